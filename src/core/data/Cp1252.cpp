@@ -1,0 +1,104 @@
+#include "data/Cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zo {
+namespace {
+
+// Code points of bytes 0x80..0x9F; 0 marks the five undefined bytes, kept as the
+// same-numbered C1 control so a round trip never loses a byte.
+constexpr std::array<std::uint16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::uint32_t ByteToCodePoint(unsigned char b) {
+  if (b >= 0x80 && b <= 0x9F) return kHigh[b - 0x80];
+  return b;
+}
+
+void AppendUtf8(std::uint32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+unsigned char CodePointToByte(std::uint32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  for (std::size_t i = 0; i < kHigh.size(); ++i)
+    if (kHigh[i] == cp) return static_cast<unsigned char>(0x80 + i);
+  return '?';
+}
+
+// Decodes one UTF-8 character at s[i]; advances i. Invalid bytes decode as themselves.
+std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int extra = 0;
+  std::uint32_t cp = c;
+  if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
+  else if (c >= 0xE0) { extra = 2; cp = c & 0x0F; }
+  else if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
+  if (extra == 0 || i + extra >= s.size()) { ++i; return c; }
+  for (int k = 1; k <= extra; ++k) {
+    unsigned char d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) { ++i; return c; }
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
+}  // namespace
+
+void AppendCp1252AsUtf8(const unsigned char* bytes, std::size_t n, std::string& out) {
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char b = bytes[i];
+    if (b < 0x80) out.push_back(static_cast<char>(b));
+    else AppendUtf8(ByteToCodePoint(b), out);
+  }
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  AppendCp1252AsUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
+    out.push_back(static_cast<char>(CodePointToByte(NextCodePoint(utf8, i))));
+  }
+  return out;
+}
+
+void WriteCp1252Fixed(std::string_view utf8, unsigned char* dest, std::size_t n) {
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < utf8.size() && w < n;) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) { dest[w++] = c; ++i; continue; }
+    dest[w++] = CodePointToByte(NextCodePoint(utf8, i));
+  }
+  for (; w < n; ++w) dest[w] = ' ';
+}
+
+std::size_t Utf8Length(std::string_view utf8) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < utf8.size();) { NextCodePoint(utf8, i); ++n; }
+  return n;
+}
+
+}  // namespace zo

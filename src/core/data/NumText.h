@@ -1,0 +1,108 @@
+#pragma once
+// The number and text rules that the league files, reports and narration rely on.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace zo {
+
+// ---- rounding ----
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double v);
+// CInt/CLng-style conversion: half-even rounding, result as a wide integer.
+long long CInt(double v);
+inline long long CLng(double v) { return CInt(v); }
+// Int(): the largest whole number not above v.
+long long Int(double v);
+// Fix(): the whole part towards zero.
+long long Fix(double v);
+
+// Stores a value into a narrower whole-number field: rounds half-even, then saturates.
+template <class T>
+T StoreRounded(double v) {
+  static_assert(std::is_integral_v<T>);
+  double r = RoundHalfEven(v);
+  if (!(r == r)) return T{0};
+  if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+// Saturating narrowing of a whole number.
+template <class T>
+T Saturate(long long v) {
+  static_assert(std::is_integral_v<T>);
+  if (v < static_cast<long long>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (v > static_cast<long long>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(v);
+}
+
+// ---- number to text ----
+// Format(value, pattern): patterns of 0 (forced digit), # (optional digit), '.', ',' (thousands),
+// '%', literal characters, up to three sections "positive;negative;zero". Halves round away from zero.
+// A float is taken at its single-precision value (7 significant digits), a double at 15.
+std::string Format(double v, std::string_view pattern);
+std::string Format(float v, std::string_view pattern);
+inline std::string Format(int v, std::string_view pattern) { return Format(static_cast<double>(v), pattern); }
+inline std::string Format(long long v, std::string_view pattern) { return Format(static_cast<double>(v), pattern); }
+
+// Str(): a number with a leading blank when not negative (" 5", "-5", " .5").
+std::string Str(long long v);
+inline std::string Str(int v) { return Str(static_cast<long long>(v)); }
+std::string Str(double v);
+std::string Str(float v);
+// CStr(): a number without the leading blank ("5", "0.5", "-1.25").
+std::string CStr(long long v);
+inline std::string CStr(int v) { return CStr(static_cast<long long>(v)); }
+std::string CStr(double v);
+std::string CStr(float v);
+
+// Val(): the number at the start of a text (blanks skipped, "&H" hex allowed); 0 when there is none.
+double Val(std::string_view s);
+
+// ---- text ----
+std::string_view TrimView(std::string_view s);
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+// Substrings by character (UTF-8 aware) that never go out of range: a negative or
+// too large length or start is clamped.
+std::string Left(std::string_view s, long long n);
+std::string Right(std::string_view s, long long n);
+// Mid(s, start, n): start is 1-based; n < 0 means "to the end".
+std::string Mid(std::string_view s, long long start, long long n = -1);
+std::size_t Len(std::string_view s);
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+// InStr(s, what): 1-based character position of `what` in `s`, 0 when absent.
+std::size_t InStr(std::string_view s, std::string_view what);
+std::string Space(long long n);
+// Pads or cuts to exactly n characters (the fixed-length text field rule).
+std::string FixedText(std::string_view s, std::size_t n);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// ---- report writer ----
+// The line-printing rules of the report files: Print appends, Tab(n) moves to column n
+// (1-based) and starts a new line first when the cursor is already right of n.
+class ReportWriter {
+ public:
+  ReportWriter& Print(std::string_view s);
+  // A number as the report printer writes it: leading blank when not negative, one blank after.
+  ReportWriter& PrintNumber(double v);
+  ReportWriter& PrintNumber(long long v);
+  ReportWriter& Tab(int column);
+  ReportWriter& Spc(int n);
+  // The next 14-column print zone.
+  ReportWriter& NextZone();
+  ReportWriter& EndLine();
+  int Column() const { return column_; }
+  const std::string& Text() const { return text_; }
+  std::string Take();
+
+ private:
+  std::string text_;
+  int column_ = 1;
+};
+
+}  // namespace zo

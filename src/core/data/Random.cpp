@@ -1,0 +1,68 @@
+#include "data/Random.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace zo {
+
+static int RandomNumber_(float r, int n) { return static_cast<int>(std::floor(static_cast<double>(r) * n + 1.0)); }
+
+int RandomSource::RandomNumber(int n) {
+  assert(n >= 1 && "RandomNumber needs n >= 1");
+  float r = Next();
+  return RandomNumber_(r, n);
+}
+
+namespace {
+std::uint64_t SplitMix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+inline std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+}  // namespace
+
+void SeededRandom::Seed(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  std::uint64_t a = SplitMix(x), b = SplitMix(x);
+  s_[0] = static_cast<std::uint32_t>(a);
+  s_[1] = static_cast<std::uint32_t>(a >> 32);
+  s_[2] = static_cast<std::uint32_t>(b);
+  s_[3] = static_cast<std::uint32_t>(b >> 32);
+  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+}
+
+float SeededRandom::Next() {
+  std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
+  std::uint32_t t = s_[1] << 9;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 11);
+  // 24 random bits: every value is exact in single precision and below 1.
+  return static_cast<float>(result >> 8) * (1.0f / 16777216.0f);
+}
+
+int ChoosePhraseVariant(RandomSource& rng, int level) {
+  int result = 0;
+  if (level == 4) {
+    result = rng.RandomNumber(20);
+  } else {
+    int a = 50, b = 90, c = 95;
+    if (level == 1) { a = 35; b = 75; c = 90; }
+    else if (level == 2) { a = 20; b = 60; c = 80; }
+    else if (level == 3) { a = 15; b = 35; c = 60; }
+    int d = rng.RandomNumber(100);
+    if (d >= 1 && d <= a) result = 1;
+    else if (d >= a + 1 && d <= b) result = 1 + rng.RandomNumber(4);
+    else if (d >= b + 1 && d <= c) result = 5 + rng.RandomNumber(5);
+    else if (d >= c + 1 && d <= 100) result = 10 + rng.RandomNumber(10);
+  }
+  if (result < 1 || result > 20) result = 1;
+  return result;
+}
+
+}  // namespace zo

@@ -1,0 +1,100 @@
+#include "data/RecordFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <system_error>
+
+namespace zo {
+
+void FieldReader::text(const char*, std::string& s, std::size_t n) {
+  s.clear();
+  if (pos_ + n <= avail_) {
+    AppendCp1252AsUtf8(data_ + pos_, n, s);
+  } else {
+    std::size_t have = pos_ < avail_ ? avail_ - pos_ : 0;
+    AppendCp1252AsUtf8(data_ + pos_, have, s);
+    s.append(n - have, ' ');
+  }
+  pos_ += n;
+}
+
+void FieldReader::vartext(const char* name, std::string& s) {
+  std::int16_t n = 0;
+  (*this)(name, n);
+  if (n < 0) n = 0;
+  text(name, s, static_cast<std::size_t>(n));
+}
+
+void FieldWriter::text(const char*, const std::string& s, std::size_t n) {
+  std::size_t at = out_.size();
+  out_.resize(at + n);
+  WriteCp1252Fixed(s, out_.data() + at, n);
+}
+
+void FieldWriter::vartext(const char* name, const std::string& s) {
+  std::string bytes = Utf8ToCp1252(s);
+  if (bytes.size() > 32767) bytes.resize(32767);
+  std::int16_t n = static_cast<std::int16_t>(bytes.size());
+  (*this)(name, n);
+  out_.insert(out_.end(), bytes.begin(), bytes.end());
+}
+
+long long RecordCount(std::uint64_t fileLength, std::size_t recordLength, double k) {
+  if (recordLength == 0) return 0;
+  return static_cast<long long>(std::floor(static_cast<double>(fileLength) / static_cast<double>(recordLength) + k));
+}
+
+RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : path_(path), length_(recordLength) {
+  file_ = std::fopen(path.c_str(), "r+b");
+  if (!file_ && errno == ENOENT) file_ = std::fopen(path.c_str(), "w+b");
+  if (!file_) {
+    // A read-only file can still be read.
+    file_ = std::fopen(path.c_str(), "rb");
+    readOnly_ = file_ != nullptr;
+  }
+  if (!file_) throw FileError("Cannot open " + path.string());
+}
+
+RecordFile::~RecordFile() {
+  if (file_) std::fclose(file_);
+}
+
+std::uint64_t RecordFile::Length() const {
+  std::error_code ec;
+  std::fflush(file_);
+  auto n = fs::file_size(path_, ec);
+  return ec ? 0 : n;
+}
+
+std::size_t RecordFile::ReadSlot(long long n, std::vector<std::uint8_t>& buf) { return ReadSlots(n, 1, buf); }
+
+std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<std::uint8_t>& buf) {
+  std::size_t total = static_cast<std::size_t>(count > 0 ? count : 0) * length_;
+  buf.assign(total, 0);
+  if (first < 1 || total == 0) return 0;
+  long long offset = (first - 1) * static_cast<long long>(length_);
+  if (std::fseek(file_, offset, SEEK_SET) != 0) return 0;
+  std::size_t got = std::fread(buf.data(), 1, total, file_);
+  if (std::ferror(file_)) throw FileError("Cannot read " + path_.string());
+  return got;
+}
+
+void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t size) {
+  if (readOnly_) throw FileError("Cannot write " + path_.string() + ": the file is read-only");
+  if (n < 1) throw FileError("Bad record number for " + path_.string());
+  if (size > length_) size = length_;
+  long long offset = (n - 1) * static_cast<long long>(length_);
+  std::uint64_t len = Length();
+  if (static_cast<std::uint64_t>(offset) > len) {
+    // Fill the gap up to the slot with zeros.
+    std::fseek(file_, 0, SEEK_END);
+    std::vector<std::uint8_t> zeros(static_cast<std::size_t>(offset - static_cast<long long>(len)), 0);
+    if (std::fwrite(zeros.data(), 1, zeros.size(), file_) != zeros.size())
+      throw FileError("Cannot write " + path_.string());
+  }
+  if (std::fseek(file_, offset, SEEK_SET) != 0 || std::fwrite(bytes, 1, size, file_) != size ||
+      std::fflush(file_) != 0)
+    throw FileError("Cannot write " + path_.string());
+}
+
+}  // namespace zo

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "data/NumText.h"
+
+using namespace zo;
+
+TEST(NumText, RoundingRules) {
+  struct Case { double v; long long cint, intv, fix; };
+  const Case cases[] = {
+      {2.5, 2, 2, 2},   {3.5, 4, 3, 3},     {-2.5, -2, -3, -2}, {-3.5, -4, -4, -3},
+      {0.4999, 0, 0, 0}, {1.5000001, 2, 1, 1}, {-0.5, 0, -1, 0},  {7.0, 7, 7, 7},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CInt(c.v), c.cint) << c.v;
+    EXPECT_EQ(Int(c.v), c.intv) << c.v;
+    EXPECT_EQ(Fix(c.v), c.fix) << c.v;
+  }
+}
+
+TEST(NumText, StoringSaturatesInsteadOfWrapping) {
+  EXPECT_EQ(StoreRounded<std::uint8_t>(300.0), 255);
+  EXPECT_EQ(StoreRounded<std::uint8_t>(-4.0), 0);
+  EXPECT_EQ(StoreRounded<std::int16_t>(40000.0), 32767);
+  EXPECT_EQ(StoreRounded<std::int16_t>(12.5), 12);
+  EXPECT_EQ(Saturate<std::uint8_t>(256), 255);
+  EXPECT_EQ(Saturate<std::int16_t>(-40000), -32768);
+}
+
+TEST(NumText, FormatPatterns) {
+  struct Case { double v; const char* pattern; const char* out; };
+  const Case cases[] = {
+      {0.5, "0.0", "0.5"},        {0.25, "0.0", "0.3"},      {0.35, "0.0", "0.4"},
+      {-0.25, "0.0", "-0.3"},     {0.5, "#.000", ".500"},    {1.0, "#.000", "1.000"},
+      {0.4567, "#.000", ".457"},  {12.34, "##.0", "12.3"},   {5.0, "##.0", "5.0"},
+      {0.0, "###", ""},           {123.0, "###", "123"},     {12345.0, "###", "12345"},
+      {7.0, "00", "07"},          {2.5, "0", "3"},           {3.5, "0", "4"},
+      {1234567.0, "#,##0", "1,234,567"}, {0.5, "0%", "50%"}, {1.005, "0.00", "1.01"},
+      {5.0, "#.##", "5."},        {-0.04, "0.0", "0.0"},     {25.0, "0.0", "25.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.pattern), c.out) << c.v << " " << c.pattern;
+  // A single-precision value is formatted at its own precision.
+  EXPECT_EQ(Format(2.675f, "0.00"), "2.68");
+}
+
+TEST(NumText, NumbersWithLeadingBlank) {
+  EXPECT_EQ(Str(5), " 5");
+  EXPECT_EQ(Str(-5), "-5");
+  EXPECT_EQ(Str(0), " 0");
+  EXPECT_EQ(Str(0.5), " .5");
+  EXPECT_EQ(Str(-1.25), "-1.25");
+  EXPECT_EQ(Str(1.0f / 3.0f), " .3333333");
+  EXPECT_EQ(CStr(0.5), "0.5");
+  EXPECT_EQ(CStr(12), "12");
+}
+
+TEST(NumText, ValReadsTheLeadingNumber) {
+  EXPECT_DOUBLE_EQ(Val("  12abc"), 12);
+  EXPECT_DOUBLE_EQ(Val("-3.5"), -3.5);
+  EXPECT_DOUBLE_EQ(Val("1 2 3"), 123);
+  EXPECT_DOUBLE_EQ(Val("abc"), 0);
+  EXPECT_DOUBLE_EQ(Val("&HFF"), 255);
+  EXPECT_DOUBLE_EQ(Val("&HFFFF"), -1);
+  EXPECT_DOUBLE_EQ(Val("2e3x"), 2000);
+}
+
+TEST(NumText, SubstringsNeverGoOutOfRange) {
+  EXPECT_EQ(Left("Smith", 3), "Smi");
+  EXPECT_EQ(Left("Smith", 30), "Smith");
+  EXPECT_EQ(Left("Smith", -3), "");
+  EXPECT_EQ(Right("Smith", 2), "th");
+  EXPECT_EQ(Right("Smith", 9), "Smith");
+  EXPECT_EQ(Mid("Smith", 2, 3), "mit");
+  EXPECT_EQ(Mid("Smith", 0, 2), "Sm");
+  EXPECT_EQ(Mid("Smith", 9, 2), "");
+  EXPECT_EQ(Mid("Smith", 4), "th");
+  EXPECT_EQ(Mid("Müller", 2, 2), "ül");
+  EXPECT_EQ(Len("Müller"), 6u);
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(FixedText("abc", 5), "abc  ");
+  EXPECT_EQ(FixedText("abcdefg", 5), "abcde");
+  EXPECT_EQ(InStr("hello", "ll"), 3u);
+  EXPECT_EQ(InStr("hello", "z"), 0u);
+  EXPECT_TRUE(EqualsNoCase("SKED.SKD", "sked.skd"));
+}
+
+TEST(NumText, ReportWriterTabsStartANewLineWhenLeftOfTheCursor) {
+  ReportWriter w;
+  w.Print("Name").Tab(10).Print("Pts").EndLine();
+  w.Print("A long player name").Tab(10).Print("12").EndLine();
+  w.PrintNumber(5LL).PrintNumber(-3LL).EndLine();
+  w.Print("ab").NextZone().Print("c").EndLine();
+  EXPECT_EQ(w.Text(),
+            "Name     Pts\n"
+            "A long player name\n"
+            "         12\n"
+            " 5 -3 \n"
+            "ab            c\n");
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "data/Random.h"
+#include "support/ScriptedRandom.h"
+
+using namespace zo;
+using zo::test::ScriptedRandom;
+
+TEST(Random, SameSeedSameStreamAndValuesInRange) {
+  SeededRandom a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 10000; ++i) {
+    float ra = a.Next(), rb = b.Next();
+    ASSERT_EQ(ra, rb);
+    ASSERT_GE(ra, 0.0f);
+    ASSERT_LT(ra, 1.0f);
+    differs |= ra != c.Next();
+  }
+  EXPECT_TRUE(differs);
+}
+
+TEST(Random, RandomNumberCoversOneToN) {
+  SeededRandom rng(7);
+  std::map<int, int> seen;
+  for (int i = 0; i < 60000; ++i) ++seen[rng.RandomNumber(6)];
+  ASSERT_EQ(seen.size(), 6u);
+  for (auto& [v, count] : seen) {
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 6);
+    EXPECT_NEAR(count, 10000, 500);
+  }
+}
+
+TEST(Random, RandomNumberEdges) {
+  ScriptedRandom s;
+  s.U(0.999999f).U(0.0f).U(0.5f).U(0.99f);
+  EXPECT_EQ(s.RandomNumber(1), 1);  // still one draw
+  EXPECT_EQ(s.RandomNumber(10), 1);
+  EXPECT_EQ(s.RandomNumber(10), 6);
+  EXPECT_EQ(s.RandomNumber(100), 100);
+  EXPECT_EQ(s.Drawn(), 4);
+  s.ExpectAllUsed();
+}
+
+TEST(Random, PhraseVariantBands) {
+  struct Case { int level; int first; int second; int expect; int draws; };
+  // first: RandomNumber(100) result (or RandomNumber(20) for level 4); second: the band's draw.
+  const Case cases[] = {
+      {1, 35, 0, 1, 1}, {1, 36, 2, 3, 2},    {3, 60, 5, 10, 2}, {3, 61, 10, 20, 2},
+      {0, 50, 0, 1, 1}, {0, 96, 1, 11, 2},   {5, 50, 0, 1, 1},  {200, 91, 3, 8, 2},
+      {4, 17, 0, 17, 1},
+  };
+  for (const auto& c : cases) {
+    ScriptedRandom s;
+    if (c.level == 4) s.N(c.first, 20);
+    else s.N(c.first, 100);
+    if (c.draws == 2) s.N(c.second);
+    EXPECT_EQ(ChoosePhraseVariant(s, c.level), c.expect) << "level " << c.level << " first " << c.first;
+    s.ExpectAllUsed();
+  }
+}
+
+TEST(Random, PhraseVariantAlwaysInRange) {
+  SeededRandom rng(3);
+  for (int level : {0, 1, 2, 3, 4, 9}) {
+    for (int i = 0; i < 2000; ++i) {
+      int v = ChoosePhraseVariant(rng, level);
+      ASSERT_GE(v, 1);
+      ASSERT_LE(v, 20);
+    }
+  }
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/LineFile.h"
+#include "data/RecordFile.h"
+#include "support/TestEnv.h"
+
+using namespace zo;
+
+namespace {
+
+struct Inner {
+  std::int16_t A = 0;
+  std::string T;
+  template <class IO>
+  void Fields(IO& io) {
+    io("A", A);
+    io.text("T", T, 3);
+  }
+};
+
+struct Sample {
+  std::uint8_t Marker = 0;
+  std::int16_t Count = 0;
+  std::int32_t Big = 0;
+  float Single = 0;
+  double Double = 0;
+  std::string Name;
+  std::array<std::int16_t, 3> Row{};
+  std::array<Inner, 2> Inners{};
+  template <class IO>
+  void Fields(IO& io) {
+    io("Marker", Marker);
+    io("Count", Count);
+    io("Big", Big);
+    io("Single", Single);
+    io("Double", Double);
+    io.text("Name", Name, 20);
+    io("Row", Row);
+    io("Inners", Inners);
+  }
+};
+
+Sample MakeSample(int seed) {
+  Sample s;
+  s.Marker = static_cast<std::uint8_t>(200 + seed);
+  s.Count = static_cast<std::int16_t>(-1234 - seed);
+  s.Big = 70000 + seed;
+  s.Single = 1.5f + seed;
+  s.Double = -2.25 - seed;
+  s.Name = "Player " + std::to_string(seed);
+  s.Row = {1, -2, 3};
+  s.Inners[0].A = 11;
+  s.Inners[0].T = "abc";
+  s.Inners[1].A = 22;
+  s.Inners[1].T = "de";
+  return s;
+}
+
+constexpr std::size_t kSlot = 100;
+
+}  // namespace
+
+TEST(RecordFile, LayoutOffsetsAndSize) {
+  auto layout = LayoutOf<Sample>();
+  EXPECT_EQ(layout.Offset("Marker"), 0);
+  EXPECT_EQ(layout.Offset("Count"), 1);
+  EXPECT_EQ(layout.Offset("Big"), 3);
+  EXPECT_EQ(layout.Offset("Single"), 7);
+  EXPECT_EQ(layout.Offset("Double"), 11);
+  EXPECT_EQ(layout.Offset("Name"), 19);
+  EXPECT_EQ(layout.Offset("Row"), 39);
+  EXPECT_EQ(layout.Offset("Inners.A"), 45);
+  EXPECT_EQ(layout.Offset("Inners.T"), 47);
+  EXPECT_EQ(RecordBytes<Sample>(), 55u);
+}
+
+TEST(RecordFile, BytesAreLittleEndianAndTextsPadded) {
+  auto bytes = EncodeRecord(MakeSample(0));
+  ASSERT_EQ(bytes.size(), 55u);
+  EXPECT_EQ(bytes[0], 200);
+  std::int16_t count = static_cast<std::int16_t>(bytes[1] | (bytes[2] << 8));
+  EXPECT_EQ(count, -1234);
+  EXPECT_EQ(bytes[3] | (bytes[4] << 8) | (bytes[5] << 16), 70000);
+  EXPECT_EQ(std::string(bytes.begin() + 19, bytes.begin() + 39), "Player 0            ");
+}
+
+TEST(RecordFile, WriteReadRoundTripAndCount) {
+  auto dir = test::FreshFolder();
+  auto path = dir / "ZOTEST";
+  {
+    RecordFile f(path, kSlot);
+    EXPECT_EQ(f.Length(), 0u);  // created empty by the open
+    f.Write(3, MakeSample(3));
+    f.Write(1, MakeSample(1));
+  }
+  RecordFile f(path, kSlot);
+  // Record 3's own bytes end at 2*100+55; 2.55 + 0.5 gives 3 records.
+  EXPECT_EQ(f.Length(), 255u);
+  EXPECT_EQ(f.Count(0.5), 3);
+}
+
+TEST(RecordFile, CountRuleWithEachConstant) {
+  struct Case { std::uint64_t len; std::size_t l; double k; long long count; };
+  const Case cases[] = {
+      {4500, 1500, 0.5, 3}, {4499, 1500, 0.5, 3}, {749, 1500, 0.5, 0}, {750, 1500, 0.5, 1},
+      {150, 200, 0.75, 1},  {49, 200, 0.75, 0},   {2000 * 2 + 199, 2000, 0.9, 2},
+      {2000 * 2 + 200, 2000, 0.9, 3}, {300, 1000, 0.7, 1}, {10, 1000, 0.99, 1}, {0, 1000, 0.99, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecordCount(c.len, c.l, c.k), c.count) << c.len << "/" << c.l << "+" << c.k;
+}
+
+TEST(RecordFile, RoundTripAndPastTheEndReadsEmpty) {
+  auto path = test::FreshFolder() / "ZOTEST";
+  {
+    RecordFile f(path, kSlot);
+    f.Write(1, MakeSample(1));
+    f.Write(3, MakeSample(3));
+  }
+  RecordFile f(path, kSlot);
+  Sample one = f.Read<Sample>(1);
+  Sample three = f.Read<Sample>(3);
+  EXPECT_EQ(one.Name, std::string("Player 1") + std::string(12, ' '));
+  EXPECT_EQ(three.Big, 70003);
+  EXPECT_EQ(three.Inners[1].T, "de ");
+  EXPECT_FLOAT_EQ(three.Single, 4.5f);
+  EXPECT_DOUBLE_EQ(three.Double, -5.25);
+  // Slot 2 lies in the gap (zeros), slot 4 past the end: numbers 0 and texts blanks.
+  Sample four = f.Read<Sample>(4);
+  EXPECT_EQ(four.Marker, 0);
+  EXPECT_EQ(four.Big, 0);
+  EXPECT_EQ(four.Name, std::string(20, ' '));
+  EXPECT_EQ(four.Inners[0].T, "   ");
+}
+
+TEST(RecordFile, ShortFileYieldsPartialRecord) {
+  auto path = test::FreshFolder() / "SHORT";
+  auto bytes = EncodeRecord(MakeSample(5));
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), 25);  // cut inside Name
+  }
+  RecordFile f(path, kSlot);
+  Sample s = f.Read<Sample>(1);
+  EXPECT_EQ(s.Big, 70005);
+  EXPECT_EQ(s.Name, "Player" + std::string(14, ' '));
+  EXPECT_EQ(s.Row[0], 0);
+}
+
+TEST(RecordFile, TextsAreCutToTheirLength) {
+  Sample s;
+  s.Name = "A name that is far too long";
+  auto bytes = EncodeRecord(s);
+  Sample back;
+  DecodeRecord(back, bytes.data(), bytes.size());
+  EXPECT_EQ(back.Name, "A name that is far t");
+}
+
+TEST(RecordFile, ReadRecordsAndWholeFileSave) {
+  auto path = test::FreshFolder() / "MANY";
+  std::vector<Sample> many;
+  for (int i = 0; i < 50; ++i) many.push_back(MakeSample(i));
+  SaveRecords(path, kSlot, many);
+  auto back = ReadRecords<Sample>(path, kSlot, 0.5);
+  ASSERT_EQ(back.size(), 50u);
+  EXPECT_EQ(back[49].Big, 70049);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp~"));
+}
+
+TEST(LineFile, QuotedTextsAndNumbers) {
+  auto path = test::FreshFolder() / "lines";
+  LineFileWriter().Text("C:").Number(2025).Text("a, b").Save(path);
+  std::string raw = ReadWholeFile(path);
+  EXPECT_EQ(raw, "\"C:\"\r\n2025\r\n\"a, b\"\r\n");
+  auto values = ReadLineValues(path);
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_EQ(values[0], "C:");
+  EXPECT_EQ(values[1], "2025");
+  EXPECT_EQ(values[2], "a, b");
+  EXPECT_EQ(ParseLineValues("12,13\r\n  x  \r\n").size(), 3u);
+}

@@ -1,0 +1,40 @@
+#include "support/TestEnv.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace zo::test {
+namespace {
+std::filesystem::path g_root;
+std::atomic<int> g_counter{0};
+}  // namespace
+
+std::filesystem::path TestDataRoot() { return g_root; }
+
+std::filesystem::path FreshFolder(const char* hint) {
+  auto p = g_root / "scratch" / (std::string(hint) + "-" + std::to_string(++g_counter));
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+void SetUpTestDataRoot() {
+  std::random_device rd;
+  auto base = std::filesystem::temp_directory_path() /
+              ("zo-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(base);
+  g_root = base;
+  ::setenv("ZO_DATA_DIR", base.c_str(), 1);
+}
+
+void TearDownTestDataRoot() {
+  if (g_root.empty()) return;
+  if (const char* keep = std::getenv("ZO_KEEP_TEST_DATA"); keep && *keep) return;
+  std::error_code ec;
+  std::filesystem::remove_all(g_root, ec);
+}
+
+}  // namespace zo::test

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEnv.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  zo::test::SetUpTestDataRoot();
+  int rc = RUN_ALL_TESTS();
+  zo::test::TearDownTestDataRoot();
+  return rc;
+}
