@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "support/TestEnv.h"
 
