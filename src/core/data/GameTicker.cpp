@@ -67,4 +67,9 @@ void WriteGameTicker(League& league, const TickerGameState& game, const std::arr
   ++league.Ticker.TickerSequence;
 }
 
+void WriteGameTicker(League& league, const TickerGameState& game, const std::array<RosterBlock, 4>& rosters,
+                     bool buffered) {
+  WriteGameTicker(league, game, rosters, league.TeamTable, buffered);
+}
+
 }  // namespace zo

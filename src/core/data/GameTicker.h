@@ -32,5 +32,8 @@ TickerRecord BuildGameTicker(int sequence, const TickerGameState& game, const st
 // kept in memory until `league.Ticker.Flush`; otherwise appended to ZoTicker at once.
 void WriteGameTicker(League& league, const TickerGameState& game, const std::array<RosterBlock, 4>& rosters,
                      std::span<const TeamRecord> teamTable, bool buffered = true);
+// The same with the league's own team table.
+void WriteGameTicker(League& league, const TickerGameState& game, const std::array<RosterBlock, 4>& rosters,
+                     bool buffered = true);
 
 }  // namespace zo

@@ -1,5 +1,6 @@
 #include "data/NewTeamSlot.h"
 
+#include "data/League.h"
 #include "data/NumText.h"
 
 namespace zo {
@@ -31,6 +32,11 @@ bool AddTeamToLeague(std::span<TeamRecord> teamTable, int newTeamSlot, std::stri
 
   if (saveTeam) saveTeam(t, 1);
   return true;
+}
+
+bool AddTeamToLeague(League& league, int newTeamSlot, std::string_view newTeamName, int editionYear,
+                     std::array<int, 4>& sideTeams, const SaveTeamFn& saveTeam) {
+  return AddTeamToLeague(league.TeamTable, newTeamSlot, newTeamName, editionYear, sideTeams, saveTeam);
 }
 
 int WarnRosterChange(std::int16_t& rosterWarningEdition, int editionYear, const std::function<void()>& saveRules,

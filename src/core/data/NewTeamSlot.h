@@ -12,6 +12,8 @@
 
 namespace zo {
 
+struct League;
+
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 inline constexpr const char* kRosterWarningTitle = "Warning: League File Change Impact!";
@@ -31,6 +33,10 @@ using YesNoPrompt = std::function<int(const std::string& title, const std::strin
 // side 1's team and is stored with `saveTeam(slot, 1)`. Returns false, changing nothing, for a
 // slot outside 1..720 or outside the table.
 bool AddTeamToLeague(std::span<TeamRecord> teamTable, int newTeamSlot, std::string_view newTeamName, int editionYear,
+                     std::array<int, 4>& sideTeams, const SaveTeamFn& saveTeam);
+
+// The same on the league's own team table.
+bool AddTeamToLeague(League& league, int newTeamSlot, std::string_view newTeamName, int editionYear,
                      std::array<int, 4>& sideTeams, const SaveTeamFn& saveTeam);
 
 // Before a league roster change: returns 6 (go on) at once when this league already showed the

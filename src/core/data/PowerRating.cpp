@@ -102,4 +102,8 @@ void CalculateTeamPowerRatings(League& league, std::span<TeamRecord> teamTable, 
   if (team.PowerRating < 0) team.PowerRating = 0;
 }
 
+void CalculateTeamPowerRatings(League& league, int& currentTeam) {
+  CalculateTeamPowerRatings(league, league.TeamTable, currentTeam);
+}
+
 }  // namespace zo

@@ -16,5 +16,7 @@ double PowerSampleFactor(int games);
 // number) and the results table of `league`: sets the team's `PowerRating` (80 plus the rating,
 // 0 = none, never above 160) in memory, and its opponents' wins, losses and strength totals.
 void CalculateTeamPowerRatings(League& league, std::span<TeamRecord> teamTable, int& currentTeam);
+// The same on the league's own team table.
+void CalculateTeamPowerRatings(League& league, int& currentTeam);
 
 }  // namespace zo

@@ -1,5 +1,6 @@
 #include "data/TeamFont.h"
 
+#include "data/League.h"
 #include "data/NumText.h"
 #include "data/TeamRecord.h"
 
@@ -16,6 +17,10 @@ void SetTeamFont(std::span<GamePlanRecord> gamePlans, int currentTeam, const Fon
     accepted = false;
   }
   if (!accepted) plan.FontName = FixedText(kDefaultTeamFont, 30);
+}
+
+void SetTeamFont(League& league, int currentTeam, const FontNameCheck& accepts) {
+  SetTeamFont(league.GamePlans, currentTeam, accepts);
 }
 
 }  // namespace zo

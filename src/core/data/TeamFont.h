@@ -9,6 +9,8 @@
 
 namespace zo {
 
+struct League;
+
 inline constexpr const char* kDefaultTeamFont = "Arial";
 
 // Whether the window system accepts a font name (the window layer supplies it).
@@ -18,5 +20,7 @@ using FontNameCheck = std::function<bool(const std::string& name)>;
 // teams 1..720. A name the check rejects, or a check that fails, leaves "Arial" in the plan (in
 // memory; the caller saves the team to keep it).
 void SetTeamFont(std::span<GamePlanRecord> gamePlans, int currentTeam, const FontNameCheck& accepts);
+// The same on the league's own game plans.
+void SetTeamFont(League& league, int currentTeam, const FontNameCheck& accepts);
 
 }  // namespace zo

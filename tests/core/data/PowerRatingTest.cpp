@@ -13,7 +13,7 @@ namespace {
 // A small league: teams with records and season totals, and the results they played.
 struct SmallLeague {
   League league;
-  std::vector<TeamRecord> teams = std::vector<TeamRecord>(kTeamTableSize);
+  std::vector<TeamRecord>& teams = league.TeamTable;
 
   TeamRecord& Team(int t, int wins, int losses, int homeWins, int homeLosses, int pointsFor, int pointsAgainst) {
     TeamRecord& r = teams[static_cast<std::size_t>(t)];
@@ -35,7 +35,7 @@ struct SmallLeague {
   }
   double Rate(int t) {
     int current = t;
-    CalculateTeamPowerRatings(league, teams, current);
+    CalculateTeamPowerRatings(league, current);
     return teams[static_cast<std::size_t>(current)].PowerRating;
   }
 };
