@@ -6,12 +6,15 @@
 #include "data/League.h"
 #include "data/Random.h"
 #include "data/Settings.h"
+#include "teams/FictionNames.h"
 
 namespace zo {
 
 struct Session {
   Settings settings;
   League league;
+  // Word lists for generated people, read once early in start-up.
+  FictionNameLists fictionNames;
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);
 
