@@ -2,11 +2,14 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
-#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/EraTable.h"
+#include "data/GamePlanRecord.h"
+#include "data/PlayerRecord.h"
 #include "data/RulesRecord.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -15,6 +18,14 @@ struct League {
   std::string LeagueFolder;
 
   // --- team table, game plans, player database, roster blocks ---
+  // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.
+  std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamTableSize);
+  // Game plans by team number, sized like the team table.
+  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kTeamTableSize);
+  // Player records by record number (element 0 unused), filled by the player-file load.
+  std::vector<PlayerRecord> PlayerDatabase;
+  int PlayerFileRecords = 0;
+  int PlayerCount = 0;
 
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.
@@ -22,10 +33,6 @@ struct League {
   zo::RulesCalendarRecord RulesCalendarRecord;
   // The league folder's own name (its last path component).
   std::string LeagueFolderName;
-  // League header values, from team record 1 of ZOTEAMS as the last league load read it:
-  // the league year and the league type ("P" pro, "A", "C" college, "O", "D").
-  std::int16_t LeagueYear = 0;
-  std::string LeagueType;
   // "PG".."C" (or "G", "G", "F", "F", "C") at 1..5; long names at 1..5, index 0 empty.
   std::array<std::string, 6> PositionAbbreviations;
   std::array<std::string, 6> PositionNames;
