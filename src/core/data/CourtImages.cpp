@@ -8,6 +8,7 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -202,6 +203,27 @@ bool CourtPictureUsable(const std::filesystem::path& folder, std::string_view na
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
   return !ec && size >= 100;
+}
+
+namespace {
+
+void StoreCourtName(std::string& field, const std::string& name, const std::filesystem::path& folder, bool quickPlay) {
+  // The field holds 40 characters: test the name as it will be stored and opened.
+  field = FixedText(name, 40);
+  if (!quickPlay && !CourtPictureUsable(folder, Trim(field))) field = FixedText(kDefaultCourtPicture, 40);
+}
+
+}  // namespace
+
+void SetCourtImageName(TeamRecord& team, const std::filesystem::path& courtsFolder, bool quickPlay) {
+  std::string name = HalfCourtPictureName(TrimView(team.City), team.SeasonYear, TrimView(team.TeamType));
+  StoreCourtName(team.HalfCourtFile, name, courtsFolder, quickPlay);
+}
+
+void SetHomeCourtImageName(TeamRecord& team, const std::filesystem::path& courtsFolder, bool quickPlay) {
+  auto name = HomeCourtPictureName(TrimView(team.City), team.SeasonYear, TrimView(team.TeamType));
+  if (!name) return;
+  StoreCourtName(team.FullCourtFile, *name, courtsFolder, quickPlay);
 }
 
 }  // namespace zo

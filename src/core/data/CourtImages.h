@@ -9,6 +9,8 @@
 
 namespace zo {
 
+struct TeamRecord;
+
 // The picture every team falls back to when its own court picture is missing.
 inline constexpr const char* kDefaultCourtPicture = "ZPC Basketball Court.BMP";
 
@@ -23,5 +25,12 @@ std::optional<std::string> HomeCourtPictureName(std::string_view trimmedCity, in
 // Whether the picture `name` is usable in `folder`: present and at least 100 bytes long.
 // A short or missing picture is only reported, never deleted: it may be the user's own.
 bool CourtPictureUsable(const std::filesystem::path& folder, std::string_view name);
+
+// `SetCourtImageName` / `SetHomeCourtImageName`: store the built name in
+// `TeamRecord.HalfCourtFile` / `TeamRecord.FullCourtFile`. Unless `quickPlay` is set (an
+// instant game does no file work), a picture that is not usable in `courtsFolder` gives the
+// default name instead.
+void SetCourtImageName(TeamRecord& team, const std::filesystem::path& courtsFolder, bool quickPlay);
+void SetHomeCourtImageName(TeamRecord& team, const std::filesystem::path& courtsFolder, bool quickPlay);
 
 }  // namespace zo

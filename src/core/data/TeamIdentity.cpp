@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/NumText.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -185,6 +186,24 @@ int DivisionOfSlot(int team) {
   if (team >= 1 && team <= 432) return (team + 11) / 12;
   if (team >= 433 && team <= 720) return (team - 432 + 7) / 8;
   return 0;
+}
+
+void SetTeamAbbreviation(TeamRecord& team) {
+  auto e = LookUpTeamIdentity(TrimView(team.City), team.SeasonYear);
+  if (!e) return;
+  std::string_view type = TrimView(team.TeamType);
+  if (type == "C" || type == "O") return;
+  team.Abbreviation = FixedText(e->Abbreviation, 3);
+  team.BackColor = e->Colours.BackColor;
+  team.ForeColor = e->Colours.ForeColor;
+  team.AwayBackColor = e->Colours.AwayBackColor;
+  team.AwayForeColor = e->Colours.AwayForeColor;
+  team.AccentColor = e->Colours.AccentColor;
+}
+
+void SetTeamTimeZone(TeamRecord& team, std::string_view divisionName) {
+  team.TimeZone = static_cast<std::uint8_t>(
+      TeamTimeZoneCode(TrimView(team.City), TrimView(team.TeamType), TrimView(divisionName)));
 }
 
 }  // namespace zo

@@ -8,6 +8,8 @@
 
 namespace zo {
 
+struct TeamRecord;
+
 // The five colours of a team, each 24-bit RGB in an i32 with red in the low byte, in the
 // order the team record stores them.
 struct TeamColours {
@@ -38,5 +40,14 @@ int TeamTimeZoneCode(std::string_view trimmedCity, std::string_view teamType,
 // The division (1..36) that owns a team slot (1..720): twelve slots of 1..432 and eight of
 // 433..720 per division. 0 for a number outside 1..720.
 int DivisionOfSlot(int team);
+
+// `SetTeamAbbreviation`: stores the table's abbreviation (padded to three characters) and
+// the five colours into the team record; college ("C") and "O" teams, unknown cities and
+// no-change seasons are left as they are.
+void SetTeamAbbreviation(TeamRecord& team);
+
+// `SetTeamTimeZone`: always stores a code in `TeamRecord.TimeZone`. `divisionName` is the name
+// of the team's division in the league rules (a college team's conference).
+void SetTeamTimeZone(TeamRecord& team, std::string_view divisionName);
 
 }  // namespace zo

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "data/CourtImages.h"
+#include "data/NumText.h"
+#include "data/TeamRecord.h"
 #include "support/TestEnv.h"
 
 using namespace zo;
@@ -77,4 +79,24 @@ TEST(CourtImages, ShortOrMissingPicturesAreReportedAndKept) {
   EXPECT_TRUE(CourtPictureUsable(dir, "WHOLE.JPG"));  // names are looked up ignoring case
   EXPECT_FALSE(CourtPictureUsable(dir, "Missing.jpg"));
   EXPECT_FALSE(CourtPictureUsable(dir, ".."));
+}
+
+TEST(CourtImages, StoredNamesFallBackToTheDefaultPicture) {
+  auto dir = test::FreshFolder("courts");
+  std::ofstream(dir / "ZPC-COURT-Boston4.jpg") << std::string(500, 'x');
+  TeamRecord t;
+  t.City = "Boston              ";
+  t.SeasonYear = 2005;
+  t.TeamType = "P";
+  SetCourtImageName(t, dir, false);
+  EXPECT_EQ(Trim(t.HalfCourtFile), "ZPC-COURT-Boston4.jpg");
+  SetHomeCourtImageName(t, dir, false);  // "ZPC-COURT-H-Boston.jpg" is missing
+  EXPECT_EQ(Trim(t.FullCourtFile), kDefaultCourtPicture);
+  SetHomeCourtImageName(t, dir, true);  // an instant game does not look
+  EXPECT_EQ(Trim(t.FullCourtFile), "ZPC-COURT-H-Boston.jpg");
+
+  t.TeamType = "A";
+  t.FullCourtFile = "Mine.jpg";
+  SetHomeCourtImageName(t, dir, false);
+  EXPECT_EQ(t.FullCourtFile, "Mine.jpg");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/TeamIdentity.h"
+#include "data/TeamRecord.h"
 
 using namespace zo;
 
@@ -86,4 +87,33 @@ TEST(TeamIdentity, DivisionOfSlot) {
   const std::pair<int, int> cases[] = {{1, 1},    {12, 1},   {13, 2},  {432, 36}, {433, 1},
                                        {440, 1},  {441, 2},  {720, 36}, {0, 0},   {721, 0}};
   for (auto [slot, division] : cases) EXPECT_EQ(DivisionOfSlot(slot), division) << slot;
+}
+
+TEST(TeamIdentity, SetTeamAbbreviationLeavesCollegeAndUnknownTeamsAlone) {
+  TeamRecord t;
+  t.City = "Chicago             ";
+  t.SeasonYear = 1990;
+  t.Abbreviation = "CU ";
+  t.BackColor = 7;
+  for (const char* type : {"C", "O"}) {
+    t.TeamType = type;
+    SetTeamAbbreviation(t);
+    EXPECT_EQ(t.Abbreviation, "CU ");
+    EXPECT_EQ(t.BackColor, 7);
+  }
+  t.TeamType = "D";  // every other type is treated like a pro team
+  SetTeamAbbreviation(t);
+  EXPECT_EQ(t.Abbreviation, "Chi");
+  EXPECT_EQ(t.BackColor, 0x0000B9);
+  EXPECT_EQ(t.AwayForeColor, 0x0000B9);
+
+  t.City = "San Antonio";
+  t.TeamType = "P";
+  SetTeamAbbreviation(t);
+  EXPECT_EQ(t.Abbreviation, "SA ");  // padded to the field
+
+  t.City = "Boston";
+  t.TeamType = "C";
+  SetTeamTimeZone(t, " SEC ");
+  EXPECT_EQ(t.TimeZone, 1);
 }
