@@ -16,6 +16,9 @@
 
 #include "data/EraTable.h"
 #include "data/RulesRecord.h"
+#include "data/GamePlanRecord.h"
+#include "data/PlayerRecord.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -24,6 +27,14 @@ struct League {
   std::string LeagueFolder;
 
   // --- team table, game plans, player database, roster blocks ---
+  // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.
+  std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamTableSize);
+  // Game plans by team number, sized like the team table.
+  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kTeamTableSize);
+  // Player records by record number (element 0 unused), filled by the player-file load.
+  std::vector<PlayerRecord> PlayerDatabase;
+  int PlayerFileRecords = 0;
+  int PlayerCount = 0;
 
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.
