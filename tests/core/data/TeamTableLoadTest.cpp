@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <initializer_list>
 
@@ -110,7 +112,8 @@ TEST(LeagueStructure, ConferencesSplitTheDivisionsInUse) {
 
 TEST(TeamTableLoad, TestLeagueStructureAndRepairs) {
   auto league = test::BuildTestLeague({.teams = 6});
-  Session session;
+  auto owned = std::make_unique<Session>();  // too large for the stack
+  Session& session = *owned;
   test::OpenTestLeague(session, league);
   // Older values in three slots: a league team without an abbreviation, of an impossible
   // season and without colours; a free slot with a strange type and too many real wins.
