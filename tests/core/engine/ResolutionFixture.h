@@ -13,7 +13,7 @@
 namespace zo::test {
 
 class ResolutionFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr int kOffense = 2;
   static constexpr int kDefense = 1;
 
