@@ -11,12 +11,15 @@
 #include "engine/EngineServices.h"
 #include "engine/Game.h"
 #include "engine/GameView.h"
+#include "teams/FictionNames.h"
 
 namespace zo {
 
 struct Session {
   Settings settings;
   League league;
+  // Word lists for generated people, read once early in start-up.
+  FictionNameLists fictionNames;
 
   // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
   // visitor and the home team of a game.
