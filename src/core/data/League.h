@@ -2,10 +2,13 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/EraTable.h"
 #include "data/RulesRecord.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -14,6 +17,14 @@ struct League {
   std::string LeagueFolder;
 
   // --- team table, game plans, player database, roster blocks ---
+  // Team records by team number 0..999 (1..720 the league's slots).
+  std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamTableSize);
+  // Left by the team table load for the game initialisation: the number of league teams,
+  // 1 when none of them is of type "W", "A" or "C", and the historical team count of the
+  // league's latest season (0 when the size does not apply).
+  std::int16_t LeagueTeamCount = 0;
+  std::int16_t LeagueSizeApplies = 0;
+  std::int16_t HistoricalTeamCount = 0;
 
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.

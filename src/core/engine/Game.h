@@ -159,9 +159,12 @@ struct GameSide {
   std::int16_t AutoSubFoulTroubleFlags = 0;
   std::int16_t UseRotationGridFlags = 0;
   std::string TimeoutFocuses = "None";
+  std::array<std::int16_t, 11> PlayKindCounts{};        // [kind 1..5]; 0..10 kept with the box
   std::array<std::int16_t, 4> DefenseTypeUsageCounts{};  // [type 0..3]
   std::array<std::int16_t, 5> PressureUsageCounts{};     // [pressure 0..4]
   std::array<std::int16_t, 5> HelpUsageCounts{};         // [help 0..4]
+  // [coverage 1..6][defender's rating 0..10][shot kind 1..3]
+  std::array<std::array<std::array<std::int16_t, 4>, 11>, 7> CoverageUsageCounts{};
 
   std::array<GamePlayer, kGameSlots> Players{};
 
@@ -213,6 +216,11 @@ struct PlayState {
   std::string PendingEntryLine;  // a substitution line left by the play runner
 
   // ---- set at the start of the recording ----
+  std::int16_t FouledPhraseAdded = 0;
+  std::int16_t SkipBallUpNarration = 0;
+  std::int16_t PossessionChangedOnPlay = 0;
+  std::int16_t BallMarkerShown = 0;
+  std::int16_t DefenseGainedBall = 0;
   GameCode ShownResultCode;
   GameCode PutBackResult;
   std::int16_t DeadBallAfterPlay = 0;
@@ -376,6 +384,50 @@ struct Game {
   double EraBlockFactor = 1.0;
   double FgaGoalFactor = 1.0;
   double LeagueSizeFactor = 1.0;
+
+  // ---- play calls, passes and possessions ----
+  std::int16_t PassCommandUsed = 0;
+  std::int16_t SimToUsed = 0;
+  std::int16_t SecondChancePending = 0;
+  std::int16_t NoShotPlay = 0;
+  std::int16_t PlayFinished = 0;
+  std::int16_t QuickPasserSlot = 0;
+  std::int16_t QuickPasserSide = 0;
+  std::int16_t QuickPassReceiverSlot = 0;
+  std::int16_t QuickPassReceiverSide = 0;
+  std::int16_t QuickPassMade = 0;
+  std::array<std::int16_t, 2> PassOutcomeFlags{};     // the two outcome flags of the pass commands
+  std::int16_t PassCalled = 0;
+  std::array<std::int16_t, 2> PossessionPassCounts{};  // the two pass counters of a possession
+  std::int16_t QuickPassTarget = 0;
+  std::int16_t AlleyOopCall = 0;
+  std::int16_t ForceToPlayerCall = 0;
+  std::int16_t ForcedPlayerPosition = 0;
+  std::int16_t CustomPlayCall = 0;
+  std::int16_t MoveUpOutOfBounds = 0;
+  std::int16_t RegainAfterTurnover = 0;
+  std::int16_t FreeThrowsAwarded = 0;
+  std::int16_t FreeThrowsTaken = 0;
+  std::int16_t PoorShooterSlot = 0;
+  std::int16_t OutletPasserSlot = 0;
+  std::string OutletPasserName;
+  std::int16_t SelectedMatchupRow = 0;
+  std::int16_t LastSubstitutionClock = 0;
+  std::int16_t WordsExchangedCount = 0;
+  std::array<std::int16_t, 2> CourtFocus{};  // [0] 0 = the next jump ball at the centre circle
+
+  // ---- presentation of the game ----
+  double AmbienceLevel = 1.0;
+  std::int16_t PlayLinesShowing = 0;
+  std::int16_t PlayBeingShown = 0;
+  std::int16_t OpeningSpeechDone = 0;
+  std::int16_t FinalScoreSpoken = 0;
+  std::int16_t LastShotRemarkMade = 0;
+  std::array<std::int16_t, 2> PeriodEndRemarkFlags{};
+  std::array<std::int16_t, 2> CannotFoulRemarkFlags{};
+  std::int16_t AutoPlayStopRequested = 0;
+  std::int16_t LateCloseGameStopDone = 0;
+  std::int16_t NextPlayRequested = 0;
 
   // ---- scoring ----
   std::int16_t ScoringRunSide = 0;
