@@ -31,6 +31,11 @@ inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
 
+// A side's stat line of the game, comparable with another (the game state compares whole).
+struct TeamGameLine : StatLine {
+  bool operator==(const TeamGameLine& other) const;
+};
+
 // The in-game values of one player of a side (roster slot 1..30).
 struct GamePlayer {
   // ---- time and fatigue (tenths of a second) ----
@@ -121,7 +126,7 @@ struct GameSide {
   std::int16_t ReboundPassOutPoints = 0;
   std::int16_t TimeSinceLastScore = 0;  // tenths since the side last scored
   std::int16_t LastPossessionClocks = 999;  // 999 = no possession yet
-  StatLine TeamGameStatLines;  // the side's totals of this game
+  TeamGameLine TeamGameStatLines;  // the side's totals of this game
 
   // ---- in-game team ratings of the five on court (recomputed before every play) ----
   std::int16_t TeamOffenseRatings = 0;

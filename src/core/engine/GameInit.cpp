@@ -358,6 +358,12 @@ void InitializeGame(Session& s) {
   });
   for (int side = 1; side <= 2; ++side) g.Side(side).BaseHelpDefenses = g.Side(side).HelpDefenses;
 
+  // A new game is neither decided nor in crunch time (the last game's marks would otherwise
+  // reach the starting lineups, which are chosen before the driver's first pass).
+  g.BlowoutFlag = 0;
+  g.ScoreMargin = 0;
+  g.CrunchTime = 0;
+
   g.FilmPlayCount = 0;
   g.ImportedBoxTotals = false;
   g.BoxSaved = 0;
