@@ -208,7 +208,7 @@ struct PlayState {
   // ---- how the play came about ----
   std::int16_t FirstPlayOfPeriod = 0;  // 1 = the game clock showed the full period
   std::int16_t EarlyOffense = 0;
-  std::int16_t LobPassPosition = 0;  // receiver of a called lob
+  std::int16_t LobReceiverPosition = 0;  // receiver of a called lob
   std::int16_t UsePlayNow = 0;
   std::int16_t CalledShotFlag = 0;
   std::int16_t BallPassedOut = 0;
@@ -369,7 +369,7 @@ struct Game {
   std::int16_t ManualEntryMode = 0;
   GameCode ManualEntryResultCode;
   std::int16_t ManualEntryRefresh = 0;
-  std::int16_t CrunchTime = 0;
+  std::int16_t CrunchTimeFlag = 0;
   std::int16_t BlowoutFlag = 0;
   std::int16_t ScoreMargin = 0;
   std::int16_t RotationNoticeShown = 0;

@@ -362,7 +362,7 @@ void InitializeGame(Session& s) {
   // reach the starting lineups, which are chosen before the driver's first pass).
   g.BlowoutFlag = 0;
   g.ScoreMargin = 0;
-  g.CrunchTime = 0;
+  g.CrunchTimeFlag = 0;
 
   g.FilmPlayCount = 0;
   g.ImportedBoxTotals = false;

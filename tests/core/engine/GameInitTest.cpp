@@ -147,7 +147,7 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
       [](Session& x) { x.game.ScoreSpeech = "a"; x.game.FoulSpeech = "b"; x.game.PeriodEndSpeech = "c"; x.game.FinalScoreSpeech = "d"; },
       [](Session& x) { x.game.SubstitutionSpeech = "e"; x.game.PossessionSpeech = "f"; },
       [](Session& x) { x.game.FilmPlayCount = 200; x.game.BoxSaved = 1; x.game.BoxSentOnce = 1; x.game.StatisticianUsed = 1; },
-      [](Session& x) { x.game.BlowoutFlag = 1; x.game.ScoreMargin = 31; x.game.CrunchTime = 1; },
+      [](Session& x) { x.game.BlowoutFlag = 1; x.game.ScoreMargin = 31; x.game.CrunchTimeFlag = 1; },
       [](Session& x) { x.game.TimeoutPending = 1; x.game.LastPlayKind = "DRIVE"; x.game.ImportedBoxTotals = true; },
       [](Session& x) { x.game.EraShootingFactor = 0.5; x.game.FgaGoalFactor = 2; x.game.LeagueSizeFactor = 3; x.game.MixedSeasonLeague = 1; },
       [](Session& x) { x.game.LocalSide = 2; x.game.ManualEntryRefresh = 0; x.game.ManualEntryResultCode = "G"; },

@@ -125,7 +125,7 @@ TEST(SubstitutionNeed, OnlyASituationThatAsksForItRunsTheSubstitutions) {
       {"empty position", [](Session& x) { x.game.Side(2).OnCourtLineups[3] = 0; }, 1, true},
       {"injured on court", [](Session& x) { x.game.Player(2, 2).InGameInjuries = 3; }, 1, true},
       {"quick substitution asked", [](Session& x) { x.game.Side(1).QuickSubFlags = 1; }, 1, true},
-      {"crunch time", [](Session& x) { x.game.CrunchTime = 1; }, 1, true},
+      {"crunch time", [](Session& x) { x.game.CrunchTimeFlag = 1; }, 1, true},
       {"late in the last period", [](Session& x) { x.game.Period = 4; x.game.GameClock = 3599; }, 1, true},
   };
   for (const Case& c : cases) {
