@@ -31,6 +31,11 @@ inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
 
+// A side's stat line of the game, comparable with another (the game state compares whole).
+struct TeamGameLine : StatLine {
+  bool operator==(const TeamGameLine& other) const;
+};
+
 // The in-game values of one player of a side (roster slot 1..30).
 struct GamePlayer {
   // ---- time and fatigue (tenths of a second) ----
@@ -131,7 +136,7 @@ struct GameSide {
   std::int16_t ReboundPassOutPoints = 0;
   std::int16_t TimeSinceLastScore = 0;  // tenths since the side last scored
   std::int16_t LastPossessionClocks = 999;  // 999 = no possession yet
-  StatLine TeamGameStatLines;  // the side's totals of this game
+  TeamGameLine TeamGameStatLines;  // the side's totals of this game
 
   // ---- in-game team ratings of the five on court (recomputed before every play) ----
   std::int16_t TeamOffenseRatings = 0;
@@ -169,9 +174,12 @@ struct GameSide {
   std::int16_t AutoSubFoulTroubleFlags = 0;
   std::int16_t UseRotationGridFlags = 0;
   std::string TimeoutFocuses = "None";
+  std::array<std::int16_t, 11> PlayKindCounts{};        // [kind 1..5]; 0..10 kept with the box
   std::array<std::int16_t, 4> DefenseTypeUsageCounts{};  // [type 0..3]
   std::array<std::int16_t, 5> PressureUsageCounts{};     // [pressure 0..4]
   std::array<std::int16_t, 5> HelpUsageCounts{};         // [help 0..4]
+  // [coverage 1..6][defender's rating 0..10][shot kind 1..3]
+  std::array<std::array<std::array<std::int16_t, 4>, 11>, 7> CoverageUsageCounts{};
 
   std::array<GamePlayer, kGameSlots> Players{};
 
@@ -224,7 +232,7 @@ struct PlayState {
   // ---- how the play came about ----
   std::int16_t FirstPlayOfPeriod = 0;  // 1 = the game clock showed the full period
   std::int16_t EarlyOffense = 0;
-  std::int16_t LobPassPosition = 0;  // receiver of a called lob
+  std::int16_t LobReceiverPosition = 0;  // receiver of a called lob
   std::int16_t UsePlayNow = 0;
   std::int16_t CalledShotFlag = 0;
   std::int16_t BallPassedOut = 0;
@@ -237,6 +245,11 @@ struct PlayState {
   std::string PendingEntryLine;  // a substitution line left by the play runner
 
   // ---- set at the start of the recording ----
+  std::int16_t FouledPhraseAdded = 0;
+  std::int16_t SkipBallUpNarration = 0;
+  std::int16_t PossessionChangedOnPlay = 0;
+  std::int16_t BallMarkerShown = 0;
+  std::int16_t DefenseGainedBall = 0;
   GameCode ShownResultCode;
   GameCode PutBackResult;
   std::int16_t DeadBallAfterPlay = 0;
@@ -298,11 +311,9 @@ struct PlayState {
   std::int16_t HoldBallThree = 0;
   std::int16_t DoubleTeamCount = 0;    // offensive players on court the defense double-teams
   std::int16_t DoubleTeamSkipped = 0;  // 1 = the double team does not come on this play
-  std::int16_t ForcedPlayerPosition = 0;  // court position a custom play is forced to, 0 none
   std::array<std::int16_t, kCourtPositions> OpenLevels{};  // [offensive court position], 3 = wide open
   // Passes set up before the play.
   std::int16_t LobPassMade = 0;
-  std::int16_t LobReceiverPosition = 0;
   std::int16_t PassNamed = 0;
   std::int16_t InboundsPlay = 0;
   std::int16_t PassTurnover = 0;
@@ -438,7 +449,7 @@ struct Game {
   std::int16_t ManualEntryMode = 0;
   GameCode ManualEntryResultCode;
   std::int16_t ManualEntryRefresh = 0;
-  std::int16_t CrunchTime = 0;
+  std::int16_t CrunchTimeFlag = 0;
   std::int16_t BlowoutFlag = 0;
   std::int16_t ScoreMargin = 0;
   std::int16_t RotationNoticeShown = 0;
@@ -458,6 +469,50 @@ struct Game {
   double EraBlockFactor = 1.0;
   double FgaGoalFactor = 1.0;
   double LeagueSizeFactor = 1.0;
+
+  // ---- play calls, passes and possessions ----
+  std::int16_t PassCommandUsed = 0;
+  std::int16_t SimToUsed = 0;
+  std::int16_t SecondChancePending = 0;
+  std::int16_t NoShotPlay = 0;
+  std::int16_t PlayFinished = 0;
+  std::int16_t QuickPasserSlot = 0;
+  std::int16_t QuickPasserSide = 0;
+  std::int16_t QuickPassReceiverSlot = 0;
+  std::int16_t QuickPassReceiverSide = 0;
+  std::int16_t QuickPassMade = 0;
+  std::array<std::int16_t, 2> PassOutcomeFlags{};     // the two outcome flags of the pass commands
+  std::int16_t PassCalled = 0;
+  std::array<std::int16_t, 2> PossessionPassCounts{};  // the two pass counters of a possession
+  std::int16_t QuickPassTarget = 0;
+  std::int16_t AlleyOopCall = 0;
+  std::int16_t ForceToPlayerCall = 0;
+  std::int16_t ForcedPlayerPosition = 0;
+  std::int16_t CustomPlayCall = 0;
+  std::int16_t MoveUpOutOfBounds = 0;
+  std::int16_t RegainAfterTurnover = 0;
+  std::int16_t FreeThrowsAwarded = 0;
+  std::int16_t FreeThrowsTaken = 0;
+  std::int16_t PoorShooterSlot = 0;
+  std::int16_t OutletPasserSlot = 0;
+  std::string OutletPasserName;
+  std::int16_t SelectedMatchupRow = 0;
+  std::int16_t LastSubstitutionClock = 0;
+  std::int16_t WordsExchangedCount = 0;
+  std::array<std::int16_t, 2> CourtFocus{};  // [0] 0 = the next jump ball at the centre circle
+
+  // ---- presentation of the game ----
+  double AmbienceLevel = 1.0;
+  std::int16_t PlayLinesShowing = 0;
+  std::int16_t PlayBeingShown = 0;
+  std::int16_t OpeningSpeechDone = 0;
+  std::int16_t FinalScoreSpoken = 0;
+  std::int16_t LastShotRemarkMade = 0;
+  std::array<std::int16_t, 2> PeriodEndRemarkFlags{};
+  std::array<std::int16_t, 2> CannotFoulRemarkFlags{};
+  std::int16_t AutoPlayStopRequested = 0;
+  std::int16_t LateCloseGameStopDone = 0;
+  std::int16_t NextPlayRequested = 0;
 
   // ---- scoring ----
   std::int16_t ScoringRunSide = 0;

@@ -5,6 +5,7 @@
 // overrides what it shows. Waits go through a Pacer: the screen's waits run the event loop
 // with a timer, the headless one returns at once.
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace zo {
@@ -51,6 +52,8 @@ class GameView {
   virtual void ColorPlayButtons(bool markEnabled) {}
   // Fills the manual-entry lists for the current state.
   virtual void DisplayManualEntryChoices(Session&) {}
+  // The play time typed into the manual-entry panel, in seconds (as typed; may be empty).
+  virtual std::string ManualEntryTimeText() const { return {}; }
 };
 
 // The view of instant games and tests: shows nothing, asks nothing.

@@ -465,7 +465,7 @@ void FindTurnoverWeight(Session& s) {
   adj = Round16(adj * scale);
   w = Whole16(w + adj);
 
-  if (play.ForcedPlayerPosition >= 1 && play.ForcedPlayerPosition != play.BallHandlerPosition) Times(w, 1.2);
+  if (g.ForcedPlayerPosition >= 1 && g.ForcedPlayerPosition != play.BallHandlerPosition) Times(w, 1.2);
   LeagueGameFit(c, w, g.EraTurnoverFactor, &StatLine::Turnovers);
   Floor(c, w);
   play.TurnoverWeight = w;

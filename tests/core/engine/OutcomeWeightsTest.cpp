@@ -389,7 +389,7 @@ TEST_F(OutcomeWeightTest, TurnoverWeightOfABusyPossession) {
   Play().DefenderUsageLevel = 1;
   Play().DefenderCoverage = 4;
   Play().UsePlayNow = 1;
-  Play().ForcedPlayerPosition = 2;
+  s->game.ForcedPlayerPosition = 2;
   Play().ShotWeight = 1005;
 
   // Late-game die, score bands, neither lead nor trail die holds; the offense's player value
