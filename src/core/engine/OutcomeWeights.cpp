@@ -458,7 +458,7 @@ void FindTurnoverWeight(Session& s) {
       int season;
     };
     static constexpr Named kNamed[] = {{"New York", 1992}, {"Chicago", 1992}, {"Los Angeles L", 2009}};
-    std::string city = Trim(c.defTeam.City);
+    std::string_view city = TrimView(c.defTeam.City);
     for (const Named& n : kNamed)
       if (city == n.city && c.defTeam.SeasonYear == n.season) Times(w, 1.05);
   }

@@ -462,7 +462,7 @@ void FindTwoPointChance(Session& s) {
 
   // The defense adjustment counts in full; the Hawaii court costs a little.
   x += d;
-  if (Trim(TeamOf(s, 13).City) == "Hawaii") x -= 18;
+  if (TrimView(TeamOf(s, 13).City) == "Hawaii") x -= 18;
 
   // Era fit of a league game: move towards the era and the shooter's real percentage.
   const bool blendedLeagueGame =
