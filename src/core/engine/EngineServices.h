@@ -29,9 +29,6 @@ struct EngineServices {
   Routine DescribeExchangingWords;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
-  // Entry `phrase` of the narration phrase table at `variant`; empty when the table has no
-  // text there (the caller then uses the built-in text).
-  std::function<std::string(const Session&, int phrase, int variant)> PhraseText;
 };
 
 // The services of the parts built so far.

@@ -113,7 +113,6 @@ struct GameSide {
   std::array<std::int16_t, kCourtPositions> CurrentMatchups{0, 1, 2, 3, 4, 5};    // this possession
   std::int16_t JumpBallPlayers = 0;  // roster slot of the side's jumper
   std::int16_t AvailablePlayerCounts = 0;
-  std::int16_t SeriesWins = 0;  // playoff series wins before this game
 
   // ---- score and tallies ----
   std::int16_t GameScores = 0;
@@ -389,9 +388,9 @@ struct ResolutionTallies {
 };
 
 struct Game {
-  // ---- what kind of game (set by the caller before InitializeGame) ----
+  // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
+  // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
   GameCode GameMode = "L";  // "L" league, "E" exhibition
-  std::int16_t ScheduleIndex = 0;    // 0 = a game outside the schedule
   bool PlayoffGame = false;
   bool ScheduledGame = false;
   bool GameResumed = false;
@@ -404,9 +403,6 @@ struct Game {
   // The game date: season month (1 September .. 12 August) and day of the month.
   std::int16_t SeasonMonth = 0;
   std::int16_t GameDay = 0;
-  // A playoff game's series: wins one side needs in this round (1 = a single game), and
-  // each side's wins so far (GameSide::SeriesWins), as the playoff record holds them.
-  std::int16_t SeriesWinsNeeded = 0;
 
   // ---- state of play ----
   GameCode GameState;

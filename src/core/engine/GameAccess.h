@@ -48,7 +48,7 @@ inline bool IsOwnPlayer(const Session& s, int side, int slot) {
 }
 
 // A narration phrase: draws the variant (always, in its place among the draws) and takes
-// the phrase table's text, or `builtIn` when the table has none there.
+// the phrase table's text, or `builtIn` when the table holds none there (not loaded).
 std::string NarrationPhrase(Session& s, int phrase, std::string_view builtIn);
 
 }  // namespace zo

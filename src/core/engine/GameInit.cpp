@@ -373,9 +373,13 @@ void InitializeGame(Session& s) {
   g.TimeoutPending = 0;
   g.LastPlayKind.clear();
 
-  // Neutral court by the rules. A schedule entry's own mark joins this once the schedule
-  // is kept in the league.
-  g.NeutralCourt = rules.NeutralCourts == 1;
+  // Neutral court by the rules or by the scheduled game's own mark.
+  const League& league = s.league;
+  const int index = league.ScheduleIndex;
+  const bool scheduledNeutral = index > 0 && index <= league.ScheduleCount &&
+                                static_cast<std::size_t>(index) < league.ScheduleTable.size() &&
+                                league.ScheduleTable[static_cast<std::size_t>(index)].NeutralCourt == 1;
+  g.NeutralCourt = rules.NeutralCourts == 1 || scheduledNeutral;
   g.GameStarted = false;
   for (int side = 1; side <= 2; ++side) g.Side(side).OnCourtLineups.fill(0);
 

@@ -82,15 +82,10 @@ TEST_F(ClockAndInjuryTest, InjuryLineFromThePhraseTable) {
   EXPECT_EQ(s->game.Lines.Text(1), "John Smith is hurting");
   EXPECT_EQ(s->game.Lines.PlayByPlaySpeechLines[1], "John Smith is hurting");
 
-  int askedVariant = 0;
-  s->services.PhraseText = [&](const Session&, int phrase, int variant) {
-    askedVariant = variant;
-    return phrase == 243 ? std::string("is favoring his knee") : std::string();
-  };
-  rng->N(4, 10).N(1, 5).N(70, 100).N(2, 4);  // variety 0: 51..90 gives 1 + R4
+  s->league.Phrases.NarrationPhrases[3][243] = "is favoring his knee";
+  rng->N(4, 10).N(1, 5).N(70, 100).N(2, 4);  // variety 0: 51..90 gives variant 1 + R4
   DescribeInjuryOnPlay(*s, "John Smith", 1);
   EXPECT_EQ(s->game.Lines.Text(1), "John Smith is favoring his knee");
-  EXPECT_EQ(askedVariant, 3);
 }
 
 }  // namespace

@@ -259,6 +259,18 @@ TEST(InitializeGame, NeutralCourtComesFromTheRulesAfterTheSpread) {
   s->league.RulesRecord.NeutralCourts = 1;
   Initialize(*s);
   EXPECT_TRUE(s->game.NeutralCourt);
+
+  // A scheduled game marked neutral.
+  s->league.RulesRecord.NeutralCourts = 0;
+  s->league.ScheduleTable.resize(4);
+  s->league.ScheduleCount = 3;
+  s->league.ScheduleTable[3].NeutralCourt = 1;
+  s->league.ScheduleIndex = 3;
+  Initialize(*s);
+  EXPECT_TRUE(s->game.NeutralCourt);
+  s->league.ScheduleIndex = 9;  // past the schedule: no entry to read
+  Initialize(*s);
+  EXPECT_FALSE(s->game.NeutralCourt);
 }
 
 TEST(InitializeGame, ManualEntryInternetSideAndShotClockLabels) {
