@@ -1,20 +1,32 @@
 #pragma once
 // One running program's state: the settings, the active league, the game in progress and
 // the random stream. Passed by reference; two sessions can live in one process.
+#include <array>
 #include <memory>
 
 #include "app/AppState.h"
 #include "data/League.h"
 #include "data/Random.h"
+#include "data/RosterBlock.h"
 #include "data/Settings.h"
+#include "teams/FictionNames.h"
 
 namespace zo {
 
 struct Session {
   Settings settings;
   League league;
+  // Word lists for generated people, read once early in start-up.
+  FictionNameLists fictionNames;
+
+  // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
+  // visitor and the home team of a game.
+  std::array<RosterBlock, 4> Rosters{};
+  std::array<int, 4> SideTeams{};
+
   // The main window's run-time flags.
   AppState app;
+
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);
 

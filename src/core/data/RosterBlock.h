@@ -1,0 +1,30 @@
+#pragma once
+// One roster block: a loaded team's players by roster slot, with the per-slot values the
+// team load leaves beside them. Slots 1 to 30 are used; slot 0 and slot 31 never hold a
+// player. A session keeps four blocks; a game plays block 1 (visitor) against block 2 (home).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/DailyRecord.h"
+#include "data/PlayerRecord.h"
+
+namespace zo {
+
+struct RosterBlock {
+  static constexpr int kSlots = 32;
+  static constexpr int kFirstSlot = 1;
+  static constexpr int kLastSlot = 30;
+
+  std::array<PlayerRecord, kSlots> Players{};
+  std::array<std::int16_t, kSlots> InactivePlayerFlags{};  // 1 = may not play in the coming game
+  std::array<std::int16_t, kSlots> DateUnavailable{};      // 1 = absent on the game date
+  std::array<std::string, kSlots> PlayerNicknames{};       // trimmed, as the narration uses it
+  std::array<double, kSlots> ShootingForms{};              // the random form of the current game
+  std::array<DailyRecord, kSlots> DailyRecords{};
+
+  PlayerRecord& operator[](int slot) { return Players[static_cast<std::size_t>(slot)]; }
+  const PlayerRecord& operator[](int slot) const { return Players[static_cast<std::size_t>(slot)]; }
+};
+
+}  // namespace zo

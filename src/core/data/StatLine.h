@@ -1,0 +1,138 @@
+#pragma once
+// The counting statistics shared by players and teams: one `StatLine` per season, split,
+// game or high, and the smaller `PlayoffStatsRecord` of a player's current playoff series.
+// Both live inline in their parent record and have no file of their own.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zo {
+
+struct StatLine {
+  static constexpr std::size_t kFileLength = 64;
+  static constexpr std::size_t kLabelLength = 22;
+
+  std::int16_t Games = 0;
+  std::int16_t GamesStarted = 0;
+  std::int16_t Minutes = 0;
+  std::int16_t FieldGoalsAttempted = 0;  // three-point attempts included
+  std::int16_t FieldGoalsMade = 0;       // three-pointers included
+  std::int16_t ThreesAttempted = 0;
+  std::int16_t ThreesMade = 0;
+  std::int16_t FreeThrowsAttempted = 0;
+  std::int16_t FreeThrowsMade = 0;
+  std::int16_t Rebounds = 0;  // offensive ones included
+  std::int16_t OffensiveRebounds = 0;
+  std::int16_t Assists = 0;
+  std::int16_t Steals = 0;
+  std::int16_t Blocks = 0;
+  std::int16_t Turnovers = 0;
+  std::int16_t PersonalFouls = 0;
+  std::int16_t Disqualifications = 0;
+  std::uint8_t Technicals = 0;
+  std::uint8_t GameMvps = 0;
+  std::int16_t Dunks = 0;
+  // Not statistics: 99 in a player's replay line marks his dunk counts initialised,
+  // 99 in his real-season line marks his flagrant-2 and ejection counts initialised.
+  std::uint8_t Spare38 = 0;
+  std::uint8_t Spare39 = 0;
+  std::uint8_t Flagrant2Fouls = 0;
+  std::uint8_t Ejections = 0;
+  // Carried through every read and write unchanged; nothing shows it.
+  std::string Label;
+
+  // Points are not stored.
+  int Points() const { return 2 * FieldGoalsMade + ThreesMade + FreeThrowsMade; }
+
+  template <class IO>
+  void Fields(IO& io) {
+    io("Games", Games);
+    io("GamesStarted", GamesStarted);
+    io("Minutes", Minutes);
+    io("FieldGoalsAttempted", FieldGoalsAttempted);
+    io("FieldGoalsMade", FieldGoalsMade);
+    io("ThreesAttempted", ThreesAttempted);
+    io("ThreesMade", ThreesMade);
+    io("FreeThrowsAttempted", FreeThrowsAttempted);
+    io("FreeThrowsMade", FreeThrowsMade);
+    io("Rebounds", Rebounds);
+    io("OffensiveRebounds", OffensiveRebounds);
+    io("Assists", Assists);
+    io("Steals", Steals);
+    io("Blocks", Blocks);
+    io("Turnovers", Turnovers);
+    io("PersonalFouls", PersonalFouls);
+    io("Disqualifications", Disqualifications);
+    io("Technicals", Technicals);
+    io("GameMvps", GameMvps);
+    io("Dunks", Dunks);
+    io("Spare38", Spare38);
+    io("Spare39", Spare39);
+    io("Flagrant2Fouls", Flagrant2Fouls);
+    io("Ejections", Ejections);
+    io.text("Label", Label, kLabelLength);
+  }
+};
+
+// A player's totals of the current playoff series.
+struct PlayoffStatsRecord {
+  static constexpr std::size_t kFileLength = 30;
+  static constexpr std::size_t kLabelLength = 9;
+  // `WideFgaMarker` holds this once the two-byte attempts have been filled from the old byte.
+  static constexpr std::uint8_t kWideFgaDone = 99;
+
+  std::uint8_t Games = 0;
+  std::uint8_t Spare1 = 0;  // cleared with the totals; nothing counts into it
+  std::int16_t Minutes = 0;
+  std::uint8_t FieldGoalsAttemptedByte = 0;  // the attempts as older files kept them
+  std::uint8_t FieldGoalsMade = 0;
+  std::uint8_t ThreesAttempted = 0;
+  std::uint8_t ThreesMade = 0;
+  std::uint8_t FreeThrowsAttempted = 0;
+  std::uint8_t FreeThrowsMade = 0;
+  std::uint8_t Rebounds = 0;
+  std::uint8_t OffensiveRebounds = 0;
+  std::uint8_t Assists = 0;
+  std::uint8_t Steals = 0;
+  std::uint8_t Blocks = 0;
+  std::uint8_t Turnovers = 0;
+  std::uint8_t PersonalFouls = 0;
+  std::uint8_t Disqualifications = 0;
+  std::int16_t FieldGoalsAttempted = 0;
+  std::uint8_t WideFgaMarker = 0;
+  std::string Label;  // kept with the record; nothing reads or writes it
+
+  template <class IO>
+  void Fields(IO& io) {
+    io("Games", Games);
+    io("Spare1", Spare1);
+    io("Minutes", Minutes);
+    io("FieldGoalsAttemptedByte", FieldGoalsAttemptedByte);
+    io("FieldGoalsMade", FieldGoalsMade);
+    io("ThreesAttempted", ThreesAttempted);
+    io("ThreesMade", ThreesMade);
+    io("FreeThrowsAttempted", FreeThrowsAttempted);
+    io("FreeThrowsMade", FreeThrowsMade);
+    io("Rebounds", Rebounds);
+    io("OffensiveRebounds", OffensiveRebounds);
+    io("Assists", Assists);
+    io("Steals", Steals);
+    io("Blocks", Blocks);
+    io("Turnovers", Turnovers);
+    io("PersonalFouls", PersonalFouls);
+    io("Disqualifications", Disqualifications);
+    io("FieldGoalsAttempted", FieldGoalsAttempted);
+    io("WideFgaMarker", WideFgaMarker);
+    io.text("Label", Label, kLabelLength);
+  }
+};
+
+// Clears every total of a series (before its first game). The label is kept.
+void ClearPlayoffStats(PlayoffStatsRecord& totals);
+
+// Adds one playoff game (the player's current-game line) into the series totals.
+// A foul-out counts when the game's personal fouls equal `foulOutLimit` and the limit is
+// not 0. Counters saturate at the top of their field instead of wrapping round.
+void AddGameToPlayoffStats(PlayoffStatsRecord& totals, const StatLine& game, int foulOutLimit);
+
+}  // namespace zo
