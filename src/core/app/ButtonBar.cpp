@@ -1,7 +1,6 @@
 #include "app/ButtonBar.h"
 
 #include <initializer_list>
-#include <utility>
 
 namespace zo {
 
@@ -49,27 +48,25 @@ std::vector<ButtonPlace> LayoutButtonBar(const std::vector<std::string>& caption
 
 BarCommand BarCommandFor(std::string_view c) {
   using B = BarCommand;
-  static const std::pair<std::initializer_list<std::string_view>, BarCommand> table[] = {
-      {{"Coach/GM", "Coach/GM Tools", "GM Tools", "GM", "GM Dashboard", "GM + Coach", "GM + Coach Tools"}, B::CoachGm},
-      {{"Legacy", "Legacy Tools", "Legacy Roll"}, B::Legacy},
-      {{"Draft"}, B::Draft},
-      {{"Play"}, B::Play},
-      {{"Exhibition"}, B::Exhibition},
-      {{"Rosters"}, B::Rosters},
-      {{"Standings"}, B::Standings},
-      {{"Compare"}, B::Compare},
-      {{"Stats", "Team Stats", "Team Reports"}, B::TeamStats},
-      {{"Leaders"}, B::Leaders},
-      {{"Database"}, B::Database},
-      {{"Encyclopedia"}, B::Encyclopedia},
-      {{"Rules"}, B::Rules},
-      {{"Tools", "Reset Tools"}, B::LeagueTools},
-      {{"Preferences", "Setup"}, B::Preferences},
-      {{"Active Season", "Active", "Season"}, B::ActiveSeason},
-      {{"Exit"}, B::Exit},
+  struct Row {
+    std::string_view caption;
+    BarCommand command;
   };
-  for (const auto& [captions, cmd] : table)
-    if (OneOf(c, captions)) return cmd;
+  static constexpr Row table[] = {
+      {"Coach/GM", B::CoachGm},       {"Coach/GM Tools", B::CoachGm}, {"GM Tools", B::CoachGm},
+      {"GM", B::CoachGm},             {"GM Dashboard", B::CoachGm},   {"GM + Coach", B::CoachGm},
+      {"GM + Coach Tools", B::CoachGm}, {"Legacy", B::Legacy},        {"Legacy Tools", B::Legacy},
+      {"Legacy Roll", B::Legacy},     {"Draft", B::Draft},            {"Play", B::Play},
+      {"Exhibition", B::Exhibition},  {"Rosters", B::Rosters},        {"Standings", B::Standings},
+      {"Compare", B::Compare},        {"Stats", B::TeamStats},        {"Team Stats", B::TeamStats},
+      {"Team Reports", B::TeamStats}, {"Leaders", B::Leaders},        {"Database", B::Database},
+      {"Encyclopedia", B::Encyclopedia}, {"Rules", B::Rules},         {"Tools", B::LeagueTools},
+      {"Reset Tools", B::LeagueTools}, {"Preferences", B::Preferences}, {"Setup", B::Preferences},
+      {"Active Season", B::ActiveSeason}, {"Active", B::ActiveSeason}, {"Season", B::ActiveSeason},
+      {"Exit", B::Exit},
+  };
+  for (const auto& row : table)
+    if (row.caption == c) return row.command;
   return B::None;
 }
 

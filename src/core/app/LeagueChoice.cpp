@@ -68,13 +68,16 @@ std::vector<std::string> OpeningSeasonFolders(const fs::path& seasonsFolder) {
   return out;
 }
 
+std::string SeasonModeCaption(std::string_view leagueName, int seasonYear, bool playoffFolder) {
+  std::string caption = Trim(leagueName);
+  if (caption.size() < 3) caption = std::to_string(seasonYear);
+  return caption + "\n" + (playoffFolder ? "Playoffs" : "Regular Season");
+}
+
 bool FolderHoldsLeague(const fs::path& folder) {
-  for (const char* name : {"ZOTEAMS", "ZORULES"}) {
-    std::error_code ec;
-    fs::path p = ResolveInFolder(folder, name);
-    if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0 && !ec) return true;
-  }
-  return false;
+  std::error_code ec;
+  fs::path p = ResolveInFolder(folder, "ZOTEAMS");
+  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0 && !ec;
 }
 
 }  // namespace zo

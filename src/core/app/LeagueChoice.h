@@ -43,7 +43,12 @@ std::optional<int> OpeningScreenAfterCheck(int current, bool ticked);
 // name. A missing or unreadable folder gives what was listed so far.
 std::vector<std::string> OpeningSeasonFolders(const std::filesystem::path& seasonsFolder);
 
-// A folder holds a league when its team file or its rules file exists and is not empty.
+// The season-mode caption beside the title: the league's name (its season year when the name
+// is shorter than 3 characters), a line break, then "Playoffs" or "Regular Season".
+std::string SeasonModeCaption(std::string_view leagueName, int seasonYear, bool playoffFolder);
+
+// A folder holds a league when its team file exists and is not empty. (Opening a folder
+// without one writes a whole new league's files into it.)
 bool FolderHoldsLeague(const std::filesystem::path& folder);
 
 }  // namespace zo

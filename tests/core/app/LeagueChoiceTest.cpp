@@ -59,12 +59,19 @@ TEST(LeagueChoice, OpeningSeasonsAreTheSubFoldersOnly) {
   EXPECT_TRUE(OpeningSeasonFolders(seasons / "missing").empty());
 }
 
-TEST(LeagueChoice, AFolderHoldsALeagueWhenItHasTeamsOrRules) {
+TEST(LeagueChoice, AFolderHoldsALeagueWhenItHasATeamFile) {
   auto dir = test::FreshFolder("league");
   EXPECT_FALSE(FolderHoldsLeague(dir));
-  std::ofstream(dir / "zoteams").close();  // empty: created by an earlier open, holds nothing
+  std::ofstream(dir / "ZORULES") << "rules";  // rules alone are what a first open leaves
+  std::ofstream(dir / "zoteams").close();      // empty: created by an earlier open, holds nothing
   EXPECT_FALSE(FolderHoldsLeague(dir));
-  std::ofstream(dir / "ZORules") << "rules";
+  std::ofstream(dir / "zoteams") << "teams";
   EXPECT_TRUE(FolderHoldsLeague(dir));
   EXPECT_FALSE(FolderHoldsLeague(dir / "missing"));
+}
+
+TEST(LeagueChoice, SeasonModeCaption) {
+  EXPECT_EQ(SeasonModeCaption("  Pro League 2024  ", 2024, false), "Pro League 2024\nRegular Season");
+  EXPECT_EQ(SeasonModeCaption("AB", 1987, true), "1987\nPlayoffs");
+  EXPECT_EQ(SeasonModeCaption("", 2025, false), "2025\nRegular Season");
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/Session.h"
-#include "app/StartUp.h"
+#include "app/ProgramStartUp.h"
 #include "data/Paths.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestEnv.h"

@@ -1,11 +1,14 @@
-#include "app/StartUp.h"
+#include "app/ProgramStartUp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
 
 #include "app/Session.h"
+#include "app/Startup.h"
+#include "data/DataFolders.h"
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -13,6 +16,8 @@
 namespace zo {
 
 namespace {
+
+constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
 
 std::uintmax_t LengthCreatingEmpty(const fs::path& path) {
   std::error_code ec;
@@ -22,6 +27,28 @@ std::uintmax_t LengthCreatingEmpty(const fs::path& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> LoadProgram(Session& s) {
+  std::vector<std::string> problems;
+  CreateDataFolders(s.settings);
+  problems = InitializeDataAndSettings(s);
+  return problems;
+}
+
+bool MediaPacksPresent() {
+  std::error_code ec;
+  for (const char* name : {kCourtPackName, kSoundPackName})
+    if (fs::is_regular_file(ResolveInFolder(ProgramFolder(), name), ec)) return true;
+  return false;
+}
+
+int UnzipSounds(const Settings& settings) {
+  fs::path pack = ResolveInFolder(ProgramFolder(), kSoundPackName);
+  std::error_code ec;
+  if (!fs::is_regular_file(pack, ec)) return 0;
+  MakeFolder(fs::path(settings.SoundsFolder));
+  return std::max(0, UnzipInto(pack, fs::path(settings.SoundsFolder)));
+}
 
 void RepairPhraseFile(const fs::path& programFolder) {
   try {

@@ -1,0 +1,52 @@
+#include "ui/app/Desktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/WebPages.h"
+
+namespace zo::ui {
+
+namespace {
+
+QMessageBox::Icon ToBoxIcon(Desktop::Icon icon) {
+  switch (icon) {
+    case Desktop::Icon::Information: return QMessageBox::Information;
+    case Desktop::Icon::Warning: return QMessageBox::Warning;
+    case Desktop::Icon::Critical: return QMessageBox::Critical;
+    case Desktop::Icon::Question: return QMessageBox::Question;
+    case Desktop::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool Desktop::Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool Desktop::OpenWebPage(const QString& address) {
+  if (!IsWebAddress(address.toStdString())) return false;
+  QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+bool Desktop::OpenLocalFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void Desktop::EndProgram() { QCoreApplication::exit(0); }
+
+}  // namespace zo::ui
