@@ -4,9 +4,22 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "data/AddressBook.h"
+#include "data/DraftLog.h"
+#include "data/PhraseTable.h"
+#include "data/PlayoffRecord.h"
+#include "data/RecordsBook.h"
+#include "data/Ticker.h"
+#include "season/Schedule.h"
 
 #include "data/EraTable.h"
+#include "data/LeagueStructure.h"
 #include "data/RulesRecord.h"
+#include "data/GamePlanRecord.h"
+#include "data/PlayerRecord.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -15,6 +28,16 @@ struct League {
   std::string LeagueFolder;
 
   // --- team table, game plans, player database, roster blocks ---
+  // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.
+  std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamTableSize);
+  // Game plans by team number, sized like the team table.
+  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kTeamTableSize);
+  // Player records by record number (element 0 unused), filled by the player-file load.
+  std::vector<PlayerRecord> PlayerDatabase;
+  int PlayerFileRecords = 0;
+  int PlayerCount = 0;
+  // Divisions, conferences and the other values derived from the team table by LoadTeams.
+  LeagueStructure Structure;
 
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.
@@ -40,8 +63,36 @@ struct League {
   EraTable CollegeEraTable;
 
   // --- results, records book, playoffs, draft, address book, ticker, phrases ---
+  // Results of the games played (SCORES): entries 1..ScoresCount, entry 0 unused.
+  std::vector<ScheduleGameRecord> ScoresTable;
+  int ScoresCount = 0;
+  // Opponents' wins, losses and strength totals per team (power rankings), [team 0..720].
+  std::array<std::int32_t, 721> OpponentWinsTotals{};
+  std::array<std::int32_t, 721> OpponentLossesTotals{};
+  std::array<std::int32_t, 721> OpponentStrengthTotals{};
+  // The records book being worked on and its folder ("" = the league folder).
+  RecordsBookTable RecordsBook;
+  std::array<std::string, kRecordCategories + 1> RecordCategoryNames{};
+  std::string RecordsFolder;
+  PlayoffRecord Playoffs;
+  int PlayoffBracket = 1;
+  int PlayoffSeries = 0;
+  int PlayoffRound = 0;
+  DraftSettingsBlock DraftSettings;
+  DraftPicksBlock DraftPicks;
+  std::vector<DraftRegisterRecord> DraftRegister = std::vector<DraftRegisterRecord>(21);  // rounds 0..20
+  AddressBookBlocks AddressBook;
+  TickerBuffer Ticker;
+  NarrationPhraseTables Phrases;
 
   // --- schedule ---
+  // Entries 1..ScheduleCount, entry 0 unused.
+  std::vector<ScheduleGameRecord> ScheduleTable;
+  int ScheduleCount = 0;
+  int ScheduleIndex = 0;  // the scheduled game being played or shown; 0 or below: none
+  int ScheduleYear = 0;
+  int ScheduleHasAugust = 0;
+  int ScheduleHasSeptember = 0;
 };
 
 }  // namespace zo
