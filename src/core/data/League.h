@@ -13,13 +13,13 @@
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
 #include "season/Schedule.h"
+#include "data/GamePlanRecord.h"
+#include "data/PlayerRecord.h"
+#include "data/TeamRecord.h"
 
 #include "data/EraTable.h"
 #include "data/LeagueStructure.h"
 #include "data/RulesRecord.h"
-#include "data/GamePlanRecord.h"
-#include "data/PlayerRecord.h"
-#include "data/TeamRecord.h"
 
 namespace zo {
 

@@ -111,6 +111,27 @@ TEST(GamePlanRecord, TablesLieLastIndexFastest) {
   EXPECT_EQ(bytes[10012] | (bytes[10013] << 8), 1030);
 }
 
+TEST(GamePlanRecord, NamedSlidersLieWhereTheWindowKeepsThem) {
+  struct Case { int slider; std::size_t offset; };
+  const Case cases[] = {
+      {GamePlanRecord::kFastbreakLevel, 846},     {GamePlanRecord::kDriveLevel, 857},
+      {GamePlanRecord::kInsideLevel, 868},        {GamePlanRecord::kOutsideLevel, 879},
+      {GamePlanRecord::kThreeLevel, 890},         {GamePlanRecord::kOffCoverageLevel, 736},
+      {GamePlanRecord::kLooseCoverageLevel, 747}, {GamePlanRecord::kTightCoverageLevel, 758},
+      {GamePlanRecord::kDenyCoverageLevel, 769},  {GamePlanRecord::kFoulCoverageLevel, 780},
+      {GamePlanRecord::kPressTrapLevel, 791},     {GamePlanRecord::kInsideHelpLevel, 802},
+      {GamePlanRecord::kOutsideHelpLevel, 813},   {GamePlanRecord::kUseZonesLevel, 824},
+      {GamePlanRecord::kDoubleLevel, 835},        {GamePlanRecord::kOffenseCrashBoardsLevel, 3211},
+      {GamePlanRecord::kDefenseCrashBoardsLevel, 3763},
+  };
+  for (const auto& c : cases) {
+    GamePlanRecord plan;
+    plan.StrategySliders[c.slider][7] = 3;
+    auto bytes = EncodeRecord(plan);
+    EXPECT_EQ(bytes[c.offset + 7], 3) << c.slider;
+  }
+}
+
 TEST(GamePlanRecord, CutRecordReadsZerosAndBlanks) {
   ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanSpec(), 3000);
   ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanSpec(), 11700);  // inside CoachEmail
