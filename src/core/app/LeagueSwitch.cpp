@@ -1,11 +1,9 @@
 #include "app/LeagueSwitch.h"
 
-#include <utility>
-
 #include "app/LeagueChoice.h"
 #include "app/Session.h"
-#include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
+#include "data/LeagueSwitch.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
@@ -14,40 +12,13 @@ namespace zo {
 
 namespace {
 
-// Loads the league of `folder` aside; only when it loads does it become the active league,
-// with the recent list and the settings saved.
-LeagueSwitch Switch(Session& s, std::string folder, int shiftCount) {
-  LeagueSwitch out;
-  if (!TestLeagueFolder(folder)) {
-    out.Message = folder + " is not available!";
-    return out;
+LeagueSwitch Open(Session& s, const std::string& folder) {
+  LeagueSwitchResult r = OpenRecentLeague(s, folder);
+  if (r.switched) {
+    s.app.SkipNewsPaint = 0;
+    s.app.RebuildNews = true;
   }
-  NormalizeLeagueFolder(folder);
-  League candidate;
-  candidate.ProEraTable = s.league.ProEraTable;
-  candidate.CollegeEraTable = s.league.CollegeEraTable;
-  candidate.LeagueFolder = folder;
-  Settings settings = s.settings;
-  LeagueLoadResult loaded = LoadLeague(settings, candidate);
-  if (!loaded.loaded) {
-    out.Message = loaded.message.empty() ? "The league in " + folder + " could not be loaded." : loaded.message;
-    return out;
-  }
-  s.league = std::move(candidate);
-  s.settings = std::move(settings);
-  PushRecentLeague(s, folder, shiftCount);
-  try {
-    SaveRecentLeagues(s.settings, s.league);
-    SaveSetup(s.settings, s.league);
-  } catch (const FileError& e) {
-    out.Message = std::string("The league is open, but the list of recent leagues could not be saved: ") + e.what();
-  }
-  if (out.Message.empty() && !loaded.message.empty()) out.Message = loaded.message;
-  s.app.SkipNewsPaint = 0;
-  s.app.RebuildNews = true;
-  MakeFolder(PlayerPhotosFolder());
-  out.Switched = true;
-  return out;
+  return {r.switched, r.message};
 }
 
 // A switch from the Active Season window marks the new league's player file for another check.
@@ -62,27 +33,35 @@ void MarkPlayerFileUnchecked(Session& s, LeagueSwitch& result) {
 
 }  // namespace
 
-void PushRecentLeague(Session& s, const std::string& folder, int count) {
-  auto& r = s.settings.RecentLeagues;
-  for (int i = count; i >= 1; --i) r[i + 1] = r[i];
-  r[1] = folder;
-}
-
-LeagueSwitch OpenRecentLeagueFolder(Session& s, const std::string& folder) { return Switch(s, folder, 29); }
+LeagueSwitch OpenRecentLeagueFolder(Session& s, const std::string& folder) { return Open(s, folder); }
 
 LeagueSwitch SwitchFromActiveSeasonWindow(Session& s, const std::string& folder) {
-  LeagueSwitch result = Switch(s, folder, 29);
+  LeagueSwitch result = Open(s, folder);
   if (result.Switched) MarkPlayerFileUnchecked(s, result);
   return result;
 }
 
 LeagueSwitch SaveActiveSeason(Session& s, const std::string& folder) {
-  LeagueSwitch result = Switch(s, folder, 29);
+  LeagueSwitch result = Open(s, folder);
   if (result.Switched) MarkPlayerFileUnchecked(s, result);
   return result;
 }
 
-LeagueSwitch SwitchToOpeningSeason(Session& s, const std::string& folder) { return Switch(s, folder, 19); }
+LeagueSwitch SwitchToOpeningSeason(Session& s, const std::string& folder) {
+  // The opening-season list moves only entries 1..19 down: entry 20 is dropped and
+  // entries 21..30 keep their places.
+  const auto before = s.settings.RecentLeagues;
+  LeagueSwitch result = Open(s, folder);
+  if (!result.Switched) return result;
+  auto& list = s.settings.RecentLeagues;
+  for (int k = 21; k <= kRecentLeagueEntries; ++k) list[k] = before[k];
+  try {
+    SaveRecentLeagues(s.settings, s.league);
+  } catch (const FileError& e) {
+    if (result.Message.empty()) result.Message = std::string("The list of recent leagues could not be saved: ") + e.what();
+  }
+  return result;
+}
 
 std::string SetOpeningScreenChoice(Session& s, bool ticked) {
   auto& rec = s.settings.SettingsRecord;

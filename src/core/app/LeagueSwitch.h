@@ -1,7 +1,8 @@
 #pragma once
-// Switching the active league from the main window's lists and the Active Season window.
-// A switch loads the new folder's league first and changes nothing (league, recent list,
-// settings) when it cannot be loaded; the result carries the message to show.
+// Switching the active league from the main window's lists and the Active Season window, and
+// what each of them adds to the switch itself (OpenRecentLeague): the front-page flags, the
+// player-file marker, the opening-season list's shorter shift. A league that cannot be loaded
+// changes nothing; the result carries the message to show.
 #include <string>
 
 namespace zo {
@@ -31,9 +32,5 @@ LeagueSwitch SwitchToOpeningSeason(Session& s, const std::string& folder);
 // The "Opening Screen" box of the Active Season window: stores and saves the new value when
 // it changes. Returns a problem to show, or empty.
 std::string SetOpeningScreenChoice(Session& s, bool ticked);
-
-// Moves `count` entries of the recent list down one place (entry count into count + 1, ...,
-// entry 1 into 2) and makes `folder` entry 1.
-void PushRecentLeague(Session& s, const std::string& folder, int count);
 
 }  // namespace zo

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/LeagueChoice.h"
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "data/DataFolders.h"
+#include "data/PhraseTable.h"
+#include "data/TeamTableLoad.h"
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -19,20 +22,48 @@ namespace {
 
 constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
 
-std::uintmax_t LengthCreatingEmpty(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) TouchFile(path);
-  auto n = fs::file_size(path, ec);
-  return ec ? 0 : n;
-}
-
 }  // namespace
 
 std::vector<std::string> LoadProgram(Session& s) {
   std::vector<std::string> problems;
+  try {
+    PrepareDefaultNarrationFile();
+  } catch (const FileError& e) {
+    problems.push_back(std::string("The narration phrase file could not be prepared: ") + e.what());
+  }
   CreateDataFolders(s.settings);
-  problems = InitializeDataAndSettings(s);
+  for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
+  if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
+  try {
+    LoadPlayByPlayPhrases(s.league.Phrases, s.settings.SettingsRecord.NarrationFile);
+  } catch (const FileError& e) {
+    problems.push_back(std::string("The narration phrases could not be loaded: ") + e.what());
+  }
   return problems;
+}
+
+std::string LoadLeagueTeams(Session& s) {
+  League& league = s.league;
+  if (!FolderHoldsLeague(fs::path(league.LeagueFolder))) {
+    // No league here yet: an empty team table, and no league files written into the folder.
+    league.TeamTable.assign(league.TeamTable.size(), TeamRecord{});
+    league.GamePlans.assign(league.GamePlans.size(), GamePlanRecord{});
+    league.Structure = DeriveLeagueStructure(league.TeamTable);
+    return {};
+  }
+  try {
+    LoadTeams(league);
+  } catch (const FileError& e) {
+    return "The teams of " + league.LeagueFolder + " could not be loaded: " + e.what();
+  }
+  return {};
+}
+
+int LeagueTeamCount(const League& league) {
+  int n = 0;
+  for (std::size_t t = 1; t < league.TeamTable.size() && t <= 720; ++t)
+    if (league.TeamTable[t].InLeague == 1) ++n;
+  return n;
 }
 
 bool MediaPacksPresent() {
@@ -48,18 +79,6 @@ int UnzipSounds(const Settings& settings) {
   if (!fs::is_regular_file(pack, ec)) return 0;
   MakeFolder(fs::path(settings.SoundsFolder));
   return std::max(0, UnzipInto(pack, fs::path(settings.SoundsFolder)));
-}
-
-void RepairPhraseFile(const fs::path& programFolder) {
-  try {
-    fs::path phrases = ResolveInFolder(programFolder, "ZOpbp.ZOp");
-    if (LengthCreatingEmpty(phrases) >= 1000) return;
-    fs::path defaults = ResolveInFolder(programFolder, "ZQTVpbp");
-    if (LengthCreatingEmpty(defaults) <= 50000) return;
-    SaveWholeFile(phrases, ReadWholeFile(defaults));
-  } catch (const FileError&) {
-    // A phrase file that cannot be repaired is loaded as it is; the loader fills the gaps.
-  }
 }
 
 void SeedRandomFromTimer(Session& s) {

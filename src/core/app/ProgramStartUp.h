@@ -1,13 +1,14 @@
 #pragma once
 // The program's start-up and the steps of it that need no window: the run marked open, the
-// random stream seeded once, the data folders made, the phrase file repaired and the active
-// league's data loaded in a fixed order. The main window runs them as it is created.
+// random stream seeded once, the data folders made and the active league's data loaded in a
+// fixed order. The main window runs them as it is created.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zo {
 
+struct League;
 struct Session;
 struct Settings;
 
@@ -17,6 +18,14 @@ struct Settings;
 // showing the user; nothing here throws.
 std::vector<std::string> LoadProgram(Session& s);
 
+// The active league's team table (LoadTeams). A folder that holds no league gets an empty
+// table instead, so that merely looking at it writes no league files into it. Returns a
+// problem to show, or empty.
+std::string LoadLeagueTeams(Session& s);
+
+// The number of team slots 1..720 in use.
+int LeagueTeamCount(const League& league);
+
 // True when the court pack or the sound pack ships in the program folder, so that the
 // first-run offer to install them has something to install.
 bool MediaPacksPresent();
@@ -24,11 +33,6 @@ bool MediaPacksPresent();
 // Extracts the sound pack of the program folder into the sounds folder. A missing pack
 // changes nothing. Returns how many files were written.
 int UnzipSounds(const Settings& settings);
-
-// When the narration phrase file "ZOpbp.ZOp" of the program folder is under 1000 bytes and
-// the default table "ZQTVpbp" is over 50000, the default table is copied over it. Both are
-// created empty when missing. Errors leave the files as they were.
-void RepairPhraseFile(const std::filesystem::path& programFolder);
 
 // Seeds the session's random stream once from the clock. A scripted stream (tests) is left
 // alone.

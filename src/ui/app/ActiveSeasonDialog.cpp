@@ -154,6 +154,7 @@ QString ActiveSeasonDialog::ChosenFolder() const { return PLAYERDIRLABEL_->text(
 
 void ActiveSeasonDialog::RecentDoubleClicked(int row) {
   if (row < 0 || row >= int(recentItems_.size())) return;
+  if (!ConfirmLeagueFolder(this, desktop_, recentItems_[row].Text)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   LeagueSwitch result = SwitchFromActiveSeasonWindow(s_, recentItems_[row].Text);
   QApplication::restoreOverrideCursor();
@@ -170,18 +171,7 @@ void ActiveSeasonDialog::Save() {
                   QStringLiteral("Please select a season or hit cancel."), Desktop::Icon::Critical);
     return;
   }
-  std::error_code ec;
-  if (!fs::is_directory(fs::path(chosen), ec)) {
-    const QString msg = Q(chosen) + " is not available!";
-    desktop_.Tell(this, msg, msg, Desktop::Icon::Critical);
-    return;
-  }
-  // Loading a folder without a league writes a new league's files into it: ask first.
-  if (!FolderHoldsLeague(fs::path(chosen)) &&
-      !desktop_.Ask(this,
-                    "The folder " + Q(chosen) + " holds no league.\n\nCreate the files of a new, empty league in it?",
-                    QStringLiteral("No League In This Folder"), Desktop::Icon::Question))
-    return;
+  if (!ConfirmLeagueFolder(this, desktop_, chosen)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   LeagueSwitch result = SaveActiveSeason(s_, chosen);
   QApplication::restoreOverrideCursor();

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/LeagueChoice.h"
 #include "app/WebPages.h"
 
 namespace zo::ui {
@@ -48,5 +49,15 @@ bool Desktop::OpenLocalFile(const QString& path) {
 }
 
 void Desktop::EndProgram() { QCoreApplication::exit(0); }
+
+bool ConfirmLeagueFolder(QWidget* parent, Desktop& desktop, const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path path(folder);
+  if (!std::filesystem::is_directory(path, ec) || FolderHoldsLeague(path)) return true;
+  return desktop.Ask(parent,
+                     "The folder " + QString::fromStdString(folder) +
+                         " holds no league.\n\nCreate the files of a new, empty league in it?",
+                     QStringLiteral("No League In This Folder"), Desktop::Icon::Question);
+}
 
 }  // namespace zo::ui

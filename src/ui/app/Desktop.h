@@ -3,6 +3,7 @@
 // and ending the program. The program uses the Qt forms; window tests put in a scripted one,
 // so that no modal box waits for a click that never comes.
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -25,5 +26,10 @@ class Desktop {
   // Ends the program's event loop.
   virtual void EndProgram();
 };
+
+// Opening a folder that holds no league writes a whole new league's files into it, so the
+// user is asked first. True when the folder holds a league, does not exist (the switch then
+// says so), or the user agrees.
+bool ConfirmLeagueFolder(QWidget* parent, Desktop& desktop, const std::string& folder);
 
 }  // namespace zo::ui

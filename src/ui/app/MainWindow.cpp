@@ -210,7 +210,6 @@ void MainWindow::Initialize() {
   BuildMenus();
   BuildPage();
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
-  RepairPhraseFile(ProgramFolder());
 
   // Developer controls: reachable only through their access keys, and they open their tools
   // only when ZO_DEVELOPER=1. The tools are not part of this build yet, so the keys are inert.
@@ -599,7 +598,8 @@ bool MainWindow::NoTeamsMessageShown() const { return !NoTeamsLabel_->isHidden()
 
 void MainWindow::SetNews() {
   if (s_.app.GameSessionOpen || !s_.app.RebuildNews) return;
-  // The front page state is rebuilt with the team table below.
+  // The league's own data are reloaded by whatever changed them; the front page reads the
+  // team table as it stands.
 
 }
 
@@ -658,18 +658,20 @@ void MainWindow::OfferFirstRunInstalls() {
   // season marker is left alone.
 }
 
-int MainWindow::LeagueTeams() const { return FolderHoldsLeague(fs::path(s_.league.LeagueFolder)) ? 1 : 0; }
+int MainWindow::LeagueTeams() const { return LeagueTeamCount(s_.league); }
 
 // ---------------------------------------------------------------------------------------
 // League choice
 
 void MainWindow::ChooseRecentLeague(int listPosition) {
   if (listPosition < 0 || listPosition >= int(recentItems_.size())) return;
-  const std::string chosen = s_.settings.RecentLeagues[recentItems_[listPosition].Entry];
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  LeagueSwitch result = OpenRecentLeagueFolder(s_, Trim(chosen));
-  QApplication::restoreOverrideCursor();
-  if (!result.Message.empty()) desktop_.Tell(this, Q(result.Message), Q(result.Message), Desktop::Icon::Critical);
+  const std::string chosen = Trim(s_.settings.RecentLeagues[recentItems_[listPosition].Entry]);
+  if (ConfirmLeagueFolder(this, desktop_, chosen)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LeagueSwitch result = OpenRecentLeagueFolder(s_, chosen);
+    QApplication::restoreOverrideCursor();
+    if (!result.Message.empty()) desktop_.Tell(this, Q(result.Message), Q(result.Message), Desktop::Icon::Critical);
+  }
   SetCurrentLabel();
   s_.app.LeaderBoardsLoaded = 0;
   s_.app.RebuildNews = true;
@@ -695,11 +697,7 @@ void MainWindow::ChooseOpeningSeason(const QString& folderName) {
   const std::string name = Trim(folderName.toStdString());
   if (name.empty() || PlainFileName(name) != name) return;
   const fs::path folder = fs::path(SeasonsFolder()) / name;
-  if (!FolderHoldsLeague(folder) &&
-      !desktop_.Ask(this,
-                    "The folder " + Q(folder.string()) +
-                        " holds no league.\n\nCreate the files of a new, empty league in it?",
-                    QStringLiteral("No League In This Folder"), Desktop::Icon::Question)) {
+  if (!ConfirmLeagueFolder(this, desktop_, folder.string())) {
     SetOpeningSeasonList();
     return;
   }
@@ -800,6 +798,8 @@ void MainWindow::MainCommandClicked(int index) {
       s_.app.SkipNewsPaint = 0;
       s_.app.RebuildNews = true;
       ShowActiveSeason();
+      if (std::string problem = LoadLeagueTeams(s_); !problem.empty())
+        desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Critical);
       s_.app.RebuildNews = true;
       SetNews();
       PaintNews();
