@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextToSpeech>
+#include <QVoice>
 #include <QUrl>
 
 #include "app/LeagueChoice.h"
@@ -49,6 +51,29 @@ bool Desktop::OpenLocalFile(const QString& path) {
 }
 
 void Desktop::EndProgram() { QCoreApplication::exit(0); }
+
+void Desktop::ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done) {
+  auto* speech = new QTextToSpeech(owner);
+  auto finish = [speech, done](bool ready) {
+    std::vector<std::string> voices;
+    if (ready)
+      for (const QVoice& v : speech->availableVoices()) voices.push_back(v.name().toStdString());
+    speech->deleteLater();
+    done(std::move(voices));
+  };
+  switch (speech->state()) {
+    case QTextToSpeech::Ready: finish(true); return;
+    case QTextToSpeech::Error: finish(false); return;
+    default: break;
+  }
+  // The engine starts in the background; take its voices once it is ready.
+  QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [finish, speech](QTextToSpeech::State st) {
+    if (st == QTextToSpeech::Ready || st == QTextToSpeech::Error) {
+      QObject::disconnect(speech, nullptr, nullptr, nullptr);
+      finish(st == QTextToSpeech::Ready);
+    }
+  });
+}
 
 bool ConfirmLeagueFolder(QWidget* parent, Desktop& desktop, const std::string& folder) {
   std::error_code ec;

@@ -3,8 +3,11 @@
 // and ending the program. The program uses the Qt forms; window tests put in a scripted one,
 // so that no modal box waits for a click that never comes.
 #include <QString>
+#include <functional>
 #include <string>
+#include <vector>
 
+class QObject;
 class QWidget;
 
 namespace zo::ui {
@@ -25,6 +28,10 @@ class Desktop {
   virtual bool OpenLocalFile(const QString& path);
   // Ends the program's event loop.
   virtual void EndProgram();
+  // Lists the descriptions of the installed speech voices, in the order the speech system
+  // gives them, and hands them to `done` once the speech system is ready (at once when it is
+  // missing, with no voices). `done` may run after this returns.
+  virtual void ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done);
 };
 
 // Opening a folder that holds no league writes a whole new league's files into it, so the

@@ -229,6 +229,8 @@ void MainWindow::Load() {
     s_.app.ScreenAspectRatio = double(g.width()) / (g.height() + 1);
   }
   SeedRandomFromTimer(s_);
+  // The game preferences list these voices; an entry's index is the voice kept in the settings.
+  desktop_.ListSpeechVoices(this, [this](std::vector<std::string> voices) { s_.app.VoiceList = std::move(voices); });
   startProblems_ = LoadProgram(s_);
   resize(1200, 760);
   LayoutPage();

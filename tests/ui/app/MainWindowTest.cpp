@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +60,20 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
   EXPECT_FALSE(f.window.MenuCommand("SCHEDULEDGAME")->isEnabled());
   EXPECT_FALSE(f.window.MenuCommand("RESUMEGAMEMENU")->isEnabled());
   EXPECT_TRUE(f.window.SplashShown());
+  EXPECT_EQ(f.session.app.VoiceList, (std::vector<std::string>{"Voice One", "Voice Two"}));
+  EXPECT_TRUE(f.session.app.RebuildNews);
+}
+
+TEST(MainWindow, FirstActivationPaintsHidesTheSplashAndShowsTheNoTeamsMessage) {
+  Fixture f;
+  f.window.show();
+  f.window.Activate();
+  EXPECT_FALSE(f.session.app.RebuildNews);
+  EXPECT_TRUE(f.window.NoTeamsMessageShown());
+  QElapsedTimer t;
+  t.start();
+  while (f.window.SplashShown() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(f.window.SplashShown());
 }
 
 TEST(MainWindow, ButtonBarKeepsItsProportionsWhenResized) {
@@ -214,4 +231,101 @@ TEST(MainWindow, AboutBoxShowsEditionAndBuildAndIsReused) {
   EXPECT_FALSE(box.isVisible());
   box.show();
   EXPECT_TRUE(label->text().startsWith("2025 Edition: "));
+}
+
+TEST(MainWindow, MediaOfferOncePerEditionAndOnlyWithSomethingToInstall) {
+  const auto courtPack = ProgramFolder() / "ProBasketballCourts.zip";
+  std::filesystem::remove(courtPack);
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.MediaInstallEdition = 103;  // written by the 2024 edition
+    f.window.Activate();
+    EXPECT_TRUE(f.desktop.asked.empty());  // no pack shipped: nothing to offer
+    EXPECT_EQ(f.session.settings.SettingsRecord.MediaInstallEdition, 104);
+  }
+  SaveWholeFile(courtPack, std::string_view("not really a zip"));
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.MediaInstallEdition = 103;
+    f.desktop.Answer(false);
+    f.window.Activate();
+    ASSERT_EQ(f.desktop.asked.size(), 1u);
+    EXPECT_EQ(f.desktop.asked[0], "Would you like to install court graphics and sound effects at this time?");
+    EXPECT_EQ(f.session.settings.SettingsRecord.MediaInstallEdition, 104);  // stored before the question
+    f.session.app.RebuildNews = true;
+    f.window.Activate();  // asked once only
+    EXPECT_EQ(f.desktop.asked.size(), 1u);
+  }
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.MediaInstallEdition = 0;
+    f.desktop.Answer(true);
+    f.window.Activate();
+    EXPECT_EQ(f.desktop.told, std::vector<QString>({"Installation complete!"}));
+  }
+  std::filesystem::remove(courtPack);
+}
+
+TEST(MainWindow, LeagueLogoComesFromTheLogosFolderByAPlainName) {
+  Fixture f;
+  const auto logos = std::filesystem::path(f.session.settings.TeamLogosFolder);
+  std::filesystem::create_directories(logos);
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(QString::fromStdString((logos / "league.png").string())));
+  auto* left = f.window.findChild<QLabel*>("LeagueLogoImage0");
+  auto* right = f.window.findChild<QLabel*>("LeagueLogoImage1");
+  struct Case { const char* file; bool shown; };
+  const Case cases[] = {{"league.png", true}, {"../TeamLogos/league.png", true}, {"missing.png", false},
+                        {"", false}, {"..", false}};
+  for (const auto& c : cases) {
+    f.session.league.RulesRecord.LeagueLogoFile = c.file;
+    f.window.DisplayLeagueLogo();
+    EXPECT_EQ(!left->isHidden(), c.shown) << c.file;
+    EXPECT_EQ(!right->isHidden(), c.shown) << c.file;
+  }
+  // A file that is no picture shows nothing.
+  SaveWholeFile(logos / "broken.png", std::string_view("not a picture"));
+  f.session.league.RulesRecord.LeagueLogoFile = "broken.png";
+  f.window.DisplayLeagueLogo();
+  EXPECT_TRUE(left->isHidden());
+}
+
+TEST(MainWindow, SeasonButtonAndOpeningScreenOpenTheActiveSeasonWindow) {
+  // Closes whichever modal window comes up, and remembers its name.
+  auto closeNextModal = [](QString& seen) {
+    QTimer::singleShot(100, [&seen] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        seen = w->objectName();
+        w->hide();
+      }
+    });
+  };
+  {
+    Fixture f;
+    f.window.show();
+    f.window.Activate();
+    QString seen;
+    closeNextModal(seen);
+    f.window.BarButton(15)->click();  // "Season"
+    EXPECT_EQ(seen, "ZOSETUPFORM");
+    EXPECT_FALSE(f.session.app.RebuildNews);  // rebuilt and repainted afterwards
+  }
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.OpeningScreen = 7;
+    f.window.show();
+    QString seen;
+    closeNextModal(seen);
+    f.window.Activate();
+    QElapsedTimer t;
+    t.start();
+    while (seen.isEmpty() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(seen, "ZOSETUPFORM");
+    // Once per run: a later paint opens nothing.
+    f.session.app.RebuildNews = true;
+    f.window.PaintNews();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }

@@ -37,10 +37,12 @@ class ScriptedDesktop : public zo::ui::Desktop {
     return true;
   }
   void EndProgram() override { ++ended; }
+  void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done(voices); }
 
   std::deque<bool> answers;
   std::vector<QString> told, asked, opened;
   int ended = 0;
+  std::vector<std::string> voices{"Voice One", "Voice Two"};
 };
 
 }  // namespace zo::test
