@@ -19,6 +19,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/MainWindow.h"
 #include "ScriptedDesktop.h"
+#include "support/ScopedDataRoot.h"
 
 using namespace zo;
 using zo::test::ScriptedDesktop;
@@ -65,6 +66,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
 }
 
 TEST(MainWindow, FirstActivationPaintsHidesTheSplashAndShowsTheNoTeamsMessage) {
+  test::ScopedDataRoot empty("first-run");
   Fixture f;
   f.window.show();
   f.window.Activate();
