@@ -34,6 +34,9 @@ void ReadInto(const fs::path& path, long long count, std::vector<R>& out, std::s
 template <class R>
 void SaveFrom(const fs::path& path, const std::vector<R>& from, std::size_t at, std::size_t count) {
   constexpr std::size_t L = R::kFileLength;
+  if (from.size() < at + count) {
+    throw FileError("The table in memory is shorter than its count; " + path.filename().string() + " was not saved.");
+  }
   std::vector<std::uint8_t> bytes(count * L, 0);
   std::vector<std::uint8_t> one;
   one.reserve(L);
@@ -138,9 +141,6 @@ void LoadPlayerDatabase(League& league) {
 
 void SavePlayerDatabase(const League& league) {
   std::size_t count = static_cast<std::size_t>(std::max(league.PlayerCount, 0));
-  if (league.PlayerDatabase.size() < count + 1) {
-    throw FileError("The player table holds fewer players than its count; the player file was not saved.");
-  }
   SaveFrom(LeagueFile(league, kPlayerFile), league.PlayerDatabase, 1, count);
 }
 

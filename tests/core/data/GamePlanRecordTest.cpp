@@ -8,8 +8,8 @@ using namespace zo::test;
 
 namespace {
 
-const SpecLayout& GamePlanSpec() {
-  static const SpecLayout spec{{{"VersionMarker", 0},
+const LayoutTable& GamePlanTable() {
+  static const LayoutTable table{{{"VersionMarker", 0},
                                 {"ExportTeamNumber", 2},
                                 {"ExportInactiveStatus", 4},
                                 {"Spare34", 34},
@@ -83,15 +83,15 @@ const SpecLayout& GamePlanSpec() {
                                 {"Spare11671", 11671},
                                 {"Spare12671", 12671}},
                                {}};
-  return spec;
+  return table;
 }
 
 }  // namespace
 
 TEST(GamePlanRecord, LayoutAndBytes) {
   EXPECT_EQ(GamePlanRecord::kFileLength, 15000u);
-  ExpectLayoutMatches<GamePlanRecord>(GamePlanSpec(), 13671);
-  ExpectFieldsAtDocumentedOffsets<GamePlanRecord>(GamePlanSpec());
+  ExpectLayoutMatches<GamePlanRecord>(GamePlanTable(), 13671);
+  ExpectFieldsAtTableOffsets<GamePlanRecord>(GamePlanTable());
 }
 
 TEST(GamePlanRecord, TablesLieLastIndexFastest) {
@@ -133,8 +133,8 @@ TEST(GamePlanRecord, NamedSlidersLieWhereTheWindowKeepsThem) {
 }
 
 TEST(GamePlanRecord, CutRecordReadsZerosAndBlanks) {
-  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanSpec(), 3000);
-  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanSpec(), 11700);  // inside CoachEmail
+  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanTable(), 3000);
+  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanTable(), 11700);  // inside CoachEmail
 }
 
 TEST(GamePlanRecord, LowestPlanNamingTheOpponentWins) {

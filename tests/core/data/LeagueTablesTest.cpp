@@ -214,3 +214,12 @@ TEST(LeagueTables, NoLeagueFolderIsAnError) {
   EXPECT_THROW(ReadTeamTable(league), FileError);
   EXPECT_THROW(LoadPlayerDatabase(league), FileError);
 }
+
+TEST(LeagueTables, PlayerCountBeyondTheTableSavesNothing) {
+  League league = FreshLeague();
+  league.PlayerDatabase.assign(3, MakePlayer(1));
+  SaveWholeFile(league.LeagueFolder + "ZOPLAYER", std::vector<std::uint8_t>(1500, 9));
+  league.PlayerCount = 5;
+  EXPECT_THROW(SavePlayerDatabase(league), FileError);
+  EXPECT_EQ(fs::file_size(league.LeagueFolder + "ZOPLAYER"), 1500u);  // the old file is whole
+}
