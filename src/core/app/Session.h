@@ -8,12 +8,15 @@
 #include "data/Random.h"
 #include "data/RosterBlock.h"
 #include "data/Settings.h"
+#include "teams/FictionNames.h"
 
 namespace zo {
 
 struct Session {
   Settings settings;
   League league;
+  // Word lists for generated people, read once early in start-up.
+  FictionNameLists fictionNames;
 
   // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
   // visitor and the home team of a game.

@@ -1,9 +1,21 @@
 #pragma once
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/AddressBook.h"
+#include "data/DraftLog.h"
+#include "data/PhraseTable.h"
+#include "data/PlayoffRecord.h"
+#include "data/RecordsBook.h"
+#include "data/Ticker.h"
+#include "season/Schedule.h"
+
+#include "data/EraTable.h"
+#include "data/RulesRecord.h"
 #include "data/GamePlanRecord.h"
 #include "data/PlayerRecord.h"
 #include "data/TeamRecord.h"
@@ -25,10 +37,59 @@ struct League {
   int PlayerCount = 0;
 
   // --- rules, calendar, league header values, era table ---
+  // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.
+  zo::RulesRecord RulesRecord;
+  zo::RulesCalendarRecord RulesCalendarRecord;
+  // The league folder's own name (its last path component).
+  std::string LeagueFolderName;
+  // League header values, from team record 1 of ZOTEAMS as the last league load read it:
+  // the league year and the league type ("P" pro, "A", "C" college, "O", "D").
+  std::int16_t LeagueYear = 0;
+  std::string LeagueType;
+  // "PG".."C" (or "G", "G", "F", "F", "C") at 1..5; long names at 1..5, index 0 empty.
+  std::array<std::string, 6> PositionAbbreviations;
+  std::array<std::string, 6> PositionNames;
+  // Player photo height divided by width.
+  double PhotoAspectRatio = 1.5;
+  // The division page the league organiser shows first.
+  int RostersDivisionView = 1;
+  // The schedule file name of the rules, trimmed.
+  std::string ScheduleNameText;
+  // League averages by season: professional, and college or other 40-minute leagues.
+  EraTable ProEraTable;
+  EraTable CollegeEraTable;
 
   // --- results, records book, playoffs, draft, address book, ticker, phrases ---
+  // Results of the games played (SCORES): entries 1..ScoresCount, entry 0 unused.
+  std::vector<ScheduleGameRecord> ScoresTable;
+  int ScoresCount = 0;
+  // Opponents' wins, losses and strength totals per team (power rankings), [team 0..720].
+  std::array<std::int32_t, 721> OpponentWinsTotals{};
+  std::array<std::int32_t, 721> OpponentLossesTotals{};
+  std::array<std::int32_t, 721> OpponentStrengthTotals{};
+  // The records book being worked on and its folder ("" = the league folder).
+  RecordsBookTable RecordsBook;
+  std::array<std::string, kRecordCategories + 1> RecordCategoryNames{};
+  std::string RecordsFolder;
+  PlayoffRecord Playoffs;
+  int PlayoffBracket = 1;
+  int PlayoffSeries = 0;
+  int PlayoffRound = 0;
+  DraftSettingsBlock DraftSettings;
+  DraftPicksBlock DraftPicks;
+  std::vector<DraftRegisterRecord> DraftRegister = std::vector<DraftRegisterRecord>(21);  // rounds 0..20
+  AddressBookBlocks AddressBook;
+  TickerBuffer Ticker;
+  NarrationPhraseTables Phrases;
 
   // --- schedule ---
+  // Entries 1..ScheduleCount, entry 0 unused.
+  std::vector<ScheduleGameRecord> ScheduleTable;
+  int ScheduleCount = 0;
+  int ScheduleIndex = 0;  // the scheduled game being played or shown; 0 or below: none
+  int ScheduleYear = 0;
+  int ScheduleHasAugust = 0;
+  int ScheduleHasSeptember = 0;
 };
 
 }  // namespace zo
