@@ -198,6 +198,7 @@ std::optional<std::string> HomeCourtPictureName(std::string_view city, int year,
 }
 
 bool CourtPictureUsable(const std::filesystem::path& folder, std::string_view name) {
+  if (folder.empty()) return false;  // no courts folder known: never look in the current folder
   std::filesystem::path path = SafePathInFolder(folder, name);
   if (path.empty()) return false;
   std::error_code ec;

@@ -190,10 +190,10 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
     r.UsageExemptMinutes = 30;
     r.UsageExemptMinutesPerGame = 15;
   }
-  for (int k = 0; k < 2; ++k) {
-    if (r.UsagePenaltyGames[k + 1] < r.UsagePenaltyGames[k]) r.UsagePenaltyGames[k + 1] = r.UsagePenaltyGames[k];
-    if (r.UsagePenaltyMinutes[k + 1] < r.UsagePenaltyMinutes[k]) r.UsagePenaltyMinutes[k + 1] = r.UsagePenaltyMinutes[k];
-  }
+  // The mild, moderate and major thresholds never descend.
+  for (auto* levels : {&r.UsagePenaltyGames, &r.UsagePenaltyMinutes})
+    for (int k = 0; k < 2; ++k)
+      if ((*levels)[k + 1] < (*levels)[k]) (*levels)[k + 1] = (*levels)[k];
   if (Unmarked(r.StandingsScrollMarker, 99)) r.StandingsScroll = 1;
   if (Unmarked(r.DisplayTenthsMarker, 99)) r.DisplayTenths = year < 1989 ? 0 : 1;
   if (Unmarked(r.HumanComputerMatchupsMarker, 11)) r.HumanComputerMatchups = 0;

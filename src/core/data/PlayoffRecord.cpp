@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
+#include "data/NumText.h"
 #include "data/RecordFile.h"
 
 namespace zo {
@@ -131,6 +132,16 @@ void LoadPlayoffs(League& league, const PlayoffTeams& teams) {
   if (league.Playoffs.CurrentBracket < 1 || league.Playoffs.CurrentBracket > 5) league.Playoffs.CurrentBracket = 1;
   league.PlayoffBracket = league.Playoffs.CurrentBracket;
 }
+
+PlayoffTeams PlayoffTeamsOf(const League& league) {
+  PlayoffTeams teams;
+  const auto& table = league.TeamTable;
+  teams.CollegeLeague = table.size() > 1 && Trim(table[1].TeamType) == "C";
+  for (std::size_t t = 1; t <= 720 && t < table.size(); ++t) teams.InLeague[t] = table[t].InLeague == 1;
+  return teams;
+}
+
+void LoadPlayoffs(League& league) { LoadPlayoffs(league, PlayoffTeamsOf(league)); }
 
 void SavePlayoffs(const League& league) {
   RecordFile file(LeagueFolderFile(league.LeagueFolder, kPlayoffFile), kPlayoffRecordLength);

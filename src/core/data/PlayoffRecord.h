@@ -108,6 +108,11 @@ struct PlayoffTeams {
 // `PlayoffRound` at 4. Does not write the file. Throws FileError when it cannot be read.
 void LoadPlayoffs(League& league, const PlayoffTeams& teams);
 
+// What the team table of `league` tells the playoff load.
+PlayoffTeams PlayoffTeamsOf(const League& league);
+// LoadPlayoffs with the league's own team table.
+void LoadPlayoffs(League& league);
+
 // Writes `Playoffs` as record 1 of ZoPlayoff in place. Throws FileError on failure.
 void SavePlayoffs(const League& league);
 

@@ -76,6 +76,20 @@ TEST(Playoffs, NewLeagueLoadsDefaults) {
   }
 }
 
+TEST(Playoffs, TeamTableOfTheLeague) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  league.TeamTable[1].TeamType = "C";
+  league.TeamTable[1].InLeague = 1;
+  league.TeamTable[2].InLeague = 1;
+  auto teams = PlayoffTeamsOf(league);
+  EXPECT_TRUE(teams.CollegeLeague);
+  EXPECT_TRUE(teams.InLeague[2]);
+  EXPECT_FALSE(teams.InLeague[3]);
+  LoadPlayoffs(league);
+  EXPECT_EQ(league.Playoffs.WinsNeeded[1], 1);
+}
+
 TEST(Playoffs, MarkerKeepsTheUsersChoices) {
   auto po = Seeded();
   po.ReSeed = 1;
