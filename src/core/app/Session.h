@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/AppState.h"
+#include "data/Colleges.h"
+#include "data/HistoricalTables.h"
 #include "data/League.h"
 #include "data/Random.h"
 #include "data/RosterBlock.h"
@@ -19,6 +21,10 @@ struct Session {
   League league;
   // Word lists for generated people, read once early in start-up.
   FictionNameLists fictionNames;
+  // The colleges list with its code table and name aliases (LoadCollegeList, at start-up),
+  // and the historical player tables (read at the first team load that needs them).
+  CollegeList colleges;
+  HistoricalTables history;
 
   // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
   // visitor and the home team of a game.

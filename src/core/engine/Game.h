@@ -15,6 +15,10 @@ struct Game {
   int GameDay = 0;
   // 1 while the current game is played instantly: no picture files are looked at.
   int QuickPlayMode = 0;
+  // "Y" while the game being set up or played is a playoff game.
+  std::string PlayoffGame = "N";
+  // The pregame scratches of the game's two teams (visitor first), for the box score.
+  std::string InjuryNotes;
 };
 
 }  // namespace zo
