@@ -1,16 +1,13 @@
 #pragma once
 // The main window's run-time flags that other windows and the league loaders read and set:
-// whether a game session is open, whether the front page must be rebuilt, and the internet
-// session's role. Held by the session; no globals.
+// whether the front page must be rebuilt and the internet session's role (whether a game
+// session is open is `Game::GameSessionOpen`). Held by the session; no globals.
 #include <string>
 #include <vector>
 
 namespace zo {
 
 struct AppState {
-  // True from the moment a game is chosen until the game screen closes; the main window's
-  // menus, button bar and front-page grids refuse work meanwhile.
-  bool GameSessionOpen = false;
   // True when league data changed and the front page must be rebuilt before its next paint.
   bool RebuildNews = false;
   // 1 while the front page must not be repainted.

@@ -9,6 +9,7 @@
 #include "app/LeagueChoice.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "data/Colleges.h"
 #include "data/DataFolders.h"
 #include "data/PhraseTable.h"
 #include "data/TeamTableLoad.h"
@@ -35,10 +36,11 @@ std::vector<std::string> LoadProgram(Session& s) {
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {
-    LoadPlayByPlayPhrases(s.league.Phrases, s.settings.SettingsRecord.NarrationFile);
+    LoadPlayByPlayPhrases(s.settings, s.league);
   } catch (const FileError& e) {
     problems.push_back(std::string("The narration phrases could not be loaded: ") + e.what());
   }
+  LoadCollegeList(s.colleges);
   return problems;
 }
 

@@ -554,7 +554,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::Activate() {
   if (activating_ || ended_) return;
   activating_ = true;
-  const bool open = !s_.app.GameSessionOpen;
+  const bool open = !GameOpen();
   for (const char* name : kSwitchedMenus) TopMenu(name)->menuAction()->setEnabled(open);
   if (!open) {
     activating_ = false;
@@ -599,7 +599,7 @@ QString MainWindow::WinsockLabelText() const { return !WinsockLabel_->isHidden()
 bool MainWindow::NoTeamsMessageShown() const { return !NoTeamsLabel_->isHidden(); }
 
 void MainWindow::SetNews() {
-  if (s_.app.GameSessionOpen || !s_.app.RebuildNews) return;
+  if (GameOpen() || !s_.app.RebuildNews) return;
   // The league's own data are reloaded by whatever changed them; the front page reads the
   // team table as it stands.
 
@@ -607,13 +607,13 @@ void MainWindow::SetNews() {
 
 void MainWindow::PaintNews() {
   SetInternetCaption();
-  if (s_.app.GameSessionOpen || !s_.app.RebuildNews) return;
+  if (GameOpen() || !s_.app.RebuildNews) return;
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
   if (s_.app.SkipNewsPaint == 1) return;
   FillRecentList();
   SetOpeningSeasonList();
   DisplayLeagueLogo();
-  SeasonModeLabel_->setText(Q(SeasonModeCaption(s_.league.RulesRecord.LeagueName, s_.league.LeagueYear,
+  SeasonModeLabel_->setText(Q(SeasonModeCaption(s_.league.RulesRecord.LeagueName, s_.league.TeamTable[1].SeasonYear,
                                                  s_.league.RulesRecord.PlayoffMode == 1)));
   s_.app.RebuildNews = false;
   NoTeamsLabel_->setVisible(LeagueTeams() == 0);
@@ -719,7 +719,7 @@ void MainWindow::ChooseOpeningSeason(const QString& folderName) {
 // Windows and commands
 
 void MainWindow::ShowActiveSeason() {
-  if (s_.app.GameSessionOpen) return;
+  if (GameOpen()) return;
   ActiveSeasonDialog dialog(s_, desktop_, this);
   dialog.exec();
   Activate();
@@ -793,10 +793,10 @@ void MainWindow::OpenStrategyGuide() {
 }
 
 void MainWindow::MainCommandClicked(int index) {
-  if (s_.app.GameSessionOpen || index < 0 || index >= int(MainCommand_.size())) return;
+  if (GameOpen() || index < 0 || index >= int(MainCommand_.size())) return;
   switch (BarCommandFor(MainCommand_[index]->text().toStdString())) {
     case BarCommand::ActiveSeason:
-      s_.app.GameSessionOpen = false;
+      s_.game.GameSessionOpen = "N";
       s_.app.SkipNewsPaint = 0;
       s_.app.RebuildNews = true;
       ShowActiveSeason();
@@ -815,6 +815,8 @@ void MainWindow::MainCommandClicked(int index) {
       break;
   }
 }
+
+bool MainWindow::GameOpen() const { return s_.game.GameSessionOpen == "Y"; }
 
 QAction* MainWindow::MenuCommand(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 QMenu* MainWindow::TopMenu(const char* name) const { return findChild<QMenu*>(QString::fromLatin1(name)); }
@@ -841,7 +843,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (event->type() == QEvent::Enter && !s_.app.GameSessionOpen) {
+  if (event->type() == QEvent::Enter && !GameOpen()) {
     // The button under the mouse is shown bold, the others normal.
     for (auto* b : MainCommand_) {
       QFont f = b->font();

@@ -98,6 +98,8 @@ class MainWindow : public QMainWindow {
   void HideSplashAfterWait();
   void EndProgramNow();
   int LeagueTeams() const;
+  // A game is being set up or played: the window refuses work.
+  bool GameOpen() const;
   void SaveSettingsReporting();
 
   Session& s_;

@@ -96,7 +96,7 @@ TEST(MainWindow, ActivationSwitchesElevenMenusByTheGameSession) {
   Fixture f;
   const char* switched[] = {"PLAYGAME", "ORGANIZEMENU", "REPORTSMENU", "DraftMainMenu", "SETUPMENU", "INTERNETMENU",
                             "ImportMenu", "ExportMenuMain", "UTILITIESMENU", "InstallMenu", "UserModsMenu"};
-  f.session.app.GameSessionOpen = true;
+  f.session.game.GameSessionOpen = "Y";
   f.session.app.InternetHost = true;
   f.window.Activate();
   for (const char* m : switched) EXPECT_FALSE(f.window.TopMenu(m)->menuAction()->isEnabled()) << m;
@@ -107,7 +107,7 @@ TEST(MainWindow, ActivationSwitchesElevenMenusByTheGameSession) {
   f.window.MainCommandClicked(16);
   EXPECT_EQ(f.desktop.ended, 0);
 
-  f.session.app.GameSessionOpen = false;
+  f.session.game.GameSessionOpen = "N";
   f.session.app.InternetClient = true;
   f.window.Activate();
   for (const char* m : switched) EXPECT_TRUE(f.window.TopMenu(m)->menuAction()->isEnabled()) << m;
