@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -17,9 +16,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <cmath>
+#include <map>
 
 #include "app/ButtonBar.h"
 #include "app/LeagueSwitch.h"
@@ -738,7 +737,6 @@ void MainWindow::OpenFirewallPort() {
                                "TCP port 1452.\n\nOpen TCP port 1452 in your firewall settings (and forward it "
                                "in your router when the computer is behind one)."),
                 QStringLiteral("Open Port 1452"), Desktop::Icon::Information);
-  s_.app.RebuildNews = true;
   PaintNews();
 }
 
