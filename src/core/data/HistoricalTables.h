@@ -12,7 +12,8 @@
 //   ZPC-Basketball-HistoryColleges.txt "Last First","college"
 //   ZPC-Basketball-CollegeVariants.txt "college text","college name as the program writes it"
 //
-// Names compare whole and case-sensitive; the first matching row wins.
+// Names compare whole and case-sensitive; the first matching row wins. A uniform number is one
+// or two digits, a nickname at most 30 characters, a shot phrase at most 20.
 #include <filesystem>
 #include <string>
 #include <string_view>

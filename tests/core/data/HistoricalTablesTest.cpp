@@ -28,7 +28,7 @@ class HistoricalTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto folder = test::FreshFolder("history");
-    Write(folder, kUniformTableFile, "# comment\r\n\"Ann Example\",\"12\",\"7\"\r\n\"Bob Sample\",\"33\"\r\n\"Bad Row\"\r\n");
+    Write(folder, kUniformTableFile, "# comment\r\n\"Ann Example\",\"12\",\"7\"\r\n\"Bob Sample\",\"33\"\r\n\"Bad Row\"\r\n\"Big Number\",\"100\"\r\n");
     Write(folder, kNicknameTableFile, "\"Bob Sample\",\"The Sample\"\r\n");
     Write(folder, kFavoriteShotTableFile, "\"Bob Sample\",1,\"skyhook\"\r\n\"Cy Test\",9,\"runner\"\r\n");
     Write(folder, kHistoryCollegeTableFile, "\"Sample Bob\",\"University of Akron\"\r\n\"Test Cy\",\"none\"\r\n");
@@ -54,6 +54,8 @@ TEST_F(HistoricalTablesTest, UniformNumbersByNameAndSeason) {
   SetHistoricalUniformNumber(tables, twoBlanks);  // trimmed: the name still matches
   EXPECT_EQ(twoBlanks.Uniform, "12");
   EXPECT_NE(tables.LoadProblems.find("line 4"), std::string::npos);  // the row without a number
+  EXPECT_NE(tables.LoadProblems.find("line 5"), std::string::npos);  // three digits
+  EXPECT_EQ(tables.Uniforms.size(), 2u);
 }
 
 TEST_F(HistoricalTablesTest, NicknameAndFavoriteShot) {
