@@ -5,8 +5,8 @@
 // record, the league header in team record 1 and a short schedule.
 //
 //   auto league = test::BuildTestLeague({.teams = 4, .college = false, .seasonYear = 2010});
-//   zo::Session session;
-//   test::OpenTestLeague(session, league);  // league folder and rules, ready for LoadTeams
+//   auto session = std::make_unique<zo::Session>();
+//   test::OpenTestLeague(*session, league);  // league folder and rules, ready for LoadTeams
 //
 // The records are written as a league-making tool writes them: none of the one-time repair
 // markers of teams, game plans or players is set, so the first load completes them.

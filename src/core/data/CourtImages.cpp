@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/TeamRecord.h"
@@ -225,6 +226,18 @@ void SetHomeCourtImageName(TeamRecord& team, const std::filesystem::path& courts
   auto name = HomeCourtPictureName(TrimView(team.City), team.SeasonYear, TrimView(team.TeamType));
   if (!name) return;
   StoreCourtName(team.FullCourtFile, *name, courtsFolder, quickPlay);
+}
+
+void SetCourtImageName(Session& session, int team) {
+  if (team < 1 || team > kLeagueTeamSlots) return;
+  SetCourtImageName(session.league.TeamTable[static_cast<std::size_t>(team)], session.settings.CourtsFolder,
+                    session.game.QuickPlayMode == 1);
+}
+
+void SetHomeCourtImageName(Session& session, int team) {
+  if (team < 1 || team > kLeagueTeamSlots) return;
+  SetHomeCourtImageName(session.league.TeamTable[static_cast<std::size_t>(team)], session.settings.CourtsFolder,
+                        session.game.QuickPlayMode == 1);
 }
 
 }  // namespace zo

@@ -9,6 +9,7 @@
 
 namespace zo {
 
+struct Session;
 struct TeamRecord;
 
 // The picture every team falls back to when its own court picture is missing.
@@ -32,5 +33,9 @@ bool CourtPictureUsable(const std::filesystem::path& folder, std::string_view na
 // default name instead.
 void SetCourtImageName(TeamRecord& team, const std::filesystem::path& courtsFolder, bool quickPlay);
 void SetHomeCourtImageName(TeamRecord& team, const std::filesystem::path& courtsFolder, bool quickPlay);
+// The same for team slot `team` (1..720) of the session's league, with the session's courts
+// folder and instant-game setting. Other numbers do nothing.
+void SetCourtImageName(Session& session, int team);
+void SetHomeCourtImageName(Session& session, int team);
 
 }  // namespace zo

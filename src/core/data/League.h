@@ -45,10 +45,6 @@ struct League {
   zo::RulesCalendarRecord RulesCalendarRecord;
   // The league folder's own name (its last path component).
   std::string LeagueFolderName;
-  // League header values, from team record 1 of ZOTEAMS as the last league load read it:
-  // the league year and the league type ("P" pro, "A", "C" college, "O", "D").
-  std::int16_t LeagueYear = 0;
-  std::string LeagueType;
   // "PG".."C" (or "G", "G", "F", "F", "C") at 1..5; long names at 1..5, index 0 empty.
   std::array<std::string, 6> PositionAbbreviations;
   std::array<std::string, 6> PositionNames;

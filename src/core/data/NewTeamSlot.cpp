@@ -1,6 +1,7 @@
 #include "data/NewTeamSlot.h"
 
 #include "data/League.h"
+#include "data/LeagueLoad.h"
 #include "data/NumText.h"
 
 namespace zo {
@@ -47,6 +48,10 @@ int WarnRosterChange(std::int16_t& rosterWarningEdition, int editionYear, const 
   if (saveRules) saveRules();
   if (!ask) return kAnswerYes;
   return ask(kRosterWarningTitle, kRosterWarningText) == kAnswerYes ? kAnswerYes : kAnswerNo;
+}
+
+int WarnRosterChange(League& league, int editionYear, const YesNoPrompt& ask) {
+  return WarnRosterChange(league.RulesRecord.RosterWarningEdition, editionYear, [&league] { SaveRules(league); }, ask);
 }
 
 }  // namespace zo

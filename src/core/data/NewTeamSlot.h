@@ -45,4 +45,7 @@ bool AddTeamToLeague(League& league, int newTeamSlot, std::string_view newTeamNa
 int WarnRosterChange(std::int16_t& rosterWarningEdition, int editionYear, const std::function<void()>& saveRules,
                      const YesNoPrompt& ask);
 
+// The same with the league's rules (saved with SaveRules).
+int WarnRosterChange(League& league, int editionYear, const YesNoPrompt& ask);
+
 }  // namespace zo

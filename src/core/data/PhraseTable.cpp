@@ -3,9 +3,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/League.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/Settings.h"
 
 namespace zo {
 
@@ -478,6 +480,14 @@ void SavePlayByPlayPhrases(const NarrationPhraseTables& t, const std::string& na
   for (int p = 1; p <= kPhraseCount; ++p)
     for (int v = 1; v <= kPhraseVariants; ++v) all[RecordNumber(p, v) - 1].Text = t.NarrationPhrases[v][p];
   SaveRecords(NarrationPath(narrationFile), kPhraseRecordLength, all);
+}
+
+void LoadPlayByPlayPhrases(Settings& settings, League& league) {
+  LoadPlayByPlayPhrases(league.Phrases, settings.SettingsRecord.NarrationFile);
+}
+
+void SavePlayByPlayPhrases(const Settings& settings, const League& league) {
+  SavePlayByPlayPhrases(league.Phrases, settings.SettingsRecord.NarrationFile);
 }
 
 void PrepareDefaultNarrationFile() {

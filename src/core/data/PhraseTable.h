@@ -9,6 +9,9 @@
 
 namespace zo {
 
+struct League;
+struct Settings;
+
 inline constexpr std::size_t kPhraseRecordLength = 40;
 inline constexpr int kPhraseCount = 300;
 inline constexpr int kPhraseVariants = 20;
@@ -56,6 +59,10 @@ void LoadPlayByPlayPhrases(NarrationPhraseTables& tables, std::string& narration
 // Writes all 6000 records of the table to the narration file (a plain name inside the program
 // folder), replacing the file whole. Throws FileError on failure.
 void SavePlayByPlayPhrases(const NarrationPhraseTables& tables, const std::string& narrationFile);
+
+// The same with the settings record's narration file and the league's phrase tables.
+void LoadPlayByPlayPhrases(Settings& settings, League& league);
+void SavePlayByPlayPhrases(const Settings& settings, const League& league);
 
 // Start-up step before the first load: a default narration file shorter than 1000 bytes is
 // replaced by a copy of the base phrase file when that holds more than 50000 bytes.

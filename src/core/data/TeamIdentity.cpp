@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "data/League.h"
 #include "data/NumText.h"
 #include "data/TeamRecord.h"
 
@@ -204,6 +205,13 @@ void SetTeamAbbreviation(TeamRecord& team) {
 void SetTeamTimeZone(TeamRecord& team, std::string_view divisionName) {
   team.TimeZone = static_cast<std::uint8_t>(
       TeamTimeZoneCode(TrimView(team.City), TrimView(team.TeamType), TrimView(divisionName)));
+}
+
+void SetTeamTimeZone(League& league, int team) {
+  int division = DivisionOfSlot(team);
+  if (division == 0) return;
+  SetTeamTimeZone(league.TeamTable[static_cast<std::size_t>(team)],
+                  league.RulesRecord.DivisionNames[static_cast<std::size_t>(division - 1)]);
 }
 
 }  // namespace zo

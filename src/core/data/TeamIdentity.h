@@ -8,6 +8,7 @@
 
 namespace zo {
 
+struct League;
 struct TeamRecord;
 
 // The five colours of a team, each 24-bit RGB in an i32 with red in the low byte, in the
@@ -49,5 +50,8 @@ void SetTeamAbbreviation(TeamRecord& team);
 // `SetTeamTimeZone`: always stores a code in `TeamRecord.TimeZone`. `divisionName` is the name
 // of the team's division in the league rules (a college team's conference).
 void SetTeamTimeZone(TeamRecord& team, std::string_view divisionName);
+// The same for team slot `team` (1..720) of the league, with the name of its division from the
+// league rules. Other numbers do nothing.
+void SetTeamTimeZone(League& league, int team);
 
 }  // namespace zo

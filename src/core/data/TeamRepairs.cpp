@@ -98,7 +98,6 @@ void RepairTeamAndGamePlan(Session& session, int side, int team) {
   TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
   GamePlanRecord& plan = league.GamePlans[static_cast<std::size_t>(team)];
   const SettingsRecord& settings = session.settings.SettingsRecord;
-  const bool quickPlay = session.game.QuickPlayMode == 1;
 
   // Game plan: coach, alternate nickname, font.
   RepairGamePlanIdentity(plan, t);
@@ -163,8 +162,7 @@ void RepairTeamAndGamePlan(Session& session, int side, int team) {
   // Time zone and arena name.
   if (t.TimeZoneMarker != TeamRecord::kTimeZoneDone) {
     t.TimeZoneMarker = TeamRecord::kTimeZoneDone;
-    int division = DivisionOfSlot(team);
-    SetTeamTimeZone(t, league.RulesRecord.DivisionNames[static_cast<std::size_t>(division - 1)]);
+    SetTeamTimeZone(league, team);
   }
   if (t.ArenaNameMarker != TeamRecord::kArenaNameDone) {
     t.ArenaNameMarker = TeamRecord::kArenaNameDone;
@@ -220,12 +218,11 @@ void RepairTeamAndGamePlan(Session& session, int side, int team) {
   if (Trim(t.Nickname).empty()) Put(t.Nickname, FixedText(t.City, 20), 20);
 
   // Court pictures.
-  const std::filesystem::path courts = session.settings.CourtsFolder;
   if (t.HomeCourtImageMarker != TeamRecord::kHomeCourtImageDone) {
     t.HomeCourtImageMarker = TeamRecord::kHomeCourtImageDone;
-    SetHomeCourtImageName(t, courts, quickPlay);
+    SetHomeCourtImageName(session, team);
   }
-  if (t.CourtImageMarker != TeamRecord::kCourtImageDone) SetCourtImageName(t, courts, quickPlay);
+  if (t.CourtImageMarker != TeamRecord::kCourtImageDone) SetCourtImageName(session, team);
   t.CourtImageMarker = TeamRecord::kCourtImageDone;
 
   // The half-court pictures of the 2013 pro teams.

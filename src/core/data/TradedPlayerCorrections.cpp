@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "data/League.h"
 #include "data/LeagueFolderFile.h"
+#include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -81,6 +83,15 @@ bool RunTradedPlayerCorrections(std::uint8_t& tradedPlayerFixMarker, const std::
     file.Write(static_cast<long long>(i) + 1, playerDatabase[i]);
   }
   return true;
+}
+
+bool RunTradedPlayerCorrections(League& league, const TradedPlayerCorrectionTable& table) {
+  std::size_t count = league.PlayerCount > 0 ? static_cast<std::size_t>(league.PlayerCount) : 0;
+  if (league.PlayerDatabase.size() < count + 1) count = league.PlayerDatabase.empty() ? 0 : league.PlayerDatabase.size() - 1;
+  std::span<PlayerRecord> players = count > 0 ? std::span<PlayerRecord>(league.PlayerDatabase).subspan(1, count)
+                                              : std::span<PlayerRecord>();
+  return RunTradedPlayerCorrections(league.RulesRecord.TradedPlayerFixMarker, [&league] { SaveRules(league); }, players,
+                                    league.LeagueFolder, table);
 }
 
 }  // namespace zo

@@ -12,6 +12,8 @@
 
 namespace zo {
 
+struct League;
+
 // The table's file in the program folder: one row a line, "key,turnovers,fouls"; lines that
 // begin with '#' and blank lines are skipped. The program ships it empty.
 inline constexpr const char* kTradedPlayerCorrectionsFile = "TradedPlayerCorrections.csv";
@@ -46,5 +48,9 @@ void ApplyTradedPlayerCorrections(PlayerRecord& player, const TradedPlayerCorrec
 bool RunTradedPlayerCorrections(std::uint8_t& tradedPlayerFixMarker, const std::function<void()>& saveRules,
                                 std::span<PlayerRecord> playerDatabase, const std::string& leagueFolder,
                                 const TradedPlayerCorrectionTable& table);
+
+// The same on the league: its rules' marker (saved with the rules) and player database records
+// 1..PlayerCount.
+bool RunTradedPlayerCorrections(League& league, const TradedPlayerCorrectionTable& table);
 
 }  // namespace zo

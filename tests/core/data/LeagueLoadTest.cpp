@@ -81,8 +81,8 @@ TEST(LeagueLoad, EmptyRulesOfAModernProLeagueGetEveryDefault) {
     for (int d = 1; d <= 31; ++d) ASSERT_EQ(f.league->RulesCalendarRecord.GameType(m, d), "R");
   EXPECT_EQ(f.league->PositionAbbreviations[1], "PG");
   EXPECT_EQ(f.league->PositionNames[3], "Small Forward");
-  EXPECT_EQ(f.league->LeagueYear, 2024);
-  EXPECT_EQ(f.league->LeagueType, "P");
+  EXPECT_EQ(f.league->TeamTable[1].SeasonYear, 2024);
+  EXPECT_EQ(f.league->TeamTable[1].TeamType, "P");
 
   // ZORULES now holds both records in their 10000-byte slots.
   auto bytes = ReadWholeFile(f.folder / "ZORULES");
@@ -255,7 +255,7 @@ TEST(LeagueLoad, FolderNameAndPhotoFolder) {
   ASSERT_TRUE(f.Load().loaded);
   EXPECT_EQ(f.league->LeagueFolder, alpha.string() + "/");
   EXPECT_EQ(f.league->LeagueFolderName, "Pro2024");
-  EXPECT_EQ(f.league->LeagueYear, 2024);
+  EXPECT_EQ(f.league->TeamTable[1].SeasonYear, 2024);
 
   f.Edit([](RulesRecord& r) { r.LeaguePhotoFolder = 1; });
   f.Load();
@@ -275,7 +275,7 @@ TEST(LeagueLoad, AFolderThatCannotBeReadChangesNothing) {
   EXPECT_NE(result.message.find(missing), std::string::npos);
   EXPECT_EQ(f.league->LeagueFolder, missing);  // kept: never switched to another folder
   EXPECT_EQ(f.Rules().ActiveRosterLimit, limit);
-  EXPECT_EQ(f.league->LeagueYear, 1990);
+  EXPECT_EQ(f.league->TeamTable[1].SeasonYear, 1990);
   EXPECT_FALSE(fs::exists(missing));
 
   // Rules that are a folder instead of a file cannot be read either.
@@ -284,5 +284,5 @@ TEST(LeagueLoad, AFolderThatCannotBeReadChangesNothing) {
   auto bad = g.Load();
   EXPECT_FALSE(bad.loaded);
   EXPECT_FALSE(bad.message.empty());
-  EXPECT_EQ(g.league->LeagueYear, 0);
+  EXPECT_EQ(g.league->TeamTable[1].SeasonYear, 0);
 }

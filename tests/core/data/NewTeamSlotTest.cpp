@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "data/League.h"
 #include "data/NewTeamSlot.h"
+#include "data/RecordFile.h"
+#include "LeagueFileTestUtil.h"
 #include "data/NumText.h"
 
 using namespace zo;
@@ -97,4 +100,12 @@ TEST(RosterWarning, ShownOncePerEditionWhateverTheAnswer) {
   EXPECT_EQ(WarnRosterChange(edition, 2026, saveRules, [](const std::string&, const std::string&) { return 6; }),
             kAnswerYes);
   EXPECT_EQ(rulesSaved, 2);
+}
+
+TEST(RosterWarning, TheLeagueRulesRecordTheEdition) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  EXPECT_EQ(WarnRosterChange(league, 2025, [](const std::string&, const std::string&) { return kAnswerNo; }), kAnswerNo);
+  RecordFile rules(league.LeagueFolder + "ZORULES", kRulesRecordLength);
+  EXPECT_EQ(rules.Read<RulesRecord>(1).RosterWarningEdition, 2025);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/League.h"
 #include "data/NumText.h"
+#include "data/Settings.h"
 #include "data/PhraseTable.h"
 #include "data/RecordFile.h"
 #include "LeagueFileTestUtil.h"
@@ -199,4 +201,17 @@ TEST_F(Phrases, GroupRepairs) {
   EXPECT_EQ(t.Phrase(74, 10), "open jump shot");
   EXPECT_EQ(t.Phrase(74, 12), "wide open jump shot");
   EXPECT_EQ(t.Phrase(74, 20), "wide open jumper");
+}
+
+TEST_F(Phrases, SettingsRecordNamesTheNarrationFile) {
+  Settings settings;
+  League league;
+  settings.SettingsRecord.NarrationFile = FixedText("Old.txt", 50);
+  LoadPlayByPlayPhrases(settings, league);
+  EXPECT_EQ(settings.SettingsRecord.NarrationFile, "ZOpbp.ZOp");
+  EXPECT_EQ(league.Phrases.Phrase(98, 1), "Game Over");
+  league.Phrases.NarrationPhrases[4][98] = "and that's all";
+  SavePlayByPlayPhrases(settings, league);
+  LoadPlayByPlayPhrases(settings, league);
+  EXPECT_EQ(league.Phrases.Phrase(98, 4), "and that's all");
 }

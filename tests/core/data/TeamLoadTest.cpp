@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 
 #include "app/Session.h"
@@ -246,7 +248,8 @@ TEST_F(TeamLoadTest, SaveClearsRosterEntriesWithoutARecordNumber) {
 }
 
 TEST(TeamLoad, MissingLeagueFilesLoadAsEmptyRecords) {
-  Session session;
+  auto owned = std::make_unique<Session>();  // too large for the stack
+  Session& session = *owned;
   auto folder = test::FreshFolder("empty-league");
   session.league.LeagueFolder = folder.string() + "/";
   LoadTeam(session, 0, 5);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <initializer_list>
 
@@ -110,7 +112,8 @@ TEST(LeagueStructure, ConferencesSplitTheDivisionsInUse) {
 
 TEST(TeamTableLoad, TestLeagueStructureAndRepairs) {
   auto league = test::BuildTestLeague({.teams = 6});
-  Session session;
+  auto owned = std::make_unique<Session>();  // too large for the stack
+  Session& session = *owned;
   test::OpenTestLeague(session, league);
   // Older values in three slots: a league team without an abbreviation, of an impossible
   // season and without colours; a free slot with a strange type and too many real wins.
@@ -178,4 +181,19 @@ TEST(TeamTableLoad, AnEmptyLeagueFolderGetsFullFiles) {
   EXPECT_EQ(l.Structure.LeagueTeamCount, 0);
   EXPECT_EQ(l.GamePlans[720].ComputerGm, 1);
   EXPECT_EQ(l.TeamTable[720].SplitRecordsMarker, TeamRecord::kSplitRecordsDone);
+}
+
+TEST(TeamTableLoad, CollegeTestLeague) {
+  auto league = test::BuildTestLeague({.teams = 3, .playersPerTeam = 10, .college = true, .seasonYear = 1995});
+  auto owned = std::make_unique<Session>();
+  Session& session = *owned;
+  test::OpenTestLeague(session, league);
+  LoadTeams(session.league);
+  const LeagueStructure& s = session.league.Structure;
+  EXPECT_EQ(s.ProLeagueOnly, 0);
+  EXPECT_EQ(s.HistoricalTeamCount, 0);
+  EXPECT_EQ(s.TeamConferences[static_cast<std::size_t>(league.teams[2])], 2);  // its division
+  EXPECT_EQ(session.league.TeamTable[1].SeasonYear, 1995);
+  EXPECT_EQ(session.league.TeamTable[1].TeamType, "C");
+  EXPECT_EQ(session.league.RulesRecord.PeriodsPerGame, 2);
 }

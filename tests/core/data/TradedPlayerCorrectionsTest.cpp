@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/League.h"
 #include "data/RecordFile.h"
 #include "data/TradedPlayerCorrections.h"
 #include "LeagueFileTestUtil.h"
@@ -83,4 +84,18 @@ TEST(TradedPlayerCorrections, RunsOncePerLeague) {
   players[0].SeasonYear = 2021;
   EXPECT_FALSE(RunTradedPlayerCorrections(other, saveRules, players, folder, table));
   EXPECT_EQ(other, 0);
+}
+
+TEST(TradedPlayerCorrections, OnTheLeaguesPlayerDatabase) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  league.PlayerDatabase = {PlayerRecord{}, Player("Zed", "Other", 3), Player("Ann", "Example", 60)};
+  league.PlayerCount = 2;
+  EXPECT_TRUE(RunTradedPlayerCorrections(league, ParseTradedPlayerCorrections(kTable)));
+  EXPECT_EQ(league.PlayerDatabase[2].Stats[0].Turnovers, 120);
+  EXPECT_EQ(league.RulesRecord.TradedPlayerFixMarker, 123);
+  RecordFile rules(league.LeagueFolder + "ZORULES", kRulesRecordLength);
+  EXPECT_EQ(rules.Read<RulesRecord>(1).TradedPlayerFixMarker, 123);
+  RecordFile players(league.LeagueFolder + "ZOPLAYER", PlayerRecord::kFileLength);
+  EXPECT_EQ(players.Read<PlayerRecord>(2).Stats[0].PersonalFouls, 150);
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/Session.h"
 #include "engine/ComputerGamePlan.h"
 
 using namespace zo;
 
 TEST(ComputerGamePlan, NeutralPlansForEveryOpponent) {
-  Session session;
+  auto owned = std::make_unique<Session>();  // too large for the stack
+  Session& session = *owned;
   GamePlanRecord& g = session.league.GamePlans[9];
   for (auto& slider : g.StrategySliders) slider.fill(4);
   g.CoverageInside[0][0] = 6;
