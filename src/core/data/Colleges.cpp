@@ -54,6 +54,7 @@ void ParseCollegeList(CollegeList& list, std::string_view listText, std::string_
   }
   list.CollegeCodeTable = Pairs(codeText);
   list.NameAliases = Pairs(aliasText);
+  list.Loaded = true;
 }
 
 void LoadCollegeList(CollegeList& list) {
@@ -66,6 +67,10 @@ void LoadCollegeList(CollegeList& list) {
     listText.clear();
   }
   ParseCollegeList(list, listText, ReadProgramFile(kCollegeCodeFile), ReadProgramFile(kNameAliasFile));
+}
+
+void EnsureCollegeList(CollegeList& list) {
+  if (!list.Loaded) LoadCollegeList(list);
 }
 
 std::string NormalizePlayerBio(const CollegeList& list, PlayerRecord& player) {

@@ -30,6 +30,7 @@ struct CollegeEntry {
 };
 
 struct CollegeList {
+  bool Loaded = false;  // set by every load, also of an empty or unreadable list
   // Entries 1..CollegeCount are Entries[0..CollegeCount-1]; a last entry cut short by the end
   // of the file is counted, with the fields it lacks left empty.
   std::vector<CollegeEntry> Entries;
@@ -47,6 +48,8 @@ inline constexpr int kMaxCollegeEntries = 32767;
 // from the program folder. A missing list is created empty. A file that cannot be read ends
 // its part of the load with what was read so far; nothing is thrown.
 void LoadCollegeList(CollegeList& list);
+// Loads the list unless a load has already run (start-up normally loads it).
+void EnsureCollegeList(CollegeList& list);
 // The same from the text of the three files (Windows-1252).
 void ParseCollegeList(CollegeList& list, std::string_view listText, std::string_view codeText,
                       std::string_view aliasText);

@@ -1,5 +1,7 @@
 #include "data/HistoricalTables.h"
 
+#include <algorithm>
+
 #include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -16,10 +18,10 @@ struct Row {
   std::vector<std::string> fields;
 };
 
-std::vector<Row> ReadRows(const char* file, std::string& problems) {
+std::vector<Row> ReadRows(const fs::path& folder, const char* file, std::string& problems) {
   std::string text;
   try {
-    text = ReadWholeFile(ResolveInFolder(ProgramFolder(), file));
+    text = ReadWholeFile(ResolveInFolder(folder, file));
   } catch (const FileError& e) {
     problems += std::string(file) + ": " + e.what() + "\n";
     return {};
@@ -56,40 +58,47 @@ const typename Table::value_type* Find(const Table& table, std::string_view key)
 
 }  // namespace
 
-void LoadHistoricalTables(HistoricalTables& tables) {
+void LoadHistoricalTables(HistoricalTables& tables) { LoadHistoricalTables(tables, ProgramFolder()); }
+
+void LoadHistoricalTables(HistoricalTables& tables, const fs::path& folder) {
   tables = HistoricalTables{};
   std::string& problems = tables.LoadProblems;
 
-  for (const Row& r : ReadRows(kUniformTableFile, problems)) {
-    if (r.fields.size() < 2 || r.fields.size() > 3) {
-      Skip(problems, kUniformTableFile, r.line, "a name and one or two numbers expected");
+  // A uniform number is one or two digits.
+  auto number = [](const std::string& n) {
+    return (n.size() == 1 || n.size() == 2) && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  for (const Row& r : ReadRows(folder, kUniformTableFile, problems)) {
+    if (r.fields.size() < 2 || r.fields.size() > 3 || !number(r.fields[1]) ||
+        (r.fields.size() == 3 && !number(r.fields[2]))) {
+      Skip(problems, kUniformTableFile, r.line, "a name and one or two numbers of one or two digits expected");
       continue;
     }
     tables.Uniforms.push_back({r.fields[0], r.fields[1], r.fields.size() == 3 ? r.fields[2] : std::string()});
   }
-  for (const Row& r : ReadRows(kNicknameTableFile, problems)) {
-    if (r.fields.size() != 2) {
-      Skip(problems, kNicknameTableFile, r.line, "a name and a nickname expected");
+  for (const Row& r : ReadRows(folder, kNicknameTableFile, problems)) {
+    if (r.fields.size() != 2 || Len(r.fields[1]) > 30) {
+      Skip(problems, kNicknameTableFile, r.line, "a name and a nickname of at most 30 characters expected");
       continue;
     }
     tables.Nicknames.emplace_back(r.fields[0], r.fields[1]);
   }
-  for (const Row& r : ReadRows(kFavoriteShotTableFile, problems)) {
+  for (const Row& r : ReadRows(folder, kFavoriteShotTableFile, problems)) {
     const double kind = r.fields.size() == 3 ? Val(r.fields[1]) : -1;
-    if (r.fields.size() != 3 || kind < 0 || kind > 5 || kind != static_cast<int>(kind)) {
-      Skip(problems, kFavoriteShotTableFile, r.line, "a name, a shot kind 0 to 5 and a phrase expected");
+    if (r.fields.size() != 3 || kind < 0 || kind > 5 || kind != static_cast<int>(kind) || Len(r.fields[2]) > 20) {
+      Skip(problems, kFavoriteShotTableFile, r.line, "a name, a shot kind 0 to 5 and a phrase of at most 20 characters expected");
       continue;
     }
     tables.FavoriteShots.push_back({r.fields[0], static_cast<int>(kind), r.fields[2]});
   }
-  for (const Row& r : ReadRows(kHistoryCollegeTableFile, problems)) {
+  for (const Row& r : ReadRows(folder, kHistoryCollegeTableFile, problems)) {
     if (r.fields.size() != 2) {
       Skip(problems, kHistoryCollegeTableFile, r.line, "a name and a college expected");
       continue;
     }
     tables.CollegeNames.emplace_back(r.fields[0], r.fields[1]);
   }
-  for (const Row& r : ReadRows(kCollegeVariantTableFile, problems)) {
+  for (const Row& r : ReadRows(folder, kCollegeVariantTableFile, problems)) {
     if (r.fields.size() != 2) {
       Skip(problems, kCollegeVariantTableFile, r.line, "a college text and its name expected");
       continue;

@@ -12,7 +12,9 @@
 //   ZPC-Basketball-HistoryColleges.txt "Last First","college"
 //   ZPC-Basketball-CollegeVariants.txt "college text","college name as the program writes it"
 //
-// Names compare whole and case-sensitive; the first matching row wins.
+// Names compare whole and case-sensitive; the first matching row wins. A uniform number is one
+// or two digits, a nickname at most 30 characters, a shot phrase at most 20.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,9 +54,10 @@ struct HistoricalTables {
   std::string LoadProblems;
 };
 
-// Reads the five tables from the program folder; a missing file gives an empty table.
-// Rows of the wrong shape are skipped and named in `LoadProblems`.
+// Reads the five tables from the program folder (or `folder`); a missing file gives an empty
+// table. Rows of the wrong shape are skipped and named in `LoadProblems`.
 void LoadHistoricalTables(HistoricalTables& tables);
+void LoadHistoricalTables(HistoricalTables& tables, const std::filesystem::path& folder);
 // Loads the tables unless they are loaded already.
 void EnsureHistoricalTables(HistoricalTables& tables);
 

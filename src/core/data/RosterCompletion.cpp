@@ -61,6 +61,7 @@ std::uint8_t CollegeBand(int seasonYear) {
 // Historical uniform numbers, nicknames, favourite shots, debut and school, and notes.
 void FillBiographies(Session& session, RosterBlock& block, int team) {
   EnsureHistoricalTables(session.history);
+  EnsureCollegeList(session.colleges);
   const HistoricalTables& tables = session.history;
   for (int k = kFirstSlot; k <= kLastSlot; ++k) {
     PlayerRecord& p = block[k];
