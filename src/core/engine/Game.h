@@ -390,7 +390,7 @@ struct ResolutionTallies {
 struct Game {
   // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
   // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
-  GameCode GameMode = "L";  // "L" league, "E" exhibition
+  GameCode GameMode = "E";  // "L" league, "E" exhibition (the caller sets it)
   bool PlayoffGame = false;
   bool ScheduledGame = false;
   bool GameResumed = false;

@@ -1,0 +1,20 @@
+#pragma once
+// How each player's real shots spread over five kinds: put-backs after his own offensive
+// rebounds, fast breaks, inside shots, outside shots and drives. The play engine weights a
+// shooter's choice of shot by these shares.
+
+namespace zo {
+
+struct RosterBlock;
+struct Session;
+
+// Fills the five shot-share tables of slots 1 to 30 of `block` from each player's real
+// season and ratings. A slot whose three-point attempts exceed his field-goal attempts (a
+// data error) keeps its old shares.
+void CalculateShotTypeShares(RosterBlock& block);
+
+// `CalculateShotTypeShares` for roster block `side` of the session; a block above 2 computes
+// the shares of block 1 instead, as the team load has always done.
+void CalculateShotTypeShares(Session& session, int side);
+
+}  // namespace zo
