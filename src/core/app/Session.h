@@ -35,7 +35,7 @@ struct Session {
 
   RandomSource& rng() { return *random; }
 
-  // The game in progress (sides 1 and 2 play roster blocks 1 and 2).
+  // The game being chosen or played (sides 1 and 2 play roster blocks 1 and 2).
   Game game;
   // How the engine reaches the screen and waits: a game screen sets its own; without one the
   // session has the headless view and pacer (no screen work, no waits).
