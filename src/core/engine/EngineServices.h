@@ -5,8 +5,6 @@
 // caller does nothing in its place). A part that builds one sets its entry in
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
-#include <string>
-#include <string_view>
 
 namespace zo {
 
