@@ -67,7 +67,9 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
   const League& league = session.league;
   const Game& game = session.game;
   const RulesRecord& rules = league.RulesRecord;
-  const int blockTeam = session.SideTeams[static_cast<std::size_t>(side)];
+  // The players of the team recorded for the block; a block with no team recorded: the team's.
+  int blockTeam = session.SideTeams[static_cast<std::size_t>(side)];
+  if (blockTeam == 0) blockTeam = team;
   const std::string teamType = team >= 0 && static_cast<std::size_t>(team) < league.TeamTable.size()
                                    ? Trim(league.TeamTable[static_cast<std::size_t>(team)].TeamType)
                                    : std::string("P");

@@ -14,7 +14,7 @@ int CheckBackToBackGame(const Session& session, int team, const PlayerRecord& pl
 
 // `CalculatePlayingTimeLimits`: sets the playing stretch and rest length (tenths of a second)
 // of every player of roster block `side` who belongs to the team recorded for the block
-// (`SideTeams`), and their base copies. `team` is the team being loaded: its type and its
+// (`SideTeams`; `team` when none is recorded), and their base copies. `team` is the team being loaded: its type and its
 // schedule are used. A negative real-season game count is set to 0 in the record.
 void CalculatePlayingTimeLimits(Session& session, int side, int team);
 

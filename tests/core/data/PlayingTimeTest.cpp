@@ -134,3 +134,10 @@ TEST_F(PlayingTimeTest, BackToBackLooksAtTheDayBeforeTheComingGame) {
   session.league.ScheduleCount = 1;  // nothing left to play
   EXPECT_EQ(CheckBackToBackGame(session, kTeam, p), 0);
 }
+
+TEST_F(PlayingTimeTest, ABlockWithNoTeamRecordedTakesTheLoadedTeam) {
+  session.SideTeams[kSide] = 0;
+  Player(1, 80, 3160);
+  CalculatePlayingTimeLimits(session, kSide, kTeam);
+  EXPECT_EQ(Stretch(1), 6600);
+}
