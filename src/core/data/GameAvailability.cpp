@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstSlot = RosterBlock::kFirstSlot;
 constexpr int kLastSlot = RosterBlock::kLastSlot;
 
-bool LeagueGameSetUp(const Game& game) { return game.GameMode == "L" && game.GameSessionOpen == "Y"; }
+bool LeagueGameSetUp(const Game& game) { return game.GameMode == "L" && game.GameSessionOpen; }
 
 // Whether the player may play on the game date by his roster window, injuries, inactive
 // periods and daily lineups; sets the block's flags as it goes.
@@ -78,7 +78,7 @@ void SettleGameAvailability(Session& session, int side, int team) {
     PlayerRecord& p = block[k];
     if (p.TeamNumber != team) continue;
     // An injury whose return date has passed is over (only when a game is set up).
-    if (game.GameSessionOpen == "Y" && p.InjuryReturnMonth != 0 &&
+    if (game.GameSessionOpen && p.InjuryReturnMonth != 0 &&
         (p.InjuryReturnMonth < game.SeasonMonth ||
          (p.InjuryReturnMonth == game.SeasonMonth && p.InjuryReturnDay < game.GameDay))) {
       p.InjuryReturnMonth = 0;
@@ -101,7 +101,7 @@ void SettleGameAvailability(Session& session, int side, int team) {
 
 void ApplyPregameScratches(Session& session, int side, int team) {
   Game& game = session.game;
-  if (game.GameSessionOpen != "Y" || session.league.RulesRecord.InjuryMode != 2) return;
+  if (!game.GameSessionOpen || session.league.RulesRecord.InjuryMode != 2) return;
   RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
   RandomSource& rng = session.rng();
   auto active = [&](int k) { return block[k].TeamNumber == team && block.InactivePlayerFlags[static_cast<std::size_t>(k)] == 0; };

@@ -242,7 +242,7 @@ void RepairPlayerFirstGroup(Session& session, int side, int slot, int team) {
   LastNameFromShortName(p);
   Once(p.SuspensionCountMarker, PlayerRecord::kSuspensionCountDone, [&] { p.SuspensionCount = 0; });
   if (rules.Suspensions == 0) p.SuspensionGames = 0;
-  if (game.GameMode == "L" && game.GameSessionOpen == "Y" && p.InjuryReturnMonth != 0 && p.InjuryReturnUncertain == 1)
+  if (game.GameMode == "L" && game.GameSessionOpen && p.InjuryReturnMonth != 0 && p.InjuryReturnUncertain == 1)
     SettleUncertainReturn(session, block, slot);
 
   if (UCase(Trim(p.School)).starts_with("NULL")) Put(p.School, "", 25);

@@ -18,7 +18,7 @@ struct SeasonDay {
 // The date the back-to-back test looks back from; day 0 when there is none.
 SeasonDay ReferenceDate(const Session& session, int team) {
   const Game& game = session.game;
-  if (game.PlayoffGame != "Y" && game.GameSessionOpen == "Y") return {game.SeasonMonth, game.GameDay};
+  if (!game.PlayoffGame && game.GameSessionOpen) return {game.SeasonMonth, game.GameDay};
   const League& league = session.league;
   SeasonDay best;
   int bestKey = 0;
@@ -74,7 +74,7 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
                                    ? Trim(league.TeamTable[static_cast<std::size_t>(team)].TeamType)
                                    : std::string("P");
   const bool fortyMinuteTeam = teamType == "C" || teamType == "O";
-  const bool exhibitionOrPlayoff = game.GameMode == "E" || game.PlayoffGame == "Y";
+  const bool exhibitionOrPlayoff = game.GameMode == "E" || game.PlayoffGame;
   const SeasonDay reference = ReferenceDate(session, team);
 
   for (int k = RosterBlock::kFirstSlot; k <= RosterBlock::kLastSlot; ++k) {
@@ -117,9 +117,9 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
       }
     }
 
-    if (game.GameMode == "E" || rules.PlayoffMode == 1 || game.PlayoffGame == "Y") target += 1;
+    if (game.GameMode == "E" || rules.PlayoffMode == 1 || game.PlayoffGame) target += 1;
     target += PlayedDayBefore(reference, p) == 1 ? -1.5 : 0.5;
-    if (game.GameSessionOpen == "Y" && target < 45) {
+    if (game.GameSessionOpen && target < 45) {
       if (side == 1) target *= 0.97;
       if (side == 2) target *= 1.03;
     }
@@ -159,9 +159,10 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
     if (rest > 2400) rest = 2400;
     if (stretch > 14000) stretch = 14000;
 
-    const auto slot = static_cast<std::size_t>(k);
-    block.PlayingStretches[slot] = block.BasePlayingStretches[slot] = static_cast<std::int16_t>(stretch);
-    block.RestLengths[slot] = block.BaseRestLengths[slot] = static_cast<std::int16_t>(rest);
+    if (side > 2) continue;  // a block of a window: no game side keeps the values
+    GamePlayer& gp = session.game.Player(side, k);
+    gp.PlayingStretches = gp.BasePlayingStretches = static_cast<std::int16_t>(stretch);
+    gp.RestLengths = gp.BaseRestLengths = static_cast<std::int16_t>(rest);
   }
 }
 

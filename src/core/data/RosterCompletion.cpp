@@ -270,7 +270,7 @@ void CompleteRosterAfterLoad(Session& session, int side, int team) {
     Put(p.School, Trim(CorrectHistoryCollectionCollege(session.history, key, Trim(p.School))), 25);
   }
 
-  if (game.GameSessionOpen == "Y" && league.RulesRecord.PlayoffMode != 1) {
+  if (game.GameSessionOpen && league.RulesRecord.PlayoffMode != 1) {
     RandomSource& rng = session.rng();
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
       PlayerRecord& p = block[k];

@@ -43,7 +43,7 @@ class GameAvailabilityTest : public ::testing::Test {
   }
   void SetUpLeagueGame() {
     session.game.GameMode = "L";
-    session.game.GameSessionOpen = "Y";
+    session.game.GameSessionOpen = true;
   }
   int Flag(int slot) const { return session.Rosters[kSide].InactivePlayerFlags[static_cast<std::size_t>(slot)]; }
   int Absent(int slot) const { return session.Rosters[kSide].DateUnavailable[static_cast<std::size_t>(slot)]; }
@@ -107,7 +107,8 @@ TEST_F(GameAvailabilityTest, OtherSettingsKeepOnlyInactivePlayersOut) {
   EXPECT_EQ(session.Rosters[kSide][9].GamesUnavailable, 0);  // 100 is reset, nothing counted
 
   // An exhibition game: finished injuries end, but nothing else keeps a player out.
-  session.game.GameSessionOpen = "Y";
+  session.game.GameSessionOpen = true;
+  session.game.GameMode = "E";
   TenPlayers();
   SettleGameAvailability(session, kSide, kTeam);
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(Flag(k), k == 8 ? 1 : 0) << k;

@@ -201,7 +201,8 @@ TEST_F(PlayerRepairsTest, UncertainInjuriesSettleOnlyWhenALeagueGameIsSetUp) {
   session.game.GameDay = 10;
 
   // An exhibition: nothing is drawn for the injury.
-  session.game.GameSessionOpen = "Y";
+  session.game.GameSessionOpen = true;
+  session.game.GameMode = "E";
   PlayerRecord& a = injured(1);
   Repair(1);
   EXPECT_EQ(a.InjuryReturnMonth, 4);

@@ -210,7 +210,7 @@ TEST_F(RosterCompletionTest, OriginalTeamStatusDurabilityAndShortNames) {
 
 TEST_F(RosterCompletionTest, AlternateRealityFactorsAreDrawnWhileAGameIsSetUp) {
   session.random = std::make_unique<SeededRandom>(11);
-  session.game.GameSessionOpen = "Y";
+  session.game.GameSessionOpen = true;
   PlayerRecord& fresh = Player(1, 60, 1500);
   PlayerRecord& played = Player(2, 60, 1500);
   played.Stats[1].Games = 4;
