@@ -67,7 +67,9 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
   const League& league = session.league;
   const Game& game = session.game;
   const RulesRecord& rules = league.RulesRecord;
-  const int blockTeam = session.SideTeams[static_cast<std::size_t>(side)];
+  // The players of the team recorded for the block; a block with no team recorded: the team's.
+  int blockTeam = session.SideTeams[static_cast<std::size_t>(side)];
+  if (blockTeam == 0) blockTeam = team;
   const std::string teamType = team >= 0 && static_cast<std::size_t>(team) < league.TeamTable.size()
                                    ? Trim(league.TeamTable[static_cast<std::size_t>(team)].TeamType)
                                    : std::string("P");
@@ -157,9 +159,10 @@ void CalculatePlayingTimeLimits(Session& session, int side, int team) {
     if (rest > 2400) rest = 2400;
     if (stretch > 14000) stretch = 14000;
 
-    const auto slot = static_cast<std::size_t>(k);
-    block.PlayingStretches[slot] = block.BasePlayingStretches[slot] = static_cast<std::int16_t>(stretch);
-    block.RestLengths[slot] = block.BaseRestLengths[slot] = static_cast<std::int16_t>(rest);
+    if (side > 2) continue;  // a block of a window: no game side keeps the values
+    GamePlayer& gp = session.game.Player(side, k);
+    gp.PlayingStretches = gp.BasePlayingStretches = static_cast<std::int16_t>(stretch);
+    gp.RestLengths = gp.BaseRestLengths = static_cast<std::int16_t>(rest);
   }
 }
 

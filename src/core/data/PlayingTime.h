@@ -14,7 +14,8 @@ int CheckBackToBackGame(const Session& session, int team, const PlayerRecord& pl
 
 // `CalculatePlayingTimeLimits`: sets the playing stretch and rest length (tenths of a second)
 // of every player of roster block `side` who belongs to the team recorded for the block
-// (`SideTeams`), and their base copies. `team` is the team being loaded: its type and its
+// (`SideTeams`; `team` when none is recorded), and their base copies, in the game's player
+// values of that side (blocks 0 to 2; block 3 has no game side and keeps nothing). `team` is the team being loaded: its type and its
 // schedule are used. A negative real-season game count is set to 0 in the record.
 void CalculatePlayingTimeLimits(Session& session, int side, int team);
 

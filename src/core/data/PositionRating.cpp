@@ -1,24 +1,21 @@
 #include "data/PositionRating.h"
 
-#include <array>
-
-#include "data/PlayerRecord.h"
 #include "data/PlayerSource.h"
 
 namespace zo {
 
 double CalculatePositionRating(const PlayerRecord& player, int position) {
+  // How much each court position defends inside.
+  static constexpr double kInsideWeight[6] = {0, 0.069, 0.044, 0.147, 0.539, 0.739};
   if (position < 1 || position > 5) return 0;
-  // How much each position defends inside, point guard to center.
-  static constexpr std::array<double, 6> kInsideWeight = {0, 0.069, 0.044, 0.147, 0.539, 0.739};
-  const double w = kInsideWeight[static_cast<std::size_t>(position)];
+  const double w = kInsideWeight[position];
   double rating = (1 - w) * player.DefenseOutsideRating + w * player.DefenseInsideRating;
-  // Each later test overrides the one before, so a position listed twice takes the later penalty.
+  // Each test overrides the one before.
   double penalty = 0.5;
   if (player.PrimaryPosition == position) penalty = 0;
   if (player.SecondaryPosition == position) penalty = 0.02;
   if (player.SpotPosition == position) penalty = 0.1;
-  rating *= 1 - penalty;
+  rating = (1 - penalty) * rating;
   if (rating > 10) rating = 10;
   if (rating < 0) rating = 0;
   return rating;

@@ -22,18 +22,6 @@ struct RosterBlock {
   std::array<std::string, kSlots> PlayerNicknames{};       // trimmed, as the narration uses it
   std::array<double, kSlots> ShootingForms{};              // the random form of the current game
   std::array<DailyRecord, kSlots> DailyRecords{};
-  // How each player's shots spread over five kinds (they add up to 1), from his real season.
-  std::array<double, kSlots> OffensiveReboundShotShares{};
-  std::array<double, kSlots> FastbreakShotShares{};
-  std::array<double, kSlots> InsideShotShares{};
-  std::array<double, kSlots> OutsideShotShares{};
-  std::array<double, kSlots> DriveShotShares{};
-  // The computer coach's playing stretch and rest length (tenths of a second), and the
-  // copies the computer line-up reads.
-  std::array<std::int16_t, kSlots> PlayingStretches{};
-  std::array<std::int16_t, kSlots> RestLengths{};
-  std::array<std::int16_t, kSlots> BasePlayingStretches{};
-  std::array<std::int16_t, kSlots> BaseRestLengths{};
 
   PlayerRecord& operator[](int slot) { return Players[static_cast<std::size_t>(slot)]; }
   const PlayerRecord& operator[](int slot) const { return Players[static_cast<std::size_t>(slot)]; }

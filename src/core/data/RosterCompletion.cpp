@@ -180,10 +180,11 @@ void CompleteRosterAfterLoad(Session& session, int side, int team) {
   TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
   GamePlanRecord& plan = league.GamePlans[static_cast<std::size_t>(team)];
   const Game& game = session.game;
-  // The team the caller recorded for the block (normally the team being loaded).
+  // The team the caller recorded for the block (normally the team being loaded); a block with
+  // no team recorded takes the loaded team.
   const int recorded = session.SideTeams[static_cast<std::size_t>(side)];
   const TeamRecord& blockTeam =
-      recorded >= 0 && recorded < kTeamTableSize ? league.TeamTable[static_cast<std::size_t>(recorded)] : t;
+      recorded >= 1 && recorded < kTeamTableSize ? league.TeamTable[static_cast<std::size_t>(recorded)] : t;
   auto teamPlayer = [&](const PlayerRecord& p) { return p.TeamNumber == team; };
 
   // The one fixed position fix of a real player's team-season is data about a real person;

@@ -5,9 +5,9 @@
 
 namespace zo {
 
-void CalculateShotTypeShares(RosterBlock& block) {
+void CalculateShotTypeShares(const RosterBlock& block, std::array<GamePlayer, kGameSlots>& players) {
   for (int k = RosterBlock::kFirstSlot; k <= RosterBlock::kLastSlot; ++k) {
-    const auto slot = static_cast<std::size_t>(k);
+    GamePlayer& shares = players[static_cast<std::size_t>(k)];
     const PlayerRecord& p = block[k];
     const StatLine& real = p.Stats[0];
     const double fga = real.FieldGoalsAttempted;
@@ -26,14 +26,14 @@ void CalculateShotTypeShares(RosterBlock& block) {
     a *= 1.46;
     if (a < 0.01) a = 0.01;
     if (a > 0.99) a = 0.99;
-    block.OffensiveReboundShotShares[slot] = a;
+    shares.OffensiveReboundShotShares = a;
 
     // The floor comes before the 0.9 factor and the cap after it: the least share is 0.009.
     double b = (off * -0.017001979 / 10 + fb * 0.01772924 + 0.150009904) * (1 - a);
     if (b < 0.01) b = 0.01;
     b *= 0.9;
     if (b > 0.99) b = 0.99;
-    block.FastbreakShotShares[slot] = b;
+    shares.FastbreakShotShares = b;
 
     double wi = ins * 0.021730463 + out * 0.008100465 + drv * 0.00270215 + rip * 0.008156387 - 0.03027088;
     double wo = out * 0.016665702 - ins * 0.00350097 + drv * 0.002566626 - rip * 0.005463591 + 0.575974541;
@@ -44,16 +44,16 @@ void CalculateShotTypeShares(RosterBlock& block) {
 
     const double rest = 1 - a - b;
     const double t = wi + wo + wd;
-    block.InsideShotShares[slot] = rest * wi / t;
-    block.OutsideShotShares[slot] = rest * wo / t;
-    block.DriveShotShares[slot] = rest * wd / t;
+    shares.InsideShotShares = rest * wi / t;
+    shares.OutsideShotShares = rest * wo / t;
+    shares.DriveShotShares = rest * wd / t;
   }
 }
 
 void CalculateShotTypeShares(Session& session, int side) {
   if (side > 2) side = 1;
   if (side < 0) return;
-  CalculateShotTypeShares(session.Rosters[static_cast<std::size_t>(side)]);
+  CalculateShotTypeShares(session.Rosters[static_cast<std::size_t>(side)], session.game.Side(side).Players);
 }
 
 }  // namespace zo

@@ -48,6 +48,9 @@ struct GamePlayer {
   std::int16_t FatigueTimes = 0;
   std::int16_t PlayingStretches = 0;  // how long he plays before he tires
   std::int16_t RestLengths = 0;
+  // The stretch and rest the team load set, which the computer line-up starts from.
+  std::int16_t BasePlayingStretches = 0;
+  std::int16_t BaseRestLengths = 0;
   // ---- standing facts of the game ----
   std::int16_t PlayerHeights = 0;  // inches
   std::int16_t UsageOverLevels = 0;  // usage level 0..3 kept for this game

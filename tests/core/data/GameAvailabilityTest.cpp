@@ -108,6 +108,7 @@ TEST_F(GameAvailabilityTest, OtherSettingsKeepOnlyInactivePlayersOut) {
 
   // An exhibition game: finished injuries end, but nothing else keeps a player out.
   session.game.GameSessionOpen = true;
+  session.game.GameMode = "E";
   TenPlayers();
   SettleGameAvailability(session, kSide, kTeam);
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(Flag(k), k == 8 ? 1 : 0) << k;

@@ -202,6 +202,7 @@ TEST_F(PlayerRepairsTest, UncertainInjuriesSettleOnlyWhenALeagueGameIsSetUp) {
 
   // An exhibition: nothing is drawn for the injury.
   session.game.GameSessionOpen = true;
+  session.game.GameMode = "E";
   PlayerRecord& a = injured(1);
   Repair(1);
   EXPECT_EQ(a.InjuryReturnMonth, 4);

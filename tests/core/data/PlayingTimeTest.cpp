@@ -35,8 +35,8 @@ class PlayingTimeTest : public ::testing::Test {
     p.Stats[0].Minutes = static_cast<std::int16_t>(minutes);
     return p;
   }
-  int Stretch(int slot) const { return session.Rosters[kSide].PlayingStretches[static_cast<std::size_t>(slot)]; }
-  int Rest(int slot) const { return session.Rosters[kSide].RestLengths[static_cast<std::size_t>(slot)]; }
+  int Stretch(int slot) const { return session.game.Player(kSide, slot).PlayingStretches; }
+  int Rest(int slot) const { return session.game.Player(kSide, slot).RestLengths; }
   Session session;
 };
 
@@ -60,8 +60,8 @@ TEST_F(PlayingTimeTest, StretchAndRestFollowTheTargetMinutes) {
   EXPECT_EQ(session.Rosters[kSide][4].Stats[0].Games, 0);
   EXPECT_EQ(Stretch(5), 0);
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(session.Rosters[kSide].BasePlayingStretches[static_cast<std::size_t>(k)], Stretch(k));
-    EXPECT_EQ(session.Rosters[kSide].BaseRestLengths[static_cast<std::size_t>(k)], Rest(k));
+    EXPECT_EQ(session.game.Player(kSide, k).BasePlayingStretches, Stretch(k));
+    EXPECT_EQ(session.game.Player(kSide, k).BaseRestLengths, Rest(k));
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(PlayingTimeTest, GameSideTiltsTheVisitorDownAndTheHomeTeamUp) {
   session.SideTeams[2] = kTeam;
   session.Rosters[2][1] = session.Rosters[1][1];
   CalculatePlayingTimeLimits(session, 2, kTeam);
-  EXPECT_EQ(session.Rosters[2].PlayingStretches[1], 5227);  // 31.415 minutes
+  EXPECT_EQ(session.game.Player(2, 1).PlayingStretches, 5227);  // 31.415 minutes
 }
 
 TEST_F(PlayingTimeTest, ImpossibleMinutesStayWithinTheLimits) {
@@ -133,4 +133,11 @@ TEST_F(PlayingTimeTest, BackToBackLooksAtTheDayBeforeTheComingGame) {
   EXPECT_EQ(CheckBackToBackGame(session, kTeam, p), 0);
   session.league.ScheduleCount = 1;  // nothing left to play
   EXPECT_EQ(CheckBackToBackGame(session, kTeam, p), 0);
+}
+
+TEST_F(PlayingTimeTest, ABlockWithNoTeamRecordedTakesTheLoadedTeam) {
+  session.SideTeams[kSide] = 0;
+  Player(1, 80, 3160);
+  CalculatePlayingTimeLimits(session, kSide, kTeam);
+  EXPECT_EQ(Stretch(1), 6600);
 }

@@ -25,15 +25,18 @@ PlayerRecord Make(const Shooter& s) {
   return p;
 }
 
-double Sum(const RosterBlock& b, std::size_t k) {
-  return b.OffensiveReboundShotShares[k] + b.FastbreakShotShares[k] + b.InsideShotShares[k] +
-         b.OutsideShotShares[k] + b.DriveShotShares[k];
+using GamePlayers = std::array<GamePlayer, kGameSlots>;
+
+double Sum(const GamePlayer& g) {
+  return g.OffensiveReboundShotShares + g.FastbreakShotShares + g.InsideShotShares + g.OutsideShotShares +
+         g.DriveShotShares;
 }
 
 }  // namespace
 
 TEST(ShotShares, FiveKindsAddUpToOne) {
   RosterBlock block;
+  GamePlayers shares{};
   const Shooter shooters[] = {
       {0, 0, 0, 50, 5, 5, 5, 5, 50},         // no statistics
       {500, 100, 300, 40, 10, 2, 3, 4, 100},  // a big man's put-backs
@@ -41,39 +44,39 @@ TEST(ShotShares, FiveKindsAddUpToOne) {
       {400, 0, 900, 255, 255, 255, 255, 255, 255},
   };
   for (std::size_t i = 0; i < std::size(shooters); ++i) block[static_cast<int>(i) + 1] = Make(shooters[i]);
-  CalculateShotTypeShares(block);
-  for (std::size_t k = 1; k <= std::size(shooters); ++k) EXPECT_NEAR(Sum(block, k), 1.0, 1e-12) << k;
+  CalculateShotTypeShares(block, shares);
+  for (std::size_t k = 1; k <= std::size(shooters); ++k) EXPECT_NEAR(Sum(shares[k]), 1.0, 1e-12) << k;
 
   // A player with no statistics: the put-back share at its floor, the rest from his ratings.
-  EXPECT_DOUBLE_EQ(block.OffensiveReboundShotShares[1], 0.01);
+  EXPECT_DOUBLE_EQ(shares[1].OffensiveReboundShotShares, 0.01);
   // 300 offensive rebounds on 401 two-point chances of an inside player.
-  EXPECT_NEAR(block.OffensiveReboundShotShares[2], 300.0 / 401 * 1.3 * 0.4676692849 * 1.46, 1e-12);
-  EXPECT_NEAR(block.OffensiveReboundShotShares[2], 0.664, 0.001);
-  EXPECT_DOUBLE_EQ(block.OffensiveReboundShotShares[4], 0.99);
+  EXPECT_NEAR(shares[2].OffensiveReboundShotShares, 300.0 / 401 * 1.3 * 0.4676692849 * 1.46, 1e-12);
+  EXPECT_NEAR(shares[2].OffensiveReboundShotShares, 0.664, 0.001);
+  EXPECT_DOUBLE_EQ(shares[4].OffensiveReboundShotShares, 0.99);
 }
 
 TEST(ShotShares, FastbreakShareFloorComesBeforeItsFactor) {
   RosterBlock block;
+  GamePlayers shares{};
   block[1] = Make({100, 0, 0, 100, 5, 5, 0, 5, 50});  // a negative fast-break estimate
-  CalculateShotTypeShares(block);
-  EXPECT_NEAR(block.FastbreakShotShares[1], 0.009, 1e-15);
+  CalculateShotTypeShares(block, shares);
+  EXPECT_NEAR(shares[1].FastbreakShotShares, 0.009, 1e-15);
 }
 
 TEST(ShotShares, MoreThreesThanFieldGoalsKeepsTheOldShares) {
   RosterBlock block;
+  GamePlayers shares{};
   block[5] = Make({100, 120, 10, 50, 5, 5, 5, 5, 50});
-  block.OffensiveReboundShotShares[5] = 0.5;
-  block.DriveShotShares[5] = 0.25;
-  CalculateShotTypeShares(block);
-  EXPECT_EQ(block.OffensiveReboundShotShares[5], 0.5);
-  EXPECT_EQ(block.DriveShotShares[5], 0.25);
+  shares[5].OffensiveReboundShotShares = 0.5;
+  shares[5].DriveShotShares = 0.25;
+  CalculateShotTypeShares(block, shares);
+  EXPECT_EQ(shares[5].OffensiveReboundShotShares, 0.5);
+  EXPECT_EQ(shares[5].DriveShotShares, 0.25);
 }
 
 TEST(ShotShares, ABlockAboveTwoComputesBlockOne) {
   Session session;
   session.Rosters[1][1] = Make({300, 50, 40, 50, 6, 6, 6, 6, 60});
-  session.Rosters[3][1] = Make({300, 50, 40, 50, 6, 6, 6, 6, 60});
   CalculateShotTypeShares(session, 3);
-  EXPECT_GT(session.Rosters[1].InsideShotShares[1], 0);
-  EXPECT_EQ(session.Rosters[3].InsideShotShares[1], 0);
+  EXPECT_NEAR(Sum(session.game.Player(1, 1)), 1.0, 1e-12);
 }

@@ -43,9 +43,7 @@ TEST(TeamLoadPasses, LoadingTwiceWithTheSameSeedGivesTheSameTeam) {
     EXPECT_EQ(EncodeRecord(x[k]), EncodeRecord(y[k])) << k;
     EXPECT_EQ(x.ShootingForms[s], y.ShootingForms[s]) << k;
     EXPECT_EQ(x.InactivePlayerFlags[s], y.InactivePlayerFlags[s]) << k;
-    EXPECT_EQ(x.PlayingStretches[s], y.PlayingStretches[s]) << k;
-    EXPECT_EQ(x.RestLengths[s], y.RestLengths[s]) << k;
-    EXPECT_EQ(x.InsideShotShares[s], y.InsideShotShares[s]) << k;
+    EXPECT_EQ(a.game.Player(1, k), b.game.Player(1, k)) << k;
     EXPECT_EQ(x.PlayerNicknames[s], y.PlayerNicknames[s]) << k;
   }
   EXPECT_EQ(a.game.InjuryNotes, b.game.InjuryNotes);
@@ -68,13 +66,14 @@ TEST(TeamLoadPasses, ALoadedTeamIsReadyToPlay) {
     const auto s = static_cast<std::size_t>(k);
     const PlayerRecord& p = block[k];
     ASSERT_EQ(p.TeamNumber, team) << k;
-    EXPECT_NEAR(block.OffensiveReboundShotShares[s] + block.FastbreakShotShares[s] + block.InsideShotShares[s] +
-                    block.OutsideShotShares[s] + block.DriveShotShares[s],
+    const GamePlayer& g = session.game.Player(1, k);
+    EXPECT_NEAR(g.OffensiveReboundShotShares + g.FastbreakShotShares + g.InsideShotShares + g.OutsideShotShares +
+                    g.DriveShotShares,
                 1.0, 1e-12);
-    EXPECT_GE(block.PlayingStretches[s], 3000);
-    EXPECT_LE(block.PlayingStretches[s], 14000);
-    EXPECT_GE(block.RestLengths[s], 300);
-    EXPECT_LE(block.RestLengths[s], 2400);
+    EXPECT_GE(g.PlayingStretches, 3000);
+    EXPECT_LE(g.PlayingStretches, 14000);
+    EXPECT_GE(g.RestLengths, 300);
+    EXPECT_LE(g.RestLengths, 2400);
     EXPECT_LT(std::abs(block.ShootingForms[s]), 0.055);
     EXPECT_GE(p.Salary, 300);
     EXPECT_EQ(p.DefenseRatingsMarker, PlayerRecord::kDefenseRatingsDone);
