@@ -26,6 +26,9 @@ struct League {
   std::int16_t LeagueSizeApplies = 0;
   std::int16_t HistoricalTeamCount = 0;
 
+  // The conference (1 or 2) of every team slot, by team number.
+  std::vector<std::int16_t> TeamConferences = std::vector<std::int16_t>(kTeamTableSize);
+
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.
   zo::RulesRecord RulesRecord;
