@@ -35,6 +35,29 @@ struct GamePlanRecord {
   static constexpr std::uint8_t kAlternateNicknameDone = 199;
   static constexpr std::uint8_t kComputerCoachDone = 123;
 
+  // Which slider of `StrategySliders` carries which setting of the game-plan window, shared
+  // by the window, the computer coach and the play engine.
+  // "Off Adjustments": Fastbreak, Drive, Inside, Outside, Three, and Crash Boards (15).
+  static constexpr int kFastbreakLevel = 0;
+  static constexpr int kDriveLevel = 1;
+  static constexpr int kInsideLevel = 2;
+  static constexpr int kOutsideLevel = 3;
+  static constexpr int kThreeLevel = 4;
+  // "Def Coverages": Off, Loose, Tight, Deny, Foul.
+  static constexpr int kOffCoverageLevel = 5;
+  static constexpr int kLooseCoverageLevel = 6;
+  static constexpr int kTightCoverageLevel = 7;
+  static constexpr int kDenyCoverageLevel = 8;
+  static constexpr int kFoulCoverageLevel = 9;
+  // "Def Adjustments": Press/Trap, Inside Help, Outside Help, Use Zones, Double, and Crash Boards (16).
+  static constexpr int kPressTrapLevel = 10;
+  static constexpr int kInsideHelpLevel = 11;
+  static constexpr int kOutsideHelpLevel = 12;
+  static constexpr int kUseZonesLevel = 13;
+  static constexpr int kDoubleLevel = 14;
+  static constexpr int kOffenseCrashBoardsLevel = 15;
+  static constexpr int kDefenseCrashBoardsLevel = 16;
+
   // The version mark a plan carries for a team of the given season.
   static std::int16_t VersionFor(int seasonYear) {
     return seasonYear < 2020 ? kVersionBefore2020 : kVersionFrom2020;

@@ -6,9 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "data/AddressBook.h"
+#include "data/DraftLog.h"
+#include "data/PhraseTable.h"
+#include "data/PlayoffRecord.h"
+#include "data/RecordsBook.h"
+#include "data/Ticker.h"
+#include "season/Schedule.h"
+#include "data/GamePlanRecord.h"
+#include "data/PlayerRecord.h"
+#include "data/TeamRecord.h"
+
 #include "data/EraTable.h"
 #include "data/RulesRecord.h"
-#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -17,8 +27,14 @@ struct League {
   std::string LeagueFolder;
 
   // --- team table, game plans, player database, roster blocks ---
-  // Team records by team number 0..999 (1..720 the league's slots).
+  // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.
   std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamTableSize);
+  // Game plans by team number, sized like the team table.
+  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kTeamTableSize);
+  // Player records by record number (element 0 unused), filled by the player-file load.
+  std::vector<PlayerRecord> PlayerDatabase;
+  int PlayerFileRecords = 0;
+  int PlayerCount = 0;
   // Left by the team table load for the game initialisation: the number of league teams,
   // 1 when none of them is of type "W", "A" or "C", and the historical team count of the
   // league's latest season (0 when the size does not apply).
@@ -35,6 +51,10 @@ struct League {
   zo::RulesCalendarRecord RulesCalendarRecord;
   // The league folder's own name (its last path component).
   std::string LeagueFolderName;
+  // League header values, from team record 1 of ZOTEAMS as the last league load read it:
+  // the league year and the league type ("P" pro, "A", "C" college, "O", "D").
+  std::int16_t LeagueYear = 0;
+  std::string LeagueType;
   // "PG".."C" (or "G", "G", "F", "F", "C") at 1..5; long names at 1..5, index 0 empty.
   std::array<std::string, 6> PositionAbbreviations;
   std::array<std::string, 6> PositionNames;
@@ -49,8 +69,36 @@ struct League {
   EraTable CollegeEraTable;
 
   // --- results, records book, playoffs, draft, address book, ticker, phrases ---
+  // Results of the games played (SCORES): entries 1..ScoresCount, entry 0 unused.
+  std::vector<ScheduleGameRecord> ScoresTable;
+  int ScoresCount = 0;
+  // Opponents' wins, losses and strength totals per team (power rankings), [team 0..720].
+  std::array<std::int32_t, 721> OpponentWinsTotals{};
+  std::array<std::int32_t, 721> OpponentLossesTotals{};
+  std::array<std::int32_t, 721> OpponentStrengthTotals{};
+  // The records book being worked on and its folder ("" = the league folder).
+  RecordsBookTable RecordsBook;
+  std::array<std::string, kRecordCategories + 1> RecordCategoryNames{};
+  std::string RecordsFolder;
+  PlayoffRecord Playoffs;
+  int PlayoffBracket = 1;
+  int PlayoffSeries = 0;
+  int PlayoffRound = 0;
+  DraftSettingsBlock DraftSettings;
+  DraftPicksBlock DraftPicks;
+  std::vector<DraftRegisterRecord> DraftRegister = std::vector<DraftRegisterRecord>(21);  // rounds 0..20
+  AddressBookBlocks AddressBook;
+  TickerBuffer Ticker;
+  NarrationPhraseTables Phrases;
 
   // --- schedule ---
+  // Entries 1..ScheduleCount, entry 0 unused.
+  std::vector<ScheduleGameRecord> ScheduleTable;
+  int ScheduleCount = 0;
+  int ScheduleIndex = 0;  // the scheduled game being played or shown; 0 or below: none
+  int ScheduleYear = 0;
+  int ScheduleHasAugust = 0;
+  int ScheduleHasSeptember = 0;
 };
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 // never a marker value), so a group added later is defaulted once in an older file.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace zo {
@@ -669,5 +670,11 @@ struct SettingsRecord {
     io("FullCourtTransitions", FullCourtTransitions);
   }
 };
+
+// Reading the record goes through these two (one compiled reader for the large record).
+// Bytes past `size` read as zeros and blanks.
+void DecodeSettingsRecord(SettingsRecord& record, const std::uint8_t* bytes, std::size_t size);
+// Reads record 1 of a settings file (a missing file is created empty and reads as empty).
+void ReadSettingsRecord(const std::filesystem::path& path, SettingsRecord& record);
 
 }  // namespace zo

@@ -3,7 +3,7 @@
 // season counters. Record t of the team file `ZOTEAMS` holds team t (1..720); record 1 also
 // carries the league year and type.
 //
-// Arrays are indexed from 0 in memory: element 1 of a documented array is [0].
+// Arrays are indexed from 0 in memory: the file format's element 1 is [0].
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -7,17 +7,17 @@ using namespace zo;
 using namespace zo::test;
 
 namespace {
-const SpecLayout& DailySpec() {
-  static const SpecLayout spec{{{"InitMarker", 0}, {"Spare1", 1}, {"InactiveDates", 3}}, {}};
-  return spec;
+const LayoutTable& DailyTable() {
+  static const LayoutTable table{{{"InitMarker", 0}, {"Spare1", 1}, {"InactiveDates", 3}}, {}};
+  return table;
 }
 }  // namespace
 
 TEST(DailyRecord, LayoutAndBytes) {
   EXPECT_EQ(DailyRecord::kFileLength, 500u);
-  ExpectLayoutMatches<DailyRecord>(DailySpec(), 203);
-  ExpectFieldsAtDocumentedOffsets<DailyRecord>(DailySpec());
-  ExpectCutRecordReadsEmptyPastTheEnd<DailyRecord>(DailySpec(), 102);
+  ExpectLayoutMatches<DailyRecord>(DailyTable(), 203);
+  ExpectFieldsAtTableOffsets<DailyRecord>(DailyTable());
+  ExpectCutRecordReadsEmptyPastTheEnd<DailyRecord>(DailyTable(), 102);
   DailyRecord d;
   d.InactiveDates[99] = 1030;  // entry 100 at 1 + 2 x 100
   auto bytes = EncodeRecord(d);

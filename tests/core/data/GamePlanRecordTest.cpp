@@ -8,8 +8,8 @@ using namespace zo::test;
 
 namespace {
 
-const SpecLayout& GamePlanSpec() {
-  static const SpecLayout spec{{{"VersionMarker", 0},
+const LayoutTable& GamePlanTable() {
+  static const LayoutTable table{{{"VersionMarker", 0},
                                 {"ExportTeamNumber", 2},
                                 {"ExportInactiveStatus", 4},
                                 {"Spare34", 34},
@@ -83,15 +83,15 @@ const SpecLayout& GamePlanSpec() {
                                 {"Spare11671", 11671},
                                 {"Spare12671", 12671}},
                                {}};
-  return spec;
+  return table;
 }
 
 }  // namespace
 
 TEST(GamePlanRecord, LayoutAndBytes) {
   EXPECT_EQ(GamePlanRecord::kFileLength, 15000u);
-  ExpectLayoutMatches<GamePlanRecord>(GamePlanSpec(), 13671);
-  ExpectFieldsAtDocumentedOffsets<GamePlanRecord>(GamePlanSpec());
+  ExpectLayoutMatches<GamePlanRecord>(GamePlanTable(), 13671);
+  ExpectFieldsAtTableOffsets<GamePlanRecord>(GamePlanTable());
 }
 
 TEST(GamePlanRecord, TablesLieLastIndexFastest) {
@@ -111,9 +111,30 @@ TEST(GamePlanRecord, TablesLieLastIndexFastest) {
   EXPECT_EQ(bytes[10012] | (bytes[10013] << 8), 1030);
 }
 
+TEST(GamePlanRecord, NamedSlidersLieWhereTheWindowKeepsThem) {
+  struct Case { int slider; std::size_t offset; };
+  const Case cases[] = {
+      {GamePlanRecord::kFastbreakLevel, 846},     {GamePlanRecord::kDriveLevel, 857},
+      {GamePlanRecord::kInsideLevel, 868},        {GamePlanRecord::kOutsideLevel, 879},
+      {GamePlanRecord::kThreeLevel, 890},         {GamePlanRecord::kOffCoverageLevel, 736},
+      {GamePlanRecord::kLooseCoverageLevel, 747}, {GamePlanRecord::kTightCoverageLevel, 758},
+      {GamePlanRecord::kDenyCoverageLevel, 769},  {GamePlanRecord::kFoulCoverageLevel, 780},
+      {GamePlanRecord::kPressTrapLevel, 791},     {GamePlanRecord::kInsideHelpLevel, 802},
+      {GamePlanRecord::kOutsideHelpLevel, 813},   {GamePlanRecord::kUseZonesLevel, 824},
+      {GamePlanRecord::kDoubleLevel, 835},        {GamePlanRecord::kOffenseCrashBoardsLevel, 3211},
+      {GamePlanRecord::kDefenseCrashBoardsLevel, 3763},
+  };
+  for (const auto& c : cases) {
+    GamePlanRecord plan;
+    plan.StrategySliders[c.slider][7] = 3;
+    auto bytes = EncodeRecord(plan);
+    EXPECT_EQ(bytes[c.offset + 7], 3) << c.slider;
+  }
+}
+
 TEST(GamePlanRecord, CutRecordReadsZerosAndBlanks) {
-  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanSpec(), 3000);
-  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanSpec(), 11700);  // inside CoachEmail
+  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanTable(), 3000);
+  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanTable(), 11700);  // inside CoachEmail
 }
 
 TEST(GamePlanRecord, LowestPlanNamingTheOpponentWins) {

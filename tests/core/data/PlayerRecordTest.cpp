@@ -12,8 +12,8 @@ using namespace zo::test;
 
 namespace {
 
-const SpecLayout& PlayerSpec() {
-  static const SpecLayout spec{
+const LayoutTable& PlayerTable() {
+  static const LayoutTable table{
       {
        {"FirstName", 0},
        {"LastName15", 15},
@@ -194,23 +194,23 @@ const SpecLayout& PlayerSpec() {
        {"FlagrantFoulsMarker", 1492},
        {"FlagrantFouls", 1493},
        {"Spare1495", 1495}},
-      {{"Stats", &StatLineSpec()},
-       {"HomeStats", &StatLineSpec()},
-       {"RoadStats", &StatLineSpec()},
-       {"HighStats", &StatLineSpec()},
-       {"PlayoffStats", &PlayoffStatsSpec()}}};
-  return spec;
+      {{"Stats", &StatLineTable()},
+       {"HomeStats", &StatLineTable()},
+       {"RoadStats", &StatLineTable()},
+       {"HighStats", &StatLineTable()},
+       {"PlayoffStats", &PlayoffStatsTable()}}};
+  return table;
 }
 
 }  // namespace
 
 TEST(PlayerRecord, LayoutFillsAllButTheLastByteOfTheSlot) {
   EXPECT_EQ(PlayerRecord::kFileLength, 1500u);
-  ExpectLayoutMatches<PlayerRecord>(PlayerSpec(), 1499);
+  ExpectLayoutMatches<PlayerRecord>(PlayerTable(), 1499);
 }
 
 TEST(PlayerRecord, EveryFieldAtItsOffsetAndRoundTrip) {
-  ExpectFieldsAtDocumentedOffsets<PlayerRecord>(PlayerSpec());
+  ExpectFieldsAtTableOffsets<PlayerRecord>(PlayerTable());
 }
 
 TEST(PlayerRecord, TwoDimensionalTablesLieFirstIndexSlowest) {
@@ -238,9 +238,9 @@ TEST(PlayerRecord, TwoDimensionalTablesLieFirstIndexSlowest) {
 }
 
 TEST(PlayerRecord, CutRecordReadsZerosAndBlanks) {
-  ExpectCutRecordReadsEmptyPastTheEnd<PlayerRecord>(PlayerSpec(), 7);     // inside FirstName
-  ExpectCutRecordReadsEmptyPastTheEnd<PlayerRecord>(PlayerSpec(), 700);   // inside RealTeamTotals
-  ExpectCutRecordReadsEmptyPastTheEnd<PlayerRecord>(PlayerSpec(), 1092);  // inside RecordNumber
+  ExpectCutRecordReadsEmptyPastTheEnd<PlayerRecord>(PlayerTable(), 7);     // inside FirstName
+  ExpectCutRecordReadsEmptyPastTheEnd<PlayerRecord>(PlayerTable(), 700);   // inside RealTeamTotals
+  ExpectCutRecordReadsEmptyPastTheEnd<PlayerRecord>(PlayerTable(), 1092);  // inside RecordNumber
 }
 
 TEST(PlayerRecord, SlotReadAndWrittenBackKeepsItsFirst1499Bytes) {

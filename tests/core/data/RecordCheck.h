@@ -17,11 +17,11 @@
 
 namespace zo::test {
 
-// The documented file offsets of a record type's fields; a nested record field names the
+// The file offsets of a record type's fields; a nested record field names the
 // table of its own type.
-struct SpecLayout {
+struct LayoutTable {
   std::map<std::string, std::size_t> offsets;
-  std::map<std::string, const SpecLayout*> nested;
+  std::map<std::string, const LayoutTable*> nested;
 };
 
 template <class T>
@@ -41,11 +41,11 @@ std::size_t ByteSize() {
 }
 
 // Walks a record's fields and hands every number and text to `leaf` at the offset the
-// documented table gives it (not the offset the record layer computes).
+// layout table gives it (not the offset the record layer computes).
 template <class Leaf>
-class SpecWalker {
+class TableWalker {
  public:
-  SpecWalker(const SpecLayout& spec, std::size_t base, Leaf& leaf) : spec_(spec), base_(base), leaf_(leaf) {}
+  TableWalker(const LayoutTable& table, std::size_t base, Leaf& leaf) : table_(table), base_(base), leaf_(leaf) {}
 
   template <class T>
   void operator()(const char* name, T& v) {
@@ -66,9 +66,9 @@ class SpecWalker {
 
  private:
   bool Lookup(const char* name, std::size_t& off) {
-    auto it = spec_.offsets.find(name);
-    if (it == spec_.offsets.end()) {
-      ADD_FAILURE() << "field " << name << " is not in the documented layout";
+    auto it = table_.offsets.find(name);
+    if (it == table_.offsets.end()) {
+      ADD_FAILURE() << "field " << name << " is not in the layout table";
       return false;
     }
     off = base_ + it->second;
@@ -82,16 +82,16 @@ class SpecWalker {
       std::size_t step = ByteSize<typename T::value_type>();
       for (std::size_t i = 0; i < v.size(); ++i) Place(name, v[i], off + i * step);
     } else {
-      auto it = spec_.nested.find(name);
-      if (it == spec_.nested.end()) {
-        ADD_FAILURE() << "no documented layout for the nested record " << name;
+      auto it = table_.nested.find(name);
+      if (it == table_.nested.end()) {
+        ADD_FAILURE() << "no layout table for the nested record " << name;
         return;
       }
-      SpecWalker inner(*it->second, off, leaf_);
+      TableWalker inner(*it->second, off, leaf_);
       v.Fields(inner);
     }
   }
-  const SpecLayout& spec_;
+  const LayoutTable& table_;
   std::size_t base_;
   Leaf& leaf_;
 };
@@ -99,21 +99,21 @@ class SpecWalker {
 // Every field the record layer lays out is in the table at the same offset, and every
 // table entry is a field of the record.
 template <class R>
-void ExpectLayoutMatches(const SpecLayout& spec, std::size_t ownBytes) {
+void ExpectLayoutMatches(const LayoutTable& table, std::size_t ownBytes) {
   auto layout = LayoutOf<R>();
   EXPECT_EQ(layout.Size(), ownBytes);
-  std::function<void(const SpecLayout&, const std::string&, std::size_t)> check =
-      [&](const SpecLayout& s, const std::string& prefix, std::size_t base) {
+  std::function<void(const LayoutTable&, const std::string&, std::size_t)> check =
+      [&](const LayoutTable& s, const std::string& prefix, std::size_t base) {
         for (const auto& [name, off] : s.offsets) {
           EXPECT_EQ(layout.Offset(prefix + name), static_cast<long long>(base + off)) << prefix + name;
           auto nested = s.nested.find(name);
           if (nested != s.nested.end()) check(*nested->second, prefix + name + ".", base + off);
         }
       };
-  check(spec, "", 0);
+  check(table, "", 0);
   for (const auto& [name, off] : layout.Offsets()) {
     if (name.find('.') == std::string::npos) {
-      EXPECT_TRUE(spec.offsets.count(name)) << name << " is not documented";
+      EXPECT_TRUE(table.offsets.count(name)) << name << " is not in the layout table";
     }
   }
 }
@@ -163,7 +163,7 @@ R FilledRecord() {
   return r;
 }
 
-// Leaf: the bytes at the documented offset hold the field's value.
+// Leaf: the bytes at its table offset hold the field's value.
 struct BytesHold {
   const std::vector<std::uint8_t>& bytes;
   template <class T>
@@ -194,45 +194,45 @@ struct CutExpectation {
   }
 };
 
-// Fills every field, checks each at its documented offset in the encoded bytes, and checks
+// Fills every field, checks each at its table offset in the encoded bytes, and checks
 // that decoding gives back the same record.
 template <class R>
-void ExpectFieldsAtDocumentedOffsets(const SpecLayout& spec) {
+void ExpectFieldsAtTableOffsets(const LayoutTable& table) {
   R filled = FilledRecord<R>();
   auto bytes = EncodeRecord(filled);
   ASSERT_EQ(bytes.size(), RecordBytes<R>());
   {
     BytesHold leaf{bytes};
-    SpecWalker walker(spec, 0, leaf);
+    TableWalker walker(table, 0, leaf);
     filled.Fields(walker);
   }
   R back{};
   DecodeRecord(back, bytes.data(), bytes.size());
   EXPECT_EQ(EncodeRecord(back), bytes);
   BytesHold leaf{bytes};
-  SpecWalker walker(spec, 0, leaf);
+  TableWalker walker(table, 0, leaf);
   back.Fields(walker);
 }
 
 // A record whose bytes end at `cut` decodes with what lies before the cut and zeros and
 // blanks after it.
 template <class R>
-void ExpectCutRecordReadsEmptyPastTheEnd(const SpecLayout& spec, std::size_t cut) {
+void ExpectCutRecordReadsEmptyPastTheEnd(const LayoutTable& table, std::size_t cut) {
   R filled = FilledRecord<R>();
   auto bytes = EncodeRecord(filled);
   std::vector<std::uint8_t> want(bytes.size(), 0xEE);
   CutExpectation leaf{bytes, cut, want};
-  SpecWalker walker(spec, 0, leaf);
+  TableWalker walker(table, 0, leaf);
   filled.Fields(walker);
   R back{};
   DecodeRecord(back, bytes.data(), cut);
   EXPECT_EQ(EncodeRecord(back), want);
 }
 
-// ---- documented layouts of the nested records ----
+// ---- layout tables of the nested records ----
 
-inline const SpecLayout& StatLineSpec() {
-  static const SpecLayout spec{{{"Games", 0},
+inline const LayoutTable& StatLineTable() {
+  static const LayoutTable table{{{"Games", 0},
                                 {"GamesStarted", 2},
                                 {"Minutes", 4},
                                 {"FieldGoalsAttempted", 6},
@@ -258,11 +258,11 @@ inline const SpecLayout& StatLineSpec() {
                                 {"Ejections", 41},
                                 {"Label", 42}},
                                {}};
-  return spec;
+  return table;
 }
 
-inline const SpecLayout& PlayoffStatsSpec() {
-  static const SpecLayout spec{{{"Games", 0},
+inline const LayoutTable& PlayoffStatsTable() {
+  static const LayoutTable table{{{"Games", 0},
                                 {"Spare1", 1},
                                 {"Minutes", 2},
                                 {"FieldGoalsAttemptedByte", 4},
@@ -283,7 +283,7 @@ inline const SpecLayout& PlayoffStatsSpec() {
                                 {"WideFgaMarker", 20},
                                 {"Label", 21}},
                                {}};
-  return spec;
+  return table;
 }
 
 }  // namespace zo::test

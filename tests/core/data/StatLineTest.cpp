@@ -7,16 +7,16 @@ using namespace zo;
 using namespace zo::test;
 
 TEST(StatLine, LayoutAndBytes) {
-  ExpectLayoutMatches<StatLine>(StatLineSpec(), 64);
-  ExpectFieldsAtDocumentedOffsets<StatLine>(StatLineSpec());
-  ExpectCutRecordReadsEmptyPastTheEnd<StatLine>(StatLineSpec(), 37);  // inside Dunks
-  ExpectCutRecordReadsEmptyPastTheEnd<StatLine>(StatLineSpec(), 50);  // inside Label
+  ExpectLayoutMatches<StatLine>(StatLineTable(), 64);
+  ExpectFieldsAtTableOffsets<StatLine>(StatLineTable());
+  ExpectCutRecordReadsEmptyPastTheEnd<StatLine>(StatLineTable(), 37);  // inside Dunks
+  ExpectCutRecordReadsEmptyPastTheEnd<StatLine>(StatLineTable(), 50);  // inside Label
 }
 
 TEST(StatLine, PlayoffStatsLayoutAndBytes) {
-  ExpectLayoutMatches<PlayoffStatsRecord>(PlayoffStatsSpec(), 30);
-  ExpectFieldsAtDocumentedOffsets<PlayoffStatsRecord>(PlayoffStatsSpec());
-  ExpectCutRecordReadsEmptyPastTheEnd<PlayoffStatsRecord>(PlayoffStatsSpec(), 19);
+  ExpectLayoutMatches<PlayoffStatsRecord>(PlayoffStatsTable(), 30);
+  ExpectFieldsAtTableOffsets<PlayoffStatsRecord>(PlayoffStatsTable());
+  ExpectCutRecordReadsEmptyPastTheEnd<PlayoffStatsRecord>(PlayoffStatsTable(), 19);
 }
 
 TEST(StatLine, LabelSurvivesUnchanged) {

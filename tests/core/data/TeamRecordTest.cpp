@@ -8,8 +8,8 @@ using namespace zo::test;
 
 namespace {
 
-const SpecLayout& TeamTotalsSpec() {
-  static const SpecLayout spec{{{"Spare0", 0},
+const LayoutTable& TeamTotalsTable() {
+  static const LayoutTable table{{{"Spare0", 0},
                                 {"FieldGoalsAttempted", 2},
                                 {"FieldGoalsMade", 4},
                                 {"ThreesAttempted", 6},
@@ -26,11 +26,11 @@ const SpecLayout& TeamTotalsSpec() {
                                 {"Spare28", 28},
                                 {"Spare32", 32}},
                                {}};
-  return spec;
+  return table;
 }
 
-const SpecLayout& TeamSpec() {
-  static const SpecLayout spec{
+const LayoutTable& TeamTable() {
+  static const LayoutTable table{
       {{"InLeague", 0},
        {"City", 2},
        {"Nickname", 22},
@@ -129,23 +129,23 @@ const SpecLayout& TeamSpec() {
        {"WinsCopy", 1496},
        {"LossesCopy", 1497},
        {"Spare1498", 1498}},
-      {{"RealTotals", &TeamTotalsSpec()},
-       {"Stats", &StatLineSpec()},
-       {"SpareStats", &StatLineSpec()},
-       {"HomeStats", &StatLineSpec()}}};
-  return spec;
+      {{"RealTotals", &TeamTotalsTable()},
+       {"Stats", &StatLineTable()},
+       {"SpareStats", &StatLineTable()},
+       {"HomeStats", &StatLineTable()}}};
+  return table;
 }
 
 }  // namespace
 
 TEST(TeamRecord, LayoutFillsTheSlotExactly) {
   EXPECT_EQ(TeamRecord::kFileLength, 1500u);
-  ExpectLayoutMatches<TeamTotalsRecord>(TeamTotalsSpec(), 52);
-  ExpectLayoutMatches<TeamRecord>(TeamSpec(), 1500);
+  ExpectLayoutMatches<TeamTotalsRecord>(TeamTotalsTable(), 52);
+  ExpectLayoutMatches<TeamRecord>(TeamTable(), 1500);
 }
 
 TEST(TeamRecord, EveryFieldAtItsOffsetAndRoundTrip) {
-  ExpectFieldsAtDocumentedOffsets<TeamRecord>(TeamSpec());
+  ExpectFieldsAtTableOffsets<TeamRecord>(TeamTable());
 }
 
 TEST(TeamRecord, TableElementsLieByTheirFormulas) {
@@ -168,9 +168,9 @@ TEST(TeamRecord, TableElementsLieByTheirFormulas) {
 }
 
 TEST(TeamRecord, CutRecordReadsZerosAndBlanks) {
-  ExpectCutRecordReadsEmptyPastTheEnd<TeamRecord>(TeamSpec(), 0);
-  ExpectCutRecordReadsEmptyPastTheEnd<TeamRecord>(TeamSpec(), 30);   // inside City
-  ExpectCutRecordReadsEmptyPastTheEnd<TeamRecord>(TeamSpec(), 1195);  // inside PowerRating
+  ExpectCutRecordReadsEmptyPastTheEnd<TeamRecord>(TeamTable(), 0);
+  ExpectCutRecordReadsEmptyPastTheEnd<TeamRecord>(TeamTable(), 30);   // inside City
+  ExpectCutRecordReadsEmptyPastTheEnd<TeamRecord>(TeamTable(), 1195);  // inside PowerRating
 }
 
 TEST(TeamRecord, AllZeroBytesReadAsAFreeSlot) {

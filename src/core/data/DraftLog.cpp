@@ -1,0 +1,34 @@
+#include "data/DraftLog.h"
+
+#include "data/League.h"
+#include "data/LeagueFolderFile.h"
+#include "data/RecordFile.h"
+
+namespace zo {
+
+void LoadDraftLog(League& league) {
+  {
+    RecordFile log(LeagueFolderFile(league.LeagueFolder, kDraftLogFile), kDraftLogRecordLength);
+    log.Read(1, league.DraftSettings);
+    log.Read(2, league.DraftPicks);
+  }
+  RecordFile reg(LeagueFolderFile(league.LeagueFolder, kDraftRegisterFile), kDraftRegisterRecordLength);
+  if (league.DraftRegister.size() < 21) league.DraftRegister.resize(21);
+  for (int r = 1; r <= kDraftRounds; ++r) reg.Read(r, league.DraftRegister[r]);
+}
+
+void SaveDraftLog(const League& league) {
+  {
+    RecordFile log(LeagueFolderFile(league.LeagueFolder, kDraftLogFile), kDraftLogRecordLength);
+    log.Write(1, league.DraftSettings);
+    log.Write(2, league.DraftPicks);
+  }
+  RecordFile reg(LeagueFolderFile(league.LeagueFolder, kDraftRegisterFile), kDraftRegisterRecordLength);
+  DraftRegisterRecord empty;
+  for (int r = 1; r <= kDraftRounds; ++r) {
+    bool have = static_cast<std::size_t>(r) < league.DraftRegister.size();
+    reg.Write(r, have ? league.DraftRegister[r] : empty);
+  }
+}
+
+}  // namespace zo

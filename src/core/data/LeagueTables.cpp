@@ -1,0 +1,177 @@
+#include "data/LeagueTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+
+namespace zo {
+
+namespace {
+
+// Reads records 1..count of a file into out[at .. at + count - 1], in chunks so a large
+// file is never held twice. Slots past the end of the file read as empty records.
+template <class R>
+void ReadInto(const fs::path& path, long long count, std::vector<R>& out, std::size_t at) {
+  constexpr std::size_t L = R::kFileLength;
+  RecordFile file(path, L);
+  const long long chunk = std::max<long long>(1, static_cast<long long>((1u << 22) / L));
+  std::vector<std::uint8_t> buf;
+  for (long long first = 0; first < count; first += chunk) {
+    long long n = std::min(chunk, count - first);
+    std::size_t got = file.ReadSlots(first + 1, n, buf);
+    for (long long i = 0; i < n; ++i) {
+      std::size_t start = static_cast<std::size_t>(i) * L;
+      std::size_t avail = got > start ? std::min(got - start, L) : 0;
+      DecodeRecord(out[at + static_cast<std::size_t>(first + i)], buf.data() + start, avail);
+    }
+  }
+}
+
+// Rewrites a whole file with records from[at .. at + count - 1] as records 1..count.
+template <class R>
+void SaveFrom(const fs::path& path, const std::vector<R>& from, std::size_t at, std::size_t count) {
+  constexpr std::size_t L = R::kFileLength;
+  if (from.size() < at + count) {
+    throw FileError("The table in memory is shorter than its count; " + path.filename().string() + " was not saved.");
+  }
+  std::vector<std::uint8_t> bytes(count * L, 0);
+  std::vector<std::uint8_t> one;
+  one.reserve(L);
+  for (std::size_t i = 0; i < count; ++i) {
+    one.clear();
+    FieldWriter writer(one);
+    const_cast<R&>(from[at + i]).Fields(writer);
+    std::memcpy(bytes.data() + i * L, one.data(), std::min(one.size(), L));
+  }
+  SaveWholeFile(path, bytes);
+}
+
+template <class R>
+void ReadOne(const fs::path& path, long long n, R& rec) {
+  RecordFile file(path, R::kFileLength);
+  file.Read(n, rec);
+}
+
+template <class R>
+void WriteOne(const fs::path& path, long long n, const R& rec) {
+  RecordFile file(path, R::kFileLength);
+  file.Write(n, rec);
+}
+
+bool IsLeagueTeam(int team) { return team >= 1 && team <= kLeagueTeamSlots; }
+bool IsPlayerNumber(int n) { return n >= 1 && n <= kMaxPlayerRecords; }
+
+}  // namespace
+
+fs::path LeagueFile(const League& league, std::string_view name) {
+  // Without a league folder the name would resolve against the current folder.
+  if (league.LeagueFolder.empty()) throw FileError("No league folder is open.");
+  return ResolveInFolder(fs::path(league.LeagueFolder), name);
+}
+
+// ---- team table ----
+
+void ReadTeamTable(League& league) {
+  league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
+  ReadInto(LeagueFile(league, kTeamFile), kLeagueTeamSlots, league.TeamTable, 1);
+}
+
+void SaveTeams(const League& league) {
+  SaveFrom(LeagueFile(league, kTeamFile), league.TeamTable, 1, kLeagueTeamSlots);
+}
+
+bool ReadTeamRecord(League& league, int team) {
+  if (!IsLeagueTeam(team)) return false;
+  ReadOne(LeagueFile(league, kTeamFile), team, league.TeamTable[static_cast<std::size_t>(team)]);
+  return true;
+}
+
+bool WriteTeamRecord(const League& league, int team) {
+  if (!IsLeagueTeam(team)) return false;
+  WriteOne(LeagueFile(league, kTeamFile), team, league.TeamTable[static_cast<std::size_t>(team)]);
+  return true;
+}
+
+// ---- game plans ----
+
+void ReadGamePlans(League& league) {
+  league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
+  ReadInto(LeagueFile(league, kGamePlanFile), kLeagueTeamSlots, league.GamePlans, 1);
+}
+
+void SaveGamePlans(const League& league) {
+  SaveFrom(LeagueFile(league, kGamePlanFile), league.GamePlans, 1, kLeagueTeamSlots);
+}
+
+bool ReadGamePlan(League& league, int team) {
+  if (!IsLeagueTeam(team)) return false;
+  ReadOne(LeagueFile(league, kGamePlanFile), team, league.GamePlans[static_cast<std::size_t>(team)]);
+  return true;
+}
+
+bool WriteGamePlan(const League& league, int team) {
+  if (!IsLeagueTeam(team)) return false;
+  WriteOne(LeagueFile(league, kGamePlanFile), team, league.GamePlans[static_cast<std::size_t>(team)]);
+  return true;
+}
+
+// ---- player database ----
+
+long long PlayerFileRecordCount(const League& league) {
+  RecordFile file(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
+  return file.Count(kPlayerFileRounding);
+}
+
+void LoadPlayerDatabase(League& league) {
+  fs::path path = LeagueFile(league, kPlayerFile);
+  long long count;
+  {
+    RecordFile file(path, PlayerRecord::kFileLength);
+    count = std::clamp<long long>(file.Count(kPlayerFileRounding), 0, kMaxPlayerRecords);
+  }
+  league.PlayerDatabase.resize(static_cast<std::size_t>(count) + 1);
+  league.PlayerDatabase[0] = PlayerRecord{};
+  ReadInto(path, count, league.PlayerDatabase, 1);
+  league.PlayerFileRecords = static_cast<int>(count);
+  league.PlayerCount = static_cast<int>(count);
+}
+
+void SavePlayerDatabase(const League& league) {
+  std::size_t count = static_cast<std::size_t>(std::max(league.PlayerCount, 0));
+  SaveFrom(LeagueFile(league, kPlayerFile), league.PlayerDatabase, 1, count);
+}
+
+bool ReadPlayerRecord(League& league, int recordNumber) {
+  if (!IsPlayerNumber(recordNumber)) return false;
+  auto n = static_cast<std::size_t>(recordNumber);
+  if (league.PlayerDatabase.size() <= n) league.PlayerDatabase.resize(n + 1);
+  ReadOne(LeagueFile(league, kPlayerFile), recordNumber, league.PlayerDatabase[n]);
+  return true;
+}
+
+bool WritePlayerRecord(const League& league, int recordNumber) {
+  if (!IsPlayerNumber(recordNumber)) return false;
+  auto n = static_cast<std::size_t>(recordNumber);
+  if (league.PlayerDatabase.size() <= n) return false;
+  WriteOne(LeagueFile(league, kPlayerFile), recordNumber, league.PlayerDatabase[n]);
+  return true;
+}
+
+// ---- daily records ----
+
+DailyRecord ReadDailyRecord(const League& league, int recordNumber) {
+  DailyRecord rec;
+  if (recordNumber >= 1) ReadOne(LeagueFile(league, kDailyFile), recordNumber, rec);
+  return rec;
+}
+
+bool WriteDailyRecord(const League& league, int recordNumber, const DailyRecord& record) {
+  if (recordNumber < 1) return false;
+  WriteOne(LeagueFile(league, kDailyFile), recordNumber, record);
+  return true;
+}
+
+}  // namespace zo

@@ -1,0 +1,120 @@
+#include "data/RecordsBook.h"
+
+#include <algorithm>
+
+#include "data/League.h"
+#include "data/LeagueFolderFile.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+
+namespace zo {
+
+namespace {
+
+struct NamedRange {
+  int first;
+  std::initializer_list<const char*> names;
+};
+
+const std::array<std::string, kRecordCategories + 1>& CategoryNames() {
+  static const auto table = [] {
+    std::array<std::string, kRecordCategories + 1> t{};
+    const NamedRange ranges[] = {
+        {1,
+         {"Minutes", "Field Goals Made", "Field Goal Attempts", "Free Throws Made", "Free Throw Attempts",
+          "Three Pointers Made", "Three Point Attempts", "Rebounds", "Offensive Rebounds", "Assists", "Steals",
+          "Blocked Shots", "Turnovers", "Personal Fouls", "Points", "Defensive Rebounds"}},
+        {30,
+         {"Inside Attempts", "Inside Shots Made", "Outside Attempts", "Outside Shots Made", "Drive Attempts",
+          "Drive Shots Made", "Fastbreak Attempts", "Fastbreak Shots Made", "Off-Reb Attempts",
+          "Off-Reb Shots Made"}},
+        {61,
+         {"Minutes on Road", "Field Goals Made on Road", "Field Goal Attempts on Road", "Free Throws Made on Road",
+          "Free Throw Attempts on Road", "Three Pointers Made on Road", "Three Point Attempts on Road",
+          "Rebounds on Road", "Offensive Rebounds on Road", "Defensive Rebounds on Road", "Assists on Road",
+          "Steals on Road", "Blocked Shots on Road", "Turnovers on Road", "Personal Fouls on Road",
+          "Points on Road"}},
+        {81,
+         {"Minutes at Home", "Field Goals Made at Home", "Field Goal Attempts at Home", "Free Throws Made at Home",
+          "Free Throw Attempts at Home", "Three Pointers Made at Home", "Three Point Attempts at Home",
+          "Rebounds at Home", "Offensive Rebounds at Home", "Defensive Rebounds at Home", "Assists at Home",
+          "Steals at Home", "Blocked Shots at Home", "Turnovers at Home", "Personal Fouls at Home",
+          "Points at Home"}},
+        {120,
+         {"Margin Of Victory", "Points By Quarter: 1", "Points By Quarter: 2", "Points By Quarter: 3",
+          "Points By Quarter: 4", "Points By Quarter: 5", "Points By Quarter: 6", "Points By Quarter: 7"}},
+        {131,
+         {"Opp Points By Quarter: 1", "Opp Points By Quarter: 2", "Opp Points By Quarter: 3",
+          "Opp Points By Quarter: 4", "Opp Points By Quarter: 5", "Opp Points By Quarter: 6",
+          "Opp Points By Quarter: 7"}},
+        {180,
+         {"Points In A Quarter", "Rebounds In A Quarter", "Assists In A Quarter", "Steals In A Quarter",
+          "Blocks In A Quarter", "Turnovers In A Quarter"}},
+        {190,
+         {"Points In A Half", "Rebounds In A Half", "Assists In A Half", "Steals In A Half", "Blocks In A Half",
+          "Turnovers In A Half"}},
+    };
+    for (const auto& r : ranges) {
+      int n = r.first;
+      for (const char* name : r.names) t[n++] = name;
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) {
+  if (category < 0 || category > kRecordCategories || scope < 2 || scope > 3) {
+    scratch_ = RecordsBookRecord{};
+    return scratch_;
+  }
+  return entries_[static_cast<std::size_t>(category) * 2 + static_cast<std::size_t>(scope - 2)];
+}
+
+const RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) const {
+  static const RecordsBookRecord kEmpty{};
+  if (category < 0 || category > kRecordCategories || scope < 2 || scope > 3) return kEmpty;
+  return entries_[static_cast<std::size_t>(category) * 2 + static_cast<std::size_t>(scope - 2)];
+}
+
+void RecordsBookTable::Clear() {
+  for (auto& e : entries_) e = RecordsBookRecord{};
+}
+
+const char* RecordCategoryName(int category) {
+  if (category < 0 || category > kRecordCategories) return "";
+  return CategoryNames()[static_cast<std::size_t>(category)].c_str();
+}
+
+std::string AllTimeRecordsFolder() {
+  std::string folder = DataRoot().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void LoadRecords(League& league) {
+  if (league.RecordsFolder.empty()) league.RecordsFolder = league.LeagueFolder;
+  // Records 2..801 hold categories 1..400, scopes 2 and 3; slot 1 carries nothing.
+  auto records = ReadRecords<RecordsBookRecord>(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile),
+                                                kRecordsBookRecordLength, 0.5, RecordsBookRecordNumber(400, 3));
+  for (int c = 1; c <= kRecordCategories; ++c)
+    for (int s = kSeasonScope; s <= kGameScope; ++s)
+      league.RecordsBook(c, s) = std::move(records[static_cast<std::size_t>(RecordsBookRecordNumber(c, s) - 1)]);
+  league.RecordCategoryNames = CategoryNames();
+}
+
+void SaveRecords(const League& league) {
+  std::vector<RecordsBookRecord> records(static_cast<std::size_t>(RecordsBookRecordNumber(400, 3)));
+  for (int c = 1; c <= kRecordCategories; ++c)
+    for (int s = kSeasonScope; s <= kGameScope; ++s)
+      records[static_cast<std::size_t>(RecordsBookRecordNumber(c, s) - 1)] = league.RecordsBook(c, s);
+  // Slot 1 is written as zeros: no reader gives it a meaning.
+  auto bytes = EncodeRecords(records, kRecordsBookRecordLength);
+  std::fill(bytes.begin(), bytes.begin() + static_cast<long>(kRecordsBookRecordLength), 0);
+  const std::string& folder = league.RecordsFolder.empty() ? league.LeagueFolder : league.RecordsFolder;
+  SaveWholeFile(LeagueFolderFile(folder, kRecordsBookFile), bytes);
+}
+
+}  // namespace zo

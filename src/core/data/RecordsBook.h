@@ -1,0 +1,73 @@
+#pragma once
+// The records book: for every record category the five best marks, once for season totals
+// and once for single games. One book per league (in the league folder) and an all-time
+// book in the data folder.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zo {
+
+struct League;
+
+inline constexpr std::size_t kRecordsBookRecordLength = 300;
+inline constexpr const char* kRecordsBookFile = "ZORECORDS";
+inline constexpr int kRecordCategories = 400;  // 1..200 player, 201..400 team categories
+inline constexpr int kSeasonScope = 2;
+inline constexpr int kGameScope = 3;
+
+// The five best marks of one category in one scope, best first. 200 bytes on file.
+struct RecordsBookRecord {
+  std::array<std::int16_t, 5> Values{};
+  std::array<std::string, 5> Holders{};    // player's or team's name
+  std::array<std::string, 5> Teams{};      // holder's team abbreviation
+  std::array<std::string, 5> Opponents{};  // opponent's abbreviation
+  std::array<std::string, 5> Dates{};      // the game year as text
+
+  template <class IO>
+  void Fields(IO& io) {
+    io("Values", Values);
+    io.text("Holders", Holders, 20);
+    io.text("Teams", Teams, 3);
+    io.text("Opponents", Opponents, 3);
+    io.text("Dates", Dates, 12);
+  }
+};
+
+// The book in memory: category 1..400, scope 2 (season) or 3 (single game).
+class RecordsBookTable {
+ public:
+  RecordsBookTable() : entries_(static_cast<std::size_t>(kRecordCategories + 1) * 2) {}
+  // Out-of-range indexes give a scratch entry, never memory outside the table.
+  RecordsBookRecord& operator()(int category, int scope);
+  const RecordsBookRecord& operator()(int category, int scope) const;
+  void Clear();
+
+ private:
+  std::vector<RecordsBookRecord> entries_;  // [category][scope - 2]; category 0 unused
+  RecordsBookRecord scratch_;
+};
+
+// File record of a category and scope: (c - 1) * 2 + s.
+inline long long RecordsBookRecordNumber(int category, int scope) {
+  return static_cast<long long>(category - 1) * 2 + scope;
+}
+
+// The name of a category (0..400), "" for an unused one.
+const char* RecordCategoryName(int category);
+
+// The folder of the all-time book (the data root), ending in '/'.
+std::string AllTimeRecordsFolder();
+
+// Reads ZORECORDS of `RecordsFolder` (the league folder when empty; the setting keeps it) into
+// `RecordsBook` and sets `RecordCategoryNames`. Throws FileError when the file cannot be read.
+void LoadRecords(League& league);
+
+// Writes the whole book to ZORECORDS of `RecordsFolder` (the league folder when empty), 801
+// slots, through a temporary file and a rename.
+// Throws FileError on failure.
+void SaveRecords(const League& league);
+
+}  // namespace zo

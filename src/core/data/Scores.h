@@ -1,0 +1,27 @@
+#pragma once
+// The results file SCORES: one schedule game record per league game played, in the order
+// the games were played.
+#include <cstddef>
+
+#include "season/Schedule.h"
+
+namespace zo {
+
+struct League;
+
+inline constexpr std::size_t kScoresRecordLength = 200;
+inline constexpr const char* kScoresFile = "SCORES";
+
+// Reads every record of SCORES into `ScoresTable` (entries 1..ScoresCount; entry 0 unused).
+// A trailing partial record of 100 bytes or more counts, its missing bytes read as blanks.
+// The table grows with the file. Throws FileError when the file cannot be read.
+void LoadScores(League& league);
+
+// Writes entries 1..ScoresCount as the whole file, replacing it (temporary file and rename),
+// so results removed from the table stay removed. Throws FileError on failure.
+void SaveScores(const League& league);
+
+// Adds a result at ScoresCount + 1 in memory (the caller saves).
+void AppendScore(League& league, const ScheduleGameRecord& result);
+
+}  // namespace zo

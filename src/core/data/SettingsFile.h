@@ -1,0 +1,34 @@
+#pragma once
+// Loading and saving the user's preferences: record 1 of "ZoSetup<edition>.dat" in the
+// program folder.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zo {
+
+struct League;
+struct Session;
+struct Settings;
+
+// The settings file of the edition ("ZoSetup2025.dat").
+std::filesystem::path SettingsFilePath(const Settings& settings);
+
+// Replaces the settings file with one line of 30000 blanks: a record in which no group of
+// preferences is marked, so every group gets its defaults at the next read.
+void BlankFillSettingsFile(const Settings& settings);
+
+// Brings the preferences into memory, in this order: the edition year, the data drive, the
+// data tree and the recent leagues (which fix the active league folder), the fiction word
+// lists; then the settings record (a missing, short or damaged file is blank-filled first),
+// the defaults of every group not yet marked, the range checks, the built-in reports and
+// leader boards, the shared tables; the league's rules (LoadLeague); finally the record is
+// saved. Returns the problems worth showing the user (empty when all went well). Throws
+// FileError when the settings file cannot be read or written.
+std::vector<std::string> LoadSetup(Session& session);
+
+// Writes the settings record (with the active league folder) as record 1 of the settings
+// file, replacing the whole file. Throws FileError when it cannot be written.
+void SaveSetup(Settings& settings, const League& league);
+
+}  // namespace zo

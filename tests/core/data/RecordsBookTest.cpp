@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "data/League.h"
+#include "data/RecordFile.h"
+#include "data/RecordsBook.h"
+#include "LeagueFileTestUtil.h"
+
+using namespace zo;
+
+TEST(RecordsBook, Layout) {
+  auto layout = LayoutOf<RecordsBookRecord>();
+  EXPECT_EQ(layout.Offset("Values"), 0);
+  EXPECT_EQ(layout.Offset("Holders"), 10);
+  EXPECT_EQ(layout.Offset("Teams"), 110);
+  EXPECT_EQ(layout.Offset("Opponents"), 125);
+  EXPECT_EQ(layout.Offset("Dates"), 140);
+  EXPECT_EQ(RecordBytes<RecordsBookRecord>(), 200u);
+}
+
+TEST(RecordsBook, CategoryNames) {
+  const std::pair<int, const char*> names[] = {
+      {1, "Minutes"},           {15, "Points"},           {16, "Defensive Rebounds"},
+      {30, "Inside Attempts"},  {39, "Off-Reb Shots Made"}, {61, "Minutes on Road"},
+      {76, "Points on Road"},   {81, "Minutes at Home"},  {96, "Points at Home"},
+      {120, "Margin Of Victory"}, {127, "Points By Quarter: 7"}, {131, "Opp Points By Quarter: 1"},
+      {185, "Turnovers In A Quarter"}, {190, "Points In A Half"}, {195, "Turnovers In A Half"}};
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  LoadRecords(league);
+  for (auto [n, name] : names) EXPECT_EQ(league.RecordCategoryNames[n], name) << n;
+  for (int n : {0, 17, 29, 40, 60, 77, 97, 119, 128, 138, 179, 186, 196, 200})
+    EXPECT_EQ(league.RecordCategoryNames[n], "") << n;
+  for (int n = 201; n <= 400; ++n) EXPECT_EQ(league.RecordCategoryNames[n], "") << n;
+}
+
+TEST(RecordsBook, RoundTripAtTheDocumentedRecordNumbers) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  LoadRecords(league);  // empty folder: an empty book
+  EXPECT_EQ(league.RecordsFolder, league.LeagueFolder);
+  EXPECT_EQ(league.RecordsBook(15, kGameScope).Values[0], 0);
+  EXPECT_EQ(league.RecordsBook(15, kGameScope).Holders[0], std::string(20, ' '));
+
+  for (int c = 1; c <= 400; ++c) {
+    for (int s = 2; s <= 3; ++s) {
+      auto& r = league.RecordsBook(c, s);
+      r.Values = {static_cast<std::int16_t>(c * 10 + s), 4, 3, 2, 1};
+      r.Holders[0] = "Holder " + std::to_string(c);
+      r.Teams[4] = "ABC";
+      r.Opponents[2] = "XYZ";
+      r.Dates[1] = "2024";
+    }
+  }
+  SaveRecords(league);
+  std::string path = league.LeagueFolder + kRecordsBookFile;
+  EXPECT_EQ(test::FileSize(path), 801u * 300u);
+  std::string bytes = test::FileBytes(path);
+  // Category 1 scope 2 is record 2, scope 3 record 3; category 400 scope 3 record 801.
+  EXPECT_EQ(test::LittleI16(bytes, 300), 12);
+  EXPECT_EQ(test::LittleI16(bytes, 600), 13);
+  EXPECT_EQ(test::LittleI16(bytes, 800 * 300), 4003);
+
+  League back;
+  back.LeagueFolder = league.LeagueFolder;
+  LoadRecords(back);
+  for (int c : {1, 200, 201, 400}) {
+    EXPECT_EQ(back.RecordsBook(c, 2).Values[0], c * 10 + 2);
+    EXPECT_EQ(back.RecordsBook(c, 3).Values[4], 1);
+    EXPECT_EQ(Trim(back.RecordsBook(c, 3).Holders[0]), "Holder " + std::to_string(c));
+    EXPECT_EQ(back.RecordsBook(c, 2).Teams[4], "ABC");
+    EXPECT_EQ(back.RecordsBook(c, 2).Opponents[2], "XYZ");
+    EXPECT_EQ(Trim(back.RecordsBook(c, 3).Dates[1]), "2024");
+  }
+  SaveRecords(back);
+  EXPECT_EQ(test::FileBytes(path), bytes);
+}
+
+TEST(RecordsBook, AllTimeBookLivesInTheDataFolder) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  league.RecordsFolder = AllTimeRecordsFolder();
+  EXPECT_EQ(league.RecordsFolder, DataRoot().string() + "/");
+  LoadRecords(league);
+  league.RecordsBook(120, kGameScope).Values[0] = 55;
+  SaveRecords(league);
+  EXPECT_TRUE(std::filesystem::exists(DataRoot() / kRecordsBookFile));
+  EXPECT_FALSE(std::filesystem::exists(league.LeagueFolder + kRecordsBookFile));
+  League back;
+  back.RecordsFolder = AllTimeRecordsFolder();
+  LoadRecords(back);
+  EXPECT_EQ(back.RecordsBook(120, kGameScope).Values[0], 55);
+}
+
+TEST(RecordsBook, OutOfRangeIndexesAreHarmless) {
+  RecordsBookTable book;
+  book(401, 2).Values[0] = 9;
+  book(1, 4).Values[0] = 9;
+  EXPECT_EQ(book(401, 2).Values[0], 0);
+  EXPECT_EQ(book(1, 2).Values[0], 0);
+}
