@@ -36,6 +36,13 @@ class PlayFixture : public ::testing::Test {
   };
 
   void SetUp() override {
+    calls.clear();
+    rawTurnover = 100;
+    rawFoul = 100;
+    rawShot = 800;
+    drawnResult = "G";
+    clockEndsPeriod = false;
+    view = NotingView{};
     s = MakeTestGame();
     auto scripted = std::make_unique<ScriptedRandom>();
     rng = scripted.get();
