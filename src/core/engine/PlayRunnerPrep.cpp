@@ -349,7 +349,9 @@ void PreparePlayRun(Session& s) {
 
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 5; ++p) {
-      PlayerRecord& player = SidePlayer(s, side, OnCourt(s, side, p));
+      const int slot = OnCourt(s, side, p);
+      if (slot < 1) continue;
+      PlayerRecord& player = SidePlayer(s, side, slot);
       player.InjuryReturnMonth = 0;
       player.InjuryReturnDay = 0;
     }
