@@ -318,13 +318,13 @@ void WriteEventScore(Session& s) {
   char* end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(1).GameScores)).ptr;
   // The visitor's points right-aligned in three characters.
   const auto visitorLength = static_cast<std::size_t>(end - text);
-  std::string& field = g.GameEventLog[g.GameEventCount].ScoreText;
+  std::string& field = CurrentEventRow(g).ScoreText;
   field.assign(visitorLength < 3 ? 3 - visitorLength : 0, ' ');
   field.append(text + (visitorLength > 3 ? visitorLength - 3 : 0), end);
   field.push_back('-');
   end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
   field.append(text, end);
-  if (field.size() > GameEventRecord::kScoreTextWidth) field.resize(GameEventRecord::kScoreTextWidth);
+  if (field.size() > kEventScoreTextWidth) field.resize(kEventScoreTextWidth);
 }
 
 void RunAfterResult(Session& s) {
@@ -337,9 +337,9 @@ void RunAfterResult(Session& s) {
     Run(s.services.CalculatePlayTime, s);
   }
   {
-    std::string& code = g.GameEventLog[g.GameEventCount].EventCode;
+    std::string& code = CurrentEventRow(g).EventCode;
     const std::string_view r = g.ResultCode.view();
-    code.assign(r.substr(0, std::min(r.size(), GameEventRecord::kEventCodeWidth)));
+    code.assign(r.substr(0, std::min(r.size(), kEventCodeWidth)));
   }
   CueHomeCrowd(s);
   RecordTheResult(s);

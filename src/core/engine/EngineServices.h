@@ -6,7 +6,6 @@
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace zo {
 
@@ -29,9 +28,6 @@ struct EngineServices {
   Routine DescribeExchangingWords;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
-  // Entry `phrase` of the narration phrase table at `variant`; empty when the table has no
-  // text there (the caller then uses the built-in text).
-  std::function<std::string(const Session&, int phrase, int variant)> PhraseText;
 
   // ---- routines the play runner calls ----
   // Resolution routines of the current play; they work on the play's sides and ball handler.

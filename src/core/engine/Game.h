@@ -18,10 +18,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
-#include "engine/GameLogs.h"
 #include "engine/PlayByPlay.h"
 
 namespace zo {
@@ -31,6 +31,13 @@ inline constexpr int kGameSlots = 31;      // roster slots 1..30; 0 = nobody
 inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
+inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000
+inline constexpr int kScoringLogEntries = 250;  // scoring log entries 1..250
+
+// A side's stat line of the game, comparable with another (the game state compares whole).
+struct TeamGameLine : StatLine {
+  bool operator==(const TeamGameLine& other) const;
+};
 
 // The in-game values of one player of a side (roster slot 1..30).
 struct GamePlayer {
@@ -113,7 +120,6 @@ struct GameSide {
   std::array<std::int16_t, kCourtPositions> CurrentMatchups{0, 1, 2, 3, 4, 5};    // this possession
   std::int16_t JumpBallPlayers = 0;  // roster slot of the side's jumper
   std::int16_t AvailablePlayerCounts = 0;
-  std::int16_t SeriesWins = 0;  // playoff series wins before this game
 
   // ---- score and tallies ----
   std::int16_t GameScores = 0;
@@ -136,7 +142,7 @@ struct GameSide {
   std::int16_t ReboundPassOutPoints = 0;
   std::int16_t TimeSinceLastScore = 0;  // tenths since the side last scored
   std::int16_t LastPossessionClocks = 999;  // 999 = no possession yet
-  StatLine TeamGameStatLines;  // the side's totals of this game
+  TeamGameLine TeamGameStatLines;  // the side's totals of this game
 
   // ---- in-game team ratings of the five on court (recomputed before every play) ----
   std::int16_t TeamOffenseRatings = 0;
@@ -236,7 +242,7 @@ struct PlayState {
   // ---- how the play came about ----
   std::int16_t FirstPlayOfPeriod = 0;  // 1 = the game clock showed the full period
   std::int16_t EarlyOffense = 0;
-  std::int16_t LobPassPosition = 0;  // receiver of a called lob
+  std::int16_t LobReceiverPosition = 0;  // receiver of a called lob
   std::int16_t UsePlayNow = 0;
   std::int16_t CalledShotFlag = 0;
   std::int16_t BallPassedOut = 0;
@@ -319,7 +325,6 @@ struct PlayState {
   std::array<std::int16_t, kCourtPositions> OpenLevels{};  // [offensive court position], 3 = wide open
   // Passes set up before the play.
   std::int16_t LobPassMade = 0;
-  std::int16_t LobReceiverPosition = 0;
   std::int16_t PassNamed = 0;
   std::int16_t InboundsPlay = 0;
   std::int16_t PassTurnover = 0;
@@ -410,6 +415,36 @@ struct PlayState {
   bool operator==(const PlayState&) const = default;
 };
 
+// One event of the game's log (rows 1..GameEventCount): texts as the log shows them.
+struct GameEventRecord {
+  std::uint8_t Period = 0;
+  std::string ClockText;         // 6 characters
+  std::string TeamAbbreviation;  // 3
+  std::string PlayerName;        // 12: the player's short name
+  std::string PlayKind;          // 10: such as "Rebound" or "Three/2"
+  std::string EventCode;         // 6: the play's result code cut to six characters
+  std::string ScoreText;         // 7: the visitor's points right-aligned in three, "-", the home's
+  std::string Detail;            // 25: free text
+
+  // Empties the row and keeps its texts' storage.
+  void Clear();
+  bool operator==(const GameEventRecord&) const = default;
+};
+
+// One basket of the game (entries 1..ScoringLogCount).
+struct ScoringLogEntry {
+  std::uint8_t Scorer = 0;  // roster slot of the scorer
+  std::uint8_t Side = 0;
+  std::uint8_t VisitorScore = 0;  // the sides' points after the basket
+  std::uint8_t HomeScore = 0;
+  std::uint8_t Period = 0;
+  std::int16_t Clock = 0;  // game clock of the basket, tenths
+  char ShotLetter = ' ';   // the kind of basket
+  std::uint8_t Points = 0;  // the scorer's points in the game, this basket included
+
+  bool operator==(const ScoringLogEntry&) const = default;
+};
+
 // Counters that only calibrate the engine: accumulated over every play of every game of the
 // program run and read by the developers' calibration report. Never reset by the engine.
 struct CalibrationTallies {
@@ -451,9 +486,9 @@ struct ResolutionTallies {
 };
 
 struct Game {
-  // ---- what kind of game (set by the caller before InitializeGame) ----
+  // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
+  // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
   GameCode GameMode = "L";  // "L" league, "E" exhibition
-  std::int16_t ScheduleIndex = 0;    // 0 = a game outside the schedule
   bool PlayoffGame = false;
   bool ScheduledGame = false;
   bool GameResumed = false;
@@ -466,9 +501,6 @@ struct Game {
   // The game date: season month (1 September .. 12 August) and day of the month.
   std::int16_t SeasonMonth = 0;
   std::int16_t GameDay = 0;
-  // A playoff game's series: wins one side needs in this round (1 = a single game), and
-  // each side's wins so far (GameSide::SeriesWins), as the playoff record holds them.
-  std::int16_t SeriesWinsNeeded = 0;
 
   // ---- state of play ----
   GameCode GameState;
@@ -511,7 +543,7 @@ struct Game {
   std::int16_t ManualEntryMode = 0;
   GameCode ManualEntryResultCode;
   std::int16_t ManualEntryRefresh = 0;
-  std::int16_t CrunchTime = 0;
+  std::int16_t CrunchTimeFlag = 0;
   std::int16_t BlowoutFlag = 0;
   std::int16_t ScoreMargin = 0;
   std::int16_t RotationNoticeShown = 0;
@@ -588,6 +620,8 @@ struct Game {
   std::int16_t ShownPlayCount = 0;
   std::int16_t ShownLineCount = 0;
   std::int16_t ScoringLogCount = 0;
+  std::vector<GameEventRecord> GameEventLog = std::vector<GameEventRecord>(kGameEventRows + 1);
+  std::vector<ScoringLogEntry> ScoringLog = std::vector<ScoringLogEntry>(kScoringLogEntries + 1);
 
   // ---- notes and speech of the game ----
   std::string InjuryNotes;
@@ -637,8 +671,6 @@ struct Game {
   std::string SaveGameTag;  // tag of the names of the game-in-progress save
   std::string BoxFileName;
   std::string AssistSpeech;
-  GameEventTable GameEventLog;
-  std::array<ScoringLogEntry, kScoringLogEntries + 1> ScoringLog{};  // entries 1..250
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

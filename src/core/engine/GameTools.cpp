@@ -73,7 +73,7 @@ bool CheckSubstitutionNeed(Session& s) {
   }
   const int draw = s.rng().RandomNumber(3);
   if (nearlyTired > draw) need = true;
-  if (g.CrunchTime == 1) need = true;
+  if (g.CrunchTimeFlag == 1) need = true;
   g.SubstitutionSide = 0;
   if (need && s.services.ComputerSubstitutions) s.services.ComputerSubstitutions(s);
   return need;

@@ -271,7 +271,7 @@ void LastFreeThrowMade(Session& s) {
 void AdvanceFreeThrows(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  GameEventRecord& row = g.GameEventLog[g.GameEventCount];
+  GameEventRecord& row = CurrentEventRow(g);
   const bool made = g.ResultCode == "FTG";
   if (!made && play.DefensiveLaneViolation == 1 && g.ManualEntryMode != 1) {
     row.EventCode.assign("LANE");

@@ -9,6 +9,11 @@
 
 namespace zo {
 
+GameEventRecord& CurrentEventRow(Game& g) {
+  const int row = g.GameEventCount >= 0 && g.GameEventCount <= kGameEventRows ? g.GameEventCount : 0;
+  return g.GameEventLog[static_cast<std::size_t>(row)];
+}
+
 bool IsFreeThrowKind(const GameCode& playKind) {
   return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
 }

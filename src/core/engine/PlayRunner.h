@@ -10,6 +10,7 @@
 //                 clocks, the next state (NextState.h), the hand-offs (AfterResult.h)
 // A stoppage, a manual technical or injury, a period ended on a missed free throw or by the
 // clock end the call early. The caller runs the between-plays driver next.
+#include <cstddef>
 #include <string_view>
 
 #include "engine/GameCode.h"
@@ -17,6 +18,8 @@
 namespace zo {
 
 struct Session;
+struct Game;
+struct GameEventRecord;
 
 void RunPlay(Session& s);
 
@@ -27,6 +30,18 @@ void ShowPlayByPlay(Session& s);
 // Appends the game's snapshot to the league's buffered ticker (written to the file when the
 // game ends).
 void WriteGameTicker(Session& s);
+
+// Widths of the event log's texts on file; the writers cut their texts to them.
+inline constexpr std::size_t kEventClockTextWidth = 6;
+inline constexpr std::size_t kEventTeamWidth = 3;
+inline constexpr std::size_t kEventPlayerNameWidth = 12;
+inline constexpr std::size_t kEventPlayKindWidth = 10;
+inline constexpr std::size_t kEventCodeWidth = 6;
+inline constexpr std::size_t kEventScoreTextWidth = 7;
+
+// The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
+// open.
+GameEventRecord& CurrentEventRow(Game& g);
 
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
 // "SHOOT3-2".

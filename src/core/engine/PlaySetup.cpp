@@ -289,28 +289,26 @@ OutcomeShares NormalizeOutcomeWeights(int turnover, int foul, int shot) {
 
 void OpenEventRow(Session& s) {
   Game& g = s.game;
-  if (g.GameEventCount < GameEventTable::kRows) ++g.GameEventCount;
-  GameEventRecord& row = g.GameEventLog[g.GameEventCount];
-  row.EventCode.clear();
-  row.ScoreText.clear();
-  row.Detail.clear();
-  if (s.services.FormatGameClock) SetField(row.ClockText, s.services.FormatGameClock(s), GameEventRecord::kClockTextWidth);
+  if (g.GameEventCount < kGameEventRows) ++g.GameEventCount;
+  GameEventRecord& row = CurrentEventRow(g);
+  row.Clear();
+  if (s.services.FormatGameClock) SetField(row.ClockText, s.services.FormatGameClock(s), kEventClockTextWidth);
   else row.ClockText.clear();
   row.Period = Saturate<std::uint8_t>(g.Period);
-  SetField(row.PlayKind, g.PlayKind.view(), GameEventRecord::kPlayKindWidth, true);
-  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), GameEventRecord::kTeamWidth);
+  SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
   if (g.Play.BallHandlerSlot >= 1) g.Play.BallHandlerName.assign(RTrimView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName));
   CompleteCutSurname(g.Play.BallHandlerName);
-  SetField(row.PlayerName, g.Play.BallHandlerName, GameEventRecord::kPlayerNameWidth);
+  SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
 }
 
 void StampEventRow(Session& s) {
   Game& g = s.game;
-  GameEventRecord& row = g.GameEventLog[g.GameEventCount];
-  SetField(row.PlayKind, g.PlayKind.view(), GameEventRecord::kPlayKindWidth, true);
-  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), GameEventRecord::kTeamWidth);
+  GameEventRecord& row = CurrentEventRow(g);
+  SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
   CompleteCutSurname(g.Play.BallHandlerName);
-  SetField(row.PlayerName, g.Play.BallHandlerName, GameEventRecord::kPlayerNameWidth);
+  SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
 }
 
 void SetUpPlay(Session& s) {

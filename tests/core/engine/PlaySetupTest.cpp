@@ -63,13 +63,13 @@ TEST_F(PlaySetup, OpensTheEventRowAndTurnsTheWeightsIntoShares) {
 }
 
 TEST_F(PlaySetup, AFullEventLogReusesItsLastRow) {
-  game().GameEventCount = GameEventTable::kRows;
-  game().GameEventLog[GameEventTable::kRows].EventCode = "OLD";
+  game().GameEventCount = kGameEventRows;
+  game().GameEventLog[kGameEventRows].EventCode = "OLD";
   rng->N(2, 2).N(1, 20);
   SetUpPlay(*s);
-  EXPECT_EQ(game().GameEventCount, GameEventTable::kRows);
-  EXPECT_EQ(game().GameEventLog[GameEventTable::kRows].EventCode, "");
-  EXPECT_EQ(game().GameEventLog[GameEventTable::kRows].PlayKind, "inside");
+  EXPECT_EQ(game().GameEventCount, kGameEventRows);
+  EXPECT_EQ(game().GameEventLog[kGameEventRows].EventCode, "");
+  EXPECT_EQ(game().GameEventLog[kGameEventRows].PlayKind, "inside");
 }
 
 TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {
