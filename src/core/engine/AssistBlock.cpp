@@ -54,7 +54,7 @@ void FindInsideAssist(Session& s) {
   play.LobPassMade = 1;
   play.LobReceiverPosition = play.BallHandlerPosition;
   play.AssistedShot = true;
-  play.AssisterName = Trim(passer.LastName);
+  play.AssisterName.assign(TrimView(passer.LastName));
   play.PassNamed = 1;
 }
 
@@ -119,7 +119,7 @@ void FindDriveAssist(Session& s) {
   int coin = rng.RandomNumber(2);
   if (coin != 1) return;
   play.AssistedShot = true;
-  play.AssisterName = Trim(passer.LastName);
+  play.AssisterName.assign(TrimView(passer.LastName));
   play.PlayOptionHandler = play.AssisterPosition;
   play.PlayOptionPartner = play.BallHandlerPosition;
 }

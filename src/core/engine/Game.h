@@ -321,7 +321,6 @@ struct PlayState {
   std::int16_t HoldBallThree = 0;
   std::int16_t DoubleTeamCount = 0;    // offensive players on court the defense double-teams
   std::int16_t DoubleTeamSkipped = 0;  // 1 = the double team does not come on this play
-  std::int16_t ForcedPlayerPosition = 0;  // court position a custom play is forced to, 0 none
   std::array<std::int16_t, kCourtPositions> OpenLevels{};  // [offensive court position], 3 = wide open
   // Passes set up before the play.
   std::int16_t LobPassMade = 0;

@@ -271,7 +271,7 @@ void InitializeGame(Session& s) {
   g.ManualEntryRefresh = 1;  // rebuild the manual-entry choices
 
   g.LeagueSizeFactor =
-      LeagueSizeFactorOf(s.league.LeagueSizeApplies, s.league.HistoricalTeamCount, s.league.LeagueTeamCount);
+      LeagueSizeFactorOf(s.league.Structure.ProLeagueOnly, s.league.Structure.HistoricalTeamCount, s.league.Structure.LeagueTeamCount);
 
   ResetPlayAndPassState(g);
   g.MixedSeasonLeague = 0;

@@ -20,7 +20,7 @@ void Divide(Weight& w, double f) { w = Round16(w / f); }
 
 // ---- rules the turnover and foul weights share ----
 
-// E: re-expresses the weight from the ball handler's era in the game's era.
+// Re-expresses the weight from the ball handler's era in the game's era.
 void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
   PlayState& play = c.play;
   play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
@@ -41,7 +41,7 @@ void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double Gam
   if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
 }
 
-// SP: two players of different seasons on the court at once.
+// Two players of different seasons on the court at once.
 void SeasonPair(PlayPeople& c, Weight& w, double f) {
   if (c.g.EstimateMode != 0) return;
   int p = c.rng.RandomNumber(5);
@@ -51,7 +51,7 @@ void SeasonPair(PlayPeople& c, Weight& w, double f) {
   if (a.SeasonYear != b.SeasonYear) Times(w, f);
 }
 
-// U: the usage-over levels of the ball handler and his defender.
+// The usage-over levels of the ball handler and his defender.
 void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
   int level = c.play.BallHandlerUsageLevel;
   if (level >= 1) Times(w, 1 + a * std::pow(level, 1.5));
@@ -59,7 +59,7 @@ void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
   if (level >= 1) Times(w, 1 + d * std::pow(level, 1.5));
 }
 
-// F: fatigue of the ball handler and his defender.
+// Fatigue of the ball handler and his defender.
 void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
   if (c.rules.FatiguePenalties != 1) return;
   int e = c.handlerGame.PlayerEnergy;
@@ -68,13 +68,13 @@ void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
   if (e <= 79) Times(w, 1 + d * (80 - e));
 }
 
-// OP: whole-number steps with the sides' out-of-position flags.
+// Whole-number steps with the sides' out-of-position flags.
 void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
   w = Whole16(w + sOff * static_cast<long long>(c.offSide.OutOfPositionFlags * w) * 2);
   w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
 }
 
-// US: how much the ball handler is used, per thousand.
+// How much the ball handler is used, per thousand.
 double UsageScale(PlayPeople& c) {
   const StatLine& r = Real(c.handler);
   std::int32_t n = Round32(0.93 * (r.FieldGoalsAttempted - r.ThreesAttempted) + 0.99 * r.ThreesAttempted + r.Turnovers +
@@ -82,13 +82,13 @@ double UsageScale(PlayPeople& c) {
   return n / 1000.0;
 }
 
-// TS: his share of three-point attempts.
+// His share of three-point attempts.
 double ThreeShare(PlayPeople& c) {
   const StatLine& r = Real(c.handler);
   return r.ThreesAttempted / (r.FieldGoalsAttempted + 1.0);
 }
 
-// SM: the value of his shot mix.
+// The value of his shot mix.
 double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
   const GamePlayer& h = c.handlerGame;
   double v = cR * h.OffensiveReboundShotShares + cI * h.InsideShotShares + cD * h.DriveShotShares +
@@ -97,7 +97,7 @@ double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double 
   return v - 40 * t;
 }
 
-// RT: his shooting ratings against the average, weighted by his shot mix.
+// His shooting ratings against the average, weighted by his shot mix.
 void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
   const GamePlayer& h = c.handlerGame;
   const PlayerRecord& p = c.handler;
@@ -107,7 +107,7 @@ void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
   a = Round16(a - (p.ThreeRating - 5.5) * t * k);
 }
 
-// RR: pulls the weight towards the ball handler's real rate when his replay rate runs off.
+// Pulls the weight towards the ball handler's real rate when his replay rate runs off.
 void RealRateDraw(PlayPeople& c, Weight& w, double x) {
   if (IsDraftTeam(c.offTeam)) {
     float r = c.rng.Next();
@@ -126,7 +126,7 @@ void RealRateDraw(PlayPeople& c, Weight& w, double x) {
   if (1 - 0.07 * r > x) Times(w, 1.1);
 }
 
-// LG: a league game of the blended era fits the weight to the era and to the real rate.
+// A league game of the blended era fits the weight to the era and to the real rate.
 void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
   if (!(c.g.GameMode == "L" && c.g.EstimateMode == 0 && c.rules.GameEra == 0 && c.g.MixedSeasonLeague == 0)) return;
   Times(w, factor);
@@ -139,23 +139,23 @@ void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLin
   }
 }
 
-// FL: never below a hundredth of the shot weight.
+// Never below a hundredth of the shot weight.
 void Floor(PlayPeople& c, Weight& w) {
   if (c.play.ShotWeight * 0.01 > w) w = Round16(c.play.ShotWeight * 0.01);
 }
 
 // The factor tables of the turnover and the foul weight.
 struct Column {
-  double insideOutside, insideThree, outside, threeInside, threeOutside;  // SK
-  double neutralVisitor, neutralHome;                                    // N
-  double noFouls;                                                        // NF
-  double college, other;                                                 // LT (the ABA factor by season below)
-  double women;                                                          // SX
+  double insideOutside, insideThree, outside, threeInside, threeOutside;  // not his shot
+  double neutralVisitor, neutralHome;                                    // home court
+  double noFouls;                                                        // told not to foul
+  double college, other;                                                 // league types (ABA below)
+  double women;                                                          // women's teams
 };
 constexpr Column kTurnoverColumn{1.4, 1.8, 1.4, 1.8, 1.4, 1.03, 0.97, 0.25, 1.35, 1.25, 1.3};
 constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85, 0.8};
 
-// SK: the ball handler takes a shot he was not set up for.
+// The ball handler takes a shot he was not set up for.
 void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
   const GameCode& kind = c.g.PlayKind;
   int preferred = c.handlerGame.PreferredShotKinds;
@@ -170,14 +170,14 @@ void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
   }
 }
 
-// N: home court.
+// Home court.
 void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.g.NeutralCourt) return;
   if (c.off == 1) Times(w, col.neutralVisitor);
   else if (c.off == 2) Times(w, col.neutralHome);
 }
 
-// LT and SX: the offense team's factor multiplies, the defense team's divides.
+// League types and women's teams: the offense team's factor multiplies, the defense team's divides.
 double LeagueTypeFactor(const TeamRecord& t, bool turnover, const Column& col) {
   if (t.TeamType == "A") {
     if (!turnover) return 0.9;
@@ -325,7 +325,7 @@ void FindTurnoverWeight(Session& s) {
       if (SidePlayer(s, c.off, PlayerSlot(OnCourt(s, c.off, p))).SeasonYear != first) mixed = true;
     if (mixed) {
       Times(w, 1.4);
-      if (s.league.LeagueTeamCount > 30) Times(w, 1.4);
+      if (s.league.Structure.LeagueTeamCount > 30) Times(w, 1.4);
     }
   }
 
@@ -339,8 +339,8 @@ void FindTurnoverWeight(Session& s) {
 
   if (BothDraftTeams(s)) {
     Times(w, 1.03);
-    if (s.league.LeagueTeamCount <= 24) Times(w, 1.03);
-    if (s.league.LeagueTeamCount <= 12) Times(w, 1.03);
+    if (s.league.Structure.LeagueTeamCount <= 24) Times(w, 1.03);
+    if (s.league.Structure.LeagueTeamCount <= 12) Times(w, 1.03);
   }
 
   ShotKindMismatch(c, w, kTurnoverColumn);
@@ -458,14 +458,14 @@ void FindTurnoverWeight(Session& s) {
       int season;
     };
     static constexpr Named kNamed[] = {{"New York", 1992}, {"Chicago", 1992}, {"Los Angeles L", 2009}};
-    std::string city = Trim(c.defTeam.City);
+    std::string_view city = TrimView(c.defTeam.City);
     for (const Named& n : kNamed)
       if (city == n.city && c.defTeam.SeasonYear == n.season) Times(w, 1.05);
   }
   adj = Round16(adj * scale);
   w = Whole16(w + adj);
 
-  if (play.ForcedPlayerPosition >= 1 && play.ForcedPlayerPosition != play.BallHandlerPosition) Times(w, 1.2);
+  if (g.ForcedPlayerPosition >= 1 && g.ForcedPlayerPosition != play.BallHandlerPosition) Times(w, 1.2);
   LeagueGameFit(c, w, g.EraTurnoverFactor, &StatLine::Turnovers);
   Floor(c, w);
   play.TurnoverWeight = w;

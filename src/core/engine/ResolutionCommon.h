@@ -98,7 +98,7 @@ struct PlayPeople {
 // The conference (1 or 2) of the team playing as `side`; 0 when it has none.
 inline int ConferenceOf(const Session& s, int side) {
   int team = s.SideTeams[static_cast<std::size_t>(side)];
-  const auto& table = s.league.TeamConferences;
+  const auto& table = s.league.Structure.TeamConferences;
   return team >= 0 && static_cast<std::size_t>(team) < table.size() ? table[static_cast<std::size_t>(team)] : 0;
 }
 // The strength share of conference 1 in `year`; even (0.5) for a year the table lacks.

@@ -16,7 +16,7 @@ using Shot = PlayPeople;
 
 // ---- steps both chances share ----
 
-// F: tired shooters miss more, tired defenders let more in.
+// Tired shooters miss more, tired defenders let more in.
 void Fatigue(Shot& c, std::int32_t& x) {
   if (c.rules.FatiguePenalties != 1) return;
   int e = c.handlerGame.PlayerEnergy;
@@ -25,7 +25,7 @@ void Fatigue(Shot& c, std::int32_t& x) {
   if (e <= 79) x = Round32((1 + (80 - e) * 0.002) * x);
 }
 
-// OP: a ball handler far from his positions loses half; the defense's flag gives half back.
+// A ball handler far from his positions loses half; the defense's flag gives half back.
 void OutOfPosition(Shot& c, std::int32_t& x) {
   std::int32_t product = c.g.Side(c.off).OutOfPositionFlags * x;
   x = Round32(x - product / 2.0);
@@ -33,14 +33,14 @@ void OutOfPosition(Shot& c, std::int32_t& x) {
   x = Round32(product / 2.0 + x);
 }
 
-// PA: the passing of the five on court against the team's usual passing.
+// The passing of the five on court against the team's usual passing.
 void Passing(Shot& c, std::int32_t& x, bool draftLike) {
   const GameSide& side = c.g.Side(c.off);
   if (draftLike) x = Round32((side.OnCourtPassingRatings - 18) * 5.5 + x);
   else x = Round32((side.OnCourtPassingRatings - side.BaselinePassing) * 2 + x);
 }
 
-// K: clutch and score, on one play in five and throughout the last period.
+// Clutch and score, on one play in five and throughout the last period.
 void ClutchAndScore(Shot& c, std::int32_t& x, double lead, double trail) {
   int a = c.rng.RandomNumber(5);
   if (!((a == 1 || c.g.Period == c.rules.PeriodsPerGame) && c.g.EstimateMode == 0)) return;
@@ -90,7 +90,7 @@ int UsageLevel(Shot& c, const PlayerRecord& p, const GamePlayer& gp, bool stored
   return level;
 }
 
-// U: a shooter used past his real season tires of it; so does his defender.
+// A shooter used past his real season tires of it; so does his defender.
 void SeasonUsage(Shot& c, std::int32_t& x, bool twoPointShooter) {
   if (!(!c.g.GameSessionOpen || (c.g.GameMode != "E" && c.rules.UsagePenalties == 1))) return;
 
@@ -107,7 +107,7 @@ void SeasonUsage(Shot& c, std::int32_t& x, bool twoPointShooter) {
   if (level > 0) x = Round32((1 + std::pow(level, 1.3) * 0.05) * x);
 }
 
-// DS: the defender is neither the man at the ball handler's spot nor listed there.
+// The defender is neither the man at the ball handler's spot nor listed there.
 void DefenderOffSpot(Shot& c, std::int32_t& x, int bonus) {
   int pos = c.play.BallHandlerPosition;
   if (OnCourt(c.s, c.def, pos) != c.defenderSlot && c.defender.PrimaryPosition != pos &&
@@ -115,7 +115,7 @@ void DefenderOffSpot(Shot& c, std::int32_t& x, int bonus) {
     x += bonus;
 }
 
-// OR: the offense rating of the five on court outside its usual band.
+// The offense rating of the five on court outside its usual band.
 void OffenseRating(Shot& c, std::int32_t& x, double factor, double limit) {
   double r = c.g.Side(c.off).TeamOffenseRatings;
   double v = 0;
@@ -126,16 +126,16 @@ void OffenseRating(Shot& c, std::int32_t& x, double factor, double limit) {
   x = Round32(x + v);
 }
 
-// CV: the six coverage terms of FindCoverageFactors.
+// The six coverage terms of FindCoverageFactors.
 void CoverageTerms(Shot& c, std::int32_t& x, double ratio) {
   for (int k = 1; k <= 6; ++k)
     x = Round32((c.play.CoverageExpected[k] - c.play.CoverageRatings[k] * ratio) * c.play.CoverageWeights[k] + x);
 }
 
-// TD: the team field-goal defense against its reference.
+// The team field-goal defense against its reference.
 void TeamDefense(Shot& c, std::int32_t& x) { x = Round32((c.play.TeamFgDefenseNorm - c.play.TeamFgDefense) * 5.5 + x); }
 
-// OL: how open the shooter's court position is.
+// How open the shooter's court position is.
 void OpenLevel(Shot& c, std::int32_t& x) {
   int k = CourtPositionOf(c.s, c.off, c.handlerSlot);
   if (k == 0) return;
@@ -147,7 +147,7 @@ void OpenLevel(Shot& c, std::int32_t& x) {
   }
 }
 
-// PC: hurried and stalled offenses shoot worse.
+// Hurried and stalled offenses shoot worse.
 void Pace(Shot& c, std::int32_t& x) {
   switch (c.g.Side(c.off).OffensePaces) {
     case 0: x -= 40; break;
@@ -159,7 +159,7 @@ void Pace(Shot& c, std::int32_t& x) {
   }
 }
 
-// QL: quick and last shots late in the clock.
+// Quick and last shots late in the clock.
 void QuickAndLastShot(Shot& c, std::int32_t& x) {
   const GameSide& side = c.g.Side(c.off);
   int clock = c.g.GameClock;
@@ -172,7 +172,7 @@ void QuickAndLastShot(Shot& c, std::int32_t& x) {
   if (side.LastShotFlags == 1) late(0.95);
 }
 
-// H: home court, stronger in games of two halves.
+// Home court, stronger in games of two halves.
 void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
   if (c.g.NeutralCourt) return;
   if (c.off == 1) x -= a;
@@ -183,7 +183,7 @@ void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
   }
 }
 
-// CS: the stronger conference of a pro season.
+// The stronger conference of a pro season.
 void ConferenceStrengthStep(Shot& c, std::int32_t& x, double g, int lo, int hi) {
   const TeamRecord& t1 = SideTeam(c.s, 1);
   const TeamRecord& t2 = SideTeam(c.s, 2);
@@ -201,7 +201,7 @@ void ConferenceStrengthStep(Shot& c, std::int32_t& x, double g, int lo, int hi) 
   }
 }
 
-// HD: every other offensive man the defense double-teams opens the shooter up.
+// Every other offensive man the defense double-teams opens the shooter up.
 void DoubleTeamHelp(Shot& c, std::int16_t& adjustment) {
   if (!(c.play.DoubleTeamCount >= 1 && c.play.DoubleTeamSkipped != 1)) return;
   for (int p = 1; p <= 5; ++p) {
@@ -229,7 +229,7 @@ void FindTwoPointChance(Session& s) {
   const GameCode& kind = s.game.PlayKind;
   const bool college = IsCollege(p);
 
-  // 2. Era normalisation.
+  // Era normalisation.
   if (!college && (play.EraSeason == 0 || play.BallHandlerSlot == 0 || c.off == 0)) play.EraSeason = 2017;
   const EraSeasonRecord& era = EraOf(s, p, play.EraSeason);
   play.EraAverageRatio = EraTwoPointPct(era);
@@ -250,7 +250,7 @@ void FindTwoPointChance(Session& s) {
   if (c.offTeam.Sex == "W") play.LeagueAverageTarget *= 0.95;
   if (play.RawChanceFraction > 1) play.RawChanceFraction = 0.3;
 
-  // 3. The chance measured against the era.
+  // The chance measured against the era.
   std::int32_t x;
   if (play.EraAverageRatio > 0)
     x = Round32(play.RawChanceFraction / play.EraAverageRatio * 1000 * play.LeagueAverageTarget);
@@ -259,15 +259,15 @@ void FindTwoPointChance(Session& s) {
   x = Round32(x * 1.03);
   x = Round32(x - (s.game.FgaGoalFactor - 1) * 30);
 
-  if (college) x -= 14;                                                          // 4
-  if (ThisGame(c.defender).PersonalFouls + 1 >= rules.FoulOutLimit && rules.FoulOutLimit != 0)  // 5
+  if (college) x -= 14;
+  if (ThisGame(c.defender).PersonalFouls + 1 >= rules.FoulOutLimit && rules.FoulOutLimit != 0)
     x = Round32(x * 1.02);
-  Fatigue(c, x);                                                                 // 6
-  OutOfPosition(c, x);                                                           // 7
-  if (c.offTeam.SeasonYear == c.defTeam.SeasonYear && p.SeasonYear == 2024) x -= 22;  // 8
-  Passing(c, x, c.offTeam.TeamType == "D");                                      // 9
+  Fatigue(c, x);
+  OutOfPosition(c, x);
+  if (c.offTeam.SeasonYear == c.defTeam.SeasonYear && p.SeasonYear == 2024) x -= 22;
+  Passing(c, x, c.offTeam.TeamType == "D");
 
-  // 10. A shot the player was not set up for.
+  // A shot the player was not set up for.
   int preferred = c.handlerGame.PreferredShotKinds;
   if (kind == "INSIDE" && preferred != 1) {
     if (preferred == 2) x = Round32(x * 0.95);
@@ -276,22 +276,22 @@ void FindTwoPointChance(Session& s) {
     if (preferred == 1 || preferred == 3) x = Round32(x * 0.95);
   }
 
-  ClutchAndScore(c, x, 0.94, 1.06);  // 11
-  SeasonUsage(c, x, true);           // 12
-  DefenderOffSpot(c, x, 4);          // 13
+  ClutchAndScore(c, x, 0.94, 1.06);
+  SeasonUsage(c, x, true);
+  DefenderOffSpot(c, x, 4);
 
-  // 14. A player asked to take more of these shots than in real life.
+  // A player asked to take more of these shots than in real life.
   play.ShotKindIndex = kind == "INSIDE" ? 1 : kind == "OUTSIDE" ? 2 : kind == "DRIVE" ? 4 : kind == "FASTBREAK" ? 5 : 0;
   if (play.ShotKindIndex > 0) {
     int pref = p.OffensePreferences[static_cast<std::size_t>(play.ShotKindIndex - 1)];
     if (pref == 5) x -= 40;
     else if (pref == 4) x -= 20;
   }
-  if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;  // 15
-  OffenseRating(c, x, 0.5, 50);                            // 16
-  TeamDefense(c, x);                                       // 17
+  if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;
+  OffenseRating(c, x, 0.5, 50);
+  TeamDefense(c, x);
 
-  // 18. Alternate reality.
+  // Alternate reality.
   if (rules.AlternateReality == 1) {
     x += (p.AlternateRealityFactors[0] - 10) * 7 + (p.AlternateRealityFactors[1] - 10) * 7;
     for (int pos = 1; pos <= 5; ++pos) {
@@ -300,9 +300,9 @@ void FindTwoPointChance(Session& s) {
       x = Round32(x + (SidePlayer(s, c.off, PlayerSlot(slot)).AlternateRealityFactors[4] - 10) * 0.6);
     }
   }
-  if (p.PlayerType == "A") x -= 10;  // 19
+  if (p.PlayerType == "A") x -= 10;
 
-  // 20. A defense running out of players.
+  // A defense running out of players.
   int available = s.game.Side(c.def).AvailablePlayerCounts;
   if (available <= 2) x += 100;
   else if (available == 3) x += 60;
@@ -310,22 +310,22 @@ void FindTwoPointChance(Session& s) {
   else if (available == 5) x += 40;
   else if (available == 6) x += 30;
 
-  if (s.game.Side(c.def).StealFoulFlags == 1) x += 50;  // 21
+  if (s.game.Side(c.def).StealFoulFlags == 1) x += 50;
 
-  // 22. Low-percentage eras.
+  // Low-percentage eras.
   float eraFg = EraFieldGoalPct(era);
   if (eraFg < 0.45) x = Round32(x - (0.45 - eraFg) * 100);
 
-  // 23. College and other teams: strength of schedule.
+  // College and other teams: strength of schedule.
   if ((c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O") || (c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C")) {
     if (c.handler.StrengthOfSchedule == 0 || c.handler.StrengthOfSchedule > 10)
       c.handler.StrengthOfSchedule = c.offTeam.StrengthOfSchedule;
     x += (s.game.Side(c.off).SideScheduleStrengths - s.game.Side(c.def).SideScheduleStrengths) * 8;
   }
-  if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;  // 24
-  if (real.FieldGoalsAttempted < 20) x = std::clamp<std::int32_t>(x, 200, 500);  // 25
+  if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;
+  if (real.FieldGoalsAttempted < 20) x = std::clamp<std::int32_t>(x, 200, 500);
 
-  // 26. Take out the shooter's average kind rating; step 28 puts back that of this shot.
+  // Take out the shooter's average kind rating; the kind played puts its own back below.
   std::int16_t bOffReb = Round16((p.InsideRating - 5.1) * 15 + 49);
   std::int16_t bInside = Round16((p.InsideRating - 5.7) * 15 + 59);
   std::int16_t bOutside = Round16((p.OutsideRating - 5.5) * 15 - 98);
@@ -335,11 +335,11 @@ void FindTwoPointChance(Session& s) {
   x = Round32(x - (bInside * sh.InsideShotShares + bOffReb * sh.OffensiveReboundShotShares +
                    bOutside * sh.OutsideShotShares + bDrive * sh.DriveShotShares + bFastbreak * sh.FastbreakShotShares));
 
-  // 27. Coverage, with the team-defense ratio held within 0.3..1.7.
+  // Coverage, with the team-defense ratio held within 0.3..1.7.
   double q = play.TeamFgDefense == 0 ? 1.0 : std::clamp(play.TeamFgDefenseNorm / play.TeamFgDefense, 0.3, 1.7);
   CoverageTerms(c, x, q);
 
-  // 28. The rating of this kind of shot.
+  // The rating of this kind of shot.
   if (kind == "OFFREB") {
     if (play.OffensiveReboundKind == 1 || play.OffensiveReboundKind == 2) x += bOffReb;
   } else if (kind == "INSIDE") {
@@ -361,14 +361,14 @@ void FindTwoPointChance(Session& s) {
     if (play.StealerBreakaway == 1) x = Round32(x * 1.8);
   }
 
-  // 29. Inside players finish better.
+  // Inside players finish better.
   int insidePct = p.RealInsidePct;
   if (insidePct >= 90) x += 20;
   else if (insidePct == 70 || insidePct == 80) x += 1;
   else if (insidePct == 60) x += 5;
   else if (insidePct <= 40) x -= 10;
 
-  // 30. League types.
+  // League types.
   auto leagueAmount = [](const TeamRecord& t) {
     if (t.TeamType == "C" || t.TeamType == "O") return 100;
     if (t.TeamType == "A") return t.SeasonYear < 1970 ? 60 : t.SeasonYear <= 1972 ? 40 : 20;
@@ -377,19 +377,19 @@ void FindTwoPointChance(Session& s) {
   x -= leagueAmount(c.offTeam);
   x += leagueAmount(c.defTeam);
 
-  // 31. Sex.
+  // Sex.
   if (c.offTeam.Sex == "W") x = Round32(x * 0.8);
   else if (c.offTeam.Sex == "M") x = Round32(x * 1.2);
   if (c.defTeam.Sex == "W") x = Round32(x / 0.8);
   else if (c.defTeam.Sex == "M") x = Round32(x / 1.2);
 
-  if (kind == "DRIVE" || kind == "INSIDE" || kind == "OUTSIDE") OpenLevel(c, x);  // 32
-  Pace(c, x);                                                                    // 33
-  QuickAndLastShot(c, x);                                                        // 34
-  HomeCourt(c, x, 9, 5);                                                         // 35
-  ConferenceStrengthStep(c, x, 20, 50, 900);                                     // 36
+  if (kind == "DRIVE" || kind == "INSIDE" || kind == "OUTSIDE") OpenLevel(c, x);
+  Pace(c, x);
+  QuickAndLastShot(c, x);
+  HomeCourt(c, x, 9, 5);
+  ConferenceStrengthStep(c, x, 20, 50, 900);
 
-  // 37. The defense adjustment.
+  // The defense adjustment.
   std::int16_t d = 0;
   if (play.ForcedPassFlag == 1) d = 200;
   int clutchDraw = c.rng.RandomNumber(3000);
@@ -460,11 +460,11 @@ void FindTwoPointChance(Session& s) {
     tallies.DefenseAdjustmentSums[static_cast<std::size_t>(play.ShotKindIndex)] += d;
   }
 
-  // 38.
+  // The defense adjustment counts in full; the Hawaii court costs a little.
   x += d;
-  if (Trim(TeamOf(s, 13).City) == "Hawaii") x -= 18;
+  if (TrimView(TeamOf(s, 13).City) == "Hawaii") x -= 18;
 
-  // 39. Era fit of a league game: move towards the era and the shooter's real percentage.
+  // Era fit of a league game: move towards the era and the shooter's real percentage.
   const bool blendedLeagueGame =
       s.game.GameMode == "L" && rules.GameEra == 0 && s.game.MixedSeasonLeague == 0;
   if (blendedLeagueGame && s.game.EstimateMode == 0 && x > 100) {
@@ -486,7 +486,7 @@ void FindTwoPointChance(Session& s) {
     }
   }
 
-  // 40. Ceiling by the real percentage.
+  // Ceiling by the real percentage.
   if (blendedLeagueGame && x > 50) {
     double base = play.RawChanceFraction * 1000;
     double add = 500;
@@ -496,7 +496,6 @@ void FindTwoPointChance(Session& s) {
     if (x > base + add) x = Round32(base + add);
   }
 
-  // 41.
   play.TwoPointChance = std::clamp<std::int32_t>(x, 0, 1000);
 }
 
@@ -526,7 +525,7 @@ void FindThreePointChance(Session& s) {
     return f;
   };
 
-  // 2.-4. The era's three-point rate and the sides' means.
+  // The era's three-point rate and the sides' means.
   const EraSeasonRecord& era = EraOf(s, p, play.EraSeason);
   play.EraAverageRatio = era.ThreesMade / (era.ThreesAttempted + 0.1);
   if (play.EraAverageRatio == 0) {
@@ -539,14 +538,14 @@ void FindThreePointChance(Session& s) {
     defSide.SideEraThreePointPct *= 0.94;
   }
 
-  // 5.-6. The shooter's own rate.
+  // The shooter's own rate.
   play.RawChanceFraction = real.ThreesMade / (real.ThreesAttempted + 0.1);
   if (std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores) <= 10)
     play.RawChanceFraction += s.Rosters[static_cast<std::size_t>(c.off)].ShootingForms[static_cast<std::size_t>(c.handlerSlot)];
   if (rules.ThreePointShot == 1 && p.SeasonYear <= lastSeasonWithoutThree && real.ThreesAttempted < 10)
     play.RawChanceFraction = play.EraAverageRatio + (p.OutsideRating - 7) * 0.01;
 
-  // 7. The league average the game plays to.
+  // The league average the game plays to.
   play.LeagueAverageTarget = (s.game.Side(2).SideEraThreePointPct + s.game.Side(1).SideEraThreePointPct) / 2;
   switch (rules.GameEra) {
     case 1: play.LeagueAverageTarget = college ? 0.341 : 0.351; break;
@@ -559,7 +558,7 @@ void FindThreePointChance(Session& s) {
     default: break;
   }
 
-  // 8.
+  // Against the era's rate (the sides' means in the blended era).
   std::int32_t x;
   if (rules.GameEra == 0) {
     x = Round32((defSide.SideEraThreePointPct - offSide.SideEraThreePointPct) * 1000 / 2 + play.RawChanceFraction * 1000) + 10;
@@ -568,20 +567,20 @@ void FindThreePointChance(Session& s) {
   } else {
     x = Round32(play.RawChanceFraction * 1000) + 10;
   }
-  if (p.SeasonYear >= 2023) x = Round32(x * 1.03);  // 9
-  if (x > play.RawChanceFraction * 1000 + 250) x = Round32(play.RawChanceFraction * 1000 + 250);  // 10
-  Passing(c, x, c.offTeam.DraftType == "D");  // 11
-  ClutchAndScore(c, x, 0.95, 1.05);          // 12
-  if (kind == "THREE" && c.handlerGame.PreferredShotKinds != 3) {  // 13
+  if (p.SeasonYear >= 2023) x = Round32(x * 1.03);
+  if (x > play.RawChanceFraction * 1000 + 250) x = Round32(play.RawChanceFraction * 1000 + 250);
+  Passing(c, x, c.offTeam.DraftType == "D");
+  ClutchAndScore(c, x, 0.95, 1.05);
+  if (kind == "THREE" && c.handlerGame.PreferredShotKinds != 3) {
     if (c.handlerGame.PreferredShotKinds == 1) x = Round32(x * 0.9);
     else if (c.handlerGame.PreferredShotKinds == 2) x = Round32(x * 0.95);
   }
-  Fatigue(c, x);             // 14
-  SeasonUsage(c, x, false);  // 15
-  OutOfPosition(c, x);       // 16
-  DefenderOffSpot(c, x, 2);  // 17
+  Fatigue(c, x);
+  SeasonUsage(c, x, false);
+  OutOfPosition(c, x);
+  DefenderOffSpot(c, x, 2);
 
-  // 18. Few real threes in a season that had the shot.
+  // Few real threes in a season that had the shot.
   if (p.SeasonYear > lastSeasonWithoutThree) {
     if (real.ThreesAttempted == 0) {
       x = 0;
@@ -592,7 +591,7 @@ void FindThreePointChance(Session& s) {
     }
   }
 
-  // 19.
+  // The kind of play.
   if (kind == "OFFREB") {
     x = Round32(x * 0.99);
   } else if (kind == "FASTBREAK") {
@@ -601,29 +600,29 @@ void FindThreePointChance(Session& s) {
   } else {
     x = Round32(x * 0.97);
   }
-  if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;  // 20
-  if (play.HalfcourtHeave == 1) x = Round32(x * 0.3);                          // 21
+  if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;
+  if (play.HalfcourtHeave == 1) x = Round32(x * 0.3);
   else x += 5;
-  if (college && IsCollege(c.defender)) x += 2;  // 22
-  OffenseRating(c, x, 0.3, 30);                  // 23
-  if (s.game.DefenseRatingsAdjustment) {         // 24, 25
+  if (college && IsCollege(c.defender)) x += 2;
+  OffenseRating(c, x, 0.3, 30);
+  if (s.game.DefenseRatingsAdjustment) {
     double q = play.TeamFgDefense > 0 ? play.TeamFgDefenseNorm / play.TeamFgDefense : 1.0;
     CoverageTerms(c, x, q);
     TeamDefense(c, x);
   }
-  if ((c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C" && x > 100) ||  // 26
+  if ((c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C" && x > 100) ||
       (c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O"))
     x += (offSide.SideScheduleStrengths - defSide.SideScheduleStrengths) * 7;
-  if (rules.AlternateReality == 1) x += (p.AlternateRealityFactors[0] - 10) * 5;  // 27
-  if (defSide.StealFoulFlags == 1) x += 35;                                       // 28
-  int available = defSide.AvailablePlayerCounts;                                  // 29
+  if (rules.AlternateReality == 1) x += (p.AlternateRealityFactors[0] - 10) * 5;
+  if (defSide.StealFoulFlags == 1) x += 35;
+  int available = defSide.AvailablePlayerCounts;
   if (available <= 2) x += 80;
   else if (available == 3) x += 50;
   else if (available == 4) x += 40;
   else if (available == 5) x += 30;
   else if (available == 6) x += 20;
 
-  // 30. League types.
+  // League types.
   auto leagueFactor = [](const TeamRecord& t) {
     if (t.TeamType == "C") return 0.8;
     if (t.TeamType == "A") return 0.95;
@@ -632,25 +631,25 @@ void FindThreePointChance(Session& s) {
   };
   if (double f = leagueFactor(c.offTeam); f != 0) x = Round32(x * f);
   if (double f = leagueFactor(c.defTeam); f != 0) x = Round32(x / f);
-  if (c.offTeam.Sex == "W") x = Round32(x * 0.8);  // 31
+  if (c.offTeam.Sex == "W") x = Round32(x * 0.8);
   if (c.defTeam.Sex == "W") x = Round32(x / 0.8);
 
-  OpenLevel(c, x);         // 32
-  Pace(c, x);              // 33
-  QuickAndLastShot(c, x);  // 34
-  HomeCourt(c, x, 6, 4);   // 35
-  if (play.HoldBallThree == 1) {  // 36
+  OpenLevel(c, x);
+  Pace(c, x);
+  QuickAndLastShot(c, x);
+  HomeCourt(c, x, 6, 4);
+  if (play.HoldBallThree == 1) {
     x = Round32(x * 0.8);
     if (real.ThreesAttempted < 150) x = Round32((1 - (150 - real.ThreesAttempted) * 0.002) * x);
   }
-  if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;  // 37
-  if (p.OffensePreferences[2] == 5) x -= 40;               // 38
+  if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;
+  if (p.OffensePreferences[2] == 5) x -= 40;
   else if (p.OffensePreferences[2] == 4) x -= 20;
-  ConferenceStrengthStep(c, x, 15, 100, 700);  // 39
-  if (college) x -= 10;                        // 40
-  x = Round32(x * 1.03 + 11);                  // 41
+  ConferenceStrengthStep(c, x, 15, 100, 700);
+  if (college) x -= 10;
+  x = Round32(x * 1.03 + 11);
 
-  // 42. The defense adjustment.
+  // The defense adjustment.
   std::int16_t e = 0;
   if (defSide.NoFoulsFlags == 1) e = 50;
   static constexpr int kCoverage[] = {0, 60, 30, 0, -30, -60, 0};
@@ -666,9 +665,9 @@ void FindThreePointChance(Session& s) {
   ResolutionTallies& tallies = s.game.ResolutionCalibration;
   tallies.DefenseAdjustmentCounts[5] += 1;
   tallies.DefenseAdjustmentSums[5] += e;
-  x += e;  // 43
+  x += e;
 
-  // 44. Era fit of a league game.
+  // Era fit of a league game.
   const bool blendedLeagueGame =
       s.game.GameMode == "L" && rules.GameEra == 0 && s.game.MixedSeasonLeague == 0;
   if (blendedLeagueGame && s.game.EstimateMode == 0 && x > 100) {
@@ -688,7 +687,7 @@ void FindThreePointChance(Session& s) {
     }
   }
 
-  // 45. Ceiling.
+  // Ceiling.
   std::int32_t ceiling = 750;
   if (blendedLeagueGame && x > 50)
     ceiling = Round32(play.RawChanceFraction * 1000 + (IsDraftTeam(c.offTeam) ? 75 : 50));

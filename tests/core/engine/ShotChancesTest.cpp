@@ -156,8 +156,8 @@ TEST_F(ShotChanceTest, TwoPointChanceOfABusyLastPeriodPlay) {
   }
   s->league.TeamTable[13].City = "Hawaii              ";
   s->settings.ConferenceStrengths[2000] = 0.6;
-  s->league.TeamConferences[2] = 1;
-  s->league.TeamConferences[1] = 2;
+  s->league.Structure.TeamConferences[2] = 1;
+  s->league.Structure.TeamConferences[1] = 2;
 
   PlayerRecord& h = Handler();
   RealShooting(1200, 600, 100, 30);
