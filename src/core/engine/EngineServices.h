@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "narration/NarrationRoutines.h"
+
 namespace zo {
 
 struct Session;
@@ -29,6 +31,8 @@ struct EngineServices {
   Routine DescribeExchangingWords;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
+  // The describers of the other plays' narration that the shot narration calls.
+  NarrationRoutines Narration = DefaultNarrationRoutines();
   // Entry `phrase` of the narration phrase table at `variant`; empty when the table has no
   // text there (the caller then uses the built-in text).
   std::function<std::string(const Session&, int phrase, int variant)> PhraseText;

@@ -22,6 +22,7 @@
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
+#include "narration/NarrationFlags.h"
 
 namespace zo {
 
@@ -55,6 +56,7 @@ struct GamePlayer {
   std::int16_t ShotKinds = 0;  // 1 inside, 2 outside, 3 three-point
   std::int16_t ShotSpots = 0;  // 101-104 inside, 201-208 outside, 301-309 three-point
   std::int16_t PreferredPositionings = 0;  // 0 Normal, 1 Inside, 2 Outside, 3 Three
+  std::string ShotLocationWords;  // where his shot option is, as the narration says it
   // ---- how the other side's defense plays him (live and standing copies) ----
   std::int16_t InsideCoverages = 3;  // 1 Off, 2 Loose, 3 Normal, 4 Tight, 5 Deny, 6 Foul
   std::int16_t OutsideCoverages = 3;
@@ -272,12 +274,24 @@ struct PlayState {
   std::int16_t PreviousDefenseSide = 0;
   std::int16_t PeriodSlot = 0;  // Period, or 5 in overtime
 
+  // ---- the shot as the play runner and the finders leave it for the narration (the play
+  // runner clears them for the next play; ResetPlayState leaves them) ----
+  std::int16_t LobPlay = 0;           // the inside or fast-break shot finishes a lob pass
+  std::int16_t AirBall = 0;           // the shot is an air ball
+  std::int16_t DriveShot = 0;         // the shot comes off a drive
+  std::int16_t HalfcourtHeave = 0;    // a last-second heave from far out
+  std::int16_t TwoPointChance = 0;    // made-shot chance of the two, in tenths of a percent
+  std::int16_t DefenderCoverage = 0;  // the shooter's defender: 1 Off .. 5 Deny, 6 Foul
+  std::int16_t MatchupSwitch = 0;     // the defense switched two matchups this possession
+  std::int16_t GoAheadShot = 0;       // late in the game the shot would put the offense ahead
+  std::int16_t TyingShot = 0;         // ... or tie the game
+
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
-  // used). Every field here starts the play at its default: add a field with its start value
-  // and ResetPlayState() resets it. Nothing that runs before that reset may set one.
-  struct NarrationMemory {
-    bool operator==(const NarrationMemory&) const = default;
-  } Narration;
+  // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
+  // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
+  // may set one.
+  using NarrationMemory = NarrationPlayFlags;
+  NarrationMemory Narration;
 
   bool operator==(const PlayState&) const = default;
 };
@@ -471,6 +485,7 @@ struct Game {
   std::array<GameSide, kGameSides> Sides{};
   PlayState Play;
   PlayByPlayBuffer Lines;
+  NarrationGameState Narration;  // what the narration keeps from play to play
 
   // ---- kept across games ----
   CalibrationTallies Calibration;
