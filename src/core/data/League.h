@@ -2,7 +2,6 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,11 @@
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
 #include "season/Schedule.h"
+#include "data/EraTable.h"
 #include "data/GamePlanRecord.h"
 #include "data/PlayerRecord.h"
-#include "data/TeamRecord.h"
-
-#include "data/EraTable.h"
 #include "data/RulesRecord.h"
+#include "data/TeamRecord.h"
 
 namespace zo {
 
@@ -48,10 +46,6 @@ struct League {
   zo::RulesCalendarRecord RulesCalendarRecord;
   // The league folder's own name (its last path component).
   std::string LeagueFolderName;
-  // League header values, from team record 1 of ZOTEAMS as the last league load read it:
-  // the league year and the league type ("P" pro, "A", "C" college, "O", "D").
-  std::int16_t LeagueYear = 0;
-  std::string LeagueType;
   // "PG".."C" (or "G", "G", "F", "F", "C") at 1..5; long names at 1..5, index 0 empty.
   std::array<std::string, 6> PositionAbbreviations;
   std::array<std::string, 6> PositionNames;

@@ -190,10 +190,10 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
     r.UsageExemptMinutes = 30;
     r.UsageExemptMinutesPerGame = 15;
   }
-  for (int k = 0; k < 2; ++k) {
-    if (r.UsagePenaltyGames[k + 1] < r.UsagePenaltyGames[k]) r.UsagePenaltyGames[k + 1] = r.UsagePenaltyGames[k];
-    if (r.UsagePenaltyMinutes[k + 1] < r.UsagePenaltyMinutes[k]) r.UsagePenaltyMinutes[k + 1] = r.UsagePenaltyMinutes[k];
-  }
+  // The mild, moderate and major thresholds never descend.
+  for (auto* levels : {&r.UsagePenaltyGames, &r.UsagePenaltyMinutes})
+    for (int k = 0; k < 2; ++k)
+      if ((*levels)[k + 1] < (*levels)[k]) (*levels)[k + 1] = (*levels)[k];
   if (Unmarked(r.StandingsScrollMarker, 99)) r.StandingsScroll = 1;
   if (Unmarked(r.DisplayTenthsMarker, 99)) r.DisplayTenths = year < 1989 ? 0 : 1;
   if (Unmarked(r.HumanComputerMatchupsMarker, 11)) r.HumanComputerMatchups = 0;
@@ -275,10 +275,10 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
   fs::path folder(league.LeagueFolder);
 
   // Read everything first, so a league that cannot be read leaves the loaded one whole.
-  TeamRecord header;
+  auto header = std::make_unique<TeamRecord>();
   try {
     RecordFile teams(ResolveInFolder(folder, "ZOTEAMS"), TeamRecord::kFileLength);
-    teams.Read(1, header);
+    teams.Read(1, *header);
   } catch (const FileError& e) {
     return {false, "The league in " + league.LeagueFolder + " cannot be opened (" + e.what() + ")."};
   }
@@ -292,8 +292,9 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     return {false, "The rules of the league in " + league.LeagueFolder + " cannot be read (" + e.what() + ")."};
   }
 
-  league.LeagueYear = header.SeasonYear;
-  league.LeagueType = header.TeamType;
+  // Team 1 carries the league year and type, on which the defaults depend.
+  if (league.TeamTable.size() < 2) league.TeamTable.resize(kTeamTableSize);
+  league.TeamTable[1] = std::move(*header);
   league.RulesRecord = std::move(*rules);
   league.RulesCalendarRecord = std::move(*calendar);
 
@@ -302,7 +303,7 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     league.PositionNames = {"", "Guard", "Guard", "Forward", "Forward", "Center"};
   else
     league.PositionNames = {"", "Point Guard", "Shooting Guard", "Small Forward", "Power Forward", "Center"};
-  ApplyRulesDefaults(league, league.LeagueYear, league.LeagueType);
+  ApplyRulesDefaults(league, league.TeamTable[1].SeasonYear, league.TeamTable[1].TeamType);
   SetPositionAbbreviations(league);
 
   LeagueLoadResult result{true, {}};

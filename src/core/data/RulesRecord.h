@@ -15,102 +15,147 @@ inline constexpr std::size_t kRulesCalendarRecordBytes = 5465;
 inline constexpr int kRulesTeamSlots = 721;
 
 struct RulesRecord {
-  std::array<std::string, 36> DivisionNames;  // names of divisions 1..36; division k at offset 15(k-1); blank = unnamed; `LoadLeague` blanks every name that begins with "Division"
+  // names of divisions 1..36; division k at offset 15(k-1); blank = unnamed; `LoadLeague` blanks
+  // every name that begins with "Division"
+  std::array<std::string, 36> DivisionNames;
   std::string LeagueName;  // league name, shown in report, standings and leader-board titles
-  std::uint8_t PeriodsPerGame = 0;  // regulation periods per game: 2 (halves) or 4 (quarters); 0 means not set (defaults 4 periods of 12 minutes)
-  std::uint8_t MinutesPerPeriod = 0;  // minutes per regulation period, 1..20; a period lasts `MinutesPerPeriod` x 600 tenths of a second
+  // regulation periods per game: 2 (halves) or 4 (quarters); 0 means not set (defaults 4 periods of
+  // 12 minutes)
+  std::uint8_t PeriodsPerGame = 0;
+  // minutes per regulation period, 1..20; a period lasts `MinutesPerPeriod` x 600 tenths of a
+  // second
+  std::uint8_t MinutesPerPeriod = 0;
   std::uint8_t OvertimeMinutes = 0;  // overtime period length in minutes, 1..20
   std::uint8_t ThreePointShot = 0;  // three-point shot in use
-  std::uint8_t FoulLimit1 = 0;  // team fouls in a period that start penalty levels 1, 2 and 3; never descending (each level at least the one before)
+  // team fouls in a period that start penalty levels 1, 2 and 3; never descending (each level at
+  // least the one before)
+  std::uint8_t FoulLimit1 = 0;
   std::uint8_t FoulLimit2 = 0;
   std::uint8_t FoulLimit3 = 0;
-  std::uint8_t PenaltyShots1 = 0;  // free throws on a non-shooting foul at penalty levels 1..3: 0 "No Free Throws", 1 "1 Shot", 2 "1 And 1", 3 "2 Shots"
+  // free throws on a non-shooting foul at penalty levels 1..3: 0 "No Free Throws", 1 "1 Shot", 2 "1
+  // And 1", 3 "2 Shots"
+  std::uint8_t PenaltyShots1 = 0;
   std::uint8_t PenaltyShots2 = 0;
   std::uint8_t PenaltyShots3 = 0;
   std::uint8_t ThreeToMakeTwoInPenalty = 0;  // three attempts to make two in the penalty
   std::uint8_t FlagrantFouls = 0;  // flagrant fouls in use
   std::uint8_t FoulOutLimit = 0;  // personal fouls that disqualify a player, 1..10; 0 = none
   std::uint8_t PeriodJumpBall = 0;  // jump ball at the start of every period
-  std::uint8_t ShotClockSeconds = 0;  // shot clock in seconds, 1..45; 0 "No Shot Clock"; also the ceiling of a manually entered play time
+  // shot clock in seconds, 1..45; 0 "No Shot Clock"; also the ceiling of a manually entered play
+  // time
+  std::uint8_t ShotClockSeconds = 0;
   std::uint8_t ZoneLegal = 0;  // zone defense legal
   std::uint8_t RegulationTimeouts = 0;  // timeouts per team in regulation, 0..15
-  std::uint8_t TechnicalEjection = 0;  // technical fouls that eject a player: 0 "No Ejections", 1..3
+  // technical fouls that eject a player: 0 "No Ejections", 1..3
+  std::uint8_t TechnicalEjection = 0;
   std::uint8_t OneShotPrePenalty = 0;  // one free throw on fouls before the penalty
   std::uint8_t BackcourtTwoShots = 0;  // two free throws on backcourt fouls
-  std::uint8_t LastPeriodTimeouts = 0;  // timeouts allowed in the last period, 0..15; never above `RegulationTimeouts`
-  std::uint8_t InjuryMode = 0;  // complete-game injuries: 0 none, 1 in game (durability based, may last beyond the game), 2 pregame (random, one game); other values are read as 1
+  // timeouts allowed in the last period, 0..15; never above `RegulationTimeouts`
+  std::uint8_t LastPeriodTimeouts = 0;
+  // complete-game injuries: 0 none, 1 in game (durability based, may last beyond the game), 2
+  // pregame (random, one game); other values are read as 1
+  std::uint8_t InjuryMode = 0;
   std::uint8_t PenaltyUnderTwoMinutes = 0;  // one foul before the penalty in the last two minutes
   std::uint8_t TechnicalFreeThrows = 0;  // free throws per technical foul, 1 or 2
-  std::uint8_t TechnicalIsPersonalFoul = 0;  // technical counts as a personal foul: 1 no, 2 yes (check box value + 1)
+  // technical counts as a personal foul: 1 no, 2 yes (check box value + 1)
+  std::uint8_t TechnicalIsPersonalFoul = 0;
   std::uint8_t MediaTimeouts = 0;  // automatic media timeouts
   std::uint8_t NeutralCourts = 0;  // every game on a neutral court
-  std::uint8_t GameEra = 0;  // era used by the engine: 0 "Blended Off/Def Era", 1 "Average Historical Era", 2..7 the decades 1950s to 2000s
+  // era used by the engine: 0 "Blended Off/Def Era", 1 "Average Historical Era", 2..7 the decades
+  // 1950s to 2000s
+  std::uint8_t GameEra = 0;
   std::uint8_t GameEraMarker = 0;  // marker, 99
   std::uint8_t OneShotPrePenaltyMarker = 0;  // marker, 1
   std::uint8_t FilmComputerGames = 0;  // save game films of games between computer coaches
   std::uint8_t FilmHumanGames = 0;  // save game films of games with a human coach
-  std::uint8_t UseTransactionDates = 0;  // use players' transaction dates when available; other values are read as 1
+  // use players' transaction dates when available; other values are read as 1
+  std::uint8_t UseTransactionDates = 0;
   std::uint8_t ActiveRosterLimit = 0;  // active roster limit, 8..20 players; 0 "No Limit"
   std::uint8_t ActiveRosterLimitMarker = 0;  // marker, 177 (two-period leagues) or 77 (others)
-  std::uint8_t TraditionalPositions = 0;  // three position labels G, G, F, F, C instead of PG, SG, SF, PF, C
+  // three position labels G, G, F, F, C instead of PG, SG, SF, PF, C
+  std::uint8_t TraditionalPositions = 0;
   std::uint8_t StandingsMode = 0;  // standings by 0 "Total Record" or 1 division and conference
   std::uint8_t StandingsModeMarker = 0;  // marker, 99
   std::uint8_t Spare608 = 0;  // spare: kept as read
-  std::array<std::uint8_t, 721> FavoriteTeams{};  // by team number: non-zero = team highlighted on the front page; "Select All Teams" stores 255
+  // by team number: non-zero = team highlighted on the front page; "Select All Teams" stores 255
+  std::array<std::uint8_t, 721> FavoriteTeams{};
   std::uint8_t HighlightAllTeams = 0;  // highlight all teams in the standings
   std::uint8_t PlayoffModeMarker = 0;  // marker, 99
-  std::uint8_t PlayoffMode = 0;  // 1 = this league folder is a playoff module made from a regular-season league, 0 = regular season
-  std::uint8_t PlayoffModuleExists = 0;  // 1 = a playoff module exists for this regular-season league
+  // 1 = this league folder is a playoff module made from a regular-season league, 0 = regular
+  // season
+  std::uint8_t PlayoffMode = 0;
+  // 1 = a playoff module exists for this regular-season league
+  std::uint8_t PlayoffModuleExists = 0;
   std::array<std::uint8_t, 100> Spare1334{};  // spare: kept as read
   std::uint8_t AlternateReality = 0;  // alternate reality mode
   std::uint8_t AlternateRealityMarker = 0;  // marker, 99
   std::uint8_t TwoToMakeOneInPenalty = 0;  // two attempts to make one on made shots in the penalty
   std::uint8_t TwoToMakeOneInPenaltyMarker = 0;  // marker, 22
   std::uint8_t ThreeToMakeTwoBackcourtMarker = 0;  // marker, 199
-  std::uint8_t ThreeToMakeTwoBackcourtPenalty = 0;  // three attempts to make two in the penalty on backcourt fouls
+  // three attempts to make two in the penalty on backcourt fouls
+  std::uint8_t ThreeToMakeTwoBackcourtPenalty = 0;
   std::uint8_t OffensiveFoulMarker = 0;  // marker, 77
-  std::uint8_t OffensiveFoulTeamFoul = 0;  // an offensive foul counts as a team foul; when 0 the next two options do not apply
-  std::uint8_t OffensiveFoulShotBeforePenalty = 0;  // one free throw for an offensive foul before the penalty
+  // an offensive foul counts as a team foul; when 0 the next two options do not apply
+  std::uint8_t OffensiveFoulTeamFoul = 0;
+  // one free throw for an offensive foul before the penalty
+  std::uint8_t OffensiveFoulShotBeforePenalty = 0;
   std::uint8_t OffensiveFoulOnePlusOne = 0;  // one-and-one for an offensive foul in the penalty
   std::uint8_t ReplayReviewsMarker = 0;  // marker, 33
   std::uint8_t ReplayReviews = 0;  // replay reviews in use
   std::uint8_t PartialGameInjuriesMarker = 0;  // marker, 199
-  std::uint8_t PartialGameInjuries = 0;  // temporary partial-game injuries: check box value 0, 1 or 2
+  // temporary partial-game injuries: check box value 0, 1 or 2
+  std::uint8_t PartialGameInjuries = 0;
   std::uint8_t FlagrantFoulsMarker = 0;  // marker, 22
-  std::uint8_t LeaguePhotoFolder = 0;  // player photos of this league lie in a sub-folder of the photo folder named after the league folder
+  // player photos of this league lie in a sub-folder of the photo folder named after the league
+  // folder
+  std::uint8_t LeaguePhotoFolder = 0;
   std::uint8_t LeaguePhotoFolderMarker = 0;  // marker, 99
   std::uint8_t RecordsInAllTimeBookMarker = 0;  // marker, 99
-  std::uint8_t RecordsInAllTimeBook = 0;  // the league's records also go into the all-time records book
+  // the league's records also go into the all-time records book
+  std::uint8_t RecordsInAllTimeBook = 0;
   std::uint8_t TiedBallRuleMarker = 0;  // marker, 99
   std::uint8_t TiedBallRule = 0;  // tied ball: 0 "Jump Ball", 1 alternating possession
   std::uint8_t DisplayTenthsMarker = 0;  // marker, 99
   std::uint8_t DisplayTenths = 0;  // the game clock shows tenths of a second
   std::uint8_t HumanComputerMatchupsMarker = 0;  // marker, 11
-  std::uint8_t HumanComputerMatchups = 0;  // human coaches may use the computer's man-to-man matchups
-  std::string RegularSeasonFolder;  // in a playoff module: the folder path of the regular-season league it was made from, ending with a backslash; blank otherwise
+  // human coaches may use the computer's man-to-man matchups
+  std::uint8_t HumanComputerMatchups = 0;
+  // in a playoff module: the folder path of the regular-season league it was made from, ending with
+  // a backslash; blank otherwise
+  std::string RegularSeasonFolder;
   std::uint8_t StandingsScrollMarker = 0;  // marker, 99
   std::uint8_t StandingsScroll = 0;  // position of the front page's standings scroll bar
   std::uint8_t UsagePenaltyMarker = 0;  // marker, 22
   std::uint8_t UsagePenalties = 0;  // season usage penalties in use
-  std::array<std::uint8_t, 3> UsagePenaltyGames{};  // usage thresholds by games for the mild, moderate and major penalty: k = more than (100 + k) percent of the player's real-life games; never descending
-  std::array<std::uint8_t, 3> UsagePenaltyMinutes{};  // the same three thresholds by minutes; never descending
+  // usage thresholds by games for the mild, moderate and major penalty: k = more than (100 + k)
+  // percent of the player's real-life games; never descending
+  std::array<std::uint8_t, 3> UsagePenaltyGames{};
+  // the same three thresholds by minutes; never descending
+  std::array<std::uint8_t, 3> UsagePenaltyMinutes{};
   std::uint8_t UsageExemptGames = 0;  // usage exemption by games, 1..80; 0 "No Exemptions"
-  std::uint8_t UsageExemptMinutes = 0;  // usage exemption by season minutes: k = 100 x k minutes; 0 "No Exemptions"
+  // usage exemption by season minutes: k = 100 x k minutes; 0 "No Exemptions"
+  std::uint8_t UsageExemptMinutes = 0;
   std::uint8_t ScoreTickerMarker = 0;  // marker, 99
   std::uint8_t ScoreTicker = 0;  // show the game score ticker
   std::uint8_t PlayAnalysisMarker = 0;  // marker, 99
-  std::int16_t PlayAnalysisOffense = 0;  // offense team list index last chosen on the play analysis window
+  // offense team list index last chosen on the play analysis window
+  std::int16_t PlayAnalysisOffense = 0;
   std::int16_t PlayAnalysisDefense = 0;  // defense team list index last chosen there
   std::uint8_t FilmMarker = 0;  // marker, 99
   std::uint8_t PauseMarker = 0;  // marker, 77
-  std::array<std::uint8_t, 721> PauseTeams{};  // by team number: non-zero = the quick-play key-play pauses apply to games of this team (255 for all, the default)
+  // by team number: non-zero = the quick-play key-play pauses apply to games of this team (255 for
+  // all, the default)
+  std::array<std::uint8_t, 721> PauseTeams{};
   std::uint8_t KeyPlayPauseTime = 0;  // pause length in seconds, 1..15; 0 "Click To Continue"
   std::uint8_t PauseSkipBlowouts = 0;  // skip pauses in blowouts
   std::uint8_t PauseEndOfGame = 0;  // pause at the end of the game
   std::uint8_t PauseEndOfPeriod = 0;  // pause at the end of each period
-  std::uint8_t PauseLastPeriodScore = 0;  // last-period pause when the score is tied (0) or within k points (1..30)
+  // last-period pause when the score is tied (0) or within k points (1..30)
+  std::uint8_t PauseLastPeriodScore = 0;
   std::uint8_t PauseLastPeriodTime = 0;  // last-period pause with k minutes left (1..14); 0 none
-  std::uint8_t PauseAtPoints = 0;  // pause when a player reaches this many points, rebounds, assists, blocks, steals, turnovers (1..50); 0 none
+  // pause when a player reaches this many points, rebounds, assists, blocks, steals, turnovers
+  // (1..50); 0 none
+  std::uint8_t PauseAtPoints = 0;
   std::uint8_t PauseAtRebounds = 0;
   std::uint8_t PauseAtAssists = 0;
   std::uint8_t PauseAtBlocks = 0;
@@ -121,7 +166,8 @@ struct RulesRecord {
   std::uint8_t PauseInjury = 0;  // pause on an injury
   std::uint8_t PauseEjection = 0;  // pause on an ejection
   std::uint8_t Spare2417 = 0;  // spare: kept as read
-  std::uint8_t UsageExemptMinutesPerGame = 0;  // usage exemption by minutes per game, 1..50; 0 "No Exemptions"
+  // usage exemption by minutes per game, 1..50; 0 "No Exemptions"
+  std::uint8_t UsageExemptMinutesPerGame = 0;
   std::uint8_t DraftEligibilityMarker = 0;  // marker, 33
   std::int16_t DraftMinMinutes = 0;  // draft eligibility limits, in this order
   std::int16_t DraftMaxMinutes = 0;
@@ -133,17 +179,23 @@ struct RulesRecord {
   std::int16_t DraftMaxYear = 0;
   std::uint8_t SuspensionsMarker = 0;  // marker, 99
   std::uint8_t Suspensions = 0;  // automatic suspensions in use
-  std::uint8_t FreeAgentFixMarker = 0;  // 99 once the front-page rebuild has run its one-time repair of free-agent players (leagues of year 2017 whose team-1 type is not "C")
+  // 99 once the front-page rebuild has run its one-time repair of free-agent players (leagues of
+  // year 2017 whose team-1 type is not "C")
+  std::uint8_t FreeAgentFixMarker = 0;
   std::uint8_t LeagueLogoMarker = 0;  // marker, 99
   std::string LeagueLogoFile;  // league logo picture file name in the league folder
-  std::int16_t LegacyRollYear = 0;  // season year stored by the legacy roll tool in the league it rolls to (the previous league year + 1); nothing reads it
+  // season year stored by the legacy roll tool in the league it rolls to (the previous league year
+  // + 1); nothing reads it
+  std::int16_t LegacyRollYear = 0;
   std::uint8_t SalaryDisplayMarker = 0;  // marker, 199
-  std::uint8_t SalaryDisplay = 0;  // salary shown: 0 value computed from the ratings, 1 the user's or real salary
+  // salary shown: 0 value computed from the ratings, 1 the user's or real salary
+  std::uint8_t SalaryDisplay = 0;
   std::uint8_t IllegalDefenseMarker = 0;  // marker, 111
   std::uint8_t IllegalDefense = 0;  // illegal defense: 0 none, 1 one warning, 2 no warnings
   std::uint8_t TimeoutsMarker = 0;  // marker, 99
   std::uint8_t LastThreeMinutesTimeouts = 0;  // timeouts allowed in the last three minutes, 0..15
-  std::uint8_t OvertimeTimeouts = 0;  // overtime timeouts: 1..3 timeouts, 4 = one more than those left, 5 = two more; 0 none
+  // overtime timeouts: 1..3 timeouts, 4 = one more than those left, 5 = two more; 0 none
+  std::uint8_t OvertimeTimeouts = 0;
   std::uint8_t ComputerGmRosterMovesMarker = 0;  // marker, 99
   std::uint8_t ComputerGmRosterMoves = 0;  // computer general managers may make roster changes
   std::uint8_t ScheduleFileMarker = 0;  // marker, 99
@@ -155,24 +207,38 @@ struct RulesRecord {
   std::uint8_t RecapsLeaders = 0;  // game recaps include the leaders
   std::uint8_t RecapsBoxScore = 0;  // game recaps include the box score
   std::uint8_t UniversalDurabilityMarker = 0;  // marker, 99
-  std::uint8_t UniversalDurability = 0;  // 0 "Use Player Ratings"; 1..10 = every player's durability taken as this value
+  // 0 "Use Player Ratings"; 1..10 = every player's durability taken as this value
+  std::uint8_t UniversalDurability = 0;
   std::uint8_t HideRealStatsMarker = 0;  // marker, 99
-  std::uint8_t HideRealStats = 0;  // real-life statistics are not shown on rosters, cards, reports and the front page
+  // real-life statistics are not shown on rosters, cards, reports and the front page
+  std::uint8_t HideRealStats = 0;
   std::uint8_t ShotClockResetMarker = 0;  // marker, 99
-  std::uint8_t ShotClockReset = 0;  // shot clock after an offensive rebound, 1..45 seconds; 0 "No Shot Clock"
+  // shot clock after an offensive rebound, 1..45 seconds; 0 "No Shot Clock"
+  std::uint8_t ShotClockReset = 0;
   std::uint8_t FatiguePenaltiesMarker = 0;  // marker, 222
   std::uint8_t FatiguePenalties = 0;  // fatigue meter penalties in use
   std::uint8_t OrganizerDivisionPageMarker = 0;  // marker, 99
-  std::uint8_t OrganizerDivisionPage = 0;  // division page 1..6 last shown on the league organiser screen
-  std::uint8_t PlayerFileCheckedMarker = 0;  // 133 = the league's player file has been examined for duplicate and damaged records; set to 133 by the front-page rebuild once it has run that clean-up (leagues of years before 2020); set back to 0 by a trade, a season install, a model-league change, the legacy season roll and the opening of a league from the settings window
+  // division page 1..6 last shown on the league organiser screen
+  std::uint8_t OrganizerDivisionPage = 0;
+  // 133 = the league's player file has been examined for duplicate and damaged records; set to 133
+  // by the front-page rebuild once it has run that clean-up (leagues of years before 2020); set
+  // back to 0 by a trade, a season install, a model-league change, the legacy season roll and the
+  // opening of a league from the settings window
+  std::uint8_t PlayerFileCheckedMarker = 0;
   std::uint8_t ZipWithDateMarker = 0;  // marker, 99
   std::uint8_t ZipWithDate = 0;  // names of league zip packs include the date
-  std::int16_t RosterWarningEdition = 0;  // edition year in which the roster-change warning was last shown for this league
+  // edition year in which the roster-change warning was last shown for this league
+  std::int16_t RosterWarningEdition = 0;
   std::uint8_t PhotoShapeMarker = 0;  // marker, 99
-  std::uint8_t PhotoShape = 0;  // player photo height to width: 0 is 1.1 to 1, 1 is 3.5 to 2.5, 2 is 1 to 1, 3 is 10 to 8, 4 is 7 to 5, 5 is 3 to 2, 6 is 2.5 to 3.5
+  // player photo height to width: 0 is 1.1 to 1, 1 is 3.5 to 2.5, 2 is 1 to 1, 3 is 10 to 8, 4 is 7
+  // to 5, 5 is 3 to 2, 6 is 2.5 to 3.5
+  std::uint8_t PhotoShape = 0;
   std::uint8_t Spare2579 = 0;  // spare: kept as read
-  std::uint8_t DuplicatePlayerFixMarker = 0;  // 22 once the front-page rebuild has merged duplicate players of a league of year 2022
-  std::uint8_t TradedPlayerFixMarker = 0;  // 123 once the front-page rebuild has applied the traded-player corrections to a league of year 2022
+  // 22 once the front-page rebuild has merged duplicate players of a league of year 2022
+  std::uint8_t DuplicatePlayerFixMarker = 0;
+  // 123 once the front-page rebuild has applied the traded-player corrections to a league of year
+  // 2022
+  std::uint8_t TradedPlayerFixMarker = 0;
   std::uint8_t EncyclopediaChoiceMarker = 0;  // marker, 99
   std::uint8_t EncyclopediaChoice = 0;  // encyclopedia used by this league, 1..30
   std::uint8_t DisplayCareerStatsMarker = 0;  // marker, 99
@@ -185,19 +251,28 @@ struct RulesRecord {
   std::array<std::uint8_t, 100> Spare2591{};  // spare: kept as read
   std::array<std::uint8_t, 2> Spare2691{};  // spare: kept as read
   std::uint8_t RequireRostersUnderMaxMarker = 0;  // marker, 77
-  std::uint8_t RequireRostersUnderMax = 0;  // all rosters must be within the maximum before games are played
+  // all rosters must be within the maximum before games are played
+  std::uint8_t RequireRostersUnderMax = 0;
   std::uint8_t AllowUsageExemptionsMarker = 0;  // marker, 99
   std::uint8_t AllowUsageExemptions = 0;  // individual players may be exempted from usage penalties
   std::uint8_t ManualEntryMarker = 0;  // marker, 222
   std::uint8_t AllowManualEntry = 0;  // play results may be entered by hand
   std::uint8_t ManualEntryAtStart = 0;  // games start with manual entry switched on
-  std::string ManualEntryPlayTime;  // default time in seconds of a manually entered play; blank = the engine computes it; never above `ShotClockSeconds`
+  // default time in seconds of a manually entered play; blank = the engine computes it; never above
+  // `ShotClockSeconds`
+  std::string ManualEntryPlayTime;
   std::uint8_t ManualEntryHumanSubsOnly = 0;  // with manual entry, only the human coach substitutes
-  std::uint8_t ManualEntryPlayByPlay = 0;  // manual-entry narration: 0 "Play Result", 1 full play-by-play
-  std::uint8_t ManualEntryComputerPlayers = 0;  // with manual entry, the computer picks the assisting, rebounding and other players
-  std::uint8_t LegacySeasonMarker = 0;  // 111 once `LegacySeasonNumber` has been initialised by the legacy roll tool
-  std::int16_t LegacySeasonNumber = 0;  // number of this league in a chain of rolled seasons, 1 for the first; the roll writes the number + 1 into the next season
-  std::uint8_t LegacyRolledMarker = 0;  // 111 in a league created by the legacy roll tool; nothing reads it
+  // manual-entry narration: 0 "Play Result", 1 full play-by-play
+  std::uint8_t ManualEntryPlayByPlay = 0;
+  // with manual entry, the computer picks the assisting, rebounding and other players
+  std::uint8_t ManualEntryComputerPlayers = 0;
+  // 111 once `LegacySeasonNumber` has been initialised by the legacy roll tool
+  std::uint8_t LegacySeasonMarker = 0;
+  // number of this league in a chain of rolled seasons, 1 for the first; the roll writes the number
+  // + 1 into the next season
+  std::int16_t LegacySeasonNumber = 0;
+  // 111 in a league created by the legacy roll tool; nothing reads it
+  std::uint8_t LegacyRolledMarker = 0;
   std::uint8_t FoulLimitMarker = 0;  // marker, 199
   std::uint8_t PenaltyCountingMethodMarker = 0;  // marker, 199
   std::uint8_t PenaltyCountingMethod = 0;  // team fouls counted 0 by quarter, 1 by half

@@ -28,23 +28,35 @@ struct SettingsRecord {
   std::uint8_t PlayerReportNumber = 0;  // the player report in use, 1 to 100
   std::int16_t DatabaseTeamFilter = 0;  // team filter of the player database, 0 to 36
   std::array<std::string, 101> PlayerReportNames;  // name of player report k (0 to 100)
-  std::array<std::array<std::int16_t, 101>, 25> PlayerReportColumns{};  // [column - 1][report]: column c (1 to 25) of player report r (0 to 100): a statistic-category number, 0 for an empty column
-  std::array<std::array<std::int16_t, 51>, 46> LeaderBoardColumns{};  // [column][board]: column c (0 to 45) of leader board b (0 to 50): a statistic-category number 1 to 300, 0 for an empty column
+  // [column - 1][report]: column c (1 to 25) of player report r (0 to 100): a statistic-category
+  // number, 0 for an empty column
+  std::array<std::array<std::int16_t, 101>, 25> PlayerReportColumns{};
+  // [column][board]: column c (0 to 45) of leader board b (0 to 50): a statistic-category number 1
+  // to 300, 0 for an empty column
+  std::array<std::array<std::int16_t, 51>, 46> LeaderBoardColumns{};
   std::array<std::string, 51> LeaderBoardNames;  // name of leader board k (0 to 50)
   std::uint8_t LeaderBoardNumber = 0;  // the leader board in use, 1 to 50
   std::uint8_t LeaderStatSet = 0;  // 1 real statistics, 2 replay statistics
   std::uint8_t LeaderBoardTeam = 0;  // team filter of the leader boards, 0 to 36
-  std::array<std::uint8_t, 51> LeaderBoardMainList{};  // per board b (0 to 50): length of the main list, 0 "None", 1 to 10 "Top 5" to "Top 50"
-  std::array<std::uint8_t, 51> LeaderBoardSubList{};  // per board b: length of the secondary list, same codes
-  std::array<std::array<std::uint8_t, 5>, 3> PlayCallFrequency{};  // [time band - 1][period - 1]: how often a human coach is asked to call the play, in tenths (0 never to 10 always), for period p (1 to 4, 5 for overtime) and time band t; t = 1 "More Than 6 Minutes" left, 2 "Less Than 6 Minutes", 3 "Less Than 2 Minutes"
+  // per board b (0 to 50): length of the main list, 0 "None", 1 to 10 "Top 5" to "Top 50"
+  std::array<std::uint8_t, 51> LeaderBoardMainList{};
+  // per board b: length of the secondary list, same codes
+  std::array<std::uint8_t, 51> LeaderBoardSubList{};
+  // [time band - 1][period - 1]: how often a human coach is asked to call the play, in tenths (0
+  // never to 10 always), for period p (1 to 4, 5 for overtime) and time band t; t = 1 "More Than 6
+  // Minutes" left, 2 "Less Than 6 Minutes", 3 "Less Than 2 Minutes"
+  std::array<std::array<std::uint8_t, 5>, 3> PlayCallFrequency{};
   std::uint8_t LeagueReportTeam = 0;  // team list of the league reports window, 0 to 36
   std::uint8_t LeagueReportKind = 0;  // report list of the league reports window, 0 or 1
   std::array<std::uint8_t, 4> Reserved13010{};  // reserved: kept as read
   std::int16_t PlayByPlayPause = 0;  // pause between plays in seconds, 0 to 10
   std::array<std::uint8_t, 3> Reserved13016{};  // reserved: kept as read
-  std::array<std::uint8_t, 51> LeaderBoardMainDisplay{};  // per board b: the average shown beside the main list, 0 "None", 1 "Scoring Average", 2 "Rebound Average", 3 "Assist Average", 4 "Steal Average", 5 "Block Average"
+  // per board b: the average shown beside the main list, 0 "None", 1 "Scoring Average", 2 "Rebound
+  // Average", 3 "Assist Average", 4 "Steal Average", 5 "Block Average"
+  std::array<std::uint8_t, 51> LeaderBoardMainDisplay{};
   std::uint8_t PlayCallHelpMode = 0;  // the play-calling help shows 1 "Coverage" or 2 "Percentages"
-  std::uint8_t ViewComputerGames = 0;  // 0/1 "View Computer vs Computer Plays": 0 plays a game of two computer coaches without display
+  // 0/1 "View Computer vs Computer Plays": 0 plays a game of two computer coaches without display
+  std::uint8_t ViewComputerGames = 0;
   std::array<std::uint8_t, 1> Reserved13072{};  // reserved: kept as read
   std::uint8_t PlayByPlayIcons = 0;  // 0/1 result icons in the play-by-play
   std::uint8_t PlayByPlayIconsMarker = 0;  // marker, 111
@@ -54,33 +66,44 @@ struct SettingsRecord {
   std::uint8_t BallSpeed = 0;  // ball-movement speed 0 to 20
   std::array<std::uint8_t, 1> Reserved13079{};  // reserved: kept as read
   std::uint8_t PlayByPlayFontBold = 0;  // 0/1 play-by-play text in bold
-  std::uint8_t PlayByPlayFontSize = 0;  // 0 "Very Small" to 4 "Very Large"; the point size is the value plus 9
+  // 0 "Very Small" to 4 "Very Large"; the point size is the value plus 9
+  std::uint8_t PlayByPlayFontSize = 0;
   std::uint8_t ComputerRunsBothOffenses = 0;  // 0/1 the computer calls both offenses
   std::uint8_t ComputerRunsBothDefenses = 0;  // 0/1 the computer calls both defenses
   std::uint8_t GameSetupOption = 0;  // a three-way choice 0 to 2 kept by the game set-up window
   std::array<std::uint8_t, 2> Reserved13085{};  // reserved: kept as read
   std::uint8_t OpeningFontSize = 0;  // index 0 to 15 of the front page's report font-size list
   std::uint8_t OpeningFontMarker = 0;  // marker, 211
-  std::uint8_t CourtPlayerData = 0;  // which data the player labels on the court show: 0 "Ratings", 1 "Real", 2 "Replay", 3 "Game" (statistics of the real season, the replay season or the current game)
+  // which data the player labels on the court show: 0 "Ratings", 1 "Real", 2 "Replay", 3 "Game"
+  // (statistics of the real season, the replay season or the current game)
+  std::uint8_t CourtPlayerData = 0;
   std::uint8_t PlayerCardSize = 0;  // printed player cards: 0 small, 1 large
   std::uint8_t SoundEffects = 0;  // 0/1 sound effects on
-  std::uint8_t ReportStyle = 0;  // how a report is shown: 0 "Traditional", in the report window; 1 "Document", the report file opened with its associated program; 2 "Html", converted to a web page and opened
-  std::uint8_t MediaInstallEdition = 0;  // edition year minus 1921 once the offer to install court graphics and sound effects has been made for this edition
-  std::uint8_t AutoSubWhenTired = 0;  // 0/1 automatic substitution of tired players for a human coach
+  // how a report is shown: 0 "Traditional", in the report window; 1 "Document", the report file
+  // opened with its associated program; 2 "Html", converted to a web page and opened
+  std::uint8_t ReportStyle = 0;
+  // edition year minus 1921 once the offer to install court graphics and sound effects has been
+  // made for this edition
+  std::uint8_t MediaInstallEdition = 0;
+  // 0/1 automatic substitution of tired players for a human coach
+  std::uint8_t AutoSubWhenTired = 0;
   std::uint8_t AutoSubInFoulTrouble = 0;  // 0/1 automatic substitution in foul trouble
   std::uint8_t AutoSubRotationGrid = 0;  // 0/1 automatic substitution by the rotation grid
   std::uint8_t GameStatsInPlayByPlay = 0;  // 0/1 game statistics in the play-by-play lines
   std::uint8_t GameStatsMarker = 0;  // marker, 22
   std::uint8_t DisplayTeamRatings = 0;  // 0/1 team ratings shown
-  std::uint8_t SeasonInstallEdition = 0;  // edition year minus 1921 once the offer to install a season has been made for this edition
-  std::uint8_t LeaderBoardDivision = 0;  // division filter of the leader boards: 0 all teams, k division k
+  // edition year minus 1921 once the offer to install a season has been made for this edition
+  std::uint8_t SeasonInstallEdition = 0;
+  // division filter of the leader boards: 0 all teams, k division k
+  std::uint8_t LeaderBoardDivision = 0;
   std::string LeaderHighlight;  // the highlight choice of the older leader boards window
   std::uint8_t LeaderBoardSecondary = 0;  // secondary list of the leader boards, 0 to 11
   std::uint8_t LeaderBoardPrimary = 0;  // primary list of the leader boards, 1 to 11
   std::uint8_t LeaderBoardDivisionMarker = 0;  // marker, 99, kept by the leader boards window
   std::array<std::uint8_t, 12> Reserved13108{};  // reserved: kept as read
   std::uint8_t FrontPageLeaderToggle = 0;  // front page: leaders or teams view, 0/1
-  std::array<std::uint8_t, 21> TeamReportSortColumn{};  // team reports window: sort column of tab k (0 to 20)
+  // team reports window: sort column of tab k (0 to 20)
+  std::array<std::uint8_t, 21> TeamReportSortColumn{};
   std::array<std::uint8_t, 21> TeamReportSortOrder{};  // team reports window: sort order of tab k
   std::string NarrationFile;  // the narration phrase file in use
   std::array<std::uint8_t, 5> Reserved13213{};  // reserved: kept as read
@@ -94,21 +117,31 @@ struct SettingsRecord {
   std::uint8_t LockPlayerDisplaysMarker = 0;  // marker, 99
   std::uint8_t LockPlayerDisplays = 0;  // 0/1 "Lock Player Display Locations"
   std::uint8_t PhotoSizeMarker = 0;  // marker, 111
-  std::uint8_t PhotoSizeHalfCourt = 0;  // player photo size on the half court: 0 "No Photos", 1 "Small", 2 "Medium", 3 "Large", 4 "Extra Large"
+  // player photo size on the half court: 0 "No Photos", 1 "Small", 2 "Medium", 3 "Large", 4 "Extra
+  // Large"
+  std::uint8_t PhotoSizeHalfCourt = 0;
   std::uint8_t PhotoSizeFullCourt = 0;  // the same on the full court
   std::uint8_t PlayerFontMarker = 0;  // marker, 111
-  std::uint8_t PlayerFontHalfCourt = 0;  // size of the player labels on the half court, 0 "Very Small" to 4 "Very Large"
+  // size of the player labels on the half court, 0 "Very Small" to 4 "Very Large"
+  std::uint8_t PlayerFontHalfCourt = 0;
   std::uint8_t PlayerFontFullCourt = 0;  // the same on the full court
   std::uint8_t PlayByPlayFontMarker = 0;  // marker, 22
   std::uint8_t StandingsColumnsMarker = 0;  // marker, 55
-  std::array<std::uint8_t, 2> StandingsHomeRoad{};  // 0/1 home and road records shown in the standings: [0] on the front page, [1] in the standings report
-  std::array<std::uint8_t, 2> StandingsDivision{};  // the same for the division record; [1] is also called `ReportStandingsDivision`
-  std::array<std::uint8_t, 2> StandingsReboundsAssists{};  // the same for rebounds and assists per game
-  std::array<std::uint8_t, 2> StandingsStealsBlocksTurnovers{};  // the same for steals, blocks and turnovers per game
+  // 0/1 home and road records shown in the standings: [0] on the front page, [1] in the standings
+  // report
+  std::array<std::uint8_t, 2> StandingsHomeRoad{};
+  // the same for the division record; [1] is also called `ReportStandingsDivision`
+  std::array<std::uint8_t, 2> StandingsDivision{};
+  // the same for rebounds and assists per game
+  std::array<std::uint8_t, 2> StandingsReboundsAssists{};
+  // the same for steals, blocks and turnovers per game
+  std::array<std::uint8_t, 2> StandingsStealsBlocksTurnovers{};
   std::array<std::uint8_t, 2> StandingsPointsPerGame{};  // the same for points per game
   std::array<std::uint8_t, 2> StandingsPointsPer100{};  // the same for points per 100 possessions
-  std::uint8_t OpeningSecondaryLeaders = 0;  // front page secondary leaders: 0 "Averages", 1 "Totals And Averages"
-  std::uint8_t OpeningScoringLeaders = 0;  // front page scoring leaders: 0 "Averages", 1 "Points + Averages", 2 "Complete Scoring"
+  // front page secondary leaders: 0 "Averages", 1 "Totals And Averages"
+  std::uint8_t OpeningSecondaryLeaders = 0;
+  // front page scoring leaders: 0 "Averages", 1 "Points + Averages", 2 "Complete Scoring"
+  std::uint8_t OpeningScoringLeaders = 0;
   std::uint8_t OpeningTeamLeaders = 0;  // front page team leaders: 0 "Short", 1 "Medium", 2 "Long"
   std::uint8_t RosterSortMarker = 0;  // marker, 123
   std::array<std::uint8_t, 16> RosterSortColumn{};  // roster window: sort column of tab k (0 to 15)
@@ -131,20 +164,25 @@ struct SettingsRecord {
   std::uint8_t DraftShowRating = 0;  // 0/1 draft window overall-rating column
   std::uint8_t DraftShowPer = 0;  // 0/1 draft window "PER" column
   std::array<std::uint8_t, 2> Reserved13300{};  // reserved: kept as read
-  std::uint8_t CurrentEncyclopedia = 0;  // the encyclopedia in use, 1 to 10: index into `EncyclopediaNames`
+  // the encyclopedia in use, 1 to 10: index into `EncyclopediaNames`
+  std::uint8_t CurrentEncyclopedia = 0;
   std::array<std::uint8_t, 200> Reserved13303{};  // reserved: kept as read
   std::uint8_t EncyclopediaNamesMarker = 0;  // marker, 44
-  std::array<std::uint8_t, 2> StandingsConference{};  // 0/1 conference record shown in the standings: [0] front page, [1] standings report (also called `ReportStandingsConference`)
+  // 0/1 conference record shown in the standings: [0] front page, [1] standings report (also called
+  // `ReportStandingsConference`)
+  std::array<std::uint8_t, 2> StandingsConference{};
   std::uint8_t BoxScoringPlays = 0;  // 0/1 box scores show the "Scoring Plays"
   std::uint8_t ReportFontMarker = 0;  // marker, 99
   std::uint8_t ReportViewerFontSize = 0;  // font size of the report window
   std::uint8_t NarratorMarker = 0;  // marker: the edition year minus 2000
-  std::uint8_t NarratorStartingLineups = 0;  // narrator reads the starting lineups: 0 "None", 1 "Short", 2 "Long"
+  // narrator reads the starting lineups: 0 "None", 1 "Short", 2 "Long"
+  std::uint8_t NarratorStartingLineups = 0;
   std::uint8_t NarrateLineupChanges = 0;  // 0/1 narrator "Lineup Changes"
   std::uint8_t NarrateScoring = 0;  // 0/1 narrator "Scoring"
   std::uint8_t NarrateFouls = 0;  // 0/1 narrator "Fouls"
   std::uint8_t NarratePeriodScores = 0;  // 0/1 narrator "Period Scores"
-  std::uint8_t NarrateMiscEvents = 0;  // 0/1 narrator "Misc Events (Change Poss, Injury, DQ, Techs)"
+  // 0/1 narrator "Misc Events (Change Poss, Injury, DQ, Techs)"
+  std::uint8_t NarrateMiscEvents = 0;
   std::uint8_t NarrateFullPlayByPlay = 0;  // 0/1 narrator "Full Play-By-Play"
   std::array<std::uint8_t, 1> Reserved13517{};  // reserved: kept as read
   std::uint8_t NarratorSpeed = 0;  // narrator speed 0 (slow) to 20 (fast)
@@ -153,9 +191,11 @@ struct SettingsRecord {
   std::uint8_t BoxScoreViewMarker = 0;  // marker, 222, kept by the graphic box score
   std::uint8_t BoxScoreView = 0;  // graphic box score view, 1 to 9
   std::uint8_t PlayByPlayLineupsMarker = 0;  // marker, 33
-  std::uint8_t PlayByPlayStartingLineups = 0;  // starting lineups in the play-by-play: 0 "None", 1 "Short", 2 "Long"
+  // starting lineups in the play-by-play: 0 "None", 1 "Short", 2 "Long"
+  std::uint8_t PlayByPlayStartingLineups = 0;
   std::uint8_t DatabaseSortMarker = 0;  // marker, 99
-  std::array<std::uint8_t, 101> DatabaseSortColumn{};  // player database: sort column of report r (0 to 100)
+  // player database: sort column of report r (0 to 100)
+  std::array<std::uint8_t, 101> DatabaseSortColumn{};
   std::array<std::uint8_t, 101> DatabaseSortOrder{};  // player database: sort order of report r
   std::uint8_t GameScreenTabMarker = 0;  // marker, 99
   std::uint8_t BoxScoreFontSize = 0;  // graphic box score font: 0 small, 1 medium, 2 large
@@ -172,7 +212,8 @@ struct SettingsRecord {
   std::array<std::uint8_t, 1> Reserved13940{};  // reserved: kept as read
   std::uint8_t PlayerCardEncyclopedia = 0;  // player card: index of the encyclopedia list
   std::uint8_t RosterGridMarker = 0;  // marker, 33
-  std::int16_t RosterGridFontHalfCourt = 0;  // font of the game screen's roster grid on the half court, 0 "Very Small" to 4 "Very Large"
+  // font of the game screen's roster grid on the half court, 0 "Very Small" to 4 "Very Large"
+  std::int16_t RosterGridFontHalfCourt = 0;
   std::int16_t RosterGridFontFullCourt = 0;  // the same on the full court
   // Roster-grid columns shown (1) or hidden (0), half court then full court per column.
   std::uint8_t RosterGridPositionHalf = 0;
@@ -202,13 +243,16 @@ struct SettingsRecord {
   std::uint8_t RosterGridPointsHalf = 0;
   std::uint8_t RosterGridPointsFull = 0;
   std::uint8_t CourtSizeMarker = 0;  // marker, 99
-  std::uint8_t CourtSize = 0;  // game screen court: 0 "Half Court", 1 "Full Court"; selects the half-court or full-court variant of the display settings
+  // game screen court: 0 "Half Court", 1 "Full Court"; selects the half-court or full-court variant
+  // of the display settings
+  std::uint8_t CourtSize = 0;
   std::uint8_t RosterColorsMarker = 0;  // marker, 99
   std::uint8_t RosterDisplayColors = 0;  // 0 "Black and White", 1 "Team Colors"
   std::uint8_t SpareFlagMarker = 0;  // marker, 99
   std::uint8_t SpareFlag = 0;  // reserved defaults it
   std::array<std::uint8_t, 1> Reserved13979{};  // reserved: kept as read
-  std::uint8_t MenuUniformInsteadOfPhoto = 0;  // check state of the game screen's "Uniform Instead Of Photo" menu item
+  // check state of the game screen's "Uniform Instead Of Photo" menu item
+  std::uint8_t MenuUniformInsteadOfPhoto = 0;
   std::uint8_t GenericPhotoMarker = 0;  // marker, 111
   std::uint8_t GenericPhoto = 0;  // 0/1 "Generic Photo If Player Photo Not Available"
   std::uint8_t BenchScreenMarker = 0;  // marker, 111
@@ -218,17 +262,21 @@ struct SettingsRecord {
   std::uint8_t BenchScreenLastPeriod = 0;  // 0/1 it comes up in the last period
   std::uint8_t BenchScreenLastTwoMinutes = 0;  // 0/1 it comes up in the last period under 2 minutes
   std::uint8_t BackcourtClickMarker = 0;  // marker, 99
-  std::uint8_t BackcourtClickEarly = 0;  // backcourt situations shown to a human coach in the early periods: 0 never, k under k minutes
+  // backcourt situations shown to a human coach in the early periods: 0 never, k under k minutes
+  std::uint8_t BackcourtClickEarly = 0;
   std::uint8_t BackcourtClickLastPeriod = 0;  // the same for the last period
   std::array<std::uint8_t, 4> Reserved13992{};  // reserved: kept as read
   std::uint8_t AdditionalStatsMarker = 0;  // marker, 99
-  std::uint8_t RosterAdditionalStats = 0;  // additional statistics beside the roster grid: 0 "None", 1 "Shooting", 2 "Game Stats", 3 "Team Stats", 4 "Leaders"
+  // additional statistics beside the roster grid: 0 "None", 1 "Shooting", 2 "Game Stats", 3 "Team
+  // Stats", 4 "Leaders"
+  std::uint8_t RosterAdditionalStats = 0;
   std::uint8_t GreenBallMarker = 0;  // marker, 99
   std::uint8_t HalfCourtGreenBall = 0;  // 0/1 half court "Green Ball With Made Shot"
   std::uint8_t UniformPhotoMarker = 0;  // marker, 123
   std::uint8_t UniformInsteadOfPhoto = 0;  // 0/1 a uniform picture in place of the player photo
   std::uint8_t NameLengthMarker = 0;  // marker, 111
-  std::array<std::uint8_t, 2> NameLength{};  // characters of a player name in the roster grid: [0] half court, [1] full court
+  // characters of a player name in the roster grid: [0] half court, [1] full court
+  std::array<std::uint8_t, 2> NameLength{};
   std::uint8_t RosterPhotosMarker = 0;  // marker, 111
   std::uint8_t RosterShowPhotos = 0;  // 0/1 photos on the roster window
   std::uint8_t ScheduledGamesTab = 0;  // last tab 0 to 2 of the scheduled-games window
@@ -241,12 +289,15 @@ struct SettingsRecord {
   std::uint8_t StarPlayerMarker = 0;  // marker, 99
   std::int32_t StarPlayerLeft = 0;  // left edge of the star-play window in twips
   std::int32_t StarPlayerTop = 0;  // top edge of the star-play window in twips
-  std::uint8_t NotablesPause = 0;  // pause of the notables pop-up: 0 "None", k seconds, the last list entry "Click"
+  // pause of the notables pop-up: 0 "None", k seconds, the last list entry "Click"
+  std::uint8_t NotablesPause = 0;
   std::uint8_t AutoBoxMarker = 0;  // marker, 99
   std::uint8_t AutoBoxAfterGame = 0;  // 0/1 "Automatically Display Box After Game"
-  std::int16_t ReportTipVersion = 0;  // the program's major version for which the report window's loading advice has been shown
+  // the program's major version for which the report window's loading advice has been shown
+  std::int16_t ReportTipVersion = 0;
   std::uint8_t EncyclopediaMaxMarker = 0;  // marker, 77
-  std::uint8_t EncyclopediaMaxRecords = 0;  // the encyclopedia's maximum-records choice (list index plus 1)
+  // the encyclopedia's maximum-records choice (list index plus 1)
+  std::uint8_t EncyclopediaMaxRecords = 0;
   std::uint8_t Narrator = 0;  // 0/1 the spoken narrator on
   std::uint8_t NarratorVolume = 0;  // narrator volume 0 to 100
   std::uint8_t ReportStyleMarker = 0;  // marker, 99
@@ -255,32 +306,44 @@ struct SettingsRecord {
   std::uint8_t AnthemMarker = 0;  // marker, 99
   std::uint8_t NationalAnthem = 0;  // 0/1 national anthem before games
   std::uint8_t CourtIconsMarker = 0;  // marker, 199
-  std::uint8_t FullCourtIcons = 0;  // player icons on the full court: 0 "Position", 1 "Initials", 2 uniform number, 3 "Name (Large)", 4 "Photo"
+  // player icons on the full court: 0 "Position", 1 "Initials", 2 uniform number, 3 "Name (Large)",
+  // 4 "Photo"
+  std::uint8_t FullCourtIcons = 0;
   std::uint8_t ChalkboardIcons = 0;  // the same codes for the video chalkboard
   std::uint8_t ChalkboardMarker = 0;  // marker, 44
   std::uint8_t VideoChalkboard = 0;  // 0/1 "Video Chalkboard"
   std::uint8_t ChalkboardSpeed = 0;  // speed of the offensive set-up change
   std::uint8_t ChalkboardMorphSpeed = 0;  // 0 "Instant", 1 "Fast", 2 "Medium", 3 "Slow"
-  std::uint8_t ChalkboardPause = 0;  // pause after a chalkboard play: 0 "Short", 1 "Medium", 2 "Long"
+  // pause after a chalkboard play: 0 "Short", 1 "Medium", 2 "Long"
+  std::uint8_t ChalkboardPause = 0;
   std::uint8_t FullCourtGreenBall = 0;  // 0/1 full court "Green Ball With Made Shot"
-  std::uint8_t FullCourtIconFallback = 0;  // icon on the full court when no uniform number is known: 0 "Position", 1 "Initials"
+  // icon on the full court when no uniform number is known: 0 "Position", 1 "Initials"
+  std::uint8_t FullCourtIconFallback = 0;
   std::uint8_t ChalkboardIconFallback = 0;  // the same for the video chalkboard
   std::uint8_t StandingsNameMarker = 0;  // marker, 99
   std::uint8_t StandingsTeamName = 0;  // standings show 0 "City" or 1 "Nickname"
   std::uint8_t IconColorsMarker = 0;  // marker, 99
-  std::uint8_t IconColors = 0;  // player icon colours: 0 "Home/Road", 1 "Home Colors", 2 "Road Colors"
+  // player icon colours: 0 "Home/Road", 1 "Home Colors", 2 "Road Colors"
+  std::uint8_t IconColors = 0;
   std::uint8_t OpeningScreenMarker = 0;  // marker, 199
-  std::uint8_t OpeningScreen = 0;  // screen opened at start-up: 0 none (the main window), 1 scheduled games, 2 league organiser, 3 player database, 5 draft, 7 active-season chooser
+  // screen opened at start-up: 0 none (the main window), 1 scheduled games, 2 league organiser, 3
+  // player database, 5 draft, 7 active-season chooser
+  std::uint8_t OpeningScreen = 0;
   std::array<std::uint8_t, 2> Reserved14055{};  // reserved: kept as read
   std::uint8_t SoundTableMarker = 0;  // marker, 170
-  std::array<std::array<std::string, 26>, 10> SoundFiles{};  // [slot][event]: sound-file name for game event e (0 to 25) and slot s (0 to 9); each event has 10 slots and each slot is chosen for one tenth of the event's sounds; a slot of dashes has no sound; the slots of event 14 are called `DefenseChantSounds`, of event 15 `OrganChargeSounds` and of event 23 `TimeoutBreakSounds` (the team's default arena sounds)
+  // [slot][event]: sound-file name for game event e (0 to 25) and slot s (0 to 9); each event has
+  // 10 slots and each slot is chosen for one tenth of the event's sounds; a slot of dashes has no
+  // sound; the slots of event 14 are called `DefenseChantSounds`, of event 15 `OrganChargeSounds`
+  // and of event 23 `TimeoutBreakSounds` (the team's default arena sounds)
+  std::array<std::array<std::string, 26>, 10> SoundFiles{};
   std::uint8_t NarrateShotResults = 0;  // 0/1 narrator "Shot + Result"
   std::uint8_t NarrateTurnovers = 0;  // 0/1 narrator "Turnovers"
   std::uint8_t NarrateRebounds = 0;  // 0/1 narrator "Rebounds"
   std::uint8_t FightSongMarker = 0;  // marker, 77
   std::uint8_t FightSongPostGame = 0;  // 0/1 team fight songs after the game
   std::int16_t FightSongSeconds = 0;  // fight-song duration in seconds
-  std::int16_t CrowdBackgroundVolume = 0;  // volume 0 to 100 of the crowd background; 0 turns it off
+  // volume 0 to 100 of the crowd background; 0 turns it off
+  std::int16_t CrowdBackgroundVolume = 0;
   std::uint8_t NarrateAssists = 0;  // 0/1 narrator "Assist"
   std::array<std::string, 30> EncyclopediaNames;  // name of encyclopedia k (1 to 30)
   std::array<std::uint8_t, 1> Reserved21168{};  // reserved: kept as read
@@ -304,34 +367,48 @@ struct SettingsRecord {
   double DraftMinMinutesPerGameFilter = 0.0;  // draft window: minimum minutes per game
   std::uint8_t DraftMinRatingFilter = 0;  // draft window: minimum overall rating
   std::uint8_t ScoreboardMarker = 0;  // marker, 199
-  std::uint8_t ScoreboardStyle = 0;  // 0 "Team Colors", 1 "Team Colors + Team Fonts", 2 "Black & White + Team Fonts", 3 "Black & White", 4 "Black & White Retro"
+  // 0 "Team Colors", 1 "Team Colors + Team Fonts", 2 "Black & White + Team Fonts", 3 "Black &
+  // White", 4 "Black & White Retro"
+  std::uint8_t ScoreboardStyle = 0;
   std::uint8_t ScoreboardTeamNames = 0;  // 0 "City Name", 1 "Nickname", 2 "Home Team Nickname"
   std::uint8_t OpenSlotsMarker = 0;  // marker, 99
   std::uint8_t OrganizerOpenSlots = 0;  // 0/1 the league organiser shows open team slots
   std::array<std::uint8_t, 2> Reserved21244{};  // reserved: kept as read
   std::uint8_t ScreenNameMarker = 0;  // marker, 99
   std::string ScreenName;  // the user's screen name for internet games and exported games
-  std::uint8_t ScreenNameTipMarker = 0;  // 144 once the export window's tip about the screen name has been shown
+  // 144 once the export window's tip about the screen name has been shown
+  std::uint8_t ScreenNameTipMarker = 0;
   std::uint8_t DateSuffixMarker = 0;  // marker, 199
-  std::uint8_t InstallRemoveDateSuffix = 0;  // 0/1 "Remove Date Suffix (if any) When Installing" a season
-  std::uint8_t PositionTipMarker = 0;  // 99 once the roster window's tip about primary positions has been shown
+  // 0/1 "Remove Date Suffix (if any) When Installing" a season
+  std::uint8_t InstallRemoveDateSuffix = 0;
+  // 99 once the roster window's tip about primary positions has been shown
+  std::uint8_t PositionTipMarker = 0;
   std::uint8_t LeaderBoardTabMarker = 0;  // marker, 99
   std::uint8_t LeaderBoardTab = 0;  // last tab of the leader boards window
   std::uint8_t PlayerCardTipMarker = 0;  // 99 once the player-cards window's tip has been shown
-  std::uint8_t ModifyTeamTipMarker = 0;  // 99 once the roster window's tip about modifying a team has been shown
-  std::uint8_t ModToolsTipMarker = 0;  // 99 once the modify-team window's tip about the mod tools has been shown
-  std::uint8_t ScheduleEditTipMarker = 0;  // 99 once the schedule window's click-to-edit tip has been shown
-  std::uint8_t ScheduleWarningMarker = 0;  // 99 once the schedule window's warning about editing a started season has been shown
+  // 99 once the roster window's tip about modifying a team has been shown
+  std::uint8_t ModifyTeamTipMarker = 0;
+  // 99 once the modify-team window's tip about the mod tools has been shown
+  std::uint8_t ModToolsTipMarker = 0;
+  // 99 once the schedule window's click-to-edit tip has been shown
+  std::uint8_t ScheduleEditTipMarker = 0;
+  // 99 once the schedule window's warning about editing a started season has been shown
+  std::uint8_t ScheduleWarningMarker = 0;
   std::uint8_t TeamPaceMarker = 0;  // marker, 99
   std::uint8_t DisplayTeamPace = 0;  // 0/1 "Display Team Pace"
-  std::int16_t OrganizerTipEdition = 0;  // edition year in which the league organiser's right-click tip was last shown
+  // edition year in which the league organiser's right-click tip was last shown
+  std::int16_t OrganizerTipEdition = 0;
   std::uint8_t ChatNarrationMarker = 0;  // marker, 99
   std::uint8_t NarrateChatMessages = 0;  // 0/1 the narrator reads incoming chat messages
   std::uint8_t ClickToShootMarker = 0;  // marker, 199
-  std::uint8_t ClickToShoot = 0;  // shot types chosen by clicking: 0 "Never", 1 "In,Out,Three", 2 "Out,Three", 3 "Three"
-  std::int16_t ShotTipEdition = 0;  // edition year plus 1 once the click-to-shoot tip has been shown
-  std::int16_t NewsletterPromptEdition = 0;  // edition year in which the newsletter offer was last made at exit
-  std::int16_t ContinueTipEdition = 0;  // edition year in which the game screen's keyboard tip was last shown
+  // shot types chosen by clicking: 0 "Never", 1 "In,Out,Three", 2 "Out,Three", 3 "Three"
+  std::uint8_t ClickToShoot = 0;
+  // edition year plus 1 once the click-to-shoot tip has been shown
+  std::int16_t ShotTipEdition = 0;
+  // edition year in which the newsletter offer was last made at exit
+  std::int16_t NewsletterPromptEdition = 0;
+  // edition year in which the game screen's keyboard tip was last shown
+  std::int16_t ContinueTipEdition = 0;
   std::uint8_t ShooterCardMarker = 0;  // marker, 123
   std::uint8_t ShooterCard = 0;  // 0/1 "Display Shooter Card"
   std::uint8_t ClickToShootTeamsMarker = 0;  // marker, 123

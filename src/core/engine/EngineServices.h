@@ -5,8 +5,6 @@
 // caller does nothing in its place). A part that builds one sets its entry in
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
-#include <string>
-#include <string_view>
 
 #include "narration/NarrationRoutines.h"
 
@@ -33,9 +31,6 @@ struct EngineServices {
   std::function<void(Session&, int side)> SetComputerActiveRoster;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
-  // Entry `phrase` of the narration phrase table at `variant`; empty when the table has no
-  // text there (the caller then uses the built-in text).
-  std::function<std::string(const Session&, int phrase, int variant)> PhraseText;
 };
 
 // The services of the parts built so far.

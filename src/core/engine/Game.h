@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
@@ -31,6 +32,8 @@ inline constexpr int kGameSlots = 31;      // roster slots 1..30; 0 = nobody
 inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
+inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000
+inline constexpr int kScoringLogEntries = 250;  // scoring log entries 1..250
 
 // A side's stat line of the game, comparable with another (the game state compares whole).
 struct TeamGameLine : StatLine {
@@ -105,7 +108,6 @@ struct GameSide {
   std::array<std::int16_t, kCourtPositions> CurrentMatchups{0, 1, 2, 3, 4, 5};    // this possession
   std::int16_t JumpBallPlayers = 0;  // roster slot of the side's jumper
   std::int16_t AvailablePlayerCounts = 0;
-  std::int16_t SeriesWins = 0;  // playoff series wins before this game
 
   // ---- score and tallies ----
   std::int16_t GameScores = 0;
@@ -296,6 +298,36 @@ struct PlayState {
   bool operator==(const PlayState&) const = default;
 };
 
+// One event of the game's log (rows 1..GameEventCount): texts as the log shows them.
+struct GameEventRecord {
+  std::uint8_t Period = 0;
+  std::string ClockText;         // 6 characters
+  std::string TeamAbbreviation;  // 3
+  std::string PlayerName;        // 12: the player's short name
+  std::string PlayKind;          // 10: such as "Rebound" or "Three/2"
+  std::string EventCode;         // 6: the play's result code cut to six characters
+  std::string ScoreText;         // 7: the visitor's points right-aligned in three, "-", the home's
+  std::string Detail;            // 25: free text
+
+  // Empties the row and keeps its texts' storage.
+  void Clear();
+  bool operator==(const GameEventRecord&) const = default;
+};
+
+// One basket of the game (entries 1..ScoringLogCount).
+struct ScoringLogEntry {
+  std::uint8_t Scorer = 0;  // roster slot of the scorer
+  std::uint8_t Side = 0;
+  std::uint8_t VisitorScore = 0;  // the sides' points after the basket
+  std::uint8_t HomeScore = 0;
+  std::uint8_t Period = 0;
+  std::int16_t Clock = 0;  // game clock of the basket, tenths
+  char ShotLetter = ' ';   // the kind of basket
+  std::uint8_t Points = 0;  // the scorer's points in the game, this basket included
+
+  bool operator==(const ScoringLogEntry&) const = default;
+};
+
 // Counters that only calibrate the engine: accumulated over every play of every game of the
 // program run and read by the developers' calibration report. Never reset by the engine.
 struct CalibrationTallies {
@@ -323,9 +355,9 @@ struct CalibrationTallies {
 };
 
 struct Game {
-  // ---- what kind of game (set by the caller before InitializeGame) ----
+  // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
+  // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
   GameCode GameMode = "L";  // "L" league, "E" exhibition
-  std::int16_t ScheduleIndex = 0;    // 0 = a game outside the schedule
   bool PlayoffGame = false;
   bool ScheduledGame = false;
   bool GameResumed = false;
@@ -338,9 +370,6 @@ struct Game {
   // The game date: season month (1 September .. 12 August) and day of the month.
   std::int16_t SeasonMonth = 0;
   std::int16_t GameDay = 0;
-  // A playoff game's series: wins one side needs in this round (1 = a single game), and
-  // each side's wins so far (GameSide::SeriesWins), as the playoff record holds them.
-  std::int16_t SeriesWinsNeeded = 0;
 
   // ---- state of play ----
   GameCode GameState;
@@ -460,6 +489,8 @@ struct Game {
   std::int16_t ShownPlayCount = 0;
   std::int16_t ShownLineCount = 0;
   std::int16_t ScoringLogCount = 0;
+  std::vector<GameEventRecord> GameEventLog = std::vector<GameEventRecord>(kGameEventRows + 1);
+  std::vector<ScoringLogEntry> ScoringLog = std::vector<ScoringLogEntry>(kScoringLogEntries + 1);
 
   // ---- notes and speech of the game ----
   std::string InjuryNotes;

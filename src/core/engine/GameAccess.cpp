@@ -4,11 +4,8 @@ namespace zo {
 
 std::string NarrationPhrase(Session& s, int phrase, std::string_view builtIn) {
   const int variant = ChoosePhraseVariant(s.rng(), Setup(s).PhraseVariety);
-  if (s.services.PhraseText) {
-    std::string text = s.services.PhraseText(s, phrase, variant);
-    if (!text.empty()) return text;
-  }
-  return std::string(builtIn);
+  const std::string& text = s.league.Phrases.Phrase(phrase, variant);
+  return text.empty() ? std::string(builtIn) : text;
 }
 
 }  // namespace zo

@@ -98,6 +98,7 @@ void ResetPossessionAndScoringState(Game& g) {
     gs.LastPossessionClocks = 999;  // no possession yet
   }
   g.ScoringLogCount = 0;
+  for (auto& entry : g.ScoringLog) entry = ScoringLogEntry{};
   g.FreeThrowsAwarded = 0;
   g.FreeThrowsTaken = 0;
   g.PossessionArrow = 0;
@@ -185,6 +186,7 @@ void ResetGameTallies(Session& s) {
   g.LeadChanges = {};
   g.TimesTied = 0;
   g.PlayHistoryIndex = 0;
+  for (auto& row : g.GameEventLog) row.Clear();
   g.GameEventCount = 0;
   g.ShownPlayCount = 0;
   g.BlowoutRemarkMade = 0;
@@ -247,9 +249,9 @@ int MixedSeasonLeagueOf(const Session& s) {
 }
 
 // State of later parts that a game's start clears as well, reset here as those parts add it:
-// the event log, the scoring log, the play history and the film frames; the bench-points,
-// fast-break paint points, media timeout, late-foul rule, opening ceremony, roster-limit
-// override, last-game remark and free-throw remark tallies.
+// the play history and the film frames; the bench-points, fast-break paint points, media
+// timeout, late-foul rule, opening ceremony, roster-limit override, last-game remark and
+// free-throw remark tallies.
 void InitializeGame(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
@@ -374,9 +376,13 @@ void InitializeGame(Session& s) {
   g.TimeoutPending = 0;
   g.LastPlayKind.clear();
 
-  // Neutral court by the rules. A schedule entry's own mark joins this once the schedule
-  // is kept in the league.
-  g.NeutralCourt = rules.NeutralCourts == 1;
+  // Neutral court by the rules or by the scheduled game's own mark.
+  const League& league = s.league;
+  const int index = league.ScheduleIndex;
+  const bool scheduledNeutral = index > 0 && index <= league.ScheduleCount &&
+                                static_cast<std::size_t>(index) < league.ScheduleTable.size() &&
+                                league.ScheduleTable[static_cast<std::size_t>(index)].NeutralCourt == 1;
+  g.NeutralCourt = rules.NeutralCourts == 1 || scheduledNeutral;
   g.GameStarted = false;
   for (int side = 1; side <= 2; ++side) g.Side(side).OnCourtLineups.fill(0);
 

@@ -10,8 +10,9 @@ struct Session;
 // ticker sequence, timeout offset, manual entry, neutral court, the local side, clocks and
 // timeouts from the rules, and clears the players' current-game statistics. Shows nothing.
 //
-// Before the call the caller sets the game's kind (Game::GameMode, ScheduleIndex, the sides'
-// CoachTypes, the date, QuickPlayMode, the internet flags, NeutralCourt for the point spread)
+// Before the call the caller sets the game's kind (Game::GameMode, the league's ScheduleIndex,
+// the sides' CoachTypes, the date, QuickPlayMode, the internet flags, NeutralCourt for the
+// point spread)
 // and loads both sides. GameState is left alone; StartGame sets it. May be called again for
 // the same game before the first tip: it starts everything afresh. Draws three numbers.
 void InitializeGame(Session& s);

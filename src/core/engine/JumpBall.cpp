@@ -43,11 +43,25 @@ void WriteWelcome(Session& s) {
   const SettingsRecord& setup = Setup(s);
   OpenLine(g, "Welcome to " + Trim(SideTeam(s, 2).ArenaName), kNoSide);
 
-  const int roadWins = g.Side(1).SeriesWins, homeWins = g.Side(2).SeriesWins;
+  // The series of a playoff game, as the league's playoff record holds it.
+  const League& league = s.league;
+  const PlayoffRecord& playoffs = league.Playoffs;
+  const bool seriesKnown = league.PlayoffBracket >= 0 && league.PlayoffBracket <= 5 && league.PlayoffSeries >= 0 &&
+                           league.PlayoffSeries <= 15 && league.PlayoffRound >= 0 && league.PlayoffRound <= 5;
+  int roadWins = 0, homeWins = 0, winsNeeded = 1, roadTeam = 0, homeTeam = 0;
+  if (seriesKnown) {
+    const auto b = static_cast<std::size_t>(league.PlayoffBracket), k = static_cast<std::size_t>(league.PlayoffSeries);
+    roadWins = playoffs.RoadWins[b][k];
+    homeWins = playoffs.HomeWins[b][k];
+    roadTeam = playoffs.RoadTeams[b][k];
+    homeTeam = playoffs.HomeTeams[b][k];
+    winsNeeded = playoffs.WinsNeeded[static_cast<std::size_t>(league.PlayoffRound)];
+  }
+
   std::string line = "for today's game between..";
   if (g.PlayoffGame) {
-    line = g.SeriesWinsNeeded == 1 ? "for today's tournament game between.."
-                                   : "For game " + CStr(roadWins + homeWins + 1) + " between..";
+    line = winsNeeded == 1 ? "for today's tournament game between.."
+                           : "For game " + CStr(roadWins + homeWins + 1) + " between..";
   }
   OpenLine(g, line, kNoSide);
 
@@ -62,14 +76,15 @@ void WriteWelcome(Session& s) {
   };
   OpenLine(g, nameWithRecord(1) + " and " + nameWithRecord(2), kNoSide);
 
-  if (g.PlayoffGame && g.SeriesWinsNeeded > 1 && roadWins + homeWins > 0) {
+  if (g.PlayoffGame && winsNeeded > 1 && roadWins + homeWins > 0) {
     if (roadWins == homeWins) {
       OpenLine(g, roadWins == 1 ? "the series is tied at one game apiece" : "the series is tied at " + CStr(roadWins),
                kNoSide);
     } else {
-      const int leader = roadWins > homeWins ? 1 : 2;
-      const int lead = std::max(roadWins, homeWins), trail = std::min(roadWins, homeWins);
-      OpenLine(g, Trim(SideTeam(s, leader).City) + " leads the series " + CStr(lead) + " to " + CStr(trail), kNoSide);
+      const bool roadLeads = roadWins > homeWins;
+      const int leader = roadLeads ? roadTeam : homeTeam;
+      const int lead = roadLeads ? roadWins : homeWins, trail = roadLeads ? homeWins : roadWins;
+      OpenLine(g, Trim(TeamOf(s, leader).City) + " leads the series " + CStr(lead) + " to " + CStr(trail), kNoSide);
     }
   }
 
@@ -102,6 +117,19 @@ int FirstReceiverPosition(const Session& s, int winner, int jumper) {
   for (int p = 1; p <= 5; ++p)
     if (OnCourt(s, winner, p) != jumper) return p;
   return 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The ordinal word of the shared word table, or the same word made here when the table is
+// not filled.
+std::string YearWord(const Session& s, int n) {
+  const auto& words = s.league.Phrases.OrdinalWords;
+  if (n >= 1 && static_cast<std::size_t>(n) < words.size() && !words[static_cast<std::size_t>(n)].empty())
+    return words[static_cast<std::size_t>(n)];
+  return OrdinalWord(n);
 }
 
 }  // namespace
@@ -369,7 +397,7 @@ void AnnounceStartingLineups(Session& s) {
       if (style == 2) {
         std::string first = kPositionWords[p];
         if (player.DebutYear >= 1930 && player.DebutYear <= player.SeasonYear)
-          first += ", in his " + OrdinalWord(player.SeasonYear - player.DebutYear + 1) + " year";
+          first += ", in his " + YearWord(s, player.SeasonYear - player.DebutYear + 1) + " year";
         const std::string school = Trim(player.School);
         if (!school.empty() && ((school[0] >= 'A' && school[0] <= 'Z') || (school[0] >= 'a' && school[0] <= 'z')))
           first += ", from " + school + "..";

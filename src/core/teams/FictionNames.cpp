@@ -30,6 +30,7 @@ std::vector<std::string> ReadTrimmedLines(const char* name, std::size_t limit) {
     std::size_t end = text.find('\n', start);
     std::string_view line(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
     start = end == std::string::npos ? text.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string entry = Trim(Cp1252ToUtf8(line));
     if (!entry.empty()) out.push_back(std::move(entry));
   }

@@ -72,3 +72,19 @@ TEST(Random, PhraseVariantAlwaysInRange) {
     }
   }
 }
+
+#ifdef NDEBUG  // debug builds stop on a range below 1
+TEST(Random, ZeroAndNegativeRangesStayDefined) {
+  struct Fixed : RandomSource {
+    float r = 0;
+    float Next() override { return r; }
+  } fixed;
+  for (float r : {0.0f, 0.5f, 0.9999f}) {
+    fixed.r = r;
+    EXPECT_EQ(fixed.RandomNumber(0), 1);
+    int v = fixed.RandomNumber(-5);
+    EXPECT_GE(v, -4);
+    EXPECT_LE(v, 1);
+  }
+}
+#endif

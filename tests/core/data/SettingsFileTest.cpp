@@ -84,7 +84,8 @@ TEST(SettingsLoad, MissingFileGetsEveryDefault) {
   test::ScopedDataRoot root("settings-new");
   auto* rng = new test::ScriptedRandom;
   rng->N(2, 2);  // the organ ambience of slot 7
-  Session s;
+  auto session = std::make_unique<Session>();
+  Session& s = *session;
   s.random.reset(rng);
   EXPECT_TRUE(LoadSetup(s).empty());
   rng->ExpectAllUsed();

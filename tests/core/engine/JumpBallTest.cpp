@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
 #include "engine/JumpBall.h"
@@ -354,4 +356,46 @@ TEST(OrdinalWord, SuffixesByTheLastDigitFrom21On) {
                                                {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {24, "24th"},
                                                {31, "31st"}, {100, "100th"}};
   for (const auto& [n, word] : cases) EXPECT_EQ(OrdinalWord(n), word);
+}
+
+TEST(JumpBall, PlayoffWelcomeFromTheSeriesAndPhrasesFromTheLeaguesTable) {
+  struct Case {
+    int winsNeeded, roadWins, homeWins;
+    std::vector<std::string> welcome;
+  };
+  const Case cases[] = {
+      {4, 2, 1, {"For game 4 between..", "Ashbury and Marrow Bay", "Ashbury leads the series 2 to 1"}},
+      {4, 0, 3, {"For game 4 between..", "Ashbury and Marrow Bay", "Marrow Bay leads the series 3 to 0"}},
+      {4, 1, 1, {"For game 3 between..", "Ashbury and Marrow Bay", "the series is tied at one game apiece"}},
+      {4, 2, 2, {"For game 5 between..", "Ashbury and Marrow Bay", "the series is tied at 2"}},
+      {4, 0, 0, {"For game 1 between..", "Ashbury and Marrow Bay"}},
+      {1, 0, 0, {"for today's tournament game between..", "Ashbury and Marrow Bay"}},
+  };
+  for (const Case& c : cases) {
+    RecordingView view;
+    auto s = ReadyForTheTip(view);
+    s->settings.SettingsRecord.PlayByPlayStartingLineups = 0;
+    SideTeam(*s, 1).Streak = 0;
+    SideTeam(*s, 2).Streak = 0;
+    League& league = s->league;
+    league.PlayoffBracket = 1;
+    league.PlayoffSeries = 3;
+    league.PlayoffRound = 1;
+    league.Playoffs.WinsNeeded[1] = static_cast<std::uint8_t>(c.winsNeeded);
+    league.Playoffs.RoadTeams[1][3] = 1;  // the series' road team is this game's visitor
+    league.Playoffs.HomeTeams[1][3] = 2;
+    league.Playoffs.RoadWins[1][3] = static_cast<std::uint8_t>(c.roadWins);
+    league.Playoffs.HomeWins[1][3] = static_cast<std::uint8_t>(c.homeWins);
+    league.Phrases.NarrationPhrases[1][95] = "up it goes";
+    s->game.PlayoffGame = true;
+    Script(*s).ThenAlways(0.3f);  // every phrase draw gives variant 1
+    RunJumpBall(*s);
+    std::vector<std::string> expected = {"Welcome to Marrow Bay Fieldhouse"};
+    expected.insert(expected.end(), c.welcome.begin(), c.welcome.end());
+    const auto lines = Lines(*s);
+    ASSERT_GE(lines.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+    // The toss, from the league's phrase table.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "up it goes"), lines.end());
+  }
 }
