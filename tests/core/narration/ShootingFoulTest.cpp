@@ -82,6 +82,21 @@ TEST_F(ShootingFoul, AWomensSideIsTouchedOnHerArm) {
                                   "Calder Dome didn't like the call  [crowd 66]"}));
 }
 
+TEST_F(ShootingFoul, TheContactOnAMissIsToldByteForByte) {
+  g.ResultCode = "M3F";
+  const std::pair<int, const char*> cases[] = {{1, "but Beckwith hit the  arm"},
+                                               {2, "but Beckwith got him on the arm"},
+                                               {3, "but Beckwith got him on the hand"},
+                                               {4, "but Beckwith got him with the body"}};
+  for (const auto& [draw, line] : cases) {
+    FreshLines(*s);
+    g.Play.Narration = {};
+    rng.N(1, 20).N(2, 3).N(2, 20).N(1, 5).N(draw, 10).N(2, 10).N(2, 100).N(3, 5).N(1, 2);
+    DescribeShootingFoul(*s);
+    EXPECT_EQ(g.Lines.Text(1), line);
+  }
+}
+
 TEST_F(ShootingFoul, OnANeutralCourtNoLineNamesTheArena) {
   g.NeutralCourt = true;
   g.ResultCode = "MF";
