@@ -174,9 +174,9 @@ std::unique_ptr<Session> MakeTestGame(const TestGameOptions& options) {
   SetTestRules(*s);
   for (int team = 1; team <= options.leagueTeams; ++team)
     s->league.TeamTable[static_cast<std::size_t>(team)] = MakeTestTeamRecord(team, options.season);
-  s->league.LeagueTeamCount = static_cast<std::int16_t>(options.leagueTeams);
-  s->league.LeagueSizeApplies = 1;
-  s->league.HistoricalTeamCount = static_cast<std::int16_t>(options.leagueTeams);
+  s->league.Structure.LeagueTeamCount = static_cast<std::int16_t>(options.leagueTeams);
+  s->league.Structure.ProLeagueOnly = 1;
+  s->league.Structure.HistoricalTeamCount = static_cast<std::int16_t>(options.leagueTeams);
   // A professional era row for the season: 88.4 attempts, 41.2 makes, 34.1 threes (12.2 made),
   // 23.1 free-throw attempts, 13.4 turnovers, 7.6 steals, 4.9 blocks, 19.9 fouls a game.
   EraSeasonRecord& era = s->league.ProEraTable.Season(options.season);

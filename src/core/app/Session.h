@@ -25,13 +25,17 @@ struct Session {
   // visitor and the home team of a game.
   std::array<RosterBlock, 4> Rosters{};
   std::array<int, 4> SideTeams{};
+  // Per roster block: the record number of the player each slot was read with by the last
+  // team load (0 for a slot it left empty). Saving the team writes such a player back only
+  // while the team still owns his record.
+  std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> LoadedPlayerRecords{};
 
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);
 
   RandomSource& rng() { return *random; }
 
-  // The game in progress (sides 1 and 2 play roster blocks 1 and 2).
+  // The game being chosen or played (sides 1 and 2 play roster blocks 1 and 2).
   Game game;
   // How the engine reaches the screen and waits: a game screen sets its own; without one the
   // session has the headless view and pacer (no screen work, no waits).

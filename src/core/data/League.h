@@ -2,6 +2,7 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
 #include "season/Schedule.h"
-#include "data/EraTable.h"
 #include "data/GamePlanRecord.h"
 #include "data/PlayerRecord.h"
-#include "data/RulesRecord.h"
 #include "data/TeamRecord.h"
+
+#include "data/EraTable.h"
+#include "data/LeagueStructure.h"
+#include "data/RulesRecord.h"
 
 namespace zo {
 
@@ -33,12 +36,8 @@ struct League {
   std::vector<PlayerRecord> PlayerDatabase;
   int PlayerFileRecords = 0;
   int PlayerCount = 0;
-  // Left by the team table load for the game initialisation: the number of league teams,
-  // 1 when none of them is of type "W", "A" or "C", and the historical team count of the
-  // league's latest season (0 when the size does not apply).
-  std::int16_t LeagueTeamCount = 0;
-  std::int16_t LeagueSizeApplies = 0;
-  std::int16_t HistoricalTeamCount = 0;
+  // Divisions, conferences and the other values derived from the team table by LoadTeams.
+  LeagueStructure Structure;
 
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.

@@ -91,6 +91,16 @@ struct GamePlayer {
   std::int16_t BestHalfTurnovers = 0, BestHalfBlocks = 0, BestHalfSteals = 0;
   std::int16_t BestHalfAssists = 0, BestHalfRebounds = 0, BestHalfPoints = 0;
 
+  // ---- play resolution (made-shot chances, outcome weights, coverage, assists) ----
+  std::int16_t PreferredShotKinds = 0;  // the shot kind set for him this possession
+  std::int16_t SafeDefenseFlags = 0;    // 1 = he plays "Safe" defense
+  // His shares of shot types; the five add up to 1.
+  double OffensiveReboundShotShares = 0;
+  double FastbreakShotShares = 0;
+  double InsideShotShares = 0;
+  double OutsideShotShares = 0;
+  double DriveShotShares = 0;
+
   bool operator==(const GamePlayer&) const = default;
 };
 
@@ -176,6 +186,20 @@ struct GameSide {
   std::array<std::array<std::array<std::int16_t, 4>, 11>, 7> CoverageUsageCounts{};
 
   std::array<GamePlayer, kGameSlots> Players{};
+
+  // ---- play resolution: the side's values for the current play ----
+  std::int16_t OutOfPositionFlags = 0;     // 1 = its ball handler stands far from his positions
+  std::int16_t SideScoringMargins = 0;     // replay-season scoring margin per game
+  std::int16_t SideScheduleStrengths = 0;  // schedule-strength level (college and other games)
+  std::int16_t NoFoulsFlags = 0;           // 1 = the defense is told not to foul
+  // Means over its five on court of their seasons' era averages.
+  double SideEraFieldGoalAttempts = 0;
+  double SideEraTwoPointPct = 0;
+  double SideEraFreeThrowPct = 0;
+  double SideEraThreePointPct = 0;
+  double SideEraPersonalFouls = 0;
+  double SideEraFreeThrowAttempts = 0;
+  double SideEraTurnovers = 0;
 
   bool operator==(const GameSide&) const = default;
 };
@@ -276,17 +300,56 @@ struct PlayState {
   std::int16_t PreviousDefenseSide = 0;
   std::int16_t PeriodSlot = 0;  // Period, or 5 in overtime
 
+  // ---- play resolution: what the chances and weights read and leave ----
+  std::int16_t EraSeason = 0;  // season year of the era lookups (the ball handler's)
+  GameCode ShotRange = "TWO";  // "TWO" or "THREE"
+  std::int16_t DefenderCoverage = 3;  // coverage on the shooter: 1 Off .. 6 Foul
+  std::int16_t BallHandlerUsageLevel = 0;  // usage-over levels 0..3
+  std::int16_t DefenderUsageLevel = 0;
+  std::int16_t MismatchEdge = 0;  // height edge in inches of the ball handler's matchup
+  std::int16_t FastbreakAttackers = 0;
+  std::int16_t FastbreakDefenders = 0;
+  std::int16_t StealerBreakaway = 0;
+  std::int16_t ForcedPassFlag = 0;
+  std::int16_t HalfcourtHeave = 0;
+  std::int16_t HoldBallThree = 0;
+  std::int16_t DoubleTeamCount = 0;    // offensive players on court the defense double-teams
+  std::int16_t DoubleTeamSkipped = 0;  // 1 = the double team does not come on this play
+  std::array<std::int16_t, kCourtPositions> OpenLevels{};  // [offensive court position], 3 = wide open
+  // Passes set up before the play.
+  std::int16_t LobPassMade = 0;
+  std::int16_t PassNamed = 0;
+  std::int16_t InboundsPlay = 0;
+  std::int16_t PassTurnover = 0;
+  std::int16_t PassFoul = 0;
+  std::int16_t BlockOdds = 0;  // a missed shot is blocked one time in this many
+  // The possession's weights (raw, then shares of 1000) and the shot's chances per mille.
+  std::int16_t TurnoverWeight = 0;
+  std::int16_t FoulWeight = 0;
+  std::int16_t ShotWeight = 0;
+  std::int32_t TwoPointChance = 0;
+  std::int32_t ThreePointChance = 0;
+  // Work values the chance and weight routines leave for their callers.
+  double EraAverageRatio = 0;
+  double RawChanceFraction = 0;
+  double LeagueAverageTarget = 0;
+  std::int16_t ChanceShooterSlot = 0;
+  std::int16_t ChanceShooterSide = 0;
+  // Coverage of the shot, elements 1..6 (see FindCoverageFactors).
+  std::array<std::int16_t, 7> CoverageRatings{};
+  std::array<double, 7> CoverageExpected{};
+  std::array<std::int16_t, 7> CoverageWeights{};
+  double TeamFgDefense = 0;
+  double TeamFgDefenseNorm = 23.1;
+
   // ---- the shot as the play runner and the finders leave it for the narration (the play
   // runner clears them for the next play; ResetPlayState leaves them) ----
-  std::int16_t LobPlay = 0;           // the inside or fast-break shot finishes a lob pass
-  std::int16_t AirBall = 0;           // the shot is an air ball
-  std::int16_t DriveShot = 0;         // the shot comes off a drive
-  std::int16_t HalfcourtHeave = 0;    // a last-second heave from far out
-  std::int16_t TwoPointChance = 0;    // made-shot chance of the two, in tenths of a percent
-  std::int16_t DefenderCoverage = 0;  // the shooter's defender: 1 Off .. 5 Deny, 6 Foul
-  std::int16_t MatchupSwitch = 0;     // the defense switched two matchups this possession
-  std::int16_t GoAheadShot = 0;       // late in the game the shot would put the offense ahead
-  std::int16_t TyingShot = 0;         // ... or tie the game
+  std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
+  std::int16_t AirBall = 0;        // the shot is an air ball
+  std::int16_t DriveShot = 0;      // the shot comes off a drive
+  std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
+  std::int16_t GoAheadShot = 0;    // late in the game the shot would put the offense ahead
+  std::int16_t TyingShot = 0;      // ... or tie the game
 
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
@@ -352,6 +415,20 @@ struct CalibrationTallies {
   std::int32_t FastbreakThrees = 0;
 
   bool operator==(const CalibrationTallies&) const = default;
+};
+
+// Running totals of the chances, weights and coverage, kept for the calibration report.
+struct ResolutionTallies {
+  std::array<std::int32_t, 7> DefenseAdjustmentCounts{};  // [shot kind index 0..6]
+  std::array<std::int32_t, 7> DefenseAdjustmentSums{};
+  std::int32_t TeamTurnoverDefenseCount = 0;
+  std::int32_t TeamTurnoverDefenseTotal = 0;
+  std::int32_t FoulAdjustmentCount = 0;
+  std::int32_t FoulAdjustmentTotal = 0;
+  std::int32_t TeamFgDefenseTotal = 0;
+  std::int32_t TeamFgDefenseCount = 0;
+
+  bool operator==(const ResolutionTallies&) const = default;
 };
 
 struct Game {
@@ -520,6 +597,13 @@ struct Game {
 
   // ---- kept across games ----
   CalibrationTallies Calibration;
+
+  // ---- play resolution: engine switches and estimate mode ----
+  std::int16_t EstimateMode = 0;  // 1 while the play-option estimate runs the resolution routines
+  std::int16_t TimeoutFocusTime = 0;  // tenths during which the sides' TimeoutFocuses still apply
+  bool PlayAnalysisShown = false;     // the play-analysis window is open
+  bool DefenseRatingsAdjustment = true;  // an engine setting no window changes
+  ResolutionTallies ResolutionCalibration;
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

@@ -219,9 +219,9 @@ bool StillInjured(const Game& g, const PlayerRecord& player) {
 
 }  // namespace
 
-double LeagueSizeFactorOf(int leagueSizeApplies, int historicalTeamCount, int leagueTeamCount) {
+double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int leagueTeamCount) {
   // A league without teams has no size to compare (and nothing to divide by).
-  if (leagueSizeApplies != 1 || historicalTeamCount == leagueTeamCount || leagueTeamCount == 0) return 1.0;
+  if (proLeagueOnly != 1 || historicalTeamCount == leagueTeamCount || leagueTeamCount == 0) return 1.0;
   return static_cast<double>(historicalTeamCount) / leagueTeamCount * 0.16 + 1;
 }
 
@@ -272,7 +272,7 @@ void InitializeGame(Session& s) {
   g.ManualEntryRefresh = 1;  // rebuild the manual-entry choices
 
   g.LeagueSizeFactor =
-      LeagueSizeFactorOf(s.league.LeagueSizeApplies, s.league.HistoricalTeamCount, s.league.LeagueTeamCount);
+      LeagueSizeFactorOf(s.league.Structure.ProLeagueOnly, s.league.Structure.HistoricalTeamCount, s.league.Structure.LeagueTeamCount);
 
   ResetPlayAndPassState(g);
   g.MixedSeasonLeague = 0;

@@ -426,8 +426,8 @@ TEST(EraCorrection, ALeagueWithoutFreeThrowsEndsTheCorrectionThere) {
 
 TEST(EraCorrection, TurnoversCarryTheLeagueSizeAndClampsAreInclusive) {
   auto s = MakeTestGame();
-  s->league.HistoricalTeamCount = 29;
-  s->league.LeagueTeamCount = 30;
+  s->league.Structure.HistoricalTeamCount = 29;
+  s->league.Structure.LeagueTeamCount = 30;
   Initialize(*s);
   EXPECT_NEAR(s->game.LeagueSizeFactor, 1.1546667, 1e-6);
   EXPECT_EQ(s->game.EraTurnoverFactor, 1.25);  // (0.953 * 1.155)^3 = 1.29, clamped
