@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "narration/NarrationRoutines.h"
+
 namespace zo {
 
 struct Session;
@@ -68,6 +70,8 @@ struct EngineServices {
   Routine MoveUpResult;   // decides itself whether the play is the bring-up step
   Routine BlockDecision;  // a missed "M" or "M3"
   Routine FreeThrowResult;
+  // The describers of the other plays' narration that the shot narration calls.
+  NarrationRoutines Narration = DefaultNarrationRoutines();
 };
 
 // The services of the parts built so far.

@@ -23,6 +23,7 @@
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
+#include "narration/NarrationFlags.h"
 
 namespace zo {
 
@@ -61,6 +62,7 @@ struct GamePlayer {
   std::int16_t ShotKinds = 0;  // 1 inside, 2 outside, 3 three-point
   std::int16_t ShotSpots = 0;  // 101-104 inside, 201-208 outside, 301-309 three-point
   std::int16_t PreferredPositionings = 0;  // 0 Normal, 1 Inside, 2 Outside, 3 Three
+  std::string ShotLocationWords;  // where his shot option is, as the narration says it
   // ---- how the other side's defense plays him (live and standing copies) ----
   std::int16_t InsideCoverages = 3;  // 1 Off, 2 Loose, 3 Normal, 4 Tight, 5 Deny, 6 Foul
   std::int16_t OutsideCoverages = 3;
@@ -104,7 +106,6 @@ struct GamePlayer {
 
   // ---- play runner ----
   std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
-  std::string ShotLocationWords;  // where his shot of this possession comes from, as the narration says it
 
   bool operator==(const GamePlayer&) const = default;
 };
@@ -393,7 +394,6 @@ struct PlayState {
   std::int16_t LightsDelayFlag = 0;
   std::int16_t BringUpLineIndex = 0;
   std::int16_t ShotWavedOff = 0;
-  std::int16_t WhistleSoundQueued = 0;
   std::string ShotTypeText;
   std::int16_t BallBringerPosition = 0;
   std::int16_t MatchupDefenderPosition = 0;  // the defender shown reacting to the play
@@ -406,13 +406,16 @@ struct PlayState {
   std::int16_t FirstHalfPlay = 0;
   std::int16_t TyingShot = 0;    // 1 = a late shot that would tie
   std::int16_t GoAheadShot = 0;  // 1 = a late shot that would put the offense ahead
+  // The shot as the play runner and the finders leave it for the narration.
+  std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
+  std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
-  // used). Every field here starts the play at its default: add a field with its start value
-  // and ResetPlayState() resets it. Nothing that runs before that reset may set one.
-  struct NarrationMemory {
-    bool operator==(const NarrationMemory&) const = default;
-  } Narration;
+  // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
+  // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
+  // may set one.
+  using NarrationMemory = NarrationPlayFlags;
+  NarrationMemory Narration;
 
   bool operator==(const PlayState&) const = default;
 };
@@ -649,6 +652,7 @@ struct Game {
   std::array<GameSide, kGameSides> Sides{};
   PlayState Play;
   PlayByPlayBuffer Lines;
+  NarrationGameState Narration;  // what the narration keeps from play to play
 
   // ---- kept across games ----
   CalibrationTallies Calibration;
