@@ -8,6 +8,7 @@
 #include "data/Random.h"
 #include "data/RosterBlock.h"
 #include "data/Settings.h"
+#include "engine/Game.h"
 #include "teams/FictionNames.h"
 
 namespace zo {
@@ -22,6 +23,13 @@ struct Session {
   // visitor and the home team of a game.
   std::array<RosterBlock, 4> Rosters{};
   std::array<int, 4> SideTeams{};
+  // Per roster block: the record number of the player each slot was read with by the last
+  // team load (0 for a slot it left empty). Saving the team writes such a player back only
+  // while the team still owns his record.
+  std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> LoadedPlayerRecords{};
+
+  // The game being chosen or played.
+  Game game;
 
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);

@@ -2,6 +2,7 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
 #include "season/Schedule.h"
-#include "data/EraTable.h"
 #include "data/GamePlanRecord.h"
 #include "data/PlayerRecord.h"
-#include "data/RulesRecord.h"
 #include "data/TeamRecord.h"
+
+#include "data/EraTable.h"
+#include "data/LeagueStructure.h"
+#include "data/RulesRecord.h"
 
 namespace zo {
 
@@ -33,6 +36,8 @@ struct League {
   std::vector<PlayerRecord> PlayerDatabase;
   int PlayerFileRecords = 0;
   int PlayerCount = 0;
+  // Divisions, conferences and the other values derived from the team table by LoadTeams.
+  LeagueStructure Structure;
 
   // --- rules, calendar, league header values, era table ---
   // Records 1 and 2 of ZORULES; change them here and save them with SaveRules.

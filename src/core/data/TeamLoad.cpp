@@ -1,0 +1,94 @@
+// One team from the league files into a roster block.
+#include "data/TeamLoad.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/Session.h"
+#include "data/LeagueTables.h"
+#include "data/PlayerRepairs.h"
+#include "data/RecordFile.h"
+#include "data/TeamRepairs.h"
+
+namespace zo {
+
+namespace {
+
+constexpr int kFirstSlot = RosterBlock::kFirstSlot;
+constexpr int kLastSlot = RosterBlock::kLastSlot;
+
+void CheckSide(int side) {
+  if (side < 0 || side > 3) throw std::invalid_argument("No roster block " + std::to_string(side) + " (0 to 3).");
+}
+
+// The daily records of the loaded team's players; a record never set up starts empty.
+void ReadDailyRecords(Session& session, int side, int team) {
+  RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
+  RecordFile daily(LeagueFile(session.league, kDailyFile), DailyRecord::kFileLength);
+  for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    const PlayerRecord& p = block[k];
+    if (p.TeamNumber != team || p.RecordNumber <= 0) continue;
+    DailyRecord& d = block.DailyRecords[static_cast<std::size_t>(k)];
+    daily.Read(p.RecordNumber, d);
+    d.SetUpIfNeeded();
+  }
+}
+
+}  // namespace
+
+void LoadTeam(Session& session, int side, int team) {
+  if (team < 1 || team > kLeagueTeamSlots) return;
+  CheckSide(side);
+  League& league = session.league;
+  RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
+  auto& loaded = session.LoadedPlayerRecords[static_cast<std::size_t>(side)];
+
+  for (int k = kFirstSlot; k <= kLastSlot; ++k) block.InactivePlayerFlags[static_cast<std::size_t>(k)] = 0;
+
+  TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
+  {
+    RecordFile teams(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
+    teams.Read(team, t);
+  }
+  t.RefreshWinLossCopies();
+  {
+    RecordFile plans(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
+    plans.Read(team, league.GamePlans[static_cast<std::size_t>(team)]);
+  }
+
+  RepairTeamAndGamePlan(session, side, team);
+
+  for (int k = kFirstSlot; k <= kLastSlot; ++k) block.PlayerNicknames[static_cast<std::size_t>(k)].clear();
+
+  {
+    RecordFile players(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+      const auto slot = static_cast<std::size_t>(k);
+      std::int16_t& entry = t.Roster[slot - 1];
+      loaded[slot] = 0;
+      if (entry <= 0) {
+        // An empty roster slot holds nothing: no leftover of a team loaded earlier into the
+        // block can be shown, played or saved as this team's.
+        block.Players[slot] = PlayerRecord{};
+        block.DailyRecords[slot] = DailyRecord{};
+        block.ShootingForms[slot] = 0;
+        block.DateUnavailable[slot] = 0;
+        continue;
+      }
+      players.Read(entry, block.Players[slot]);
+      if (block.Players[slot].TeamNumber != 0) {
+        loaded[slot] = block.Players[slot].RecordNumber;
+        RepairPlayerFirstGroup(session, side, k, team);
+        RepairPlayerSecondGroup(session, side, k, team);
+      } else {
+        entry = 0;  // a deleted or blank record: the team no longer lists it
+      }
+    }
+  }
+
+  ReadDailyRecords(session, side, team);
+  SettleGameAvailability(session, side, team);
+  CompleteRosterAfterLoad(session, side, team);
+}
+
+}  // namespace zo

@@ -1,0 +1,15 @@
+#pragma once
+// The repairs a team load makes to a team record and its game plan: fields introduced by
+// later versions get their defaults once (behind marker bytes), and values that older files,
+// other tools or hand edits left out of range are mended at every load.
+
+namespace zo {
+
+struct Session;
+
+// Repairs team `team` in `TeamTable` and its game plan in `GamePlans`, in memory. Runs while
+// roster block `side` still holds what it held before the load (the first computer game plan
+// is drawn from it). `team` must be 1..720.
+void RepairTeamAndGamePlan(Session& session, int side, int team);
+
+}  // namespace zo

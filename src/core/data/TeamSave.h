@@ -1,0 +1,37 @@
+#pragma once
+// Saving one loaded team back to the league files: its game plan, the players of its roster
+// block, its team record and the players' daily records.
+#include <string>
+
+namespace zo {
+
+struct Session;
+
+struct SaveTeamResult {
+  enum class Status {
+    Saved,
+    NoTeam,                     // team number 0: nothing to save
+    RefusedChampionshipGame,    // a championship game is open: nothing written
+  };
+  Status status = Status::Saved;
+  // For a refusal: the text the caller shows the user, so no change is lost unseen.
+  std::string message;
+
+  bool saved() const { return status == Status::Saved; }
+};
+
+// The message of a save refused while a championship game is open.
+inline constexpr const char* kSaveRefusedChampionshipMessage =
+    "The team cannot be saved while a championship game is being played. "
+    "Your changes are kept until the game is over; save them then.";
+
+// `SaveTeam`: writes team `team` (1..720) with the players of roster block `side` (0..3), as
+// `LoadTeam` put them there and possibly changed since. Writes nothing and says why when
+// `team` is 0, or while a championship game of the schedule is open; the caller shows the
+// message of a refusal. A player read by the last load is written back only while his
+// record still belongs to the team in the player file, so a stale block never overwrites a
+// player another team has taken. Throws std::invalid_argument for a block or team number out
+// of range and FileError when a file cannot be written.
+[[nodiscard]] SaveTeamResult SaveTeam(Session& session, int side, int team);
+
+}  // namespace zo

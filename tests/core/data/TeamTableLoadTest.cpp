@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "app/Session.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/RecordFile.h"
+#include "data/TeamTableLoad.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+
+using namespace zo;
+
+namespace {
+
+struct Team {
+  int slot;
+  int year = 2000;
+  const char* type = "P";
+  int wins = 0;
+};
+
+std::vector<TeamRecord> Table(std::initializer_list<Team> teams) {
+  std::vector<TeamRecord> table(kTeamTableSize);
+  for (const auto& t : teams) {
+    auto& r = table[static_cast<std::size_t>(t.slot)];
+    r.InLeague = 1;
+    r.SeasonYear = static_cast<std::int16_t>(t.year);
+    r.TeamType = t.type;
+    r.Wins = static_cast<std::int16_t>(t.wins);
+  }
+  return table;
+}
+
+}  // namespace
+
+TEST(LeagueStructure, DivisionsOfTheSlotsAndTheirOrder) {
+  LeagueStructure s = DeriveLeagueStructure(Table({}));
+  const std::pair<int, int> cases[] = {{12, 1}, {13, 2}, {432, 36}, {433, 1}, {440, 1}, {441, 2}, {720, 36}};
+  for (auto [slot, division] : cases) EXPECT_EQ(s.TeamDivisions[static_cast<std::size_t>(slot)], division) << slot;
+  EXPECT_EQ(s.DivisionOrderTeams[1], 1);
+  EXPECT_EQ(s.DivisionOrderTeams[12], 12);
+  EXPECT_EQ(s.DivisionOrderTeams[13], 433);
+  EXPECT_EQ(s.DivisionOrderTeams[20], 440);
+  EXPECT_EQ(s.DivisionOrderTeams[21], 13);
+  EXPECT_EQ(s.DivisionOrderTeams[720], 720);
+}
+
+TEST(LeagueStructure, SeasonsAndHistoricalLeagueSize) {
+  struct Case {
+    std::vector<Team> teams;
+    int mixed, proOnly, historical;
+  };
+  const Case cases[] = {
+      {{{1, 1984}, {2, 1996}}, 1, 1, 29},
+      {{{1, 1996}, {2, 1996}}, 0, 1, 29},
+      {{{1, 2024}, {2, 2024}}, 0, 1, 30},
+      {{{1, 1955}, {2, 1960}}, 1, 1, 8},
+      {{{1, 2000, "C"}}, 0, 0, 0},
+      {{{1, 2000, "A"}, {2, 2000}}, 0, 0, 0},
+      {{}, 0, 1, 11},
+      {{{1, 1950}}, 0, 1, 11},
+      {{{1, 2150}, {2, 2000}}, 1, 1, 30},  // a season beyond 2100 is still a season
+  };
+  for (const auto& c : cases) {
+    auto table = Table({});
+    for (const auto& t : c.teams) table[static_cast<std::size_t>(t.slot)] = Table({t})[static_cast<std::size_t>(t.slot)];
+    LeagueStructure s = DeriveLeagueStructure(table);
+    EXPECT_EQ(s.MixedSeasonLeague, c.mixed) << c.teams.size();
+    EXPECT_EQ(s.ProLeagueOnly, c.proOnly) << c.teams.size();
+    EXPECT_EQ(s.HistoricalTeamCount, c.historical) << c.teams.size();
+    EXPECT_EQ(s.LeagueTeamCount, static_cast<int>(c.teams.size()));
+  }
+}
+
+TEST(LeagueStructure, ConferencesSplitTheDivisionsInUse) {
+  // Divisions 1, 2, 5, 6 in use: 1 and 2 form conference 1.
+  LeagueStructure s = DeriveLeagueStructure(Table({{1}, {13}, {49}, {61}, {62}}));
+  EXPECT_EQ(s.DivisionsInUseCount, 4);
+  for (int slot : {1, 12, 13, 433, 441}) EXPECT_EQ(s.TeamConferences[static_cast<std::size_t>(slot)], 1) << slot;
+  for (int slot : {25, 49, 61, 720}) EXPECT_EQ(s.TeamConferences[static_cast<std::size_t>(slot)], 2) << slot;
+  EXPECT_EQ(s.TeamsPerDivision, 1);
+  EXPECT_EQ(s.EqualDivisionSizes, 0);  // division 6 holds two
+  EXPECT_EQ(s.DivisionTeamCounts[6], 2);
+
+  // Divisions 1, 2, 3: only division 1 is in conference 1.
+  s = DeriveLeagueStructure(Table({{1}, {13}, {25}}));
+  EXPECT_EQ(s.TeamConferences[1], 1);
+  EXPECT_EQ(s.TeamConferences[13], 2);
+  EXPECT_EQ(s.TeamConferences[25], 2);
+  EXPECT_EQ(s.EqualDivisionSizes, 1);
+
+  // One division in use: every non-college slot in conference 1; a college slot keeps its division.
+  s = DeriveLeagueStructure(Table({{1, 2000, "P", 3}, {2}}));
+  EXPECT_EQ(s.DivisionsInUseCount, 1);
+  EXPECT_EQ(s.TeamConferences[700], 1);
+  EXPECT_EQ(s.TeamsPerDivision, 2);
+  EXPECT_EQ(s.DivisionHasGames[1], 1);
+  EXPECT_EQ(s.DivisionHasGames[2], 0);
+
+  auto table = Table({});
+  table[73].TeamType = "C";  // not a league team, but a college slot
+  s = DeriveLeagueStructure(table);
+  EXPECT_EQ(s.TeamConferences[73], 7);
+  EXPECT_EQ(s.TeamConferences[1], 2);  // no league team at all
+  EXPECT_EQ(s.TeamsPerDivision, 1);
+}
+
+TEST(TeamTableLoad, TestLeagueStructureAndRepairs) {
+  auto league = test::BuildTestLeague({.teams = 6});
+  auto owned = std::make_unique<Session>();  // too large for the stack
+  Session& session = *owned;
+  test::OpenTestLeague(session, league);
+  // Older values in three slots: a league team without an abbreviation, of an impossible
+  // season and without colours; a free slot with a strange type and too many real wins.
+  League& l = session.league;
+  ReadTeamTable(l);
+  TeamRecord& odd = l.TeamTable[static_cast<std::size_t>(league.teams[4])];
+  odd.City = "Springfield";
+  odd.Abbreviation = "";
+  odd.AbbreviationMarker = TeamRecord::kAbbreviationDone;
+  odd.SeasonYear = 1900;
+  odd.BackColor = 0;
+  odd.ForeColor = 0;
+  l.TeamTable[300].TeamType = "Q";
+  l.TeamTable[300].RealWins = 121;
+  l.TeamTable[300].RealRecordMarker = TeamRecord::kRealRecordDone;
+  SaveTeams(l);
+
+  LoadTeams(l);
+  EXPECT_EQ(l.Structure.LeagueTeamCount, 6);
+  EXPECT_EQ(l.Structure.DivisionsInUseCount, 2);
+  for (int i = 0; i < 6; ++i) {
+    const int slot = league.teams[static_cast<std::size_t>(i)];
+    EXPECT_EQ(l.Structure.TeamConferences[static_cast<std::size_t>(slot)], i < 3 ? 1 : 2) << slot;
+  }
+  EXPECT_EQ(odd.Abbreviation, "Spr");
+  EXPECT_EQ(odd.SeasonYear, 2013);
+  EXPECT_EQ(odd.BackColor, 16777215);
+  EXPECT_EQ(odd.ForeColor, 0);
+  EXPECT_EQ(l.TeamTable[300].TeamType, "P");
+  EXPECT_EQ(l.TeamTable[300].RealWins, 0);
+  EXPECT_EQ(Trim(l.TeamTable[1].Abbreviation), "Bos");  // derived from city and season once
+  EXPECT_EQ(l.GamePlans[200].ComputerCoachMarker, GamePlanRecord::kComputerCoachDone);
+
+  // What the load stored is stored once: a second load writes nothing.
+  const std::string teams = test::LeagueFileBytes(league, "ZOTEAMS");
+  const std::string plans = test::LeagueFileBytes(league, "ZOgameplan");
+  LoadTeams(l);
+  EXPECT_EQ(teams, test::LeagueFileBytes(league, "ZOTEAMS"));
+  EXPECT_EQ(plans, test::LeagueFileBytes(league, "ZOgameplan"));
+}
+
+TEST(TeamTableLoad, RepairsWithoutAWriteStayInMemory) {
+  auto folder = test::FreshFolder("teams");
+  League l;
+  l.LeagueFolder = folder.string() + "/";
+  LoadTeams(l);  // every marker is now stored
+  l.TeamTable[7].InLeague = 1;
+  l.TeamTable[7].SeasonYear = 1900;
+  l.TeamTable[7].Wins = 3;
+  ASSERT_TRUE(WriteTeamRecord(l, 7));
+
+  LoadTeams(l);
+  EXPECT_EQ(l.TeamTable[7].SeasonYear, 2013);
+  RecordFile f(LeagueFile(l, kTeamFile), TeamRecord::kFileLength);
+  EXPECT_EQ(f.Read<TeamRecord>(7).SeasonYear, 1900);
+}
+
+TEST(TeamTableLoad, AnEmptyLeagueFolderGetsFullFiles) {
+  auto folder = test::FreshFolder("empty");
+  League l;
+  l.LeagueFolder = folder.string() + "/";
+  LoadTeams(l);
+  EXPECT_EQ(std::filesystem::file_size(folder / "ZOTEAMS"), 720u * TeamRecord::kFileLength);
+  EXPECT_EQ(std::filesystem::file_size(folder / "ZOgameplan"), 719u * GamePlanRecord::kFileLength + RecordBytes<GamePlanRecord>());
+  EXPECT_EQ(l.Structure.LeagueTeamCount, 0);
+  EXPECT_EQ(l.GamePlans[720].ComputerGm, 1);
+  EXPECT_EQ(l.TeamTable[720].SplitRecordsMarker, TeamRecord::kSplitRecordsDone);
+}
