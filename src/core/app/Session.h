@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "app/FrontPageState.h"
 #include "data/League.h"
 #include "data/Random.h"
 #include "data/RosterBlock.h"
@@ -30,6 +31,9 @@ struct Session {
 
   // The game being chosen or played.
   Game game;
+
+  // The front page's state, rebuilt by `SetNews` and read by the painter and other windows.
+  FrontPageState frontPage;
 
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);
