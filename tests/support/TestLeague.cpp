@@ -260,6 +260,12 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   // Rules.
   league.RulesRecord.LeagueName = o.college ? "Test College League" : "Test League";
   league.RulesRecord.PeriodsPerGame = o.college ? 2 : 4;
+  league.RulesRecord.MinutesPerPeriod = o.college ? 20 : 12;
+  league.RulesRecord.ThreePointShot = 1;
+  league.RulesRecord.FoulLimit1 = o.college ? 7 : 5;
+  league.RulesRecord.PenaltyShots1 = 2;
+  league.RulesRecord.FoulOutLimit = o.college ? 5 : 6;
+  league.RulesRecord.ShotClockSeconds = o.college ? 30 : 24;
   league.RulesRecord.ScheduleFile = out.scheduleFile;
   league.RulesRecord.DivisionNames[0] = "East";
   league.RulesRecord.DivisionNames[1] = "West";

@@ -9,7 +9,9 @@
 #include "data/Random.h"
 #include "data/RosterBlock.h"
 #include "data/Settings.h"
+#include "engine/EngineServices.h"
 #include "engine/Game.h"
+#include "engine/GameView.h"
 #include "teams/FictionNames.h"
 
 namespace zo {
@@ -29,9 +31,6 @@ struct Session {
   // while the team still owns his record.
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> LoadedPlayerRecords{};
 
-  // The game being chosen or played.
-  Game game;
-
   // The front page's state, rebuilt by `SetNews` and read by the painter and other windows.
   FrontPageState frontPage;
 
@@ -39,6 +38,17 @@ struct Session {
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);
 
   RandomSource& rng() { return *random; }
+
+  // The game being chosen or played (sides 1 and 2 play roster blocks 1 and 2).
+  Game game;
+  // How the engine reaches the screen and waits: a game screen sets its own; without one the
+  // session has the headless view and pacer (no screen work, no waits).
+  GameView* view = nullptr;
+  Pacer* pacer = nullptr;
+  GameView& gameView() { return view ? *view : NullGameView::Instance(); }
+  Pacer& gamePacer() { return pacer ? *pacer : NoWaitPacer::Instance(); }
+  // Routines of later engine parts (empty until built; a call of an empty one is skipped).
+  EngineServices services = DefaultEngineServices();
 };
 
 }  // namespace zo

@@ -18,7 +18,7 @@ constexpr int kLastSlot = RosterBlock::kLastSlot;
 
 bool ChampionshipGameOpen(const Session& session) {
   const League& league = session.league;
-  if (session.game.GameSessionOpen != "Y") return false;
+  if (!session.game.GameSessionOpen) return false;
   int i = league.ScheduleIndex;
   if (i <= 0 || i >= static_cast<int>(league.ScheduleTable.size())) return false;
   return TrimView(league.ScheduleTable[static_cast<std::size_t>(i)].GameType) == "C";

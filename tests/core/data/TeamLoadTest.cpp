@@ -178,7 +178,7 @@ TEST_F(TeamLoadTest, SaveRefusedWhileAChampionshipGameIsOpenAndSaysSo) {
   session.league.ScheduleTable.resize(3);
   session.league.ScheduleTable[2].GameType = "C";
   session.league.ScheduleIndex = 2;
-  session.game.GameSessionOpen = "Y";
+  session.game.GameSessionOpen = true;
 
   const Files before = Files::Of(league);
   SaveTeamResult r = SaveTeam(session, 1, team);
@@ -194,7 +194,7 @@ TEST_F(TeamLoadTest, SaveRefusedWhileAChampionshipGameIsOpenAndSaysSo) {
   };
   const Case saves[] = {{"Y", 2, "R"}, {"N", 2, "C"}, {"Y", 0, "C"}, {"Y", 7, "C"}};  // 7: past the table
   for (const auto& c : saves) {
-    session.game.GameSessionOpen = c.open;
+    session.game.GameSessionOpen = std::string(c.open) == "Y";
     session.league.ScheduleIndex = c.index;
     session.league.ScheduleTable[2].GameType = c.type;
     EXPECT_TRUE(SaveTeam(session, 1, team).saved()) << c.open << c.index << c.type;

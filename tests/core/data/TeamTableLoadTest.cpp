@@ -182,3 +182,18 @@ TEST(TeamTableLoad, AnEmptyLeagueFolderGetsFullFiles) {
   EXPECT_EQ(l.GamePlans[720].ComputerGm, 1);
   EXPECT_EQ(l.TeamTable[720].SplitRecordsMarker, TeamRecord::kSplitRecordsDone);
 }
+
+TEST(TeamTableLoad, CollegeTestLeague) {
+  auto league = test::BuildTestLeague({.teams = 3, .playersPerTeam = 10, .college = true, .seasonYear = 1995});
+  auto owned = std::make_unique<Session>();
+  Session& session = *owned;
+  test::OpenTestLeague(session, league);
+  LoadTeams(session.league);
+  const LeagueStructure& s = session.league.Structure;
+  EXPECT_EQ(s.ProLeagueOnly, 0);
+  EXPECT_EQ(s.HistoricalTeamCount, 0);
+  EXPECT_EQ(s.TeamConferences[static_cast<std::size_t>(league.teams[2])], 2);  // its division
+  EXPECT_EQ(session.league.TeamTable[1].SeasonYear, 1995);
+  EXPECT_EQ(session.league.TeamTable[1].TeamType, "C");
+  EXPECT_EQ(session.league.RulesRecord.PeriodsPerGame, 2);
+}

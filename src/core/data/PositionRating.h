@@ -1,0 +1,13 @@
+#pragma once
+// A player's defensive value at one court position, 0..10: his outside and inside defense
+// ratings blended by how much the position defends inside, lowered when the position is not
+// one of his listed positions.
+#include "data/PlayerRecord.h"
+
+namespace zo {
+
+// `CalculatePositionRating` for `player` at court position `position` (1 point guard ..
+// 5 center); 0 for any other position.
+double CalculatePositionRating(const PlayerRecord& player, int position);
+
+}  // namespace zo

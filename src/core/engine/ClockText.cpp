@@ -1,0 +1,62 @@
+#include "engine/ClockText.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ResolutionCommon.h"
+
+namespace zo {
+
+std::string GameClockText(int tenths, bool displayTenths) {
+  // The callers keep the play time within the clock; a negative moment would print nonsense.
+  int t = tenths < 0 ? 0 : tenths;
+  int m = t / 600;
+  int s = (t - 600 * m) / 10;
+  int n = t - 600 * m - 10 * s;
+  // Without tenths the last second stays on the clock until it reaches zero.
+  if (!displayTenths && s == 0 && n > 0) s = 1;
+
+  std::string minutes = m == 0 ? std::string() : std::to_string(m) + ":";
+  std::string seconds = s < 10 ? "0" + std::to_string(s) : std::to_string(s);
+
+  if (displayTenths) {
+    if (m < 2) return minutes + seconds + "." + std::to_string(n);
+    return minutes + seconds;
+  }
+  if (m == 0) return ":" + seconds;
+  return minutes + seconds;
+}
+
+std::string FormatGameClock(const Session& s) {
+  return GameClockText(s.game.GameClock - s.game.PlayTime, Rules(s).DisplayTenths != 0);
+}
+
+void DescribeInjuryOnPlay(Session& s, std::string_view playerName, int side) {
+  PlayByPlayBuffer& lines = s.game.Lines;
+  for (std::string& text : lines.PlayByPlayLines) text.clear();
+  for (std::string& text : lines.PlayByPlaySpeechLines) text.clear();
+  lines.PlayByPlaySpeechCodes.fill(0);
+  // The stoppage's lines are the play's only lines, from line 1.
+  lines.PlayByPlayLineCount = 0;
+
+  static constexpr std::string_view kRemarks[] = {
+      " was hurt on the play", " is down",   " is injured", " is hurt", " appears to be injured",
+      " appears to be hurt",   " is in pain", " is injured", " is hurt", " is hurt"};
+  RandomSource& rng = s.rng();
+  int remark = rng.RandomNumber(10);
+  std::string text(playerName);
+  text += kRemarks[std::clamp(remark, 1, 10) - 1];
+  int line = lines.OpenLine(text);
+  int phrased = rng.RandomNumber(5);
+  if (phrased == 1) lines.SetCurrent(std::string(playerName) + " " + NarrationPhrase(s, 243, "is hurting"));
+  lines.LineEventCodes[static_cast<std::size_t>(line)] = 71;
+  lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)] = 71;
+  lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)] = Left(lines.Text(line), 100);
+  lines.LineSides[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(side);
+
+  int timeout = lines.OpenLine("Injury timeout");
+  lines.LineSides[static_cast<std::size_t>(timeout)] = static_cast<std::int16_t>(side);
+  lines.LineSoundCodes[static_cast<std::size_t>(timeout)] = 22;
+}
+
+}  // namespace zo

@@ -1,0 +1,11 @@
+#include "engine/Game.h"
+
+#include "data/RecordFile.h"
+
+namespace zo {
+
+bool TeamGameLine::operator==(const TeamGameLine& other) const {
+  return EncodeRecord(static_cast<const StatLine&>(*this)) == EncodeRecord(static_cast<const StatLine&>(other));
+}
+
+}  // namespace zo

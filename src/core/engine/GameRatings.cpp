@@ -1,0 +1,137 @@
+#include "engine/GameRatings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/NumText.h"
+#include "data/PositionRating.h"
+#include "engine/GameAccess.h"
+
+namespace zo {
+
+double PositionFit(int primary, int secondary, int spot, int p, bool traditionalPositions) {
+  double fit = 0;  // each test overrides the one before
+  if (primary == p) fit = 1.02;
+  if (secondary == p) fit = 0.9;
+  if (spot == p) fit = 0.7;
+  if (traditionalPositions && p >= 1 && p <= 4) {
+    const int first = p <= 2 ? 1 : 3;
+    auto inPair = [&](int position) { return position == first || position == first + 1; };
+    if (inPair(spot)) fit = 0.7;
+    if (inPair(secondary)) fit = 0.9;
+    if (inPair(primary)) fit = 1.01;
+  }
+  return fit;
+}
+
+int UsageLevel(const Session& s, int side, int slot) {
+  const RulesRecord& rules = Rules(s);
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const StatLine& real = player.Stats[0];
+  const StatLine& replay = player.Stats[1];
+  int level = 0;
+  if ((real.Games < rules.UsageExemptGames || rules.UsageExemptGames == 0) && real.Games >= 1) {
+    const double ratio = (replay.Games + 1.0) / real.Games;
+    for (int k = 1; k <= 3; ++k)
+      if (ratio > (100.0 + rules.UsagePenaltyGames[static_cast<std::size_t>(k - 1)]) / 100.0) level = k;
+  }
+  if ((real.Minutes < rules.UsageExemptMinutes * 100 || rules.UsageExemptMinutes == 0) && real.Minutes >= 1) {
+    const double ratio = (s.game.Player(side, slot).PlayingTimes / 600.0 + replay.Minutes) / real.Minutes;
+    for (int k = 1; k <= 3; ++k)
+      if (k > level && ratio > (100.0 + rules.UsagePenaltyMinutes[static_cast<std::size_t>(k - 1)]) / 100.0)
+        level = k;
+  }
+  if (rules.UsageExemptMinutesPerGame != 0) {
+    const double perGame = replay.Games > 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0.0;
+    if (perGame < rules.UsageExemptMinutesPerGame) level = 0;
+  }
+  return level;
+}
+
+namespace {
+
+int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
+// The rebounding rating of a big man guarding a player set up outside loses a point.
+bool DrawnOutside(const Session& s, int side, int p, const PlayerRecord& player) {
+  if (p < 4 || player.PrimaryPosition <= 3) return false;
+  const int opponent = OtherSide(side);
+  const int oppSlot = OnCourt(s, opponent, p);
+  return s.game.Player(opponent, oppSlot).ShotKinds > 1;
+}
+
+}  // namespace
+
+void CalculateGameRatings(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  const bool traditional = rules.TraditionalPositions == 1;
+  const bool fatigue = rules.FatiguePenalties == 1;
+  for (int side = 1; side <= 2; ++side) {
+    GameSide& gs = g.Side(side);
+    // Sums kept wide; stored once per side.
+    int offense = 0, forceTurnover = 0, passing = 0, defRebound = 0, offRebound = 0;
+    int outsideOffense = 0, insideOffense = 0, fastbreak = 0;
+    double outsideDefense = 0, insideDefense = 0;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, side, p);
+      if (slot == 0) continue;  // an empty position adds nothing
+      const PlayerRecord& player = SidePlayer(s, side, slot);
+      const GamePlayer& gp = g.Player(side, slot);
+      double fit = PositionFit(player.PrimaryPosition, player.SecondaryPosition, player.SpotPosition, p, traditional);
+      if (g.GameMode != "E") {
+        int level = UsageLevel(s, side, slot);
+        if (!g.GameSessionOpen) level = gp.UsageOverLevels;
+        if (level > 0) fit *= 1 - 0.05 * std::pow(static_cast<double>(level), 1.5);
+      }
+      const double fullLoss = 2 * (1 - fit), halfLoss = 1 - fit;
+
+      offense = Whole(offense + player.OffenseRating - fullLoss);
+      outsideDefense += CalculatePositionRating(player, p) - fullLoss;
+      forceTurnover += Whole(player.ForceTurnoverRating - fullLoss);
+      int inside = player.DefenseInsideRating;
+      if (p <= 2) inside = std::min(inside, 3);
+      else if (p == 3) inside = std::min(inside, 5);
+      insideDefense += Whole(inside - fullLoss);
+
+      int pass = player.PassingRating;
+      if (p == 2) {
+        pass = std::min(pass, 5);
+        if (player.PrimaryPosition == 1) pass = std::min(pass, 4);
+      } else if (p >= 3) {
+        pass = std::min(pass, 4);
+        if (player.PrimaryPosition == 1) pass = std::min(pass, 3);
+      }
+      if (player.PrimaryPosition == p && pass < player.PassingRating) pass = player.PassingRating;
+      passing += Whole(pass - halfLoss);
+
+      static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
+      const bool drawnOutside = DrawnOutside(s, side, p, player);
+      int def = Whole(std::min<int>(player.DefensiveReboundRating, kReboundCap[p]) - halfLoss);
+      if (drawnOutside) --def;
+      if (fatigue && gp.PlayerEnergy <= 35) --def;
+      if (fatigue && gp.PlayerEnergy <= 70) --def;
+      defRebound += def;
+      int off = Whole(std::min<int>(player.OffensiveReboundRating, kReboundCap[p]) - halfLoss);
+      if (drawnOutside) --off;
+      if (fatigue && gp.PlayerEnergy <= 50) --off;
+      offRebound += off;
+
+      outsideOffense += player.OutsideRating;
+      insideOffense += player.InsideRating;
+      fastbreak += player.FastbreakRating;
+    }
+    gs.TeamOffenseRatings = Saturate<std::int16_t>(offense);
+    gs.TeamOutsideDefenseRatings = std::max(outsideDefense, 0.0);
+    gs.TeamForceTurnoverRatings = Saturate<std::int16_t>(std::max(forceTurnover, 0));
+    gs.TeamInsideDefenseRatings = std::max(insideDefense, 0.0);
+    gs.OnCourtPassingRatings = Saturate<std::int16_t>(std::max(passing, 0));
+    gs.OnCourtDefensiveReboundRatings = Saturate<std::int16_t>(std::max(defRebound, 0));
+    gs.OnCourtReboundRatings = Saturate<std::int16_t>(std::max(offRebound, 0));
+    gs.TeamOutsideOffenseRatings = Saturate<std::int16_t>(outsideOffense);
+    gs.TeamInsideOffenseRatings = Saturate<std::int16_t>(insideOffense);
+    gs.TeamFastbreakRatings = Saturate<std::int16_t>(std::max(fastbreak, 0));
+  }
+}
+
+}  // namespace zo

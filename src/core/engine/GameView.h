@@ -1,0 +1,83 @@
+#pragma once
+// How the headless engine reaches a screen. The engine never draws, plays or asks anything
+// itself: it calls a GameView, which the Qt game screen implements and NullGameView answers
+// with nothing (instant games, tests). Every call has a do-nothing default, so a view only
+// overrides what it shows. Waits go through a Pacer: the screen's waits run the event loop
+// with a timer, the headless one returns at once.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zo {
+
+struct Session;
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  // ---- whole screen ----
+  // Redraws the whole game screen for the current state and prompted side.
+  virtual void RefreshGameScreen(const Session&) {}
+  // Redraws the scoreboard from the game state.
+  virtual void DisplayScoreboard(const Session&) {}
+
+  // ---- narration panel ----
+  // Shows the current play's narration lines (game.Lines) at the chosen pace with their sounds,
+  // speech and animation; paced waits go through the session's Pacer.
+  virtual void ShowPlayByPlay(Session&) {}
+  // Empties and hides the narration labels and their icons.
+  virtual void ResetNarrationPanel() {}
+  // Empties the list of earlier plays' lines.
+  virtual void ClearReplayList() {}
+  // Hides the replay frame (at the start of each recorded play).
+  virtual void HideReplayFrame() {}
+  // Empties the pop-up play-result caption.
+  virtual void ClearPlayResultPopup() {}
+
+  // ---- prompts and controls ----
+  // The prompt line above the play buttons, repainted at once.
+  virtual void SetPrompt(std::string_view) {}
+  virtual void SetShotClockVisible(bool) {}
+  virtual void SetStrategyEnabled(bool) {}
+  virtual void SetContinueEnabled(bool) {}
+  virtual void SetPlayFramesVisible(bool) {}  // the offense and defense play frames
+  virtual void HidePauseButton() {}
+  // Shows the green "Start" button of a watched computer game; StartButtonShown() stays true
+  // until the user presses it.
+  virtual void ShowStartButton() {}
+  virtual bool StartButtonShown() const { return false; }
+  // Gives the play buttons their normal colour and, when `markEnabled`, paints the enabled
+  // ones green (the choices a human may press).
+  virtual void ColorPlayButtons(bool markEnabled) {}
+  // Fills the manual-entry lists for the current state.
+  virtual void DisplayManualEntryChoices(Session&) {}
+  // The play time typed into the manual-entry panel, in seconds (as typed; may be empty).
+  virtual std::string ManualEntryTimeText() const { return {}; }
+};
+
+// The view of instant games and tests: shows nothing, asks nothing.
+class NullGameView final : public GameView {
+ public:
+  // A shared stateless instance for sessions that have no view of their own.
+  static NullGameView& Instance();
+};
+
+class Pacer {
+ public:
+  virtual ~Pacer() = default;
+  // Waits about `milliseconds` (paced narration, animation frames, the pause between plays).
+  virtual void Wait(int milliseconds) = 0;
+  // Waits while `condition` holds (a button still shown), keeping the screen responsive.
+  virtual void WaitWhile(const std::function<bool()>& condition) = 0;
+};
+
+// The headless pacer: every wait returns at once.
+class NoWaitPacer final : public Pacer {
+ public:
+  void Wait(int) override {}
+  void WaitWhile(const std::function<bool()>&) override {}
+  static NoWaitPacer& Instance();
+};
+
+}  // namespace zo

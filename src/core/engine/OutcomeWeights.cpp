@@ -1,0 +1,657 @@
+#include "engine/OutcomeWeights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/ResolutionCommon.h"
+
+namespace zo {
+
+using namespace resolution;
+
+namespace {
+
+using Weight = std::int16_t;
+
+void Times(Weight& w, double f) { w = Round16(w * f); }
+void Divide(Weight& w, double f) { w = Round16(w / f); }
+
+// ---- rules the turnover and foul weights share ----
+
+// Re-expresses the weight from the ball handler's era in the game's era.
+void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
+  PlayState& play = c.play;
+  play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
+  const EraTable& table = EraTableOf(c.s, c.handler);
+  play.EraAverageRatio = EraRow(table, play.EraSeason).*field;
+  int reference = 0;
+  switch (c.rules.GameEra) {
+    case 1: case 6: reference = 1995; break;
+    case 2: reference = 1955; break;
+    case 3: reference = 1965; break;
+    case 4: reference = 1975; break;
+    case 5: reference = 1985; break;
+    case 7: reference = 2005; break;
+    default: break;
+  }
+  if (reference != 0) play.LeagueAverageTarget = EraRow(table, reference).*field;
+  // A season without this average leaves the weight as it is.
+  if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
+}
+
+// Two players of different seasons on the court at once.
+void SeasonPair(PlayPeople& c, Weight& w, double f) {
+  if (c.g.EstimateMode != 0) return;
+  int p = c.rng.RandomNumber(5);
+  int q = c.rng.RandomNumber(5);
+  const PlayerRecord& a = SidePlayer(c.s, c.off, PlayerSlot(OnCourt(c.s, c.off, p)));
+  const PlayerRecord& b = SidePlayer(c.s, c.off, PlayerSlot(OnCourt(c.s, c.off, q)));
+  if (a.SeasonYear != b.SeasonYear) Times(w, f);
+}
+
+// The usage-over levels of the ball handler and his defender.
+void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
+  int level = c.play.BallHandlerUsageLevel;
+  if (level >= 1) Times(w, 1 + a * std::pow(level, 1.5));
+  level = c.play.DefenderUsageLevel;
+  if (level >= 1) Times(w, 1 + d * std::pow(level, 1.5));
+}
+
+// Fatigue of the ball handler and his defender.
+void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
+  if (c.rules.FatiguePenalties != 1) return;
+  int e = c.handlerGame.PlayerEnergy;
+  if (e <= 79) Times(w, 1 + a * (80 - e));
+  e = c.defenderGame.PlayerEnergy;
+  if (e <= 79) Times(w, 1 + d * (80 - e));
+}
+
+// Whole-number steps with the sides' out-of-position flags.
+void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
+  w = Whole16(w + sOff * static_cast<long long>(c.offSide.OutOfPositionFlags * w) * 2);
+  w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
+}
+
+// How much the ball handler is used, per thousand.
+double UsageScale(PlayPeople& c) {
+  const StatLine& r = Real(c.handler);
+  std::int32_t n = Round32(0.93 * (r.FieldGoalsAttempted - r.ThreesAttempted) + 0.99 * r.ThreesAttempted + r.Turnovers +
+                           r.FreeThrowsAttempted);
+  return n / 1000.0;
+}
+
+// His share of three-point attempts.
+double ThreeShare(PlayPeople& c) {
+  const StatLine& r = Real(c.handler);
+  return r.ThreesAttempted / (r.FieldGoalsAttempted + 1.0);
+}
+
+// The value of his shot mix.
+double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
+  const GamePlayer& h = c.handlerGame;
+  double v = cR * h.OffensiveReboundShotShares + cI * h.InsideShotShares + cD * h.DriveShotShares +
+             cO * h.OutsideShotShares + fastbreakTerm;
+  v = (1 - t) * v;
+  return v - 40 * t;
+}
+
+// His shooting ratings against the average, weighted by his shot mix.
+void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
+  const GamePlayer& h = c.handlerGame;
+  const PlayerRecord& p = c.handler;
+  a = Round16(a - (1 - t) * h.InsideShotShares * (p.InsideRating - 5.7) * k);
+  a = Round16(a - (1 - t) * h.OutsideShotShares * (p.OutsideRating - 5.5) * k);
+  a = Round16(a - (1 - t) * h.DriveShotShares * (p.DriveRating - 5) * k);
+  a = Round16(a - (p.ThreeRating - 5.5) * t * k);
+}
+
+// Pulls the weight towards the ball handler's real rate when his replay rate runs off.
+void RealRateDraw(PlayPeople& c, Weight& w, double x) {
+  if (IsDraftTeam(c.offTeam)) {
+    float r = c.rng.Next();
+    if (1.05 + 0.15 * r < x) return Times(w, 0.9);
+    r = c.rng.Next();
+    if (0.95 - 0.15 * r > x) Times(w, 1.1);
+    return;
+  }
+  float r = c.rng.Next();
+  if (1 + 0.15 * r < x) return Times(w, 0.8);
+  r = c.rng.Next();
+  if (1 + 0.07 * r < x) return Times(w, 0.9);
+  r = c.rng.Next();
+  if (1 - 0.15 * r > x) return Times(w, 1.2);
+  r = c.rng.Next();
+  if (1 - 0.07 * r > x) Times(w, 1.1);
+}
+
+// A league game of the blended era fits the weight to the era and to the real rate.
+void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
+  if (!(c.g.GameMode == "L" && c.g.EstimateMode == 0 && c.rules.GameEra == 0 && c.g.MixedSeasonLeague == 0)) return;
+  Times(w, factor);
+  const StatLine& real = Real(c.handler);
+  const StatLine& replay = Replay(c.handler);
+  if (replay.FieldGoalsAttempted > 10 && replay.*stat > 10 && real.FieldGoalsAttempted > 50 && real.*stat > 10) {
+    double realRate = static_cast<double>(real.*stat) / real.FieldGoalsAttempted;
+    double replayRate = static_cast<double>(replay.*stat) / replay.FieldGoalsAttempted;
+    RealRateDraw(c, w, replayRate / realRate);
+  }
+}
+
+// Never below a hundredth of the shot weight.
+void Floor(PlayPeople& c, Weight& w) {
+  if (c.play.ShotWeight * 0.01 > w) w = Round16(c.play.ShotWeight * 0.01);
+}
+
+// The factor tables of the turnover and the foul weight.
+struct Column {
+  double insideOutside, insideThree, outside, threeInside, threeOutside;  // not his shot
+  double neutralVisitor, neutralHome;                                    // home court
+  double noFouls;                                                        // told not to foul
+  double college, other;                                                 // league types (ABA below)
+  double women;                                                          // women's teams
+};
+constexpr Column kTurnoverColumn{1.4, 1.8, 1.4, 1.8, 1.4, 1.03, 0.97, 0.25, 1.35, 1.25, 1.3};
+constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85, 0.8};
+
+// The ball handler takes a shot he was not set up for.
+void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
+  const GameCode& kind = c.g.PlayKind;
+  int preferred = c.handlerGame.PreferredShotKinds;
+  if (kind == "INSIDE") {
+    if (preferred == 2) Times(w, col.insideOutside);
+    else if (preferred == 3) Times(w, col.insideThree);
+  } else if (kind == "OUTSIDE") {
+    if (preferred == 1 || preferred == 3) Times(w, col.outside);
+  } else if (kind == "THREE") {
+    if (preferred == 1) Times(w, col.threeInside);
+    else if (preferred == 2) Times(w, col.threeOutside);
+  }
+}
+
+// Home court.
+void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
+  if (c.g.NeutralCourt) return;
+  if (c.off == 1) Times(w, col.neutralVisitor);
+  else if (c.off == 2) Times(w, col.neutralHome);
+}
+
+// League types and women's teams: the offense team's factor multiplies, the defense team's divides.
+double LeagueTypeFactor(const TeamRecord& t, bool turnover, const Column& col) {
+  if (t.TeamType == "A") {
+    if (!turnover) return 0.9;
+    return t.SeasonYear < 1970 ? 1.2 : t.SeasonYear <= 1972 ? 1.15 : 1.1;
+  }
+  if (t.TeamType == "C") return col.college;
+  if (t.TeamType == "O") return col.other;
+  return 1.0;
+}
+void LeagueTypes(PlayPeople& c, Weight& w, bool turnover, const Column& col) {
+  if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
+  if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
+}
+void SexStep(PlayPeople& c, Weight& w, const Column& col) {
+  if (c.offTeam.Sex == "W") Times(w, col.women);
+  if (c.defTeam.Sex == "W") Divide(w, col.women);
+}
+
+bool BothDraftTeams(const Session& s) { return IsDraftTeam(SideTeam(s, 1)) && IsDraftTeam(SideTeam(s, 2)); }
+
+bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
+
+}  // namespace
+
+void FindShotWeight(Session& s) {
+  PlayPeople c(s);
+  PlayState& play = c.play;
+  const StatLine& real = Real(c.handler);
+
+  Weight w = real.FieldGoalsAttempted;
+  Times(w, 1.005);
+  if (IsCollege(c.handler)) Times(w, 0.97);
+
+  // The attempts of his era against the game's.
+  play.EraAverageRatio = EraOf(s, c.handler, play.EraSeason).Fga;
+  play.LeagueAverageTarget = (s.game.Side(1).SideEraFieldGoalAttempts + s.game.Side(2).SideEraFieldGoalAttempts) / 2;
+  if (play.EraAverageRatio != 0) w = Round16(play.LeagueAverageTarget / play.EraAverageRatio * w);
+  if (w < 10) w = 10;
+
+  if (BothDraftTeams(s)) Times(w, 1.05);
+
+  // The offense rating of the five on court, only for a busy shooter.
+  double r = c.offSide.TeamOffenseRatings;
+  double x = 0;
+  if (r < 240) x = (r - 240) * 0.4;
+  if (r > 260) x = (r - 260) * 0.4;
+  if ((r < 240 || r > 260) && !IsDraftTeam(c.offTeam)) x = (x + 3) / 4;
+  x = std::clamp(x, -30.0, 30.0);
+  if (w > 300) w = Round16(w + x);
+
+  // Blowouts: the leader shoots less, the trailer more.
+  int margin = std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores);
+  int b = c.rng.RandomNumber(10);
+  int cc = c.rng.RandomNumber(3);
+  if (s.game.EstimateMode == 0 && margin >= 15 && (margin >= (7 + cc) * s.game.Period || margin >= 15 + b))
+    Times(w, c.offSide.GameScores > c.defSide.GameScores ? 0.95 : 1.05);
+
+  // The focus of a recent timeout.
+  if (s.game.TimeoutFocusTime >= 1) {
+    const std::string& of = c.offSide.TimeoutFocuses;
+    if (of != "None" && !of.empty()) Times(w, of == "Offense" ? 1.05 : 0.95);
+    const std::string& df = c.defSide.TimeoutFocuses;
+    if (df != "None" && !df.empty() && df != "Pressure") Times(w, df == "Defense" ? 0.95 : 1.05);
+  }
+  play.ShotWeight = w;
+}
+
+void FindTurnoverWeight(Session& s) {
+  PlayPeople c(s);
+  PlayState& play = c.play;
+  Game& g = s.game;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& h = c.handler;
+  const StatLine& real = Real(h);
+  const GameCode& kind = g.PlayKind;
+
+  Weight w = Round16((g.FgaGoalFactor + 1) * real.Turnovers / 2);
+  Times(w, 0.8);
+  if (h.SeasonYear <= 1990) Times(w, 1.06);
+  else if (h.SeasonYear >= 2021) Times(w, 0.96);
+  if (IsCollege(h)) {
+    Times(w, 1.1);
+    if (h.SeasonYear >= 2015) Times(w, 1.25);
+  }
+
+  // Late in the game, on one play in five and throughout the last period.
+  int a = c.rng.RandomNumber(5);
+  if (g.EstimateMode == 0 && (a == 1 || g.Period == rules.PeriodsPerGame)) {
+    if (c.offTeam.Wins + c.offTeam.Losses >= 5) w = Round16((1 - c.offSide.SideScoringMargins * 0.003) * w);
+    int m = c.offSide.GameScores - c.defSide.GameScores;
+    int upper = c.rng.RandomNumber(10);
+    if (m <= 15 + upper) {
+      int lower = c.rng.RandomNumber(10);
+      if (m >= -15 - lower) {
+        int ahead = c.rng.RandomNumber(6);
+        if (m >= 3 + ahead) {
+          Times(w, 1.25);
+        } else {
+          int behind = c.rng.RandomNumber(6);
+          if (m <= -3 - behind) Times(w, 0.75);
+        }
+      }
+    }
+    // What a player is paid against his team's record.
+    if (rules.GameEra == 0 && g.MixedSeasonLeague == 0 && !IsDraftTeam(SideTeam(s, 1)) && !IsDraftTeam(SideTeam(s, 2))) {
+      for (int side : {c.off, c.def}) {
+        const TeamRecord& team = SideTeam(s, side);
+        int games = team.Wins + team.Losses;
+        int q = c.rng.RandomNumber(5);
+        double winPct = g.Side(side).SideWinPercentages;
+        if (winPct > 0 && games >= 5 + q) {
+          int p = c.rng.RandomNumber(5);
+          const PlayerRecord& player = SidePlayer(s, side, PlayerSlot(OnCourt(s, side, p)));
+          double u = std::min(player.Salary / (Real(player).Minutes + 1.0) / 6.5, 0.9);
+          double f = std::clamp(std::pow(u / winPct, 1.1), 0.95, 1.05);
+          if (side == c.off) Times(w, f);
+          else Divide(w, f);
+        }
+      }
+    }
+  }
+
+  if (h.SeasonYear <= 1954) Times(w, 1.05);
+
+  // The defense's turnover forcing: the five on court, then the man on the ball.
+  double force = c.defSide.TeamForceTurnoverRatings;
+  w = Round16(force / 26 * w);
+  double base = std::max(force / 5, 1.0);
+  double spread = c.defSide.DefenseTypes == 0 ? 4.2 : 6.2;
+  w = Round16(w * (c.defender.ForceTurnoverRating + spread) / (base + spread));
+
+  SeasonPair(c, w, 1.1);
+  if (w < 1) w = 1;
+  UsageLevels(c, w, 0.08, -0.06);
+
+  ResolutionTallies& tallies = g.ResolutionCalibration;
+  tallies.TeamTurnoverDefenseCount += 1;
+  tallies.TeamTurnoverDefenseTotal += c.defSide.TeamForceTurnoverRatings;
+
+  // College and other teams whose five come from different seasons.
+  if (c.offTeam.TeamType == "O" || c.offTeam.TeamType == "C") {
+    int first = SidePlayer(s, c.off, PlayerSlot(OnCourt(s, c.off, 1))).SeasonYear;
+    bool mixed = false;
+    for (int p = 2; p <= 5; ++p)
+      if (SidePlayer(s, c.off, PlayerSlot(OnCourt(s, c.off, p))).SeasonYear != first) mixed = true;
+    if (mixed) {
+      Times(w, 1.4);
+      if (s.league.Structure.LeagueTeamCount > 30) Times(w, 1.4);
+    }
+  }
+
+  // The offense rating of the five on court.
+  double r = c.offSide.TeamOffenseRatings;
+  double f = 1;
+  if (r < 240) f = 1 + (240 - r) * 0.0035;
+  if (r > 260) f = 1 - (r - 260) * 0.0035;
+  if ((r < 240 || r > 260) && !IsDraftTeam(c.offTeam)) f = (f + 3) / 4;
+  Times(w, std::clamp(f, 0.7, 1.3));
+
+  if (BothDraftTeams(s)) {
+    Times(w, 1.03);
+    if (s.league.Structure.LeagueTeamCount <= 24) Times(w, 1.03);
+    if (s.league.Structure.LeagueTeamCount <= 12) Times(w, 1.03);
+  }
+
+  ShotKindMismatch(c, w, kTurnoverColumn);
+  NeutralCourtStep(c, w, kTurnoverColumn);
+  if (c.defSide.NoFoulsFlags == 1) Times(w, kTurnoverColumn.noFouls);
+  if (c.defSide.StealFoulFlags == 1) Times(w, 1.2);
+  LeagueTypes(c, w, true, kTurnoverColumn);
+  SexStep(c, w, kTurnoverColumn);
+
+  if (rules.AlternateReality == 1) {
+    w = Round16((h.AlternateRealityFactors[2] + 20) / 30.0 * w);
+    w = Round16((c.defender.AlternateRealityFactors[1] + 20) / 30.0 * w);
+  }
+
+  // Strength of schedule between college or other teams.
+  if ((c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O") || (c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C")) {
+    int d = c.offSide.SideScheduleStrengths - c.defSide.SideScheduleStrengths;
+    static constexpr double kStronger[] = {1.0, 0.95, 0.9, 0.85, 0.8, 0.75, 0.7, 0.65};  // d = 0..7
+    static constexpr double kWeaker[] = {1.0, 1.05, 1.05, 1.15, 1.2, 1.25, 1.3, 1.35};   // d = 0..-7
+    if (d > 0) Times(w, kStronger[std::min(d, 7)]);
+    else if (d < 0) Times(w, kWeaker[std::min(-d, 7)]);
+  }
+
+  int available = c.defSide.AvailablePlayerCounts;
+  if (available <= 2) Times(w, 0.2);
+  else if (available <= 5) Times(w, 0.5);
+  else if (available == 6) Times(w, 0.9);
+
+  if (g.TimeoutFocusTime >= 1) {
+    const std::string& of = c.offSide.TimeoutFocuses;
+    if (of != "None" && !of.empty()) Times(w, of == "Offense" ? 0.95 : 1.05);
+    const std::string& df = c.defSide.TimeoutFocuses;
+    if (df != "None" && !df.empty()) Times(w, df == "Pressure" ? 1.15 : df == "Defense" ? 1.05 : 0.95);
+  }
+
+  EraStep(c, w, &EraSeasonRecord::Turnovers, &GameSide::SideEraTurnovers);
+  if (c.offTeam.SeasonYear < 1973 && c.defTeam.SeasonYear > 1973) Times(w, 0.85);
+  if (w < 5) w = 5;
+  Fatigue(c, w, 0.007, -0.007);
+  OutOfPosition(c, w, +1, -1);
+
+  // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
+  Weight adj = 0;
+  double scale = UsageScale(c);
+  if (IsShotPlay(kind)) {
+    switch (play.DefenderCoverage) {
+      case 1: adj = -60; break;
+      case 2: adj = -30; break;
+      case 4: adj = 30; break;
+      case 5: adj = 60; break;
+      default: break;
+    }
+    int type = c.defSide.DefenseTypes;
+    if (type >= 1 && type <= 3) {
+      adj = Whole16(adj - 20);
+      if (type == 2 && kind == "INSIDE") adj = Whole16(adj - 40);
+    }
+    // Help by play kind: DRIVE, INSIDE, OUTSIDE, THREE.
+    static constexpr int kHelp[5][4] = {
+        {0, 0, 0, 0}, {30, 60, -40, -80}, {-40, -80, 30, 60}, {40, 80, -60, -120}, {-60, -120, 40, 80}};
+    int help = c.defSide.HelpDefenses;
+    int column = kind == "DRIVE" ? 0 : kind == "INSIDE" ? 1 : kind == "OUTSIDE" ? 2 : 3;
+    if (help >= 1 && help <= 4) adj = Whole16(adj + kHelp[help][column]);
+    static constexpr int kPressure[] = {0, 70, 40, 70, 100};
+    int pressure = c.defSide.DefensePressures;
+    if (pressure >= 1 && pressure <= 4) adj = Whole16(adj + kPressure[pressure]);
+    if (c.defenderGame.SafeDefenseFlags == 1) adj = Whole16(adj - 100);
+    static constexpr int kPace[] = {100, 40, 0, 40, 100, 0, 20};
+    int pace = c.offSide.OffensePaces;
+    if (pace >= 0 && pace <= 6) adj = Whole16(adj + kPace[pace]);
+    if (play.UsePlayNow == 1) adj = Whole16(adj + 20);
+  }
+  double t = ThreeShare(c);
+  RatingTerms(c, adj, t, 1.5);
+  int lead = play.FastbreakAttackers - play.FastbreakDefenders;
+  double kindValue = 0;
+  if (play.ShotRange == "THREE") {
+    kindValue = -40;
+  } else if (kind == "OFFREB") {
+    kindValue = 45;
+  } else if (kind == "INSIDE") {
+    kindValue = 50;
+  } else if (kind == "DRIVE") {
+    kindValue = 35;
+  } else if (kind == "OUTSIDE") {
+    kindValue = -50;
+  } else if (kind == "FASTBREAK") {
+    static constexpr double kBreak[] = {0.1, -0.3, -0.7, -0.8, -0.9};
+    if (lead >= 0 && lead <= 4) kindValue = kBreak[lead] * w;
+  }
+  double mix = ShotMix(c, t, 45, 50, 35, -50, -5 * lead * c.handlerGame.FastbreakShotShares);
+  adj = Round16(adj + kindValue);
+  adj = Round16(adj - mix);
+
+  const TeamRecord& t1 = SideTeam(s, 1);
+  const TeamRecord& t2 = SideTeam(s, 2);
+  if (t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear) {
+    double cs = ConferenceStrength(s, t1.SeasonYear);
+    switch (ConferenceOf(s, c.off)) {
+      case 1: adj = Round16(adj - (cs - 0.5) * 10); break;
+      case 2: adj = Round16(adj - (1 - cs - 0.5) * 10); break;
+      default: break;
+    }
+    switch (ConferenceOf(s, c.def)) {
+      case 1: adj = Round16(adj + (cs - 0.5) * 10); break;
+      case 2: adj = Round16(adj + (1 - cs - 0.5) * 10); break;
+      default: break;
+    }
+  }
+
+  // Three stock defenses known for taking the ball away.
+  if (c.defTeam.TeamType == "P") {
+    struct Named {
+      std::string_view city;
+      int season;
+    };
+    static constexpr Named kNamed[] = {{"New York", 1992}, {"Chicago", 1992}, {"Los Angeles L", 2009}};
+    std::string_view city = TrimView(c.defTeam.City);
+    for (const Named& n : kNamed)
+      if (city == n.city && c.defTeam.SeasonYear == n.season) Times(w, 1.05);
+  }
+  adj = Round16(adj * scale);
+  w = Whole16(w + adj);
+
+  if (g.ForcedPlayerPosition >= 1 && g.ForcedPlayerPosition != play.BallHandlerPosition) Times(w, 1.2);
+  LeagueGameFit(c, w, g.EraTurnoverFactor, &StatLine::Turnovers);
+  Floor(c, w);
+  play.TurnoverWeight = w;
+}
+
+void FindFoulWeight(Session& s) {
+  PlayPeople c(s);
+  PlayState& play = c.play;
+  Game& g = s.game;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& h = c.handler;
+  const StatLine& real = Real(h);
+  const GameCode& kind = g.PlayKind;
+  const bool defenderInFoulTrouble =
+      rules.FoulOutLimit != 0 && ThisGame(c.defender).PersonalFouls + 1 >= rules.FoulOutLimit;
+
+  // The era's personal fouls per free-throw attempt.
+  double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
+  double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
+  double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
+  int year = std::max<int>(h.SeasonYear, 1946);
+  double t = ThreeShare(c);
+
+  Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
+  w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
+  Times(w, 0.9);
+  if (h.SeasonYear <= 1990) Times(w, 1.03);
+  if (defenderInFoulTrouble) Times(w, 0.95);
+
+  // A driver who lives at the line.
+  int minutesDraw = c.rng.RandomNumber(1000);
+  if ((kind == "DRIVE" || kind == "INSIDE") && real.Minutes > 1000 + minutesDraw) {
+    float r = c.rng.Next();
+    if (0.25 + 0.15 * r < real.FreeThrowsAttempted / (real.Minutes + 1.0)) Times(w, 2.5);
+  }
+
+  if (h.SeasonYear <= 1960) Times(w, 0.8);
+  else if (h.SeasonYear <= 1969) Times(w, 0.86);
+  else if (h.SeasonYear <= 1973) Times(w, 0.91);
+  else if (h.SeasonYear <= 1979) Times(w, 0.96);
+
+  if (h.FastbreakRating == 10 && h.DriveRating == 10) {
+    Times(w, 0.9);
+    if (h.PassingRating == 10) Times(w, 0.9);
+  }
+  if (c.offTeam.TeamType == "A" && h.SeasonYear == 1972) Times(w, 0.8);
+  LeagueTypes(c, w, false, kFoulColumn);
+  SexStep(c, w, kFoulColumn);
+  SeasonPair(c, w, 0.9);
+
+  // Rebounders draw fewer fouls, except in eras with many misses.
+  double q = 0.07;
+  if (!IsCollege(h)) {
+    const EraSeasonRecord& pro = EraRow(s.league.ProEraTable, year);
+    q = 0.07 - ((pro.Fga - pro.Fgm) - 45.3) * 0.005;
+    if (q < -0.03) q = 0.01;
+  }
+  w = Round16(w - real.Rebounds * q);
+
+  UsageLevels(c, w, -0.06, 0.08);
+
+  // Three-point shooters draw fewer fouls, heavy ones a few more.
+  const EraSeasonRecord& own = EraOf(s, h, year);
+  if (rules.ThreePointShot == 1 && real.ThreesAttempted >= 10) {
+    Times(w, 0.95);
+    double eraShare = own.ThreesAttempted / (own.Fga + 0.1);
+    double share = real.ThreesAttempted / (real.FieldGoalsAttempted + 0.1);
+    if (eraShare > 0.1 && share > 0.1) {
+      if (eraShare + 0.1 < share) Times(w, 1.1);
+      if (eraShare + 0.15 < share) Times(w, 1.1);
+    }
+  }
+
+  // Good free-throw shooters draw fewer fouls.
+  double ft = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
+  double eraFt = own.Ftm / (own.Fta + 0.1);
+  if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
+  for (int k = 1; k <= 5; ++k)
+    if (ft > eraFt + 0.071 + 0.2 * k) Times(w, 0.99);
+
+  if (IsCollege(h)) Times(w, 1.01);
+  if (rules.PeriodsPerGame == 4) Times(w, g.Period == 1 ? 0.91 : 1.03);
+  if (BothDraftTeams(s)) Times(w, 0.95);
+  EraStep(c, w, &EraSeasonRecord::PersonalFouls, &GameSide::SideEraPersonalFouls);
+  if (IsCollege(h)) {
+    Times(w, 1.2);
+    if (h.SeasonYear >= 2015) Times(w, 1.1);
+  }
+  if (IsDraftTeam(c.offTeam)) Times(w, 0.9);
+
+  // The defense's team fouls.
+  int teamFouls = c.defSide.TeamFouls;
+  for (int limit : {5, 7, 9}) {
+    int r = c.rng.RandomNumber(3);
+    if (teamFouls > limit + r) Times(w, limit == 5 ? 0.7 : limit == 7 ? 0.4 : 0.2);
+    else Times(w, 1.02);
+  }
+
+  // Late in the game the margin decides how hard the defense plays.
+  if (g.Period >= rules.PeriodsPerGame) {
+    int d = std::abs(c.defSide.GameScores - c.offSide.GameScores);
+    if (d > 25) Times(w, 0.3);
+    else if (d >= 21) Times(w, 0.5);
+    else if (d >= 16) Times(w, 0.7);
+    else if (d >= 11) Times(w, 0.9);
+    else Times(w, 1.05);
+  }
+
+  ShotKindMismatch(c, w, kFoulColumn);
+  NeutralCourtStep(c, w, kFoulColumn);
+  if (c.defSide.NoFoulsFlags == 1) Times(w, kFoulColumn.noFouls);
+
+  if (g.Period == rules.PeriodsPerGame) {
+    int d = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+    if (d > 25 && g.GameClock < 1200) Times(w, 0.5);
+    if (d > 20 && g.GameClock < 900) Times(w, 0.5);
+    if (d > 15 && g.GameClock < 600) Times(w, 0.5);
+    if (d > 10 && g.GameClock < 200) Times(w, 0.5);
+  }
+
+  // How often the five defenders foul, against their eras.
+  double committed = 0;
+  double expected = 0;
+  for (int p = 1; p <= 5; ++p) {
+    int slot = OnCourt(s, c.def, p);
+    if (slot <= 0) continue;
+    const PlayerRecord& d = SidePlayer(s, c.def, PlayerSlot(slot));
+    if (d.SeasonYear <= 0) continue;
+    expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
+    bool onBall = slot == c.defenderSlot;
+    double k = c.defSide.DefenseTypes == 0 ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
+    committed += Real(d).PersonalFouls / (Real(d).Minutes + 1.0) * k;
+  }
+  // No defender to measure leaves the weight as it is.
+  Times(w, expected != 0 ? committed / expected : 1.0);
+
+  Fatigue(c, w, -0.005, 0.005);
+  OutOfPosition(c, w, -1, +1);
+
+  // The adjustment for coverage, pressure and shot mix, scaled by his usage.
+  Weight adj = 0;
+  double scale = UsageScale(c);
+  if (IsShotPlay(kind)) {
+    switch (play.DefenderCoverage) {
+      case 1: adj = -100; break;
+      case 2: adj = -70; break;
+      case 4: adj = 20; break;
+      case 5: adj = 50; break;
+      case 6: {
+        adj = 900;
+        int r = c.rng.RandomNumber(300);
+        if (g.Period >= rules.PeriodsPerGame && g.GameClock < 50 + r) adj = 995;
+        break;
+      }
+      default: break;
+    }
+    static constexpr int kPressure[] = {0, 60, 40, 80, 100};
+    int pressure = c.defSide.DefensePressures;
+    if (pressure >= 1 && pressure <= 4) adj = Whole16(adj + kPressure[pressure]);
+    ResolutionTallies& tallies = g.ResolutionCalibration;
+    tallies.FoulAdjustmentCount += 1;
+    tallies.FoulAdjustmentTotal += adj;
+    if (c.defenderGame.SafeDefenseFlags == 1) adj = Round16(adj * 0.3);
+    if (defenderInFoulTrouble) adj = Whole16(adj - 50);
+  }
+  double kindValue = 0;
+  if (play.ShotRange == "THREE") kindValue = -40;
+  else if (kind == "OFFREB") kindValue = 25;
+  else if (kind == "INSIDE") kindValue = 30;
+  else if (kind == "DRIVE") kindValue = 25;
+  else if (kind == "OUTSIDE") kindValue = -30;
+  double mix = ShotMix(c, t, 25, 30, 25, -30, 0);
+  adj = Round16(adj + kindValue);
+  adj = Round16(adj - mix);
+  RatingTerms(c, adj, t, 0.5);
+  adj = Round16(adj * scale);
+  w = Whole16(w + adj);
+
+  Floor(c, w);
+  if (rules.FoulOutLimit > 0 && g.EstimateMode == 0) {
+    if (c.defSide.AvailablePlayerCounts <= 6) w = 0;
+    else if (c.defSide.AvailablePlayerCounts == 7) Times(w, 0.3);
+  }
+  LeagueGameFit(c, w, g.EraFoulFactor, &StatLine::FreeThrowsAttempted);
+  if (g.EstimateMode == 0 && g.GameClock < 30) w = 0;
+  play.FoulWeight = w;
+}
+
+}  // namespace zo

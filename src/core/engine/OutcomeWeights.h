@@ -1,0 +1,15 @@
+#pragma once
+// How strongly the current possession leans towards a shot, a turnover and a drawn foul:
+// three whole-number weights of the ball handler (`BallHandlerSlot` of `OffenseSide`) against
+// his defender, left in `ShotWeight`, `TurnoverWeight` and `FoulWeight` of the current play.
+// The play set-up turns them into shares of 1000. A real play calls the shot weight first,
+// then the turnover and the foul weight, which both use the shot weight as their floor.
+namespace zo {
+
+struct Session;
+
+void FindShotWeight(Session& s);
+void FindTurnoverWeight(Session& s);
+void FindFoulWeight(Session& s);
+
+}  // namespace zo

@@ -1,0 +1,87 @@
+#pragma once
+// The narration line buffer of the play being recorded: up to 50 lines with their per-line
+// codes (sides, sounds, events, speech, ball positions, animation cues). It is one play deep
+// and reused from play to play: clearing keeps every text's storage, so an instant game
+// allocates nothing here once the first plays have warmed it up.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zo {
+
+struct PlayByPlayBuffer {
+  // Lines 1..50 are the play's lines; entry 0 is never shown.
+  static constexpr int kMaxLines = 50;
+  // The per-line code arrays reach entry 100 (a few writers set codes past the last line).
+  static constexpr int kCodeEntries = 101;
+
+  // The number of the last line opened (0 = none yet); lines 1..PlayByPlayLineCount are shown.
+  std::int16_t PlayByPlayLineCount = 0;
+  std::array<std::string, kMaxLines + 1> PlayByPlayLines{};
+  // The spoken form of each line (filled by the writers that speak a line, then by the
+  // presentation).
+  std::array<std::string, kCodeEntries> PlayByPlaySpeechLines{};
+  std::array<std::uint8_t, kCodeEntries> PlayByPlaySpeechCodes{};
+  std::array<std::int16_t, kCodeEntries> LineSides{};  // 1 or 2: the team colours of the line
+  std::array<std::int16_t, kCodeEntries> LineSoundCodes{};
+  std::array<std::int16_t, kCodeEntries> LineEventCodes{};
+  std::array<std::int16_t, kCodeEntries> LineCrowdReactions{};
+  std::array<float, kCodeEntries> LineCrowdVolumes{};
+  std::array<std::int16_t, kCodeEntries> PlayByPlayAnimationCodes{};
+  std::array<std::int16_t, kCodeEntries> PlayByPlayTeamSoundSides{};
+  std::array<std::int16_t, kCodeEntries> PlayByPlayDriveLines{};
+  std::array<std::int16_t, kCodeEntries> PlayByPlayCutLines{};
+  // Marks the line of the toss at a tip-off (where the display runs the tip animation).
+  std::array<std::int16_t, kCodeEntries> PlayByPlayTipLines{};
+
+  // ---- writing ----
+  // Opens the next line with `text` and returns its number. A play never has more than 50
+  // lines: once the buffer is full the text goes to the never-shown entry 0 and 0 is returned,
+  // so a writer that keeps going can never write past the buffer.
+  int OpenLine(std::string_view text = {}) {
+    if (PlayByPlayLineCount >= kMaxLines) {
+      current_ = 0;
+      PlayByPlayLines[0].assign(text);
+      return 0;
+    }
+    current_ = ++PlayByPlayLineCount;
+    PlayByPlayLines[current_].assign(text);
+    return current_;
+  }
+  // The line opened last (0 when none is open or the buffer was full): the line a writer that
+  // "fills the line its caller opened" writes into, and where the line's codes go.
+  int Current() const { return current_; }
+  std::string& CurrentText() { return PlayByPlayLines[current_]; }
+  const std::string& Text(int line) const { return PlayByPlayLines[line]; }
+  // Rewrites the current line in place.
+  void SetCurrent(std::string_view text) { PlayByPlayLines[current_].assign(text); }
+
+  // Ball positions are kept for entries -1..101: one writer family sets the entry after the
+  // line, the other the one before it.
+  std::int16_t& BallPosition(int entry) { return PlayByPlayBallPositions[ClampBall(entry)]; }
+  std::int16_t BallPosition(int entry) const { return PlayByPlayBallPositions[ClampBall(entry)]; }
+
+  // ---- clearing (each caller clears the groups its own step names) ----
+  // The count, the texts, the spoken lines and speech codes, the event codes, the ball
+  // positions and the team sounds.
+  void ClearLines();
+  // The animation cues: animation codes, drive lines, cut lines.
+  void ClearAnimationCues();
+  // The sounds of the lines: sound codes, crowd reactions and their volumes.
+  void ClearSounds();
+  void ClearTipLines() { PlayByPlayTipLines.fill(0); }
+  // Empties the team colours and gives lines 1..upToLine to `side`.
+  void SetLineSides(int side, int upToLine = 30);
+  // Everything.
+  void ClearAll();
+
+  bool operator==(const PlayByPlayBuffer&) const = default;
+
+ private:
+  static int ClampBall(int entry) { return entry < -1 ? 0 : entry > kCodeEntries ? kCodeEntries + 1 : entry + 1; }
+  std::array<std::int16_t, kCodeEntries + 2> PlayByPlayBallPositions{};
+  int current_ = 0;
+};
+
+}  // namespace zo

@@ -1,0 +1,699 @@
+#include "engine/ShotChances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/ResolutionCommon.h"
+
+namespace zo {
+
+using namespace resolution;
+
+namespace {
+
+using Shot = PlayPeople;
+
+// ---- steps both chances share ----
+
+// Tired shooters miss more, tired defenders let more in.
+void Fatigue(Shot& c, std::int32_t& x) {
+  if (c.rules.FatiguePenalties != 1) return;
+  int e = c.handlerGame.PlayerEnergy;
+  if (e <= 79) x = Round32((1 - (80 - e) * 0.002) * x);
+  e = c.defenderGame.PlayerEnergy;
+  if (e <= 79) x = Round32((1 + (80 - e) * 0.002) * x);
+}
+
+// A ball handler far from his positions loses half; the defense's flag gives half back.
+void OutOfPosition(Shot& c, std::int32_t& x) {
+  std::int32_t product = c.g.Side(c.off).OutOfPositionFlags * x;
+  x = Round32(x - product / 2.0);
+  product = c.g.Side(c.def).OutOfPositionFlags * x;
+  x = Round32(product / 2.0 + x);
+}
+
+// The passing of the five on court against the team's usual passing.
+void Passing(Shot& c, std::int32_t& x, bool draftLike) {
+  const GameSide& side = c.g.Side(c.off);
+  if (draftLike) x = Round32((side.OnCourtPassingRatings - 18) * 5.5 + x);
+  else x = Round32((side.OnCourtPassingRatings - side.BaselinePassing) * 2 + x);
+}
+
+// Clutch and score, on one play in five and throughout the last period.
+void ClutchAndScore(Shot& c, std::int32_t& x, double lead, double trail) {
+  int a = c.rng.RandomNumber(5);
+  if (!((a == 1 || c.g.Period == c.rules.PeriodsPerGame) && c.g.EstimateMode == 0)) return;
+  if (c.offTeam.Wins + c.offTeam.Losses >= 5) x = Round32((1 + c.g.Side(c.off).SideScoringMargins * 0.002) * x);
+  if (c.defTeam.Wins + c.defTeam.Losses >= 5) x = Round32((1 - c.g.Side(c.def).SideScoringMargins * 0.002) * x);
+  int m = c.g.Side(c.off).GameScores - c.g.Side(c.def).GameScores;
+  int upper = c.rng.RandomNumber(10);
+  if (m > 15 + upper) return;
+  int lower = c.rng.RandomNumber(10);
+  if (m < -15 - lower) return;
+  int ahead = c.rng.RandomNumber(6);
+  if (m >= 3 + ahead) {
+    x = Round32(x * lead);
+    return;
+  }
+  int behind = c.rng.RandomNumber(6);
+  if (m <= -3 - behind) x = Round32(x * trail);
+}
+
+// The usage-over level of one player: how far his replay season runs past his real one.
+// `storedBeforePerGame`: the stored level replaces the found one before the per-game
+// exemption instead of after it.
+int UsageLevel(Shot& c, const PlayerRecord& p, const GamePlayer& gp, bool storedBeforePerGame) {
+  const RulesRecord& r = c.rules;
+  const StatLine& real = Real(p);
+  const StatLine& replay = Replay(p);
+  int level = 0;
+  bool gamesExempt = (real.Games >= r.UsageExemptGames && r.UsageExemptGames != 0) || real.Games < 1;
+  if (!gamesExempt) {
+    double ratio = (replay.Games + 1) / static_cast<double>(real.Games);
+    for (int k = 1; k <= 3; ++k)
+      if (ratio > (r.UsagePenaltyGames[k - 1] + 100) / 100.0) level = k;
+  }
+  bool minutesExempt =
+      (real.Minutes >= r.UsageExemptMinutes * 100 && r.UsageExemptMinutes != 0) || real.Minutes < 1;
+  if (!minutesExempt) {
+    double ratio = (gp.PlayingTimes / 600.0 + replay.Minutes) / real.Minutes;
+    for (int k = 1; k <= 3; ++k)
+      if (ratio > (r.UsagePenaltyMinutes[k - 1] + 100) / 100.0 && level < k) level = k;
+  }
+  if (storedBeforePerGame && !c.g.GameSessionOpen) level = gp.UsageOverLevels;
+  if (r.UsageExemptMinutesPerGame >= 1) {
+    double perGame = replay.Games < 1 ? 0.0 : static_cast<double>(replay.Minutes) / replay.Games;
+    if (perGame < r.UsageExemptMinutesPerGame) level = 0;
+  }
+  if (!storedBeforePerGame && !c.g.GameSessionOpen) level = gp.UsageOverLevels;
+  return level;
+}
+
+// A shooter used past his real season tires of it; so does his defender.
+void SeasonUsage(Shot& c, std::int32_t& x, bool twoPointShooter) {
+  if (!(!c.g.GameSessionOpen || (c.g.GameMode != "E" && c.rules.UsagePenalties == 1))) return;
+
+  c.play.ChanceShooterSlot = Whole16(c.handlerSlot);
+  c.play.ChanceShooterSide = Whole16(c.off);
+  int level = UsageLevel(c, c.handler, c.handlerGame, twoPointShooter);
+  c.play.BallHandlerUsageLevel = Whole16(level);
+  if (level > 0) x = Round32((1 - std::pow(level, 1.3) * 0.05) * x);
+
+  c.play.ChanceShooterSlot = Whole16(c.defenderSlot);
+  c.play.ChanceShooterSide = Whole16(c.def);
+  level = UsageLevel(c, c.defender, c.defenderGame, false);
+  c.play.DefenderUsageLevel = Whole16(level);
+  if (level > 0) x = Round32((1 + std::pow(level, 1.3) * 0.05) * x);
+}
+
+// The defender is neither the man at the ball handler's spot nor listed there.
+void DefenderOffSpot(Shot& c, std::int32_t& x, int bonus) {
+  int pos = c.play.BallHandlerPosition;
+  if (OnCourt(c.s, c.def, pos) != c.defenderSlot && c.defender.PrimaryPosition != pos &&
+      c.defender.SecondaryPosition != pos && c.defender.SpotPosition != pos)
+    x += bonus;
+}
+
+// The offense rating of the five on court outside its usual band.
+void OffenseRating(Shot& c, std::int32_t& x, double factor, double limit) {
+  double r = c.g.Side(c.off).TeamOffenseRatings;
+  double v = 0;
+  if (r < 240) v = (r - 240) * factor;
+  if (r > 260) v = (r - 260) * factor;
+  if ((r < 240 || r > 260) && !IsDraftTeam(c.offTeam)) v = (v + 3) / 4;
+  v = std::clamp(v, -limit, limit);
+  x = Round32(x + v);
+}
+
+// The six coverage terms of FindCoverageFactors.
+void CoverageTerms(Shot& c, std::int32_t& x, double ratio) {
+  for (int k = 1; k <= 6; ++k)
+    x = Round32((c.play.CoverageExpected[k] - c.play.CoverageRatings[k] * ratio) * c.play.CoverageWeights[k] + x);
+}
+
+// The team field-goal defense against its reference.
+void TeamDefense(Shot& c, std::int32_t& x) { x = Round32((c.play.TeamFgDefenseNorm - c.play.TeamFgDefense) * 5.5 + x); }
+
+// How open the shooter's court position is.
+void OpenLevel(Shot& c, std::int32_t& x) {
+  int k = CourtPositionOf(c.s, c.off, c.handlerSlot);
+  if (k == 0) return;
+  switch (c.play.OpenLevels[static_cast<std::size_t>(k)]) {
+    case 1: x -= 30; break;
+    case 2: x -= 10; break;
+    case 3: x += 10; break;
+    default: x -= 60; break;
+  }
+}
+
+// Hurried and stalled offenses shoot worse.
+void Pace(Shot& c, std::int32_t& x) {
+  switch (c.g.Side(c.off).OffensePaces) {
+    case 0: x -= 40; break;
+    case 1: x -= 20; break;
+    case 3: x -= 20; break;
+    case 4: x -= 40; break;
+    case 6: x -= 20; break;
+    default: break;
+  }
+}
+
+// Quick and last shots late in the clock.
+void QuickAndLastShot(Shot& c, std::int32_t& x) {
+  const GameSide& side = c.g.Side(c.off);
+  int clock = c.g.GameClock;
+  auto late = [&](double f) {
+    if (clock < 1200) x = Round32(x * f);
+    for (int k : {20, 15, 10, 5})
+      if (clock <= k) x = Round32(x * f);
+  };
+  if (side.QuickShotFlags == 1) late(0.9);
+  if (side.LastShotFlags == 1) late(0.95);
+}
+
+// Home court, stronger in games of two halves.
+void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
+  if (c.g.NeutralCourt) return;
+  if (c.off == 1) x -= a;
+  else if (c.off == 2) x += a;
+  if (c.rules.PeriodsPerGame == 2) {
+    if (c.off == 1) x -= b;
+    else if (c.off == 2) x += b;
+  }
+}
+
+// The stronger conference of a pro season.
+void ConferenceStrengthStep(Shot& c, std::int32_t& x, double g, int lo, int hi) {
+  const TeamRecord& t1 = SideTeam(c.s, 1);
+  const TeamRecord& t2 = SideTeam(c.s, 2);
+  if (!(t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear && lo < x && x < hi)) return;
+  double cs = ConferenceStrength(c.s, t1.SeasonYear);
+  switch (ConferenceOf(c.s, c.off)) {
+    case 1: x = Round32((cs - 0.5) * g + x); break;
+    case 2: x = Round32((1 - cs - 0.5) * g + x); break;
+    default: break;
+  }
+  switch (ConferenceOf(c.s, c.def)) {
+    case 1: x = Round32(x - (cs - 0.5) * g); break;
+    case 2: x = Round32(x - (1 - cs - 0.5) * g); break;
+    default: break;
+  }
+}
+
+// Every other offensive man the defense double-teams opens the shooter up.
+void DoubleTeamHelp(Shot& c, std::int16_t& adjustment) {
+  if (!(c.play.DoubleTeamCount >= 1 && c.play.DoubleTeamSkipped != 1)) return;
+  for (int p = 1; p <= 5; ++p) {
+    int slot = OnCourt(c.s, c.off, p);
+    if (slot == c.handlerSlot) continue;
+    const GamePlayer& gp = c.g.Player(c.off, PlayerSlot(slot));
+    bool doubled = (gp.ShotKinds == 1 && gp.InsideDoubleTeams == 1) || (gp.ShotKinds == 2 && gp.OutsideDoubleTeams == 1) ||
+                   (gp.ShotKinds == 3 && gp.ThreeDoubleTeams == 1);
+    if (doubled) adjustment = Whole16(adjustment + 20 * c.play.DoubleTeamCount);
+  }
+}
+
+// Shares of a pair of stat-line counts: made / attempted.
+double Rate(int made, int attempted) { return static_cast<double>(made) / attempted; }
+
+}  // namespace
+
+void FindTwoPointChance(Session& s) {
+  Shot c(s);
+  PlayState& play = c.play;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& p = c.handler;
+  const StatLine& real = Real(p);
+  const StatLine& replay = Replay(p);
+  const GameCode& kind = s.game.PlayKind;
+  const bool college = IsCollege(p);
+
+  // Era normalisation.
+  if (!college && (play.EraSeason == 0 || play.BallHandlerSlot == 0 || c.off == 0)) play.EraSeason = 2017;
+  const EraSeasonRecord& era = EraOf(s, p, play.EraSeason);
+  play.EraAverageRatio = EraTwoPointPct(era);
+  play.RawChanceFraction =
+      (real.FieldGoalsMade - real.ThreesMade) / static_cast<double>(real.FieldGoalsAttempted - real.ThreesAttempted + 1) +
+      s.Rosters[static_cast<std::size_t>(c.off)].ShootingForms[static_cast<std::size_t>(c.handlerSlot)];
+  play.LeagueAverageTarget = (s.game.Side(2).SideEraTwoPointPct + s.game.Side(1).SideEraTwoPointPct) / 2;
+  switch (rules.GameEra) {
+    case 0: break;
+    case 1: play.LeagueAverageTarget = college ? 0.355 : 0.455; break;
+    case 2: case 3: case 4: case 5: case 6: case 7: {
+      static constexpr int kSeasons[] = {1955, 1965, 1975, 1985, 1995, 2005};
+      play.LeagueAverageTarget = EraFieldGoalPct(EraOf(s, p, kSeasons[rules.GameEra - 2]));
+      break;
+    }
+    default: break;
+  }
+  if (c.offTeam.Sex == "W") play.LeagueAverageTarget *= 0.95;
+  if (play.RawChanceFraction > 1) play.RawChanceFraction = 0.3;
+
+  // The chance measured against the era.
+  std::int32_t x;
+  if (play.EraAverageRatio > 0)
+    x = Round32(play.RawChanceFraction / play.EraAverageRatio * 1000 * play.LeagueAverageTarget);
+  else
+    x = Round32(play.RawChanceFraction * 1000);
+  x = Round32(x * 1.03);
+  x = Round32(x - (s.game.FgaGoalFactor - 1) * 30);
+
+  if (college) x -= 14;
+  if (ThisGame(c.defender).PersonalFouls + 1 >= rules.FoulOutLimit && rules.FoulOutLimit != 0)
+    x = Round32(x * 1.02);
+  Fatigue(c, x);
+  OutOfPosition(c, x);
+  if (c.offTeam.SeasonYear == c.defTeam.SeasonYear && p.SeasonYear == 2024) x -= 22;
+  Passing(c, x, c.offTeam.TeamType == "D");
+
+  // A shot the player was not set up for.
+  int preferred = c.handlerGame.PreferredShotKinds;
+  if (kind == "INSIDE" && preferred != 1) {
+    if (preferred == 2) x = Round32(x * 0.95);
+    else if (preferred == 3) x = Round32(x * 0.9);
+  } else if (kind == "OUTSIDE" && preferred != 2) {
+    if (preferred == 1 || preferred == 3) x = Round32(x * 0.95);
+  }
+
+  ClutchAndScore(c, x, 0.94, 1.06);
+  SeasonUsage(c, x, true);
+  DefenderOffSpot(c, x, 4);
+
+  // A player asked to take more of these shots than in real life.
+  play.ShotKindIndex = kind == "INSIDE" ? 1 : kind == "OUTSIDE" ? 2 : kind == "DRIVE" ? 4 : kind == "FASTBREAK" ? 5 : 0;
+  if (play.ShotKindIndex > 0) {
+    int pref = p.OffensePreferences[static_cast<std::size_t>(play.ShotKindIndex - 1)];
+    if (pref == 5) x -= 40;
+    else if (pref == 4) x -= 20;
+  }
+  if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;
+  OffenseRating(c, x, 0.5, 50);
+  TeamDefense(c, x);
+
+  // Alternate reality.
+  if (rules.AlternateReality == 1) {
+    x += (p.AlternateRealityFactors[0] - 10) * 7 + (p.AlternateRealityFactors[1] - 10) * 7;
+    for (int pos = 1; pos <= 5; ++pos) {
+      int slot = OnCourt(s, c.off, pos);
+      if (slot <= 0) continue;  // an empty court position has no player to shift the chance
+      x = Round32(x + (SidePlayer(s, c.off, PlayerSlot(slot)).AlternateRealityFactors[4] - 10) * 0.6);
+    }
+  }
+  if (p.PlayerType == "A") x -= 10;
+
+  // A defense running out of players.
+  int available = s.game.Side(c.def).AvailablePlayerCounts;
+  if (available <= 2) x += 100;
+  else if (available == 3) x += 60;
+  else if (available == 4) x += 50;
+  else if (available == 5) x += 40;
+  else if (available == 6) x += 30;
+
+  if (s.game.Side(c.def).StealFoulFlags == 1) x += 50;
+
+  // Low-percentage eras.
+  float eraFg = EraFieldGoalPct(era);
+  if (eraFg < 0.45) x = Round32(x - (0.45 - eraFg) * 100);
+
+  // College and other teams: strength of schedule.
+  if ((c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O") || (c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C")) {
+    if (c.handler.StrengthOfSchedule == 0 || c.handler.StrengthOfSchedule > 10)
+      c.handler.StrengthOfSchedule = c.offTeam.StrengthOfSchedule;
+    x += (s.game.Side(c.off).SideScheduleStrengths - s.game.Side(c.def).SideScheduleStrengths) * 8;
+  }
+  if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;
+  if (real.FieldGoalsAttempted < 20) x = std::clamp<std::int32_t>(x, 200, 500);
+
+  // Take out the shooter's average kind rating; the kind played puts its own back below.
+  std::int16_t bOffReb = Round16((p.InsideRating - 5.1) * 15 + 49);
+  std::int16_t bInside = Round16((p.InsideRating - 5.7) * 15 + 59);
+  std::int16_t bOutside = Round16((p.OutsideRating - 5.5) * 15 - 98);
+  std::int16_t bDrive = Whole16((p.DriveRating - 5) * 15 - 48);
+  std::int16_t bFastbreak = Round16((p.FastbreakRating - 6.5) * 15 + 140);
+  const GamePlayer& sh = c.handlerGame;
+  x = Round32(x - (bInside * sh.InsideShotShares + bOffReb * sh.OffensiveReboundShotShares +
+                   bOutside * sh.OutsideShotShares + bDrive * sh.DriveShotShares + bFastbreak * sh.FastbreakShotShares));
+
+  // Coverage, with the team-defense ratio held within 0.3..1.7.
+  double q = play.TeamFgDefense == 0 ? 1.0 : std::clamp(play.TeamFgDefenseNorm / play.TeamFgDefense, 0.3, 1.7);
+  CoverageTerms(c, x, q);
+
+  // The rating of this kind of shot.
+  if (kind == "OFFREB") {
+    if (play.OffensiveReboundKind == 1 || play.OffensiveReboundKind == 2) x += bOffReb;
+  } else if (kind == "INSIDE") {
+    x += bInside;
+  } else if (kind == "OUTSIDE") {
+    x += bOutside;
+  } else if (kind == "DRIVE") {
+    x += bDrive;
+  } else if (kind == "FASTBREAK") {
+    x += bFastbreak;
+    switch (play.FastbreakAttackers - play.FastbreakDefenders) {
+      case 0: x = Round32(x * 1.03); break;
+      case 1: x = Round32(x * 1.12); break;
+      case 2: x = Round32(x * 1.27); break;
+      case 3: x = Round32(x * 1.45); break;
+      case 4: x = Round32(x * 1.6); break;
+      default: break;
+    }
+    if (play.StealerBreakaway == 1) x = Round32(x * 1.8);
+  }
+
+  // Inside players finish better.
+  int insidePct = p.RealInsidePct;
+  if (insidePct >= 90) x += 20;
+  else if (insidePct == 70 || insidePct == 80) x += 1;
+  else if (insidePct == 60) x += 5;
+  else if (insidePct <= 40) x -= 10;
+
+  // League types.
+  auto leagueAmount = [](const TeamRecord& t) {
+    if (t.TeamType == "C" || t.TeamType == "O") return 100;
+    if (t.TeamType == "A") return t.SeasonYear < 1970 ? 60 : t.SeasonYear <= 1972 ? 40 : 20;
+    return 0;
+  };
+  x -= leagueAmount(c.offTeam);
+  x += leagueAmount(c.defTeam);
+
+  // Sex.
+  if (c.offTeam.Sex == "W") x = Round32(x * 0.8);
+  else if (c.offTeam.Sex == "M") x = Round32(x * 1.2);
+  if (c.defTeam.Sex == "W") x = Round32(x / 0.8);
+  else if (c.defTeam.Sex == "M") x = Round32(x / 1.2);
+
+  if (kind == "DRIVE" || kind == "INSIDE" || kind == "OUTSIDE") OpenLevel(c, x);
+  Pace(c, x);
+  QuickAndLastShot(c, x);
+  HomeCourt(c, x, 9, 5);
+  ConferenceStrengthStep(c, x, 20, 50, 900);
+
+  // The defense adjustment.
+  std::int16_t d = 0;
+  if (play.ForcedPassFlag == 1) d = 200;
+  int clutchDraw = c.rng.RandomNumber(3000);
+  if (s.game.Period >= rules.PeriodsPerGame && s.game.GameClock < clutchDraw + 600 &&
+      std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores) < 10 && !s.game.PlayAnalysisShown)
+    d = Whole16(d + (p.ClutchRating - 5) * 15);
+  if (s.game.Side(c.def).NoFoulsFlags == 1) d = Whole16(d + 100);
+  static constexpr int kCoverageDrive[] = {0, -70, -40, 0, 20, 50, 0};
+  static constexpr int kCoverageInside[] = {0, 50, 20, 0, -40, -70, 0};
+  static constexpr int kCoverageOutside[] = {0, 60, 30, 0, -30, -60, 0};
+  int coverage = play.DefenderCoverage;
+  if (coverage >= 1 && coverage <= 6) {
+    if (kind == "DRIVE") d = Whole16(d + kCoverageDrive[coverage]);
+    else if (kind == "INSIDE") d = Whole16(d + kCoverageInside[coverage]);
+    else if (kind == "OUTSIDE") d = Whole16(d + kCoverageOutside[coverage]);
+  }
+  if (c.defenderGame.SafeDefenseFlags == 1) d = Whole16(d + 100);
+  if (kind == "INSIDE" || kind == "OUTSIDE") {
+    bool inside = kind == "INSIDE";
+    int rating = inside ? p.InsideRating : p.OutsideRating;
+    std::int16_t q2 = Round16((10 - rating) / 10.0 * (110 - p.OffenseRating));
+    if (q2 < 0) q2 = 0;
+    int doubled = inside ? sh.InsideDoubleTeams : sh.OutsideDoubleTeams;
+    if (doubled == 1 && play.DoubleTeamSkipped != 1) d = Whole16(d - (inside ? 90 : 70) - q2);
+    DoubleTeamHelp(c, d);
+  }
+  int defenseType = s.game.Side(c.def).DefenseTypes;
+  if (defenseType == 2) {
+    if (kind == "INSIDE") d = Whole16(d - 30);
+    else if (kind == "OUTSIDE") d = Whole16(d + 30);
+  } else if (defenseType == 3) {
+    if (kind == "INSIDE") d = Whole16(d + 30);
+    else if (kind == "OUTSIDE") d = Whole16(d - 30);
+  }
+  static constexpr int kHelpDrive[] = {0, -10, 10, -40, 40};
+  static constexpr int kHelpInside[] = {0, -20, 40, -60, 80};
+  static constexpr int kHelpOutside[] = {0, 40, -10, 100, -50};
+  int help = s.game.Side(c.def).HelpDefenses;
+  if (help >= 1 && help <= 4) {
+    if (kind == "DRIVE") d = Whole16(d + kHelpDrive[help]);
+    else if (kind == "INSIDE") d = Whole16(d + kHelpInside[help]);
+    else if (kind == "OUTSIDE") d = Whole16(d + kHelpOutside[help]);
+  }
+  if (kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"})) {
+    int pressure = s.game.Side(c.def).DefensePressures;
+    if (pressure >= 1 && pressure <= 4) d = Whole16(d + 10 + 10 * pressure);
+  }
+  if (kind == "INSIDE") {
+    d = Round16(d + (std::pow(p.InsideRating, 1.7) - std::pow(5.7, 1.7)) * 0.4);
+    if (p.OffenseRating >= 100 && p.RealInsidePct >= 80 && p.InsideRating >= 9) d = Whole16(d + 20);
+    if (p.OffenseRating >= 70 && p.RealInsidePct >= 90 && p.InsideRating >= 10) d = Whole16(d + 15);
+  } else if (kind == "OUTSIDE") {
+    double w = std::max(0.2, static_cast<double>(p.OutsideRating - p.DriveRating + 1));
+    d = Round16(d + (std::pow(p.OutsideRating, 1.7) - std::pow(5.5, 1.7)) * 0.4 * w);
+    if (p.OffenseRating >= 100 && p.RealInsidePct <= 20 && p.InsideRating >= 9 && p.DriveRating <= 5) d = Whole16(d + 20);
+  } else if (kind == "DRIVE") {
+    d = Round16(d + (std::pow(p.DriveRating, 1.7) - std::pow(5.0, 1.7)) * 0.4);
+  }
+  if (kind == "OFFREB") play.ShotKindIndex = 1;
+  else if (kind == "DRIVE") play.ShotKindIndex = 2;
+  else if (kind == "INSIDE") play.ShotKindIndex = 3;
+  else if (kind == "OUTSIDE") play.ShotKindIndex = 4;
+  else if (kind == "THREE") play.ShotKindIndex = 5;
+  else if (kind == "FASTBREAK") play.ShotKindIndex = 6;
+  ResolutionTallies& tallies = s.game.ResolutionCalibration;
+  if (play.ShotKindIndex >= 0 && play.ShotKindIndex <= 6) {
+    tallies.DefenseAdjustmentCounts[static_cast<std::size_t>(play.ShotKindIndex)] += 1;
+    tallies.DefenseAdjustmentSums[static_cast<std::size_t>(play.ShotKindIndex)] += d;
+  }
+
+  // The defense adjustment counts in full; the Hawaii court costs a little.
+  x += d;
+  if (TrimView(TeamOf(s, 13).City) == "Hawaii") x -= 18;
+
+  // Era fit of a league game: move towards the era and the shooter's real percentage.
+  const bool blendedLeagueGame =
+      s.game.GameMode == "L" && rules.GameEra == 0 && s.game.MixedSeasonLeague == 0;
+  if (blendedLeagueGame && s.game.EstimateMode == 0 && x > 100) {
+    int realNeed = c.rng.RandomNumber(10);
+    int replayNeed = c.rng.RandomNumber(10);
+    int realMade = real.FieldGoalsMade - real.ThreesMade;
+    int replayMade = replay.FieldGoalsMade - replay.ThreesMade;
+    if (realMade >= 20 + realNeed && replayMade >= 10 + replayNeed) {
+      double pr = Rate(realMade, real.FieldGoalsAttempted - real.ThreesAttempted);
+      double rr = Rate(replayMade, replay.FieldGoalsAttempted - replay.ThreesAttempted);
+      double factor = s.game.EraShootingFactor;
+      if ((factor > 1 && pr > rr) || (factor < 1 && pr < rr)) x = Round32(x * factor);
+      bool pull = true;
+      if (IsDraftTeam(c.offTeam)) {
+        float u = c.rng.Next();
+        pull = u * 0.021 + pr + 0.031 < rr;
+      }
+      if (pull) x = Round32(x + std::clamp((pr - rr) * 1000 * 3, -70.0, 70.0));
+    }
+  }
+
+  // Ceiling by the real percentage.
+  if (blendedLeagueGame && x > 50) {
+    double base = play.RawChanceFraction * 1000;
+    double add = 500;
+    if (kind == "INSIDE") add = 100 - (100 - p.RealInsidePct) * 0.5;
+    else if (kind == "OUTSIDE") add = p.RealInsidePct - 50;
+    if (IsDraftTeam(c.offTeam)) add += 20;
+    if (x > base + add) x = Round32(base + add);
+  }
+
+  play.TwoPointChance = std::clamp<std::int32_t>(x, 0, 1000);
+}
+
+void FindThreePointChance(Session& s) {
+  Shot c(s);
+  PlayState& play = c.play;
+  const RulesRecord& rules = c.rules;
+  const PlayerRecord& p = c.handler;
+  const StatLine& real = Real(p);
+  const StatLine& replay = Replay(p);
+  const GameCode& kind = s.game.PlayKind;
+  const bool college = IsCollege(p);
+  const int lastSeasonWithoutThree = college ? 1985 : 1978;
+  GameSide& offSide = s.game.Side(c.off);
+  GameSide& defSide = s.game.Side(c.def);
+
+  // The fixed three-point rate of an era without the shot, by the shooter's season.
+  auto bandFigure = [&]() {
+    int y = p.SeasonYear;
+    double f;
+    if (y <= 1950) f = 0.261;
+    else if (y <= 1960) f = 0.271;
+    else if (y <= 1970) f = 0.281;
+    else if (y <= 1980) f = EraThreePointPct(EraRow(s.league.ProEraTable, 1985));
+    else f = EraThreePointPct(EraRow(s.league.ProEraTable, 1996));
+    if (college) f -= 0.01;
+    return f;
+  };
+
+  // The era's three-point rate and the sides' means.
+  const EraSeasonRecord& era = EraOf(s, p, play.EraSeason);
+  play.EraAverageRatio = era.ThreesMade / (era.ThreesAttempted + 0.1);
+  if (play.EraAverageRatio == 0) {
+    play.EraAverageRatio = bandFigure();
+    offSide.SideEraThreePointPct = play.EraAverageRatio;
+  }
+  if (defSide.SideEraThreePointPct == 0) defSide.SideEraThreePointPct = bandFigure();
+  if (c.offTeam.Sex == "W") {
+    offSide.SideEraThreePointPct *= 0.94;
+    defSide.SideEraThreePointPct *= 0.94;
+  }
+
+  // The shooter's own rate.
+  play.RawChanceFraction = real.ThreesMade / (real.ThreesAttempted + 0.1);
+  if (std::abs(s.game.Side(1).GameScores - s.game.Side(2).GameScores) <= 10)
+    play.RawChanceFraction += s.Rosters[static_cast<std::size_t>(c.off)].ShootingForms[static_cast<std::size_t>(c.handlerSlot)];
+  if (rules.ThreePointShot == 1 && p.SeasonYear <= lastSeasonWithoutThree && real.ThreesAttempted < 10)
+    play.RawChanceFraction = play.EraAverageRatio + (p.OutsideRating - 7) * 0.01;
+
+  // The league average the game plays to.
+  play.LeagueAverageTarget = (s.game.Side(2).SideEraThreePointPct + s.game.Side(1).SideEraThreePointPct) / 2;
+  switch (rules.GameEra) {
+    case 1: play.LeagueAverageTarget = college ? 0.341 : 0.351; break;
+    case 2: play.LeagueAverageTarget = college ? 0.251 : 0.261; break;
+    case 3: play.LeagueAverageTarget = college ? 0.261 : 0.271; break;
+    case 4: play.LeagueAverageTarget = college ? 0.271 : 0.281; break;
+    case 5: play.LeagueAverageTarget = EraThreePointPct(EraOf(s, p, college ? 1986 : 1985)); break;
+    case 6: play.LeagueAverageTarget = EraThreePointPct(EraOf(s, p, 1995)); break;
+    case 7: play.LeagueAverageTarget = EraThreePointPct(EraOf(s, p, 2005)); break;
+    default: break;
+  }
+
+  // Against the era's rate (the sides' means in the blended era).
+  std::int32_t x;
+  if (rules.GameEra == 0) {
+    x = Round32((defSide.SideEraThreePointPct - offSide.SideEraThreePointPct) * 1000 / 2 + play.RawChanceFraction * 1000) + 10;
+  } else if (play.EraAverageRatio > 0) {
+    x = Round32(play.RawChanceFraction / play.EraAverageRatio * 1000 * play.LeagueAverageTarget) + 10;
+  } else {
+    x = Round32(play.RawChanceFraction * 1000) + 10;
+  }
+  if (p.SeasonYear >= 2023) x = Round32(x * 1.03);
+  if (x > play.RawChanceFraction * 1000 + 250) x = Round32(play.RawChanceFraction * 1000 + 250);
+  Passing(c, x, c.offTeam.DraftType == "D");
+  ClutchAndScore(c, x, 0.95, 1.05);
+  if (kind == "THREE" && c.handlerGame.PreferredShotKinds != 3) {
+    if (c.handlerGame.PreferredShotKinds == 1) x = Round32(x * 0.9);
+    else if (c.handlerGame.PreferredShotKinds == 2) x = Round32(x * 0.95);
+  }
+  Fatigue(c, x);
+  SeasonUsage(c, x, false);
+  OutOfPosition(c, x);
+  DefenderOffSpot(c, x, 2);
+
+  // Few real threes in a season that had the shot.
+  if (p.SeasonYear > lastSeasonWithoutThree) {
+    if (real.ThreesAttempted == 0) {
+      x = 0;
+    } else if (real.ThreesAttempted <= 9) {
+      x = std::min<std::int32_t>(Round32(x * 0.5), 250);
+    } else if (real.ThreesAttempted <= 29) {
+      x = std::min<std::int32_t>(Round32(x * 0.8), 300);
+    }
+  }
+
+  // The kind of play.
+  if (kind == "OFFREB") {
+    x = Round32(x * 0.99);
+  } else if (kind == "FASTBREAK") {
+    x = Round32(x * 1.02);
+    x = Round32((1 - (p.FastbreakRating - 6) * 0.01) * x);
+  } else {
+    x = Round32(x * 0.97);
+  }
+  if (s.game.PlayoffGame || c.offTeam.Wins + c.offTeam.Losses > 82) x -= 14;
+  if (play.HalfcourtHeave == 1) x = Round32(x * 0.3);
+  else x += 5;
+  if (college && IsCollege(c.defender)) x += 2;
+  OffenseRating(c, x, 0.3, 30);
+  if (s.game.DefenseRatingsAdjustment) {
+    double q = play.TeamFgDefense > 0 ? play.TeamFgDefenseNorm / play.TeamFgDefense : 1.0;
+    CoverageTerms(c, x, q);
+    TeamDefense(c, x);
+  }
+  if ((c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C" && x > 100) ||
+      (c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O"))
+    x += (offSide.SideScheduleStrengths - defSide.SideScheduleStrengths) * 7;
+  if (rules.AlternateReality == 1) x += (p.AlternateRealityFactors[0] - 10) * 5;
+  if (defSide.StealFoulFlags == 1) x += 35;
+  int available = defSide.AvailablePlayerCounts;
+  if (available <= 2) x += 80;
+  else if (available == 3) x += 50;
+  else if (available == 4) x += 40;
+  else if (available == 5) x += 30;
+  else if (available == 6) x += 20;
+
+  // League types.
+  auto leagueFactor = [](const TeamRecord& t) {
+    if (t.TeamType == "C") return 0.8;
+    if (t.TeamType == "A") return 0.95;
+    if (t.TeamType == "O") return 0.87;
+    return 0.0;
+  };
+  if (double f = leagueFactor(c.offTeam); f != 0) x = Round32(x * f);
+  if (double f = leagueFactor(c.defTeam); f != 0) x = Round32(x / f);
+  if (c.offTeam.Sex == "W") x = Round32(x * 0.8);
+  if (c.defTeam.Sex == "W") x = Round32(x / 0.8);
+
+  OpenLevel(c, x);
+  Pace(c, x);
+  QuickAndLastShot(c, x);
+  HomeCourt(c, x, 6, 4);
+  if (play.HoldBallThree == 1) {
+    x = Round32(x * 0.8);
+    if (real.ThreesAttempted < 150) x = Round32((1 - (150 - real.ThreesAttempted) * 0.002) * x);
+  }
+  if (play.MismatchEdge >= 1) x += 3 * play.MismatchEdge;
+  if (p.OffensePreferences[2] == 5) x -= 40;
+  else if (p.OffensePreferences[2] == 4) x -= 20;
+  ConferenceStrengthStep(c, x, 15, 100, 700);
+  if (college) x -= 10;
+  x = Round32(x * 1.03 + 11);
+
+  // The defense adjustment.
+  std::int16_t e = 0;
+  if (defSide.NoFoulsFlags == 1) e = 50;
+  static constexpr int kCoverage[] = {0, 60, 30, 0, -30, -60, 0};
+  if (play.DefenderCoverage >= 1 && play.DefenderCoverage <= 6) e = Whole16(e + kCoverage[play.DefenderCoverage]);
+  std::int16_t q3 = Round16((10 - p.ThreeRating) / 10.0 * (110 - p.OffenseRating));
+  if (q3 < 0) q3 = 0;
+  if (c.handlerGame.ThreeDoubleTeams == 1 && play.DoubleTeamSkipped != 1) e = Whole16(e - 50 - q3);
+  DoubleTeamHelp(c, e);
+  int help = defSide.HelpDefenses;
+  if (help == 1 || help == 3) e = Whole16(e + 60);
+  else if (help == 2 || help == 4) e = Whole16(e - 40);
+  e = Round16(e + (std::pow(p.ThreeRating, 1.7) - std::pow(5.0, 1.7)) * 0.4);
+  ResolutionTallies& tallies = s.game.ResolutionCalibration;
+  tallies.DefenseAdjustmentCounts[5] += 1;
+  tallies.DefenseAdjustmentSums[5] += e;
+  x += e;
+
+  // Era fit of a league game.
+  const bool blendedLeagueGame =
+      s.game.GameMode == "L" && rules.GameEra == 0 && s.game.MixedSeasonLeague == 0;
+  if (blendedLeagueGame && s.game.EstimateMode == 0 && x > 100) {
+    int realNeed = c.rng.RandomNumber(10);
+    int replayNeed = c.rng.RandomNumber(5);
+    if (real.ThreesMade >= 10 + realNeed && replay.ThreesMade >= 5 + replayNeed) {
+      double pr = Rate(real.ThreesMade, real.ThreesAttempted);
+      double rr = Rate(replay.ThreesMade, replay.ThreesAttempted);
+      double factor = s.game.EraThreePointFactor;
+      if ((factor > 1 && pr > rr) || (factor < 1 && pr < rr)) x = Round32(x * factor);
+      bool pull = true;
+      if (IsDraftTeam(c.offTeam)) {
+        float u = c.rng.Next();
+        pull = u * 0.015 + pr + 0.021 < rr;
+      }
+      if (pull) x = Round32(x + std::clamp((pr - rr) * 1000 * 1.5, -30.0, 30.0));
+    }
+  }
+
+  // Ceiling.
+  std::int32_t ceiling = 750;
+  if (blendedLeagueGame && x > 50)
+    ceiling = Round32(play.RawChanceFraction * 1000 + (IsDraftTeam(c.offTeam) ? 75 : 50));
+  if (x > ceiling) x = ceiling;
+  if (x < 0) x = 0;
+  play.ThreePointChance = x;
+}
+
+}  // namespace zo
