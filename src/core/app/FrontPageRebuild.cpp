@@ -86,7 +86,7 @@ void ToggleRealStandings(FrontPageState& news) {
 
 FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& services) {
   FrontPageRebuild result;
-  if (s.game.GameSessionOpen == "Y" || !rebuildNews) return result;
+  if (s.game.GameSessionOpen || !rebuildNews) return result;
   result.rebuilt = true;
   League& league = s.league;
   FrontPageState& news = s.frontPage;
@@ -127,7 +127,7 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     FillRecentGames(league, news);
     LoadSchedule(league, league.RulesRecord.ScheduleFile,
                  [&league](int month, int day) { return league.RulesCalendarRecord.GameType(month, day); });
-    FillUpcomingGames(league, news);
+    FillUpcomingGames(s);
     result.problem = LoadCareerSnapshots(s.settings, news);
   } catch (const FileError& e) {
     result.problem = std::string("The front page could not be rebuilt: ") + e.what();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
+#include "engine/GameTools.h"
 
 namespace zo {
 
@@ -34,16 +36,6 @@ const std::string& MonthName(int month) {
   return kNames[month >= 1 && month <= 12 ? month : 0];
 }
 
-PointSpreadLine PointSpreadOf(double visitorRating, double homeRating, bool neutralCourt) {
-  double spread = visitorRating - homeRating;
-  if (!neutralCourt) spread -= 3.5;  // the home court's edge
-  PointSpreadLine line;
-  line.PointSpread = static_cast<double>(Int(spread + 0.5));
-  if (line.PointSpread >= 0.5) line.SpreadFavorite = 1;
-  else if (line.PointSpread <= -0.5) line.SpreadFavorite = 2;
-  return line;
-}
-
 void FillRecentGames(League& league, FrontPageState& news) {
   GridTable& grid = news.RecentGamesGrid;
   grid.Reset(1, 3);
@@ -66,7 +58,9 @@ void FillRecentGames(League& league, FrontPageState& news) {
   }
 }
 
-void FillUpcomingGames(const League& league, FrontPageState& news) {
+void FillUpcomingGames(Session& s) {
+  const League& league = s.league;
+  FrontPageState& news = s.frontPage;
   GridTable& grid = news.UpcomingGamesGrid;
   grid.Reset(1, 5);
   grid.SetText(0, 1, "Upcoming Games");
@@ -108,17 +102,19 @@ void FillUpcomingGames(const League& league, FrontPageState& news) {
                            (g.NeutralCourt == 1 ? " vs " : " @ ") + City(league, home));
     grid.SetText(r, 4, MonthName(g.Month) + Str(static_cast<int>(g.Day)));
 
+    s.SideTeams[1] = visitor;
+    s.SideTeams[2] = home;
+    s.game.NeutralCourt = g.NeutralCourt == 1;
+    CalculatePointSpread(s);
     const TeamRecord* v = Team(league, visitor);
     const TeamRecord* h = Team(league, home);
     std::string shortLine = "NL", longLine = "No line";
-    if (v && h && v->PowerRating != 0 && h->PowerRating != 0) {
-      const PointSpreadLine line = PointSpreadOf(v->PowerRating, h->PowerRating, g.NeutralCourt == 1);
-      if (line.SpreadFavorite != 0) {
-        const TeamRecord& favorite = line.SpreadFavorite == 1 ? *v : *h;
-        const long long points = static_cast<long long>(std::fabs(line.PointSpread));
-        shortLine = Trim(favorite.Abbreviation) + " by" + Str(points);
-        longLine = Trim(favorite.City) + " favored by" + Str(points);
-      }
+    // A team number outside the table gets no line (the spread would keep an older favourite).
+    if (v && h && v->PowerRating != 0 && s.game.SpreadFavorite != 0 && h->PowerRating != 0) {
+      const TeamRecord& favorite = s.game.SpreadFavorite == 1 ? *v : *h;
+      const long long points = static_cast<long long>(std::fabs(s.game.PointSpread));
+      shortLine = Trim(favorite.Abbreviation) + " by" + Str(points);
+      longLine = Trim(favorite.City) + " favored by" + Str(points);
     }
     grid.SetText(r, 2, std::move(shortLine));
     grid.SetText(r, 3, std::move(longLine));

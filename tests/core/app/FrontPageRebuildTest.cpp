@@ -14,6 +14,7 @@
 #include "data/Scores.h"
 #include "season/Schedule.h"
 #include "support/TestEnv.h"
+#include "support/TestGames.h"
 #include "support/TestLeague.h"
 
 using namespace zo;
@@ -34,34 +35,16 @@ struct Rebuild {
   }
   FrontPageRebuild Run() { return SetNews(*s, true); }
 
-  // Plays the first `games` scheduled games on paper: results, records and statuses.
-  void Play(int games) {
-    League& l = s->league;
-    ReadTeamTable(l);
-    LoadSchedule(l, l.RulesRecord.ScheduleFile);
-    for (int i = 1; i <= games; ++i) {
-      ScheduleGameRecord& g = l.ScheduleTable[static_cast<std::size_t>(i)];
-      g.Status = "P";
-      g.Scores = {static_cast<std::int16_t>(90 + i), 95};
-      const bool visitorWon = 90 + i > 95;
-      ++(visitorWon ? l.TeamTable[static_cast<std::size_t>(g.Teams[0])].Wins : l.TeamTable[static_cast<std::size_t>(g.Teams[0])].Losses);
-      ++(visitorWon ? l.TeamTable[static_cast<std::size_t>(g.Teams[1])].Losses : l.TeamTable[static_cast<std::size_t>(g.Teams[1])].Wins);
-      AppendScore(l, g);
-    }
-    SaveScores(l);
-    SaveTeams(l);
-    SaveRecords(ResolveInFolder(league.folder, league.scheduleFile), kScheduleRecordLength,
-                std::vector<ScheduleGameRecord>(l.ScheduleTable.begin() + 1, l.ScheduleTable.end()));
-  }
+  void Play(int games) { test::PlayTestGames(*s, league, games); }
 };
 
 }  // namespace
 
 TEST(FrontPageRebuild, NothingWhileAGameIsOpenOrWithoutTheMark) {
   Rebuild r;
-  r.s->game.GameSessionOpen = "Y";
+  r.s->game.GameSessionOpen = true;
   EXPECT_FALSE(r.Run().rebuilt);
-  r.s->game.GameSessionOpen = "N";
+  r.s->game.GameSessionOpen = false;
   EXPECT_FALSE(SetNews(*r.s, false).rebuilt);
   EXPECT_EQ(r.s->frontPage.RealLifeStandingsCaption, " Real Life Standings ");
   EXPECT_EQ(r.s->frontPage.RowCounter, 0);

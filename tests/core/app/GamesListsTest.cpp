@@ -6,6 +6,7 @@
 
 #include "app/FrontPageState.h"
 #include "app/GamesLists.h"
+#include "app/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
 
@@ -13,7 +14,7 @@ using namespace zo;
 
 namespace {
 
-ScheduleGameRecord Game(int month, int day, int visitor, int home, const char* status = "U", const char* type = "R") {
+ScheduleGameRecord Sked(int month, int day, int visitor, int home, const char* status = "U", const char* type = "R") {
   ScheduleGameRecord g;
   g.Month = static_cast<std::uint8_t>(month);
   g.Day = static_cast<std::uint8_t>(day);
@@ -48,14 +49,14 @@ void SetTable(std::vector<ScheduleGameRecord>& table, int& count, std::vector<Sc
 
 TEST(RecentGames, LinesNewestStoredFirstWithTypeAndOvertimeMarks) {
   auto league = TwoTeams();
-  auto ot = Game(3, 2, 2, 1, "P", "S");
+  auto ot = Sked(3, 2, 2, 1, "P", "S");
   ot.Overtime = 1;
   ot.Scores = {101, 99};
   ot.BoxFileName = "BOX00012.box   ";
-  auto regular = Game(11, 5, 1, 2, "P", "R");
+  auto regular = Sked(11, 5, 1, 2, "P", "R");
   regular.Scores = {88, 104};
-  auto noTeam = Game(11, 6, 0, 2, "P");
-  auto tbd = Game(9, 30, 999, 1, "P", "Q");
+  auto noTeam = Sked(11, 6, 0, 2, "P");
+  auto tbd = Sked(9, 30, 999, 1, "P", "Q");
   SetTable(league->ScoresTable, league->ScoresCount, {regular, ot, noTeam, tbd});
   auto news = std::make_unique<FrontPageState>();
   FillRecentGames(*league, *news);
@@ -75,11 +76,11 @@ TEST(RecentGames, KeepsTheLastHundredResults) {
   auto league = TwoTeams();
   std::vector<ScheduleGameRecord> games;
   for (int i = 1; i <= 130; ++i) {
-    auto g = Game(12, 1 + i % 28, 1, 2, "P");
+    auto g = Sked(12, 1 + i % 28, 1, 2, "P");
     g.Scores = {static_cast<std::int16_t>(i), 0};
     games.push_back(g);
   }
-  games.insert(games.begin() + 120, Game(12, 1, 1, 0, "P"));  // no home team: neither shown nor counted
+  games.insert(games.begin() + 120, Sked(12, 1, 1, 0, "P"));  // no home team: neither shown nor counted
   SetTable(league->ScoresTable, league->ScoresCount, games);
   auto news = std::make_unique<FrontPageState>();
   FillRecentGames(*league, *news);
@@ -89,24 +90,26 @@ TEST(RecentGames, KeepsTheLastHundredResults) {
 }
 
 TEST(UpcomingGames, SeasonOrderStatusesAndLines) {
-  auto league = TwoTeams();
-  auto neutral = Game(3, 1, 2, 1);
+  auto s = std::make_unique<Session>();
+  s->league = std::move(*TwoTeams());
+  League* league = &s->league;
+  auto neutral = Sked(3, 1, 2, 1);
   neutral.NeutralCourt = 1;
   SetTable(league->ScheduleTable, league->ScheduleCount,
            {
-               Game(1, 5, 1, 2),             // 1: January after November in a September season
-               Game(11, 20, 2, 1, "N"),      // 2: selected for play, still upcoming
-               Game(11, 20, 1, 2, "P"),      // 3: played
-               Game(11, 3, 1, 2, "D"),       // 4: deleted
-               Game(13, 3, 1, 2),            // 5: no such month
-               Game(11, 32, 1, 2),           // 6: no such day
-               Game(11, 20, 1, 3, "U", "P"), // 7: a team without a rating: no line
+               Sked(1, 5, 1, 2),             // 1: January after November in a September season
+               Sked(11, 20, 2, 1, "N"),      // 2: selected for play, still upcoming
+               Sked(11, 20, 1, 2, "P"),      // 3: played
+               Sked(11, 3, 1, 2, "D"),       // 4: deleted
+               Sked(13, 3, 1, 2),            // 5: no such month
+               Sked(11, 32, 1, 2),           // 6: no such day
+               Sked(11, 20, 1, 3, "U", "P"), // 7: a team without a rating: no line
                neutral,                      // 8: neutral court: no home edge
-               Game(11, 21, 1, 999),         // 9: a team still to be decided
+               Sked(11, 21, 1, 999),         // 9: a team still to be decided
            });
-  auto news = std::make_unique<FrontPageState>();
+  FrontPageState* news = &s->frontPage;
   FillRecentGames(*league, *news);  // names the placeholder team, as the rebuild does first
-  FillUpcomingGames(*league, *news);
+  FillUpcomingGames(*s);
   const GridTable& g = news->UpcomingGamesGrid;
   EXPECT_EQ(g.Text(0, 1), "Upcoming Games");
   EXPECT_EQ(news->UpcomingGameRows, (std::vector<int>{0, 2, 7, 9, 1, 8}));
@@ -127,45 +130,35 @@ TEST(UpcomingGames, SeasonOrderStatusesAndLines) {
   EXPECT_EQ(g.Text(4, 2), "BOS by 7");
   EXPECT_EQ(g.Text(5, 1), "   Denver vs Boston");
   EXPECT_EQ(g.Text(5, 2), "BOS by 10");
+  // The session keeps the sides and line of the last listed game.
+  EXPECT_EQ(s->SideTeams[1], 2);
+  EXPECT_EQ(s->game.SpreadFavorite, 2);
+  EXPECT_TRUE(s->game.NeutralCourt);
 }
 
 TEST(UpcomingGames, CalendarOrderWithAugustAndSeptemberAndTheLimits) {
-  auto league = TwoTeams();
-  std::vector<ScheduleGameRecord> games = {Game(9, 1, 1, 2), Game(8, 31, 1, 2), Game(1, 2, 1, 2)};
+  auto s = std::make_unique<Session>();
+  s->league = std::move(*TwoTeams());
+  League* league = &s->league;
+  std::vector<ScheduleGameRecord> games = {Sked(9, 1, 1, 2), Sked(8, 31, 1, 2), Sked(1, 2, 1, 2)};
   SetTable(league->ScheduleTable, league->ScheduleCount, games);
   league->ScheduleHasAugust = 1;
   league->ScheduleHasSeptember = 1;
-  auto news = std::make_unique<FrontPageState>();
-  FillUpcomingGames(*league, *news);
+  FrontPageState* news = &s->frontPage;
+  FillUpcomingGames(*s);
   EXPECT_EQ(news->UpcomingGameRows, (std::vector<int>{0, 3, 2, 1}));
 
   // 250 unplayed games: 200 listed, each with its schedule entry.
   games.clear();
-  for (int i = 0; i < 250; ++i) games.push_back(Game(10, 1 + i % 31, 1, 2));
+  for (int i = 0; i < 250; ++i) games.push_back(Sked(10, 1 + i % 31, 1, 2));
   SetTable(league->ScheduleTable, league->ScheduleCount, games);
-  FillUpcomingGames(*league, *news);
+  FillUpcomingGames(*s);
   EXPECT_EQ(news->UpcomingGamesGrid.Rows(), 201);
   EXPECT_EQ(news->UpcomingGameRows.size(), 201u);
 
   // A playoff folder lists none.
   league->RulesRecord.PlayoffMode = 1;
-  FillUpcomingGames(*league, *news);
+  FillUpcomingGames(*s);
   EXPECT_EQ(news->UpcomingGamesGrid.Rows(), 1);
   EXPECT_EQ(news->UpcomingGameRows.size(), 1u);
-}
-
-TEST(UpcomingGames, PointSpreadRounding) {
-  struct Case {
-    double visitor, home;
-    bool neutral;
-    double spread;
-    int favorite;
-  };
-  const Case cases[] = {{80, 80, false, -3, 2}, {80, 80, true, 0, 0}, {83.9, 80, false, 0, 0},
-                        {84, 80, false, 1, 1},  {80.4, 80, true, 0, 0}, {80.5, 80, true, 1, 1}};
-  for (const auto& c : cases) {
-    PointSpreadLine line = PointSpreadOf(c.visitor, c.home, c.neutral);
-    EXPECT_EQ(line.PointSpread, c.spread) << c.visitor;
-    EXPECT_EQ(line.SpreadFavorite, c.favorite) << c.visitor;
-  }
 }
