@@ -172,15 +172,19 @@ void FrontPage::BuildControls() {
 void FrontPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutPanels();
+  // The page scales with the window: a painted page is laid out again at the new size.
+  if (painted_) LayOutContents();
 }
 
 void FrontPage::LayoutPanels() {
   const int w = width(), h = height();
-  const int strip = RealLifeStandingsLabel_->sizeHint().height() + 4;
+  // The standings label has a strip below the news panel unless a window has taken it over.
+  const bool ownLabel = RealLifeStandingsLabel_->parentWidget() == this;
+  const int strip = ownLabel ? RealLifeStandingsLabel_->sizeHint().height() + 4 : 0;
   const int half = (w - kGap) / 2;
   NewsPicture_->setGeometry(0, 0, half, h - strip);
   LeaderPicture_->setGeometry(half + kGap, 0, w - half - kGap, h - strip);
-  if (RealLifeStandingsLabel_->parentWidget() == this) {
+  if (ownLabel) {
     RealLifeStandingsLabel_->adjustSize();
     RealLifeStandingsLabel_->move(0, h - strip + 2);
   }
@@ -298,8 +302,6 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   else if (league.RulesRecord.PlayoffMode == 0) RealLifeStandingsLabel_->show();
   if (skipNewsPaint == 1) return false;
 
-  for (int g = 1; g <= 36; ++g) StandingsBorder_[static_cast<std::size_t>(g)]->hide();
-
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     // The league afresh, as other windows may have changed it.
@@ -328,7 +330,25 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   RealLifeStandingsLabel_->setText(Q(news.RealLifeStandingsCaption));
   RealLifeStandingsLabel_->adjustSize();
 
+  news.TeamGrid.SortNumeric(2, true);
+  if (league.RulesRecord.PlayoffMode == 1) {
+    try {
+      LoadPlayoffs(league);
+    } catch (const FileError& e) {
+      Report(std::string("The playoffs could not be read: ") + e.what());
+    }
+  }
+  LayOutContents();
+  painted_ = true;
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+void FrontPage::LayOutContents() {
+  League& league = s_.league;
+  FrontPageState& news = s_.frontPage;
   for (int g = 1; g <= 36; ++g) {
+    StandingsBorder_[static_cast<std::size_t>(g)]->hide();
     DivisionLeaderImage_[static_cast<std::size_t>(g)]->hide();
     DivisionLeaderImage_[static_cast<std::size_t>(g)]->raise();
   }
@@ -340,25 +360,14 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   }
   slabCount_ = 0;
 
-  news.TeamGrid.SortNumeric(2, true);
   const NewsMeasures m = Measures();
   const bool playoffFolder = league.RulesRecord.PlayoffMode == 1;
-  NewsPanel panel;
-  if (playoffFolder) {
-    try {
-      LoadPlayoffs(league);
-    } catch (const FileError& e) {
-      Report(std::string("The playoffs could not be read: ") + e.what());
-    }
-    panel = PlayoffPanel(league, m);
-  } else {
-    panel = StandingsPanel(league, s_.settings, news, ShownRecordsOf(league, news), m);
-  }
+  const NewsPanel panel = playoffFolder ? PlayoffPanel(league, m)
+                                        : StandingsPanel(league, s_.settings, news, ShownRecordsOf(league, news), m);
   ShowPanel(panel);
   PlaceGrids(panel.LastTop, playoffFolder);
   if (playoffFolder) UpcomingGamesGrid_->hide();
-  QApplication::restoreOverrideCursor();
-  return true;
+  PlaceViewList();
 }
 
 void FrontPage::ShowPanel(const NewsPanel& panel) {

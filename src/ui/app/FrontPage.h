@@ -84,6 +84,8 @@ class FrontPage : public QWidget {
   void BuildControls();
   void LayoutPanels();
   void Repaint();
+  // Places the painted page's labels and lists for the panel's size, from the state in memory.
+  void LayOutContents();
   void Report(const std::string& problem);
   NewsMeasures Measures() const;
   QLabel* SlabAt(int index);
@@ -113,6 +115,7 @@ class FrontPage : public QWidget {
   int slabCount_ = 0;
   bool viewListSyncing_ = false;
   bool scrollSyncing_ = false;
+  bool painted_ = false;
 };
 
 }  // namespace zo::ui
