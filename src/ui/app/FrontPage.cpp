@@ -448,9 +448,15 @@ void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
                                   Px(place.Height));
   for (QTableWidget* grid : {RecentGamesGrid_, UpcomingGamesGrid_}) {
     const QList<double> widths = grid->property("widths").value<QList<double>>();
-    const int inner = grid->viewport()->width() > 0 ? grid->width() - 4 : grid->width();
-    for (int c = 0; c < grid->columnCount() && c < widths.size(); ++c)
-      if (widths[c] > 0) grid->setColumnWidth(c, static_cast<int>(std::lround(inner * widths[c])));
+    const int inner = grid->width() - 4;
+    // The date column is never narrower than a date.
+    const int date = grid->fontMetrics().horizontalAdvance(QStringLiteral("Mmm 00")) + 8;
+    for (int c = 0; c < grid->columnCount() && c < widths.size(); ++c) {
+      if (widths[c] <= 0) continue;
+      int w = static_cast<int>(std::lround(inner * widths[c]));
+      if (c == (grid == RecentGamesGrid_ ? 1 : 0)) w = std::max(w, date);
+      grid->setColumnWidth(c, w);
+    }
   }
   RecentGamesGrid_->setVisible(place.RecentShown);
   UpcomingGamesGrid_->setVisible(place.UpcomingShown);
