@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -448,15 +449,21 @@ void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
                                   Px(place.Height));
   for (QTableWidget* grid : {RecentGamesGrid_, UpcomingGamesGrid_}) {
     const QList<double> widths = grid->property("widths").value<QList<double>>();
-    const int inner = grid->width() - 4;
-    // The date column is never narrower than a date.
+    // Room inside the frame and beside a vertical scroll bar.
+    const int inner = grid->width() - 2 * grid->frameWidth() - grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The date column is never narrower than a date; the game's line column takes what is left.
+    const int dateColumn = grid == RecentGamesGrid_ ? 1 : 0;
+    const int lineColumn = grid == RecentGamesGrid_ ? 2 : 1;
     const int date = grid->fontMetrics().horizontalAdvance(QStringLiteral("Mmm 00")) + 8;
+    int used = 0;
     for (int c = 0; c < grid->columnCount() && c < widths.size(); ++c) {
-      if (widths[c] <= 0) continue;
+      if (widths[c] <= 0 || c == lineColumn) continue;
       int w = static_cast<int>(std::lround(inner * widths[c]));
-      if (c == (grid == RecentGamesGrid_ ? 1 : 0)) w = std::max(w, date);
+      if (c == dateColumn) w = std::max(w, date);
       grid->setColumnWidth(c, w);
+      used += w;
     }
+    if (lineColumn < grid->columnCount()) grid->setColumnWidth(lineColumn, std::max(inner - used, 20));
   }
   RecentGamesGrid_->setVisible(place.RecentShown);
   UpcomingGamesGrid_->setVisible(place.UpcomingShown);
