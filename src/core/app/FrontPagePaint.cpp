@@ -325,6 +325,23 @@ PlayoffFolderButton PlayoffFolderButtonOf(const League& league) {
   return button;
 }
 
+SeasonModeControls SeasonModeControlsOf(const League& league) {
+  const RulesRecord& rules = league.RulesRecord;
+  SeasonModeControls c;
+  c.PlayoffCommandsShown = rules.PlayoffMode != 0;
+  c.AlternateRealityShown = rules.AlternateReality != 0;
+  c.SwitchMenuCaption = rules.PlayoffMode == 1 ? "Switch To Regular Season" : "Switch To Playoffs";
+  if (rules.PlayoffMode == 1) {
+    c.MenusSet = true;
+    c.PlayoffGameMenus = true;
+  } else if (rules.PlayoffMode == 0) {
+    c.MenusSet = true;
+    c.LeagueGameMenus = true;
+    c.CreatePlayoffFolderMenu = rules.PlayoffModuleExists != 1;
+  }
+  return c;
+}
+
 GamesGridsPlace PlaceGamesGrids(const GamesGridsInput& in, const NewsMeasures& m) {
   const double W = m.W, H = m.H, S = m.S;
   GamesGridsPlace place;

@@ -103,6 +103,19 @@ struct PlayoffFolderButton {
 };
 PlayoffFolderButton PlayoffFolderButtonOf(const League& league);
 
+// The main window's controls that follow the season mode of the league folder: a regular-season
+// folder (`PlayoffMode` 0) or a playoff folder (1); any other value leaves the menus as they are.
+struct SeasonModeControls {
+  bool MenusSet = false;
+  bool PlayoffGameMenus = false;       // ScheduledPlayoffGamesMenu, UnscheduledPlayoffGamesMenu, TOURNAMENTGAMEMENU
+  bool LeagueGameMenus = false;        // LEAGUEGAME, SCHEDULEDGAME
+  bool CreatePlayoffFolderMenu = false;
+  std::string SwitchMenuCaption;       // SwtchToPlayoffsMenu
+  bool PlayoffCommandsShown = false;   // PlayoffBracketsCommand, SwitchToRegularSeasonCommand
+  bool AlternateRealityShown = false;  // AlternateRealityModeLabel
+};
+SeasonModeControls SeasonModeControlsOf(const League& league);
+
 // The games lists below the standings or the playoff panel.
 struct GamesGridsPlace {
   double RecentLeft = 0, UpcomingLeft = 0, Top = 0, Height = 0;

@@ -265,6 +265,25 @@ TEST(PlayoffFolderButton, OfferedOnceNoGameWaits) {
   EXPECT_FALSE(PlayoffFolderButtonOf(*league).Visible);
 }
 
+TEST(SeasonModeControls, MenusOfRegularSeasonAndPlayoffFolders) {
+  auto league = std::make_unique<League>();
+  SeasonModeControls c = SeasonModeControlsOf(*league);
+  EXPECT_TRUE(c.MenusSet && c.LeagueGameMenus && c.CreatePlayoffFolderMenu && !c.PlayoffGameMenus);
+  EXPECT_EQ(c.SwitchMenuCaption, "Switch To Playoffs");
+  EXPECT_FALSE(c.PlayoffCommandsShown);
+  league->RulesRecord.PlayoffModuleExists = 1;
+  EXPECT_FALSE(SeasonModeControlsOf(*league).CreatePlayoffFolderMenu);
+  league->RulesRecord.PlayoffMode = 1;
+  league->RulesRecord.AlternateReality = 1;
+  c = SeasonModeControlsOf(*league);
+  EXPECT_TRUE(c.PlayoffGameMenus && !c.LeagueGameMenus && !c.CreatePlayoffFolderMenu);
+  EXPECT_EQ(c.SwitchMenuCaption, "Switch To Regular Season");
+  EXPECT_TRUE(c.PlayoffCommandsShown && c.AlternateRealityShown);
+  league->RulesRecord.PlayoffMode = 7;  // an unknown mode leaves the menus alone
+  EXPECT_FALSE(SeasonModeControlsOf(*league).MenusSet);
+  EXPECT_TRUE(SeasonModeControlsOf(*league).PlayoffCommandsShown);
+}
+
 TEST(LeaderLogo, OnlyStoredPictureNamesOfRealFilesInTheLogoFolder) {
   auto league = std::make_unique<League>();
   auto settings = std::make_unique<Settings>();
