@@ -36,6 +36,7 @@ void ResetPlayAndPassState(Game& g) {
     gs.IllegalDefenseCounts = 0;
     gs.JumpBallPlayers = 0;
     gs.TeamTurnovers = 0;
+    gs.FastBreakPaintPoints = 0;
   }
   g.PassCommandUsed = 0;
   g.SimToUsed = 0;
@@ -65,6 +66,7 @@ void ResetPlayAndPassState(Game& g) {
   g.PlayLinesShowing = 0;
   g.FinalScoreSpoken = 0;
   g.Narration.FouledTailSpoken = 0;
+  g.Narration.LastGameRemarkMade = {};
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;

@@ -54,6 +54,13 @@ struct PlayByPlayBuffer {
   int Current() const { return current_; }
   std::string& CurrentText() { return PlayByPlayLines[current_]; }
   const std::string& Text(int line) const { return PlayByPlayLines[line]; }
+  // Takes the last line back: the count goes down by one (never below 0) and the line before
+  // becomes the current one. The text taken back stays in the buffer, unshown, until a line
+  // is opened there again.
+  void LowerCount() {
+    if (PlayByPlayLineCount > 0) --PlayByPlayLineCount;
+    current_ = PlayByPlayLineCount;
+  }
   // Rewrites the current line in place.
   void SetCurrent(std::string_view text) { PlayByPlayLines[current_].assign(text); }
 

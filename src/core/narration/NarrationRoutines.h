@@ -37,6 +37,11 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- after a rebound ----
+  Routine DescribeReplayReview = nullptr;  // new lines: the review of the call, side 0
+  // The crowd's reaction to an offensive rebound, queued on the current last line.
+  Routine QueueLooseBallCrowdReaction = nullptr;
 };
 
 // The routines built so far.
