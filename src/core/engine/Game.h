@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
@@ -30,6 +31,8 @@ inline constexpr int kGameSlots = 31;      // roster slots 1..30; 0 = nobody
 inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
+inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000
+inline constexpr int kScoringLogEntries = 250;  // scoring log entries 1..250
 
 // A side's stat line of the game, comparable with another (the game state compares whole).
 struct TeamGameLine : StatLine {
@@ -95,6 +98,10 @@ struct GamePlayer {
   double InsideShotShares = 0;
   double OutsideShotShares = 0;
   double DriveShotShares = 0;
+
+  // ---- play runner ----
+  std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
+  std::string ShotLocationWords;  // where his shot of this possession comes from, as the narration says it
 
   bool operator==(const GamePlayer&) const = default;
 };
@@ -195,6 +202,10 @@ struct GameSide {
   double SideEraPersonalFouls = 0;
   double SideEraFreeThrowAttempts = 0;
   double SideEraTurnovers = 0;
+
+  // ---- play runner ----
+  std::int16_t SideGamePlanIndexes = 0;     // the plan (1..10, 0 = the general one) used against the other side
+  std::int16_t PreviousScoringDroughts = 0;  // TimeSinceLastScore as the play's recording began
 
   bool operator==(const GameSide&) const = default;
 };
@@ -337,6 +348,62 @@ struct PlayState {
   double TeamFgDefense = 0;
   double TeamFgDefenseNorm = 23.1;
 
+  // ---- play runner: set by the preparation, the set-up, the draw and the recording ----
+  std::int16_t FastbreakBase = 0;    // fast-break base of the offense for this play
+  std::int16_t FastbreakThree = 0;   // 1 = the fast-break shot is a three
+  std::int16_t InboundPasserPosition = 0;  // court position that throws the ball in
+  std::int16_t InbounderPosition = 0;      // court position that receives it
+  std::int16_t ExtraPassMade = 0;    // 1 = an extra pass moved the ball to a new shooter
+  std::int16_t ExtraPassSlot = 0;    // the passer of that extra pass
+  std::int16_t ExtraPassCalled = 0;  // 1 = the called play option asks for an extra pass
+  std::int16_t PlayGridPassMade = 0;  // 1 = the play grid already made a pass
+  std::int16_t DriveShot = 0;
+  std::int16_t PeriodEndedOnPlay = 0;
+  bool IncidentOnPlay = false;
+  std::int16_t InjuredPlayerSide = 0;
+  std::int16_t InjuredPlayerSlot = 0;
+  std::int16_t EjectedPlayerSide = 0;
+  std::int16_t EjectedPlayerSlot = 0;
+  std::int16_t TechnicalPlayerSide = 0;
+  std::int16_t TechnicalPlayerSlot = 0;
+  std::int16_t FoulerPosition = 0;
+  std::int16_t OffBallFoul = 0;
+  std::array<std::int16_t, 2> DoubleFoulPlayers{};
+  std::int16_t DefenseResponseDue = 0;
+  std::int16_t AirBall = 0;
+  std::int16_t GoaltendingCalled = 0;
+  std::int16_t DefensiveLaneViolation = 0;
+  std::int16_t OffensiveLaneViolation = 0;
+  std::int16_t TurnoverToDefenseMark = 0;  // the recorder gave a lost rebound to the rebounding side
+  std::int16_t ReboundPossessionSet = 0;   // the recorder already settled the possession after a rebound
+  std::int16_t LastFreeThrowPauseGiven = 0;
+  std::string StoppageTitle;  // heading of a stoppage's narration
+  std::string ShotLocationText;
+  // Copies of the play for its display, taken as the recording begins.
+  GameCode ShownPlayKind;
+  bool ShownShotBlocked = false;
+  std::int16_t ShownBlockerSlot = 0;
+  // Display and narration markers of the play.
+  std::int16_t PeriodEndAnnounced = 0;
+  std::int16_t AfterTimeout = 0;
+  std::int16_t ScoreboardDelayFlag = 0;
+  std::int16_t LightsDelayFlag = 0;
+  std::int16_t BringUpLineIndex = 0;
+  std::int16_t ShotWavedOff = 0;
+  std::int16_t WhistleSoundQueued = 0;
+  std::string ShotTypeText;
+  std::int16_t BallBringerPosition = 0;
+  std::int16_t MatchupDefenderPosition = 0;  // the defender shown reacting to the play
+  std::int16_t AnimationPopupOpen = 0;
+  std::int16_t PopupPinned = 0;
+  std::int16_t OffenseSetDisplay = 0;
+  std::int16_t InboundRedraw = 0;
+  std::int16_t PutBackLine = 0;
+  std::int16_t PutBackShooterPosition = 0;
+  std::int16_t FirstHalfPlay = 0;
+  std::int16_t TyingShot = 0;    // 1 = a late shot that would tie
+  std::int16_t GoAheadShot = 0;  // 1 = a late shot that would put the offense ahead
+
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used). Every field here starts the play at its default: add a field with its start value
   // and ResetPlayState() resets it. Nothing that runs before that reset may set one.
@@ -345,6 +412,36 @@ struct PlayState {
   } Narration;
 
   bool operator==(const PlayState&) const = default;
+};
+
+// One event of the game's log (rows 1..GameEventCount): texts as the log shows them.
+struct GameEventRecord {
+  std::uint8_t Period = 0;
+  std::string ClockText;         // 6 characters
+  std::string TeamAbbreviation;  // 3
+  std::string PlayerName;        // 12: the player's short name
+  std::string PlayKind;          // 10: such as "Rebound" or "Three/2"
+  std::string EventCode;         // 6: the play's result code cut to six characters
+  std::string ScoreText;         // 7: the visitor's points right-aligned in three, "-", the home's
+  std::string Detail;            // 25: free text
+
+  // Empties the row and keeps its texts' storage.
+  void Clear();
+  bool operator==(const GameEventRecord&) const = default;
+};
+
+// One basket of the game (entries 1..ScoringLogCount).
+struct ScoringLogEntry {
+  std::uint8_t Scorer = 0;  // roster slot of the scorer
+  std::uint8_t Side = 0;
+  std::uint8_t VisitorScore = 0;  // the sides' points after the basket
+  std::uint8_t HomeScore = 0;
+  std::uint8_t Period = 0;
+  std::int16_t Clock = 0;  // game clock of the basket, tenths
+  char ShotLetter = ' ';   // the kind of basket
+  std::uint8_t Points = 0;  // the scorer's points in the game, this basket included
+
+  bool operator==(const ScoringLogEntry&) const = default;
 };
 
 // Counters that only calibrate the engine: accumulated over every play of every game of the
@@ -522,6 +619,8 @@ struct Game {
   std::int16_t ShownPlayCount = 0;
   std::int16_t ShownLineCount = 0;
   std::int16_t ScoringLogCount = 0;
+  std::vector<GameEventRecord> GameEventLog = std::vector<GameEventRecord>(kGameEventRows + 1);
+  std::vector<ScoringLogEntry> ScoringLog = std::vector<ScoringLogEntry>(kScoringLogEntries + 1);
 
   // ---- notes and speech of the game ----
   std::string InjuryNotes;
@@ -557,6 +656,20 @@ struct Game {
   bool PlayAnalysisShown = false;     // the play-analysis window is open
   bool DefenseRatingsAdjustment = true;  // an engine setting no window changes
   ResolutionTallies ResolutionCalibration;
+
+  // ---- play runner ----
+  std::int16_t CurrentSide = 0;  // the side and slot the engine's routines work on
+  std::int16_t CurrentSlot = 0;
+  GameCode PreviousGameState;   // GameState when the current play began
+  GameCode PreviousResultCode;  // the result of the play before
+  bool LineupChanged = false;
+  std::int16_t UniformEraLineups = 0;  // 1 = a draft league whose ten on court share one season, type and sex
+  std::int16_t ScenarioGame = 0;
+  std::int16_t FreeThrowSubstitute = 0;  // a substitute waiting to come in after the free throws
+  bool CrossFolderExhibition = false;
+  std::string SaveGameTag;  // tag of the names of the game-in-progress save
+  std::string BoxFileName;
+  std::string AssistSpeech;
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

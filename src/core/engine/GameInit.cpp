@@ -97,6 +97,7 @@ void ResetPossessionAndScoringState(Game& g) {
     gs.LastPossessionClocks = 999;  // no possession yet
   }
   g.ScoringLogCount = 0;
+  for (auto& entry : g.ScoringLog) entry = ScoringLogEntry{};
   g.FreeThrowsAwarded = 0;
   g.FreeThrowsTaken = 0;
   g.PossessionArrow = 0;
@@ -184,6 +185,7 @@ void ResetGameTallies(Session& s) {
   g.LeadChanges = {};
   g.TimesTied = 0;
   g.PlayHistoryIndex = 0;
+  for (auto& row : g.GameEventLog) row.Clear();
   g.GameEventCount = 0;
   g.ShownPlayCount = 0;
   g.BlowoutRemarkMade = 0;
@@ -246,9 +248,9 @@ int MixedSeasonLeagueOf(const Session& s) {
 }
 
 // State of later parts that a game's start clears as well, reset here as those parts add it:
-// the event log, the scoring log, the play history and the film frames; the bench-points,
-// fast-break paint points, media timeout, late-foul rule, opening ceremony, roster-limit
-// override, last-game remark and free-throw remark tallies.
+// the play history and the film frames; the bench-points, fast-break paint points, media
+// timeout, late-foul rule, opening ceremony, roster-limit override, last-game remark and
+// free-throw remark tallies.
 void InitializeGame(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
