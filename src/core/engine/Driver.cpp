@@ -56,23 +56,6 @@ void SetNarrationTeamNames(Session& s) {
     for (int side = 1; side <= 2; ++side) g.Side(side).NarrationTeamNames = full[side];
 }
 
-// A change of period set the next period's state inside a play; the rest of that play must not
-// overwrite it, so the driver puts it back before it goes on.
-void RestorePeriodStart(Session& s) {
-  Game& g = s.game;
-  if (!g.PeriodStartPending) return;
-  g.PeriodStartPending = false;
-  g.GameState = g.PeriodStartState;
-  g.OffenseSide = g.PeriodStartOffenseSide;
-  g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
-  if (g.GameState == "QUARTER-DEFENSE") g.PossessionArrow = g.DefenseSide;
-  g.PlayKind.clear();
-  g.ResultCode.clear();
-  g.ShotClock = Saturate<std::int16_t>(Rules(s).ShotClockSeconds * 10);
-  g.InboundSpot = 0;
-  g.MoveUpFlags = {};
-}
-
 // The pause between the plays of a watched game of two computer coaches; a click on Pause
 // holds the game until Continue.
 void PauseBetweenComputerPlays(Session& s) {
@@ -294,7 +277,6 @@ DriverStop SetPlayBox(Session& s) {
   GameView& view = s.gameView();
   DriverStop stop;
 
-  RestorePeriodStart(s);
   if (g.AutoPlayStopRequested == 1) {
     stop.reason = DriverExit::AutoPlayStopped;
     return stop;
@@ -305,7 +287,6 @@ DriverStop SetPlayBox(Session& s) {
   if (g.QuickPlayMode != 1) view.SetGameScreenEnabled(true);
 
   for (;;) {
-    RestorePeriodStart(s);
     const bool quick = g.QuickPlayMode == 1;
     if (g.AutoPlayStopRequested == 1) {
       stop.reason = DriverExit::AutoPlayStopped;

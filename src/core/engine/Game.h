@@ -713,11 +713,6 @@ struct Game {
   std::int16_t GameDoneFormShown = 0;
   std::int16_t PlayoffAutoPlay = 0;
   GameCode ReportKind;
-  // The state a change of period set, kept until the driver's next pass so the rest of the
-  // play that ran out the period cannot overwrite it (see SetPlayBox).
-  bool PeriodStartPending = false;
-  GameCode PeriodStartState;
-  std::int16_t PeriodStartOffenseSide = 0;
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

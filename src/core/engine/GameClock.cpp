@@ -168,13 +168,6 @@ int AlternatingSide(const Session& s, int period) {
   return period == 2 || period == 3 ? loser : winner;
 }
 
-// Remembers the state a change of period set for the driver (see Game::PeriodStartPending).
-void MarkPeriodStart(Game& g) {
-  g.PeriodStartPending = true;
-  g.PeriodStartState = g.GameState;
-  g.PeriodStartOffenseSide = g.OffenseSide;
-}
-
 void EndPeriod(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
@@ -214,9 +207,9 @@ void EndPeriod(Session& s) {
       g.PossessionArrow = g.DefenseSide;
       g.GameState = "QUARTER-DEFENSE";
     }
-    MarkPeriodStart(g);
     Run(s.services.ComputerSubstitutions, s);
-    // The between-plays driver goes on from this state when the caller returns to it.
+    // The between-plays driver goes on from this state when its caller returns to it. The
+    // play that ran out the period sets no next state over it: its result code is cleared.
   } else if (!g.GameState.IsOneOf({"FREETHROW-SHOOT", "FREETHROW-WAIT"})) {
     if (g.Side(1).GameScores != g.Side(2).GameScores) {
       g.GameOver = true;
@@ -231,7 +224,6 @@ void EndPeriod(Session& s) {
         gp.FatigueTimes = 0;
         gp.BenchTimes = 0;
       });
-      MarkPeriodStart(g);
     }
   }
   if (g.InternetHost && !g.GameOver) Run(s.services.SendUpdate, s);
