@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/TeamLoad.h"
+#include "data/TeamTableLoad.h"
 #include "engine/Driver.h"
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
 #include "GameLoopStandIns.h"
 #include "support/RecordingView.h"
+#include "support/TestLeague.h"
 #include "support/TestGame.h"
 
 using namespace zo;
@@ -40,12 +43,12 @@ struct GameTrace {
   int visitor = 0, home = 0, lastPeriod = 0, finalClock = -1;
 };
 
-GameTrace PlayWholeGame(unsigned seed, OutcomeStandIns options = {}, Session* watched = nullptr) {
-  auto owned = watched == nullptr ? MakeTestGame() : nullptr;
-  Session& s = watched != nullptr ? *watched : *owned;
+GameTrace PlayWholeGame(unsigned seed, OutcomeStandIns options = {}, Session* given = nullptr, bool quick = false) {
+  auto owned = given == nullptr ? MakeTestGame() : nullptr;
+  Session& s = given != nullptr ? *given : *owned;
   Game& g = s.game;
   s.random = std::make_unique<SeededRandom>(seed);
-  if (watched == nullptr) g.QuickPlayMode = 1;
+  if (given == nullptr || quick) g.QuickPlayMode = 1;
   g.ScheduledGame = true;
   InstallOutcomeStandIns(s, options);
   for (int side = 1; side <= 2; ++side)
@@ -194,4 +197,28 @@ TEST(WholeGame, AWatchedGamePausesBetweenPlaysThroughThePacer) {
   EXPECT_GT(view.shown, 100);
   EXPECT_EQ(pacer.waits, 10 * view.shown);
   EXPECT_EQ(pacer.holds, 1);
+}
+
+TEST(WholeGame, TwoTeamsLoadedFromTheTestLeaguePlayAGame) {
+  for (bool college : {false, true}) {
+    const auto league = zo::test::BuildTestLeague({.teams = 4, .college = college, .seasonYear = 2010});
+    auto s = std::make_unique<Session>();
+    zo::test::OpenTestLeague(*s, league);
+    LoadTeams(s->league);
+    LoadTeam(*s, 1, league.teams[0]);
+    LoadTeam(*s, 2, league.teams[1]);
+    s->services.ComputerSubstitutions = zo::test::StandInSubstitutions;
+    const GameTrace t = PlayWholeGame(21, {}, s.get(), true);
+    EXPECT_EQ(t.exit, DriverExit::GameOver) << college;
+    EXPECT_EQ(t.processed, 1);
+    EXPECT_NE(t.visitor, t.home);
+    const RulesRecord& rules = s->league.RulesRecord;
+    EXPECT_GE(t.lastPeriod, rules.PeriodsPerGame);
+    ASSERT_FALSE(t.periods.empty());
+    EXPECT_EQ(t.periods[0].clock, rules.MinutesPerPeriod * 600);
+    if (rules.PeriodsPerGame >= 2) {
+      ASSERT_GE(t.periods.size(), 2u);
+      EXPECT_EQ(t.periods[1].period, 2);
+    }
+  }
 }
