@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "narration/NarrationRoutines.h"
+
 namespace zo {
 
 struct Session;
@@ -94,6 +96,8 @@ struct EngineServices {
   std::function<void(Session&, const std::vector<std::string>& scoringSummary)> WriteBoxReport;
   Routine SpeakFinalScore;
   Routine SendGameDone;
+  // The describers of the other plays' narration that the shot narration calls.
+  NarrationRoutines Narration = DefaultNarrationRoutines();
 };
 
 // The services of the parts built so far.

@@ -207,7 +207,7 @@ void FinishPlay(Session& s) {
 
   MarkLateShot(s);
 
-  play.WhistleSoundQueued = 0;
+  play.Narration.WhistleSoundQueued = 0;
   play.PeriodEndAnnounced = 0;
   play.RimBounceIn = 0;
   play.ShotTypeText.clear();

@@ -23,6 +23,7 @@
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
+#include "narration/NarrationFlags.h"
 
 namespace zo {
 
@@ -48,6 +49,9 @@ struct GamePlayer {
   std::int16_t FatigueTimes = 0;
   std::int16_t PlayingStretches = 0;  // how long he plays before he tires
   std::int16_t RestLengths = 0;
+  // The stretch and rest the team load set, which the computer line-up starts from.
+  std::int16_t BasePlayingStretches = 0;
+  std::int16_t BaseRestLengths = 0;
   // ---- standing facts of the game ----
   std::int16_t PlayerHeights = 0;  // inches
   std::int16_t UsageOverLevels = 0;  // usage level 0..3 kept for this game
@@ -58,6 +62,7 @@ struct GamePlayer {
   std::int16_t ShotKinds = 0;  // 1 inside, 2 outside, 3 three-point
   std::int16_t ShotSpots = 0;  // 101-104 inside, 201-208 outside, 301-309 three-point
   std::int16_t PreferredPositionings = 0;  // 0 Normal, 1 Inside, 2 Outside, 3 Three
+  std::string ShotLocationWords;  // where his shot option is, as the narration says it
   // ---- how the other side's defense plays him (live and standing copies) ----
   std::int16_t InsideCoverages = 3;  // 1 Off, 2 Loose, 3 Normal, 4 Tight, 5 Deny, 6 Foul
   std::int16_t OutsideCoverages = 3;
@@ -101,7 +106,6 @@ struct GamePlayer {
 
   // ---- play runner ----
   std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
-  std::string ShotLocationWords;  // where his shot of this possession comes from, as the narration says it
 
   // ---- game loop: clocks ----
   std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
@@ -396,7 +400,6 @@ struct PlayState {
   std::int16_t LightsDelayFlag = 0;
   std::int16_t BringUpLineIndex = 0;
   std::int16_t ShotWavedOff = 0;
-  std::int16_t WhistleSoundQueued = 0;
   std::string ShotTypeText;
   std::int16_t BallBringerPosition = 0;
   std::int16_t MatchupDefenderPosition = 0;  // the defender shown reacting to the play
@@ -409,13 +412,16 @@ struct PlayState {
   std::int16_t FirstHalfPlay = 0;
   std::int16_t TyingShot = 0;    // 1 = a late shot that would tie
   std::int16_t GoAheadShot = 0;  // 1 = a late shot that would put the offense ahead
+  // The shot as the play runner and the finders leave it for the narration.
+  std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
+  std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
-  // used). Every field here starts the play at its default: add a field with its start value
-  // and ResetPlayState() resets it. Nothing that runs before that reset may set one.
-  struct NarrationMemory {
-    bool operator==(const NarrationMemory&) const = default;
-  } Narration;
+  // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
+  // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
+  // may set one.
+  using NarrationMemory = NarrationPlayFlags;
+  NarrationMemory Narration;
 
   bool operator==(const PlayState&) const = default;
 };
@@ -493,7 +499,7 @@ struct ResolutionTallies {
 struct Game {
   // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
   // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
-  GameCode GameMode = "L";  // "L" league, "E" exhibition
+  GameCode GameMode = "E";  // "L" league, "E" exhibition (the caller sets it)
   bool PlayoffGame = false;
   bool ScheduledGame = false;
   bool GameResumed = false;
@@ -652,6 +658,7 @@ struct Game {
   std::array<GameSide, kGameSides> Sides{};
   PlayState Play;
   PlayByPlayBuffer Lines;
+  NarrationGameState Narration;  // what the narration keeps from play to play
 
   // ---- kept across games ----
   CalibrationTallies Calibration;

@@ -64,6 +64,7 @@ void ResetPlayAndPassState(Game& g) {
   g.MoveUpOutOfBounds = 0;
   g.PlayLinesShowing = 0;
   g.FinalScoreSpoken = 0;
+  g.Narration.FouledTailSpoken = 0;
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;
@@ -218,9 +219,9 @@ bool StillInjured(const Game& g, const PlayerRecord& player) {
 
 }  // namespace
 
-double LeagueSizeFactorOf(int leagueSizeApplies, int historicalTeamCount, int leagueTeamCount) {
+double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int leagueTeamCount) {
   // A league without teams has no size to compare (and nothing to divide by).
-  if (leagueSizeApplies != 1 || historicalTeamCount == leagueTeamCount || leagueTeamCount == 0) return 1.0;
+  if (proLeagueOnly != 1 || historicalTeamCount == leagueTeamCount || leagueTeamCount == 0) return 1.0;
   return static_cast<double>(historicalTeamCount) / leagueTeamCount * 0.16 + 1;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/GameAccess.h"
 #include "engine/GameRatings.h"
 #include "engine/PlayRunner.h"
-#include "engine/RecorderStages.h"
 
 namespace zo {
 

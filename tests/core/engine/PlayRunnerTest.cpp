@@ -251,6 +251,7 @@ TEST_F(PlayRunner, ManualEntryTakesTheTypedResult) {
   g.ManualEntryMode = 1;
   g.Side(1).CoachTypes = "H";
   g.ManualEntryResultCode = "M3";
+  g.InternetClient = true;  // the early exits are the engine's: a typed result is recorded
   view.resultText = "Missed Three";
   view.selected[5] = 3;  // the third defender blocked it
   RunPlay(*s);
