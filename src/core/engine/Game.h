@@ -196,6 +196,10 @@ struct GameSide {
   double SideEraFreeThrowAttempts = 0;
   double SideEraTurnovers = 0;
 
+  // ---- player pickers, computer coach and incidents ----
+  std::int16_t IncidentPlayerSlots = 0;      // the side's player in the current incident
+  std::int16_t IncidentPlayerPositions = 0;  // his court position
+
   bool operator==(const GameSide&) const = default;
 };
 
@@ -337,6 +341,30 @@ struct PlayState {
   double TeamFgDefense = 0;
   double TeamFgDefenseNorm = 23.1;
 
+  // ---- player pickers, incidents and injuries ----
+  std::int16_t HandlerDefenderPosition = 0;  // court position of the ball handler's defender
+  std::int16_t ForcedPasserSlot = 0;         // the handler a defensive call made give up the ball
+  std::int16_t KeepBallFreeThrowShooter = 0;  // the shooter of the free throws with possession
+  std::array<std::int16_t, kGameSlots> FastbreakRunners{};        // [offense slot] 1 = runs the break
+  std::array<std::int16_t, kGameSlots> FastbreakBackDefenders{};  // [defense slot] 1 = got back
+  bool InjuryOnPlay = false;
+  std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
+  std::int16_t InjuryType = 0;      // index into the injury names
+  // Shared with the play runner, which declares them as well: one copy stays.
+  std::int16_t ExtraPassMade = 0;  // 1 = an extra pass moved the ball to a new shooter
+  std::int16_t ExtraPassSlot = 0;  // the passer of that extra pass
+  bool IncidentOnPlay = false;
+  std::int16_t InjuredPlayerSide = 0;
+  std::int16_t InjuredPlayerSlot = 0;
+  std::int16_t EjectedPlayerSide = 0;
+  std::int16_t EjectedPlayerSlot = 0;
+  std::int16_t TechnicalPlayerSide = 0;
+  std::int16_t TechnicalPlayerSlot = 0;
+  std::int16_t FoulerPosition = 0;
+  std::int16_t AirBall = 0;
+  std::int16_t WhistleSoundQueued = 0;
+  std::int16_t MatchupDefenderPosition = 0;  // the defender shown reacting to the play
+
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used). Every field here starts the play at its default: add a field with its start value
   // and ResetPlayState() resets it. Nothing that runs before that reset may set one.
@@ -369,6 +397,7 @@ struct CalibrationTallies {
   ByKindAndPosition HelpOutsideCount{};
   std::int32_t FastbreakShots = 0;
   std::int32_t FastbreakThrees = 0;
+  std::array<std::int32_t, 4> OffensiveReboundKindCounts{};  // [kind 1..3]
 
   bool operator==(const CalibrationTallies&) const = default;
 };
@@ -557,6 +586,22 @@ struct Game {
   bool PlayAnalysisShown = false;     // the play-analysis window is open
   bool DefenseRatingsAdjustment = true;  // an engine setting no window changes
   ResolutionTallies ResolutionCalibration;
+
+  // ---- player pickers, computer coach and incidents ----
+  // 1 = the computer sets the coverages and double teams even of a human-coached side.
+  std::int16_t ForceComputerDefense = 0;
+  std::int16_t GamePlanIndex = 0;  // the game plan the computer's defense used last, 0..10
+  std::int16_t ComplainingPlayerSide = 0;  // the player who argued the last call
+  std::int16_t ComplainingPlayerSlot = 0;
+  std::int16_t TechnicalPending = 0;  // 1 = the head coach argued the last call
+  std::int16_t ManualReboundSide = 0;  // the rebound as picked on the manual-entry panel
+  std::int16_t ManualTeamRebound = 0;
+  std::string MessageText;  // the injured player's last name
+  double SeasonLengthFactor = 1.0;  // the league's season-length correction of the era games
+  // Shared with the play runner, which declares them as well: one copy stays.
+  std::int16_t CurrentSide = 0;  // the side and slot the engine's routines work on
+  std::int16_t CurrentSlot = 0;
+  GameCode PreviousResultCode;  // the result of the play before
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

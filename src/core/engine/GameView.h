@@ -52,6 +52,11 @@ class GameView {
   virtual void ColorPlayButtons(bool markEnabled) {}
   // Fills the manual-entry lists for the current state.
   virtual void DisplayManualEntryChoices(Session&) {}
+  // The manual-entry lists (2 the result, 3 and 4 the visitor's and the home players, 5 the
+  // blocker or stealer): the text of the chosen entry of list 2, and the index of the chosen
+  // entry of a list (-1 = none).
+  virtual std::string ManualEntryResultText() const { return {}; }
+  virtual int ManualEntrySelectedIndex(int /*list*/) const { return -1; }
   // The play time typed into the manual-entry panel, in seconds (as typed; may be empty).
   virtual std::string ManualEntryTimeText() const { return {}; }
 };
