@@ -90,6 +90,11 @@ void NoteEventDetail(Session& s, const std::string& text) {
   (void)text;
 }
 
+void AppendEventDetail(Session& s, const std::string& text) {
+  (void)s;
+  (void)text;
+}
+
 }  // namespace pickers
 
 using namespace pickers;

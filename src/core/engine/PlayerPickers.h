@@ -70,6 +70,8 @@ int FilledPositionFrom(const Session& s, int side, int position);
 
 // Writes `text` as the detail of the newest row of the game's event log.
 void NoteEventDetail(Session& s, const std::string& text);
+// Appends `text` to that detail (the detail is kept trimmed and within its 25 characters).
+void AppendEventDetail(Session& s, const std::string& text);
 
 }  // namespace pickers
 }  // namespace zo
