@@ -276,7 +276,8 @@ void FallbackShooter(Session& s) {
   int position = 0;
   for (int p = 1; p <= 5 && position == 0; ++p)
     if (const int slot = OnCourt(s, off, p); slot != 0 && HasPosition(SidePlayer(s, off, slot))) position = p;
-  if (position == 0) position = FilledPositionFrom(s, off, 5);
+  for (int p = 1; p <= 5 && position == 0; ++p)
+    if (OnCourt(s, off, p) != 0) position = p;
   if (position == 0) return;  // nobody on the court
   play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, off, position));
   play.BallHandlerPosition = static_cast<std::uint8_t>(position);
