@@ -1,11 +1,16 @@
 #include <QApplication>
 
+#include "app/Session.h"
+#include "ui/app/Desktop.h"
 #include "ui/app/MainWindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("PC Basketball"));
-  zo::ui::MainWindow window;
+  zo::Session session;
+  zo::ui::Desktop desktop;
+  // Creating the main window starts the program; closing it ends it.
+  zo::ui::MainWindow window(session, desktop);
   window.show();
   return QApplication::exec();
 }

@@ -4,6 +4,9 @@
 #include <array>
 #include <memory>
 
+#include "app/AppState.h"
+#include "data/Colleges.h"
+#include "data/HistoricalTables.h"
 #include "data/League.h"
 #include "data/Random.h"
 #include "data/RosterBlock.h"
@@ -20,6 +23,10 @@ struct Session {
   League league;
   // Word lists for generated people, read once early in start-up.
   FictionNameLists fictionNames;
+  // The colleges list with its code table and name aliases (LoadCollegeList, at start-up),
+  // and the historical player tables (read at the first team load that needs them).
+  CollegeList colleges;
+  HistoricalTables history;
 
   // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
   // visitor and the home team of a game.
@@ -29,6 +36,9 @@ struct Session {
   // team load (0 for a slot it left empty). Saving the team writes such a player back only
   // while the team still owns his record.
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> LoadedPlayerRecords{};
+
+  // The main window's run-time flags.
+  AppState app;
 
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);

@@ -2,7 +2,6 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 

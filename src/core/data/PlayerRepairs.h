@@ -9,23 +9,26 @@ namespace zo {
 struct Session;
 
 // The first group of repairs of the player just read into `slot` (a record whose team
-// number is not 0). Not yet filled in: the player is left as read.
+// number is not 0): placeholders, bounds, one-time defaults behind marker bytes, the
+// positional defense ratings, the copy of the team's real totals and the random shooting
+// form of the coming game (drawn at every load).
 void RepairPlayerFirstGroup(Session& session, int side, int slot, int team);
 
-// The second group of repairs of the same player, right after the first.
-// Not yet filled in: the player is left as read.
+// The second group of repairs of the same player, right after the first: type and sex,
+// more one-time defaults, dunk ratings of old seasons, opponent counts and share bases,
+// photo file, record numbers above the file's range (the player is dropped), positions and
+// the team's assist and block shares.
 void RepairPlayerSecondGroup(Session& session, int side, int slot, int team);
 
 // Who may play in the coming game, right after the daily records are read: finished
-// injuries, inactive flags, suspensions and transaction dates.
-// Not yet filled in: the flags stay as the load cleared them.
+// injuries, inactive flags, suspensions and transaction dates. Only while a league game is
+// set up (`GameMode` "L", `GameSessionOpen` "Y") do anything but inactive players sit out.
 void SettleGameAvailability(Session& session, int side, int team);
 
 // The passes over the block and the team after availability: coaching defaults, historical
 // and biographical defaults, pregame scratches, shot-type shares, salaries, usage defaults,
 // playing-time limits, season and statistics defaults, original team and roster status,
 // alternate-reality factors and short names.
-// Not yet filled in: the block and the team are left as they are.
 void CompleteRosterAfterLoad(Session& session, int side, int team);
 
 }  // namespace zo

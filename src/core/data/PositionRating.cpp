@@ -1,5 +1,7 @@
 #include "data/PositionRating.h"
 
+#include "data/PlayerSource.h"
+
 namespace zo {
 
 double CalculatePositionRating(const PlayerRecord& player, int position) {
@@ -17,6 +19,11 @@ double CalculatePositionRating(const PlayerRecord& player, int position) {
   if (rating > 10) rating = 10;
   if (rating < 0) rating = 0;
   return rating;
+}
+
+double CalculatePositionRating(Session& session, std::string_view mode, int side, int slot, int position) {
+  const PlayerRecord* player = SourcePlayer(session, mode, side, slot);
+  return player ? CalculatePositionRating(*player, position) : 0.0;
 }
 
 }  // namespace zo

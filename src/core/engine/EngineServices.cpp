@@ -1,13 +1,35 @@
 #include "engine/EngineServices.h"
 
+#include "engine/AssistBlock.h"
+#include "engine/ClockText.h"
+#include "engine/FinishPlay.h"
+#include "engine/FoulerChoice.h"
 #include "engine/Incidents.h"
+#include "engine/OutcomeWeights.h"
+#include "engine/PlayOption.h"
+#include "engine/PlayerPickers.h"
+#include "engine/ShooterChoice.h"
 
 namespace zo {
 
 EngineServices DefaultEngineServices() {
   EngineServices services;
   // Each later part sets its entry here, e.g. services.RunGameClock = RunGameClock;
+  services.FinishPlay = FinishPlay;
+  services.FindShotWeight = FindShotWeight;
+  services.FindTurnoverWeight = FindTurnoverWeight;
+  services.FindFoulWeight = FindFoulWeight;
+  services.FindInsideAssist = FindInsideAssist;
+  services.FindDriveAssist = FindDriveAssist;
+  services.FindBlockedShot = FindBlockedShot;
+  services.FormatGameClock = FormatGameClock;
   services.ChooseIncidentPlayers = ChooseIncidentPlayers;
+  services.ChoosePlayOption = ChoosePlayOption;
+  services.FindShooter = FindShooter;
+  services.FindBlocker = FindBlocker;
+  services.FindFouler = FindFouler;
+  services.FindMatchupDefender = FindMatchupDefender;
+  services.CheckForTechnicalFoul = CheckForTechnicalFoul;
   return services;
 }
 

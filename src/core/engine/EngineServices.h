@@ -6,7 +6,8 @@
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "narration/NarrationRoutines.h"
 
 namespace zo {
 
@@ -31,6 +32,48 @@ struct EngineServices {
   Routine DescribeBringBallUp;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
+
+  // ---- routines the play runner calls ----
+  // Resolution routines of the current play; they work on the play's sides and ball handler.
+  Routine FindShotWeight;
+  Routine FindTurnoverWeight;
+  Routine FindFoulWeight;
+  Routine FindInsideAssist;
+  Routine FindDriveAssist;
+  Routine ChoosePlayOption;  // the acting player of a pending two-man play option
+  Routine FindShooter;       // leaves its pick in `BallHandlerSlot`
+  Routine FindBlockedShot;
+  Routine FindBlocker;
+  Routine FindFouler;  // the fouler of `CurrentSide`
+  Routine FindMatchupDefender;
+  // The clock text of the play's event (`GameClock` - `PlayTime`).
+  std::function<std::string(const Session&)> FormatGameClock;
+  Routine CalculatePlayTime;
+  Routine SetOpenStatus;
+  Routine SendUpdate;
+  Routine SaveGameInProgress;
+  Routine AnnounceEndOfPeriod;
+  Routine BuildPlayerGameLine;
+  Routine CheckForTechnicalFoul;
+
+  // ---- the play runner's own branches ----
+  // A stoppage check answers true when it ended the play.
+  using Stoppage = std::function<bool(Session&)>;
+  Stoppage InjuryStoppages;   // shaken up, partial-game injury, the injury check
+  Stoppage PrePlayStoppages;  // illegal defense, fight, technical foul, delay
+  Stoppage PreDrawStoppages;  // lost pass, pass-out, shot clock, no shot, out of bounds, forced timeout,
+                              // held ball; without one it adds the usage counters
+  // The bands of the outcome draw and the rewrites after it; each sets `ResultCode`.
+  Routine DoubleFoulResult;
+  Routine PersonalFoulResult;
+  Routine TurnoverResult;
+  Routine ShotResult;
+  Routine InboundResult;  // decides itself whether the play is an inbound play
+  Routine MoveUpResult;   // decides itself whether the play is the bring-up step
+  Routine BlockDecision;  // a missed "M" or "M3"
+  Routine FreeThrowResult;
+  // The describers of the other plays' narration that the shot narration calls.
+  NarrationRoutines Narration = DefaultNarrationRoutines();
 };
 
 // The services of the parts built so far.

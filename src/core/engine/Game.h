@@ -18,10 +18,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
+#include "narration/NarrationFlags.h"
 
 namespace zo {
 
@@ -30,6 +32,8 @@ inline constexpr int kGameSlots = 31;      // roster slots 1..30; 0 = nobody
 inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
+inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000
+inline constexpr int kScoringLogEntries = 250;  // scoring log entries 1..250
 
 // A side's stat line of the game, comparable with another (the game state compares whole).
 struct TeamGameLine : StatLine {
@@ -45,6 +49,9 @@ struct GamePlayer {
   std::int16_t FatigueTimes = 0;
   std::int16_t PlayingStretches = 0;  // how long he plays before he tires
   std::int16_t RestLengths = 0;
+  // The stretch and rest the team load set, which the computer line-up starts from.
+  std::int16_t BasePlayingStretches = 0;
+  std::int16_t BaseRestLengths = 0;
   // ---- standing facts of the game ----
   std::int16_t PlayerHeights = 0;  // inches
   std::int16_t UsageOverLevels = 0;  // usage level 0..3 kept for this game
@@ -55,6 +62,7 @@ struct GamePlayer {
   std::int16_t ShotKinds = 0;  // 1 inside, 2 outside, 3 three-point
   std::int16_t ShotSpots = 0;  // 101-104 inside, 201-208 outside, 301-309 three-point
   std::int16_t PreferredPositionings = 0;  // 0 Normal, 1 Inside, 2 Outside, 3 Three
+  std::string ShotLocationWords;  // where his shot option is, as the narration says it
   // ---- how the other side's defense plays him (live and standing copies) ----
   std::int16_t InsideCoverages = 3;  // 1 Off, 2 Loose, 3 Normal, 4 Tight, 5 Deny, 6 Foul
   std::int16_t OutsideCoverages = 3;
@@ -95,6 +103,9 @@ struct GamePlayer {
   double InsideShotShares = 0;
   double OutsideShotShares = 0;
   double DriveShotShares = 0;
+
+  // ---- play runner ----
+  std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
 
   bool operator==(const GamePlayer&) const = default;
 };
@@ -195,6 +206,10 @@ struct GameSide {
   double SideEraPersonalFouls = 0;
   double SideEraFreeThrowAttempts = 0;
   double SideEraTurnovers = 0;
+
+  // ---- play runner ----
+  std::int16_t SideGamePlanIndexes = 0;     // the plan (1..10, 0 = the general one) used against the other side
+  std::int16_t PreviousScoringDroughts = 0;  // TimeSinceLastScore as the play's recording began
 
   // ---- player pickers, computer coach and incidents ----
   std::int16_t IncidentPlayerSlots = 0;      // the side's player in the current incident
@@ -341,6 +356,64 @@ struct PlayState {
   double TeamFgDefense = 0;
   double TeamFgDefenseNorm = 23.1;
 
+  // ---- play runner: set by the preparation, the set-up, the draw and the recording ----
+  std::int16_t FastbreakBase = 0;    // fast-break base of the offense for this play
+  std::int16_t FastbreakThree = 0;   // 1 = the fast-break shot is a three
+  std::int16_t InboundPasserPosition = 0;  // court position that throws the ball in
+  std::int16_t InbounderPosition = 0;      // court position that receives it
+  std::int16_t ExtraPassMade = 0;    // 1 = an extra pass moved the ball to a new shooter
+  std::int16_t ExtraPassSlot = 0;    // the passer of that extra pass
+  std::int16_t ExtraPassCalled = 0;  // 1 = the called play option asks for an extra pass
+  std::int16_t PlayGridPassMade = 0;  // 1 = the play grid already made a pass
+  std::int16_t DriveShot = 0;
+  std::int16_t PeriodEndedOnPlay = 0;
+  bool IncidentOnPlay = false;
+  std::int16_t InjuredPlayerSide = 0;
+  std::int16_t InjuredPlayerSlot = 0;
+  std::int16_t EjectedPlayerSide = 0;
+  std::int16_t EjectedPlayerSlot = 0;
+  std::int16_t TechnicalPlayerSide = 0;
+  std::int16_t TechnicalPlayerSlot = 0;
+  std::int16_t FoulerPosition = 0;
+  std::int16_t OffBallFoul = 0;
+  std::array<std::int16_t, 2> DoubleFoulPlayers{};
+  std::int16_t DefenseResponseDue = 0;
+  std::int16_t AirBall = 0;
+  std::int16_t GoaltendingCalled = 0;
+  std::int16_t DefensiveLaneViolation = 0;
+  std::int16_t OffensiveLaneViolation = 0;
+  std::int16_t TurnoverToDefenseMark = 0;  // the recorder gave a lost rebound to the rebounding side
+  std::int16_t ReboundPossessionSet = 0;   // the recorder already settled the possession after a rebound
+  std::int16_t LastFreeThrowPauseGiven = 0;
+  std::string StoppageTitle;  // heading of a stoppage's narration
+  std::string ShotLocationText;
+  // Copies of the play for its display, taken as the recording begins.
+  GameCode ShownPlayKind;
+  bool ShownShotBlocked = false;
+  std::int16_t ShownBlockerSlot = 0;
+  // Display and narration markers of the play.
+  std::int16_t PeriodEndAnnounced = 0;
+  std::int16_t AfterTimeout = 0;
+  std::int16_t ScoreboardDelayFlag = 0;
+  std::int16_t LightsDelayFlag = 0;
+  std::int16_t BringUpLineIndex = 0;
+  std::int16_t ShotWavedOff = 0;
+  std::string ShotTypeText;
+  std::int16_t BallBringerPosition = 0;
+  std::int16_t MatchupDefenderPosition = 0;  // the defender shown reacting to the play
+  std::int16_t AnimationPopupOpen = 0;
+  std::int16_t PopupPinned = 0;
+  std::int16_t OffenseSetDisplay = 0;
+  std::int16_t InboundRedraw = 0;
+  std::int16_t PutBackLine = 0;
+  std::int16_t PutBackShooterPosition = 0;
+  std::int16_t FirstHalfPlay = 0;
+  std::int16_t TyingShot = 0;    // 1 = a late shot that would tie
+  std::int16_t GoAheadShot = 0;  // 1 = a late shot that would put the offense ahead
+  // The shot as the play runner and the finders leave it for the narration.
+  std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
+  std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
+
   // ---- player pickers, incidents and injuries ----
   std::int16_t HandlerDefenderPosition = 0;  // court position of the ball handler's defender
   std::int16_t ForcedPasserSlot = 0;         // the handler a defensive call made give up the ball
@@ -350,29 +423,45 @@ struct PlayState {
   bool InjuryOnPlay = false;
   std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
   std::int16_t InjuryType = 0;      // index into the injury names
-  // Shared with the play runner, which declares them as well: one copy stays.
-  std::int16_t ExtraPassMade = 0;  // 1 = an extra pass moved the ball to a new shooter
-  std::int16_t ExtraPassSlot = 0;  // the passer of that extra pass
-  bool IncidentOnPlay = false;
-  std::int16_t InjuredPlayerSide = 0;
-  std::int16_t InjuredPlayerSlot = 0;
-  std::int16_t EjectedPlayerSide = 0;
-  std::int16_t EjectedPlayerSlot = 0;
-  std::int16_t TechnicalPlayerSide = 0;
-  std::int16_t TechnicalPlayerSlot = 0;
-  std::int16_t FoulerPosition = 0;
-  std::int16_t AirBall = 0;
-  std::int16_t WhistleSoundQueued = 0;
-  std::int16_t MatchupDefenderPosition = 0;  // the defender shown reacting to the play
 
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
-  // used). Every field here starts the play at its default: add a field with its start value
-  // and ResetPlayState() resets it. Nothing that runs before that reset may set one.
-  struct NarrationMemory {
-    bool operator==(const NarrationMemory&) const = default;
-  } Narration;
+  // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
+  // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
+  // may set one.
+  using NarrationMemory = NarrationPlayFlags;
+  NarrationMemory Narration;
 
   bool operator==(const PlayState&) const = default;
+};
+
+// One event of the game's log (rows 1..GameEventCount): texts as the log shows them.
+struct GameEventRecord {
+  std::uint8_t Period = 0;
+  std::string ClockText;         // 6 characters
+  std::string TeamAbbreviation;  // 3
+  std::string PlayerName;        // 12: the player's short name
+  std::string PlayKind;          // 10: such as "Rebound" or "Three/2"
+  std::string EventCode;         // 6: the play's result code cut to six characters
+  std::string ScoreText;         // 7: the visitor's points right-aligned in three, "-", the home's
+  std::string Detail;            // 25: free text
+
+  // Empties the row and keeps its texts' storage.
+  void Clear();
+  bool operator==(const GameEventRecord&) const = default;
+};
+
+// One basket of the game (entries 1..ScoringLogCount).
+struct ScoringLogEntry {
+  std::uint8_t Scorer = 0;  // roster slot of the scorer
+  std::uint8_t Side = 0;
+  std::uint8_t VisitorScore = 0;  // the sides' points after the basket
+  std::uint8_t HomeScore = 0;
+  std::uint8_t Period = 0;
+  std::int16_t Clock = 0;  // game clock of the basket, tenths
+  char ShotLetter = ' ';   // the kind of basket
+  std::uint8_t Points = 0;  // the scorer's points in the game, this basket included
+
+  bool operator==(const ScoringLogEntry&) const = default;
 };
 
 // Counters that only calibrate the engine: accumulated over every play of every game of the
@@ -419,7 +508,7 @@ struct ResolutionTallies {
 struct Game {
   // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
   // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
-  GameCode GameMode = "L";  // "L" league, "E" exhibition
+  GameCode GameMode = "E";  // "L" league, "E" exhibition (the caller sets it)
   bool PlayoffGame = false;
   bool ScheduledGame = false;
   bool GameResumed = false;
@@ -551,6 +640,8 @@ struct Game {
   std::int16_t ShownPlayCount = 0;
   std::int16_t ShownLineCount = 0;
   std::int16_t ScoringLogCount = 0;
+  std::vector<GameEventRecord> GameEventLog = std::vector<GameEventRecord>(kGameEventRows + 1);
+  std::vector<ScoringLogEntry> ScoringLog = std::vector<ScoringLogEntry>(kScoringLogEntries + 1);
 
   // ---- notes and speech of the game ----
   std::string InjuryNotes;
@@ -576,6 +667,7 @@ struct Game {
   std::array<GameSide, kGameSides> Sides{};
   PlayState Play;
   PlayByPlayBuffer Lines;
+  NarrationGameState Narration;  // what the narration keeps from play to play
 
   // ---- kept across games ----
   CalibrationTallies Calibration;
@@ -586,6 +678,20 @@ struct Game {
   bool PlayAnalysisShown = false;     // the play-analysis window is open
   bool DefenseRatingsAdjustment = true;  // an engine setting no window changes
   ResolutionTallies ResolutionCalibration;
+
+  // ---- play runner ----
+  std::int16_t CurrentSide = 0;  // the side and slot the engine's routines work on
+  std::int16_t CurrentSlot = 0;
+  GameCode PreviousGameState;   // GameState when the current play began
+  GameCode PreviousResultCode;  // the result of the play before
+  bool LineupChanged = false;
+  std::int16_t UniformEraLineups = 0;  // 1 = a draft league whose ten on court share one season, type and sex
+  std::int16_t ScenarioGame = 0;
+  std::int16_t FreeThrowSubstitute = 0;  // a substitute waiting to come in after the free throws
+  bool CrossFolderExhibition = false;
+  std::string SaveGameTag;  // tag of the names of the game-in-progress save
+  std::string BoxFileName;
+  std::string AssistSpeech;
 
   // ---- player pickers, computer coach and incidents ----
   // 1 = the computer sets the coverages and double teams even of a human-coached side.
@@ -598,10 +704,6 @@ struct Game {
   std::int16_t ManualTeamRebound = 0;
   std::string MessageText;  // the injured player's last name
   double SeasonLengthFactor = 1.0;  // the league's season-length correction of the era games
-  // Shared with the play runner, which declares them as well: one copy stays.
-  std::int16_t CurrentSide = 0;  // the side and slot the engine's routines work on
-  std::int16_t CurrentSlot = 0;
-  GameCode PreviousResultCode;  // the result of the play before
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

@@ -10,14 +10,14 @@ inline const SettingsRecord& Setup(const Session& s) { return s.settings.Setting
 
 // The team record of a team number; team 0 (never a league team) for a number outside the
 // table, so a bad number reads an empty team instead of failing.
-inline TeamRecord& TeamOf(Session& s, int team) {
-  auto& table = s.league.TeamTable;
-  if (team < 0 || static_cast<std::size_t>(team) >= table.size()) team = 0;
-  return table[static_cast<std::size_t>(team)];
-}
-inline const TeamRecord& TeamOf(const Session& s, int team) { return TeamOf(const_cast<Session&>(s), team); }
 inline bool IsTeamNumber(const Session& s, int team) {
   return team >= 0 && static_cast<std::size_t>(team) < s.league.TeamTable.size();
+}
+inline TeamRecord& TeamOf(Session& s, int team) {
+  return s.league.TeamTable[static_cast<std::size_t>(IsTeamNumber(s, team) ? team : 0)];
+}
+inline const TeamRecord& TeamOf(const Session& s, int team) {
+  return s.league.TeamTable[static_cast<std::size_t>(IsTeamNumber(s, team) ? team : 0)];
 }
 
 // The team playing as side 1 (visitor) or 2 (home).

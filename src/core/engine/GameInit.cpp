@@ -64,6 +64,7 @@ void ResetPlayAndPassState(Game& g) {
   g.MoveUpOutOfBounds = 0;
   g.PlayLinesShowing = 0;
   g.FinalScoreSpoken = 0;
+  g.Narration.FouledTailSpoken = 0;
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;
@@ -97,6 +98,7 @@ void ResetPossessionAndScoringState(Game& g) {
     gs.LastPossessionClocks = 999;  // no possession yet
   }
   g.ScoringLogCount = 0;
+  for (auto& entry : g.ScoringLog) entry = ScoringLogEntry{};
   g.FreeThrowsAwarded = 0;
   g.FreeThrowsTaken = 0;
   g.PossessionArrow = 0;
@@ -184,6 +186,7 @@ void ResetGameTallies(Session& s) {
   g.LeadChanges = {};
   g.TimesTied = 0;
   g.PlayHistoryIndex = 0;
+  for (auto& row : g.GameEventLog) row.Clear();
   g.GameEventCount = 0;
   g.ShownPlayCount = 0;
   g.BlowoutRemarkMade = 0;
@@ -216,9 +219,9 @@ bool StillInjured(const Game& g, const PlayerRecord& player) {
 
 }  // namespace
 
-double LeagueSizeFactorOf(int leagueSizeApplies, int historicalTeamCount, int leagueTeamCount) {
+double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int leagueTeamCount) {
   // A league without teams has no size to compare (and nothing to divide by).
-  if (leagueSizeApplies != 1 || historicalTeamCount == leagueTeamCount || leagueTeamCount == 0) return 1.0;
+  if (proLeagueOnly != 1 || historicalTeamCount == leagueTeamCount || leagueTeamCount == 0) return 1.0;
   return static_cast<double>(historicalTeamCount) / leagueTeamCount * 0.16 + 1;
 }
 
@@ -246,9 +249,9 @@ int MixedSeasonLeagueOf(const Session& s) {
 }
 
 // State of later parts that a game's start clears as well, reset here as those parts add it:
-// the event log, the scoring log, the play history and the film frames; the bench-points,
-// fast-break paint points, media timeout, late-foul rule, opening ceremony, roster-limit
-// override, last-game remark and free-throw remark tallies.
+// the play history and the film frames; the bench-points, fast-break paint points, media
+// timeout, late-foul rule, opening ceremony, roster-limit override, last-game remark and
+// free-throw remark tallies.
 void InitializeGame(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);

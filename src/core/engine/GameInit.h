@@ -17,9 +17,9 @@ struct Session;
 // the same game before the first tip: it starts everything afresh. Draws three numbers.
 void InitializeGame(Session& s);
 
-// League-size factor: 1 + 0.16 * HistoricalTeamCount / LeagueTeamCount when the size applies
-// and the counts differ, else 1.0 (also when the league has no team).
-double LeagueSizeFactorOf(int leagueSizeApplies, int historicalTeamCount, int leagueTeamCount);
+// League-size factor: 1 + 0.16 * HistoricalTeamCount / LeagueTeamCount in a professional league
+// (ProLeagueOnly) whose counts differ, else 1.0 (also when the league has no team).
+double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int leagueTeamCount);
 
 // 1 when two or more season years 1850..2100 occur among the league's teams, or among those
 // and the two sides' own players; a year outside 0..2100 cannot be counted.

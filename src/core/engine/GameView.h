@@ -21,11 +21,19 @@ class GameView {
   virtual void RefreshGameScreen(const Session&) {}
   // Redraws the scoreboard from the game state.
   virtual void DisplayScoreboard(const Session&) {}
+  // Places the ten players on the court for the current state, offense and ball handler.
+  virtual void DisplayCourtPlayers(const Session&) {}
+  // Moves the shooter's label and the ball part of the way toward the basket.
+  virtual void MoveShooterTowardBasket(const Session&) {}
+  // Brings the court players' labels to the front after a redraw.
+  virtual void RaiseCourtPlayerLabels() {}
 
   // ---- narration panel ----
   // Shows the current play's narration lines (game.Lines) at the chosen pace with their sounds,
   // speech and animation; paced waits go through the session's Pacer.
   virtual void ShowPlayByPlay(Session&) {}
+  // Sounds, speech and the court animation of a play belong to its presentation; the parts
+  // that add such effects add their calls to this view, each with a do-nothing default.
   // Empties and hides the narration labels and their icons.
   virtual void ResetNarrationPanel() {}
   // Empties the list of earlier plays' lines.

@@ -82,9 +82,9 @@ void CheckForIllegalDefense(Session& s) {
   }
 
   const int whistle = lines.OpenLine(NarrationPhrase(s, 85, "there's a whistle"));
-  if (play.WhistleSoundQueued == 0) {
+  if (play.Narration.WhistleSoundQueued == 0) {
     lines.LineSoundCodes[static_cast<std::size_t>(whistle)] = 2;
-    play.WhistleSoundQueued = 1;
+    play.Narration.WhistleSoundQueued = 1;
   }
   lines.BallPosition(lines.PlayByPlayLineCount + 1) = 1;
   lines.OpenLine("..");

@@ -298,9 +298,9 @@ void CheckForTechnicalFoul(Session& s) {
 
   if (rng.RandomNumber(3) == 1) {
     const int line = NewLine(s, NarrationPhrase(s, 85, "there's a whistle"));
-    if (play.WhistleSoundQueued == 0) {
+    if (play.Narration.WhistleSoundQueued == 0) {
       lines.LineSoundCodes[static_cast<std::size_t>(line)] = 2;
-      play.WhistleSoundQueued = 1;
+      play.Narration.WhistleSoundQueued = 1;
     }
   }
   bool argued = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
 #include "engine/ResolutionCommon.h"
 
@@ -10,6 +11,10 @@ namespace zo {
 using namespace resolution;
 
 namespace pickers {
+
+namespace {
+constexpr std::size_t kEventDetailWidth = 25;  // the detail text of an event-log row
+}  // namespace
 
 int PositionOfDraw(int r, const PositionWeights& w) {
   double running = 0;
@@ -86,13 +91,12 @@ int FilledPositionFrom(const Session& s, int side, int position) {
 }
 
 void NoteEventDetail(Session& s, const std::string& text) {
-  (void)s;
-  (void)text;
+  CurrentEventRow(s.game).Detail = Left(text, kEventDetailWidth);
 }
 
 void AppendEventDetail(Session& s, const std::string& text) {
-  (void)s;
-  (void)text;
+  std::string& detail = CurrentEventRow(s.game).Detail;
+  detail = Left(Trim(detail) + text, kEventDetailWidth);
 }
 
 }  // namespace pickers

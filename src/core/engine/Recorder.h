@@ -53,8 +53,8 @@ using RecorderStageTable = std::array<RecorderStageFn, kRecorderStageCount + 1>;
 const RecorderStageTable& DefaultRecorderStages();
 
 // Records the current play: runs the stages in order. Called once per play by the play
-// runner, after the result, the players involved and the play time are set and the clocks
-// have run.
+// runner, once the result, the players involved and the play's time are set (the clocks run
+// after it).
 void RecordPlayResult(Session& s);
 
 // The frame itself, over a given table (tests give their own). A jump to a stage that is not

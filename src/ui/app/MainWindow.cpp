@@ -1,16 +1,900 @@
 #include "ui/app/MainWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QShowEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+#include <map>
+
+#include "app/ButtonBar.h"
+#include "app/LeagueSwitch.h"
+#include "app/RunStatus.h"
+#include "app/Session.h"
+#include "app/ProgramStartUp.h"
+#include "app/WebPages.h"
+#include "data/DataFolders.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/SettingsFile.h"
+#include "ui/app/AboutBox.h"
+#include "ui/app/ActiveSeasonDialog.h"
+#include "ui/app/Desktop.h"
 
 namespace zo::ui {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The menu bar. A row with an empty caption is a separator; a row with a sub-menu name opens
+// that sub-menu under the current menu. Every command starts disabled; the window enables the
+// ones it can carry out.
+struct MenuRow {
+  const char* menu;     // control name of the top-level menu
+  const char* submenu;  // caption of a sub-menu, or nullptr
+  const char* name;     // control name of the command
+  const char* caption;
+};
+
+struct TopMenuRow {
+  const char* name;
+  const char* caption;
+};
+
+const TopMenuRow kTopMenus[] = {
+    {"PLAYGAME", "&Play"},          {"ORGANIZEMENU", "&Organize"}, {"REPORTSMENU", "&Reports"},
+    {"DraftMainMenu", "&Draft"},    {"INTERNETMENU", "&Internet"}, {"SETUPMENU", "&Setup"},
+    {"ImportMenu", "I&mport"},      {"ExportMenuMain", "E&xport"}, {"UTILITIESMENU", "&Utilities"},
+    {"InstallMenu", "I&nstall"},    {"UserModsMenu", "User Mo&ds"}, {"HelMenu", "&Help"},
+};
+
+// The eleven menus switched by the activation (all but Help and Exit).
+const char* const kSwitchedMenus[] = {"PLAYGAME",      "ORGANIZEMENU",   "REPORTSMENU", "DraftMainMenu",
+                                      "SETUPMENU",     "INTERNETMENU",   "ImportMenu",  "ExportMenuMain",
+                                      "UTILITIESMENU", "InstallMenu",    "UserModsMenu"};
+
+const MenuRow kMenuRows[] = {
+    {"PLAYGAME", nullptr, "EXHIBITIONGAME", "Exhibition Game"},
+    {"PLAYGAME", nullptr, "ScenarioGameMenu", "Scenario Game"},
+    {"PLAYGAME", nullptr, "LEAGUEGAME", "Unscheduled &League Game"},
+    {"PLAYGAME", nullptr, "SCHEDULEDGAME", "Scheduled League Game"},
+    {"PLAYGAME", nullptr, "RESUMEGAMEMENU", "Resume Saved Game"},
+    {"PLAYGAME", "Playoffs", "ScheduledPlayoffGamesMenu", "Scheduled Playoff Games"},
+    {"PLAYGAME", "Playoffs", "UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games"},
+    {"PLAYGAME", "Playoffs", "TOURNAMENTGAMEMENU", "Playoff Bracket"},
+    {"PLAYGAME", "Playoffs", "CreatePlayoffFolderMenu", "Create Playoff Folder"},
+    {"PLAYGAME", "Playoffs", "SwtchToPlayoffsMenu", "Switch To Playoffs"},
+
+    {"ORGANIZEMENU", nullptr, "TeamInformationMenu", "Team Information"},
+    {"ORGANIZEMENU", nullptr, "Teams", "Rosters"},
+    {"ORGANIZEMENU", nullptr, "RULES", "Rules"},
+    {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "Schedule"},
+    {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "League Tools"},
+    {"ORGANIZEMENU", nullptr, "ERAMENU", "Historical Era Data"},
+    {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "Edit Team Stats"},
+    {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "Player Search"},
+    {"ORGANIZEMENU", nullptr, "GENERATEDEFAULT", "Generate Default Player Data"},
+    {"ORGANIZEMENU", nullptr, "MODELLEAGUEMENU", "Model League"},
+    {"ORGANIZEMENU", nullptr, "TransactionsAndRosterToolsMenu", "Transactions and Roster Tools"},
+
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu1", "Expanded"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu2", "Basic"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu3", "Per Game"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu4", "Per 48 Minutes"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu5", "High Games"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu6", "Home Games"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu7", "Road Games"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu8", "Shooting"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu9", "Ratings"},
+    {"REPORTSMENU", "Players", "ReportPlayersSubMenu10", "Real vs Replay"},
+    {"REPORTSMENU", "Players", "", ""},
+    {"REPORTSMENU", "Players", "DATABASEMENU", "Database"},
+    {"REPORTSMENU", "Players", "LEAGUELEADERS", "Leader Boards"},
+    {"REPORTSMENU", "Players", "AllDefensiveTeamsMENU", "All Defensive Teams"},
+    {"REPORTSMENU", "Teams", "TEAMREPORTS", "Team Reports"},
+    {"REPORTSMENU", "Teams", "TEAMCOMPAREMENU", "Team Compare"},
+    {"REPORTSMENU", "Teams", "TeamVsTeamGameLogsMenu", "Team vs Team Game Logs"},
+    {"REPORTSMENU", "Games", "GameRecapsMenu", "Game Recaps"},
+    {"REPORTSMENU", "Games", "GameFilms", "Game Films"},
+    {"REPORTSMENU", "Games", "PLAYERGAMELOGSMENU", "Box Search - Players"},
+    {"REPORTSMENU", "Games", "TeamsBoxSearch", "Box Search - Teams"},
+    {"REPORTSMENU", "League", "STANDINGSMENU", "Standings"},
+    {"REPORTSMENU", "League", "POWERRANKINGSMENU", "Power Rankings"},
+    {"REPORTSMENU", "League", "StandingsByDateMenu", "Standings By Date"},
+    {"REPORTSMENU", "League", "TeamVsTeamMenu", "Team vs Team"},
+    {"REPORTSMENU", nullptr, "QuickLeagueReportMenu", "Quick League Report"},
+    {"REPORTSMENU", nullptr, "ENCYCLOPEDIAREPORTS", "Encyclopedia"},
+    {"REPORTSMENU", nullptr, "PlayAnalysisMenu", "Play Analysis"},
+
+    {"DraftMainMenu", nullptr, "DraftPlayersMenu", "Draft Players"},
+    {"DraftMainMenu", nullptr, "DraftOrderMenu", "Draft Order"},
+    {"DraftMainMenu", nullptr, "DraftGeneralManagersMenu", "General Managers"},
+    {"DraftMainMenu", nullptr, "DraftEligibityRulesMenu", "Draft Eligibility Rules"},
+
+    {"INTERNETMENU", nullptr, "HOSTGAMESESSION", "Host Game Session"},
+    {"INTERNETMENU", nullptr, "JOINGAMESESSION", "Join Game Session"},
+    {"INTERNETMENU", nullptr, "InternetDisconnect", "Disconnect"},
+    {"INTERNETMENU", nullptr, "", ""},
+    {"INTERNETMENU", nullptr, "OpenWindowsFirewallPort1452", "Open Firewall Port 1452"},
+    {"INTERNETMENU", nullptr, "ForwardPort1452Router", "Forward Port 1452 - Router"},
+    {"INTERNETMENU", nullptr, "FINDIPADDRESS", "Find My &IP Address"},
+    {"INTERNETMENU", nullptr, "", ""},
+    {"INTERNETMENU", nullptr, "LEAGUEADDRESSBOOK", "League Address Book"},
+    {"INTERNETMENU", nullptr, "CREATEWEBSITE", "Create &Website"},
+    {"INTERNETMENU", nullptr, "", ""},
+    {"INTERNETMENU", nullptr, "ServiceUpdates", "Service Updates"},
+    {"INTERNETMENU", nullptr, "ShopForBasketballSeasons", "Shop For Basketball Seasons"},
+    {"INTERNETMENU", nullptr, "VisitTZSPORTS", "Visit TZS Sports On The Web"},
+
+    {"SETUPMENU", nullptr, "SETUP", "Active Season"},
+    {"SETUPMENU", nullptr, "GAMEPREFERENCES", "Game Preferences"},
+    {"SETUPMENU", nullptr, "INSTALLSEASONFORM", "Install Season"},
+    {"SETUPMENU", nullptr, "PLAYBYPLAYMENU", "Play-By-Play"},
+    {"SETUPMENU", nullptr, "CustomSoundMenu", "Custom Sounds"},
+
+    {"ImportMenu", nullptr, "ImportGamesMenu", "Import Games"},
+    {"ImportMenu", nullptr, "ImportCoachesMenu", "Import Coaches"},
+    {"ImportMenu", nullptr, "ImportTeamColorsEtc", "Import Team Colors, Nicknames, Logos"},
+
+    {"ExportMenuMain", nullptr, "ExportGamesMenu2", "Export Games"},
+
+    {"UTILITIESMENU", nullptr, "ZIPLEAGUEFILES", "Zip League Files"},
+    {"UTILITIESMENU", nullptr, "CREATEBLANKLEAGUEMENU", "Create New League"},
+    {"UTILITIESMENU", nullptr, "CreateNewDraftLeagueMenu", "Create New Draft League"},
+    {"UTILITIESMENU", nullptr, "DeleteLeagueFolderMenu", "Delete League Folder"},
+    {"UTILITIESMENU", nullptr, "COPYCURRENTDATABASE", "Backup Current Database"},
+    {"UTILITIESMENU", nullptr, "CleanLeagueFolder", "Clean League Folder"},
+    {"UTILITIESMENU", nullptr, "Clearlistofrecentseasons", "Clear List Of Recent Seasons"},
+    {"UTILITIESMENU", nullptr, "ClearOriginalTeamDesignationsMenu", "Clear Player Original Team Abbreviations"},
+    {"UTILITIESMENU", nullptr, "EditNarratorTranslationsMenu", "Edit Narrator Translations"},
+    {"UTILITIESMENU", nullptr, "CreateFictionalPlayersMenu", "Create Fictional Players"},
+
+    {"InstallMenu", nullptr, "InstallSeasonMenu", "Season"},
+    {"InstallMenu", nullptr, "ReinstallCourtsMenu", "Reinstall Courts"},
+    {"InstallMenu", nullptr, "ReinstallGenericLogosMenu", "Reinstall Generic Logos"},
+    {"InstallMenu", nullptr, "ReinstallSoundEffectsMenu", "Reinstall Sound Effects"},
+    {"InstallMenu", nullptr, "AssignTZSCourtsMenu", "Assign TZS Courts To All Teams"},
+    {"InstallMenu", nullptr, "AssignTZSLogosMenu", "Assign TZS Logos To All Teams"},
+
+    {"UserModsMenu", nullptr, "ZRmTeamReferenceModsMenu", "ZOM Team Reference Mod Tools"},
+    {"UserModsMenu", nullptr, "CreateUserImageZipFilesMenu", "Create User Image Zip Files"},
+    {"UserModsMenu", nullptr, "InstallUserImageZipFilesMenu", "Install User Image Zip Files"},
+
+    {"HelMenu", nullptr, "ManualMenu", "Basketball Manual"},
+    {"HelMenu", nullptr, "StrategyGuideMenu", "Basketball Strategy Guide"},
+    {"HelMenu", nullptr, "CheckForGameUpdates", "Check For Game Updates"},
+    {"HelMenu", nullptr, "FreeNewsLetterMenu", "FREE Newsletter!"},
+    {"HelMenu", nullptr, "", ""},
+    {"HelMenu", nullptr, "AboutMenu", "About"},
+};
+
+// Designed height of the bar buttons, the title strip and the bottom row, in pixels.
+constexpr int kButtonHeight = 30;
+constexpr int kTitleHeight = 64;
+constexpr int kBottomRowHeight = 28;
+
+}  // namespace
+
+MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOMAINMENU");
-  setWindowTitle(QStringLiteral("PC Basketball"));
-  auto* label = new QLabel(QStringLiteral("PC Basketball"), this);
-  label->setAlignment(Qt::AlignCenter);
-  setCentralWidget(label);
-  resize(1024, 700);
+  setWindowTitle(QStringLiteral("Zandor! PC Basketball"));
+  Initialize();
+  Load();
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+void MainWindow::Initialize() {
+  // The screen width feeds a few display defaults of the settings.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) s_.settings.ScreenWidth = screen->geometry().width();
+  BuildMenus();
+  BuildPage();
+  YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
+
+  // Developer controls: reachable only through their access keys, and they open their tools
+  // only when ZO_DEVELOPER=1. The tools are not part of this build yet, so the keys are inert.
+  for (auto [name, key] : {std::pair{"TibosToolsCommand", "Alt+D"}, std::pair{"Command1", "Alt+L"}}) {
+    auto* dev = new QAction(this);
+    dev->setObjectName(name);
+    dev->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    dev->setEnabled(false);
+    addAction(dev);
+  }
+}
+
+void MainWindow::Load() {
+  MarkRunOpen();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect g = screen->geometry();
+    s_.app.ScreenAspectRatio = double(g.width()) / (g.height() + 1);
+  }
+  SeedRandomFromTimer(s_);
+  // The game preferences list these voices; an entry's index is the voice kept in the settings.
+  desktop_.ListSpeechVoices(this, [this](std::vector<std::string> voices) { s_.app.VoiceList = std::move(voices); });
+  startProblems_ = LoadProgram(s_);
+  resize(1200, 760);
+  LayoutPage();
+  s_.app.RebuildNews = true;
+  LoadSplashScreen();
+}
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  std::map<std::string, QMenu*> tops;
+  for (const auto& t : kTopMenus) {
+    QMenu* m = bar->addMenu(QString::fromLatin1(t.caption));
+    m->setObjectName(t.name);
+    m->menuAction()->setObjectName(QString::fromLatin1(t.name) + "Action");
+    tops[t.name] = m;
+  }
+  std::map<std::pair<std::string, std::string>, QMenu*> subs;
+  for (const auto& row : kMenuRows) {
+    QMenu* m = tops.at(row.menu);
+    if (row.submenu) {
+      auto key = std::pair{std::string(row.menu), std::string(row.submenu)};
+      auto it = subs.find(key);
+      if (it == subs.end()) it = subs.emplace(key, m->addMenu(QString::fromLatin1(row.submenu))).first;
+      m = it->second;
+    }
+    if (!*row.caption) {
+      m->addSeparator();
+      continue;
+    }
+    QAction* a = m->addAction(QString::fromLatin1(row.caption));
+    a->setObjectName(row.name);
+    a->setEnabled(false);
+  }
+  // Exit sits on the menu bar itself.
+  QAction* exit = bar->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName("EXITMENU");
+  connect(exit, &QAction::triggered, this, &MainWindow::ExitMenu);
+
+  // The commands this window carries out itself.
+  WebPages pages = LoadWebPages();
+  auto enable = [this](const char* name, auto slot) {
+    QAction* a = MenuCommand(name);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, slot);
+  };
+  enable("SETUP", &MainWindow::ShowActiveSeason);
+  enable("AboutMenu", &MainWindow::ShowAbout);
+  enable("OpenWindowsFirewallPort1452", &MainWindow::OpenFirewallPort);
+  enable("ManualMenu", &MainWindow::OpenManual);
+  enable("StrategyGuideMenu", &MainWindow::OpenStrategyGuide);
+  if (!pages.PortForwardingPage.empty()) enable("ForwardPort1452Router", &MainWindow::ForwardPortRouter);
+  if (!pages.AddressLookupPage.empty()) enable("FINDIPADDRESS", &MainWindow::FindMyAddress);
+  if (!pages.NewsletterPage.empty()) enable("FreeNewsLetterMenu", &MainWindow::FreeNewsletter);
+  auto page = [this](const char* name, const std::string& address, const char* failure) {
+    if (address.empty()) return;
+    QAction* a = MenuCommand(name);
+    a->setEnabled(true);
+    QString addr = Q(address), fail = QString::fromLatin1(failure);
+    connect(a, &QAction::triggered, this, [this, addr, fail] { OpenWebPageCommand(addr, fail); });
+  };
+  page("ServiceUpdates", pages.ServicePage, "Unable To Find Find Page!");
+  page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Find Page!");
+  page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
+  page("VisitTZSPORTS", pages.HomePage, "Unable To Find Find Page!");
+}
+
+void MainWindow::BuildPage() {
+  page_ = new QWidget(this);
+  page_->setObjectName("page");
+  setCentralWidget(page_);
+
+  for (int i = 0; i < MainCommandCount; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(MainCommandCaptions[i]), page_);
+    b->setObjectName(QStringLiteral("MainCommand%1").arg(i));
+    b->setFocusPolicy(Qt::TabFocus);
+    b->installEventFilter(this);
+    connect(b, &QPushButton::clicked, this, [this, i] { MainCommandClicked(i); });
+    // Only the commands whose windows exist are offered.
+    BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
+    b->setEnabled(cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit);
+    MainCommand_.push_back(b);
+  }
+
+  YearLabel_ = new QLabel(page_);
+  YearLabel_->setObjectName("YearLabel");
+  YearLabel_->setCursor(Qt::PointingHandCursor);
+  YearLabel_->installEventFilter(this);
+
+  WinsockLabel_ = new QLabel(page_);
+  WinsockLabel_->setObjectName("WinsockLabel");
+  WinsockLabel_->setStyleSheet("color: #a00000; font-weight: bold;");
+  WinsockLabel_->hide();
+
+  ZandorImageShape_ = new QFrame(page_);
+  ZandorImageShape_->setObjectName("ZandorImageShape");
+  ZandorImageShape_->setFrameShape(QFrame::Box);
+  ZandorImage_ = new QLabel(QStringLiteral("Zandor! PC Basketball"), page_);
+  ZandorImage_->setObjectName("ZandorImage");
+  QFont tf = ZandorImage_->font();
+  tf.setPointSizeF(tf.pointSizeF() * 2.0);
+  tf.setBold(true);
+  tf.setItalic(true);
+  ZandorImage_->setFont(tf);
+  ZandorImage_->setStyleSheet("color: #8b2500;");
+  ZandorImage_->adjustSize();
+  for (int i = 0; i < 2; ++i) {
+    LeagueLogoImage_[i] = new QLabel(page_);
+    LeagueLogoImage_[i]->setObjectName(QStringLiteral("LeagueLogoImage%1").arg(i));
+    LeagueLogoImage_[i]->setScaledContents(true);
+    LeagueLogoImage_[i]->hide();
+  }
+
+  SeasonModeLabel_ = new QLabel(page_);
+  SeasonModeLabel_->setObjectName("SeasonModeLabel");
+  SeasonModeLabel_->setAlignment(Qt::AlignCenter);
+
+  RecentList_ = new QComboBox(page_);
+  RecentList_->setObjectName("RecentList");
+  RecentList_->setToolTip(QStringLiteral("Recent leagues"));
+  connect(RecentList_, qOverload<int>(&QComboBox::activated), this, [this](int p) {
+    if (!fillingLists_) ChooseRecentLeague(p);
+  });
+
+  NewsPicture_ = new QFrame(page_);
+  NewsPicture_->setObjectName("NewsPicture");
+  NewsPicture_->setFrameShape(QFrame::StyledPanel);
+  NewsPicture_->setAutoFillBackground(true);
+  NewsPicture_->setStyleSheet("#NewsPicture { background: white; }");
+  LeaderPicture_ = new QFrame(page_);
+  LeaderPicture_->setObjectName("LeaderPicture");
+  LeaderPicture_->setFrameShape(QFrame::StyledPanel);
+  LeaderPicture_->setStyleSheet("#LeaderPicture { background: white; }");
+
+  NoTeamsLabel_ = new QLabel(NewsPicture_);
+  NoTeamsLabel_->setObjectName("NoTeamsLabel");
+  NoTeamsLabel_->setText(QStringLiteral(
+      "\nThis league only contains free agents.\n\nTo install a new season select Install\\Season.\n\n"
+      "To create or import teams select Rosters. "));
+  NoTeamsLabel_->setAlignment(Qt::AlignCenter);
+  NoTeamsLabel_->hide();
+
+  CurrentLabel_ = new QLabel(page_);
+  CurrentLabel_->setObjectName("CurrentLabel");
+  CurrentLabel_->setCursor(Qt::PointingHandCursor);
+  CurrentLabel_->installEventFilter(this);
+  CurrentLabel_->hide();
+
+  OpeningPicture_ = new QFrame(page_);
+  OpeningPicture_->setObjectName("OpeningPicture");
+  SeasonsLabel_ = new QLabel(QStringLiteral("Seasons"), OpeningPicture_);
+  SeasonsLabel_->setObjectName("Label1");
+  SeasonsLabel_->installEventFilter(this);
+  OpeningSeasonList_ = new QComboBox(OpeningPicture_);
+  OpeningSeasonList_->setObjectName("OpeningSeasonList");
+  OpeningSeasonList_->setMinimumContentsLength(16);
+  connect(OpeningSeasonList_, qOverload<int>(&QComboBox::activated), this, [this](int p) {
+    if (!fillingLists_) ChooseOpeningSeason(OpeningSeasonList_->itemText(p));
+  });
+
+  SplashPicture_ = new QFrame(page_);
+  SplashPicture_->setObjectName("SplashPicture");
+  SplashPicture_->setFrameShape(QFrame::Panel);
+  SplashPicture_->setFrameShadow(QFrame::Raised);
+  SplashPicture_->setAutoFillBackground(true);
+  SplashPicture_->setStyleSheet("#SplashPicture { background: #f5eeda; }");
+  SplashPicture_->installEventFilter(this);
+  MainMenuShape_ = new QFrame(SplashPicture_);
+  MainMenuShape_->setObjectName("MainMenuShape0");
+  MainMenuShape_->setFrameShape(QFrame::Box);
+  SplashTZSImage_ = new QLabel(QStringLiteral("TZS Sports"), SplashPicture_);
+  SplashTZSImage_->setObjectName("SplashTZSImage");
+  SplashTZSImage_->setAlignment(Qt::AlignCenter);
+  SplashTZSImage_->setStyleSheet("color: #8b2500; font-weight: bold; font-style: italic;");
+  SplashLoadingLabel_ = new QLabel(QStringLiteral("  Loading.... "), SplashPicture_);
+  SplashLoadingLabel_->setObjectName("SplashLoadingLabel");
+  SplashLoadingLabel_->adjustSize();
+  SplashPicture_->hide();
+}
+
+void MainWindow::LayoutPage() {
+  const double W = page_->width(), H = page_->height();
+  if (W < 50 || H < 50) return;
+  const double g = 0.007 * H;
+
+  std::vector<std::string> captions;
+  for (auto* b : MainCommand_) captions.push_back(b->text().toStdString());
+  auto places = LayoutButtonBar(captions, W, H);
+  for (std::size_t i = 0; i < places.size(); ++i)
+    MainCommand_[i]->setGeometry(int(std::lround(places[i].Left)), int(std::lround(places[i].Top)),
+                                 int(std::lround(places[i].Width)), kButtonHeight);
+
+  // Title strip below the bar: edition on the left, title and league logos in the middle,
+  // the recent leagues on the right.
+  const int stripTop = int(places[0].Top + kButtonHeight + 0.5 * g);
+  YearLabel_->adjustSize();
+  YearLabel_->move(int(g), stripTop + 4);
+  WinsockLabel_->adjustSize();
+  WinsockLabel_->move(int(g), stripTop + 8 + YearLabel_->height());
+  const int rw = int(0.23 * W);
+  RecentList_->setGeometry(int(W - rw - g), stripTop + 4, rw, RecentList_->sizeHint().height());
+
+  SeasonModeLabel_->adjustSize();
+  SeasonModeLabel_->move(int(0.30 * W - SeasonModeLabel_->width() / 2.0), stripTop + kTitleHeight - SeasonModeLabel_->height() - 6);
+  ZandorImage_->adjustSize();
+  const int zw = ZandorImage_->width(), zh = ZandorImage_->height();
+  const int zLeft = int(W / 2 - zw / 2.0);
+  const int zTop = stripTop + (kTitleHeight - zh) / 2;
+  ZandorImage_->move(zLeft, zTop);
+  const int fw = int(1.1 * zw), fh = int(1.1 * zh);
+  ZandorImageShape_->setGeometry(zLeft + zw / 2 - fw / 2, zTop + zh / 2 - fh / 2, fw, fh);
+
+  const int picTop = stripTop + kTitleHeight;
+  const int picW = int(0.5 * W - 1.5 * g);
+  const int picH = int(H - picTop - kBottomRowHeight - 1.5 * g);
+  NewsPicture_->setGeometry(int(g), picTop, picW, picH);
+  LeaderPicture_->setGeometry(int(W - picW - g), picTop, picW, picH);
+  NoTeamsLabel_->adjustSize();
+  NoTeamsLabel_->move(picW / 2 - NoTeamsLabel_->width() / 2, int(0.2 * picH));
+
+  // Bottom row: the league folder under the standings, the season chooser under the leaders.
+  const int rowTop = picTop + picH + int(0.5 * g);
+  CurrentLabel_->adjustSize();
+  CurrentLabel_->move(int(g), rowTop + 4);
+  SeasonsLabel_->adjustSize();
+  OpeningSeasonList_->adjustSize();
+  const int ow = SeasonsLabel_->width() + 6 + OpeningSeasonList_->width();
+  const int oh = std::max(SeasonsLabel_->height(), OpeningSeasonList_->height());
+  OpeningPicture_->setGeometry(int(W - g - ow), rowTop, ow, oh);
+  SeasonsLabel_->move(0, (oh - SeasonsLabel_->height()) / 2);
+  OpeningSeasonList_->move(SeasonsLabel_->width() + 6, 0);
+
+  if (!SplashPicture_->isHidden()) LoadSplashScreen();
+  DisplayLeagueLogo();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutPage();
+}
+
+// ---------------------------------------------------------------------------------------
+// Splash panel and league logo
+
+void MainWindow::SaveSettingsReporting() {
+  try {
+    SaveSetup(s_.settings, s_.league);
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + e.what(),
+                  QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
+  }
+}
+
+void MainWindow::LoadSplashScreen() {
+  const double W = page_->width(), H = page_->height();
+  SplashPicture_->hide();
+  double screenW = 1280;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) screenW = screen->geometry().width();
+  const double pw = std::min(0.3 * screenW, 0.9 * W), ph = 0.7 * pw;
+  SplashPicture_->setGeometry(int(0.5 * W - pw / 2), int(0.47 * H - ph / 2), int(pw), int(ph));
+  const double lw = 0.75 * pw, lh = lw * 907 / 2754;
+  const double ll = pw / 2 - lw / 2, lt = ph / 2 - lh / 2 - SplashLoadingLabel_->height();
+  SplashTZSImage_->setGeometry(int(ll), int(lt), int(lw), int(lh));
+  QFont f = SplashTZSImage_->font();
+  f.setPixelSize(std::max(10, int(lh * 0.55)));
+  while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(SplashTZSImage_->text()) > 0.85 * lw)
+    f.setPixelSize(f.pixelSize() - 1);
+  SplashTZSImage_->setFont(f);
+  MainMenuShape_->setGeometry(int(ll - 0.05 * lw), int(lt - 0.05 * lh), int(1.1 * lw), int(1.2 * lh));
+  SplashLoadingLabel_->move(int(pw / 2 - SplashLoadingLabel_->width() / 2.0), int(lt + 1.5 * lh));
+  SplashPicture_->raise();
+  SplashPicture_->show();
+}
+
+bool MainWindow::SplashShown() const { return !SplashPicture_->isHidden(); }
+
+void MainWindow::HideSplashAfterWait() {
+  if (!!SplashPicture_->isHidden() || splashHiding_) return;
+  // Leave the panel up for half a second without blocking the window.
+  splashHiding_ = true;
+  QTimer::singleShot(500, this, [this] {
+    SplashPicture_->hide();
+    splashHiding_ = false;
+  });
+}
+
+void MainWindow::DisplayLeagueLogo() {
+  const int h = ZandorImageShape_->height();
+  const QRect frame = ZandorImageShape_->geometry();
+  LeagueLogoImage_[0]->setGeometry(int(frame.left() - 1.1 * h), frame.top(), h, h);
+  LeagueLogoImage_[1]->setGeometry(int(frame.left() + frame.width() + 0.1 * h), frame.top(), h, h);
+  QPixmap logo;
+  std::string file = Trim(s_.league.RulesRecord.LeagueLogoFile);
+  if (!file.empty() && !s_.settings.TeamLogosFolder.empty()) {
+    fs::path path = SafePathInFolder(fs::path(s_.settings.TeamLogosFolder), file);
+    std::error_code ec;
+    if (!path.empty() && fs::is_regular_file(path, ec)) logo.load(Q(path.string()));
+  }
+  for (auto* image : LeagueLogoImage_) {
+    image->setPixmap(logo);
+    image->setVisible(!logo.isNull());
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Activation and the front page
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The first showing activates the window even where no window manager hands out focus.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    QTimer::singleShot(0, this, &MainWindow::Activate);
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void MainWindow::Activate() {
+  if (activating_ || ended_) return;
+  activating_ = true;
+  const bool open = !GameOpen();
+  for (const char* name : kSwitchedMenus) TopMenu(name)->menuAction()->setEnabled(open);
+  if (!open) {
+    activating_ = false;
+    return;
+  }
+  SetInternetCaption();
+  SetCurrentLabel();
+  LayoutPage();
+  s_.app.GameResumed = false;
+  if (s_.app.RebuildNews) SetNews();
+  PaintNews();
+  OfferFirstRunInstalls();
+  // Problems met while loading at start-up are told once the window is up.
+  auto problems = std::move(startProblems_);
+  startProblems_.clear();
+  for (const auto& p : problems) desktop_.Tell(this, Q(p), QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
+  activating_ = false;
+}
+
+void MainWindow::SetInternetCaption() {
+  QString caption;
+  if (s_.app.InternetClient) caption = QStringLiteral("Connected To Internet Game Session");
+  if (s_.app.InternetHost) caption = QStringLiteral("Hosting Internet Game Session");
+  WinsockLabel_->setText(caption);
+  WinsockLabel_->adjustSize();
+  WinsockLabel_->setVisible(caption.size() > 3);
+}
+
+void MainWindow::SetCurrentLabel() {
+  CurrentLabel_->setText(" " + Q(s_.league.LeagueFolder) + " ");
+  QFont f = CurrentLabel_->font();
+  if (f.pointSizeF() > 9) {
+    f.setPointSizeF(9);
+    CurrentLabel_->setFont(f);
+  }
+  CurrentLabel_->adjustSize();
+  CurrentLabel_->show();
+}
+
+QString MainWindow::CurrentLabelText() const { return CurrentLabel_->text(); }
+QString MainWindow::WinsockLabelText() const { return !WinsockLabel_->isHidden() ? WinsockLabel_->text() : QString(); }
+bool MainWindow::NoTeamsMessageShown() const { return !NoTeamsLabel_->isHidden(); }
+
+void MainWindow::SetNews() {
+  if (GameOpen() || !s_.app.RebuildNews) return;
+  // The league's own data are reloaded by whatever changed them; the front page reads the
+  // team table as it stands.
+
+}
+
+void MainWindow::PaintNews() {
+  SetInternetCaption();
+  if (GameOpen() || !s_.app.RebuildNews) return;
+  YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
+  if (s_.app.SkipNewsPaint == 1) return;
+  FillRecentList();
+  SetOpeningSeasonList();
+  DisplayLeagueLogo();
+  SeasonModeLabel_->setText(Q(SeasonModeCaption(s_.league.RulesRecord.LeagueName, s_.league.TeamTable[1].SeasonYear,
+                                                 s_.league.RulesRecord.PlayoffMode == 1)));
+  s_.app.RebuildNews = false;
+  NoTeamsLabel_->setVisible(LeagueTeams() == 0);
+  LayoutPage();
+  HideSplashAfterWait();
+  if (openingScreenDone_ == 1) return;
+  openingScreenDone_ = 1;
+  // Of the opening screens only the Active Season window exists in this build.
+  if (s_.settings.SettingsRecord.OpeningScreen == 7) QTimer::singleShot(0, this, &MainWindow::ShowActiveSeason);
+}
+
+void MainWindow::FillRecentList() {
+  fillingLists_ = true;
+  RecentList_->clear();
+  recentItems_ = MainRecentListItems(std::span<const std::string>(s_.settings.RecentLeagues).subspan(1));
+  for (const auto& item : recentItems_) {
+    RecentList_->addItem(Q(item.Text));
+    RecentList_->setItemData(RecentList_->count() - 1, Q(s_.settings.RecentLeagues[item.Entry]), Qt::ToolTipRole);
+  }
+  if (!recentItems_.empty()) RecentList_->setCurrentIndex(0);
+  fillingLists_ = false;
+}
+
+void MainWindow::OfferFirstRunInstalls() {
+  auto& rec = s_.settings.SettingsRecord;
+  const int marker = s_.settings.EditionYear - 1921;
+  if (rec.MediaInstallEdition != marker) {
+    UnzipLogoPack(s_.settings);
+    rec.MediaInstallEdition = static_cast<std::uint8_t>(marker);
+    SaveSettingsReporting();
+    // Ask only when there is something to install: the court or the sound pack is shipped.
+    if (MediaPacksPresent()) {
+      if (desktop_.Ask(this, QStringLiteral("Would you like to install court graphics and sound effects at this time?"),
+                       QStringLiteral("Would you like to install court graphics and sound effects at this time?"))) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        UnzipCourtPacks(s_.settings);
+        UnzipSounds(s_.settings);
+        QApplication::restoreOverrideCursor();
+        desktop_.Tell(this, QStringLiteral("Installation complete!"), QStringLiteral("Installation complete!"));
+      }
+    }
+  }
+  // The season install window is not part of this build; its offer waits until it is, so the
+  // season marker is left alone.
+}
+
+int MainWindow::LeagueTeams() const { return LeagueTeamCount(s_.league); }
+
+// ---------------------------------------------------------------------------------------
+// League choice
+
+void MainWindow::ChooseRecentLeague(int listPosition) {
+  if (listPosition < 0 || listPosition >= int(recentItems_.size())) return;
+  const std::string chosen = Trim(s_.settings.RecentLeagues[recentItems_[listPosition].Entry]);
+  if (ConfirmLeagueFolder(this, desktop_, chosen)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LeagueSwitch result = OpenRecentLeagueFolder(s_, chosen);
+    QApplication::restoreOverrideCursor();
+    if (!result.Message.empty()) desktop_.Tell(this, Q(result.Message), Q(result.Message), Desktop::Icon::Critical);
+  }
+  SetCurrentLabel();
+  s_.app.LeaderBoardsLoaded = 0;
+  s_.app.RebuildNews = true;
+  s_.app.SkipNewsPaint = 0;
+  SetNews();
+  PaintNews();
+  SetCurrentLabel();
+}
+
+void MainWindow::SetOpeningSeasonList() {
+  fillingLists_ = true;
+  OpeningSeasonList_->clear();
+  for (const auto& name : OpeningSeasonFolders(fs::path(SeasonsFolder()))) OpeningSeasonList_->addItem(Q(name));
+  // Show the active league when it lies in the seasons folder.
+  fs::path active = fs::path(s_.league.LeagueFolder).parent_path();
+  int at = OpeningSeasonList_->findText(Q(active.filename().string()));
+  if (active.parent_path() == fs::path(SeasonsFolder()).parent_path() && at >= 0) OpeningSeasonList_->setCurrentIndex(at);
+  else OpeningSeasonList_->setCurrentIndex(-1);
+  fillingLists_ = false;
+}
+
+void MainWindow::ChooseOpeningSeason(const QString& folderName) {
+  const std::string name = Trim(folderName.toStdString());
+  if (name.empty() || PlainFileName(name) != name) return;
+  const fs::path folder = fs::path(SeasonsFolder()) / name;
+  if (!ConfirmLeagueFolder(this, desktop_, folder.string())) {
+    SetOpeningSeasonList();
+    return;
+  }
+  OpeningSeasonList_->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  LeagueSwitch result = SwitchToOpeningSeason(s_, FolderText(folder));
+  QApplication::restoreOverrideCursor();
+  if (!result.Message.empty()) desktop_.Tell(this, Q(result.Message), Q(result.Message), Desktop::Icon::Critical);
+  s_.app.RebuildNews = true;
+  SetNews();
+  PaintNews();
+  SetCurrentLabel();
+  OpeningSeasonList_->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Windows and commands
+
+void MainWindow::ShowActiveSeason() {
+  if (GameOpen()) return;
+  ActiveSeasonDialog dialog(s_, desktop_, this);
+  dialog.exec();
+  Activate();
+}
+
+void MainWindow::ShowAbout() {
+  if (!about_) about_ = new AboutBox(s_.settings.EditionYear, Q(LoadWebPages().HomePage), this);
+  about_->exec();
+  Activate();
+}
+
+void MainWindow::OpenFirewallPort() {
+  // This program cannot change the firewall; it says what to open instead.
+  desktop_.Tell(this,
+                QStringLiteral("To host an internet game, this computer must accept incoming connections on "
+                               "TCP port 1452.\n\nOpen TCP port 1452 in your firewall settings (and forward it "
+                               "in your router when the computer is behind one)."),
+                QStringLiteral("Open Port 1452"), Desktop::Icon::Information);
+  PaintNews();
+}
+
+void MainWindow::ForwardPortRouter() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  desktop_.OpenWebPage(Q(LoadWebPages().PortForwardingPage));
+  QApplication::restoreOverrideCursor();
+  PaintNews();
+}
+
+void MainWindow::FindMyAddress() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  desktop_.OpenWebPage(Q(LoadWebPages().AddressLookupPage));
+  QApplication::restoreOverrideCursor();
+  PaintNews();
+}
+
+void MainWindow::FreeNewsletter() { desktop_.OpenWebPage(Q(LoadWebPages().NewsletterPage)); }
+
+void MainWindow::OpenWebPageCommand(const QString& address, const QString& failure) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool ok = desktop_.OpenWebPage(address);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    desktop_.Tell(this, failure, failure);
+    return;
+  }
+  PaintNews();
+}
+
+void MainWindow::OpenManual() {
+  const QString year = QString::number(s_.settings.EditionYear);
+  const QString name = year + " Zandor Basketball Manual.pdf";
+  const QString path = Q((ProgramFolder() / name.toStdString()).string());
+  if (QFileInfo(path).size() >= 100) {
+    desktop_.OpenLocalFile(path);
+    return;
+  }
+  const QString msg = "Unable to locate '" + name + "' in " + Q(ProgramFolder().string());
+  desktop_.Tell(this, msg, msg);
+}
+
+void MainWindow::OpenStrategyGuide() {
+  const QString name = QStringLiteral("Basketball Strategy Guide.pdf");
+  const QString path = Q((ProgramFolder() / name.toStdString()).string());
+  if (QFileInfo(path).size() >= 100) {
+    desktop_.OpenLocalFile(path);
+    return;
+  }
+  const QString msg = "Unable to locate " + name + " in " + Q(ProgramFolder().string());
+  desktop_.Tell(this, msg, msg);
+}
+
+void MainWindow::MainCommandClicked(int index) {
+  if (GameOpen() || index < 0 || index >= int(MainCommand_.size())) return;
+  switch (BarCommandFor(MainCommand_[index]->text().toStdString())) {
+    case BarCommand::ActiveSeason:
+      s_.game.GameSessionOpen = false;
+      s_.app.SkipNewsPaint = 0;
+      s_.app.RebuildNews = true;
+      ShowActiveSeason();
+      if (std::string problem = LoadLeagueTeams(s_); !problem.empty())
+        desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Critical);
+      s_.app.RebuildNews = true;
+      SetNews();
+      PaintNews();
+      break;
+    case BarCommand::Exit:
+      MarkRunClosed();
+      ExitRoutine();
+      break;
+    default:
+      // The other windows are not part of this build; their buttons are disabled.
+      break;
+  }
+}
+
+bool MainWindow::GameOpen() const { return s_.game.GameSessionOpen; }
+
+QAction* MainWindow::MenuCommand(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+QMenu* MainWindow::TopMenu(const char* name) const { return findChild<QMenu*>(QString::fromLatin1(name)); }
+QPushButton* MainWindow::BarButton(int index) const {
+  return index >= 0 && index < int(MainCommand_.size()) ? MainCommand_[index] : nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == YearLabel_) {
+      ShowAbout();
+      return true;
+    }
+    if (watched == CurrentLabel_) {
+      ShowActiveSeason();
+      return true;
+    }
+    if (watched == SeasonsLabel_) {
+      SeasonsLabelClicked();
+      return true;
+    }
+    if (watched == SplashPicture_) {
+      SplashPicture_->hide();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::Enter && !GameOpen()) {
+    // The button under the mouse is shown bold, the others normal.
+    for (auto* b : MainCommand_) {
+      QFont f = b->font();
+      f.setBold(b == watched);
+      b->setFont(f);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// The ways out
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Any closing of the window marks the run closed; it is never cancelled.
+  MarkRunClosed();
+  event->accept();
+  EndProgramNow();
+}
+
+void MainWindow::ExitMenu() {
+  MarkRunClosed();
+  s_.app.ReceiveBytesLeft = 0;
+  EndProgramNow();
+}
+
+void MainWindow::ExitRoutine() {
+  MarkRunClosed();
+  auto& rec = s_.settings.SettingsRecord;
+  const WebPages pages = LoadWebPages();
+  // The question is only worth asking when there is a sign-up page to open.
+  if (rec.NewsletterPromptEdition != s_.settings.EditionYear && !pages.NewsletterPage.empty()) {
+    rec.NewsletterPromptEdition = static_cast<std::int16_t>(s_.settings.EditionYear);
+    SaveSettingsReporting();
+    if (desktop_.Ask(this, QStringLiteral("Would you like to receive our FREE newsletters?"),
+                     QStringLiteral("FREE Newsletter!")))
+      FreeNewsletter();
+  }
+  close();
+  EndProgramNow();
+}
+
+void MainWindow::SeasonsLabelClicked() {
+  // This way out leaves the run-status file as it is.
+  s_.app.ReceiveBytesLeft = 0;
+  EndProgramNow();
+}
+
+void MainWindow::EndProgramNow() {
+  if (ended_) return;
+  ended_ = true;
+  hide();
+  desktop_.EndProgram();
 }
 
 }  // namespace zo::ui

@@ -1,13 +1,140 @@
 #pragma once
 #include <QMainWindow>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "app/LeagueChoice.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zo {
+struct Session;
+}
 
 namespace zo::ui {
 
-// The program's main window.
+class Desktop;
+class AboutBox;
+
+// ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
+// program (marks the run open, seeds the random stream, makes the data folders and loads the
+// active league); showing and re-activating it enables the menus, shows the session and league
+// captions and repaints the front page when league data changed; closing it ends the program.
+//
+// Menu commands are QActions named after their controls (findChild<QAction*>("SETUP")); a
+// command whose window is not built yet is shown disabled.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  MainWindow(Session& session, Desktop& desktop, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Runs every time the window becomes the active one; public so that tests can run it.
+  void Activate();
+  // Front page: rebuild its state, then paint it (each does its work only when asked to).
+  void SetNews();
+  void PaintNews();
+
+  // League choice on the front page.
+  void ChooseRecentLeague(int listPosition);
+  void SetOpeningSeasonList();
+  void ChooseOpeningSeason(const QString& folderName);
+
+  // Windows and commands.
+  void ShowActiveSeason();
+  void ShowAbout();
+  void OpenFirewallPort();
+  void ForwardPortRouter();
+  void FindMyAddress();
+  void FreeNewsletter();
+  void OpenManual();
+  void OpenStrategyGuide();
+  void OpenWebPageCommand(const QString& address, const QString& failure);
+  void MainCommandClicked(int index);
+
+  // The ways out.
+  void ExitMenu();
+  void ExitRoutine();
+  void SeasonsLabelClicked();
+
+  // The splash panel shown while the program finishes starting.
+  void LoadSplashScreen();
+  bool SplashShown() const;
+  // The two league logos beside the title.
+  void DisplayLeagueLogo();
+
+  QAction* MenuCommand(const char* name) const;
+  QMenu* TopMenu(const char* name) const;
+  QPushButton* BarButton(int index) const;
+  QComboBox* RecentList() const { return RecentList_; }
+  QComboBox* OpeningSeasonList() const { return OpeningSeasonList_; }
+  QString CurrentLabelText() const;
+  QString WinsockLabelText() const;
+  bool NoTeamsMessageShown() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Initialize();
+  void Load();
+  void BuildMenus();
+  void BuildPage();
+  void LayoutPage();
+  void SetInternetCaption();
+  void SetCurrentLabel();
+  void FillRecentList();
+  void OfferFirstRunInstalls();
+  void HideSplashAfterWait();
+  void EndProgramNow();
+  int LeagueTeams() const;
+  // A game is being set up or played: the window refuses work.
+  bool GameOpen() const;
+  void SaveSettingsReporting();
+
+  Session& s_;
+  Desktop& desktop_;
+
+  QWidget* page_ = nullptr;
+  std::vector<QPushButton*> MainCommand_;
+  QLabel* YearLabel_ = nullptr;
+  QLabel* WinsockLabel_ = nullptr;
+  QLabel* CurrentLabel_ = nullptr;
+  QLabel* SeasonModeLabel_ = nullptr;
+  QLabel* ZandorImage_ = nullptr;
+  QFrame* ZandorImageShape_ = nullptr;
+  QLabel* LeagueLogoImage_[2] = {nullptr, nullptr};
+  QComboBox* RecentList_ = nullptr;
+  std::vector<RecentListItem> recentItems_;
+  QFrame* OpeningPicture_ = nullptr;
+  QComboBox* OpeningSeasonList_ = nullptr;
+  QLabel* SeasonsLabel_ = nullptr;
+  QFrame* NewsPicture_ = nullptr;
+  QFrame* LeaderPicture_ = nullptr;
+  QLabel* NoTeamsLabel_ = nullptr;
+  QFrame* SplashPicture_ = nullptr;
+  QLabel* SplashTZSImage_ = nullptr;
+  QFrame* MainMenuShape_ = nullptr;
+  QLabel* SplashLoadingLabel_ = nullptr;
+  AboutBox* about_ = nullptr;
+
+  std::vector<std::string> startProblems_;
+  bool activating_ = false;
+  bool shownOnce_ = false;
+  bool ended_ = false;
+  bool splashHiding_ = false;
+  int openingScreenDone_ = 0;
+  bool fillingLists_ = false;
 };
 
 }  // namespace zo::ui

@@ -133,6 +133,8 @@ TEST_F(TeamLoadTest, EmptyRosterSlotsAreClearedOnLoad) {
   ASSERT_TRUE(ReadTeamRecord(session.league, b));
   for (int k = 9; k <= 30; ++k) session.league.TeamTable[static_cast<std::size_t>(b)].Roster[static_cast<std::size_t>(k - 1)] = 0;
   ASSERT_TRUE(WriteTeamRecord(session.league, b));
+  LoadTeam(session, 1, b);
+  Save(1, b);  // B's own first-load repairs are now in the files
 
   LoadTeam(session, 1, a);
   ASSERT_EQ(session.Rosters[1][10].TeamNumber, a);

@@ -131,6 +131,12 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
       [](Session& x) { x.game.Player(1, 3).PreferredPositionings = 2; },
       [](Session& x) { x.game.ScoringRunSide = 2; x.game.ScoringRunPoints = 9; x.game.LeadChanges = {4, 1}; x.game.TimesTied = 3; },
       [](Session& x) { x.game.GameEventCount = 140; x.game.PlayHistoryIndex = 90; x.game.ShownPlayCount = 80; x.game.ShownLineCount = 9; },
+      [](Session& x) {
+        x.game.GameEventLog[3].Detail = "a long detail of the event";
+        x.game.GameEventLog[3].Period = 2;
+        x.game.ScoringLog[5].Points = 20;
+        x.game.ScoringLog[5].ShotLetter = 'K';
+      },
       [](Session& x) { x.game.BlowoutRemarkMade = 1; x.game.CloseGameNoted = 1; x.game.ScoringLogCount = 30; },
       [](Session& x) { x.game.InboundSpot = 3; x.game.MoveUpFlags[0] = 1; x.game.FreeThrowsAwarded = 2; x.game.FreeThrowsTaken = 1; },
       [](Session& x) { x.game.Play.OffenseKeepsBall = 1; x.game.Play.FlagrantFoulLevel = 2; x.game.Play.BallPassedOut = 1; },

@@ -198,6 +198,23 @@ TEST_F(TechnicalTest, APlayerTechnicalAndItsFreeThrows) {
   }
 }
 
+TEST_F(TechnicalTest, WhereATechnicalIsAPersonalFoulItCanFoulHimOut) {
+  s->league.RulesRecord.TechnicalIsPersonalFoul = 2;
+  SidePlayer(*s, 1, 2).Stats[2].PersonalFouls = 5;
+  s->game.GameEventCount = 7;
+  s->game.GameEventLog[7].Detail = "R:Somebody   ";
+  CallDraws();
+  CheckForTechnicalFoul(*s);
+  rng->ExpectAllUsed();
+  const std::string name = Short(1, 2);
+  EXPECT_EQ(SidePlayer(*s, 1, 2).Stats[2].PersonalFouls, 6);
+  EXPECT_EQ(s->game.GameEventLog[7].Detail, "R:Somebody F:" + Last(1, 2));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{name + " has been hit with a 'T'!", name + " has been ejected!", "..",
+                                                Short(2, 4) + " will shoot the technical"}));
+  EXPECT_EQ(InactiveFlag(*s, 1, 2), 1);
+  EXPECT_EQ(SidePlayer(*s, 1, 2).Stats[1].Disqualifications, 1);
+}
+
 TEST_F(TechnicalTest, AgainstTheOffenseTheOtherSideShootsAndTheOffenseKeepsTheBall) {
   s->game.ComplainingPlayerSide = 2;
   CallDraws();

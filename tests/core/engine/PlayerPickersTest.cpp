@@ -162,6 +162,18 @@ TEST_F(AssisterTest, EachBandOfTheDrawPicksItsPasser) {
   }
 }
 
+TEST_F(AssisterTest, AMadeBasketNotesTheAssistInTheEventLog) {
+  s->game.GameEventCount = 4;
+  s->game.GameEventLog[4].Detail = "earlier";
+  for (const char* result : {"M", "G3"}) {
+    s->game.ResultCode = result;
+    WeightDraws(*rng);
+    rng->N(18, 40).N(3, 3);
+    FindAssister(*s);
+    EXPECT_EQ(s->game.GameEventLog[4].Detail, std::string(result) == "M" ? "earlier" : "A:Name22") << result;
+  }
+}
+
 TEST_F(AssisterTest, AnAssistForTheShooterHimselfIsRedrawnOrGoesToAGuard) {
   Play().ForcedPassFlag = 1;
   Play().ForcedPasserSlot = 3;  // the handler himself gave up the ball

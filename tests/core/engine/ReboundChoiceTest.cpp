@@ -71,8 +71,9 @@ TEST_F(ReboundTest, EachBandOfTheDefensiveDrawPicksItsRebounder) {
     EXPECT_EQ(Play().RebounderPosition, c.position) << c.r;
     EXPECT_EQ(Play().RebounderSlot, c.position) << c.r;
     EXPECT_EQ(Play().RebounderName, "Name1" + std::to_string(c.position)) << c.r;
-    // The defensive rebounder throws the outlet pass.
+    // The defensive rebounder throws the outlet pass; the event log notes him.
     EXPECT_EQ(s->game.OutletPasserSlot, c.position) << c.r;
+    EXPECT_EQ(s->game.GameEventLog[0].Detail, "R:Name1" + std::to_string(c.position)) << c.r;
   }
 }
 

@@ -82,6 +82,8 @@ std::unique_ptr<Session> PlayInProgress() {
   g.Play.BallHandlerName = "Hurlbert";
   g.Play.DefenderSlot = 1;
   for (int side = 1; side <= 2; ++side) g.Side(side).AvailablePlayerCounts = 12;
+  // These tests count the preparation's own draws; the opening bookkeeping has its own tests.
+  s->services.FinishPlay = nullptr;
   return s;
 }
 

@@ -1,10 +1,333 @@
 #include <gtest/gtest.h>
 
-#include "ui/app/MainWindow.h"
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 
-TEST(MainWindow, OpensWithTheProgramCaption) {
-  zo::ui::MainWindow w;
-  w.show();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("PC Basketball"));
-  EXPECT_EQ(w.objectName(), QStringLiteral("ZOMAINMENU"));
+#include "app/ButtonBar.h"
+#include "app/RunStatus.h"
+#include "app/Session.h"
+#include "app/WebPages.h"
+#include "data/Paths.h"
+#include "ui/app/AboutBox.h"
+#include "ui/app/Desktop.h"
+#include "ui/app/MainWindow.h"
+#include "ScriptedDesktop.h"
+#include "support/ScopedDataRoot.h"
+
+using namespace zo;
+using zo::test::ScriptedDesktop;
+
+namespace {
+
+struct Fixture {
+  Session session;
+  ScriptedDesktop desktop;
+  ui::MainWindow window{session, desktop};
+};
+
+QStringList TopMenuTitles(QMenuBar* bar) {
+  QStringList out;
+  for (QAction* a : bar->actions()) out << a->text().remove('&');
+  return out;
+}
+
+}  // namespace
+
+TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
+  Fixture f;
+  EXPECT_EQ(ReadRunStatus(), "Open");
+  EXPECT_EQ(f.window.objectName(), "ZOMAINMENU");
+  EXPECT_EQ(f.window.windowTitle(), "Zandor! PC Basketball");
+  EXPECT_EQ(TopMenuTitles(f.window.menuBar()),
+            QStringList({"Play", "Organize", "Reports", "Draft", "Internet", "Setup", "Import", "Export", "Utilities",
+                         "Install", "User Mods", "Help", "Exit"}));
+  for (int i = 0; i < MainCommandCount; ++i) {
+    QPushButton* b = f.window.BarButton(i);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->text(), MainCommandCaptions[i]);
+    // Only the windows that exist are offered; the rest stay visible and disabled.
+    BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
+    EXPECT_EQ(b->isEnabled(), cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit) << i;
+  }
+  EXPECT_TRUE(f.window.MenuCommand("SETUP")->isEnabled());
+  EXPECT_TRUE(f.window.MenuCommand("AboutMenu")->isEnabled());
+  EXPECT_FALSE(f.window.MenuCommand("SCHEDULEDGAME")->isEnabled());
+  EXPECT_FALSE(f.window.MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  EXPECT_TRUE(f.window.SplashShown());
+  EXPECT_EQ(f.session.app.VoiceList, (std::vector<std::string>{"Voice One", "Voice Two"}));
+  EXPECT_TRUE(f.session.app.RebuildNews);
+}
+
+TEST(MainWindow, FirstActivationPaintsHidesTheSplashAndShowsTheNoTeamsMessage) {
+  test::ScopedDataRoot empty("first-run");
+  Fixture f;
+  f.window.show();
+  f.window.Activate();
+  EXPECT_FALSE(f.session.app.RebuildNews);
+  EXPECT_TRUE(f.window.NoTeamsMessageShown());
+  QElapsedTimer t;
+  t.start();
+  while (f.window.SplashShown() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(f.window.SplashShown());
+}
+
+TEST(MainWindow, ButtonBarKeepsItsProportionsWhenResized) {
+  Fixture f;
+  f.window.resize(1400, 900);
+  f.window.show();
+  QApplication::processEvents();
+  QPushButton* play = f.window.BarButton(0);
+  QPushButton* coach = f.window.BarButton(3);
+  QPushButton* exit = f.window.BarButton(16);
+  EXPECT_NEAR(double(coach->width()) / play->width(), 1.25 / 0.9, 0.02);
+  EXPECT_NEAR(double(exit->width()) / play->width(), 0.75 / 0.9, 0.02);
+  EXPECT_LE(exit->geometry().right(), f.window.centralWidget()->width());
+  EXPECT_EQ(play->y(), exit->y());
+}
+
+TEST(MainWindow, ActivationSwitchesElevenMenusByTheGameSession) {
+  Fixture f;
+  const char* switched[] = {"PLAYGAME", "ORGANIZEMENU", "REPORTSMENU", "DraftMainMenu", "SETUPMENU", "INTERNETMENU",
+                            "ImportMenu", "ExportMenuMain", "UTILITIESMENU", "InstallMenu", "UserModsMenu"};
+  f.session.game.GameSessionOpen = true;
+  f.session.app.InternetHost = true;
+  f.window.Activate();
+  for (const char* m : switched) EXPECT_FALSE(f.window.TopMenu(m)->menuAction()->isEnabled()) << m;
+  EXPECT_TRUE(f.window.TopMenu("HelMenu")->menuAction()->isEnabled());
+  // Nothing else changes while a game is open.
+  EXPECT_EQ(f.window.WinsockLabelText(), "");
+  // A click on the bar does nothing either.
+  f.window.MainCommandClicked(16);
+  EXPECT_EQ(f.desktop.ended, 0);
+
+  f.session.game.GameSessionOpen = false;
+  f.session.app.InternetClient = true;
+  f.window.Activate();
+  for (const char* m : switched) EXPECT_TRUE(f.window.TopMenu(m)->menuAction()->isEnabled()) << m;
+  EXPECT_EQ(f.window.WinsockLabelText(), "Hosting Internet Game Session");
+  f.session.app.InternetHost = false;
+  f.window.Activate();
+  EXPECT_EQ(f.window.WinsockLabelText(), "Connected To Internet Game Session");
+  f.session.app.InternetClient = false;
+  f.window.Activate();
+  EXPECT_EQ(f.window.WinsockLabelText(), "");
+  EXPECT_EQ(f.window.CurrentLabelText(), " " + QString::fromStdString(f.session.league.LeagueFolder) + " ");
+}
+
+TEST(MainWindow, EveryOrdinaryWayOutWritesClosed) {
+  {
+    Fixture f;
+    f.window.show();
+    f.window.close();
+    EXPECT_EQ(ReadWholeFile(RunStatusPath()), "\"Closed\"\r\n");
+    EXPECT_EQ(f.desktop.ended, 1);
+  }
+  {
+    Fixture f;
+    EXPECT_EQ(ReadRunStatus(), "Open");
+    f.window.MenuCommand("EXITMENU")->trigger();
+    EXPECT_EQ(ReadRunStatus(), "Closed");
+    EXPECT_EQ(f.desktop.ended, 1);
+  }
+  {
+    Fixture f;
+    f.window.BarButton(16)->click();  // "Exit"
+    EXPECT_EQ(ReadRunStatus(), "Closed");
+    EXPECT_EQ(f.desktop.ended, 1);
+  }
+  {
+    // The "Seasons" label ends the program and leaves the file alone.
+    Fixture f;
+    f.window.SeasonsLabelClicked();
+    EXPECT_EQ(ReadRunStatus(), "Open");
+    EXPECT_EQ(f.desktop.ended, 1);
+  }
+}
+
+TEST(MainWindow, NewsletterQuestionOncePerEditionWhenThereIsAPage) {
+  SaveWholeFile(WebPagesPath(), std::string_view("Newsletter=https://news.example.org/join\n"));
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.NewsletterPromptEdition = 2024;
+    f.desktop.Answer(false);
+    f.window.ExitRoutine();
+    ASSERT_EQ(f.desktop.asked.size(), 1u);
+    EXPECT_EQ(f.desktop.asked[0], "Would you like to receive our FREE newsletters?");
+    EXPECT_TRUE(f.desktop.opened.empty());
+    EXPECT_EQ(f.session.settings.SettingsRecord.NewsletterPromptEdition, 2025);
+    EXPECT_EQ(ReadRunStatus(), "Closed");
+  }
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.NewsletterPromptEdition = 2025;
+    f.window.ExitRoutine();
+    EXPECT_TRUE(f.desktop.asked.empty());
+  }
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.NewsletterPromptEdition = 2023;
+    f.desktop.Answer(true);
+    f.window.ExitRoutine();
+    EXPECT_EQ(f.desktop.opened, std::vector<QString>({"https://news.example.org/join"}));
+  }
+  std::filesystem::remove(WebPagesPath());
+  {
+    // With no sign-up page there is nothing to offer.
+    Fixture f;
+    f.session.settings.SettingsRecord.NewsletterPromptEdition = 2024;
+    f.window.ExitRoutine();
+    EXPECT_TRUE(f.desktop.asked.empty());
+  }
+}
+
+TEST(MainWindow, HostingToolsTellThePortAndOpenOnlyWebPages) {
+  Fixture f;
+  f.window.MenuCommand("OpenWindowsFirewallPort1452")->trigger();
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_TRUE(f.desktop.told[0].contains("TCP port 1452"));
+  f.window.MenuCommand("ForwardPort1452Router")->trigger();
+  f.window.MenuCommand("FINDIPADDRESS")->trigger();
+  ASSERT_EQ(f.desktop.opened.size(), 2u);
+  EXPECT_TRUE(IsWebAddress(f.desktop.opened[0].toStdString()));
+  EXPECT_TRUE(IsWebAddress(f.desktop.opened[1].toStdString()));
+
+  // The real desktop refuses anything but http and https before asking the system.
+  ui::Desktop real;
+  EXPECT_FALSE(real.OpenWebPage("file:///etc/passwd"));
+  EXPECT_FALSE(real.OpenWebPage("javascript:alert(1)"));
+  EXPECT_FALSE(real.OpenLocalFile("/no/such/file.pdf"));
+}
+
+TEST(MainWindow, MissingManualIsReported) {
+  Fixture f;
+  std::filesystem::remove(ProgramFolder() / "2025 Zandor Basketball Manual.pdf");
+  SaveWholeFile(ProgramFolder() / "Basketball Strategy Guide.pdf", std::string(99, 'x'));
+  f.window.MenuCommand("ManualMenu")->trigger();
+  f.window.MenuCommand("StrategyGuideMenu")->trigger();
+  ASSERT_EQ(f.desktop.told.size(), 2u);
+  EXPECT_EQ(f.desktop.told[0], "Unable to locate '2025 Zandor Basketball Manual.pdf' in " +
+                                   QString::fromStdString(ProgramFolder().string()));
+  EXPECT_EQ(f.desktop.told[1], "Unable to locate Basketball Strategy Guide.pdf in " +
+                                   QString::fromStdString(ProgramFolder().string()));
+  SaveWholeFile(ProgramFolder() / "Basketball Strategy Guide.pdf", std::string(100, 'x'));
+  f.window.MenuCommand("StrategyGuideMenu")->trigger();
+  ASSERT_EQ(f.desktop.opened.size(), 1u);
+  EXPECT_TRUE(f.desktop.opened[0].endsWith("/Basketball Strategy Guide.pdf"));
+}
+
+TEST(MainWindow, AboutBoxShowsEditionAndBuildAndIsReused) {
+  ui::AboutBox box(2025, "");
+  EXPECT_EQ(box.windowTitle(), "Zandor! PC Basketball");
+  auto* label = box.findChild<QLabel*>("CurrentFileLabel");
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->text().startsWith("2025 Edition: "));
+  box.show();
+  box.findChild<QPushButton*>("Command1")->click();
+  EXPECT_FALSE(box.isVisible());
+  box.show();
+  EXPECT_TRUE(label->text().startsWith("2025 Edition: "));
+}
+
+TEST(MainWindow, MediaOfferOncePerEditionAndOnlyWithSomethingToInstall) {
+  const auto courtPack = ProgramFolder() / "ProBasketballCourts.zip";
+  std::filesystem::remove(courtPack);
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.MediaInstallEdition = 103;  // written by the 2024 edition
+    f.window.Activate();
+    EXPECT_TRUE(f.desktop.asked.empty());  // no pack shipped: nothing to offer
+    EXPECT_EQ(f.session.settings.SettingsRecord.MediaInstallEdition, 104);
+  }
+  SaveWholeFile(courtPack, std::string_view("not really a zip"));
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.MediaInstallEdition = 103;
+    f.desktop.Answer(false);
+    f.window.Activate();
+    ASSERT_EQ(f.desktop.asked.size(), 1u);
+    EXPECT_EQ(f.desktop.asked[0], "Would you like to install court graphics and sound effects at this time?");
+    EXPECT_EQ(f.session.settings.SettingsRecord.MediaInstallEdition, 104);  // stored before the question
+    f.session.app.RebuildNews = true;
+    f.window.Activate();  // asked once only
+    EXPECT_EQ(f.desktop.asked.size(), 1u);
+  }
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.MediaInstallEdition = 0;
+    f.desktop.Answer(true);
+    f.window.Activate();
+    EXPECT_EQ(f.desktop.told, std::vector<QString>({"Installation complete!"}));
+  }
+  std::filesystem::remove(courtPack);
+}
+
+TEST(MainWindow, LeagueLogoComesFromTheLogosFolderByAPlainName) {
+  Fixture f;
+  const auto logos = std::filesystem::path(f.session.settings.TeamLogosFolder);
+  std::filesystem::create_directories(logos);
+  QImage img(16, 16, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(QString::fromStdString((logos / "league.png").string())));
+  auto* left = f.window.findChild<QLabel*>("LeagueLogoImage0");
+  auto* right = f.window.findChild<QLabel*>("LeagueLogoImage1");
+  struct Case { const char* file; bool shown; };
+  const Case cases[] = {{"league.png", true}, {"../TeamLogos/league.png", true}, {"missing.png", false},
+                        {"", false}, {"..", false}};
+  for (const auto& c : cases) {
+    f.session.league.RulesRecord.LeagueLogoFile = c.file;
+    f.window.DisplayLeagueLogo();
+    EXPECT_EQ(!left->isHidden(), c.shown) << c.file;
+    EXPECT_EQ(!right->isHidden(), c.shown) << c.file;
+  }
+  // A file that is no picture shows nothing.
+  SaveWholeFile(logos / "broken.png", std::string_view("not a picture"));
+  f.session.league.RulesRecord.LeagueLogoFile = "broken.png";
+  f.window.DisplayLeagueLogo();
+  EXPECT_TRUE(left->isHidden());
+}
+
+TEST(MainWindow, SeasonButtonAndOpeningScreenOpenTheActiveSeasonWindow) {
+  // Closes whichever modal window comes up, and remembers its name.
+  auto closeNextModal = [](QString& seen) {
+    QTimer::singleShot(100, [&seen] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        seen = w->objectName();
+        w->hide();
+      }
+    });
+  };
+  {
+    Fixture f;
+    f.window.show();
+    f.window.Activate();
+    QString seen;
+    closeNextModal(seen);
+    f.window.BarButton(15)->click();  // "Season"
+    EXPECT_EQ(seen, "ZOSETUPFORM");
+    EXPECT_FALSE(f.session.app.RebuildNews);  // rebuilt and repainted afterwards
+  }
+  {
+    Fixture f;
+    f.session.settings.SettingsRecord.OpeningScreen = 7;
+    f.window.show();
+    QString seen;
+    closeNextModal(seen);
+    f.window.Activate();
+    QElapsedTimer t;
+    t.start();
+    while (seen.isEmpty() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(seen, "ZOSETUPFORM");
+    // Once per run: a later paint opens nothing.
+    f.session.app.RebuildNews = true;
+    f.window.PaintNews();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The main window's run-time flags that other windows and the league loaders read and set:
+// whether the front page must be rebuilt and the internet session's role (whether a game
+// session is open is `Game::GameSessionOpen`). Held by the session; no globals.
+#include <string>
+#include <vector>
+
+namespace zo {
+
+struct AppState {
+  // True when league data changed and the front page must be rebuilt before its next paint.
+  bool RebuildNews = false;
+  // 1 while the front page must not be repainted.
+  int SkipNewsPaint = 0;
+  // This program hosts, or is the client of, an internet game session.
+  bool InternetHost = false;
+  bool InternetClient = false;
+  // The game in hand was resumed from its saved files.
+  bool GameResumed = false;
+  // 0 forces the leader boards to be rebuilt before they are shown again.
+  int LeaderBoardsLoaded = 0;
+  // Length of received internet data not yet split into messages.
+  int ReceiveBytesLeft = 0;
+  // Screen width / (screen height + 1); above 1.9 other windows use wide layouts.
+  double ScreenAspectRatio = 0;
+  // Descriptions of the installed speech voices, in the order the speech system gives them;
+  // an entry's index is the voice number kept in the settings.
+  std::vector<std::string> VoiceList;
+};
+
+// Background of the game screen's lists: red 245, green 238, blue 218.
+struct RgbColor {
+  int red, green, blue;
+};
+inline constexpr RgbColor ListBackColor{245, 238, 218};
+
+}  // namespace zo

@@ -1,0 +1,99 @@
+#include "app/ProgramStartUp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+#include "app/LeagueChoice.h"
+#include "app/Session.h"
+#include "app/Startup.h"
+#include "data/Colleges.h"
+#include "data/DataFolders.h"
+#include "data/PhraseTable.h"
+#include "data/TeamTableLoad.h"
+#include "data/LineFile.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+
+namespace zo {
+
+namespace {
+
+constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
+
+}  // namespace
+
+std::vector<std::string> LoadProgram(Session& s) {
+  std::vector<std::string> problems;
+  try {
+    PrepareDefaultNarrationFile();
+  } catch (const FileError& e) {
+    problems.push_back(std::string("The narration phrase file could not be prepared: ") + e.what());
+  }
+  CreateDataFolders(s.settings);
+  for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
+  if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
+  try {
+    LoadPlayByPlayPhrases(s.settings, s.league);
+  } catch (const FileError& e) {
+    problems.push_back(std::string("The narration phrases could not be loaded: ") + e.what());
+  }
+  LoadCollegeList(s.colleges);
+  return problems;
+}
+
+std::string LoadLeagueTeams(Session& s) {
+  League& league = s.league;
+  if (!FolderHoldsLeague(fs::path(league.LeagueFolder))) {
+    // No league here yet: an empty team table, and no league files written into the folder.
+    league.TeamTable.assign(league.TeamTable.size(), TeamRecord{});
+    league.GamePlans.assign(league.GamePlans.size(), GamePlanRecord{});
+    league.Structure = DeriveLeagueStructure(league.TeamTable);
+    return {};
+  }
+  try {
+    LoadTeams(league);
+  } catch (const FileError& e) {
+    return "The teams of " + league.LeagueFolder + " could not be loaded: " + e.what();
+  }
+  return {};
+}
+
+int LeagueTeamCount(const League& league) {
+  int n = 0;
+  for (std::size_t t = 1; t < league.TeamTable.size() && t <= 720; ++t)
+    if (league.TeamTable[t].InLeague == 1) ++n;
+  return n;
+}
+
+bool MediaPacksPresent() {
+  std::error_code ec;
+  for (const char* name : {kCourtPackName, kSoundPackName})
+    if (fs::is_regular_file(ResolveInFolder(ProgramFolder(), name), ec)) return true;
+  return false;
+}
+
+int UnzipSounds(const Settings& settings) {
+  fs::path pack = ResolveInFolder(ProgramFolder(), kSoundPackName);
+  std::error_code ec;
+  if (!fs::is_regular_file(pack, ec)) return 0;
+  MakeFolder(fs::path(settings.SoundsFolder));
+  return std::max(0, UnzipInto(pack, fs::path(settings.SoundsFolder)));
+}
+
+void SeedRandomFromTimer(Session& s) {
+  if (auto* seeded = dynamic_cast<SeededRandom*>(s.random.get())) {
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+               std::chrono::system_clock::now().time_since_epoch().count();
+    seeded->Seed(static_cast<std::uint64_t>(now));
+  }
+}
+
+bool DeveloperToolsAllowed() {
+  const char* v = std::getenv("ZO_DEVELOPER");
+  return v && std::string_view(v) == "1";
+}
+
+}  // namespace zo

@@ -1,0 +1,364 @@
+#include "engine/AfterResult.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "engine/GameAccess.h"
+#include "engine/GameTools.h"
+#include "engine/NextState.h"
+#include "engine/PlayRunner.h"
+#include "engine/Recorder.h"
+
+namespace zo {
+
+namespace {
+
+void Run(const EngineServices::Routine& routine, Session& s) {
+  if (routine) routine(s);
+}
+
+int Margin(const Game& g) { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
+
+int FullShotClock(const Session& s) { return Rules(s).ShotClockSeconds * 10; }
+
+// The manual pick of the blocker of a missed shot.
+void TakeManualBlock(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  if (g.ManualEntryMode != 1) return;
+  play.ShotBlocked = false;
+  play.BlockerPosition = 0;
+  play.BlockerSlot = 0;
+  if (g.ResultCode != "M" && g.ResultCode != "M3") return;
+  const int i = s.gameView().ManualEntrySelectedIndex(5);
+  int position = 0;
+  if (Rules(s).ManualEntryComputerPlayers == 1) {  // "Computer", "Not Blocked", the five defenders
+    if (i == 0) {
+      play.ShotBlocked = true;
+      Run(s.services.FindBlocker, s);
+    } else if (i >= 2 && i <= 6) {
+      position = i - 1;
+    } else if (i != 1) {
+      Run(s.services.FindBlockedShot, s);
+      if (play.ShotBlocked) Run(s.services.FindBlocker, s);
+    }
+  } else if (i >= 1 && i <= 5) {  // "Not Blocked", the five defenders
+    position = i;
+  }
+  if (position == 0) return;
+  play.ShotBlocked = true;
+  play.BlockerPosition = static_cast<std::int16_t>(position);
+  play.BlockerSlot = static_cast<std::int16_t>(OnCourt(s, g.DefenseSide, position));
+  play.BlockerName.assign(RTrimView(SidePlayer(s, g.DefenseSide, play.BlockerSlot).LastName));
+}
+
+void KeepFreeThrowStreak(Session& s) {
+  Game& g = s.game;
+  const bool made = g.ResultCode == "FTG";
+  if (!made && g.ResultCode != "FTM") return;
+  PlayerRecord& shooter = SidePlayer(s, g.OffenseSide, std::clamp<int>(g.CurrentSlot, 0, kGameSlots - 1));
+  if (made) {
+    shooter.FreeThrowStreak = shooter.FreeThrowStreak < 0 ? std::int16_t{1} : Saturate<std::int16_t>(shooter.FreeThrowStreak + 1);
+    shooter.LongFreeThrowStreak = std::max(shooter.LongFreeThrowStreak, shooter.FreeThrowStreak);
+  } else {
+    shooter.FreeThrowStreak =
+        shooter.FreeThrowStreak >= 1 ? std::int16_t{-1} : Saturate<std::int16_t>(shooter.FreeThrowStreak - 1);
+  }
+}
+
+// A basket opens its scoring-log entry; the clock and the score follow once it is recorded.
+void OpenScoringLogEntry(Session& s) {
+  Game& g = s.game;
+  const PlayState& play = g.Play;
+  const GameCode& r = g.ResultCode;
+  if (!r.starts_with("G") && r != "FTG") return;
+  if (g.ScoringLogCount < kScoringLogEntries) ++g.ScoringLogCount;  // a full log overwrites its last entry
+  ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)];
+  e = ScoringLogEntry{};
+  e.Period = Saturate<std::uint8_t>(g.Period);
+  e.Side = Saturate<std::uint8_t>(g.OffenseSide);
+  e.Scorer = Saturate<std::uint8_t>(play.BallHandlerSlot);
+  char letter = g.PlayKind.empty() ? ' ' : g.PlayKind.view()[0];
+  if (g.PlayKind == "OFFREB") letter = 'R';
+  if (g.PlayKind == "FASTBREAK") letter = play.FastbreakThree == 1 ? '+' : 'B';
+  if (r == "FTG") letter = 'F';
+  if (r.starts_with("G3")) {
+    letter = '3';
+    if (g.PlayKind == "FASTBREAK") letter = '+';
+    if (g.PlayKind == "OFFREB" && play.OffensiveReboundKind == 3) letter = '-';
+  }
+  e.ShotLetter = letter;
+  const StatLine& game = SidePlayer(s, g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).Stats[2];
+  int points = 2 * game.FieldGoalsMade + game.FreeThrowsMade + game.ThreesMade;
+  if (r == "FTG") points += 1;
+  if (r == "G" || r == "GF") points += 2;
+  if (r == "G3" || r == "G3F") points += 3;
+  e.Points = Saturate<std::uint8_t>(points);
+}
+
+// The home crowd's chant or organ cue on the first line of a play in a game still to be won.
+void CueHomeCrowd(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  RandomSource& rng = s.rng();
+  const int margin = Margin(g);
+  if (g.Period > rules.PeriodsPerGame && margin > 20) return;
+  const int a = rng.RandomNumber(2);
+  const int b = rng.RandomNumber(2);
+  const int lateDraw = rng.RandomNumber(1200);
+  const int c = rng.RandomNumber(2);
+  const bool cue = a == 1 ||
+                   (b == 1 && margin <= 7 && g.Period >= rules.PeriodsPerGame && g.GameClock < lateDraw + 1800) ||
+                   (c == 1 && g.GameClock < 600) || g.GameClock < 300;
+  if (!cue || !g.GameState.IsOneOf({"DEFENSE", "DEFENSE-CALL", "OFFENSE"})) return;
+  std::int16_t& code = g.Lines.LineCrowdReactions[1];
+  code = g.OffenseSide == 1 ? 50 : 55;
+  if (g.BlowoutFlag == 1) code = 0;
+}
+
+void RecordTheResult(Session& s) {
+  Game& g = s.game;
+  RecordPlayResult(s);
+  g.Lines.PlayByPlayTeamSoundSides.fill(0);
+  std::int16_t& code = g.Lines.LineCrowdReactions[1];
+  if (code == 50 || code == 55) {
+    const bool shortPlay = g.Lines.PlayByPlayLineCount < 6;
+    const int draw = s.rng().RandomNumber(5);
+    if (shortPlay || Margin(g) > draw + 10) code = 0;
+  }
+}
+
+void AfterRecording(Session& s) {
+  Game& g = s.game;
+  if (g.ResultCode.IsOneOf({"IN-EZ", "MOVE-UP", "MOVE-UP-OB-OFF", "IN-OB-OFF"}) && g.GameEventCount > 0)
+    --g.GameEventCount;  // the play keeps no event of its own
+
+  if (g.ScoringLogCount >= 1) {
+    ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)];
+    if (e.VisitorScore == 0 && e.HomeScore == 0 && e.Clock == 0) {
+      e.Clock = Saturate<std::int16_t>(g.ResultCode == "FTG" ? g.GameClock : g.GameClock - g.PlayTime);
+      e.VisitorScore = Saturate<std::uint8_t>(g.Side(1).GameScores);
+      e.HomeScore = Saturate<std::uint8_t>(g.Side(2).GameScores);
+      if (g.Play.DunkShot) e.ShotLetter = g.PlayKind == "OFFREB" ? 'k' : 'K';
+    }
+  }
+
+  const int leader = g.Side(2).GameScores > g.Side(1).GameScores ? 2 : 1;
+  std::uint8_t& lead = g.Side(leader).BiggestLeads;
+  if (Margin(g) > lead) lead = Saturate<std::uint8_t>(Margin(g));
+
+  if (g.Lines.PlayByPlayLineCount >= 1) ShowPlayByPlay(s);
+}
+
+// A missed put-back gives the ball to the other side at once.
+void HandleMissedPutBack(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  if (play.PutBackResult != "M") return;
+  g.OffenseSide = g.DefenseSide;
+  g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
+  play.OffenseKeepsBall = 0;
+  g.GameState = "OFFENSE";
+  g.PlayKind = "OFFENSE";
+  g.InboundSpot = 0;
+  g.MoveUpFlags[0] = 0;
+  play.BallHandlerSlot = 0;
+  play.BallHandlerPosition = 0;
+  play.InboundsPlay = 0;
+  Run(s.services.SetOpenStatus, s);
+  Run(s.services.FindShooter, s);
+  if (Rules(s).ShotClockSeconds > 0) g.ShotClock = static_cast<std::int16_t>(std::min<int>(FullShotClock(s), g.GameClock));
+}
+
+void BeforeNextState(Session& s) {
+  Game& g = s.game;
+  if (g.ResultCode == "IN-OB-DEF" || g.ResultCode == "IN-5")
+    g.ShotClock = static_cast<std::int16_t>(std::min<int>(FullShotClock(s), g.GameClock));
+  const int lostBy = g.Play.PreviousOffenseSide;
+  if ((lostBy == 1 || lostBy == 2) && lostBy != g.OffenseSide) g.Side(lostBy).LastPossessionClocks = g.GameClock;
+  if (g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) s.gameView().RefreshGameScreen(s);
+  WriteEventScore(s);
+  if (g.QuickPlayMode == 0)
+    for (int side = 1; side <= 2; ++side)
+      for (GamePlayer& gp : g.Side(side).Players) {
+        gp.InsideCoverages = gp.BaseInsideCoverages;
+        gp.OutsideCoverages = gp.BaseOutsideCoverages;
+        gp.ThreeCoverages = gp.BaseThreeCoverages;
+        gp.InsideDoubleTeams = gp.BaseInsideDoubleTeams;
+        gp.OutsideDoubleTeams = gp.BaseOutsideDoubleTeams;
+        gp.ThreeDoubleTeams = gp.BaseThreeDoubleTeams;
+      }
+  if (g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"}) && g.Play.GoaltendingCalled == 1) g.ResultCode = "DEAD-GOALTENDING";
+  if (g.Play.FlagrantFoulLevel >= 1) g.ResultCode = "FLAGRANT";
+}
+
+// The autosave's file names come from the two cities; each is reduced to a plain file name.
+void SaveAfterPlay(Session& s) {
+  Game& g = s.game;
+  if (g.CrossFolderExhibition || g.QuickPlayMode != 0) return;
+  g.BoxFileName = PlainFileName(RTrim(SideTeam(s, 1).City) + " at " + RTrim(SideTeam(s, 2).City) + ".HAL");
+  g.SaveGameTag.clear();
+  Run(s.services.SaveGameInProgress, s);
+}
+
+// Fouled-out players leave the court; an empty position or a player standing twice calls for
+// the computer substitutions of both sides.
+void CheckLineups(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  bool needed = false;
+  for (int side = 1; side <= 2; ++side) {
+    auto& lineup = g.Side(side).OnCourtLineups;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = lineup[static_cast<std::size_t>(p)];
+      if (rules.FoulOutLimit != 0 && SidePlayer(s, side, slot).Stats[2].PersonalFouls >= rules.FoulOutLimit)
+        lineup[static_cast<std::size_t>(p)] = 0;
+    }
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = lineup[static_cast<std::size_t>(p)];
+      if (slot == 0 && g.Side(side).AvailablePlayerCounts >= 5) needed = true;
+      for (int q = p + 1; q <= 5; ++q)
+        if (slot != 0 && lineup[static_cast<std::size_t>(q)] == slot) needed = true;
+    }
+  }
+  if (needed) {
+    g.SubstitutionSide = 0;
+    Run(s.services.ComputerSubstitutions, s);
+  }
+}
+
+void AfterNextState(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  if (g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) CheckSubstitutionNeed(s);
+  WriteEventScore(s);
+  if (g.InternetHost) Run(s.services.SendUpdate, s);
+  SaveAfterPlay(s);
+  play.DriveShot = 0;
+  play.ExtraPassCalled = 0;
+  play.UsePlayNow = 0;
+  CheckLineups(s);
+  play.TimeoutCalledFlag = 0;
+  if (g.QuickPlayMode != 1) {
+    s.gameView().RefreshGameScreen(s);
+    s.gameView().RaiseCourtPlayerLabels();
+  }
+}
+
+}  // namespace
+
+bool TakeManualEntryResult(Session& s) {
+  Game& g = s.game;
+  const std::string text = s.gameView().ManualEntryResultText();
+  if (text == "Technical" && g.Play.KeepBallFreeThrows == 1) {
+    Run(s.services.CheckForTechnicalFoul, s);
+    ShowPlayByPlay(s);
+    return false;
+  }
+  if (UCase(text) == "INJURY") {
+    int side = 1;
+    int index = s.gameView().ManualEntrySelectedIndex(3);
+    if (const int home = s.gameView().ManualEntrySelectedIndex(4); home >= 0) {
+      side = 2;
+      index = home;
+    }
+    const int position = index + 1;
+    if (position < 1 || position > 5) return false;  // no player chosen: nothing to record
+    const int slot = OnCourt(s, side, position);
+    if (slot < 1) return false;
+    PlayState& play = g.Play;
+    play.InjuredPlayerSide = static_cast<std::int16_t>(side);
+    play.InjuredPlayerSlot = static_cast<std::int16_t>(slot);
+    InactiveFlag(s, side, slot) = 1;
+    const PlayerRecord& player = SidePlayer(s, side, slot);
+    g.InjuryNotes += Trim(player.LastName) + "-game ";
+    g.Lines.PlayByPlayLineCount = 0;
+    g.Lines.OpenLine("INJURED: " + Trim(player.FirstName) + " " + Trim(player.LastName));
+    ShowPlayByPlay(s);
+    for (auto& held : g.Side(side).OnCourtLineups)
+      if (held == slot) held = 0;
+    s.gameView().DisplayManualEntryChoices(s);
+    s.gameView().RefreshGameScreen(s);
+    return false;
+  }
+  g.ResultCode = g.ManualEntryResultCode;
+  return true;
+}
+
+void ApplyClockBurning(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  if (g.PlayKind != "BURN") return;
+  const int burnDraw = rng.RandomNumber(100);
+  if (burnDraw <= 9 || g.Side(g.DefenseSide).QuickFoulChoices == 0) {
+    g.Play.ShotBlocked = false;
+    if (g.ResultCode.IsOneOf({"M", "G", "M3", "G3", "MF", "GF", "M3F", "G3F"})) {
+      g.ResultCode = "BURN";
+    } else if (!g.ResultCode.IsOneOf({"F1", "F2", "F0"})) {
+      const int draw = rng.RandomNumber(10);
+      if (draw <= 9) g.ResultCode = "BURN";
+    }
+  }
+  if (g.ResultCode != "BURN") return;
+  const RulesRecord& rules = Rules(s);
+  if (rules.ShotClockSeconds > 0) {
+    const int shotDraw = rng.RandomNumber(15);
+    if (g.ShotClock < shotDraw + 5) g.ResultCode = "SHOTCLOCK";
+  }
+  const int clockDraw = rng.RandomNumber(10);
+  if (g.GameClock < clockDraw + 10) g.ResultCode = "NOSHOT";
+}
+
+void WriteEventScore(Session& s) {
+  Game& g = s.game;
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(1).GameScores)).ptr;
+  // The visitor's points right-aligned in three characters.
+  const auto visitorLength = static_cast<std::size_t>(end - text);
+  std::string& field = CurrentEventRow(g).ScoreText;
+  field.assign(visitorLength < 3 ? 3 - visitorLength : 0, ' ');
+  field.append(text + (visitorLength > 3 ? visitorLength - 3 : 0), end);
+  field.push_back('-');
+  end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
+  field.append(text, end);
+  if (field.size() > kEventScoreTextWidth) field.resize(kEventScoreTextWidth);
+}
+
+void RunAfterResult(Session& s) {
+  Game& g = s.game;
+  TakeManualBlock(s);
+  KeepFreeThrowStreak(s);
+  OpenScoringLogEntry(s);
+  if (!IsFreeThrowKind(g.PlayKind)) {
+    g.Play.KeepBallFreeThrows = 0;
+    Run(s.services.CalculatePlayTime, s);
+  }
+  {
+    std::string& code = CurrentEventRow(g).EventCode;
+    const std::string_view r = g.ResultCode.view();
+    code.assign(r.substr(0, std::min(r.size(), kEventCodeWidth)));
+  }
+  CueHomeCrowd(s);
+  RecordTheResult(s);
+  AfterRecording(s);
+  HandleMissedPutBack(s);
+
+  g.Lines.PlayByPlayLineCount = 0;
+  if (g.PlayKind == "ENDPERIOD") {  // the period ended on a missed free throw
+    Run(s.services.RunGameClock, s);
+    return;
+  }
+  if (!IsFreeThrowKind(g.PlayKind)) {
+    Run(s.services.RunGameClock, s);
+    if (g.GameState.IsOneOf({"JUMPBALL-1", "JUMPBALL-2", "JUMPBALL"})) return;
+  }
+
+  BeforeNextState(s);
+  SetNextState(s);
+  AfterNextState(s);
+}
+
+}  // namespace zo

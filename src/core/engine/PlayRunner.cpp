@@ -1,0 +1,72 @@
+#include "engine/PlayRunner.h"
+
+#include "data/GameTicker.h"
+#include "engine/AfterResult.h"
+#include "engine/GameAccess.h"
+#include "engine/OutcomeDraw.h"
+#include "engine/PlayRunnerPrep.h"
+#include "engine/PlaySetup.h"
+
+namespace zo {
+
+GameEventRecord& CurrentEventRow(Game& g) {
+  const int row = g.GameEventCount >= 0 && g.GameEventCount <= kGameEventRows ? g.GameEventCount : 0;
+  return g.GameEventLog[static_cast<std::size_t>(row)];
+}
+
+bool IsFreeThrowKind(const GameCode& playKind) {
+  return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
+}
+
+void ShowPlayByPlay(Session& s) {
+  s.gameView().ShowPlayByPlay(s);
+  PlayState& play = s.game.Play;
+  play.PlayOptionHandler = 0;
+  play.PlayOptionPartner = 0;
+  play.LobReceiverPosition = 0;
+}
+
+void WriteGameTicker(Session& s) {
+  Game& g = s.game;
+  TickerGameState state;
+  state.SeasonMonth = g.SeasonMonth;
+  state.GameDay = g.GameDay;
+  state.Period = g.Period;
+  state.GameClock = g.GameClock;
+  state.GameOver = g.GameOver;
+  for (int side = 1; side <= 2; ++side) {
+    state.SideTeams[static_cast<std::size_t>(side)] = s.SideTeams[static_cast<std::size_t>(side)];
+    state.GameScores[static_cast<std::size_t>(side)] = g.Side(side).GameScores;
+  }
+  // The game keeps its own sequence (started by the home time zone); the ticker advances it.
+  s.league.Ticker.TickerSequence = g.TickerSequence;
+  WriteGameTicker(s.league, state, s.Rosters, true);
+  g.TickerSequence = static_cast<std::int16_t>(s.league.Ticker.TickerSequence);
+}
+
+void RunPlay(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  const EngineServices& sv = s.services;
+
+  g.Play.PutBackResult.clear();
+  if ((g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C") || g.SimulateToTarget != "NONE")
+    g.ManualEntryMode = 0;
+  if (g.ManualEntryMode == 1) g.Lines.PlayByPlayLineCount = 0;
+  g.Play.FirstPlayOfPeriod = g.GameClock == rules.MinutesPerPeriod * 600 ? 1 : 0;
+
+  if (g.ManualEntryMode == 1 && g.EstimateMode != 1) {
+    if (!TakeManualEntryResult(s)) return;
+  } else {
+    PreparePlayRun(s);
+    if (g.InternetClient || g.GameOver || g.GameResultsProcessed) return;  // the host, or nobody, runs this play
+    if (sv.InjuryStoppages && sv.InjuryStoppages(s)) return;
+    if (sv.PrePlayStoppages && sv.PrePlayStoppages(s)) return;
+    SetUpPlay(s);
+    if (!DrawOutcome(s)) return;
+    ApplyClockBurning(s);
+  }
+  RunAfterResult(s);
+}
+
+}  // namespace zo

@@ -1,0 +1,56 @@
+#pragma once
+// The play runner: one call runs one play of a game, from the play a coach has called to the
+// state of the next decision. The phases, in their order:
+//   engine path   preparation (PlayRunnerPrep.h), the early exits (internet client, game
+//                 over, results processed), injury stoppages, stoppages before the play,
+//                 set-up and outcome weights (PlaySetup.h), the outcome draw (OutcomeDraw.h),
+//                 the clock-burning rewrite (AfterResult.h)
+//   manual entry  the result typed or picked on the manual-entry panel
+//   both          after the result: streaks, scoring log, play time, recording, narration,
+//                 clocks, the next state (NextState.h), the hand-offs (AfterResult.h)
+// A stoppage, a manual technical or injury, a period ended on a missed free throw or by the
+// clock end the call early. The caller runs the between-plays driver next.
+#include <cstddef>
+#include <string_view>
+
+#include "engine/GameCode.h"
+
+namespace zo {
+
+struct Session;
+struct Game;
+struct GameEventRecord;
+
+void RunPlay(Session& s);
+
+// Shows the current play's narration through the view, then clears the pending lob and play
+// option, which the narration has now told.
+void ShowPlayByPlay(Session& s);
+
+// Appends the game's snapshot to the league's buffered ticker (written to the file when the
+// game ends).
+void WriteGameTicker(Session& s);
+
+// Widths of the event log's texts on file; the writers cut their texts to them.
+inline constexpr std::size_t kEventClockTextWidth = 6;
+inline constexpr std::size_t kEventTeamWidth = 3;
+inline constexpr std::size_t kEventPlayerNameWidth = 12;
+inline constexpr std::size_t kEventPlayKindWidth = 10;
+inline constexpr std::size_t kEventCodeWidth = 6;
+inline constexpr std::size_t kEventScoreTextWidth = 7;
+
+// The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
+// open.
+GameEventRecord& CurrentEventRow(Game& g);
+
+// The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
+// "SHOOT3-2".
+bool IsFreeThrowKind(const GameCode& playKind);
+
+// A text without its trailing blanks (the fixed-width names of the records).
+inline std::string_view RTrimView(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace zo

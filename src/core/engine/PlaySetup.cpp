@@ -1,0 +1,348 @@
+#include "engine/PlaySetup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
+#include "engine/RecorderStages.h"
+
+namespace zo {
+
+namespace {
+
+// A shooter search that keeps failing ends by a 1-in-1,000 draw after a pick; this bound
+// only stops a search that never finds anyone.
+constexpr int kMaxShooterSearches = 200;
+
+// Writes `text` cut to `width` into a fixed-width field of the event log, keeping the field's
+// storage.
+void SetField(std::string& field, std::string_view text, std::size_t width, bool lowerCase = false) {
+  field.assign(text.substr(0, std::min(width, text.size())));
+  if (lowerCase)
+    for (char& c : field) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+int HandlerSlot(const Game& g) { return std::clamp<int>(g.Play.BallHandlerSlot, 0, kGameSlots - 1); }
+
+// The ball handler's trimmed last name, with the repair of surnames cut short by old files.
+void SetBallHandlerName(Session& s) {
+  Game& g = s.game;
+  g.Play.BallHandlerName.assign(RTrimView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName));
+  CompleteCutSurname(g.Play.BallHandlerName);
+}
+
+bool IsOnCourt(const Session& s, int side, int slot) {
+  for (int p = 1; p <= 5; ++p)
+    if (OnCourt(s, side, p) == slot) return true;
+  return false;
+}
+
+// Whether the ball handler gives the ball up to a better-placed teammate.
+bool ExtraPassWanted(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  const GamePlayer& handler = g.Player(g.OffenseSide, HandlerSlot(g));
+  const GameSide& defense = g.Side(g.DefenseSide);
+  RandomSource& rng = s.rng();
+
+  if (g.PlayKind.IsOneOf({"OUTSIDE", "DRIVE", "HOLD BALL"})) play.DefenderCoverage = handler.OutsideCoverages;
+  else if (g.PlayKind == "INSIDE") play.DefenderCoverage = handler.InsideCoverages;
+  else if (g.PlayKind == "THREE") play.DefenderCoverage = handler.ThreeCoverages;
+
+  int bonus = 0;
+  switch (play.DefenderCoverage) {
+    case 0: bonus = -15; break;
+    case 1: bonus = -10; break;
+    case 3: bonus = 20; break;
+    default: break;
+  }
+  if (play.DoubleTeamSkipped != 1) {
+    int doubled = 0;
+    if (g.PlayKind.IsOneOf({"OUTSIDE", "DRIVE"})) doubled = handler.OutsideDoubleTeams;
+    else if (g.PlayKind == "INSIDE") doubled = handler.InsideDoubleTeams;
+    else if (g.PlayKind == "THREE") doubled = handler.ThreeDoubleTeams;
+    if (doubled == 1) bonus += 10;
+  }
+  int passing = SidePlayer(s, g.OffenseSide, HandlerSlot(g)).PassingRating;
+  if (passing > 7 && play.BallHandlerPosition >= 2) passing = 7;
+
+  const int wantDraw = rng.RandomNumber(100);
+  const int passingDraw = rng.RandomNumber(10);
+  bool wanted = wantDraw <= bonus + 35 && passing > passingDraw;
+
+  const int gridDraw = rng.RandomNumber(10);
+  if (play.PlayGridPassMade == 1 && gridDraw <= 8) wanted = false;
+  if (play.ExtraPassCalled == 1) wanted = true;
+  if (play.DefenderCoverage == 6 || defense.QuickFoulChoices >= 1 || defense.StealFoulFlags == 1 ||
+      g.PlayKind == "HOLD BALL" || g.Side(g.OffenseSide).AvailablePlayerCounts < 5 || play.PlayOptionHandler > 0 ||
+      play.LobPassMade == 1)
+    wanted = false;
+  return wanted;
+}
+
+// The first teammate on the court (in court-position order) who may take the pass; 0 when
+// there is none.
+int FallbackReceiver(Session& s, int passer) {
+  const int offense = s.game.OffenseSide;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, offense, p);
+    if (slot >= 1 && slot != passer && InactiveFlag(s, offense, slot) != 1) return slot;
+  }
+  return 0;
+}
+
+// The ball goes to a new shooter found by the shooter choice.
+void MakeExtraPass(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  play.ExtraPassMade = 1;
+  play.ExtraPassSlot = play.BallHandlerSlot;
+  play.CalledShotFlag = 0;
+  play.BallHandlerSlot = 0;
+
+  int pick = 0;
+  if (s.services.FindShooter) {
+    for (int tries = 0; tries < kMaxShooterSearches && pick == 0; ++tries) {
+      s.services.FindShooter(s);
+      const int stopDraw = s.rng().RandomNumber(1000);
+      if (stopDraw == 1) return;  // the pass ends where the shooter choice left the ball
+      const int candidate = play.BallHandlerSlot;
+      if (candidate < 1 || candidate >= kGameSlots || candidate == play.ExtraPassSlot) continue;
+      if (!IsOnCourt(s, g.OffenseSide, candidate) || InactiveFlag(s, g.OffenseSide, candidate) == 1) continue;
+      pick = candidate;
+    }
+  }
+  if (pick == 0) pick = FallbackReceiver(s, play.ExtraPassSlot);
+  if (pick == 0) {  // nobody to pass to: the passer keeps the ball
+    play.BallHandlerSlot = play.ExtraPassSlot;
+    play.ExtraPassMade = 0;
+    return;
+  }
+
+  if (g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) s.gameView().DisplayCourtPlayers(s);
+  play.BallHandlerSlot = static_cast<std::int16_t>(pick);
+  SetBallHandlerName(s);
+  play.ShotRange = "TWO";
+  switch (g.Player(g.OffenseSide, pick).ShotKinds) {
+    case 1: g.PlayKind = "INSIDE"; break;
+    case 2: g.PlayKind = "OUTSIDE"; break;
+    case 3:
+      if (Rules(s).ThreePointShot == 0) {
+        g.PlayKind = "OUTSIDE";
+      } else {
+        g.PlayKind = "THREE";
+        play.ShotRange = "THREE";
+      }
+      break;
+    default: break;
+  }
+}
+
+void DecideExtraPass(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  if (g.InboundSpot >= 1 || g.MoveUpFlags[1] == 1 || g.PlayKind == "BURN" || play.PlayOptionHandler > 0 ||
+      play.LobPassMade > 0)
+    return;
+  play.ExtraPassMade = 0;
+  if (g.GameState != "OFFENSE" && g.GameState != "DEFENSE-CALL") return;
+  if (ExtraPassWanted(s)) MakeExtraPass(s);
+}
+
+// A point guard who cannot play the guard spots, or a centre who cannot play up front.
+void SetOutOfPositionFlags(Session& s) {
+  Game& g = s.game;
+  const PlayerRecord& handler = SidePlayer(s, g.OffenseSide, HandlerSlot(g));
+  auto plays = [&](int lo, int hi) {
+    for (int pos : {handler.PrimaryPosition, handler.SecondaryPosition, handler.SpotPosition})
+      if (pos >= lo && pos <= hi) return true;
+    return false;
+  };
+  const int at = g.Play.BallHandlerPosition;
+  const bool out = (at == 1 && !plays(1, 3)) || (at == 5 && !plays(3, 5));
+  g.Side(g.OffenseSide).OutOfPositionFlags = out ? 1 : 0;
+  g.Side(g.DefenseSide).OutOfPositionFlags = 0;
+}
+
+void Scale(std::int16_t& weight, double factor) { weight = StoreRounded<std::int16_t>(weight * factor); }
+
+// The coverage on the shooter and the defense's choices to foul him.
+void SetShooterCoverage(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  const GamePlayer& handler = g.Player(g.OffenseSide, HandlerSlot(g));
+  const GameSide& defense = g.Side(g.DefenseSide);
+  RandomSource& rng = s.rng();
+
+  if (g.PlayKind.IsOneOf({"OUTSIDE", "DRIVE"})) play.DefenderCoverage = handler.OutsideCoverages;
+  else if (g.PlayKind == "INSIDE") play.DefenderCoverage = handler.InsideCoverages;
+  else if (g.PlayKind == "THREE") play.DefenderCoverage = handler.ThreeCoverages;
+  else play.DefenderCoverage = 3;
+
+  switch (defense.QuickFoulChoices) {
+    case 1:
+      play.DefenderCoverage = 6;
+      break;
+    case 2: {
+      const StatLine& real = SidePlayer(s, g.OffenseSide, HandlerSlot(g)).Stats[0];
+      const double rate = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
+      const float u = rng.Next();
+      const int draw = rng.RandomNumber(100);
+      if (rate < 0.601 + 0.101 * u && draw <= 80) play.DefenderCoverage = 6;
+      break;
+    }
+    case 3: {
+      const int draw = rng.RandomNumber(100);
+      if (play.BallHandlerSlot == g.PoorShooterSlot && draw <= 80) play.DefenderCoverage = 6;
+      break;
+    }
+    default:
+      break;
+  }
+  if (defense.StealFoulFlags == 1) {
+    const int first = rng.RandomNumber(2);
+    if (first == 1) play.DefenderCoverage = 6;
+    const int second = rng.RandomNumber(2);
+    if (second == 1) play.DefenderCoverage = 6;
+  }
+}
+
+void ForceThree(Session& s) {
+  Game& g = s.game;
+  if (Rules(s).ThreePointShot == 0) {
+    g.PlayKind = "OUTSIDE";
+    g.Play.ShotRange = "TWO";
+  } else {
+    g.PlayKind = "THREE";
+    g.Play.ShotRange = "THREE";
+  }
+}
+
+// Late in the period the ball goes up from wherever it is.
+void DecideLastSecondShot(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  RandomSource& rng = s.rng();
+  play.HalfcourtHeave = 0;
+  if (g.PlayKind == "THREE" && play.TimeoutCalledFlag != 1 && g.GameState != "OFFREB" &&
+      play.OffensiveReboundKind != 3) {
+    const int coin = rng.RandomNumber(2);
+    const int clockDraw = rng.RandomNumber(10);
+    if (coin == 1 && g.GameClock < 10 + clockDraw && play.CalledShotFlag == 0) play.HalfcourtHeave = 1;
+  }
+  const int coin = rng.RandomNumber(2);
+  const int clockDraw = rng.RandomNumber(20);
+  if (coin == 1 && play.CalledShotFlag == 0 && g.GameClock < 20 + clockDraw && play.TimeoutCalledFlag != 1) {
+    ForceThree(s);
+    play.HalfcourtHeave = 1;
+  }
+  const bool offenseLeads = g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores;
+  if (g.GameState == "OFFREB" || (offenseLeads && g.Period >= Rules(s).PeriodsPerGame) ||
+      play.TimeoutCalledFlag == 1)
+    play.HalfcourtHeave = 0;
+  if (play.HalfcourtHeave == 1) {
+    play.FoulWeight = 0;
+    play.TurnoverWeight = 0;
+    play.ShotWeight = 1000;
+  }
+}
+
+// A big man posting up a smaller defender, or a quick guard driving past a taller one.
+void ApplyHeightMismatch(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  play.MismatchEdge = 0;
+  if (g.Side(g.DefenseSide).DefenseTypes != 0 || play.DefenderSlot < 1 || play.DefenderSlot >= kGameSlots) return;
+  const int handler = g.Player(g.OffenseSide, HandlerSlot(g)).PlayerHeights;
+  const int defender = g.Player(g.DefenseSide, play.DefenderSlot).PlayerHeights;
+  if ((g.PlayKind == "INSIDE" && handler >= defender + 3) || (g.PlayKind == "DRIVE" && defender >= handler + 3))
+    play.MismatchEdge = static_cast<std::int16_t>(std::abs(handler - defender));
+  if (play.MismatchEdge < 1) return;
+  const double edge = play.MismatchEdge;
+  Scale(play.ShotWeight, 1 + 0.04 * edge);
+  Scale(play.FoulWeight, 1 + 0.03 * edge);
+  Scale(play.TurnoverWeight, 1 - 0.05 * edge);
+}
+
+}  // namespace
+
+OutcomeShares NormalizeOutcomeWeights(int turnover, int foul, int shot) {
+  turnover = std::max(turnover, 0);
+  foul = std::max(foul, 0);
+  shot = std::max(shot, 0);
+  // Summed wide: three large weights must not wrap.
+  long long total = static_cast<long long>(turnover) + foul + shot;
+  if (total < 1) total = 1;
+  auto share = [&](int weight) {
+    return Saturate<std::int16_t>(static_cast<long long>(std::floor(1000.0 / total * weight + 0.5)));
+  };
+  OutcomeShares shares;
+  shares.foul = share(foul);
+  shares.turnover = share(turnover);
+  shares.shot = share(shot);
+  return shares;
+}
+
+void OpenEventRow(Session& s) {
+  Game& g = s.game;
+  if (g.GameEventCount < kGameEventRows) ++g.GameEventCount;
+  GameEventRecord& row = CurrentEventRow(g);
+  row.Clear();
+  if (s.services.FormatGameClock) SetField(row.ClockText, s.services.FormatGameClock(s), kEventClockTextWidth);
+  else row.ClockText.clear();
+  row.Period = Saturate<std::uint8_t>(g.Period);
+  SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
+  if (g.Play.BallHandlerSlot >= 1) g.Play.BallHandlerName.assign(RTrimView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName));
+  CompleteCutSurname(g.Play.BallHandlerName);
+  SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
+}
+
+void StampEventRow(Session& s) {
+  Game& g = s.game;
+  GameEventRecord& row = CurrentEventRow(g);
+  SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
+  CompleteCutSurname(g.Play.BallHandlerName);
+  SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
+}
+
+void SetUpPlay(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+
+  OpenEventRow(s);
+  DecideExtraPass(s);
+  SetOutOfPositionFlags(s);
+  SetBallHandlerName(s);
+  if (IsFreeThrowKind(g.PlayKind)) return;  // free throws keep the weights as they stand
+
+  g.CurrentSide = g.OffenseSide;
+  g.CurrentSlot = play.BallHandlerSlot;
+  if (s.services.FindShotWeight) s.services.FindShotWeight(s);
+  SetShooterCoverage(s);
+  g.CurrentSlot = play.BallHandlerSlot;
+  if (s.services.FindTurnoverWeight) s.services.FindTurnoverWeight(s);
+  if (s.services.FindFoulWeight) s.services.FindFoulWeight(s);
+
+  DecideLastSecondShot(s);
+  if (Rules(s).ThreePointShot == 0 && g.PlayKind == "THREE") {
+    g.PlayKind = "OUTSIDE";
+    play.ShotRange = "TWO";
+  }
+  ApplyHeightMismatch(s);
+  if (g.GameClock < 70) play.FoulWeight = 0;  // nobody fouls with seven seconds left
+
+  const OutcomeShares shares = NormalizeOutcomeWeights(play.TurnoverWeight, play.FoulWeight, play.ShotWeight);
+  play.FoulWeight = shares.foul;
+  play.TurnoverWeight = shares.turnover;
+  play.ShotWeight = shares.shot;
+
+  StampEventRow(s);
+}
+
+}  // namespace zo

@@ -1,0 +1,21 @@
+#pragma once
+// A player's value and default salary: his real-season statistics weighed against the
+// league averages of his season, his positional defense and his skill ratings.
+#include <string_view>
+
+namespace zo {
+
+struct Session;
+
+struct PlayerValuation {
+  double PlayerValue = 0;    // before the salary scaling
+  double OverallRating = 0;  // 0 to 10
+};
+
+// `SetDefaultSalary`: values the player the mode names ("DATA": `PlayerDatabase` entry
+// `slot`; any other mode: roster block `side`, slot `slot`) and stores his default salary
+// (thousands, at least 300) in `PlayerRecord.Salary`. A primary position outside 1..5 is set
+// to 0. A place outside the tables values nothing and gives zeros.
+PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot);
+
+}  // namespace zo

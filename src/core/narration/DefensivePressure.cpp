@@ -1,0 +1,252 @@
+// The defense on the player with the ball, just before the shot.
+#include "engine/GameAccess.h"
+#include "narration/Describers.h"
+#include "narration/GameChanges.h"
+#include "narration/NarrationContext.h"
+
+namespace zo {
+
+namespace {
+
+bool NoNarration(NarrationContext& n) {
+  const Game& g = n.g;
+  const PlayState& p = n.play;
+  const GameSide& defense = g.Side(g.DefenseSide);
+  return p.LobPlay == 1 || !n.LongStyle() || g.PlayKind.IsOneOf({"FASTBREAK", "OFFREB", "DRIVE"}) ||
+         g.GameClock < 120 || g.ShotClock < 50 || n.flags.BuzzerShotNarrated == 1 || g.GameClock - g.PlayTime < 1 ||
+         (defense.QuickFoulChoices == 3 && p.BallHandlerSlot == g.PoorShooterSlot);
+}
+
+// The defender matched against the ball handler; 0 when the ball handler is not on the court.
+int MatchedDefender(const Session& s) {
+  const Game& g = s.game;
+  if (g.Play.BallHandlerSlot <= 0) return 0;
+  for (int position = 1; position <= 5; ++position) {
+    if (OnCourt(s, g.OffenseSide, position) != g.Play.BallHandlerSlot) continue;
+    const int guard = g.Side(g.DefenseSide).CurrentMatchups[static_cast<std::size_t>(position)];
+    return guard >= 1 && guard <= 5 ? OnCourt(s, g.DefenseSide, guard) : 0;
+  }
+  return 0;
+}
+
+bool Is(std::string_view word, std::string_view what) { return word == what; }
+
+}  // namespace
+
+void DescribeDefensivePressure(Session& s) {
+  NarrationContext n(s);
+  Game& g = s.game;
+  PlayState& p = n.play;
+  NarrationPlayFlags& f = n.flags;
+  if (NoNarration(n)) return;
+
+  const int defenderSlot = MatchedDefender(s);
+  SetDefender(s, defenderSlot);
+  if (defenderSlot == 0) return;
+  const PlayerRecord& defender = n.Player(g.DefenseSide, defenderSlot);
+  p.DefenderName.assign(TrimView(defender.ShortName));
+  if (Len(p.DefenderName) <= 3) return;
+  const std::string& name = p.DefenderName;
+  const std::string& handler = p.BallHandlerName;
+
+  // The coverage code and the double team of this kind of shot.
+  const GameCode& kind = g.PlayKind;
+  const GameCode& result = g.ResultCode;
+  const int handlerSlot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
+  const GamePlayer& covered = g.Player(g.OffenseSide, handlerSlot);
+  int coverage = 3;
+  bool doubleTeam = false;
+  if (kind == "INSIDE") {
+    coverage = covered.InsideCoverages;
+    doubleTeam = covered.InsideDoubleTeams == 1;
+  } else if (kind == "OUTSIDE") {
+    coverage = covered.OutsideCoverages;
+    doubleTeam = covered.OutsideDoubleTeams == 1;
+  } else if (kind == "THREE") {
+    coverage = covered.ThreeCoverages;
+    doubleTeam = covered.ThreeDoubleTeams == 1;
+  }
+  if (p.MatchupSwitch == 1) doubleTeam = false;
+  if (coverage == 0) coverage = 3;
+  const int rating = kind == "INSIDE" ? defender.DefenseInsideRating : defender.DefenseOutsideRating;
+
+  // The coverage word.
+  std::string_view word = "N";
+  const int guardDraw = n.R(10);
+  if (guardDraw == 1) word = "GUARD";
+  const int looseDraw = n.R(3);
+  if (coverage < looseDraw) word = "LOOSE";
+  const int a = n.R(3), b = n.R(3);
+  if (coverage < a && rating <= b) word = "LOOSE";
+  const int tightDraw = n.R(2);
+  if (coverage > 3 + tightDraw) word = "TIGHT";
+  const int pDraw = n.R(2), qDraw = n.R(3);
+  if (coverage > 3 + pDraw && rating > 6 + qDraw) word = "TIGHT";
+  if (p.DefenderCoverage == 6 && result.IsOneOf({"F1", "F0", "F2"})) word = "TIGHT";
+  const int guardAgain = n.R(10);
+  if (guardAgain <= 7 && Is(word, "LOOSE")) word = "GUARD";
+  if (doubleTeam) word = "N";
+  if (Is(word, "LOOSE") && result.IsOneOf({"ST", "F1", "F2", "MF", "GF", "G3F", "M3F"})) word = "N";
+  if (Is(word, "TIGHT") && (result == "G" || result == "G3")) {
+    const int unsaid = n.R(2);
+    if (unsaid == 1) word = "";
+  }
+  g.Narration.CoverageWord = word;
+  if (p.MatchupSwitch > 0 || f.DoubleTeamNarrated == 1) doubleTeam = false;
+
+  if (doubleTeam) {
+    f.DoubleTeamNarrated = 1;
+    f.NameShooterNext = 1;
+    n.Open(n.Phrase(80));
+    const int plain = n.R(3);
+    if (plain == 1) n.Set("double teamed");
+    if (kind == "INSIDE") {
+      const int collapse = n.R(3);
+      const std::string_view before = TrimView(g.Lines.Text(n.Count() - 1 >= 0 ? n.Count() - 1 : 0));
+      if (collapse == 1 && (before.starts_with(handler) || before.ends_with(handler))) {
+        const int r = n.R(10);
+        if (r <= 3) n.Set(g.Side(g.DefenseSide).NarrationTeamNames, " is collapsing on him");
+        else n.Set("they're collapsing on him");
+      }
+    }
+    const int y = n.R(8), z = n.R(30);
+    if (z == 1 || n.Player(g.OffenseSide, handlerSlot).PassingRating >= 3 + y) {
+      const int u = n.R(20), v = n.R(5), t = n.R(20);
+      if (u == 1 || (v == 1 && result.starts_with("G")) || (t == 1 && result.starts_with("M")))
+        n.Open("someone must be open");
+    }
+  } else {
+    if (!Is(word, "N")) f.NameShooterNext = 1;
+    if (Is(word, "GUARD")) {
+      n.Open();
+      const int r = n.R(10);
+      if (r <= 2) n.Set(name, ' ', n.Phrase(180));
+      else if (r <= 7) n.Set("defended by ", name);
+      else if (r == 8) n.Set(name, " on him");
+      else n.Set(n.PhraseTrimmed(77), ' ', name);
+    } else if (Is(word, "LOOSE")) {
+      n.Open();
+      const int r = n.R(10);
+      if (r <= 3) {
+        n.Set(n.PhraseTrimmed(78), ' ', name);
+      } else if (r == 4) {
+        n.Set("defended by ", name);
+        n.Open("pretty loosely");
+        const int way = n.R(3);
+        if (way == 1) n.Set("he's way off him");
+      } else if (r <= 6) {
+        n.Set("loosely defended by ", name);
+      } else if (r <= 8) {
+        n.Set("loosely guarded by ", name);
+      } else {
+        n.Set(name, ' ', n.Phrase(179));
+      }
+    } else if (Is(word, "TIGHT")) {
+      n.Open();
+      const int r = n.R(10);
+      if (r <= 3) {
+        n.Set(n.PhraseTrimmed(79), ' ', name);
+      } else if (r == 4) {
+        n.Set("defended by ", name);
+        n.Open("pretty tight");
+        const int onHim = n.R(3);
+        if (onHim == 1) n.Set("on him pretty tight");
+        const int grill = n.R(100);
+        if (grill == 1) n.Set("up in his grill");
+      } else if (r <= 6) {
+        n.Set("tightly defended by ", name);
+      } else if (r <= 8) {
+        n.Set("tightly guarded by ", name);
+      } else {
+        n.Set(name, ' ', n.Phrase(178));
+      }
+      const int foulDraw = n.R(2);
+      if (p.DefenderCoverage == 6 && foulDraw == 1) {
+        n.Open(n.Phrase(177));
+        const int foul = n.R(3);
+        if (foul == 1) n.Set("trying to foul him");
+        const int hack = n.R(10);
+        if (hack == 1) n.Set("trying to hack him");
+      }
+    }
+    if (Is(word, "N") || word.empty()) return;
+  }
+
+  const int squeak = n.R(3);
+  if (squeak == 1) n.Sound(3);
+
+  // A tough defender.
+  const int e = n.R(4);
+  bool tough = rating >= 6 + e;
+  const int madeDraw = n.R(2);
+  if ((result == "G" || result == "G3") && madeDraw == 1) tough = false;
+  if (doubleTeam || Is(word, "LOOSE") || Is(word, "N")) tough = false;
+  const int toughChance = n.R(4);
+  if (toughChance < 4) tough = false;
+  if (tough) {
+    f.NameShooterNext = 1;
+    n.Open(n.Phrase(181));
+    const int plain = n.R(20);
+    if (plain == 1) n.Set("tough defender");
+  }
+
+  // A weak defender.
+  if (kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE"})) {
+    const int fDraw = n.R(3);
+    bool weak = rating <= fDraw;
+    const int lostDraw = n.R(2);
+    if ((result == "ST" || result == "TO") && lostDraw == 1) weak = false;
+    if (Is(word, "TIGHT") || Is(word, "N") || doubleTeam || p.DefenderCoverage == 6) weak = false;
+    const int weakChance = n.R(4);
+    if (weakChance < 4) weak = false;
+    if (weak) {
+      f.NameShooterNext = 1;
+      n.Open(n.Phrase(182));
+      const bool insideKind = kind == "INSIDE";
+      if ((insideKind && defender.DefenseOutsideRating >= 5) || (!insideKind && defender.DefenseInsideRating >= 5)) {
+        const int varied = n.R(4);
+        int variant = 1;
+        if (varied == 1) variant = n.R(5);
+        n.Set(TrimView(PhraseText(s, 182, variant)), insideKind ? " inside" : " outside");
+      }
+    }
+  }
+
+  // A mismatch in size.
+  if (g.Side(g.DefenseSide).DefenseTypes == 0 && !doubleTeam && kind == "INSIDE") {
+    const int gDraw = n.R(3);
+    const int handlerHeight = covered.PlayerHeights;
+    const int defenderHeight = g.Player(g.DefenseSide, defenderSlot).PlayerHeights;
+    if (handlerHeight >= defenderHeight + 4 + gDraw) {
+      n.Set(handler, ' ', n.PhraseRTrimmed(22), ' ', name);
+      const int tower = n.R(2);
+      if (tower == 1 && handlerHeight >= defenderHeight + 5) {
+        n.R(10);  // drawn and not used
+        n.Set(handler, " towering over ", name);
+      }
+    }
+  }
+
+  // A trap.
+  int odds = 50;
+  if (result == "ST") odds = 5;
+  else if (result == "TO") odds = 10;
+  else if (result == "MF" || result == "F1" || result == "F2") odds = 15;
+  else if (result == "M") odds = 25;
+  const int trap = n.R(odds);
+  if (trap == 1 && !Is(word, "LOOSE")) {
+    f.NameShooterNext = 1;
+    n.Open();
+    const int r = n.R(10);
+    if (r <= 2) n.Set(name, ' ', n.Phrase(86));
+    else if (r == 3) n.Set("he's trapped");
+    else n.Set(n.Phrase(31));
+  }
+
+  if (!word.empty() && !doubleTeam) {
+    f.NarratedBallHolderSlot = 0;
+    f.CoverageRemarkMade = 1;
+  }
+}
+
+}  // namespace zo

@@ -1,0 +1,122 @@
+// The check of the spoken lines: a spoken line must name the player it is about.
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "narration/Describers.h"
+#include "narration/NarrationContext.h"
+
+namespace zo {
+
+namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Byte offset of the start of the k-th character from the end (k >= 1); npos when the text
+// has fewer characters.
+std::size_t StartOfCharFromEnd(std::string_view s, int k) {
+  std::size_t i = s.size();
+  for (int chars = 0; chars < k; ++chars) {
+    if (i == 0) return std::string_view::npos;
+    --i;
+    while (i > 0 && IsContinuation(s[i])) --i;
+  }
+  return i;
+}
+
+// The name test: with a final "!" and a final count of one or two digits in parentheses
+// dropped, the text begins or ends with the name.
+bool NamesPlayer(std::string_view text, std::string_view name) {
+  if (!text.empty() && text.back() == '!') text.remove_suffix(1);
+  for (int k = 3; k <= 4; ++k) {
+    const std::size_t at = StartOfCharFromEnd(text, k);
+    if (at != std::string_view::npos && text[at] == '(' && Len(text) > static_cast<std::size_t>(k))
+      text = text.substr(0, at);
+  }
+  return text.starts_with(name) || text.ends_with(name);
+}
+
+template <class... P>
+void Write(std::string& line, const P&... pieces) {
+  line.clear();
+  (AppendPiece(line, pieces), ...);
+}
+
+}  // namespace
+
+void VerifyPlayByPlayTalk(Session& s) {
+  NarrationContext n(s);
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  PlayByPlayBuffer& lines = g.Lines;
+  const int line = lines.Current();
+  const int code = lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)];
+  std::string& spoken = lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)];
+
+  const std::string& name = code == 21 ? p.StealerName : code == 33 ? p.RebounderName : p.BallHandlerName;
+  bool named = NamesPlayer(spoken, name);
+  if (!named && line > 1) named = NamesPlayer(lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line - 1)], name);
+
+  if (!named) {
+    const int slot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
+    const GamePlayer& shooter = g.Player(g.OffenseSide, slot);
+    const std::string& where = shooter.ShotLocationWords;
+    const bool nowhere = TrimView(where).empty();
+    const std::string_view shotType = n.flags.ShotTypeText.view();
+    bool rewritten = true;
+    if (code == 220) {
+      Write(spoken, name, " missed from ", where);
+      if (nowhere) Write(spoken, name, " missed");
+      if (!shotType.empty()) Write(spoken, name, " misses a ", shotType);
+      if (p.DriveShot == 1) Write(spoken, name, " misses on a drive");
+      if (p.DunkShot) Write(spoken, name, " missed a dunk");
+      if (p.LayupNarrated == 1) Write(spoken, name, " missed a lay up");
+    } else if (code == 2 || code == 3) {
+      Write(spoken, name, " scores from ", where);
+      if (nowhere) Write(spoken, name, " scores");
+      if (p.DriveShot == 1) Write(spoken, name, " scores on a drive");
+      if (!shotType.empty()) Write(spoken, name, " scores on a ", shotType);
+      if (p.DunkShot) Write(spoken, name, " scores on a dunk");
+      if (p.LayupNarrated == 1) Write(spoken, name, " scores on a lay up");
+      if (code == 2) {
+        const int plain = n.R(6);
+        if (plain == 1 && !p.DunkShot && p.LayupNarrated != 1) {
+          if (g.PlayKind == "INSIDE") Write(spoken, name, " scores from inside");
+          else if (g.PlayKind == "OUTSIDE") Write(spoken, name, " scores from outside");
+        }
+      } else {
+        const int three = n.R(3);
+        if (three == 1) Write(spoken, name, " hits a three");
+        if (shooter.ShotSpots == 301 || shooter.ShotSpots == 309) {
+          const int corner = n.R(10);
+          Write(spoken, name, corner <= 3 ? " hits a 3 from the corner" : " scores on a 3 from the corner");
+        }
+        if (n.flags.DeepThreeNarrated == 1) {
+          const int deep = n.R(10);
+          Write(spoken, name, deep <= 3 ? " hits a deep 3" : " scores on a deep 3");
+        }
+      }
+    } else if (code == 21) {
+      Write(spoken, "stolen by ", name);
+    } else if (code == 33) {
+      Write(spoken, "rebounded by ", name);
+    } else if (code == 90) {
+      Write(spoken, name, " lost it out of bounds");
+    } else if (code == 91) {
+      Write(spoken, name, " traveled");
+    } else if (code == 92) {
+      Write(spoken, name, " double dribbled");
+    } else if (code == 93) {
+      Write(spoken, name, " is called for an offensive foul");
+    } else {
+      rewritten = false;
+    }
+    if (rewritten) FixWidth(spoken, kSpokenLineWidth);
+  }
+
+  if (g.ResultCode == "MF" || g.ResultCode == "M3F") g.Narration.FouledTailSpoken = 1;
+
+  static constexpr std::string_view kViolations[4] = {"shot clock violation", "3 second violation",
+                                                      "back court violation", "5 second violation"};
+  if (code >= 94 && code <= 97) AssignFixed(spoken, kViolations[code - 94], kSpokenLineWidth);
+}
+
+}  // namespace zo

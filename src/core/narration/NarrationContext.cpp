@@ -1,0 +1,154 @@
+#include "narration/NarrationContext.h"
+
+#include <charconv>
+
+#include "data/PhraseTable.h"
+#include "engine/GameAccess.h"
+#include "narration/Describers.h"
+
+namespace zo {
+
+namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The built-in missed-shot texts, for a phrase table that is not filled.
+std::string_view BuiltInMissPhrase(int entry) {
+  static constexpr std::string_view kMiss[6] = {"he missed it", "won't go",  "won't go down",
+                                                "can't get it to fall", "misses", "missed it"};
+  return entry >= 1 && entry <= 6 ? kMiss[entry - 1] : std::string_view("no good");
+}
+
+}  // namespace
+
+void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
+
+void AppendPiece(std::string& out, Num n) {
+  char digits[24];
+  char* first = digits;
+  if (n.leadingBlank && n.value >= 0) *first++ = ' ';
+  const auto result = std::to_chars(first, digits + sizeof digits, n.value);
+  out.append(digits, result.ptr);
+}
+
+void AppendPiece(std::string& out, NamePiece name) {
+  out.append(name.first);
+  if (name.second.empty()) return;
+  out += ' ';
+  out.append(name.second);
+}
+
+NamePiece FullName(const PlayerRecord& p, bool* fits) {
+  const NamePiece name{TrimView(p.FirstName), TrimView(p.ShortName)};
+  if (fits) *fits = Len(name.first) + Len(name.second) <= 15;
+  return name;
+}
+
+std::string_view RTrimView(std::string_view s) {
+  std::size_t e = s.size();
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return s.substr(0, e);
+}
+
+std::string_view LeftView(std::string_view s, long long n) {
+  if (n <= 0) return {};
+  std::size_t i = 0;
+  for (long long chars = 0; i < s.size() && chars < n; ++chars) {
+    ++i;
+    while (i < s.size() && IsContinuation(s[i])) ++i;
+  }
+  return s.substr(0, i);
+}
+
+void AssignFixed(std::string& out, std::string_view s, std::size_t width) {
+  out.assign(LeftView(s, static_cast<long long>(width)));
+  FixWidth(out, width);
+}
+
+void FixWidth(std::string& text, std::size_t width) {
+  text.resize(LeftView(text, static_cast<long long>(width)).size());
+  const std::size_t chars = Len(text);
+  if (chars < width) text.append(width - chars, ' ');
+}
+
+std::string_view PhraseText(const Session& s, int phrase, int variant) {
+  const std::string& text = s.league.Phrases.Phrase(phrase, variant);
+  if (!text.empty()) return text;
+  return BuiltInPhraseText(phrase);
+}
+
+std::string_view NarrationPhraseText(Session& s, int phrase) {
+  const int variant = ChoosePhraseVariant(s.rng(), Setup(s).PhraseVariety);
+  return PhraseText(s, phrase, variant);
+}
+
+NarrationContext::NarrationContext(Session& session)
+    : s(session), g(session.game), play(session.game.Play), flags(session.game.Play.Narration),
+      lines(session.game.Lines) {}
+
+std::string_view NarrationContext::MissPhrase(int entry) const {
+  const auto& table = s.league.Phrases.MissPhrases;
+  if (entry >= 1 && static_cast<std::size_t>(entry) < table.size() && !table[static_cast<std::size_t>(entry)].empty())
+    return table[static_cast<std::size_t>(entry)];
+  return BuiltInMissPhrase(entry);
+}
+
+void NarrationContext::Prefix(std::string_view name) {
+  std::string& line = Line();
+  line.insert(0, 1, ' ');
+  line.insert(0, name);
+}
+
+void NarrationContext::TrimLine() {
+  std::string& line = Line();
+  const std::string_view kept = TrimView(line);
+  const std::size_t start = static_cast<std::size_t>(kept.data() - line.data());
+  const std::size_t size = kept.size();
+  line.erase(start + size);
+  line.erase(0, start);
+}
+
+void NarrationContext::AddFigure(long long n) {
+  TrimLine();
+  Append(" (", Num{n}, ")");
+}
+
+void NarrationContext::AddGamePoints(int basketPoints) {
+  if (!GameStatsShown()) return;
+  AddFigure(GamePoints(Shooter()) + basketPoints);
+}
+
+void NarrationContext::QueueWhistle() {
+  if (flags.WhistleSoundQueued != 0) return;
+  Sound(2);
+  flags.WhistleSoundQueued = 1;
+}
+
+void NarrationContext::MarkBasket() {
+  if (flags.BasketBallPositionMarked != 0) return;
+  lines.BallPosition(lines.Current() + 1) = 6;
+  flags.BasketBallPositionMarked = 1;
+}
+
+void NarrationContext::Speak(int code) {
+  SpeechCode(code);
+  AssignFixed(lines.PlayByPlaySpeechLines[Index()], Line(), kSpokenLineWidth);
+  VerifyPlayByPlayTalk(s);
+}
+
+bool NarrationContext::LongStyle() const { return Setup(s).PlayByPlayStyle == 0; }
+
+bool NarrationContext::GameStatsShown() const { return Setup(s).GameStatsInPlayByPlay == 1; }
+
+PlayerRecord& NarrationContext::Player(int side, int slot) {
+  if (side < 0 || side > 3) side = 0;
+  if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
+  return SidePlayer(s, side, slot);
+}
+
+int NarrationContext::GamePoints(const PlayerRecord& p) {
+  const StatLine& game = p.Stats[2];
+  return 2 * game.FieldGoalsMade + game.ThreesMade + game.FreeThrowsMade;
+}
+
+}  // namespace zo

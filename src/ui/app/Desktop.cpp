@@ -1,0 +1,88 @@
+#include "ui/app/Desktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextToSpeech>
+#include <QVoice>
+#include <QUrl>
+
+#include "app/LeagueChoice.h"
+#include "app/WebPages.h"
+
+namespace zo::ui {
+
+namespace {
+
+QMessageBox::Icon ToBoxIcon(Desktop::Icon icon) {
+  switch (icon) {
+    case Desktop::Icon::Information: return QMessageBox::Information;
+    case Desktop::Icon::Warning: return QMessageBox::Warning;
+    case Desktop::Icon::Critical: return QMessageBox::Critical;
+    case Desktop::Icon::Question: return QMessageBox::Question;
+    case Desktop::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool Desktop::Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool Desktop::OpenWebPage(const QString& address) {
+  if (!IsWebAddress(address.toStdString())) return false;
+  QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+bool Desktop::OpenLocalFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void Desktop::EndProgram() { QCoreApplication::exit(0); }
+
+void Desktop::ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done) {
+  auto* speech = new QTextToSpeech(owner);
+  auto finish = [speech, done](bool ready) {
+    std::vector<std::string> voices;
+    if (ready)
+      for (const QVoice& v : speech->availableVoices()) voices.push_back(v.name().toStdString());
+    speech->deleteLater();
+    done(std::move(voices));
+  };
+  switch (speech->state()) {
+    case QTextToSpeech::Ready: finish(true); return;
+    case QTextToSpeech::Error: finish(false); return;
+    default: break;
+  }
+  // The engine starts in the background; take its voices once it is ready.
+  QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [finish, speech](QTextToSpeech::State st) {
+    if (st == QTextToSpeech::Ready || st == QTextToSpeech::Error) {
+      QObject::disconnect(speech, nullptr, nullptr, nullptr);
+      finish(st == QTextToSpeech::Ready);
+    }
+  });
+}
+
+bool ConfirmLeagueFolder(QWidget* parent, Desktop& desktop, const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path path(folder);
+  if (!std::filesystem::is_directory(path, ec) || FolderHoldsLeague(path)) return true;
+  return desktop.Ask(parent,
+                     "The folder " + QString::fromStdString(folder) +
+                         " holds no league.\n\nCreate the files of a new, empty league in it?",
+                     QStringLiteral("No League In This Folder"), Desktop::Icon::Question);
+}
+
+}  // namespace zo::ui

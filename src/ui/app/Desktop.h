@@ -1,0 +1,42 @@
+#pragma once
+// What the windows ask of the desktop: message boxes, opening web pages and local documents,
+// and ending the program. The program uses the Qt forms; window tests put in a scripted one,
+// so that no modal box waits for a click that never comes.
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace zo::ui {
+
+class Desktop {
+ public:
+  enum class Icon { None, Information, Warning, Critical, Question };
+
+  virtual ~Desktop() = default;
+  // A message with an OK button.
+  virtual void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::None);
+  // A question with Yes and No buttons; true on Yes.
+  virtual bool Ask(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Question);
+  // Opens an http or https address with the desktop's browser; anything else is refused.
+  // False when refused or when the desktop could not open it.
+  virtual bool OpenWebPage(const QString& address);
+  // Opens a local file with the program the desktop associates with it.
+  virtual bool OpenLocalFile(const QString& path);
+  // Ends the program's event loop.
+  virtual void EndProgram();
+  // Lists the descriptions of the installed speech voices, in the order the speech system
+  // gives them, and hands them to `done` once the speech system is ready (at once when it is
+  // missing, with no voices). `done` may run after this returns.
+  virtual void ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done);
+};
+
+// Opening a folder that holds no league writes a whole new league's files into it, so the
+// user is asked first. True when the folder holds a league, does not exist (the switch then
+// says so), or the user agrees.
+bool ConfirmLeagueFolder(QWidget* parent, Desktop& desktop, const std::string& folder);
+
+}  // namespace zo::ui

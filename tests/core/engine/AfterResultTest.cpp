@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "engine/AfterResult.h"
+#include "engine/GameAccess.h"
+#include "PlayFixture.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+class AfterResult : public PlayFixture {};
+
+TEST_F(AfterResult, ClockBurningTurnsTheResultIntoBurn) {
+  struct Case {
+    int quickFoul;
+    const char* result;
+    std::vector<int> draws;
+    int shotClock, gameClock;
+    const char* after;
+  };
+  const Case cases[] = {
+      {0, "G3", {50, 1, 1}, 200, 5000, "BURN"},    // every shot result without a foul choice
+      {0, "MF", {50, 1, 1}, 200, 5000, "BURN"},
+      {2, "G", {10}, 200, 5000, "G"},              // against a fouling defense only 9 times in 100
+      {2, "G", {9, 1, 1}, 200, 5000, "BURN"},
+      {0, "F1", {50}, 200, 5000, "F1"},            // a foul with free throws stands
+      {0, "TO", {50, 9, 1, 1}, 200, 5000, "BURN"},  // other results 9 times in 10
+      {0, "TO", {50, 10}, 200, 5000, "TO"},
+      {0, "G", {50, 1, 1}, 5, 5000, "SHOTCLOCK"},   // 0.5 s on the shot clock
+      {0, "G", {50, 1, 1}, 5, 10, "NOSHOT"},        // and 1.0 s in the period: the later test wins
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Game& g = game();
+    g.PlayKind = "BURN";
+    g.Side(1).QuickFoulChoices = static_cast<std::int16_t>(c.quickFoul);
+    g.ResultCode = c.result;
+    g.ShotClock = static_cast<std::int16_t>(c.shotClock);
+    g.GameClock = static_cast<std::int16_t>(c.gameClock);
+    for (int d : c.draws) rng->N(d);
+    ApplyClockBurning(*s);
+    EXPECT_EQ(g.ResultCode, c.after) << c.result << " " << c.quickFoul;
+    rng->ExpectAllUsed();
+  }
+  // Without a shot clock only the period's clock is looked at.
+  SetUp();
+  s->league.RulesRecord.ShotClockSeconds = 0;
+  game().PlayKind = "BURN";
+  game().ResultCode = "G";
+  rng->N(50, 100).N(1, 10);
+  ApplyClockBurning(*s);
+  EXPECT_EQ(game().ResultCode, "BURN");
+  rng->ExpectAllUsed();
+}
+
+TEST_F(AfterResult, BasketsEnterTheScoringLog) {
+  struct Case {
+    const char* kind;
+    const char* result;
+    int fastbreakThree, reboundKind;
+    char letter;
+    int points;
+  };
+  const Case cases[] = {
+      {"INSIDE", "G", 0, 0, 'I', 2},    {"DRIVE", "GF", 0, 0, 'D', 2},   {"OUTSIDE", "G3", 0, 0, '3', 3},
+      {"OFFREB", "G", 0, 0, 'R', 2},    {"OFFREB", "G3", 0, 3, '-', 3},  {"FASTBREAK", "G", 0, 0, 'B', 2},
+      {"FASTBREAK", "G3F", 1, 0, '+', 3}, {"SHOOT1", "FTG", 0, 0, 'F', 1}, {"INSIDE", "M", 0, 0, ' ', 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    Game& g = game();
+    g.PlayKind = c.kind;
+    g.ResultCode = c.result;
+    g.Play.FastbreakThree = static_cast<std::int16_t>(c.fastbreakThree);
+    g.Play.OffensiveReboundKind = static_cast<std::int16_t>(c.reboundKind);
+    StatLine& line = player(2, 5).Stats[2];
+    line.FieldGoalsMade = 4;  // 10 points before this basket
+    line.ThreesMade = 1;
+    line.FreeThrowsMade = 1;
+    RunAfterResult(*s);
+    if (c.points == 0) {
+      EXPECT_EQ(g.ScoringLogCount, 0) << c.result;
+      continue;
+    }
+    ASSERT_EQ(g.ScoringLogCount, 1) << c.kind << " " << c.result;
+    EXPECT_EQ(g.ScoringLog[1].ShotLetter, c.letter) << c.kind << " " << c.result;
+    EXPECT_EQ(g.ScoringLog[1].Points, 10 + c.points) << c.kind << " " << c.result;
+  }
+}
+
+TEST_F(AfterResult, TheLastScoringLogEntryTakesEveryBasketAfterTheTwoHundredFiftieth) {
+  Game& g = game();
+  g.ScoringLogCount = kScoringLogEntries;
+  g.ScoringLog[kScoringLogEntries].Scorer = 9;
+  g.Side(1).GameScores = 300;  // more than a byte holds
+  g.ResultCode = "G";
+  rng->ThenAlways(0.5f);
+  RunAfterResult(*s);
+  EXPECT_EQ(g.ScoringLogCount, kScoringLogEntries);
+  EXPECT_EQ(g.ScoringLog[kScoringLogEntries].Scorer, 5);
+  EXPECT_EQ(g.ScoringLog[kScoringLogEntries].VisitorScore, 255);
+}
+
+TEST_F(AfterResult, FreeThrowStreaks) {
+  struct Case {
+    const char* result;
+    int before, after, longest;
+  };
+  const Case cases[] = {
+      {"FTG", -2, 1, 4}, {"FTG", 4, 5, 5}, {"FTM", 3, -1, 4}, {"FTM", -1, -2, 4}, {"FTM", 0, -1, 4},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    Game& g = game();
+    g.PlayKind = "SHOOT2";
+    g.ResultCode = c.result;
+    g.CurrentSlot = 5;
+    player(2, 5).FreeThrowStreak = static_cast<std::int16_t>(c.before);
+    player(2, 5).LongFreeThrowStreak = 4;
+    RunAfterResult(*s);
+    EXPECT_EQ(player(2, 5).FreeThrowStreak, c.after) << c.result << " " << c.before;
+    EXPECT_EQ(player(2, 5).LongFreeThrowStreak, c.longest) << c.result << " " << c.before;
+  }
+}
+
+TEST_F(AfterResult, TheEventRowOfAPlayThatKeepsNoEventIsTakenBack) {
+  for (const char* code : {"IN-EZ", "MOVE-UP", "IN-OB-OFF", "IN-OB"}) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    game().GameEventCount = 7;
+    game().ResultCode = code;
+    RunAfterResult(*s);
+    EXPECT_EQ(game().GameEventCount, std::string(code) == "IN-OB" ? 7 : 6) << code;
+  }
+}
+
+TEST_F(AfterResult, ALineupWithAPlayerTwiceOrAnEmptyPlaceIsRepaired) {
+  struct Case {
+    int position, slot, available;
+    bool substitutions;
+  };
+  const Case cases[] = {
+      {2, 1, 12, true},   // slot 1 at positions 1 and 2
+      {3, 0, 12, true},   // an empty position
+      {3, 0, 4, false},   // ... that the side cannot fill
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    game().ResultCode = "PASS";
+    game().Side(1).OnCourtLineups[static_cast<std::size_t>(c.position)] = static_cast<std::int16_t>(c.slot);
+    for (int slot = c.available + 1; slot <= 12; ++slot) InactiveFlag(*s, 1, slot) = 1;
+    game().Side(1).AvailablePlayerCounts = static_cast<std::int16_t>(c.available);
+    RunAfterResult(*s);
+    EXPECT_EQ(Called("ComputerSubstitutions"), c.substitutions) << c.position << " " << c.slot;
+  }
+}
+
+TEST_F(AfterResult, GoaltendingAndFlagrantFoulsRewriteTheResult) {
+  rng->ThenAlways(0.5f);
+  game().ResultCode = "G";
+  game().Play.GoaltendingCalled = 1;
+  RunAfterResult(*s);
+  EXPECT_EQ(game().ResultCode, "DEAD-GOALTENDING");
+  EXPECT_EQ(game().OffenseSide, 1);
+  EXPECT_EQ(game().InboundSpot, 4);
+  EXPECT_EQ(game().GameEventLog[0].EventCode, "G");  // the row keeps the drawn result
+
+  SetUp();
+  rng->ThenAlways(0.5f);
+  game().ResultCode = "GF";
+  // The recorder marks the flagrant foul while it records the play.
+  s->services.RunGameClock = [](Session& ss) { ss.game.Play.FlagrantFoulLevel = 1; };
+  RunAfterResult(*s);
+  EXPECT_EQ(game().ResultCode, "FLAGRANT");
+  EXPECT_EQ(game().PlayKind, "SHOOT2");
+  EXPECT_EQ(game().Play.KeepBallFreeThrows, 1);
+}
+
+TEST_F(AfterResult, TheEventScoreText) {
+  struct Case {
+    int visitor, home;
+    const char* text;
+  };
+  const Case cases[] = {{7, 12, "  7-12"}, {0, 0, "  0-0"}, {101, 99, "101-99"}, {1234, 100, "234-100"}};
+  for (const Case& c : cases) {
+    game().GameEventCount = 1;
+    game().Side(1).GameScores = static_cast<std::int16_t>(c.visitor);
+    game().Side(2).GameScores = static_cast<std::int16_t>(c.home);
+    WriteEventScore(*s);
+    EXPECT_EQ(game().GameEventLog[1].ScoreText, c.text);
+  }
+}
+
+}  // namespace

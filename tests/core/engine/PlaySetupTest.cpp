@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameAccess.h"
+#include "engine/PlaySetup.h"
+#include "PlayFixture.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+class PlaySetup : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    Game& g = game();
+    g.GameState = "DEFENSE";  // no extra pass unless a test asks for one
+    g.Play.DefenderSlot = 5;
+    for (int side = 1; side <= 2; ++side) g.Side(side).AvailablePlayerCounts = 12;
+  }
+};
+
+TEST(OutcomeShares, EachShareIsRoundedFromOneTotal) {
+  struct Case {
+    int turnover, foul, shot;
+    int t, f, s;
+  };
+  const Case cases[] = {
+      {120, 30, 850, 120, 30, 850},
+      {1, 1, 1, 333, 333, 333},  // sums to 999
+      {1, 1, 4, 167, 167, 667},  // sums to 1001
+      {0, 0, 0, 0, 0, 0},
+      {-40, 0, 10, 0, 0, 1000},            // a negative weight counts as none
+      {30000, 30000, 30000, 333, 333, 333},  // summed without wrapping
+  };
+  for (const Case& c : cases) {
+    const OutcomeShares shares = NormalizeOutcomeWeights(c.turnover, c.foul, c.shot);
+    EXPECT_EQ(shares.turnover, c.t) << c.turnover << "/" << c.foul << "/" << c.shot;
+    EXPECT_EQ(shares.foul, c.f) << c.turnover << "/" << c.foul << "/" << c.shot;
+    EXPECT_EQ(shares.shot, c.s) << c.turnover << "/" << c.foul << "/" << c.shot;
+  }
+}
+
+TEST_F(PlaySetup, OpensTheEventRowAndTurnsTheWeightsIntoShares) {
+  player(2, 5).LastName = "Quillbyworthingt";  // 16 characters: the row keeps 12
+  rng->N(2, 2).N(1, 20);  // no forced three
+  SetUpPlay(*s);
+  const Game& g = game();
+  ASSERT_EQ(g.GameEventCount, 1);
+  const GameEventRecord& row = g.GameEventLog[1];
+  EXPECT_EQ(row.ClockText, "3:20.0");
+  EXPECT_EQ(row.PlayKind, "inside");
+  EXPECT_EQ(row.TeamAbbreviation, SideTeam(*s, 2).Abbreviation);
+  EXPECT_EQ(row.PlayerName, "Quillbywort" + std::string("h"));
+  EXPECT_EQ(g.Play.BallHandlerName, "Quillbyworthingt");
+  EXPECT_EQ(g.Play.TurnoverWeight, 100);
+  EXPECT_EQ(g.Play.FoulWeight, 100);
+  EXPECT_EQ(g.Play.ShotWeight, 800);
+  EXPECT_EQ(g.Play.DefenderCoverage, 3);
+  EXPECT_EQ(g.CurrentSide, 2);
+  EXPECT_EQ(g.CurrentSlot, 5);
+  rng->ExpectAllUsed();
+}
+
+TEST_F(PlaySetup, AFullEventLogReusesItsLastRow) {
+  game().GameEventCount = kGameEventRows;
+  game().GameEventLog[kGameEventRows].EventCode = "OLD";
+  rng->N(2, 2).N(1, 20);
+  SetUpPlay(*s);
+  EXPECT_EQ(game().GameEventCount, kGameEventRows);
+  EXPECT_EQ(game().GameEventLog[kGameEventRows].EventCode, "");
+  EXPECT_EQ(game().GameEventLog[kGameEventRows].PlayKind, "inside");
+}
+
+TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {
+  Game& g = game();
+  g.PlayKind = "SHOOT2-1";
+  g.Play.TurnoverWeight = 7;
+  g.Play.FoulWeight = 8;
+  g.Play.ShotWeight = 9;
+  g.Play.BallHandlerPosition = 1;  // a centre at the point
+  SetUpPlay(*s);
+  EXPECT_EQ(g.GameEventCount, 1);
+  EXPECT_EQ(g.GameEventLog[1].PlayKind, "shoot2-1");
+  EXPECT_EQ(g.Side(2).OutOfPositionFlags, 1);
+  EXPECT_EQ(g.Play.TurnoverWeight, 7);
+  EXPECT_EQ(g.Play.FoulWeight, 8);
+  EXPECT_EQ(g.Play.ShotWeight, 9);
+  EXPECT_FALSE(Called("FindShotWeight"));
+  rng->ExpectAllUsed();
+}
+
+TEST_F(PlaySetup, OutOfPositionFlags) {
+  struct Case {
+    int at, primary, secondary, spot, flag;
+  };
+  const Case cases[] = {
+      {1, 4, 5, 0, 1}, {4, 4, 5, 0, 0}, {1, 4, 2, 0, 0}, {1, 5, 5, 3, 0},
+      {5, 1, 2, 0, 1}, {5, 1, 2, 3, 0}, {3, 5, 5, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    game().PlayKind = "SHOOT1";  // the flag is set also on a free throw
+    game().Side(1).OutOfPositionFlags = 1;
+    PlayerRecord& p = player(2, 5);
+    p.PrimaryPosition = static_cast<std::uint8_t>(c.primary);
+    p.SecondaryPosition = static_cast<std::uint8_t>(c.secondary);
+    p.SpotPosition = static_cast<std::uint8_t>(c.spot);
+    game().Play.BallHandlerPosition = static_cast<std::uint8_t>(c.at);
+    SetUpPlay(*s);
+    EXPECT_EQ(game().Side(2).OutOfPositionFlags, c.flag) << c.at << " " << c.primary << c.secondary << c.spot;
+    EXPECT_EQ(game().Side(1).OutOfPositionFlags, 0);
+  }
+}
+
+TEST_F(PlaySetup, ALastSecondShotIsAHeaveWithTheWholeShare) {
+  Game& g = game();
+  g.GameClock = 15;
+  rng->N(1, 2).N(1, 20);  // forced three: 15 < 20 + 1
+  SetUpPlay(*s);
+  EXPECT_EQ(g.PlayKind, "THREE");
+  EXPECT_EQ(g.Play.ShotRange, "THREE");
+  EXPECT_EQ(g.Play.HalfcourtHeave, 1);
+  EXPECT_EQ(g.Play.TurnoverWeight, 0);
+  EXPECT_EQ(g.Play.FoulWeight, 0);
+  EXPECT_EQ(g.Play.ShotWeight, 1000);
+  EXPECT_EQ(g.GameEventLog[1].PlayKind, "three");  // restamped
+  rng->ExpectAllUsed();
+}
+
+TEST_F(PlaySetup, ALeadingOffenseInTheLastPeriodShootsAThreeButNoHeave) {
+  Game& g = game();
+  g.GameClock = 15;
+  g.Period = 4;
+  g.Side(2).GameScores = 90;
+  g.Side(1).GameScores = 88;
+  rng->N(1, 2).N(20, 20);
+  SetUpPlay(*s);
+  EXPECT_EQ(g.PlayKind, "THREE");
+  EXPECT_EQ(g.Play.HalfcourtHeave, 0);
+  // Its normal weights, without the foul share under seven seconds: 100 / 0 / 800.
+  EXPECT_EQ(g.Play.TurnoverWeight, 111);
+  EXPECT_EQ(g.Play.FoulWeight, 0);
+  EXPECT_EQ(g.Play.ShotWeight, 889);
+  rng->ExpectAllUsed();
+}
+
+TEST_F(PlaySetup, ACalledThreeLateIsAHeaveHalfTheTime) {
+  Game& g = game();
+  g.PlayKind = "THREE";
+  g.GameClock = 12;
+  rng->N(1, 2).N(5, 10);  // 12 < 10 + 5: heave
+  rng->N(2, 2).N(1, 20);  // no forced three
+  SetUpPlay(*s);
+  EXPECT_EQ(g.Play.HalfcourtHeave, 1);
+  EXPECT_EQ(g.Play.ShotWeight, 1000);
+  rng->ExpectAllUsed();
+}
+
+TEST_F(PlaySetup, AHeightMismatchAgainstAManDefense) {
+  for (int zone : {0, 1}) {
+    SetUp();
+    Game& g = game();
+    g.Side(1).DefenseTypes = static_cast<std::int16_t>(zone);
+    g.Player(2, 5).PlayerHeights = 82;
+    g.Player(1, 5).PlayerHeights = 79;
+    rng->N(2, 2).N(1, 20);
+    SetUpPlay(*s);
+    if (zone == 0) {
+      // 896 / 109 / 85 of a total of 1090
+      EXPECT_EQ(g.Play.MismatchEdge, 3);
+      EXPECT_EQ(g.Play.ShotWeight, 822);
+      EXPECT_EQ(g.Play.FoulWeight, 100);
+      EXPECT_EQ(g.Play.TurnoverWeight, 78);
+    } else {
+      EXPECT_EQ(g.Play.MismatchEdge, 0);
+      EXPECT_EQ(g.Play.ShotWeight, 800);
+    }
+  }
+}
+
+TEST_F(PlaySetup, NoFoulShareUnderSevenSeconds) {
+  game().GameClock = 69;
+  rng->N(2, 2).N(1, 20);
+  SetUpPlay(*s);
+  EXPECT_EQ(game().Play.FoulWeight, 0);
+  EXPECT_EQ(game().Play.TurnoverWeight, 111);
+}
+
+TEST_F(PlaySetup, TheDefensesFoulChoicesCoverTheShooter) {
+  player(2, 5).Stats[0].FreeThrowsMade = 50;
+  player(2, 5).Stats[0].FreeThrowsAttempted = 100;  // 0.495: a poor shooter
+  struct Case {
+    int choice, poorShooterSlot, stealFoul;
+    std::vector<int> draws;  // RandomNumber results in order (after the uniform for choice 2)
+    int coverage;
+  };
+  const Case cases[] = {
+      {1, 0, 0, {}, 6},
+      {2, 0, 0, {80}, 6},
+      {2, 0, 0, {81}, 3},
+      {3, 5, 0, {80}, 6},
+      {3, 4, 0, {1}, 3},
+      {0, 0, 1, {2, 1}, 6},
+      {0, 0, 1, {2, 2}, 3},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    player(2, 5).Stats[0].FreeThrowsMade = 50;
+    player(2, 5).Stats[0].FreeThrowsAttempted = 100;
+    Game& g = game();
+    g.Side(1).QuickFoulChoices = static_cast<std::int16_t>(c.choice);
+    g.Side(1).StealFoulFlags = static_cast<std::int16_t>(c.stealFoul);
+    g.PoorShooterSlot = static_cast<std::int16_t>(c.poorShooterSlot);
+    if (c.choice == 2) rng->U(0.0f);
+    for (int d : c.draws) rng->N(d);
+    rng->N(2, 2).N(1, 20);
+    SetUpPlay(*s);
+    EXPECT_EQ(g.Play.DefenderCoverage, c.coverage) << c.choice << " " << c.stealFoul;
+    rng->ExpectAllUsed();
+  }
+}
+
+TEST_F(PlaySetup, AnExtraPassMovesTheBallToANewShooter) {
+  Game& g = game();
+  g.GameState = "OFFENSE";
+  g.Play.CalledShotFlag = 1;
+  player(2, 5).PassingRating = 6;
+  g.Player(2, 3).ShotKinds = 3;
+  s->services.FindShooter = [this](Session& ss) {
+    calls.push_back("FindShooter");
+    ss.game.Play.BallHandlerSlot = 3;
+  };
+  rng->N(55, 100).N(5, 10).N(9, 10);  // wanted: 55 <= 20 + 35 and 6 > 5
+  rng->N(2, 1000);                     // the search goes on to the pick
+  rng->N(2, 2).N(1, 10);               // a three, but no heave
+  rng->N(2, 2).N(1, 20);               // no forced three
+  SetUpPlay(*s);
+  EXPECT_EQ(g.Play.ExtraPassMade, 1);
+  EXPECT_EQ(g.Play.ExtraPassSlot, 5);
+  EXPECT_EQ(g.Play.CalledShotFlag, 0);
+  EXPECT_EQ(g.Play.BallHandlerSlot, 3);
+  EXPECT_EQ(g.PlayKind, "THREE");
+  EXPECT_EQ(g.Play.ShotRange, "THREE");
+  EXPECT_EQ(g.Play.BallHandlerName, player(2, 3).LastName);
+  EXPECT_EQ(g.GameEventLog[1].PlayKind, "three");
+  EXPECT_EQ(g.GameEventLog[1].PlayerName, player(2, 3).LastName);
+  rng->ExpectAllUsed();
+}
+
+TEST_F(PlaySetup, AShooterSearchThatFindsNobodyEndsWithTheFirstTeammate) {
+  Game& g = game();
+  g.GameState = "OFFENSE";
+  player(2, 5).PassingRating = 6;
+  s->services.FindShooter = [](Session& ss) { ss.game.Play.BallHandlerSlot = 5; };  // always the passer
+  rng->N(1, 100).N(1, 10).N(9, 10);
+  rng->ThenAlways(0.5f);  // the 1-in-1,000 end never comes
+  SetUpPlay(*s);
+  EXPECT_EQ(g.Play.ExtraPassMade, 1);
+  EXPECT_EQ(g.Play.BallHandlerSlot, 1);
+}
+
+TEST_F(PlaySetup, AnAnyShooterDefensePreventsTheExtraPass) {
+  Game& g = game();
+  g.GameState = "OFFENSE";
+  g.Side(1).QuickFoulChoices = 1;
+  g.Play.ExtraPassCalled = 1;
+  player(2, 5).PassingRating = 9;
+  rng->N(1, 100).N(1, 10).N(9, 10);  // wanted, and called for
+  rng->N(2, 2).N(1, 20);
+  SetUpPlay(*s);
+  EXPECT_EQ(g.Play.ExtraPassMade, 0);
+  EXPECT_EQ(g.Play.BallHandlerSlot, 5);
+  EXPECT_EQ(g.Play.DefenderCoverage, 6);
+  rng->ExpectAllUsed();
+}
+
+}  // namespace

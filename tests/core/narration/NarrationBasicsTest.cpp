@@ -1,0 +1,137 @@
+// What every describer shares: the phrase lookup, the writing of lines and spoken lines, the
+// bound of the line buffer, and the changes the narration makes to the game.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/GameAccess.h"
+#include "engine/Recorder.h"
+#include "narration/Describers.h"
+#include "narration/GameChanges.h"
+#include "narration/NarrationContext.h"
+#include "support/NarrationKit.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Basics : ::testing::Test {
+  std::unique_ptr<Session> s = MakeNarrationGame();
+  ScriptedRandom& rng = ScriptRandom(*s);
+  Game& g = s->game;
+
+  void TearDown() override { rng.ExpectAllUsed(); }
+};
+
+TEST_F(Basics, APhraseTakesAFreshVariantDrawEachTime) {
+  NarrationContext n(*s);
+  Phrase(rng, 5);
+  Phrase(rng, 1);
+  Phrase(rng, 3);
+  Phrase(rng, 3);
+  EXPECT_EQ(n.Phrase(41), "p41v5");
+  EXPECT_EQ(n.Phrase(41), "shoots the jump shot");
+  EXPECT_EQ(n.Phrase(41), " p41v3");  // as stored
+  EXPECT_EQ(n.PhraseTrimmed(41), "p41v3");
+
+  // With the usual variety the draw is skewed towards variant 1.
+  s->settings.SettingsRecord.PhraseVariety = 0;
+  rng.N(50, 100).N(60, 100).N(2, 4);
+  EXPECT_EQ(n.Phrase(63), "no good");
+  EXPECT_EQ(n.Phrase(63), " p63v3");
+}
+
+TEST_F(Basics, WithoutAPhraseFileTheBuiltInTextsStand) {
+  s->league.Phrases = NarrationPhraseTables{};
+  NarrationContext n(*s);
+  Phrase(rng, 7);
+  EXPECT_EQ(n.Phrase(85), "there's a whistle");
+  Phrase(rng, 2);
+  EXPECT_EQ(n.Phrase(299), "");  // a phrase without a built-in text
+  EXPECT_EQ(n.MissPhrase(2), "won't go");
+  EXPECT_EQ(n.MissPhrase(15), "no good");
+}
+
+TEST_F(Basics, LinesAreBuiltFromPiecesAndSpokenLinesArePadded) {
+  NarrationContext n(*s);
+  n.Open("  scores ", Num{12}, ' ', Num{5, true}, Num{-3, true}, NamePiece{"Idris", "Dunmore"}, "  ");
+  EXPECT_EQ(n.Line(), "  scores 12  5-3Idris Dunmore  ");
+  n.TrimLine();
+  n.Prefix("Dunmore");
+  n.AddFigure(7);
+  EXPECT_EQ(n.Line(), "Dunmore scores 12  5-3Idris Dunmore (7)");
+  n.Set("");
+  EXPECT_TRUE(n.LineIsBlank());
+
+  // Spoken lines are 100 characters, counted as characters, cut between characters.
+  n.Spoken("Müller");
+  const std::string& spoken = g.Lines.PlayByPlaySpeechLines[1];
+  EXPECT_EQ(Len(spoken), 100u);
+  EXPECT_EQ(spoken.substr(0, 7), "Müller");
+  std::string longText(99, 'a');
+  longText += "éé";
+  n.Spoken(longText);
+  EXPECT_EQ(spoken, std::string(99, 'a') + "é");
+}
+
+TEST_F(Basics, AFullBufferTakesNoMoreLines) {
+  for (int line = 1; line <= PlayByPlayBuffer::kMaxLines; ++line) g.Lines.OpenLine("line");
+  s->settings.SettingsRecord.PlayByPlayStyle = 1;
+  g.ResultCode = "GF";
+  DescribeInsideShot(*s);
+  EXPECT_EQ(g.Lines.PlayByPlayLineCount, PlayByPlayBuffer::kMaxLines);
+  EXPECT_EQ(g.Lines.Text(PlayByPlayBuffer::kMaxLines), "line");
+}
+
+TEST_F(Basics, TheNarrationChangesTheGameOnlyThroughItsInterface) {
+  PlayerRecord& shooter = SidePlayer(*s, 2, 5);
+  shooter.Stats[1].Dunks = std::numeric_limits<std::int16_t>::max();
+  shooter.Stats[2].Dunks = 3;
+  CountMadeDunk(*s);
+  EXPECT_EQ(shooter.Stats[1].Dunks, std::numeric_limits<std::int16_t>::max());  // saturates
+  EXPECT_EQ(shooter.Stats[2].Dunks, 4);
+
+  g.Player(2, 2).BenchTimes = 30000;
+  RestAllPlayers(*s, 6000);
+  EXPECT_EQ(g.Player(2, 2).BenchTimes, std::numeric_limits<std::int16_t>::max());
+  EXPECT_EQ(g.Player(2, 2).PlayerEnergy, 100);
+
+  g.Play.ShotBlocked = true;
+  CancelBlock(*s);
+  EXPECT_FALSE(g.Play.ShotBlocked);
+  EXPECT_EQ(g.Play.BlockerSlot, 0);
+
+  g.Play.AssistedShot = true;
+  RemoveAssist(*s);
+  EXPECT_FALSE(g.Play.AssistedShot);
+  MarkAirBall(*s);
+  MarkLobPlay(*s);
+  EXPECT_EQ(g.Play.AirBall, 1);
+  EXPECT_EQ(g.Play.LobPlay, 1);
+  SetDefender(*s, 4);
+  EXPECT_EQ(g.Play.DefenderSlot, 4);
+  SetBallHandler(*s, 3, 2);
+  EXPECT_EQ(g.Play.BallHandlerSlot, 3);
+  EXPECT_EQ(g.Play.BallHandlerPosition, 2);
+
+  GivePossession(*s, 1);
+  EXPECT_EQ(g.OffenseSide, 1);
+  EXPECT_EQ(g.DefenseSide, 2);
+  GivePossession(*s, 7);  // not a side: nothing changes
+  EXPECT_EQ(g.OffenseSide, 1);
+}
+
+TEST_F(Basics, APlaysNarrationFlagsStartAfreshAndTheGameKeepsItsOwn) {
+  g.Play.Narration.NameShooterNext = 1;
+  g.Play.Narration.ShotTypeText = "set shot";
+  g.Narration.CoverageWord = "TIGHT";
+  g.Narration.FouledTailSpoken = 1;
+  ResetPlayState(g);
+  EXPECT_EQ(g.Play.Narration, NarrationPlayFlags{});
+  EXPECT_EQ(g.Narration.CoverageWord, "TIGHT");  // never reset
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A desktop for window tests: it records every message, answers questions from a script
+// (failing the test on an unscripted one) and opens nothing.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "ui/app/Desktop.h"
+
+namespace zo::test {
+
+class ScriptedDesktop : public zo::ui::Desktop {
+ public:
+  ScriptedDesktop& Answer(bool yes) {
+    answers.push_back(yes);
+    return *this;
+  }
+  void Tell(QWidget*, const QString& text, const QString&, Icon) override { told.push_back(text); }
+  bool Ask(QWidget*, const QString& text, const QString&, Icon) override {
+    asked.push_back(text);
+    if (answers.empty()) {
+      ADD_FAILURE() << "unscripted question: " << text.toStdString();
+      return false;
+    }
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  bool OpenWebPage(const QString& address) override {
+    opened.push_back(address);
+    return true;
+  }
+  bool OpenLocalFile(const QString& path) override {
+    opened.push_back(path);
+    return true;
+  }
+  void EndProgram() override { ++ended; }
+  void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done(voices); }
+
+  std::deque<bool> answers;
+  std::vector<QString> told, asked, opened;
+  int ended = 0;
+  std::vector<std::string> voices{"Voice One", "Voice Two"};
+};
+
+}  // namespace zo::test
