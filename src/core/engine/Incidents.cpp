@@ -350,7 +350,7 @@ void CheckForTechnicalFoul(Session& s) {
   if (!onCoach && (automaticSuspension || rules.TechnicalIsPersonalFoul == 2)) {
     StatLine& game = player.Stats[2];
     game.PersonalFouls = Saturate<std::int16_t>(game.PersonalFouls + 1);
-    pickers::AppendEventDetail(s, " F:" + Trim(player.LastName));
+    pickers::AppendEventDetail(s, " F:", TrimView(player.LastName));
     if (rules.FoulOutLimit != 0 && game.PersonalFouls >= rules.FoulOutLimit) {
       ejectedLine(shortName + " has been ejected!");
       Eject(s, side, slot);

@@ -90,13 +90,22 @@ int FilledPositionFrom(const Session& s, int side, int position) {
   return 0;
 }
 
-void NoteEventDetail(Session& s, const std::string& text) {
-  CurrentEventRow(s.game).Detail = Left(text, kEventDetailWidth);
+void NoteEventDetail(Session& s, std::string_view prefix, std::string_view name) {
+  std::string& detail = CurrentEventRow(s.game).Detail;
+  detail.assign(prefix);
+  detail.append(name);
+  if (detail.size() > kEventDetailWidth) detail.resize(kEventDetailWidth);
 }
 
-void AppendEventDetail(Session& s, const std::string& text) {
+void AppendEventDetail(Session& s, std::string_view prefix, std::string_view name) {
   std::string& detail = CurrentEventRow(s.game).Detail;
-  detail = Left(Trim(detail) + text, kEventDetailWidth);
+  while (!detail.empty() && detail.back() == ' ') detail.pop_back();
+  std::size_t lead = 0;
+  while (lead < detail.size() && detail[lead] == ' ') ++lead;
+  detail.erase(0, lead);
+  detail.append(prefix);
+  detail.append(name);
+  if (detail.size() > kEventDetailWidth) detail.resize(kEventDetailWidth);
 }
 
 }  // namespace pickers
@@ -349,7 +358,7 @@ void FindAssister(Session& s) {
   }
 
   play.AssisterName = PlayerDisplayName(s, off, play.AssisterSlot);
-  if (g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"})) NoteEventDetail(s, "A:" + play.AssisterName);
+  if (g.ResultCode.IsOneOf({"G", "GF", "G3", "G3F"})) NoteEventDetail(s, "A:", play.AssisterName);
   if (const int position = CourtPositionOf(s, off, play.AssisterSlot); position != 0)
     play.AssisterPosition = static_cast<std::int16_t>(position);
 }

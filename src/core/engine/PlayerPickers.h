@@ -9,6 +9,7 @@
 // shooter, rebounder, fouler and play option have headers of their own.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Game.h"
 
@@ -68,10 +69,11 @@ int SpotAt(const Session& s, int side, int position);
 // the draw's landing place when the drawn position is empty. 0 when the court is empty.
 int FilledPositionFrom(const Session& s, int side, int position);
 
-// Writes `text` as the detail of the newest row of the game's event log.
-void NoteEventDetail(Session& s, const std::string& text);
-// Appends `text` to that detail (the detail is kept trimmed and within its 25 characters).
-void AppendEventDetail(Session& s, const std::string& text);
+// Writes `prefix` and `name` as the detail of the newest row of the game's event log (within
+// its 25 characters; the row keeps its text's storage).
+void NoteEventDetail(Session& s, std::string_view prefix, std::string_view name);
+// Appends them to that detail, trimmed first.
+void AppendEventDetail(Session& s, std::string_view prefix, std::string_view name);
 
 }  // namespace pickers
 }  // namespace zo

@@ -439,7 +439,7 @@ void FindRebounder(Session& s) {
         g.OutletPasserName = play.RebounderName;
         g.OutletPasserSlot = play.RebounderSlot;
       }
-      NoteEventDetail(s, "R:" + play.RebounderName);
+      NoteEventDetail(s, "R:", play.RebounderName);
       const int firstNameDraw = rng.RandomNumber(3);
       if (rebounder.UseFirstNameInPbp == 1 && firstNameDraw <= 2) play.RebounderName = Trim(rebounder.FirstName);
     }
