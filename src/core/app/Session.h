@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "data/Colleges.h"
 #include "data/HistoricalTables.h"
+#include "app/FrontPageState.h"
 #include "data/League.h"
 #include "data/Random.h"
 #include "data/RosterBlock.h"
@@ -39,6 +40,8 @@ struct Session {
 
   // The main window's run-time flags.
   AppState app;
+  // The front page's state, rebuilt by `SetNews` and read by the painter and other windows.
+  FrontPageState frontPage;
 
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);

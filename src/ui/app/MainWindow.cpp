@@ -34,6 +34,7 @@
 #include "ui/app/AboutBox.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/FrontPage.h"
 
 namespace zo::ui {
 
@@ -353,23 +354,15 @@ void MainWindow::BuildPage() {
     if (!fillingLists_) ChooseRecentLeague(p);
   });
 
-  NewsPicture_ = new QFrame(page_);
-  NewsPicture_->setObjectName("NewsPicture");
-  NewsPicture_->setFrameShape(QFrame::StyledPanel);
-  NewsPicture_->setAutoFillBackground(true);
-  NewsPicture_->setStyleSheet("#NewsPicture { background: white; }");
-  LeaderPicture_ = new QFrame(page_);
-  LeaderPicture_->setObjectName("LeaderPicture");
-  LeaderPicture_->setFrameShape(QFrame::StyledPanel);
-  LeaderPicture_->setStyleSheet("#LeaderPicture { background: white; }");
-
-  NoTeamsLabel_ = new QLabel(NewsPicture_);
-  NoTeamsLabel_->setObjectName("NoTeamsLabel");
-  NoTeamsLabel_->setText(QStringLiteral(
-      "\nThis league only contains free agents.\n\nTo install a new season select Install\\Season.\n\n"
-      "To create or import teams select Rosters. "));
-  NoTeamsLabel_->setAlignment(Qt::AlignCenter);
-  NoTeamsLabel_->hide();
+  // The front page: the news panel (standings, games) and the leader panel.
+  FrontPage_ = new FrontPage(s_, s_.app.RebuildNews, page_);
+  NewsPicture_ = FrontPage_->NewsPicture();
+  LeaderPicture_ = FrontPage_->LeaderPicture();
+  NoTeamsLabel_ = FrontPage_->NoTeamsLabel();
+  FrontPage_->RealLifeStandingsLabel()->setParent(page_);
+  connect(FrontPage_, &FrontPage::PaintRequested, this, &MainWindow::PaintNews);
+  connect(FrontPage_, &FrontPage::ProblemFound, this,
+          [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
 
   CurrentLabel_ = new QLabel(page_);
   CurrentLabel_->setObjectName("CurrentLabel");
@@ -444,15 +437,17 @@ void MainWindow::LayoutPage() {
   const int picTop = stripTop + kTitleHeight;
   const int picW = int(0.5 * W - 1.5 * g);
   const int picH = int(H - picTop - kBottomRowHeight - 1.5 * g);
-  NewsPicture_->setGeometry(int(g), picTop, picW, picH);
-  LeaderPicture_->setGeometry(int(W - picW - g), picTop, picW, picH);
-  NoTeamsLabel_->adjustSize();
-  NoTeamsLabel_->move(picW / 2 - NoTeamsLabel_->width() / 2, int(0.2 * picH));
+  FrontPage_->setGeometry(int(g), picTop, int(W - 2 * g), picH);
 
   // Bottom row: the league folder under the standings, the season chooser under the leaders.
   const int rowTop = picTop + picH + int(0.5 * g);
   CurrentLabel_->adjustSize();
   CurrentLabel_->move(int(g), rowTop + 4);
+  // The standings switch sits right of the league folder, at its height.
+  QLabel* standings = FrontPage_->RealLifeStandingsLabel();
+  standings->adjustSize();
+  standings->setFixedHeight(CurrentLabel_->height());
+  standings->move(CurrentLabel_->x() + CurrentLabel_->width() + 4, CurrentLabel_->y());
   SeasonsLabel_->adjustSize();
   OpeningSeasonList_->adjustSize();
   const int ow = SeasonsLabel_->width() + 6 + OpeningSeasonList_->width();
@@ -599,23 +594,20 @@ bool MainWindow::NoTeamsMessageShown() const { return !NoTeamsLabel_->isHidden()
 
 void MainWindow::SetNews() {
   if (GameOpen() || !s_.app.RebuildNews) return;
-  // The league's own data are reloaded by whatever changed them; the front page reads the
-  // team table as it stands.
-
+  FrontPage_->SetNews();
 }
 
 void MainWindow::PaintNews() {
   SetInternetCaption();
   if (GameOpen() || !s_.app.RebuildNews) return;
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
-  if (s_.app.SkipNewsPaint == 1) return;
+  if (!FrontPage_->PaintNews(s_.app.SkipNewsPaint)) return;
   FillRecentList();
   SetOpeningSeasonList();
   DisplayLeagueLogo();
   SeasonModeLabel_->setText(Q(SeasonModeCaption(s_.league.RulesRecord.LeagueName, s_.league.TeamTable[1].SeasonYear,
                                                  s_.league.RulesRecord.PlayoffMode == 1)));
   s_.app.RebuildNews = false;
-  NoTeamsLabel_->setVisible(LeagueTeams() == 0);
   LayoutPage();
   HideSplashAfterWait();
   if (openingScreenDone_ == 1) return;

@@ -21,6 +21,7 @@ namespace zo::ui {
 
 class Desktop;
 class AboutBox;
+class FrontPage;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -119,6 +120,7 @@ class MainWindow : public QMainWindow {
   QFrame* OpeningPicture_ = nullptr;
   QComboBox* OpeningSeasonList_ = nullptr;
   QLabel* SeasonsLabel_ = nullptr;
+  FrontPage* FrontPage_ = nullptr;
   QFrame* NewsPicture_ = nullptr;
   QFrame* LeaderPicture_ = nullptr;
   QLabel* NoTeamsLabel_ = nullptr;

@@ -1,0 +1,138 @@
+#include "app/FrontPageRebuild.h"
+
+#include "app/FrontPageState.h"
+#include "app/GamesLists.h"
+#include "app/LeagueRepairs.h"
+#include "app/PlayerLookup.h"
+#include "app/Session.h"
+#include "app/Standings.h"
+#include "data/DataFolders.h"
+#include "data/LeagueLoad.h"
+#include "data/NumText.h"
+#include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
+#include "data/Scores.h"
+#include "data/TeamTableLoad.h"
+#include "data/TradedPlayerCorrections.h"
+#include "season/Schedule.h"
+
+namespace zo {
+
+namespace {
+
+constexpr std::uint8_t kPlayerFileChecked = 133;
+
+bool IsLeagueTeam(const TeamRecord& t) { return t.InLeague == 1; }
+
+// Cities compare as whole 20-character fields, character code by character code.
+bool CityAfter(const TeamRecord& a, const TeamRecord& b) { return FixedText(a.City, 20) > FixedText(b.City, 20); }
+
+void OrderTeamsByCity(const League& league, FrontPageState& news) {
+  auto& order = news.NewsTeamOrder;
+  order.clear();
+  for (int t = 1; t <= kLeagueTeamSlots; ++t)
+    if (IsLeagueTeam(league.TeamTable[static_cast<std::size_t>(t)])) order.push_back(t);
+  news.RowCounter = static_cast<int>(order.size());
+  // The exchange sort keeps the order the view list has always had among equal cities.
+  auto team = [&](int t) -> const TeamRecord& { return league.TeamTable[static_cast<std::size_t>(t)]; };
+  for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t j = i; j < order.size(); ++j)
+      if (CityAfter(team(order[i]), team(order[j]))) std::swap(order[i], order[j]);
+}
+
+void FillViewList(const League& league, FrontPageState& news) {
+  news.LeaderPictureList = {"Snapshot", "Team Statistics", "Team - Offense", "Team - Defense",
+                            "Scoring",  "The Best",        "League Analysis"};
+  for (int t : news.NewsTeamOrder) news.LeaderPictureList.push_back(FixedText(league.TeamTable[static_cast<std::size_t>(t)].City, 20));
+}
+
+int ChooseStatLine(const League& league) {
+  int line = 1;
+  for (int t = 1; t <= kLeagueTeamSlots; ++t) {
+    const TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
+    if (IsLeagueTeam(team) && (team.Wins > 0 || team.Losses > 0)) line = 2;
+  }
+  if (league.RulesRecord.HideRealStats == 1) line = 2;
+  return line;
+}
+
+// Loads the rules; a league whose rules cannot be read ends the rebuild.
+void LoadRules(Session& s) {
+  LeagueLoadResult r = LoadLeague(s.settings, s.league);
+  if (!r.loaded) throw FileError(r.message.empty() ? "The league's rules cannot be read." : r.message);
+}
+
+}  // namespace
+
+void SetStandingsChoice(const League& league, FrontPageState& news) {
+  news.ReplayStandingsShown = 0;
+  for (int t = 1; t <= kLeagueTeamSlots; ++t) {
+    const TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
+    if (IsLeagueTeam(team) && team.Wins + team.Losses > 0) news.ReplayStandingsShown = 1;
+  }
+  if (news.ShowRealStandings == 1) news.ReplayStandingsShown = 0;
+  news.RealLifeStandingsCaption = news.ReplayStandingsShown == 1 ? " Replay Standings " : " Real Standings ";
+}
+
+void ToggleRealStandings(FrontPageState& news) {
+  const std::string caption = Trim(news.RealLifeStandingsCaption);
+  if (caption == "Replay Standings") {
+    news.ShowRealStandings = 1;
+    news.ReplayStandingsShown = 0;
+  } else if (caption == "Real Standings") {
+    news.ShowRealStandings = 0;
+  }
+}
+
+FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& services) {
+  FrontPageRebuild result;
+  if (s.game.GameSessionOpen || !rebuildNews) return result;
+  result.rebuilt = true;
+  League& league = s.league;
+  FrontPageState& news = s.frontPage;
+  try {
+    LoadRecentLeagues(s.settings, league);
+    NormalizeLeagueFolder(league.LeagueFolder);
+    LoadTeams(league);
+    LoadScores(league);
+
+    SetStandingsChoice(league, news);
+    OrderTeamsByCity(league, news);
+    FillViewList(league, news);
+    SetPlayerGridHeading(news.PlayerGrid);
+    news.NewsStatLine = ChooseStatLine(league);
+
+    LoadPlayersWithNameMigration(league, LoadNameCompletions());
+    CleanRosterSlots(league);
+    LoadRules(s);
+
+    RulesRecord& rules = league.RulesRecord;
+    if (league.TeamTable[1].SeasonYear < 2020 && rules.PlayerFileCheckedMarker != kPlayerFileChecked &&
+        services.CleanLeagueFolderRoutine) {
+      services.CleanLeagueFolderRoutine(s);
+      league.RulesRecord.PlayerFileCheckedMarker = kPlayerFileChecked;
+      SaveRules(league);
+    }
+
+    CreateDataBaseGrid(league, news);
+    LoadRules(s);
+
+    if (MergeFreeAgentRatings(league)) SaveRules(league);
+    if (CombineSeasonTotals(league)) SaveRules(league);
+    if (league.RulesRecord.TradedPlayerFixMarker != kTradedPlayerFixDone)
+      RunTradedPlayerCorrections(league, LoadTradedPlayerCorrections());
+
+    ComputePowerRankings(league, news);
+    FillTeamGrid(league, news);
+    FillRecentGames(league, news);
+    LoadSchedule(league, league.RulesRecord.ScheduleFile,
+                 [&league](int month, int day) { return league.RulesCalendarRecord.GameType(month, day); });
+    FillUpcomingGames(s);
+    result.problem = LoadCareerSnapshots(s.settings, news);
+  } catch (const FileError& e) {
+    result.problem = std::string("The front page could not be rebuilt: ") + e.what();
+  }
+  return result;
+}
+
+}  // namespace zo

@@ -1,0 +1,33 @@
+#pragma once
+// A table of texts in rows and columns, kept in memory where the program keeps data in a grid
+// that is never shown (the front page's team and player tables) or that a window shows as it
+// stands (the games lists). Row 0 is the fixed heading row; sorting moves only the rows below it.
+#include <string>
+#include <vector>
+
+namespace zo {
+
+class GridTable {
+ public:
+  // Empties the table and gives it `rows` rows of `cols` empty cells.
+  void Reset(int rows, int cols);
+  int Rows() const { return static_cast<int>(cells_.size()); }
+  int Cols() const { return cols_; }
+  // Adds one empty row at the end and gives its number.
+  int AddRow();
+
+  // A cell outside the table reads as empty; writing outside it does nothing.
+  const std::string& Text(int row, int col) const;
+  void SetText(int row, int col, std::string text);
+
+  // Sorts the rows below the heading on column `col`, comparing the cells as numbers (the
+  // number a cell starts with; a cell without one counts as 0). Rows with equal numbers keep
+  // their order.
+  void SortNumeric(int col, bool descending);
+
+ private:
+  std::vector<std::vector<std::string>> cells_;
+  int cols_ = 0;
+};
+
+}  // namespace zo

@@ -1,0 +1,47 @@
+#pragma once
+// The repairs that bring a league's player and team files up to the form the rest of the
+// program expects, run while the front page is rebuilt. Each leaves a marker (in the player
+// record or the rules) so it runs once; the roster clean-up has none and finds work only after
+// roster changes. Every pass is linear in the number of players, and a record is written back
+// only when a repair changed it. File failures throw FileError.
+#include <string>
+#include <vector>
+
+namespace zo {
+
+struct League;
+
+// Surnames that older player files cut at 15 characters, with the letters that complete them.
+struct NameCompletion {
+  std::string StoredSurname;  // as the 15-character field held it, without trailing blanks
+  std::string Completion;
+};
+using NameCompletionTable = std::vector<NameCompletion>;
+
+// The table's file in the program folder: "stored surname,completion" a line; lines that begin
+// with '#' and blank lines are skipped.
+inline constexpr const char* kNameCompletionsFile = "HyphenatedNameCompletions.csv";
+NameCompletionTable ParseNameCompletions(const std::string& text);
+NameCompletionTable LoadNameCompletions();
+
+// Reads the whole player file into the database (at most 50,000 records) and gives every record
+// not yet migrated its 20-character last name from the 15-character one, completing the
+// surnames of the table; migrated records are written back. Returns how many were.
+int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& completions);
+
+// Empties the roster slots of league teams that hold a player who belongs to another team (a
+// player released by the team after playing for it keeps his place); writes each changed team
+// record. Returns how many teams changed.
+int CleanRosterSlots(League& league);
+
+// Free agents of a 2017 professional league take the minute-weighted average ratings of their
+// other records of the same person. Runs once (marker 99). Returns whether the marker changed
+// (the caller saves the rules).
+bool MergeFreeAgentRatings(League& league);
+
+// A 2022 player file's combined line of a player who played for several teams gets the
+// turnovers and fouls of his team lines. Runs once (marker 22). Returns whether it ran (the
+// caller saves the rules).
+bool CombineSeasonTotals(League& league);
+
+}  // namespace zo

@@ -1,0 +1,121 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace zo {
+class GridTable;
+struct NewsMeasures;
+struct NewsPanel;
+struct Session;
+}
+
+namespace zo::ui {
+
+// The front page of the main window: the news panel (standings or playoff series, the recent
+// and upcoming games) and the leader panel with its view list. `SetNews` rebuilds the page's
+// state from the league files and `PaintNews` paints it; both work only while no game session
+// is open and the rebuild mark (`rebuildNews`, the main window's flag) is set, and the paint
+// clears the mark.
+//
+// The label that switches between replay and real-life standings sits in a strip below the
+// news panel; a window that lays out its own bottom row may move it there.
+class FrontPage : public QWidget {
+  Q_OBJECT
+ public:
+  FrontPage(Session& session, bool& rebuildNews, QWidget* parent = nullptr);
+
+  // Rebuilds the page's state; a problem is also sent with `ProblemFound`. Returns whether the
+  // state was rebuilt.
+  bool SetNews();
+  // Paints the page. With `skipNewsPaint` 1 only the playoff-folder button and the standings
+  // label are updated and the mark is kept. Returns whether the whole page was painted.
+  bool PaintNews(int skipNewsPaint = 0);
+
+  QFrame* NewsPicture() const { return NewsPicture_; }
+  QFrame* LeaderPicture() const { return LeaderPicture_; }
+  QLabel* RealLifeStandingsLabel() const { return RealLifeStandingsLabel_; }
+  QComboBox* LeaderPictureList() const { return LeaderPictureList_; }
+  QTableWidget* RecentGamesGrid() const { return RecentGamesGrid_; }
+  QTableWidget* UpcomingGamesGrid() const { return UpcomingGamesGrid_; }
+  QScrollBar* StandingsScroll() const { return StandingsScroll_; }
+  QPushButton* CreatePlayoffFolderCommand() const { return CreatePlayoffFolderCommand_; }
+  QLabel* NoTeamsLabel() const { return NoTeamsLabel_; }
+  // The standings and playoff labels in use (`Slab` 1..count), and the team each one shows.
+  int SlabCount() const { return slabCount_; }
+  QLabel* Slab(int index) const;
+  int SlabTeam(int index) const;
+  // The group leaders' logos shown.
+  int LogosShown() const;
+
+  // The handlers of the page's controls; public so that a window or a test can run them.
+  void SlabClicked(int index);
+  void RealLifeStandingsClicked();
+  void LeaderPictureListChosen(int index);
+  void LeaderTeamToggleClicked();
+  void StandingsScrollChanged(int value);
+
+ signals:
+  // A click on a team's standings row.
+  void TeamRosterRequested(int team);
+  // A click on a result: its box file.
+  void BoxScoreRequested(const QString& boxFile);
+  // A click on an upcoming game: its schedule entry.
+  void UpcomingGameRequested(int scheduleIndex);
+  void PlayoffFolderCommandClicked();
+  // A control changed what the page shows; a window that paints more than the page itself
+  // connects this to its own paint (else the page repaints itself).
+  void PaintRequested();
+  void ProblemFound(const QString& message);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void LayoutPanels();
+  void Repaint();
+  // Places the painted page's labels and lists for the panel's size, from the state in memory.
+  void LayOutContents();
+  void Report(const std::string& problem);
+  NewsMeasures Measures() const;
+  QLabel* SlabAt(int index);
+  void ShowPanel(const NewsPanel& panel);
+  void PlaceGrids(double lastTop, bool playoffFolder);
+  void FillGrid(QTableWidget* grid, const GridTable& table, const std::vector<double>& widths);
+  void PlaceViewList();
+  bool GameSessionOpen() const;
+
+  Session& s_;
+  bool& rebuildNews_;
+
+  QFrame* NewsPicture_ = nullptr;
+  QFrame* LeaderPicture_ = nullptr;
+  QLabel* RealLifeStandingsLabel_ = nullptr;
+  QLabel* NoTeamsLabel_ = nullptr;
+  QPushButton* CreatePlayoffFolderCommand_ = nullptr;
+  QScrollBar* StandingsScroll_ = nullptr;
+  QTableWidget* RecentGamesGrid_ = nullptr;
+  QTableWidget* UpcomingGamesGrid_ = nullptr;
+  QComboBox* LeaderPictureList_ = nullptr;
+  QPushButton* LeaderTeamToggleCommand_ = nullptr;
+  std::vector<QLabel*> Slab_;             // the label pool, reused by every paint
+  std::vector<int> SlabTeams_;
+  std::vector<QFrame*> StandingsBorder_;  // by group 1..36 (element 0 unused)
+  std::vector<QLabel*> DivisionLeaderImage_;
+  int slabCount_ = 0;
+  bool viewListSyncing_ = false;
+  bool scrollSyncing_ = false;
+  bool painted_ = false;
+};
+
+}  // namespace zo::ui

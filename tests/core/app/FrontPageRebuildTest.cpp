@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/FrontPageRebuild.h"
+#include "app/Session.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
+#include "data/Scores.h"
+#include "season/Schedule.h"
+#include "support/TestEnv.h"
+#include "support/TestGames.h"
+#include "support/TestLeague.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rebuild {
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  test::TestLeague league;
+
+  explicit Rebuild(int teams = 8) {
+    league = test::BuildTestLeague({.teams = teams, .seasonYear = 2021});
+    test::OpenTestLeague(*s, league);
+    // The rebuild takes the active league from the recent-leagues list.
+    s->settings.RecentLeagues[1] = league.leagueFolder;
+    SaveRecentLeagues(s->settings, s->league);
+  }
+  FrontPageRebuild Run() { return SetNews(*s, true); }
+
+  void Play(int games) { test::PlayTestGames(*s, league, games); }
+};
+
+}  // namespace
+
+TEST(FrontPageRebuild, NothingWhileAGameIsOpenOrWithoutTheMark) {
+  Rebuild r;
+  r.s->game.GameSessionOpen = true;
+  EXPECT_FALSE(r.Run().rebuilt);
+  r.s->game.GameSessionOpen = false;
+  EXPECT_FALSE(SetNews(*r.s, false).rebuilt);
+  EXPECT_EQ(r.s->frontPage.RealLifeStandingsCaption, " Real Life Standings ");
+  EXPECT_EQ(r.s->frontPage.RowCounter, 0);
+}
+
+TEST(FrontPageRebuild, NewLeagueBeforeAnyGame) {
+  Rebuild r;
+  FrontPageRebuild done = r.Run();
+  ASSERT_TRUE(done.rebuilt);
+  EXPECT_EQ(done.problem, "");
+  const FrontPageState& news = r.s->frontPage;
+  EXPECT_EQ(news.RowCounter, 8);
+  EXPECT_EQ(news.RealLifeStandingsCaption, " Real Standings ");
+  EXPECT_EQ(news.NewsStatLine, 1);
+  ASSERT_EQ(news.LeaderPictureList.size(), 15u);
+  EXPECT_EQ(news.LeaderPictureList[6], "League Analysis");
+  EXPECT_EQ(news.LeaderPictureList[7], FixedText("Atlanta", 20));
+  EXPECT_TRUE(std::is_sorted(news.LeaderPictureList.begin() + 7, news.LeaderPictureList.end()));
+  EXPECT_EQ(news.TeamGrid.Rows(), 9);
+  EXPECT_EQ(news.PlayerGrid.Rows(), 8 * 12 + 1);
+  EXPECT_EQ(news.RecentGamesGrid.Rows(), 1);
+  EXPECT_EQ(news.UpcomingGamesGrid.Rows(), r.league.scheduleGames + 1);
+  EXPECT_EQ(news.PowerRankTeams.size(), 8u);
+  // No team has a record yet (the team load clears unchecked real-life records): team order.
+  for (int row = 1; row <= 8; ++row)
+    EXPECT_EQ(news.TeamGrid.Text(row, 0), std::to_string(r.league.teams[static_cast<std::size_t>(row - 1)]));
+  // The players' last names were migrated once, in the file too.
+  RecordFile players(LeagueFile(r.s->league, kPlayerFile), PlayerRecord::kFileLength);
+  EXPECT_EQ(players.Read<PlayerRecord>(1).LongNameFixMarker, PlayerRecord::kLongNameFixDone);
+}
+
+TEST(FrontPageRebuild, PlayedGamesShowReplayStandingsUntilRealOnesAreAskedFor) {
+  Rebuild r(4);
+  r.Play(3);
+  ASSERT_EQ(r.Run().problem, "");
+  FrontPageState& news = r.s->frontPage;
+  EXPECT_EQ(news.RealLifeStandingsCaption, " Replay Standings ");
+  EXPECT_EQ(news.NewsStatLine, 2);
+  EXPECT_EQ(news.RecentGamesGrid.Rows(), 4);
+  EXPECT_EQ(news.RecentGamesGrid.Text(1, 1), "Nov 3");
+  EXPECT_EQ(news.UpcomingGamesGrid.Rows(), r.league.scheduleGames - 3 + 1);
+  EXPECT_EQ(news.UpcomingGameRows[1], 4);
+
+  ToggleRealStandings(news);
+  ASSERT_EQ(r.Run().problem, "");
+  EXPECT_EQ(news.RealLifeStandingsCaption, " Real Standings ");
+  EXPECT_EQ(news.ShowRealStandings, 1);
+  EXPECT_EQ(news.NewsStatLine, 2);
+  ToggleRealStandings(news);
+  ASSERT_EQ(r.Run().problem, "");
+  EXPECT_EQ(news.RealLifeStandingsCaption, " Replay Standings ");
+}
+
+TEST(FrontPageRebuild, LaterRebuildsWriteNoPlayerOrTeamFile) {
+  Rebuild r;
+  ASSERT_EQ(r.Run().problem, "");
+  const auto players = LeagueFile(r.s->league, kPlayerFile), teams = LeagueFile(r.s->league, kTeamFile);
+  const auto playersTime = fs::last_write_time(players), teamsTime = fs::last_write_time(teams);
+  const std::string playersBytes = test::LeagueFileBytes(r.league, "ZOPLAYER");
+  ASSERT_EQ(r.Run().problem, "");
+  EXPECT_EQ(fs::last_write_time(players), playersTime);
+  EXPECT_EQ(fs::last_write_time(teams), teamsTime);
+  EXPECT_EQ(test::LeagueFileBytes(r.league, "ZOPLAYER"), playersBytes);
+}
+
+TEST(FrontPageRebuild, AFileThatCannotBeReadIsReported) {
+  Rebuild r;
+  // The active league's folder is a plain file: nothing in it can be opened.
+  const fs::path blocked = test::FreshFolder("blocked") / "not-a-folder";
+  { std::ofstream(blocked) << "x"; }
+  r.s->settings.RecentLeagues[1] = blocked.string() + "/";
+  SaveRecentLeagues(r.s->settings, r.s->league);
+  FrontPageRebuild done = r.Run();
+  EXPECT_TRUE(done.rebuilt);
+  EXPECT_NE(done.problem.find("could not be rebuilt"), std::string::npos) << done.problem;
+}

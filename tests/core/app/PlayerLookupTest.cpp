@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/FrontPageState.h"
+#include "app/PlayerLookup.h"
+#include "data/League.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/Settings.h"
+
+using namespace zo;
+
+namespace {
+
+PlayerRecord& Add(League& league, int team, int games, const char* type = "P") {
+  PlayerRecord& p = league.PlayerDatabase.emplace_back();
+  p.FirstName = "First";
+  p.LastName = "Last";
+  p.SeasonYear = 2010;
+  p.TeamNumber = static_cast<std::int16_t>(team);
+  p.PlayerType = type;
+  p.Sex = "M";
+  p.Stats[0].Games = static_cast<std::int16_t>(games);
+  league.PlayerCount = league.PlayerFileRecords = static_cast<int>(league.PlayerDatabase.size()) - 1;
+  return p;
+}
+
+std::vector<std::string> Column(const GridTable& g, int c) {
+  std::vector<std::string> out;
+  for (int r = 1; r < g.Rows(); ++r) out.push_back(g.Text(r, c));
+  return out;
+}
+
+}  // namespace
+
+TEST(PlayerGrid, RowsColumnsAndFactors) {
+  auto league = std::make_unique<League>();
+  league->PlayerDatabase.resize(1);
+  league->TeamTable[1].Wins = 7;
+  league->TeamTable[1].Losses = 3;
+  PlayerRecord& a = Add(*league, 1, 10);
+  a.Stats[0].FieldGoalsMade = 50;
+  a.Stats[0].FieldGoalsAttempted = 100;
+  a.Stats[0].ThreesMade = 10;
+  a.Stats[0].FreeThrowsMade = 20;
+  a.Stats[0].Rebounds = 33;
+  a.FirstName = "Joe            ";
+  a.LastName = "Doe                 ";
+  Add(*league, 1, 0);     // 2: no games
+  Add(*league, 999, 5);   // 3: free agent: no row
+  Add(*league, 0, 5);     // 4: no team: no row
+  Add(*league, 800, 5);   // 5: outside the league slots: no team games
+  Add(*league, 1, 250);   // 6: implausible games: no row
+  Add(*league, 1, 5).SeasonYear = 1920;  // 7: no row
+  auto news = std::make_unique<FrontPageState>();
+  news->NewsStatLine = 1;
+  CreateDataBaseGrid(*league, *news);
+  const GridTable& g = news->PlayerGrid;
+  EXPECT_EQ(g.Text(0, 3), "TEAM-GAMES");
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "5"}));
+  EXPECT_EQ(g.Text(1, 1), "Doe,Joe");
+  EXPECT_EQ(g.Text(1, 3), std::to_string(EraRow(league->ProEraTable, 2010).Games));
+  EXPECT_EQ(g.Text(1, 5), "13.000");
+  EXPECT_EQ(g.Text(1, 6), "3.30000");
+  EXPECT_EQ(g.Text(1, 10), "10");
+  EXPECT_EQ(g.Text(1, 11), ".550");
+  EXPECT_EQ(g.Text(2, 5), "0.000");
+  EXPECT_EQ(g.Text(2, 9), "0.00000");
+  EXPECT_EQ(g.Text(2, 11), ".000");
+  EXPECT_EQ(g.Text(3, 3), "0");
+  EXPECT_EQ(news->QualifyingGamesFactor, 1);
+  EXPECT_EQ(news->SeasonLengthFactor, 1);
+
+  // Replay statistics: a league team's games so far; one women's player and one 2019 regular.
+  news->NewsStatLine = 2;
+  league->PlayerDatabase[1].Stats[1].Games = 4;
+  league->PlayerDatabase[2].Sex = "W";
+  league->PlayerDatabase[2].SeasonYear = 2019;
+  league->PlayerDatabase[2].Stats[0].Games = 75;
+  CreateDataBaseGrid(*league, *news);
+  EXPECT_EQ(news->PlayerGrid.Text(1, 3), "10");
+  EXPECT_EQ(news->PlayerGrid.Text(1, 4), "4");
+  // Rebuilt, not added to; the 250 real games of player 6 do not count in the replay season.
+  EXPECT_EQ(Column(news->PlayerGrid, 0), (std::vector<std::string>{"1", "2", "5", "6"}));
+  EXPECT_DOUBLE_EQ(news->QualifyingGamesFactor, 0.4);
+  EXPECT_DOUBLE_EQ(news->SeasonLengthFactor, 82.0 / 71.0);
+}
+
+TEST(PlayerGrid, CollegePlayersOfBigLeaguesNeedAMark) {
+  auto league = std::make_unique<League>();
+  league->PlayerDatabase.resize(1);
+  PlayerRecord& scorer = Add(*league, 1, 10, "C");
+  scorer.Stats[0].FieldGoalsMade = 80;  // 16 points a game
+  PlayerRecord& bench = Add(*league, 1, 10, "C");
+  bench.Stats[0].FieldGoalsMade = 20;
+  bench.Stats[0].Rebounds = 20;
+  bench.Stats[0].Minutes = 100;
+  auto news = std::make_unique<FrontPageState>();
+  news->RowCounter = 120;
+  CreateDataBaseGrid(*league, *news);
+  EXPECT_EQ(Column(news->PlayerGrid, 0), (std::vector<std::string>{"1"}));
+  news->RowCounter = 100;
+  CreateDataBaseGrid(*league, *news);
+  EXPECT_EQ(Column(news->PlayerGrid, 0).size(), 2u);
+}
+
+TEST(EncyclopediaIndex, NamesInCapitalsAndBirthYears) {
+  auto settings = std::make_unique<Settings>();
+  auto news = std::make_unique<FrontPageState>();
+  settings->SettingsRecord.CurrentEncyclopedia = 2;
+  settings->SettingsRecord.EncyclopediaNames[1] = "../Index Test";  // kept inside the data root
+  const auto file = DataRoot() / "Index Test";
+  std::filesystem::remove(file);
+  EXPECT_EQ(LoadCareerSnapshots(*settings, *news), "");
+  EXPECT_TRUE(news->EncyclopediaIndex.empty());
+  EXPECT_TRUE(std::filesystem::exists(file));
+
+  {
+    RecordFile f(file, PlayerRecord::kFileLength);
+    PlayerRecord p;
+    p.FirstName = "Joe";
+    p.LastName = "Abcdefghijklmnopqrst";
+    p.SeasonYear = 1990;
+    p.Age = 25;
+    f.Write(1, p);
+    p.FirstName = "Émile";
+    p.LastName = "Lee";
+    f.Write(2, p);
+  }
+  EXPECT_EQ(LoadCareerSnapshots(*settings, *news), "");
+  ASSERT_EQ(news->EncyclopediaIndex.size(), 2u);
+  EXPECT_EQ(news->EncyclopediaIndex[0].FirstName, "JOE            ");
+  EXPECT_EQ(news->EncyclopediaIndex[0].LastName, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(news->EncyclopediaIndex[0].BirthYear, 1965);
+  EXPECT_EQ(Trim(news->EncyclopediaIndex[1].LastName), "LEE");
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <memory>
+
+#include "app/Session.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/PlayoffRecord.h"
+#include "data/RecentLeagues.h"
+#include "support/TestGames.h"
+#include "support/TestLeague.h"
+#include "ui/app/FrontPage.h"
+
+using namespace zo;
+
+namespace {
+
+struct Page {
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  test::TestLeague league;
+  bool rebuild = true;
+  std::unique_ptr<ui::FrontPage> page;
+
+  explicit Page(int teams = 8, int played = 6) {
+    league = test::BuildTestLeague({.teams = teams, .seasonYear = 2021});
+    test::OpenTestLeague(*s, league);
+    s->settings.RecentLeagues[1] = league.leagueFolder;
+    SaveRecentLeagues(s->settings, s->league);
+    if (played > 0) test::PlayTestGames(*s, league, played);
+    page = std::make_unique<ui::FrontPage>(*s, rebuild);
+    page->resize(1200, 640);
+    page->show();
+  }
+  void Refresh() {
+    rebuild = true;
+    page->SetNews();
+    page->PaintNews();
+  }
+  QString Text(int slab) const { return page->Slab(slab)->text(); }
+};
+
+}  // namespace
+
+TEST(FrontPage, StandingsByDivisionAndTheGamesLists) {
+  Page p;
+  ASSERT_TRUE(p.page->SetNews());
+  EXPECT_TRUE(p.rebuild);
+  ASSERT_TRUE(p.page->PaintNews());
+  EXPECT_FALSE(p.rebuild);
+  // Two divisions of four teams: a header and four rows each, side by side.
+  ASSERT_EQ(p.page->SlabCount(), 2 * (5 + 4 * 5));
+  EXPECT_EQ(p.Text(1).trimmed(), "East");
+  EXPECT_EQ(p.Text(26).trimmed(), "West");
+  EXPECT_GT(p.page->Slab(26)->x(), p.page->NewsPicture()->width() / 2);
+  EXPECT_EQ(p.page->Slab(26)->y(), p.page->Slab(1)->y());
+  EXPECT_TRUE(p.page->Slab(10)->text() == "-  ");  // the division leader
+  EXPECT_EQ(p.page->RealLifeStandingsLabel()->text(), " Replay Standings ");
+  EXPECT_TRUE(p.page->RecentGamesGrid()->isVisible());
+  EXPECT_EQ(p.page->RecentGamesGrid()->rowCount(), 7);
+  EXPECT_TRUE(p.page->RecentGamesGrid()->item(2, 2)->text().startsWith("   OT "));  // game 5, newest but one
+  EXPECT_TRUE(p.page->UpcomingGamesGrid()->isVisible());
+  EXPECT_EQ(p.page->UpcomingGamesGrid()->rowCount(), p.league.scheduleGames - 6 + 1);
+  EXPECT_FALSE(p.page->NoTeamsLabel()->isVisible());
+  EXPECT_FALSE(p.page->CreatePlayoffFolderCommand()->isVisible());
+  EXPECT_EQ(p.page->LeaderPictureList()->count(), 7 + 8);
+
+  // Painting again without a new mark changes nothing.
+  EXPECT_FALSE(p.page->PaintNews());
+  // The mark survives a paint that must be skipped.
+  p.rebuild = true;
+  EXPECT_FALSE(p.page->PaintNews(1));
+  EXPECT_TRUE(p.rebuild);
+}
+
+TEST(FrontPage, TeamRowsOpenRostersExceptDuringAGame) {
+  Page p;
+  p.Refresh();
+  std::vector<int> roster;
+  QObject::connect(p.page.get(), &ui::FrontPage::TeamRosterRequested, [&](int team) { roster.push_back(team); });
+  p.page->SlabClicked(1);  // a heading
+  EXPECT_TRUE(roster.empty());
+  const int team = p.page->SlabTeam(6);
+  ASSERT_GT(team, 0);
+  p.page->SlabClicked(8);  // the same row's losses
+  EXPECT_EQ(roster, std::vector<int>{team});
+  p.s->game.GameSessionOpen = true;
+  p.page->SlabClicked(8);
+  EXPECT_EQ(roster.size(), 1u);
+}
+
+TEST(FrontPage, RealLifeStandingsOnRequestAndTheViewChoice) {
+  Page p;
+  p.Refresh();
+  p.page->RealLifeStandingsClicked();
+  EXPECT_EQ(p.page->RealLifeStandingsLabel()->text(), " Real Standings ");
+  EXPECT_FALSE(p.rebuild);
+  p.page->RealLifeStandingsClicked();
+  EXPECT_EQ(p.page->RealLifeStandingsLabel()->text(), " Replay Standings ");
+
+  // Choosing a view keeps it in the settings; the paint's own selection does not.
+  p.s->settings.SettingsRecord.OpeningLeaderPicture = 3;
+  p.Refresh();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentIndex(), 3);
+  p.page->LeaderPictureList()->setCurrentIndex(9);
+  EXPECT_EQ(p.s->settings.SettingsRecord.OpeningLeaderPicture, 9);
+  EXPECT_FALSE(p.rebuild);
+  // A choice outside the list starts at the first view.
+  p.s->settings.SettingsRecord.OpeningLeaderPicture = 40;
+  p.Refresh();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentIndex(), 0);
+}
+
+TEST(FrontPage, FreeAgentsOnlyAndPlayoffFolders) {
+  Page p(2, 0);
+  // A league whose teams all left: the message in place of the standings.
+  for (int t : p.league.teams) p.s->league.TeamTable[static_cast<std::size_t>(t)].InLeague = 0;
+  SaveTeams(p.s->league);
+  p.Refresh();
+  EXPECT_TRUE(p.page->NoTeamsLabel()->isVisible());
+  EXPECT_EQ(p.page->SlabCount(), 0);
+  EXPECT_TRUE(p.page->RecentGamesGrid()->isVisible());
+  EXPECT_FALSE(p.page->UpcomingGamesGrid()->isVisible());
+
+  Page q(4, 2);
+  q.s->league.RulesRecord.PlayoffMode = 1;
+  SaveRules(q.s->league);
+  q.s->league.Playoffs.RoadTeams[1][1] = static_cast<std::int16_t>(q.league.teams[0]);
+  q.s->league.Playoffs.HomeTeams[1][1] = static_cast<std::int16_t>(q.league.teams[1]);
+  SavePlayoffs(q.s->league);
+  q.Refresh();
+  ASSERT_GE(q.page->SlabCount(), 2);
+  EXPECT_EQ(q.Text(1), "   Playoffs ");
+  EXPECT_EQ(q.page->SlabTeam(2), 0);
+  EXPECT_FALSE(q.page->UpcomingGamesGrid()->isVisible());
+  EXPECT_FALSE(q.page->RealLifeStandingsLabel()->isVisible());
+}
