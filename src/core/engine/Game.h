@@ -703,7 +703,6 @@ struct Game {
   std::int16_t ManualReboundSide = 0;  // the rebound as picked on the manual-entry panel
   std::int16_t ManualTeamRebound = 0;
   std::string MessageText;  // the injured player's last name
-  double SeasonLengthFactor = 1.0;  // the league's season-length correction of the era games
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

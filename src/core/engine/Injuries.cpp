@@ -70,7 +70,7 @@ ReplayBalance Balance(Session& s, int side, const PlayerRecord& p) {
   ReplayBalance b;
   b.year = std::max<int>(p.SeasonYear, 1946);
   const double seasonGames = EraRow(s.league.ProEraTable, b.year).Games;
-  double eraGames = IsCollege(p) ? EraRow(s.league.CollegeEraTable, b.year).Games : seasonGames * s.game.SeasonLengthFactor;
+  double eraGames = IsCollege(p) ? EraRow(s.league.CollegeEraTable, b.year).Games : seasonGames * s.frontPage.SeasonLengthFactor;
   if (team.Sex == "W") eraGames = seasonGames * 0.4;
 
   double available = seasonGames;
