@@ -110,6 +110,9 @@ struct GamePlayer {
   // ---- game loop: clocks ----
   std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
 
+  // ---- narration of the other plays ----
+  std::int16_t LastGameRemarked = 0;  // 1 = his last game was remarked on in this game
+
   bool operator==(const GamePlayer&) const = default;
 };
 

@@ -66,7 +66,6 @@ void ResetPlayAndPassState(Game& g) {
   g.PlayLinesShowing = 0;
   g.FinalScoreSpoken = 0;
   g.Narration.FouledTailSpoken = 0;
-  g.Narration.LastGameRemarkMade = {};
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;
@@ -91,6 +90,7 @@ void ResetPossessionAndScoringState(Game& g) {
     for (auto& gp : gs.Players) {
       gp.ShootingStreaks = 0;
       gp.InGameInjuries = 0;
+      gp.LastGameRemarked = 0;
     }
     gs.JumpBallPlayers = 0;
     for (int p = 0; p < kCourtPositions; ++p)

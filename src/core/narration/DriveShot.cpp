@@ -460,7 +460,7 @@ void MadeDrive(NarrationContext& n) {
       if (p.LayupNarrated == 1) n.Set("good");
       const int pullUp = n.R(2);
       if (pullUp == 1 && f.PullUpShotNarrated == 1 && g.ResultCode == "G") {
-        g.Lines.LowerCount();
+        g.Lines.TakeBackLine();
         const int form = n.R(10);
         if (form <= 2) n.Set(s, " pulls up and nails it");
         else if (form <= 4) n.Set(s, " pulls up and drains it");
@@ -528,7 +528,7 @@ Ending MissedDrive(NarrationContext& n) {
 
   const int blown = n.R(3);
   if (g.ResultCode == "M" && f.DriveCutOff == 0 && p.LayupNarrated == 1 && blown == 1) {
-    g.Lines.LowerCount();
+    g.Lines.TakeBackLine();
     n.Set(s, ' ', n.Phrase(120));
   }
 

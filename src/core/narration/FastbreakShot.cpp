@@ -113,7 +113,7 @@ bool EasyLayup(NarrationContext& n) {
     n.Set("good");
     const int folded = n.R(10);
     if (folded <= 9) {
-      g.Lines.LowerCount();
+      g.Lines.TakeBackLine();
       n.Set(n.Phrase(49));
       if (f.NameShooterNext == 1 || n.Count() == 1) NameShooter(n);
     }
@@ -269,7 +269,7 @@ void BreakResult(NarrationContext& n) {
       else n.Set(n.Phrase(46));
       const int pullUp = n.R(2);
       if (f.PullUpShotNarrated == 1 && pullUp == 1 && g.ResultCode == "G") {
-        g.Lines.LowerCount();
+        g.Lines.TakeBackLine();
         f.ShotTypeText = " pull up three ";
         const int form = n.R(10);
         if (form <= 2) n.Set(p.BallHandlerName, " pulls up and nails it");
@@ -324,7 +324,7 @@ void DunkPath(NarrationContext& n) {
     const int dunk = n.Shooter().DunkRating;
     if ((dunk >= 3 + b && a == 1) || (dunk >= 6 + d && c == 1)) {
       f.LobNarrated = 1;
-      g.Lines.LowerCount();
+      g.Lines.TakeBackLine();
       const PlayerRecord& assister = n.Player(g.OffenseSide, p.AssisterSlot);
       p.AssisterName.assign(TrimView(assister.ShortName));
       const int firstName = n.R(3);

@@ -161,7 +161,7 @@ bool FoldIntoShotLine(NarrationContext& n, bool ordinalSaid, int chanceRange, Wo
       n.lines.PlayByPlaySpeechLines[result].clear();
       n.SpeechCode(0);
       n.Sound(0);
-      g.Lines.LowerCount();
+      g.Lines.TakeBackLine();
       n.Set(n.play.BallHandlerName, ' ', words(form, attempt == 1));
       n.SpeechCode(55);
       n.Spoken(n.Line());

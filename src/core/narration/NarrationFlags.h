@@ -11,7 +11,6 @@
 // narration flags all the same.
 //
 // Flags are 0 or 1 unless said otherwise.
-#include <array>
 #include <cstdint>
 
 #include "engine/GameCode.h"
@@ -61,7 +60,7 @@ struct NarrationPlayFlags {
   std::int16_t EasyBreakLayup = 0;       // the fast break ends in an easy, uncontested layup
   std::int16_t ReboundFirstLine = 0;     // the first line the rebound narration wrote
   std::int16_t ReboundBattedBack = 0;    // a line said the rebound was batted or tipped back
-  std::int16_t ReplayReviewDue = 0;      // the out-of-bounds call of the play is reviewed
+  std::int16_t PlayUnderReview = 0;      // the officials review this play (an out-of-bounds call)
 
   bool operator==(const NarrationPlayFlags&) const = default;
 };
@@ -75,9 +74,6 @@ struct NarrationGameState {
   // The spoken " , but he was fouled " ending is used up for this game (set by the line
   // check on a missed shot with a foul; the game's initialisation clears it).
   std::int16_t FouledTailSpoken = 0;
-  // [side][roster slot]: the rebounder's remark on his previous game was made in this game
-  // (once per player per game; the game's initialisation clears it).
-  std::array<std::array<std::int16_t, 31>, 3> LastGameRemarkMade{};
 
   bool operator==(const NarrationGameState&) const = default;
 };

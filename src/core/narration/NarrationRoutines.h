@@ -38,8 +38,15 @@ struct NarrationRoutines {
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
 
-  // ---- after a rebound ----
-  Routine DescribeReplayReview = nullptr;  // new lines: the review of the call, side 0
+  // ---- drives, threes, fast breaks, free throws and rebounds ----
+  // The describers themselves (narration/Describers.h), for the result recorder to call.
+  Routine DescribeDriveShot = nullptr;
+  Routine DescribeThreePointShot = nullptr;
+  Routine DescribeFastbreakShot = nullptr;
+  Routine DescribeFreeThrows = nullptr;
+  Routine DescribeRebound = nullptr;
+  // What the rebound narration calls.
+  Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
   // The crowd's reaction to an offensive rebound, queued on the current last line.
   Routine QueueLooseBallCrowdReaction = nullptr;
 };

@@ -199,8 +199,8 @@ bool ReboundNarration::OutOfBounds() {
     const int reviewDraw = n.R(2);
     if (reviewDraw == 1 && g.Period >= Rules(n.s).PeriodsPerGame && Rules(n.s).ReplayReviews == 1 &&
         g.GameClock <= 1200)
-      f.ReplayReviewDue = 1;
-    if (f.ReplayReviewDue == 1) {
+      f.PlayUnderReview = 1;
+    if (f.PlayUnderReview == 1) {
       // The first call, overturned three times in ten.
       int first = p.RebounderSide;
       const int overturned = n.R(10);
@@ -398,9 +398,8 @@ void ReboundNarration::Remarks() {
   }
   if (name == p.BallHandlerName && p.RebounderSlot == p.BallHandlerSlot && OffensiveRebound()) n.Set(n.Phrase(76));
 
-  std::int16_t& remarked =
-      g.Narration.LastGameRemarkMade[static_cast<std::size_t>(SideIndex(p.RebounderSide))][static_cast<std::size_t>(
-          Slot(p.RebounderSlot))];
+  // One remark on a player's last game per game, shared with the scoring remarks.
+  std::int16_t& remarked = g.Player(SideIndex(p.RebounderSide), Slot(p.RebounderSlot)).LastGameRemarked;
   if (!looseBall && remarked == 0) {
     const double usual = real.Rebounds / (real.Games + 0.1);
     const int countDraw = n.R(5);

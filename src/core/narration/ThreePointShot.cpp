@@ -214,7 +214,7 @@ bool MadeThree(NarrationContext& n) {
 
   if (streak) {
     const int replace = n.R(10);
-    if (replace <= 7) g.Lines.LowerCount();
+    if (replace <= 7) g.Lines.TakeBackLine();
     n.Set(n.ShooterName(), ' ', n.PhraseTrimmed(220));
     if (!n.Line().ends_with('!')) n.Append("!");
     n.Event(3);

@@ -107,7 +107,7 @@ TEST_F(Rebound, DefensiveTenthReboundMakesADoubleDoubleAndRecallsTheLastGameOnce
   EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore shoots", "no good", "Hollister grabs his 10th board  [ev 33, sp 33, side 1]",
                                   "he grabbed 18 last game against Herons (10)  [side 1]",
                                   "that's a double-double for Hollister  [side 1]"}));
-  EXPECT_EQ(g.Narration.LastGameRemarkMade[1][5], 1);
+  EXPECT_EQ(g.Player(1, 5).LastGameRemarked, 1);
 
   // His next rebound of the game: no second remark on the last game.
   FreshLines(*s);
@@ -138,7 +138,7 @@ TEST_F(Rebound, TeamReboundOutOfBoundsIsReviewedLate) {
   EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore shoots", "no good", "it bounces out of bounds  [snd 2]",
                                   "Port Calder ball  [side 1]", "<review>", "Foxes ball  [crowd 60]"}));
   EXPECT_EQ(g.Lines.LineSides[5], 0);  // the review's lines take no team's colours
-  EXPECT_EQ(g.Play.Narration.ReplayReviewDue, 1);
+  EXPECT_EQ(g.Play.Narration.PlayUnderReview, 1);
   EXPECT_EQ(g.PossessionSpeech, "Ashbury ball, ");
   EXPECT_EQ(g.Play.RebounderSide, 2);
 }
