@@ -172,6 +172,46 @@ TEST_F(Rebound, ShortStyleTellsTheBallOutOfBoundsOnALineOfItsOwn) {
                                   "Ashbury ball  [crowd 60]"}));
 }
 
+// Two ways the narration ends without a rebounder's line of the usual kind: nobody secures
+// the ball (a held ball: no rebounder, no crowd), and the shooter takes his own inside miss
+// (nothing follows his line).
+TEST_F(Rebound, HeldBallAndTheShootersOwnRebound) {
+  PlayerRecord& shooter = SidePlayer(*s, 2, 5);  // Dunmore
+  shooter.Stats[2] = StatLine{};
+  shooter.Stats[2].Rebounds = 3;
+  shooter.Stats[0].Games = 70;
+  shooter.Stats[0].Rebounds = 200;
+  struct Case {
+    int slot, kind;
+    std::initializer_list<Draw> draws;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {0, 0,
+       {{1, 3}, {1, 20},                      // a battle
+        {2, 20},                              // no elbows
+        {1, 10}, {1, 20},                     // "loose ball" takes its line
+        {1, 3},                               // ".."
+        {1, 3}, {1, 20}},                     // "there's a whistle"
+       {"Dunmore shoots", "no good", "loose ball", "..  [snd 2]", "there's a whistle"}},
+      {5, 1,
+       {{1, 3}, {2, 2}, {2, 4},               // the partner
+        {2, 20}, {2, 3}, {1, 20}},            // no battle, no "..": his own rebound
+       {"Dunmore shoots", "no good", "Dunmore got his own rebound (3)  [ev 33, sp 33, crowd 60]"}},
+  };
+  for (const Case& c : cases) {
+    FreshLines(*s);
+    g.Play.Narration = {};
+    g.Lines.OpenLine("Dunmore shoots");
+    g.Lines.OpenLine("no good");
+    ReboundBy(2, c.slot, c.kind);
+    NoCrashRemarks(rng);
+    Script(rng, c.draws);
+    DescribeRebound(*s);
+    EXPECT_EQ(PlayLines(*s), c.lines);
+  }
+}
+
 TEST_F(Rebound, LooseBallFoulOnTheDefense) {
   g.ResultCode = "LOOSE-DEF";
   s->settings.SettingsRecord.SoundEffects = 0;
