@@ -98,6 +98,25 @@ TEST_F(ThreePointShot, MissedHeaveAtTheHorn) {
   EXPECT_EQ(g.Play.Narration.OpenShotNarrated, 0);
 }
 
+// A three waved off by a foul away from the ball: the shot is told and its result line left
+// empty for the recorder, which writes the result there before the foul lines.
+TEST_F(ThreePointShot, WavedOffThreeLeavesTheResultLineEmpty) {
+  g.ResultCode = "F1";
+  Script(rng, {{1, 20},                       // "fires a three"
+               {2, 10},                       // no deep three
+               {2, 4}, {3, 5}, {2, 2},        // no favourite, not another three, no pull-up
+               {3, 3}, {100, 200}, {2, 20},   // no rainbow
+               {2, 7},                        // no set-up
+               {2, 10},                       // no prayer
+               {3, 5}, {5, 20},               // no begging
+               {2, 30}, {1, 4}, {1, 4}});     // no veteran remark
+  DescribeThreePointShot(*s);
+
+  EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore fires a three", "<tough shot>", ""}));
+  EXPECT_EQ(g.Lines.PlayByPlayLineCount, 3);
+  EXPECT_EQ(g.Play.ReactionToCallDue, 0);
+}
+
 TEST_F(ThreePointShot, HotShooterInOvertimeTakesTheLineBeforeTheResult) {
   g.Period = 5;                // overtime, the home side behind: no home sound
   g.Side(2).GameScores = 90;
