@@ -37,6 +37,10 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- called by the steal and assist-pass narration ----
+  Routine SetRandomLineStyle = nullptr;        // writes no line: maybe a court sound on the current line
+  Routine DescribeDiveForLooseBall = nullptr;  // on the current line (may add a line)
 };
 
 // The routines built so far.
