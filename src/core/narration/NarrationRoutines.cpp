@@ -1,12 +1,21 @@
 #include "narration/NarrationRoutines.h"
 
 #include "app/Session.h"
+#include "narration/Describers.h"
 
 namespace zo {
 
 NarrationRoutines DefaultNarrationRoutines() {
   NarrationRoutines routines;
   // Each later part sets its entry here, e.g. routines.DescribeMadeShot = DescribeMadeShot;
+  // ---- steals, passes to the shooter, two-man plays, runs and the clock ----
+  routines.DescribeSteal = DescribeSteal;
+  routines.DescribeAssistPass = DescribeAssistPass;
+  routines.DescribeDriveOrPass = DescribeDriveOrPass;
+  routines.DescribeScoringRun = DescribeScoringRun;
+  routines.DescribeClockKilling = DescribeClockKilling;
+  routines.DescribeCannotFoul = DescribeCannotFoul;
+  routines.DescribeLastShot = DescribeLastShot;
   return routines;
 }
 

@@ -38,9 +38,19 @@ struct NarrationRoutines {
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
 
-  // ---- called by the steal and assist-pass narration ----
+  // ---- steals, passes to the shooter, two-man plays, runs and the clock ----
+  // Called by the steal and assist-pass narration:
   Routine SetRandomLineStyle = nullptr;        // writes no line: maybe a court sound on the current line
   Routine DescribeDiveForLooseBall = nullptr;  // on the current line (may add a line)
+  // The describers themselves (narration/Describers.h), for the play result recorder and the
+  // end-of-period announcer to call.
+  Routine DescribeSteal = nullptr;
+  Routine DescribeAssistPass = nullptr;
+  Routine DescribeDriveOrPass = nullptr;
+  Routine DescribeScoringRun = nullptr;
+  Routine DescribeClockKilling = nullptr;  // on the line the caller opened
+  Routine DescribeCannotFoul = nullptr;    // on the line the caller opened
+  Routine DescribeLastShot = nullptr;      // from the line the caller opened
 };
 
 // The routines built so far.
