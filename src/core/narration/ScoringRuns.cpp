@@ -1,5 +1,6 @@
 // The state of the game before a play's own lines: a scoring run, the lead or the score, the
 // lead changes, the defense played and a scoring drought.
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/GameAccess.h"
@@ -150,7 +151,7 @@ void DefenseRemark(NarrationContext& n) {
 
 void DroughtRemark(NarrationContext& n, std::string_view city) {
   Game& g = n.g;
-  const int t = g.Side(g.OffenseSide).TimeSinceLastScore;
+  const int t = std::max(0, static_cast<int>(g.Side(g.OffenseSide).TimeSinceLastScore));
   const int longA = n.R(1200), chanceA = n.R(3);
   const int longB = n.R(1200), chanceB = n.R(3);
   const int chanceC = n.R(2);
