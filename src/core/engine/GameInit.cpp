@@ -66,6 +66,7 @@ void ResetPlayAndPassState(Game& g) {
   g.PlayLinesShowing = 0;
   g.FinalScoreSpoken = 0;
   g.Narration.FouledTailSpoken = 0;
+  g.Narration.LastShotRemarkAtPeriodEnd = 0;
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;
