@@ -28,6 +28,8 @@ struct EngineServices {
   // Picks the two players of an incident and writes the exchange of words.
   Routine ChooseIncidentPlayers;
   Routine DescribeExchangingWords;
+  // Writes the lines of the offense bringing the ball up into the frontcourt.
+  Routine DescribeBringBallUp;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
 
@@ -53,6 +55,33 @@ struct EngineServices {
   Routine AnnounceEndOfPeriod;
   Routine BuildPlayerGameLine;
   Routine CheckForTechnicalFoul;
+
+  // ---- routines the recorder's result stages call ----
+  // Pickers: the stealer of `DefenseSide` (`StealerSlot`, `StealerPosition`, `StealerName`);
+  // the rebounder of a miss (`RebounderSide`, `RebounderSlot`, `RebounderPosition`,
+  // `RebounderName`, `TeamRebound`, `OffensiveReboundKind`; it may turn "REB" into "SHOTSTUCK"
+  // or "OFFENSE-BASKET-INTERFERENCE").
+  Routine FindStealer;
+  Routine FindRebounder;
+  // The shooting streak of `CurrentSlot` of `CurrentSide` by `ResultCode`; the star-player
+  // pop-ups of the passer's assists and the rebounder's rebounds.
+  Routine UpdateShootingStreak;
+  Routine AnnounceAssistMilestone;
+  Routine AnnounceReboundMilestone;
+  // Queues the crowd's reaction to what happened to the offense.
+  Routine QueueOffenseCrowdReaction;
+  // Describers of the results (each opens its own lines): the steal, the turnover, the
+  // offensive foul, the rebound (it sets the narration's `ReboundLine` and
+  // `ReboundBattedAround`), the offense resetting after an offensive rebound (it sets
+  // `OffensiveReboundReset`), the inbound pass, the bring-up step, the scoring run.
+  Routine DescribeSteal;
+  Routine DescribeTurnover;
+  Routine DescribeOffensiveFoul;
+  Routine DescribeRebound;
+  Routine DescribeOffenseReset;
+  Routine DescribeInbounds;
+  Routine DescribeMoveUp;
+  Routine DescribeScoringRun;
 
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.

@@ -50,6 +50,11 @@ struct NarrationPlayFlags {
   std::int16_t PickAndRollNarrated = 0;
   std::int16_t BringUpLineIndex = 0;  // the line of the bring-up narration
 
+  // ---- what the rebound and made-shot narration leave for the recorder ----
+  std::int16_t ReboundLine = 0;           // the line count + 1 as the rebound narration began
+  std::int16_t ReboundBattedAround = 0;   // the rebound was batted or tipped around first
+  std::int16_t PeriodPointsNarrated = 0;  // a remark on the scorer's points in the period was written
+
   bool operator==(const NarrationPlayFlags&) const = default;
 };
 
