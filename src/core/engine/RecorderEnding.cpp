@@ -75,7 +75,8 @@ StageExit RecordEnding(Session& s) {
   CountDownInjuries(s);
   ThreeToMakeTwo(s);
   const RulesRecord& rules = Rules(s);
-  if (rules.ShotClockSeconds != 0 && g.ResultCode.IsOneOf({"F0", "F1", "F2"}))
+  // A foul without free throws keeps the running shot clock (the play runner gives it its floor).
+  if (rules.ShotClockSeconds != 0 && g.ResultCode.IsOneOf({"F1", "F2"}))
     g.ShotClock = static_cast<std::int16_t>(FullShotClock(s));
   if (g.ResultCode != "GF") return StageExit::Next();
   TwoToMakeOne(s);
