@@ -71,18 +71,6 @@ struct EngineServices {
   Routine AnnounceReboundMilestone;
   // Queues the crowd's reaction to what happened to the offense.
   Routine QueueOffenseCrowdReaction;
-  // Describers of the results (each opens its own lines): the steal, the turnover, the
-  // offensive foul, the rebound (it sets the narration's `ReboundLine` and
-  // `ReboundBattedAround`), the offense resetting after an offensive rebound (it sets
-  // `OffensiveReboundReset`), the inbound pass, the bring-up step, the scoring run.
-  Routine DescribeSteal;
-  Routine DescribeTurnover;
-  Routine DescribeOffensiveFoul;
-  Routine DescribeRebound;
-  Routine DescribeOffenseReset;
-  Routine DescribeInbounds;
-  Routine DescribeMoveUp;
-  Routine DescribeScoringRun;
 
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.

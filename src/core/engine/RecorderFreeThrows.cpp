@@ -5,6 +5,7 @@
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/RecorderShared.h"
+#include "narration/NarrationRoutines.h"
 #include "engine/RecorderStages.h"
 
 namespace zo {
@@ -44,8 +45,8 @@ StageExit RecordMissedFreeThrow(Session& s) {
   Run(s.services.FindRebounder, s);
   if (play.RebounderSlot > 0 && play.RebounderSide > 0) CreditRebound(s, play.RebounderSide == g.OffenseSide);
   if (play.TeamRebound == 1 && IsSide(play.RebounderSide)) Add(g.Side(play.RebounderSide).TeamRebounds, 1);
-  Run(s.services.DescribeRebound, s);
-  if (play.RebounderSide == g.OffenseSide && play.TeamRebound == 0) Run(s.services.DescribeOffenseReset, s);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeRebound);
+  if (play.RebounderSide == g.OffenseSide && play.TeamRebound == 0) RunNarrationRoutine(s, &NarrationRoutines::DescribeOffenseReset);
   return StageExit::Next();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderShared.h"
+#include "narration/NarrationRoutines.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"
 
@@ -81,8 +82,8 @@ StageExit RecordInbound(Session& s) {
     }
   }
   const int runDraw = s.rng().RandomNumber(3);
-  if (runDraw == 1 || g.GameClock < 1200) Run(s.services.DescribeScoringRun, s);
-  Run(s.services.DescribeInbounds, s);
+  if (runDraw == 1 || g.GameClock < 1200) RunNarrationRoutine(s, &NarrationRoutines::DescribeScoringRun);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeInbounds);
   if (easyBackcourt) Run(s.services.DescribeBringBallUp, s);
 
   const GameCode code = g.ResultCode;
@@ -128,7 +129,7 @@ StageExit RecordInbound(Session& s) {
 StageExit RecordMoveUp(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  Run(s.services.DescribeMoveUp, s);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeMoveUp);
   g.MoveUpFlags[0] = 0;
   const GameCode code = g.ResultCode;
   if (code == "MOVE-UP") {

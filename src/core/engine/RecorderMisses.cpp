@@ -7,6 +7,7 @@
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderShared.h"
+#include "narration/NarrationRoutines.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"
 
@@ -188,9 +189,9 @@ StageExit RecordMiss(Session& s, bool three) {
 
   int position = 0;
   play.BallHandlerSlot = static_cast<std::int16_t>(DrawNextBallHandler(s, position));
-  Run(s.services.DescribeRebound, s);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeRebound);
   const bool looseBall = g.ResultCode.starts_with("LOOSE");
-  if (!looseBall && play.RebounderSide == g.OffenseSide && play.TeamRebound == 0) Run(s.services.DescribeOffenseReset, s);
+  if (!looseBall && play.RebounderSide == g.OffenseSide && play.TeamRebound == 0) RunNarrationRoutine(s, &NarrationRoutines::DescribeOffenseReset);
   if (!looseBall) {
     g.PlayKind.clear();
     return StageExit::Next();

@@ -4,6 +4,7 @@
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/RecorderShared.h"
+#include "narration/NarrationRoutines.h"
 #include "engine/RecorderStages.h"
 
 namespace zo {
@@ -45,7 +46,7 @@ void CheckStealAndTurnoverStars(Session& s) {
 StageExit RecordSteal(Session& s) {
   Game& g = s.game;
   Run(s.services.FindStealer, s);
-  Run(s.services.DescribeSteal, s);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeSteal);
   if (CrowdReactionsOn(s)) Run(s.services.QueueOffenseCrowdReaction, s);
   CreditSteal(s);
   BookTurnover(s);
@@ -58,7 +59,7 @@ StageExit RecordSteal(Session& s) {
 
 StageExit RecordLostBall(Session& s) {
   Game& g = s.game;
-  Run(s.services.DescribeTurnover, s);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeTurnover);
   if (CrowdReactionsOn(s)) Run(s.services.QueueOffenseCrowdReaction, s);
   BookTurnover(s);
   if (NoTimeLeft(g)) return EndOfPeriodExit(s);
@@ -105,7 +106,7 @@ StageExit RecordOffensiveFoul(Session& s) {
   PlayState& play = g.Play;
   const RulesRecord& rules = Rules(s);
   g.InboundSpot = 4;
-  Run(s.services.DescribeOffensiveFoul, s);
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeOffensiveFoul);
 
   play.FoulerSlot = play.BallHandlerSlot;
   play.FoulerSide = g.OffenseSide;

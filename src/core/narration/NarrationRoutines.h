@@ -37,6 +37,18 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- the other results, as the recorder's result stages call them (each opens its own
+  // lines) ----
+  Routine DescribeSteal = nullptr;          // "ST"
+  Routine DescribeTurnover = nullptr;       // "TO"
+  Routine DescribeOffensiveFoul = nullptr;  // "OF"
+  // The rebound; it sets the narration's `ReboundLine` and `ReboundBattedAround`.
+  Routine DescribeRebound = nullptr;
+  Routine DescribeOffenseReset = nullptr;  // after an offensive rebound; sets `OffensiveReboundReset`
+  Routine DescribeInbounds = nullptr;      // "IN-EZ", "IN-5", "IN-ST", "IN-OB"
+  Routine DescribeMoveUp = nullptr;        // "MOVE-UP", "MOVE-UP-ST", "MOVE-UP-OB"
+  Routine DescribeScoringRun = nullptr;    // scoring runs, leads and droughts
 };
 
 // The routines built so far.

@@ -629,7 +629,7 @@ TEST_F(ResultStages, InboundsBringUpAndClockBurning) {
   // A bring-up that the describer turned into another play goes the normal way.
   SetUp();
   game().ResultCode = "MOVE-UP";
-  s->services.DescribeMoveUp = [](Session& ss) { ss.game.ResultCode = "TO"; };
+  s->services.Narration.DescribeMoveUp = [](Session& ss) { ss.game.ResultCode = "TO"; };
   EXPECT_EQ(RecordDeadBallResult(*s).kind, StageExit::Kind::Next);
 }
 
