@@ -13,6 +13,7 @@
 #include "engine/ShooterChoice.h"
 #include "engine/ComputerDefense.h"
 #include "engine/ShotSelection.h"
+#include "engine/ReboundChoice.h"
 
 namespace zo {
 
@@ -41,6 +42,9 @@ EngineServices DefaultEngineServices() {
   services.CheckForTechnicalFoul = CheckForTechnicalFoul;
   services.SetComputerDefense = SetComputerDefense;
   services.SuggestDefensiveMatchups = SuggestDefensiveMatchups;
+  // The pickers the recorder's result stages call.
+  services.FindStealer = FindStealer;
+  services.FindRebounder = FindRebounder;
   return services;
 }
 

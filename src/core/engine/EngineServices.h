@@ -60,6 +60,21 @@ struct EngineServices {
   // afresh; the assist-pass narration asks for them.
   Routine SetShotLocationWords;
 
+  // ---- routines the recorder's result stages call ----
+  // Pickers: the stealer of `DefenseSide` (`StealerSlot`, `StealerPosition`, `StealerName`);
+  // the rebounder of a miss (`RebounderSide`, `RebounderSlot`, `RebounderPosition`,
+  // `RebounderName`, `TeamRebound`, `OffensiveReboundKind`; it may turn "REB" into "SHOTSTUCK"
+  // or "OFFENSE-BASKET-INTERFERENCE").
+  Routine FindStealer;
+  Routine FindRebounder;
+  // The shooting streak of `CurrentSlot` of `CurrentSide` by `ResultCode`; the star-player
+  // pop-ups of the passer's assists and the rebounder's rebounds.
+  Routine UpdateShootingStreak;
+  Routine AnnounceAssistMilestone;
+  Routine AnnounceReboundMilestone;
+  // Queues the crowd's reaction to what happened to the offense.
+  Routine QueueOffenseCrowdReaction;
+
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.
   using Stoppage = std::function<bool(Session&)>;

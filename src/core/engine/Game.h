@@ -391,7 +391,6 @@ struct PlayState {
   std::int16_t GoaltendingCalled = 0;
   std::int16_t DefensiveLaneViolation = 0;
   std::int16_t OffensiveLaneViolation = 0;
-  std::int16_t TurnoverToDefenseMark = 0;  // the recorder gave a lost rebound to the rebounding side
   std::int16_t ReboundPossessionSet = 0;   // the recorder already settled the possession after a rebound
   std::int16_t LastFreeThrowPauseGiven = 0;
   std::string StoppageTitle;  // heading of a stoppage's narration
@@ -432,6 +431,10 @@ struct PlayState {
   bool InjuryOnPlay = false;
   std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
   std::int16_t InjuryType = 0;      // index into the injury names
+  // ---- the recorder's result stages (baskets, misses and rebounds, turnovers, free throws,
+  // put-backs, lost balls) ----
+  std::string FoulOrdinalText;     // the fouler's personal-foul count as an ordinal word ("3rd")
+  std::int16_t PassBeforeShot = 0;  // 1 = a pass to the shooter was set up before the shot
 
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
@@ -613,7 +616,7 @@ struct Game {
   std::int16_t ForcedPlayerPosition = 0;
   std::int16_t CustomPlayCall = 0;
   std::int16_t MoveUpOutOfBounds = 0;
-  std::int16_t RegainAfterTurnover = 0;
+  std::int16_t RegainAfterTurnover = 0;  // 1 = a rebound lost at once gave the ball to the side that had defended
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;
   // ---- free throws as the narration tells them ----

@@ -10,6 +10,12 @@ const RecorderStageTable& DefaultRecorderStages() {
     RecorderStageTable t{};
     t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
     t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &RecordFastBreakBookkeeping;
+    // The result stages.
+    t[static_cast<int>(RecorderStage::DeadBallResults)] = &RecordDeadBallResult;
+    t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordResultBranches;
+    t[static_cast<int>(RecorderStage::PutBacks)] = &RecordPutBack;
+    t[static_cast<int>(RecorderStage::LostBallAndBlowout)] = &RecordLostBallAndBlowout;
+    t[static_cast<int>(RecorderStage::Ending)] = &RecordEnding;
     return t;
   }();
   return kStages;

@@ -69,6 +69,8 @@ struct NarrationPlayFlags {
   std::int16_t AssisterBallNarrated = 0;  // the lines show the assister with the ball
   std::int16_t DroughtRemarked = 0;       // a scoring drought was remarked on
   std::int16_t ShotGoodNarrated = 0;      // a line said the shot went in
+  // ---- what the rebound and made-shot narration leave for the recorder ----
+  std::int16_t PeriodPointsNarrated = 0;  // a remark on the scorer's points in the period was written
 
   bool operator==(const NarrationPlayFlags&) const = default;
 };

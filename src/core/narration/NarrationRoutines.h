@@ -62,6 +62,15 @@ struct NarrationRoutines {
   Routine DescribeClockKilling = nullptr;  // on the line the caller opened
   Routine DescribeCannotFoul = nullptr;    // on the line the caller opened
   Routine DescribeLastShot = nullptr;      // from the line the caller opened
+  // ---- the other results, as the recorder's result stages call them (each opens its own
+  // lines) ----
+  // (also "ST": DescribeSteal above)
+  Routine DescribeTurnover = nullptr;       // "TO"
+  Routine DescribeOffensiveFoul = nullptr;  // "OF"
+  // (the rebound: DescribeRebound above; it sets `ReboundFirstLine` and `ReboundBattedBack`)
+  Routine DescribeOffenseReset = nullptr;  // after an offensive rebound; sets `OffensiveReboundReset`
+  Routine DescribeInbounds = nullptr;      // "IN-EZ", "IN-5", "IN-ST", "IN-OB"
+  Routine DescribeMoveUp = nullptr;        // "MOVE-UP", "MOVE-UP-ST", "MOVE-UP-OB"
 };
 
 // The routines built so far.
