@@ -70,6 +70,14 @@ struct EngineServices {
   Routine MoveUpResult;   // decides itself whether the play is the bring-up step
   Routine BlockDecision;  // a missed "M" or "M3"
   Routine FreeThrowResult;
+  // ---- routines the play result recorder calls back ----
+  Routine FindAssister;          // the passer credited with the assist (`AssisterSlot`, `AssisterName`)
+  Routine TryKickOutPass;        // a "PASS" out of a double team; replaces the result and the play kind
+  Routine UpdateShootingStreak;  // the ball handler's run of made or missed field goals
+  // The crowd's reaction queued for a line (only when sound effects are on and the game is shown).
+  Routine QueueShotCrowdReaction;
+  Routine QueueDefenseCrowdReaction;
+
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
 };

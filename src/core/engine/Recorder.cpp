@@ -10,6 +10,14 @@ const RecorderStageTable& DefaultRecorderStages() {
     RecorderStageTable t{};
     t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
     t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &RecordFastBreakBookkeeping;
+    t[static_cast<int>(RecorderStage::LeadIn)] = &RecordLeadIn;
+    t[static_cast<int>(RecorderStage::PlayNarration)] = &RecordPlayNarration;
+    t[static_cast<int>(RecorderStage::PossessionCounters)] = &RecordPossessionCounters;
+    t[static_cast<int>(RecorderStage::ResultNarration)] = &NarrateResult;
+    t[static_cast<int>(RecorderStage::PostShotCues)] = &GivePostShotCues;
+    t[static_cast<int>(RecorderStage::FoulsAndTallies)] = &RecordFoulsAndTallies;
+    t[static_cast<int>(RecorderStage::PossessionAfterPlay)] = &RecordPossessionAfterPlay;
+    t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordResultStatistics;
     return t;
   }();
   return kStages;

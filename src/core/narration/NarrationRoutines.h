@@ -37,6 +37,42 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- called by the play result recorder ----
+  // Each opens its own lines unless it says "on the line the caller opened".
+  // Before the play's outcome:
+  Routine DescribePressureTrouble = nullptr;  // the press and the trouble it gives the offense
+  Routine DescribeOutletAndBreak = nullptr;   // the outlet pass and the break
+  Routine DescribeScoringRun = nullptr;       // scoring runs, leads and droughts
+  Routine DescribeBringBallUp = nullptr;      // bringing the ball up
+  Routine DescribePassToShooter = nullptr;    // the pass that leads to an unassisted shot
+  Routine DescribeAssistPass = nullptr;       // the passes that lead to an assisted shot
+  Routine DescribeLooseBall = nullptr;          // on the line the caller opened
+  Routine DescribeLooseBallRecovery = nullptr;  // on the line the caller opened
+  Routine DescribePileOnFloor = nullptr;        // on the line the caller opened
+  Routine DescribeShotClockWindingDown = nullptr;
+  Routine DescribeCharge = nullptr;        // a charge or a flop on a drive
+  Routine DescribeDriveOrPass = nullptr;   // the two-man play's drive or pass
+  Routine DescribeClockKilling = nullptr;  // on the line the caller opened
+  Routine DescribeCannotFoul = nullptr;    // on the line the caller opened
+  Routine DescribeLastShot = nullptr;      // on the line the caller opened
+  // The outcome:
+  Routine DescribeDriveShot = nullptr;
+  Routine DescribeFastbreakShot = nullptr;
+  Routine DescribeThreePointShot = nullptr;
+  Routine DescribeFreeThrows = nullptr;
+  Routine DescribeDeflection = nullptr;
+  Routine DescribeShotClockViolation = nullptr;
+  Routine DescribeNonShootingFoul = nullptr;
+  Routine DescribeDoubleFoul = nullptr;
+  Routine DescribeDelay = nullptr;
+  Routine DescribeJumpBall = nullptr;
+  // After it:
+  Routine DescribeFlagrantFoul = nullptr;  // the replay review of a possible flagrant foul
+  Routine DescribeAssist = nullptr;        // the assist line of a called shot
+  // The announcer's spoken sentences (no lines).
+  Routine SpeakScore = nullptr;
+  Routine SpeakFoul = nullptr;
 };
 
 // The routines built so far.

@@ -1,0 +1,77 @@
+// Stage 11 of the recorder for the fouls away from a shot and the dead balls, and the
+// end-of-period exit every stage takes when the play has used up the period.
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/RecorderCommon.h"
+#include "engine/RecorderStages.h"
+#include "narration/NarrationContext.h"
+
+namespace zo {
+
+namespace {
+
+constexpr std::size_t kEventDetailLength = 25;
+
+// " F:" and the fouler's name go on the detail of the play's event row.
+void NoteFoulOnEvent(Session& s, const PlayerRecord& fouler) {
+  Game& g = s.game;
+  const int row = g.GameEventCount;
+  if (row < 1 || static_cast<std::size_t>(row) >= g.GameEventLog.size()) return;
+  std::string& detail = g.GameEventLog[static_cast<std::size_t>(row)].Detail;
+  detail.append(" F:").append(TrimView(fouler.ShortName));
+  const std::string_view trimmed = TrimView(detail);
+  const std::string_view cut = LeftView(trimmed, static_cast<long long>(kEventDetailLength));
+  const std::size_t start = static_cast<std::size_t>(trimmed.data() - detail.data());
+  detail.erase(start + cut.size());
+  detail.erase(0, start);
+}
+
+}  // namespace
+
+bool PeriodUsedUp(const Game& g) { return g.GameClock - g.PlayTime < 1; }
+
+StageExit LeaveAtEndOfPeriod(Session& s) {
+  if (s.services.AnnounceEndOfPeriod) s.services.AnnounceEndOfPeriod(s);
+  return StageExit::Stop();
+}
+
+StageExit RecordFoulWithoutShot(Session& s) {
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  const int side = recorder::SideIndex(p.FoulerSide);
+  PlayerRecord& fouler = recorder::PlayerAt(s, side, p.FoulerSlot);
+  NoteFoulOnEvent(s, fouler);
+  StatLine& game = fouler.Stats[2];
+  game.PersonalFouls = Saturate<std::int16_t>(game.PersonalFouls + 1);
+  std::uint8_t& teamFouls = g.Side(side).TeamFouls;
+  teamFouls = Saturate<std::uint8_t>(teamFouls + 1);
+  if (g.ResultCode != "F0") g.ShotClock = static_cast<std::int16_t>(Rules(s).ShotClockSeconds * 10);
+
+  if (!PeriodUsedUp(g)) return StageExit::Next();
+  // With the period's last tenth: no free throws end the period; free throws are still shot.
+  if (g.ResultCode == "F0") return LeaveAtEndOfPeriod(s);
+  NarrationContext n(s);
+  n.Open();
+  const int wordingDraw = n.R(10);
+  if (wordingDraw <= 2) n.Set("as time expires");
+  else n.Set("with no time left on the clock");
+  return StageExit::Next();
+}
+
+StageExit RecordDeadBall(Session& s) {
+  Game& g = s.game;
+  if (g.ResultCode.IsOneOf({"OB", "NOSHOT", "SHOTCLOCK"}) && PeriodUsedUp(g)) return LeaveAtEndOfPeriod(s);
+  if (g.ResultCode == "HOLD BALL") g.GameState = "OFFENSE";  // the offense keeps the ball
+  return StageExit::Next();
+}
+
+StageExit RecordResultStatistics(Session& s) {
+  const GameCode& r = s.game.ResultCode;
+  if (recorder::IsFoulWithoutShot(r)) return RecordFoulWithoutShot(s);
+  if (r.IsOneOf({"OB", "NOSHOT", "SHOTCLOCK", "HOLD BALL"})) return RecordDeadBall(s);
+  // The made baskets, missed shots, shooting fouls, free throws, steals and turnovers have
+  // branches of their own.
+  return StageExit::Next();
+}
+
+}  // namespace zo
