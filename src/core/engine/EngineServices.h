@@ -6,6 +6,7 @@
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "narration/NarrationRoutines.h"
 
@@ -28,6 +29,8 @@ struct EngineServices {
   // Picks the two players of an incident and writes the exchange of words.
   Routine ChooseIncidentPlayers;
   Routine DescribeExchangingWords;
+  // Writes the lines of the offense bringing the ball up into the frontcourt.
+  Routine DescribeBringBallUp;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
 
@@ -78,6 +81,31 @@ struct EngineServices {
   Routine QueueShotCrowdReaction;
   Routine QueueDefenseCrowdReaction;
 
+
+  // ---- routines the between-plays driver and the game clock call ----
+  // The computer coach's game-situation adjustments of its sides, and the timeouts, on every
+  // pass of the driver.
+  Routine GameSituationAdjustments;
+  Routine DriverTimeouts;
+  // The computer's defensive settings of `PromptedSide`; the matchups of `CurrentSide`.
+  Routine SetComputerDefense;
+  Routine SuggestDefensiveMatchups;
+  // The play-box set-up: whether the inbound is a step of its own, the fast break's runners
+  // and spots, the reset of the previous call's options.
+  Routine SetInboundsPlayFlag;
+  Routine SetCourtPositions;
+  Routine SetQuickPassButton;
+  // The quick pass to `QuickPassTarget` and the play that follows it (it does not run the
+  // driver). Without it the computer runs the play without the pass.
+  Routine QuickPassChosen;
+  // The end of the game: the post-game processing, the box score and box file, the report file
+  // with the scoring summary lines given, the final score spoken, the internet host's notice.
+  Routine ProcessGameResults;
+  Routine WriteBoxScore;
+  Routine SaveGameBox;
+  std::function<void(Session&, const std::vector<std::string>& scoringSummary)> WriteBoxReport;
+  Routine SpeakFinalScore;
+  Routine SendGameDone;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
 };
