@@ -17,7 +17,7 @@ const RecorderStageTable& DefaultRecorderStages() {
     t[static_cast<int>(RecorderStage::PostShotCues)] = &GivePostShotCues;
     t[static_cast<int>(RecorderStage::FoulsAndTallies)] = &RecordFoulsAndTallies;
     t[static_cast<int>(RecorderStage::PossessionAfterPlay)] = &RecordPossessionAfterPlay;
-    t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordResultStatistics;
+    t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordFoulOrDeadBallResult;
     return t;
   }();
   return kStages;

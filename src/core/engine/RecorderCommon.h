@@ -1,12 +1,13 @@
 #pragma once
 // Small helpers the recorder's stages share: the families of result codes, the sides and
-// slots of the play read safely, the margin, the ordinal words.
+// slots of the play read safely, the margin, the end-of-period exit, the ordinal words.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/Game.h"
 #include "engine/GameAccess.h"
+#include "engine/Recorder.h"
 
 namespace zo::recorder {
 
@@ -27,6 +28,12 @@ inline GamePlayer& GamePlayerAt(Session& s, int side, int slot) {
 
 // The points between the two sides.
 inline int Margin(const Game& g) { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
+
+// The end-of-period exit every stage takes when the play used up the period (`GameClock` -
+// `PlayTime` below 1): the end of the period is written (`AnnounceEndOfPeriod`) and the
+// recording stops.
+bool PeriodUsedUp(const Game& g);
+StageExit LeaveAtEndOfPeriod(Session& s);
 
 // The ordinal word of n ("1st", "2nd", ...) from the phrase file's words; where the table has
 // none (not loaded, or past its end) it is made in `spare` (short enough never to allocate).

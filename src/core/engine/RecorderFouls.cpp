@@ -1,5 +1,4 @@
-// Stage 11 of the recorder for the fouls away from a shot and the dead balls, and the
-// end-of-period exit every stage takes when the play has used up the period.
+// Stage 11 of the recorder for the fouls away from a shot and the dead balls.
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/RecorderCommon.h"
@@ -28,13 +27,6 @@ void NoteFoulOnEvent(Session& s, const PlayerRecord& fouler) {
 
 }  // namespace
 
-bool PeriodUsedUp(const Game& g) { return g.GameClock - g.PlayTime < 1; }
-
-StageExit LeaveAtEndOfPeriod(Session& s) {
-  if (s.services.AnnounceEndOfPeriod) s.services.AnnounceEndOfPeriod(s);
-  return StageExit::Stop();
-}
-
 StageExit RecordFoulWithoutShot(Session& s) {
   Game& g = s.game;
   PlayState& p = g.Play;
@@ -47,9 +39,9 @@ StageExit RecordFoulWithoutShot(Session& s) {
   teamFouls = Saturate<std::uint8_t>(teamFouls + 1);
   if (g.ResultCode != "F0") g.ShotClock = static_cast<std::int16_t>(Rules(s).ShotClockSeconds * 10);
 
-  if (!PeriodUsedUp(g)) return StageExit::Next();
+  if (!recorder::PeriodUsedUp(g)) return StageExit::Next();
   // With the period's last tenth: no free throws end the period; free throws are still shot.
-  if (g.ResultCode == "F0") return LeaveAtEndOfPeriod(s);
+  if (g.ResultCode == "F0") return recorder::LeaveAtEndOfPeriod(s);
   NarrationContext n(s);
   n.Open();
   const int wordingDraw = n.R(10);
@@ -60,17 +52,15 @@ StageExit RecordFoulWithoutShot(Session& s) {
 
 StageExit RecordDeadBall(Session& s) {
   Game& g = s.game;
-  if (g.ResultCode.IsOneOf({"OB", "NOSHOT", "SHOTCLOCK"}) && PeriodUsedUp(g)) return LeaveAtEndOfPeriod(s);
+  if (g.ResultCode.IsOneOf({"OB", "NOSHOT", "SHOTCLOCK"}) && recorder::PeriodUsedUp(g)) return recorder::LeaveAtEndOfPeriod(s);
   if (g.ResultCode == "HOLD BALL") g.GameState = "OFFENSE";  // the offense keeps the ball
   return StageExit::Next();
 }
 
-StageExit RecordResultStatistics(Session& s) {
+StageExit RecordFoulOrDeadBallResult(Session& s) {
   const GameCode& r = s.game.ResultCode;
   if (recorder::IsFoulWithoutShot(r)) return RecordFoulWithoutShot(s);
   if (r.IsOneOf({"OB", "NOSHOT", "SHOTCLOCK", "HOLD BALL"})) return RecordDeadBall(s);
-  // The made baskets, missed shots, shooting fouls, free throws, steals and turnovers have
-  // branches of their own.
   return StageExit::Next();
 }
 

@@ -18,7 +18,8 @@ void Add1(T& value) {
   value = Saturate<T>(static_cast<long long>(value) + 1);
 }
 
-void SetInboundSpot(Game& g) {
+void SetInboundSpot(Session& s) {
+  Game& g = s.game;
   const GameCode& r = g.ResultCode;
   if (r == "DELAY") {
     g.InboundSpot = 1;
@@ -26,6 +27,7 @@ void SetInboundSpot(Game& g) {
   } else if (r == "2XPF") {
     g.InboundSpot = 1;
     g.GameState = "DEADBALL-DEFENSE";
+    g.ShotClock = static_cast<std::int16_t>(Rules(s).ShotClockSeconds * 10);
   } else if (r.IsOneOf({"G", "G3", "SHOTCLOCK", "OF"})) {
     g.InboundSpot = 4;
   } else if (r.IsOneOf({"OB", "FORCED-TIMEOUT"})) {
@@ -64,7 +66,7 @@ StageExit SettleHeldBall(Session& s) {
   const RulesRecord& rules = Rules(s);
   g.JumpBallSide = g.OffenseSide;
   RunNarrationRoutine(s, &NarrationRoutines::DescribeJumpBall);
-  if (PeriodUsedUp(g)) return LeaveAtEndOfPeriod(s);
+  if (recorder::PeriodUsedUp(g)) return recorder::LeaveAtEndOfPeriod(s);
   if (rules.TiedBallRule != 1) {
     g.GameState = "JUMPBALL-1";
     return StageExit::Next();
@@ -131,7 +133,7 @@ void TallyOnCourtPlayers(Session& s) {
 StageExit RecordPossessionAfterPlay(Session& s) {
   Game& g = s.game;
   if (!(g.ResultCode == "ST" && g.OffenseSide == g.Play.PreviousOffenseSide)) g.MoveUpOutOfBounds = 0;
-  SetInboundSpot(g);
+  SetInboundSpot(s);
   if (g.ResultCode == "FORCED-TIMEOUT") BookForcedTimeout(s);
   if (g.ResultCode == "JUMPBALL") {
     const StageExit exit = SettleHeldBall(s);

@@ -83,17 +83,12 @@ void RecordAssistAndBlock(Session& s);
 // period.
 StageExit RecordPossessionAfterPlay(Session& s);
 
-// Stage 11: the statistics of the result, one branch by result code. This part holds the
-// fouls away from a shot ("F0", "F1", "F2", "F1-1", "F3-2"), the dead balls "OB", "NOSHOT",
-// "SHOTCLOCK" and "HOLD BALL".
-StageExit RecordResultStatistics(Session& s);
+// Stage 11, the branches of the fouls away from a shot ("F0", "F1", "F2", "F1-1", "F3-2") and
+// of the dead balls "OB", "NOSHOT", "SHOTCLOCK" and "HOLD BALL". `RecordFoulOrDeadBallResult`
+// picks between the two by `ResultCode` (any other code: nothing, and the recording goes on).
+StageExit RecordFoulOrDeadBallResult(Session& s);
 StageExit RecordFoulWithoutShot(Session& s);
 StageExit RecordDeadBall(Session& s);
-
-// The end-of-period exit: the play used up the period (`GameClock` - `PlayTime` below 1).
-bool PeriodUsedUp(const Game& g);
-// Writes the end of the period (`AnnounceEndOfPeriod`) and stops the recording.
-StageExit LeaveAtEndOfPeriod(Session& s);
 
 // The line that ends a period on a held ball: "end of the 1st quarter", "Game Over",
 // "Overtime" ...; empty for a period count that has no such line.

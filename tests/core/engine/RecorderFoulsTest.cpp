@@ -461,7 +461,7 @@ TEST(RecorderFoulsWithoutShot, TheFoulerTheTeamFoulsAndTheShotClock) {
     SidePlayer(*s, 1, 4).Stats[2].PersonalFouls = 2;
     g.Side(1).TeamFouls = 3;
     ScriptRandom(*s);
-    EXPECT_EQ(RecordResultStatistics(*s).kind, StageExit::Kind::Next);
+    EXPECT_EQ(RecordFoulOrDeadBallResult(*s).kind, StageExit::Kind::Next);
     EXPECT_EQ(SidePlayer(*s, 1, 4).Stats[2].PersonalFouls, 3) << result;
     EXPECT_EQ(g.Side(1).TeamFouls, 4);
     EXPECT_EQ(g.Side(2).TeamFouls, 0);
@@ -474,7 +474,7 @@ TEST(RecorderFoulsWithoutShot, TheFoulerTheTeamFoulsAndTheShotClock) {
   s->game.ResultCode = "F0";
   s->game.GameEventCount = 1;
   s->game.GameEventLog[1].Detail = "  Inside shot off a screen";
-  RecordResultStatistics(*s);
+  RecordFoulOrDeadBallResult(*s);
   EXPECT_EQ(s->game.GameEventLog[1].Detail, "Inside shot off a screen ");
 }
 
@@ -490,7 +490,7 @@ TEST(RecorderFoulsWithoutShot, AtTheBuzzer) {
       s->game.Lines.ClearLines();
       ScriptedRandom& rng = ScriptRandom(*s);
       rng.N(draw, 10);
-      EXPECT_EQ(RecordResultStatistics(*s).kind, StageExit::Kind::Next);
+      EXPECT_EQ(RecordFoulOrDeadBallResult(*s).kind, StageExit::Kind::Next);
       EXPECT_EQ(PlayLines(*s),
                 std::vector<std::string>{draw == 2 ? "as time expires" : "with no time left on the clock"});
       rng.ExpectAllUsed();
@@ -505,7 +505,7 @@ TEST(RecorderFoulsWithoutShot, AtTheBuzzer) {
     int ends = 0;
     s->services.AnnounceEndOfPeriod = [&](Session&) { ++ends; };
     ScriptRandom(*s);
-    EXPECT_EQ(RecordResultStatistics(*s).kind, StageExit::Kind::Stop) << result;
+    EXPECT_EQ(RecordFoulOrDeadBallResult(*s).kind, StageExit::Kind::Stop) << result;
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(PlayLines(*s).empty());
   }
@@ -513,7 +513,7 @@ TEST(RecorderFoulsWithoutShot, AtTheBuzzer) {
     auto s = RecorderGame();
     s->game.ResultCode = result;
     s->game.GameState = "DEFENSE";
-    EXPECT_EQ(RecordResultStatistics(*s).kind, StageExit::Kind::Next);
+    EXPECT_EQ(RecordFoulOrDeadBallResult(*s).kind, StageExit::Kind::Next);
     EXPECT_EQ(s->game.GameState, std::string_view(result) == "HOLD BALL" ? "OFFENSE" : "DEFENSE");
   }
 }
