@@ -78,7 +78,7 @@ void NarrateBringUp(NarrationContext& n) {
     const int bringUpDraw = n.R(3);
     bool broughtUp = g.Side(g.DefenseSide).HelpDefenses != 0 || p.EarlyOffense == 1 || bringUpDraw == 1;
     if (p.OffensiveReboundReset == 1 || p.BallPassedOut == 1 || p.PlayOptionHandler > 0) broughtUp = false;
-    if (broughtUp) n.Run(&NarrationRoutines::DescribeBringBallUp);
+    if (broughtUp && n.s.services.DescribeBringBallUp) n.s.services.DescribeBringBallUp(n.s);
   }
 
   const int setUpDraw = n.R(15);

@@ -44,7 +44,6 @@ struct NarrationRoutines {
   Routine DescribePressureTrouble = nullptr;  // the press and the trouble it gives the offense
   Routine DescribeOutletAndBreak = nullptr;   // the outlet pass and the break
   Routine DescribeScoringRun = nullptr;       // scoring runs, leads and droughts
-  Routine DescribeBringBallUp = nullptr;      // bringing the ball up
   Routine DescribePassToShooter = nullptr;    // the pass that leads to an unassisted shot
   Routine DescribeAssistPass = nullptr;       // the passes that lead to an assisted shot
   Routine DescribeLooseBall = nullptr;          // on the line the caller opened

@@ -62,7 +62,6 @@ inline void AddRecorderStubs(NarrationRoutines& r) {
   r.DescribePressureTrouble = OwnLine<kPressure>;
   r.DescribeOutletAndBreak = OwnLine<kOutlet>;
   r.DescribeScoringRun = OwnLine<kRun>;
-  r.DescribeBringBallUp = OwnLine<kBringUp>;
   r.DescribePassToShooter = OwnLine<kPassToShooter>;
   r.DescribeAssistPass = OwnLine<kAssistPass>;
   r.DescribeLooseBall = CallersLine<kLoose>;
@@ -94,6 +93,7 @@ inline std::unique_ptr<Session> RecorderGame() {
   Noted().clear();
   auto s = MakeNarrationGame();
   AddRecorderStubs(s->services.Narration);
+  s->services.DescribeBringBallUp = recorder_stubs::OwnLine<recorder_stubs::kBringUp>;
   Game& g = s->game;
   g.GameSessionOpen = true;
   g.GameStarted = true;
