@@ -38,6 +38,18 @@ struct NarrationRoutines {
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
 
+  // ---- drives, threes, fast breaks, free throws and rebounds ----
+  // The describers themselves (narration/Describers.h), for the result recorder to call.
+  Routine DescribeDriveShot = nullptr;
+  Routine DescribeThreePointShot = nullptr;
+  Routine DescribeFastbreakShot = nullptr;
+  Routine DescribeFreeThrows = nullptr;
+  Routine DescribeRebound = nullptr;
+  // What the rebound narration calls.
+  Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
+  // The crowd's reaction to an offensive rebound, queued on the current last line.
+  Routine QueueLooseBallCrowdReaction = nullptr;
+
   // ---- called by the play result recorder ----
   // Each opens its own lines unless it says "on the line the caller opened".
   // Before the play's outcome:
@@ -55,11 +67,7 @@ struct NarrationRoutines {
   Routine DescribeClockKilling = nullptr;  // on the line the caller opened
   Routine DescribeCannotFoul = nullptr;    // on the line the caller opened
   Routine DescribeLastShot = nullptr;      // on the line the caller opened
-  // The outcome:
-  Routine DescribeDriveShot = nullptr;
-  Routine DescribeFastbreakShot = nullptr;
-  Routine DescribeThreePointShot = nullptr;
-  Routine DescribeFreeThrows = nullptr;
+  // The outcome (the shot describers are above):
   Routine DescribeDeflection = nullptr;
   Routine DescribeShotClockViolation = nullptr;
   Routine DescribeNonShootingFoul = nullptr;
