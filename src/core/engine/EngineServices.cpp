@@ -38,6 +38,7 @@ EngineServices DefaultEngineServices() {
   services.FindShooter = FindShooter;
   services.FindBlocker = FindBlocker;
   services.FindFouler = FindFouler;
+  services.FindAssister = FindAssister;
   services.FindMatchupDefender = FindMatchupDefender;
   services.CheckForTechnicalFoul = CheckForTechnicalFoul;
   services.SetComputerDefense = SetComputerDefense;

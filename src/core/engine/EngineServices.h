@@ -91,6 +91,13 @@ struct EngineServices {
   Routine MoveUpResult;   // decides itself whether the play is the bring-up step
   Routine BlockDecision;  // a missed "M" or "M3"
   Routine FreeThrowResult;
+  // ---- routines the play result recorder calls back ----
+  Routine FindAssister;          // the passer credited with the assist (`AssisterSlot`, `AssisterName`)
+  Routine TryKickOutPass;        // a "PASS" out of a double team; replaces the result and the play kind
+  // The crowd's reaction queued for a line (only when sound effects are on and the game is shown).
+  Routine QueueShotCrowdReaction;
+  Routine QueueDefenseCrowdReaction;
+
 
   // ---- routines the between-plays driver and the game clock call ----
   // The computer coach's game-situation adjustments of its sides, and the timeouts, on every

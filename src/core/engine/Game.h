@@ -422,6 +422,11 @@ struct PlayState {
   std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
   std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
+  // ---- play result recorder: lead-ins, assists, fouls and possession ----
+  // How the play was called (the game screen's play calls, the play runner's fast break).
+  std::int16_t PlayCallAssistFlag = 0;  // 1 = the coach's play call makes the shot an assisted one
+  std::int16_t UsePlayNowAssist = 0;    // 1 = Use Play Now makes the shot an assisted one
+  std::int16_t SoloFastbreak = 0;       // 1 = the ball handler finished the break alone
   // ---- player pickers, incidents and injuries ----
   std::int16_t HandlerDefenderPosition = 0;  // court position of the ball handler's defender
   std::int16_t ForcedPasserSlot = 0;         // the handler a defensive call made give up the ball

@@ -11,7 +11,7 @@ namespace {
 
 struct ResultBranch {
   std::string_view code;
-  RecorderStageFn branch;  // empty: the branch is not built yet and the code records nothing here
+  RecorderStageFn branch;
 };
 
 constexpr std::array<ResultBranch, 22> kResultBranches = {{
@@ -28,16 +28,16 @@ constexpr std::array<ResultBranch, 22> kResultBranches = {{
     {"ST", &RecordTurnover},
     {"TO", &RecordTurnover},
     {"OF", &RecordTurnover},
-    // The fouls without a shot, the dead balls and the held ball join here with their branch.
-    {"F0", nullptr},
-    {"F1", nullptr},
-    {"F2", nullptr},
-    {"F1-1", nullptr},
-    {"F3-2", nullptr},
-    {"OB", nullptr},
-    {"NOSHOT", nullptr},
-    {"SHOTCLOCK", nullptr},
-    {"HOLD BALL", nullptr},
+    // The fouls without a shot, the dead balls and the held ball.
+    {"F0", &RecordFoulOrDeadBallResult},
+    {"F1", &RecordFoulOrDeadBallResult},
+    {"F2", &RecordFoulOrDeadBallResult},
+    {"F1-1", &RecordFoulOrDeadBallResult},
+    {"F3-2", &RecordFoulOrDeadBallResult},
+    {"OB", &RecordFoulOrDeadBallResult},
+    {"NOSHOT", &RecordFoulOrDeadBallResult},
+    {"SHOTCLOCK", &RecordFoulOrDeadBallResult},
+    {"HOLD BALL", &RecordFoulOrDeadBallResult},
 }};
 
 }  // namespace

@@ -28,6 +28,8 @@ struct NarrationPlayFlags {
   std::int16_t DunkCounted = 0;               // the made dunk is in the shooter's statistics
   std::int16_t GoaltendingNarrated = 0;       // the basket counts by goaltending: a dead ball
   std::int16_t HardFoul = 0;                  // the foul of the play is a hard foul
+  std::int16_t FoulToldBeforeShot = 0;   // the shot narration told the shooting foul before the result
+  std::int16_t FlagrantLineWritten = 0;  // the flagrant review wrote the "is called for a flagrant" line
 
   // ---- how the shot was told ----
   std::int16_t SwishShot = 0;  // the make goes in without touching the rim
@@ -51,6 +53,7 @@ struct NarrationPlayFlags {
   std::int16_t DoubleTeamNarrated = 0;
   std::int16_t PickAndRollNarrated = 0;
   std::int16_t BringUpLineIndex = 0;  // the line of the bring-up narration
+  std::int16_t AssistPassNarrated = 0;  // the pass to the shooter needs no line of its own
 
   // ---- drives, fast breaks, free throws and rebounds ----
   std::int16_t DriveContact = 0;         // the drive is told with contact (a collision, the fouler)

@@ -71,6 +71,32 @@ struct NarrationRoutines {
   Routine DescribeOffenseReset = nullptr;  // after an offensive rebound; sets `OffensiveReboundReset`
   Routine DescribeInbounds = nullptr;      // "IN-EZ", "IN-5", "IN-ST", "IN-OB"
   Routine DescribeMoveUp = nullptr;        // "MOVE-UP", "MOVE-UP-ST", "MOVE-UP-OB"
+
+  // ---- called by the play result recorder ----
+  // Each opens its own lines unless it says "on the line the caller opened".
+  // Before the play's outcome (also the scoring run, the assist pass, the two-man play and
+  // the clock remarks above):
+  Routine DescribePressureTrouble = nullptr;  // the press and the trouble it gives the offense
+  Routine DescribeOutletAndBreak = nullptr;   // the outlet pass and the break
+  Routine DescribePassToShooter = nullptr;    // the pass that leads to an unassisted shot
+  Routine DescribeLooseBall = nullptr;          // on the line the caller opened
+  Routine DescribeLooseBallRecovery = nullptr;  // on the line the caller opened
+  Routine DescribePileOnFloor = nullptr;        // on the line the caller opened
+  Routine DescribeShotClockWindingDown = nullptr;
+  Routine DescribeCharge = nullptr;        // a charge or a flop on a drive
+  // The outcome (the shot describers are above):
+  Routine DescribeDeflection = nullptr;
+  Routine DescribeShotClockViolation = nullptr;
+  Routine DescribeNonShootingFoul = nullptr;
+  Routine DescribeDoubleFoul = nullptr;
+  Routine DescribeDelay = nullptr;
+  Routine DescribeJumpBall = nullptr;
+  // After it:
+  Routine DescribeFlagrantFoul = nullptr;  // the replay review of a possible flagrant foul
+  Routine DescribeAssist = nullptr;        // the assist line of a called shot
+  // The announcer's spoken sentences (no lines).
+  Routine SpeakScore = nullptr;
+  Routine SpeakFoul = nullptr;
 };
 
 // The routines built so far.

@@ -63,13 +63,19 @@ TEST(RecorderFrame, TheDefaultTableHoldsTheBuiltStages) {
 
 namespace {
 
-// The opening stages only (preparation, dead-ball results, fast-break bookkeeping): these
-// tests count the draws of the opening, not those of the result stages after it.
+// The opening stages only (preparation, dead-ball results and the fast-break tally, without the
+// defense-back decision): these tests count the draws of the opening, not those of the stages
+// after it.
+StageExit TallyFastBreakOnly(Session& s) {
+  TallyFastBreakShot(s);
+  return StageExit::Next();
+}
+
 void RecordOpening(Session& s) {
   RecorderStageTable t{};
-  for (RecorderStage stage :
-       {RecorderStage::Preparation, RecorderStage::DeadBallResults, RecorderStage::FastBreakBookkeeping})
-    t[static_cast<int>(stage)] = DefaultRecorderStages()[static_cast<int>(stage)];
+  t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
+  t[static_cast<int>(RecorderStage::DeadBallResults)] = DefaultRecorderStages()[static_cast<int>(RecorderStage::DeadBallResults)];
+  t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &TallyFastBreakOnly;
   RunRecorderStages(s, t);
 }
 
