@@ -6,6 +6,7 @@
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "narration/NarrationRoutines.h"
 
@@ -28,6 +29,8 @@ struct EngineServices {
   // Picks the two players of an incident and writes the exchange of words.
   Routine ChooseIncidentPlayers;
   Routine DescribeExchangingWords;
+  // Writes the lines of the offense bringing the ball up into the frontcourt.
+  Routine DescribeBringBallUp;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
 
@@ -72,6 +75,16 @@ struct EngineServices {
   Routine FreeThrowResult;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
+
+  // ---- routines of other parts that the narration of the other plays calls ----
+  // Files a game highlight (the scheduled-games window's list and the league's highlights).
+  std::function<void(Session&, std::string_view text)> AddHighlight;
+  // The defender credited with a steal: `StealerSlot`, `StealerPosition`, `StealerName`.
+  Routine FindStealer;
+  // The location words of the offense's five players' shot options (`ShotLocationWords`).
+  Routine SetShotLocationWords;
+  // Queues the crowd's reaction to the offense's play on the current narration line.
+  Routine QueueOffenseCrowdReaction;
 };
 
 // The services of the parts built so far.

@@ -107,6 +107,9 @@ struct GamePlayer {
   // ---- play runner ----
   std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
 
+  // ---- narration of the other plays ----
+  std::int16_t LastGameRemarked = 0;  // 1 = his last game was remarked on in this game
+
   bool operator==(const GamePlayer&) const = default;
 };
 
@@ -147,6 +150,9 @@ struct GameSide {
   std::int16_t TimeSinceLastScore = 0;  // tenths since the side last scored
   std::int16_t LastPossessionClocks = 999;  // 999 = no possession yet
   TeamGameLine TeamGameStatLines;  // the side's totals of this game
+
+  // ---- narration of the other plays ----
+  std::int16_t IncidentPlayerSlots = 0;  // the side's player in an exchange of words or a fight
 
   // ---- in-game team ratings of the five on court (recomputed before every play) ----
   std::int16_t TeamOffenseRatings = 0;
@@ -653,6 +659,15 @@ struct Game {
   PlayState Play;
   PlayByPlayBuffer Lines;
   NarrationGameState Narration;  // what the narration keeps from play to play
+
+  // ---- narration of the other plays: what it leaves for the engine ----
+  std::int16_t ComplainingPlayerSide = 0;  // the player who reacted to the last call
+  std::int16_t ComplainingPlayerSlot = 0;
+  std::int16_t TechnicalPending = 0;  // 1 = his reaction earned a technical foul
+  std::int16_t MoveUpStolen = 0;      // 1 = the ball was stolen in the bring-up step
+  // [0] the side that had the ball before an out-of-bounds play decided the possession (the
+  // full-court animation notices a change of possession by it).
+  std::array<std::int16_t, 2> LastDrawnSides{};
 
   // ---- kept across games ----
   CalibrationTallies Calibration;

@@ -37,6 +37,11 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- around the shot: reviews, loose balls, court sounds ----
+  Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
+  Routine DescribeDiveForLooseBall = nullptr;  // on the current line (may add one)
+  Routine SetRandomLineStyle = nullptr;        // a random court sound on the current line
 };
 
 // The routines built so far.
