@@ -3,7 +3,9 @@
 #include "engine/AssistBlock.h"
 #include "engine/ClockText.h"
 #include "engine/FinishPlay.h"
+#include "engine/GameClock.h"
 #include "engine/OutcomeWeights.h"
+#include "engine/PossessionSetup.h"
 
 namespace zo {
 
@@ -18,6 +20,10 @@ EngineServices DefaultEngineServices() {
   services.FindDriveAssist = FindDriveAssist;
   services.FindBlockedShot = FindBlockedShot;
   services.FormatGameClock = FormatGameClock;
+  services.CalculatePlayTime = CalculatePlayTime;
+  services.RunGameClock = RunGameClock;
+  services.UpdatePlayerEnergy = UpdatePlayerEnergy;
+  services.SetOpenStatus = SetOpenStatus;
   return services;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "narration/NarrationRoutines.h"
 
@@ -73,6 +74,31 @@ struct EngineServices {
   Routine MoveUpResult;   // decides itself whether the play is the bring-up step
   Routine BlockDecision;  // a missed "M" or "M3"
   Routine FreeThrowResult;
+
+  // ---- routines the between-plays driver and the game clock call ----
+  // The computer coach's game-situation adjustments of its sides, and the timeouts, on every
+  // pass of the driver.
+  Routine GameSituationAdjustments;
+  Routine DriverTimeouts;
+  // The computer's defensive settings of `PromptedSide`; the matchups of `CurrentSide`.
+  Routine SetComputerDefense;
+  Routine SuggestDefensiveMatchups;
+  // The play-box set-up: whether the inbound is a step of its own, the fast break's runners
+  // and spots, the reset of the previous call's options.
+  Routine SetInboundsPlayFlag;
+  Routine SetCourtPositions;
+  Routine SetQuickPassButton;
+  // The quick pass to `QuickPassTarget` and the play that follows it (it does not run the
+  // driver). Without it the computer runs the play without the pass.
+  Routine QuickPassChosen;
+  // The end of the game: the post-game processing, the box score and box file, the report file
+  // with the scoring summary lines given, the final score spoken, the internet host's notice.
+  Routine ProcessGameResults;
+  Routine WriteBoxScore;
+  Routine SaveGameBox;
+  std::function<void(Session&, const std::vector<std::string>& scoringSummary)> WriteBoxReport;
+  Routine SpeakFinalScore;
+  Routine SendGameDone;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
 
@@ -81,8 +107,6 @@ struct EngineServices {
   std::function<void(Session&, std::string_view text)> AddHighlight;
   // The defender credited with a steal: `StealerSlot`, `StealerPosition`, `StealerName`.
   Routine FindStealer;
-  // The location words of the offense's five players' shot options (`ShotLocationWords`).
-  Routine SetShotLocationWords;
   // Queues the crowd's reaction to the offense's play on the current narration line.
   Routine QueueOffenseCrowdReaction;
 };

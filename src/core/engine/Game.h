@@ -107,6 +107,9 @@ struct GamePlayer {
   // ---- play runner ----
   std::int16_t CourtSpots = 0;  // floor spot while running a fast break (3xx beyond the arc)
 
+  // ---- game loop: clocks ----
+  std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
+
   // ---- narration of the other plays ----
   std::int16_t LastGameRemarked = 0;  // 1 = his last game was remarked on in this game
 
@@ -216,6 +219,9 @@ struct GameSide {
   // ---- play runner ----
   std::int16_t SideGamePlanIndexes = 0;     // the plan (1..10, 0 = the general one) used against the other side
   std::int16_t PreviousScoringDroughts = 0;  // TimeSinceLastScore as the play's recording began
+
+  // ---- game loop: clocks ----
+  std::int16_t TwoMinuteFoulFlags = 0;  // 1 = the under-two-minutes rule raised its team fouls
 
   bool operator==(const GameSide&) const = default;
 };
@@ -692,6 +698,43 @@ struct Game {
   std::string SaveGameTag;  // tag of the names of the game-in-progress save
   std::string BoxFileName;
   std::string AssistSpeech;
+
+  // ---- game loop: possession set-up, driver, play calling, clocks and game end ----
+  // The offense's shot kinds this possession, counted by kind (1 inside, 2 outside, 3 three).
+  std::int16_t InsideShotCount = 0;
+  std::int16_t OutsideShotCount = 0;
+  std::int16_t ThreeShotCount = 0;
+  std::array<std::int16_t, 310> TakenShotSpots{};  // [floor spot 0..309] 1 = given to a player
+  // The offense's half-court cells: [court position] column 0..6 and row 0..5, and the
+  // occupancy of the 42 cells (row * 7 + column).
+  std::array<std::int16_t, kCourtPositions> OffenseCellColumns{};
+  std::array<std::int16_t, kCourtPositions> OffenseCellRows{};
+  std::array<std::int16_t, 42> OffenseCellOccupancy{};
+  std::int16_t CourtIconStyle = 0;  // court markers: 0 position .. 3 names in large icons, 4 photos
+  std::int16_t PasserPosition = 0;      // court position of the player who made the quick pass
+  std::int16_t MatchupSwitchFlag = 0;   // 1 = two defenders switched for this possession
+  std::int16_t TimeoutInboundSpot = 0;  // inbound spot to apply after a timeout
+  std::int16_t FreeThrowWaitDone = 0;   // 1 = the defense had its turn before the free throw
+  std::int16_t ChosenPlayOption = 0;    // the human's chosen play option and player
+  std::int16_t ChosenPlayPlayer = 0;
+  // The play-option estimate: text by court position, the open factor used, the estimated
+  // position, the defender's season; outside a game the analysis window's row, its open-list
+  // choice per row (0 "0" .. 3 "***", 4 "Ball") and whether its "Drive" tab is shown.
+  std::array<std::string, kCourtPositions> PlayEstimateTexts{};
+  double EstimateOpenFactor = 0;
+  std::int16_t EstimatePosition = 0;
+  std::int16_t DefenderEraSeason = 0;
+  std::int16_t AnalysisPosition = 0;
+  std::array<std::int16_t, kCourtPositions> AnalysisOpenChoices{};
+  bool AnalysisDriveTab = false;
+  // The game's end: the game is being played on the screen (1), the news needs rebuilding,
+  // the game-done window is up, the tournament window plays its games by itself, the report
+  // the viewer shows.
+  std::int16_t GameRunning = 0;
+  bool RebuildNews = false;
+  std::int16_t GameDoneFormShown = 0;
+  std::int16_t PlayoffAutoPlay = 0;
+  GameCode ReportKind;
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

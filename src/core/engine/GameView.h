@@ -67,6 +67,29 @@ class GameView {
   virtual int ManualEntrySelectedIndex(int /*list*/) const { return -1; }
   // The play time typed into the manual-entry panel, in seconds (as typed; may be empty).
   virtual std::string ManualEntryTimeText() const { return {}; }
+
+  // ---- the between-plays driver and the end of the game ----
+  // Enables or disables the whole game screen (disabled while a simulate-to run goes on).
+  virtual void SetGameScreenEnabled(bool) {}
+  virtual bool GameScreenVisible() const { return false; }
+  // The driver's screen work of each pass: the pre-game label, the play buttons' captions and
+  // states (Burn late in a half), the ball's colour, the bench and dead-ball controls, the
+  // intentional-miss box, the zoom label while fast-forwarding, the dead-ball pictures.
+  virtual void PreparePlayBox(const Session&) {}
+  // The prompt line reads "<Computer Call>" in the prompted side's road colours.
+  virtual void ShowComputerCall(const Session&) {}
+  // The pause button between the plays of a watched computer game: shown red with "Pause";
+  // its caption ("Pause", "Continue" after a click, "Start" before the game, or empty).
+  virtual void ShowPauseButton() {}
+  virtual std::string PauseCaption() const { return {}; }
+  virtual void HideManualEntryPanel() {}
+  // The end of the game: the box-score panel, silence, the box report or the game-done window,
+  // and the game screen closed.
+  virtual void DisplayBoxScorePanel(const Session&) {}
+  virtual void TurnOffAllSounds() {}
+  virtual void ShowBoxReport(Session&) {}
+  virtual void ShowGameDoneWindow(Session&) {}
+  virtual void HideGameScreen() {}
 };
 
 // The view of instant games and tests: shows nothing, asks nothing.

@@ -304,7 +304,7 @@ void DescribeTurnover(Session& s) {
     // Over and back.
     const int backcourt = n.R(20);
     const int column = p.BallHandlerPosition >= 1 && p.BallHandlerPosition <= 5
-                           ? g.Side(g.OffenseSide).OffenseCellColumns[p.BallHandlerPosition]
+                           ? g.OffenseCellColumns[p.BallHandlerPosition]
                            : 0;
     bool overAndBack = false;
     if (Rules(s).ThreePointShot != 1) {

@@ -116,6 +116,7 @@ void FrontPage::BuildControls() {
       "\nThis league only contains free agents.\n\nTo install a new season select Install\\Season.\n\n"
       "To create or import teams select Rosters. "));
   NoTeamsLabel_->setAlignment(Qt::AlignCenter);
+  NoTeamsLabel_->setAutoFillBackground(true);
   NoTeamsLabel_->hide();
 
   CreatePlayoffFolderCommand_ = new QPushButton(QStringLiteral("Create Playoff Folder"), NewsPicture_);
@@ -413,6 +414,8 @@ void FrontPage::ShowPanel(const NewsPanel& panel) {
     NoTeamsLabel_->adjustSize();
     NoTeamsLabel_->move(NewsPicture_->width() / 2 - NoTeamsLabel_->width() / 2, Px(0.2 * Twips(NewsPicture_->height())));
     NoTeamsLabel_->setVisible(panel.NoTeamsShown);
+    // The recent-games grid stays shown under the message; keep the message readable over it.
+    NoTeamsLabel_->raise();
     if (panel.NoTeamsShown) {
       RecentGamesGrid_->hide();
       UpcomingGamesGrid_->hide();

@@ -235,6 +235,7 @@ TEST(JumpBall, HeldBallKeepsOrResetsTheShotClock) {
   for (const Case& c : cases) {
     RecordingView view;
     auto s = ReadyForTheTip(view);
+    s->services.RunGameClock = nullptr;  // the tip's own shot-clock rule, without the time it takes
     SidePlayer(*s, 1, 2).HeightInches = 4;
     SidePlayer(*s, 2, 3).HeightFeet = 6;
     SidePlayer(*s, 2, 3).HeightInches = 4;

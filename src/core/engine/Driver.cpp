@@ -1,0 +1,349 @@
+#include "engine/Driver.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/GameClock.h"
+#include "engine/GameTools.h"
+#include "engine/PlayCalling.h"
+#include "engine/RecorderStages.h"
+
+namespace zo {
+
+namespace {
+
+void Run(const EngineServices::Routine& routine, Session& s) {
+  if (routine) routine(s);
+}
+
+bool IsComputer(const Session& s, int side) { return s.game.Side(side).CoachTypes == "C"; }
+
+// The two "computer runs both" settings; an internet game keeps them off without changing the
+// saved settings.
+bool RunsBothOffenses(const Session& s) {
+  return Setup(s).ComputerRunsBothOffenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
+}
+bool RunsBothDefenses(const Session& s) {
+  return Setup(s).ComputerRunsBothDefenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
+}
+
+bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
+// The timeout, dead-ball, period, jump-ball and free-throw states.
+bool IsStoppageState(const GameCode& state) {
+  return state.IsOneOf({"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-OFFENSE", "DEADBALL-DEFENSE", "QUARTER-OFFENSE",
+                        "QUARTER-DEFENSE", "JUMPBALL-1", "JUMPBALL-2", "FREETHROW-WAIT", "FREETHROW-SHOOT"});
+}
+
+// The narration's team names: the trimmed city without a trailing " C" or " L", unless that
+// makes both sides read the same.
+void SetNarrationTeamNames(Session& s) {
+  Game& g = s.game;
+  std::string full[3];
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& team = SideTeam(s, side);
+    team.City = Trim(team.City);
+    full[side] = team.City;
+    g.Side(side).NarrationTeamNames = team.City;
+  }
+  for (std::string_view suffix : {" C", " L"})
+    for (int side = 1; side <= 2; ++side) {
+      std::string& name = g.Side(side).NarrationTeamNames;
+      if (name.size() >= suffix.size() && name.ends_with(suffix)) name.resize(name.size() - suffix.size());
+    }
+  if (g.Side(1).NarrationTeamNames == g.Side(2).NarrationTeamNames)
+    for (int side = 1; side <= 2; ++side) g.Side(side).NarrationTeamNames = full[side];
+}
+
+// The pause between the plays of a watched game of two computer coaches; a click on Pause
+// holds the game until Continue.
+void PauseBetweenComputerPlays(Session& s) {
+  Game& g = s.game;
+  GameView& view = s.gameView();
+  if (!(IsComputer(s, 1) && IsComputer(s, 2) && Setup(s).ViewComputerGames == 1 && g.GameStarted &&
+        view.PauseCaption() != "Start"))
+    return;
+  g.ManualEntryMode = 0;
+  view.HideManualEntryPanel();
+  view.ShowPauseButton();
+  Pacer& pacer = s.gamePacer();
+  for (int i = 0; i < 10; ++i) pacer.Wait(150);
+  if (view.PauseCaption() == "Pause") view.HidePauseButton();
+  pacer.WaitWhile([&view] { return view.PauseCaption() == "Continue"; });
+}
+
+// Pass steps 6 to 9: the inbound spot, the inbounds-play flag and the move-up step.
+void SetBallPosition(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  PlayState& play = g.Play;
+  g.Lines.ClearTipLines();
+  play.InboundsPlay = 0;
+  g.MoveUpFlags[1] = 0;
+
+  if (g.GameState == "OFFREB" || g.GameState == "FASTBREAK") g.InboundSpot = 0;
+  if (g.GameState.starts_with("TIMEOUT") && (g.InboundSpot == 0 || g.InboundSpot == 4)) g.InboundSpot = 2;
+  if (g.GameState.starts_with("QUARTER")) g.InboundSpot = 4;
+  if (g.InboundSpot > 0) Run(s.services.SetInboundsPlayFlag, s);
+  if (g.TimeoutInboundSpot > 0) {
+    g.InboundSpot = g.TimeoutInboundSpot;
+    g.TimeoutInboundSpot = 0;
+  }
+
+  if (g.InboundSpot > 0) g.MoveUpFlags[0] = 0;
+  if (g.MoveUpFlags[0] == 1) {
+    const int minutesLeft = g.GameClock / 600;
+    const SettingsRecord& set = Setup(s);
+    const int k = g.Period < rules.PeriodsPerGame ? set.BackcourtClickEarly : set.BackcourtClickLastPeriod;
+    if (minutesLeft < k) g.MoveUpFlags[1] = 1;
+    const int pressure = g.Side(g.DefenseSide).DefensePressures;
+    if (pressure == 2 || pressure == 4) g.MoveUpFlags[1] = 1;
+  }
+  if (g.GameState == "FASTBREAK" || g.GameState == "OFFREB" || play.OffenseRegainedBall == 1) g.MoveUpFlags[1] = 0;
+
+  if (IsFreeThrowState(g.GameState)) {
+    g.InboundSpot = 0;
+    play.InboundsPlay = 0;
+  }
+}
+
+// Pass steps 11 and 12: the offense's poorest free-throw shooter and crunch time.
+void SetPossessionFacts(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  double best = 1.0;
+  g.PoorShooterSlot = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, g.OffenseSide, p);
+    if (slot == 0) continue;
+    const StatLine& real = SidePlayer(s, g.OffenseSide, slot).Stats[0];
+    if (real.FreeThrowsAttempted <= 9) continue;
+    const double ratio = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+    if (ratio < best) {
+      best = ratio;
+      g.PoorShooterSlot = static_cast<std::int16_t>(slot);
+    }
+  }
+
+  g.CrunchTimeFlag = 0;
+  if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) {
+    const int m = std::abs(static_cast<int>(g.ScoreMargin));
+    if (m <= 10 && g.GameClock < 1200) g.CrunchTimeFlag = 1;
+    if (m <= 12 && g.GameClock < 3000) g.CrunchTimeFlag = 1;
+    if (m > 6 && g.GameClock < 100) g.CrunchTimeFlag = 0;
+    if (m > 9 && g.GameClock < 300) g.CrunchTimeFlag = 0;
+  }
+}
+
+// Pass step 18: the free-throw shooter stays while he may still shoot; else one is drawn.
+void CheckFreeThrowShooter(Session& s) {
+  Game& g = s.game;
+  PlayState& play = g.Play;
+  const int off = g.OffenseSide;
+  const int slot = play.BallHandlerSlot;
+  const bool stays = play.BallHandlerPosition != 0 && slot > 0 && slot <= 30 && IsOwnPlayer(s, off, slot) &&
+                     InactiveFlag(s, off, slot) == 0;
+  if (stays) return;
+  play.BallHandlerPosition = static_cast<std::uint8_t>(s.rng().RandomNumber(5));
+  play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, off, play.BallHandlerPosition));
+  PlayerRecord& shooter = SidePlayer(s, off, play.BallHandlerSlot);
+  shooter.LastName = Trim(shooter.LastName);
+  play.BallHandlerName = shooter.LastName;
+  CompleteCutSurname(play.BallHandlerName);
+}
+
+// Pass steps 19, 20 and 23: this possession's matchups, a switch or two against man-to-man,
+// the double-teamed count.
+void SetDefensiveMatchups(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  GameSide& defense = g.Side(g.DefenseSide);
+  for (int p = 1; p <= 5; ++p) defense.CurrentMatchups[static_cast<std::size_t>(p)] = defense.DefensiveMatchups[static_cast<std::size_t>(p)];
+  g.MatchupSwitchFlag = 0;
+  auto swapPair = [&] {
+    int a = rng.RandomNumber(4);
+    const int b = rng.RandomNumber(5);
+    if (a == b) a = 5;
+    std::swap(defense.CurrentMatchups[static_cast<std::size_t>(a)], defense.CurrentMatchups[static_cast<std::size_t>(b)]);
+  };
+  const int first = rng.RandomNumber(10);
+  if (first == 1 && defense.DefenseTypes == 0) {
+    g.MatchupSwitchFlag = 1;
+    swapPair();
+    if (rng.RandomNumber(10) == 1) swapPair();
+  }
+
+  g.Play.DoubleTeamCount = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, g.OffenseSide, p);
+    if (slot == 0) continue;
+    const GamePlayer& gp = g.Player(g.OffenseSide, slot);
+    const int kind = gp.ShotKinds;
+    const bool doubled = (kind == 1 && gp.InsideDoubleTeams == 1) || (kind == 2 && gp.OutsideDoubleTeams == 1) ||
+                         (kind == 3 && gp.ThreeDoubleTeams == 1);
+    if (doubled) ++g.Play.DoubleTeamCount;
+  }
+}
+
+// Pass step 31: the side whose coach decides.
+void SetPromptedSide(Session& s) {
+  Game& g = s.game;
+  const GameCode& state = g.GameState;
+  if (state.IsOneOf({"OFFENSE", "OFFREB", "FASTBREAK", "TIMEOUT-OFFENSE", "QUARTER-OFFENSE", "DEADBALL-OFFENSE",
+                     "FREETHROW-SHOOT"}))
+    g.PromptedSide = g.OffenseSide;
+  else if (state.IsOneOf({"DEFENSE-CALL", "DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE",
+                          "FREETHROW-WAIT"}))
+    g.PromptedSide = g.DefenseSide;
+  else if (state == "JUMPBALL-1")
+    g.PromptedSide = 1;
+  else if (state == "JUMPBALL-2")
+    g.PromptedSide = 2;
+
+  if (state == "DEFENSE-CALL" && !IsComputer(s, g.DefenseSide) && !RunsBothDefenses(s)) g.Play.DefenseResponseDue = 1;
+  if (state == "FASTBREAK") DrawFastbreakNumbers(s);
+  if (state == "FREETHROW-SHOOT" && g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"}) && g.FreeThrowWaitDone == 0) {
+    g.FreeThrowWaitDone = 1;
+    g.PromptedSide = g.DefenseSide;
+    g.GameState = "FREETHROW-WAIT";
+  }
+}
+
+struct Decider {
+  bool computerDecides = false;
+  bool benchOffered = false;
+  bool benchScreenDue = false;
+};
+
+// Pass step 33: whether the computer makes the prompted side's decision.
+Decider WhoDecides(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  const SettingsRecord& set = Setup(s);
+  const int side = g.PromptedSide;
+  const bool human = !IsComputer(s, side);
+  const GameCode& state = g.GameState;
+  Decider d;
+
+  const int fullPeriod = rules.MinutesPerPeriod * 600;
+  bool tired = false;
+  if (human)
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, side, p);
+      if (slot != 0 && g.Player(side, slot).PlayerEnergy <= 80) tired = true;
+    }
+  const bool late = g.Period >= rules.PeriodsPerGame;
+  d.benchScreenDue = set.BenchScreenAlways == 1 || (set.BenchScreenLastPeriod == 1 && late) ||
+                     (set.BenchScreenLastTwoMinutes == 1 && late && g.GameClock < 1200) ||
+                     (set.BenchScreenPeriodStart == 1 && !(g.GameClock > 0 && g.GameClock < fullPeriod)) ||
+                     (set.BenchScreenTiredPlayers == 1 && tired);
+
+  d.computerDecides = false;
+  if (human || g.ManualEntryMode == 1) {
+    for (int p = 1; p <= 5; ++p)
+      if (OnCourt(s, side, p) == 0) d.benchOffered = true;
+    if (IsFreeThrowState(state) || state == "DEFENSE") {
+      if (g.PlayKind.IsOneOf({"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) d.benchOffered = true;
+    } else if (IsStoppageState(state)) {
+      d.benchOffered = true;
+    } else if (state.IsOneOf({"OFFENSE", "FASTBREAK", "OFFREB"})) {
+      g.Play.PlayGridPassMade = 0;
+      const int p = std::min<int>(g.Period, 5);
+      const int t = g.GameClock < 1200 ? 3 : g.GameClock < 3600 ? 2 : 1;
+      const int draw = s.rng().RandomNumber(10);
+      if (draw > s.settings.SettingsRecord.PlayCallFrequencyAt(std::max(p, 1), t)) d.computerDecides = true;
+    }
+  }
+  if (g.Play.DefenseResponseDue == 1) d.computerDecides = false;
+  if (!human) d.computerDecides = true;
+  const bool callStates = state.IsOneOf({"OFFENSE", "DEFENSE-CALL", "OFFREB", "FASTBREAK"});
+  if (callStates) {
+    if (RunsBothOffenses(s) && side == g.OffenseSide) d.computerDecides = true;
+    if (RunsBothDefenses(s) && side == g.DefenseSide) d.computerDecides = true;
+  } else if ((IsStoppageState(state) || state == "DEFENSE") && RunsBothDefenses(s) && side == g.DefenseSide) {
+    Run(s.services.SetComputerDefense, s);
+  }
+  if (human && g.GameClock == fullPeriod) d.computerDecides = false;
+  if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) d.computerDecides = true;
+  if (g.ManualEntryMode == 1) d.computerDecides = false;
+  return d;
+}
+
+}  // namespace
+
+DriverStop SetPlayBox(Session& s) {
+  Game& g = s.game;
+  GameView& view = s.gameView();
+  DriverStop stop;
+
+  if (g.AutoPlayStopRequested == 1) {
+    stop.reason = DriverExit::AutoPlayStopped;
+    return stop;
+  }
+  SetBlowoutFlag(s);
+  SetNarrationTeamNames(s);
+  if (!g.GameState.starts_with("JUMPBALL")) g.Side(1).JumpBallPlayers = g.Side(2).JumpBallPlayers = 0;
+  if (g.QuickPlayMode != 1) view.SetGameScreenEnabled(true);
+
+  for (;;) {
+    const bool quick = g.QuickPlayMode == 1;
+    if (g.AutoPlayStopRequested == 1) {
+      stop.reason = DriverExit::AutoPlayStopped;
+      return stop;
+    }
+    if (g.SimulateToTarget != "NONE") g.ManualEntryMode = 0;
+    if (IsComputer(s, 1) && IsComputer(s, 2)) g.ManualEntryMode = 0;
+    if (g.GameState == "OFFENSE") Run(s.services.SetQuickPassButton, s);
+    if (g.OffenseSide == g.DefenseSide) g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
+    if (!IsFreeThrowState(g.GameState)) g.FreeThrowWaitDone = 0;
+
+    SetBallPosition(s);
+    SetPossessionFacts(s);
+    if (g.GameState == "OFFREB" && g.Play.OffensiveReboundReset == 1) g.GameState = "OFFENSE";
+    if (!quick) view.PreparePlayBox(s);
+    PauseBetweenComputerPlays(s);
+    if (IsFreeThrowState(g.GameState)) CheckFreeThrowShooter(s);
+    SetDefensiveMatchups(s);
+    if (g.SimulateToTarget == "NONE" && !quick) view.RefreshGameScreen(s);
+    g.Play.ForcedPassFlag = 0;
+    g.Play.CalledShotFlag = 0;
+
+    if (g.GameOver || g.GameResultsProcessed || g.InternetClient) {
+      FinishGame(s);  // once: nothing when the clock already finished the game
+      stop.reason = g.InternetClient && !g.GameOver && !g.GameResultsProcessed ? DriverExit::InternetClient : DriverExit::GameOver;
+      stop.promptedSide = g.PromptedSide;
+      stop.state = g.GameState;
+      return stop;
+    }
+    if (!quick && IsFreeThrowState(g.GameState)) view.DisplayCourtPlayers(s);
+
+    Run(s.services.GameSituationAdjustments, s);
+    Run(s.services.DriverTimeouts, s);
+
+    SetPromptedSide(s);
+    if (g.GameState.IsOneOf({"FREETHROW-SHOOT", "FREETHROW-WAIT", "TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE",
+                             "DEADBALL-OFFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE", "JUMPBALL-1", "JUMPBALL-2", "OFFENSE"}))
+      g.ShownLineCount = 0;
+    const Decider d = WhoDecides(s);
+    RenewComputerMatchups(s);
+    const bool computerDecides = g.ManualEntryMode == 1 ? false : d.computerDecides;
+
+    if (!computerDecides) {
+      stop.reason = DriverExit::HumanDecision;
+      stop.promptedSide = g.PromptedSide;
+      stop.state = g.GameState;
+      stop.benchOffered = d.benchOffered;
+      stop.benchScreenDue = d.benchScreenDue;
+      return stop;
+    }
+    if (!MakeComputerDecision(s)) {
+      stop.reason = DriverExit::UnknownState;
+      stop.promptedSide = g.PromptedSide;
+      stop.state = g.GameState;
+      return stop;
+    }
+  }
+}
+
+}  // namespace zo

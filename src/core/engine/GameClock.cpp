@@ -1,0 +1,395 @@
+// The game and shot clocks, the players' time and energy, the ends of periods and of the game.
+#include "engine/GameClock.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/AfterResult.h"
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
+
+namespace zo {
+
+namespace {
+
+void Run(const EngineServices::Routine& routine, Session& s) {
+  if (routine) routine(s);
+}
+
+// Whether `slot` of `side` is on the court; the position (1..5) or 0.
+int CourtPosition(const Session& s, int side, int slot) {
+  for (int p = 1; p <= 5; ++p)
+    if (OnCourt(s, side, p) == slot) return p;
+  return 0;
+}
+
+template <class F>
+void ForEachOwnPlayer(Session& s, F&& f) {
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 30; ++slot)
+      if (IsOwnPlayer(s, side, slot)) f(side, slot);
+}
+
+// The simulate-to targets: the period they stop in and the clock they stop under.
+struct SimulateTarget {
+  const char* name;
+  int period;
+  int clockBelow;
+};
+constexpr std::array<SimulateTarget, 17> kSimulateTargets = {{
+    {"End 1st Period", 1, 1},
+    {"End 2nd Period", 2, 1},
+    {"End 3rd Period", 3, 1},
+    {"End 4th Period", 4, 1},
+    {"1st Period - Six Minutes", 1, 3600},
+    {"2nd Period - Six Minutes", 2, 3600},
+    {"3rd Period - Six Minutes", 3, 3600},
+    {"4th Period - Six Minutes", 4, 3600},
+    {"1st Period - Two Minutes", 1, 1200},
+    {"2nd Period - Two Minutes", 2, 1200},
+    {"3rd Period - Two Minutes", 3, 1200},
+    {"4th Period - Two Minutes", 4, 1200},
+    {"1st Period - One Minute", 1, 600},
+    {"2nd Period - One Minute", 2, 600},
+    {"3rd Period - One Minute", 3, 600},
+    {"4th Period - One Minute", 4, 600},
+    {"4th Period - 30 Seconds", 4, 300},
+}};
+
+void StopSimulateAtTarget(Session& s) {
+  Game& g = s.game;
+  for (const SimulateTarget& t : kSimulateTargets) {
+    if (g.SimulateToTarget != t.name) continue;
+    if (g.Period == t.period && g.GameClock < t.clockBelow) {
+      g.SimulateToTarget = "NONE";
+      if (g.InternetHost) Run(s.services.SendUpdate, s);
+      s.gameView().SetGameScreenEnabled(true);
+    }
+    return;
+  }
+}
+
+void ChargeTime(Session& s) {
+  Game& g = s.game;
+  const int t = g.PlayTime;
+  ForEachOwnPlayer(s, [&](int side, int slot) {
+    if (InactiveFlag(s, side, slot) != 0) return;
+    GamePlayer& gp = g.Player(side, slot);
+    const int p = CourtPosition(s, side, slot);
+    if (p > 0) {
+      gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);
+      gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes + t);
+      std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
+      atPosition = Saturate<std::int16_t>(atPosition + t);
+      if (side == g.DefenseSide) {
+        const int pressure = g.Side(side).DefensePressures;
+        if (pressure == 1 || pressure == 3) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.25);
+        else if (pressure == 2 || pressure == 4) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.5);
+      }
+      gp.BenchTimes = 0;
+    } else {
+      gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + t);
+    }
+  });
+}
+
+bool PeriodEnds(const Session& s) {
+  const Game& g = s.game;
+  int e = 0;
+  if (g.GameClock == 0) {
+    if (g.ResultCode.IsOneOf({"F1", "F2", "F1-1", "F3-2", "GF", "MF", "G3F", "M3F"}) ||
+        (g.PlayKind.starts_with("SHOOT") && g.PlayKind.size() > 5) || g.GameState.starts_with("FREETHROW"))
+      e = 1;
+    if (g.ResultCode == "NOSHOT" || g.NoShotPlay == 1) e = 0;
+  }
+  return g.GameClock + e <= 0;
+}
+
+// The six statistics kept per period, with their half and best values.
+struct PeriodStat {
+  std::int16_t GamePlayer::*current;
+  std::int16_t GamePlayer::*halfFirst;
+  std::int16_t GamePlayer::*bestPeriod;
+  std::int16_t GamePlayer::*bestHalf;
+};
+constexpr std::array<PeriodStat, 6> kPeriodStats = {{
+    {&GamePlayer::CurrentPeriodPoints, &GamePlayer::HalfFirstPeriodPoints, &GamePlayer::BestPeriodPoints,
+     &GamePlayer::BestHalfPoints},
+    {&GamePlayer::CurrentPeriodRebounds, &GamePlayer::HalfFirstPeriodRebounds, &GamePlayer::BestPeriodRebounds,
+     &GamePlayer::BestHalfRebounds},
+    {&GamePlayer::CurrentPeriodAssists, &GamePlayer::HalfFirstPeriodAssists, &GamePlayer::BestPeriodAssists,
+     &GamePlayer::BestHalfAssists},
+    {&GamePlayer::CurrentPeriodSteals, &GamePlayer::HalfFirstPeriodSteals, &GamePlayer::BestPeriodSteals,
+     &GamePlayer::BestHalfSteals},
+    {&GamePlayer::CurrentPeriodBlocks, &GamePlayer::HalfFirstPeriodBlocks, &GamePlayer::BestPeriodBlocks,
+     &GamePlayer::BestHalfBlocks},
+    {&GamePlayer::CurrentPeriodTurnovers, &GamePlayer::HalfFirstPeriodTurnovers, &GamePlayer::BestPeriodTurnovers,
+     &GamePlayer::BestHalfTurnovers},
+}};
+
+void RecordPeriodStatistics(Game& g) {
+  const int period = g.Period;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 30; ++slot) {
+      GamePlayer& gp = g.Player(side, slot);
+      for (const PeriodStat& st : kPeriodStats) {
+        std::int16_t& current = gp.*st.current;
+        std::int16_t& first = gp.*st.halfFirst;
+        if (period == 1 || period == 3 || period == 5) {
+          gp.*st.bestPeriod = std::max(gp.*st.bestPeriod, current);
+          first = current;
+        } else if (period == 2 || period == 4) {
+          gp.*st.bestPeriod = std::max(gp.*st.bestPeriod, current);
+          first = Saturate<std::int16_t>(first + current);
+          gp.*st.bestHalf = std::max(gp.*st.bestHalf, first);
+        }
+      }
+      if (period <= 5)
+        for (const PeriodStat& st : kPeriodStats) gp.*st.current = 0;
+      if (period == 2 || period == 4)
+        for (const PeriodStat& st : kPeriodStats) gp.*st.halfFirst = 0;
+    }
+}
+
+bool TeamFoulsCleared(const RulesRecord& rules, int period) {
+  if (rules.PeriodsPerGame == 2) return period == 1;
+  if (rules.MinutesPerPeriod < 10) return false;
+  if (rules.PenaltyCountingMethod == 0) return true;
+  if (rules.PenaltyCountingMethod == 1) return period == 2 || period >= 4;
+  return false;
+}
+
+// The side with the ball at the start of `period` when periods start by alternating possession.
+int AlternatingSide(const Session& s, int period) {
+  const int winner = s.game.OpeningTipWinner == 2 ? 2 : 1;
+  const int loser = OtherSide(winner);
+  if (Rules(s).PeriodsPerGame == 2) return loser;
+  return period == 2 || period == 3 ? loser : winner;
+}
+
+void EndPeriod(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  if (TeamFoulsCleared(rules, g.Period))
+    for (int side = 1; side <= 2; ++side) g.Side(side).TeamFouls = 0;
+  if ((rules.PeriodsPerGame == 2 && g.Period == 1) || (rules.PeriodsPerGame != 2 && g.Period == 2))
+    for (int side = 1; side <= 2; ++side) g.Side(side).HalftimeScores = g.Side(side).GameScores;
+  RecordPeriodStatistics(g);
+  g.ShotClock = Saturate<std::int16_t>(rules.ShotClockSeconds * 10);
+
+  if (g.Period < rules.PeriodsPerGame) {
+    const int ended = g.Period;
+    ForEachOwnPlayer(s, [&](int side, int slot) {
+      GamePlayer& gp = g.Player(side, slot);
+      gp.FatigueTimes = Saturate<std::int16_t>(std::max(gp.FatigueTimes - 900, 0));
+      gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + 600);
+      if (ended == 2) gp.FatigueTimes = 0;
+      UpdatePlayerEnergy(s, side, slot);
+    });
+    g.PlayKind.clear();
+    g.ResultCode.clear();
+    ++g.Period;
+    g.GameClock = Saturate<std::int16_t>(rules.MinutesPerPeriod * 600);
+    g.LastSubstitutionClock = g.GameClock;
+    WriteGameTicker(s);
+    const bool secondHalf = (rules.PeriodsPerGame == 2 && g.Period == 2) || (rules.PeriodsPerGame == 4 && g.Period == 3);
+    if (secondHalf) {
+      WriteGameTicker(s);
+      WriteGameTicker(s);
+    }
+    if (rules.PeriodJumpBall == 1) {
+      g.GameState = "JUMPBALL-1";
+      g.Side(1).JumpBallPlayers = g.Side(2).JumpBallPlayers = 0;
+    } else {
+      g.OffenseSide = static_cast<std::int16_t>(AlternatingSide(s, g.Period));
+      g.DefenseSide = static_cast<std::int16_t>(OtherSide(g.OffenseSide));
+      g.PossessionArrow = g.DefenseSide;
+      g.GameState = "QUARTER-DEFENSE";
+    }
+    Run(s.services.ComputerSubstitutions, s);
+    // The between-plays driver goes on from this state when its caller returns to it. The
+    // play that ran out the period sets no next state over it: its result code is cleared.
+  } else if (!g.GameState.IsOneOf({"FREETHROW-SHOOT", "FREETHROW-WAIT"})) {
+    if (g.Side(1).GameScores != g.Side(2).GameScores) {
+      g.GameOver = true;
+    } else {
+      ++g.Period;
+      g.GameClock = Saturate<std::int16_t>(std::max(rules.OvertimeMinutes * 600, 600));
+      g.GameState = "JUMPBALL-1";
+      g.Side(1).JumpBallPlayers = g.Side(2).JumpBallPlayers = 0;
+      ForEachOwnPlayer(s, [&](int side, int slot) {
+        GamePlayer& gp = g.Player(side, slot);
+        gp.PlayerEnergy = 100;
+        gp.FatigueTimes = 0;
+        gp.BenchTimes = 0;
+      });
+    }
+  }
+  if (g.InternetHost && !g.GameOver) Run(s.services.SendUpdate, s);
+}
+
+// The box score's time text of a basket at game clock `c` (tenths).
+std::string SummaryClockText(int c, bool tenths) {
+  const int m = c / 600;
+  int sec = (c - 600 * m) / 10;
+  const int d = c - 600 * m - 10 * sec;
+  if (!tenths && sec == 0 && d > 0) sec = 1;
+  const std::string minutes = m == 0 ? "" : std::to_string(m) + ":";
+  const std::string seconds = sec == 0 ? "00" : (sec < 10 ? "0" : "") + std::to_string(sec);
+  if (tenths) return m < 2 ? minutes + seconds + "." + std::to_string(d) : minutes + seconds;
+  return m == 0 ? ":" + seconds : minutes + seconds;
+}
+
+std::string KindWord(char letter) {
+  switch (letter) {
+    case 'O': return "Outside     ";
+    case 'I': return "Inside      ";
+    case 'D': return "Drive       ";
+    case 'B': return "Fastbreak   ";
+    case 'K': return "Dunk        ";
+    case 'k': return "Off-Reb-Dunk";
+    case 'F': return "Free Throw  ";
+    case '3': return "Three       ";
+    case '+': return "Fastbreak(3)";
+    case '-': return "Off-Reb(3)  ";
+    case 'R': return "Off-Reb     ";
+    default: return std::string(1, letter);
+  }
+}
+
+std::string RightIn(const std::string& text, int width) {
+  return Right(std::string(static_cast<std::size_t>(width), ' ') + text, width);
+}
+std::string LeftIn(const std::string& text, int width) {
+  return Left(text + std::string(static_cast<std::size_t>(width), ' '), width);
+}
+
+}  // namespace
+
+void UpdatePlayerEnergy(Session& s, int side, int slot) {
+  Game& g = s.game;
+  GamePlayer& gp = g.Player(side, slot);
+  const double fatigue = gp.FatigueTimes;
+  const double stretch = gp.PlayingStretches;
+  int energy = 100;
+  if (fatigue >= stretch + 30) {
+    energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
+  } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
+    energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
+  }
+  if (CourtPosition(s, side, slot) == 0) {
+    if (gp.BenchTimes >= gp.RestLengths) {
+      energy = 100;
+      gp.FatigueTimes = 0;
+      gp.BenchTimes = 0;
+    } else if (gp.BenchTimes >= gp.RestLengths - 900) {
+      gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes - 300);
+    }
+  }
+  gp.PlayerEnergy = static_cast<std::int16_t>(std::clamp(energy, 0, 100));
+  gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
+  gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
+}
+
+void RunGameClock(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+
+  if (rules.PenaltyUnderTwoMinutes == 1 && g.GameClock <= 1200)
+    for (int side = 1; side <= 2; ++side) {
+      GameSide& gs = g.Side(side);
+      if (gs.TeamFouls < rules.FoulLimit1 - 2) {
+        gs.TeamFouls = Saturate<std::uint8_t>(rules.FoulLimit1 - 2);
+        gs.TwoMinuteFoulFlags = 1;
+      }
+    }
+  if (g.Period >= rules.PeriodsPerGame && g.GameClock < 1800 && rules.LastThreeMinutesTimeouts > 0)
+    for (int side = 1; side <= 2; ++side)
+      g.Side(side).TimeoutsLeft = std::min<std::int16_t>(g.Side(side).TimeoutsLeft, rules.LastThreeMinutesTimeouts);
+  WriteEventScore(s);
+
+  g.GameClock = Saturate<std::int16_t>(g.GameClock - g.PlayTime);
+  g.ShotClock = Saturate<std::int16_t>(std::max(g.ShotClock - g.PlayTime, 10));
+  if (g.PlayKind == "OFFREB" && g.Play.AirBall == 0 && !g.Play.ShotBlocked)
+    g.ShotClock = Saturate<std::int16_t>(rules.ShotClockSeconds * 10);
+
+  StopSimulateAtTarget(s);
+  ChargeTime(s);
+  ForEachOwnPlayer(s, [&](int side, int slot) { UpdatePlayerEnergy(s, side, slot); });
+  if (g.GameClock < 0) g.GameClock = 0;
+
+  if (PeriodEnds(s)) EndPeriod(s);
+  FinishGame(s);
+}
+
+void FinishGame(Session& s) {
+  Game& g = s.game;
+  if (!g.GameOver || g.GameResultsProcessed) return;
+  Run(s.services.ProcessGameResults, s);
+  g.GameResultsProcessed = true;
+
+  GameView& view = s.gameView();
+  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  bool show = !(bothComputer && g.ScheduledGame && g.QuickPlayMode == 1);
+  if ((g.GameMode == "E" && g.QuickPlayMode == 1) || g.GameRunning == 1 || view.GameScreenVisible()) show = true;
+  if (!show) return;
+
+  if (g.InternetHost) Run(s.services.SendGameDone, s);
+  g.QuickPlayMode = 0;
+  view.DisplayScoreboard(s);
+  view.DisplayBoxScorePanel(s);
+  view.TurnOffAllSounds();
+  if (Setup(s).Narrator == 1) Run(s.services.SpeakFinalScore, s);
+
+  if (Setup(s).AutoBoxAfterGame == 1) {
+    g.BoxFileName = "TempBox";
+    Run(s.services.WriteBoxScore, s);
+    Run(s.services.SaveGameBox, s);
+    g.BoxSaved = 1;
+    std::vector<std::string> summary;
+    if (Setup(s).BoxScoringPlays == 1 && g.ScoringLogCount > 0) summary = ScoringSummaryLines(s);
+    if (s.services.WriteBoxReport) s.services.WriteBoxReport(s, summary);
+    s.settings.SettingsRecord.BoxScoreView = 1;
+    g.ReportKind = "BOX";
+    if (!(g.PlayoffGame && g.PlayoffAutoPlay == 1)) view.ShowBoxReport(s);
+  } else {
+    g.GameDoneFormShown = 1;
+    view.ShowGameDoneWindow(s);
+  }
+  g.GameSessionOpen = false;
+  g.RebuildNews = true;
+  g.GameDoneFormShown = 0;
+  view.HideGameScreen();
+  g.GameRunning = 0;
+}
+
+std::vector<std::string> ScoringSummaryLines(const Session& s) {
+  const Game& g = s.game;
+  const bool tenths = Rules(s).DisplayTenths != 0;
+  const std::string visitor = Trim(SideTeam(s, 1).Abbreviation);
+  const std::string home = Trim(SideTeam(s, 2).Abbreviation);
+  std::vector<std::string> lines;
+  ReportWriter w;
+  w.Print(" Q   Time ").Tab(11).Print(RightIn(visitor, 3)).Print("-").Print(LeftIn(home, 3)).Print(" Scoring");
+  lines.push_back(w.Take());
+  const int count = std::clamp<int>(g.ScoringLogCount, 0, kScoringLogEntries);
+  for (int k = 1; k <= count; ++k) {
+    const ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(k)];
+    const int side = e.Side == 2 ? 2 : 1;
+    const PlayerRecord& player = SidePlayer(s, side, std::min<int>(e.Scorer, 30));
+    std::string name = Trim(player.ShortName);
+    if (name.empty()) name = Trim(player.LastName);
+    w.Print(RightIn(std::to_string(e.Period), 2));
+    w.Print(RightIn(SummaryClockText(e.Clock, tenths), 7));
+    w.Tab(10);
+    w.Print(" ").Print(RightIn(std::to_string(e.VisitorScore), 3)).Print("-").Print(LeftIn(std::to_string(e.HomeScore), 3));
+    w.Print(" ").Print(RightIn(side == 1 ? visitor : home, 3));
+    w.Print(" ").Print(LeftIn(name + " " + std::to_string(e.Points), 18));
+    w.Print(" ").Print(KindWord(e.ShotLetter));
+    lines.push_back(w.Take());
+  }
+  return lines;
+}
+
+}  // namespace zo

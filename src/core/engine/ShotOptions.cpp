@@ -1,0 +1,310 @@
+// The floor spots of the offense's shot options and the narration's words for them.
+#include <algorithm>
+#include <array>
+
+#include "engine/PossessionSetup.h"
+#include "engine/ResolutionCommon.h"
+
+namespace zo {
+
+namespace {
+
+// From the 51st pass on the shot kinds are reset once more; from the 100th the arrangement
+// rules relax; past this pass the first arrangement with five distinct spots stands.
+constexpr int kLateResetPass = 50;
+constexpr int kRelaxedPass = 100;
+constexpr int kLastJudgedPass = 1000;
+
+bool Taken(const Game& g, int spot) { return spot > 0 && spot < 310 && g.TakenShotSpots[static_cast<std::size_t>(spot)] == 1; }
+bool BothTaken(const Game& g, int a, int b) { return Taken(g, a) && Taken(g, b); }
+
+int KindCount(const Game& g, int kind) {
+  if (kind == 1) return g.InsideShotCount;
+  if (kind == 2) return g.OutsideShotCount;
+  return g.ThreeShotCount;
+}
+
+// One spot draw by the tables of the kind and court position.
+int DrawSpot(Session& s, int kind, int position, int pass) {
+  const Game& g = s.game;
+  RandomSource& rng = s.rng();
+  auto R = [&rng](int n) { return rng.RandomNumber(n); };
+  const bool late = pass > 10 || KindCount(g, kind) >= 3;
+  int spot = 0;
+  if (kind == 1) {
+    switch (position) {
+      case 1:
+        spot = 101 + R(2);
+        if (g.InsideShotCount == 5) spot = 104;
+        break;
+      case 2: spot = 101 + R(2); break;
+      case 3: spot = 100 + R(2); break;
+      case 4:
+        spot = 100 + R(2);
+        if (late) spot = 101;
+        break;
+      default:
+        spot = 102 + R(2);
+        if (late) spot = 104;
+        break;
+    }
+    const int low = R(3);
+    const int rare = R(10);
+    if (position >= 2 + low && rare == 1) {
+      spot = 101;
+      const int side = R(2);
+      if (side == 1) spot = 104;
+    }
+    const int any = R(50);
+    if (any == 1) spot = 100 + R(4);
+  } else if (kind == 2) {
+    // Columns: first draw, when R(3) = 1, when R(10) = 1, when late (0 = no change).
+    struct Row {
+      int base, n, base3, n3, base10, n10, late;
+    };
+    static constexpr Row kOutside[6] = {{},
+                                        {203, 2, 202, 4, 201, 6, -1},
+                                        {203, 3, 203, 4, 203, 5, 0},
+                                        {200, 5, 200, 5, 200, 6, 0},
+                                        {200, 5, 200, 4, 200, 6, 201},
+                                        {204, 4, 205, 3, 204, 4, 208}};
+    const Row& row = kOutside[position];
+    spot = row.base + R(row.n);
+    const int third = R(3);
+    if (third == 1) spot = row.base3 + R(row.n3);
+    const int tenth = R(10);
+    if (tenth == 1) spot = row.base10 + R(row.n10);
+    if (late) {
+      if (row.late == -1) spot = 203 + R(2);
+      else if (row.late > 0) spot = row.late;
+    }
+    const int any = R(50);
+    if (any == 1) spot = 200 + R(8);
+  } else if (kind == 3) {
+    switch (position) {
+      case 1: spot = 305; break;
+      case 2: spot = 305 + R(2); break;
+      case 3: spot = 302 + R(2); break;
+      case 4: spot = 300 + R(2); break;
+      default: spot = 307 + R(2); break;
+    }
+    const int third = R(3);
+    if (third == 1) {
+      static constexpr int kBase[6] = {0, 303, 304, 301, 300, 304};
+      static constexpr int kN[6] = {0, 3, 4, 4, 5, 5};
+      spot = kBase[position] + R(kN[position]);
+    }
+    if (late) {
+      if (position == 1) spot = 305;
+      else if (position == 4) spot = 301;
+      else if (position == 5) spot = 309;
+    }
+    const int any = R(50);
+    if (any == 1) spot = 300 + R(9);
+  }
+  return spot;
+}
+
+// A taken spot moves along its ring, at most three times.
+int MoveOffTakenSpot(Session& s, int spot) {
+  const Game& g = s.game;
+  for (int i = 0; i < 3 && Taken(g, spot); ++i) {
+    if (spot == 101 || spot == 201 || spot == 301) {
+      ++spot;
+    } else if (spot == 104 || spot == 208 || spot == 309) {
+      --spot;
+    } else {
+      const int d = s.rng().RandomNumber(2);
+      spot += d == 1 ? 1 : -1;
+    }
+  }
+  return spot;
+}
+
+void ResetShotKinds(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const bool threes = Rules(s).ThreePointShot == 1;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, g.OffenseSide, p);
+    int kind = 0;
+    if (p <= 3) {
+      kind = 2;
+      if (threes) {
+        const int d = rng.RandomNumber(10);
+        if (d == 1) kind = 3;
+      }
+    } else {
+      kind = 1;
+      const int d = rng.RandomNumber(5);
+      if (d == 1) kind = rng.RandomNumber(2);
+    }
+    if (slot != 0) g.Player(g.OffenseSide, slot).ShotKinds = static_cast<std::int16_t>(kind);
+  }
+}
+
+bool InFirstHalf(int spot) {
+  return (spot >= 101 && spot <= 102) || (spot >= 201 && spot <= 203) || (spot >= 301 && spot <= 304);
+}
+bool InSecondHalf(int spot) {
+  return (spot >= 103 && spot <= 104) || (spot >= 206 && spot <= 208) || (spot >= 306 && spot <= 309);
+}
+
+// Whether the five spots of this pass stand.
+bool AcceptArrangement(Session& s, int pass, const std::array<int, 6>& spots) {
+  const Game& g = s.game;
+  RandomSource& rng = s.rng();
+  if (g.SimulateToTarget != "NONE" || g.QuickPlayMode != 0) return true;
+  if (pass < kRelaxedPass) {
+    if (BothTaken(g, 204, 205)) return false;
+    const int d = rng.RandomNumber(10);
+    if (d <= 9 && g.CourtIconStyle >= 3 && BothTaken(g, 204, 305)) return false;
+    static constexpr int kPairs[10][2] = {{305, 205}, {206, 306}, {203, 304}, {307, 207}, {303, 202},
+                                          {307, 206}, {203, 102}, {206, 103}, {303, 203}, {301, 201}};
+    for (const auto& pair : kPairs)
+      if (BothTaken(g, pair[0], pair[1])) return false;
+  }
+  {
+    const int d = rng.RandomNumber(10);
+    static constexpr int kPairs[10][2] = {{201, 101}, {202, 102}, {207, 103}, {208, 104}, {201, 202},
+                                          {202, 203}, {207, 206}, {207, 208}, {202, 302}, {207, 308}};
+    if (d <= 9)
+      for (const auto& pair : kPairs)
+        if (BothTaken(g, pair[0], pair[1])) return false;
+  }
+  {
+    const int d = rng.RandomNumber(10);
+    if (d <= 5 && g.ThreeShotCount <= 3)
+      for (int spot = 301; spot <= 308; ++spot)
+        if (BothTaken(g, spot, spot + 1)) return false;
+  }
+  if (pass >= kRelaxedPass) return true;
+  int first = 0, second = 0;
+  for (int p = 1; p <= 5; ++p) {
+    first += InFirstHalf(spots[static_cast<std::size_t>(p)]) ? 1 : 0;
+    second += InSecondHalf(spots[static_cast<std::size_t>(p)]) ? 1 : 0;
+  }
+  const int a = rng.RandomNumber(2);
+  if (first >= 3 + a) return false;
+  const int b = rng.RandomNumber(2);
+  if (second >= 3 + b) return false;
+  return true;
+}
+
+}  // namespace
+
+void SetShotOptions(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const int off = g.OffenseSide;
+  bool lateResetDone = false;
+  for (int pass = 1;; ++pass) {
+    for (int side = 0; side < kGameSides; ++side)
+      for (GamePlayer& gp : g.Side(side).Players) gp.ShotSpots = 0;
+    g.TakenShotSpots.fill(0);
+
+    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 3; ++i) {
+      const int a = rng.RandomNumber(5);
+      const int b = rng.RandomNumber(5);
+      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+    }
+
+    std::array<int, 6> spots{};
+    bool restart = false;
+    g.CurrentSide = static_cast<std::int16_t>(off);
+    for (int i = 1; i <= 5 && !restart; ++i) {
+      const int position = order[static_cast<std::size_t>(i)];
+      const int slot = OnCourt(s, off, position);
+      if (slot == 0) continue;  // an empty position stands nowhere
+      g.CurrentSlot = static_cast<std::int16_t>(slot);
+      GamePlayer& gp = g.Player(off, slot);
+      int kind = gp.ShotKinds;
+      if (kind == 2 && Rules(s).ThreePointShot == 0) {
+        // Without the line an outside shooter may still stand at long range.
+        const int a = rng.RandomNumber(2);
+        const int b = rng.RandomNumber(5);
+        if (a == 1 && position <= b) {
+          const PlayerRecord& player = SidePlayer(s, off, slot);
+          const int outside = rng.RandomNumber(10);
+          const int passing = rng.RandomNumber(10);
+          const int rare = rng.RandomNumber(30);
+          if ((player.OutsideRating >= outside && player.PassingRating >= passing) || rare == 1) kind = 3;
+        }
+      }
+      for (int tries = 1;; ++tries) {
+        int spot = MoveOffTakenSpot(s, DrawSpot(s, kind, position, pass));
+        if (spot != 0 && !Taken(g, spot)) {
+          gp.ShotSpots = static_cast<std::int16_t>(spot);
+          g.TakenShotSpots[static_cast<std::size_t>(spot)] = 1;
+          spots[static_cast<std::size_t>(position)] = spot;
+        }
+        const bool lateReset = pass > kLateResetPass && !lateResetDone;
+        if (tries > 20 || lateReset) {
+          if (lateReset) lateResetDone = true;
+          ResetShotKinds(s);
+          restart = true;
+          break;
+        }
+        if (spots[static_cast<std::size_t>(position)] != 0) break;
+      }
+    }
+    if (restart) continue;
+    if (pass > kLastJudgedPass || AcceptArrangement(s, pass, spots)) return;
+  }
+}
+
+void SetShotLocationWords(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const int off = g.OffenseSide;
+  auto phrase = [&s](int number, const char* builtIn) { return RTrim(NarrationPhrase(s, number, builtIn)); };
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, off, p);
+    if (slot == 0) continue;
+    g.CurrentSlot = static_cast<std::int16_t>(slot);
+    GamePlayer& gp = g.Player(off, slot);
+    const int spot = gp.ShotSpots;
+    std::string& words = gp.ShotLocationWords;
+    switch (gp.ShotKinds) {
+      case 1: {
+        words = "inside";
+        if (rng.RandomNumber(3) == 1) words = phrase(20, "in the paint");
+        if (rng.RandomNumber(4) == 1) words = phrase(9, "in the lane");
+        const int post = rng.RandomNumber(3);
+        if (post == 1 && (spot == 101 || spot == 102)) {
+          words = phrase(10, "in the low post");
+          if (rng.RandomNumber(5) == 1) words = phrase(15, "under the hoop");
+        }
+        if (rng.RandomNumber(3) == 1) words = "inside";
+        break;
+      }
+      case 2: {
+        words = "outside";
+        if (rng.RandomNumber(5) == 1) words = "on the perimeter";
+        if (rng.RandomNumber(3) == 1) {
+          if (spot == 203 || spot == 206) {
+            words = phrase(17, "on the wing");
+            if (rng.RandomNumber(4) == 1) words = phrase(16, "foul line extended");
+          } else if (spot == 204 || spot == 205) {
+            words = phrase(12, "top of the key");
+          }
+        }
+        if (rng.RandomNumber(3) == 1) words = "outside";
+        break;
+      }
+      case 3: {
+        words = phrase(18, "beyond the arc");
+        if (rng.RandomNumber(15) == 1) words = "way outside";
+        if (rng.RandomNumber(25) == 1) words = "downtown";
+        if (rng.RandomNumber(3) == 1) words = "beyond the arc";
+        const int corner = rng.RandomNumber(2);
+        if (corner == 1 && (spot == 301 || spot == 309)) words = Trim(NarrationPhrase(s, 19, "deep in the corner"));
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+}  // namespace zo

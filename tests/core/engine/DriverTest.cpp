@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/NumText.h"
+#include "engine/Driver.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayCalling.h"
+#include "GameLoopStandIns.h"
+#include "support/TestGame.h"
+
+using namespace zo;
+using zo::test::InstallOutcomeStandIns;
+using zo::test::MakeTestGame;
+
+namespace {
+
+// A game under way in the first period: the home side (2) on offense in "OFFENSE", the
+// outcome stand-ins in place.
+std::unique_ptr<Session> DriverGame() {
+  auto s = MakeTestGame();
+  Game& g = s->game;
+  InstallOutcomeStandIns(*s);
+  g.GameStarted = true;
+  g.GameSessionOpen = true;
+  g.Period = 1;
+  g.GameClock = 6000;
+  g.ShotClock = 240;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.GameState = "OFFENSE";
+  g.Play.BallHandlerSlot = 1;
+  g.Play.BallHandlerPosition = 1;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 12; ++slot) {
+      g.Player(side, slot).PlayingStretches = 6000;
+      g.Player(side, slot).RestLengths = 1200;
+    }
+  return s;
+}
+
+void CallFrequency(Session& s, int value) {
+  for (int p = 1; p <= 5; ++p)
+    for (int t = 1; t <= 3; ++t) s.settings.SettingsRecord.PlayCallFrequencyAt(p, t) = static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+TEST(SetPlayBox, StopsWhereAHumanCoachMustDecide) {
+  auto s = DriverGame();
+  Game& g = s->game;
+  g.Side(2).CoachTypes = "H";
+  CallFrequency(*s, 10);  // "Call All Plays"
+  DriverStop stop = SetPlayBox(*s);
+  EXPECT_EQ(stop.reason, DriverExit::HumanDecision);
+  EXPECT_EQ(stop.promptedSide, 2);
+  EXPECT_EQ(stop.state, "OFFENSE");
+  EXPECT_EQ(g.GameClock, 6000);  // nothing was played
+
+  // "Call No Plays": the computer calls the human's offense and the game goes on until the
+  // human decides something else (his defense, a dead ball) or his next offense.
+  CallFrequency(*s, 0);
+  stop = SetPlayBox(*s);
+  EXPECT_EQ(stop.reason, DriverExit::HumanDecision);
+  EXPECT_LT(g.GameClock, 6000);
+  EXPECT_NE(stop.state, "OFFENSE");
+
+  // At the full clock of a period the human is always asked.
+  auto fresh = DriverGame();
+  fresh->game.Side(2).CoachTypes = "H";
+  fresh->game.GameClock = 7200;
+  CallFrequency(*fresh, 0);
+  EXPECT_EQ(SetPlayBox(*fresh).reason, DriverExit::HumanDecision);
+  EXPECT_EQ(fresh->game.GameClock, 7200);
+}
+
+TEST(SetPlayBox, ManualEntryPromptsEveryDecisionUnlessTheComputerCoachesBoth) {
+  auto s = DriverGame();
+  Game& g = s->game;
+  g.Side(1).CoachTypes = "H";
+  g.ManualEntryMode = 1;
+  DriverStop stop = SetPlayBox(*s);  // the computer's own offense is entered by hand
+  EXPECT_EQ(stop.reason, DriverExit::HumanDecision);
+  EXPECT_EQ(stop.promptedSide, 2);
+  EXPECT_TRUE(stop.benchOffered == false);
+
+  auto both = DriverGame();
+  both->game.ManualEntryMode = 1;
+  both->game.QuickPlayMode = 1;
+  EXPECT_EQ(SetPlayBox(*both).reason, DriverExit::GameOver);
+  EXPECT_EQ(both->game.ManualEntryMode, 0);
+}
+
+TEST(SetPlayBox, LeavesAtOnceWhenStoppedOrTheClientOfAnInternetGame) {
+  auto s = DriverGame();
+  s->game.AutoPlayStopRequested = 1;
+  const Game before = s->game;
+  EXPECT_EQ(SetPlayBox(*s).reason, DriverExit::AutoPlayStopped);
+  EXPECT_TRUE(s->game == before);
+
+  auto client = DriverGame();
+  client->game.InternetClient = true;
+  EXPECT_EQ(SetPlayBox(*client).reason, DriverExit::InternetClient);
+  EXPECT_EQ(client->game.GameClock, 6000);
+}
+
+TEST(SetPlayBox, NarrationNamesDropTheCollegeAndLeagueSuffix) {
+  struct Case {
+    const char* visitor;
+    const char* home;
+    const char* visitorName;
+    const char* homeName;
+  };
+  const Case cases[] = {
+      {"Port Calder C ", "Ashbury L", "Port Calder", "Ashbury"},
+      {"Lindenfall C", "Lindenfall L", "Lindenfall C", "Lindenfall L"},  // one city: both keep it all
+      {"Northwick", "Elm Hollow C", "Northwick", "Elm Hollow"},
+  };
+  for (const Case& c : cases) {
+    auto s = DriverGame();
+    s->game.AutoPlayStopRequested = 0;
+    s->game.Side(2).CoachTypes = "H";
+    CallFrequency(*s, 10);
+    SideTeam(*s, 1).City = c.visitor;
+    SideTeam(*s, 2).City = c.home;
+    SetPlayBox(*s);
+    EXPECT_EQ(s->game.Side(1).NarrationTeamNames, c.visitorName);
+    EXPECT_EQ(s->game.Side(2).NarrationTeamNames, c.homeName);
+    EXPECT_EQ(SideTeam(*s, 1).City, Trim(c.visitor));
+  }
+}
+
+TEST(SetPlayBox, AFreeThrowShooterWhoMayNotShootIsReplaced) {
+  auto s = DriverGame();
+  Game& g = s->game;
+  g.Side(2).CoachTypes = "H";
+  g.GameState = "FREETHROW-SHOOT";
+  g.PlayKind = "SHOOT2";
+  g.Play.BallHandlerSlot = 9;  // on the bench, and inactive
+  g.Play.BallHandlerPosition = 2;
+  InactiveFlag(*s, 2, 9) = 1;
+  const DriverStop stop = SetPlayBox(*s);
+  EXPECT_EQ(stop.reason, DriverExit::HumanDecision);
+  EXPECT_EQ(stop.state, "FREETHROW-SHOOT");
+  const int p = g.Play.BallHandlerPosition;
+  ASSERT_TRUE(p >= 1 && p <= 5);
+  EXPECT_EQ(g.Play.BallHandlerSlot, OnCourt(*s, 2, p));
+  EXPECT_EQ(g.Play.BallHandlerName, Trim(SidePlayer(*s, 2, g.Play.BallHandlerSlot).LastName));
+
+  // Before a single free throw the defense gets its turn first.
+  auto single = DriverGame();
+  single->game.Side(1).CoachTypes = "H";
+  single->game.GameState = "FREETHROW-SHOOT";
+  single->game.PlayKind = "SHOOT1";
+  const DriverStop wait = SetPlayBox(*single);
+  EXPECT_EQ(wait.state, "FREETHROW-WAIT");
+  EXPECT_EQ(wait.promptedSide, 1);
+  EXPECT_EQ(single->game.FreeThrowWaitDone, 1);
+}
+
+TEST(SetPlayBox, ALeadingComputerOffenseHoldsTheBallLate) {
+  struct Case {
+    int shotSeconds, gameClock, shotClock;
+    bool holds;
+  };
+  const Case cases[] = {
+      {0, 95, 450, true},      // no shot clock, under ten seconds
+      {24, 200, 240, true},    // under one shot clock, the shot clock outlasting the period
+      {24, 200, 150, false},   // the shot clock runs out first
+  };
+  for (const Case& c : cases) {
+    auto s = DriverGame();
+    Game& g = s->game;
+    s->league.RulesRecord.ShotClockSeconds = static_cast<std::uint8_t>(c.shotSeconds);
+    g.Side(1).CoachTypes = "H";  // a human defense watching: it calls first this late
+    g.Period = 4;
+    g.GameClock = static_cast<std::int16_t>(c.gameClock);
+    g.ShotClock = static_cast<std::int16_t>(c.shotClock);
+    g.Side(2).GameScores = 90;
+    g.Side(1).GameScores = 88;
+    g.PossessionPassCounts[0] = 1;  // no quick pass this possession
+    const DriverStop stop = SetPlayBox(*s);
+    EXPECT_EQ(stop.reason, DriverExit::HumanDecision);
+    EXPECT_EQ(stop.state, "DEFENSE-CALL");
+    EXPECT_EQ(stop.promptedSide, 1);
+    EXPECT_EQ(g.Play.DefenseResponseDue, 1);
+    EXPECT_EQ(g.PlayKind == "HOLD BALL", c.holds) << c.shotSeconds << " " << c.gameClock << " " << c.shotClock;
+  }
+}
+
+TEST(SetPlayBox, DefendersSwitchOnlyAgainstManToMan) {
+  for (int zone : {0, 2}) {
+    int switches = 0;
+    for (int i = 0; i < 300; ++i) {
+      auto s = DriverGame();
+      Game& g = s->game;
+      s->random = std::make_unique<SeededRandom>(static_cast<std::uint64_t>(i + 1));
+      g.Side(2).CoachTypes = "H";
+      CallFrequency(*s, 10);
+      g.Side(1).DefenseTypes = static_cast<std::int16_t>(zone);
+      SetPlayBox(*s);
+      switches += g.MatchupSwitchFlag;
+      std::array<bool, 6> seen{};
+      for (int p = 1; p <= 5; ++p) seen[static_cast<std::size_t>(g.Side(1).CurrentMatchups[static_cast<std::size_t>(p)])] = true;
+      for (int p = 1; p <= 5; ++p) EXPECT_TRUE(seen[static_cast<std::size_t>(p)]);  // still one man each
+    }
+    if (zone == 0) {
+      EXPECT_GT(switches, 10);
+      EXPECT_LT(switches, 60);
+    } else {
+      EXPECT_EQ(switches, 0);
+    }
+  }
+}
+
+TEST(PlayCalling, FastBreakNumbers) {
+  double afterSteal = 0, afterRebound = 0;
+  const int n = 2000;
+  auto s = DriverGame();
+  Game& g = s->game;
+  const Game start = g;
+  for (const char* code : {"ST", "DEFREB"})
+    for (int i = 0; i < n; ++i) {
+      g = start;
+      g.ResultCode = code;
+      if (i % 4 == 0) g.Side(2).OnCourtLineups[5] = 0;  // the offense one short
+      if (i % 4 == 1) g.Side(1).OnCourtLineups[4] = 0;
+      DrawFastbreakNumbers(*s);
+      const int a = g.Play.FastbreakAttackers, d = g.Play.FastbreakDefenders;
+      EXPECT_GE(a, 2);
+      EXPECT_LE(a, i % 4 == 0 ? 4 : 5);
+      EXPECT_GE(d, 0);
+      EXPECT_LE(d, i % 4 == 1 ? 4 : 5);
+      (std::string(code) == "ST" ? afterSteal : afterRebound) += a - d;
+    }
+  EXPECT_GT(afterSteal / n, afterRebound / n + 0.3);  // a steal gives the better break
+}
+
+TEST(PlayCalling, TheComputerQuickPassesAtMostOncePerPossession) {
+  auto s = DriverGame();
+  Game& g = s->game;
+  int passes = 0;
+  s->services.QuickPassChosen = [&passes](Session& ss) {
+    ++passes;
+    ss.game.PossessionPassCounts[0] = 1;
+    ss.game.GameState = "DONE";  // stands for the pass and its play
+  };
+  const Game start = g;
+  int viaPlay = 0;
+  for (int i = 0; i < 300; ++i) {
+    g = start;
+    MakeComputerDecision(*s);
+    viaPlay += g.GameState != "DONE";
+  }
+  EXPECT_GT(passes, 20);   // one time in five at a full shot clock
+  EXPECT_LT(passes, 110);
+  EXPECT_EQ(passes + viaPlay, 300);
+
+  passes = 0;
+  for (int i = 0; i < 100; ++i) {
+    g = start;
+    g.PossessionPassCounts[0] = 1;  // already passed this possession
+    MakeComputerDecision(*s);
+  }
+  EXPECT_EQ(passes, 0);
+
+  // Nobody open to take it (the Pass command froze the levels at 0): the play runs without it.
+  for (int i = 0; i < 100; ++i) {
+    g = start;
+    g.PassCommandUsed = 1;
+    g.Play.OpenLevels = {};
+    MakeComputerDecision(*s);
+    EXPECT_EQ(g.QuickPassMade, 0);
+  }
+  EXPECT_EQ(passes, 0);
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/GameClock.h"
+#include "engine/PlayRunner.h"
+#include "support/RecordingView.h"
+#include "support/ScriptedRandom.h"
+#include "support/TestGame.h"
+
+using namespace zo;
+using zo::test::MakeTestGame;
+
+namespace {
+
+// A half-court play of the home side early in the first period, a full shot clock.
+std::unique_ptr<Session> TimedPlay() {
+  auto s = MakeTestGame();
+  Game& g = s->game;
+  g.Period = 1;
+  g.GameClock = 6000;
+  g.ShotClock = 240;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.GameState = "OFFENSE";
+  g.PlayKind = "OUTSIDE";
+  g.ResultCode = "M";
+  g.Play.BallHandlerSlot = 2;
+  g.Play.BallHandlerPosition = 2;
+  g.GameEventCount = 1;
+  return s;
+}
+
+// The mean play time of `n` plays from the same situation.
+double MeanPlayTime(Session& s, int n) {
+  const Game start = s.game;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    s.game = start;
+    CalculatePlayTime(s);
+    sum += s.game.PlayTime;
+  }
+  return sum / n;
+}
+
+}  // namespace
+
+TEST(CalculatePlayTime, ATypedTimeInManualEntryDecidesAlone) {
+  auto s = TimedPlay();
+  Game& g = s->game;
+  zo::test::RecordingView view;
+  view.manualEntryTime = "7.9";
+  s->view = &view;
+  g.ManualEntryMode = 1;
+  g.Play.AfterTimeout = 1;
+  g.TimeoutFocusTime = 600;
+  auto rng = std::make_unique<zo::test::ScriptedRandom>();
+  zo::test::ScriptedRandom& script = *rng;
+  s->random = std::move(rng);
+  CalculatePlayTime(*s);
+  script.ExpectAllUsed();
+  EXPECT_EQ(g.PlayTime, 70);  // whole seconds
+  EXPECT_EQ(g.Play.AfterTimeout, 1);
+  EXPECT_EQ(g.ShotClock, 240);
+  EXPECT_EQ(g.TimeoutFocusTime, 600);
+
+  g.GameClock = 50;
+  CalculatePlayTime(*s);
+  EXPECT_EQ(g.PlayTime, 50);  // never more than the clock holds
+}
+
+TEST(CalculatePlayTime, CallsAndResultsThatFixTheTime) {
+  struct Case {
+    const char* result;
+    int shotSeconds, gameClock, shotClock;
+    int playTime, shotClockAfter;
+  };
+  const Case cases[] = {
+      {"NOSHOT", 24, 150, 100, 100, 100},  // the rest of the period, cut to the shot clock
+      {"NOSHOT", 0, 150, 450, 150, 150},   // without a shot clock the whole period
+      {"SHOTCLOCK", 24, 3000, 73, 73, 73},
+      {"BURN", 24, 8, 200, 8, 8},          // 0.8 s left: raised to 1.0 s, then cut to the clock
+      {"M", 24, 150, 145, 150, 150},       // the shot clock outlasts the period: all of it
+  };
+  for (const Case& c : cases) {
+    auto s = TimedPlay();
+    Game& g = s->game;
+    s->league.RulesRecord.ShotClockSeconds = static_cast<std::uint8_t>(c.shotSeconds);
+    g.ResultCode = c.result;
+    g.GameClock = static_cast<std::int16_t>(c.gameClock);
+    g.ShotClock = static_cast<std::int16_t>(c.shotClock);
+    CalculatePlayTime(*s);
+    EXPECT_EQ(g.PlayTime, c.playTime) << c.result << " " << c.gameClock;
+    EXPECT_EQ(g.ShotClock, c.shotClockAfter) << c.result << " " << c.gameClock;
+  }
+}
+
+TEST(CalculatePlayTime, PlaysStayWithinBothClocks) {
+  for (int seconds : {0, 24, 35}) {
+    for (int shotClock : {240, 100, 30}) {
+      auto s = TimedPlay();
+      Game& g = s->game;
+      s->league.RulesRecord.ShotClockSeconds = static_cast<std::uint8_t>(seconds);
+      const Game start = g;
+      for (int i = 0; i < 300; ++i) {
+        g = start;
+        g.ShotClock = static_cast<std::int16_t>(seconds == 0 ? 450 : std::min(shotClock, seconds * 10));
+        g.GameClock = static_cast<std::int16_t>(i % 3 == 0 ? 90 : 6000);
+        g.PlayKind = i % 2 == 0 ? "OUTSIDE" : "FASTBREAK";
+        const int shotBefore = g.ShotClock;
+        CalculatePlayTime(*s);
+        EXPECT_GE(g.PlayTime, 0);
+        EXPECT_LE(g.PlayTime, g.GameClock);
+        if (seconds > 0) {
+          EXPECT_LE(g.PlayTime, shotBefore) << seconds << " " << shotClock;
+        } else {
+          EXPECT_EQ(g.ShotClock, std::min<int>(450, g.GameClock));
+        }
+      }
+    }
+  }
+}
+
+TEST(CalculatePlayTime, PossessionsTakeAPlausibleTimeAndFollowThePace) {
+  auto s = TimedPlay();
+  const double normal = MeanPlayTime(*s, 2000);
+  EXPECT_GT(normal, 100);  // 10 to 20 seconds a half-court possession
+  EXPECT_LT(normal, 200);
+  s->game.Side(2).OffensePaces = 0;  // "Very Slow"
+  const double slow = MeanPlayTime(*s, 2000);
+  s->game.Side(2).OffensePaces = 4;  // "Very Fast"
+  const double fast = MeanPlayTime(*s, 2000);
+  EXPECT_GT(slow, normal + 20);
+  EXPECT_LT(fast, normal - 20);
+  s->game.Side(2).OffensePaces = 2;
+  s->game.PlayKind = "FASTBREAK";
+  EXPECT_LT(MeanPlayTime(*s, 2000), 70);
+}
+
+TEST(CalculatePlayTime, LeavesItsSideEffects) {
+  auto s = TimedPlay();
+  Game& g = s->game;
+  s->services.FormatGameClock = [](const Session& ss) { return Str(static_cast<long long>(ss.game.GameClock - ss.game.PlayTime)); };
+  g.Play.AfterTimeout = 1;
+  g.TimeoutFocusTime = 30;
+  g.Side(1).TimeSinceLastScore = 32760;
+  g.Side(2).TimeSinceLastScore = 100;
+  CalculatePlayTime(*s);
+  ASSERT_GT(g.PlayTime, 30);
+  EXPECT_EQ(g.Play.AfterTimeout, 0);
+  EXPECT_EQ(g.TimeoutFocusTime, 0);
+  EXPECT_EQ(g.Side(1).TimeSinceLastScore, 32767);
+  EXPECT_EQ(g.Side(2).TimeSinceLastScore, 100 + g.PlayTime);
+  EXPECT_EQ(CurrentEventRow(g).ClockText, Str(static_cast<long long>(6000 - g.PlayTime)));
+}
+
+TEST(CalculatePlayTime, AQuickFoulDefenseStopsTheClockSoon) {
+  auto s = TimedPlay();
+  Game& g = s->game;
+  const Game start = g;
+  for (int choice = 1; choice <= 3; ++choice)
+    for (int i = 0; i < 200; ++i) {
+      g = start;
+      g.Side(1).QuickFoulChoices = static_cast<std::int16_t>(choice);
+      CalculatePlayTime(*s);
+      EXPECT_GE(g.PlayTime, 1);
+      EXPECT_LE(g.PlayTime, 34);
+    }
+}

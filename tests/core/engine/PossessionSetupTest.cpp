@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "engine/GameAccess.h"
+#include "engine/PossessionSetup.h"
+#include "support/ScriptedRandom.h"
+#include "support/TestGame.h"
+
+using namespace zo;
+using zo::test::MakeTestGame;
+using zo::test::ScriptedRandom;
+
+namespace {
+
+// The home side on offense in the first period, its point guard with the ball.
+std::unique_ptr<Session> PossessionGame() {
+  auto s = MakeTestGame();
+  Game& g = s->game;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.Period = 1;
+  g.GameClock = 6000;
+  g.ShotClock = 240;
+  g.GameState = "OFFENSE";
+  g.Play.BallHandlerSlot = 1;
+  g.Play.BallHandlerPosition = 1;
+  g.Play.DefenderSlot = 1;
+  return s;
+}
+
+ScriptedRandom& Script(Session& s) {
+  auto rng = std::make_unique<ScriptedRandom>();
+  ScriptedRandom& raw = *rng;
+  s.random = std::move(rng);
+  return raw;
+}
+
+int KindAt(const Session& s, int position) { return s.game.Player(2, OnCourt(s, 2, position)).ShotKinds; }
+int SpotAt(const Session& s, int position) { return s.game.Player(2, OnCourt(s, 2, position)).ShotSpots; }
+
+}  // namespace
+
+TEST(SetOpenStatus, DoesNothingOnceThePassCommandWasUsed) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  SetOpenStatus(*s);
+  g.PassCommandUsed = 1;
+  const Game before = g;
+  ScriptedRandom& rng = Script(*s);  // any draw fails the test
+  SetOpenStatus(*s);
+  rng.ExpectAllUsed();
+  EXPECT_TRUE(g == before);
+}
+
+TEST(SetOpenStatus, AfterAQuickPassTheLevelsOnlyDrift) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  g.QuickPassMade = 1;
+  g.Play.BallHandlerPosition = 3;  // the receiver
+  g.PasserPosition = 1;
+  g.Play.OpenLevels = {0, 0, 1, 0, 3, 2};
+  for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 2;
+  ScriptedRandom& rng = Script(*s);
+  // Passer: 1 + R(2). Position 2 (level 1): R(5) = 1 drifts, +R(2) - R(2) = 2 - 1, no second
+  // drift; then the wake-up draw. Position 4 (level 3): R(5) = 1, +2 - 1 gives 4, kept at 3.
+  // Position 5 (level 2): no drift (R(5) = 2), wake-up draw.
+  rng.N(2, 2);                                    // passer: level 3
+  rng.N(1, 5).N(2, 2).N(1, 2).N(3, 7).N(4, 5);    // position 2: 1 -> 2
+  rng.N(1, 5).N(2, 2).N(1, 2).N(2, 7).N(2, 5);    // position 4: 3 -> 4 -> 3
+  rng.N(2, 5).N(1, 5);                            // position 5: stays 2 (not 0, no wake-up)
+  SetOpenStatus(*s);
+  rng.ExpectAllUsed();
+  EXPECT_EQ(g.Play.OpenLevels, (std::array<std::int16_t, 6>{0, 3, 2, 3, 3, 2}));
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(KindAt(*s, p), 2);  // no shot kinds drawn
+}
+
+TEST(SetOpenStatus, SetsUpEveryPossessionWithinItsRanges) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  for (int possession = 0; possession < 300; ++possession) {
+    g.Play.BallHandlerSlot = static_cast<std::int16_t>(possession % 5 + 1);
+    SetOpenStatus(*s);
+    std::set<int> spots;
+    std::set<std::pair<int, int>> cells;
+    int inside = 0, outside = 0, three = 0;
+    for (int p = 1; p <= 5; ++p) {
+      const GamePlayer& gp = g.Player(2, OnCourt(*s, 2, p));
+      const int level = g.Play.OpenLevels[static_cast<std::size_t>(p)];
+      EXPECT_GE(level, 0);
+      EXPECT_LE(level, 3);
+      inside += gp.ShotKinds == 1;
+      outside += gp.ShotKinds == 2;
+      three += gp.ShotKinds == 3;
+      spots.insert(gp.ShotSpots);
+      EXPECT_EQ(g.TakenShotSpots[static_cast<std::size_t>(gp.ShotSpots)], 1);
+      const int column = g.OffenseCellColumns[static_cast<std::size_t>(p)];
+      const int row = g.OffenseCellRows[static_cast<std::size_t>(p)];
+      EXPECT_TRUE(column >= 1 && column <= 5 && row >= 1 && row <= 5) << column << "," << row;
+      EXPECT_FALSE(column == 1 && row == 3);
+      cells.insert({column, row});
+    }
+    EXPECT_EQ(spots.size(), 5u);
+    EXPECT_EQ(cells.size(), 5u);
+    int taken = 0;
+    for (std::int16_t t : g.TakenShotSpots) taken += t;
+    EXPECT_EQ(taken, 5);
+    EXPECT_EQ(g.InsideShotCount + g.OutsideShotCount + g.ThreeShotCount, 5);
+    EXPECT_EQ(g.InsideShotCount, inside);
+    EXPECT_EQ(g.OutsideShotCount, outside);
+    EXPECT_EQ(g.ThreeShotCount, three);
+  }
+}
+
+TEST(SetOpenStatus, QuickPlayPlacesNoCells) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  g.QuickPlayMode = 1;
+  g.OffenseCellColumns = {0, 9, 9, 9, 9, 9};
+  SetOpenStatus(*s);
+  EXPECT_EQ(g.OffenseCellColumns, (std::array<std::int16_t, 6>{0, 9, 9, 9, 9, 9}));
+}
+
+TEST(SetOpenStatus, AComputerOffenseThatNeedsAThreeLateGoesToTheArc) {
+  struct Case {
+    int period, clock, visitor, home;
+    bool allThree;
+  };
+  const Case cases[] = {
+      {4, 250, 90, 87, true},    // down 3 in the last 25 seconds
+      {4, 250, 90, 84, true},    // down 6
+      {4, 250, 90, 86, false},   // down 4
+      {4, 350, 90, 87, false},   // 35 seconds left
+      {5, 250, 90, 87, false},   // overtime
+  };
+  for (const Case& c : cases) {
+    auto s = PossessionGame();
+    Game& g = s->game;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.Side(1).GameScores = static_cast<std::int16_t>(c.visitor);
+    g.Side(2).GameScores = static_cast<std::int16_t>(c.home);
+    SetOpenStatus(*s);
+    for (int p = 1; p <= 5; ++p)
+      EXPECT_EQ(g.Player(2, OnCourt(*s, 2, p)).PreferredPositionings == 3, c.allThree) << c.period << " " << c.clock;
+  }
+}
+
+TEST(ChoosePossessionShotKinds, NoThreesWithoutTheLine) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  s->league.RulesRecord.ThreePointShot = 0;
+  for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).PreferredPositionings = 3;
+  for (int i = 0; i < 200; ++i) {
+    ChoosePossessionShotKinds(*s);
+    for (int p = 1; p <= 5; ++p) EXPECT_NE(KindAt(*s, p), 3);
+    EXPECT_EQ(g.ThreeShotCount, 0);
+  }
+}
+
+TEST(ChoosePossessionShotKinds, BeforeTheLineATallPlayerNeverDrawsAThree) {
+  auto s = PossessionGame();
+  int guardThrees = 0;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 12; ++slot) {
+      PlayerRecord& player = SidePlayer(*s, side, slot);
+      player.SeasonYear = 1975;
+      player.Stats[0].ThreesAttempted = 0;
+      player.OutsideRating = 9;
+    }
+  // The center is 6 ft 8 in, the point guard 5 ft 10 in.
+  SidePlayer(*s, 2, OnCourt(*s, 2, 5)).HeightFeet = 6;
+  SidePlayer(*s, 2, OnCourt(*s, 2, 5)).HeightInches = 8;
+  SidePlayer(*s, 2, OnCourt(*s, 2, 1)).HeightFeet = 5;
+  SidePlayer(*s, 2, OnCourt(*s, 2, 1)).HeightInches = 10;
+  for (int i = 0; i < 300; ++i) {
+    ChoosePossessionShotKinds(*s);
+    EXPECT_NE(KindAt(*s, 5), 3);
+    guardThrees += KindAt(*s, 1) == 3;
+  }
+  EXPECT_GT(guardThrees, 0);  // the estimate from his attempts and outside shooting
+}
+
+TEST(ChoosePossessionShotKinds, AGroupThatNeverFitsIsAcceptedInTheEnd) {
+  // Every draw the smallest value: all five are set inside by their positioning, and the
+  // inside-player check ("1-2 Players") refuses the group every time.
+  auto s = PossessionGame();
+  Game& g = s->game;
+  s->league.RulesRecord.ThreePointShot = 0;
+  for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).PreferredPositionings = 1;
+  Script(*s).ThenAlways(0.0f);
+  ChoosePossessionShotKinds(*s);
+  EXPECT_EQ(g.InsideShotCount, 5);
+}
+
+TEST(SetShotOptions, FiveInsideShootersAreResetAndPlaced) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  for (int i = 0; i < 100; ++i) {
+    for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 1;
+    g.InsideShotCount = 5;
+    g.OutsideShotCount = g.ThreeShotCount = 0;
+    SetShotOptions(*s);
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(KindAt(*s, p) == 2 || KindAt(*s, p) == 3);
+    for (int p = 4; p <= 5; ++p) EXPECT_TRUE(KindAt(*s, p) == 1 || KindAt(*s, p) == 2);
+    std::set<int> spots;
+    for (int p = 1; p <= 5; ++p) {
+      const int spot = SpotAt(*s, p);
+      spots.insert(spot);
+      const int ring = spot / 100;
+      EXPECT_EQ(ring, KindAt(*s, p)) << spot;
+    }
+    EXPECT_EQ(spots.size(), 5u);
+  }
+}
+
+TEST(SetShotOptions, ArrangementsThatAreAlwaysRefusedStillEnd) {
+  auto s = PossessionGame();
+  for (int p = 1; p <= 5; ++p) s->game.Player(2, OnCourt(*s, 2, p)).ShotKinds = 2;
+  s->game.OutsideShotCount = 5;
+  Script(*s).ThenAlways(0.0f);
+  SetShotOptions(*s);
+  std::set<int> spots;
+  for (int p = 1; p <= 5; ++p) spots.insert(SpotAt(*s, p));
+  EXPECT_EQ(spots.size(), 5u);
+  EXPECT_EQ(spots.count(0), 0u);
+}
+
+TEST(SetShotOptions, WithoutTheLineAnOutsideShooterMayStandAtLongRange) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  s->league.RulesRecord.ThreePointShot = 0;
+  PlayerRecord& guard = SidePlayer(*s, 2, OnCourt(*s, 2, 1));
+  guard.OutsideRating = 10;
+  guard.PassingRating = 10;
+  int longRange = 0;
+  for (int i = 0; i < 200; ++i) {
+    for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 2;
+    g.OutsideShotCount = 5;
+    SetShotOptions(*s);
+    EXPECT_EQ(KindAt(*s, 1), 2);
+    longRange += SpotAt(*s, 1) >= 300;
+  }
+  EXPECT_GT(longRange, 40);  // half the passes and more
+}
+
+TEST(SetShotLocationWords, WordsFitTheKindAndSpot) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  GamePlayer& corner = g.Player(2, OnCourt(*s, 2, 1));
+  GamePlayer& top = g.Player(2, OnCourt(*s, 2, 2));
+  GamePlayer& low = g.Player(2, OnCourt(*s, 2, 3));
+  GamePlayer& baseline = g.Player(2, OnCourt(*s, 2, 4));
+  corner.ShotKinds = 3, corner.ShotSpots = 301;
+  top.ShotKinds = 3, top.ShotSpots = 305;
+  low.ShotKinds = 1, low.ShotSpots = 101;
+  baseline.ShotKinds = 1, baseline.ShotSpots = 104;
+  g.Player(2, OnCourt(*s, 2, 5)).ShotKinds = 0;
+  g.Player(2, OnCourt(*s, 2, 5)).ShotLocationWords = "unchanged";
+  const std::set<std::string> threeWords = {"beyond the arc", "way outside", "downtown", "deep in the corner"};
+  bool cornerWords = false, lowPost = false;
+  for (int i = 0; i < 300; ++i) {
+    SetShotLocationWords(*s);
+    EXPECT_EQ(threeWords.count(corner.ShotLocationWords), 1u) << corner.ShotLocationWords;
+    EXPECT_NE(top.ShotLocationWords, "deep in the corner");
+    EXPECT_NE(baseline.ShotLocationWords, "in the low post");
+    EXPECT_NE(baseline.ShotLocationWords, "under the hoop");
+    cornerWords = cornerWords || corner.ShotLocationWords == "deep in the corner";
+    lowPost = lowPost || low.ShotLocationWords == "in the low post";
+    EXPECT_EQ(g.Player(2, OnCourt(*s, 2, 5)).ShotLocationWords, "unchanged");
+  }
+  EXPECT_TRUE(cornerWords);
+  EXPECT_TRUE(lowPost);
+}
+
+TEST(PlaceOffenseInCells, APointGuardInsideStandsNearTheTopAndEveryDrawEnds) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  for (int p = 1; p <= 5; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 1;
+  for (int i = 0; i < 200; ++i) {
+    PlaceOffenseInCells(*s);
+    const int column = g.OffenseCellColumns[1];
+    const int row = g.OffenseCellRows[1];
+    EXPECT_TRUE(column == 3 || column == 2);
+    EXPECT_TRUE(row >= 2 && row <= 4);
+  }
+  // Every draw the smallest value: the refused draws are repeated until the bound.
+  Script(*s).ThenAlways(0.0f);
+  PlaceOffenseInCells(*s);
+  std::set<std::pair<int, int>> cells;
+  for (int p = 1; p <= 5; ++p) cells.insert({g.OffenseCellColumns[static_cast<std::size_t>(p)], g.OffenseCellRows[static_cast<std::size_t>(p)]});
+  EXPECT_EQ(cells.size(), 5u);
+  EXPECT_EQ(cells.count({1, 3}), 0u);
+}
+
+TEST(PlaceOffenseInCells, ABigManShootingThreesStepsOut) {
+  auto s = PossessionGame();
+  Game& g = s->game;
+  for (int p = 1; p <= 3; ++p) g.Player(2, OnCourt(*s, 2, p)).ShotKinds = 2;
+  g.Player(2, OnCourt(*s, 2, 4)).ShotKinds = 3;
+  g.Player(2, OnCourt(*s, 2, 5)).ShotKinds = 3;
+  int out = 0;
+  for (int i = 0; i < 200; ++i) {
+    PlaceOffenseInCells(*s);
+    for (int p = 4; p <= 5; ++p) {
+      const int column = g.OffenseCellColumns[static_cast<std::size_t>(p)];
+      const int row = g.OffenseCellRows[static_cast<std::size_t>(p)];
+      // Left inside only when column 4 of his row was taken.
+      if (column <= 3) {
+        EXPECT_EQ(g.OffenseCellOccupancy[static_cast<std::size_t>(row * 7 + 4)], 1);
+      }
+      out += column >= 4;
+    }
+  }
+  EXPECT_GT(out, 150);
+}
