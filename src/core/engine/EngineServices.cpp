@@ -6,6 +6,7 @@
 #include "engine/GameClock.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PossessionSetup.h"
+#include "narration/Describers.h"
 
 namespace zo {
 
@@ -13,6 +14,8 @@ EngineServices DefaultEngineServices() {
   EngineServices services;
   // Each later part sets its entry here, e.g. services.RunGameClock = RunGameClock;
   services.FinishPlay = FinishPlay;
+  services.DescribeExchangingWords = DescribeExchangingWords;
+  services.DescribeBringBallUp = DescribeBringBallUp;
   services.FindShotWeight = FindShotWeight;
   services.FindTurnoverWeight = FindTurnoverWeight;
   services.FindFoulWeight = FindFoulWeight;

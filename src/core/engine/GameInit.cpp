@@ -89,6 +89,7 @@ void ResetPossessionAndScoringState(Game& g) {
     for (auto& gp : gs.Players) {
       gp.ShootingStreaks = 0;
       gp.InGameInjuries = 0;
+      gp.LastGameRemarked = 0;
     }
     gs.JumpBallPlayers = 0;
     for (int p = 0; p < kCourtPositions; ++p)
@@ -104,6 +105,7 @@ void ResetPossessionAndScoringState(Game& g) {
   g.PossessionArrow = 0;
   g.InboundSpot = 0;
   g.MoveUpFlags[0] = 0;
+  g.MoveUpStolen = 0;
   g.Play.OffenseKeepsBall = 0;
   g.PoorShooterSlot = 0;
   g.Lines.PlayByPlayTeamSoundSides.fill(0);

@@ -470,7 +470,6 @@ void DescribeOffensiveFoul(Session& s) {
 
 void DescribeDoubleFoul(Session& s) {
   NarrationContext n(s);
-  Game& g = s.game;
   n.Set(n.Phrase(85));
   n.QueueWhistle();
   n.Open(n.Phrase(167));

@@ -96,7 +96,6 @@ void AssistedTurnover(NarrationContext& n, std::string_view receiver, int t) {
   Game& g = n.g;
   PlayState& p = n.play;
   NarrationPlayFlags& f = n.flags;
-  const std::string& handler = p.BallHandlerName;
   if (t <= 3) {
     n.Set(n.PhraseRTrimmed(1), ' ', receiver);
     const int bounce = n.R(3);
@@ -207,7 +206,6 @@ void AssistedTurnover(NarrationContext& n, std::string_view receiver, int t) {
     CheckSpokenByAnimation(n);
     p.ReactionToCallDue = 1;
   }
-  (void)handler;
 }
 
 // The ball handler loses the ball on his own.
