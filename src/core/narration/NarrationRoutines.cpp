@@ -8,6 +8,7 @@ namespace zo {
 NarrationRoutines DefaultNarrationRoutines() {
   NarrationRoutines routines;
   // Each later part sets its entry here, e.g. routines.DescribeMadeShot = DescribeMadeShot;
+  // ---- the other plays: fouls, stoppages, results, turnovers, loose balls, passes, inbounds ----
   routines.DecideHardFoul = DecideHardFoul;
   routines.DescribeFoulCall = DescribeFoulCall;
   routines.DescribeWeakCallRemark = DescribeWeakCallRemark;
@@ -29,6 +30,28 @@ NarrationRoutines DefaultNarrationRoutines() {
   routines.DescribeReplayReview = DescribeReplayReview;
   routines.DescribeDiveForLooseBall = DescribeDiveForLooseBall;
   routines.SetRandomLineStyle = SetRandomLineStyle;
+  routines.DescribeNonShootingFoul = DescribeNonShootingFoul;
+  routines.DescribeCharge = DescribeCharge;
+  routines.DescribeOffensiveFoul = DescribeOffensiveFoul;
+  routines.DescribeDoubleFoul = DescribeDoubleFoul;
+  routines.DescribeFlagrantFoul = DescribeFlagrantFoul;
+  routines.DescribeDelay = DescribeDelay;
+  routines.DescribeTurnover = DescribeTurnover;
+  routines.DescribeShotClockViolation = DescribeShotClockViolation;
+  routines.DescribeShotClockWindingDown = DescribeShotClockWindingDown;
+  routines.DescribeDeflection = DescribeDeflection;
+  routines.DescribeJumpBall = DescribeJumpBall;
+  routines.DescribeLooseBall = DescribeLooseBall;
+  routines.DescribeLooseBallRecovery = DescribeLooseBallRecovery;
+  routines.DescribePileOnFloor = DescribePileOnFloor;
+  routines.DescribeBringBallUp = DescribeBringBallUp;
+  routines.DescribeOutletAndBreak = DescribeOutletAndBreak;
+  routines.DescribePassToShooter = DescribePassToShooter;
+  routines.DescribePressureTrouble = DescribePressureTrouble;
+  routines.DescribeOffenseReset = DescribeOffenseReset;
+  routines.DescribeInbounds = DescribeInbounds;
+  routines.DescribeMoveUp = DescribeMoveUp;
+  routines.DescribeAssist = DescribeAssist;
   return routines;
 }
 

@@ -42,6 +42,32 @@ struct NarrationRoutines {
   Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
   Routine DescribeDiveForLooseBall = nullptr;  // on the current line (may add one)
   Routine SetRandomLineStyle = nullptr;        // a random court sound on the current line
+
+  // ---- the other plays: fouls, stoppages, turnovers, loose balls, passes, inbounds ----
+  // The describers of narration/Describers.h that the play result recorder calls. Each opens
+  // its own lines unless it says "on the line the caller opened".
+  Routine DescribeNonShootingFoul = nullptr;  // "F0", "F1", "F2", "F1-1", "F3-2"
+  Routine DescribeCharge = nullptr;           // the drive of a plain "DRIVE" play, the charge
+  Routine DescribeOffensiveFoul = nullptr;    // "OF"
+  Routine DescribeDoubleFoul = nullptr;       // "2XPF": from the line the caller opened
+  Routine DescribeFlagrantFoul = nullptr;     // the review of a possible flagrant foul
+  Routine DescribeDelay = nullptr;            // "DELAY": from the line the caller opened
+  Routine DescribeTurnover = nullptr;         // "TO"; sets the next inbound spot
+  Routine DescribeShotClockViolation = nullptr;    // "SHOTCLOCK"
+  Routine DescribeShotClockWindingDown = nullptr;
+  Routine DescribeDeflection = nullptr;  // "OB"; decides the possession, the shot clock, the spot
+  Routine DescribeJumpBall = nullptr;    // "JUMPBALL"; names the jumpers
+  Routine DescribeLooseBall = nullptr;          // on the line the caller opened
+  Routine DescribeLooseBallRecovery = nullptr;  // on the line the caller opened
+  Routine DescribePileOnFloor = nullptr;        // on the line the caller opened
+  Routine DescribeBringBallUp = nullptr;
+  Routine DescribeOutletAndBreak = nullptr;  // "FASTBREAK" plays
+  Routine DescribePassToShooter = nullptr;
+  Routine DescribePressureTrouble = nullptr;
+  Routine DescribeOffenseReset = nullptr;  // after an offensive rebound
+  Routine DescribeInbounds = nullptr;      // "IN-EZ", "IN-5", "IN-ST", "IN-OB"; clears the spot
+  Routine DescribeMoveUp = nullptr;        // "MOVE-UP", "MOVE-UP-ST", "MOVE-UP-OB"
+  Routine DescribeAssist = nullptr;        // the assist line of a called shot
 };
 
 // The routines built so far.
