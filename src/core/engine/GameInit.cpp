@@ -36,6 +36,7 @@ void ResetPlayAndPassState(Game& g) {
     gs.IllegalDefenseCounts = 0;
     gs.JumpBallPlayers = 0;
     gs.TeamTurnovers = 0;
+    gs.FastBreakPaintPoints = 0;
   }
   g.PassCommandUsed = 0;
   g.SimToUsed = 0;

@@ -65,7 +65,7 @@ void DescribeDunk(Session& s) {
     if (home == 1) n.Set("slams it home");
     if (f.NameShooterNext == 1) n.Prefix(name);
     const int named = n.R(4);
-    if (named == 1 || f.DefenderFellNarrated == 1) n.Set(name, ' ', n.Phrase(27));
+    if (named == 1 || f.DefenderFell == 1) n.Set(name, ' ', n.Phrase(27));
 
     // The announcer's name: a home player's nickname now and then.
     std::string_view m = name;
@@ -98,7 +98,7 @@ void DescribeDunk(Session& s) {
 
     // The alley-oop finish.
     const int oop = n.R(3);
-    if (f.LobNarrated == 1 && oop == 1 && (g.ResultCode == "G" || g.ResultCode == "GF") && f.DefenderFellNarrated == 0) {
+    if (f.LobNarrated == 1 && oop == 1 && (g.ResultCode == "G" || g.ResultCode == "GF") && f.DefenderFell == 0) {
       static constexpr int kOop[16] = {0, 4, 5, 6, 7, 8, 9, 10, 11, 5, 9, 14, 0, 0, 0, 0};
       const int r = n.R(15);
       if (r >= 12) {

@@ -378,7 +378,7 @@ void DescribeCharge(Session& s) {
   }
 
   // The defender falls.
-  f.DefenderFellNarrated = 0;
+  f.DefenderFell = 0;
   const int missFall = n.R(4);
   const int fall = n.R(50);
   const int slip = n.R(20);
@@ -387,7 +387,7 @@ void DescribeCharge(Session& s) {
   const int defenderSlot = p.DefenderSlot >= 0 && p.DefenderSlot <= 30 ? p.DefenderSlot : 0;
   const int rating = n.Player(g.DefenseSide, defenderSlot).DefenseOutsideRating;
   if (f.ChargeNarrated == 0 && result && (fall == 1 || (slip == 1 && rating < footing))) {
-    f.DefenderFellNarrated = 1;
+    f.DefenderFell = 1;
     const int how = n.R(10);
     if (how <= 2) n.Open(defender, " slipped and fell");
     else if (how <= 4) n.Open(defender, " tripped and fell");

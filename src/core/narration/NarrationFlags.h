@@ -50,11 +50,21 @@ struct NarrationPlayFlags {
   std::int16_t PickAndRollNarrated = 0;
   std::int16_t BringUpLineIndex = 0;  // the line of the bring-up narration
 
+  // ---- drives, fast breaks, free throws and rebounds ----
+  std::int16_t DriveContact = 0;         // the drive is told with contact (a collision, the fouler)
+  std::int16_t DriveCutOff = 0;          // a help defender cut the drive off: a short pull-up
+  std::int16_t DefenderFell = 0;         // the drive narration had the matched defender fall
+  std::int16_t ShooterAloneOnBreak = 0;  // the pass narration left the shooter all alone
+  std::int16_t PullUpShotNarrated = 0;   // the shot was told as a pull-up
+  std::int16_t KnockedDownNarrated = 0;  // a line had a player going to the floor
+  std::int16_t EasyBreakLayup = 0;       // the fast break ends in an easy, uncontested layup
+  std::int16_t ReboundFirstLine = 0;     // the first line the rebound narration wrote
+  std::int16_t ReboundBattedBack = 0;    // a line said the rebound was batted or tipped back
+  std::int16_t PlayUnderReview = 0;      // the officials review this play (an out-of-bounds call)
+
   // ---- the other plays: fouls, reactions, results, turnovers, loose balls, passes ----
   std::int16_t FlagrantLineWritten = 0;   // the flagrant-foul ruling line is written
-  std::int16_t KnockedDownNarrated = 0;   // a line told the ball handler or defender knocked down
   std::int16_t ChargeNarrated = 0;        // the drive was told as a charge into the defender
-  std::int16_t DefenderFellNarrated = 0;  // the drive narration had the defender fall
   std::int16_t AllAlonePassNarrated = 0;  // a pass to a player alone at the basket was told
   std::int16_t FoulToldBeforeShot = 0;    // the shooting foul was told before the shot's result
   std::int16_t ToughShotRemarked = 0;     // the "tough shot" line was written
@@ -62,7 +72,6 @@ struct NarrationPlayFlags {
   std::int16_t AssistPassNarrated = 0;    // the pass to the shooter needs no line of its own
   std::int16_t PeriodPointsRemarked = 0;  // the shooter's points of the period were remarked
   std::int16_t DroughtRemarked = 0;       // a scoreless drought was remarked
-  std::int16_t PlayUnderReview = 0;       // the officials review this play
   std::int16_t KickedBallOnPlay = 0;
   std::int16_t ScoringRunRemarkLine = 0;  // the line of this play's scoring-run remark, 0 none
   std::int16_t DunkLineIndex = 0;         // the line that tells the dunk, 0 none

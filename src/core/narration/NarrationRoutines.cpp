@@ -8,6 +8,12 @@ namespace zo {
 NarrationRoutines DefaultNarrationRoutines() {
   NarrationRoutines routines;
   // Each later part sets its entry here, e.g. routines.DescribeMadeShot = DescribeMadeShot;
+  // ---- drives, threes, fast breaks, free throws and rebounds ----
+  routines.DescribeDriveShot = DescribeDriveShot;
+  routines.DescribeThreePointShot = DescribeThreePointShot;
+  routines.DescribeFastbreakShot = DescribeFastbreakShot;
+  routines.DescribeFreeThrows = DescribeFreeThrows;
+  routines.DescribeRebound = DescribeRebound;
   // ---- the other plays: fouls, stoppages, results, turnovers, loose balls, passes, inbounds ----
   routines.DecideHardFoul = DecideHardFoul;
   routines.DescribeFoulCall = DescribeFoulCall;

@@ -38,8 +38,19 @@ struct NarrationRoutines {
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
 
-  // ---- around the shot: reviews, loose balls, court sounds ----
+  // ---- drives, threes, fast breaks, free throws and rebounds ----
+  // The describers themselves (narration/Describers.h), for the result recorder to call.
+  Routine DescribeDriveShot = nullptr;
+  Routine DescribeThreePointShot = nullptr;
+  Routine DescribeFastbreakShot = nullptr;
+  Routine DescribeFreeThrows = nullptr;
+  Routine DescribeRebound = nullptr;
+  // What the rebound narration calls.
   Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
+  // The crowd's reaction to an offensive rebound, queued on the current last line.
+  Routine QueueLooseBallCrowdReaction = nullptr;
+
+  // ---- around the shot: loose balls, court sounds ----
   Routine DescribeDiveForLooseBall = nullptr;  // on the current line (may add one)
   Routine SetRandomLineStyle = nullptr;        // a random court sound on the current line
 

@@ -111,7 +111,7 @@ TEST_F(Fouls, AChargeOnTheDriveWithAFlopAndTheShotAfterTheWhistle) {
   EXPECT_EQ(BallPositions(*s), (Lines{"-1:5", "0:5", "1:5"}));
   EXPECT_EQ(g.Lines.PlayByPlayDriveLines[1], 1);
   EXPECT_EQ(f.ChargeNarrated, 1);
-  EXPECT_EQ(f.DefenderFellNarrated, 0);
+  EXPECT_EQ(f.DefenderFell, 0);
   EXPECT_EQ(p.DriveShot, 1);
 }
 
