@@ -14,6 +14,7 @@
 #include "engine/ComputerDefense.h"
 #include "engine/ShotSelection.h"
 #include "engine/ReboundChoice.h"
+#include "narration/Describers.h"
 
 namespace zo {
 
@@ -21,6 +22,8 @@ EngineServices DefaultEngineServices() {
   EngineServices services;
   // Each later part sets its entry here, e.g. services.RunGameClock = RunGameClock;
   services.FinishPlay = FinishPlay;
+  services.DescribeExchangingWords = DescribeExchangingWords;
+  services.DescribeBringBallUp = DescribeBringBallUp;
   services.FindShotWeight = FindShotWeight;
   services.FindTurnoverWeight = FindTurnoverWeight;
   services.FindFoulWeight = FindFoulWeight;

@@ -6,6 +6,7 @@
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "narration/NarrationRoutines.h"
@@ -125,6 +126,12 @@ struct EngineServices {
   Routine SendGameDone;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
+
+  // ---- routines of other parts that the narration of the other plays calls ----
+  // Files a game highlight (the scheduled-games window's list and the league's highlights).
+  std::function<void(Session&, std::string_view text)> AddHighlight;
+  // The defender credited with a steal: `StealerSlot`, `StealerPosition`, `StealerName`.
+  // Queues the crowd's reaction to the offense's play on the current narration line.
 };
 
 // The services of the parts built so far.

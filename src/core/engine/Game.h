@@ -689,6 +689,12 @@ struct Game {
   PlayByPlayBuffer Lines;
   NarrationGameState Narration;  // what the narration keeps from play to play
 
+  // ---- narration of the other plays: what it leaves for the engine ----
+  std::int16_t MoveUpStolen = 0;      // 1 = the ball was stolen in the bring-up step
+  // [0] the side that had the ball before an out-of-bounds play decided the possession (the
+  // full-court animation notices a change of possession by it).
+  std::array<std::int16_t, 2> LastDrawnSides{};
+
   // ---- kept across games ----
   CalibrationTallies Calibration;
 

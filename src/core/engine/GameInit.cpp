@@ -107,6 +107,7 @@ void ResetPossessionAndScoringState(Game& g) {
   g.PossessionArrow = 0;
   g.InboundSpot = 0;
   g.MoveUpFlags[0] = 0;
+  g.MoveUpStolen = 0;
   g.Play.OffenseKeepsBall = 0;
   g.PoorShooterSlot = 0;
   g.Lines.PlayByPlayTeamSoundSides.fill(0);

@@ -1,7 +1,10 @@
 #include "narration/GameChanges.h"
 
+#include <algorithm>
+
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
+#include "narration/NarrationContext.h"
 
 namespace zo {
 
@@ -127,5 +130,90 @@ void GiveReboundTo(Session& s, int side) {
   if (side != 1 && side != 2) return;
   s.game.Play.RebounderSide = static_cast<std::int16_t>(side);
 }
+
+
+// ---- fouls, turnovers, the clocks and the next possession ----
+
+namespace {
+
+bool IsSide(int side) { return side == 1 || side == 2; }
+bool IsSlot(int slot) { return slot >= 1 && slot <= 30; }
+
+}  // namespace
+
+void ChargeDoubleFoul(Session& s, int side, int slot, std::string_view name) {
+  if (!IsSide(side)) return;
+  Game& g = s.game;
+  GameSide& gs = g.Side(side);
+  gs.TeamFouls = Saturate<std::uint8_t>(gs.TeamFouls + 1LL);
+  if (IsSlot(slot)) AddOne(SidePlayer(s, side, slot).Stats[2].PersonalFouls);
+  const int row = std::clamp<int>(g.GameEventCount, 0, kGameEventRows);
+  std::string& detail = g.GameEventLog[static_cast<std::size_t>(row)].Detail;
+  const std::size_t kept = RTrimView(detail).size();
+  detail.resize(kept);
+  detail += " F:";
+  detail += name;
+  detail.resize(LeftView(detail, 25).size());
+}
+
+void ChargeLostBall(Session& s, int side, int slot) {
+  if (!IsSide(side) || !IsSlot(slot)) return;
+  AddOne(SidePlayer(s, side, slot).Stats[2].Turnovers);
+  AddOne(s.game.Player(side, slot).CurrentPeriodTurnovers);
+}
+
+void ResetShotClock(Session& s) { s.game.ShotClock = Saturate<std::int16_t>(Rules(s).ShotClockSeconds * 10LL); }
+
+void SetShotClockResetDue(Session& s, bool due) { s.game.Play.OutOfBoundsChangesPossession = due ? 1 : 0; }
+
+void SetInboundSpot(Session& s, int spot) { s.game.InboundSpot = Saturate<std::int16_t>(spot); }
+
+void SetJumpBallPlayer(Session& s, int side, int slot) {
+  if (IsSide(side)) s.game.Side(side).JumpBallPlayers = Saturate<std::int16_t>(slot);
+}
+
+void SetBallHandlerSlot(Session& s, int slot) { s.game.Play.BallHandlerSlot = Saturate<std::int16_t>(slot); }
+
+void SetPlayBallHandler(Session& s, int slot) { s.game.Play.PlayBallHandler[0] = Saturate<std::int16_t>(slot); }
+
+void SetComplainingPlayer(Session& s, int side, int slot) {
+  s.game.ComplainingPlayerSide = Saturate<std::int16_t>(side);
+  s.game.ComplainingPlayerSlot = Saturate<std::int16_t>(slot);
+}
+
+void SetTechnicalPending(Session& s, bool pending) { s.game.TechnicalPending = pending ? 1 : 0; }
+
+void CountWordExchange(Session& s) { AddOne(s.game.WordsExchangedCount); }
+
+void RestPlayersForStoppage(Session& s, int tenths) {
+  Game& g = s.game;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 30; ++slot) {
+      if (!IsOwnPlayer(s, side, slot)) continue;
+      GamePlayer& gp = g.Player(side, slot);
+      gp.FatigueTimes = Saturate<std::int16_t>(std::max<long long>(0, gp.FatigueTimes - static_cast<long long>(tenths)));
+      if (gp.FatigueTimes == 0) gp.BenchTimes = Saturate<std::int16_t>(static_cast<long long>(gp.BenchTimes) + tenths);
+    }
+}
+
+void SetPlayKind(Session& s, std::string_view kind) { s.game.PlayKind = kind; }
+
+void SetGameState(Session& s, std::string_view state) { s.game.GameState = state; }
+
+void SetOffensiveReboundReset(Session& s, bool reset) {
+  Game& g = s.game;
+  g.Play.OffensiveReboundReset = reset ? 1 : 0;
+  if (!reset) return;
+  g.Play.BallPassedOut = 1;
+  g.SecondChancePending = 1;
+}
+
+void MarkOffenseRegainedBall(Session& s) {
+  Game& g = s.game;
+  g.MoveUpFlags[0] = 0;
+  g.Play.OffenseRegainedBall = 1;
+}
+
+void MarkMoveUpStolen(Session& s) { s.game.MoveUpStolen = 1; }
 
 }  // namespace zo

@@ -11,6 +11,7 @@
 
 #include "engine/GameCode.h"
 
+
 namespace zo {
 
 struct Session;
@@ -98,5 +99,60 @@ class BallHandlerStandIn {
   std::string name_, defenderName_;
   GameCode playKind_;
 };
+
+// ---- fouls, turnovers, the clocks and the next possession (the other plays) ----
+
+// A double foul: one more team foul for `side` and one more personal foul in this game for
+// its player `slot`, whose name `name` is noted in the detail of the game's current event.
+void ChargeDoubleFoul(Session& s, int side, int slot, std::string_view name);
+
+// A ball lost out of bounds: one more turnover in this game and in this period for player
+// `slot` of `side`.
+void ChargeLostBall(Session& s, int side, int slot);
+
+// The shot clock starts afresh (the rules' length).
+void ResetShotClock(Session& s);
+
+// Whether the engine resets the shot clock after this out-of-bounds play.
+void SetShotClockResetDue(Session& s, bool due);
+
+// Where the next possession is inbounded: 0 none, 1..2 frontcourt, 3..4 backcourt.
+void SetInboundSpot(Session& s, int spot);
+
+// The player of `side` who jumps at the next tip (roster slot, 0 none).
+void SetJumpBallPlayer(Session& s, int side, int slot);
+
+// The ball handler's roster slot alone (his court position stays).
+void SetBallHandlerSlot(Session& s, int slot);
+
+// The player who had the ball when the play was recorded (an illegal screen charges another).
+void SetPlayBallHandler(Session& s, int slot);
+
+// The player reacting to the call, and whether his reaction earned a technical foul.
+void SetComplainingPlayer(Session& s, int side, int slot);
+void SetTechnicalPending(Session& s, bool pending);
+
+// One more exchange of words in this game.
+void CountWordExchange(Session& s);
+
+// A stoppage of `tenths` rests the players of both sides' own teams: each one's fatigue
+// drops by it (not below 0), and who is then fully rested gets it as bench time.
+void RestPlayersForStoppage(Session& s, int tenths);
+
+// The play's kind becomes `kind` (the shot after an offensive rebound is a put-back).
+void SetPlayKind(Session& s, std::string_view kind);
+
+// The game's state becomes `state`.
+void SetGameState(Session& s, std::string_view state);
+
+// Whether the offense passed the ball back out after its offensive rebound: then the driver
+// turns the offensive-rebound state into a new half-court possession (the ball counts as
+// passed out and a second chance is pending). `false` only clears the reset.
+void SetOffensiveReboundReset(Session& s, bool reset);
+// ... and the offense keeps the ball without a move-up step.
+void MarkOffenseRegainedBall(Session& s);
+
+// The ball was stolen in the bring-up step.
+void MarkMoveUpStolen(Session& s);
 
 }  // namespace zo

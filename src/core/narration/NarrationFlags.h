@@ -75,6 +75,24 @@ struct NarrationPlayFlags {
   // ---- what the rebound and made-shot narration leave for the recorder ----
   std::int16_t PeriodPointsNarrated = 0;  // a remark on the scorer's points in the period was written
 
+  // ---- the other plays: fouls, reactions, results, turnovers, loose balls, passes ----
+  std::int16_t ChargeNarrated = 0;        // the drive was told as a charge into the defender
+  std::int16_t AllAlonePassNarrated = 0;  // a pass to a player alone at the basket was told
+  std::int16_t ToughShotRemarked = 0;     // the "tough shot" line was written
+  std::int16_t GreatPassNarrated = 0;     // the pass to the shooter was told as a great pass
+  std::int16_t PeriodPointsRemarked = 0;  // the shooter's points of the period were remarked
+  std::int16_t KickedBallOnPlay = 0;
+  std::int16_t ScoringRunRemarkLine = 0;  // the line of this play's scoring-run remark, 0 none
+  std::int16_t DunkLineIndex = 0;         // the line that tells the dunk, 0 none
+  // Court positions the animation and an internet opponent read: the screener on a drive, the
+  // player who touched a ball that went out of bounds (and his side), the defender who cut off
+  // the dribbler.
+  std::int16_t ScreenerPosition = 0;
+  std::int16_t DeflectorSide = 0;
+  std::int16_t DeflectorPosition = 0;
+  std::int16_t CutOffDefenderPosition = 0;
+  std::int16_t PassTargetPosition = 0;  // the receiver of the pass being told (court position)
+
   bool operator==(const NarrationPlayFlags&) const = default;
 };
 

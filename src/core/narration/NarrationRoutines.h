@@ -97,6 +97,13 @@ struct NarrationRoutines {
   // The announcer's spoken sentences (no lines).
   Routine SpeakScore = nullptr;
   Routine SpeakFoul = nullptr;
+
+  // ---- around the shot: loose balls, court sounds ----
+
+  // ---- the other plays: fouls, stoppages, turnovers, loose balls, passes, inbounds ----
+  // The describers of narration/Describers.h that the play result recorder calls. Each opens
+  // its own lines unless it says "on the line the caller opened".
+  Routine DescribeBringBallUp = nullptr;
 };
 
 // The routines built so far.
