@@ -2,10 +2,16 @@
 
 #include "engine/AssistBlock.h"
 #include "engine/ClockText.h"
+#include "engine/Coverage.h"
 #include "engine/FinishPlay.h"
 #include "engine/GameClock.h"
+#include "engine/KickOutPass.h"
+#include "engine/OutcomeBranches.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PossessionSetup.h"
+#include "engine/ShotChances.h"
+#include "engine/StarPlays.h"
+#include "engine/Stoppages.h"
 
 namespace zo {
 
@@ -24,6 +30,26 @@ EngineServices DefaultEngineServices() {
   services.RunGameClock = RunGameClock;
   services.UpdatePlayerEnergy = UpdatePlayerEnergy;
   services.SetOpenStatus = SetOpenStatus;
+  services.FindCoverageFactors = FindCoverageFactors;
+  services.FindTwoPointChance = FindTwoPointChance;
+  services.FindThreePointChance = FindThreePointChance;
+  services.SetShotLocationWords = SetShotLocationWords;
+  services.BuildPlayerGameLine = BuildPlayerGameLine;
+  services.TryKickOutPass = TryKickOutPass;
+  services.UpdateShootingStreak = UpdateShootingStreak;
+  services.AnnounceReboundMilestone = AnnounceReboundMilestone;
+  services.AnnounceAssistMilestone = AnnounceAssistMilestone;
+  services.InjuryStoppages = InjuryStoppages;
+  services.PrePlayStoppages = PrePlayStoppages;
+  services.PreDrawStoppages = PreDrawStoppages;
+  services.DoubleFoulResult = DoubleFoulResult;
+  services.PersonalFoulResult = PersonalFoulResult;
+  services.TurnoverResult = TurnoverResult;
+  services.ShotResult = ShotResult;
+  services.InboundResult = InboundResult;
+  services.MoveUpResult = MoveUpResult;
+  services.BlockDecision = BlockDecision;
+  services.FreeThrowResult = FreeThrowResult;
   return services;
 }
 

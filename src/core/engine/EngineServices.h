@@ -54,6 +54,22 @@ struct EngineServices {
   Routine AnnounceEndOfPeriod;
   Routine BuildPlayerGameLine;
   Routine CheckForTechnicalFoul;
+  // The coverage and the made-shot chances of the current shot (`TwoPointChance`,
+  // `ThreePointChance`), and the location words of the offense's shots.
+  Routine FindCoverageFactors;
+  Routine FindTwoPointChance;
+  Routine FindThreePointChance;
+  Routine SetShotLocationWords;
+  // The incidents the stoppages try: each decides, narrates and applies its own outcome.
+  Routine CheckForInjury;  // `InjuryOnPlay` true when a player was hurt
+  Routine CheckForIllegalDefense;
+  Routine CheckForFight;
+  // Routines the recorder calls back: the kick-out pass of a "PASS" result, the shooter's
+  // field-goal streak, the rebound and assist milestones of the star-play pop-up.
+  Routine TryKickOutPass;
+  Routine UpdateShootingStreak;
+  Routine AnnounceReboundMilestone;
+  Routine AnnounceAssistMilestone;
 
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.

@@ -416,6 +416,13 @@ struct PlayState {
   std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
   std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
+  // ---- play runner: injuries and the outcome branches ----
+  bool InjuryOnPlay = false;
+  std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
+  std::int16_t InjuryType = 0;      // index into the injury names
+  std::int16_t KickOutLine = 0;            // the line of a pass out of a double team
+  std::int16_t KickOutShooterPosition = 0;  // the court position that pass went to
+
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
   // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
@@ -478,6 +485,14 @@ struct CalibrationTallies {
   ByKindAndPosition HelpOutsideCount{};
   std::int32_t FastbreakShots = 0;
   std::int32_t FastbreakThrees = 0;
+  // Every shot drawn by the engine: the count and the sums of the shooters' five shot-type
+  // shares (put-back, fast break, inside, outside, drive); a second total nothing raises.
+  std::int32_t ShotCalibrationCount = 0;
+  std::int32_t ShotCalibrationSpare = 0;
+  std::array<double, 5> ShotCalibrationShares{};
+  // Fast-break shots by the shooter's court position 1..5, and the sum of his fast-break share.
+  std::array<std::int32_t, kCourtPositions> FastbreakCalibrationCounts{};
+  std::array<double, kCourtPositions> FastbreakCalibrationShares{};
 
   bool operator==(const CalibrationTallies&) const = default;
 };
@@ -720,6 +735,11 @@ struct Game {
   std::int16_t GameDoneFormShown = 0;
   std::int16_t PlayoffAutoPlay = 0;
   GameCode ReportKind;
+
+  // ---- play runner: stoppages and free throws ----
+  std::int16_t ComplainingPlayerSide = 0;  // the player who argued the last call
+  std::int16_t ComplainingPlayerSlot = 0;
+  std::int16_t IntentionalMissFT = 0;  // 1 = the coach has the free throw being shot missed on purpose
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }
