@@ -12,6 +12,15 @@
 #include "engine/ShotChances.h"
 #include "engine/StarPlays.h"
 #include "engine/Stoppages.h"
+#include "engine/FoulerChoice.h"
+#include "engine/IllegalDefense.h"
+#include "engine/Incidents.h"
+#include "engine/Injuries.h"
+#include "engine/PlayOption.h"
+#include "engine/PlayerPickers.h"
+#include "engine/ShooterChoice.h"
+#include "engine/ComputerDefense.h"
+#include "engine/ShotSelection.h"
 
 namespace zo {
 
@@ -50,6 +59,18 @@ EngineServices DefaultEngineServices() {
   services.MoveUpResult = MoveUpResult;
   services.BlockDecision = BlockDecision;
   services.FreeThrowResult = FreeThrowResult;
+  services.ChooseIncidentPlayers = ChooseIncidentPlayers;
+  services.ChoosePlayOption = ChoosePlayOption;
+  services.FindShooter = FindShooter;
+  services.FindBlocker = FindBlocker;
+  services.FindFouler = FindFouler;
+  services.FindMatchupDefender = FindMatchupDefender;
+  services.CheckForTechnicalFoul = CheckForTechnicalFoul;
+  services.CheckForInjury = CheckForInjury;
+  services.CheckForIllegalDefense = CheckForIllegalDefense;
+  services.CheckForFight = CheckForFight;
+  services.SetComputerDefense = SetComputerDefense;
+  services.SuggestDefensiveMatchups = SuggestDefensiveMatchups;
   return services;
 }
 

@@ -216,6 +216,9 @@ struct GameSide {
 
   // ---- game loop: clocks ----
   std::int16_t TwoMinuteFoulFlags = 0;  // 1 = the under-two-minutes rule raised its team fouls
+  // ---- player pickers, computer coach and incidents ----
+  std::int16_t IncidentPlayerSlots = 0;      // the side's player in the current incident
+  std::int16_t IncidentPlayerPositions = 0;  // his court position
 
   bool operator==(const GameSide&) const = default;
 };
@@ -416,10 +419,17 @@ struct PlayState {
   std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
   std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
-  // ---- play runner: injuries and the outcome branches ----
+  // ---- player pickers, incidents and injuries ----
+  std::int16_t HandlerDefenderPosition = 0;  // court position of the ball handler's defender
+  std::int16_t ForcedPasserSlot = 0;         // the handler a defensive call made give up the ball
+  std::int16_t KeepBallFreeThrowShooter = 0;  // the shooter of the free throws with possession
+  std::array<std::int16_t, kGameSlots> FastbreakRunners{};        // [offense slot] 1 = runs the break
+  std::array<std::int16_t, kGameSlots> FastbreakBackDefenders{};  // [defense slot] 1 = got back
   bool InjuryOnPlay = false;
   std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
   std::int16_t InjuryType = 0;      // index into the injury names
+
+  // ---- play runner: the kick-out pass ----
   std::int16_t KickOutLine = 0;            // the line of a pass out of a double team
   std::int16_t KickOutShooterPosition = 0;  // the court position that pass went to
 
@@ -493,6 +503,7 @@ struct CalibrationTallies {
   // Fast-break shots by the shooter's court position 1..5, and the sum of his fast-break share.
   std::array<std::int32_t, kCourtPositions> FastbreakCalibrationCounts{};
   std::array<double, kCourtPositions> FastbreakCalibrationShares{};
+  std::array<std::int32_t, 4> OffensiveReboundKindCounts{};  // [kind 1..3]
 
   bool operator==(const CalibrationTallies&) const = default;
 };
@@ -735,10 +746,18 @@ struct Game {
   std::int16_t GameDoneFormShown = 0;
   std::int16_t PlayoffAutoPlay = 0;
   GameCode ReportKind;
-
-  // ---- play runner: stoppages and free throws ----
+  // ---- player pickers, computer coach and incidents ----
+  // 1 = the computer sets the coverages and double teams even of a human-coached side.
+  std::int16_t ForceComputerDefense = 0;
+  std::int16_t GamePlanIndex = 0;  // the game plan the computer's defense used last, 0..10
   std::int16_t ComplainingPlayerSide = 0;  // the player who argued the last call
   std::int16_t ComplainingPlayerSlot = 0;
+  std::int16_t TechnicalPending = 0;  // 1 = the head coach argued the last call
+  std::int16_t ManualReboundSide = 0;  // the rebound as picked on the manual-entry panel
+  std::int16_t ManualTeamRebound = 0;
+  std::string MessageText;  // the injured player's last name
+
+  // ---- play runner: stoppages and free throws ----
   std::int16_t IntentionalMissFT = 0;  // 1 = the coach has the free throw being shot missed on purpose
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }

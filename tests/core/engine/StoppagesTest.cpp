@@ -470,15 +470,16 @@ TEST(UsageCounters, SeasonTotalsAreHeldAndTheGameCountsEveryPlay) {
   // clock nothing.
   g.PlayKind = "HOLD BALL";
   AddUsageCounters(*s);
-  EXPECT_EQ(offense.OffensePlayCounts[1], 32001);
+  EXPECT_EQ(offense.OffensePlayCounts[1], 32000);  // held at the limit, not counted
+  EXPECT_EQ(g.Side(2).PlayKindCounts[1], 1);
   EXPECT_EQ(g.Side(1).PressureUsageCounts[2], 2);
   EXPECT_EQ(g.Side(1).CoverageUsageCounts[3][10][3], 2);
   g.PlayKind = "FASTBREAK";
   AddUsageCounters(*s);
   EXPECT_EQ(g.Side(2).PlayKindCounts[4], 1);
   EXPECT_EQ(g.Side(1).CoverageUsageCounts[3][10][3], 2);
-  const Game before = g;
   g.PlayKind = "BURN";
+  const Game before = g;
   AddUsageCounters(*s);
   EXPECT_TRUE(g == before);
   EXPECT_EQ(g.Side(1).PressureUsageCounts[2], 3);
