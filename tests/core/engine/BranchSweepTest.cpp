@@ -39,7 +39,8 @@ TEST(BranchSweep, EveryBranchEndsWithOneOfItsResults) {
   const std::set<std::string> shots = {"G", "GF", "G3", "G3F", "M", "M3"};
   const std::set<std::string> kickOut = {"PASS", "TO", "G", "GF", "G3", "G3F", "M", "MF", "M3", "M3F"};
 
-  for (int play = 0; play < 3000; ++play) {
+  int injuries = 0, prePlay = 0, preDraw_ = 0;
+  for (int play = 0; play < 20000; ++play) {
     // A fresh court and a random moment of the game.
     for (int side = 1; side <= 2; ++side) {
       GameSide& gs = g.Side(side);
@@ -60,6 +61,9 @@ TEST(BranchSweep, EveryBranchEndsWithOneOfItsResults) {
     g.PlayKind = kKinds[rng.RandomNumber(7) - 1];
     g.Play.BallHandlerPosition = static_cast<std::uint8_t>(rng.RandomNumber(5));
     g.Play.BallHandlerSlot = g.Play.BallHandlerPosition;
+    g.InboundSpot = 0;
+    g.MoveUpFlags = {};
+    g.Play.KeepBallFreeThrows = 0;
     g.Play.InjuryOnPlay = false;
     g.Play.StarPlayer = {0, 0};
     g.ResultCode = "";
@@ -70,17 +74,20 @@ TEST(BranchSweep, EveryBranchEndsWithOneOfItsResults) {
     switch (branch) {
       case 1:
         if (InjuryStoppages(*s)) {
+          ++injuries;
           EXPECT_TRUE(g.GameState == "DEADBALL-DEFENSE" || g.GameState == "TIMEOUT-DEFENSE") << trace;
           EXPECT_GE(g.Lines.PlayByPlayLineCount, 2) << trace;
         }
         break;
       case 2:
         if (PrePlayStoppages(*s)) {
+          ++prePlay;
           EXPECT_EQ(g.Play.TimeoutCalledFlag, 1) << trace;
         }
         break;
       case 3:
         if (PreDrawStoppages(*s)) {
+          ++preDraw_;
           EXPECT_TRUE(preDraw.count(g.ResultCode.str())) << trace << " " << g.ResultCode.str();
         }
         break;
@@ -110,6 +117,10 @@ TEST(BranchSweep, EveryBranchEndsWithOneOfItsResults) {
     FreeThrowResult(*s);
     EXPECT_TRUE(g.ResultCode == "FTG" || g.ResultCode == "FTM") << trace;
   }
+  // The sweep reached every kind of stoppage.
+  EXPECT_GT(injuries, 0);
+  EXPECT_GT(prePlay, 0);
+  EXPECT_GT(preDraw_, 0);
 }
 
 }  // namespace
