@@ -764,8 +764,6 @@ struct Game {
   std::int16_t ManualTeamRebound = 0;
   std::string MessageText;  // the injured player's last name
 
-  // ---- play runner: stoppages and free throws ----
-  std::int16_t IntentionalMissFT = 0;  // 1 = the coach has the free throw being shot missed on purpose
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }
