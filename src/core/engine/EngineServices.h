@@ -75,6 +75,18 @@ struct EngineServices {
   Routine AnnounceReboundMilestone;
   // Queues the crowd's reaction to what happened to the offense.
   Routine QueueOffenseCrowdReaction;
+  // The coverage and the made-shot chances of the current shot (`TwoPointChance`,
+  // `ThreePointChance`), and the location words of the offense's shots.
+  Routine FindCoverageFactors;
+  Routine FindTwoPointChance;
+  Routine FindThreePointChance;
+  // The incidents the stoppages try: each decides, narrates and applies its own outcome.
+  Routine CheckForInjury;  // `InjuryOnPlay` true when a player was hurt
+  Routine CheckForIllegalDefense;
+  Routine CheckForFight;
+  // Routines the recorder calls back: the kick-out pass of a "PASS" result, the shooter's
+  // field-goal streak, the rebound and assist milestones of the star-play pop-up.
+  Routine TryKickOutPass;
 
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.
@@ -94,7 +106,6 @@ struct EngineServices {
   Routine FreeThrowResult;
   // ---- routines the play result recorder calls back ----
   Routine FindAssister;          // the passer credited with the assist (`AssisterSlot`, `AssisterName`)
-  Routine TryKickOutPass;        // a "PASS" out of a double team; replaces the result and the play kind
   // The crowd's reaction queued for a line (only when sound effects are on and the game is shown).
   Routine QueueShotCrowdReaction;
   Routine QueueDefenseCrowdReaction;

@@ -441,6 +441,10 @@ struct PlayState {
   std::string FoulOrdinalText;     // the fouler's personal-foul count as an ordinal word ("3rd")
   std::int16_t PassBeforeShot = 0;  // 1 = a pass to the shooter was set up before the shot
 
+  // ---- play runner: the kick-out pass ----
+  std::int16_t KickOutLine = 0;            // the line of a pass out of a double team
+  std::int16_t KickOutShooterPosition = 0;  // the court position that pass went to
+
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
   // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
@@ -503,6 +507,14 @@ struct CalibrationTallies {
   ByKindAndPosition HelpOutsideCount{};
   std::int32_t FastbreakShots = 0;
   std::int32_t FastbreakThrees = 0;
+  // Every shot drawn by the engine: the count and the sums of the shooters' five shot-type
+  // shares (put-back, fast break, inside, outside, drive); a second total nothing raises.
+  std::int32_t ShotCalibrationCount = 0;
+  std::int32_t ShotCalibrationSpare = 0;
+  std::array<double, 5> ShotCalibrationShares{};
+  // Fast-break shots by the shooter's court position 1..5, and the sum of his fast-break share.
+  std::array<std::int32_t, kCourtPositions> FastbreakCalibrationCounts{};
+  std::array<double, kCourtPositions> FastbreakCalibrationShares{};
   std::array<std::int32_t, 4> OffensiveReboundKindCounts{};  // [kind 1..3]
 
   bool operator==(const CalibrationTallies&) const = default;
@@ -765,6 +777,7 @@ struct Game {
   std::int16_t ManualReboundSide = 0;  // the rebound as picked on the manual-entry panel
   std::int16_t ManualTeamRebound = 0;
   std::string MessageText;  // the injured player's last name
+
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }
