@@ -62,6 +62,9 @@ struct NarrationGameState {
   // The spoken " , but he was fouled " ending is used up for this game (set by the line
   // check on a missed shot with a foul; the game's initialisation clears it).
   std::int16_t FouledTailSpoken = 0;
+  // The end-of-period announcer asks for the last-shot remark of the game's last possession,
+  // which lifts the once-per-game silence of that remark (the game's initialisation clears it).
+  std::int16_t LastShotRemarkAtPeriodEnd = 0;
 
   bool operator==(const NarrationGameState&) const = default;
 };

@@ -37,6 +37,11 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- the end of a period ----
+  Routine DescribeClockKilling = nullptr;  // on the line the caller opened
+  Routine DescribeLastShot = nullptr;      // on the line the caller opened
+  Routine SpeakPeriodEnd = nullptr;        // the announcer's spoken score (no lines)
 };
 
 // The routines built so far.
