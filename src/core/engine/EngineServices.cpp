@@ -6,6 +6,13 @@
 #include "engine/GameClock.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PossessionSetup.h"
+#include "engine/FoulerChoice.h"
+#include "engine/Incidents.h"
+#include "engine/PlayOption.h"
+#include "engine/PlayerPickers.h"
+#include "engine/ShooterChoice.h"
+#include "engine/ComputerDefense.h"
+#include "engine/ShotSelection.h"
 
 namespace zo {
 
@@ -24,6 +31,15 @@ EngineServices DefaultEngineServices() {
   services.RunGameClock = RunGameClock;
   services.UpdatePlayerEnergy = UpdatePlayerEnergy;
   services.SetOpenStatus = SetOpenStatus;
+  services.ChooseIncidentPlayers = ChooseIncidentPlayers;
+  services.ChoosePlayOption = ChoosePlayOption;
+  services.FindShooter = FindShooter;
+  services.FindBlocker = FindBlocker;
+  services.FindFouler = FindFouler;
+  services.FindMatchupDefender = FindMatchupDefender;
+  services.CheckForTechnicalFoul = CheckForTechnicalFoul;
+  services.SetComputerDefense = SetComputerDefense;
+  services.SuggestDefensiveMatchups = SuggestDefensiveMatchups;
   return services;
 }
 

@@ -29,6 +29,8 @@ struct EngineServices {
   // Picks the two players of an incident and writes the exchange of words.
   Routine ChooseIncidentPlayers;
   Routine DescribeExchangingWords;
+  // Writes the lines of the offense bringing the ball up into the frontcourt.
+  Routine DescribeBringBallUp;
   // Makes a computer-managed side meet the active roster limit.
   std::function<void(Session&, int side)> SetComputerActiveRoster;
 

@@ -222,6 +222,9 @@ struct GameSide {
 
   // ---- game loop: clocks ----
   std::int16_t TwoMinuteFoulFlags = 0;  // 1 = the under-two-minutes rule raised its team fouls
+  // ---- player pickers, computer coach and incidents ----
+  std::int16_t IncidentPlayerSlots = 0;      // the side's player in the current incident
+  std::int16_t IncidentPlayerPositions = 0;  // his court position
 
   bool operator==(const GameSide&) const = default;
 };
@@ -422,6 +425,16 @@ struct PlayState {
   std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
   std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
+  // ---- player pickers, incidents and injuries ----
+  std::int16_t HandlerDefenderPosition = 0;  // court position of the ball handler's defender
+  std::int16_t ForcedPasserSlot = 0;         // the handler a defensive call made give up the ball
+  std::int16_t KeepBallFreeThrowShooter = 0;  // the shooter of the free throws with possession
+  std::array<std::int16_t, kGameSlots> FastbreakRunners{};        // [offense slot] 1 = runs the break
+  std::array<std::int16_t, kGameSlots> FastbreakBackDefenders{};  // [defense slot] 1 = got back
+  bool InjuryOnPlay = false;
+  std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
+  std::int16_t InjuryType = 0;      // index into the injury names
+
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
   // with its start value and ResetPlayState() resets it. Nothing that runs before that reset
@@ -484,6 +497,7 @@ struct CalibrationTallies {
   ByKindAndPosition HelpOutsideCount{};
   std::int32_t FastbreakShots = 0;
   std::int32_t FastbreakThrees = 0;
+  std::array<std::int32_t, 4> OffensiveReboundKindCounts{};  // [kind 1..3]
 
   bool operator==(const CalibrationTallies&) const = default;
 };
@@ -726,6 +740,16 @@ struct Game {
   std::int16_t GameDoneFormShown = 0;
   std::int16_t PlayoffAutoPlay = 0;
   GameCode ReportKind;
+  // ---- player pickers, computer coach and incidents ----
+  // 1 = the computer sets the coverages and double teams even of a human-coached side.
+  std::int16_t ForceComputerDefense = 0;
+  std::int16_t GamePlanIndex = 0;  // the game plan the computer's defense used last, 0..10
+  std::int16_t ComplainingPlayerSide = 0;  // the player who argued the last call
+  std::int16_t ComplainingPlayerSlot = 0;
+  std::int16_t TechnicalPending = 0;  // 1 = the head coach argued the last call
+  std::int16_t ManualReboundSide = 0;  // the rebound as picked on the manual-entry panel
+  std::int16_t ManualTeamRebound = 0;
+  std::string MessageText;  // the injured player's last name
 
   // ---- game loop: computer substitutions, timeouts, the ends of periods ----
   // The sides the current substitution pass works on (1..2).

@@ -71,6 +71,7 @@ struct PlayByPlayBuffer {
   // The sounds of the lines: sound codes, crowd reactions and their volumes.
   void ClearSounds();
   void ClearTipLines() { PlayByPlayTipLines.fill(0); }
+  void ClearBallPositions() { PlayByPlayBallPositions.fill(0); }
   // Empties the team colours and gives lines 1..upToLine to `side`.
   void SetLineSides(int side, int upToLine = 30);
   // Everything.

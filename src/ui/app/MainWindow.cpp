@@ -435,7 +435,6 @@ void MainWindow::LayoutPage() {
   ZandorImageShape_->setGeometry(zLeft + zw / 2 - fw / 2, zTop + zh / 2 - fh / 2, fw, fh);
 
   const int picTop = stripTop + kTitleHeight;
-  const int picW = int(0.5 * W - 1.5 * g);
   const int picH = int(H - picTop - kBottomRowHeight - 1.5 * g);
   FrontPage_->setGeometry(int(g), picTop, int(W - 2 * g), picH);
 

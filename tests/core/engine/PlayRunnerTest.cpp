@@ -302,6 +302,7 @@ TEST_F(PlayRunner, AMissedPutBackGivesTheBallAway) {
     ss.game.Play.PutBackResult = "M";  // the recorder's tip straight back missed
   };
   s->services.SetOpenStatus = [this](Session&) { calls.push_back("SetOpenStatus"); };
+  s->services.FindShooter = [this](Session&) { calls.push_back("FindShooter"); };
   RunPlay(*s);
   const Game& g = game();
   EXPECT_EQ(g.OffenseSide, 1);
@@ -309,6 +310,7 @@ TEST_F(PlayRunner, AMissedPutBackGivesTheBallAway) {
   EXPECT_EQ(g.PlayKind, "OFFENSE");
   EXPECT_EQ(g.Play.BallHandlerPosition, 0);
   EXPECT_TRUE(Called("SetOpenStatus"));
+  EXPECT_TRUE(Called("FindShooter"));
   EXPECT_EQ(g.ShotClock, 240 - kPlayTime);  // full for the new offense, then the play's time
   EXPECT_EQ(g.Side(2).LastPossessionClocks, 5000 - kPlayTime);
 }

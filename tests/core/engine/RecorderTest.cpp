@@ -257,6 +257,7 @@ TEST(PlayPreparation, ExchangingWordsOnlyInItsWindowWithEightDraws) {
       for (int p = 1; p <= 5; ++p) SidePlayer(*s, side, p).SportsmanshipRating = 4;
     SidePlayer(*s, 2, 3).SportsmanshipRating = 2;
     int incidents = 0;
+    s->services.ChooseIncidentPlayers = [](Session&) {};  // its own draws are not counted here
     s->services.DescribeExchangingWords = [&](Session&) { ++incidents; };
     ScriptedRandom& rng = Script(*s);
     rng.N(5, 20).N(5, 20).N(1, 10).N(2, 3);

@@ -1,0 +1,301 @@
+#include "engine/ComputerDefense.h"
+
+#include <cstdlib>
+
+#include "engine/LateGameFouling.h"
+#include "engine/ResolutionCommon.h"
+
+namespace zo {
+
+using namespace resolution;
+
+namespace {
+
+using Plan = GamePlanRecord;
+
+// The coverage codes a plan can prescribe; anything else leaves "Normal".
+bool IsCoverageCode(int code) { return code >= 1 && code <= 6; }
+
+struct DefenseContext {
+  Session& s;
+  RandomSource& rng;
+  const GamePlanRecord& plan;
+  int p;  // the plan in use, 0..10
+  int side;
+  int opponent;
+
+  int Slider(int k) const { return plan.StrategySliders[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]; }
+};
+
+// The coverages and double teams the plan kept against this opponent prescribes for one of
+// his players: each entry applies with the player's usage chance.
+void PlanCoverages(DefenseContext& c, int slot, GamePlayer& him) {
+  const auto i = static_cast<std::size_t>(slot - 1);
+  const auto p = static_cast<std::size_t>(c.p);
+  const int usage = 25 * (c.plan.UsageLevels[i][p] + 1);
+  std::int16_t* doubles[3] = {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams};
+  const Plan::PerSlotPerPlan* planDoubles[3] = {&c.plan.DoubleTeamInside, &c.plan.DoubleTeamOutside, &c.plan.DoubleTeamThree};
+  for (int k = 0; k < 3; ++k) {
+    const int draw = c.rng.RandomNumber(100);
+    if (draw <= usage && (*planDoubles[k])[i][p] == 1) *doubles[k] = 1;
+  }
+  std::int16_t* coverages[3] = {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages};
+  const Plan::PerSlotPerPlan* planCoverages[3] = {&c.plan.CoverageInside, &c.plan.CoverageOutside, &c.plan.CoverageThree};
+  for (int k = 0; k < 3; ++k) {
+    const int draw = c.rng.RandomNumber(100);
+    const int code = (*planCoverages[k])[i][p];
+    if (draw <= usage && IsCoverageCode(code)) *coverages[k] = static_cast<std::int16_t>(code);
+  }
+}
+
+// Each of his three shooting ratings that passes `test` gets `code` in the matching coverage,
+// when the slider beats a draw of 1..4.
+template <class Test>
+void CoverByRating(DefenseContext& c, int slider, int code, const PlayerRecord& player, GamePlayer& him, Test test) {
+  const int gate = c.rng.RandomNumber(4);
+  if (slider <= gate) return;
+  const int ratings[3] = {player.InsideRating, player.OutsideRating, player.ThreeRating};
+  std::int16_t* coverages[3] = {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages};
+  for (int k = 0; k < 3; ++k)
+    if (test(ratings[k])) *coverages[k] = static_cast<std::int16_t>(code);
+}
+
+// The general plan's rules for one opposing player: double teams of good scorers, tight or
+// denying coverage of good shooters, loose or no coverage of poor ones.
+void SliderCoverages(DefenseContext& c, const PlayerRecord& player, GamePlayer& him) {
+  RandomSource& rng = c.rng;
+  const int gate = rng.RandomNumber(4);
+  const int anyone = rng.RandomNumber(3);
+  const int scorer = rng.RandomNumber(70);
+  if (c.Slider(Plan::kDoubleLevel) > gate && (player.OffenseRating >= scorer || anyone == 1)) {
+    const int ratings[3] = {player.InsideRating, player.OutsideRating, player.ThreeRating};
+    std::int16_t* doubles[3] = {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams};
+    for (int k = 0; k < 3; ++k) {
+      const int draw = rng.RandomNumber(6);
+      if (ratings[k] >= 4 + draw) *doubles[k] = 1;
+    }
+  }
+
+  auto good = [&](int rating) {
+    const int draw = rng.RandomNumber(5);
+    return rating >= 4 + draw;
+  };
+  auto poor = [&](int rating) {
+    const int draw = rng.RandomNumber(3);
+    return rating < 2 + draw;
+  };
+  const int tightOrder = rng.RandomNumber(2);
+  const int tight = c.Slider(Plan::kTightCoverageLevel), deny = c.Slider(Plan::kDenyCoverageLevel);
+  if (tightOrder == 1) {
+    CoverByRating(c, tight, 4, player, him, good);
+    CoverByRating(c, deny, 5, player, him, good);
+  } else {
+    CoverByRating(c, deny, 5, player, him, good);
+    CoverByRating(c, tight, 4, player, him, good);
+  }
+
+  const int looseOrder = rng.RandomNumber(SideTeam(c.s, c.side).TeamType == "C" ? 4 : 2);
+  const int loose = c.Slider(Plan::kLooseCoverageLevel), off = c.Slider(Plan::kOffCoverageLevel);
+  if (looseOrder == 1) {
+    CoverByRating(c, loose, 2, player, him, poor);
+    CoverByRating(c, off, 1, player, him, poor);
+  } else if (looseOrder == 2) {
+    CoverByRating(c, off, 1, player, him, poor);
+    CoverByRating(c, loose, 2, player, him, poor);
+  }
+}
+
+// 0 Normal, 1 Strong, 2 Light: a low slider crashes more often, a high one less.
+std::int16_t CrashBoards(RandomSource& rng, int slider) {
+  std::int16_t setting = 0;
+  if (rng.RandomNumber(2) != 1) return setting;
+  if (rng.RandomNumber(2) == 1) {
+    if (rng.RandomNumber(10) > slider) setting = 1;
+  } else {
+    if (rng.RandomNumber(10) < slider) setting = 2;
+  }
+  return setting;
+}
+
+std::int16_t HelpDefense(DefenseContext& c) {
+  Session& s = c.s;
+  Game& g = s.game;
+  RandomSource& rng = c.rng;
+  int h = 0;
+
+  // Help toward the strength of one opposing scorer.
+  const int k = rng.RandomNumber(5);
+  const int slot = PlayerSlot(OnCourt(s, c.opponent, k));
+  const PlayerRecord& scorer = SidePlayer(s, c.opponent, slot);
+  const int scorerDraw = rng.RandomNumber(10);
+  if (scorer.OffenseRating / 10.0 >= scorerDraw) {
+    const int kind = g.Player(c.opponent, slot).ShotKinds;
+    int e = 0;
+    if (kind >= 1 && kind <= 3) {
+      const int a = rng.RandomNumber(5), b = rng.RandomNumber(5), coin = rng.RandomNumber(2);
+      const int d1 = rng.RandomNumber(5), d2 = rng.RandomNumber(5);
+      const bool inside = kind == 1;
+      const int rating = inside ? scorer.InsideRating : scorer.OutsideRating;
+      const int slider = c.Slider(inside ? Plan::kInsideHelpLevel : Plan::kOutsideHelpLevel);
+      if (rating >= a + b || (slider >= d1 + d2 && coin == 1)) e = inside ? 1 : 2;
+    }
+    if (e != 0) {
+      h = e;
+      if (rng.RandomNumber(3) == e) h = e + 2;
+    }
+  }
+
+  // Or the plan's help sliders, in a random order.
+  if (rng.RandomNumber(2) == 1) {
+    auto outside = [&] {
+      if (c.Slider(Plan::kOutsideHelpLevel) > rng.RandomNumber(4)) h = rng.RandomNumber(3) == 1 ? 4 : 2;
+    };
+    auto inside = [&] {
+      if (c.Slider(Plan::kInsideHelpLevel) > rng.RandomNumber(4)) h = rng.RandomNumber(3) == 1 ? 3 : 1;
+    };
+    if (rng.RandomNumber(2) == 1) {
+      outside();
+      inside();
+    } else {
+      inside();
+      outside();
+    }
+  }
+
+  // Mostly normal help before the end of a game or with a safe lead.
+  const int early = rng.RandomNumber(10);
+  if (g.Period < Rules(s).PeriodsPerGame && early <= 8) h = 0;
+  const int clockDraw = rng.RandomNumber(6000);
+  const int clockChance = rng.RandomNumber(10);
+  if (g.GameClock > 3000 + clockDraw && clockChance <= 8) h = 0;
+  const int leadDraw = rng.RandomNumber(10);
+  const int leadChance = rng.RandomNumber(10);
+  if (g.ScoreMargin > 10 + leadDraw && leadChance <= 8) h = 0;
+  return static_cast<std::int16_t>(h);
+}
+
+std::int16_t Pressure(DefenseContext& c) {
+  Session& s = c.s;
+  Game& g = s.game;
+  RandomSource& rng = c.rng;
+  const RulesRecord& rules = Rules(s);
+  if (g.Period < rules.PeriodsPerGame && rng.RandomNumber(10) < 9) return 0;
+
+  // The weaker the opposing ball handler's passing, the likelier the press.
+  int position = 1;
+  if (rng.RandomNumber(5) == 1) position = 2;
+  if (rng.RandomNumber(15) == 1) position = rng.RandomNumber(3);
+  const PlayerRecord& handler = SidePlayer(s, c.opponent, PlayerSlot(OnCourt(s, c.opponent, position)));
+  double x = (11.5 - handler.PassingRating) * 3.5 + 1;
+  if (x < 0) x = 0;
+
+  const int margin = g.ScoreMargin;
+  if (margin < 0) x *= 1.5;
+  const int behind = rng.RandomNumber(10);
+  if (margin <= -behind) x *= 3.5;
+  const int farBehind = rng.RandomNumber(20);
+  if (margin <= -farBehind && g.Period <= rules.PeriodsPerGame) x *= 3.5;
+  const int blowout = rng.RandomNumber(10);
+  if (std::abs(margin) > 20 + blowout) x *= 0.5;
+
+  const int slider = c.Slider(Plan::kPressTrapLevel);
+  x *= slider / 2.0;
+  if (slider == 4) x *= 1.5;
+  if (slider == 0) x = 0;
+
+  const int clockDraw = rng.RandomNumber(300);
+  if (g.GameClock > 300 + clockDraw && !g.PreviousResultCode.starts_with("G") && g.PreviousResultCode != "FTG") {
+    // Pressing is for after a basket, unless the plan leans on it.
+    if (slider <= rng.RandomNumber(3)) x = 0;
+    const int low = rng.RandomNumber(2);
+    const int coin = rng.RandomNumber(2);
+    if (slider <= low && coin == 1) x = 0;
+  }
+  x *= 2.5;
+  if (rng.RandomNumber(100) <= x) return static_cast<std::int16_t>(rng.RandomNumber(4));
+  return 0;
+}
+
+std::int16_t Zone(DefenseContext& c) {
+  Session& s = c.s;
+  RandomSource& rng = c.rng;
+  const int slider = c.Slider(Plan::kUseZonesLevel);
+  const int draw = rng.RandomNumber(4);
+  if (!(Rules(s).ZoneLegal == 1 && slider >= draw)) return 0;
+  std::int16_t zone = 1;
+  if (rng.RandomNumber(5) == 1) zone = static_cast<std::int16_t>(1 + rng.RandomNumber(2));
+  if (SideTeam(s, c.side).TeamType != "C") {
+    // Other than college teams seldom stay in a zone.
+    static constexpr int kDrop[5] = {100, 95, 90, 85, 75};
+    const int drop = rng.RandomNumber(100);
+    if (drop <= kDrop[std::clamp(slider, 0, 4)]) zone = 0;
+  }
+  return zone;
+}
+
+}  // namespace
+
+void SetComputerDefense(Session& s) {
+  Game& g = s.game;
+  g.CurrentSide = g.PromptedSide;
+  const int side = g.PromptedSide;
+  if (side != 1 && side != 2) return;
+
+  // Before the tip-off the computer sets every side's coverages; the permission ends with
+  // this call, so it never reaches a human side's coverages once the game is under way.
+  const bool raisedHere = !g.GameStarted && g.ForceComputerDefense != 1;
+  if (raisedHere) g.ForceComputerDefense = 1;
+  struct EndOfCall {
+    Game& g;
+    bool raisedHere;
+    ~EndOfCall() {
+      if (raisedHere) g.ForceComputerDefense = 0;
+      g.CurrentSide = g.PromptedSide;
+    }
+  } endOfCall{g, raisedHere};
+
+  GameSide& gs = g.Side(side);
+  const bool human = gs.CoachTypes == "H";
+  const SettingsRecord& setup = Setup(s);
+  if (g.ForceComputerDefense != 1) {
+    bool decides = true;
+    if (side == g.OffenseSide) decides = !human || setup.ComputerRunsBothOffenses == 1;
+    else if (side == g.DefenseSide) decides = !human || setup.ComputerRunsBothDefenses == 1;
+    if (!decides) return;
+  }
+
+  const int opponent = OtherSide(side);
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  const int opponentTeam = s.SideTeams[static_cast<std::size_t>(opponent)];
+  if (human && setup.ComputerRunsBothDefenses == 1) DecideLateGameFoul(s);
+
+  static const GamePlanRecord kNoPlan{};
+  const auto& plans = s.league.GamePlans;
+  const GamePlanRecord& plan =
+      team >= 0 && static_cast<std::size_t>(team) < plans.size() ? plans[static_cast<std::size_t>(team)] : kNoPlan;
+  g.GamePlanIndex = static_cast<std::int16_t>(opponentTeam > 0 ? plan.PlanAgainst(opponentTeam) : 0);
+  const bool specificPlan = g.GamePlanIndex > 0;
+  g.ScoreMargin = Saturate<std::int16_t>(gs.GameScores - g.Side(opponent).GameScores);
+
+  DefenseContext c{s, s.rng(), plan, g.GamePlanIndex, side, opponent};
+  if (!human || g.ForceComputerDefense == 1) {
+    for (int slot = 1; slot <= 30; ++slot) {
+      GamePlayer& him = g.Player(opponent, slot);
+      him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
+      him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
+      if (specificPlan) PlanCoverages(c, slot, him);
+      else SliderCoverages(c, SidePlayer(s, opponent, slot), him);
+    }
+  }
+
+  if (!human) {
+    gs.OffenseCrashBoards = CrashBoards(c.rng, c.Slider(Plan::kOffenseCrashBoardsLevel));
+    gs.DefenseCrashBoards = CrashBoards(c.rng, c.Slider(Plan::kDefenseCrashBoardsLevel));
+    gs.HelpDefenses = HelpDefense(c);
+    gs.DefensePressures = Pressure(c);
+    gs.DefenseTypes = Zone(c);
+  }
+  if (g.QuickPlayMode != 1) s.gameView().RefreshGameScreen(s);
+}
+
+}  // namespace zo

@@ -1,0 +1,79 @@
+#pragma once
+// The players who took part in a play: each picker draws one of the five court positions of
+// one side with a weight per player built from his real statistics, his ratings and the play,
+// so that over a replayed season the players keep close to their real shares. The pickers
+// read the current play from the game state and leave their pick there.
+//
+// This header has the three small pickers (stealer, assister, blocker) and what every picker
+// shares: the position draw, per-minute rates, display names and the matchup look-ups. The
+// shooter, rebounder, fouler and play option have headers of their own.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Game.h"
+
+namespace zo {
+
+struct Session;
+struct PlayerRecord;
+class RandomSource;
+
+// The defender who steals the ball (`StealerSlot`, `StealerPosition`, `StealerName`); on a
+// manually entered steal the one picked in manual-entry list 5.
+void FindStealer(Session& s);
+// The passer credited with the assist of the ball handler's basket (`AssisterSlot`,
+// `AssisterPosition`, `AssisterName`, "A:" in the newest event row of a made basket).
+void FindAssister(Session& s);
+// The defender who blocks the shot (`BlockerSlot`, `BlockerPosition`, `BlockerName`).
+void FindBlocker(Session& s);
+
+namespace pickers {
+
+// Every accept/reject redraw of a picker ends after this many rounds; then a fixed choice
+// stands (each picker says which). The documented redraws end on their own far sooner.
+inline constexpr int kMaxPickerRounds = 100;
+
+// Weights by court position 1..5 (element 0 unused).
+using PositionWeights = std::array<double, kCourtPositions>;
+
+// The position draw: r = RandomNumber(N), N the total rounded (halves to even) to a 16-bit
+// whole number; the first position 1..4 whose running total reaches r, else 5.
+int DrawPosition(RandomSource& rng, const PositionWeights& w);
+// The same with N the whole part of the total.
+int DrawPositionFloor(RandomSource& rng, const PositionWeights& w);
+// The position of a draw r against the running totals of `w` (first 1..4 reaching r, else 5).
+int PositionOfDraw(int r, const PositionWeights& w);
+
+// A count of a stat line per minute played: count / (minutes + 1).
+inline double PerMinute(int count, int minutes) { return count / (minutes + 1.0); }
+// Real free throws made / (attempted + 1).
+double FreeThrowRate(const PlayerRecord& p);
+
+// The name the narration calls a picked player: his trimmed short name, or two times in three
+// (one draw, always made) his first name when he is flagged to be called by it; then the
+// name exceptions.
+std::string PlayerDisplayName(Session& s, int side, int slot);
+// The two name exceptions: a surname cut by the 15-character field gets its full spelling, a
+// player known by a single-word name is called by it. Both tables ship empty.
+void ApplyNameExceptions(std::string& name, const PlayerRecord& player);
+
+// The court position of the defender `CurrentMatchups` of `defense` assigns to offensive
+// position `position` (0 when outside 1..5).
+int MatchupPosition(const Session& s, int defense, int position);
+// The offensive position whose assigned defender stands at `defenderPosition`; 0 when none.
+int GuardedPosition(const Session& s, int defense, int defenderPosition);
+// The floor spot of the player at court position `position` of `side` (0 when empty).
+int SpotAt(const Session& s, int side, int position);
+// The last court position 5, 4, .. 1 that holds a player, searched from `position` down:
+// the draw's landing place when the drawn position is empty. 0 when the court is empty.
+int FilledPositionFrom(const Session& s, int side, int position);
+
+// Writes `prefix` and `name` as the detail of the newest row of the game's event log (within
+// its 25 characters; the row keeps its text's storage).
+void NoteEventDetail(Session& s, std::string_view prefix, std::string_view name);
+// Appends them to that detail, trimmed first.
+void AppendEventDetail(Session& s, std::string_view prefix, std::string_view name);
+
+}  // namespace pickers
+}  // namespace zo

@@ -1,0 +1,140 @@
+#include "engine/ShotSelection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/ResolutionCommon.h"
+
+namespace zo {
+
+using namespace resolution;
+
+namespace {
+
+double CoverageFactor(int code) {
+  switch (code) {
+    case 1: return 0.6;  // Off
+    case 2: return 0.8;  // Loose
+    case 4: return 1.2;  // Tight
+    case 5: return 1.4;  // Deny
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+int CalculateShotSelectionWeight(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const int off = g.OffenseSide;
+  const int def = g.DefenseSide;
+  const int slot = PlayerSlot(g.Play.BallHandlerSlot);
+  const PlayerRecord& player = SidePlayer(s, off, slot);
+  const GamePlayer& game = g.Player(off, slot);
+  const bool three = g.PlayKind == "THREE";
+  const int margin = g.Side(off).GameScores - g.Side(def).GameScores;
+  const bool lateGame = g.Period >= Rules(s).PeriodsPerGame;
+
+  int w = 10 * player.OffensePreferences[3] + 9;
+
+  const double shooting = three ? player.ThreeRating : player.OutsideRating;
+  const double a = std::clamp((player.DriveRating + 0.5) / (shooting + 0.5) * 10 - 10, -25.0, 25.0);
+  w = Round32(w + a);
+
+  // Against his real frequency: a player who drives more than expected drives less.
+  const auto& prefs = player.OffensePreferences;
+  const int outsideTries = player.ShotCounts[0][1];
+  const int driveTries = player.ShotCounts[0][3];
+  if (prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && game.DriveShotShares > 0 && game.OutsideShotShares > 0 &&
+      outsideTries >= 10) {
+    const double l = (driveTries / (outsideTries + 0.1)) / (game.DriveShotShares / (game.OutsideShotShares + 0.001));
+    const double u1 = rng.Next();
+    if (l >= 1 + 0.15 * u1) {
+      w = Round32(0.8 * w - 2);
+    } else {
+      const double u2 = rng.Next();
+      if (l <= 1 - 0.15 * u2) w = Round32(1.2 * w + 2);
+    }
+  }
+
+  double f = 1;
+  if (g.PlayKind == "OUTSIDE") {
+    f = CoverageFactor(game.OutsideCoverages);
+  } else if (three) {
+    f = CoverageFactor(game.ThreeCoverages);
+    const int r9 = rng.RandomNumber(9);
+    if (f > 1 && -margin >= 9 + r9) f = (f + 1) / 2;
+    const int r600 = rng.RandomNumber(600);
+    const int r5 = rng.RandomNumber(5);
+    if (f > 1 && lateGame && g.GameClock < 600 + r600 && -margin >= 5 + r5) f = (f + 1) / 2;
+  }
+  w = Round32(w * f);
+
+  if (three) w = Round32(0.2 * w);
+  if (lateGame && g.GameClock < 600 && (margin == 3 || margin == 6)) w = 0;
+
+  int position = 5;
+  const int r3 = rng.RandomNumber(3);
+  if (r3 == 1) position = 4;
+  const int r20 = rng.RandomNumber(20);
+  if (r20 == 1) position = 3;
+  const PlayerRecord& inside = SidePlayer(s, def, PlayerSlot(OnCourt(s, def, position)));
+  const int r7 = rng.RandomNumber(7);
+  if (inside.DefenseInsideRating < r7) w = Round32(1.5 * w);
+  const int r5 = rng.RandomNumber(5);
+  if (inside.DefenseInsideRating > 5 + r5) w = Round32(0.9 * w);
+
+  const int drive = rng.RandomNumber(100);
+  if (drive <= w) g.PlayKind = "DRIVE";
+  return w;
+}
+
+void SuggestDefensiveMatchups(Session& s) {
+  Game& g = s.game;
+  const int coached = g.CurrentSide == 2 ? 2 : 1;
+  const int opponent = OtherSide(coached);
+  auto& matchups = g.Side(coached).DefensiveMatchups;
+  for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
+
+  if (g.Side(g.DefenseSide).DefenseTypes != 0) return;
+  if (g.Side(coached).CoachTypes == "H" && Rules(s).HumanComputerMatchups != 1) return;
+
+  RandomSource& rng = s.rng();
+  double score[6][6] = {};  // [defender position][offensive position]
+  double band = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const PlayerRecord& o = SidePlayer(s, opponent, PlayerSlot(OnCourt(s, opponent, p)));
+    int y = o.SeasonYear;
+    if (y < 1930 || y >= 2050) y = 2013;
+    const int r = o.RealInsidePct;
+    const double outsideShare = (0.019325 - 0.000012571 * y) * r + 0.001238602 * y - 1.716306;
+    if (r <= 20) band = 0.92;
+    else if (r == 30) band = 0.97;
+    else if (r == 40) band = 1.0;
+    else if (r >= 50 && r <= 60) band = 1.1;
+    else if (r >= 70 && r <= 80) band = 1.14;
+    else if (r >= 90 && r <= 100) band = 1.15;
+    const double weight = std::sqrt(static_cast<double>(o.OffenseRating));
+    for (int i = 1; i <= 5; ++i) {
+      const PlayerRecord& d = SidePlayer(s, coached, PlayerSlot(OnCourt(s, coached, i)));
+      const double defense = outsideShare * d.DefenseOutsideRating + (1 - outsideShare) * d.DefenseInsideRating;
+      const double u = rng.Next();
+      score[i][p] = (band * defense + d.ForceTurnoverRating / 6.0 - std::abs(p - i) / 10.0) * weight + 0.7 * u;
+    }
+  }
+
+  // Every assignment in lexicographic order; the first of equal best totals stays.
+  std::array<int, 5> order{1, 2, 3, 4, 5};
+  double best = 0;
+  do {
+    double total = 0;
+    for (int p = 1; p <= 5; ++p) total += score[order[static_cast<std::size_t>(p - 1)]][p];
+    if (total > best) {
+      best = total;
+      for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(order[static_cast<std::size_t>(p - 1)]);
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+}  // namespace zo

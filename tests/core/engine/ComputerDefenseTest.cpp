@@ -1,0 +1,180 @@
+#include "engine/ComputerDefense.h"
+
+#include <functional>
+
+#include "PickerFixture.h"
+#include "engine/LateGameFouling.h"
+
+namespace zo::test {
+namespace {
+
+// The visitor (side 1, team 1) is on defense and decides; its opponent is team 2.
+class ComputerDefenseTest : public PickerFixture {
+ public:
+  void SetUp() override {
+    PickerFixture::SetUp();
+    s->game.PromptedSide = kDefense;
+    s->game.GameStarted = true;
+    s->game.QuickPlayMode = 1;
+  }
+  GamePlanRecord& Plan() { return s->league.GamePlans[1]; }
+  void Sliders(int level) {
+    for (auto& slider : Plan().StrategySliders) slider.fill(static_cast<std::uint8_t>(level));
+  }
+  GamePlayer& Opponent(int slot) { return s->game.Player(kOffense, slot); }
+  void ExpectCoverages(int slot, std::array<int, 6> expected, const char* what) {
+    const GamePlayer& o = Opponent(slot);
+    const std::array<int, 6> actual{o.InsideCoverages,   o.OutsideCoverages,   o.ThreeCoverages,
+                                    o.InsideDoubleTeams, o.OutsideDoubleTeams, o.ThreeDoubleTeams};
+    EXPECT_EQ(actual, expected) << what << ", slot " << slot;
+  }
+};
+
+TEST_F(ComputerDefenseTest, APlanAgainstThisOpponentPrescribesEachPlayersCoverage) {
+  Plan().OpponentTeams = {5, 2, 2, 0, 0, 0, 0, 0, 0, 0};  // plans 2 and 3: the lower one counts
+  const auto set = [&](GamePlanRecord::PerSlotPerPlan& field, int slot, int value) {
+    field[static_cast<std::size_t>(slot - 1)][2] = static_cast<std::uint8_t>(value);
+  };
+  set(Plan().UsageLevels, 1, 3);  // 100%
+  set(Plan().DoubleTeamInside, 1, 1);
+  set(Plan().CoverageInside, 1, 5);
+  set(Plan().CoverageOutside, 1, 2);
+  set(Plan().CoverageThree, 1, 1);
+  set(Plan().UsageLevels, 2, 0);  // 25%
+  for (auto* field : {&Plan().CoverageInside, &Plan().CoverageOutside, &Plan().CoverageThree}) set(*field, 2, 4);
+  set(Plan().CoverageInside, 3, 3);  // 0 entries elsewhere keep "Normal"
+  rng->N(100, 100).N(100, 100).N(100, 100).N(100, 100).N(100, 100).N(100, 100);
+  rng->N(1, 100).N(1, 100).N(1, 100).N(25, 100).N(26, 100).N(25, 100);
+  rng->ThenAlways(0.5f);
+  Opponent(4).InsideCoverages = 6;  // cleared to "Normal" first
+  SetComputerDefense(*s);
+  EXPECT_EQ(s->game.GamePlanIndex, 2);
+  ExpectCoverages(1, {5, 2, 1, 1, 0, 0}, "100% usage");
+  ExpectCoverages(2, {4, 3, 4, 0, 0, 0}, "25% usage");
+  ExpectCoverages(4, {3, 3, 3, 0, 0, 0}, "no entries");
+  EXPECT_EQ(s->game.CurrentSide, kDefense);
+}
+
+TEST_F(ComputerDefenseTest, SlidersAtZeroLeaveEveryoneNormalAndTheDefenseInMan) {
+  s->league.RulesRecord.ZoneLegal = 0;
+  rng->ThenAlways(0.0f);  // every draw its lowest
+  SetComputerDefense(*s);
+  for (int slot = 1; slot <= 30; ++slot) ExpectCoverages(slot, {3, 3, 3, 0, 0, 0}, "sliders 0");
+  const GameSide& d = Defense();
+  EXPECT_EQ(d.DefensePressures, 0);
+  EXPECT_EQ(d.DefenseTypes, 0);
+  EXPECT_EQ(d.HelpDefenses, 0);  // before the last period: normal help
+  EXPECT_EQ(d.OffenseCrashBoards, 1);  // a low slider crashes the boards
+}
+
+TEST_F(ComputerDefenseTest, SlidersAtFourLateInTheGame) {
+  struct Case {
+    const char* teamType;
+    int zone;
+  };
+  for (const Case c : {Case{"P", 0}, Case{"C", 2}}) {
+    SetUp();
+    Sliders(4);
+    s->league.RulesRecord.ZoneLegal = 1;
+    s->game.Period = 4;
+    s->game.GameClock = 100;
+    Player(kOffense, 1).ThreeRating = 1;  // inside 6, outside 5, three 1
+    s->league.TeamTable[1].TeamType = c.teamType;
+    rng->ThenAlways(0.0f);
+    SetComputerDefense(*s);
+    // Good shooters doubled and denied (deny after tight), a non-shooter left open.
+    ExpectCoverages(1, {5, 5, 1, 1, 1, 0}, c.teamType);
+    const GameSide& d = Defense();
+    EXPECT_EQ(d.OffenseCrashBoards, 0) << c.teamType;
+    EXPECT_EQ(d.DefenseCrashBoards, 0) << c.teamType;
+    EXPECT_EQ(d.HelpDefenses, 3) << c.teamType;     // strong inside help
+    EXPECT_EQ(d.DefensePressures, 1) << c.teamType;  // a halfcourt trap
+    EXPECT_EQ(d.DefenseTypes, c.zone) << c.teamType;  // only a college team keeps its zone
+  }
+}
+
+TEST_F(ComputerDefenseTest, AHumanSidesCoveragesOnlyBeforeTheTipOffOrWhenForced) {
+  Sliders(4);
+  Defense().CoachTypes = "H";
+  Defense().HelpDefenses = 2;
+  Defense().DefensePressures = 4;
+
+  // Under way, not forced: the human's settings stay and nothing is drawn.
+  Opponent(1).InsideCoverages = 6;
+  SetComputerDefense(*s);
+  EXPECT_EQ(Opponent(1).InsideCoverages, 6);
+  EXPECT_EQ(rng->Drawn(), 0);
+
+  // Before the tip-off the computer sets the coverages, and the permission ends with the call.
+  s->game.GameStarted = false;
+  rng->ThenAlways(0.0f);
+  SetComputerDefense(*s);
+  EXPECT_EQ(Opponent(1).InsideCoverages, 5);
+  EXPECT_EQ(s->game.ForceComputerDefense, 0);
+  EXPECT_EQ(Defense().HelpDefenses, 2);  // the human's own settings stay
+  EXPECT_EQ(Defense().DefensePressures, 4);
+  s->game.GameStarted = true;
+  Opponent(1).InsideCoverages = 6;
+  SetComputerDefense(*s);
+  EXPECT_EQ(Opponent(1).InsideCoverages, 6);
+
+  // The strategy window's button forces it and clears the flag itself.
+  s->game.ForceComputerDefense = 1;
+  SetComputerDefense(*s);
+  EXPECT_EQ(Opponent(1).InsideCoverages, 5);
+  EXPECT_EQ(s->game.ForceComputerDefense, 1);
+  EXPECT_EQ(Defense().HelpDefenses, 2);
+}
+
+TEST_F(ComputerDefenseTest, TheLateFoulNearTheEndOfACloseGame) {
+  struct Case {
+    const char* what;
+    int margin, clock, shotClock, period;
+    std::function<void(ScriptedRandom&)> draws;
+    int choice;
+  };
+  const Case cases[] = {
+      {"down 3, 50 seconds: more than a shot clock left", -3, 500, 24, 4, [](ScriptedRandom& r) { r.N(5, 10); }, 0},
+      {"down 3, 20 seconds", -3, 200, 24, 4, [](ScriptedRandom& r) { r.N(100, 100).N(3, 5).N(5, 10); }, 1},
+      {"leading", 3, 200, 24, 4, [](ScriptedRandom& r) { r.N(5, 10); }, 0},
+      {"tied", 0, 200, 24, 4, [](ScriptedRandom& r) { r.N(5, 10); }, 0},
+      {"third period", -3, 200, 24, 3, [](ScriptedRandom& r) { r.N(5, 10); }, 0},
+      {"down 13", -13, 200, 24, 4, [](ScriptedRandom& r) { r.N(5, 10); }, 0},
+      {"down 10 with 15 seconds: hopeless", -10, 150, 24, 4,
+       [](ScriptedRandom& r) { r.N(100, 100).N(3, 5).N(5, 10); }, 0},
+      {"no shot clock, down 1: the poor shooter", -1, 450, 0, 4,
+       [](ScriptedRandom& r) { r.N(1, 100).N(1, 5).U(0.5f).N(1, 100).N(180, 180).N(10, 10); }, 2},
+      {"with a shot clock the poor shooter gives way to any shooter", -1, 200, 24, 4,
+       [](ScriptedRandom& r) { r.N(1, 100).N(1, 5).U(0.5f).N(1, 100).N(1, 180).N(5, 10); }, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    s->game.CurrentSide = kDefense;
+    s->game.Period = static_cast<std::int16_t>(c.period);
+    s->game.GameClock = static_cast<std::int16_t>(c.clock);
+    s->league.RulesRecord.ShotClockSeconds = static_cast<std::uint8_t>(c.shotClock);
+    Defense().GameScores = static_cast<std::int16_t>(80 + c.margin);
+    Offense().GameScores = 80;
+    Defense().StealFoulFlags = 1;
+    s->game.PoorShooterSlot = 4;
+    Player(kOffense, 4).Stats[0].FreeThrowsAttempted = 100;
+    Player(kOffense, 4).Stats[0].FreeThrowsMade = 50;
+    c.draws(*rng);
+    DecideLateGameFoul(*s);
+    rng->ExpectAllUsed();
+    EXPECT_EQ(Defense().QuickFoulChoices, c.choice) << c.what;
+    EXPECT_EQ(Defense().StealFoulFlags, 0) << c.what;
+    EXPECT_EQ(s->game.ScoreMargin, c.margin) << c.what;
+  }
+
+  // A human defense is left to its coach.
+  SetUp();
+  s->game.CurrentSide = kDefense;
+  Defense().CoachTypes = "H";
+  Defense().QuickFoulChoices = 1;
+  DecideLateGameFoul(*s);
+  EXPECT_EQ(Defense().QuickFoulChoices, 1);
+}
+
+}  // namespace
+}  // namespace zo::test
