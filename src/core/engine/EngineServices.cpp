@@ -13,6 +13,8 @@
 #include "engine/ShooterChoice.h"
 #include "engine/ComputerDefense.h"
 #include "engine/ShotSelection.h"
+#include "engine/GameSituation.h"
+#include "engine/Substitutions.h"
 
 namespace zo {
 
@@ -40,6 +42,10 @@ EngineServices DefaultEngineServices() {
   services.CheckForTechnicalFoul = CheckForTechnicalFoul;
   services.SetComputerDefense = SetComputerDefense;
   services.SuggestDefensiveMatchups = SuggestDefensiveMatchups;
+  services.ComputerSubstitutions = ComputerSubstitutions;
+  services.GameSituationAdjustments = GameSituationAdjustments;
+  services.DriverTimeouts = DriverTimeouts;
+  services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   return services;
 }
 

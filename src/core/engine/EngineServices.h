@@ -82,8 +82,6 @@ struct EngineServices {
   // The computer's defensive settings of `PromptedSide`; the matchups of `CurrentSide`.
   Routine SetComputerDefense;
   Routine SuggestDefensiveMatchups;
-  // Whether the side in `CurrentSide` fouls late in the game to stop the clock.
-  Routine DecideLateGameFoul;
   // The internet host sends both sides' fives on the court to the client.
   Routine SendLineup;
   // The play-box set-up: whether the inbound is a step of its own, the fast break's runners

@@ -6,6 +6,7 @@
 
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
+#include "engine/LateGameFouling.h"
 
 namespace zo {
 
@@ -203,7 +204,7 @@ void AdjustSide(Session& s, int side) {
 
   // 17.
   g.CurrentSide = static_cast<std::int16_t>(side);
-  Run(s.services.DecideLateGameFoul, s);
+  DecideLateGameFoul(s);
 }
 
 }  // namespace
