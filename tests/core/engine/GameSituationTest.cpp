@@ -290,3 +290,20 @@ TEST(EndOfPeriod, TheEndOfTheGameAndOfATiedRegulation) {
     }
   }
 }
+
+TEST(GameSituation, AnInternetGameKeepsTheComputerOffHumanSidesWithoutChangingTheSettings) {
+  struct Case {
+    bool host, client, runs;
+  };
+  for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    auto s = LateGame();
+    s->settings.SettingsRecord.ComputerRunsBothOffenses = 1;
+    s->settings.SettingsRecord.ComputerRunsBothDefenses = 1;
+    s->game.InternetHost = c.host;
+    s->game.InternetClient = c.client;
+    EXPECT_EQ(RunsBothOffenses(*s), c.runs);
+    EXPECT_EQ(RunsBothDefenses(*s), c.runs);
+    EXPECT_EQ(s->settings.SettingsRecord.ComputerRunsBothOffenses, 1);
+    EXPECT_EQ(s->settings.SettingsRecord.ComputerRunsBothDefenses, 1);
+  }
+}
