@@ -33,6 +33,7 @@ EngineServices DefaultEngineServices() {
   services.RunGameClock = RunGameClock;
   services.UpdatePlayerEnergy = UpdatePlayerEnergy;
   services.SetOpenStatus = SetOpenStatus;
+  services.SetShotLocationWords = SetShotLocationWords;
   services.ChooseIncidentPlayers = ChooseIncidentPlayers;
   services.ChoosePlayOption = ChoosePlayOption;
   services.FindShooter = FindShooter;

@@ -56,6 +56,9 @@ struct EngineServices {
   Routine AnnounceEndOfPeriod;
   Routine BuildPlayerGameLine;
   Routine CheckForTechnicalFoul;
+  // The location words of each offensive player's shot option (`ShotLocationWords`), drawn
+  // afresh; the assist-pass narration asks for them.
+  Routine SetShotLocationWords;
 
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.

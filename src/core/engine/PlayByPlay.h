@@ -64,6 +64,12 @@ struct PlayByPlayBuffer {
     --PlayByPlayLineCount;
     current_ = PlayByPlayLineCount;
   }
+  // The count goes back by one and the line before becomes the current one; the dropped
+  // line's text stays behind, unshown, until a line is opened there again.
+  void DropLastLine() {
+    if (PlayByPlayLineCount > 0) --PlayByPlayLineCount;
+    current_ = PlayByPlayLineCount;
+  }
 
   // Ball positions are kept for entries -1..101: one writer family sets the entry after the
   // line, the other the one before it.

@@ -64,6 +64,40 @@ void DescribeShootingFoul(Session& s);
 // coverage, remarks on the defender, a trap); opens its own lines. Sets the coverage word.
 void DescribeDefensivePressure(Session& s);
 
+// ---- steals, the pass to the shooter, two-man plays ----
+
+// A steal ("ST"): an interception, a pass read and stolen, or a steal off the dribble, with
+// the steal line's codes and the stealer's steals in the game. Sets `StealerName` to his
+// short name. Opens its own lines.
+void DescribeSteal(Session& s);
+
+// How the ball gets from the assister to the shooter of an assisted shot: the pass chain of
+// a fast break, or in the half court the lead-in to the passer, his drive, the pass, the
+// catch and the closing remarks, ending with the defense on the shooter. Opens its own lines.
+void DescribeAssistPass(Session& s);
+
+// A play run from a two-man option starts its narration over: the handler's move, the pick
+// and roll with the partner, the pass when the partner shoots. Nobody keeps an assist on his
+// own made basket.
+void DescribeDriveOrPass(Session& s);
+
+// ---- the state of the game and the clock ----
+
+// Before a play's own lines: the offense's scoring run, or the lead or the score, the lead
+// changes, the defense played and the offense's scoring drought. Opens its own lines.
+void DescribeScoringRun(Session& s);
+
+// On the line the caller opened: the ball handler dribbles out the clock (or his team holds
+// the ball).
+void DescribeClockKilling(Session& s);
+
+// On the line the caller opened: the defense can't foul (once per game in the final period).
+void DescribeCannotFoul(Session& s);
+
+// From the line the caller opened: a possession that runs out (they won't get a shot off, or
+// the clock killed), the defense unable to foul, now and then a waved-off shot at the horn.
+void DescribeLastShot(Session& s);
+
 // ---- the spoken lines ----
 
 // Makes the spoken form of the line at the count name the player the line is about,

@@ -49,6 +49,41 @@ void SetBallHandler(Session& s, int slot, int position) {
   s.game.Play.BallHandlerPosition = Saturate<std::uint8_t>(position);
 }
 
+void ClearAssister(Session& s) {
+  s.game.Play.AssistedShot = false;
+  s.game.Play.AssisterSlot = 0;
+}
+
+void MarkDriveShot(Session& s) { s.game.Play.DriveShot = 1; }
+
+void ClearLobPlay(Session& s) { s.game.Play.LobPlay = 0; }
+
+BallHandlerStandIn::BallHandlerStandIn(Session& s, int slot, int position, std::string_view name,
+                                       std::string_view playKind)
+    : s_(s), slot_(s.game.Play.BallHandlerSlot), defenderSlot_(s.game.Play.DefenderSlot),
+      position_(s.game.Play.BallHandlerPosition), name_(s.game.Play.BallHandlerName),
+      defenderName_(s.game.Play.DefenderName), playKind_(s.game.PlayKind) {
+  Game& g = s.game;
+  SetBallHandler(s, slot, position);
+  g.Play.BallHandlerName.assign(name);
+  g.PlayKind = playKind;
+  int defender = 0;
+  if (position >= 1 && position <= 5) {
+    const int guard = g.Side(g.DefenseSide).CurrentMatchups[static_cast<std::size_t>(position)];
+    if (guard >= 1 && guard <= 5) defender = OnCourt(s, g.DefenseSide, guard);
+  }
+  SetDefender(s, defender);
+}
+
+BallHandlerStandIn::~BallHandlerStandIn() {
+  Game& g = s_.game;
+  SetBallHandler(s_, slot_, position_);
+  g.Play.BallHandlerName = name_;
+  g.PlayKind = playKind_;
+  SetDefender(s_, defenderSlot_);
+  g.Play.DefenderName = defenderName_;
+}
+
 void GivePossession(Session& s, int side) {
   if (side != 1 && side != 2) return;
   s.game.OffenseSide = static_cast<std::int16_t>(side);

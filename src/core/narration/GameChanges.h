@@ -5,6 +5,12 @@
 // change - statistics, energy and bench time, the block and assist credit, the play's
 // players, the possession - goes through these functions and nowhere else, so what the
 // narration does to the game can be read (and is tested) in one place.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/GameCode.h"
+
 namespace zo {
 
 struct Session;
@@ -62,5 +68,35 @@ void SetLaneViolation(Session& s, int side);
 
 // After a missed shot: the rebound (and with it the ball) goes to `side` (1 or 2).
 void GiveReboundTo(Session& s, int side);
+// ---- the pass to the shooter ----
+
+// Nobody is credited with an assist on the shot: not assisted, no assister (slot 0). The
+// narration uses it where the shooter would be credited with his own assist.
+void ClearAssister(Session& s);
+
+// The shot comes off a drive (the passer drove before he passed).
+void MarkDriveShot(Session& s);
+
+// The shot does not finish a lob pass.
+void ClearLobPlay(Session& s);
+
+// While it lives, another offensive player is told as the player with the ball: the ball
+// handler (roster slot, court position, display name), the play kind (the kind of shot he is
+// set up for) and the defender on the ball (his matched defender, or nobody) are his. When
+// it goes, all of them are the play's own again, the defender's name included.
+class BallHandlerStandIn {
+ public:
+  BallHandlerStandIn(Session& s, int slot, int position, std::string_view name, std::string_view playKind);
+  ~BallHandlerStandIn();
+  BallHandlerStandIn(const BallHandlerStandIn&) = delete;
+  BallHandlerStandIn& operator=(const BallHandlerStandIn&) = delete;
+
+ private:
+  Session& s_;
+  std::int16_t slot_, defenderSlot_;
+  std::uint8_t position_;
+  std::string name_, defenderName_;
+  GameCode playKind_;
+};
 
 }  // namespace zo

@@ -8,7 +8,9 @@
 // A few narration flags are older than this struct and stay where the engine put them in
 // `PlayState`: ShotAlreadyNarrated, ReactionToCallDue, FoulNarrated, LayupNarrated,
 // RunnerShotNarrated, BankShotNarrated, CleanBlock, BringUpNarrated, DunkShot. They are
-// narration flags all the same.
+// narration flags all the same. So are the once-per-game remarks of the final period, kept
+// in `Game`: PeriodEndRemarkFlags [0] (the game's end is announced) and [1] (the clock-killing
+// remark is made), CannotFoulRemarkFlags[1] and LastShotRemarkMade.
 //
 // Flags are 0 or 1 unless said otherwise.
 #include <cstdint>
@@ -61,6 +63,12 @@ struct NarrationPlayFlags {
   std::int16_t ReboundFirstLine = 0;     // the first line the rebound narration wrote
   std::int16_t ReboundBattedBack = 0;    // a line said the rebound was batted or tipped back
   std::int16_t PlayUnderReview = 0;      // the officials review this play (an out-of-bounds call)
+  // ---- the pass to the shooter, drives and the state of the game ----
+  std::int16_t OutletReceiverSlot = 0;    // who took the outlet pass of a fast break (0 none)
+  std::int16_t PasserLineWritten = 0;     // the passer has had a line of his own
+  std::int16_t AssisterBallNarrated = 0;  // the lines show the assister with the ball
+  std::int16_t DroughtRemarked = 0;       // a scoring drought was remarked on
+  std::int16_t ShotGoodNarrated = 0;      // a line said the shot went in
 
   bool operator==(const NarrationPlayFlags&) const = default;
 };

@@ -14,6 +14,14 @@ NarrationRoutines DefaultNarrationRoutines() {
   routines.DescribeFastbreakShot = DescribeFastbreakShot;
   routines.DescribeFreeThrows = DescribeFreeThrows;
   routines.DescribeRebound = DescribeRebound;
+  // ---- steals, passes to the shooter, two-man plays, runs and the clock ----
+  routines.DescribeSteal = DescribeSteal;
+  routines.DescribeAssistPass = DescribeAssistPass;
+  routines.DescribeDriveOrPass = DescribeDriveOrPass;
+  routines.DescribeScoringRun = DescribeScoringRun;
+  routines.DescribeClockKilling = DescribeClockKilling;
+  routines.DescribeCannotFoul = DescribeCannotFoul;
+  routines.DescribeLastShot = DescribeLastShot;
   return routines;
 }
 

@@ -49,11 +49,22 @@ struct NarrationRoutines {
   Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
   // The crowd's reaction to an offensive rebound, queued on the current last line.
   Routine QueueLooseBallCrowdReaction = nullptr;
+  // ---- steals, passes to the shooter, two-man plays, runs and the clock ----
+  // Called by the steal and assist-pass narration:
+  Routine SetRandomLineStyle = nullptr;        // writes no line: maybe a court sound on the current line
+  Routine DescribeDiveForLooseBall = nullptr;  // on the current line (may add a line)
+  // The describers themselves (narration/Describers.h), for the play result recorder and the
+  // end-of-period announcer to call.
+  Routine DescribeSteal = nullptr;
+  Routine DescribeAssistPass = nullptr;
+  Routine DescribeDriveOrPass = nullptr;
+  Routine DescribeScoringRun = nullptr;
+  Routine DescribeClockKilling = nullptr;  // on the line the caller opened
+  Routine DescribeCannotFoul = nullptr;    // on the line the caller opened
+  Routine DescribeLastShot = nullptr;      // from the line the caller opened
 
   // ---- the end of a period ----
-  Routine DescribeClockKilling = nullptr;  // on the line the caller opened
-  Routine DescribeLastShot = nullptr;      // on the line the caller opened
-  Routine SpeakPeriodEnd = nullptr;        // the announcer's spoken score (no lines)
+  Routine SpeakPeriodEnd = nullptr;  // the announcer's spoken score (no lines)
 };
 
 // The routines built so far.
