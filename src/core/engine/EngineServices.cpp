@@ -23,6 +23,8 @@
 #include "engine/ShotSelection.h"
 #include "engine/ReboundChoice.h"
 #include "narration/Describers.h"
+#include "engine/GameSituation.h"
+#include "engine/Substitutions.h"
 
 namespace zo {
 
@@ -79,6 +81,10 @@ EngineServices DefaultEngineServices() {
   // The pickers the recorder's result stages call.
   services.FindStealer = FindStealer;
   services.FindRebounder = FindRebounder;
+  services.ComputerSubstitutions = ComputerSubstitutions;
+  services.GameSituationAdjustments = GameSituationAdjustments;
+  services.DriverTimeouts = DriverTimeouts;
+  services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   return services;
 }
 

@@ -119,6 +119,8 @@ struct EngineServices {
   // The computer's defensive settings of `PromptedSide`; the matchups of `CurrentSide`.
   Routine SetComputerDefense;
   Routine SuggestDefensiveMatchups;
+  // The internet host sends both sides' fives on the court to the client.
+  Routine SendLineup;
   // The play-box set-up: whether the inbound is a step of its own, the fast break's runners
   // and spots, the reset of the previous call's options.
   Routine SetInboundsPlayFlag;

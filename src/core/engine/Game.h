@@ -32,7 +32,7 @@ inline constexpr int kGameSlots = 31;      // roster slots 1..30; 0 = nobody
 inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
-inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000
+inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000 at the start (it grows)
 inline constexpr int kScoringLogEntries = 250;  // scoring log entries 1..250
 
 // A side's stat line of the game, comparable with another (the game state compares whole).
@@ -109,6 +109,12 @@ struct GamePlayer {
 
   // ---- game loop: clocks ----
   std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
+
+  // ---- game loop: computer substitutions ----
+  // Why the current substitution call took him off the court (cleared at each call).
+  std::int16_t FouledOutFlags = 0;
+  std::int16_t FoulTroubleFlags = 0;
+  std::int16_t TiredFlags = 0;
 
   // ---- narration of the other plays ----
   std::int16_t LastGameRemarked = 0;  // 1 = his last game was remarked on in this game
@@ -778,6 +784,21 @@ struct Game {
   std::int16_t ManualTeamRebound = 0;
   std::string MessageText;  // the injured player's last name
 
+  // ---- game loop: computer substitutions, timeouts, the ends of periods ----
+  // The sides the current substitution pass works on (1..2).
+  std::int16_t FirstSubstitutionSide = 1;
+  std::int16_t LastSubstitutionSide = 2;
+  // Period and clock of the last lineup narration (" 2 4321"); kept across games.
+  std::string LastLineupNarrationMoment;
+  // Media timeouts of a league of halves: [mark / 4][period 1..4] 1 = taken; the mark (0, 4, 8,
+  // 12, 16 minutes) of the window the current pass is in.
+  std::array<std::array<std::int16_t, 5>, 5> MediaTimeoutsTaken{};
+  std::int16_t MediaTimeoutMark = 0;
+  std::int16_t MediaTimeoutJustCalled = 0;  // the Timeout button charges no second timeout
+  std::int16_t TimeoutSide = 0;             // the side whose coach goes with the timeout line
+  std::string TimeoutTeamAbbreviation;      // of the side charged with the latest timeout
+  std::array<std::int16_t, 100> PeriodEndNarratedFlags{};  // [period 0..99] 1 = its end is narrated
+  GameCode PlayKindBeforeEnd;  // PlayKind of the play that ended the period
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

@@ -190,6 +190,7 @@ void ResetGameTallies(Session& s) {
   g.LeadChanges = {};
   g.TimesTied = 0;
   g.PlayHistoryIndex = 0;
+  g.GameEventLog.resize(kGameEventRows + 1);  // the rows a long game added go
   for (auto& row : g.GameEventLog) row.Clear();
   g.GameEventCount = 0;
   g.ShownPlayCount = 0;
@@ -303,6 +304,8 @@ void InitializeGame(Session& s) {
   g.TickerSequence = Saturate<std::int16_t>(SideTeam(s, 2).TimeZone * 12 + 1);
 
   for (int side = 1; side <= 2; ++side) g.Side(side).TimeoutsByClockBucket.fill(0);
+  g.MediaTimeoutsTaken = {};
+  g.PeriodEndNarratedFlags.fill(0);
   g.EraShootingFactor = g.EraThreePointFactor = g.EraTurnoverFactor = 1.0;
   g.EraFoulFactor = g.EraStealFactor = g.EraBlockFactor = 1.0;
 

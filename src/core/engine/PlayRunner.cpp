@@ -1,5 +1,7 @@
 #include "engine/PlayRunner.h"
 
+#include <cstdint>
+
 #include "data/GameTicker.h"
 #include "engine/AfterResult.h"
 #include "engine/GameAccess.h"
@@ -10,8 +12,19 @@
 namespace zo {
 
 GameEventRecord& CurrentEventRow(Game& g) {
-  const int row = g.GameEventCount >= 0 && g.GameEventCount <= kGameEventRows ? g.GameEventCount : 0;
-  return g.GameEventLog[static_cast<std::size_t>(row)];
+  const auto row = static_cast<std::size_t>(g.GameEventCount);
+  return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
+}
+
+GameEventRecord& AddEventRow(Game& g) {
+  // Past the last count the counter can hold, the last row is reused.
+  if (g.GameEventCount < INT16_MAX) ++g.GameEventCount;
+  if (g.GameEventCount < 1) g.GameEventCount = 1;
+  const auto row = static_cast<std::size_t>(g.GameEventCount);
+  if (row >= g.GameEventLog.size()) g.GameEventLog.resize(row + 1);
+  GameEventRecord& record = g.GameEventLog[row];
+  record.Clear();
+  return record;
 }
 
 bool IsFreeThrowKind(const GameCode& playKind) {

@@ -42,6 +42,8 @@ inline constexpr std::size_t kEventScoreTextWidth = 7;
 // The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
 // open.
 GameEventRecord& CurrentEventRow(Game& g);
+// Opens the next event-log row (a full log grows) and returns it, emptied.
+GameEventRecord& AddEventRow(Game& g);
 
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
 // "SHOOT3-2".

@@ -104,6 +104,9 @@ struct NarrationRoutines {
   // The describers of narration/Describers.h that the play result recorder calls. Each opens
   // its own lines unless it says "on the line the caller opened".
   Routine DescribeBringBallUp = nullptr;
+
+  // ---- the end of a period ----
+  Routine SpeakPeriodEnd = nullptr;  // the announcer's spoken score (no lines)
 };
 
 // The routines built so far.
