@@ -13,6 +13,7 @@
 #include "engine/ShooterChoice.h"
 #include "engine/ComputerDefense.h"
 #include "engine/ShotSelection.h"
+#include "narration/Announcements.h"
 
 namespace zo {
 
@@ -40,6 +41,7 @@ EngineServices DefaultEngineServices() {
   services.CheckForTechnicalFoul = CheckForTechnicalFoul;
   services.SetComputerDefense = SetComputerDefense;
   services.SuggestDefensiveMatchups = SuggestDefensiveMatchups;
+  services.SpeakFinalScore = SpeakFinalScore;
   return services;
 }
 

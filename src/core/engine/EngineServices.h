@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "narration/NarrationRoutines.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
@@ -100,6 +101,8 @@ struct EngineServices {
   Routine SendGameDone;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
+  // The routines of other parts the play-by-play presentation calls.
+  PresentationRoutines Presentation = DefaultPresentationRoutines();
 };
 
 // The services of the parts built so far.
