@@ -3,8 +3,9 @@
 // being recorded (`Game::FilmFrames`, written to the film file when the game ends) and the
 // play history of the game screen (`Game::PlayByPlayHistory`).
 //
-// Both keep growing for as long as the game goes on: a long game is never cut short, and a
-// play is never refused for want of room.
+// Neither ever refuses a play: the play history keeps growing with the game, and the film
+// grows to as many frames as the film viewer holds, after which each new frame replaces the
+// last one (the newest play is always there).
 namespace zo {
 
 struct Session;
@@ -15,7 +16,8 @@ void CaptureFilmFrames(Session& s);
 // The play's lines as the newest play of the history (ShownPlayCount, PlayHistoryIndex).
 void StorePlayHistory(Session& s);
 
-// The most frames a film holds; from then on each new frame replaces the last one.
-inline constexpr int kMaxFilmFrames = 32000;
+// The most frames a film holds (the film viewer's table); from then on each new frame
+// replaces the last one.
+inline constexpr int kMaxFilmFrames = 1500;
 
 }  // namespace zo

@@ -218,11 +218,14 @@ bool PreparePlayDisplay(Session& s) {
 
   if (g.ManualEntryMode == 1) {
     if (rules.ManualEntryPlayByPlay == 0) {
-      for (auto& text : lines.PlayByPlayLines) text.clear();
-      lines.LineSoundCodes.fill(0);
-      lines.LineEventCodes.fill(0);
-      lines.PlayByPlayLineCount = 0;
-      if (routines.ManualEntryPlayByPlayText) routines.ManualEntryPlayByPlayText(s);
+      // The entry's own result lines replace the engine's (kept while nothing writes them).
+      if (routines.ManualEntryPlayByPlayText) {
+        for (auto& text : lines.PlayByPlayLines) text.clear();
+        lines.LineSoundCodes.fill(0);
+        lines.LineEventCodes.fill(0);
+        lines.PlayByPlayLineCount = 0;
+        routines.ManualEntryPlayByPlayText(s);
+      }
     } else {
       const int line = lines.OpenLine("[ME]");
       lines.LineSides[At(line)] = 0;

@@ -67,11 +67,16 @@ TEST_F(Film, APlayOfThirtyFiveLinesIsTwoFrames) {
   EXPECT_EQ(Slot(2, 5).substr(0, 7), "line 35");
 }
 
-TEST_F(Film, TheFilmKeepsGrowingPastFiveHundredFrames) {
+TEST_F(Film, TheFilmGrowsPastFiveHundredFramesAndThenKeepsTheNewestPlay) {
   Play(3);
   for (int k = 0; k < 600; ++k) CaptureFilmFrames(*s);
   EXPECT_EQ(g.FilmPlayCount, 600);
   EXPECT_EQ(g.FilmFrames[600].LineCount, 3);
+  for (int k = 0; k < kMaxFilmFrames; ++k) CaptureFilmFrames(*s);
+  Play(7);
+  CaptureFilmFrames(*s);
+  EXPECT_EQ(g.FilmPlayCount, kMaxFilmFrames);
+  EXPECT_EQ(g.FilmFrames[kMaxFilmFrames].LineCount, 7);
 }
 
 TEST_F(Film, NoFrameOnAnInternetClientOrARedisplay) {

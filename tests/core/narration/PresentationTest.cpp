@@ -276,3 +276,22 @@ TEST_F(Present, TheCourtFlagsAfterAPlay) {
     EXPECT_EQ(g.Play.SkipBallUpNarration, c.transition || c.reboundOrSteal ? 1 : 0);
   }
 }
+
+TEST_F(Present, ManualEntryLinesByTheRulesStyle) {
+  g.ManualEntryMode = 1;
+  Line("Dunmore scores");
+  s->league.RulesRecord.ManualEntryPlayByPlay = 1;  // full play-by-play: the engine's lines and a mark
+  PresentPlayByPlay(*s);
+  ASSERT_EQ(g.Lines.PlayByPlayLineCount, 2);
+  EXPECT_EQ(g.Lines.Text(2), "[ME]");
+  EXPECT_EQ(g.Lines.LineSides[2], 0);
+  EXPECT_TRUE(speech.spoken.empty());  // nothing is spoken in manual entry
+  EXPECT_EQ(pacer.waits, std::vector<int>{});  // nor waited for
+
+  s->league.RulesRecord.ManualEntryPlayByPlay = 0;  // the play's result only, in the entry's own words
+  s->services.Presentation.ManualEntryPlayByPlayText = [](Session& ss) { ss.game.Lines.OpenLine("Result: G"); };
+  PresentPlayByPlay(*s);
+  ASSERT_EQ(g.Lines.PlayByPlayLineCount, 1);
+  EXPECT_EQ(g.Lines.Text(1), "Result: G");
+  EXPECT_TRUE(g.Presentation.ManualEntryFont);
+}
