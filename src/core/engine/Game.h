@@ -112,6 +112,9 @@ struct GamePlayer {
   // ---- game loop: clocks ----
   std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
 
+  // ---- narration of the other plays ----
+  std::int16_t LastGameRemarked = 0;  // 1 = his last game was remarked on in this game
+
   bool operator==(const GamePlayer&) const = default;
 };
 
@@ -142,6 +145,7 @@ struct GameSide {
   std::array<std::int16_t, 21> TimeoutsByClockBucket{};  // 6-second bands of the game clock, 0..20
   std::uint8_t BiggestLeads = 0;
   std::int16_t FastbreakPoints = 0;
+  std::int16_t FastBreakPaintPoints = 0;  // fast-break baskets at the rim, added by the narration
   std::int16_t TeamRebounds = 0;
   std::int16_t TeamTurnovers = 0;   // turnovers charged to no player
   std::int16_t TurnoverTally = 0;   // all the side's turnovers in this game
@@ -614,6 +618,9 @@ struct Game {
   std::int16_t RegainAfterTurnover = 0;
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;
+  // ---- free throws as the narration tells them ----
+  std::int16_t IntentionalMissFT = 0;  // the coach asked for a missed free throw
+  std::string FreeThrowText;           // one-line summary of the last attempt told
   std::int16_t PoorShooterSlot = 0;
   std::int16_t OutletPasserSlot = 0;
   std::string OutletPasserName;

@@ -36,6 +36,7 @@ void ResetPlayAndPassState(Game& g) {
     gs.IllegalDefenseCounts = 0;
     gs.JumpBallPlayers = 0;
     gs.TeamTurnovers = 0;
+    gs.FastBreakPaintPoints = 0;
   }
   g.PassCommandUsed = 0;
   g.SimToUsed = 0;
@@ -89,6 +90,7 @@ void ResetPossessionAndScoringState(Game& g) {
     for (auto& gp : gs.Players) {
       gp.ShootingStreaks = 0;
       gp.InGameInjuries = 0;
+      gp.LastGameRemarked = 0;
     }
     gs.JumpBallPlayers = 0;
     for (int p = 0; p < kCourtPositions; ++p)

@@ -23,6 +23,31 @@ void DescribeOutsideShot(Session& s);
 // The shot after an offensive rebound: inside or outside by where the rebound was taken.
 void DescribeOffensiveReboundShot(Session& s);
 
+// The shot at the end of a drive ("DRIVE" plays): the dunk decision and finish, the contact,
+// a help defender cutting the drive off, the layup wordings, the result and the tail (the
+// shooting foul, reactions); opens its own lines.
+void DescribeDriveShot(Session& s);
+
+// Every three-point attempt ("G3", "G3F", "M3", "M3F" of any play kind, and a three waved
+// off by a foul away from the ball): the shot line, its remarks, the result and the tail;
+// opens its own lines. For a waved-off three it leaves its last line empty.
+void DescribeThreePointShot(Session& s);
+
+// The shot at the end of a fast break (two-point results): an easy layup, a drive into the
+// lane, a pull-up, a lob finish, the dunk decision, the result and the tail; opens its own
+// lines and counts a made dunk or layup as fast-break points in the paint.
+void DescribeFastbreakShot(Session& s);
+
+// ---- free throws and rebounds ----
+
+// One free-throw attempt ("FTG", "FTM"): the summary (on the line at the count), the lead-in
+// lines, the shot line and the result with lane violations and streaks.
+void DescribeFreeThrows(Session& s);
+
+// What becomes of the ball after a miss: the rebounder, a ball out of bounds (with a review
+// of the call), a held ball, a loose-ball foul, the remarks; opens its own lines.
+void DescribeRebound(Session& s);
+
 // ---- blocks and fouls on the shot ----
 
 // The block of a missed shot, once per play; fills the line at the count (its caller has

@@ -55,4 +55,42 @@ void GivePossession(Session& s, int side) {
   s.game.DefenseSide = static_cast<std::int16_t>(OtherSide(side));
 }
 
+void AddFastBreakPaintPoints(Session& s) {
+  Game& g = s.game;
+  if (g.OffenseSide != 1 && g.OffenseSide != 2) return;
+  std::int16_t& points = g.Side(g.OffenseSide).FastBreakPaintPoints;
+  points = Saturate<std::int16_t>(points + 2LL);
+}
+
+void ClearAirBall(Session& s) { s.game.Play.AirBall = 0; }
+
+void ClearPlayCallLeftovers(Session& s) {
+  Game& g = s.game;
+  g.Play.PassOrigin = {};
+  g.QuickPassTarget = 0;
+  g.AlleyOopCall = 0;
+  g.ForceToPlayerCall = 0;
+  g.ForcedPlayerPosition = 0;
+  g.CustomPlayCall = 0;
+  g.PassOutcomeFlags = {};
+}
+
+void CountFreeThrowTaken(Session& s) { AddOne(s.game.FreeThrowsTaken); }
+
+void RetakeFreeThrow(Session& s) {
+  std::int16_t& taken = s.game.FreeThrowsTaken;
+  taken = Saturate<std::int16_t>(taken - 1LL);
+}
+
+void SetLaneViolation(Session& s, int side) {
+  Game& g = s.game;
+  g.Play.DefensiveLaneViolation = side != 0 && side == g.DefenseSide ? 1 : 0;
+  g.Play.OffensiveLaneViolation = side != 0 && side == g.OffenseSide ? 1 : 0;
+}
+
+void GiveReboundTo(Session& s, int side) {
+  if (side != 1 && side != 2) return;
+  s.game.Play.RebounderSide = static_cast<std::int16_t>(side);
+}
+
 }  // namespace zo

@@ -39,4 +39,28 @@ void SetBallHandler(Session& s, int slot, int position);
 // The ball goes to `side` (1 or 2); the other side defends.
 void GivePossession(Session& s, int side);
 
+// ---- fast breaks, free throws and rebounds ----
+
+// A made fast-break basket at the rim: two more fast-break points in the paint for the offense.
+void AddFastBreakPaintPoints(Session& s);
+
+// The missed shot of the play was not an air ball.
+void ClearAirBall(Session& s);
+
+// Before a free throw: nothing of the last play call (pass origin, quick pass, alley-oop,
+// forced player, custom play, the pass commands' outcomes) carries into it.
+void ClearPlayCallLeftovers(Session& s);
+
+// One more attempt of the free-throw award told; `RetakeFreeThrow` takes it back, so the
+// attempt is shot (and told) again.
+void CountFreeThrowTaken(Session& s);
+void RetakeFreeThrow(Session& s);
+
+// The lane violation of the free throw: none (`side` 0), or on the shooting side or the
+// defense (the side that violated).
+void SetLaneViolation(Session& s, int side);
+
+// After a missed shot: the rebound (and with it the ball) goes to `side` (1 or 2).
+void GiveReboundTo(Session& s, int side);
+
 }  // namespace zo

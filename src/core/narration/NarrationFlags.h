@@ -50,6 +50,18 @@ struct NarrationPlayFlags {
   std::int16_t PickAndRollNarrated = 0;
   std::int16_t BringUpLineIndex = 0;  // the line of the bring-up narration
 
+  // ---- drives, fast breaks, free throws and rebounds ----
+  std::int16_t DriveContact = 0;         // the drive is told with contact (a collision, the fouler)
+  std::int16_t DriveCutOff = 0;          // a help defender cut the drive off: a short pull-up
+  std::int16_t DefenderFell = 0;         // the drive narration had the matched defender fall
+  std::int16_t ShooterAloneOnBreak = 0;  // the pass narration left the shooter all alone
+  std::int16_t PullUpShotNarrated = 0;   // the shot was told as a pull-up
+  std::int16_t KnockedDownNarrated = 0;  // a line had a player going to the floor
+  std::int16_t EasyBreakLayup = 0;       // the fast break ends in an easy, uncontested layup
+  std::int16_t ReboundFirstLine = 0;     // the first line the rebound narration wrote
+  std::int16_t ReboundBattedBack = 0;    // a line said the rebound was batted or tipped back
+  std::int16_t PlayUnderReview = 0;      // the officials review this play (an out-of-bounds call)
+
   bool operator==(const NarrationPlayFlags&) const = default;
 };
 

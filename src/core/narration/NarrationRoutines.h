@@ -37,6 +37,18 @@ struct NarrationRoutines {
   Routine DescribeGoaltending = nullptr;
   Routine DescribeBallStuckOnRim = nullptr;
   Routine DescribeBasketInterference = nullptr;
+
+  // ---- drives, threes, fast breaks, free throws and rebounds ----
+  // The describers themselves (narration/Describers.h), for the result recorder to call.
+  Routine DescribeDriveShot = nullptr;
+  Routine DescribeThreePointShot = nullptr;
+  Routine DescribeFastbreakShot = nullptr;
+  Routine DescribeFreeThrows = nullptr;
+  Routine DescribeRebound = nullptr;
+  // What the rebound narration calls.
+  Routine DescribeReplayReview = nullptr;      // new lines: the officials review the play
+  // The crowd's reaction to an offensive rebound, queued on the current last line.
+  Routine QueueLooseBallCrowdReaction = nullptr;
 };
 
 // The routines built so far.
