@@ -330,6 +330,7 @@ bool PreparePlayDisplay(Session& s) {
     g.PossessionSpeech.clear();
   }
   g.PossessionPassCounts = {};
+  g.IntentionalMissFT = 0;
 
   plan.Shown = unsimulated && !instant && s.gameView().GameScreenVisible();
   if (!instant) screen.BeginPlayDisplay(s, plan);

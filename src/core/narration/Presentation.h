@@ -32,8 +32,8 @@ class PlayPresenter {
   virtual void ListPlayOnScheduledGames(const Session&) {}
   virtual void UpdateNowPlayingFrame(const Session&) {}
   // The screen is about to show a play: the outages (scoreboard, court), the grey play panel
-  // of a human-coached game, the window disabled, the panel's backdrop, the busy pointer and
-  // the cleared panel when `plan.ClearPanel`. Also called for a play that is only recorded
+  // of a human-coached game, the intentional-miss box unchecked, the window disabled, the
+  // panel's backdrop, the busy pointer and the cleared panel when `plan.ClearPanel`. Also called for a play that is only recorded
   // outside instant play, with `plan.Shown` false.
   virtual void BeginPlayDisplay(const Session&, const PresentationPlan&) {}
   // The last row of the panel that fits (13 when none does).
