@@ -25,6 +25,7 @@
 #include "narration/Describers.h"
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
+#include "narration/Announcements.h"
 
 namespace zo {
 
@@ -85,6 +86,7 @@ EngineServices DefaultEngineServices() {
   services.GameSituationAdjustments = GameSituationAdjustments;
   services.DriverTimeouts = DriverTimeouts;
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
+  services.SpeakFinalScore = SpeakFinalScore;
   return services;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "narration/NarrationRoutines.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
@@ -145,6 +146,8 @@ struct EngineServices {
   std::function<void(Session&, std::string_view text)> AddHighlight;
   // The defender credited with a steal: `StealerSlot`, `StealerPosition`, `StealerName`.
   // Queues the crowd's reaction to the offense's play on the current narration line.
+  // The routines of other parts the play-by-play presentation calls.
+  PresentationRoutines Presentation = DefaultPresentationRoutines();
 };
 
 // The services of the parts built so far.

@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "data/FilmRecord.h"
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
 #include "narration/NarrationFlags.h"
+#include "narration/PresentationPlan.h"
 
 namespace zo {
 
@@ -799,6 +801,28 @@ struct Game {
   std::string TimeoutTeamAbbreviation;      // of the side charged with the latest timeout
   std::array<std::int16_t, 100> PeriodEndNarratedFlags{};  // [period 0..99] 1 = its end is narrated
   GameCode PlayKindBeforeEnd;  // PlayKind of the play that ended the period
+  // ---- play-by-play presentation, film and play history, announcements ----
+  // The presentation of the play being shown (rebuilt in place for every shown play).
+  PresentationPlan Presentation;
+  std::int16_t ShownLineIndex = 0;       // the line being shown
+  std::int16_t SkipGameInfoPanel = 0;    // 1 while the announcer's refresh redraws the screen
+  std::int16_t ReboundOrStealOnPlay = 0;  // the full court lays out a rebound or steal anew
+  std::int16_t FastBreakFormationHold = 0;
+  std::int16_t SkipBenchScreenOnce = 0;
+  std::int16_t EventSoundPlayed = 0;
+  std::int16_t ShotSoundPlayed = 0;
+  std::int16_t AnimateOffensiveSet = 0;
+  bool PlayLinesRedisplay = false;  // the game screen shows the current lines a second time
+  // An internet host's wait for the client's answers to a shown play.
+  std::int16_t ClientReceivedPbp = 0;
+  std::int16_t ClientViewedPbp = 0;
+  // The film being recorded: frames 1..FilmPlayCount (entry 0 unused; frames past the count
+  // are left from an earlier game and reused).
+  std::vector<FilmRecord> FilmFrames = std::vector<FilmRecord>(1);
+  // The lines of every play shown on the game screen: plays 1..ShownPlayCount, lines 0..50.
+  std::vector<std::array<std::string, PlayByPlayBuffer::kMaxLines + 1>> PlayByPlayHistory =
+      std::vector<std::array<std::string, PlayByPlayBuffer::kMaxLines + 1>>(1);
+  std::string FoulOrdinalText;  // the fouler's personal-foul ordinal ("3rd") for the foul call
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

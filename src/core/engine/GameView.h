@@ -11,6 +11,7 @@
 namespace zo {
 
 struct Session;
+class PlayPresenter;
 
 class GameView {
  public:
@@ -42,6 +43,9 @@ class GameView {
   virtual void HideReplayFrame() {}
   // Empties the pop-up play-result caption.
   virtual void ClearPlayResultPopup() {}
+  // The screen's side of a shown play's presentation (narration/Presentation.h); none
+  // without a game screen.
+  virtual PlayPresenter* Presenter() { return nullptr; }
 
   // ---- prompts and controls ----
   // The prompt line above the play buttons, repainted at once.

@@ -8,6 +8,7 @@
 #include "engine/OutcomeDraw.h"
 #include "engine/PlayRunnerPrep.h"
 #include "engine/PlaySetup.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
@@ -31,13 +32,6 @@ bool IsFreeThrowKind(const GameCode& playKind) {
   return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
 }
 
-void ShowPlayByPlay(Session& s) {
-  s.gameView().ShowPlayByPlay(s);
-  PlayState& play = s.game.Play;
-  play.PlayOptionHandler = 0;
-  play.PlayOptionPartner = 0;
-  play.LobReceiverPosition = 0;
-}
 
 void WriteGameTicker(Session& s) {
   Game& g = s.game;
@@ -55,6 +49,14 @@ void WriteGameTicker(Session& s) {
   s.league.Ticker.TickerSequence = g.TickerSequence;
   WriteGameTicker(s.league, state, s.Rosters, true);
   g.TickerSequence = static_cast<std::int16_t>(s.league.Ticker.TickerSequence);
+}
+
+void ShowPlayByPlay(Session& s) {
+  PresentPlayByPlay(s);
+  PlayState& play = s.game.Play;
+  play.PlayOptionHandler = 0;
+  play.PlayOptionPartner = 0;
+  play.LobReceiverPosition = 0;
 }
 
 void RunPlay(Session& s) {

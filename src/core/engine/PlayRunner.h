@@ -23,7 +23,7 @@ struct GameEventRecord;
 
 void RunPlay(Session& s);
 
-// Shows the current play's narration through the view, then clears the pending lob and play
+// Presents the current play's narration (PresentPlayByPlay), then clears the pending lob and play
 // option, which the narration has now told.
 void ShowPlayByPlay(Session& s);
 
