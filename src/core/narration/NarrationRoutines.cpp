@@ -1,12 +1,17 @@
 #include "narration/NarrationRoutines.h"
 
 #include "app/Session.h"
+#include "narration/Announcements.h"
 #include "narration/Describers.h"
 
 namespace zo {
 
 NarrationRoutines DefaultNarrationRoutines() {
   NarrationRoutines routines;
+  // ---- the announcer's spoken sentences ----
+  routines.SpeakScore = SpeakScore;
+  routines.SpeakFoul = SpeakFoul;
+  routines.SpeakPeriodEnd = SpeakPeriodEnd;
   // Each later part sets its entry here, e.g. routines.DescribeMadeShot = DescribeMadeShot;
   // ---- drives, threes, fast breaks, free throws and rebounds ----
   routines.DescribeDriveShot = DescribeDriveShot;

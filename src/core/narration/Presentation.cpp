@@ -8,6 +8,7 @@
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "narration/FilmFrames.h"
+#include "narration/LineFinishing.h"
 #include "narration/NarrationContext.h"
 #include "narration/NarratorVoice.h"
 
@@ -23,7 +24,12 @@ PlayPresenter& PresenterOf(Session& s) {
   return presenter ? *presenter : NullPlayPresenter();
 }
 
-PresentationRoutines DefaultPresentationRoutines() { return {}; }
+PresentationRoutines DefaultPresentationRoutines() {
+  PresentationRoutines routines;
+  routines.ApplyFemalePronouns = ApplyFemalePronouns;
+  routines.AssistAndFoulSpeech = AssistAndFoulSpeech;
+  return routines;
+}
 
 namespace {
 
