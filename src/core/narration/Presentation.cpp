@@ -169,6 +169,8 @@ void BuildResultPopup(Session& s, ResultPopup& popup) {
     popup.Back = kBlack;
     popup.Text = kWhite;
   }
+  if (r.IsOneOf({"TIME", "TIMEOUT", "FORCED-TIMEOUT"}) && (g.TimeoutSide == 1 || g.TimeoutSide == 2))
+    PopupForSide(popup, " TIMEOUT - " + UpperTrimmed(SideTeam(s, g.TimeoutSide).City) + " ", g.TimeoutSide);
   if (r == "ILLEGAL DEFENSE")
     PopupForSide(popup, " ILLEGAL DEFENSE - " + UpperTrimmed(SideTeam(s, g.DefenseSide).City) + " ", g.DefenseSide);
   if (r.IsOneOf({"MF", "GF", "M3F", "G3F", "F0", "F1", "F2", "F1-1", "F3-2"}) && ValidPlayer(p.FoulerSide, p.FoulerSlot)) {
@@ -238,9 +240,11 @@ bool PreparePlayDisplay(Session& s) {
     }
   }
 
-  // The ball at the basket is thrown from where the previous line had it.
+  // The ball at the basket is thrown from where the previous line had it: the shooter of a
+  // kick-out pass, else where the play's passes began.
+  const int thrower = p.KickOutShooterPosition > 0 ? p.KickOutShooterPosition : p.PassAnimationPositions[0];
   for (int i = 1; i <= kLastLine; ++i)
-    if (lines.BallPosition(i) == 6) lines.BallPosition(i - 1) = p.PassAnimationPositions[0];
+    if (lines.BallPosition(i) == 6) lines.BallPosition(i - 1) = static_cast<std::int16_t>(thrower);
   KeepLastOnly(lines.LineSoundCodes, 2);  // one whistle per play
 
   p.BallPassedOut = 0;
@@ -316,6 +320,12 @@ bool PreparePlayDisplay(Session& s) {
     if (AnimationPlaysBallSounds(set))
       for (auto& code : lines.LineSoundCodes)
         if (IsBallSound(code)) code = 0;
+    // After a kick-out pass the ball is with the shooter it went to.
+    if (p.KickOutLine > 0)
+      for (int i = std::max<int>(p.KickOutLine, 1); i <= kLastLine; ++i) {
+        std::int16_t& ball = lines.BallPosition(i);
+        if (ball != 0 && ball != 6 && ball != p.KickOutShooterPosition) ball = p.KickOutShooterPosition;
+      }
     // The ball reaches the basket once.
     bool basket = false;
     for (int i = 1; i <= kLastLine; ++i) {

@@ -249,6 +249,19 @@ TEST_F(Present, TheFullCourtResultPopupAndTheFoulersCount) {
   EXPECT_EQ(g.Presentation.PopupRoundMs, 30);
 }
 
+TEST_F(Present, ATimeoutPopupNamesTheCallingTeam) {
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  g.ResultCode = "TIMEOUT";
+  g.TimeoutSide = 2;
+  SideTeam(*s, 2).City = "Port Ellery ";
+  Line("timeout");
+  test::ScriptRandom(*s).N(5, 10);
+  PresentPlayByPlay(*s);
+  EXPECT_EQ(g.Presentation.Popup.Caption, " TIMEOUT - PORT ELLERY ");
+  EXPECT_EQ(g.Presentation.Popup.ColorSide, 2);
+}
+
 TEST_F(Present, TheCourtFlagsAfterAPlay) {
   struct Case {
     int courtSize;
