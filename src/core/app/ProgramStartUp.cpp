@@ -12,6 +12,7 @@
 #include "data/Colleges.h"
 #include "data/DataFolders.h"
 #include "data/PhraseTable.h"
+#include "narration/NarratorVoice.h"
 #include "data/TeamTableLoad.h"
 #include "data/LineFile.h"
 #include "data/Paths.h"
@@ -40,6 +41,7 @@ std::vector<std::string> LoadProgram(Session& s) {
   } catch (const FileError& e) {
     problems.push_back(std::string("The narration phrases could not be loaded: ") + e.what());
   }
+  LoadNarratorTranslations(s);
   LoadCollegeList(s.colleges);
   return problems;
 }

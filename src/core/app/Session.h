@@ -15,6 +15,7 @@
 #include "engine/EngineServices.h"
 #include "engine/Game.h"
 #include "engine/GameView.h"
+#include "narration/Speech.h"
 #include "teams/FictionNames.h"
 
 namespace zo {
@@ -56,6 +57,11 @@ struct Session {
   Pacer* pacer = nullptr;
   GameView& gameView() { return view ? *view : NullGameView::Instance(); }
   Pacer& gamePacer() { return pacer ? *pacer : NoWaitPacer::Instance(); }
+  // ---- the narrator ----
+  // The voice (non-owning; silent when none is set) and the pronunciation table it speaks by.
+  SpeechEngine* speech = nullptr;
+  SpeechEngine& narratorVoice() { return speech ? *speech : NullSpeechEngine::Instance(); }
+  NarratorTranslationTable narratorTranslations;
   // Routines of later engine parts (empty until built; a call of an empty one is skipped).
   EngineServices services = DefaultEngineServices();
 };

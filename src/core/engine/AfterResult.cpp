@@ -69,7 +69,8 @@ void KeepFreeThrowStreak(Session& s) {
   }
 }
 
-// A basket opens its scoring-log entry; the clock and the score follow once it is recorded.
+}  // namespace
+
 void OpenScoringLogEntry(Session& s) {
   Game& g = s.game;
   const PlayState& play = g.Play;
@@ -98,6 +99,8 @@ void OpenScoringLogEntry(Session& s) {
   if (r == "G3" || r == "G3F") points += 3;
   e.Points = Saturate<std::uint8_t>(points);
 }
+
+namespace {
 
 // The home crowd's chant or organ cue on the first line of a play in a game still to be won.
 void CueHomeCrowd(Session& s) {

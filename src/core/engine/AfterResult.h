@@ -21,6 +21,11 @@ void ApplyClockBurning(Session& s);
 // period ended on a missed free throw ("ENDPERIOD") or the clocks started a jump ball.
 void RunAfterResult(Session& s);
 
+// A basket ("G...") or a made free throw opens its entry of the scoring log (the last entry is
+// reused once the log is full): scorer, side, period, the kind of basket and the scorer's
+// points; the clock and the score follow once the play is recorded.
+void OpenScoringLogEntry(Session& s);
+
 // The score text of the event log: the visitor's points right-aligned in three characters,
 // "-", the home points ("  7-12").
 void WriteEventScore(Session& s);

@@ -256,18 +256,17 @@ void SetComputerDefense(Session& s) {
 
   GameSide& gs = g.Side(side);
   const bool human = gs.CoachTypes == "H";
-  const SettingsRecord& setup = Setup(s);
   if (g.ForceComputerDefense != 1) {
     bool decides = true;
-    if (side == g.OffenseSide) decides = !human || setup.ComputerRunsBothOffenses == 1;
-    else if (side == g.DefenseSide) decides = !human || setup.ComputerRunsBothDefenses == 1;
+    if (side == g.OffenseSide) decides = !human || RunsBothOffenses(s);
+    else if (side == g.DefenseSide) decides = !human || RunsBothDefenses(s);
     if (!decides) return;
   }
 
   const int opponent = OtherSide(side);
   const int team = s.SideTeams[static_cast<std::size_t>(side)];
   const int opponentTeam = s.SideTeams[static_cast<std::size_t>(opponent)];
-  if (human && setup.ComputerRunsBothDefenses == 1) DecideLateGameFoul(s);
+  if (human && RunsBothDefenses(s)) DecideLateGameFoul(s);
 
   static const GamePlanRecord kNoPlan{};
   const auto& plans = s.league.GamePlans;

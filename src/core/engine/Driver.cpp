@@ -20,15 +20,6 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 
 bool IsComputer(const Session& s, int side) { return s.game.Side(side).CoachTypes == "C"; }
 
-// The two "computer runs both" settings; an internet game keeps them off without changing the
-// saved settings.
-bool RunsBothOffenses(const Session& s) {
-  return Setup(s).ComputerRunsBothOffenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
-}
-bool RunsBothDefenses(const Session& s) {
-  return Setup(s).ComputerRunsBothDefenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
-}
-
 bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
 // The timeout, dead-ball, period, jump-ball and free-throw states.
 bool IsStoppageState(const GameCode& state) {

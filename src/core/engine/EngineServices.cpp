@@ -2,17 +2,30 @@
 
 #include "engine/AssistBlock.h"
 #include "engine/ClockText.h"
+#include "engine/Coverage.h"
 #include "engine/FinishPlay.h"
 #include "engine/GameClock.h"
+#include "engine/KickOutPass.h"
+#include "engine/OutcomeBranches.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PossessionSetup.h"
+#include "engine/ShotChances.h"
+#include "engine/StarPlays.h"
+#include "engine/Stoppages.h"
 #include "engine/FoulerChoice.h"
+#include "engine/IllegalDefense.h"
 #include "engine/Incidents.h"
+#include "engine/Injuries.h"
 #include "engine/PlayOption.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ShooterChoice.h"
 #include "engine/ComputerDefense.h"
 #include "engine/ShotSelection.h"
+#include "engine/ReboundChoice.h"
+#include "narration/Describers.h"
+#include "engine/GameSituation.h"
+#include "engine/Substitutions.h"
+#include "narration/Announcements.h"
 
 namespace zo {
 
@@ -20,6 +33,8 @@ EngineServices DefaultEngineServices() {
   EngineServices services;
   // Each later part sets its entry here, e.g. services.RunGameClock = RunGameClock;
   services.FinishPlay = FinishPlay;
+  services.DescribeExchangingWords = DescribeExchangingWords;
+  services.DescribeBringBallUp = DescribeBringBallUp;
   services.FindShotWeight = FindShotWeight;
   services.FindTurnoverWeight = FindTurnoverWeight;
   services.FindFoulWeight = FindFoulWeight;
@@ -31,15 +46,47 @@ EngineServices DefaultEngineServices() {
   services.RunGameClock = RunGameClock;
   services.UpdatePlayerEnergy = UpdatePlayerEnergy;
   services.SetOpenStatus = SetOpenStatus;
+  services.SetShotLocationWords = SetShotLocationWords;
+  services.FindCoverageFactors = FindCoverageFactors;
+  services.FindTwoPointChance = FindTwoPointChance;
+  services.FindThreePointChance = FindThreePointChance;
+  services.BuildPlayerGameLine = BuildPlayerGameLine;
+  services.TryKickOutPass = TryKickOutPass;
+  services.UpdateShootingStreak = UpdateShootingStreak;
+  services.AnnounceReboundMilestone = AnnounceReboundMilestone;
+  services.AnnounceAssistMilestone = AnnounceAssistMilestone;
+  services.InjuryStoppages = InjuryStoppages;
+  services.PrePlayStoppages = PrePlayStoppages;
+  services.PreDrawStoppages = PreDrawStoppages;
+  services.DoubleFoulResult = DoubleFoulResult;
+  services.PersonalFoulResult = PersonalFoulResult;
+  services.TurnoverResult = TurnoverResult;
+  services.ShotResult = ShotResult;
+  services.InboundResult = InboundResult;
+  services.MoveUpResult = MoveUpResult;
+  services.BlockDecision = BlockDecision;
+  services.FreeThrowResult = FreeThrowResult;
   services.ChooseIncidentPlayers = ChooseIncidentPlayers;
   services.ChoosePlayOption = ChoosePlayOption;
   services.FindShooter = FindShooter;
   services.FindBlocker = FindBlocker;
   services.FindFouler = FindFouler;
+  services.FindAssister = FindAssister;
   services.FindMatchupDefender = FindMatchupDefender;
   services.CheckForTechnicalFoul = CheckForTechnicalFoul;
+  services.CheckForInjury = CheckForInjury;
+  services.CheckForIllegalDefense = CheckForIllegalDefense;
+  services.CheckForFight = CheckForFight;
   services.SetComputerDefense = SetComputerDefense;
   services.SuggestDefensiveMatchups = SuggestDefensiveMatchups;
+  // The pickers the recorder's result stages call.
+  services.FindStealer = FindStealer;
+  services.FindRebounder = FindRebounder;
+  services.ComputerSubstitutions = ComputerSubstitutions;
+  services.GameSituationAdjustments = GameSituationAdjustments;
+  services.DriverTimeouts = DriverTimeouts;
+  services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
+  services.SpeakFinalScore = SpeakFinalScore;
   return services;
 }
 

@@ -6,9 +6,11 @@
 // DefaultEngineServices(); tests may replace entries in their own session.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "narration/NarrationRoutines.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
@@ -56,6 +58,36 @@ struct EngineServices {
   Routine AnnounceEndOfPeriod;
   Routine BuildPlayerGameLine;
   Routine CheckForTechnicalFoul;
+  // The location words of each offensive player's shot option (`ShotLocationWords`), drawn
+  // afresh; the assist-pass narration asks for them.
+  Routine SetShotLocationWords;
+
+  // ---- routines the recorder's result stages call ----
+  // Pickers: the stealer of `DefenseSide` (`StealerSlot`, `StealerPosition`, `StealerName`);
+  // the rebounder of a miss (`RebounderSide`, `RebounderSlot`, `RebounderPosition`,
+  // `RebounderName`, `TeamRebound`, `OffensiveReboundKind`; it may turn "REB" into "SHOTSTUCK"
+  // or "OFFENSE-BASKET-INTERFERENCE").
+  Routine FindStealer;
+  Routine FindRebounder;
+  // The shooting streak of `CurrentSlot` of `CurrentSide` by `ResultCode`; the star-player
+  // pop-ups of the passer's assists and the rebounder's rebounds.
+  Routine UpdateShootingStreak;
+  Routine AnnounceAssistMilestone;
+  Routine AnnounceReboundMilestone;
+  // Queues the crowd's reaction to what happened to the offense.
+  Routine QueueOffenseCrowdReaction;
+  // The coverage and the made-shot chances of the current shot (`TwoPointChance`,
+  // `ThreePointChance`), and the location words of the offense's shots.
+  Routine FindCoverageFactors;
+  Routine FindTwoPointChance;
+  Routine FindThreePointChance;
+  // The incidents the stoppages try: each decides, narrates and applies its own outcome.
+  Routine CheckForInjury;  // `InjuryOnPlay` true when a player was hurt
+  Routine CheckForIllegalDefense;
+  Routine CheckForFight;
+  // Routines the recorder calls back: the kick-out pass of a "PASS" result, the shooter's
+  // field-goal streak, the rebound and assist milestones of the star-play pop-up.
+  Routine TryKickOutPass;
 
   // ---- the play runner's own branches ----
   // A stoppage check answers true when it ended the play.
@@ -73,6 +105,12 @@ struct EngineServices {
   Routine MoveUpResult;   // decides itself whether the play is the bring-up step
   Routine BlockDecision;  // a missed "M" or "M3"
   Routine FreeThrowResult;
+  // ---- routines the play result recorder calls back ----
+  Routine FindAssister;          // the passer credited with the assist (`AssisterSlot`, `AssisterName`)
+  // The crowd's reaction queued for a line (only when sound effects are on and the game is shown).
+  Routine QueueShotCrowdReaction;
+  Routine QueueDefenseCrowdReaction;
+
 
   // ---- routines the between-plays driver and the game clock call ----
   // The computer coach's game-situation adjustments of its sides, and the timeouts, on every
@@ -82,6 +120,8 @@ struct EngineServices {
   // The computer's defensive settings of `PromptedSide`; the matchups of `CurrentSide`.
   Routine SetComputerDefense;
   Routine SuggestDefensiveMatchups;
+  // The internet host sends both sides' fives on the court to the client.
+  Routine SendLineup;
   // The play-box set-up: whether the inbound is a step of its own, the fast break's runners
   // and spots, the reset of the previous call's options.
   Routine SetInboundsPlayFlag;
@@ -100,6 +140,14 @@ struct EngineServices {
   Routine SendGameDone;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration = DefaultNarrationRoutines();
+
+  // ---- routines of other parts that the narration of the other plays calls ----
+  // Files a game highlight (the scheduled-games window's list and the league's highlights).
+  std::function<void(Session&, std::string_view text)> AddHighlight;
+  // The defender credited with a steal: `StealerSlot`, `StealerPosition`, `StealerName`.
+  // Queues the crowd's reaction to the offense's play on the current narration line.
+  // The routines of other parts the play-by-play presentation calls.
+  PresentationRoutines Presentation = DefaultPresentationRoutines();
 };
 
 // The services of the parts built so far.

@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "data/FilmRecord.h"
 #include "data/StatLine.h"
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
 #include "narration/NarrationFlags.h"
+#include "narration/PresentationPlan.h"
 
 namespace zo {
 
@@ -32,7 +34,7 @@ inline constexpr int kGameSlots = 31;      // roster slots 1..30; 0 = nobody
 inline constexpr int kCourtPositions = 6;  // court positions 1..5; 0 = none
 inline constexpr int kPeriodSlots = 11;    // period slots 1..10
 inline constexpr int kRotationSlices = 21;  // rotation-grid slices 1..20
-inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000
+inline constexpr int kGameEventRows = 2000;   // event log rows 1..2000 at the start (it grows)
 inline constexpr int kScoringLogEntries = 250;  // scoring log entries 1..250
 
 // A side's stat line of the game, comparable with another (the game state compares whole).
@@ -110,6 +112,15 @@ struct GamePlayer {
   // ---- game loop: clocks ----
   std::array<std::int16_t, kCourtPositions> PeriodPlayingTimes{};  // [court position] tenths played there
 
+  // ---- game loop: computer substitutions ----
+  // Why the current substitution call took him off the court (cleared at each call).
+  std::int16_t FouledOutFlags = 0;
+  std::int16_t FoulTroubleFlags = 0;
+  std::int16_t TiredFlags = 0;
+
+  // ---- narration of the other plays ----
+  std::int16_t LastGameRemarked = 0;  // 1 = his last game was remarked on in this game
+
   bool operator==(const GamePlayer&) const = default;
 };
 
@@ -140,6 +151,7 @@ struct GameSide {
   std::array<std::int16_t, 21> TimeoutsByClockBucket{};  // 6-second bands of the game clock, 0..20
   std::uint8_t BiggestLeads = 0;
   std::int16_t FastbreakPoints = 0;
+  std::int16_t FastBreakPaintPoints = 0;  // fast-break baskets at the rim, added by the narration
   std::int16_t TeamRebounds = 0;
   std::int16_t TeamTurnovers = 0;   // turnovers charged to no player
   std::int16_t TurnoverTally = 0;   // all the side's turnovers in this game
@@ -387,7 +399,6 @@ struct PlayState {
   std::int16_t GoaltendingCalled = 0;
   std::int16_t DefensiveLaneViolation = 0;
   std::int16_t OffensiveLaneViolation = 0;
-  std::int16_t TurnoverToDefenseMark = 0;  // the recorder gave a lost rebound to the rebounding side
   std::int16_t ReboundPossessionSet = 0;   // the recorder already settled the possession after a rebound
   std::int16_t LastFreeThrowPauseGiven = 0;
   std::string StoppageTitle;  // heading of a stoppage's narration
@@ -419,6 +430,11 @@ struct PlayState {
   std::int16_t LobPlay = 0;        // the inside or fast-break shot finishes a lob pass
   std::int16_t MatchupSwitch = 0;  // the defense switched two matchups this possession
 
+  // ---- play result recorder: lead-ins, assists, fouls and possession ----
+  // How the play was called (the game screen's play calls, the play runner's fast break).
+  std::int16_t PlayCallAssistFlag = 0;  // 1 = the coach's play call makes the shot an assisted one
+  std::int16_t UsePlayNowAssist = 0;    // 1 = Use Play Now makes the shot an assisted one
+  std::int16_t SoloFastbreak = 0;       // 1 = the ball handler finished the break alone
   // ---- player pickers, incidents and injuries ----
   std::int16_t HandlerDefenderPosition = 0;  // court position of the ball handler's defender
   std::int16_t ForcedPasserSlot = 0;         // the handler a defensive call made give up the ball
@@ -428,6 +444,14 @@ struct PlayState {
   bool InjuryOnPlay = false;
   std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
   std::int16_t InjuryType = 0;      // index into the injury names
+  // ---- the recorder's result stages (baskets, misses and rebounds, turnovers, free throws,
+  // put-backs, lost balls) ----
+  std::string FoulOrdinalText;     // the fouler's personal-foul count as an ordinal word ("3rd")
+  std::int16_t PassBeforeShot = 0;  // 1 = a pass to the shooter was set up before the shot
+
+  // ---- play runner: the kick-out pass ----
+  std::int16_t KickOutLine = 0;            // the line of a pass out of a double team
+  std::int16_t KickOutShooterPosition = 0;  // the court position that pass went to
 
   // The narration's own memory of the play (which fakes, moves, pass lines and remarks it has
   // used; narration/NarrationFlags.h). Every field starts the play at its default: add a field
@@ -491,6 +515,14 @@ struct CalibrationTallies {
   ByKindAndPosition HelpOutsideCount{};
   std::int32_t FastbreakShots = 0;
   std::int32_t FastbreakThrees = 0;
+  // Every shot drawn by the engine: the count and the sums of the shooters' five shot-type
+  // shares (put-back, fast break, inside, outside, drive); a second total nothing raises.
+  std::int32_t ShotCalibrationCount = 0;
+  std::int32_t ShotCalibrationSpare = 0;
+  std::array<double, 5> ShotCalibrationShares{};
+  // Fast-break shots by the shooter's court position 1..5, and the sum of his fast-break share.
+  std::array<std::int32_t, kCourtPositions> FastbreakCalibrationCounts{};
+  std::array<double, kCourtPositions> FastbreakCalibrationShares{};
   std::array<std::int32_t, 4> OffensiveReboundKindCounts{};  // [kind 1..3]
 
   bool operator==(const CalibrationTallies&) const = default;
@@ -609,9 +641,12 @@ struct Game {
   std::int16_t ForcedPlayerPosition = 0;
   std::int16_t CustomPlayCall = 0;
   std::int16_t MoveUpOutOfBounds = 0;
-  std::int16_t RegainAfterTurnover = 0;
+  std::int16_t RegainAfterTurnover = 0;  // 1 = a rebound lost at once gave the ball to the side that had defended
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;
+  // ---- free throws as the narration tells them ----
+  std::int16_t IntentionalMissFT = 0;  // the coach asked for a missed free throw
+  std::string FreeThrowText;           // one-line summary of the last attempt told
   std::int16_t PoorShooterSlot = 0;
   std::int16_t OutletPasserSlot = 0;
   std::string OutletPasserName;
@@ -673,6 +708,12 @@ struct Game {
   PlayState Play;
   PlayByPlayBuffer Lines;
   NarrationGameState Narration;  // what the narration keeps from play to play
+
+  // ---- narration of the other plays: what it leaves for the engine ----
+  std::int16_t MoveUpStolen = 0;      // 1 = the ball was stolen in the bring-up step
+  // [0] the side that had the ball before an out-of-bounds play decided the possession (the
+  // full-court animation notices a change of possession by it).
+  std::array<std::int16_t, 2> LastDrawnSides{};
 
   // ---- kept across games ----
   CalibrationTallies Calibration;
@@ -744,6 +785,44 @@ struct Game {
   std::int16_t ManualReboundSide = 0;  // the rebound as picked on the manual-entry panel
   std::int16_t ManualTeamRebound = 0;
   std::string MessageText;  // the injured player's last name
+
+  // ---- game loop: computer substitutions, timeouts, the ends of periods ----
+  // The sides the current substitution pass works on (1..2).
+  std::int16_t FirstSubstitutionSide = 1;
+  std::int16_t LastSubstitutionSide = 2;
+  // Period and clock of the last lineup narration (" 2 4321"); kept across games.
+  std::string LastLineupNarrationMoment;
+  // Media timeouts of a league of halves: [mark / 4][period 1..4] 1 = taken; the mark (0, 4, 8,
+  // 12, 16 minutes) of the window the current pass is in.
+  std::array<std::array<std::int16_t, 5>, 5> MediaTimeoutsTaken{};
+  std::int16_t MediaTimeoutMark = 0;
+  std::int16_t MediaTimeoutJustCalled = 0;  // the Timeout button charges no second timeout
+  std::int16_t TimeoutSide = 0;             // the side whose coach goes with the timeout line
+  std::string TimeoutTeamAbbreviation;      // of the side charged with the latest timeout
+  std::array<std::int16_t, 100> PeriodEndNarratedFlags{};  // [period 0..99] 1 = its end is narrated
+  GameCode PlayKindBeforeEnd;  // PlayKind of the play that ended the period
+  // ---- play-by-play presentation, film and play history, announcements ----
+  // The presentation of the play being shown (rebuilt in place for every shown play).
+  PresentationPlan Presentation;
+  std::int16_t ShownLineIndex = 0;       // the line being shown
+  std::int16_t SkipGameInfoPanel = 0;    // 1 while the announcer's refresh redraws the screen
+  std::int16_t ReboundOrStealOnPlay = 0;  // the full court lays out a rebound or steal anew
+  std::int16_t FastBreakFormationHold = 0;
+  std::int16_t SkipBenchScreenOnce = 0;
+  std::int16_t EventSoundPlayed = 0;
+  std::int16_t ShotSoundPlayed = 0;
+  std::int16_t AnimateOffensiveSet = 0;
+  bool PlayLinesRedisplay = false;  // the game screen shows the current lines a second time
+  // An internet host's wait for the client's answers to a shown play.
+  std::int16_t ClientReceivedPbp = 0;
+  std::int16_t ClientViewedPbp = 0;
+  // The film being recorded: frames 1..FilmPlayCount (entry 0 unused; frames past the count
+  // are left from an earlier game and reused).
+  std::vector<FilmRecord> FilmFrames = std::vector<FilmRecord>(1);
+  // The lines of every play shown on the game screen: plays 1..ShownPlayCount, lines 0..50.
+  std::vector<std::array<std::string, PlayByPlayBuffer::kMaxLines + 1>> PlayByPlayHistory =
+      std::vector<std::array<std::string, PlayByPlayBuffer::kMaxLines + 1>>(1);
+  std::string FoulOrdinalText;  // the fouler's personal-foul ordinal ("3rd") for the foul call
 
   GameSide& Side(int side) { return Sides[static_cast<std::size_t>(side)]; }
   const GameSide& Side(int side) const { return Sides[static_cast<std::size_t>(side)]; }

@@ -37,6 +37,15 @@ inline std::int16_t& InactiveFlag(Session& s, int side, int slot) {
   return s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags[static_cast<std::size_t>(slot)];
 }
 
+// The settings by which the computer calls a human-coached side's offense or defense. An
+// internet game keeps them off for its whole session without changing the saved settings.
+inline bool RunsBothOffenses(const Session& s) {
+  return Setup(s).ComputerRunsBothOffenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
+}
+inline bool RunsBothDefenses(const Session& s) {
+  return Setup(s).ComputerRunsBothDefenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
+}
+
 // The slot on court at `position` (1..5) of `side`; 0 = empty.
 inline int OnCourt(const Session& s, int side, int position) {
   return s.game.Side(side).OnCourtLineups[static_cast<std::size_t>(position)];

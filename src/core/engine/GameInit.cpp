@@ -36,6 +36,7 @@ void ResetPlayAndPassState(Game& g) {
     gs.IllegalDefenseCounts = 0;
     gs.JumpBallPlayers = 0;
     gs.TeamTurnovers = 0;
+    gs.FastBreakPaintPoints = 0;
   }
   g.PassCommandUsed = 0;
   g.SimToUsed = 0;
@@ -65,6 +66,7 @@ void ResetPlayAndPassState(Game& g) {
   g.PlayLinesShowing = 0;
   g.FinalScoreSpoken = 0;
   g.Narration.FouledTailSpoken = 0;
+  g.Narration.LastShotRemarkAtPeriodEnd = 0;
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;
@@ -89,6 +91,7 @@ void ResetPossessionAndScoringState(Game& g) {
     for (auto& gp : gs.Players) {
       gp.ShootingStreaks = 0;
       gp.InGameInjuries = 0;
+      gp.LastGameRemarked = 0;
     }
     gs.JumpBallPlayers = 0;
     for (int p = 0; p < kCourtPositions; ++p)
@@ -104,6 +107,7 @@ void ResetPossessionAndScoringState(Game& g) {
   g.PossessionArrow = 0;
   g.InboundSpot = 0;
   g.MoveUpFlags[0] = 0;
+  g.MoveUpStolen = 0;
   g.Play.OffenseKeepsBall = 0;
   g.PoorShooterSlot = 0;
   g.Lines.PlayByPlayTeamSoundSides.fill(0);
@@ -186,6 +190,7 @@ void ResetGameTallies(Session& s) {
   g.LeadChanges = {};
   g.TimesTied = 0;
   g.PlayHistoryIndex = 0;
+  g.GameEventLog.resize(kGameEventRows + 1);  // the rows a long game added go
   for (auto& row : g.GameEventLog) row.Clear();
   g.GameEventCount = 0;
   g.ShownPlayCount = 0;
@@ -299,6 +304,8 @@ void InitializeGame(Session& s) {
   g.TickerSequence = Saturate<std::int16_t>(SideTeam(s, 2).TimeZone * 12 + 1);
 
   for (int side = 1; side <= 2; ++side) g.Side(side).TimeoutsByClockBucket.fill(0);
+  g.MediaTimeoutsTaken = {};
+  g.PeriodEndNarratedFlags.fill(0);
   g.EraShootingFactor = g.EraThreePointFactor = g.EraTurnoverFactor = 1.0;
   g.EraFoulFactor = g.EraStealFactor = g.EraBlockFactor = 1.0;
 

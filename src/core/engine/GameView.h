@@ -11,6 +11,7 @@
 namespace zo {
 
 struct Session;
+class PlayPresenter;
 
 class GameView {
  public:
@@ -42,6 +43,9 @@ class GameView {
   virtual void HideReplayFrame() {}
   // Empties the pop-up play-result caption.
   virtual void ClearPlayResultPopup() {}
+  // The screen's side of a shown play's presentation (narration/Presentation.h); none
+  // without a game screen.
+  virtual PlayPresenter* Presenter() { return nullptr; }
 
   // ---- prompts and controls ----
   // The prompt line above the play buttons, repainted at once.
@@ -90,6 +94,17 @@ class GameView {
   virtual void ShowBoxReport(Session&) {}
   virtual void ShowGameDoneWindow(Session&) {}
   virtual void HideGameScreen() {}
+
+  // ---- substitutions, timeouts and the ends of periods ----
+  // Redraws the court picture after the lineups changed.
+  virtual void RefreshCourtPicture() {}
+  // The play box between the decisions of a watched game: every play button back to its
+  // normal colour and disabled, Continue shown, the play frames hidden, the Defense command
+  // disabled; the Timeout button (caption "Timeout") enabled when `timeoutEnabled`.
+  virtual void ResetPlayBox(const Session&, bool /*timeoutEnabled*/) {}
+  // The strategy check boxes and quick-foul lists of the game screen and the strategy window
+  // show the sides' choices again (after the end of a period cleared them).
+  virtual void ShowStrategyChoices(const Session&) {}
 };
 
 // The view of instant games and tests: shows nothing, asks nothing.

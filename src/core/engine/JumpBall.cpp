@@ -5,6 +5,7 @@
 
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
@@ -306,7 +307,7 @@ void RunJumpBall(Session& s) {
 
   if (g.SimulateToTarget == "NONE") {
     g.ResultCode.clear();
-    view.ShowPlayByPlay(s);
+    PresentPlayByPlay(s);
   }
 
   if (!g.GameStarted) {

@@ -140,7 +140,7 @@ void DecideBreakAfterSteal(Session& s) {
   if (g.GameClock - g.PlayTime < 10) c = 0;
   c = ApplyLateGameBreakTests(s, c);
   if (g.PreviousResultCode == "IN-ST" && g.PreviousInboundSpot >= 3) c = 100;  // a stolen inbound under the basket
-  if (play.TurnoverToDefenseMark == 1) c = 0;
+  if (g.RegainAfterTurnover == 1) c = 0;  // a rebound lost at once: no break the other way
   if (g.MoveUpOutOfBounds == 1) c = 0;
   const int breakDraw = rng.RandomNumber(100);
   if (breakDraw <= c) g.GameState = "FASTBREAK";

@@ -56,6 +56,20 @@ struct PlayByPlayBuffer {
   const std::string& Text(int line) const { return PlayByPlayLines[line]; }
   // Rewrites the current line in place.
   void SetCurrent(std::string_view text) { PlayByPlayLines[current_].assign(text); }
+  // Takes back the line opened last (a writer that reserved a line and then lets another
+  // writer open it): the count goes down by one and the line before becomes the current one.
+  // When the buffer was already full, the overflow entry stays the current one.
+  void TakeBackLine() {
+    if (current_ == 0) return;
+    --PlayByPlayLineCount;
+    current_ = PlayByPlayLineCount;
+  }
+  // The count goes back by one and the line before becomes the current one; the dropped
+  // line's text stays behind, unshown, until a line is opened there again.
+  void DropLastLine() {
+    if (PlayByPlayLineCount > 0) --PlayByPlayLineCount;
+    current_ = PlayByPlayLineCount;
+  }
 
   // Ball positions are kept for entries -1..101: one writer family sets the entry after the
   // line, the other the one before it.

@@ -30,10 +30,6 @@ bool OnCourtSlot(const Session& s, int side, int slot) {
 
 bool IsComputer(const Session& s, int side) { return s.game.Side(side).CoachTypes == "C"; }
 
-bool RunsBothOffenses(const Session& s) {
-  return Setup(s).ComputerRunsBothOffenses == 1 && !s.game.InternetHost && !s.game.InternetClient;
-}
-
 int OccupiedPositions(const Session& s, int side) {
   int n = 0;
   for (int p = 1; p <= 5; ++p) n += OnCourt(s, side, p) != 0 ? 1 : 0;

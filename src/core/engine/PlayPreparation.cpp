@@ -249,6 +249,7 @@ void TallyFastBreakShot(Session& s) {
 
 StageExit RecordFastBreakBookkeeping(Session& s) {
   TallyFastBreakShot(s);
+  DecideDefenseBackOnBreak(s);
   return StageExit::Next();
 }
 

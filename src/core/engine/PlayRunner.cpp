@@ -1,30 +1,37 @@
 #include "engine/PlayRunner.h"
 
+#include <cstdint>
+
 #include "data/GameTicker.h"
 #include "engine/AfterResult.h"
 #include "engine/GameAccess.h"
 #include "engine/OutcomeDraw.h"
 #include "engine/PlayRunnerPrep.h"
 #include "engine/PlaySetup.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
 GameEventRecord& CurrentEventRow(Game& g) {
-  const int row = g.GameEventCount >= 0 && g.GameEventCount <= kGameEventRows ? g.GameEventCount : 0;
-  return g.GameEventLog[static_cast<std::size_t>(row)];
+  const auto row = static_cast<std::size_t>(g.GameEventCount);
+  return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
+}
+
+GameEventRecord& AddEventRow(Game& g) {
+  // Past the last count the counter can hold, the last row is reused.
+  if (g.GameEventCount < INT16_MAX) ++g.GameEventCount;
+  if (g.GameEventCount < 1) g.GameEventCount = 1;
+  const auto row = static_cast<std::size_t>(g.GameEventCount);
+  if (row >= g.GameEventLog.size()) g.GameEventLog.resize(row + 1);
+  GameEventRecord& record = g.GameEventLog[row];
+  record.Clear();
+  return record;
 }
 
 bool IsFreeThrowKind(const GameCode& playKind) {
   return playKind.IsOneOf({"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
 }
 
-void ShowPlayByPlay(Session& s) {
-  s.gameView().ShowPlayByPlay(s);
-  PlayState& play = s.game.Play;
-  play.PlayOptionHandler = 0;
-  play.PlayOptionPartner = 0;
-  play.LobReceiverPosition = 0;
-}
 
 void WriteGameTicker(Session& s) {
   Game& g = s.game;
@@ -42,6 +49,14 @@ void WriteGameTicker(Session& s) {
   s.league.Ticker.TickerSequence = g.TickerSequence;
   WriteGameTicker(s.league, state, s.Rosters, true);
   g.TickerSequence = static_cast<std::int16_t>(s.league.Ticker.TickerSequence);
+}
+
+void ShowPlayByPlay(Session& s) {
+  PresentPlayByPlay(s);
+  PlayState& play = s.game.Play;
+  play.PlayOptionHandler = 0;
+  play.PlayOptionPartner = 0;
+  play.LobReceiverPosition = 0;
 }
 
 void RunPlay(Session& s) {

@@ -23,7 +23,7 @@ struct GameEventRecord;
 
 void RunPlay(Session& s);
 
-// Shows the current play's narration through the view, then clears the pending lob and play
+// Presents the current play's narration (PresentPlayByPlay), then clears the pending lob and play
 // option, which the narration has now told.
 void ShowPlayByPlay(Session& s);
 
@@ -42,6 +42,8 @@ inline constexpr std::size_t kEventScoreTextWidth = 7;
 // The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
 // open.
 GameEventRecord& CurrentEventRow(Game& g);
+// Opens the next event-log row (a full log grows) and returns it, emptied.
+GameEventRecord& AddEventRow(Game& g);
 
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
 // "SHOOT3-2".

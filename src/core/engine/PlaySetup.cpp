@@ -289,9 +289,7 @@ OutcomeShares NormalizeOutcomeWeights(int turnover, int foul, int shot) {
 
 void OpenEventRow(Session& s) {
   Game& g = s.game;
-  if (g.GameEventCount < kGameEventRows) ++g.GameEventCount;
-  GameEventRecord& row = CurrentEventRow(g);
-  row.Clear();
+  GameEventRecord& row = AddEventRow(g);
   if (s.services.FormatGameClock) SetField(row.ClockText, s.services.FormatGameClock(s), kEventClockTextWidth);
   else row.ClockText.clear();
   row.Period = Saturate<std::uint8_t>(g.Period);

@@ -10,6 +10,19 @@ const RecorderStageTable& DefaultRecorderStages() {
     RecorderStageTable t{};
     t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
     t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &RecordFastBreakBookkeeping;
+    // The result stages.
+    t[static_cast<int>(RecorderStage::DeadBallResults)] = &RecordDeadBallResult;
+    t[static_cast<int>(RecorderStage::ResultStatistics)] = &RecordResultBranches;
+    t[static_cast<int>(RecorderStage::PutBacks)] = &RecordPutBack;
+    t[static_cast<int>(RecorderStage::LostBallAndBlowout)] = &RecordLostBallAndBlowout;
+    t[static_cast<int>(RecorderStage::Ending)] = &RecordEnding;
+    t[static_cast<int>(RecorderStage::LeadIn)] = &RecordLeadIn;
+    t[static_cast<int>(RecorderStage::PlayNarration)] = &RecordPlayNarration;
+    t[static_cast<int>(RecorderStage::PossessionCounters)] = &RecordPossessionCounters;
+    t[static_cast<int>(RecorderStage::ResultNarration)] = &NarrateResult;
+    t[static_cast<int>(RecorderStage::PostShotCues)] = &GivePostShotCues;
+    t[static_cast<int>(RecorderStage::FoulsAndTallies)] = &RecordFoulsAndTallies;
+    t[static_cast<int>(RecorderStage::PossessionAfterPlay)] = &RecordPossessionAfterPlay;
     return t;
   }();
   return kStages;

@@ -129,7 +129,8 @@ TEST_F(AfterResult, FreeThrowStreaks) {
 TEST_F(AfterResult, TheEventRowOfAPlayThatKeepsNoEventIsTakenBack) {
   for (const char* code : {"IN-EZ", "MOVE-UP", "IN-OB-OFF", "IN-OB"}) {
     SetUp();
-    rng->ThenAlways(0.5f);
+    // An inbound knocked out of bounds stays with the offense (no event) unless the draw is 9 or 10.
+    rng->ThenAlways(std::string(code) == "IN-OB" ? 0.95f : 0.5f);
     game().GameEventCount = 7;
     game().ResultCode = code;
     RunAfterResult(*s);

@@ -129,6 +129,7 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
         p.CurrentPeriodPoints = 8; p.HalfFirstPeriodRebounds = 3; p.BestPeriodAssists = 4; p.BestHalfSteals = 2;
       },
       [](Session& x) { x.game.Player(1, 3).PreferredPositionings = 2; },
+      [](Session& x) { x.game.Player(2, 4).LastGameRemarked = 1; x.game.MoveUpStolen = 1; },
       [](Session& x) { x.game.ScoringRunSide = 2; x.game.ScoringRunPoints = 9; x.game.LeadChanges = {4, 1}; x.game.TimesTied = 3; },
       [](Session& x) { x.game.GameEventCount = 140; x.game.PlayHistoryIndex = 90; x.game.ShownPlayCount = 80; x.game.ShownLineCount = 9; },
       [](Session& x) {

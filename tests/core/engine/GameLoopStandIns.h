@@ -1,6 +1,6 @@
 #pragma once
 // Small stand-ins for the parts a whole game needs that are not built yet: the shooter
-// choice, and the outcome branches of the play runner with the scoring the recorder will do.
+// choice, and the outcome branches of the play runner (the recorder scores what they decide).
 // They draw from the session's random stream, so a seed still decides the whole game.
 #include "app/Session.h"
 #include "engine/GameAccess.h"
@@ -28,8 +28,7 @@ inline void InstallOutcomeStandIns(Session& s, OutcomeStandIns options = {}) {
     const float r = ss.rng().Next();
     const bool scoring = options.scoreInRegulation || g.Period > Rules(ss).PeriodsPerGame;
     if (scoring && r < (three ? 0.36f : 0.5f)) {
-      g.ResultCode = three ? "G3" : "G";
-      g.Side(g.OffenseSide).GameScores = static_cast<std::int16_t>(g.Side(g.OffenseSide).GameScores + (three ? 3 : 2));
+      g.ResultCode = three ? "G3" : "G";  // the recorder scores it
       return;
     }
     g.ResultCode = "REB";
@@ -39,12 +38,12 @@ inline void InstallOutcomeStandIns(Session& s, OutcomeStandIns options = {}) {
   sv.TurnoverResult = [](Session& ss) { ss.game.ResultCode = "TO"; };
   sv.PersonalFoulResult = [options](Session& ss) { ss.game.ResultCode = options.fouls ? "F2" : "TO"; };
   sv.DoubleFoulResult = [](Session& ss) { ss.game.ResultCode = "TO"; };
-  sv.FreeThrowResult = [](Session& ss) {
+  sv.FreeThrowResult = [options](Session& ss) {
     Game& g = ss.game;
     const float r = ss.rng().Next();
-    if (r < 0.75f) {
-      g.ResultCode = "FTG";
-      g.Side(g.OffenseSide).GameScores = static_cast<std::int16_t>(g.Side(g.OffenseSide).GameScores + 1);
+    const bool scoring = options.scoreInRegulation || g.Period > Rules(ss).PeriodsPerGame;
+    if (scoring && r < 0.75f) {
+      g.ResultCode = "FTG";  // the recorder scores it
     } else if (g.PlayKind == "SHOOT1") {
       g.ResultCode = "REB";
       g.Play.RebounderSide = g.DefenseSide;

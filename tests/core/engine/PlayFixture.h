@@ -69,6 +69,14 @@ class PlayFixture : public ::testing::Test {
     auto note = [this](const char* name) { calls.push_back(name); };
     sv.FindInsideAssist = nullptr;
     sv.FindDriveAssist = nullptr;
+    // The stoppages and the draw's rewrites are tested on their own; a play test opts in.
+    sv.InjuryStoppages = nullptr;
+    sv.PrePlayStoppages = nullptr;
+    sv.PreDrawStoppages = nullptr;
+    sv.InboundResult = nullptr;
+    sv.MoveUpResult = nullptr;
+    sv.BlockDecision = nullptr;
+    sv.TryKickOutPass = nullptr;
     sv.FindShotWeight = [this, note](Session& ss) {
       note("FindShotWeight");
       ss.game.Play.ShotWeight = static_cast<std::int16_t>(rawShot);

@@ -43,7 +43,7 @@ TEST_F(PlayRunner, MadeTwoIsRecordedAndGivesTheBallAway) {
   EXPECT_EQ(row.TeamAbbreviation, SideTeam(*s, 2).Abbreviation);
   EXPECT_EQ(row.PlayerName, player(2, 5).LastName.substr(0, 12));
   EXPECT_EQ(row.EventCode, "G");
-  EXPECT_EQ(row.ScoreText, " 10-12");
+  EXPECT_EQ(row.ScoreText, " 10-14");  // the score after the basket
 
   ASSERT_EQ(g.ScoringLogCount, 1);
   const ScoringLogEntry& basket = g.ScoringLog[1];
@@ -53,8 +53,8 @@ TEST_F(PlayRunner, MadeTwoIsRecordedAndGivesTheBallAway) {
   EXPECT_EQ(basket.Points, 2);
   EXPECT_EQ(basket.Clock, 5000 - kPlayTime);
   EXPECT_EQ(basket.VisitorScore, 10);
-  EXPECT_EQ(basket.HomeScore, 12);
-  EXPECT_EQ(g.Side(2).BiggestLeads, 2);
+  EXPECT_EQ(basket.HomeScore, 14);
+  EXPECT_EQ(g.Side(2).BiggestLeads, 4);
 
   // The phases in their order; a made basket asks for no substitutions.
   const std::vector<std::string> order = {"FindShotWeight", "FindTurnoverWeight", "FindFoulWeight", "ShotResult",
@@ -83,11 +83,11 @@ TEST_F(PlayRunner, ResultFamiliesLeaveTheStateOfTheNextDecision) {
   const Case cases[] = {
       // shares 100 / 100 / 800: the draw 501 is a shot
       {"missed two, fouled", 100, 100, 800, "MF", "MF", 2, "FREETHROW-WAIT", "SHOOT2", 240},
-      {"made three", 100, 100, 800, "G3", "G3", 1, "OFFENSE", "INSIDE", 240},
+      {"made three", 100, 100, 800, "G3", "G3", 1, "OFFENSE", "", 240},
       // shares 600 / 100 / 300: turnover band up to 700
-      {"steal", 600, 100, 300, "ST", "ST", 1, "OFFENSE", "INSIDE", 240},
-      {"turnover", 600, 100, 300, "TO", "TO", 1, "DEADBALL-DEFENSE", "INSIDE", 240},
-      {"offensive foul", 600, 100, 300, "OF", "OF", 2, "DEADBALL-DEFENSE", "", 240},
+      {"steal", 600, 100, 300, "ST", "ST", 1, "OFFENSE", "", 240},
+      {"turnover", 600, 100, 300, "TO", "TO", 1, "DEADBALL-DEFENSE", "", 240},
+      {"offensive foul", 600, 100, 300, "OF", "OF", 1, "DEADBALL-DEFENSE", "", 240},  // the recorder hands the ball over
       // shares 0 / 1000 / 0: every draw is a foul
       {"two shots", 0, 1000, 0, "F2", "F2", 2, "FREETHROW-WAIT", "SHOOT2", 240},
       {"foul without shots", 0, 1000, 0, "F0", "F0", 2, "DEADBALL-DEFENSE", "", 140},  // the floor of a modern league
@@ -255,7 +255,7 @@ TEST_F(PlayRunner, ManualEntryTakesTheTypedResult) {
   view.resultText = "Missed Three";
   view.selected[5] = 3;  // the third defender blocked it
   RunPlay(*s);
-  EXPECT_EQ(g.ResultCode, "M3");
+  EXPECT_EQ(g.Play.ShownResultCode, "M3");
   EXPECT_FALSE(Called("FindShotWeight"));
   EXPECT_EQ(g.GameEventCount, 0);  // the manual play writes into the current row
   EXPECT_TRUE(g.Play.ShotBlocked);
@@ -300,6 +300,7 @@ TEST_F(PlayRunner, AMissedPutBackGivesTheBallAway) {
   s->services.FinishPlay = [finish = s->services.FinishPlay](Session& ss) {
     finish(ss);
     ss.game.Play.PutBackResult = "M";  // the recorder's tip straight back missed
+    ss.game.Play.ReboundPossessionSet = 1;  // and it settled the defense's rebound of the tip
   };
   s->services.SetOpenStatus = [this](Session&) { calls.push_back("SetOpenStatus"); };
   s->services.FindShooter = [this](Session&) { calls.push_back("FindShooter"); };

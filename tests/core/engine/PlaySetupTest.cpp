@@ -62,14 +62,15 @@ TEST_F(PlaySetup, OpensTheEventRowAndTurnsTheWeightsIntoShares) {
   rng->ExpectAllUsed();
 }
 
-TEST_F(PlaySetup, AFullEventLogReusesItsLastRow) {
+TEST_F(PlaySetup, AFullEventLogGrows) {
   game().GameEventCount = kGameEventRows;
   game().GameEventLog[kGameEventRows].EventCode = "OLD";
   rng->N(2, 2).N(1, 20);
   SetUpPlay(*s);
-  EXPECT_EQ(game().GameEventCount, kGameEventRows);
-  EXPECT_EQ(game().GameEventLog[kGameEventRows].EventCode, "");
-  EXPECT_EQ(game().GameEventLog[kGameEventRows].PlayKind, "inside");
+  EXPECT_EQ(game().GameEventCount, kGameEventRows + 1);
+  EXPECT_EQ(game().GameEventLog[kGameEventRows].EventCode, "OLD");
+  ASSERT_EQ(game().GameEventLog.size(), static_cast<std::size_t>(kGameEventRows + 2));
+  EXPECT_EQ(game().GameEventLog[kGameEventRows + 1].PlayKind, "inside");
 }
 
 TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {

@@ -63,6 +63,22 @@ TEST(RecorderFrame, TheDefaultTableHoldsTheBuiltStages) {
 
 namespace {
 
+// The opening stages only (preparation, dead-ball results and the fast-break tally, without the
+// defense-back decision): these tests count the draws of the opening, not those of the stages
+// after it.
+StageExit TallyFastBreakOnly(Session& s) {
+  TallyFastBreakShot(s);
+  return StageExit::Next();
+}
+
+void RecordOpening(Session& s) {
+  RecorderStageTable t{};
+  t[static_cast<int>(RecorderStage::Preparation)] = &PreparePlay;
+  t[static_cast<int>(RecorderStage::DeadBallResults)] = DefaultRecorderStages()[static_cast<int>(RecorderStage::DeadBallResults)];
+  t[static_cast<int>(RecorderStage::FastBreakBookkeeping)] = &TallyFastBreakOnly;
+  RunRecorderStages(s, t);
+}
+
 // A live half-court play of the home side early in the second quarter: the ball handler is
 // its point guard, guarded by the visitor's point guard.
 std::unique_ptr<Session> PlayInProgress() {
@@ -107,7 +123,7 @@ TEST(PlayPreparation, AHeldBallTurnoverIsAStealUnlessEnteredByHand) {
     s->game.ResultCode = "TO";
     s->game.ManualEntryMode = static_cast<std::int16_t>(manual);
     UsualDraws(Script(*s));
-    RecordPlayResult(*s);
+    RecordOpening(*s);
     EXPECT_EQ(s->game.ResultCode, manual ? "TO" : "ST");
     EXPECT_EQ(s->game.Play.ShownResultCode, s->game.ResultCode);
   }
@@ -122,7 +138,7 @@ TEST(PlayPreparation, AfterTheGameNothingIsRecorded) {
   std::vector<std::string> order;
   s->services.FinishPlay = [&](Session&) { order.push_back("FinishPlay"); };
   UsualDraws(Script(*s));
-  RecordPlayResult(*s);
+  RecordOpening(*s);
   EXPECT_EQ(order, std::vector<std::string>{"FinishPlay"});
   EXPECT_EQ(s->game.Lines.PlayByPlayLineCount, 0);
   EXPECT_EQ(s->game.Calibration.FastbreakShots, 0);  // the later stages did not run
@@ -158,7 +174,7 @@ TEST(PlayPreparation, StuckAndBouncingShotsOnlyOnUnblockedMisses) {
     rng.N(c.threeDraw2, 20);
     if (c.bounceDraw) rng.N(c.bounceDraw, 1000);
     rng.N(2, 10).N(2, 3);
-    RecordPlayResult(*s);
+    RecordOpening(*s);
     rng.ExpectAllUsed();
     EXPECT_EQ(s->game.Play.ShotStuck, c.stuck) << c.result << " " << c.kind;
     EXPECT_EQ(s->game.Play.RimBounceIn, c.bounce) << c.result << " " << c.kind;
@@ -186,7 +202,7 @@ TEST(PlayPreparation, PerPlayStateStartsOverEveryPlay) {
   g.Lines.LineSoundCodes[1] = 2;  // the play runner clears the sounds before the play
   g.Lines.PlayByPlayAnimationCodes[1] = 90;
   UsualDraws(Script(*s));
-  RecordPlayResult(*s);
+  RecordOpening(*s);
   EXPECT_EQ(p.OffenseRegainedBall, 0);
   EXPECT_EQ(p.ShotAlreadyNarrated, 0);
   EXPECT_EQ(p.ReactionToCallDue, 0);
@@ -230,7 +246,7 @@ TEST(PlayPreparation, DeadBallAfterBasketsMadeFreeThrowsAndFastBreakFouls) {
     s->game.ResultCode = c.result;
     s->game.PlayKind = c.kind;
     Script(*s).ThenAlways(0.5f);
-    RecordPlayResult(*s);
+    RecordOpening(*s);
     EXPECT_EQ(s->game.Play.DeadBallAfterPlay, c.dead) << c.result << " " << c.kind;
   }
 }
@@ -263,7 +279,7 @@ TEST(PlayPreparation, ExchangingWordsOnlyInItsWindowWithEightDraws) {
     rng.N(5, 20).N(5, 20).N(1, 10).N(2, 3);
     // Side 1's lowest is 4, side 2's 2: test a fails (4 > 3), test b passes.
     if (c.considered) rng.N(3, 3).N(3, 3).N(1, 5).N(4, 6).N(2, 6).N(2, 10).N(9, 9).N(9, 9);
-    RecordPlayResult(*s);
+    RecordOpening(*s);
     rng.ExpectAllUsed();
     EXPECT_EQ(incidents, c.considered ? 1 : 0) << c.what;
   }
@@ -291,7 +307,7 @@ TEST(PlayPreparation, AnInvalidBallHandlerIsReplacedFromTheCourt) {
     ScriptedRandom& rng = Script(*s);
     UsualDraws(rng);
     if (c.replaced) rng.N(3, 5).N(3, 3);  // position 3; his short name (a 3 keeps it)
-    RecordPlayResult(*s);
+    RecordOpening(*s);
     rng.ExpectAllUsed();
     const PlayState& p = s->game.Play;
     EXPECT_EQ(p.BallHandlerSlot, c.replaced ? 3 : 1) << c.what;
@@ -305,7 +321,7 @@ TEST(PlayPreparation, AnInvalidBallHandlerIsReplacedFromTheCourt) {
   ScriptedRandom& rng = Script(*s);
   UsualDraws(rng);
   rng.N(4, 5).N(2, 3);  // two in three: his first name
-  RecordPlayResult(*s);
+  RecordOpening(*s);
   EXPECT_EQ(s->game.Play.BallHandlerName, "Osric");
 }
 
@@ -321,7 +337,7 @@ TEST(PlayPreparation, BankShotsBySpot) {
     ScriptedRandom& rng = Script(*s);
     UsualDraws(rng);
     if (c.draw) rng.N(c.draw, 10);
-    RecordPlayResult(*s);
+    RecordOpening(*s);
     rng.ExpectAllUsed();
     EXPECT_EQ(s->game.Play.BankShotAllowed, c.allowed) << "spot " << c.spot;
   }
@@ -347,7 +363,7 @@ TEST(CalibrationTallies, ByShotKindPositionAndDefenders) {
   }
   SidePlayer(*s, 2, 2).DriveRating = 7;
   UsualDraws(Script(*s));
-  RecordPlayResult(*s);
+  RecordOpening(*s);
   const CalibrationTallies& t = g.Calibration;
   EXPECT_EQ(t.MarginSum, 7);
   EXPECT_EQ(t.MarginPlays, 1);
@@ -377,7 +393,7 @@ TEST(CalibrationTallies, FastBreaksOffCourtHandlersAndDeadBalls) {
   s->game.PlayKind = "FASTBREAK";
   s->game.ResultCode = "M3F";
   UsualDraws(Script(*s));
-  RecordPlayResult(*s);
+  RecordOpening(*s);
   const CalibrationTallies& t = s->game.Calibration;
   EXPECT_EQ(t.PlaysByKindAndPosition[6][1], 1);
   int matchups = 0;
@@ -392,7 +408,7 @@ TEST(CalibrationTallies, FastBreaksOffCourtHandlersAndDeadBalls) {
   off->game.Play.BallHandlerSlot = 9;
   off->game.Play.BallHandlerPosition = 1;
   UsualDraws(Script(*off));
-  RecordPlayResult(*off);
+  RecordOpening(*off);
   EXPECT_EQ(off->game.Calibration.PlaysByKind[3], 1);
   int positions = 0;
   for (int p = 1; p <= 5; ++p) positions += off->game.Calibration.PlaysByKindAndPosition[3][p];
@@ -403,13 +419,15 @@ TEST(CalibrationTallies, FastBreaksOffCourtHandlersAndDeadBalls) {
   three->game.PlayKind = "FASTBREAK";
   three->game.ResultCode = "G3";
   UsualDraws(Script(*three));
-  RecordPlayResult(*three);
+  RecordOpening(*three);
   EXPECT_EQ(three->game.Calibration.FastbreakThrees, 1);
   auto burn = PlayInProgress();
   burn->game.PlayKind = "BURN";
   burn->game.ResultCode = "BURN";
-  UsualDraws(Script(*burn));
-  RecordPlayResult(*burn);
+  ScriptedRandom& burnRng = Script(*burn);
+  UsualDraws(burnRng);
+  burnRng.N(5, 10);  // the wording of the clock-burning line
+  RecordOpening(*burn);
   EXPECT_EQ(burn->game.Calibration.MarginPlays, 1);
   EXPECT_EQ(burn->game.Play.ShotKindIndex, 0);
   EXPECT_EQ(burn->game.Calibration.FastbreakShots, 0);

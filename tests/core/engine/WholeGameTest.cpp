@@ -2,6 +2,7 @@
 // the shooter choice and the outcome branches that are not built yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,4 +222,46 @@ TEST(WholeGame, TwoTeamsLoadedFromTheTestLeaguePlayAGame) {
       EXPECT_EQ(t.periods[1].period, 2);
     }
   }
+}
+
+TEST(WholeGame, TheComputerSubstitutesAndTakesTimeouts) {
+  auto s = MakeTestGame({.lineups = false, .standInSubstitutions = false});
+  RulesRecord& rules = s->league.RulesRecord;
+  rules.MediaTimeouts = 1;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 12; ++slot) {
+      SidePlayer(*s, side, slot).PullWhenFatigueNears = 60;
+      SidePlayer(*s, side, slot).PreferredMinutes = slot <= 5 ? 34 : 14;
+      s->game.Player(side, slot).BasePlayingStretches = 6000;
+      s->game.Player(side, slot).BaseRestLengths = 1200;
+    }
+  const GameTrace t = PlayWholeGame(17, {}, s.get(), true);
+  ASSERT_EQ(t.exit, DriverExit::GameOver);
+  const Game& g = s->game;
+  const int gameLength = rules.PeriodsPerGame * rules.MinutesPerPeriod * 600 + (t.lastPeriod - rules.PeriodsPerGame) *
+                                                                                  rules.OvertimeMinutes * 600;
+  for (int side = 1; side <= 2; ++side) {
+    int total = 0, played = 0, most = 0;
+    for (int slot = 1; slot <= 12; ++slot) {
+      const int time = g.Player(side, slot).PlayingTimes;
+      EXPECT_LE(time, gameLength) << side << " " << slot;
+      total += time;
+      played += time > 0 ? 1 : 0;
+      most = std::max(most, time);
+    }
+    // Five on the court all game; the starters rest now and then, the bench plays.
+    EXPECT_EQ(total, 5 * gameLength) << side;
+    EXPECT_GE(played, 8) << side;
+    EXPECT_LT(most, gameLength) << side;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(*s, side, p);
+      ASSERT_NE(slot, 0);
+      EXPECT_LT(SidePlayer(*s, side, slot).Stats[2].PersonalFouls, rules.FoulOutLimit);
+    }
+  }
+  int timeouts = 0;
+  for (int row = 1; row <= g.GameEventCount; ++row)
+    if (g.GameEventLog[static_cast<std::size_t>(row)].PlayKind == "Timeout") ++timeouts;
+  EXPECT_GE(timeouts, 2);
+  EXPECT_LT(g.Side(1).TimeoutsLeft + g.Side(2).TimeoutsLeft, 2 * rules.RegulationTimeouts);
 }

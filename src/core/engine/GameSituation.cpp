@@ -1,0 +1,229 @@
+// The computer coach's reading of the game situation on every pass of the driver.
+#include "engine/GameSituation.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/LateGameFouling.h"
+
+namespace zo {
+
+namespace {
+
+void Run(const EngineServices::Routine& routine, Session& s) {
+  if (routine) routine(s);
+}
+
+// Steps 6 to 8: the offense pace from the margin, the late clock and the defense's game plan.
+int OffensePace(Session& s, int margin) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const bool lastPeriod = g.Period >= Rules(s).PeriodsPerGame;
+  int pace = 2;
+  if (margin >= 25) pace = 1;
+  if (margin >= 30) pace = 0;
+
+  if (lastPeriod) {
+    const int t = g.GameClock;
+    const int band1 = rng.RandomNumber(90);
+    if (t < 60 + band1) {
+      const int a = rng.RandomNumber(5);
+      if (margin < -6 - a) pace = 3;
+      const int b = rng.RandomNumber(5);
+      if (margin < -9 - b) pace = 4;
+      if (margin < 0) pace = 4;
+      if (margin > 0) pace = 0;
+    } else {
+      const int band2 = rng.RandomNumber(180);
+      if (t < 180 + band2) {
+        const int a = rng.RandomNumber(5);
+        if (margin < -9 - a) pace = 3;
+        const int b = rng.RandomNumber(5);
+        if (margin < -12 - b) pace = 4;
+        const int c = rng.RandomNumber(3);
+        if (margin > 10 + c) pace = 1;
+        const int d = rng.RandomNumber(3);
+        if (margin > 16 + d) pace = 0;
+      } else {
+        const int band3 = rng.RandomNumber(300);
+        if (t < 600 + band3) {
+          const int a = rng.RandomNumber(4);
+          if (margin > 17 + a) pace = 1;
+          const int b = rng.RandomNumber(5);
+          if (margin > 22 + b) pace = 0;
+          const int c = rng.RandomNumber(5);
+          if (margin < -12 - c) pace = 3;
+          const int d = rng.RandomNumber(5);
+          if (margin < -18 - d) pace = 4;
+        }
+      }
+    }
+  }
+
+  // Now and then the pace leans toward what the defending team's plan likes.
+  int change = 0;
+  const int a = rng.RandomNumber(10);
+  const int b = rng.RandomNumber(9);
+  if (pace == 2 && a < b) change = 1;
+  const int c = rng.RandomNumber(10);
+  const int d = rng.RandomNumber(6);
+  if ((pace == 1 || pace == 3) && c <= d) change = 1;
+  if (change == 1) {
+    const int team = s.SideTeams[static_cast<std::size_t>(g.DefenseSide)];
+    const auto& plans = s.league.GamePlans;
+    const int v = team >= 0 && static_cast<std::size_t>(team) < plans.size() ? plans[static_cast<std::size_t>(team)].OverallPace : 0;
+    const int up = rng.RandomNumber(2);
+    if (v >= up + 2) ++pace;
+    const int down = rng.RandomNumber(2);
+    if (v < down) --pace;
+  }
+  return std::clamp(pace, 0, 4);
+}
+
+void AdjustSide(Session& s, int side) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const RulesRecord& rules = Rules(s);
+  GameSide& gs = g.Side(side);
+  const int opponent = OtherSide(side);
+  const bool playState = !g.GameState.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "DEFENSE"});
+  const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
+  const int margin = gs.GameScores - g.Side(opponent).GameScores;
+  g.ScoreMargin = Saturate<std::int16_t>(margin);
+  const int spread = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const bool leads = margin > 0;
+
+  gs.QuickShotFlags = gs.LastShotFlags = gs.QuickFoulChoices = gs.StealFoulFlags = 0;
+  gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = 0;
+  auto both = [&gs](int v) { gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = static_cast<std::int16_t>(v); };
+
+  // 5. clock burning; holding the ball wins over burning
+  if (g.GameState == "OFFENSE" && side == g.OffenseSide && lastPeriod && leads) {
+    auto burn = [&g] {
+      if (g.GameClock < 300) g.PlayKind = "BURN";
+      if (g.GameClock <= g.ShotClock) g.PlayKind = "HOLD BALL";
+    };
+    if (g.ShotClock >= 30) burn();
+    if (g.ShotClock >= 0 && g.GameClock > 5) burn();
+  }
+
+  // 6-8. pace
+  gs.OffensePaces = static_cast<std::int16_t>(OffensePace(s, margin));
+
+  // 9. holding for the last shot
+  if ((rules.ShotClockSeconds > 0 && g.GameClock < rules.ShotClockSeconds * 10) || g.GameClock < 200) {
+    if (!lastPeriod || margin >= -2) gs.LastShotFlags = 1;
+  }
+
+  // 10. late-game timeout requests
+  if (playState && lastPeriod) {
+    const int limit = rules.ShotClockSeconds > 0 ? rules.ShotClockSeconds * 10 : 200;
+    const int t = g.GameClock;
+    if (t <= limit) {
+      if (margin < 0) both(1);
+    } else if (t < 300) {
+      if (margin < -5) gs.TimeoutAfterScoreFlags = 1;
+      if (margin <= 0) gs.TimeoutAfterPossessionFlags = 1;
+    } else if (t < 600) {
+      if (margin < -5) both(1);
+    }
+    if (margin < -12) both(0);
+    if (g.GameClock < 100 && margin < -8) both(0);
+    if (g.GameClock < 50 && margin < -7) both(0);
+  }
+
+  // 11. all threes when a late three is needed
+  if (lastPeriod && g.GameClock < 200 && (margin == -3 || margin < -6))
+    for (int slot = 1; slot <= 30; ++slot) g.Player(side, slot).PreferredPositionings = 3;
+
+  // 12. answer the other side's scoring run
+  {
+    const int r = rng.RandomNumber(600);
+    if ((g.Period < rules.PeriodsPerGame || g.GameClock > 6000) && spread <= 20 && g.GameClock > 1800 + r &&
+        g.ScoringRunSide == opponent) {
+      const int run = g.ScoringRunPoints + g.RunTimeoutOffset;
+      if (run == 8 || run == 12 || run == 16 || run == 20) gs.TimeoutAfterScoreFlags = 1;
+    }
+  }
+
+  // 13. an early timeout when falling behind
+  {
+    const int r = rng.RandomNumber(3);
+    if (g.GameClock < rules.MinutesPerPeriod * 0.7 * 600 && g.GameClock > 1800 && g.GameClock < 10000 && r == 1) {
+      const int kept = g.Period == 1 ? 0 : g.Period == 2 ? 1 : g.Period == 3 ? 2 : -1;
+      const int behind = g.Period == 1 ? 7 : g.Period == 2 ? 9 : 11;
+      if (kept >= 0 && gs.TimeoutsLeft >= rules.RegulationTimeouts - kept) {
+        const int extra = rng.RandomNumber(4);
+        if (margin < -behind - extra) gs.TimeoutAfterPossessionFlags = 1;
+      }
+    }
+  }
+
+  // 14. two tired players on the court
+  if (g.GameClock > 1800) {
+    int tired = 0;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, side, p);
+      if (slot <= 0) continue;
+      const int r = rng.RandomNumber(10);
+      if (g.Player(side, slot).PlayerEnergy < 70 + r) ++tired;
+    }
+    if (tired >= 2) gs.TimeoutAfterPossessionFlags = 1;
+  }
+
+  // 15. the crunch-time lineup is not on the court
+  if (g.CrunchTimeFlag == 1) {
+    for (int p = 1; p <= 5; ++p)
+      if (SidePlayer(s, side, OnCourt(s, side, p)).DontPlayAtCrunchTime == 1) gs.TimeoutAfterPossessionFlags = 1;
+    for (int slot = 1; slot <= 30; ++slot) {
+      if (!IsOwnPlayer(s, side, slot) || SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
+      bool onCourt = false;
+      for (int p = 1; p <= 5; ++p) onCourt |= OnCourt(s, side, p) == slot;
+      if (!onCourt) gs.TimeoutAfterPossessionFlags = 1;
+    }
+  }
+
+  // 16. cancellations
+  {
+    const int r = rng.RandomNumber(15);
+    if (spread > g.Period * 4 + 5 || spread > 12 + r) both(0);
+  }
+  if (margin >= 10 && g.Period >= 3) both(0);
+  {
+    const int r = rng.RandomNumber(3600);
+    if (lastPeriod && leads && g.GameClock < 3600 + r) both(0);
+  }
+  if (g.Period > rules.PeriodsPerGame && g.GameClock > 120) both(0);
+  if (g.Period <= rules.PeriodsPerGame && g.GameClock > rules.MinutesPerPeriod * 600 - 1200) both(0);
+  if (g.GameClock > 900) {
+    const int bucket = std::min(g.GameClock / 60, 20);
+    if (gs.TimeoutsByClockBucket[static_cast<std::size_t>(bucket)] >= 1) both(0);
+  }
+
+  // 17.
+  g.CurrentSide = static_cast<std::int16_t>(side);
+  DecideLateGameFoul(s);
+}
+
+}  // namespace
+
+void GameSituationAdjustments(Session& s) {
+  Game& g = s.game;
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Side(side).CoachTypes != "C" || g.ManualEntryMode == 1) continue;
+    AdjustSide(s, side);
+  }
+
+  // 18. after a dead ball or a basket the computer may re-plan its defense
+  if ((g.Side(g.DefenseSide).CoachTypes == "C" || RunsBothDefenses(s)) && g.ManualEntryMode != 1 &&
+      g.ResultCode.IsOneOf({"G", "G3", "GF", "G3F", "MF", "M3F", "TO", "OB"})) {
+    int n = 5;
+    const int r = s.rng().RandomNumber(300);
+    if ((g.Period == 2 || g.Period == 4) && g.GameClock < 300 + r) n = 1;
+    if (s.rng().RandomNumber(n) == 1) Run(s.services.SetComputerDefense, s);
+  }
+}
+
+}  // namespace zo

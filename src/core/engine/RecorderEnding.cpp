@@ -1,0 +1,86 @@
+// The recorder's ending: the end-of-period check, the state in which the next possession
+// begins, players back from a temporary injury, and the league's old free-throw rules (three
+// to make two on a fouled miss, two to make one on a fouled basket).
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/RecorderShared.h"
+#include "engine/RecorderStages.h"
+#include "narration/NarrationContext.h"
+
+namespace zo {
+
+using namespace recorder;
+
+namespace {
+
+// On a play that starts a new possession on the run, temporary injuries run down; a player
+// whose injury has passed is announced.
+void CountDownInjuries(Session& s) {
+  Game& g = s.game;
+  if (!g.GameState.IsOneOf({"OFFREB", "FASTBREAK"}) || g.PlayKind == "OFFREB") return;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 30; ++slot) {
+      std::int16_t& injury = g.Player(side, slot).InGameInjuries;
+      if (!IsOwnPlayer(s, side, slot) || injury <= 0) continue;
+      --injury;
+      if (injury != 0) continue;
+      NarrationContext n(s);
+      const PlayerRecord& player = SidePlayer(s, side, slot);
+      const int wordDraw = n.R(10);
+      const char* ready = wordDraw <= 3 ? " is ready to play" : wordDraw <= 5 ? " is available" : " is ready to return";
+      n.Open(TrimView(player.FirstName), " ", TrimView(player.ShortName), ready);
+      n.Side(side);
+    }
+}
+
+bool DefenseInPenalty(const Session& s) {
+  const Game& g = s.game;
+  return IsSide(g.DefenseSide) && g.Side(g.DefenseSide).TeamFouls >= Rules(s).FoulLimit1;
+}
+
+void ThreeToMakeTwo(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  auto convert = [&] {
+    g.ResultCode = "F3-2";
+    const std::string_view phrase = NarrationPhraseText(s, 62);
+    std::string& last = LastLine(s);
+    last.assign(g.Play.BallHandlerName);
+    last.push_back(' ');
+    last.append(phrase);
+  };
+  if (rules.ThreeToMakeTwoInPenalty == 1 && g.ResultCode == "MF" && DefenseInPenalty(s)) convert();
+  if (g.ResultCode == "MF" && rules.ThreeToMakeTwoAllMisses == 1) convert();
+}
+
+void TwoToMakeOne(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  auto convert = [&] {
+    std::string& last = LastLine(s);
+    last.assign(g.Play.BallHandlerName);
+    last.append(" will get two to make one");
+    g.ResultCode = "F2-1";
+  };
+  if (rules.TwoToMakeOneInPenalty == 1 && DefenseInPenalty(s)) convert();
+  if (rules.TwoToMakeOneAllMakes == 1) convert();
+}
+
+}  // namespace
+
+StageExit RecordEnding(Session& s) {
+  Game& g = s.game;
+  if (NoTimeLeft(g)) return EndOfPeriodExit(s);
+  g.PlayStartState = g.GameState;
+  CountDownInjuries(s);
+  ThreeToMakeTwo(s);
+  const RulesRecord& rules = Rules(s);
+  // A foul without free throws keeps the running shot clock (the play runner gives it its floor).
+  if (rules.ShotClockSeconds != 0 && g.ResultCode.IsOneOf({"F1", "F2"}))
+    g.ShotClock = static_cast<std::int16_t>(FullShotClock(s));
+  if (g.ResultCode != "GF") return StageExit::Next();
+  TwoToMakeOne(s);
+  return StageExit::Next();
+}
+
+}  // namespace zo

@@ -1,0 +1,146 @@
+// Stage 10 of the recorder: where the next possession is inbounded and whether it is brought
+// up first, a forced time-out's booking, a held ball under the league's tied-ball rule, and
+// the on-court players' shot and rebound tallies.
+#include <algorithm>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/RecorderCommon.h"
+#include "engine/RecorderStages.h"
+#include "narration/NarrationContext.h"
+
+namespace zo {
+
+namespace {
+
+template <class T>
+void Add1(T& value) {
+  value = Saturate<T>(static_cast<long long>(value) + 1);
+}
+
+void SetInboundSpot(Session& s) {
+  Game& g = s.game;
+  const GameCode& r = g.ResultCode;
+  if (r == "DELAY") {
+    g.InboundSpot = 1;
+    g.GameState = "DEADBALL-DEFENSE";
+  } else if (r == "2XPF") {
+    g.InboundSpot = 1;
+    g.GameState = "DEADBALL-DEFENSE";
+    g.ShotClock = static_cast<std::int16_t>(Rules(s).ShotClockSeconds * 10);
+  } else if (r.IsOneOf({"G", "G3", "SHOTCLOCK", "OF"})) {
+    g.InboundSpot = 4;
+  } else if (r.IsOneOf({"OB", "FORCED-TIMEOUT"})) {
+    // unchanged: a time-out resumes with the ball where it was (and may move it up, below)
+  } else if (r.IsOneOf({"M", "MF"})) {
+    g.MoveUpFlags[0] = 1;
+    g.InboundSpot = static_cast<std::int16_t>(g.Play.TeamRebound == 1 ? 4 : 0);
+  } else if (r == "ST") {
+    g.MoveUpFlags[0] = 1;
+    g.InboundSpot = 0;
+  } else {
+    g.InboundSpot = 0;  // a missed three's rebound stage decides its inbound later
+  }
+}
+
+// The time-out a trapped ball handler called: charged to the offense, booked by the clock, and
+// late in a half it moves the inbound to the frontcourt.
+void BookForcedTimeout(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  GameSide& offense = g.Side(g.OffenseSide);
+  g.GameState = "TIMEOUT-DEFENSE";
+  g.TimeoutPending = 1;
+  g.Play.AfterTimeout = 1;
+  offense.TimeoutsLeft = Saturate<std::int16_t>(offense.TimeoutsLeft - 1);
+  const int bucket = std::clamp(g.GameClock / 60, 0, 20);
+  Add1(offense.TimeoutsByClockBucket[static_cast<std::size_t>(bucket)]);
+  const bool latePeriod =
+      rules.PeriodsPerGame == 2 || (rules.PeriodsPerGame == 4 && (g.Period == 2 || g.Period >= 4));
+  if (g.GameClock <= 1200 && latePeriod && g.InboundSpot > 2) g.InboundSpot = 2;
+}
+
+// A held ball: a jump ball, or the ball to the side of the possession arrow.
+StageExit SettleHeldBall(Session& s) {
+  Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  g.JumpBallSide = g.OffenseSide;
+  RunNarrationRoutine(s, &NarrationRoutines::DescribeJumpBall);
+  if (recorder::PeriodUsedUp(g)) return recorder::LeaveAtEndOfPeriod(s);
+  if (rules.TiedBallRule != 1) {
+    g.GameState = "JUMPBALL-1";
+    return StageExit::Next();
+  }
+
+  const int hadBall = g.Play.PreviousOffenseSide;
+  g.GameState = "DEADBALL-DEFENSE";
+  g.InboundSpot = 2;
+  // An arrow that names neither side (never set) leaves the ball where it was.
+  const int arrow = g.PossessionArrow == 1 || g.PossessionArrow == 2 ? g.PossessionArrow : g.OffenseSide;
+  g.OffenseSide = static_cast<std::int16_t>(arrow);
+  g.DefenseSide = static_cast<std::int16_t>(OtherSide(arrow));
+  if (g.OffenseSide != hadBall && recorder::SideIndex(hadBall) != 0) {
+    GameSide& loser = g.Side(hadBall);
+    Add1(loser.TurnoverTally);
+    Add1(loser.TeamTurnovers);
+  }
+  g.PossessionArrow = g.DefenseSide;
+
+  NarrationContext n(s);
+  n.Open(g.Side(g.OffenseSide).NarrationTeamNames);
+  const int wordingDraw = n.R(10);
+  n.Append(wordingDraw <= 3 ? " will get possession" : " ball");
+  n.Side(g.OffenseSide);
+  g.ShotClock = static_cast<std::int16_t>(rules.ShotClockSeconds * 10);
+  return StageExit::Next();
+}
+
+// Every field-goal attempt counts for the ten on the floor; a plain miss is also a rebound
+// chance for each of them. A fouled miss is no attempt.
+void TallyOnCourtPlayers(Session& s) {
+  Game& g = s.game;
+  const GameCode& r = g.ResultCode;
+  const bool attempt = r.IsOneOf({"G", "G3", "GF", "G3F", "M", "M3"});
+  const bool miss = r.IsOneOf({"M", "M3"});
+  if (!attempt) return;
+  const int offense = g.OffenseSide, defense = g.DefenseSide;
+  for (int position = 1; position <= 5; ++position) {
+    if (const int slot = recorder::SlotIndex(OnCourt(s, offense, position)); slot != 0) {
+      PlayerRecord& player = SidePlayer(s, offense, slot);
+      GamePlayer& game = g.Player(offense, slot);
+      Add1(player.ShotShareBase);
+      Add1(game.OffensivePossessionCounts);
+      if (miss) {
+        Add1(player.OffensiveReboundPctBase);
+        Add1(game.OffensiveReboundChances);
+      }
+    }
+    if (const int slot = recorder::SlotIndex(OnCourt(s, defense, position)); slot != 0) {
+      PlayerRecord& player = SidePlayer(s, defense, slot);
+      GamePlayer& game = g.Player(defense, slot);
+      Add1(player.BlockPctBase);
+      Add1(game.DefensivePossessionCounts);
+      if (miss) {
+        Add1(player.DefensiveReboundPctBase);
+        Add1(game.DefensiveReboundChances);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+StageExit RecordPossessionAfterPlay(Session& s) {
+  Game& g = s.game;
+  if (!(g.ResultCode == "ST" && g.OffenseSide == g.Play.PreviousOffenseSide)) g.MoveUpOutOfBounds = 0;
+  SetInboundSpot(s);
+  if (g.ResultCode == "FORCED-TIMEOUT") BookForcedTimeout(s);
+  if (g.ResultCode == "JUMPBALL") {
+    const StageExit exit = SettleHeldBall(s);
+    if (exit.kind != StageExit::Kind::Next) return exit;
+  }
+  TallyOnCourtPlayers(s);
+  return StageExit::Next();
+}
+
+}  // namespace zo

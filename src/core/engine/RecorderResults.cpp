@@ -1,0 +1,57 @@
+// The result statistics: one branch by result code.
+#include <array>
+#include <string_view>
+
+#include "app/Session.h"
+#include "engine/RecorderStages.h"
+
+namespace zo {
+
+namespace {
+
+struct ResultBranch {
+  std::string_view code;
+  RecorderStageFn branch;
+};
+
+constexpr std::array<ResultBranch, 22> kResultBranches = {{
+    {"G", &RecordMadeBasket},
+    {"G3", &RecordMadeBasket},
+    {"GF", &RecordShotWithFoul},
+    {"G3F", &RecordShotWithFoul},
+    {"MF", &RecordShotWithFoul},
+    {"M3F", &RecordShotWithFoul},
+    {"M", &RecordMissedTwo},
+    {"M3", &RecordMissedThree},
+    {"FTG", &RecordFreeThrow},
+    {"FTM", &RecordFreeThrow},
+    {"ST", &RecordTurnover},
+    {"TO", &RecordTurnover},
+    {"OF", &RecordTurnover},
+    // The fouls without a shot, the dead balls and the held ball.
+    {"F0", &RecordFoulOrDeadBallResult},
+    {"F1", &RecordFoulOrDeadBallResult},
+    {"F2", &RecordFoulOrDeadBallResult},
+    {"F1-1", &RecordFoulOrDeadBallResult},
+    {"F3-2", &RecordFoulOrDeadBallResult},
+    {"OB", &RecordFoulOrDeadBallResult},
+    {"NOSHOT", &RecordFoulOrDeadBallResult},
+    {"SHOTCLOCK", &RecordFoulOrDeadBallResult},
+    {"HOLD BALL", &RecordFoulOrDeadBallResult},
+}};
+
+}  // namespace
+
+RecorderStageFn ResultBranchFor(std::string_view code) {
+  if (code.empty()) return nullptr;
+  for (const ResultBranch& row : kResultBranches)
+    if (row.code == code) return row.branch;
+  return nullptr;
+}
+
+StageExit RecordResultBranches(Session& s) {
+  const RecorderStageFn branch = ResultBranchFor(s.game.ResultCode.view());
+  return branch != nullptr ? branch(s) : StageExit::Next();
+}
+
+}  // namespace zo

@@ -1,0 +1,440 @@
+// The fill of the empty court positions in a computer substitution pass (rotation grid, then
+// the best-scoring candidate) and the arrangement of the five on their positions.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/GameAccess.h"
+#include "engine/SubstitutionRules.h"
+
+namespace zo {
+
+namespace {
+
+int ValidSlot(int slot) { return slot >= 1 && slot <= 30 ? slot : 0; }
+
+std::int16_t& Lineup(Game& g, int side, int p) { return g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)]; }
+
+bool OnSideCourt(const Session& s, int side, int slot) {
+  for (int p = 1; p <= 5; ++p)
+    if (OnCourt(s, side, p) == slot) return true;
+  return false;
+}
+
+bool Inactive(const Session& s, int side, int slot) {
+  return s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags[static_cast<std::size_t>(slot)] != 0;
+}
+
+int Fouls(const Session& s, int side, int slot) { return SidePlayer(s, side, slot).Stats[2].PersonalFouls; }
+
+bool FoulOutReached(const Session& s, int side, int slot) {
+  const int limit = Rules(s).FoulOutLimit;
+  return limit > 0 && Fouls(s, side, slot) >= limit;
+}
+
+// Listed at p: one of his three positions.
+bool Listed(const PlayerRecord& p, int position) {
+  return p.PrimaryPosition == position || p.SecondaryPosition == position || p.SpotPosition == position;
+}
+
+bool HasPosition(const PlayerRecord& p, int position) { return position != 0 && Listed(p, position); }
+
+// The minutes figure the rotation grid of a computer side asks of a player: his real-season
+// minutes per game, a little raised.
+double GridMinutesFigure(const PlayerRecord& p) {
+  const StatLine& real = p.Stats[0];
+  return (real.Minutes + 20.0) / (real.Games + 1.0) * 1.2;
+}
+
+// F2: players the rotation grid schedules for this minute go to their positions.
+void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
+  Game& g = s.game;
+  GameSide& gs = g.Side(side);
+  if (gs.UseRotationGridFlags != 1) return;
+  const bool computer = gs.CoachTypes == "C";
+  const bool freeThrows = IsFreeThrowState(g.GameState);
+  for (int slot = 1; slot <= 30; ++slot) {
+    if (!IsOwnPlayer(s, side, slot)) continue;
+    PlayerRecord& player = SidePlayer(s, side, slot);
+    const GamePlayer& gp = g.Player(side, slot);
+    if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
+        InactiveFlag(s, side, slot) != 0 || gp.InGameInjuries != 0 || OnSideCourt(s, side, slot))
+      continue;
+    std::uint8_t& entry = player.RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
+                                             [static_cast<std::size_t>(call.gridPeriod - 1)];
+    if (entry == 0) continue;
+
+    bool held = (computer || (gs.CoachTypes == "H" && gs.AutoSubFoulTroubleFlags == 1)) &&
+                Fouls(s, side, slot) >= call.foulTroubleLimit;
+    if (call.secondHalfRestart || gs.AutoSubTiredFlags == 1) {
+      const int n = s.rng().RandomNumber(15);
+      if (gp.PlayerEnergy <= 79 + n) held = true;
+      if (computer) {
+        const int u = s.rng().RandomNumber(5);
+        const double x = GridMinutesFigure(player);
+        if (x < 10 && u < 5 && player.Stats[0].Games < player.Stats[1].Games) held = true;
+        if (!g.GameStarted && x < 15) held = true;
+      }
+      bool starter = false;
+      for (std::uint8_t d : player.DepthChart) starter |= d > 5;
+      if (starter && g.BlowoutFlag == 1 && gp.BasePlayingStretches < 9000) held = true;
+    }
+    if (held) continue;
+
+    if (entry > 5) {  // not a court position: cleared, and the pass counts as a grid placement
+      entry = 0;
+      call.gridPlaced = true;
+      continue;
+    }
+    const int there = OnCourt(s, side, entry);
+    if (freeThrows && side == g.OffenseSide && there != 0 && (there == gs.JumpBallPlayers || there == g.Play.BallHandlerSlot))
+      continue;
+    Lineup(g, side, entry) = static_cast<std::int16_t>(slot);
+    call.gridPlaced = true;
+  }
+}
+
+// Step 28: positions a player's three positions keep him from.
+bool Barred(const PlayerRecord& player, int p) {
+  auto has = [&](int q) { return HasPosition(player, q); };
+  switch (p) {
+    case 1: return !has(1) && !has(2);
+    case 2: return !has(1) && !has(2) && !has(3);
+    case 3:
+      return (has(5) && !has(1) && !has(2) && !has(3) && !has(4)) ||
+             (player.PrimaryPosition == 1 && !has(3) && !has(4));
+    case 4: return !has(3) && !has(4) && !has(5);
+    case 5: return !has(4) && !has(5);
+    default: return true;
+  }
+}
+
+// Step 24: a player listed at a position next to p.
+bool Neighbour(const PlayerRecord& player, int p) {
+  auto has = [&](int q) { return HasPosition(player, q); };
+  switch (p) {
+    case 1: return has(2);
+    case 2: return has(1) || has(3);
+    case 3: return has(2) || has(4);
+    case 4: return has(3) || has(5);
+    case 5: return has(4);
+    default: return false;
+  }
+}
+
+// The fit of a player at position p for the swaps of the five: 30 his primary position, 20
+// his secondary, 10 his spot position, 1 a position of p's family.
+int Fit(const Session& s, int side, int slot, int p) {
+  slot = ValidSlot(slot);
+  if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return 0;
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  int fit = 0;
+  if (player.PrimaryPosition == p) fit += 30;
+  if (player.SecondaryPosition == p) fit += 20;
+  if (player.SpotPosition == p) fit += 10;
+  auto inFamily = [p](int q) {
+    switch (p) {
+      case 1:
+      case 2: return q == 1 || q == 2;
+      case 3: return q == 3 || q == 4;
+      case 4: return q == 3 || q == 4 || q == 5;
+      case 5: return q == 4 || q == 5;
+      default: return false;
+    }
+  };
+  if (inFamily(player.PrimaryPosition) || inFamily(player.SecondaryPosition) || inFamily(player.SpotPosition)) fit += 1;
+  return fit;
+}
+
+bool BothSwitches(const GameSide& gs) { return gs.AutoSubFoulTroubleFlags == 1 && gs.AutoSubTiredFlags == 1; }
+
+}  // namespace
+
+bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int slot) {
+  const Game& g = s.game;
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const int limit = Rules(s).ActiveRosterLimit;
+  return IsOwnPlayer(s, side, slot) && player.InactiveStatus != PlayerRecord::kInactive && !FoulOutReached(s, side, slot) &&
+         !Inactive(s, side, slot) &&
+         g.Player(side, slot).InGameInjuries == 0 && !OnSideCourt(s, side, slot) &&
+         (g.Player(side, slot).PlayingTimes != 0 || call.playersUsed[static_cast<std::size_t>(side)] < limit || limit < 10);
+}
+
+double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const RulesRecord& rules = Rules(s);
+  const GameSide& gs = g.Side(side);
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const GamePlayer& gp = g.Player(side, slot);
+  const int periodLength = rules.MinutesPerPeriod * 600;
+  const int last = rules.PeriodsPerGame;
+  const int e = gp.PlayerEnergy;
+  const int b = gp.BenchTimes;
+  const int f = gp.FatigueTimes;
+  const int stretch = gp.BasePlayingStretches;
+  const int dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
+  const bool crunch = g.CrunchTimeFlag == 1;
+  const bool playsCrunch = player.PlayAtCrunchTime == 1;
+  const bool listed = Listed(player, p);
+  const bool blowout = g.BlowoutFlag == 1;
+  const bool computer = gs.CoachTypes == "C";
+  const bool fast = g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1;
+  const int difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const int playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
+
+  // 1-2. target minutes
+  double t = TargetMinutes(player, 5);
+  const int base = rng.RandomNumber(5);
+  double score = base + 10 * t;
+  // 3. depth factor: the depth chart counts fully at the first moment of the game only
+  double factor = 1;
+  if (g.GameClock < periodLength || g.Period > 1) {
+    if (dc == 6) {
+      if (t < 30) factor = t / 30;
+      if (t < 5) factor = 0;
+    } else if (dc == 5) {
+      if (t < 25) factor = t / 25;
+    } else if (dc >= 1 && dc <= 4) {
+      if (t < 20) factor = t / 20;
+    }
+  }
+  // 4. weight
+  double w;
+  if (crunch) {
+    w = 1000;
+    if (player.DontPlayAtCrunchTime == 1) w = 50;
+    if (playsCrunch) w = 3000;
+    const double r = rng.Next();
+    if (3 * r + e < player.PullWhenFatigueNears) w *= 0.001;
+  } else {
+    w = 2000;
+    if (playsCrunch && g.Period >= last && difference < g.GameClock / 500.0 + 5 && stretch < 7500) score *= 0.0001;
+  }
+  // 5-7. depth chart and positions
+  score += dc * w * factor;
+  if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+  if (player.PrimaryPosition == p || dc == 6) score += 1000;
+  if (player.SecondaryPosition == p) score += 900;
+  if (player.SpotPosition == p) score += 800;
+  // 8. the first moment of the last period of a 12-minute league
+  if ((gs.AutoSubTiredFlags == 1 || fast) && g.Period == last && rules.MinutesPerPeriod == 12 && g.GameClock == 7200) {
+    t = player.PreferredMinutes;
+    const double r = rng.Next();
+    if ((dc == 6 || playsCrunch) && stretch + f < 9000 && 3 * r + 37 > t && t > 15) score *= 0.01;
+  }
+  // 9. late in regulation, outside crunch time
+  if (g.Period <= last && g.GameClock <= 7200 && !crunch) {
+    const double r = rng.Next();
+    if ((dc == 6 || playsCrunch) && (e < 100 || 4 * r + 32 > t) && t > 15) {
+      const double r2 = rng.Next();
+      if (4 * r2 + 32 > t && e < 95 && playsCrunch && rules.MinutesPerPeriod == 12 && stretch < g.GameClock + 600)
+        score *= 0.01;
+    }
+  }
+  // 10. barely rested
+  if (e < 95 && b <= 599 && g.Period >= 2) {
+    if (g.Period < last) score *= 0.01;
+    else if (g.GameClock > 1200) score *= 0.01;
+  }
+  // 11. blowouts: the bench by the depth chart
+  if ((fast || computer) && blowout) {
+    switch (dc) {
+      case 6: score = 1500; break;
+      case 5: score = 8000 + rng.RandomNumber(200); break;
+      case 4: score = 8000 + rng.RandomNumber(120); break;
+      case 3: score = 8000 + rng.RandomNumber(60); break;
+      case 2: score = 8000 + rng.RandomNumber(30); break;
+      case 1: score = 8000 + rng.RandomNumber(10); break;
+      default: score = 0; break;
+    }
+    if (gp.PlayingTimes > 18000 && stretch < 9000) score *= 0.05;
+  }
+  // 12. positions, shared by the number of them
+  {
+    double v = 5;
+    if (player.SecondaryPosition != 0) v += 3;
+    if (player.SpotPosition != 0) v += 1;
+    if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
+    if (player.SecondaryPosition == p) score += 1500 / v;
+    if (player.SpotPosition == p) score += 1000 / v;
+  }
+  // 13. foul trouble
+  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  if ((gs.AutoSubFoulTroubleFlags == 1 || fast || bothComputer) && Fouls(s, side, slot) >= call.foulTroubleLimit) {
+    const double r = rng.Next();
+    if (3 * r + 45 > t) score = 0;
+  }
+  // 14. players who have not played yet
+  if ((computer || g.SimulateToTarget != "NONE") && gp.PlayingTimes == 0 && g.Period >= 2 && g.Period < last && !blowout) {
+    const int n = rng.RandomNumber(3);
+    const int used = call.playersUsed[static_cast<std::size_t>(side)];
+    if (used > 11 || (used > 10 && g.Period <= n)) score *= 0.5;
+  }
+  // 15. rest
+  if ((gs.AutoSubTiredFlags == 1 || fast) && !(crunch && playsCrunch)) {
+    if (f > 0) {
+      const int a = rng.RandomNumber(600);
+      const int bb = rng.RandomNumber(600);
+      if (f > stretch - a + bb) score *= 0.1;
+      const int c = rng.RandomNumber(600);
+      if (g.Period < last && f + c > stretch) score *= 0.1;
+    } else if (f == 0) {
+      const int n = rng.RandomNumber(7);
+      if (b < gp.BaseRestLengths && e <= 82 + n) score *= 0.1;
+      const int m = rng.RandomNumber(10);
+      if (player.PullWhenFatigueNears > 79 && e <= 89 + m) score *= 0.1;
+    }
+  }
+  // 16-21. starters, blowout and crunch-time players
+  if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
+  if (playable == 0 && dc == 0) score *= 0.01;
+  if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
+  if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+  if (crunch) {
+    if (listed && playsCrunch) score += 10000;
+    if (player.PlayAtCrunchTime == 0) score *= 0.1;
+    if (player.DontPlayAtCrunchTime == 1) score *= 0.01;
+  }
+  if (computer && crunch && gs.GameScores > g.Side(OtherSide(side)).GameScores) {
+    const StatLine& real = player.Stats[0];
+    const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
+    const double r = rng.Next();
+    if (0.101 * r + 0.501 > q && dc < 6) score *= 0.01;
+  }
+  // 22-27. energy and eligibility at p
+  if (!(crunch && playsCrunch) && e < 60) score = 0;
+  const bool eligible = listed || dc != 0 || playable == 1;
+  if (eligible && crunch) {
+    score += 10000;
+  } else if (eligible) {
+    if (e >= 80) score += 100000 + e;
+    else if (e >= 70) score = 3.0 * e;
+    else if (e >= 60) score = e;
+    else if (e >= 50) score = 0.4 * e;
+    else if (e >= 40) score = 0.2 * e;
+  } else {
+    score = 0;
+  }
+  const bool neighbour = !listed && dc == 0 && Neighbour(player, p);
+  if (neighbour) {
+    if (e >= 80) score = 2.0 * e;
+    else if (e >= 70) score = 1.5 * e;
+    else if (e >= 60) score = 0.7 * e;
+    else if (e >= 50) score = 0.3 * e;
+    else if (e >= 40) score = 0.1 * e;
+    else score = rng.RandomNumber(3);
+  }
+  if (eligible || neighbour) {
+    score += 1000;
+    if (e > 59) score += 1000;
+  }
+  if (e < 60) score = 0;
+  if (!eligible && !neighbour) score = 0;
+  // 28. the position family
+  if (Barred(player, p)) score = 0;
+  else score += 100;
+  // 29.
+  score += rng.RandomNumber(7);
+  return score;
+}
+
+void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
+  Game& g = s.game;
+  ++call.fillCounter;
+  for (int i = 1; i <= 5; ++i) {
+    const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
+    if (OnCourt(s, side, p) != 0) continue;
+    double best = 0;
+    int choice = 0;
+    for (int slot = 1; slot <= 30; ++slot) {
+      if (!IsCandidate(s, call, side, slot)) continue;
+      const double score = CandidateScore(s, call, side, p, slot);
+      if (score > best) {
+        best = score;
+        choice = slot;
+      }
+    }
+    if (choice != 0) Lineup(g, side, p) = static_cast<std::int16_t>(choice);
+  }
+}
+
+void FillSide(Session& s, SubstitutionCall& call, int side) {
+  int used = 0;
+  for (int slot = 1; slot <= 30; ++slot)
+    if (IsOwnPlayer(s, side, slot) && s.game.Player(side, slot).PlayingTimes > 0) ++used;
+  call.playersUsed[static_cast<std::size_t>(side)] = used;
+  call.gridPlaced = false;
+  PlaceByRotationGrid(s, call, side);
+  call.fillCounter = 0;
+  FillEmptyPositions(s, call, side);
+}
+
+void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
+  Game& g = s.game;
+  if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j) {
+      const int a = OnCourt(s, side, i);
+      const int b = OnCourt(s, side, j);
+      if (Fit(s, side, b, i) > Fit(s, side, a, i) && Fit(s, side, a, j) >= 10 && Fit(s, side, b, i) >= 10)
+        std::swap(Lineup(g, side, i), Lineup(g, side, j));
+    }
+  for (int p = 1; p <= 5; ++p) {
+    const int a = OnCourt(s, side, p);  // the player at p when p's turn begins
+    if (Fit(s, side, a, p) > 9) continue;
+    for (int k = 1; k <= 5; ++k) {
+      if (k == p) continue;
+      if (Fit(s, side, a, k) >= 10 && Fit(s, side, OnCourt(s, side, k), p) >= 10)
+        std::swap(Lineup(g, side, p), Lineup(g, side, k));
+    }
+  }
+}
+
+bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
+  Game& g = s.game;
+  const GameSide& gs = g.Side(side);
+  const int n = s.rng().RandomNumber(10);
+  if (!((gs.AutoSubFoulTroubleFlags == 1 || gs.AutoSubTiredFlags == 1) && call.fillCounter < 5 && n <= 9)) return false;
+  const bool freeThrows = IsFreeThrowState(g.GameState);
+  for (int p = 1; p <= 5; ++p) {
+    const int x = ValidSlot(OnCourt(s, side, p));
+    if (x == 0 || x == gs.JumpBallPlayers) continue;
+    if (freeThrows && side == g.OffenseSide && x == g.Play.BallHandlerSlot) continue;
+    if (g.Player(side, x).PlayerEnergy >= 80) continue;
+    for (int k = 1; k <= 5; ++k) {
+      const int y = ValidSlot(OnCourt(s, side, k));
+      if (k == p || y == 0) continue;
+      const PlayerRecord& player = SidePlayer(s, side, y);
+      const bool canPlay = Listed(player, p) || player.DepthChart[static_cast<std::size_t>(p - 1)] != 0;
+      if (!canPlay || g.Player(side, y).PlayerEnergy <= 79) continue;
+      Lineup(g, side, p) = static_cast<std::int16_t>(y);
+      Lineup(g, side, k) = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CheckPointGuard(Session& s, const SubstitutionCall& call, int side) {
+  Game& g = s.game;
+  if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
+  if (HasPosition(SidePlayer(s, side, ValidSlot(OnCourt(s, side, 1))), 1)) return;
+  for (int p = 2; p <= 5; ++p)
+    if (HasPosition(SidePlayer(s, side, ValidSlot(OnCourt(s, side, p))), 1)) {
+      std::swap(Lineup(g, side, 1), Lineup(g, side, p));
+      return;
+    }
+}
+
+void CheckCentre(Session& s, int side) {
+  Game& g = s.game;
+  if (!BothSwitches(g.Side(side))) return;
+  if (HasPosition(SidePlayer(s, side, ValidSlot(OnCourt(s, side, 5))), 5)) return;
+  for (int p = 2; p <= 4; ++p)
+    if (HasPosition(SidePlayer(s, side, ValidSlot(OnCourt(s, side, p))), 5)) {
+      std::swap(Lineup(g, side, 5), Lineup(g, side, p));
+      return;
+    }
+}
+
+}  // namespace zo

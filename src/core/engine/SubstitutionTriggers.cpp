@@ -1,0 +1,369 @@
+// The rules that take players off the court in a computer substitution pass, and the values
+// of a call that they and the fill use.
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/SubstitutionRules.h"
+
+namespace zo {
+
+namespace {
+
+int ValidSlot(int slot) { return slot >= 1 && slot <= 30 ? slot : 0; }
+
+struct Rule {
+  Session& s;
+  Game& g;
+  const RulesRecord& rules;
+  SubstitutionCall& call;
+
+  int PeriodLength() const { return rules.MinutesPerPeriod * 600; }
+  int ScoreDifference() const { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
+  bool Leads(int side) const { return g.Side(side).GameScores > g.Side(OtherSide(side)).GameScores; }
+  bool FreeThrows() const { return IsFreeThrowState(g.GameState); }
+  int At(int side, int p) const { return ValidSlot(OnCourt(s, side, p)); }
+  void Empty(int side, int p) { g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)] = 0; }
+  int Fouls(int side, int slot) const { return SidePlayer(s, side, slot).Stats[2].PersonalFouls; }
+  float U() { return s.rng().Next(); }
+  int R(int n) { return s.rng().RandomNumber(n); }
+
+  // During free throws the shooter of the side with the ball stays.
+  bool ShooterStays(int side, int slot) const {
+    return FreeThrows() && side == g.OffenseSide && slot == g.Play.BallHandlerSlot;
+  }
+  bool BallHandlerOnCourt(int side) const {
+    for (int p = 1; p <= 5; ++p)
+      if (At(side, p) != 0 && At(side, p) == g.Play.BallHandlerSlot) return true;
+    return false;
+  }
+  bool OffenseKeepsFiveForFreeThrows(int side) const {
+    return FreeThrows() && side == g.OffenseSide && BallHandlerOnCourt(side);
+  }
+
+  template <class F>
+  void ForSidesOfPass(F&& f) {
+    for (int side = g.FirstSubstitutionSide; side <= g.LastSubstitutionSide; ++side) f(side);
+  }
+
+  // T1: a player with the foul-out limit leaves.
+  void FoulOuts() {
+    if (rules.FoulOutLimit <= 0) return;
+    ForSidesOfPass([&](int side) {
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = At(side, p);
+        if (slot == 0 || Fouls(side, slot) < rules.FoulOutLimit) continue;
+        Empty(side, p);
+        g.Player(side, slot).FouledOutFlags = 1;
+      }
+    });
+  }
+
+  // T2: a player the grid has at another position this minute leaves it.
+  void RotationGrid() {
+    ForSidesOfPass([&](int side) {
+      if (g.Side(side).UseRotationGridFlags != 1) return;
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = At(side, p);
+        if (slot == 0 || ShooterStays(side, slot)) continue;
+        const int entry = SidePlayer(s, side, slot).RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
+                                                                [static_cast<std::size_t>(call.gridPeriod - 1)];
+        if (entry != 0 && entry != p) Empty(side, p);
+      }
+    });
+  }
+
+  // T3: a player at a position he is neither listed at, charted at nor allowed to play.
+  void OutOfPosition() {
+    ForSidesOfPass([&](int side) {
+      const GameSide& gs = g.Side(side);
+      if (!(gs.AutoSubTiredFlags == 1 || gs.CoachTypes == "C" || gs.AutoSubFoulTroubleFlags == 1)) return;
+      if (OffenseKeepsFiveForFreeThrows(side)) return;
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = At(side, p);
+        if (slot == 0) continue;
+        const PlayerRecord& player = SidePlayer(s, side, slot);
+        const auto i = static_cast<std::size_t>(p - 1);
+        if (p != player.SpotPosition && player.DepthChart[i] == 0 && p != player.PrimaryPosition &&
+            p != player.SecondaryPosition && player.PlayablePositions[i] == 0)
+          Empty(side, p);
+      }
+    });
+  }
+
+  // T4: the first moment of the second half empties both fives and rests everybody.
+  void SecondHalfRestart() {
+    const bool secondHalf = (rules.PeriodsPerGame == 4 && g.Period == 3) || (rules.PeriodsPerGame == 2 && g.Period == 2);
+    if (FreeThrows() || g.GameClock != PeriodLength() || !secondHalf) return;
+    call.secondHalfRestart = true;
+    g.Play.BallHandlerSlot = 0;
+    ForSidesOfPass([&](int side) {
+      g.Side(side).OnCourtLineups.fill(0);
+      for (int slot = 1; slot <= 30; ++slot) {
+        if (!IsOwnPlayer(s, side, slot)) continue;
+        GamePlayer& gp = g.Player(side, slot);
+        gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes - 7200);
+        if (gp.FatigueTimes > 0) gp.FatigueTimes = 0;
+        gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + 7200);
+      }
+    });
+    if (g.InternetHost && s.services.SendUpdate) s.services.SendUpdate(s);
+  }
+
+  // T5: fatigue and situations only after 9 seconds of play since the last call (or at the
+  // same moment, or in a new period), and not in a decided finish.
+  bool SituationRulesDue() const {
+    const bool spaced = g.GameClock >= g.LastSubstitutionClock || g.LastSubstitutionClock - g.GameClock >= 90;
+    bool decided = false;
+    if (g.Period >= rules.PeriodsPerGame) {
+      const int d = ScoreDifference();
+      decided = (g.BlowoutFlag == 1 && g.GameClock < 900) || (d >= 5 && g.GameClock < 100) || (d >= 10 && g.GameClock < 300);
+    }
+    return spaced && !decided;
+  }
+
+  // T6 (a): the positions for which a fully rested teammate stands higher on the depth chart.
+  std::array<bool, 6> BetterRestedMarks(int side) const {
+    std::array<bool, 6> marks{};
+    if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
+    for (int p = 1; p <= 5; ++p) {
+      const auto i = static_cast<std::size_t>(p - 1);
+      const int here = At(side, p);
+      const int d = SidePlayer(s, side, here).DepthChart[i];
+      for (int slot = 1; slot <= 30; ++slot) {
+        if (slot == here || !IsOwnPlayer(s, side, slot)) continue;
+        if (g.Player(side, slot).PlayerEnergy <= 99 || SidePlayer(s, side, slot).DepthChart[i] <= d) continue;
+        marks[static_cast<std::size_t>(p)] = true;
+        if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200 &&
+            g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock)
+          marks[static_cast<std::size_t>(p)] = false;
+      }
+    }
+    return marks;
+  }
+
+  // T6 (b) steps 1..12 for the player at `p`.
+  void FatigueSteps(int side, int p, const std::array<bool, 6>& marks) {
+    const int x = At(side, p);
+    const PlayerRecord& player = SidePlayer(s, side, x);
+    GamePlayer& gp = g.Player(side, x);
+    const GameSide& gs = g.Side(side);
+    const int e = gp.PlayerEnergy;
+    const double t = TargetMinutes(player, 3);
+    const int stretch = gp.BasePlayingStretches;
+    const int dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
+    const bool crunch = g.CrunchTimeFlag == 1;
+    const bool playsCrunch = player.PlayAtCrunchTime == 1;
+    const int d = ScoreDifference();
+    const int last = rules.PeriodsPerGame;
+
+    // 1. crunch keep
+    if (playsCrunch && e > 29 && crunch &&
+        (p == player.SecondaryPosition || p == player.PrimaryPosition || p == player.SpotPosition || dc == 6))
+      return;
+    // 2. crunch time
+    if (crunch && dc != 6 && !playsCrunch) Empty(side, p);
+    // 3. a better-rested substitute
+    if (marks[static_cast<std::size_t>(p)]) Empty(side, p);
+    // 4. free throws while leading late
+    {
+      const double r = U();
+      if (3 * r + 40 > t && gs.CoachTypes == "C" && Leads(side) && crunch) {
+        const StatLine& real = player.Stats[0];
+        const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
+        const double r2 = U();
+        if (0.101 * r2 + 0.501 > q && dc < 6) Empty(side, p);
+      }
+    }
+    // 5. fatigue
+    {
+      const int a = crunch ? (playsCrunch ? 5 : -3) : 0;
+      const double r = U();
+      if (e < player.PullWhenFatigueNears + 3 * r - a) Empty(side, p);
+    }
+    // 6. resting regulars when well ahead
+    {
+      const double r = U();
+      if (5 * r + 25 < t && t < 40) {
+        const int n = R(5);
+        const int lead = gs.GameScores - g.Side(OtherSide(side)).GameScores;
+        if (g.BlowoutFlag == 1 && lead > 15 && e <= 82 + n) Empty(side, p);
+        if (lead > 9 && g.Period <= last && g.GameClock < 120) Empty(side, p);
+      }
+    }
+    // 7. not a crunch-time player
+    if (player.DontPlayAtCrunchTime == 1 && crunch) Empty(side, p);
+    // 8. start of the last period
+    if (g.GameClock == PeriodLength() && g.Period == last) {
+      const double r = U();
+      if (t > 15 && 4 * r + 36 > t && dc > 5) Empty(side, p);
+    }
+    // 9. star keep
+    {
+      const double r = U();
+      const int u = R(7);
+      const int w = R(5);
+      if (t >= 4 * r + 37 && e >= 70 + u && d <= 25 + w) return;
+    }
+    // 10. saving starters for the finish
+    if (g.Period == last && g.GameClock <= 7200 && !crunch) {
+      const double r = U();
+      if (4 * r + 37 > t && (dc == 6 || playsCrunch) && t > 15) {
+        const double r2 = U();
+        const int n = R(4);
+        if (4 * r2 + 32 > t && e <= 90 + n && stretch < g.GameClock + 600) Empty(side, p);
+        const double r3 = U();
+        const int n2 = R(4);
+        if (4 * r3 + 36 > t && e <= 85 + n2 && stretch < g.GameClock + 600) Empty(side, p);
+      }
+    }
+    // 11. by possession
+    auto blowoutStarter = [&](bool alsoTired) {
+      if (t > 15 && stretch < 9000 && dc > 5 && g.BlowoutFlag == 1 && (!alsoTired || e < 83)) {
+        const bool keep = t >= 40 && (g.Period < 4 || g.GameClock > 299) && d <= 24;
+        if (!keep) Empty(side, p);
+      }
+    };
+    const bool offense = side == g.OffenseSide;
+    if (offense && FreeThrows()) {
+      if (x != gs.JumpBallPlayers && x != g.Play.BallHandlerSlot && e < 83) Empty(side, p);
+    } else {
+      const int n = R(900);
+      if (gp.PlayingTimes < gp.FatigueTimes - n) {
+        if (stretch < 9000 && gp.PlayingTimes != 0 && g.Period >= last) Empty(side, p);
+        blowoutStarter(offense);
+      } else {
+        if (call.gameEndClock > 1200 && e <= 82) Empty(side, p);
+        const int n2 = R(5);
+        if (g.BlowoutFlag != 1 && (offense || e < 83) && gp.FatigueTimes > 1800 && dc != 0 && dc < n2) Empty(side, p);
+        if (e < 83 && stretch < 12000) Empty(side, p);
+        blowoutStarter(false);
+        const int n3 = R(600);
+        if (g.Period < last && gp.FatigueTimes > 4000 && dc > 5 && e < 83 && g.GameClock < 600 + n3) Empty(side, p);
+      }
+    }
+    // 12. tired mark
+    if (e <= 69 && gp.FoulTroubleFlags == 0 && gp.FouledOutFlags == 0) gp.TiredFlags = 1;
+  }
+
+  // T6: fatigue, minutes and situations.
+  void Fatigue() {
+    ForSidesOfPass([&](int side) {
+      const GameSide& gs = g.Side(side);
+      const std::array<bool, 6> marks = BetterRestedMarks(side);
+      if (!(gs.AutoSubTiredFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1)) return;
+      const int last = rules.PeriodsPerGame;
+      const int d = ScoreDifference();
+      const bool keepFive = OffenseKeepsFiveForFreeThrows(side);
+      for (int p = 1; p <= 5; ++p) {
+        const int x = At(side, p);
+        if (x == 0 || x == gs.JumpBallPlayers || keepFive) continue;
+        const int e = g.Player(side, x).PlayerEnergy;
+        if (g.Period == last && g.BlowoutFlag == 1 && g.GameClock < 100) continue;
+        if (call.earlyInPeriod && e > 80) continue;
+        if (d >= 20 && e >= 70 && g.Period >= last && g.GameClock < 1200) continue;
+        if (d >= 15 && g.Period >= last && g.GameClock < 600) continue;
+        FatigueSteps(side, p, marks);
+      }
+    });
+  }
+
+  // T7: players kept out of blowouts.
+  void BlowoutExclusions() {
+    if (g.BlowoutFlag != 1) return;
+    ForSidesOfPass([&](int side) {
+      if (g.Side(side).AutoSubTiredFlags != 1) return;
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = At(side, p);
+        if (slot == 0 || ShooterStays(side, slot)) continue;
+        if (SidePlayer(s, side, slot).DontPlayInBlowouts == 1) Empty(side, p);
+      }
+    });
+  }
+
+  // T8: foul trouble.
+  void FoulTrouble() {
+    const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+    ForSidesOfPass([&](int side) {
+      const GameSide& gs = g.Side(side);
+      if (!(gs.AutoSubFoulTroubleFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1 || bothComputer)) return;
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = At(side, p);
+        if (slot == 0 || slot == gs.JumpBallPlayers || ShooterStays(side, slot)) continue;
+        if (Fouls(side, slot) < call.foulTroubleLimit) continue;
+        Empty(side, p);
+        g.Player(side, slot).FoulTroubleFlags = 1;
+      }
+    });
+  }
+};
+
+}  // namespace
+
+bool IsFreeThrowState(const GameCode& state) { return state == "FREETHROW-WAIT" || state == "FREETHROW-SHOOT"; }
+
+double TargetMinutes(const PlayerRecord& p, double limit) {
+  double t = p.PreferredMinutes;
+  const StatLine& real = p.Stats[0];
+  const StatLine& replay = p.Stats[1];
+  if (replay.Minutes > 0.03 * real.Minutes) {
+    const double gap = real.Minutes / (real.Games + 0.1) - replay.Minutes / (replay.Games + 0.1);
+    t += std::clamp(gap, -limit, limit);
+  }
+  return t;
+}
+
+void SetSubstitutionCallValues(const Session& s, SubstitutionCall& call) {
+  const Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  const int periodLength = rules.MinutesPerPeriod * 600;
+  const int periods = rules.PeriodsPerGame;
+
+  call.earlyInPeriod = periodLength - 1800 < g.GameClock && g.GameClock < periodLength;
+  call.gridPeriod = std::clamp<int>(g.Period, 1, periods == 2 ? 3 : 5);
+  const int minutes = call.gridPeriod > periods ? rules.OvertimeMinutes : rules.MinutesPerPeriod;
+  const int rows = std::clamp(minutes, 1, 20);  // the grid has 20 minutes
+  call.gridMinute = std::clamp(minutes - g.GameClock / 600, 1, rows);
+  call.gameEndClock = g.Period >= periods ? g.GameClock : 99999;
+
+  int limit = 99;
+  if (periods == 2) {
+    if (g.Period == 1) limit = 2;
+    else if (g.Period == 2 && g.GameClock > 6000) limit = 3;
+    else if (g.Period == 2 && g.GameClock > 3600) limit = 4;
+  } else {
+    if (g.Period == 1) limit = 2;
+    else if (g.Period == 2) limit = 3;
+    else if (g.Period == 3) limit = 4;
+    else if (g.Period == 4 && g.GameClock > 3600) limit = 5;
+  }
+  call.foulTroubleLimit = limit;
+}
+
+void DrawPositionOrder(Session& s, SubstitutionCall& call) {
+  for (int side = 1; side <= 2; ++side) {
+    auto& order = call.positionOrder[static_cast<std::size_t>(side)];
+    for (int p = 0; p <= 5; ++p) order[static_cast<std::size_t>(p)] = p;
+    for (int swap = 0; swap < 3; ++swap) {
+      const int a = s.rng().RandomNumber(5);
+      const int b = s.rng().RandomNumber(5);
+      std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
+    }
+  }
+}
+
+void RunSubstitutionTriggers(Session& s, SubstitutionCall& call) {
+  Rule rule{s, s.game, Rules(s), call};
+  rule.FoulOuts();
+  rule.RotationGrid();
+  rule.OutOfPosition();
+  rule.SecondHalfRestart();
+  if (rule.SituationRulesDue()) {
+    rule.Fatigue();
+    rule.BlowoutExclusions();
+  }
+  rule.FoulTrouble();
+}
+
+}  // namespace zo

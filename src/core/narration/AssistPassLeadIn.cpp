@@ -1,0 +1,263 @@
+// The half-court lead-in of an assisted pass: how the ball gets to the passer before he
+// passes to the shooter.
+#include "engine/EngineServices.h"
+#include "engine/GameAccess.h"
+#include "narration/AssistPassSteps.h"
+#include "narration/Describers.h"
+#include "narration/GameChanges.h"
+
+namespace zo {
+
+namespace {
+
+void RunSetShotLocationWords(Session& s) {
+  if (s.services.SetShotLocationWords) s.services.SetShotLocationWords(s);
+}
+
+// The play kind of the shot a player is set up for; `otherwise` for no kind.
+std::string_view KindOfShot(int shotKind, std::string_view otherwise) {
+  if (shotKind == 1) return "INSIDE";
+  if (shotKind == 2) return "OUTSIDE";
+  if (shotKind == 3) return "THREE";
+  return otherwise;
+}
+
+// The passer gets the ball after an extra pass or a forced pass-out, told as if he were the
+// ball handler, with the defense on him.
+void ExtraPassLeadIn(AssistPassCall& c) {
+  NarrationContext& n = c.n;
+  Session& s = n.s;
+  Game& g = c.g();
+  PlayState& p = c.p();
+  NarrationPlayFlags& f = n.flags;
+  const int passer = c.PasserSlot();
+  const int position = c.PasserCourtPosition();
+  const int shotKind = g.Player(g.OffenseSide, passer >= 0 && passer < kGameSlots ? passer : 0).ShotKinds;
+  f.PasserLineWritten = 1;
+  BallHandlerStandIn standIn(s, passer, position, p.AssisterName, KindOfShot(shotKind, g.PlayKind));
+  RunSetShotLocationWords(s);
+  const std::string& passerName = p.AssisterName;
+  const std::string& where = c.LocationWords(passer);
+
+  if (passer != f.NarratedBallHolderSlot) {
+    n.Open();
+    if (f.NarratedBallHolderSlot != 0) {
+      const auto& passVerbs = s.league.Phrases.PassPhrases;
+      const int r = n.R(10);
+      if (r == 1 || (r >= 2 && r <= 4)) {
+        const int verb = n.R(20);
+        n.Set(r == 1 ? "" : "he ", passVerbs[static_cast<std::size_t>(verb)], ' ', passerName, ' ', where);
+      } else if (r == 6 || r == 7) {
+        const int which = n.R(3);
+        n.Set(n.PhraseRTrimmed(183 + which), ' ', passerName, ' ', where);
+      } else {
+        n.Set(n.PhraseRTrimmed(1), ' ', passerName, ' ', where);
+      }
+      const int gives = n.R(10);
+      if (gives == 1) {
+        const int which = n.R(5);
+        n.Set(n.PhraseRTrimmed(200 + which), ' ', passerName, ' ', where);
+      }
+      if (Len(n.Line()) > 40) n.Set("to ", passerName, ' ', where);
+    } else {
+      n.Set(passerName, ' ', where);
+    }
+    c.BallNext(p.AssisterPosition);
+
+    // A three-point shooter who got the ball steps back outside.
+    const int outside = n.R(5);
+    if (outside == 1 && shotKind == 3) {
+      n.Set(n.PhraseRTrimmed(1), ' ', passerName, " outside");
+      const int other = n.R(3);
+      if (other == 1) {
+        const int which = n.R(3);
+        n.Set(n.PhraseRTrimmed(201 + which), ' ', passerName, " outside");
+      }
+      if (f.NarratedBallHolderSlot == 0) n.Set(passerName, " outside");
+      const int r = n.R(10);
+      if (r <= 2) n.Open("dribbles back");
+      else if (r <= 4) n.Open("he dribbles back");
+      else if (r == 5) n.Open("dribbles right");
+      else if (r == 7 || r == 8) n.Open("he steps back");
+      else n.Open("steps back");
+    }
+  } else if (n.Count() == 0) {
+    n.Open(passerName, ' ', where);
+  }
+
+  f.NarratedBallHolderSlot = static_cast<std::int16_t>(passer);
+  f.AssisterBallNarrated = 1;
+  if (position > 0) c.BallNext(position);
+  DescribeDefensivePressure(s);
+}
+
+// The point guard gets the ball to the passer.
+void PointGuardToPasser(AssistPassCall& c) {
+  NarrationContext& n = c.n;
+  PlayState& p = c.p();
+  const std::string_view guard = c.PointGuardName();
+  if (p.BringUpNarrated == 1 && p.BringUpPosition != 1) {
+    n.Open(n.PhraseTrimmed(1), ' ', guard);
+    const int gives = n.R(5);
+    if (gives == 1) {
+      const int which = n.R(5);
+      n.Set(n.PhraseTrimmed(200 + which), ' ', guard);
+    }
+  }
+  const int r = n.R(100);
+  if (r <= 10) {
+    n.Open(guard, " to ", c.PasserCallName);
+  } else if (r <= 20) {
+    n.Open(guard, " dishes to ", c.PasserCallName);
+  } else if (r <= 30) {
+    n.Open(guard, " gives to ", c.PasserCallName);
+  } else if (r <= 50) {
+    const int which = n.R(5);
+    n.Open(guard, ' ', n.PhraseTrimmed(200 + which), ' ', c.PasserCallName);
+  } else {
+    n.Open(guard, " passes to ", c.PasserCallName);
+  }
+  c.BallNext(c.PasserCourtPosition());
+  n.flags.AssisterBallNarrated = 1;
+}
+
+// The passer is shown with the ball, now and then with a remark on his looking to pass.
+void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
+  NarrationContext& n = c.n;
+  Game& g = c.g();
+  PlayState& p = c.p();
+  NarrationPlayFlags& f = n.flags;
+  const int passer = c.PasserSlot();
+  const std::string& passerName = p.AssisterName;
+  const std::string& where = c.LocationWords(passer);
+
+  if (p.BringUpNarrated == 1 && f.NarratedBallHolderSlot == passer) f.AssisterBallNarrated = 1;
+  if (n.Count() == 0 && g.PlayKind.IsOneOf({"DRIVE", "INSIDE", "OUTSIDE", "THREE"})) {
+    f.AssisterBallNarrated = 1;
+    if (passer != guardSlot) {
+      n.Open();
+      const std::string_view guard = c.PointGuardName();
+      const int r = n.R(10);
+      if (r <= 3) {
+        n.Set(guard, ' ', c.LocationWords(guardSlot));
+        n.Open(n.PhraseTrimmed(1), ' ', passerName);
+        const int bounce = n.R(3);
+        if (bounce == 1) {
+          const int which = n.R(3);
+          n.Set(n.PhraseTrimmed(183 + which), ' ', passerName);
+        }
+      } else {
+        n.Set(guard, ' ', n.PhraseTrimmed(1), ' ', passerName);
+        const int bounce = n.R(3);
+        if (bounce == 1) {
+          const int which = n.R(3);
+          n.Set(guard, ' ', n.PhraseTrimmed(183 + which), ' ', passerName);
+        }
+      }
+      n.Open(passerName, ' ', where);
+    }
+  }
+
+  const int count = n.Count();
+  if (f.AssisterBallNarrated != 1 || count == 0 || count == p.LeadInLineIndexes[0] || count == p.LeadInLineIndexes[1]) {
+    n.Open(passerName, ' ', where);
+    if (p.UsePlayNow == 1) n.Set("to ", passerName, ' ', where);
+    if (p.BringUpNarrated == 1 && p.BringUpSlot > 0) n.Set("to ", passerName, ' ', where);
+    f.AssisterBallNarrated = 1;
+  }
+
+  const int chance = n.R(3), shotClockDraw = n.R(50), passing = n.R(9);
+  const bool timeLeft = g.ShotClock >= 50 + shotClockDraw || (g.GameClock > 50 && Rules(n.s).ShotClockSeconds == 0);
+  if (chance == 1 && g.GameClock > 50 && timeLeft && c.Passer().PassingRating >= 3 + passing) {
+    const int r = n.R(10);
+    if (r <= 2) n.Open(passerName, ' ', n.Phrase(149));
+    else if (r <= 5) n.Open(passerName, " with the ball");
+    else if (r == 6) n.Open(passerName, " in control");
+    else n.Open(passerName, ' ', n.Phrase(34));
+    const int looking = n.R(2);
+    if (looking == 1 && f.AssisterBallNarrated == 1) {
+      const int form = n.R(10);
+      if (form == 1) n.Set("he's looking to make a play");
+      else n.Set(n.Phrase(149));
+    }
+  }
+  c.BallNext(c.PasserCourtPosition());
+  c.BallNext(p.AssisterPosition);
+}
+
+}  // namespace
+
+bool DescribeLeadIn(AssistPassCall& c) {
+  NarrationContext& n = c.n;
+  Session& s = n.s;
+  Game& g = c.g();
+  PlayState& p = c.p();
+  NarrationPlayFlags& f = n.flags;
+  const int passer = c.PasserSlot();
+
+  n.Run(&NarrationRoutines::SetRandomLineStyle);
+  if (!n.LongStyle()) {
+    n.Open(p.AssisterName, " passes to ", p.BallHandlerName);
+    return false;
+  }
+
+  if (n.Count() == 0) f.NarratedBallHolderSlot = 0;
+  if (p.BringUpNarrated == 1) {
+    const int pause = n.R(5);
+    if (pause == 1) n.Open("..");
+    f.AssisterBallNarrated = f.NarratedBallHolderSlot == passer ? 1 : 0;
+  }
+  n.Run(&NarrationRoutines::SetRandomLineStyle);
+
+  if (p.ForcedPassFlag == 1 || p.ExtraPassMade == 1) {
+    ExtraPassLeadIn(c);
+    return true;
+  }
+
+  // The coach called this shot: the shooter has it where he wants it.
+  if (p.CalledShotFlag == 1 && p.OffBallFoul == 0) {
+    RunSetShotLocationWords(s);
+    n.Open(p.BallHandlerName, ' ', c.LocationWords(p.BallHandlerSlot));
+    c.BallNext(p.BallHandlerPosition);
+    DescribeDefensivePressure(s);
+    return false;
+  }
+
+  const int guardSlot = OnCourt(s, g.OffenseSide, 1);
+  if (p.UsePlayNow == 1) {
+    p.LeadInLineIndexes[0] = 0;
+    const std::string_view guard = c.PointGuardName();
+    n.Open(guard, ' ', n.Phrase(161));
+    const std::string_view city = TrimView(SideTeam(s, g.OffenseSide).City);
+    const int team = n.R(3);
+    if (team == 1) n.Set(city, ' ', n.Phrase(128));
+    const int their = n.R(4);
+    if (their == 1) n.Set(city, ' ', n.Phrase(249));
+    c.BallNext(1);
+    f.NarratedBallHolderSlot = static_cast<std::int16_t>(guardSlot);
+  }
+
+  c.BallNext(p.AssisterPosition);
+
+  const int guardPasses = n.R(3);
+  if (passer != guardSlot && passer != p.RebounderSlot && guardPasses < 3 && g.ShotClock > 30)
+    PointGuardToPasser(c);
+
+  n.Run(&NarrationRoutines::SetRandomLineStyle);
+  const int bounce = n.R(5);
+  if (bounce == 1) {
+    n.Sound(4);
+    const int pass = n.R(2);
+    if (pass == 1) n.Sound(5);
+  }
+
+  const int withBall = n.R(2);
+  if ((withBall == 1 && g.ShotClock > 30 && Rules(s).ShotClockSeconds != 0) ||
+      (n.Count() == f.BringUpLineIndex && p.BringUpNarrated == 1 && n.Count() > 0))
+    PasserWithTheBall(c, guardSlot);
+
+  n.Run(&NarrationRoutines::SetRandomLineStyle);
+  return p.OffBallFoul != 1;
+}
+
+}  // namespace zo

@@ -1,0 +1,23 @@
+#pragma once
+// The two copies the presentation keeps of every play's lines: the frames of the game film
+// being recorded (`Game::FilmFrames`, written to the film file when the game ends) and the
+// play history of the game screen (`Game::PlayByPlayHistory`).
+//
+// Neither ever refuses a play: the play history keeps growing with the game, and the film
+// grows to as many frames as the film viewer holds, after which each new frame replaces the
+// last one (the newest play is always there).
+namespace zo {
+
+struct Session;
+
+// One frame per play, two for a play of more than 30 lines. Nothing on an internet client or
+// while the current lines are shown a second time.
+void CaptureFilmFrames(Session& s);
+// The play's lines as the newest play of the history (ShownPlayCount, PlayHistoryIndex).
+void StorePlayHistory(Session& s);
+
+// The most frames a film holds (the film viewer's table); from then on each new frame
+// replaces the last one.
+inline constexpr int kMaxFilmFrames = 1500;
+
+}  // namespace zo

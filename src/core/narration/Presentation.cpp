@@ -1,0 +1,617 @@
+#include "narration/Presentation.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
+#include "narration/FilmFrames.h"
+#include "narration/LineFinishing.h"
+#include "narration/NarrationContext.h"
+#include "narration/NarratorVoice.h"
+
+namespace zo {
+
+PlayPresenter& NullPlayPresenter() {
+  static PlayPresenter none;
+  return none;
+}
+
+PlayPresenter& PresenterOf(Session& s) {
+  PlayPresenter* presenter = s.gameView().Presenter();
+  return presenter ? *presenter : NullPlayPresenter();
+}
+
+PresentationRoutines DefaultPresentationRoutines() {
+  PresentationRoutines routines;
+  routines.ApplyFemalePronouns = ApplyFemalePronouns;
+  routines.AssistAndFoulSpeech = AssistAndFoulSpeech;
+  return routines;
+}
+
+namespace {
+
+constexpr int kLastLine = PlayByPlayBuffer::kMaxLines;
+constexpr auto kCodes = static_cast<std::size_t>(PlayByPlayBuffer::kCodeEntries);
+
+std::size_t At(int line) { return static_cast<std::size_t>(std::clamp(line, 0, PlayByPlayBuffer::kCodeEntries - 1)); }
+
+int RoundedMs(double ms) { return static_cast<int>(CInt(ms)); }
+
+bool Instant(const Game& g) { return g.QuickPlayMode == 1; }
+bool Unsimulated(const Game& g) { return g.SimulateToTarget == "NONE"; }
+
+// The half-court ball movement or the video chalkboard plays the shot and ball sounds itself.
+bool AnimationPlaysBallSounds(const SettingsRecord& set) {
+  return (set.BallMovement == 1 && set.CourtSize == 0) || (set.VideoChalkboard == 1 && set.CourtSize == 1);
+}
+
+bool IsBallSound(int code) {
+  switch (code) {
+    case 4: case 7: case 8: case 9: case 31: case 41: case 43: return true;
+    default: return false;
+  }
+}
+
+// Keeps `code` on the last of lines 1..50 that carries it and clears it on the others.
+void KeepLastOnly(std::array<std::int16_t, kCodes>& codes, int code) {
+  bool kept = false;
+  for (int i = kLastLine; i >= 1; --i) {
+    std::int16_t& c = codes[At(i)];
+    if (c != code) continue;
+    if (kept) c = 0;
+    kept = true;
+  }
+}
+
+// The two calls that wait on the game screen for an answer or a sound; bounded in time.
+template <class Condition>
+void WaitWhileFor(Pacer& pacer, int limitMs, int stepMs, Condition&& condition) {
+  for (int waited = 0; waited < limitMs && condition(); waited += stepMs) pacer.Wait(stepMs);
+}
+
+// The spoken form of a shown line: trimmed, one final "!" and a final count of one or two
+// digits in parentheses dropped.
+std::string LineForSpeech(std::string_view line) {
+  std::string text(TrimView(line));
+  if (!text.empty() && text.back() == '!') text.pop_back();
+  auto countAtEnd = [&text](std::size_t digits) {
+    const std::size_t n = digits + 2;
+    if (text.size() < n || text.back() != ')' || text[text.size() - n] != '(') return false;
+    for (std::size_t k = text.size() - n + 1; k < text.size() - 1; ++k)
+      if (text[k] < '0' || text[k] > '9') return false;
+    return true;
+  };
+  if (countAtEnd(1)) text.resize(text.size() - 3);
+  else if (countAtEnd(2)) text.resize(text.size() - 4);
+  return text;
+}
+
+std::string UpperTrimmed(std::string_view s) { return UCase(TrimView(s)); }
+
+void SetIcon(LineIcon& icon, std::string_view caption, std::int32_t back, std::int32_t text) {
+  icon.Shown = true;
+  icon.Caption.assign(caption);
+  icon.Back = back;
+  icon.Text = text;
+}
+
+// The row icon of an event code; false when the code shows none.
+bool RowIcon(int code, bool& assistShown, bool shotBlocked, LineIcon& icon) {
+  constexpr std::int32_t kGreen = Rgb(0, 255, 0), kCyan = Rgb(0, 255, 255), kRed = Rgb(255, 0, 0);
+  constexpr std::int32_t kBrown = Rgb(128, 64, 0), kOlive = Rgb(128, 128, 0);
+  switch (code) {
+    case 1: SetIcon(icon, "1", kGreen, kBlack); return true;
+    case 2: SetIcon(icon, "2", kGreen, kBlack); return true;
+    case 3: SetIcon(icon, "3", kGreen, kBlack); return true;
+    case 4:
+      if (assistShown) return false;
+      assistShown = true;
+      SetIcon(icon, "A", kCyan, kBlack);
+      return true;
+    case 11: SetIcon(icon, "F", kRed, kWhite); return true;
+    case 21: SetIcon(icon, "ST", kHighlightColor, kWhite); return true;
+    case 22:
+      if (!shotBlocked) return false;
+      SetIcon(icon, "BK", kHighlightColor, kWhite);
+      return true;
+    case 23: SetIcon(icon, "TO", kHighlightColor, kWhite); return true;
+    case 33: SetIcon(icon, "R", kBrown, kWhite); return true;
+    case 71: SetIcon(icon, "I!", kOlive, kWhite); return true;
+    case 72: SetIcon(icon, "E!", kOlive, kWhite); return true;
+    case 73: SetIcon(icon, "DQ!", kOlive, kWhite); return true;
+    case 81: SetIcon(icon, "T!", kRed, kBlack); return true;
+    case 90: SetIcon(icon, "OB", kHighlightColor, kWhite); return true;
+    default: return false;
+  }
+}
+
+bool IsStealCue(int code) { return code == 11 || code == 21 || code == 23; }
+
+// The full-court steal animation: decided from the next two lines' event codes; the draws
+// are made in their order whatever an earlier test decided.
+bool StealAnimation(Session& s, int line) {
+  const Game& g = s.game;
+  const auto& events = g.Lines.LineEventCodes;
+  const bool foulResult = g.ResultCode.starts_with("F");
+  bool steal = false;
+  const int next = events[At(line + 1)];
+  if (IsStealCue(next)) {
+    const int draw = s.rng().RandomNumber(2);
+    if (draw == 1 && (next != 11 || foulResult)) steal = true;
+  }
+  const int after = events[At(line + 2)];
+  if (IsStealCue(after)) {
+    const int draw = s.rng().RandomNumber(3);
+    if (draw == 1 && (after != 11 || foulResult)) steal = true;
+  }
+  const int outOfBounds = s.rng().RandomNumber(10);
+  if (g.ResultCode == "OB" && outOfBounds <= 8) steal = false;
+  return steal;
+}
+
+void PopupForSide(ResultPopup& popup, std::string caption, int side) {
+  popup.Caption = std::move(caption);
+  popup.ColorSide = static_cast<std::int16_t>(side);
+}
+
+bool ValidPlayer(int side, int slot) { return side >= 1 && side <= 2 && slot >= 1 && slot < kGameSlots; }
+
+void BuildResultPopup(Session& s, ResultPopup& popup) {
+  const Game& g = s.game;
+  const PlayState& p = g.Play;
+  const GameCode& r = g.ResultCode;
+  popup = {};
+  if (r == "JUMPBALL") {
+    popup.Caption = " JUMP ";
+    popup.Back = kBlack;
+    popup.Text = kWhite;
+  }
+  if (r == "ILLEGAL DEFENSE")
+    PopupForSide(popup, " ILLEGAL DEFENSE - " + UpperTrimmed(SideTeam(s, g.DefenseSide).City) + " ", g.DefenseSide);
+  if (r.IsOneOf({"MF", "GF", "M3F", "G3F", "F0", "F1", "F2", "F1-1", "F3-2"}) && ValidPlayer(p.FoulerSide, p.FoulerSlot)) {
+    const PlayerRecord& fouler = SidePlayer(s, p.FoulerSide, p.FoulerSlot);
+    PopupForSide(popup, " FOUL - " + UpperTrimmed(fouler.LastName) + "(" + CStr(fouler.Stats[2].PersonalFouls) + ") ",
+                 p.FoulerSide);
+  }
+  if ((r == "SHAKEN-UP" || p.InjuryOnPlay) && ValidPlayer(p.InjuredPlayerSide, p.InjuredPlayerSlot))
+    PopupForSide(popup, " INJURY - " + UpperTrimmed(SidePlayer(s, p.InjuredPlayerSide, p.InjuredPlayerSlot).LastName) + " ",
+                 p.InjuredPlayerSide);
+  if (p.KeepBallFreeThrows == 1 && ValidPlayer(p.TechnicalPlayerSide, p.TechnicalPlayerSlot))
+    PopupForSide(popup,
+                 " TECHNICAL - " + UpperTrimmed(SidePlayer(s, p.TechnicalPlayerSide, p.TechnicalPlayerSlot).LastName) + " ",
+                 p.TechnicalPlayerSide);
+  if (p.IncidentOnPlay && ValidPlayer(p.EjectedPlayerSide, p.EjectedPlayerSlot))
+    PopupForSide(popup, " EJECTED - " + UpperTrimmed(SidePlayer(s, p.EjectedPlayerSide, p.EjectedPlayerSlot).LastName) + " ",
+                 p.EjectedPlayerSide);
+  if (RTrimView(g.Lines.Text(1)) == "Lineup Changes.." || p.StoppageTitle == "Lineup Changes") popup.Caption.clear();
+}
+
+// The announcer's sentences of a play, in the order they are spoken, with the option that
+// lets each be spoken and the one that asks for a refresh of the screen before.
+struct Sentence {
+  std::string Game::*text;
+  std::uint8_t SettingsRecord::*spoken;
+  std::uint8_t SettingsRecord::*refresh;  // nullptr: no refresh
+};
+constexpr std::array<Sentence, 6> kSentences{{
+    {&Game::ScoreSpeech, &SettingsRecord::NarrateScoring, &SettingsRecord::NarrateScoring},
+    {&Game::AssistSpeech, &SettingsRecord::NarrateAssists, nullptr},
+    {&Game::FoulSpeech, &SettingsRecord::NarrateFouls, &SettingsRecord::NarrateFouls},
+    {&Game::PossessionSpeech, &SettingsRecord::NarrateMiscEvents, &SettingsRecord::NarrateMiscEvents},
+    {&Game::PeriodEndSpeech, &SettingsRecord::NarratePeriodScores, &SettingsRecord::NarratePeriodScores},
+    {&Game::SubstitutionSpeech, &SettingsRecord::NarrateLineupChanges, &SettingsRecord::NarrateLineupChanges},
+}};
+
+}  // namespace
+
+bool PreparePlayDisplay(Session& s) {
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  PlayByPlayBuffer& lines = g.Lines;
+  const SettingsRecord& set = Setup(s);
+  const RulesRecord& rules = Rules(s);
+  PlayPresenter& screen = PresenterOf(s);
+  const PresentationRoutines& routines = s.services.Presentation;
+  PresentationPlan& plan = g.Presentation;
+  plan.Shown = false;
+
+  p.SkipBallUpNarration = 0;
+  g.SkipBenchScreenOnce = 0;
+  plan.ManualEntryFont = g.ManualEntryMode == 1 && rules.ManualEntryPlayByPlay == 0;
+
+  if (g.ManualEntryMode == 1) {
+    if (rules.ManualEntryPlayByPlay == 0) {
+      // The entry's own result lines replace the engine's (kept while nothing writes them).
+      if (routines.ManualEntryPlayByPlayText) {
+        for (auto& text : lines.PlayByPlayLines) text.clear();
+        lines.LineSoundCodes.fill(0);
+        lines.LineEventCodes.fill(0);
+        lines.PlayByPlayLineCount = 0;
+        routines.ManualEntryPlayByPlayText(s);
+      }
+    } else {
+      const int line = lines.OpenLine("[ME]");
+      lines.LineSides[At(line)] = 0;
+    }
+  }
+
+  // The ball at the basket is thrown from where the previous line had it.
+  for (int i = 1; i <= kLastLine; ++i)
+    if (lines.BallPosition(i) == 6) lines.BallPosition(i - 1) = p.PassAnimationPositions[0];
+  KeepLastOnly(lines.LineSoundCodes, 2);  // one whistle per play
+
+  p.BallPassedOut = 0;
+  g.EventSoundPlayed = 0;
+  p.AssisterSlot = 0;
+  g.PlayFinished = 0;
+  g.QuickPasserSlot = 0;
+  g.QuickPasserSide = 0;
+  g.QuickPassReceiverSlot = 0;
+  g.QuickPassReceiverSide = 0;
+  p.PlayOptionHandler = 0;
+  p.PlayOptionPartner = 0;
+  g.QuickPassTarget = 0;
+  g.PlayLinesShowing = 1;
+
+  if (SideTeam(s, 1).Sex == "W" && routines.ApplyFemalePronouns) routines.ApplyFemalePronouns(s);
+
+  // The first call after a saved game is resumed only shows the game as it stands.
+  const bool resumed = g.GameResumed;
+  g.GameResumed = false;
+  if (resumed && g.ManualEntryMode != 1) {
+    g.PlayLinesShowing = 0;
+    return false;
+  }
+
+  const bool instant = Instant(g), unsimulated = Unsimulated(g);
+  if (set.SoundEffects == 1 && !instant) screen.SetAmbienceLevel(s);
+  g.Side(1).TimeoutFocuses = "None";
+  g.Side(2).TimeoutFocuses = "None";
+  g.PlayBeingShown = unsimulated ? 1 : 0;
+
+  if (set.NarrateMiscEvents == 1) {
+    for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) {
+      switch (lines.LineEventCodes[At(i)]) {
+        case 71: case 72: case 73: case 81: case 88: case 89:
+          AssignFixed(lines.PlayByPlayLines[At(i)], lines.PlayByPlaySpeechLines[At(i)], kSpokenLineWidth);
+          break;
+        default: break;
+      }
+    }
+  }
+  g.CourtIconStyle = set.ChalkboardIcons;
+
+  if (unsimulated && set.CourtSize == 1 && !instant) {
+    screen.HideCourtDetails(s);
+    const bool redraw = RTrimView(lines.Text(1)) != "Lineup Changes.." && set.VideoChalkboard == 1 &&
+                        set.FullCourtIcons != set.ChalkboardIcons;
+    if (redraw) {
+      // The court as it stood when the play began.
+      const std::uint8_t handler = p.BallHandlerPosition;
+      const GameCode state = g.GameState;
+      p.BallHandlerPosition = Saturate<std::uint8_t>(p.PassAnimationPositions[0]);
+      g.GameState = g.ShownPlayState;
+      const bool offensiveFoul = g.ResultCode == "OF";
+      if (offensiveFoul) std::swap(g.OffenseSide, g.DefenseSide);
+      s.gameView().RefreshGameScreen(s);
+      if (offensiveFoul) std::swap(g.OffenseSide, g.DefenseSide);
+      g.GameState = state;
+      p.BallHandlerPosition = handler;
+      const std::string_view start = g.ShownPlayState.view().substr(0, 4);
+      if (start == "JUMP") screen.PlaceFormation(s, PlayPresenter::Formation::JumpBall);
+      else if (start == "FAST") screen.PlaceFormation(s, PlayPresenter::Formation::FastBreak);
+      else if (start == "FREE") screen.PlaceFormation(s, PlayPresenter::Formation::FreeThrow);
+    }
+  }
+  g.ShotSoundPlayed = 0;
+  g.AnimateOffensiveSet = 0;
+
+  const bool firstPlay = g.GameClock == rules.MinutesPerPeriod * 600 && g.Period == 1;
+  if (firstPlay && !instant && set.NationalAnthem == 1) screen.StopAnthem();
+
+  if (unsimulated && !instant) {
+    if (AnimationPlaysBallSounds(set))
+      for (auto& code : lines.LineSoundCodes)
+        if (IsBallSound(code)) code = 0;
+    // The ball reaches the basket once.
+    bool basket = false;
+    for (int i = 1; i <= kLastLine; ++i) {
+      std::int16_t& ball = lines.BallPosition(i);
+      if (ball != 6) continue;
+      if (basket) ball = 0;
+      basket = true;
+    }
+  }
+  if (g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C") screen.ListPlayOnScheduledGames(s);
+  if (unsimulated && !instant) KeepLastOnly(lines.LineEventCodes, 2);  // one made-shot icon
+
+  if (!unsimulated) {
+    g.ScoreSpeech.clear();
+    g.FoulSpeech.clear();
+    g.PeriodEndSpeech.clear();
+    g.SubstitutionSpeech.clear();
+    g.PossessionSpeech.clear();
+  }
+  g.PossessionPassCounts = {};
+  g.IntentionalMissFT = 0;
+
+  plan.Shown = unsimulated && !instant && s.gameView().GameScreenVisible();
+  if (!instant) screen.BeginPlayDisplay(s, plan);
+
+  if (g.InternetHost) {
+    g.ClientReceivedPbp = 0;
+    g.ClientViewedPbp = 0;
+    if (routines.SendPlayByPlay) routines.SendPlayByPlay(s);
+    WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g] { return g.ClientReceivedPbp != 1; });
+  }
+
+  if (g.ResultCode != "FTG" && g.ResultCode != "FTM") {
+    for (int k = 1; k <= 5; ++k)
+      if (OnCourt(s, g.OffenseSide, k) == p.BallHandlerSlot) p.BallHandlerPosition = static_cast<std::uint8_t>(k);
+  }
+
+  CaptureFilmFrames(s);
+  if (instant) screen.UpdateNowPlayingFrame(s);
+
+  if (!plan.Shown) g.PlayLinesShowing = 0;
+  return plan.Shown;
+}
+
+void BuildPresentationPlan(Session& s) {
+  Game& g = s.game;
+  const PlayState& p = g.Play;
+  const PlayByPlayBuffer& lines = g.Lines;
+  const SettingsRecord& set = Setup(s);
+  const bool manual = g.ManualEntryMode == 1;
+  PresentationPlan& plan = g.Presentation;
+  const PresentationRoutines& routines = s.services.Presentation;
+
+  plan.Shown = true;
+  plan.ClearPanel = g.ShownLineCount == 0;
+  plan.PreLinesWaitMs = manual ? 0 : RoundedMs(set.PlayByPlaySpeed / 30.0 * 100.0);
+  plan.VisibleRows = std::clamp(PresenterOf(s).VisibleNarrationRows(), 0, kLastLine);
+  const int count = std::clamp<int>(lines.PlayByPlayLineCount, 0, kLastLine);
+  plan.LineCount = count;
+  if (plan.Lines.size() < static_cast<std::size_t>(kLastLine)) plan.Lines.resize(kLastLine);
+
+  const int firstRow = manual ? 0 : std::max<int>(g.ShownLineCount, 0);
+  const bool ballSoundsAnimated = AnimationPlaysBallSounds(set);
+  const bool narrator = set.Narrator == 1 && !Instant(g);
+  bool assistIconShown = false;
+
+  for (int i = 1; i <= count; ++i) {
+    PresentedLine& out = plan.Lines[static_cast<std::size_t>(i - 1)];
+    const std::string& text = lines.Text(i);
+    out.Line = static_cast<std::int16_t>(i);
+
+    out.FightSongPath.clear();
+    out.FightSongSeconds = 0;
+    const int songSide = lines.PlayByPlayTeamSoundSides[At(i)];
+    if (set.FightSongPostGame == 1 && songSide >= 1 && songSide <= 2 && set.FightSongSeconds >= 1) {
+      const std::string file = Trim(s.league.GamePlans[static_cast<std::size_t>(
+          IsTeamNumber(s, s.SideTeams[static_cast<std::size_t>(songSide)]) ? s.SideTeams[static_cast<std::size_t>(songSide)] : 0)].FightSongFile);
+      if (UCase(Right(file, 4)) == ".MP3") {
+        const std::string folder = s.settings.SoundsFolder.empty() ? (DataRoot() / "Sounds").string() : s.settings.SoundsFolder;
+        const auto path = SafePathInFolder(folder, file);
+        if (!path.empty()) {
+          out.FightSongPath = path.string();
+          out.FightSongSeconds = set.FightSongSeconds;
+        }
+      }
+    }
+
+    int row = firstRow + i - 1;
+    out.ScrollFirst = row > plan.VisibleRows;
+    if (out.ScrollFirst) row = plan.VisibleRows;
+    out.Row = static_cast<std::int16_t>(row);
+
+    const int side = lines.LineSides[At(i)];
+    out.TextColor = kBlack;
+    out.BackColor = kWhite;
+    if (set.TeamColorPlayByPlay != 0 && (side == 1 || side == 2)) {
+      const TeamRecord& team = SideTeam(s, side);
+      out.TextColor = side == 1 ? team.AwayBackColor : team.BackColor;
+      out.BackColor = side == 1 ? team.AwayForeColor : team.ForeColor;
+    }
+    out.Caption.assign(" ");
+    out.Caption.append(LeftView(RTrimView(text), 90));
+    out.Tooltip.assign("  ");
+    out.Tooltip.append(TrimView(text));
+    out.Tooltip.append("  ");
+
+    out.Icon.Shown = false;
+    if (set.PlayByPlayIcons == 1) RowIcon(lines.LineEventCodes[At(i)], assistIconShown, p.ShotBlocked, out.Icon);
+
+    const int sound = lines.LineSoundCodes[At(i)];
+    out.PlayActionSound = set.SoundEffects == 1 && sound > 0 && !(ballSoundsAnimated && IsBallSound(sound));
+
+    const int ball = lines.BallPosition(i);
+    out.AnimateHalfCourtPlay = out.AnimateFastBreakTransition = out.AnimatePlayersToSet = false;
+    out.AnimateSteal = out.AnimateShot = false;
+    if (set.CourtSize == 0) {
+      out.AnimateHalfCourtPlay = ball >= 1;
+    } else if (set.CourtSize == 1 && set.VideoChalkboard == 1) {
+      out.AnimateFastBreakTransition = i == 1 && g.ShownPlayState == "FASTBREAK";
+      out.AnimatePlayersToSet = lines.PlayByPlayTipLines[At(i)] == 1;
+      out.AnimateSteal = StealAnimation(s, i);
+      out.AnimateShot = ball >= 1 || lines.PlayByPlayAnimationCodes[At(i)] >= 1;
+    }
+
+    out.PlayCrowdSound = lines.LineCrowdReactions[At(i)] >= 1 && set.SoundEffects == 1 && set.CrowdReactionVolume != 0;
+    out.PaceMs = manual ? 0 : RoundedMs(set.PlayByPlaySpeed / 10.0 * 1000.0 / 6.0);
+
+    out.Speech.clear();
+    out.AfterCrowd = false;
+    if (narrator) {
+      if (set.NarrateFullPlayByPlay == 1) {
+        out.Speech = LineForSpeech(text);
+      } else if (lines.PlayByPlaySpeechCodes[At(i)] != 0 && routines.AssistAndFoulSpeech) {
+        std::string words;
+        if (routines.AssistAndFoulSpeech(s, i, words) && !TrimView(words).empty()) {
+          out.Speech = std::move(words);
+          out.AfterCrowd = true;
+        }
+      }
+    }
+  }
+
+  plan.ClockReadsZero = p.PeriodEndAnnounced == 1;
+  plan.PopupRounds = 0;
+  plan.PopupRoundMs = 0;
+  plan.Popup = {};
+  if (set.VideoChalkboard == 1 && set.CourtSize == 1) {
+    BuildResultPopup(s, plan.Popup);
+    if (!plan.Popup.Caption.empty()) {
+      plan.PopupRounds = 20;
+      plan.PopupRoundMs = manual ? 0 : set.ChalkboardSpeed * 10;
+    }
+  }
+
+  plan.RefreshBeforeAnnouncer = false;
+  plan.AnnouncementCount = 0;
+  for (const Sentence& sentence : kSentences) {
+    const std::string& text = g.*sentence.text;
+    if (Len(text) < 4) continue;
+    if (sentence.refresh && set.*sentence.refresh == 1) plan.RefreshBeforeAnnouncer = true;
+    if (set.*sentence.spoken == 1 && set.Narrator == 1 && !manual) {
+      Announcement& a = plan.Announcements[static_cast<std::size_t>(plan.AnnouncementCount++)];
+      a.Text = Trim(text);
+      a.WaitMs = RoundedMs(static_cast<double>(Len(text)) * 0.07 * 500.0);
+    }
+  }
+  plan.BallRed = plan.RefreshBeforeAnnouncer && g.ResultCode == "OF";
+
+  const bool humanCoach = g.Side(1).CoachTypes == "H" || g.Side(2).CoachTypes == "H";
+  plan.PauseMs = (humanCoach || set.ViewComputerGames == 0) && !manual ? RoundedMs(set.PlayByPlayPause * 1000.0 / 3.0) : 0;
+
+  bool chalkboardMoved = false;
+  for (int i = 1; i <= count; ++i) chalkboardMoved = chalkboardMoved || lines.PlayByPlayAnimationCodes[At(i)] > 0;
+  plan.ChalkboardRestRounds = set.VideoChalkboard == 1 && !manual && !chalkboardMoved ? 10 : 0;
+}
+
+void PlayPresentation(Session& s) {
+  Game& g = s.game;
+  PresentationPlan& plan = g.Presentation;
+  PlayPresenter& screen = PresenterOf(s);
+  Pacer& pacer = s.gamePacer();
+
+  pacer.Wait(plan.PreLinesWaitMs);
+  int shownRow = std::max<int>(g.ShownLineCount, 0) - 1;
+  for (int k = 0; k < plan.LineCount; ++k) {
+    const PresentedLine& line = plan.Lines[static_cast<std::size_t>(k)];
+    g.ShownLineIndex = line.Line;
+    if (!line.FightSongPath.empty()) {
+      screen.StartFightSong(line.FightSongPath, line.FightSongSeconds);
+      // The lines wait for the song, which stops after its seconds; bounded all the same.
+      WaitWhileFor(pacer, (line.FightSongSeconds + 2) * 1000, 100, [&screen] { return screen.FightSongPlaying(); });
+    }
+    shownRow = line.Row;
+    screen.ShowNarrationLine(s, line);
+    if (line.PlayActionSound) screen.PlayActionSound(s, line.Line);
+    if (line.AnimateHalfCourtPlay) screen.Animate(s, PlayPresenter::Animation::HalfCourtPlay, line.Line);
+    if (line.AnimateFastBreakTransition) screen.Animate(s, PlayPresenter::Animation::FastBreakTransition, line.Line);
+    if (line.AnimatePlayersToSet) screen.Animate(s, PlayPresenter::Animation::PlayersToSet, line.Line);
+    if (line.AnimateSteal) screen.Animate(s, PlayPresenter::Animation::Steal, line.Line);
+    if (line.AnimateShot) screen.Animate(s, PlayPresenter::Animation::Shot, line.Line);
+    if (line.PlayCrowdSound) screen.PlayCrowdSound(s, line.Line);
+    pacer.Wait(line.PaceMs);
+    if (!line.Speech.empty()) {
+      if (line.AfterCrowd) WaitWhileFor(pacer, 500, 25, [&screen] { return screen.CrowdSoundPlaying(); });
+      std::string words = line.Speech;
+      SpeakText(s, words, kSpeakPurgeFirst);
+    }
+  }
+
+  if (plan.ClockReadsZero) screen.SetClockText("0.0");
+  if (!plan.Popup.Caption.empty()) {
+    screen.ShowResultPopup(plan.Popup);
+    for (int round = 0; round < plan.PopupRounds; ++round) pacer.Wait(plan.PopupRoundMs);
+    screen.HideResultPopup();
+  }
+  if (plan.RefreshBeforeAnnouncer) {
+    if (plan.BallRed) screen.SetBallRed();
+    g.SkipGameInfoPanel = 1;
+    s.gameView().RefreshGameScreen(s);
+    g.SkipGameInfoPanel = 0;
+  }
+  for (int k = 0; k < plan.AnnouncementCount; ++k) {
+    const Announcement& a = plan.Announcements[static_cast<std::size_t>(k)];
+    std::string words = a.Text;
+    SpeakText(s, words, kSpeakQueued);
+    pacer.Wait(a.WaitMs);
+  }
+  for (const Sentence& sentence : kSentences) (g.*sentence.text).clear();
+
+  pacer.Wait(plan.PauseMs);
+  for (int round = 0; round < plan.ChalkboardRestRounds; ++round) pacer.Wait(50);
+
+  if (!g.InternetClient) g.ShownLineCount = static_cast<std::int16_t>(shownRow + 1);
+  screen.EndLines(s);
+  if (g.InternetHost)
+    WaitWhileFor(pacer, kClientAnswerWaitMs, 100, [&g] { return g.ClientViewedPbp == 0; });
+  if (g.InternetClient && s.services.Presentation.SendClientViewedPbp) s.services.Presentation.SendClientViewedPbp(s);
+  g.PlayBeingShown = 0;
+  g.Play.ShotLocationText.clear();
+  if (screen.ResultPopupVisible() && g.ManualEntryMode != 1) pacer.Wait(500);
+  screen.HideResultPopup();
+}
+
+void SetCourtFlagsAfterPlay(Session& s) {
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  PresenterOf(s).ResetBall();
+  g.FastBreakFormationHold = 0;
+  p.PossessionChangedOnPlay = p.ShownResultCode.IsOneOf({"G", "GF", "TO", "OB", "OF"}) ? 1 : 0;
+
+  std::int16_t& transition = p.DefenseGainedBall;
+  std::int16_t& reboundOrSteal = g.ReboundOrStealOnPlay;
+  transition = 0;
+  reboundOrSteal = 0;
+  const GameCode& r = g.ResultCode;
+  if (Setup(s).CourtSize == 1) {
+    if (r == "ST" || r == "DEFREB" || r == "REB") {
+      transition = 1;
+      reboundOrSteal = 1;
+    } else if (r.IsOneOf({"M", "M3", "FTM"}) && p.RebounderSide == g.DefenseSide && p.TeamRebound != 1) {
+      transition = 1;
+    }
+    if (g.GameState == "OFFREB") transition = 0;
+    if (r.starts_with("G") || g.GameState.starts_with("DEAD")) {
+      transition = 0;
+      reboundOrSteal = 0;
+    }
+  }
+  if (g.InternetHost || g.InternetClient) {
+    transition = 0;
+    reboundOrSteal = 0;
+  }
+  if (transition == 1 || reboundOrSteal == 1) p.SkipBallUpNarration = 1;
+}
+
+void PresentPlayByPlay(Session& s) {
+  Game& g = s.game;
+  bool shown = false, failed = false;
+  try {
+    shown = PreparePlayDisplay(s);
+    if (shown) {
+      StorePlayHistory(s);
+      BuildPresentationPlan(s);
+    }
+    s.gameView().ShowPlayByPlay(s);
+    if (shown) PlayPresentation(s);
+  } catch (const std::exception&) {
+    // A failure stops the display of this play; the game goes on.
+    failed = true;
+  }
+  if (shown || failed) {
+    // Whatever happened, the screen is usable again and the court flags are set.
+    PresenterOf(s).EndPlayDisplay(s, g.InternetClient);
+    g.PlayLinesShowing = 0;
+    SetCourtFlagsAfterPlay(s);
+  }
+}
+
+}  // namespace zo

@@ -1,0 +1,111 @@
+#pragma once
+// The presentation of a play: PresentPlayByPlay prepares the
+// play's lines for showing, records the film frame, and, when the play is watched on the game
+// screen, stores it in the play history, works out its PresentationPlan and plays it through
+// the screen's PlayPresenter, the session's Pacer and the narrator. An instant game stops
+// after the film frame: no plan, no screen work, no waits.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "narration/PresentationPlan.h"
+
+namespace zo {
+
+struct Session;
+
+// The screen's side of a shown play. Every call has a do-nothing default; the game screen
+// implements what it shows. Line numbers index the session's `game.Lines`.
+class PlayPresenter {
+ public:
+  virtual ~PlayPresenter() = default;
+
+  // ---- before the lines ----
+  virtual void SetAmbienceLevel(const Session&) {}
+  // The full court as the play starts: the pictures and labels that hide for it.
+  virtual void HideCourtDetails(const Session&) {}
+  enum class Formation { JumpBall, FastBreak, FreeThrow };
+  virtual void PlaceFormation(const Session&, Formation) {}
+  virtual void StopAnthem() {}
+  // A computer-against-computer game listed on the scheduled-games window, and its
+  // now-playing panel (each shown only where that window shows it).
+  virtual void ListPlayOnScheduledGames(const Session&) {}
+  virtual void UpdateNowPlayingFrame(const Session&) {}
+  // The screen is about to show a play: the outages (scoreboard, court), the grey play panel
+  // of a human-coached game, the intentional-miss box unchecked, the window disabled, the
+  // panel's backdrop, the busy pointer and the cleared panel when `plan.ClearPanel`. Also called for a play that is only recorded
+  // outside instant play, with `plan.Shown` false.
+  virtual void BeginPlayDisplay(const Session&, const PresentationPlan&) {}
+  // The last row of the panel that fits (13 when none does).
+  virtual int VisibleNarrationRows() const { return 13; }
+
+  // ---- each line ----
+  virtual void StartFightSong(const std::string& path, int seconds) {}
+  virtual bool FightSongPlaying() const { return false; }
+  virtual bool CrowdSoundPlaying() const { return false; }
+  // Scrolls when asked, writes the row with its colours, tooltip and icon, adds it to the
+  // replay list and places the animation captions beside it.
+  virtual void ShowNarrationLine(const Session&, const PresentedLine&) {}
+  virtual void PlayActionSound(Session&, int line) {}
+  virtual void PlayCrowdSound(Session&, int line) {}
+  enum class Animation { HalfCourtPlay, FastBreakTransition, PlayersToSet, Steal, Shot };
+  virtual void Animate(Session&, Animation, int line) {}
+
+  // ---- after the lines ----
+  virtual void SetClockText(std::string_view) {}
+  virtual void ShowResultPopup(const ResultPopup&) {}
+  virtual void HideResultPopup() {}
+  virtual bool ResultPopupVisible() const { return false; }
+  virtual void SetBallRed() {}
+  // The play picture shown again, the normal pointer, a rule in the replay list.
+  virtual void EndLines(const Session&) {}
+  // Ends the display whatever happened: the outages back, the window enabled again (unless
+  // `keepDisabled`, an internet client waiting for the host) and the normal pointer.
+  virtual void EndPlayDisplay(const Session&, bool keepDisabled) {}
+  // The ball's normal colours after a play.
+  virtual void ResetBall() {}
+  // Brings the game screen to the front (after the narrator speaks).
+  virtual void RaiseGameScreen() {}
+};
+
+// The screen-less presenter.
+PlayPresenter& NullPlayPresenter();
+// The session's view's presenter, or the screen-less one.
+PlayPresenter& PresenterOf(Session& s);
+
+// Routines of other parts the presentation calls; an empty one is skipped.
+struct PresentationRoutines {
+  // The women's-game wording of the play's lines.
+  std::function<void(Session&)> ApplyFemalePronouns;
+  // The narrator's words for a line when full play-by-play speech is off; false when the
+  // line is not to be spoken.
+  std::function<bool(Session&, int line, std::string& words)> AssistAndFoulSpeech;
+  // The lines of a manually entered play ("Play Result" style).
+  std::function<void(Session&)> ManualEntryPlayByPlayText;
+  // Internet play: the host sends the shown play; the client tells the host it has shown it.
+  std::function<void(Session&)> SendPlayByPlay;
+  std::function<void(Session&)> SendClientViewedPbp;
+};
+PresentationRoutines DefaultPresentationRoutines();
+
+// The presentation of the current play (the play runner's ShowPlayByPlay calls it): the
+// preparation, the film frame, and for a play watched on the game screen the play history,
+// the plan and its playing. Safe with no lines. Calls the view's ShowPlayByPlay once the
+// lines are ready (game.Presentation.Shown tells whether they are shown).
+void PresentPlayByPlay(Session& s);
+
+// The steps of PresentPlayByPlay, for tests and the screen's redisplay:
+// the preparation of every call; false when nothing more is to be done (a resumed game's
+// first call, a play only recorded).
+bool PreparePlayDisplay(Session& s);
+// Works out `game.Presentation` for the play (draws the steal-animation and narrator draws).
+void BuildPresentationPlan(Session& s);
+// Plays `game.Presentation`: rows, sounds, animation, waits, speech, pop-up, announcer.
+void PlayPresentation(Session& s);
+// The court flags the next state is laid out by.
+void SetCourtFlagsAfterPlay(Session& s);
+
+// The longest an internet host waits for its client's answer to a shown play.
+inline constexpr int kClientAnswerWaitMs = 30000;
+
+}  // namespace zo

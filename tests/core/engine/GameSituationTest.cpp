@@ -1,0 +1,309 @@
+// The computer coach between plays: its adjustments, the driver's timeouts and the end of a
+// period in the narration.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/GameSituation.h"
+#include "support/TestGame.h"
+
+using namespace zo;
+using zo::test::MakeTestGame;
+
+namespace {
+
+std::unique_ptr<Session> LateGame() {
+  auto s = MakeTestGame();
+  s->random = std::make_unique<SeededRandom>(3);
+  Game& g = s->game;
+  g.GameStarted = true;
+  g.QuickPlayMode = 1;
+  g.Period = 4;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  g.GameState = "OFFENSE";
+  for (int side = 1; side <= 2; ++side) {
+    g.Side(side).NarrationTeamNames = side == 1 ? "Visitors" : "Homers";
+    g.Side(side).TimeoutsLeft = 3;
+  }
+  return s;
+}
+
+std::string AllLines(const Game& g) {
+  std::string text;
+  for (int line = 1; line <= g.Lines.PlayByPlayLineCount; ++line) text += g.Lines.Text(line) + "|";
+  return text;
+}
+
+}  // namespace
+
+TEST(GameSituation, ALeadingOffenseBurnsOrHoldsTheBallLate) {
+  struct Case {
+    int gameClock, shotClock, home, visitor;
+    const char* playKind;
+  };
+  const Case cases[] = {
+      {250, 240, 90, 88, "BURN"},       // 25.0 s left, 24.0 on the shot clock
+      {200, 240, 90, 88, "HOLD BALL"},  // the game clock runs out first
+      {250, 240, 88, 90, "INSIDE"},     // trailing: nothing
+      {900, 240, 90, 88, "INSIDE"},     // too early
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.GameClock = static_cast<std::int16_t>(c.gameClock);
+    g.ShotClock = static_cast<std::int16_t>(c.shotClock);
+    g.Side(2).GameScores = static_cast<std::int16_t>(c.home);
+    g.Side(1).GameScores = static_cast<std::int16_t>(c.visitor);
+    g.PlayKind = "INSIDE";
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.PlayKind, c.playKind) << c.gameClock << " " << c.home << "-" << c.visitor;
+    EXPECT_GE(g.Side(2).OffensePaces, 0);
+    EXPECT_LE(g.Side(2).OffensePaces, 4);
+  }
+}
+
+TEST(GameSituation, AllThreesOnlyWhenAThreeIsNeeded) {
+  for (int behind : {3, 4, 5, 6, 7, 10}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.GameClock = 199;
+    g.Side(1).GameScores = 80;
+    g.Side(2).GameScores = static_cast<std::int16_t>(80 + behind);
+    GameSituationAdjustments(*s);
+    const bool threes = behind == 3 || behind > 6;
+    EXPECT_EQ(g.Player(1, 7).PreferredPositionings == 3, threes) << behind;
+  }
+}
+
+TEST(GameSituation, HumanSidesAndManualEntryAreLeftAlone) {
+  for (bool manual : {false, true}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.Side(1).CoachTypes = "H";
+    if (manual) g.ManualEntryMode = 1;
+    g.GameClock = 150;
+    g.Side(1).LastShotFlags = 1;
+    g.Side(1).OffensePaces = 4;
+    g.Side(2).OffensePaces = 4;
+    g.Side(1).TimeoutAfterScoreFlags = 1;
+    GameSituationAdjustments(*s);
+    EXPECT_EQ(g.Side(1).LastShotFlags, 1);
+    EXPECT_EQ(g.Side(1).OffensePaces, 4);
+    EXPECT_EQ(g.Side(1).TimeoutAfterScoreFlags, 1);
+    // The computer side is redone, except in manual entry.
+    if (manual) {
+      EXPECT_EQ(g.Side(2).OffensePaces, 4);
+    } else {
+      EXPECT_NE(g.Side(2).OffensePaces, 4);
+    }
+  }
+}
+
+TEST(GameSituation, NoTimeoutRequestEarlyInAPeriodOrInAWideGame) {
+  for (int clock : {7000, 4000}) {
+    for (int margin : {0, 30}) {
+      auto s = LateGame();
+      Game& g = s->game;
+      g.Period = 2;
+      g.GameClock = static_cast<std::int16_t>(clock);
+      g.Side(1).GameScores = static_cast<std::int16_t>(40 + margin);
+      g.Side(2).GameScores = 40;
+      for (int slot = 1; slot <= 5; ++slot) g.Player(2, slot).PlayerEnergy = 30;  // would ask for one
+      GameSituationAdjustments(*s);
+      const bool asked = clock == 4000 && margin == 0;
+      EXPECT_EQ(g.Side(2).TimeoutAfterPossessionFlags, asked ? 1 : 0) << clock << " " << margin;
+      if (!asked) {
+        EXPECT_EQ(g.Side(2).TimeoutAfterScoreFlags, 0) << clock << " " << margin;
+      }
+    }
+  }
+}
+
+TEST(DriverTimeouts, ARequestedTimeoutIsChargedToldAndLogged) {
+  struct Case {
+    const char* result;
+    bool afterScore;  // the defense asked after a score; else the offense after a possession
+    int timeoutsLeft;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"G", true, 3, true},   {"G3", true, 3, true},  {"GF", true, 3, false},  // no timeout after an and-one
+      {"G", true, 0, false},  {"TO", false, 3, true}, {"DEFREB", false, 1, true},
+      {"OB", false, 3, false},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    s->league.RulesRecord.MediaTimeouts = 0;
+    g.Period = 2;
+    g.GameClock = 1500;
+    g.ResultCode = c.result;
+    const int side = c.afterScore ? 1 : 2;
+    GameSide& gs = g.Side(side);
+    gs.TimeoutsLeft = static_cast<std::int16_t>(c.timeoutsLeft);
+    if (c.afterScore) gs.TimeoutAfterScoreFlags = 1;
+    else gs.TimeoutAfterPossessionFlags = 1;
+    const int rows = g.GameEventCount;
+    DriverTimeouts(*s);
+    EXPECT_EQ(g.GameState == "TIMEOUT-DEFENSE", c.taken) << c.result;
+    EXPECT_EQ(gs.TimeoutsLeft, c.timeoutsLeft - (c.taken ? 1 : 0)) << c.result;
+    if (!c.taken) continue;
+    EXPECT_EQ(gs.PeriodTimeouts[2], 1);
+    EXPECT_EQ(gs.TimeoutsByClockBucket[20], 1);  // 150 s: the last band
+    EXPECT_EQ(g.Play.TimeoutCalledFlag, 1);
+    EXPECT_TRUE(g.ResultCode.empty());
+    // "Timeout After Score" is used once; the other request stays.
+    EXPECT_EQ(gs.TimeoutAfterScoreFlags, 0);
+    EXPECT_EQ(gs.TimeoutAfterPossessionFlags, c.afterScore ? 0 : 1);
+    const std::string line = g.Lines.Text(1);
+    EXPECT_TRUE(line == "Timeout " + gs.NarrationTeamNames || line.ends_with(" calls time")) << line;
+    ASSERT_EQ(g.GameEventCount, rows + 1);
+    EXPECT_EQ(g.GameEventLog[static_cast<std::size_t>(g.GameEventCount)].PlayKind, "Timeout");
+    EXPECT_EQ(g.GameEventLog[static_cast<std::size_t>(g.GameEventCount)].ClockText, "2:30");
+  }
+}
+
+TEST(DriverTimeouts, MediaTimeoutsOfAFourQuarterLeague) {
+  struct Case {
+    int clock;
+    const char* result;
+    int homeTaken;  // home timeouts already taken in the period
+    int charged;    // 0 = none
+  };
+  const Case cases[] = {
+      {2400, "TO", 0, 2}, {1500, "TO", 0, 1}, {2400, "TO", 1, 0}, {2400, "G", 0, 0}, {4000, "TO", 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    s->league.RulesRecord.MediaTimeouts = 1;
+    g.Period = 2;
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.ResultCode = c.result;
+    g.Side(2).PeriodTimeouts[2] = static_cast<std::int16_t>(c.homeTaken);
+    DriverTimeouts(*s);
+    EXPECT_EQ(g.GameState == "TIMEOUT-DEFENSE", c.charged != 0) << c.clock;
+    if (c.charged == 0) continue;
+    EXPECT_EQ(g.Side(c.charged).TimeoutsLeft, 2);
+    EXPECT_EQ(g.Side(3 - c.charged).TimeoutsLeft, 3);
+    EXPECT_EQ(AllLines(g), "Media Timeout|Charged to " + g.Side(c.charged).NarrationTeamNames + "|");
+    EXPECT_EQ(g.GameEventLog[static_cast<std::size_t>(g.GameEventCount)].PlayerName, "Official's");
+  }
+}
+
+TEST(DriverTimeouts, MediaTimeoutsOfHalvesChargeNobodyAndComeOncePerMark) {
+  auto s = LateGame();
+  Game& g = s->game;
+  s->league.RulesRecord.MediaTimeouts = 1;
+  s->league.RulesRecord.PeriodsPerGame = 2;
+  g.Period = 1;
+  g.GameClock = 7000;
+  g.PlayTime = 0;
+  g.ResultCode = "OB";
+  DriverTimeouts(*s);
+  EXPECT_EQ(g.GameState, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(AllLines(g), "Media Timeout|");
+  EXPECT_EQ(g.Side(1).TimeoutsLeft + g.Side(2).TimeoutsLeft, 6);
+  g.GameState = "OFFENSE";
+  g.GameClock = 6000;
+  g.ResultCode = "OB";
+  DriverTimeouts(*s);  // the same mark (under 12 minutes)
+  EXPECT_EQ(g.GameState, "OFFENSE");
+}
+
+TEST(EndOfPeriod, TheFirstQuarterEndsWithTheScoreAndTheLeaders) {
+  auto s = LateGame();
+  Game& g = s->game;
+  g.Period = 1;
+  g.ResultCode = "TO";
+  g.PlayKind = "INSIDE";
+  g.Side(1).GameScores = 30;
+  g.Side(2).GameScores = 14;
+  SidePlayer(*s, 1, 2).Stats[2].FieldGoalsMade = 6;
+  SidePlayer(*s, 2, 4).Stats[2].FreeThrowsMade = 5;
+  SidePlayer(*s, 2, 9).Stats[2].FreeThrowsMade = 5;
+  g.Side(1).LastShotFlags = 1;
+  g.Side(2).OffensePaces = 4;
+  AnnounceEndOfPeriod(*s);
+  const std::string text = AllLines(g);
+  EXPECT_NE(text.find("end of the 1st quarter|..|Visitors leads by 16!|"), std::string::npos) << text;
+  const std::string leader = Trim(SidePlayer(*s, 1, 2).ShortName);
+  EXPECT_NE(text.find(leader), std::string::npos) << text;
+  EXPECT_NE(text.find(" with 12 points"), std::string::npos) << text;
+  const std::string pair = Trim(SidePlayer(*s, 2, 4).ShortName) + " and " + Trim(SidePlayer(*s, 2, 9).ShortName);
+  EXPECT_NE(text.find(pair), std::string::npos) << text;
+  EXPECT_NE(text.find(" with 5|"), std::string::npos) << text;  // no " points" for the home side
+  EXPECT_EQ(g.PlayKind, "ENDPERIOD");
+  EXPECT_EQ(g.Side(1).LastShotFlags, 0);
+  EXPECT_EQ(g.Side(2).OffensePaces, 2);
+
+  // Told once per period.
+  const int count = g.Lines.PlayByPlayLineCount;
+  AnnounceEndOfPeriod(*s);
+  EXPECT_EQ(g.Lines.PlayByPlayLineCount, count);
+}
+
+TEST(EndOfPeriod, FreeThrowsToComeWaitForTheirEnd) {
+  auto s = LateGame();
+  Game& g = s->game;
+  g.Period = 1;
+  g.PlayKind = "SHOOT2-1";
+  AnnounceEndOfPeriod(*s);
+  EXPECT_EQ(g.Lines.PlayByPlayLineCount, 0);
+  g.PlayKind = "ENDPERIOD";
+  AnnounceEndOfPeriod(*s);
+  EXPECT_NE(AllLines(g).find("end of the 1st quarter"), std::string::npos);
+}
+
+TEST(EndOfPeriod, TheEndOfTheGameAndOfATiedRegulation) {
+  struct Case {
+    int visitor, home, overtimeTimeouts, timeoutsAfter;
+    const char* endLine;
+  };
+  const Case cases[] = {
+      {101, 96, 2, 2, "Game Over"},
+      {96, 96, 2, 2, "Overtime!"},
+      {96, 96, 5, 5, "Overtime!"},  // 5: two more
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.GameClock = 0;
+    g.ResultCode = "TO";
+    g.Side(1).GameScores = static_cast<std::int16_t>(c.visitor);
+    g.Side(2).GameScores = static_cast<std::int16_t>(c.home);
+    s->league.RulesRecord.OvertimeTimeouts = static_cast<std::uint8_t>(c.overtimeTimeouts);
+    AnnounceEndOfPeriod(*s);
+    const std::string text = AllLines(g);
+    EXPECT_NE(text.find(std::string(c.endLine) + "|"), std::string::npos) << text;
+    EXPECT_EQ(g.Side(1).TimeoutsLeft, c.timeoutsAfter) << text;
+    if (c.visitor != c.home) {
+      const std::string city = Trim(SideTeam(*s, 1).City);
+      EXPECT_NE(text.find(city + " 101 "), std::string::npos) << text;
+      EXPECT_EQ(g.Lines.PlayByPlayTeamSoundSides[static_cast<std::size_t>(g.Lines.PlayByPlayLineCount + 1)], 1);
+    } else {
+      EXPECT_EQ(text.find(" with "), std::string::npos) << text;  // no leaders
+    }
+  }
+}
+
+TEST(GameSituation, AnInternetGameKeepsTheComputerOffHumanSidesWithoutChangingTheSettings) {
+  struct Case {
+    bool host, client, runs;
+  };
+  for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    auto s = LateGame();
+    s->settings.SettingsRecord.ComputerRunsBothOffenses = 1;
+    s->settings.SettingsRecord.ComputerRunsBothDefenses = 1;
+    s->game.InternetHost = c.host;
+    s->game.InternetClient = c.client;
+    EXPECT_EQ(RunsBothOffenses(*s), c.runs);
+    EXPECT_EQ(RunsBothDefenses(*s), c.runs);
+    EXPECT_EQ(s->settings.SettingsRecord.ComputerRunsBothOffenses, 1);
+    EXPECT_EQ(s->settings.SettingsRecord.ComputerRunsBothDefenses, 1);
+  }
+}

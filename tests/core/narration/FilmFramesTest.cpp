@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "data/RecordFile.h"
+#include "engine/GameAccess.h"
+#include "narration/FilmFrames.h"
+#include "support/TestGame.h"
+
+using namespace zo;
+
+namespace {
+
+struct Film : ::testing::Test {
+  std::unique_ptr<Session> s = test::MakeTestGame();
+  Game& g = s->game;
+
+  void Play(int lines) {
+    g.Lines.ClearLines();
+    for (int i = 1; i <= lines; ++i) {
+      g.Lines.OpenLine("  line " + std::to_string(i) + "  ");
+      g.Lines.LineSides[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 2 + 1);
+    }
+  }
+  std::string Slot(int frame, int k) const { return g.FilmFrames[static_cast<std::size_t>(frame)].Lines[static_cast<std::size_t>(k - 1)]; }
+};
+
+}  // namespace
+
+TEST(FilmRecordLayout, FieldsSitWhereTheFilmFileHasThem) {
+  const auto layout = LayoutOf<FilmRecord>();
+  const std::pair<const char*, long long> offsets[] = {{"TeamNames", 0}, {"Period", 30},    {"GameClock", 31},
+                                                       {"Scores", 33},   {"LineCount", 35}, {"Lines", 36},
+                                                       {"SidesMark", 1836}, {"LineSides", 1837}, {"FormatMark", 1867}};
+  for (auto [name, at] : offsets) EXPECT_EQ(layout.Offset(name), at) << name;
+  EXPECT_EQ(RecordBytes<FilmRecord>(), 1869u);
+}
+
+TEST_F(Film, APlayOfTwelveLinesIsOneFrame) {
+  SideTeam(*s, 1).City = "A Very Long City Name";
+  g.Period = 3;
+  g.GameClock = 1234;
+  g.Side(1).GameScores = 61;
+  g.Side(2).GameScores = 300;  // kept in a byte: saturates
+  Play(12);
+  CaptureFilmFrames(*s);
+  ASSERT_EQ(g.FilmPlayCount, 1);
+  const FilmRecord& f = g.FilmFrames[1];
+  EXPECT_EQ(f.TeamNames[0], "A Very Long Cit");
+  EXPECT_EQ(f.LineCount, 12);
+  EXPECT_EQ(f.Period, 3);
+  EXPECT_EQ(f.GameClock, 1234);
+  EXPECT_EQ(f.Scores[0], 61);
+  EXPECT_EQ(f.Scores[1], 255);
+  EXPECT_EQ(Slot(1, 1), "line 1" + std::string(54, ' '));
+  EXPECT_EQ(Slot(1, 12).substr(0, 7), "line 12");
+  EXPECT_EQ(f.LineSides[0], 2);
+  EXPECT_EQ(f.SidesMark, 99);
+}
+
+TEST_F(Film, APlayOfThirtyFiveLinesIsTwoFrames) {
+  Play(35);
+  CaptureFilmFrames(*s);
+  ASSERT_EQ(g.FilmPlayCount, 2);
+  EXPECT_EQ(g.FilmFrames[1].LineCount, 35);
+  EXPECT_EQ(Slot(1, 30).substr(0, 7), "line 30");
+  EXPECT_EQ(g.FilmFrames[2].LineCount, 5);
+  EXPECT_EQ(Slot(2, 1).substr(0, 7), "line 31");
+  EXPECT_EQ(Slot(2, 5).substr(0, 7), "line 35");
+}
+
+TEST_F(Film, TheFilmGrowsPastFiveHundredFramesAndThenKeepsTheNewestPlay) {
+  Play(3);
+  for (int k = 0; k < 600; ++k) CaptureFilmFrames(*s);
+  EXPECT_EQ(g.FilmPlayCount, 600);
+  EXPECT_EQ(g.FilmFrames[600].LineCount, 3);
+  for (int k = 0; k < kMaxFilmFrames; ++k) CaptureFilmFrames(*s);
+  Play(7);
+  CaptureFilmFrames(*s);
+  EXPECT_EQ(g.FilmPlayCount, kMaxFilmFrames);
+  EXPECT_EQ(g.FilmFrames[kMaxFilmFrames].LineCount, 7);
+}
+
+TEST_F(Film, NoFrameOnAnInternetClientOrARedisplay) {
+  Play(2);
+  g.InternetClient = true;
+  CaptureFilmFrames(*s);
+  g.InternetClient = false;
+  g.PlayLinesRedisplay = true;
+  CaptureFilmFrames(*s);
+  EXPECT_EQ(g.FilmPlayCount, 0);
+}
+
+TEST_F(Film, ThePlayHistoryKeepsEveryShownPlayUnderItsNumber) {
+  Play(4);
+  StorePlayHistory(*s);
+  Play(2);
+  StorePlayHistory(*s);
+  EXPECT_EQ(g.ShownPlayCount, 2);
+  EXPECT_EQ(g.PlayHistoryIndex, 2);
+  EXPECT_EQ(g.PlayByPlayHistory[1][4], "  line 4  ");
+  EXPECT_EQ(g.PlayByPlayHistory[2][2], "  line 2  ");
+  EXPECT_EQ(g.PlayByPlayHistory[2][3], "");
+
+  // Far more plays than a game has room for in a fixed table: none is refused.
+  for (int k = 0; k < 1200; ++k) StorePlayHistory(*s);
+  EXPECT_EQ(g.ShownPlayCount, 1202);
+  EXPECT_EQ(g.PlayByPlayHistory[1202][1], "  line 1  ");
+}
