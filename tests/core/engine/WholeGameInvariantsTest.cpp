@@ -2,6 +2,7 @@
 // box score of each game must be one a real game could produce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/Session.h"
@@ -64,7 +65,8 @@ TEST(WholeGameInvariants, EveryBoxScoreAddsUp) {
       EXPECT_NE(r.score[1], r.score[2]) << league.name << " seed " << seed;
       EXPECT_GE(r.periods, rules.PeriodsPerGame) << league.name;
       const int regulation = rules.PeriodsPerGame * rules.MinutesPerPeriod * 600;
-      const int overtime = (r.periods - rules.PeriodsPerGame) * rules.OvertimeMinutes * 600;
+      // An overtime rule of no length plays a minute.
+      const int overtime = (r.periods - rules.PeriodsPerGame) * std::max<int>(rules.OvertimeMinutes, 1) * 600;
       for (int side = 1; side <= 2; ++side) {
         const auto sd = static_cast<std::size_t>(side);
         const StatLine& team = r.teams[sd];
@@ -76,7 +78,9 @@ TEST(WholeGameInvariants, EveryBoxScoreAddsUp) {
         // Five players on the court for the whole game, overtime included.
         EXPECT_EQ(r.playingTenths[sd], 5 * (regulation + overtime)) << Where(league.name, seed, side);
         EXPECT_EQ(r.disqualifiedOnCourt[sd], 0) << Where(league.name, seed, side);
-        if (rules.ThreePointShot == 0) EXPECT_EQ(team.ThreesAttempted, 0) << Where(league.name, seed, side);
+        if (rules.ThreePointShot == 0) {
+          EXPECT_EQ(team.ThreesAttempted, 0) << Where(league.name, seed, side);
+        }
       }
       // Each side's misses are rebounded by someone, a steal is the other side's turnover,
       // a block the other side's missed shot.
