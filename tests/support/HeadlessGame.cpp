@@ -1,6 +1,9 @@
 #include "support/HeadlessGame.h"
 
+#include <stdexcept>
+
 #include "app/Session.h"
+#include "data/EraTable.h"
 #include "data/TeamLoad.h"
 #include "data/TeamTableLoad.h"
 #include "engine/GameAccess.h"
@@ -56,10 +59,18 @@ struct HeadlessGames::Snapshot {
 HeadlessGames::HeadlessGames(const TestLeagueOptions& options, int visitor, int home)
     : league_(BuildTestLeague(options)), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
   Session& s = *session_;
+  // The era tables, as the program reads them at start-up: the era corrections measure the
+  // players' real seasons against their own season, not a modern one.
+  const std::string eraProblem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+  if (!eraProblem.empty()) throw std::runtime_error("headless games: " + eraProblem);
   OpenTestLeague(s, league_);
   LoadTeams(s.league);
-  LoadTeam(s, 1, league_.teams.at(static_cast<std::size_t>(visitor)));
-  LoadTeam(s, 2, league_.teams.at(static_cast<std::size_t>(home)));
+  // The teams of the game, as the schedule sets them before their players are loaded: the
+  // engine tells a side's own players from empty slots by this team number.
+  s.SideTeams[1] = league_.teams.at(static_cast<std::size_t>(visitor));
+  s.SideTeams[2] = league_.teams.at(static_cast<std::size_t>(home));
+  LoadTeam(s, 1, s.SideTeams[1]);
+  LoadTeam(s, 2, s.SideTeams[2]);
   loaded_->rosters = s.Rosters;
   loaded_->sideTeams = s.SideTeams;
   loaded_->loadedRecords = s.LoadedPlayerRecords;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "support/HeadlessGame.h"
 
@@ -109,6 +110,16 @@ TEST(WholeGameInvariants, TheSameSeedGivesTheSameGameAndNarration) {
   EXPECT_EQ(a.narration, b.narration);
   EXPECT_FALSE(a.narration.empty());
   EXPECT_NE(a.narration, c.narration);
+  // The narration names the players of both sides (a game whose players have no names talks
+  // about nobody).
+  for (int side = 1; side <= 2; ++side) {
+    int named = 0;
+    for (int slot = 1; slot <= 30; ++slot)
+      if (IsOwnPlayer(games.session(), side, slot) &&
+          a.narration.find(Trim(SidePlayer(games.session(), side, slot).LastName)) != std::string::npos)
+        ++named;
+    EXPECT_GE(named, 5) << "side " << side;
+  }
   for (int side = 1; side <= 2; ++side) {
     const auto sd = static_cast<std::size_t>(side);
     ASSERT_EQ(a.players[sd].size(), b.players[sd].size());
