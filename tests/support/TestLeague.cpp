@@ -49,6 +49,9 @@ const char* const kLastNames[] = {"Archer", "Baxter", "Coleman", "Dawson", "Elli
                                   "Hayes",  "Irwin",  "Jensen",  "Keller", "Lowry", "Morris", "Norton",
                                   "Oakes",  "Parker", "Quinn",   "Reyes",  "Sutton", "Tate",  "Upton"};
 
+// The three-point line came to the pro game in 1980 and to college play in 1987.
+bool HasThreePointLine(const TestLeagueOptions& o) { return o.seasonYear >= (o.college ? 1987 : 1980); }
+
 std::int16_t I16(double v) { return StoreRounded<std::int16_t>(v); }
 std::uint8_t U8(double v) { return StoreRounded<std::uint8_t>(v); }
 std::uint8_t Rating(double v) { return U8(std::clamp(v, 1.0, 10.0)); }
@@ -84,7 +87,10 @@ PlayerRecord MakePlayer(Stream& rng, const TestLeagueOptions& o, int team, int r
   s.GamesStarted = role < 5 ? s.Games : 0;
   s.Minutes = I16(s.Games * mpg);
   const double fga = s.Minutes * rng.Between(0.33, 0.45);
-  const double threeShare = position <= 3 ? rng.Between(0.25, 0.45) : rng.Between(0.0, 0.1);
+  // No three-point attempts in a season before the line (the draw is made all the same, so the
+  // other figures stay those of the same seed).
+  const double threeDraw = position <= 3 ? rng.Between(0.25, 0.45) : rng.Between(0.0, 0.1);
+  const double threeShare = HasThreePointLine(o) ? threeDraw : 0.0;
   s.FieldGoalsAttempted = I16(fga);
   s.FieldGoalsMade = I16(fga * rng.Between(0.42, 0.52));
   s.ThreesAttempted = I16(fga * threeShare);
@@ -111,8 +117,12 @@ PlayerRecord MakePlayer(Stream& rng, const TestLeagueOptions& o, int team, int r
   p.FastbreakRating = Rating(rng.Between(3, 9));
   p.PassingRating = Rating(position == 1 ? rng.Between(7, 10) : rng.Between(2, 7));
   p.DunkRating = Rating(position * 1.6 + rng.Between(-1, 2));
-  p.DefensiveReboundRating = Rating(position * 1.8 + rng.Between(-1, 1));
-  p.OffensiveReboundRating = Rating(position * 1.6 + rng.Between(-1, 1));
+  // Rebound ratings on one scale from his real rebounds per minute, so a side's offensive
+  // rebounding stays as far below its defensive rebounding as the statistics are.
+  const double perMinute = s.Minutes > 0 ? 40.0 / s.Minutes : 0;
+  const double offensiveRebounds = s.OffensiveRebounds, defensiveRebounds = s.Rebounds - s.OffensiveRebounds;
+  p.DefensiveReboundRating = Rating(defensiveRebounds * perMinute + rng.Between(-0.5, 0.5));
+  p.OffensiveReboundRating = Rating(offensiveRebounds * perMinute + rng.Between(-0.5, 0.5));
   p.OutsideDefenseBase = Rating(rng.Between(3, 9));
   p.InsideDefenseBase = Rating(rng.Between(3, 9));
   p.DefenseOutsideRating = p.OutsideDefenseBase;
@@ -261,7 +271,7 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   league.RulesRecord.LeagueName = o.college ? "Test College League" : "Test League";
   league.RulesRecord.PeriodsPerGame = o.college ? 2 : 4;
   league.RulesRecord.MinutesPerPeriod = o.college ? 20 : 12;
-  league.RulesRecord.ThreePointShot = 1;
+  league.RulesRecord.ThreePointShot = HasThreePointLine(o) ? 1 : 0;
   league.RulesRecord.FoulLimit1 = o.college ? 7 : 5;
   league.RulesRecord.PenaltyShots1 = 2;
   league.RulesRecord.FoulOutLimit = o.college ? 5 : 6;

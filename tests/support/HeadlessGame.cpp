@@ -1,0 +1,144 @@
+#include "support/HeadlessGame.h"
+
+#include <stdexcept>
+
+#include "app/Session.h"
+#include "data/EraTable.h"
+#include "data/TeamLoad.h"
+#include "data/TeamTableLoad.h"
+#include "engine/GameAccess.h"
+#include "engine/GameInit.h"
+
+namespace zo::test {
+
+namespace {
+
+constexpr int kRosterSlots = 30;
+
+// Shows nothing; keeps the lines of each play the engine hands to the screen.
+struct CapturingView : GameView {
+  HeadlessGameResult* result = nullptr;
+  bool keep = false;
+  void ShowPlayByPlay(Session& s) override {
+    const PlayByPlayBuffer& lines = s.game.Lines;
+    result->narrationLines += lines.PlayByPlayLineCount;
+    if (!keep) return;
+    for (int line = 1; line <= lines.PlayByPlayLineCount; ++line) {
+      result->narration += lines.Text(line);
+      result->narration += '\n';
+    }
+  }
+};
+
+void AddLine(StatLine& sum, const StatLine& line) {
+  sum.Minutes += line.Minutes;
+  sum.FieldGoalsAttempted += line.FieldGoalsAttempted;
+  sum.FieldGoalsMade += line.FieldGoalsMade;
+  sum.ThreesAttempted += line.ThreesAttempted;
+  sum.ThreesMade += line.ThreesMade;
+  sum.FreeThrowsAttempted += line.FreeThrowsAttempted;
+  sum.FreeThrowsMade += line.FreeThrowsMade;
+  sum.Rebounds += line.Rebounds;
+  sum.OffensiveRebounds += line.OffensiveRebounds;
+  sum.Assists += line.Assists;
+  sum.Steals += line.Steals;
+  sum.Blocks += line.Blocks;
+  sum.Turnovers += line.Turnovers;
+  sum.PersonalFouls += line.PersonalFouls;
+  sum.Disqualifications += line.Disqualifications;
+}
+
+}  // namespace
+
+struct HeadlessGames::Snapshot {
+  std::array<RosterBlock, 4> rosters{};
+  std::array<int, 4> sideTeams{};
+  std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loadedRecords{};
+};
+
+HeadlessGames::HeadlessGames(const TestLeagueOptions& options, int visitor, int home)
+    : league_(BuildTestLeague(options)), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
+  Session& s = *session_;
+  // The era tables, as the program reads them at start-up: the era corrections measure the
+  // players' real seasons against their own season, not a modern one.
+  const std::string eraProblem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+  if (!eraProblem.empty()) throw std::runtime_error("headless games: " + eraProblem);
+  OpenTestLeague(s, league_);
+  LoadTeams(s.league);
+  // The teams of the game, as the schedule sets them before their players are loaded: the
+  // engine tells a side's own players from empty slots by this team number.
+  s.SideTeams[1] = league_.teams.at(static_cast<std::size_t>(visitor));
+  s.SideTeams[2] = league_.teams.at(static_cast<std::size_t>(home));
+  LoadTeam(s, 1, s.SideTeams[1]);
+  LoadTeam(s, 2, s.SideTeams[2]);
+  loaded_->rosters = s.Rosters;
+  loaded_->sideTeams = s.SideTeams;
+  loaded_->loadedRecords = s.LoadedPlayerRecords;
+  // The engine alone: no box files, reports or announcements at the end of a game.
+  s.services.SaveGameBox = nullptr;
+  s.services.WriteBoxReport = nullptr;
+  s.services.SpeakFinalScore = nullptr;
+  s.services.SendGameDone = nullptr;
+}
+
+HeadlessGames::~HeadlessGames() = default;
+
+HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions& options) {
+  Session& s = *session_;
+  s.Rosters = loaded_->rosters;
+  s.SideTeams = loaded_->sideTeams;
+  s.LoadedPlayerRecords = loaded_->loadedRecords;
+  s.random = std::make_unique<SeededRandom>(seed);
+
+  HeadlessGameResult result;
+  CapturingView view;
+  view.result = &result;
+  view.keep = options.captureNarration;
+  s.view = &view;
+  s.pacer = nullptr;
+
+  s.game = Game{};
+  Game& g = s.game;
+  g.QuickPlayMode = 1;
+  g.ScheduledGame = true;
+  g.GameMode = "E";
+  for (int side = 1; side <= 2; ++side) g.Side(side).CoachTypes = "C";
+
+  // Before each play that takes time: nobody with the fouls that disqualify him is on the court.
+  const auto playTime = s.services.CalculatePlayTime;
+  const int foulOut = Rules(s).FoulOutLimit;
+  s.services.CalculatePlayTime = [&result, playTime, foulOut](Session& ss) {
+    if (foulOut > 0)
+      for (int side = 1; side <= 2; ++side)
+        for (int position = 1; position <= 5; ++position) {
+          const int slot = OnCourt(ss, side, position);
+          if (slot > 0 && SidePlayer(ss, side, slot).Stats[2].PersonalFouls >= foulOut)
+            ++result.disqualifiedOnCourt[static_cast<std::size_t>(side)];
+        }
+    if (playTime) playTime(ss);
+  };
+
+  InitializeGame(s);
+  StartGame(s);
+  const DriverStop stop = SetPlayBox(s);
+  s.services.CalculatePlayTime = playTime;
+  s.view = nullptr;
+
+  result.exit = stop.reason;
+  result.periods = g.Period;
+  for (int side = 1; side <= 2; ++side) {
+    const auto sd = static_cast<std::size_t>(side);
+    result.score[sd] = g.Side(side).GameScores;
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
+      if (!IsOwnPlayer(s, side, slot)) continue;
+      const StatLine& line = SidePlayer(s, side, slot).Stats[2];
+      result.players[sd].resize(static_cast<std::size_t>(slot));
+      result.players[sd][static_cast<std::size_t>(slot - 1)] = line;
+      result.playingTenths[sd] += g.Player(side, slot).PlayingTimes;
+      AddLine(result.teams[sd], line);
+    }
+  }
+  return result;
+}
+
+}  // namespace zo::test

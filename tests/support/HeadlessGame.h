@@ -1,0 +1,58 @@
+#pragma once
+// Whole computer-versus-computer games between two teams of a test league, played instantly
+// through the between-plays driver with no screen. The teams are loaded from the league files
+// once; each game starts from that loaded state again, so games are independent and a seed
+// decides a whole game (its box score and its narration).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/StatLine.h"
+#include "engine/Driver.h"
+#include "support/TestLeague.h"
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::test {
+
+struct HeadlessGameResult {
+  DriverExit exit = DriverExit::UnknownState;
+  std::array<int, 3> score{};  // [side] final points; entry 0 unused
+  int periods = 0;             // periods played, overtime included
+  // [side][slot - 1]: each rostered player's current-game statistics.
+  std::array<std::vector<StatLine>, 3> players;
+  std::array<StatLine, 3> teams{};  // [side] the players' sums
+  std::array<int, 3> playingTenths{};  // [side] tenths of a second played, all players
+  // Per side: fouled-out players seen on the court after their last foul (must stay 0).
+  std::array<int, 3> disqualifiedOnCourt{};
+  // Every narration line shown, in order, one per line (only when captured).
+  std::string narration;
+  int narrationLines = 0;
+};
+
+struct HeadlessGameOptions {
+  bool captureNarration = false;  // keep the shown lines in `narration`
+};
+
+class HeadlessGames {
+ public:
+  // Builds the league (a fresh folder under the test data root), opens it and loads league
+  // teams `visitor` and `home` (indexes into the league's team list) into sides 1 and 2.
+  explicit HeadlessGames(const TestLeagueOptions& league, int visitor = 0, int home = 1);
+  ~HeadlessGames();
+
+  HeadlessGameResult Play(unsigned seed, const HeadlessGameOptions& options = {});
+  Session& session() { return *session_; }
+  const TestLeague& league() const { return league_; }
+
+ private:
+  TestLeague league_;
+  std::unique_ptr<Session> session_;
+  struct Snapshot;
+  std::unique_ptr<Snapshot> loaded_;
+};
+
+}  // namespace zo::test
