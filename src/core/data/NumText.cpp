@@ -10,12 +10,13 @@
 namespace zo {
 
 double RoundHalfEven(double v) {
-  if (!std::isfinite(v)) return v;
-  double f = std::floor(v);
-  double diff = v - f;
-  if (diff > 0.5) return f + 1.0;
-  if (diff < 0.5) return f;
-  return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+  // Adding and taking away 2^52 leaves no fraction bits, so the sum rounds in the hardware's
+  // own half-to-even mode: no library calls on a path the engine takes many times a play.
+  // Larger values (and infinities, NaN) are already whole; zero keeps its sign.
+  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+  if (!(std::fabs(v) < kNoFraction) || v == 0.0) return v;
+  const double shift = std::copysign(kNoFraction, v);
+  return (v + shift) - shift;
 }
 
 long long CInt(double v) {

@@ -5,7 +5,14 @@
 
 namespace zo {
 
-static int RandomNumber_(float r, int n) { return static_cast<int>(std::floor(static_cast<double>(r) * n + 1.0)); }
+// floor(r * n + 1) without the library floor: the value always fits an int (|r| < 1), so
+// truncation corrected downwards for negatives gives the same whole number. Every draw of a
+// play passes here, hundreds of times a play.
+static int RandomNumber_(float r, int n) {
+  const double x = static_cast<double>(r) * n + 1.0;
+  const int t = static_cast<int>(x);
+  return x < t ? t - 1 : t;
+}
 
 int RandomSource::RandomNumber(int n) {
   assert(n >= 1 && "RandomNumber needs n >= 1");

@@ -61,8 +61,13 @@ std::string_view LeftView(std::string_view s, long long n) {
 }
 
 void AssignFixed(std::string& out, std::string_view s, std::size_t width) {
-  out.assign(LeftView(s, static_cast<long long>(width)));
-  FixWidth(out, width);
+  // Cut once and pad in the same buffer: this runs for every line of every film frame.
+  const std::string_view cut = LeftView(s, static_cast<long long>(width));
+  const std::size_t chars = Len(cut);
+  const std::size_t pad = chars < width ? width - chars : 0;
+  out.reserve(cut.size() + pad);
+  out.assign(cut);
+  out.append(pad, ' ');
 }
 
 void FixWidth(std::string& text, std::size_t width) {

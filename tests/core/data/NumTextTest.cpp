@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/NumText.h"
 
 using namespace zo;
@@ -15,6 +17,22 @@ TEST(NumText, RoundingRules) {
     EXPECT_EQ(Int(c.v), c.intv) << c.v;
     EXPECT_EQ(Fix(c.v), c.fix) << c.v;
   }
+}
+
+TEST(NumText, HalfEvenRoundingAtTheEdges) {
+  struct Case { double v, rounded; };
+  const Case cases[] = {
+      {0.49999999999999994, 0}, {-0.49999999999999994, 0}, {4503599627370495.5, 4503599627370496.0},
+      {-4503599627370495.5, -4503599627370496.0}, {2251799813685248.5, 2251799813685248.0},
+      {9007199254740993.0, 9007199254740992.0}, {1e300, 1e300}, {-6.5, -6}, {-7.5, -8},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.v), c.rounded) << c.v;
+  // A small negative rounds to plus zero; zero itself keeps its sign.
+  EXPECT_FALSE(std::signbit(RoundHalfEven(-0.3)));
+  EXPECT_FALSE(std::signbit(RoundHalfEven(-0.5)));
+  EXPECT_TRUE(std::signbit(RoundHalfEven(-0.0)));
+  EXPECT_TRUE(std::isinf(RoundHalfEven(-INFINITY)));
+  EXPECT_TRUE(std::isnan(RoundHalfEven(NAN)));
 }
 
 TEST(NumText, StoringSaturatesInsteadOfWrapping) {
