@@ -11,7 +11,7 @@ using namespace zo;
 
 namespace {
 
-ScheduleGameRecord Game(int month, int day, int visitor, int home) {
+ScheduleGameRecord ScheduledGame(int month, int day, int visitor, int home) {
   ScheduleGameRecord g;
   g.Month = static_cast<std::uint8_t>(month);
   g.Day = static_cast<std::uint8_t>(day);
@@ -44,9 +44,9 @@ TEST(ScheduleGameRecord, Layout) {
 TEST(Schedule, LoadsGamesYearAndMonthsAndConvertsOldTeamNumbers) {
   League league;
   league.LeagueFolder = test::FreshLeagueFolder();
-  auto old = Game(8, 3, 0, 0);
+  auto old = ScheduledGame(8, 3, 0, 0);
   old.LegacyTeams = {7, 12};
-  WriteGames(league.LeagueFolder + "Sked.skd", {Game(10, 20, 1, 2), old});
+  WriteGames(league.LeagueFolder + "Sked.skd", {ScheduledGame(10, 20, 1, 2), old});
   LoadSchedule(league, "Sked.skd");
   ASSERT_EQ(league.ScheduleCount, 2);
   EXPECT_EQ(league.ScheduleYear, 2024);
@@ -69,7 +69,7 @@ TEST(Schedule, CountAndYearRules) {
   for (const auto& c : cases) {
     League league;
     league.LeagueFolder = test::FreshLeagueFolder();
-    auto g = Game(11, 1, 1, 2);
+    auto g = ScheduledGame(11, 1, 1, 2);
     g.Year = static_cast<std::int16_t>(c.year);
     std::string bytes;
     auto one = EncodeRecord(g);
@@ -87,7 +87,7 @@ TEST(Schedule, EmptyDefaultScheduleRestoredFromBackup) {
   for (std::size_t backupLength : {51u, 50u}) {
     League league;
     league.LeagueFolder = test::FreshLeagueFolder();
-    auto g = EncodeRecord(Game(12, 1, 3, 4));
+    auto g = EncodeRecord(ScheduledGame(12, 1, 3, 4));
     test::WriteFileBytes(league.LeagueFolder + "SKED", std::string(g.begin(), g.begin() + backupLength));
     test::WriteFileBytes(league.LeagueFolder + "sked.skd", "short");
     LoadSchedule(league, "  SKED.skd ");
@@ -96,7 +96,7 @@ TEST(Schedule, EmptyDefaultScheduleRestoredFromBackup) {
   // Another schedule name is never restored.
   League other;
   other.LeagueFolder = test::FreshLeagueFolder();
-  WriteGames(other.LeagueFolder + "SKED", {Game(12, 1, 3, 4)});
+  WriteGames(other.LeagueFolder + "SKED", {ScheduledGame(12, 1, 3, 4)});
   LoadSchedule(other, "Other.skd");
   EXPECT_EQ(other.ScheduleCount, 0);
 }
@@ -104,9 +104,9 @@ TEST(Schedule, EmptyDefaultScheduleRestoredFromBackup) {
 TEST(Schedule, GameTypesFromTheCalendar) {
   League league;
   league.LeagueFolder = test::FreshLeagueFolder();
-  auto undated = Game(0, 0, 1, 2);
+  auto undated = ScheduledGame(0, 0, 1, 2);
   undated.GameType = "Q";
-  WriteGames(league.LeagueFolder + "Sked.skd", {Game(12, 25, 1, 2), Game(1, 5, 3, 4), Game(2, 1, 5, 6), undated});
+  WriteGames(league.LeagueFolder + "Sked.skd", {ScheduledGame(12, 25, 1, 2), ScheduledGame(1, 5, 3, 4), ScheduledGame(2, 1, 5, 6), undated});
   GameTypeByDate calendar = [](int month, int day) -> std::string {
     if (month == 12 && day == 25) return "C";
     if (month == 1) return " ";
