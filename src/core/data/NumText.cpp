@@ -55,7 +55,7 @@ struct Decimal {
 
 Decimal ToDecimal(double v, int sig) {
   Decimal d;
-  if (v == 0 || !std::isfinite(v)) { d.digits = "0"; d.pointPos = 1; return d; }
+  if (v == 0 || !std::isfinite(v)) { d.digits.assign(1, '0'); d.pointPos = 1; return d; }
   d.negative = v < 0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
