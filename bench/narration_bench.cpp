@@ -13,62 +13,9 @@
 #include "engine/Recorder.h"
 #include "narration/Describers.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "NarrationBenchGame.h"
 
 namespace {
-
-void SetUpGame(zo::Session& s) {
-  using namespace zo;
-  const char* names[3][6] = {{}, {"", "Arden", "Bexley", "Corwin", "Dalby", "Everett"},
-                             {"", "Fallon", "Garrow", "Hadley", "Ingram", "Jessop"}};
-  for (int side = 1; side <= 2; ++side) {
-    s.SideTeams[static_cast<std::size_t>(side)] = side;
-    TeamRecord& team = SideTeam(s, side);
-    team.City = side == 1 ? "Ashbury" : "Port Calder";
-    team.ArenaName = "Harbour Hall";
-    team.TeamType = "P";
-    team.SeasonYear = 2020;
-    for (int slot = 1; slot <= 5; ++slot) {
-      PlayerRecord& p = SidePlayer(s, side, slot);
-      p.ShortName = names[side][slot];
-      p.FirstName = "Sam";
-      p.TeamNumber = static_cast<std::int16_t>(side);
-      p.SeasonYear = 2020;
-      p.HeightFeet = 6;
-      p.HeightInches = static_cast<std::uint8_t>(3 + slot);
-      p.InsideRating = 6;
-      p.OutsideRating = 6;
-      p.DunkRating = static_cast<std::uint8_t>(slot + 3);
-      p.DefenseInsideRating = 6;
-      p.DefenseOutsideRating = 6;
-      p.SportsmanshipRating = 4;
-      p.PassingRating = 5;
-      p.RealInsidePct = 50;
-      p.FavoriteShot = slot == 3 ? "baseline fadeaway jumper" : "";
-      p.FavoriteShotIndex = static_cast<std::uint8_t>(slot == 3 ? 1 : 0);
-      p.Stats[0].Blocks = 120;
-      p.Stats[2].FieldGoalsMade = 3;
-      s.game.Side(side).OnCourtLineups[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(slot);
-      s.game.Player(side, slot).PlayerHeights = static_cast<std::int16_t>(75 + slot);
-      s.game.Player(side, slot).ShotLocationWords = "in the paint";
-    }
-    s.game.Side(side).NarrationTeamNames = team.City;
-  }
-  s.settings.SettingsRecord.PlayByPlayStyle = 0;
-  s.settings.SettingsRecord.GameStatsInPlayByPlay = 1;
-  s.settings.SettingsRecord.PhraseVariety = 2;
-  s.league.RulesRecord.PeriodsPerGame = 4;
-}
 
 void OnePlay(zo::Session& s, long long n) {
   using namespace zo;
@@ -114,7 +61,7 @@ int main(int argc, char** argv) {
   auto session = std::make_unique<zo::Session>();
   zo::Session& s = *session;
   s.random = std::make_unique<zo::SeededRandom>(20250101);
-  SetUpGame(s);
+  SetUpNarrationGame(s);
 
   for (long long n = 0; n < 2000; ++n) OnePlay(s, n);
 
