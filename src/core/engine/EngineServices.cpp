@@ -2,6 +2,7 @@
 
 #include "engine/AssistBlock.h"
 #include "engine/ClockText.h"
+#include "engine/CourtPositions.h"
 #include "engine/Coverage.h"
 #include "engine/FinishPlay.h"
 #include "engine/GameClock.h"
@@ -82,6 +83,7 @@ EngineServices DefaultEngineServices() {
   // The pickers the recorder's result stages call.
   services.FindStealer = FindStealer;
   services.FindRebounder = FindRebounder;
+  services.SetCourtPositions = SetCourtPositions;
   services.ComputerSubstitutions = ComputerSubstitutions;
   services.GameSituationAdjustments = GameSituationAdjustments;
   services.DriverTimeouts = DriverTimeouts;
