@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <stdexcept>
 
 #include "app/Session.h"
 #include "data/DailyRecord.h"
+#include "data/EraTable.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/Settings.h"
 #include "season/Schedule.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 
 namespace zo::test {
@@ -56,10 +60,20 @@ std::int16_t I16(double v) { return StoreRounded<std::int16_t>(v); }
 std::uint8_t U8(double v) { return StoreRounded<std::uint8_t>(v); }
 std::uint8_t Rating(double v) { return U8(std::clamp(v, 1.0, 10.0)); }
 
-// One player's real season, ratings and biography. `role` 0 is the best player of the team.
-PlayerRecord MakePlayer(Stream& rng, const TestLeagueOptions& o, int team, int recordNumber, int role) {
+// A player before his team's season is shared out: his biography, how long he plays, and how
+// large each of his figures is next to his team-mates'. `role` 0 is the best player of the team.
+struct Shape {
+  int position = 1;  // 1 point guard .. 5 center
+  int games = 0;
+  double mpg = 0;
+  double shots = 0, shooting = 0, threeShare = 0, threeShooting = 0, freeThrows = 0, freeThrowShooting = 0;
+  double rebounds = 0, offensiveShare = 0, assists = 0, steals = 0, blocks = 0, turnovers = 0, fouls = 0;
+};
+
+PlayerRecord MakeBiography(Stream& rng, const TestLeagueOptions& o, int team, int recordNumber, int role, Shape& shape) {
   PlayerRecord p;
-  const int position = role % 5 + 1;  // 1 point guard .. 5 center
+  const int position = role % 5 + 1;
+  shape.position = position;
   p.FirstName = kFirstNames[static_cast<std::size_t>(recordNumber * 7) % std::size(kFirstNames)];
   p.LastName = kLastNames[static_cast<std::size_t>(recordNumber * 3 + team) % std::size(kLastNames)];
   p.LastName15 = p.LastName;
@@ -78,36 +92,107 @@ PlayerRecord MakePlayer(Stream& rng, const TestLeagueOptions& o, int team, int r
   p.Weight = static_cast<std::int16_t>(175 + (height - 73) * 6 + rng.Int(-10, 10));
   p.School = o.college ? "" : "State University";
 
-  // Real season: the better players play more.
+  // The better players play more and shoot more; big men rebound, block and foul, guards pass
+  // and shoot from outside.
   const int seasonGames = o.college ? 30 : 82;
-  const double minutesCap = o.college ? 34 : 36;
-  const double mpg = role < 5 ? rng.Between(minutesCap - 8, minutesCap) : role < 9 ? rng.Between(14, 24) : rng.Between(4, 11);
-  StatLine& s = p.Stats[0];
-  s.Games = static_cast<std::int16_t>(seasonGames - rng.Int(0, seasonGames / 5));
-  s.GamesStarted = role < 5 ? s.Games : 0;
-  s.Minutes = I16(s.Games * mpg);
-  const double fga = s.Minutes * rng.Between(0.33, 0.45);
-  // No three-point attempts in a season before the line (the draw is made all the same, so the
-  // other figures stay those of the same seed).
-  const double threeDraw = position <= 3 ? rng.Between(0.25, 0.45) : rng.Between(0.0, 0.1);
-  const double threeShare = HasThreePointLine(o) ? threeDraw : 0.0;
-  s.FieldGoalsAttempted = I16(fga);
-  s.FieldGoalsMade = I16(fga * rng.Between(0.42, 0.52));
-  s.ThreesAttempted = I16(fga * threeShare);
-  s.ThreesMade = I16(s.ThreesAttempted * rng.Between(0.30, 0.40));
-  s.FreeThrowsAttempted = I16(fga * rng.Between(0.2, 0.35));
-  s.FreeThrowsMade = I16(s.FreeThrowsAttempted * rng.Between(0.65, 0.88));
-  s.Rebounds = I16(s.Minutes * (0.08 + 0.04 * position) * rng.Between(0.8, 1.2));
-  s.OffensiveRebounds = I16(s.Rebounds * rng.Between(0.15, 0.35));
-  s.Assists = I16(s.Minutes * (position == 1 ? 0.2 : position == 2 ? 0.1 : 0.05) * rng.Between(0.8, 1.2));
-  s.Steals = I16(s.Minutes * rng.Between(0.02, 0.04));
-  s.Blocks = I16(s.Minutes * (position >= 4 ? 0.04 : 0.01) * rng.Between(0.6, 1.4));
-  s.Turnovers = I16(s.Minutes * rng.Between(0.04, 0.07));
-  s.PersonalFouls = I16(s.Minutes * rng.Between(0.06, 0.1));
-  p.HighStats[0].Games = 1;
-  p.HighPoints[0] = U8(s.Games > 0 ? 2.2 * s.Points() / s.Games : 0);
+  const double gameMinutes = o.college ? 40 : 48;
+  shape.games = seasonGames - rng.Int(0, seasonGames / 20);
+  shape.mpg = role < 5 ? rng.Between(0.62, 0.77) * gameMinutes : role < 9 ? rng.Between(12, 22) : rng.Between(2, 8);
+  shape.shots = (role == 0 ? 1.3 : role < 5 ? 1.05 : 0.9) * rng.Between(0.85, 1.15);
+  shape.shooting = (0.94 + 0.03 * position) * rng.Between(0.93, 1.07);
+  shape.threeShare = position <= 3 ? rng.Between(0.25, 0.45) : rng.Between(0.0, 0.1);
+  shape.threeShooting = rng.Between(0.85, 1.15);
+  shape.freeThrows = (0.8 + 0.1 * position) * rng.Between(0.75, 1.25);
+  shape.freeThrowShooting = (1.08 - 0.04 * position) * rng.Between(0.94, 1.06);
+  shape.rebounds = (0.08 + 0.04 * position) * rng.Between(0.8, 1.2);
+  shape.offensiveShare = (0.16 + 0.03 * position) * rng.Between(0.75, 1.25);
+  shape.assists = (position == 1 ? 0.2 : position == 2 ? 0.1 : 0.05) * rng.Between(0.8, 1.2);
+  shape.steals = (position <= 2 ? 1.2 : 1.0) * rng.Between(0.7, 1.3);
+  shape.blocks = (position >= 4 ? 0.04 : 0.01) * rng.Between(0.6, 1.4);
+  shape.turnovers = (0.6 * shape.shots + (position == 1 ? 0.6 : position == 2 ? 0.3 : 0.15)) * rng.Between(0.8, 1.2);
+  shape.fouls = (0.8 + 0.1 * position) * rng.Between(0.75, 1.25);
+  return p;
+}
 
-  // Ratings from the statistics (0..10; the offense rating is kept ten times larger).
+// Shares a team's season out among its players so that, per team game, their figures add up
+// to the era row of the season: minutes to the length of a game times five, every count to the
+// era's average. Each player's share follows his shape, so starters and bench, guards and big
+// men keep their ordinary differences while the team as a whole plays like its era.
+void ShareOutSeason(const TestLeagueOptions& o, const EraSeasonRecord& era, std::vector<PlayerRecord>& players,
+                    const std::vector<Shape>& shapes) {
+  const std::size_t n = players.size();
+  const double gameMinutes = o.college ? 40 : 48;
+  std::vector<double> mpg(n);
+  double minutes = 0;
+  for (std::size_t i = 0; i < n; ++i) minutes += shapes[i].mpg;
+  for (std::size_t i = 0; i < n; ++i) mpg[i] = std::min(gameMinutes, shapes[i].mpg * 5 * gameMinutes / minutes);
+
+  // Per-game figures: `total` shared in proportion to `weight`, each at most `cap`.
+  auto share = [n](double total, const std::vector<double>& weight, const std::vector<double>* cap = nullptr) {
+    double sum = 0;
+    for (double w : weight) sum += w;
+    std::vector<double> out(n, 0.0);
+    if (sum <= 0 || total <= 0) return out;
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = total * weight[i] / sum;
+      if (cap) out[i] = std::min(out[i], (*cap)[i]);
+    }
+    return out;
+  };
+  auto weights = [n](auto f) {
+    std::vector<double> w(n);
+    for (std::size_t i = 0; i < n; ++i) w[i] = f(i);
+    return w;
+  };
+  const bool threes = HasThreePointLine(o);
+  const auto fga = share(era.Fga, weights([&](std::size_t i) { return shapes[i].shots * mpg[i]; }));
+  const auto tpa = share(threes ? era.ThreesAttempted : 0.0,
+                         weights([&](std::size_t i) { return shapes[i].threeShare * fga[i]; }), &fga);
+  const auto fgm = share(era.Fgm, weights([&](std::size_t i) { return shapes[i].shooting * fga[i]; }), &fga);
+  std::vector<double> threeCap(n);
+  for (std::size_t i = 0; i < n; ++i) threeCap[i] = std::min(tpa[i], fgm[i]);
+  const auto tpm = share(threes ? era.ThreesMade : 0.0,
+                         weights([&](std::size_t i) { return shapes[i].threeShooting * tpa[i]; }), &threeCap);
+  const auto fta = share(era.Fta, weights([&](std::size_t i) { return shapes[i].freeThrows * fga[i]; }));
+  const auto ftm = share(era.Ftm, weights([&](std::size_t i) { return shapes[i].freeThrowShooting * fta[i]; }), &fta);
+  const auto reb = share(era.Rebounds, weights([&](std::size_t i) { return shapes[i].rebounds * mpg[i]; }));
+  const auto oreb = share(era.OffensiveRebounds, weights([&](std::size_t i) { return shapes[i].offensiveShare * reb[i]; }), &reb);
+  const auto ast = share(era.Assists, weights([&](std::size_t i) { return shapes[i].assists * mpg[i]; }));
+  const auto stl = share(era.Steals, weights([&](std::size_t i) { return shapes[i].steals * mpg[i]; }));
+  const auto blk = share(era.Blocks, weights([&](std::size_t i) { return shapes[i].blocks * mpg[i]; }));
+  const auto tov = share(era.Turnovers, weights([&](std::size_t i) { return shapes[i].turnovers * mpg[i]; }));
+  const auto pf = share(era.PersonalFouls, weights([&](std::size_t i) { return shapes[i].fouls * mpg[i]; }));
+
+  for (std::size_t i = 0; i < n; ++i) {
+    PlayerRecord& p = players[i];
+    StatLine& s = p.Stats[0];
+    const double g = shapes[i].games;
+    s.Games = static_cast<std::int16_t>(shapes[i].games);
+    s.GamesStarted = i < 5 ? s.Games : 0;
+    s.Minutes = I16(mpg[i] * g);
+    s.FieldGoalsAttempted = I16(fga[i] * g);
+    s.FieldGoalsMade = I16(fgm[i] * g);
+    s.ThreesAttempted = I16(tpa[i] * g);
+    s.ThreesMade = I16(tpm[i] * g);
+    s.FreeThrowsAttempted = I16(fta[i] * g);
+    s.FreeThrowsMade = I16(ftm[i] * g);
+    s.Rebounds = I16(reb[i] * g);
+    s.OffensiveRebounds = I16(oreb[i] * g);
+    s.Assists = I16(ast[i] * g);
+    s.Steals = I16(stl[i] * g);
+    s.Blocks = I16(blk[i] * g);
+    s.Turnovers = I16(tov[i] * g);
+    s.PersonalFouls = I16(pf[i] * g);
+    p.HighStats[0].Games = 1;
+    p.HighPoints[0] = U8(s.Games > 0 ? 2.2 * s.Points() / s.Games : 0);
+  }
+}
+
+// Ratings from the real season (0..10; the offense rating is kept ten times larger).
+void RatePlayer(Stream& rng, const Shape& shape, PlayerRecord& p) {
+  const StatLine& s = p.Stats[0];
+  const int position = shape.position;
+  const double threeShare = s.FieldGoalsAttempted > 0 ? static_cast<double>(s.ThreesAttempted) / s.FieldGoalsAttempted : 0;
   const double perMinutePoints = s.Minutes > 0 ? static_cast<double>(s.Points()) / s.Minutes : 0;
   p.OffenseRating = U8(std::clamp(perMinutePoints * 100, 20.0, 80.0));
   p.InsideRating = Rating(position * 1.5 + rng.Between(0, 3));
@@ -134,9 +219,26 @@ PlayerRecord MakePlayer(Stream& rng, const TestLeagueOptions& o, int team, int r
   p.Salary = static_cast<std::int32_t>(500 + p.OffenseRating * 60);
   p.ContractSalary = p.Salary;
   p.OffensePreferences.fill(3);
-  p.Uniform = std::to_string(recordNumber % 55);
+  p.Uniform = std::to_string(p.RecordNumber % 55);
   p.PhotoFile = Trim(p.FirstName) + "_" + Trim(p.LastName) + ".jpg";
-  return p;
+}
+
+// The era row of a season as the program loads it. The era file of the current data root is
+// read when it exists; otherwise the shipped averages are loaded under a scratch root, so
+// building a league leaves nothing behind in the data root.
+EraSeasonRecord LoadedEraRow(bool college, int season) {
+  auto table = std::make_unique<EraTable>();
+  auto other = std::make_unique<EraTable>();
+  EraTable& pro = college ? *other : *table;
+  EraTable& col = college ? *table : *other;
+  const Settings defaults;
+  if (std::filesystem::exists(DataRoot() / "program" / kEraFileName)) {
+    LoadEraData(pro, col, defaults.EditionYear);
+  } else {
+    ScopedDataRoot scratch("era");
+    LoadEraData(pro, col, defaults.EditionYear);
+  }
+  return EraRow(*table, season);
 }
 
 TeamRecord MakeTeam(Stream& rng, const TestLeagueOptions& o, int index, const std::vector<PlayerRecord>& players) {
@@ -226,6 +328,7 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   out.folder = FreshFolder("league");
   out.leagueFolder = out.folder.string() + "/";
   Stream rng(o.seed);
+  const EraSeasonRecord era = LoadedEraRow(o.college, o.seasonYear);
 
   League league;
   league.LeagueFolder = out.leagueFolder;
@@ -237,12 +340,16 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   for (int i = 0; i < o.teams; ++i) {
     const int team = out.teams[static_cast<std::size_t>(i)];
     std::vector<PlayerRecord> roster;
+    std::vector<Shape> shapes;
     std::vector<int> numbers;
     for (int role = 0; role < o.playersPerTeam; ++role) {
       ++record;
-      roster.push_back(MakePlayer(rng, o, team, record, role));
+      shapes.emplace_back();
+      roster.push_back(MakeBiography(rng, o, team, record, role, shapes.back()));
       numbers.push_back(record);
     }
+    ShareOutSeason(o, era, roster, shapes);
+    for (std::size_t k = 0; k < roster.size(); ++k) RatePlayer(rng, shapes[k], roster[k]);
     league.TeamTable[static_cast<std::size_t>(team)] = MakeTeam(rng, o, i, roster);
     league.GamePlans[static_cast<std::size_t>(team)] = MakeGamePlan();
     for (auto& p : roster) league.PlayerDatabase.push_back(p);
