@@ -379,8 +379,16 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   league.RulesRecord.PeriodsPerGame = o.college ? 2 : 4;
   league.RulesRecord.MinutesPerPeriod = o.college ? 20 : 12;
   league.RulesRecord.ThreePointShot = HasThreePointLine(o) ? 1 : 0;
+  // The penalty: two shots from the fifth team foul of a pro period; in college one-and-one
+  // from the seventh foul of a half, two shots from the tenth.
   league.RulesRecord.FoulLimit1 = o.college ? 7 : 5;
-  league.RulesRecord.PenaltyShots1 = 2;
+  league.RulesRecord.PenaltyShots1 = o.college ? 2 : 3;
+  league.RulesRecord.FoulLimit2 = o.college ? 10 : 5;
+  league.RulesRecord.PenaltyShots2 = 3;
+  league.RulesRecord.FoulLimit3 = o.college ? 10 : 5;
+  league.RulesRecord.PenaltyShots3 = 3;
+  // Players get hurt in real leagues (an injury-free pro league also plays a little slower).
+  league.RulesRecord.InjuryMode = 1;
   league.RulesRecord.FoulOutLimit = o.college ? 5 : 6;
   league.RulesRecord.ShotClockSeconds = o.college ? 30 : 24;
   league.RulesRecord.ScheduleFile = out.scheduleFile;

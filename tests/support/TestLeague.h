@@ -1,8 +1,10 @@
 #pragma once
 // A small league written into the temporary data root through the program's own record types
 // and savers, so tests can load, change and save a real league: a few teams of players with
-// plausible real-season statistics and ratings, their game plans and daily records, the rules
-// record, the league header in team record 1 and a short schedule.
+// real-season statistics and ratings, their game plans and daily records, the rules record of
+// a real league of the kind (penalty free throws, in-game injuries), the league header in team
+// record 1 and a short schedule. Each team's players' seasons add up, per team game, to the
+// era table's averages of the league's season, as the program loads that table.
 //
 //   auto league = test::BuildTestLeague({.teams = 4, .college = false, .seasonYear = 2010});
 //   auto session = std::make_unique<zo::Session>();

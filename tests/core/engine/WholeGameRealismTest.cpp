@@ -108,6 +108,8 @@ constexpr zo::test::TestLeagueOptions kPro1975{.teams = 4, .college = false, .se
 TEST(WholeGameRealism, AProSeasonScoresLikeItsEra) { CheckScoring(PlaySeason(kPro2010, 1000)); }
 TEST(WholeGameRealism, AnOldProSeasonScoresLikeItsEra) { CheckScoring(PlaySeason(kPro1975, 300)); }
 
-// Disabled until the engine's free throws, turnovers and rebounds come up to the era's.
-TEST(WholeGameRealism, DISABLED_AProSeasonHasTheEraPossessions) { CheckPossessions(PlaySeason(kPro2010, 1000)); }
+TEST(WholeGameRealism, AProSeasonHasTheEraPossessions) { CheckPossessions(PlaySeason(kPro2010, 1000)); }
+// Disabled while the old season's free throws (the old free-throw rules of its league, three
+// to make two on every missed shot that is fouled, two to make one in the penalty) come out
+// about a fifth above the era's, and its rebounds about an eighth below.
 TEST(WholeGameRealism, DISABLED_AnOldProSeasonHasTheEraPossessions) { CheckPossessions(PlaySeason(kPro1975, 300)); }
