@@ -148,6 +148,12 @@ bool ManualStealer(Session& s) {
   return true;
 }
 
+bool AnyDefenderBack(const Session& s, int def) {
+  for (int p = 1; p <= 5; ++p)
+    if (const int slot = OnCourt(s, def, p); slot != 0 && IsBack(s.game, slot)) return true;
+  return false;
+}
+
 }  // namespace
 
 void FindStealer(Session& s) {
@@ -157,7 +163,9 @@ void FindStealer(Session& s) {
   const int def = g.DefenseSide;
   const int off = g.OffenseSide;
 
-  for (int round = 1; round <= kMaxPickerRounds; ++round) {
+  // On a fast break with no defender back no redraw can find one: the first draw stands.
+  const int rounds = g.PlayKind == "FASTBREAK" && !AnyDefenderBack(s, def) ? 1 : kMaxPickerRounds;
+  for (int round = 1; round <= rounds; ++round) {
     play.StealerSlot = 0;
     g.CurrentSide = static_cast<std::int16_t>(def);
     const int handlerDefender = SetHandlerDefender(s);
@@ -324,6 +332,29 @@ double AssisterWeight(Session& s, int p, int slot) {
   return w;
 }
 
+// Whether a redraw can ever end a fast break's assister search on a runner. The passer of the
+// shooter's fallback (point guard, or shooting guard when the point guard shot) and the forced
+// or extra passer are fixed for the play, so when none of the possible passers runs, every
+// round ends as the first did and the redraws only burn draws.
+bool FastBreakPasserPossible(const Session& s) {
+  const Game& g = s.game;
+  const PlayState& play = g.Play;
+  if (g.PlayKind != "FASTBREAK") return true;
+  const int off = g.OffenseSide;
+  const int handler = play.BallHandlerSlot;
+  const auto runs = [&](int slot) { return slot != 0 && IsRunner(g, slot); };
+  int fixed = 0;
+  if (play.ForcedPassFlag == 1) fixed = play.ForcedPasserSlot;
+  if (play.ExtraPassMade == 1) fixed = play.ExtraPassSlot;
+  if (play.ForcedPassFlag == 1 || play.ExtraPassMade == 1) {
+    if (fixed != handler) return runs(fixed);
+    return runs(OnCourt(s, off, play.BallHandlerPosition == 1 ? 2 : 1));
+  }
+  for (int p = 1; p <= 5; ++p)
+    if (const int slot = OnCourt(s, off, p); slot != handler && runs(slot)) return true;
+  return false;
+}
+
 }  // namespace
 
 void FindAssister(Session& s) {
@@ -333,8 +364,9 @@ void FindAssister(Session& s) {
   if (QuickPassAssist(s)) return;
   const int off = g.OffenseSide;
 
-  for (int round = 1; round <= kMaxPickerRounds; ++round) {
-    const bool lastRound = round == kMaxPickerRounds;
+  const int rounds = FastBreakPasserPossible(s) ? kMaxPickerRounds : 1;
+  for (int round = 1; round <= rounds; ++round) {
+    const bool lastRound = round == rounds;
     play.AssisterSlot = 0;
     g.CurrentSide = static_cast<std::int16_t>(off);
     PositionWeights weights{};

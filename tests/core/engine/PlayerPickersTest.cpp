@@ -99,19 +99,20 @@ TEST_F(StealerTest, ManualEntryTakesTheListedDefender) {
 TEST_F(StealerTest, AFastBreakStealerMustHaveGotBackAndTheRedrawsEnd) {
   Play().FastbreakBackDefenders = {};
   s->game.PlayKind = "FASTBREAK";
-  // Every draw lands on position 3 (31 of 60), who is not back: with nobody back the last
-  // draw stands after the bound.
+  // The draw lands on position 3 (31 of 60), who is not back: with nobody back no redraw
+  // can do better, so the first draw stands.
   rng->ThenAlways(0.5f);
   FindStealer(*s);
   EXPECT_EQ(Play().StealerPosition, 3);
-  EXPECT_EQ(rng->Drawn(), 2 * pickers::kMaxPickerRounds);
+  EXPECT_EQ(rng->Drawn(), 2);
 
-  // With position 4 back (weight 0 + 1) the draws still land on 3; the first defender back
-  // takes the steal.
+  // With position 4 back (weight 0 + 1) the draws still land on 3 up to the bound; the
+  // first defender back takes the steal.
   Play().FastbreakBackDefenders[4] = 1;
   FindStealer(*s);
   EXPECT_EQ(Play().StealerPosition, 4);
   EXPECT_EQ(Play().StealerSlot, 4);
+  EXPECT_EQ(rng->Drawn(), 2 + 2 * pickers::kMaxPickerRounds + 1);
 
   // A draw that lands on a defender who got back ends at once.
   auto scripted = std::make_unique<ScriptedRandom>();
@@ -205,9 +206,27 @@ TEST_F(AssisterTest, TheRedrawsForTheShooterEndAfterTheBound) {
 TEST_F(AssisterTest, AFastBreakPasserMustBeARunnerAndTheRedrawsEnd) {
   s->game.PlayKind = "FASTBREAK";
   rng->ThenAlways(0.0f);  // the draw lands on position 1, who does not run
+  // With a runner at position 2 a redraw could find him: the redraws run to the bound.
+  Play().FastbreakRunners[2] = 1;
   FindAssister(*s);
   EXPECT_EQ(Play().AssisterSlot, 1);
   EXPECT_EQ(rng->Drawn(), pickers::kMaxPickerRounds * 26 + 1);
+
+  // Nobody but the shooter runs: no redraw can change the pick, the first one stands.
+  Play().FastbreakRunners = {};
+  Play().FastbreakRunners[3] = 1;
+  const int before = rng->Drawn();
+  FindAssister(*s);
+  EXPECT_EQ(Play().AssisterSlot, 1);
+  EXPECT_EQ(rng->Drawn() - before, 26 + 1);
+
+  // A forced passer fixes the pick: one who does not run ends the search at once too.
+  Play().ForcedPassFlag = 1;
+  Play().ForcedPasserSlot = 4;
+  const int forcedBefore = rng->Drawn();
+  FindAssister(*s);
+  EXPECT_EQ(Play().AssisterSlot, 4);
+  EXPECT_EQ(rng->Drawn() - forcedBefore, 26 + 1);
 }
 
 TEST_F(AssisterTest, AKnownPasserIsKept) {
