@@ -20,7 +20,7 @@ ScriptedRandom& ScriptedRandom::ThenAlways(float r) {
   return *this;
 }
 
-float ScriptedRandom::Next() {
+float ScriptedRandom::DrawUniform() {
   ++drawn_;
   if (script_.empty()) {
     if (hasFallback_) return fallback_;
@@ -33,7 +33,7 @@ float ScriptedRandom::Next() {
   return d.r;
 }
 
-int ScriptedRandom::RandomNumber(int n) {
+int ScriptedRandom::DrawNumber(int n) {
   ++drawn_;
   if (script_.empty()) {
     if (hasFallback_) return static_cast<int>(std::floor(static_cast<double>(fallback_) * n + 1.0));

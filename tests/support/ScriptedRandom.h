@@ -18,12 +18,13 @@ class ScriptedRandom : public zo::RandomSource {
   // When the script runs out, keep answering with this uniform draw instead of failing.
   ScriptedRandom& ThenAlways(float r);
 
-  float Next() override;
-  int RandomNumber(int n) override;
-
   std::size_t Remaining() const { return script_.size(); }
   int Drawn() const { return drawn_; }
   void ExpectAllUsed() const;
+
+ protected:
+  float DrawUniform() override;
+  int DrawNumber(int n) override;
 
  private:
   struct Draw {

@@ -1,23 +1,15 @@
 #include "data/Random.h"
 
-#include <cassert>
-#include <cmath>
 
 namespace zo {
 
 // floor(r * n + 1) without the library floor: the value always fits an int (|r| < 1), so
-// truncation corrected downwards for negatives gives the same whole number. Every draw of a
-// play passes here, hundreds of times a play.
-static int RandomNumber_(float r, int n) {
+// truncation corrected downwards for negatives gives the same whole number.
+int RandomSource::DrawNumber(int n) {
+  const float r = DrawUniform();
   const double x = static_cast<double>(r) * n + 1.0;
   const int t = static_cast<int>(x);
   return x < t ? t - 1 : t;
-}
-
-int RandomSource::RandomNumber(int n) {
-  assert(n >= 1 && "RandomNumber needs n >= 1");
-  float r = Next();
-  return RandomNumber_(r, n);
 }
 
 namespace {
@@ -27,10 +19,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-inline std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 }  // namespace
 
-void SeededRandom::Seed(std::uint64_t seed) {
+void RandomSource::SeedStream(std::uint64_t seed) {
   std::uint64_t x = seed;
   std::uint64_t a = SplitMix(x), b = SplitMix(x);
   s_[0] = static_cast<std::uint32_t>(a);
@@ -38,20 +29,11 @@ void SeededRandom::Seed(std::uint64_t seed) {
   s_[2] = static_cast<std::uint32_t>(b);
   s_[3] = static_cast<std::uint32_t>(b >> 32);
   if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+  seeded_ = true;
 }
 
-float SeededRandom::Next() {
-  std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
-  std::uint32_t t = s_[1] << 9;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 11);
-  // 24 random bits: every value is exact in single precision and below 1.
-  return static_cast<float>(result >> 8) * (1.0f / 16777216.0f);
-}
+// Reached only through DrawNumber's wide ranges: the same stream as Next().
+float SeededRandom::DrawUniform() { return static_cast<float>(Step24()) * (1.0f / 16777216.0f); }
 
 int ChoosePhraseVariant(RandomSource& rng, int level) {
   int result = 0;

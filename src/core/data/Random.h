@@ -1,29 +1,71 @@
 #pragma once
 // The one random stream of a session. Every chance in the program is drawn from it,
 // so a fixed seed (or a scripted source in tests) gives the same game every time.
+#include <cassert>
 #include <cstdint>
 
 namespace zo {
 
+// A game makes a few hundred draws a play, so the seeded generator's draw is inline and
+// reached without a virtual call; other sources (tests' scripted draws) answer through the
+// virtual DrawUniform / DrawNumber.
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
   // The next uniform draw r, 0 <= r < 1, in single precision.
-  virtual float Next() = 0;
+  float Next() {
+    if (seeded_) return static_cast<float>(Step24()) * (1.0f / 16777216.0f);
+    return DrawUniform();
+  }
   // A whole number from 1 to n: floor(r * n + 1). One draw per call. n = 0 gives 1,
   // a negative n gives a value in n + 1 .. 1.
-  virtual int RandomNumber(int n);
+  int RandomNumber(int n) {
+    assert(n >= 1 && "RandomNumber needs n >= 1");
+    // r = k / 2^24, so floor(r * n + 1) is the exact floor(k * n / 2^24) + 1 (an arithmetic
+    // shift floors negatives too); the double formula gives the same whole number for every
+    // range that fits 29 bits, where k * n is exact in a double.
+    if (seeded_ && n < (1 << 29) && n > -(1 << 29))
+      return static_cast<int>((static_cast<std::int64_t>(Step24()) * n) >> 24) + 1;
+    return DrawNumber(n);
+  }
+
+ protected:
+  RandomSource() = default;
+  // A source that is not the seeded generator gives its uniform draws here.
+  virtual float DrawUniform() = 0;
+  // Its RandomNumber; by default floor(DrawUniform() * n + 1) in double precision.
+  virtual int DrawNumber(int n);
+  // Turns the inline seeded generator (xoshiro128**) on, at `seed`.
+  void SeedStream(std::uint64_t seed);
+
+  static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+  // The next 24 random bits of the seeded stream.
+  std::uint32_t Step24() {
+    const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint32_t t = s_[1] << 9;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 11);
+    return result >> 8;
+  }
+
+ private:
+  bool seeded_ = false;
+  std::uint32_t s_[4] = {};
 };
 
-// A fast seeded generator (xoshiro128**), the same stream on every platform.
+// A fast seeded generator (xoshiro128**), the same stream on every platform. Every value is
+// a multiple of 2^-24, exact in single precision and below 1.
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::uint64_t seed = 1) { Seed(seed); }
-  void Seed(std::uint64_t seed);
-  float Next() override;
+  void Seed(std::uint64_t seed) { SeedStream(seed); }
 
- private:
-  std::uint32_t s_[4];
+ protected:
+  float DrawUniform() override;
 };
 
 // The narration-variety choice of one of the 20 variants of a phrase (level 0..4).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "data/Random.h"
@@ -19,6 +20,34 @@ TEST(Random, SameSeedSameStreamAndValuesInRange) {
     differs |= ra != c.Next();
   }
   EXPECT_TRUE(differs);
+}
+
+TEST(Random, TheSeededStreamStaysTheSame) {
+  // Games recorded with a seed replay only while the stream is unchanged.
+  SeededRandom a(42);
+  for (float expect : {0.413701653f, 0.96978724f, 0.00398397446f, 0.539537311f}) EXPECT_EQ(a.Next(), expect);
+  const int ranges[] = {1, 6, 100, 32000};
+  const int expect[] = {1, 4, 69, 16724};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(a.RandomNumber(ranges[i]), expect[i]) << ranges[i];
+  a.Next();
+  a.Next();
+  EXPECT_EQ(a.RandomNumber(1000000000), 736241162);
+}
+
+TEST(Random, TheSeededWholeNumberIsTheFloorOfItsUniformDraw) {
+  // RandomNumber(n) takes one uniform draw r and gives floor(r * n + 1) in double precision.
+  SeededRandom numbers(9), uniforms(9);
+  for (int i = 0; i < 20000; ++i) {
+    const int n = i % 7 == 0 ? (1 << 29) + i : i % 5 == 0 ? 1 << (i % 29) : 1 + i % 1000;
+    const double r = uniforms.Next();
+    ASSERT_EQ(numbers.RandomNumber(n), static_cast<int>(std::floor(r * n + 1.0))) << "n " << n;
+  }
+#ifdef NDEBUG  // debug builds stop on a range below 1
+  for (int n = 0; n >= -3000; --n) {
+    const double r = uniforms.Next();
+    ASSERT_EQ(numbers.RandomNumber(n), static_cast<int>(std::floor(r * n + 1.0))) << "n " << n;
+  }
+#endif
 }
 
 TEST(Random, RandomNumberCoversOneToN) {
@@ -77,7 +106,7 @@ TEST(Random, PhraseVariantAlwaysInRange) {
 TEST(Random, ZeroAndNegativeRangesStayDefined) {
   struct Fixed : RandomSource {
     float r = 0;
-    float Next() override { return r; }
+    float DrawUniform() override { return r; }
   } fixed;
   for (float r : {0.0f, 0.5f, 0.9999f}) {
     fixed.r = r;
