@@ -90,6 +90,36 @@ int CalculateShotSelectionWeight(Session& s) {
   return w;
 }
 
+namespace {
+
+// The depth-first walk over the 120 assignments of defenders to offensive positions.
+struct MatchupSearch {
+  const double (&score)[6][6];  // [defender position][offensive position]
+  std::array<std::int16_t, kCourtPositions>& matchups;
+  double best = 0;
+  int order[6] = {};
+  bool used[6] = {};
+
+  void Assign(int p, double partial) {
+    if (p > 5) {
+      if (partial > best) {
+        best = partial;
+        for (int k = 1; k <= 5; ++k) matchups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(order[k]);
+      }
+      return;
+    }
+    for (int i = 1; i <= 5; ++i) {
+      if (used[i]) continue;
+      used[i] = true;
+      order[p] = i;
+      Assign(p + 1, partial + score[i][p]);
+      used[i] = false;
+    }
+  }
+};
+
+}  // namespace
+
 void SuggestDefensiveMatchups(Session& s) {
   Game& g = s.game;
   const int coached = g.CurrentSide == 2 ? 2 : 1;
@@ -124,17 +154,11 @@ void SuggestDefensiveMatchups(Session& s) {
     }
   }
 
-  // Every assignment in lexicographic order; the first of equal best totals stays.
-  std::array<int, 5> order{1, 2, 3, 4, 5};
-  double best = 0;
-  do {
-    double total = 0;
-    for (int p = 1; p <= 5; ++p) total += score[order[static_cast<std::size_t>(p - 1)]][p];
-    if (total > best) {
-      best = total;
-      for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(order[static_cast<std::size_t>(p - 1)]);
-    }
-  } while (std::next_permutation(order.begin(), order.end()));
+  // Every assignment in lexicographic order; the first of equal best totals stays. Each total
+  // is summed position by position, so assignments that share their first positions share
+  // those partial sums.
+  MatchupSearch search{score, matchups};
+  search.Assign(1, 0.0);
 }
 
 }  // namespace zo
