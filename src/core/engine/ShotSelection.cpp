@@ -92,31 +92,33 @@ int CalculateShotSelectionWeight(Session& s) {
 
 namespace {
 
-// The depth-first walk over the 120 assignments of defenders to offensive positions.
-struct MatchupSearch {
-  const double (&score)[6][6];  // [defender position][offensive position]
-  std::array<std::int16_t, kCourtPositions>& matchups;
+// The best assignment of defenders to offensive positions 1..5 among the 120, walked in
+// lexicographic order (the first of equal best totals stays); each total is summed position by
+// position, so assignments that share their first positions share those partial sums.
+void BestMatchups(const double (&score)[6][6], std::array<std::int16_t, kCourtPositions>& matchups) {
   double best = 0;
-  int order[6] = {};
-  bool used[6] = {};
-
-  void Assign(int p, double partial) {
-    if (p > 5) {
-      if (partial > best) {
-        best = partial;
-        for (int k = 1; k <= 5; ++k) matchups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(order[k]);
+  for (int a = 1; a <= 5; ++a) {
+    const double s1 = 0.0 + score[a][1];
+    for (int b = 1; b <= 5; ++b) {
+      if (b == a) continue;
+      const double s2 = s1 + score[b][2];
+      for (int c = 1; c <= 5; ++c) {
+        if (c == a || c == b) continue;
+        const double s3 = s2 + score[c][3];
+        for (int d = 1; d <= 5; ++d) {
+          if (d == a || d == b || d == c) continue;
+          const int e = 15 - a - b - c - d;
+          const double total = s3 + score[d][4] + score[e][5];
+          if (total > best) {
+            best = total;
+            const int chosen[6] = {0, a, b, c, d, e};
+            for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(chosen[p]);
+          }
+        }
       }
-      return;
-    }
-    for (int i = 1; i <= 5; ++i) {
-      if (used[i]) continue;
-      used[i] = true;
-      order[p] = i;
-      Assign(p + 1, partial + score[i][p]);
-      used[i] = false;
     }
   }
-};
+}
 
 }  // namespace
 
@@ -154,11 +156,7 @@ void SuggestDefensiveMatchups(Session& s) {
     }
   }
 
-  // Every assignment in lexicographic order; the first of equal best totals stays. Each total
-  // is summed position by position, so assignments that share their first positions share
-  // those partial sums.
-  MatchupSearch search{score, matchups};
-  search.Assign(1, 0.0);
+  BestMatchups(score, matchups);
 }
 
 }  // namespace zo
