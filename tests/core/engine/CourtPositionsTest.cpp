@@ -57,7 +57,9 @@ TEST(CourtPositions, TheDrawnNumbersRunAndGetBack) {
         EXPECT_EQ(static_cast<int>(b.spots.size()), attackers) << where << ": one spot each";
         EXPECT_TRUE(b.spotsOnlyForRunners) << where;
         const int shooterSpot = g.Player(2, OnCourt(*s, 2, 1)).CourtSpots;
-        if (g.Play.FastbreakThree == 1 && shooterSpot != 0) EXPECT_GE(shooterSpot, 300) << where;
+        if (g.Play.FastbreakThree == 1 && shooterSpot != 0) {
+          EXPECT_GE(shooterSpot, 300) << where;
+        }
       }
 }
 
