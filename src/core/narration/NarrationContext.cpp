@@ -50,7 +50,7 @@ std::string_view RTrimView(std::string_view s) {
   return s.substr(0, e);
 }
 
-std::string_view LeftView(std::string_view s, long long n) {
+std::string_view LeftViewCounted(std::string_view s, long long n) {
   if (n <= 0) return {};
   std::size_t i = 0;
   for (long long chars = 0; i < s.size() && chars < n; ++chars) {
