@@ -25,8 +25,10 @@ int NextFrame(Game& g) {
 }
 
 std::uint8_t AppendText(std::string& text, std::string_view piece) {
+  // At most 60 characters of up to 4 bytes; only a malformed text could be longer.
+  piece = piece.substr(0, 255);
   text.append(piece);
-  return static_cast<std::uint8_t>(piece.size());  // at most 60 characters of 4 bytes
+  return static_cast<std::uint8_t>(piece.size());
 }
 
 void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
