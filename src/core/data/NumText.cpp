@@ -9,16 +9,6 @@
 
 namespace zo {
 
-double RoundHalfEven(double v) {
-  // Adding and taking away 2^52 leaves no fraction bits, so the sum rounds in the hardware's
-  // own half-to-even mode: no library calls on a path the engine takes many times a play.
-  // Larger values (and infinities, NaN) are already whole; zero keeps its sign.
-  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
-  if (!(std::fabs(v) < kNoFraction) || v == 0.0) return v;
-  const double shift = std::copysign(kNoFraction, v);
-  return (v + shift) - shift;
-}
-
 long long CInt(double v) {
   double r = RoundHalfEven(v);
   if (!(r == r)) return 0;
@@ -315,12 +305,6 @@ double Val(std::string_view s) {
   return std::strtod(num.c_str(), nullptr);
 }
 
-std::string_view TrimView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 std::string LTrim(std::string_view s) {
   std::size_t b = 0;

@@ -10,7 +10,16 @@ namespace zo {
 
 // ---- rounding ----
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double v);
+// Inline: the engine rounds many times a play.
+inline double RoundHalfEven(double v) {
+  // Adding and taking away 2^52 leaves no fraction bits, so the sum rounds in the hardware's
+  // own half-to-even mode. Larger values (and infinities, NaN) are already whole; zero keeps
+  // its sign.
+  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+  if (!(__builtin_fabs(v) < kNoFraction) || v == 0.0) return v;
+  const double shift = __builtin_copysign(kNoFraction, v);
+  return (v + shift) - shift;
+}
 // CInt/CLng-style conversion: half-even rounding, result as a wide integer.
 long long CInt(double v);
 inline long long CLng(double v) { return CInt(v); }
@@ -62,7 +71,13 @@ std::string CStr(float v);
 double Val(std::string_view s);
 
 // ---- text ----
-std::string_view TrimView(std::string_view s);
+// Without the blanks at both ends (inline: the narration trims many pieces a play).
+inline std::string_view TrimView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);

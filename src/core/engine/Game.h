@@ -542,6 +542,26 @@ struct ResolutionTallies {
   bool operator==(const ResolutionTallies&) const = default;
 };
 
+// One frame of the film being recorded, kept as numbers: its texts (the two team names, then
+// lines 1..StoredLines, each already cut to the film's width and trimmed) sit one after the
+// other in Game::FilmText from TextStart to TextEnd. The film file's fixed-width record is
+// built from it only where a frame is read (FilmFrameRecord), so recording a play allocates
+// nothing once the game's buffers have grown.
+struct FilmFrame {
+  std::uint32_t TextStart = 0;
+  std::uint32_t TextEnd = 0;
+  std::int16_t GameClock = 0;
+  std::uint8_t Period = 0;
+  std::array<std::uint8_t, 2> Scores{};
+  std::uint8_t LineCount = 0;
+  std::uint8_t StoredLines = 0;  // the slots after these are blank
+  std::array<std::uint8_t, 2> NameBytes{};
+  std::array<std::uint8_t, FilmRecord::kLines> LineBytes{};
+  std::array<std::uint8_t, FilmRecord::kLines> LineSides{};
+
+  bool operator==(const FilmFrame&) const = default;
+};
+
 struct Game {
   // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
   // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
@@ -817,8 +837,9 @@ struct Game {
   std::int16_t ClientReceivedPbp = 0;
   std::int16_t ClientViewedPbp = 0;
   // The film being recorded: frames 1..FilmPlayCount (entry 0 unused; frames past the count
-  // are left from an earlier game and reused).
-  std::vector<FilmRecord> FilmFrames = std::vector<FilmRecord>(1);
+  // are left from an earlier game and reused) and the texts of frames 1..FilmPlayCount.
+  std::vector<FilmFrame> FilmFrames = std::vector<FilmFrame>(1);
+  std::string FilmText;
   // The lines of every play shown on the game screen: plays 1..ShownPlayCount, lines 0..50.
   std::vector<std::array<std::string, PlayByPlayBuffer::kMaxLines + 1>> PlayByPlayHistory =
       std::vector<std::array<std::string, PlayByPlayBuffer::kMaxLines + 1>>(1);

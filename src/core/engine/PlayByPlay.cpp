@@ -5,8 +5,11 @@ namespace zo {
 void PlayByPlayBuffer::ClearLines() {
   PlayByPlayLineCount = 0;
   current_ = 0;
-  for (auto& line : PlayByPlayLines) line.clear();
-  for (auto& line : PlayByPlaySpeechLines) line.clear();
+  // Most of the texts are empty already: leave those (and their buffers) untouched.
+  for (auto& line : PlayByPlayLines)
+    if (!line.empty()) line.clear();
+  for (auto& line : PlayByPlaySpeechLines)
+    if (!line.empty()) line.clear();
   PlayByPlaySpeechCodes.fill(0);
   LineEventCodes.fill(0);
   PlayByPlayBallPositions.fill(0);

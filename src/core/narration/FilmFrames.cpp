@@ -10,33 +10,60 @@ namespace zo {
 
 namespace {
 
+// Room for a whole game's film from the first frame on (a game has a few hundred plays).
+constexpr std::size_t kReservedFrames = 512;
+constexpr std::size_t kReservedText = 96 * 1024;
+
 // The next frame of the film: a new one at the end, or the last again once the film is full.
-FilmRecord& NextFrame(Game& g) {
+int NextFrame(Game& g) {
   if (g.FilmPlayCount < kMaxFilmFrames) ++g.FilmPlayCount;
   if (g.FilmPlayCount < 1) g.FilmPlayCount = 1;
   const auto at = static_cast<std::size_t>(g.FilmPlayCount);
+  if (g.FilmFrames.capacity() < kReservedFrames) g.FilmFrames.reserve(kReservedFrames);
   if (g.FilmFrames.size() <= at) g.FilmFrames.resize(at + 1);
-  return g.FilmFrames[at];
+  return g.FilmPlayCount;
 }
 
-void FillFrame(Session& s, FilmRecord& frame, int lineCount, int firstLine, int slots) {
+std::uint8_t AppendText(std::string& text, std::string_view piece) {
+  // At most 60 characters of up to 4 bytes; only a malformed text could be longer.
+  piece = piece.substr(0, 255);
+  text.append(piece);
+  return static_cast<std::uint8_t>(piece.size());
+}
+
+void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   Game& g = s.game;
   const PlayByPlayBuffer& lines = g.Lines;
+  FilmFrame& frame = g.FilmFrames[static_cast<std::size_t>(at)];
+  // Frames are written in order (the last one again once the film is full), so this frame's
+  // texts follow the frame before and whatever came after that is dropped.
+  const std::size_t start = at > 1 ? std::min<std::size_t>(g.FilmFrames[static_cast<std::size_t>(at - 1)].TextEnd, g.FilmText.size()) : 0;
+  std::string& text = g.FilmText;
+  if (text.capacity() < kReservedText) text.reserve(kReservedText);
+  text.resize(start);
+  frame.TextStart = static_cast<std::uint32_t>(start);
   for (int side = 1; side <= 2; ++side)
-    AssignFixed(frame.TeamNames[static_cast<std::size_t>(side - 1)], LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth),
-                FilmRecord::kNameWidth);
+    frame.NameBytes[static_cast<std::size_t>(side - 1)] = AppendText(text, LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth));
   frame.GameClock = g.GameClock;
   frame.Period = Saturate<std::uint8_t>(g.Period);
   frame.Scores[0] = Saturate<std::uint8_t>(g.Side(1).GameScores);
   frame.Scores[1] = Saturate<std::uint8_t>(g.Side(2).GameScores);
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
+  // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
+  // buffer); only the texts up to the last one that is not blank are kept.
+  int stored = 0;
   for (int k = 1; k <= slots; ++k) {
-    const int line = firstLine + k - 1;
     const auto slot = static_cast<std::size_t>(k - 1);
-    AssignFixed(frame.Lines[slot], LeftView(TrimView(lines.Text(line)), FilmRecord::kLineWidth), FilmRecord::kLineWidth);
+    const int line = firstLine + k - 1;
     frame.LineSides[slot] = Saturate<std::uint8_t>(lines.LineSides[static_cast<std::size_t>(line)]);
+    if (!TrimView(lines.Text(line)).empty()) stored = k;
   }
-  frame.SidesMark = FilmRecord::kSidesMark;
+  for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
+  for (int k = 1; k <= stored; ++k)
+    frame.LineBytes[static_cast<std::size_t>(k - 1)] =
+        AppendText(text, LeftView(TrimView(lines.Text(firstLine + k - 1)), FilmRecord::kLineWidth));
+  frame.StoredLines = static_cast<std::uint8_t>(stored);
+  frame.TextEnd = static_cast<std::uint32_t>(text.size());
 }
 
 }  // namespace
@@ -47,6 +74,30 @@ void CaptureFilmFrames(Session& s) {
   const int count = g.Lines.PlayByPlayLineCount;
   FillFrame(s, NextFrame(g), count, 1, static_cast<int>(FilmRecord::kLines));
   if (count >= 31) FillFrame(s, NextFrame(g), count - 30, 31, PlayByPlayBuffer::kMaxLines - 30);
+}
+
+FilmRecord FilmFrameRecord(const Game& g, int frame) {
+  FilmRecord record;
+  if (frame < 1 || static_cast<std::size_t>(frame) >= g.FilmFrames.size()) return record;
+  const FilmFrame& f = g.FilmFrames[static_cast<std::size_t>(frame)];
+  std::size_t at = f.TextStart;
+  // A piece of the frame's texts (nothing past the end of the texts kept).
+  const auto next = [&](std::size_t bytes) {
+    const std::string_view text = g.FilmText;
+    const std::string_view piece = at < text.size() ? text.substr(at, bytes) : std::string_view();
+    at += bytes;
+    return piece;
+  };
+  for (std::size_t side = 0; side < 2; ++side) AssignFixed(record.TeamNames[side], next(f.NameBytes[side]), FilmRecord::kNameWidth);
+  record.Period = f.Period;
+  record.GameClock = f.GameClock;
+  record.Scores = f.Scores;
+  record.LineCount = f.LineCount;
+  for (std::size_t slot = 0; slot < FilmRecord::kLines; ++slot)
+    AssignFixed(record.Lines[slot], slot < f.StoredLines ? next(f.LineBytes[slot]) : std::string_view(), FilmRecord::kLineWidth);
+  record.SidesMark = FilmRecord::kSidesMark;
+  record.LineSides = f.LineSides;
+  return record;
 }
 
 void StorePlayHistory(Session& s) {

@@ -6,13 +6,19 @@
 // Neither ever refuses a play: the play history keeps growing with the game, and the film
 // grows to as many frames as the film viewer holds, after which each new frame replaces the
 // last one (the newest play is always there).
+#include "data/FilmRecord.h"
+
 namespace zo {
 
+struct Game;
 struct Session;
 
 // One frame per play, two for a play of more than 30 lines. Nothing on an internet client or
 // while the current lines are shown a second time.
 void CaptureFilmFrames(Session& s);
+// Frame `frame` (1..FilmPlayCount) of the film being recorded as the film file holds it: the
+// texts cut and padded to their widths (an empty record for a frame that is not there).
+FilmRecord FilmFrameRecord(const Game& g, int frame);
 // The play's lines as the newest play of the history (ShownPlayCount, PlayHistoryIndex).
 void StorePlayHistory(Session& s);
 

@@ -19,6 +19,13 @@ std::string_view BuiltInMissPhrase(int entry) {
   return entry >= 1 && entry <= 6 ? kMiss[entry - 1] : std::string_view("no good");
 }
 
+// The characters of a text: its bytes when all are plain ASCII (nearly every narration line).
+std::size_t CharCount(std::string_view s) {
+  unsigned char high = 0;
+  for (const char c : s) high |= static_cast<unsigned char>(c);
+  return high < 0x80 ? s.size() : Len(s);
+}
+
 }  // namespace
 
 void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
@@ -50,7 +57,7 @@ std::string_view RTrimView(std::string_view s) {
   return s.substr(0, e);
 }
 
-std::string_view LeftView(std::string_view s, long long n) {
+std::string_view LeftViewCounted(std::string_view s, long long n) {
   if (n <= 0) return {};
   std::size_t i = 0;
   for (long long chars = 0; i < s.size() && chars < n; ++chars) {
@@ -63,7 +70,7 @@ std::string_view LeftView(std::string_view s, long long n) {
 void AssignFixed(std::string& out, std::string_view s, std::size_t width) {
   // Cut once and pad in the same buffer: this runs for every line of every film frame.
   const std::string_view cut = LeftView(s, static_cast<long long>(width));
-  const std::size_t chars = Len(cut);
+  const std::size_t chars = CharCount(cut);
   const std::size_t pad = chars < width ? width - chars : 0;
   out.reserve(cut.size() + pad);
   out.assign(cut);
@@ -72,7 +79,7 @@ void AssignFixed(std::string& out, std::string_view s, std::size_t width) {
 
 void FixWidth(std::string& text, std::size_t width) {
   text.resize(LeftView(text, static_cast<long long>(width)).size());
-  const std::size_t chars = Len(text);
+  const std::size_t chars = CharCount(text);
   if (chars < width) text.append(width - chars, ' ');
 }
 

@@ -45,7 +45,12 @@ NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
 // Text helpers that never go out of range and never allocate.
 std::string_view RTrimView(std::string_view s);
 // The first `n` characters (whole UTF-8 characters; all of `s` when it is shorter).
-std::string_view LeftView(std::string_view s, long long n);
+std::string_view LeftViewCounted(std::string_view s, long long n);
+inline std::string_view LeftView(std::string_view s, long long n) {
+  // No more bytes than `n`: no more characters either (most texts, every time).
+  if (n > 0 && s.size() <= static_cast<unsigned long long>(n)) return s;
+  return LeftViewCounted(s, n);
+}
 // `s` left-aligned in exactly `width` characters: cut, or padded with blanks.
 void AssignFixed(std::string& out, std::string_view s, std::size_t width);
 // The same in place.

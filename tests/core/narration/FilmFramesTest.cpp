@@ -20,7 +20,8 @@ struct Film : ::testing::Test {
       g.Lines.LineSides[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 2 + 1);
     }
   }
-  std::string Slot(int frame, int k) const { return g.FilmFrames[static_cast<std::size_t>(frame)].Lines[static_cast<std::size_t>(k - 1)]; }
+  std::string Slot(int frame, int k) const { return Frame(frame).Lines[static_cast<std::size_t>(k - 1)]; }
+  FilmRecord Frame(int frame) const { return FilmFrameRecord(g, frame); }
 };
 
 }  // namespace
@@ -43,7 +44,7 @@ TEST_F(Film, APlayOfTwelveLinesIsOneFrame) {
   Play(12);
   CaptureFilmFrames(*s);
   ASSERT_EQ(g.FilmPlayCount, 1);
-  const FilmRecord& f = g.FilmFrames[1];
+  const FilmRecord f = Frame(1);
   EXPECT_EQ(f.TeamNames[0], "A Very Long Cit");
   EXPECT_EQ(f.LineCount, 12);
   EXPECT_EQ(f.Period, 3);
@@ -60,9 +61,9 @@ TEST_F(Film, APlayOfThirtyFiveLinesIsTwoFrames) {
   Play(35);
   CaptureFilmFrames(*s);
   ASSERT_EQ(g.FilmPlayCount, 2);
-  EXPECT_EQ(g.FilmFrames[1].LineCount, 35);
+  EXPECT_EQ(Frame(1).LineCount, 35);
   EXPECT_EQ(Slot(1, 30).substr(0, 7), "line 30");
-  EXPECT_EQ(g.FilmFrames[2].LineCount, 5);
+  EXPECT_EQ(Frame(2).LineCount, 5);
   EXPECT_EQ(Slot(2, 1).substr(0, 7), "line 31");
   EXPECT_EQ(Slot(2, 5).substr(0, 7), "line 35");
 }
@@ -71,12 +72,47 @@ TEST_F(Film, TheFilmGrowsPastFiveHundredFramesAndThenKeepsTheNewestPlay) {
   Play(3);
   for (int k = 0; k < 600; ++k) CaptureFilmFrames(*s);
   EXPECT_EQ(g.FilmPlayCount, 600);
-  EXPECT_EQ(g.FilmFrames[600].LineCount, 3);
+  EXPECT_EQ(Frame(600).LineCount, 3);
   for (int k = 0; k < kMaxFilmFrames; ++k) CaptureFilmFrames(*s);
   Play(7);
   CaptureFilmFrames(*s);
   EXPECT_EQ(g.FilmPlayCount, kMaxFilmFrames);
-  EXPECT_EQ(g.FilmFrames[kMaxFilmFrames].LineCount, 7);
+  EXPECT_EQ(Frame(kMaxFilmFrames).LineCount, 7);
+}
+
+TEST_F(Film, EveryFrameKeepsItsOwnTextsWhenTheLastIsReplacedOrTheFilmStartsAgain) {
+  SideTeam(*s, 2).City = "Zürich am Seeufer";  // cut by characters, not bytes
+  Play(3);
+  g.Lines.DropLastLine();  // its text stays in the buffer and in the frame's slot 3
+  CaptureFilmFrames(*s);
+  EXPECT_EQ(Frame(1).TeamNames[1], "Zürich am Seeuf");
+  EXPECT_EQ(Frame(1).LineCount, 2);
+  EXPECT_EQ(Slot(1, 3).substr(0, 6), "line 3");
+  EXPECT_EQ(Slot(1, 4), std::string(60, ' '));
+
+  g.FilmPlayCount = kMaxFilmFrames - 1;
+  g.FilmFrames.resize(kMaxFilmFrames);
+  Play(35);
+  CaptureFilmFrames(*s);  // frames 1500 and, once more, 1500
+  Play(2);
+  CaptureFilmFrames(*s);
+  ASSERT_EQ(g.FilmPlayCount, kMaxFilmFrames);
+  EXPECT_EQ(Frame(kMaxFilmFrames).LineCount, 2);
+  EXPECT_EQ(Slot(kMaxFilmFrames, 2).substr(0, 7), "line 2 ");
+  EXPECT_EQ(Slot(kMaxFilmFrames, 3), std::string(60, ' '));
+
+  g.FilmPlayCount = 0;  // a new game's film over the old frames
+  Play(1);
+  CaptureFilmFrames(*s);
+  Play(35);
+  CaptureFilmFrames(*s);
+  EXPECT_EQ(Slot(1, 1).substr(0, 7), "line 1 ");
+  EXPECT_EQ(Slot(1, 2), std::string(60, ' '));
+  EXPECT_EQ(Slot(2, 30).substr(0, 7), "line 30");
+  EXPECT_EQ(Slot(3, 5).substr(0, 7), "line 35");
+  EXPECT_EQ(Slot(3, 21), std::string(60, ' '));
+  EXPECT_EQ(Frame(3).LineSides[20], 0);
+  EXPECT_EQ(Frame(1).TeamNames[1], "Zürich am Seeuf");
 }
 
 TEST_F(Film, NoFrameOnAnInternetClientOrARedisplay) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
+#include "narration/FilmFrames.h"
 #include "narration/Presentation.h"
 #include "support/NarrationKit.h"
 #include "support/RecordingSpeech.h"
@@ -127,9 +128,10 @@ TEST_F(Present, AMadeBasketIsShownWithItsPaceIconSoundsAndSpeech) {
 
   // The film frame and the play history hold the play.
   ASSERT_EQ(g.FilmPlayCount, 1);
-  EXPECT_EQ(g.FilmFrames[1].LineCount, 2);
-  EXPECT_EQ(g.FilmFrames[1].Lines[1].substr(0, 20), "Dunmore scores! (12)");
-  EXPECT_EQ(g.FilmFrames[1].LineSides[1], 2);
+  const FilmRecord frame = FilmFrameRecord(g, 1);
+  EXPECT_EQ(frame.LineCount, 2);
+  EXPECT_EQ(frame.Lines[1].substr(0, 20), "Dunmore scores! (12)");
+  EXPECT_EQ(frame.LineSides[1], 2);
   ASSERT_EQ(g.ShownPlayCount, 1);
   EXPECT_EQ(g.PlayByPlayHistory[1][2], "Dunmore scores! (12)");
 }
