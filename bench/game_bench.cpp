@@ -1,17 +1,31 @@
 // Plays seeded computer-versus-computer games instantly, narration on, and prints games per
-// second and the peak memory. Usage: game_bench [games] (default 3000).
+// second and the peak memory. Usage: game_bench [games] [--check] (default 3000 games).
+// --check also captures the narration and prints a fingerprint of every game's narration and
+// score, so a change meant only to make games faster can show that the games stayed the same.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 
 int main(int argc, char** argv) {
-  const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+  int games = 3000;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check") == 0) check = true;
+    else games = std::max(1, std::atoi(argv[i]));
+  }
+  std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a
+  const auto mix = [&fingerprint](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) fingerprint = (fingerprint ^ bytes[i]) * 1099511628211ull;
+  };
   zo::test::SetUpTestDataRoot();
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   league.Play(1);  // warm-up: first-touch memory, buffers sized
@@ -19,7 +33,12 @@ int main(int argc, char** argv) {
   long long points = 0, lines = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int game = 1; game <= games; ++game) {
-    const zo::test::HeadlessGameResult r = league.Play(static_cast<unsigned>(game));
+    const zo::test::HeadlessGameResult r =
+        league.Play(static_cast<unsigned>(game), {.captureNarration = check});
+    if (check) {
+      mix(r.narration.data(), r.narration.size());
+      mix(r.score.data(), sizeof r.score);
+    }
     points += r.score[1] + r.score[2];
     lines += r.narrationLines;
   }
@@ -30,6 +49,7 @@ int main(int argc, char** argv) {
   std::printf("games: %d in %.3f s\n", games, seconds);
   std::printf("games per second: %.0f (%.3f ms a game)\n", games / seconds, 1000.0 * seconds / games);
   std::printf("points a game: %.1f, narration lines a game: %.1f\n", double(points) / games, double(lines) / games);
+  if (check) std::printf("fingerprint: %016llx\n", static_cast<unsigned long long>(fingerprint));
   std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
   zo::test::TearDownTestDataRoot();
   return 0;
