@@ -90,12 +90,7 @@ std::string EnsureDefaultEraFile(const fs::path& path) {
 
 }  // namespace
 
-bool EraRowFilled(const EraSeasonRecord& r) {
-  return r.Games > 0 && r.Fga > 0 && r.Fgm > 0 && r.Fta > 0 && r.Turnovers > 0 && r.PersonalFouls > 0;
-}
-
-const EraSeasonRecord& EraRow(const EraTable& table, int year) {
-  int y = year < kEraFirstSeason ? kEraFirstSeason : (year > kEraLastSeason ? kEraLastSeason : year);
+const EraSeasonRecord& NearestFilledEraRow(const EraTable& table, int y) {
   if (EraRowFilled(table.Season(y))) return table.Season(y);
   for (int d = 1; d < kEraSeasons; ++d) {
     if (y - d >= kEraFirstSeason && EraRowFilled(table.Season(y - d))) return table.Season(y - d);

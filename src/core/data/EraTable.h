@@ -87,13 +87,22 @@ struct EraTable {
 
 // A row that every era calculation can divide by: games, attempts, makes, free-throw
 // attempts, turnovers and fouls all above zero.
-bool EraRowFilled(const EraSeasonRecord& row);
+inline bool EraRowFilled(const EraSeasonRecord& r) {
+  return r.Games > 0 && r.Fga > 0 && r.Fgm > 0 && r.Fta > 0 && r.Turnovers > 0 && r.PersonalFouls > 0;
+}
+
+// The nearest filled row around season y (already within the table), for EraRow.
+const EraSeasonRecord& NearestFilledEraRow(const EraTable& table, int y);
 
 // The era row to use for season `year`. A season outside 1946..2500 takes the nearest end
 // of the table; an empty row takes the nearest filled season (the earlier one on a tie);
 // a table with no filled row at all gives a built-in modern season. Never a row with a
-// zero divisor, so callers need no guards of their own.
-const EraSeasonRecord& EraRow(const EraTable& table, int year);
+// zero divisor, so callers need no guards of their own. Inline: the engine asks on every play.
+inline const EraSeasonRecord& EraRow(const EraTable& table, int year) {
+  const int y = year < kEraFirstSeason ? kEraFirstSeason : (year > kEraLastSeason ? kEraLastSeason : year);
+  const EraSeasonRecord& row = table.Season(y);
+  return EraRowFilled(row) ? row : NearestFilledEraRow(table, y);
+}
 
 // Path of the era file in the program folder.
 fs::path EraFilePath();

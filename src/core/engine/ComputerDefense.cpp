@@ -23,6 +23,7 @@ struct DefenseContext {
   int p;  // the plan in use, 0..10
   int side;
   int opponent;
+  bool college;  // the coached side is a college team
 
   int Slider(int k) const { return plan.StrategySliders[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]; }
 };
@@ -94,7 +95,7 @@ void SliderCoverages(DefenseContext& c, const PlayerRecord& player, GamePlayer& 
     CoverByRating(c, tight, 4, player, him, good);
   }
 
-  const int looseOrder = rng.RandomNumber(SideTeam(c.s, c.side).TeamType == "C" ? 4 : 2);
+  const int looseOrder = rng.RandomNumber(c.college ? 4 : 2);
   const int loose = c.Slider(Plan::kLooseCoverageLevel), off = c.Slider(Plan::kOffCoverageLevel);
   if (looseOrder == 1) {
     CoverByRating(c, loose, 2, player, him, poor);
@@ -276,7 +277,7 @@ void SetComputerDefense(Session& s) {
   const bool specificPlan = g.GamePlanIndex > 0;
   g.ScoreMargin = Saturate<std::int16_t>(gs.GameScores - g.Side(opponent).GameScores);
 
-  DefenseContext c{s, s.rng(), plan, g.GamePlanIndex, side, opponent};
+  DefenseContext c{s, s.rng(), plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
   if (!human || g.ForceComputerDefense == 1) {
     for (int slot = 1; slot <= 30; ++slot) {
       GamePlayer& him = g.Player(opponent, slot);

@@ -80,8 +80,8 @@ void CalculateGameRatings(Session& s) {
       const GamePlayer& gp = g.Player(side, slot);
       double fit = PositionFit(player.PrimaryPosition, player.SecondaryPosition, player.SpotPosition, p, traditional);
       if (g.GameMode != "E") {
-        int level = UsageLevel(s, side, slot);
-        if (!g.GameSessionOpen) level = gp.UsageOverLevels;
+        // A closed session keeps the level stored for this game.
+        const int level = g.GameSessionOpen ? UsageLevel(s, side, slot) : gp.UsageOverLevels;
         if (level > 0) fit *= 1 - 0.05 * std::pow(static_cast<double>(level), 1.5);
       }
       const double fullLoss = 2 * (1 - fit), halfLoss = 1 - fit;

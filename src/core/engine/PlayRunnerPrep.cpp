@@ -182,7 +182,7 @@ void ResetPlayMarkers(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   g.Lines.LineEventCodes.fill(0);
-  for (int entry = -1; entry <= PlayByPlayBuffer::kCodeEntries; ++entry) g.Lines.BallPosition(entry) = 0;
+  g.Lines.ClearBallPositions();  // entries -1..kCodeEntries
   if (g.QuickPlayMode != 1) s.gameView().HideReplayFrame();
   play.ScoreboardDelayFlag = 0;
   play.LightsDelayFlag = 0;

@@ -27,10 +27,9 @@ constexpr DateShooter kDateShooters[] = {{"", 0, 0, 0}};
 int CalendarMonth(int seasonMonth) { return (seasonMonth + 7) % 12 + 1; }
 
 bool IsDateShooter(const Game& g, const PlayerRecord& player) {
-  const std::string_view name = TrimView(player.ShortName);
   for (const DateShooter& d : kDateShooters)
-    if (*d.shortName != '\0' && name == d.shortName && player.SeasonYear == d.seasonYear && g.GameDay == d.day &&
-        CalendarMonth(g.SeasonMonth) == d.month)
+    if (*d.shortName != '\0' && player.SeasonYear == d.seasonYear && TrimView(player.ShortName) == d.shortName &&
+        g.GameDay == d.day && CalendarMonth(g.SeasonMonth) == d.month)
       return true;
   return false;
 }

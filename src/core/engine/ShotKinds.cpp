@@ -1,5 +1,6 @@
 // The possession's shot kinds of the offense's five.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/PossessionSetup.h"
@@ -41,22 +42,97 @@ struct PassContext {
   int periods = 4;
 };
 
-// Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
-// play count P.
-std::int32_t ThreePointTendency(Session& s, const PassContext& c, int position, PlayerRecord& player,
-                                GamePlayer& gp, int plays) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
+// What step 3 needs of one player that does not change while the groups are redrawn: every
+// value that comes before, between or after its draws without depending on them.
+struct TendencyPlan {
+  std::int32_t start = 0;          // T before the passing test
+  double fastbreak = 1;            // the passing test's factor
+  bool preLine = false;            // a season before the line
+  bool preLineEstimate = false;    // ... whose T is replaced by the estimate
+  std::int32_t estimate = 0;
+  int inches = 0;
+  bool eraScaled = false;
+  double eraA = 0, eraB = 0;
+  bool noPreferenceSteps = false;  // no threes, or the last three seconds of the game
+  bool calibrates = false;
+  bool replayCalibrates = false;
+  double replayFactor = 1, gameFactor = 1;
+  int gameMinutes = 0;
+  int preference = 0;
+  double sliderFactor = 1;
+  int drive = 0, three = 0;
+};
+
+TendencyPlan PlanTendency(Session& s, const PassContext& c, int position, PlayerRecord& player, GamePlayer& gp,
+                          double sliderFactor) {
+  const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
   const bool college = IsCollege(player);
   const EraTable& table = college ? s.league.CollegeEraTable : s.league.ProEraTable;
+  TendencyPlan t;
 
-  std::int32_t t = real.ThreesAttempted;
-  if (position == 1 && player.PassingRating >= 6) t = Round32(t * 0.95);
-  if (position == 2 && player.PassingRating >= 5) t = Round32(t * 1.05);
-  t = Round32(t * 1.21);
+  std::int32_t v = real.ThreesAttempted;
+  if (position == 1 && player.PassingRating >= 6) v = Round32(v * 0.95);
+  if (position == 2 && player.PassingRating >= 5) v = Round32(v * 1.05);
+  t.start = Round32(v * 1.21);
+  t.fastbreak = 1 + 0.03 * (player.FastbreakRating - 1);
+
+  const int cutoff = college ? 1985 : 1978;
+  if (c.threes && player.SeasonYear <= cutoff && SideTeam(s, g.OffenseSide).TeamType != "A") {
+    t.preLine = true;
+    const double shooting = std::pow(player.OutsideRating / 5.5, 1.8);
+    if (college) {
+      const EraSeasonRecord& ref = EraRow(s.league.CollegeEraTable, 1986);
+      t.preLineEstimate = true;
+      t.estimate = Round32(real.FieldGoalsAttempted * shooting * (ref.ThreesAttempted / ref.Fga));
+    } else if (real.ThreesAttempted == 0) {
+      const EraSeasonRecord& ref = EraRow(s.league.ProEraTable, 1995);
+      t.preLineEstimate = true;
+      t.estimate = Round32(real.FieldGoalsAttempted * shooting * (ref.ThreesAttempted / ref.Fga));
+    }
+    t.inches = player.HeightFeet * 12 + player.HeightInches;
+  }
+
+  if (c.threes && c.handlerSeason > 0 && c.defenderSeason > 0) {
+    double a = EraRow(table, c.handlerSeason).ThreesAttempted;
+    if (a == 0) a = EraRow(table, 1995).ThreesAttempted;
+    static constexpr int kEraYears[8] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+    double b = a;
+    if (rules.GameEra >= 1 && rules.GameEra <= 7) b = EraRow(table, kEraYears[rules.GameEra]).ThreesAttempted;
+    t.eraScaled = a != 0;  // a season table without threes leaves T unscaled
+    t.eraA = a;
+    t.eraB = b;
+  }
+
+  // His current-game minutes.
+  player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
+
+  t.noPreferenceSteps = !(c.threes && !(g.Period == c.periods && g.GameClock < 300));
+  t.preference = player.OffensePreferences[2];
+  if (!t.noPreferenceSteps && rules.GameEra == 0 && c.sameEra && c.handlerTypeMatchesDefender && t.preference == 3 &&
+      real.ThreesAttempted >= 5 && replay.ThreesAttempted >= 5) {
+    t.calibrates = true;
+    auto shareOf = [](const StatLine& l) { return l.ThreesAttempted / (l.FieldGoalsMade + 1.0); };
+    const double s1 = shareOf(real);
+    auto factor = [&](double sn) { return std::clamp(std::pow(sn / s1, 1.3), 0.7, 1.3); };
+    t.replayCalibrates = g.GameMode != "E" && replay.Minutes > 100;
+    if (t.replayCalibrates) t.replayFactor = factor(shareOf(replay));
+    t.gameMinutes = ThisGame(player).Minutes;
+    t.gameFactor = factor(shareOf(ThisGame(player)));
+  }
+  t.sliderFactor = sliderFactor;
+  t.drive = player.DriveRating;
+  t.three = player.ThreeRating;
+  return t;
+}
+
+// Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
+// play count P.
+std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int position, const PlayerRecord& player,
+                                const TendencyPlan& plan, int plays) {
+  std::int32_t t = plan.start;
 
   int threshold = 0;
   if (position == 1) {
@@ -70,55 +146,29 @@ std::int32_t ThreePointTendency(Session& s, const PassContext& c, int position, 
   } else {
     threshold = rng.RandomNumber(2);
   }
-  if (player.PassingRating >= threshold) t = Round32(t * (1 + 0.03 * (player.FastbreakRating - 1)));
+  if (player.PassingRating >= threshold) t = Round32(t * plan.fastbreak);
 
-  if (college) t = Round32(t * 1.25);
+  if (IsCollege(player)) t = Round32(t * 1.25);
 
   // Seasons before the line: an estimate from his attempts and outside shooting.
-  const int cutoff = college ? 1985 : 1978;
-  if (c.threes && player.SeasonYear <= cutoff && SideTeam(s, g.OffenseSide).TeamType != "A") {
-    const double shooting = std::pow(player.OutsideRating / 5.5, 1.8);
-    if (college) {
-      const EraSeasonRecord& ref = EraRow(s.league.CollegeEraTable, 1986);
-      t = Round32(real.FieldGoalsAttempted * shooting * (ref.ThreesAttempted / ref.Fga));
-    } else if (real.ThreesAttempted == 0) {
-      const EraSeasonRecord& ref = EraRow(s.league.ProEraTable, 1995);
-      t = Round32(real.FieldGoalsAttempted * shooting * (ref.ThreesAttempted / ref.Fga));
-    }
-    const int inches = player.HeightFeet * 12 + player.HeightInches;
+  if (plan.preLine) {
+    if (plan.preLineEstimate) t = plan.estimate;
     const int d = rng.RandomNumber(3);
-    if (inches >= 77 + d) t = 0;
+    if (plan.inches >= 77 + d) t = 0;
   }
 
   // Era scaling to the league's chosen era.
-  if (c.threes && c.handlerSeason > 0 && c.defenderSeason > 0) {
-    double a = EraRow(table, c.handlerSeason).ThreesAttempted;
-    if (a == 0) a = EraRow(table, 1995).ThreesAttempted;
-    static constexpr int kEraYears[8] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
-    double b = a;
-    if (rules.GameEra >= 1 && rules.GameEra <= 7) b = EraRow(table, kEraYears[rules.GameEra]).ThreesAttempted;
-    if (a != 0) t = Round32(t * b / a);  // a season table without threes leaves T unscaled
-  }
+  if (plan.eraScaled) t = Round32(t * plan.eraB / plan.eraA);
 
-  // His current-game minutes.
-  player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
-
-  if (c.threes && !(g.Period == c.periods && g.GameClock < 300)) {
-    const int preference = player.OffensePreferences[2];
-    if (rules.GameEra == 0 && c.sameEra && c.handlerTypeMatchesDefender && preference == 3 &&
-        real.ThreesAttempted >= 5 && replay.ThreesAttempted >= 5) {
-      auto shareOf = [](const StatLine& l) { return l.ThreesAttempted / (l.FieldGoalsMade + 1.0); };
-      const double s1 = shareOf(real);
-      auto calibrate = [&](double sn) {
-        const double f = std::clamp(std::pow(sn / s1, 1.3), 0.7, 1.3);
-        t = Round32(t / f);
-      };
-      if (g.GameMode != "E" && replay.Minutes > 100) calibrate(shareOf(replay));
+  if (!plan.noPreferenceSteps) {
+    if (plan.calibrates) {
+      auto calibrate = [&](double f) { t = Round32(t / f); };
+      if (plan.replayCalibrates) calibrate(plan.replayFactor);
       const int d = rng.RandomNumber(5);
-      if (ThisGame(player).Minutes > 5 + d) calibrate(shareOf(ThisGame(player)));
+      if (plan.gameMinutes > 5 + d) calibrate(plan.gameFactor);
     }
     if (t > 0.95 * plays) t = Round32(0.95 * plays);
-    switch (preference) {
+    switch (plan.preference) {
       case 5: t = Round32(t * 1.5); break;
       case 4: t = Round32(t * 1.2); break;
       case 2: t = Round32(t * 0.75); break;
@@ -128,18 +178,17 @@ std::int32_t ThreePointTendency(Session& s, const PassContext& c, int position, 
     if (t > 0.9 * plays) t = Round32(0.9 * plays);
   }
 
-  if (c.threes) t = Round32(t * (1 + 0.05 * (OffenseSlider(s, GamePlanRecord::kThreeLevel) - 2)));
+  if (c.threes) t = Round32(t * plan.sliderFactor);
   else t = 0;
 
   const int d = rng.RandomNumber(3);
-  const double f = player.DriveRating >= player.ThreeRating + d ? 1.07 : 1.05;
+  const double f = plan.drive >= plan.three + d ? 1.07 : 1.05;
   return Round32(t * f);
 }
 
-// Step 5: the inside percentage I.
-double InsidePercentage(Session& s, const PlayerRecord& player, const GamePlayer& gp) {
-  const Game& g = s.game;
-  RandomSource& rng = s.rng();
+// Step 5: the inside percentage I. `shift` is the offense's inside and outside sliders'
+// lean, 2 x inside - 2 x outside.
+double InsidePercentage(RandomSource& rng, const PlayerRecord& player, const GamePlayer& gp, int zone, double shift) {
   double pct = player.RealInsidePct;
   const auto& pref = player.OffensePreferences;
   const int replayTwos = TwoPointAttempts(Replay(player));
@@ -155,10 +204,9 @@ double InsidePercentage(Session& s, const PlayerRecord& player, const GamePlayer
     }
   }
   pct = std::clamp(pct, 0.0, 100.0);
-  const int zone = g.Side(g.DefenseSide).DefenseTypes;
   if (zone == 1 || zone == 3) pct *= 0.9;
   else if (zone == 2) pct *= 0.8;
-  pct += 2.0 * OffenseSlider(s, GamePlanRecord::kInsideLevel) - 2.0 * OffenseSlider(s, GamePlanRecord::kOutsideLevel);
+  pct += shift;
   return pct;
 }
 
@@ -195,31 +243,53 @@ void ChoosePossessionShotKinds(Session& s) {
   c.threes = rules.ThreePointShot == 1;
   c.periods = rules.PeriodsPerGame;
 
+  // Everything about the five that the redrawn groups share, worked out once.
+  const double sliderFactor = c.threes ? 1 + 0.05 * (OffenseSlider(s, GamePlanRecord::kThreeLevel) - 2) : 1;
+  const double insideShift =
+      2.0 * OffenseSlider(s, GamePlanRecord::kInsideLevel) - 2.0 * OffenseSlider(s, GamePlanRecord::kOutsideLevel);
+  const int zone = g.Side(g.DefenseSide).DefenseTypes;
+  struct Shooter {
+    PlayerRecord* player = nullptr;
+    GamePlayer* gp = nullptr;
+    int plays = 0;
+    TendencyPlan tendency;
+  };
+  std::array<Shooter, 6> five{};
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, off, p);
+    if (slot == 0) continue;  // an empty position has no shot
+    Shooter& f = five[static_cast<std::size_t>(p)];
+    f.player = &SidePlayer(s, off, slot);
+    f.gp = &g.Player(off, slot);
+    const PlayerRecord& player = *f.player;
+    const StatLine& real = Real(player);
+    const EraSeasonRecord& era = EraOf(s, player, c.handlerYear);
+    const double foulsPerAttempt = era.PersonalFouls / era.Fta;
+    double plays = (0.95 * real.FieldGoalsAttempted + real.Turnovers + real.FreeThrowsAttempted * foulsPerAttempt) *
+                       (1 - 0.01 * player.FastbreakRating) -
+                   real.OffensiveRebounds * (0.3 + 0.005 * player.RealInsidePct + 0.05 * player.InsideRating);
+    if (plays < 100) plays = 100;
+    f.plays = Saturate<std::int16_t>(Int(plays));
+    f.tendency = PlanTendency(s, c, p, *f.player, *f.gp, sliderFactor);
+  }
+
   for (int draw = 1;; ++draw) {
     g.InsideShotCount = g.OutsideShotCount = g.ThreeShotCount = 0;
     for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, off, p);
-      if (slot == 0) continue;  // an empty position has no shot
-      PlayerRecord& player = SidePlayer(s, off, slot);
-      GamePlayer& gp = g.Player(off, slot);
-      const StatLine& real = Real(player);
+      const Shooter& f = five[static_cast<std::size_t>(p)];
+      if (f.player == nullptr) continue;
+      const PlayerRecord& player = *f.player;
+      GamePlayer& gp = *f.gp;
 
       int kind = 2;
-      const EraSeasonRecord& era = EraOf(s, player, c.handlerYear);
-      const double foulsPerAttempt = era.PersonalFouls / era.Fta;
-      double plays = (0.95 * real.FieldGoalsAttempted + real.Turnovers + real.FreeThrowsAttempted * foulsPerAttempt) *
-                         (1 - 0.01 * player.FastbreakRating) -
-                     real.OffensiveRebounds * (0.3 + 0.005 * player.RealInsidePct + 0.05 * player.InsideRating);
-      if (plays < 100) plays = 100;
-      const int p16 = Saturate<std::int16_t>(Int(plays));
-
-      const std::int32_t t = ThreePointTendency(s, c, p, player, gp, p16);
+      const int p16 = f.plays;
+      const std::int32_t t = ThreePointTendency(rng, c, p, player, f.tendency, p16);
 
       const int threeDraw = rng.RandomNumber(p16);
       if (threeDraw <= t) {
         kind = 3;
       } else {
-        const double inside = InsidePercentage(s, player, gp);
+        const double inside = InsidePercentage(rng, player, gp, zone, insideShift);
         const int insideDraw = rng.RandomNumber(100);
         kind = insideDraw <= inside ? 1 : 2;
         const int outsideDraw = rng.RandomNumber(100);
