@@ -1,6 +1,7 @@
 // The fill of the empty court positions in a computer substitution pass (rotation grid, then
 // the best-scoring candidate) and the arrangement of the five on their positions.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/GameAccess.h"
@@ -372,20 +373,32 @@ void FillSide(Session& s, SubstitutionCall& call, int side) {
 void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   Game& g = s.game;
   if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
+  // A fit depends only on the player and the position, and the swaps only move the five
+  // around: each player's fits are worked out once, and `from[p]` follows which of the
+  // starting places the player now at p came from.
+  std::array<std::array<int, 6>, 6> fit{};
+  std::array<int, 6> from{0, 1, 2, 3, 4, 5};
+  for (int k = 1; k <= 5; ++k) {
+    const int slot = OnCourt(s, side, k);
+    for (int p = 1; p <= 5; ++p) fit[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] = Fit(s, side, slot, p);
+  }
+  auto fitAt = [&](int at, int p) {  // the fit at p of the player standing at `at`
+    return fit[static_cast<std::size_t>(from[static_cast<std::size_t>(at)])][static_cast<std::size_t>(p)];
+  };
+  auto swapPlaces = [&](int i, int j) {
+    std::swap(Lineup(g, side, i), Lineup(g, side, j));
+    std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+  };
   for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j) {
-      const int a = OnCourt(s, side, i);
-      const int b = OnCourt(s, side, j);
-      if (Fit(s, side, b, i) > Fit(s, side, a, i) && Fit(s, side, a, j) >= 10 && Fit(s, side, b, i) >= 10)
-        std::swap(Lineup(g, side, i), Lineup(g, side, j));
-    }
+    for (int j = 1; j <= 5; ++j)
+      if (fitAt(j, i) > fitAt(i, i) && fitAt(i, j) >= 10 && fitAt(j, i) >= 10) swapPlaces(i, j);
   for (int p = 1; p <= 5; ++p) {
-    const int a = OnCourt(s, side, p);  // the player at p when p's turn begins
-    if (Fit(s, side, a, p) > 9) continue;
+    const int a = from[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
+    const auto& fitA = fit[static_cast<std::size_t>(a)];
+    if (fitA[static_cast<std::size_t>(p)] > 9) continue;
     for (int k = 1; k <= 5; ++k) {
       if (k == p) continue;
-      if (Fit(s, side, a, k) >= 10 && Fit(s, side, OnCourt(s, side, k), p) >= 10)
-        std::swap(Lineup(g, side, p), Lineup(g, side, k));
+      if (fitA[static_cast<std::size_t>(k)] >= 10 && fitAt(k, p) >= 10) swapPlaces(p, k);
     }
   }
 }
