@@ -395,20 +395,26 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   ++call.fillCounter;
   const CandidateContext context = MakeCandidateContext(s, side);
+  // Who may be chosen changes within the fill only as chosen players go on the court.
+  std::array<bool, 31> candidate{};
+  for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
   for (int i = 1; i <= 5; ++i) {
     const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
     if (OnCourt(s, side, p) != 0) continue;
     double best = 0;
     int choice = 0;
     for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsCandidate(s, call, side, slot)) continue;
+      if (!candidate[static_cast<std::size_t>(slot)]) continue;
       const double score = Score(s, call, context, side, p, slot);
       if (score > best) {
         best = score;
         choice = slot;
       }
     }
-    if (choice != 0) Lineup(g, side, p) = static_cast<std::int16_t>(choice);
+    if (choice != 0) {
+      Lineup(g, side, p) = static_cast<std::int16_t>(choice);
+      candidate[static_cast<std::size_t>(choice)] = false;
+    }
   }
 }
 
