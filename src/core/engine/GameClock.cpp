@@ -70,27 +70,56 @@ void StopSimulateAtTarget(Session& s) {
   }
 }
 
-void ChargeTime(Session& s) {
+// A player's energy from his fatigue against his playing stretch; a player on the bench who
+// has rested long enough is fresh again.
+void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
+  const double fatigue = gp.FatigueTimes;
+  const double stretch = gp.PlayingStretches;
+  int energy = 100;
+  if (fatigue >= stretch + 30) {
+    energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
+  } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
+    energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
+  }
+  if (!onCourt) {
+    if (gp.BenchTimes >= gp.RestLengths) {
+      energy = 100;
+      gp.FatigueTimes = 0;
+      gp.BenchTimes = 0;
+    } else if (gp.BenchTimes >= gp.RestLengths - 900) {
+      gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes - 300);
+    }
+  }
+  gp.PlayerEnergy = static_cast<std::int16_t>(std::clamp(energy, 0, 100));
+  gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
+  gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
+}
+
+// Charges the play's time to every player (on the court or on the bench) and then updates
+// his energy; one player's charge and energy touch no other player, so one pass does both.
+void ChargeTimeAndEnergy(Session& s) {
   Game& g = s.game;
   const int t = g.PlayTime;
   ForEachOwnPlayer(s, [&](int side, int slot) {
-    if (InactiveFlag(s, side, slot) != 0) return;
     GamePlayer& gp = g.Player(side, slot);
     const int p = CourtPosition(s, side, slot);
-    if (p > 0) {
-      gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);
-      gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes + t);
-      std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
-      atPosition = Saturate<std::int16_t>(atPosition + t);
-      if (side == g.DefenseSide) {
-        const int pressure = g.Side(side).DefensePressures;
-        if (pressure == 1 || pressure == 3) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.25);
-        else if (pressure == 2 || pressure == 4) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.5);
+    if (InactiveFlag(s, side, slot) == 0) {
+      if (p > 0) {
+        gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);
+        gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes + t);
+        std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
+        atPosition = Saturate<std::int16_t>(atPosition + t);
+        if (side == g.DefenseSide) {
+          const int pressure = g.Side(side).DefensePressures;
+          if (pressure == 1 || pressure == 3) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.25);
+          else if (pressure == 2 || pressure == 4) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.5);
+        }
+        gp.BenchTimes = 0;
+      } else {
+        gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + t);
       }
-      gp.BenchTimes = 0;
-    } else {
-      gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + t);
     }
+    SetPlayerEnergy(gp, p > 0);
   });
 }
 
@@ -268,28 +297,7 @@ std::string LeftIn(const std::string& text, int width) {
 }  // namespace
 
 void UpdatePlayerEnergy(Session& s, int side, int slot) {
-  Game& g = s.game;
-  GamePlayer& gp = g.Player(side, slot);
-  const double fatigue = gp.FatigueTimes;
-  const double stretch = gp.PlayingStretches;
-  int energy = 100;
-  if (fatigue >= stretch + 30) {
-    energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
-  } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
-    energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
-  }
-  if (CourtPosition(s, side, slot) == 0) {
-    if (gp.BenchTimes >= gp.RestLengths) {
-      energy = 100;
-      gp.FatigueTimes = 0;
-      gp.BenchTimes = 0;
-    } else if (gp.BenchTimes >= gp.RestLengths - 900) {
-      gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes - 300);
-    }
-  }
-  gp.PlayerEnergy = static_cast<std::int16_t>(std::clamp(energy, 0, 100));
-  gp.FatigueTimes = std::max<std::int16_t>(gp.FatigueTimes, 0);
-  gp.BenchTimes = std::min<std::int16_t>(gp.BenchTimes, 4800);
+  SetPlayerEnergy(s.game.Player(side, slot), CourtPosition(s, side, slot) != 0);
 }
 
 void RunGameClock(Session& s) {
@@ -315,8 +323,7 @@ void RunGameClock(Session& s) {
     g.ShotClock = Saturate<std::int16_t>(rules.ShotClockSeconds * 10);
 
   StopSimulateAtTarget(s);
-  ChargeTime(s);
-  ForEachOwnPlayer(s, [&](int side, int slot) { UpdatePlayerEnergy(s, side, slot); });
+  ChargeTimeAndEnergy(s);
   if (g.GameClock < 0) g.GameClock = 0;
 
   if (PeriodEnds(s)) EndPeriod(s);

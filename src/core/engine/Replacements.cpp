@@ -1,6 +1,7 @@
 // The fill of the empty court positions in a computer substitution pass (rotation grid, then
 // the best-scoring candidate) and the arrangement of the five on their positions.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/GameAccess.h"
@@ -37,6 +38,15 @@ bool Listed(const PlayerRecord& p, int position) {
 }
 
 bool HasPosition(const PlayerRecord& p, int position) { return position != 0 && Listed(p, position); }
+
+// The court positions 1..5 a player is listed at, as bits 1..5: the position-family tests
+// below ask about several positions of one player.
+unsigned PositionBits(const PlayerRecord& p) {
+  unsigned bits = 0;
+  for (int q : {static_cast<int>(p.PrimaryPosition), static_cast<int>(p.SecondaryPosition), static_cast<int>(p.SpotPosition)})
+    if (q >= 1 && q <= 5) bits |= 1u << q;
+  return bits;
+}
 
 // The minutes figure the rotation grid of a computer side asks of a player: his real-season
 // minutes per game, a little raised.
@@ -95,7 +105,8 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
 
 // Step 28: positions a player's three positions keep him from.
 bool Barred(const PlayerRecord& player, int p) {
-  auto has = [&](int q) { return HasPosition(player, q); };
+  const unsigned bits = PositionBits(player);
+  auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
   switch (p) {
     case 1: return !has(1) && !has(2);
     case 2: return !has(1) && !has(2) && !has(3);
@@ -110,7 +121,8 @@ bool Barred(const PlayerRecord& player, int p) {
 
 // Step 24: a player listed at a position next to p.
 bool Neighbour(const PlayerRecord& player, int p) {
-  auto has = [&](int q) { return HasPosition(player, q); };
+  const unsigned bits = PositionBits(player);
+  auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
   switch (p) {
     case 1: return has(2);
     case 2: return has(1) || has(3);
@@ -147,6 +159,40 @@ int Fit(const Session& s, int side, int slot, int p) {
 
 bool BothSwitches(const GameSide& gs) { return gs.AutoSubFoulTroubleFlags == 1 && gs.AutoSubTiredFlags == 1; }
 
+// What the candidate score reads of the game and the side: the same for every candidate of a
+// fill, so it is read once there.
+struct CandidateContext {
+  int periodLength = 0;
+  int last = 0;
+  int difference = 0;
+  bool crunch = false;
+  bool blowout = false;
+  bool computer = false;
+  bool simulating = false;  // fast-forwarding to a target
+  bool fast = false;
+  bool bothComputer = false;
+  bool leads = false;
+};
+
+CandidateContext MakeCandidateContext(const Session& s, int side) {
+  const Game& g = s.game;
+  const RulesRecord& rules = Rules(s);
+  CandidateContext c;
+  c.periodLength = rules.MinutesPerPeriod * 600;
+  c.last = rules.PeriodsPerGame;
+  c.difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  c.crunch = g.CrunchTimeFlag == 1;
+  c.blowout = g.BlowoutFlag == 1;
+  c.computer = g.Side(side).CoachTypes == "C";
+  c.simulating = g.SimulateToTarget != "NONE";
+  c.fast = c.simulating || g.QuickPlayMode == 1;
+  c.bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  c.leads = g.Side(side).GameScores > g.Side(OtherSide(side)).GameScores;
+  return c;
+}
+
+double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, int side, int p, int slot);
+
 }  // namespace
 
 bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int slot) {
@@ -160,26 +206,32 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
+  return Score(s, call, MakeCandidateContext(s, side), side, p, slot);
+}
+
+namespace {
+
+double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, int side, int p, int slot) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
   const GameSide& gs = g.Side(side);
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = g.Player(side, slot);
-  const int periodLength = rules.MinutesPerPeriod * 600;
-  const int last = rules.PeriodsPerGame;
+  const int periodLength = c.periodLength;
+  const int last = c.last;
   const int e = gp.PlayerEnergy;
   const int b = gp.BenchTimes;
   const int f = gp.FatigueTimes;
   const int stretch = gp.BasePlayingStretches;
   const int dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
-  const bool crunch = g.CrunchTimeFlag == 1;
+  const bool crunch = c.crunch;
   const bool playsCrunch = player.PlayAtCrunchTime == 1;
   const bool listed = Listed(player, p);
-  const bool blowout = g.BlowoutFlag == 1;
-  const bool computer = gs.CoachTypes == "C";
-  const bool fast = g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1;
-  const int difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const bool blowout = c.blowout;
+  const bool computer = c.computer;
+  const bool fast = c.fast;
+  const int difference = c.difference;
   const int playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
 
   // 1-2. target minutes
@@ -259,13 +311,12 @@ double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p,
     if (player.SpotPosition == p) score += 1000 / v;
   }
   // 13. foul trouble
-  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
-  if ((gs.AutoSubFoulTroubleFlags == 1 || fast || bothComputer) && Fouls(s, side, slot) >= call.foulTroubleLimit) {
+  if ((gs.AutoSubFoulTroubleFlags == 1 || fast || c.bothComputer) && Fouls(s, side, slot) >= call.foulTroubleLimit) {
     const double r = rng.Next();
     if (3 * r + 45 > t) score = 0;
   }
   // 14. players who have not played yet
-  if ((computer || g.SimulateToTarget != "NONE") && gp.PlayingTimes == 0 && g.Period >= 2 && g.Period < last && !blowout) {
+  if ((computer || c.simulating) && gp.PlayingTimes == 0 && g.Period >= 2 && g.Period < last && !blowout) {
     const int n = rng.RandomNumber(3);
     const int used = call.playersUsed[static_cast<std::size_t>(side)];
     if (used > 11 || (used > 10 && g.Period <= n)) score *= 0.5;
@@ -295,7 +346,7 @@ double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p,
     if (player.PlayAtCrunchTime == 0) score *= 0.1;
     if (player.DontPlayAtCrunchTime == 1) score *= 0.01;
   }
-  if (computer && crunch && gs.GameScores > g.Side(OtherSide(side)).GameScores) {
+  if (computer && crunch && c.leads) {
     const StatLine& real = player.Stats[0];
     const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
     const double r = rng.Next();
@@ -338,23 +389,32 @@ double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p,
   return score;
 }
 
+}  // namespace
+
 void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   ++call.fillCounter;
+  const CandidateContext context = MakeCandidateContext(s, side);
+  // Who may be chosen changes within the fill only as chosen players go on the court.
+  std::array<bool, 31> candidate{};
+  for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
   for (int i = 1; i <= 5; ++i) {
     const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
     if (OnCourt(s, side, p) != 0) continue;
     double best = 0;
     int choice = 0;
     for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsCandidate(s, call, side, slot)) continue;
-      const double score = CandidateScore(s, call, side, p, slot);
+      if (!candidate[static_cast<std::size_t>(slot)]) continue;
+      const double score = Score(s, call, context, side, p, slot);
       if (score > best) {
         best = score;
         choice = slot;
       }
     }
-    if (choice != 0) Lineup(g, side, p) = static_cast<std::int16_t>(choice);
+    if (choice != 0) {
+      Lineup(g, side, p) = static_cast<std::int16_t>(choice);
+      candidate[static_cast<std::size_t>(choice)] = false;
+    }
   }
 }
 
@@ -372,20 +432,32 @@ void FillSide(Session& s, SubstitutionCall& call, int side) {
 void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   Game& g = s.game;
   if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
+  // A fit depends only on the player and the position, and the swaps only move the five
+  // around: each player's fits are worked out once, and `from[p]` follows which of the
+  // starting places the player now at p came from.
+  std::array<std::array<int, 6>, 6> fit{};
+  std::array<int, 6> from{0, 1, 2, 3, 4, 5};
+  for (int k = 1; k <= 5; ++k) {
+    const int slot = OnCourt(s, side, k);
+    for (int p = 1; p <= 5; ++p) fit[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] = Fit(s, side, slot, p);
+  }
+  auto fitAt = [&](int at, int p) {  // the fit at p of the player standing at `at`
+    return fit[static_cast<std::size_t>(from[static_cast<std::size_t>(at)])][static_cast<std::size_t>(p)];
+  };
+  auto swapPlaces = [&](int i, int j) {
+    std::swap(Lineup(g, side, i), Lineup(g, side, j));
+    std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+  };
   for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j) {
-      const int a = OnCourt(s, side, i);
-      const int b = OnCourt(s, side, j);
-      if (Fit(s, side, b, i) > Fit(s, side, a, i) && Fit(s, side, a, j) >= 10 && Fit(s, side, b, i) >= 10)
-        std::swap(Lineup(g, side, i), Lineup(g, side, j));
-    }
+    for (int j = 1; j <= 5; ++j)
+      if (fitAt(j, i) > fitAt(i, i) && fitAt(i, j) >= 10 && fitAt(j, i) >= 10) swapPlaces(i, j);
   for (int p = 1; p <= 5; ++p) {
-    const int a = OnCourt(s, side, p);  // the player at p when p's turn begins
-    if (Fit(s, side, a, p) > 9) continue;
+    const int a = from[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
+    const auto& fitA = fit[static_cast<std::size_t>(a)];
+    if (fitA[static_cast<std::size_t>(p)] > 9) continue;
     for (int k = 1; k <= 5; ++k) {
       if (k == p) continue;
-      if (Fit(s, side, a, k) >= 10 && Fit(s, side, OnCourt(s, side, k), p) >= 10)
-        std::swap(Lineup(g, side, p), Lineup(g, side, k));
+      if (fitA[static_cast<std::size_t>(k)] >= 10 && fitAt(k, p) >= 10) swapPlaces(p, k);
     }
   }
 }

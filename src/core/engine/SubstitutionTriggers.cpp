@@ -127,13 +127,19 @@ struct Rule {
   std::array<bool, 6> BetterRestedMarks(int side) const {
     std::array<bool, 6> marks{};
     if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
+    // Only fully rested own players can count; they are found once for the five positions.
+    std::array<int, 30> rested{};
+    int restedCount = 0;
+    for (int slot = 1; slot <= 30; ++slot)
+      if (g.Player(side, slot).PlayerEnergy > 99 && IsOwnPlayer(s, side, slot))
+        rested[static_cast<std::size_t>(restedCount++)] = slot;
     for (int p = 1; p <= 5; ++p) {
       const auto i = static_cast<std::size_t>(p - 1);
       const int here = At(side, p);
       const int d = SidePlayer(s, side, here).DepthChart[i];
-      for (int slot = 1; slot <= 30; ++slot) {
-        if (slot == here || !IsOwnPlayer(s, side, slot)) continue;
-        if (g.Player(side, slot).PlayerEnergy <= 99 || SidePlayer(s, side, slot).DepthChart[i] <= d) continue;
+      for (int k = 0; k < restedCount; ++k) {
+        const int slot = rested[static_cast<std::size_t>(k)];
+        if (slot == here || SidePlayer(s, side, slot).DepthChart[i] <= d) continue;
         marks[static_cast<std::size_t>(p)] = true;
         if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200 &&
             g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock)
