@@ -212,21 +212,7 @@ void DescribeBringBallUp(Session& s) {
     const int r = n.R(10);
     if (r <= 4) n.Set("passes to ", handler);
     else n.Set(n.PhraseTrimmed(1), ' ', handler);
-    const int bounce = n.R(3);
-    if (bounce == 1) {
-      const int k = n.R(3);
-      n.Set(n.Phrase(183 + k), ' ', handler);
-    }
-    const int verb = n.R(3);
-    if (verb == 1) {
-      const int k = n.R(20);
-      n.Set(s.league.Phrases.PassPhrases[static_cast<std::size_t>(k)], ' ', handler);
-    }
-    const int sent = n.R(10);
-    if (sent == 1) {
-      const int k = n.R(4);
-      n.Set(n.Phrase(200 + k), ' ', handler);
-    }
+    n.VaryPassWording(handler);
     f.NarratedBallHolderSlot = p.BallHandlerSlot;
     n.lines.BallPosition(n.lines.Current()) = p.BallHandlerPosition;
   }

@@ -325,21 +325,7 @@ void DescribeJumpBall(Session& s) {
       CompleteCutSurname(p.BallHandlerName);
       const std::string& handler = p.BallHandlerName;
       n.Set(n.Phrase(1), ' ', handler);
-      const int bounce = n.R(3);
-      if (bounce == 1) {
-        const int k = n.R(3);
-        n.Set(n.Phrase(183 + k), ' ', handler);
-      }
-      const int verb = n.R(3);
-      if (verb == 1) {
-        const int k = n.R(20);
-        n.Set(s.league.Phrases.PassPhrases[static_cast<std::size_t>(k)], ' ', handler);
-      }
-      const int sent = n.R(10);
-      if (sent == 1) {
-        const int k = n.R(4);
-        n.Set(n.Phrase(200 + k), ' ', handler);
-      }
+      n.VaryPassWording(handler);
       SetJumpBallPlayer(s, offense, p.BallHandlerSlot);
       takeName(offense);
       int guard = position;

@@ -98,6 +98,24 @@ NarrationContext::NarrationContext(Session& session)
     : s(session), g(session.game), play(session.game.Play), flags(session.game.Play.Narration),
       lines(session.game.Lines) {}
 
+void NarrationContext::VaryPassWording(std::string_view receiver) {
+  const int bounce = R(3);
+  if (bounce == 1) {
+    const int k = R(3);
+    Set(Phrase(183 + k), ' ', receiver);
+  }
+  const int verb = R(3);
+  if (verb == 1) {
+    const int k = R(20);
+    Set(s.league.Phrases.PassPhrases[static_cast<std::size_t>(k)], ' ', receiver);
+  }
+  const int sent = R(10);
+  if (sent == 1) {
+    const int k = R(4);
+    Set(Phrase(200 + k), ' ', receiver);
+  }
+}
+
 std::string_view NarrationContext::MissPhrase(int entry) const {
   const auto& table = s.league.Phrases.MissPhrases;
   if (entry >= 1 && static_cast<std::size_t>(entry) < table.size() && !table[static_cast<std::size_t>(entry)].empty())

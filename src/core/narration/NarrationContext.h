@@ -108,6 +108,9 @@ class NarrationContext {
     std::string& line = lines.CurrentText();
     (AppendPiece(line, pieces), ...);
   }
+  // A pass to `receiver` told again in other words: by chance a bounce pass (phrases 184-186),
+  // one of the 20 pass verbs, or a sending phrase (201-204) takes the current line's place.
+  void VaryPassWording(std::string_view receiver);
   // The current line becomes `name`, a blank and the line.
   void Prefix(std::string_view name);
   // The current line trimmed of blanks at both ends.
