@@ -30,7 +30,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
   }
   bool OpenWebPage(const QString& address) override {
     opened.push_back(address);
-    return true;
+    return browserStarts;
   }
   bool OpenLocalFile(const QString& path) override {
     opened.push_back(path);
@@ -39,6 +39,8 @@ class ScriptedDesktop : public zo::ui::Desktop {
   void EndProgram() override { ++ended; }
   void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done(voices); }
 
+  // False: no web browser can be started (the page is still recorded as asked for).
+  bool browserStarts = true;
   std::deque<bool> answers;
   std::vector<QString> told, asked, opened;
   int ended = 0;
