@@ -240,6 +240,12 @@ TEST(MainWindow, MissingManualIsReported) {
   f.window.MenuCommand("ManualMenu")->trigger();
   ASSERT_EQ(f.desktop.opened.size(), 2u);
   EXPECT_EQ(f.desktop.opened[1], QString::fromStdString((shipped / "2025 Zandor Basketball Manual.pdf").string()));
+  // Without a program to show it, the user is told where the document is.
+  f.desktop.viewerStarts = false;
+  f.desktop.told.clear();
+  f.window.MenuCommand("ManualMenu")->trigger();
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_TRUE(f.desktop.told[0].endsWith(QString::fromStdString((shipped / "2025 Zandor Basketball Manual.pdf").string())));
   ::unsetenv("ZO_DOCS_DIR");
 }
 
