@@ -194,17 +194,21 @@ void StatReportWindow::ShowReport() {
   text_->verticalScrollBar()->setValue(scroll);
 }
 
+void StatReportWindow::SaveSettings() {
+  try {
+    SaveSetup(s_.settings, s_.league);
+  } catch (const FileError& e) {
+    Tell(std::string("The settings could not be saved: ") + e.what());
+  }
+}
+
 void StatReportWindow::ExitForm() {
   const int version = MajorVersion(s_.settings.EditionYear);
   if (s_.settings.SettingsRecord.ReportTipVersion != version) {
     desktop_.Tell(this, QStringLiteral("For faster report loading, always right-click any white or gray space to close this report."),
                   QStringLiteral("Fast Loading Advice"), Desktop::Icon::Information);
     s_.settings.SettingsRecord.ReportTipVersion = static_cast<std::int16_t>(version);
-    try {
-      SaveSetup(s_.settings, s_.league);
-    } catch (const FileError& e) {
-      Tell(std::string("The settings could not be saved: ") + e.what());
-    }
+    SaveSettings();
   }
   showing_ = false;
   hide();
@@ -233,11 +237,7 @@ bool StatReportWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void StatReportWindow::ChooseFontSize(int k) {
   s_.settings.SettingsRecord.ReportViewerFontSize = static_cast<std::uint8_t>(k + 5);
-  try {
-    SaveSetup(s_.settings, s_.league);
-  } catch (const FileError& e) {
-    Tell(std::string("The settings could not be saved: ") + e.what());
-  }
+  SaveSettings();
   ShowReport();
   text_->setFocus();
 }

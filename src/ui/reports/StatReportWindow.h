@@ -69,6 +69,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
 
  private:
   void BuildMenus();
+  // Saves the settings at once, telling the user when that fails.
+  void SaveSettings();
   // The file a save writes to, asked of the user; empty when the user cancelled.
   fs::path ChooseSaveFile(const QString& filter, std::string_view extension);
   // Writes the lines to the chosen file, asking first about a file of 20 bytes or more.
