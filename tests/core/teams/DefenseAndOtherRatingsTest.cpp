@@ -438,6 +438,8 @@ TEST(EstimatedStatistics, TurnoversStealsAndBlockedShots) {
   const std::vector<RatingCase> turnovers = {
       {"1971: 87 + 140", line(1971, 300, 1000), 227},
       {"1958: 170 + 99", line(1958, 300, 1000), 269},
+      {"1970", line(1970, 300, 1000), 227},
+      {"1969", line(1969, 300, 1000), 240},
       {"1965", line(1965, 300, 1000), 240},
       {"1962", line(1962, 300, 1000), 253},
       {"1975: as recorded", line(1975, 300, 1000), 5},

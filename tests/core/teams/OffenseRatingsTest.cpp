@@ -235,6 +235,25 @@ TEST(DefaultShooting, EdgesOfTheShootingRatings) {
          SetLine(r.real(), 2400, 1000, 450, 250, 100, 100, 100);
        },
        &PlayerRecord::DefaultShootingRating, 7},
+      {"fewer than 10 three-point attempts: at most 3",
+       [&](Rated& r) {
+         shooter(r);
+         SetLine(r.real(), 2400, 1000, 450, 9, 5, 240, 200);
+       },
+       &PlayerRecord::ThreeRating, 3},
+      {"a free-throw shooter 0.05 above the league: outside at least 7",
+       [&](Rated& r) {
+         shooter(r);
+         SetLine(r.real(), 2400, 1000, 450, 250, 100, 999, 789);
+       },
+       &PlayerRecord::OutsideRating, 7},
+      {"some inside play keeps inside at 1 at least",
+       [&](Rated& r) {
+         shooter(r);
+         r.player.RealInsidePct = 10;
+         r.player.OffenseRating = 0;
+       },
+       &PlayerRecord::InsideRating, 1},
       {"offense below 20 caps outside and inside at 5",
        [&](Rated& r) {
          shooter(r);

@@ -99,6 +99,41 @@ TEST(PlayerEfficiency, AnAveragePlayerOfAnAverageTeamRatesFifteen) {
   EXPECT_NEAR(league.Rate()[1], 30, 0.5);
 }
 
+TEST(PlayerEfficiency, RatingsOfAParticularPlayerWorkedOutByHand) {
+  AverageLeague l;
+  StatLine line;
+  line.Games = 70;
+  line.Minutes = 2500;
+  line.FieldGoalsAttempted = 1300;
+  line.FieldGoalsMade = 620;
+  line.ThreesAttempted = 150;
+  line.ThreesMade = 55;
+  line.FreeThrowsAttempted = 420;
+  line.FreeThrowsMade = 350;
+  line.Rebounds = 520;
+  line.OffensiveRebounds = 140;
+  line.Assists = 310;
+  line.Steals = 95;
+  line.Blocks = 60;
+  line.Turnovers = 180;
+  line.PersonalFouls = 200;
+  l.player.Stats[0] = l.player.Stats[1] = line;
+  PerValues per = l.Rate();
+  EXPECT_NEAR(per[1], 23.256578744945, 1e-9);  // an average team: pace 1, assist ratio 0.5789
+  EXPECT_NEAR(per[2], 23.327952256374, 1e-9);
+
+  // A real team of more turnovers and fewer assists, whose opponents rebound less: pace
+  // 0.9744, assist ratio 0.4827.
+  StatLine own = l.team, opp = l.team;
+  own.Turnovers = static_cast<std::int16_t>(own.Turnovers + 82 * 6);
+  own.Assists = static_cast<std::int16_t>(own.Assists - 300);
+  opp.Rebounds = static_cast<std::int16_t>(opp.Rebounds - 400);
+  SetRealTeamBlock(l.player, own, opp);
+  per = l.Rate();
+  EXPECT_NEAR(per[1], 23.491512457123, 1e-9);
+  EXPECT_NEAR(per[2], 23.327952256374, 1e-9);  // the replay line keeps the team's replay totals
+}
+
 TEST(PlayerEfficiency, EdgeCases) {
   const double base = AverageLeague().Rate()[1];
   struct Case {
@@ -149,6 +184,19 @@ TEST(PlayerEfficiency, EdgeCases) {
       EXPECT_EQ(per[2], 0) << c.name;
     }
   }
+}
+
+TEST(PlayerEfficiency, AFreeAgentsAssistRatioIsTheNeutral058) {
+  // A database player on no team whose real team made 58 assists per 100 field goals (and
+  // whose opponents' attempts are unknown, so no pace) rates as a roster free agent.
+  AverageLeague l;
+  l.player.TeamNumber = kFreeAgentTeam;
+  StatLine own;
+  own.FieldGoalsAttempted = 6000;
+  own.FieldGoalsMade = 3100;
+  own.Assists = 1798;
+  SetRealTeamBlock(l.player, own, StatLine{});
+  EXPECT_DOUBLE_EQ(l.Rate("DATA")[1], l.Rate("PLAYER")[1]);
 }
 
 TEST(PlayerEfficiency, ReplaySumsEstimateTheReboundsOfATeamThatKeptNone) {
