@@ -123,15 +123,25 @@ TEST(PlayerEfficiency, RatingsOfAParticularPlayerWorkedOutByHand) {
   EXPECT_NEAR(per[2], 23.327952256374, 1e-9);
 
   // A real team of more turnovers and fewer assists, whose opponents rebound less: pace
-  // 0.9744, assist ratio 0.4827.
+  // 0.9656, assist ratio 0.4827.
   StatLine own = l.team, opp = l.team;
   own.Turnovers = static_cast<std::int16_t>(own.Turnovers + 82 * 6);
   own.Assists = static_cast<std::int16_t>(own.Assists - 300);
   opp.Rebounds = static_cast<std::int16_t>(opp.Rebounds - 400);
+  opp.OffensiveRebounds = static_cast<std::int16_t>(opp.OffensiveRebounds - 200);
   SetRealTeamBlock(l.player, own, opp);
   per = l.Rate();
-  EXPECT_NEAR(per[1], 23.491512457123, 1e-9);
+  EXPECT_NEAR(per[1], 23.280706966785, 1e-9);
   EXPECT_NEAR(per[2], 23.327952256374, 1e-9);  // the replay line keeps the team's replay totals
+
+  // A season that kept no rebounds: its misses stand in for them, a defensive share of 0.7,
+  // and a team without rebounds has no pace.
+  l.pro->Season(2010).Rebounds = 0;
+  l.pro->Season(2010).OffensiveRebounds = 0;
+  own = l.team;
+  own.Rebounds = own.OffensiveRebounds = 0;
+  SetRealTeamBlock(l.player, own, own);
+  EXPECT_NEAR(l.Rate()[1], 22.331921826574, 1e-9);
 }
 
 TEST(PlayerEfficiency, EdgeCases) {
