@@ -106,8 +106,8 @@ int main() {
 
   double again = 0;
   for (int k = 1; k <= kPlayers; ++k) {
-    const zo::PerValues v =
-        zo::PlayerEfficiency(*league).Rate(league->PlayerDatabase[static_cast<std::size_t>(k)], zo::kDatabasePlayerMode);
+    const zo::PlayerRecord& p = league->PlayerDatabase[static_cast<std::size_t>(k)];
+    const zo::PerValues v = zo::PlayerEfficiency(*league).Rate(p, zo::kDatabasePlayerMode);
     again += v[1] + v[2];
   }
   const auto t2 = Clock::now();

@@ -26,13 +26,18 @@ double ClubRatePerPlayerMinute(const RatingContext& c, int clubTotal, float EraS
   return collegePlayer ? college.*perGame / 40.0 / 5 : Rate(pro.*perGame, c.GameLengthScale * 48) / 5;
 }
 
+// An estimate is left out on a college club, and, asked for missing data only, where the
+// statistic was recorded.
+bool KeepsRecorded(const RatingContext& c, std::int16_t recorded) {
+  return (c.MissingDataCheck && recorded != 0) || CollegeClub(c);
+}
+
 }  // namespace
 
 void DefaultTurnovers(RatingContext& c) {
   PlayerRecord& p = c.Player;
   StatLine& s = p.Stats[0];
-  if (c.MissingDataCheck && s.Turnovers != 0) return;
-  if (CollegeClub(c)) return;
+  if (KeepsRecorded(c, s.Turnovers)) return;
   const double assists = s.Assists;
   const double attempts = s.FieldGoalsAttempted;
   const int year = p.SeasonYear;
@@ -45,48 +50,59 @@ void DefaultTurnovers(RatingContext& c) {
   s.Turnovers = StoreRounded<std::int16_t>(estimate);
 }
 
+namespace {
+
+// The pattern of steals and blocks: his minutes times his club's (or the era's) rate per
+// player-minute, adjusted for his position and raised to a floor.
+template <class AdjustForPosition>
+void EstimateFromClubRate(RatingContext& c, std::int16_t StatLine::*statistic,
+                          std::int16_t TeamTotalsRecord::*clubTotal, float EraSeasonRecord::*perGame, double floor,
+                          AdjustForPosition adjust) {
+  StatLine& s = c.Player.Stats[0];
+  if (KeepsRecorded(c, s.*statistic)) return;
+  double r = ClubRatePerPlayerMinute(c, c.Club.RealTotals[0].*clubTotal, perGame);
+  r = Floor(adjust(r), floor);
+  s.*statistic = Saturate<std::int16_t>(Int(s.Minutes * r));
+}
+
+}  // namespace
+
 void DefaultSteals(RatingContext& c) {
-  PlayerRecord& p = c.Player;
-  StatLine& s = p.Stats[0];
-  if (c.MissingDataCheck && s.Steals != 0) return;
-  if (CollegeClub(c)) return;
-  double r = ClubRatePerPlayerMinute(c, c.Club.RealTotals[0].Steals, &EraSeasonRecord::Steals);
-  switch (p.PrimaryPosition) {
-    case 1: r += 0.03; break;
-    case 2: r += 0.015; break;
-    case 4: r -= 0.015; break;
-    case 5: r -= 0.03; break;
-    default: break;
-  }
-  r = Floor(r, 0.01);
-  s.Steals = Saturate<std::int16_t>(Int(s.Minutes * r));
+  auto byPosition = [&](double r) {
+    switch (c.Player.PrimaryPosition) {
+      case 1: return r + 0.03;
+      case 2: return r + 0.015;
+      case 4: return r - 0.015;
+      case 5: return r - 0.03;
+      default: return r;
+    }
+  };
+  EstimateFromClubRate(c, &StatLine::Steals, &TeamTotalsRecord::Steals, &EraSeasonRecord::Steals, 0.01, byPosition);
 }
 
 void DefaultBlockedShots(RatingContext& c) {
-  PlayerRecord& p = c.Player;
-  StatLine& s = p.Stats[0];
-  if (c.MissingDataCheck && s.Blocks != 0) return;
-  if (CollegeClub(c)) return;
-  double r = ClubRatePerPlayerMinute(c, c.Club.RealTotals[0].Blocks, &EraSeasonRecord::Blocks);
-  switch (p.PrimaryPosition) {
-    case 1: r *= 0.15; break;
-    case 2: r *= 0.25; break;
-    case 3: r *= 0.4; break;
-    case 4: r *= 1.2; break;
-    case 5: {
-      const int height = p.HeightFeet * 12 + p.HeightInches;
-      if (height >= 85) r *= 3.5;
-      else if (height <= 79) r *= 2.2;
-      else r *= 2.8;
-      if (!kShotBlockerName.empty() && RTrim(p.FirstName) + " " + RTrim(p.LastName) == kShotBlockerName &&
-          RTrim(c.Club.City) == kShotBlockerCity)
-        r *= 1.5;
-      break;
+  auto byPositionAndHeight = [&](double r) {
+    const PlayerRecord& p = c.Player;
+    switch (p.PrimaryPosition) {
+      case 1: return r * 0.15;
+      case 2: return r * 0.25;
+      case 3: return r * 0.4;
+      case 4: return r * 1.2;
+      case 5: {
+        const int height = p.HeightFeet * 12 + p.HeightInches;
+        if (height >= 85) r *= 3.5;
+        else if (height <= 79) r *= 2.2;
+        else r *= 2.8;
+        if (!kShotBlockerName.empty() && RTrim(p.FirstName) + " " + RTrim(p.LastName) == kShotBlockerName &&
+            RTrim(c.Club.City) == kShotBlockerCity)
+          r *= 1.5;
+        return r;
+      }
+      default: return r;
     }
-    default: break;
-  }
-  r = Floor(r, 0.0001);
-  s.Blocks = Saturate<std::int16_t>(Int(s.Minutes * r));
+  };
+  EstimateFromClubRate(c, &StatLine::Blocks, &TeamTotalsRecord::Blocks, &EraSeasonRecord::Blocks, 0.0001,
+                       byPositionAndHeight);
 }
 
 }  // namespace zo

@@ -47,7 +47,8 @@ const BoxRow kStatisticBoxes[] = {
 };
 const BoxRow kAvailabilityBox = {"AllSeasonCheck", "Available Entire Season (Sept 1 - Aug 31)",
                                  &DefaultRatingChoices::AllSeason};
-const BoxRow kMissingDataBox = {"MissingDataCheck", "Create Missing Data Only!", &DefaultRatingChoices::MissingDataOnly};
+const BoxRow kMissingDataBox = {"MissingDataCheck", "Create Missing Data Only!",
+                                &DefaultRatingChoices::MissingDataOnly};
 
 }  // namespace
 
@@ -111,7 +112,9 @@ void DefaultRatingsDialog::SetMode(std::string_view mode, int side, int team) {
   team_ = team;
 }
 
-QCheckBox* DefaultRatingsDialog::Box(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }
+QCheckBox* DefaultRatingsDialog::Box(const char* name) const {
+  return findChild<QCheckBox*>(QString::fromLatin1(name));
+}
 
 DefaultRatingChoices DefaultRatingsDialog::Choices() const {
   DefaultRatingChoices c;

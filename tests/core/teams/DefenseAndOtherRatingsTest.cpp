@@ -291,12 +291,7 @@ TEST(DefaultAvailability, WholeSeasonDurabilityAndSportsmanship) {
        },
        3},
   };
-  for (const RatingCase& c : durability) {
-    Rated r;
-    c.setUp(r);
-    DefaultDurability(r.ctx);
-    EXPECT_EQ(r.player.DurabilityRating, c.expected) << c.name;
-  }
+  test::ExpectRatings(durability, DefaultDurability, [](Rated& r) { return int(r.player.DurabilityRating); });
 
   // Fouls per 48 minutes against the era's 1.5 a player (4096 minutes make 48 / 4096 exact).
   auto fouls = [](int minutes, int pf) {
@@ -323,12 +318,7 @@ TEST(DefaultAvailability, WholeSeasonDurabilityAndSportsmanship) {
        },
        1},
   };
-  for (const RatingCase& c : sportsmanship) {
-    Rated r;
-    c.setUp(r);
-    DefaultSportsmanship(r.ctx);
-    EXPECT_EQ(r.player.SportsmanshipRating, c.expected) << c.name;
-  }
+  test::ExpectRatings(sportsmanship, DefaultSportsmanship, [](Rated& r) { return int(r.player.SportsmanshipRating); });
 }
 
 TEST(DefaultAvailability, MissingDataKeepsWhatIsSet) {
@@ -370,14 +360,12 @@ TEST(DefaultClutchAndDunk, RatingsOfTheWorkedExamples) {
       {"the top factors never go beyond 10", clutch(100, 79, 3300, 36), 10},
       {"ages 18 and younger are left as they are", clutch(60, 79, 2000, 18), 6},
   };
-  for (const RatingCase& c : clutchCases) {
-    Rated r;
-    c.setUp(r);
-    r.ctx.MissingDataCheck = true;
-    r.player.ClutchRating = 1;
-    DefaultClutch(r.ctx);
-    EXPECT_EQ(r.player.ClutchRating, c.expected) << c.name;
-  }
+  auto recomputed = [](RatingContext& c) {
+    c.MissingDataCheck = true;  // the clutch rating is recomputed all the same
+    c.Player.ClutchRating = 1;
+    DefaultClutch(c);
+  };
+  test::ExpectRatings(clutchCases, recomputed, [](Rated& r) { return int(r.player.ClutchRating); });
 
   // 79 games: points per game are the points over 80.
   auto dunker = [](int inches, int points, int age) {
@@ -418,12 +406,7 @@ TEST(DefaultClutchAndDunk, RatingsOfTheWorkedExamples) {
        },
        8},
   };
-  for (const RatingCase& c : dunkCases) {
-    Rated r;
-    c.setUp(r);
-    DefaultDunk(r.ctx);
-    EXPECT_EQ(r.player.DunkRating, c.expected) << c.name;
-  }
+  test::ExpectRatings(dunkCases, DefaultDunk, [](Rated& r) { return int(r.player.DunkRating); });
 }
 
 TEST(EstimatedStatistics, TurnoversStealsAndBlockedShots) {
@@ -444,12 +427,7 @@ TEST(EstimatedStatistics, TurnoversStealsAndBlockedShots) {
       {"1962", line(1962, 300, 1000), 253},
       {"1975: as recorded", line(1975, 300, 1000), 5},
   };
-  for (const RatingCase& c : turnovers) {
-    Rated r;
-    c.setUp(r);
-    DefaultTurnovers(r.ctx);
-    EXPECT_EQ(r.real().Turnovers, c.expected) << c.name;
-  }
+  test::ExpectRatings(turnovers, DefaultTurnovers, [](Rated& r) { return int(r.real().Turnovers); });
 
   auto minutes = [](int position, int m) {
     return [=](Rated& r) {
@@ -469,12 +447,7 @@ TEST(EstimatedStatistics, TurnoversStealsAndBlockedShots) {
        },
        65},
   };
-  for (const RatingCase& c : steals) {
-    Rated r;
-    c.setUp(r);
-    DefaultSteals(r.ctx);
-    EXPECT_EQ(r.real().Steals, c.expected) << c.name;
-  }
+  test::ExpectRatings(steals, DefaultSteals, [](Rated& r) { return int(r.real().Steals); });
 
   // A center on a club whose typed blocks come to 0.1 a player-minute in a 100-game era.
   auto center = [](int inches) {
@@ -498,12 +471,7 @@ TEST(EstimatedStatistics, TurnoversStealsAndBlockedShots) {
        },
        25},
   };
-  for (const RatingCase& c : blocks) {
-    Rated r;
-    c.setUp(r);
-    DefaultBlockedShots(r.ctx);
-    EXPECT_EQ(r.real().Blocks, c.expected) << c.name;
-  }
+  test::ExpectRatings(blocks, DefaultBlockedShots, [](Rated& r) { return int(r.real().Blocks); });
 }
 
 TEST(EstimatedStatistics, CollegeClubsAndRecordedValuesAreLeftAlone) {

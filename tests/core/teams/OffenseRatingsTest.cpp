@@ -108,14 +108,12 @@ TEST(DefaultScoring, OffenseRatingsOfTheWorkedExamples) {
        },
        76},
   };
-  for (const RatingCase& c : cases) {
-    Rated r;
-    c.setUp(r);
-    r.player.OffenseRating = 3;
-    r.ctx.MissingDataCheck = true;  // the offense rating is recomputed all the same
-    DefaultScoring(r.ctx);
-    EXPECT_EQ(r.player.OffenseRating, c.expected) << c.name;
-  }
+  auto recomputed = [](RatingContext& c) {
+    c.Player.OffenseRating = 3;
+    c.MissingDataCheck = true;  // the offense rating is recomputed all the same
+    DefaultScoring(c);
+  };
+  test::ExpectRatings(cases, recomputed, [](Rated& r) { return int(r.player.OffenseRating); });
 }
 
 TEST(DefaultScoring, FortyMinutePlayersOnAProClubUseTheCollegeRowPerFortyMinutes) {
@@ -363,12 +361,7 @@ TEST(DefaultRealInside, PositionsReboundsAssistsThreesAndFreeThrows) {
        },
        50},
   };
-  for (const RatingCase& c : cases) {
-    Rated r;
-    c.setUp(r);
-    DefaultRealInside(r.ctx);
-    EXPECT_EQ(r.player.RealInsidePct, c.expected) << c.name;
-  }
+  test::ExpectRatings(cases, DefaultRealInside, [](Rated& r) { return int(r.player.RealInsidePct); });
 
   Rated kept;
   forward(kept);
@@ -434,12 +427,7 @@ TEST(DefaultPassing, AssistsAgainstTheEraWithThePaceOfTheClub) {
        },
        4},
   };
-  for (const RatingCase& c : cases) {
-    Rated r;
-    c.setUp(r);
-    DefaultPassing(r.ctx);
-    EXPECT_EQ(r.player.PassingRating, c.expected) << c.name;
-  }
+  test::ExpectRatings(cases, DefaultPassing, [](Rated& r) { return int(r.player.PassingRating); });
 }
 
 TEST(DefaultPassing, PaceStepsMissingDataAndFiction) {

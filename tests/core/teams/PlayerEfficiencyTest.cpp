@@ -79,7 +79,12 @@ struct AverageLeague {
       s->Minutes = 82 * 48;
     }
   }
-  PerValues Rate(std::string_view mode = "PLAYER") const { return PlayerEfficiency(teams, *pro, *college).Rate(player, mode); }
+  PerValues Rate(std::string_view mode = "PLAYER") const {
+    return PlayerEfficiency(teams, *pro, *college).Rate(player, mode);
+  }
+  void ClearRecords() {
+    for (int t : {1, 2}) teams[static_cast<std::size_t>(t)].Wins = teams[static_cast<std::size_t>(t)].Losses = 0;
+  }
 };
 
 }  // namespace
@@ -172,14 +177,10 @@ TEST(PlayerEfficiency, EdgeCases) {
       {"games but no minutes in the replay season", [](AverageLeague& l) { l.player.Stats[1].Minutes = 0; }, 2, 0},
       {"minutes but no games", [](AverageLeague& l) { l.player.Stats[0].Games = 0; }, 1, 0},
       {"no team of the league has played: no replay rating",
-       [](AverageLeague& l) {
-         for (int t : {1, 2}) l.teams[static_cast<std::size_t>(t)].Wins = l.teams[static_cast<std::size_t>(t)].Losses = 0;
-       },
+       [](AverageLeague& l) { l.ClearRecords(); },
        2, 0},
       {"...while the real season still rates",
-       [](AverageLeague& l) {
-         for (int t : {1, 2}) l.teams[static_cast<std::size_t>(t)].Wins = l.teams[static_cast<std::size_t>(t)].Losses = 0;
-       },
+       [](AverageLeague& l) { l.ClearRecords(); },
        1, -1},
       {"an empty mode rates nothing", [](AverageLeague&) {}, -1, 0},
   };

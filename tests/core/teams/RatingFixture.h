@@ -1,9 +1,12 @@
 #pragma once
 // One player on one club measured against era tables that hold a single filled season (every
 // other season falls back to it), ready for the default rating routines.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/EraTable.h"
 #include "data/PlayerRecord.h"
@@ -75,5 +78,16 @@ struct RatingCase {
   std::function<void(Rated&)> setUp;
   int expected;
 };
+
+// Rates a fresh fixture for each case with `rate` and compares what `result` reads off it.
+template <class Rate, class Result>
+void ExpectRatings(const std::vector<RatingCase>& cases, Rate rate, Result result) {
+  for (const RatingCase& c : cases) {
+    Rated r;
+    c.setUp(r);
+    rate(r.ctx);
+    EXPECT_EQ(result(r), c.expected) << c.name;
+  }
+}
 
 }  // namespace zo::test
