@@ -71,8 +71,13 @@ class CourtSceneTest : public ::testing::Test {
     s->settings.SettingsRecord.CourtSize = 1;
     return BuildCourtScene(*s, sizes, state, full);
   }
-  // A work context for calling one routine on its own.
-  CourtWork Work(const CourtServices& services = DefaultCourtServices()) { return CourtWork(*s, sizes, state, services); }
+  // A work context for calling one routine on its own, with the redraw's copies of the game.
+  CourtWork Work(const CourtServices& services = DefaultCourtServices()) {
+    CourtWork w(*s, sizes, state, services);
+    BeginRedraw(w);
+    SetDefendingSide(w);
+    return w;
+  }
   // Gives the display stream a script.
   ScriptedRandom& ScriptDisplayDraws() {
     auto r = std::make_unique<ScriptedRandom>();
