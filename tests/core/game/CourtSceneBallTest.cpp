@@ -265,12 +265,50 @@ TEST_F(CourtBallTest, FullCourtJumpBallCentresTheBallOnTheCircle) {
   EXPECT_EQ(At(scene.ZoBall), std::make_pair(777 - 60, 2000 - 60));
 }
 
+TEST_F(CourtBallTest, FullCourtBallRules) {
+  struct Case {
+    const char* state;
+    int inboundSpot;
+    const char* prompt;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"DEADBALL-OFFENSE", 2, "", true},   // an inbound spot shows the ball even at a dead ball
+      {"DEADBALL-OFFENSE", 2, "SELECT A PLAY.", false},
+      {"DEADBALL-OFFENSE", 0, "", false},  // as the rules by state left it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.inboundSpot) + " '" + c.prompt + "'");
+    game().InboundSpot = static_cast<std::int16_t>(c.inboundSpot);
+    sizes.PromptCaption = c.prompt;
+    CourtWork w = SmallCourt(c.state, 1, 1);
+    w.scene.ZoBall.Visible = false;
+    ShowFullCourtBall(w);
+    EXPECT_EQ(w.scene.ZoBall.Visible, c.shown);
+  }
+}
+
+TEST_F(CourtBallTest, DefenceWordsHiddenForTheSlideComeBack) {
+  state.values.SavedDefendedTagVisible[1] = true;
+  for (const char* st : {"DEFENSE-CALL", "OFFREB"})
+    for (bool animated : {false, true}) {
+      SCOPED_TRACE(std::string(st) + (animated ? " after the slide" : ""));
+      state.scene.DefendedTag[1].Visible = false;
+      CourtWork w = SmallCourt(st, 1, 0);
+      w.MorphAnimated = animated;
+      FinishCourt(w);
+      EXPECT_EQ(w.scene.DefendedTag[1].Visible, animated && std::string(st) == "DEFENSE-CALL");
+      EXPECT_FALSE(w.scene.DefendedTag[2].Visible);
+    }
+}
+
 TEST_F(CourtBallTest, FullCourtInboundsFormationEndsTheRedraw) {
   game().InboundSpot = 3;
   game().Play.InboundsPlay = 1;
   game().Play.InboundPasserPosition = 4;
   game().Play.LobReceiverPosition = 2;  // the closing steps would slide the ball
   settings().PhotoSizeFullCourt = 0;
+  settings().FullCourtIcons = 3;  // defender shapes half as high as the others
   state.scene.PlayerImage[6].Visible = true;
   const CourtScene scene = BuildFull();
   EXPECT_EQ(log, (std::vector<std::string>{"size", "inbounds"}));

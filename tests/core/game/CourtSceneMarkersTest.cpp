@@ -274,6 +274,7 @@ TEST_F(CourtSceneTest, DefenceWords) {
     EXPECT_EQ(tag.Width, 100 * static_cast<int>(std::string(c.word).size()));
     EXPECT_EQ(tag.FontSize, scene.Dlab[1].FontSize - 1);
     const CourtLabel& d = scene.Dlab[1];
+    EXPECT_EQ(tag.Height, Twips(d.Height * 0.8));
     EXPECT_EQ(tag.Left, Twips(d.Left + d.Width / 2.0 - tag.Width / 2.0));
     EXPECT_EQ(tag.Top, Twips(d.Top - 0.9 * tag.Height));
   }

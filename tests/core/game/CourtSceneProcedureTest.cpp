@@ -9,9 +9,14 @@ TEST_F(CourtSceneTest, GeometryOfA1060By560Court) {
   sizes.CourtPictureWidth = 1060;
   sizes.CourtPictureHeight = 560;
   sizes.BallWidth = 89;
+  sizes.PhotoHeights[1] = 900;
+  sizes.PhotoHeights[10] = 451;
+  s->league.PhotoAspectRatio = 1.5;
   state.scene.Olab[1].Width = 333;  // as the previous redraw sized the label
   state.scene.Olab[1].Height = 222;
-  Build();
+  const CourtScene scene = Build();
+  EXPECT_EQ(scene.PlayerImage[1].Width, 600);  // the photos keep the league's proportions
+  EXPECT_EQ(scene.PlayerImage[10].Width, 301);
   const CourtGeometry& c = state.values.Geometry;
   const std::pair<int, int> cases[] = {
       {c.CourtPictureWidth, 1060}, {c.CourtPictureHeight, 560}, {c.CourtHalfWidth, 530},
@@ -149,6 +154,15 @@ TEST_F(CourtSceneTest, StandardSetByStateInboundAndPressure) {
       Build();
     EXPECT_EQ(state.values.StandardSetDisplay, c.expected);
   }
+  // The rebound of a fast-break shot: the offence sets up anew.
+  settings().LockPlayerDisplays = 0;
+  game().GameState = "OFFREB";
+  game().ShownPlayState = "FASTBREAK";
+  Build();
+  EXPECT_EQ(state.values.StandardSetDisplay, 1);
+  game().ShownPlayState = "OFFENSE";
+  Build();
+  EXPECT_EQ(state.values.StandardSetDisplay, 0);
 }
 
 TEST_F(CourtSceneTest, DefendingSideEqualToTheOffenceIsTheOtherSide) {
