@@ -14,12 +14,6 @@ namespace {
 
 std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-bool IsFreeThrowState(const GameCode& state) { return state.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "SHOOT1"}); }
-
-void Run(const CourtServices::Routine& routine, CourtWork& w) {
-  if (routine) routine(w);
-}
-
 bool IsPosition(int p) { return p >= 1 && p <= 5; }
 
 // The three fast-break lanes, filled centre, right, left, then centre and right again.
@@ -143,7 +137,7 @@ void PlaceBall(CourtWork& w) {
   int b = w.BallHandlerPosition;
   if (state == "FASTBREAK") {
     if (w.CourtSize == 1) sc.ZoBall.Visible = false;
-  } else if (IsFreeThrowState(state)) {
+  } else if (IsFreeThrowSetState(state)) {
     if (!IsPosition(b)) return;  // no shooter: the ball stays where it is
     if (w.CourtSize == 0) {
       const CourtLabel& o = sc.Olab[At(b)];
@@ -227,7 +221,7 @@ void ShowCourtNameLabels(CourtWork& w) {
     label.Visible = true;
     sc.BringToFront(CourtItem::OStatLabel, k);
   }
-  Run(w.services.BringPlayersToFront, w);
+  RunCourtRoutine(w.services.BringPlayersToFront, w);
 }
 
 bool PromptAsksForPlay(std::string_view prompt) { return UCase(Right(Trim(prompt), 14)) == "SELECT A PLAY."; }
@@ -241,7 +235,7 @@ void ApplyBallRulesByState(CourtWork& w) {
   if (state.IsOneOf({"FASTBREAK", "TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
                      "DEADBALL-DEFENSE", "DEADBALL-OFFENSE", "JUMPBALL-1", "JUMPBALL-2"})) {
     ball.Visible = false;
-  } else if (IsFreeThrowState(state) || state == "OFFREB") {
+  } else if (IsFreeThrowSetState(state) || state == "OFFREB") {
     ball.Visible = true;
   } else {
     ball.Visible = true;
@@ -260,7 +254,7 @@ CourtStepExit ShowFullCourtBall(CourtWork& w) {
   if (g.InboundSpot >= 1) ball.Visible = true;
   if (PromptAsksForPlay(w.sizes.PromptCaption)) ball.Visible = false;
   if (g.GameState.IsOneOf({"JUMPBALL-1", "JUMPBALL-2"})) {
-    Run(w.services.PlaceJumpBallFormation, w);
+    RunCourtRoutine(w.services.PlaceJumpBallFormation, w);
     const double r = w.values.Geometry.BallRadius;
     MoveTo(ball, w.CourtFocus[1] - r, w.values.Geometry.CourtCentreY - r);
     ball.Visible = true;
@@ -325,10 +319,10 @@ CourtStepExit FinishCourt(CourtWork& w) {
   if (g.Play.LobReceiverPosition >= 1) {
     const int passer = g.Play.PassOrigin[0];
     if (IsPosition(passer)) MoveTo(sc.ZoBall, v.BallSpotX[At(passer)], v.BallSpotY[At(passer)]);
-    Run(w.services.PlaceBallWithHandler, w);
+    RunCourtRoutine(w.services.PlaceBallWithHandler, w);
   }
   sc.BringToFront(CourtItem::MouseOverPicture);
-  Run(w.services.BringPlayersToFront, w);
+  RunCourtRoutine(w.services.BringPlayersToFront, w);
   return CourtStepExit::Next();
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-bool IsFreeThrowState(const GameCode& state) { return state.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "SHOOT1"}); }
-
 // The half-court name boxes follow the court width; larger photos leave them less room.
 double LabelWidthFactor(const CourtWork& w) {
   if (Setup(w.session).LockPlayerDisplays == 1) return 0.2;
@@ -224,7 +222,7 @@ void WriteDefenderMarker(CourtWork& w, int k) {
   if (UsableUniform(p.Uniform)) text = Trim(p.Uniform) + "-";
   text += Left(Trim(p.ShortName), 11);
   std::string tag;
-  if (IsFreeThrowState(w.game.GameState)) {
+  if (IsFreeThrowSetState(w.game.GameState)) {
     tag = "Reb-" + (p.DefensiveReboundRating >= 11 ? std::string("10+") : CStr(p.DefensiveReboundRating));
     if (rules.HideRealStats == 1) tag.clear();
   } else if (rules.HideRealStats != 1) {
@@ -255,7 +253,7 @@ void WriteDefenceWord(CourtWork& w, int k) {
   CourtLabel& tag = w.scene.DefendedTag[At(k)];
   bool visible = false;
   std::string word;
-  if (!IsFreeThrowState(state) && !state.IsOneOf({"FASTBREAK", "OFFREB"})) {
+  if (!IsFreeThrowSetState(state) && !state.IsOneOf({"FASTBREAK", "OFFREB"})) {
     const int slot = w.OffenseSlot(k);
     const int kind = w.ShotKind(w.OffenseSide, slot);
     if (slot >= 0 && slot < kGameSlots && kind >= 1 && kind <= 3) {
@@ -372,7 +370,7 @@ std::string CourtStatTag(const CourtWork& w, int slot, int position) {
         }
       } else if (state == "OFFREB") {
         tag = "Off-" + o + "  ";
-      } else if (IsFreeThrowState(state)) {
+      } else if (IsFreeThrowSetState(state)) {
         tag = "Reb-" + CStr(p.OffensiveReboundRating);
       } else {
         tag = "Off " + o + "   ";

@@ -14,12 +14,6 @@ namespace {
 
 std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-bool IsFreeThrowState(const GameCode& state) { return state.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "SHOOT1"}); }
-
-void Run(const CourtServices::Routine& routine, CourtWork& w) {
-  if (routine) routine(w);
-}
-
 std::int32_t FloorSpot(const std::array<std::int32_t, kFloorSpots>& table, int spot) {
   return spot >= 0 && spot < kFloorSpots ? table[At(spot)] : 0;
 }
@@ -59,7 +53,7 @@ void SetTargetsFromShotSpots(CourtWork& w, int position) {
 }
 
 void SetFullCourtTargets(CourtWork& w) {
-  Run(w.services.SizeFullCourtPlayerMarkers, w);
+  RunCourtRoutine(w.services.SizeFullCourtPlayerMarkers, w);
   const Game& g = w.game;
   const CourtGeometry& c = w.values.Geometry;
   const double LH = c.CourtLabelHeight, LW = c.CourtLabelWidth;
@@ -126,7 +120,7 @@ CourtStepExit SetOffensiveTargets(CourtWork& w) {
 CourtStepExit SetFreeThrowCaption(CourtWork& w) {
   const Game& g = w.game;
   const GameCode& state = g.GameState;
-  if (IsFreeThrowState(state)) {
+  if (IsFreeThrowSetState(state)) {
     if (g.PlayBeingShown != 1) FindBallHandlerPosition(w);
     const StatLine& real = w.Player(w.OffenseSide, g.Play.BallHandlerSlot).Stats[0];
     const double pct = real.FreeThrowsAttempted < 1 ? 0.0
@@ -161,16 +155,16 @@ CourtStepExit PlaceOffense(CourtWork& w) {
     FindBallHandlerPosition(w);
     if (w.BallHandlerPosition == 0) w.BallHandlerPosition = 1;
   }
-  if (IsFreeThrowState(state)) {
+  if (IsFreeThrowSetState(state)) {
     if (w.CourtSize == 0)
       PlaceCourtMarkers(w);
     else
-      Run(w.services.PlaceFreeThrowFormation, w);
+      RunCourtRoutine(w.services.PlaceFreeThrowFormation, w);
   } else if (state == "FASTBREAK") {
     if (w.CourtSize == 0)
       PlaceCourtPlayers(w);
     else
-      Run(w.services.PlaceFastBreakFormation, w);
+      RunCourtRoutine(w.services.PlaceFastBreakFormation, w);
   } else {
     for (int p = 1; p <= 5; ++p) {
       int kind = w.ShotKind(w.OffenseSide, w.OffenseSlot(p));
@@ -208,8 +202,8 @@ CourtStepExit SetUpFullCourtInbounds(CourtWork& w) {
         g.Play.InboundsPlay == 1))
     return CourtStepExit::Next();
   CourtScene& sc = w.scene;
-  Run(w.services.PositionFullCourtPlayers, w);
-  Run(w.services.BringPlayersToFront, w);
+  RunCourtRoutine(w.services.PositionFullCourtPlayers, w);
+  RunCourtRoutine(w.services.BringPlayersToFront, w);
   ShowCourtNameLabels(w);
   PlaceBall(w);
   const int style = w.values.CourtIconStyle;
@@ -262,7 +256,7 @@ double DefenderGap(const CourtWork& w, int m) {
     }
   }
   const GameCode& state = g.GameState;
-  if (IsFreeThrowState(state) ||
+  if (IsFreeThrowSetState(state) ||
       state.IsOneOf({"OFFREB", "TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
                      "DEADBALL-DEFENSE", "DEADBALL-OFFENSE", "JUMPBALL-1", "JUMPBALL-2"}))
     gap = 0;
@@ -300,7 +294,7 @@ CourtStepExit PlaceDefenders(CourtWork& w) {
   const Game& g = w.game;
   const GameCode& state = g.GameState;
   CourtScene& sc = w.scene;
-  if (IsFreeThrowState(state))
+  if (IsFreeThrowSetState(state))
     for (int p = 1; p <= 5; ++p) w.Matchups[At(p)] = static_cast<std::int16_t>(p);
   const int defenseType = g.Side(w.DefenseSide).DefenseTypes;
   for (int p = 1; p <= 5; ++p) {
@@ -308,13 +302,13 @@ CourtStepExit PlaceDefenders(CourtWork& w) {
     if (w.Matchups[At(p)] < 1 || w.Matchups[At(p)] > 5) w.Matchups[At(p)] = static_cast<std::int16_t>(p);
     const int m = w.Matchups[At(p)];
     const double gap = DefenderGap(w, m);
-    if (IsFreeThrowState(state) || state == "FASTBREAK" || defenseType < 0 || defenseType > 99) continue;
+    if (IsFreeThrowSetState(state) || state == "FASTBREAK" || defenseType < 0 || defenseType > 99) continue;
     if (w.CourtSize == 0)
       for (int k = 1; k <= 5; ++k) {
         if (w.DefenseSlot(k) != w.DefenseSlot(m)) continue;
         MoveTo(sc.Dlab[At(k)], sc.Olab[At(k)].Left, sc.OlabShape[At(k)].Top - sc.DlabShape[At(k)].Height - gap + 30);
       }
-    Run(w.services.AlignPlayerLabelsToShapes, w);
+    RunCourtRoutine(w.services.AlignPlayerLabelsToShapes, w);
   }
   if (state == "FASTBREAK" && w.CourtSize == 0) PlaceBackDefenders(w);
   ApplyBallRulesByState(w);

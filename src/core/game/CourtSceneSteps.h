@@ -180,6 +180,14 @@ void HideCourtStatLabels(CourtWork& w);
 void ShowCourtNameLabels(CourtWork& w);
 // The ball rules by state (both courts).
 void ApplyBallRulesByState(CourtWork& w);
+// The states drawn as the free-throw set.
+inline bool IsFreeThrowSetState(const GameCode& state) {
+  return state.IsOneOf({"FREETHROW-WAIT", "FREETHROW-SHOOT", "SHOOT1"});
+}
+// Runs a full-court routine; one that is not there is skipped.
+inline void RunCourtRoutine(const CourtServices::Routine& routine, CourtWork& w) {
+  if (routine) routine(w);
+}
 // The prompt line asks the user for a play.
 bool PromptAsksForPlay(std::string_view prompt);
 // A uniform that is shown: a number above 0, or "0" or "00".
