@@ -110,7 +110,7 @@ struct CourtScene {
   std::array<CourtPhoto, kCourtPhotos> PlayerImage{};
   CourtBall ZoBall;
   bool FastbreakLabelVisible = false;
-  bool MouseOverPictureVisible = false;
+  bool MouseOverPictureVisible = false;  // hidden by the chalkboard slide; else the screen's own
   std::string FreeThrowCaption;  // the caption of the free-throw button
   // Back to front: the last entry is drawn on top of everything else.
   std::vector<CourtItemRef> StackingOrder;

@@ -62,6 +62,44 @@ TEST_F(CourtSceneTest, EntryTestsLeaveTheCourtUntouched) {
   }
 }
 
+TEST_F(CourtSceneTest, ValuesOutOfRangeDrawWhatCanBeDrawn) {
+  // No side on offence yet: nothing to draw.
+  game().OffenseSide = 0;
+  EXPECT_EQ(Build().Redraw, CourtRedraw::NotShown);
+  game().OffenseSide = 1;
+  // Lineups, matchups, positions and spots that name nobody are read as nobody; the redraw goes
+  // to its end.
+  game().Side(1).OnCourtLineups = {0, 1, 99, -4, 4, 31};
+  game().Side(2).OnCourtLineups = {0, 1, 2, 0, 77, 5};
+  game().Side(2).CurrentMatchups = {0, 9, -1, 3, 4, 5};
+  game().Play.BallHandlerPosition = 77;
+  game().Play.BallHandlerSlot = 99;
+  game().Play.PlayOptionHandler = 8;
+  game().Play.PlayOptionPartner = 1;
+  game().PlayFinished = 1;
+  game().Play.LobReceiverPosition = 9;
+  game().Play.PassOrigin[0] = 12;
+  game().Play.InboundPasserPosition = 0;
+  game().Player(1, 1).ShotSpots = 999;
+  game().Player(1, 4).ShotSpots = -7;
+  for (const char* st : {"OFFENSE", "DEFENSE-CALL", "FREETHROW-WAIT", "FASTBREAK", "OFFREB", "JUMPBALL-1", "JUMP",
+                         "DEADBALL-OFFENSE"})
+    for (int court : {0, 1}) {
+      SCOPED_TRACE(std::string(st) + " court " + std::to_string(court));
+      game().GameState = st;
+      game().InboundSpot = court == 1 && std::string(st) == "OFFENSE" ? 2 : 0;
+      game().Play.InboundsPlay = game().InboundSpot > 0 ? 1 : 0;
+      const CourtScene scene = court == 1 ? BuildFull() : Build();
+      EXPECT_EQ(scene.Redraw, CourtRedraw::Drawn);
+    }
+  // Nobody at offensive position 2; nobody guarding position 1.
+  game().GameState = "OFFENSE";
+  settings().CourtSize = 0;
+  const CourtScene scene = Build();
+  EXPECT_EQ(scene.Olab[2].Caption, "SG-\nOff 0");
+  EXPECT_EQ(scene.Dlab[1].Caption, "  0/0");
+}
+
 TEST_F(CourtSceneTest, OneShotSkipLeavesTheCourtAndTheNextRedrawDraws) {
   const CourtScene drawn = Build();
   game().GameState = "FREETHROW-WAIT";
