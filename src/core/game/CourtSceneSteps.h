@@ -4,8 +4,8 @@
 //
 // A redraw runs 26 steps from a table of functions `CourtStepExit (CourtWork&)`; a step
 // returns Next, Stop (the redraw ends there) or JumpTo(a later step). An empty entry (a step
-// not built yet: the player photos, the chalkboard slide) is passed over. The code that builds one names
-// its step function at its place in DefaultCourtSteps().
+// not built yet: the player photos, the chalkboard slide) is passed over; the code that builds
+// one names its step function at its place in DefaultCourtSteps().
 #include <array>
 #include <cstdint>
 #include <functional>
