@@ -144,6 +144,13 @@ TEST(Tournament, ThirtyTeamsPlayEveryStageOnce) {
     EXPECT_EQ(quarterFinalists.count(team), 0u) << team;
     EXPECT_EQ(days, (std::vector<int>{4, 5})) << team;
   }
+  // Partners come from the team's own conference where one is left: besides the two games of
+  // the weakest teams, each round has an odd number of teams in each conference, so at most one
+  // game a round crosses.
+  int crossing = 0;
+  for (const auto& g : nonAdvancing)
+    if (league->Structure.TeamConferences[static_cast<std::size_t>(g.Teams[0])] != league->Structure.TeamConferences[static_cast<std::size_t>(g.Teams[1])]) ++crossing;
+  EXPECT_LE(crossing, 2 + 2);
   for (int i = 2; i <= league->ScheduleCount; ++i) {
     const auto& a = league->ScheduleTable[static_cast<std::size_t>(i - 1)];
     const auto& b = league->ScheduleTable[static_cast<std::size_t>(i)];
@@ -166,6 +173,8 @@ TEST(Tournament, ThirtyTeamsPlayEveryStageOnce) {
   // Semifinals played: the championship, bracket 2's finalist at home on a neutral court.
   PlayStage(*league, "S", {{"2@11", {99, 98}}, {"21@16", {90, 100}}});
   SaveSchedule(*league, rng);
+  ASSERT_EQ(GamesOfType(*league, "C").size(), 1u);
+  EXPECT_EQ(GamesOfType(*league, "C")[0].NeutralCourt, 1);  // from the start, not only once loaded
   for (int run = 0; run < 2; ++run) LoadSchedule(*league, rng);
   const auto final = GamesOfType(*league, "C");
   EXPECT_EQ(Describe(final), std::vector<std::string>{"1/15 2@16"});
