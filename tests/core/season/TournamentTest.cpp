@@ -106,6 +106,21 @@ std::map<std::string, int> CountByType(const League& league) {
   return counts;
 }
 
+// The quarterfinals of the six pools of five, played: a visitor's win, a home win, a tie (the
+// home team's) and another home win.
+const std::map<std::string, std::pair<int, int>> kQuarterFinalScores = {
+    {"2@6", {90, 80}}, {"1@11", {90, 100}}, {"17@16", {100, 100}}, {"26@21", {95, 100}}};
+
+// Six pools of five with the given tournament dates turned back into regular-season dates,
+// pool play over and the schedule saved.
+std::unique_ptr<League> AfterPoolPlay(RandomSource& rng, std::initializer_list<std::pair<int, int>> regularDates = {}) {
+  auto league = TournamentLeague({5, 5, 5, 5, 5, 5});
+  for (auto [month, day] : regularDates) league->RulesCalendarRecord.GameType(month, day) = "R";
+  PlayPoolGames(*league);
+  SaveSchedule(*league, rng);
+  return league;
+}
+
 }  // namespace
 
 TEST(Tournament, ThirtyTeamsPlayEveryStageOnce) {
@@ -160,7 +175,7 @@ TEST(Tournament, ThirtyTeamsPlayEveryStageOnce) {
   EXPECT_EQ(league->ScheduleCount, scheduled + 26);
 
   // Quarterfinals played (a tie goes to the home team): the losers' games, then the semifinals.
-  PlayStage(*league, "Q", {{"2@6", {90, 80}}, {"1@11", {90, 100}}, {"17@16", {100, 100}}, {"26@21", {95, 100}}});
+  PlayStage(*league, "Q", kQuarterFinalScores);
   SaveSchedule(*league, rng);
   LoadSchedule(*league, rng);
   EXPECT_EQ(Describe(GamesOfType(*league, "L")), (std::vector<std::string>{"1/8 1@6", "1/8 17@26"}));
@@ -190,11 +205,8 @@ TEST(Tournament, ThirtyTeamsPlayEveryStageOnce) {
 TEST(Tournament, NonQualifiersGetOneSetOfGamesEvenWhenThePairingFallsShort) {
   // One "N" date gives no second round: 11 games where 22 would give every non-qualifier two.
   // Later loads and saves must not add the set again.
-  auto league = TournamentLeague({5, 5, 5, 5, 5, 5});
-  league->RulesCalendarRecord.GameType(12, 5) = "R";
   SeededRandom rng(7);
-  PlayPoolGames(*league);
-  SaveSchedule(*league, rng);
+  auto league = AfterPoolPlay(rng, {{12, 5}});
   const auto counts = CountByType(*league);
   EXPECT_EQ(counts.at("Q"), 4);
   EXPECT_EQ(counts.at("N"), 2 + 9);
@@ -206,22 +218,17 @@ TEST(Tournament, NonQualifiersGetOneSetOfGamesEvenWhenThePairingFallsShort) {
 }
 
 TEST(Tournament, StagesWaitForTheirDatesAndResults) {
-  // No "L" date: the quarterfinals come, but no losers' game, semifinal or championship ever.
-  auto noLoserDate = TournamentLeague({5, 5, 5, 5, 5, 5});
-  noLoserDate->RulesCalendarRecord.GameType(1, 8) = "R";
   SeededRandom rng(3);
-  PlayPoolGames(*noLoserDate);
-  SaveSchedule(*noLoserDate, rng);
-  PlayStage(*noLoserDate, "Q", {{"2@6", {90, 80}}, {"1@11", {90, 100}}, {"17@16", {100, 100}}, {"26@21", {95, 100}}});
+  // No "L" date: the quarterfinals come, but no losers' game, semifinal or championship ever.
+  auto noLoserDate = AfterPoolPlay(rng, {{1, 8}});
+  PlayStage(*noLoserDate, "Q", kQuarterFinalScores);
   for (int run = 0; run < 3; ++run) SaveSchedule(*noLoserDate, rng);
   auto counts = CountByType(*noLoserDate);
   EXPECT_EQ(counts.count("L") + counts.count("S") + counts.count("C"), 0u);
 
   // A deleted quarterfinal counts as unplayed: nothing after it is added.
-  auto deleted = TournamentLeague({5, 5, 5, 5, 5, 5});
-  PlayPoolGames(*deleted);
-  SaveSchedule(*deleted, rng);
-  PlayStage(*deleted, "Q", {{"2@6", {90, 80}}, {"1@11", {90, 100}}, {"17@16", {100, 100}}, {"26@21", {95, 100}}});
+  auto deleted = AfterPoolPlay(rng);
+  PlayStage(*deleted, "Q", kQuarterFinalScores);
   for (int i = 1; i <= deleted->ScheduleCount; ++i)
     if (deleted->ScheduleTable[static_cast<std::size_t>(i)].GameType == "Q") {
       deleted->ScheduleTable[static_cast<std::size_t>(i)].Status = "D";
@@ -231,12 +238,7 @@ TEST(Tournament, StagesWaitForTheirDatesAndResults) {
   EXPECT_EQ(CountByType(*deleted).count("L"), 0u);
 
   // Without an "N" date the non-qualifiers get no games, and none dated month 0.
-  auto noNDate = TournamentLeague({5, 5, 5, 5, 5, 5});
-  noNDate->RulesCalendarRecord.GameType(12, 4) = "R";
-  noNDate->RulesCalendarRecord.GameType(12, 5) = "R";
-  PlayPoolGames(*noNDate);
-  SaveSchedule(*noNDate, rng);
-  counts = CountByType(*noNDate);
+  counts = CountByType(*AfterPoolPlay(rng, {{12, 4}, {12, 5}}));
   EXPECT_EQ(counts.count("N"), 0u);
   EXPECT_EQ(counts.at("Q"), 4);
 }
