@@ -35,6 +35,7 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/FrontPage.h"
+#include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
 
@@ -278,6 +279,11 @@ void MainWindow::BuildMenus() {
   };
   enable("SETUP", &MainWindow::ShowActiveSeason);
   enable("AboutMenu", &MainWindow::ShowAbout);
+  enable("GENERATEDEFAULT", [this] {
+    if (GameOpen()) return;
+    ShowGenerateDefaultData(this, s_, desktop_);
+    Activate();
+  });
   enable("OpenWindowsFirewallPort1452", &MainWindow::OpenFirewallPort);
   enable("ManualMenu", &MainWindow::OpenManual);
   enable("StrategyGuideMenu", &MainWindow::OpenStrategyGuide);
