@@ -271,3 +271,24 @@ TEST(Tournament, AFullTableGetsANoteInsteadOfTheGames) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NE(notes[0].find("26"), std::string::npos) << notes[0];
 }
+
+TEST(Tournament, NonQualifiersMeetTeamsTheyPlayedThreeTimes) {
+  // Teams 3 and 14, and 4 and 13, meet three times in the regular season (one of 3 and 14's
+  // games deleted: it still counts); all four are bracket 1 non-qualifiers of one conference.
+  auto league = TournamentLeague({5, 5, 5, 5, 5, 5});
+  PlayPoolGames(*league);
+  auto& table = league->ScheduleTable;
+  for (int k = 0; k < 3; ++k) {
+    table.push_back(SkedGame(10, 27 + k, 3, 14, k == 0 ? "D" : "U", "R"));
+    table.push_back(SkedGame(10, 27 + k, 13, 4, "U", "R"));
+  }
+  league->ScheduleCount = static_cast<int>(table.size()) - 1;
+  SeededRandom rng(11);
+  SaveSchedule(*league, rng);
+
+  std::set<std::string> firstRound;
+  for (const auto& g : GamesOfType(*league, "N"))
+    if (g.Day == 4) firstRound.insert(std::to_string(std::min(g.Teams[0], g.Teams[1])) + "-" + std::to_string(std::max(g.Teams[0], g.Teams[1])));
+  EXPECT_EQ(firstRound.count("3-14"), 1u);
+  EXPECT_EQ(firstRound.count("4-13"), 1u);
+}
