@@ -9,6 +9,7 @@
 #include "season/Schedule.h"
 #include "season/ScheduleTables.h"
 #include "ScheduleTestKit.h"
+#include "support/ScriptedRandom.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -291,4 +292,19 @@ TEST(Tournament, NonQualifiersMeetTeamsTheyPlayedThreeTimes) {
     if (g.Day == 4) firstRound.insert(std::to_string(std::min(g.Teams[0], g.Teams[1])) + "-" + std::to_string(std::max(g.Teams[0], g.Teams[1])));
   EXPECT_EQ(firstRound.count("3-14"), 1u);
   EXPECT_EQ(firstRound.count("4-13"), 1u);
+}
+
+TEST(Tournament, NonQualifierPairingsOfEqualScoreGoToTheLaterTeamAndBalanceHomeGames) {
+  // Every draw the same: within a conference the latest open team is the partner, and a team
+  // already at home once visits in the second round.
+  ScriptedRandom rng;
+  rng.ThenAlways(0.5f);
+  auto league = AfterPoolPlay(rng);
+  std::vector<ScheduleGameRecord> games = GamesOfType(*league, "N");
+  ASSERT_GE(games.size(), 12u);
+  EXPECT_EQ(Describe({games.begin(), games.begin() + 7}),
+            (std::vector<std::string>{"12/4 20@10", "12/4 25@15", "12/4 14@3", "12/4 13@4", "12/4 12@5", "12/4 9@7", "12/4 30@8"}));
+  const auto second = std::find_if(games.begin(), games.end(), [](const ScheduleGameRecord& g) { return g.Day == 5; });
+  ASSERT_NE(second, games.end());
+  EXPECT_EQ(Describe({*second}), std::vector<std::string>{"12/5 3@14"});
 }
