@@ -16,7 +16,7 @@ void PlayTestGames(Session& s, const TestLeague& tl, int games) {
   League& l = s.league;
   ReadTeamTable(l);
   LoadScores(l);
-  LoadSchedule(l, l.RulesRecord.ScheduleFile);
+  LoadSchedule(l, s.rng());
   for (int i = 1; i <= games && i <= l.ScheduleCount; ++i) {
     ScheduleGameRecord& g = l.ScheduleTable[static_cast<std::size_t>(i)];
     g.Status = "P";

@@ -125,10 +125,10 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     ComputePowerRankings(league, news);
     FillTeamGrid(league, news);
     FillRecentGames(league, news);
-    LoadSchedule(league, league.RulesRecord.ScheduleFile,
-                 [&league](int month, int day) { return league.RulesCalendarRecord.GameType(month, day); });
+    const ScheduleNotes scheduleNotes = LoadSchedule(league, s.rng());
     FillUpcomingGames(s);
     result.problem = LoadCareerSnapshots(s.settings, news);
+    for (const auto& note : scheduleNotes) result.problem += (result.problem.empty() ? "" : "\n") + note;
   } catch (const FileError& e) {
     result.problem = std::string("The front page could not be rebuilt: ") + e.what();
   }

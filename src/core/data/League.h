@@ -11,7 +11,7 @@
 #include "data/PlayoffRecord.h"
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
-#include "season/Schedule.h"
+#include "season/ScheduleTables.h"
 #include "data/GamePlanRecord.h"
 #include "data/PlayerRecord.h"
 #include "data/TeamRecord.h"
@@ -89,6 +89,8 @@ struct League {
   int ScheduleYear = 0;
   int ScheduleHasAugust = 0;
   int ScheduleHasSeptember = 0;
+  // Game-type counts, pool size and scheduled pool games, rebuilt by every load and save.
+  zo::ScheduleTables ScheduleTables;
 };
 
 }  // namespace zo

@@ -54,8 +54,8 @@ LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenL
       return result;
     }
     result.message = loaded.message;
-    LoadSchedule(next, next.RulesRecord.ScheduleFile,
-                 [&next](int month, int day) { return next.RulesCalendarRecord.GameType(month, day); });
+    for (const auto& note : LoadSchedule(next, session.rng()))
+      result.message += (result.message.empty() ? "" : "\n") + note;
     // The new league's own book, whichever book was worked on last.
     next.RecordsFolder = next.LeagueFolder;
     LoadRecords(next);

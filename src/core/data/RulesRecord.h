@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zo {
 
@@ -491,7 +492,14 @@ struct RulesCalendarRecord {
   std::array<std::uint8_t, kRulesTeamSlots> PoolWins{};
   std::array<std::uint8_t, kRulesTeamSlots> PoolLosses{};
 
+  // The entry of a date; month 0..12 and day 0..31 only (see `GameTypeAt` for dates from files).
   std::string& GameType(int month, int day) { return GameTypeByDate[day][month]; }
+  // The letter of a date read from a file: empty for a month outside 0..12 or a day outside 0..31,
+  // so a damaged date never reaches past the table.
+  std::string_view GameTypeAt(int month, int day) const {
+    if (month < 0 || month > 12 || day < 0 || day > 31) return {};
+    return GameTypeByDate[static_cast<std::size_t>(day)][static_cast<std::size_t>(month)];
+  }
 
   template <class IO>
   void Fields(IO& io) {

@@ -1,5 +1,6 @@
 #include "season/Schedule.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "data/League.h"
@@ -7,6 +8,8 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "season/ScheduleCalendar.h"
+#include "season/ScheduleTables.h"
 
 namespace zo {
 
@@ -18,20 +21,76 @@ std::uintmax_t FileLength(const fs::path& p) {
   return ec ? 0 : n;
 }
 
+std::string ScheduleFileName(const League& league) {
+  std::string name = PlainFileName(Trim(league.RulesRecord.ScheduleFile));
+  return name.empty() ? kDefaultScheduleFile : name;
+}
+
+int TableGames(const League& league) {
+  return std::max(0, std::min<int>(league.ScheduleCount, static_cast<int>(league.ScheduleTable.size()) - 1));
+}
+
+// Copies the backup over the schedule file through a temporary file and a rename, without
+// holding the copy in memory.
+void RestoreFromBackup(const fs::path& backup, const fs::path& path) {
+  fs::path tmp = path;
+  tmp += ".tmp~";
+  std::error_code ec;
+  fs::copy_file(backup, tmp, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(tmp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    throw FileError("Cannot restore " + path.string() + " from " + backup.string());
+  }
+}
+
+// The file bytes of the given games, at most the table's capacity of them.
+std::vector<std::uint8_t> EncodeGames(std::vector<ScheduleGameRecord> games, ScheduleNotes& notes) {
+  if (games.size() > static_cast<std::size_t>(kScheduleCapacity)) {
+    notes.push_back("The schedule holds " + std::to_string(games.size()) + " games; only the first " +
+                    std::to_string(kScheduleCapacity) + " were written.");
+    games.resize(static_cast<std::size_t>(kScheduleCapacity));
+  }
+  return EncodeRecords(games, kScheduleRecordLength);
+}
+
+bool KeptBySave(const League& league, const ScheduleGameRecord& g) {
+  for (int team : {static_cast<int>(g.Teams[0]), static_cast<int>(g.Teams[1])}) {
+    if (team <= 0 || team >= kTeamTableSize) return false;
+    const TeamRecord& record = league.TeamTable[static_cast<std::size_t>(team)];
+    if (TrimView(record.City).empty() || record.InLeague != 1) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-void LoadSchedule(League& league, std::string_view scheduleFile, const GameTypeByDate& calendar) {
-  std::string name = PlainFileName(Trim(scheduleFile));
-  if (name.empty()) name = kDefaultScheduleFile;
-  fs::path path = LeagueFolderFile(league.LeagueFolder, name);
+void WriteScheduleFileDirect(const fs::path& path, const std::vector<std::uint8_t>& bytes) { SaveWholeFile(path, bytes); }
+
+fs::path ScheduleFilePath(const League& league) { return LeagueFolderFile(league.LeagueFolder, ScheduleFileName(league)); }
+
+fs::path ScheduleBackupPath(const League& league) { return LeagueFolderFile(league.LeagueFolder, kScheduleBackupFile); }
+
+ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
+  ScheduleNotes notes;
+  const std::string name = ScheduleFileName(league);
+  const fs::path path = ScheduleFilePath(league);
 
   // An emptied default schedule comes back from the copy the last save kept.
   if (UCase(name) == "SKED.SKD" && FileLength(path) < 50) {
-    fs::path backup = LeagueFolderFile(league.LeagueFolder, kScheduleBackupFile);
-    if (FileLength(backup) > 50) SaveWholeFile(path, ReadWholeFile(backup));
+    fs::path backup = ScheduleBackupPath(league);
+    if (FileLength(backup) > 50) RestoreFromBackup(backup, path);
   }
 
-  auto games = ReadRecords<ScheduleGameRecord>(path, kScheduleRecordLength, 0.75);
+  // The file's length decides how much is read, never more than the table holds.
+  long long count = RecordCount(FileLength(path), kScheduleRecordLength, 0.75);
+  if (count > kScheduleCapacity) {
+    notes.push_back("The schedule file " + name + " holds " + std::to_string(count) + " games; only the first " +
+                    std::to_string(kScheduleCapacity) + " were loaded.");
+    count = kScheduleCapacity;
+  }
+  auto games = ReadRecords<ScheduleGameRecord>(path, kScheduleRecordLength, 0.75, count);
   league.ScheduleTable.clear();
   league.ScheduleTable.reserve(games.size() + 1);
   league.ScheduleTable.emplace_back();
@@ -43,23 +102,91 @@ void LoadSchedule(League& league, std::string_view scheduleFile, const GameTypeB
 
   league.ScheduleHasAugust = 0;
   league.ScheduleHasSeptember = 0;
+  const RulesCalendarRecord& calendar = league.RulesCalendarRecord;
   for (int n = 1; n <= league.ScheduleCount; ++n) {
-    auto& g = league.ScheduleTable[n];
+    auto& g = league.ScheduleTable[static_cast<std::size_t>(n)];
     for (int side = 0; side < 2; ++side) {
-      if (g.LegacyTeams[side] != 0) {
-        g.Teams[side] = g.LegacyTeams[side];
-        g.LegacyTeams[side] = 0;
+      if (g.LegacyTeams[static_cast<std::size_t>(side)] != 0) {
+        g.Teams[static_cast<std::size_t>(side)] = g.LegacyTeams[static_cast<std::size_t>(side)];
+        g.LegacyTeams[static_cast<std::size_t>(side)] = 0;
       }
     }
     if (g.Month == 8) league.ScheduleHasAugust = 1;
     if (g.Month == 9) league.ScheduleHasSeptember = 1;
-    if (calendar && g.Month >= 1 && g.Month <= 12) {
-      std::string letter = Trim(calendar(g.Month, g.Day));
-      bool known = letter == "P" || letter == "Q" || letter == "L" || letter == "N" || letter == "S" || letter == "C";
-      g.GameType = known ? letter : "R";
-      if (g.GameType == "C") g.NeutralCourt = 1;
+    if (g.Month < 1 || g.Month > 12) continue;  // undated: keeps its stored type
+    if (g.Day > 31) {
+      notes.push_back("Schedule game " + std::to_string(n) + " has no such date (month " + std::to_string(g.Month) +
+                      ", day " + std::to_string(g.Day) + "); it keeps its game type \"" + Trim(g.GameType) + "\".");
+      continue;
     }
+    g.GameType = GameTypeLetter(CalendarGameType(calendar, g.Month, g.Day));
+    if (g.GameType == "C") g.NeutralCourt = 1;
   }
+
+  for (auto& note : BuildScheduleTables(league, rng, write)) notes.push_back(std::move(note));
+  return notes;
+}
+
+std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes) {
+  TeamRecord& tbd = league.TeamTable[kFreeAgentTeam];
+  tbd.InLeague = 1;
+  tbd.City = FixedText("TBD", 20);
+
+  std::vector<ScheduleGameRecord> kept;
+  const int games = TableGames(league);
+  kept.reserve(static_cast<std::size_t>(games));
+  for (int n = 1; n <= games; ++n) {
+    ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(n)];
+    if (!KeptBySave(league, g)) continue;
+    g.Year = static_cast<std::int16_t>(league.ScheduleYear);
+    if (TrimView(g.Status) != "D") kept.push_back(g);
+  }
+  return EncodeGames(std::move(kept), notes);
+}
+
+ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
+  ScheduleNotes notes;
+  const std::vector<std::uint8_t> bytes = ScheduleSaveBytes(league, notes);
+  write(ScheduleFilePath(league), bytes);
+  write(ScheduleBackupPath(league), bytes);
+  for (auto& note : BuildScheduleTables(league, rng, write)) notes.push_back(std::move(note));
+  return notes;
+}
+
+std::vector<std::uint8_t> SortedScheduleBytes(const League& league, ScheduleNotes& notes) {
+  std::array<int, 13> monthRank{};
+  const auto order = RewriteOrderMonths();
+  for (std::size_t k = 0; k < order.size(); ++k) monthRank[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
+
+  const int games = TableGames(league);
+  std::vector<int> picked;
+  for (int n = 1; n <= games; ++n) {
+    const ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(n)];
+    if (g.Month < 1 || g.Month > 12 || g.Day < 1 || g.Day > 31) continue;
+    if (g.Teams[0] == 0 || g.Teams[1] == 0 || TrimView(g.Status) == "D") continue;
+    picked.push_back(n);
+  }
+  auto dateKey = [&](int n) {
+    const ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(n)];
+    return monthRank[g.Month] * 32 + g.Day;
+  };
+  std::stable_sort(picked.begin(), picked.end(), [&](int a, int b) { return dateKey(a) < dateKey(b); });
+
+  std::vector<ScheduleGameRecord> sorted;
+  sorted.reserve(picked.size());
+  for (int n : picked) {
+    sorted.push_back(league.ScheduleTable[static_cast<std::size_t>(n)]);
+    // A game of no year would make the next load take season 2000 if it came first.
+    if (sorted.back().Year == 0) sorted.back().Year = static_cast<std::int16_t>(league.ScheduleYear);
+  }
+  return EncodeGames(std::move(sorted), notes);
+}
+
+ScheduleNotes UnloadSortedSchedule(League& league, const ScheduleFileWriter& write) {
+  ScheduleNotes notes;
+  write(ScheduleFilePath(league), SortedScheduleBytes(league, notes));
+  CountGameTypeDates(league);
+  return notes;
 }
 
 }  // namespace zo

@@ -4,18 +4,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zo {
 
 struct League;
+class RandomSource;
 
 inline constexpr std::size_t kScheduleRecordLength = 200;
 // Default name of the schedule file, and the backup copy every schedule save keeps.
 inline constexpr const char* kDefaultScheduleFile = "Sked.skd";
 inline constexpr const char* kScheduleBackupFile = "SKED";
+// The most games the schedule table holds.
+inline constexpr int kScheduleCapacity = 20000;
 
 // One game, 200 bytes on file. Two-element fields hold the visitor at [0], the home team at [1].
 struct ScheduleGameRecord {
@@ -71,15 +76,51 @@ struct ScheduleGameRecord {
   }
 };
 
-// The game-type letter the league's calendar gives a date (month 1..12, day 1..31).
-using GameTypeByDate = std::function<std::string(int month, int day)>;
+// What a schedule routine has to tell the user (damaged entries, a full table); empty when all
+// went well.
+using ScheduleNotes = std::vector<std::string>;
 
-// Reads the schedule file `scheduleFile` (a plain name inside the league folder) into
-// `ScheduleTable` (entries 1..ScheduleCount; entry 0 unused) and sets `ScheduleCount`,
-// `ScheduleYear`, `ScheduleHasAugust` and `ScheduleHasSeptember`. An empty "Sked.skd" is first
-// restored from the backup "SKED". Old one-byte team numbers are moved into `Teams`. With a
-// calendar, each dated game takes its type from it (a championship game is on a neutral court).
-// Throws FileError when the file cannot be read.
-void LoadSchedule(League& league, std::string_view scheduleFile, const GameTypeByDate& calendar = nullptr);
+// Receives every whole file a schedule routine writes: its path and its complete bytes. The
+// direct writer saves through a temporary file and a rename; a league commit can collect the
+// files instead and write them with the rest of its work.
+using ScheduleFileWriter = std::function<void(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)>;
+void WriteScheduleFileDirect(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// The current schedule file: `RulesRecord.ScheduleFile` trimmed and reduced to a plain name
+// inside the league folder ("Sked.skd" when nothing is left), and the backup "SKED" beside it.
+std::filesystem::path ScheduleFilePath(const League& league);
+std::filesystem::path ScheduleBackupPath(const League& league);
+
+// Reads the current schedule file into `ScheduleTable` (entries 1..ScheduleCount; entry 0
+// unused) and sets `ScheduleCount`, `ScheduleYear`, `ScheduleHasAugust` and
+// `ScheduleHasSeptember`. An empty "Sked.skd" is first restored from the backup "SKED". Old
+// one-byte team numbers are moved into `Teams`. Each dated game takes its type from the league's
+// game-type calendar (a championship game is on a neutral court). Ends with
+// `BuildScheduleTables`, which may add in-season tournament games and rewrite the file through
+// `write`. A file of more than `kScheduleCapacity` games loads its first games only, and a game
+// whose day is past 31 keeps its stored type; both give a note. Throws FileError when a file
+// cannot be read or written.
+ScheduleNotes LoadSchedule(League& league, RandomSource& rng,
+                           const ScheduleFileWriter& write = WriteScheduleFileDirect);
+
+// The bytes `SaveSchedule` writes: every game of the table whose two teams are league teams
+// with a name (team 999 is named "TBD" and put in the league first), stamped with
+// `ScheduleYear` in the table too, leaving out deleted games. At most `kScheduleCapacity`
+// games; more give a note.
+std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes);
+// Writes those bytes to the current schedule file, then the same bytes to "SKED", then runs
+// `BuildScheduleTables`. The table is not compacted: left-out games stay in memory until the
+// next load. A failed write throws FileError and leaves the files it had not yet replaced as
+// they were ("SKED" is written only after the schedule file).
+ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write = WriteScheduleFileDirect);
+
+// The bytes of the schedule file in season date order: October to September, day 1..31, games
+// of one date in table order; games without both teams, deleted games and games whose date is
+// not a calendar date (month 1..12, day 1..31) are left out. Games of no year (0) are written
+// with `ScheduleYear`; every other game as it stands.
+std::vector<std::uint8_t> SortedScheduleBytes(const League& league, ScheduleNotes& notes);
+// Rewrites the current schedule file with those bytes, then recounts the game-type tables. The
+// table in memory keeps its order.
+ScheduleNotes UnloadSortedSchedule(League& league, const ScheduleFileWriter& write = WriteScheduleFileDirect);
 
 }  // namespace zo

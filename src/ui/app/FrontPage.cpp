@@ -310,8 +310,7 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
     LeagueLoadResult loaded = LoadLeague(s_.settings, league);
     if (!loaded.loaded) Report(loaded.message);
     LoadScores(league);
-    LoadSchedule(league, league.RulesRecord.ScheduleFile,
-                 [&league](int month, int day) { return league.RulesCalendarRecord.GameType(month, day); });
+    for (const auto& note : LoadSchedule(league, s_.rng())) Report(note);
   } catch (const FileError& e) {
     Report(std::string("The front page could not be painted: ") + e.what());
   }

@@ -1,30 +1,62 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "data/League.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/Random.h"
 #include "data/RecordFile.h"
 #include "season/Schedule.h"
-#include "support/TestEnv.h"
-#include "../data/LeagueFileTestUtil.h"
+#include "season/ScheduleTables.h"
+#include "ScheduleTestKit.h"
 
 using namespace zo;
+using namespace zo::test;
 
 namespace {
 
-ScheduleGameRecord ScheduledGame(int month, int day, int visitor, int home) {
-  ScheduleGameRecord g;
-  g.Month = static_cast<std::uint8_t>(month);
-  g.Day = static_cast<std::uint8_t>(day);
-  g.Year = 2024;
-  g.Teams = {static_cast<std::int16_t>(visitor), static_cast<std::int16_t>(home)};
-  g.Status = "U";
-  g.GameType = "R";
-  return g;
+void PutI16(std::string& bytes, std::size_t at, int v) {
+  bytes[at] = static_cast<char>(v & 0xFF);
+  bytes[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
-void WriteGames(const std::string& path, const std::vector<ScheduleGameRecord>& games) {
-  SaveRecords(path, kScheduleRecordLength, games);
+void PutText(std::string& bytes, std::size_t at, const std::string& text) { std::memcpy(&bytes[at], text.data(), text.size()); }
+
+// One record of the file built byte by byte, every field holding something of its own.
+std::string RawGame(int month, int day, int visitor, int home, const std::string& leader) {
+  std::string b(200, ' ');
+  b[0] = 0;
+  b[1] = 0;
+  PutText(b, 2, "HC");
+  b[4] = static_cast<char>(month);
+  b[5] = static_cast<char>(day);
+  PutI16(b, 6, 2023);
+  PutText(b, 8, "12/01/2023");
+  PutText(b, 20, leader);
+  PutText(b, 40, "Moss 14");
+  PutText(b, 60, "Quill 11");
+  PutText(b, 80, "P");
+  PutI16(b, 81, 101);
+  PutI16(b, 83, 99);
+  PutText(b, 85, " 12-3  ");
+  PutText(b, 92, "  3-12 ");
+  PutText(b, 99, "BOX17.BOX");
+  PutI16(b, 114, visitor);
+  PutI16(b, 116, home);
+  b[118] = 1;
+  PutText(b, 119, "N");
+  b[120] = 1;
+  PutText(b, 121, "Vane 4");
+  PutText(b, 141, "Holt 3");
+  PutText(b, 161, "X");
+  for (int k = 0; k < 26; ++k) b[static_cast<std::size_t>(162 + k)] = static_cast<char>(k * 7);
+  PutText(b, 188, "R");
+  PutText(b, 189, "reserved 11");
+  return b;
 }
+
+fs::path LeagueFile(const League& league, const char* name) { return fs::path(league.LeagueFolder) / name; }
 
 }  // namespace
 
@@ -41,20 +73,31 @@ TEST(ScheduleGameRecord, Layout) {
   EXPECT_EQ(RecordBytes<ScheduleGameRecord>(), 200u);
 }
 
-TEST(Schedule, LoadsGamesYearAndMonthsAndConvertsOldTeamNumbers) {
-  League league;
-  league.LeagueFolder = test::FreshLeagueFolder();
-  auto old = ScheduledGame(8, 3, 0, 0);
-  old.LegacyTeams = {7, 12};
-  WriteGames(league.LeagueFolder + "Sked.skd", {ScheduledGame(10, 20, 1, 2), old});
-  LoadSchedule(league, "Sked.skd");
-  ASSERT_EQ(league.ScheduleCount, 2);
-  EXPECT_EQ(league.ScheduleYear, 2024);
-  EXPECT_EQ(league.ScheduleTable[2].Teams[0], 7);
-  EXPECT_EQ(league.ScheduleTable[2].Teams[1], 12);
-  EXPECT_EQ(league.ScheduleTable[2].LegacyTeams[0], 0);
-  EXPECT_EQ(league.ScheduleHasAugust, 1);
-  EXPECT_EQ(league.ScheduleHasSeptember, 0);
+TEST(Schedule, FileBytesComeBackUnchangedThroughLoadAndSave) {
+  auto league = ScheduleLeague(4);
+  const std::string bytes = RawGame(11, 14, 3, 1, "Andr\xE9 31") + RawGame(12, 2, 2, 4, "Lind 22");
+  WriteFileBytes(LeagueFile(*league, "Sked.skd"), bytes);
+  SeededRandom rng(1);
+  EXPECT_TRUE(LoadSchedule(*league, rng).empty());
+
+  ASSERT_EQ(league->ScheduleCount, 2);
+  const ScheduleGameRecord& g = league->ScheduleTable[1];
+  EXPECT_EQ(g.Month, 11);
+  EXPECT_EQ(g.Day, 14);
+  EXPECT_EQ(g.Year, 2023);
+  EXPECT_EQ(Trim(g.PointsLeader), "André 31");
+  EXPECT_EQ(g.Scores[0], 101);
+  EXPECT_EQ(g.Scores[1], 99);
+  EXPECT_EQ(g.Teams[0], 3);
+  EXPECT_EQ(g.Teams[1], 1);
+  EXPECT_EQ(g.NeutralCourt, 1);
+  EXPECT_EQ(g.TeamTotals[25], 25 * 7);
+  EXPECT_EQ(g.ReservedText, "reserved 11");
+  EXPECT_EQ(league->ScheduleYear, 2023);
+
+  EXPECT_TRUE(SaveSchedule(*league, rng).empty());
+  EXPECT_EQ(FileBytes(LeagueFile(*league, "Sked.skd")), bytes);
+  EXPECT_EQ(FileBytes(LeagueFile(*league, "SKED")), bytes);
 }
 
 TEST(Schedule, CountAndYearRules) {
@@ -67,63 +110,231 @@ TEST(Schedule, CountAndYearRules) {
   const Case cases[] = {{0, 0, 0, 2000},      {249, 1899, 1, 2000}, {250, 2101, 2, 2000},
                         {200, 1900, 1, 1900}, {200, 2100, 1, 2100}};
   for (const auto& c : cases) {
-    League league;
-    league.LeagueFolder = test::FreshLeagueFolder();
-    auto g = ScheduledGame(11, 1, 1, 2);
+    auto league = ScheduleLeague(2);
+    league->RulesRecord.ScheduleFile = "games.skd";
+    auto g = SkedGame(11, 1, 1, 2);
     g.Year = static_cast<std::int16_t>(c.year);
-    std::string bytes;
     auto one = EncodeRecord(g);
-    bytes.assign(one.begin(), one.end());
+    std::string bytes(one.begin(), one.end());
     bytes.resize(c.length, ' ');
-    if (c.length == 0) bytes.clear();
-    test::WriteFileBytes(league.LeagueFolder + "games.skd", bytes);
-    LoadSchedule(league, "games.skd");
-    EXPECT_EQ(league.ScheduleCount, c.count) << c.length;
-    EXPECT_EQ(league.ScheduleYear, c.scheduleYear) << c.year;
+    WriteFileBytes(LeagueFile(*league, "games.skd"), bytes);
+    SeededRandom rng(1);
+    LoadSchedule(*league, rng);
+    EXPECT_EQ(league->ScheduleCount, c.count) << c.length;
+    EXPECT_EQ(league->ScheduleYear, c.scheduleYear) << c.year;
   }
 }
 
 TEST(Schedule, EmptyDefaultScheduleRestoredFromBackup) {
-  for (std::size_t backupLength : {51u, 50u}) {
-    League league;
-    league.LeagueFolder = test::FreshLeagueFolder();
-    auto g = EncodeRecord(ScheduledGame(12, 1, 3, 4));
-    test::WriteFileBytes(league.LeagueFolder + "SKED", std::string(g.begin(), g.begin() + backupLength));
-    test::WriteFileBytes(league.LeagueFolder + "sked.skd", "short");
-    LoadSchedule(league, "  SKED.skd ");
-    EXPECT_EQ(league.ScheduleCount, backupLength == 51 ? 1 : 0) << backupLength;
+  struct Case {
+    const char* name;
+    std::size_t backupLength;
+    bool restored;
+  };
+  const Case cases[] = {{"  SKED.skd ", 51, true}, {"sked.SKD", 200, true}, {"Sked.skd", 50, false}, {"Other.skd", 200, false}};
+  for (const auto& c : cases) {
+    auto league = ScheduleLeague(4);
+    league->RulesRecord.ScheduleFile = c.name;
+    auto g = EncodeRecord(SkedGame(12, 1, 3, 4));
+    const std::string backup(g.begin(), g.begin() + static_cast<long>(c.backupLength));
+    WriteFileBytes(LeagueFile(*league, "SKED"), backup);
+    WriteFileBytes(LeagueFile(*league, Trim(c.name).c_str()), std::string(49, ' '));
+    SeededRandom rng(1);
+    LoadSchedule(*league, rng);
+    EXPECT_EQ(league->ScheduleCount, c.restored ? 1 : 0) << c.name << " " << c.backupLength;
+    if (c.restored) {
+      EXPECT_EQ(FileBytes(ScheduleFilePath(*league)), backup) << c.name;
+    }
   }
-  // Another schedule name is never restored.
-  League other;
-  other.LeagueFolder = test::FreshLeagueFolder();
-  WriteGames(other.LeagueFolder + "SKED", {ScheduledGame(12, 1, 3, 4)});
-  LoadSchedule(other, "Other.skd");
-  EXPECT_EQ(other.ScheduleCount, 0);
+}
+
+TEST(Schedule, OldOneByteTeamNumbersMoveIntoTeams) {
+  auto league = ScheduleLeague(12);
+  auto old = SkedGame(8, 3, 0, 0);
+  old.LegacyTeams = {7, 12};
+  WriteGames(LeagueFile(*league, "Sked.skd"), {SkedGame(10, 20, 1, 2), old});
+  SeededRandom rng(1);
+  LoadSchedule(*league, rng);
+  ASSERT_EQ(league->ScheduleCount, 2);
+  EXPECT_EQ(league->ScheduleTable[2].Teams[0], 7);
+  EXPECT_EQ(league->ScheduleTable[2].Teams[1], 12);
+  EXPECT_EQ(league->ScheduleTable[2].LegacyTeams[0], 0);
+  EXPECT_EQ(league->ScheduleTable[2].LegacyTeams[1], 0);
+  EXPECT_EQ(league->ScheduleHasAugust, 1);
+  EXPECT_EQ(league->ScheduleHasSeptember, 0);
+  // The next save writes the new layout.
+  SaveSchedule(*league, rng);
+  auto saved = FileGames(ScheduleFilePath(*league));
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[1].LegacyTeams[0], 0);
+  EXPECT_EQ(saved[1].Teams[1], 12);
 }
 
 TEST(Schedule, GameTypesFromTheCalendar) {
-  League league;
-  league.LeagueFolder = test::FreshLeagueFolder();
-  auto undated = ScheduledGame(0, 0, 1, 2);
+  auto league = ScheduleLeague(6);
+  RulesCalendarRecord& cal = league->RulesCalendarRecord;
+  cal.GameType(12, 25) = "C";
+  cal.GameType(1, 5) = " ";
+  cal.GameType(2, 1) = "X";
+  cal.GameType(3, 3) = "L";
+  auto undated = SkedGame(0, 0, 1, 2);
   undated.GameType = "Q";
-  WriteGames(league.LeagueFolder + "Sked.skd", {ScheduledGame(12, 25, 1, 2), ScheduledGame(1, 5, 3, 4), ScheduledGame(2, 1, 5, 6), undated});
-  GameTypeByDate calendar = [](int month, int day) -> std::string {
-    if (month == 12 && day == 25) return "C";
-    if (month == 1) return " ";
-    return "X";
-  };
-  LoadSchedule(league, "Sked.skd", calendar);
-  EXPECT_EQ(league.ScheduleTable[1].GameType, "C");
-  EXPECT_EQ(league.ScheduleTable[1].NeutralCourt, 1);
-  EXPECT_EQ(league.ScheduleTable[2].GameType, "R");
-  EXPECT_EQ(league.ScheduleTable[3].GameType, "R");
-  EXPECT_EQ(league.ScheduleTable[4].GameType, "Q");  // no date: keeps its letter
+  auto movedFinal = SkedGame(11, 9, 5, 6, "U", "C");
+  movedFinal.NeutralCourt = 1;
+  WriteGames(LeagueFile(*league, "Sked.skd"),
+             {SkedGame(12, 25, 1, 2, "U", "R"), SkedGame(1, 5, 3, 4, "U", "P"), SkedGame(2, 1, 5, 6, "U", "P"), undated, movedFinal,
+              SkedGame(3, 3, 1, 3)});
+  SeededRandom rng(1);
+  LoadSchedule(*league, rng);
+  const auto& t = league->ScheduleTable;
+  EXPECT_EQ(t[1].GameType, "C");
+  EXPECT_EQ(t[1].NeutralCourt, 1);
+  EXPECT_EQ(t[2].GameType, "R");  // blank date
+  EXPECT_EQ(t[3].GameType, "R");  // a letter the calendar does not know
+  EXPECT_EQ(t[4].GameType, "Q");  // no date: keeps its letter
+  EXPECT_EQ(t[5].GameType, "R");  // moved off the final's date: keeps its neutral court
+  EXPECT_EQ(t[5].NeutralCourt, 1);
+  EXPECT_EQ(t[6].GameType, "L");
+  EXPECT_EQ(t[6].NeutralCourt, 0);
+}
+
+TEST(Schedule, DayPastTheCalendarKeepsItsTypeWithANote) {
+  // This file once crashed every start: its second game is dated the 200th of December.
+  auto league = ScheduleLeague(4);
+  league->RulesRecord.ScheduleFile = "day-above-31.skd";
+  fs::copy_file(ResourceFolder().parent_path() / "tests/core/season/cases/day-above-31.skd",
+                LeagueFile(*league, "day-above-31.skd"));
+  SeededRandom rng(1);
+  const ScheduleNotes notes = LoadSchedule(*league, rng);
+  ASSERT_EQ(league->ScheduleCount, 2);
+  EXPECT_EQ(league->ScheduleTable[2].Day, 200);
+  EXPECT_EQ(league->ScheduleTable[2].GameType, "Q");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("game 2"), std::string::npos) << notes[0];
+  EXPECT_NE(notes[0].find("day 200"), std::string::npos) << notes[0];
+  // The counts leave it out rather than reading past the calendar.
+  EXPECT_EQ(league->ScheduleTables.GameTypeGameCounts[kRegularSeasonType], 1);
+  EXPECT_EQ(league->ScheduleTables.GameTypeGameCounts[kQuarterFinalType], 0);
 }
 
 TEST(Schedule, FileNameFromDataStaysInsideTheLeagueFolder) {
-  League league;
-  league.LeagueFolder = test::FreshLeagueFolder();
-  LoadSchedule(league, "../../outside.skd");
-  EXPECT_TRUE(std::filesystem::exists(league.LeagueFolder + "outside.skd"));
-  EXPECT_EQ(league.ScheduleCount, 0);
+  auto league = ScheduleLeague(2);
+  league->RulesRecord.ScheduleFile = "../../outside.skd";
+  SeededRandom rng(1);
+  LoadSchedule(*league, rng);
+  EXPECT_TRUE(fs::exists(LeagueFile(*league, "outside.skd")));
+  EXPECT_EQ(league->ScheduleCount, 0);
+}
+
+TEST(Schedule, NoMoreGamesThanTheTableHoldsAreReadOrWritten) {
+  auto league = ScheduleLeague(2);
+  // A sparse file a few games past the capacity: only the capacity is read.
+  {
+    std::ofstream create(LeagueFile(*league, "Sked.skd"));
+  }
+  fs::resize_file(LeagueFile(*league, "Sked.skd"), (kScheduleCapacity + 5) * kScheduleRecordLength);
+  SeededRandom rng(1);
+  ScheduleNotes notes = LoadSchedule(*league, rng);
+  EXPECT_EQ(league->ScheduleCount, kScheduleCapacity);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("20005"), std::string::npos) << notes[0];
+
+  // A table grown past the capacity in memory writes the capacity and says so.
+  SetGames(*league, std::vector<ScheduleGameRecord>(kScheduleCapacity + 1, SkedGame(11, 2, 1, 2)));
+  notes = SaveSchedule(*league, rng);
+  EXPECT_EQ(FileSize(ScheduleFilePath(*league)), static_cast<std::uintmax_t>(kScheduleCapacity) * kScheduleRecordLength);
+  ASSERT_FALSE(notes.empty());
+  EXPECT_NE(notes[0].find("20001"), std::string::npos) << notes[0];
+}
+
+TEST(Schedule, SaveKeepsLeagueGamesStampsTheYearAndBacksUp) {
+  auto league = ScheduleLeague(4);
+  league->TeamTable[5].City = FixedText("Gone", 20);  // named, but not in the league
+  league->TeamTable[6].InLeague = 1;                  // in the league, but no name
+  league->ScheduleYear = 2025;
+  SetGames(*league, {SkedGame(11, 1, 1, 2), SkedGame(11, 2, 1, 999), SkedGame(11, 3, 1, 5), SkedGame(11, 4, 6, 1), SkedGame(11, 5, 0, 2),
+                     SkedGame(11, 6, 3, 4, "D"), SkedGame(11, 7, 2, 1, "P"), SkedGame(11, 8, 2, 1000)});
+  SeededRandom rng(1);
+  SaveSchedule(*league, rng);
+
+  auto saved = FileGames(ScheduleFilePath(*league));
+  EXPECT_EQ(Describe(saved), (std::vector<std::string>{"11/1 1@2", "11/2 1@999", "11/7 2@1"}));
+  for (const auto& g : saved) EXPECT_EQ(g.Year, 2025);
+  EXPECT_EQ(FileBytes(ScheduleBackupPath(*league)), FileBytes(ScheduleFilePath(*league)));
+  EXPECT_EQ(Trim(league->TeamTable[999].City), "TBD");
+  EXPECT_EQ(league->TeamTable[999].InLeague, 1);
+
+  // The table keeps every game, the deleted one too, until the next load.
+  ASSERT_EQ(league->ScheduleCount, 8);
+  EXPECT_EQ(league->ScheduleTable[6].Status, "D");
+  EXPECT_EQ(league->ScheduleTable[6].Year, 2025);  // kept by the filter, so stamped
+  EXPECT_EQ(league->ScheduleTable[3].Year, 2024);  // left out: not stamped
+  LoadSchedule(*league, rng);
+  EXPECT_EQ(league->ScheduleCount, 3);
+}
+
+TEST(Schedule, AFailedSaveLeavesTheOldFilesWhole) {
+  for (const char* blocked : {"Sked.skd", "SKED"}) {
+    auto league = ScheduleLeague(4);
+    WriteGames(LeagueFile(*league, "Sked.skd"), {SkedGame(11, 1, 1, 2)});
+    WriteGames(LeagueFile(*league, "SKED"), {SkedGame(11, 1, 1, 2), SkedGame(11, 2, 3, 4)});
+    const std::string oldSchedule = FileBytes(LeagueFile(*league, "Sked.skd"));
+    const std::string oldBackup = FileBytes(LeagueFile(*league, "SKED"));
+    // A folder where the save's temporary file would go makes the write fail before its rename.
+    fs::create_directory(LeagueFile(*league, (std::string(blocked) + ".tmp~").c_str()));
+    SetGames(*league, {SkedGame(12, 1, 3, 4)});
+    SeededRandom rng(1);
+    EXPECT_THROW(SaveSchedule(*league, rng), FileError) << blocked;
+    EXPECT_EQ(FileBytes(LeagueFile(*league, "SKED")), oldBackup) << blocked;
+    // A failed backup leaves the schedule file already saved.
+    const std::string schedule = FileBytes(LeagueFile(*league, "Sked.skd"));
+    if (std::string(blocked) == "Sked.skd") {
+      EXPECT_EQ(schedule, oldSchedule);
+    } else {
+      EXPECT_EQ(Describe(FileGames(LeagueFile(*league, "Sked.skd"))), std::vector<std::string>{"12/1 3@4"});
+    }
+  }
+}
+
+TEST(Schedule, SaveHandsItsFilesToTheGivenWriter) {
+  auto league = ScheduleLeague(4);
+  WriteGames(LeagueFile(*league, "Sked.skd"), {SkedGame(11, 1, 1, 2)});
+  const std::string before = FileBytes(LeagueFile(*league, "Sked.skd"));
+  SetGames(*league, {SkedGame(12, 1, 3, 4), SkedGame(12, 2, 4, 1)});
+  std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> written;
+  SeededRandom rng(1);
+  SaveSchedule(*league, rng, [&](const fs::path& path, const std::vector<std::uint8_t>& bytes) { written.emplace_back(path, bytes); });
+
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].first, ScheduleFilePath(*league));
+  EXPECT_EQ(written[1].first, ScheduleBackupPath(*league));
+  EXPECT_EQ(written[0].second, written[1].second);
+  EXPECT_EQ(FileBytes(LeagueFile(*league, "Sked.skd")), before);  // nothing written directly
+  ScheduleNotes notes;
+  EXPECT_EQ(written[0].second, ScheduleSaveBytes(*league, notes));
+  SaveSchedule(*league, rng);
+  const std::string direct = FileBytes(LeagueFile(*league, "Sked.skd"));
+  EXPECT_EQ(std::vector<std::uint8_t>(direct.begin(), direct.end()), written[0].second);
+}
+
+TEST(Schedule, RewriteInSeasonDateOrder) {
+  auto league = ScheduleLeague(8);
+  league->ScheduleYear = 2031;
+  auto noYear = SkedGame(10, 20, 7, 8);
+  noYear.Year = 0;
+  SetGames(*league, {SkedGame(1, 3, 1, 2), SkedGame(10, 15, 3, 4), SkedGame(10, 2, 5, 6), SkedGame(9, 30, 7, 8), SkedGame(10, 2, 2, 1),
+                     SkedGame(11, 1, 1, 3, "D"), SkedGame(11, 2, 0, 3), SkedGame(0, 4, 1, 4), SkedGame(12, 32, 1, 5), SkedGame(12, 0, 1, 6),
+                     SkedGame(13, 1, 1, 7), noYear});
+  league->ScheduleTables.GameTypeGameCounts.fill(-1);
+  EXPECT_TRUE(UnloadSortedSchedule(*league).empty());
+
+  auto saved = FileGames(ScheduleFilePath(*league));
+  EXPECT_EQ(Describe(saved),
+            (std::vector<std::string>{"10/2 5@6", "10/2 2@1", "10/15 3@4", "10/20 7@8", "1/3 1@2", "9/30 7@8"}));
+  EXPECT_EQ(saved[3].Year, 2031);  // no year: the schedule's
+  EXPECT_EQ(saved[0].Year, 2024);  // otherwise as it stands
+  // The table keeps its order; the counts are redone.
+  EXPECT_EQ(league->ScheduleTable[1].Month, 1);
+  EXPECT_EQ(league->ScheduleCount, 12);
+  EXPECT_EQ(league->ScheduleTables.GameTypeGameCounts[kRegularSeasonType], 8);
 }
