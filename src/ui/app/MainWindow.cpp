@@ -35,6 +35,7 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/FrontPage.h"
+#include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -282,6 +283,11 @@ void MainWindow::BuildMenus() {
   enable("GENERATEDEFAULT", [this] {
     if (GameOpen()) return;
     ShowGenerateDefaultData(this, s_, desktop_);
+    Activate();
+  });
+  enable("CreateFictionalPlayersMenu", [this] {
+    if (GameOpen()) return;
+    ShowCreateFictionalPlayers(this, s_, desktop_);
     Activate();
   });
   enable("OpenWindowsFirewallPort1452", &MainWindow::OpenFirewallPort);
