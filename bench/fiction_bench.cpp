@@ -39,7 +39,7 @@ void NewLeague(zo::Session& s, const fs::path& folder) {
     t.Sex = "M";
   }
   zo::SaveTeams(s.league);
-  zo::SavePlayerDatabase(s.league);
+  zo::SaveWholeFile(zo::LeagueFile(s.league, zo::kPlayerFile), std::string_view());
 }
 
 struct Timed {

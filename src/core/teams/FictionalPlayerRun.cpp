@@ -135,10 +135,15 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
     tally = TallyTeamRosters(league);
   }
 
-  const int firstRecord = league.PlayerCount + 1;
-  std::vector<PlayerRecord> made;
+  // The players are made in place at the end of the database; until they are stored the
+  // database's count stays as it was, and a run that stops takes them away again.
+  const int oldCount = league.PlayerCount;
+  const int firstRecord = oldCount + 1;
+  auto& db = league.PlayerDatabase;
+  db.reserve(static_cast<std::size_t>(firstRecord + rq.Wanted));
+  db.resize(static_cast<std::size_t>(firstRecord));
+  auto dropNewPlayers = [&] { db.resize(static_cast<std::size_t>(firstRecord)); };
   std::vector<int> slots;  // roster slot of each player made, 0 for a free agent
-  made.reserve(static_cast<std::size_t>(rq.Wanted));
   slots.reserve(static_cast<std::size_t>(rq.Wanted));
   int assigned = 0;
   int freeAgents = 0;
@@ -177,11 +182,13 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
       }
     }
 
-    PlayerRecord player;
+    const int record = firstRecord + static_cast<int>(slots.size());
+    PlayerRecord& player = db.emplace_back();
     const FictionalPlayerInputs inputs{team, rq.Year, position, rq.Quality};
-    if (!GenerateFictionalPlayer(session, inputs, player, lendSide, lendSlot))
+    if (!GenerateFictionalPlayer(session, inputs, player, lendSide, lendSlot)) {
+      dropNewPlayers();
       return Stop(out, FictionRunOutcome::MissingWordLists, kMissingFictionDataMessage);
-    const int record = firstRecord + static_cast<int>(made.size());
+    }
     player.TeamNumber = static_cast<std::int16_t>(team);
     player.RecordNumber = static_cast<std::int16_t>(record);
     AsWritten(player);
@@ -199,27 +206,26 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
     } else {
       ++freeAgents;
     }
-    made.push_back(std::move(player));
     slots.push_back(slot);
 
-    if (progress && !progress(n, rq.Wanted))
+    if (progress && !progress(n, rq.Wanted)) {
+      dropNewPlayers();
       return Stop(out, FictionRunOutcome::Cancelled, "The run was stopped; no players were created.");
+    }
   }
 
-  if (made.empty()) {
+  const int made = static_cast<int>(slots.size());
+  if (made == 0) {
     return Stop(out, FictionRunOutcome::RosterFull,
                 "The roster of " + out.RosterCity + " is full; no players were created.");
   }
 
   // Store: the player file first, so a roster never names a record the file lacks.
-  const int oldCount = league.PlayerCount;
-  league.PlayerDatabase.resize(static_cast<std::size_t>(firstRecord));
-  for (const PlayerRecord& p : made) league.PlayerDatabase.push_back(p);
-  league.PlayerCount = league.PlayerFileRecords = oldCount + static_cast<int>(made.size());
+  league.PlayerCount = league.PlayerFileRecords = oldCount + made;
   try {
     SavePlayerDatabase(league);
   } catch (const std::exception& e) {
-    league.PlayerDatabase.resize(static_cast<std::size_t>(firstRecord));
+    dropNewPlayers();
     league.PlayerCount = league.PlayerFileRecords = oldCount;
     return Stop(out, FictionRunOutcome::Failed, std::string("The new players could not be saved: ") + e.what());
   }
@@ -229,16 +235,17 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
     const auto side = static_cast<std::size_t>(rq.RosterSide);
     RosterBlock& block = session.Rosters[side];
     league.TeamTable[static_cast<std::size_t>(rq.RosterTeam)].Roster = rosterOfRun;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      const int slot = slots[i];
+    for (int i = 0; i < made; ++i) {
+      const int slot = slots[static_cast<std::size_t>(i)];
       const auto s = static_cast<std::size_t>(slot);
-      block[slot] = made[i];
+      const PlayerRecord& p = db[static_cast<std::size_t>(firstRecord + i)];
+      block[slot] = p;
       block.InactivePlayerFlags[s] = 0;
       block.DateUnavailable[s] = 0;
       block.PlayerNicknames[s].clear();
       block.ShootingForms[s] = 0;
       block.DailyRecords[s] = DailyRecord{};
-      session.LoadedPlayerRecords[side][s] = made[i].RecordNumber;
+      session.LoadedPlayerRecords[side][s] = p.RecordNumber;
     }
   } else {
     std::array<Roster, kLeagueTeamSlots + 1> before{};
@@ -252,7 +259,7 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
     } catch (const std::exception& e) {
       for (int team = 1; team <= kLeagueTeamSlots; ++team)
         league.TeamTable[static_cast<std::size_t>(team)].Roster = before[static_cast<std::size_t>(team)];
-      out.Made = static_cast<int>(made.size());
+      out.Made = made;
       out.Outcome = FictionRunOutcome::Failed;
       out.Problem = "The new players were saved as records " + std::to_string(firstRecord) + " to " +
                     std::to_string(league.PlayerCount) +
@@ -263,12 +270,12 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
 
   out.Outcome = rosterFull ? FictionRunOutcome::RosterFull : FictionRunOutcome::Created;
   if (rosterFull)
-    out.Problem = "The roster of " + out.RosterCity + " is full; " + std::to_string(made.size()) + " of " +
+    out.Problem = "The roster of " + out.RosterCity + " is full; " + std::to_string(made) + " of " +
                   std::to_string(rq.Wanted) + " players were created.";
-  out.Made = static_cast<int>(made.size());
+  out.Made = made;
   out.Assigned = assigned;
   out.FreeAgents = freeAgents;
-  out.LastPlayer = made.back();
+  out.LastPlayer = db.back();
   out.LastTeam = out.LastPlayer.TeamNumber;
   out.LastSlot = slots.back();
   return out;
