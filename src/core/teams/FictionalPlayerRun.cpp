@@ -41,6 +41,16 @@ void AsWritten(PlayerRecord& p) {
   DecodeRecord(p, bytes.data(), bytes.size());
 }
 
+// Takes the players made after `Keep` out of the database again unless they were stored.
+struct UnsavedPlayers {
+  std::vector<PlayerRecord>& Database;
+  std::size_t Keep;
+  bool Stored = false;
+  ~UnsavedPlayers() {
+    if (!Stored) Database.resize(Keep);
+  }
+};
+
 FictionRunResult Stop(FictionRunResult out, FictionRunOutcome outcome, std::string problem) {
   out.Outcome = outcome;
   out.Problem = std::move(problem);
@@ -136,13 +146,14 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
   }
 
   // The players are made in place at the end of the database; until they are stored the
-  // database's count stays as it was, and a run that stops takes them away again.
+  // database's count stays as it was, and any way out of the run before that (a stop, a
+  // failed save, an exception from the progress callback) takes them away again.
   const int oldCount = league.PlayerCount;
   const int firstRecord = oldCount + 1;
   auto& db = league.PlayerDatabase;
   db.reserve(static_cast<std::size_t>(firstRecord + rq.Wanted));
   db.resize(static_cast<std::size_t>(firstRecord));
-  auto dropNewPlayers = [&] { db.resize(static_cast<std::size_t>(firstRecord)); };
+  UnsavedPlayers unsaved{db, static_cast<std::size_t>(firstRecord)};
   std::vector<int> slots;  // roster slot of each player made, 0 for a free agent
   slots.reserve(static_cast<std::size_t>(rq.Wanted));
   int assigned = 0;
@@ -186,7 +197,6 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
     PlayerRecord& player = db.emplace_back();
     const FictionalPlayerInputs inputs{team, rq.Year, position, rq.Quality};
     if (!GenerateFictionalPlayer(session, inputs, player, lendSide, lendSlot)) {
-      dropNewPlayers();
       return Stop(out, FictionRunOutcome::MissingWordLists, kMissingFictionDataMessage);
     }
     player.TeamNumber = static_cast<std::int16_t>(team);
@@ -209,7 +219,6 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
     slots.push_back(slot);
 
     if (progress && !progress(n, rq.Wanted)) {
-      dropNewPlayers();
       return Stop(out, FictionRunOutcome::Cancelled, "The run was stopped; no players were created.");
     }
   }
@@ -225,10 +234,10 @@ FictionRunResult CreateFictionalPlayers(Session& session, const FictionRunReques
   try {
     SavePlayerDatabase(league);
   } catch (const std::exception& e) {
-    dropNewPlayers();
     league.PlayerCount = league.PlayerFileRecords = oldCount;
     return Stop(out, FictionRunOutcome::Failed, std::string("The new players could not be saved: ") + e.what());
   }
+  unsaved.Stored = true;
 
   if (rosterMode) {
     // The roster window saves the team; until then the players live in its block and roster.

@@ -12,6 +12,7 @@
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/RecordFile.h"
 #include "data/TeamLoad.h"
 #include "data/TeamSave.h"
 #include "data/TeamTableLoad.h"
@@ -71,6 +72,17 @@ int RosterCount(const League& l, int team) {
   int n = 0;
   for (auto r : l.TeamTable[static_cast<std::size_t>(team)].Roster) n += r != 0;
   return n;
+}
+
+// The session's player database as bytes, with its counts, to see that a run left it alone.
+std::string DatabaseImage(const League& l) {
+  std::string image = std::to_string(l.PlayerCount) + "/" + std::to_string(l.PlayerFileRecords) + "/" +
+                      std::to_string(l.PlayerDatabase.size()) + ":";
+  for (const PlayerRecord& p : l.PlayerDatabase) {
+    const std::vector<std::uint8_t> bytes = EncodeRecord(p);
+    image.append(bytes.begin(), bytes.end());
+  }
+  return image;
 }
 
 std::set<std::string> AsSet(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
@@ -417,6 +429,8 @@ TEST(FictionalPlayers, TooFewLastNamesOrACancelWriteNothing) {
   }
   r.session->fictionNames = FictionNameLists{};
   LoadFictionNameLists(r.session->fictionNames);
+  LoadPlayerDatabase(r.session->league);
+  const std::string database = DatabaseImage(r.session->league);
   int seen = 0;
   const FictionRunResult cancelled =
       CreateFictionalPlayers(*r.session, {.Wanted = 5, .Year = 2010, .MaxAssign = 15}, [&](int made, int wanted) {
@@ -429,6 +443,46 @@ TEST(FictionalPlayers, TooFewLastNamesOrACancelWriteNothing) {
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(r.Bytes("ZOPLAYER"), players);
   EXPECT_EQ(r.Bytes("ZOTEAMS"), teams);
+  EXPECT_TRUE(DatabaseImage(r.session->league) == database);
+
+  // A progress callback that throws leaves the database as a cancel does.
+  EXPECT_THROW(CreateFictionalPlayers(*r.session, {.Wanted = 5, .Year = 2010, .MaxAssign = 15},
+                                      [](int made, int) -> bool {
+                                        if (made == 2) throw std::runtime_error("window closed");
+                                        return true;
+                                      }),
+               std::runtime_error);
+  EXPECT_TRUE(DatabaseImage(r.session->league) == database);
+  EXPECT_EQ(r.Bytes("ZOPLAYER"), players);
+}
+
+TEST(FictionalPlayers, AFailedSaveLeavesTheFilesAndTheDatabaseAsTheyWere) {
+  LeagueRun r({.teams = 2, .playersPerTeam = 13});
+  League& l = r.session->league;
+  LoadPlayerDatabase(l);
+  const std::string players = r.Bytes("ZOPLAYER");
+  const std::string teams = r.Bytes("ZOTEAMS");
+  const std::string database = DatabaseImage(l);
+  // The whole-file save cannot make its temporary file where a folder stands.
+  std::filesystem::path blocked = LeagueFile(l, kPlayerFile);
+  blocked += ".tmp~";
+  std::filesystem::create_directory(blocked);
+
+  const FictionRunResult result = r.Run({.Wanted = 4, .MaxAssign = 15});
+  EXPECT_EQ(result.Outcome, FictionRunOutcome::Failed);
+  EXPECT_EQ(result.Made, 0);
+  EXPECT_TRUE(result.Problem.starts_with("The new players could not be saved: ")) << result.Problem;
+  EXPECT_TRUE(DatabaseImage(l) == database);
+  EXPECT_EQ(r.Bytes("ZOPLAYER"), players);
+  EXPECT_EQ(r.Bytes("ZOTEAMS"), teams);
+
+  // Once the way is clear the same run stores its players after the last record.
+  std::filesystem::remove(blocked);
+  const FictionRunResult again = r.Run({.Wanted = 4, .MaxAssign = 15});
+  ASSERT_EQ(again.Outcome, FictionRunOutcome::Created) << again.Problem;
+  EXPECT_EQ(again.LastPlayer.RecordNumber, 30);
+  EXPECT_EQ(l.PlayerDatabase.size(), 31u);
+  EXPECT_EQ(l.PlayerDatabase[30].LastName, again.LastPlayer.LastName);
 }
 
 TEST(FictionalPlayers, BadRequestsAreRefusedWithAMessage) {
