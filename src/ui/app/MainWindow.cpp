@@ -39,6 +39,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/FrontPage.h"
 #include "ui/narration/QtSpeechEngine.h"
+#include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -291,6 +292,11 @@ void MainWindow::BuildMenus() {
   enable("GENERATEDEFAULT", [this] {
     if (GameOpen()) return;
     ShowGenerateDefaultData(this, s_, desktop_);
+    Activate();
+  });
+  enable("CreateFictionalPlayersMenu", [this] {
+    if (GameOpen()) return;
+    ShowCreateFictionalPlayers(this, s_, desktop_);
     Activate();
   });
   enable("OpenWindowsFirewallPort1452", &MainWindow::OpenFirewallPort);

@@ -12,6 +12,7 @@ using namespace zo;
 TEST(FictionNames, ListsAreReadOnceWithTheirRules) {
   test::ScopedDataRoot root("fiction");
   auto folder = ProgramFolder();
+  std::filesystem::remove(folder / "ZPC-Fiction-City.txt");  // the shipped list: this test starts without it
   SaveWholeFile(folder / "ZPC-Fiction-Last.txt",
                 std::string("Mccarthy\r\nMCCOY\r\nMcCoy\r\nMcc\r\n   Smith  \r\nO'Neil, Jr\r\n\r\n"));
   SaveWholeFile(folder / "ZPC-Fiction-First.txt", std::string("Ann, Marie\r\n\"Jo, Ann\"\r\nBob\r\n"));
