@@ -1,5 +1,6 @@
 #include "ui/app/Desktop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -97,6 +98,8 @@ bool Desktop::OpenLocalFile(const QString& path) {
 }
 
 void Desktop::EndProgram() { QCoreApplication::exit(0); }
+
+void Desktop::Beep() { QApplication::beep(); }
 
 void Desktop::ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done) {
   auto* speech = new QTextToSpeech(owner);
