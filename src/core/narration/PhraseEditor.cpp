@@ -175,6 +175,7 @@ PhraseEditor::PhraseEditor(Session& session) : s_(session) {}
 EditorFeedback PhraseEditor::Reload() {
   try {
     LoadPlayByPlayPhrases(s_.settings, s_.league);
+    unsavedEdits_ = false;
     return {};
   } catch (const std::exception& e) {
     return EditorFeedback::Message(std::string("The phrase file could not be read: ") + e.what());
@@ -191,7 +192,7 @@ EditorFeedback PhraseEditor::SaveSettings() {
 }
 
 EditorFeedback PhraseEditor::Activate() {
-  EditorFeedback feedback = Reload();
+  EditorFeedback feedback = unsavedEdits_ ? EditorFeedback{} : Reload();
   ShowPhrase(1);
   return feedback;
 }
@@ -256,8 +257,10 @@ std::string PhraseEditor::CurrentFileCaption() const {
 EditorFeedback PhraseEditor::SaveToCurrentFile() {
   try {
     SavePlayByPlayPhrases(s_.settings, s_.league);
+    unsavedEdits_ = false;
     return {};
   } catch (const std::exception& e) {
+    unsavedEdits_ = true;
     return EditorFeedback::Message("The phrases could not be saved to " + Trim(s_.settings.SettingsRecord.NarrationFile) +
                                    ": " + e.what() + "\nThe edits are kept in memory.");
   }
@@ -287,6 +290,7 @@ EditorFeedback PhraseEditor::SaveAs(std::string_view typedName, const std::strin
   AddProblem(problems, SaveSettings().message);
   // Read back only what was saved: edits that could not be written stay in memory.
   if (currentSaved) AddProblem(problems, Reload().message);
+  unsavedEdits_ = !currentSaved;
   ShowPhrase(current_);
   return Problems(problems);
 }

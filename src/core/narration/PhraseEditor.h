@@ -34,7 +34,8 @@ class PhraseEditor {
 
   // ---- showing ----
   // Each time the window comes up: the usage captions of the stored variety level, the table
-  // reloaded from the file in use (edits not saved are dropped) and phrase 1 shown.
+  // reloaded from the file in use (edits not saved are dropped) and phrase 1 shown. After a
+  // save that failed the table is not read back, so the edits it could not write survive.
   EditorFeedback Activate();
   // Shows phrase 1..250 (others are ignored). Shown texts are written back trimmed.
   void ShowPhrase(int phrase);
@@ -89,6 +90,8 @@ class PhraseEditor {
   EditorFeedback SaveSettings();
 
   Session& s_;
+  // The last save of the file in use failed, so the table holds edits no file has.
+  bool unsavedEdits_ = false;
   int current_ = 1;
   std::string frameCaption_;
   std::array<std::string, kVariants + 1> texts_{};

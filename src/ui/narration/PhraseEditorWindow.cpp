@@ -1,6 +1,7 @@
 #include "ui/narration/PhraseEditorWindow.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,6 +84,8 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
   middle->addLayout(searchRow);
   searchList_ = new QListWidget(this);
   searchList_->setObjectName("SearchList");
+  // The phrase numbers of the hits are right-aligned in three characters.
+  searchList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   middle->addWidget(searchList_, 1);
 
   // Right: the phrase files and the window's own commands.

@@ -118,6 +118,17 @@ TEST_F(PhraseEditorTest, ExitSavesAndReadsBackAndAFailedSaveKeepsTheEdits) {
   EXPECT_NE(editor.ChangeFile("ZOpbp.ZOp").message, "");
   EXPECT_EQ(Setting(), "Locked.ZOp");
   EXPECT_EQ(Variant(6, 2), "swiped by");
+  // Opening the window again does not read the file back over the edits it could not write.
+  EXPECT_EQ(editor.Activate(), EditorFeedback{});
+  EXPECT_EQ(Variant(6, 2), "swiped by");
+
+  // Once the file can be written, Exit saves them and the next opening reads the file again.
+  fs::remove(ProgramFolder() / "Locked.ZOp");
+  EXPECT_EQ(editor.Exit(), EditorFeedback{});
+  EXPECT_EQ(OnFile("Locked.ZOp", 6, 2), "swiped by");
+  Variant(6, 2) = "not saved";
+  editor.Activate();
+  EXPECT_EQ(Variant(6, 2), "swiped by");
 }
 
 TEST_F(PhraseEditorTest, SearchFindsTheTextInTheFirstFortyCharactersIgnoringCase) {
