@@ -19,26 +19,13 @@
 #include "data/Paths.h"
 #include "data/PhraseTable.h"
 #include "ui/app/Desktop.h"
+#include "ui/narration/EditorControls.h"
 
 namespace zo::ui {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* Command(QWidget* owner, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, owner);
-  b->setObjectName(name);
-  // Enter in a variant box must not press a button of its own accord.
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLabel* Caption(QWidget* owner, const char* name, const QString& text) {
-  auto* l = new QLabel(text, owner);
-  l->setObjectName(name);
-  return l;
-}
 
 }  // namespace
 
@@ -55,14 +42,14 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
   phraseList_->setMinimumWidth(250);
   auto* left = new QVBoxLayout;
   left->addWidget(phraseList_, 1);
-  left->addWidget(Caption(this, "Label1", QStringLiteral("*Court Location Descriptions")));
+  left->addWidget(EditorCaption(this, "Label1", QStringLiteral("*Court Location Descriptions")));
 
   // Middle: the chosen phrase's variants, the variety and the sample.
   auto* middle = new QVBoxLayout;
   BuildPhrasePanel(this);
   middle->addWidget(phraseFrame_);
   auto* variety = new QHBoxLayout;
-  variety->addWidget(Caption(this, "Label2", QStringLiteral("Description Usage")));
+  variety->addWidget(EditorCaption(this, "Label2", QStringLiteral("Description Usage")));
   varietyList_ = new QComboBox(this);
   varietyList_->setObjectName("DescriptionUsageList");
   for (const char* item : PhraseVarietyItems()) varietyList_->addItem(QString::fromLatin1(item));
@@ -70,15 +57,15 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
   variety->addStretch(1);
   middle->addLayout(variety);
   auto* sample = new QHBoxLayout;
-  sample->addWidget(Caption(this, "Label3", QStringLiteral("Sample Usage:")));
-  sampleLabel_ = Caption(this, "SampleUsageLabel", QStringLiteral("Sample"));
+  sample->addWidget(EditorCaption(this, "Label3", QStringLiteral("Sample Usage:")));
+  sampleLabel_ = EditorCaption(this, "SampleUsageLabel", QStringLiteral("Sample"));
   sampleLabel_->setStyleSheet("font-weight: bold;");
   sample->addWidget(sampleLabel_, 1);
   middle->addLayout(sample);
   auto* searchRow = new QHBoxLayout;
   searchText_ = new QLineEdit(this);
   searchText_->setObjectName("SEARCHText");
-  auto* searchCommand = Command(this, "SearchCommand", QStringLiteral("Search PBP"));
+  auto* searchCommand = EditorCommand(this, "SearchCommand", QStringLiteral("Search PBP"));
   searchRow->addWidget(searchText_, 1);
   searchRow->addWidget(searchCommand);
   middle->addLayout(searchRow);
@@ -90,7 +77,7 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
 
   // Right: the phrase files and the window's own commands.
   auto* right = new QVBoxLayout;
-  fileLabel_ = Caption(this, "Label8", QString());
+  fileLabel_ = EditorCaption(this, "Label8", QString());
   fileLabel_->setWordWrap(true);
   right->addWidget(fileLabel_);
   fileList_ = new QListWidget(this);
@@ -98,8 +85,8 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
   fileList_->setMinimumWidth(200);
   right->addWidget(fileList_, 1);
   auto* fileCommands = new QHBoxLayout;
-  auto* saveAs = Command(this, "SaveAsCommand", QStringLiteral("Save As"));
-  auto* remove = Command(this, "DeleteCommand", QStringLiteral("Delete"));
+  auto* saveAs = EditorCommand(this, "SaveAsCommand", QStringLiteral("Save As"));
+  auto* remove = EditorCommand(this, "DeleteCommand", QStringLiteral("Delete"));
   fileCommands->addWidget(saveAs);
   fileCommands->addWidget(remove);
   right->addLayout(fileCommands);
@@ -110,10 +97,10 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
   saveAsText_ = new QLineEdit(QStringLiteral("NewPbpFile"), saveAsFrame_);
   saveAsText_->setObjectName("SaveAsText");
   saveAsRow->addWidget(saveAsText_, 1);
-  saveAsRow->addWidget(Caption(saveAsFrame_, "Label10", QStringLiteral(".ZOp")));
-  auto* smallSave = Command(saveAsFrame_, "SmallSaveAsCommandCommand", QStringLiteral("Save"));
+  saveAsRow->addWidget(EditorCaption(saveAsFrame_, "Label10", QStringLiteral(".ZOp")));
+  auto* smallSave = EditorCommand(saveAsFrame_, "SmallSaveAsCommandCommand", QStringLiteral("Save"));
   saveAsRow->addWidget(smallSave);
-  auto* closeSaveAs = Command(saveAsFrame_, "Label9", QStringLiteral("X"));
+  auto* closeSaveAs = EditorCommand(saveAsFrame_, "Label9", QStringLiteral("X"));
   closeSaveAs->setFlat(true);
   closeSaveAs->setFixedWidth(closeSaveAs->fontMetrics().horizontalAdvance(QStringLiteral("XX")) + 8);
   saveAsRow->addWidget(closeSaveAs);
@@ -122,8 +109,8 @@ PhraseEditorWindow::PhraseEditorWindow(Session& session, Desktop& desktop, QWidg
 
   right->addSpacing(12);
   auto* closeRow = new QHBoxLayout;
-  auto* save = Command(this, "SAVECommand", QStringLiteral("&Save"));
-  auto* exit = Command(this, "CANCELCommand", QStringLiteral("Exit"));
+  auto* save = EditorCommand(this, "SAVECommand", QStringLiteral("&Save"));
+  auto* exit = EditorCommand(this, "CANCELCommand", QStringLiteral("Exit"));
   closeRow->addWidget(save);
   closeRow->addWidget(exit);
   right->addLayout(closeRow);
@@ -314,8 +301,7 @@ void PhraseEditorWindow::Close(const EditorFeedback& feedback) {
 void PhraseEditorWindow::reject() { Close(model_.Exit()); }
 
 void PhraseEditorWindow::Answer(const EditorFeedback& feedback) {
-  if (feedback.beep) desktop_.Beep();
-  if (!feedback.message.empty()) desktop_.Tell(this, Q(feedback.message), windowTitle(), Desktop::Icon::Warning);
+  ShowEditorFeedback(desktop_, this, feedback);
 }
 
 void ShowPhraseEditor(QWidget* owner, Session& session, Desktop& desktop) {

@@ -9,26 +9,13 @@
 #include <QVBoxLayout>
 
 #include "ui/app/Desktop.h"
+#include "ui/narration/EditorControls.h"
 
 namespace zo::ui {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* Command(QWidget* owner, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), owner);
-  b->setObjectName(name);
-  // Enter in a text box must not press a button of its own accord.
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLabel* Caption(QWidget* owner, const char* name, const char* text) {
-  auto* l = new QLabel(QString::fromLatin1(text), owner);
-  l->setObjectName(name);
-  return l;
-}
 
 }  // namespace
 
@@ -43,25 +30,25 @@ TranslationEditorWindow::TranslationEditorWindow(Session& session, Desktop& desk
   nameText_->setObjectName("NameText");
   translationText_ = new QLineEdit(this);
   translationText_->setObjectName("TranslationText");
-  nameSpeech_ = Command(this, "NameSpeechCommand", "Test Current Pronunciation");
-  testTranslation_ = Command(this, "TestTranslationCommand", "Test Translation");
-  save_ = Command(this, "SaveTranslationCommand", "Save");
-  auto* exit = Command(this, "ExitCommand", "Exit");
-  savedLabel_ = Caption(this, "TranslationSaveLabel", "");
+  nameSpeech_ = EditorCommand(this, "NameSpeechCommand", QStringLiteral("Test Current Pronunciation"));
+  testTranslation_ = EditorCommand(this, "TestTranslationCommand", QStringLiteral("Test Translation"));
+  save_ = EditorCommand(this, "SaveTranslationCommand", QStringLiteral("Save"));
+  auto* exit = EditorCommand(this, "ExitCommand", QStringLiteral("Exit"));
+  savedLabel_ = EditorCaption(this, "TranslationSaveLabel", QString());
   savedLabel_->setStyleSheet("color: #006000; font-weight: bold;");
   savedLabel_->setWordWrap(true);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(Caption(this, "Label1", "Player, Team or Word to Translate"), 0, 0);
+  grid->addWidget(EditorCaption(this, "Label1", QStringLiteral("Player, Team or Word to Translate")), 0, 0);
   grid->addWidget(nameText_, 1, 0);
   grid->addWidget(nameSpeech_, 1, 1);
-  grid->addWidget(Caption(this, "Label2", "Translation"), 2, 0);
+  grid->addWidget(EditorCaption(this, "Label2", QStringLiteral("Translation")), 2, 0);
   grid->addWidget(translationText_, 3, 0);
   grid->addWidget(testTranslation_, 3, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnMinimumWidth(0, 260);
 
-  auto* note = Caption(this, "Label3", "Note: Text is not case sensitive.");
+  auto* note = EditorCaption(this, "Label3", QStringLiteral("Note: Text is not case sensitive."));
   note->setStyleSheet("font-style: italic;");
 
   auto* buttons = new QHBoxLayout;
@@ -117,9 +104,7 @@ void TranslationEditorWindow::Refresh() {
 }
 
 void TranslationEditorWindow::Answer(const EditorFeedback& feedback) {
-  if (feedback.beep) desktop_.Beep();
-  if (!feedback.message.empty())
-    desktop_.Tell(this, Q(feedback.message), windowTitle(), Desktop::Icon::Warning);
+  ShowEditorFeedback(desktop_, this, feedback);
 }
 
 void ShowTranslationEditor(QWidget* owner, Session& session, Desktop& desktop) {
