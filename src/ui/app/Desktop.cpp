@@ -1,5 +1,6 @@
 #include "ui/app/Desktop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -100,6 +101,8 @@ bool Desktop::OpenLocalFile(const QString& path) {
 }
 
 void Desktop::EndProgram() { QCoreApplication::exit(0); }
+
+void Desktop::Beep() { QApplication::beep(); }
 
 void Desktop::ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done) {
   auto* speech = QtSpeechEngine::NewVoice(owner);

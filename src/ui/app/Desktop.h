@@ -37,6 +37,8 @@ class Desktop {
   virtual bool OpenLocalFile(const QString& path);
   // Ends the program's event loop.
   virtual void EndProgram();
+  // The desktop's warning sound (a refused click or key).
+  virtual void Beep();
   // Lists the descriptions of the installed speech voices, in the order the speech system
   // gives them, and hands them to `done` once the speech system is ready (at once when it is
   // missing, with no voices). `done` may run after this returns.

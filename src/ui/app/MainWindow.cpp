@@ -38,8 +38,10 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/FrontPage.h"
+#include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
+#include "ui/narration/TranslationEditorWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -299,6 +301,10 @@ void MainWindow::BuildMenus() {
     ShowCreateFictionalPlayers(this, s_, desktop_);
     Activate();
   });
+  enable("PLAYBYPLAYMENU", [this] {
+    if (!GameOpen()) ShowPhraseEditor(this, s_, desktop_);
+  });
+  enable("EditNarratorTranslationsMenu", [this] { ShowTranslationEditor(this, s_, desktop_); });
   enable("OpenWindowsFirewallPort1452", &MainWindow::OpenFirewallPort);
   enable("ManualMenu", &MainWindow::OpenManual);
   enable("StrategyGuideMenu", &MainWindow::OpenStrategyGuide);
