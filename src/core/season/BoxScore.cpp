@@ -361,17 +361,20 @@ std::vector<std::string> BoxScoreLines(Session& s, std::string_view today) {
 
 BoxScoreResult WriteBoxScore(Session& s) { return WriteBoxScore(s, CurrentBoxSaveStamp(s).Date); }
 
-BoxScoreResult WriteBoxScore(Session& s, std::string_view today) {
-  BoxScoreResult result;
-  const std::vector<std::string> lines = BoxScoreLines(s, today);
+ReportWriteResult WriteGameReport(Session& s, const std::vector<std::string>& lines, std::string_view what) {
+  ReportWriteResult result;
   try {
     WriteReportFile(s.league, lines);
     result.Written = true;
   } catch (const FileError& e) {
-    result.Message = std::string("The box score was not written: ") + e.what();
+    result.Message = "The " + std::string(what) + " was not written: " + e.what();
     s.box.Note(result.Message);
   }
   return result;
+}
+
+BoxScoreResult WriteBoxScore(Session& s, std::string_view today) {
+  return WriteGameReport(s, BoxScoreLines(s, today), "box score");
 }
 
 }  // namespace zo

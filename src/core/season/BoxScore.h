@@ -15,10 +15,15 @@ struct Session;
 // Sets `ReportKind` to "BOXSCORE". `today` is the date printed in the title ("MM-DD-YYYY").
 std::vector<std::string> BoxScoreLines(Session& s, std::string_view today);
 
-struct BoxScoreResult {
+struct ReportWriteResult {
   bool Written = false;
   std::string Message;  // why the report file was not written
 };
+using BoxScoreResult = ReportWriteResult;
+
+// Writes a game report's lines into the report file whole (a temporary file and a rename); a
+// failure leaves the old file and is noted in the box log as "The <what> was not written: ...".
+ReportWriteResult WriteGameReport(Session& s, const std::vector<std::string>& lines, std::string_view what);
 
 // Writes the box score into the report file whole (a temporary file and a rename), with
 // today's date; a failed write leaves the old file, is noted in the box log and returned.

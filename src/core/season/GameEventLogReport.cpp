@@ -5,9 +5,7 @@
 
 #include "app/Session.h"
 #include "data/NumText.h"
-#include "data/RecordFile.h"
 #include "engine/PlayRunner.h"
-#include "reports/ReportFile.h"
 
 namespace zo {
 
@@ -69,18 +67,10 @@ std::vector<std::string> GameEventLogLines(Session& s) {
   return lines;
 }
 
-GameEventLogResult WriteGameEventLog(Session& s) {
-  GameEventLogResult result;
+ReportWriteResult WriteGameEventLog(Session& s) {
   const std::vector<std::string> lines = GameEventLogLines(s);
   s.game.ReportKind = "PLAY-BY-PLAY";
-  try {
-    WriteReportFile(s.league, lines);
-    result.Written = true;
-  } catch (const FileError& e) {
-    result.Message = std::string("The play-by-play was not written: ") + e.what();
-    s.box.Note(result.Message);
-  }
-  return result;
+  return WriteGameReport(s, lines, "play-by-play");
 }
 
 }  // namespace zo

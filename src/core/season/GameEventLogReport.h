@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "season/BoxScore.h"
+
 namespace zo {
 
 struct Session;
@@ -12,14 +14,10 @@ struct Session;
 // into the event codes they replace, so the log keeps them.
 std::vector<std::string> GameEventLogLines(Session& s);
 
-struct GameEventLogResult {
-  bool Written = false;
-  std::string Message;  // why the report file was not written
-};
 
 // Writes the report into the report file whole (a temporary file and a rename) and sets
 // `ReportKind` to "PLAY-BY-PLAY". A failed write leaves the old file, is noted in the box log
 // and returned.
-GameEventLogResult WriteGameEventLog(Session& s);
+ReportWriteResult WriteGameEventLog(Session& s);
 
 }  // namespace zo

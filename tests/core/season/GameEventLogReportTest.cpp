@@ -93,13 +93,13 @@ TEST(GameEventLogReport, NoEventsGiveTheTitleOnly) {
 TEST(GameEventLogReport, WritesTheReportFile) {
   auto s = LoggedGame();
   s->league.LeagueFolder = test::FreshFolder("log").string() + "/";
-  const GameEventLogResult result = WriteGameEventLog(*s);
+  const ReportWriteResult result = WriteGameEventLog(*s);
   ASSERT_TRUE(result.Written) << result.Message;
   EXPECT_EQ(s->game.ReportKind, "PLAY-BY-PLAY");
   EXPECT_EQ(ReadReportLines(ReportFilePath(s->league)).size(), 10u);
 
   s->league.LeagueFolder = (test::FreshFolder("gone") / "missing").string() + "/";
-  const GameEventLogResult failed = WriteGameEventLog(*s);
+  const ReportWriteResult failed = WriteGameEventLog(*s);
   EXPECT_FALSE(failed.Written);
   EXPECT_EQ(s->box.Log.back(), failed.Message);
 }
