@@ -27,6 +27,7 @@
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
 #include "narration/Announcements.h"
+#include "season/BoxScore.h"
 #include "season/GameBox.h"
 #include "season/SavedGame.h"
 
@@ -92,6 +93,7 @@ EngineServices DefaultEngineServices() {
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   services.SpeakFinalScore = SpeakFinalScore;
   // A failed box or saved-game write is noted in the session's box log.
+  services.WriteBoxScore = [](Session& s) { WriteBoxScore(s); };
   services.SaveGameBox = [](Session& s) { SaveGameBox(s); };
   services.SaveGameInProgress = [](Session& s) { SaveGameInProgress(s); };
   return services;

@@ -152,6 +152,15 @@ struct GameSide {
   std::uint8_t BiggestLeads = 0;
   std::int16_t FastbreakPoints = 0;
   std::int16_t BenchPoints = 0;
+  // Points in the paint and second-chance points as the box score last counted them from the
+  // players' shot kinds (the fast-break and reset-possession parts are kept apart).
+  std::int16_t PaintPoints = 0;
+  std::int16_t SecondChancePoints = 0;
+  // 1 when the coach let the side play over the active-roster limit, and the side's active
+  // players then; the box score notes both. Not built yet: the game screen's Continue command
+  // and the payroll count that set them.
+  std::int16_t ActiveRosterLimitWaived = 0;
+  std::int16_t ActiveCounts = 0;
   std::string WinLossTexts;  // the team's wins "-" losses after the game, as the box keeps it
   std::int16_t FastBreakPaintPoints = 0;  // fast-break baskets at the rim, added by the narration
   std::int16_t TeamRebounds = 0;
@@ -723,6 +732,12 @@ struct Game {
   // ---- game records ----
   std::int16_t FilmPlayCount = 0;
   bool ImportedBoxTotals = false;
+  // The finished league game's totals are in the clubs' season statistics, and its MVP has
+  // his award: each happens once a game, however many box scores are written. Only game
+  // preparation clears them.
+  bool TeamTotalsPosted = false;
+  bool GameMvpCredited = false;
+  std::int16_t GameMvpSlot = 0;  // roster slot of the game's MVP on the side with more points; 0 none
   std::int16_t BoxSaved = 0;
   std::int16_t BoxSentOnce = 0;
   std::int16_t StatisticianUsed = 0;

@@ -376,6 +376,9 @@ void InitializeGame(Session& s) {
 
   g.FilmPlayCount = 0;
   g.ImportedBoxTotals = false;
+  g.TeamTotalsPosted = false;
+  g.GameMvpCredited = false;
+  g.GameMvpSlot = 0;
   g.BoxSaved = 0;
   g.GameOver = false;
   g.BoxSentOnce = 0;

@@ -38,6 +38,7 @@ inline constexpr std::size_t kEventPlayerNameWidth = 12;
 inline constexpr std::size_t kEventPlayKindWidth = 10;
 inline constexpr std::size_t kEventCodeWidth = 6;
 inline constexpr std::size_t kEventScoreTextWidth = 7;
+inline constexpr std::size_t kEventDetailWidth = 25;
 
 // The event-log row of the current play (`GameEventCount`); row 0, never shown, while no row is
 // open.

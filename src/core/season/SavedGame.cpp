@@ -20,7 +20,6 @@ constexpr const char* kTallyEnding = ".Ha3";
 constexpr const char* kBoxEnding = ".HAL";
 constexpr const char* kPreviousPlayLabel = " Previous Play";
 constexpr std::size_t kTallyFileMinimum = 500;  // a shorter tally file is not read
-constexpr std::size_t kEventDetailWidth = 25;
 constexpr std::size_t kEventValues = 8;  // values on one event line
 constexpr int kTallySlots = GameBoxRecord::kSlots;
 constexpr int kTallyPeriods = GameBoxRecord::kTallyPeriods;

@@ -1,0 +1,139 @@
+#include "season/BoxScoreLines.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "data/StatLine.h"
+
+namespace zo {
+
+namespace {
+
+bool ThreePointShot(const Session& s) { return s.league.RulesRecord.ThreePointShot == 1; }
+bool PlusMinusColumn(const Session& s) { return s.settings.SettingsRecord.BoxPlusMinus == 1; }
+bool GameScoreColumn(const Session& s) { return s.settings.SettingsRecord.BoxGameScore == 1; }
+
+// A signed figure with "+" before a positive value (0 and negatives as they are).
+std::string Signed(long long v) { return (v > 0 ? "+" : "") + CStr(v); }
+
+// A made-attempted pair: the makes right-aligned, then "-" and the attempts.
+std::string Pair(int made, int width, int attempted) { return RightAligned(made, width) + "-" + CStr(attempted); }
+
+bool ValidSide(int side) { return side == 1 || side == 2; }
+bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
+
+}  // namespace
+
+std::string RightAligned(const std::string& text, int width) {
+  if (width <= 0) return {};
+  const auto w = static_cast<std::size_t>(width);
+  if (text.size() >= w) return text.substr(text.size() - w);
+  return std::string(w - text.size(), ' ') + text;
+}
+
+std::string RightAligned(long long value, int width) { return RightAligned(CStr(value), width); }
+
+std::string BoxPercentage(int made, int attempted) {
+  const double ratio = attempted == 0 ? 0.0 : static_cast<double>(made) / attempted;
+  if (ratio == 1.0) return "1.000";
+  if (ratio == 0.0) return ".000";
+  std::string text = Format(ratio, ".###");
+  if (text.size() < 4) text = Left(text + "000", 4);
+  return text;
+}
+
+std::string BoxMinutes(int tenths) {
+  const long long seconds = Int(tenths / 10.0 + 0.49);
+  const long long minutes = Int(static_cast<double>(seconds) / 60.0);
+  const long long rest = seconds - 60 * minutes;
+  return CStr(minutes) + ":" + (rest < 10 ? "0" : "") + CStr(rest);
+}
+
+double BoxGameScore(const StatLine& l, double fieldGoalAttemptWeight) {
+  return l.Points() + 0.4 * l.FieldGoalsMade - fieldGoalAttemptWeight * l.FieldGoalsAttempted -
+         0.4 * (l.FreeThrowsAttempted - l.FreeThrowsMade) + 0.7 * l.OffensiveRebounds +
+         0.3 * (l.Rebounds - l.OffensiveRebounds) + l.Steals + 0.7 * l.Assists + 0.7 * l.Blocks -
+         0.4 * l.PersonalFouls - l.Turnovers;
+}
+
+std::string BoxGameScoreText(double score) {
+  // Rounded to tenths first, so a score just below zero shows "0.0", not "-0.0".
+  double tenths = std::round(score * 10.0) / 10.0;
+  if (tenths == 0.0) tenths = 0.0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", tenths);
+  return text;
+}
+
+void PrintBoxHeader(ReportWriter& out, const Session& s) {
+  out.Tab(17);
+  out.Print(ThreePointShot(s) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
+                              : "Min     FG     FT    Reb  Ast To St Bk PF Pts");
+  if (PlusMinusColumn(s)) out.Print("    +/-");
+  if (GameScoreColumn(s)) out.Print("    GS");
+  out.EndLine();
+}
+
+void PrintBoxPlayerLine(ReportWriter& out, const Session& s, int side, int slot) {
+  if (!ValidSide(side) || !ValidSlot(slot)) {
+    out.EndLine();
+    return;
+  }
+  const StatLine& l = s.Rosters[static_cast<std::size_t>(side)][slot].Stats[2];
+  const GamePlayer& gp = s.game.Player(side, slot);
+  const bool three = ThreePointShot(s);
+  // The minutes take columns 15 to 17 whatever the seconds.
+  const std::string time = BoxMinutes(gp.PlayingTimes);
+  const std::size_t colon = time.find(':');
+  out.Print(RightAligned(time.substr(0, colon), 3)).Print(time.substr(colon));
+  out.Print(Pair(l.FieldGoalsMade, 4, l.FieldGoalsAttempted));
+  if (three) out.Tab(28).Print(Pair(l.ThreesMade, 4, l.ThreesAttempted));
+  out.Tab(three ? 35 : 28).Print(Pair(l.FreeThrowsMade, 4, l.FreeThrowsAttempted));
+  out.Tab(three ? 42 : 35).Print(Pair(l.OffensiveRebounds, 4, l.Rebounds));
+  out.Tab(three ? 50 : 43).Print(RightAligned(l.Assists, 3));
+  out.Print(RightAligned(l.Turnovers, 3)).Print(RightAligned(l.Steals, 3));
+  out.Print(RightAligned(l.Blocks, 3)).Print(RightAligned(l.PersonalFouls, 3));
+  out.Print(" ").Print(RightAligned(l.Points(), 3));
+  if (PlusMinusColumn(s)) out.Print("  ").Print(RightAligned(Signed(gp.PlusMinus), 5));
+  if (GameScoreColumn(s)) out.Print(RightAligned(BoxGameScoreText(BoxGameScore(l)), 6));
+  out.EndLine();
+}
+
+void PrintBoxTotalsLine(ReportWriter& out, const Session& s, int side) {
+  if (!ValidSide(side)) return;
+  const Game& g = s.game;
+  const StatLine& l = g.Side(side).TeamGameStatLines;
+  const bool three = ThreePointShot(s);
+  out.Print("  TOTAL");
+  out.Tab(21).Print(Pair(l.FieldGoalsMade, 4, l.FieldGoalsAttempted));
+  if (three) {
+    out.Tab(29).Print(Pair(l.ThreesMade, 3, l.ThreesAttempted));
+    out.Tab(35).Print(Pair(l.FreeThrowsMade, 4, l.FreeThrowsAttempted));
+  } else {
+    out.Tab(29).Print(Pair(l.FreeThrowsMade, 3, l.FreeThrowsAttempted));
+  }
+  out.Tab(three ? 42 : 35).Print(Pair(l.OffensiveRebounds, 4, l.Rebounds));
+  out.Tab(three ? 49 : 42).Print(RightAligned(l.Assists, 4));
+  out.Print(RightAligned(l.Turnovers, 3)).Print(RightAligned(l.Steals, 3));
+  out.Print(RightAligned(l.Blocks, 3)).Print(RightAligned(l.PersonalFouls, 3));
+  out.Print(" ").Print(RightAligned(l.Points(), 3));
+  if (PlusMinusColumn(s)) {
+    const long long margin = static_cast<long long>(g.Side(side).GameScores) - g.Side(OtherSide(side)).GameScores;
+    out.Print(RightAligned(Signed(margin), 7));
+  }
+  if (GameScoreColumn(s)) out.Print(RightAligned(BoxGameScoreText(BoxGameScore(l)), 6));
+  out.EndLine();
+
+  out.Tab(23).Print(BoxPercentage(l.FieldGoalsMade, l.FieldGoalsAttempted));
+  if (three) {
+    out.Tab(30).Print(BoxPercentage(l.ThreesMade, l.ThreesAttempted));
+    out.Tab(37).Print(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+  } else {
+    out.Tab(30).Print(BoxPercentage(l.FreeThrowsMade, l.FreeThrowsAttempted));
+  }
+  out.EndLine();
+}
+
+}  // namespace zo

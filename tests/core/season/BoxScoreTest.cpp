@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "reports/ReportFile.h"
+#include "season/BoxScore.h"
+#include "season/BoxScoreLines.h"
+#include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
+#include "support/TestGame.h"
+
+using namespace zo;
+
+namespace {
+
+constexpr const char* kToday = "12-17-2026";
+
+#include "BoxScoreGolden.inc"
+
+void SetMonths(Session& s) {
+  const char* names[] = {"", "September", "October", "November", "December", "January", "February",
+                         "March", "April", "May", "June", "July", "August"};
+  for (int m = 1; m <= 12; ++m) s.league.Phrases.MonthNames[static_cast<std::size_t>(m)] = names[m];
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+PlayerRecord& Player(Session& s, int side, int slot) { return s.Rosters[static_cast<std::size_t>(side)][slot]; }
+StatLine& GameLine(Session& s, int side, int slot) { return Player(s, side, slot).Stats[2]; }
+
+// A finished league game in memory, small enough to check by eye: ten players a side, slots 1..5
+// starting; the figures follow the slot so every column differs from its neighbours.
+std::unique_ptr<Session> HandGame() {
+  auto s = test::MakeTestGame({.playersPerTeam = 10});
+  Session& ss = *s;
+  SetMonths(ss);
+  Game& g = ss.game;
+  g.GameMode = "L";
+  g.GameOver = true;
+  g.SeasonMonth = 7;  // March
+  g.GameDay = 14;
+  g.GameYear = 2021;
+  g.Period = 4;
+  for (int side = 1; side <= 2; ++side) {
+    GameSide& gs = g.Side(side);
+    gs.StartingLineups = {0, 1, 2, 3, 4, 5};
+    for (int slot = 1; slot <= 10; ++slot) {
+      StatLine& l = GameLine(ss, side, slot);
+      l = StatLine{};
+      const int k = 11 - slot + (side == 2 ? 1 : 0);
+      l.FieldGoalsAttempted = static_cast<std::int16_t>(k + 3);
+      l.FieldGoalsMade = static_cast<std::int16_t>(k / 2 + 1);
+      l.ThreesAttempted = static_cast<std::int16_t>(k % 4);
+      l.ThreesMade = static_cast<std::int16_t>(k % 4 / 2);
+      l.FreeThrowsAttempted = static_cast<std::int16_t>(k % 5);
+      l.FreeThrowsMade = static_cast<std::int16_t>(k % 5 - (k % 5 > 2 ? 1 : 0));
+      l.Rebounds = static_cast<std::int16_t>(k);
+      l.OffensiveRebounds = static_cast<std::int16_t>(k / 3);
+      l.Assists = static_cast<std::int16_t>(k % 6);
+      l.Turnovers = static_cast<std::int16_t>(k % 3);
+      l.Steals = static_cast<std::int16_t>(k % 2);
+      l.Blocks = static_cast<std::int16_t>(slot == 5 ? 3 : 0);
+      l.PersonalFouls = static_cast<std::int16_t>(k % 5 + 1);
+      g.Player(side, slot).PlayingTimes = static_cast<std::int16_t>(slot <= 5 ? 18000 + 600 * slot + 5 : 9000 - 900 * slot);
+      g.Player(side, slot).PlusMinus = static_cast<std::int16_t>((side == 1 ? 1 : -1) * (slot - 4));
+      std::array<std::int16_t, 16>& shots = Player(ss, side, slot).ShotCounts[1];
+      shots = {};
+      shots[0] = 3, shots[8] = 2;    // inside
+      shots[1] = 2, shots[9] = 1;    // outside
+      shots[2] = 1, shots[10] = 0;   // three
+      shots[3] = 1, shots[11] = 1;   // drive
+      shots[5] = slot % 2, shots[13] = slot % 2;  // put-back two
+      shots[7] = slot == 1 ? 1 : 0, shots[15] = slot == 1 ? 1 : 0;
+      shots[4] = 1, shots[12] = 1;   // fast-break two
+    }
+    gs.FastbreakPoints = static_cast<std::int16_t>(8 + side);
+    gs.BiggestLeads = static_cast<std::uint8_t>(side == 1 ? 4 : 11);
+    gs.TeamRebounds = static_cast<std::int16_t>(5 + side);
+    gs.TeamTurnovers = 1;
+    gs.FastBreakPaintPoints = 4;
+    gs.ReboundPassOutPoints = 2;
+  }
+  // Slot 9 of the home side played no minute and slot 10 is inactive (no minute either).
+  g.Player(2, 9).PlayingTimes = 0;
+  g.Player(2, 10).PlayingTimes = 0;
+  ss.Rosters[2].InactivePlayerFlags[10] = 1;
+  const int scores[2][4] = {{25, 22, 30, 21}, {20, 28, 24, 27}};
+  for (int side = 1; side <= 2; ++side) {
+    int total = 0;
+    for (int p = 1; p <= 4; ++p) total += g.Side(side).PeriodScores[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(scores[side - 1][p - 1]);
+    g.Side(side).GameScores = static_cast<std::int16_t>(total);
+  }
+  g.LeadChanges[0] = 7;
+  g.TimesTied = 3;
+  g.TechnicalNotes = " Daskin, ";
+  g.InjuryNotes = "Wrexham (ankle),";
+  return s;
+}
+
+}  // namespace
+
+// ---- the line printers ----
+
+TEST(BoxScoreLines, NumberPieces) {
+  struct Pct {
+    int made, attempted;
+    const char* text;
+  };
+  for (const Pct c : {Pct{16, 35, ".457"}, Pct{1, 2, ".500"}, Pct{7, 7, "1.000"}, Pct{0, 9, ".000"}, Pct{0, 0, ".000"},
+                      Pct{1, 3, ".333"}, Pct{2, 3, ".667"}, Pct{1, 10, ".100"}})
+    EXPECT_EQ(BoxPercentage(c.made, c.attempted), c.text) << c.made << "/" << c.attempted;
+  struct Time {
+    int tenths;
+    const char* text;
+  };
+  for (const Time c : {Time{755, "1:15"}, Time{756, "1:16"}, Time{0, "0:00"}, Time{95, "0:09"}, Time{96, "0:10"},
+                       Time{28800, "48:00"}, Time{6004, "10:00"}})
+    EXPECT_EQ(BoxMinutes(c.tenths), c.text) << c.tenths;
+  EXPECT_EQ(RightAligned(1234, 3), "234");
+  EXPECT_EQ(RightAligned(7, 3), "  7");
+  EXPECT_EQ(RightAligned(-4, 3), " -4");
+  EXPECT_EQ(BoxGameScoreText(12.44), "12.4");
+  EXPECT_EQ(BoxGameScoreText(-0.04), "0.0");
+  EXPECT_EQ(BoxGameScoreText(-1.26), "-1.3");
+}
+
+// The game score weighs attempts 0.7 in the GS column and 0.4 for the MVP; the TOTAL line's
+// game score is the sum of the players' when the totals are their sums.
+TEST(BoxScoreLines, GameScoreFormula) {
+  StatLine l;
+  l.FieldGoalsMade = 10, l.FieldGoalsAttempted = 20, l.ThreesMade = 2, l.FreeThrowsMade = 5;
+  l.FreeThrowsAttempted = 6, l.OffensiveRebounds = 3, l.Rebounds = 10, l.Steals = 2, l.Assists = 5;
+  l.Blocks = 1, l.PersonalFouls = 3, l.Turnovers = 4;
+  // 27 points + 4 - 14 - 0.4 + 2.1 + 2.1 + 2 + 3.5 + 0.7 - 1.2 - 4
+  EXPECT_NEAR(BoxGameScore(l), 21.8, 1e-9);
+  EXPECT_NEAR(BoxGameScore(l, 0.4), 27.8, 1e-9);
+}
+
+TEST(BoxScoreLines, PlayerAndTotalLinesInTheirColumns) {
+  auto s = HandGame();
+  Session& ss = *s;
+  StatLine& l = GameLine(ss, 1, 1);
+  l = StatLine{};
+  l.FieldGoalsMade = 9, l.FieldGoalsAttempted = 17, l.ThreesMade = 2, l.ThreesAttempted = 5;
+  l.FreeThrowsMade = 4, l.FreeThrowsAttempted = 6, l.OffensiveRebounds = 3, l.Rebounds = 11;
+  l.Assists = 12, l.Turnovers = 3, l.Steals = 2, l.Blocks = 1, l.PersonalFouls = 4;
+  ss.game.Player(1, 1).PlayingTimes = 21456;  // 35:46
+  ss.game.Player(1, 1).PlusMinus = 7;
+  struct Case {
+    int three, plusMinus, gameScore;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, 0, 0, "Name           35:46   9-17   2-5    4-6    3-11  12  3  2  1  4  24"},
+      {0, 0, 0, "Name           35:46   9-17   4-6    3-11  12  3  2  1  4  24"},
+      {1, 1, 0, "Name           35:46   9-17   2-5    4-6    3-11  12  3  2  1  4  24     +7"},
+      {1, 1, 1, "Name           35:46   9-17   2-5    4-6    3-11  12  3  2  1  4  24     +7  25.9"},
+  };
+  for (const Case& c : cases) {
+    ss.league.RulesRecord.ThreePointShot = static_cast<std::uint8_t>(c.three);
+    ss.settings.SettingsRecord.BoxPlusMinus = static_cast<std::uint8_t>(c.plusMinus);
+    ss.settings.SettingsRecord.BoxGameScore = static_cast<std::uint8_t>(c.gameScore);
+    ReportWriter out;
+    out.Print("Name").Tab(15);
+    PrintBoxPlayerLine(out, ss, 1, 1);
+    EXPECT_EQ(out.Text(), std::string(c.line) + "\n");
+  }
+  ss.game.Player(1, 1).PlusMinus = 0;
+  ss.game.Player(1, 2).PlusMinus = -4;
+  ReportWriter out;
+  out.Tab(15);
+  PrintBoxPlayerLine(out, ss, 1, 1);
+  out.Tab(15);
+  PrintBoxPlayerLine(out, ss, 1, 2);
+  const std::vector<std::string> lines = SplitReportText(out.Text());
+  EXPECT_EQ(lines[0].substr(68), "      0  25.9");
+  EXPECT_EQ(lines[1].substr(68, 7), "     -4");
+
+  // The TOTAL line: the margin with its sign, the percentages under it.
+  StatLine& t = ss.game.Side(1).TeamGameStatLines;
+  t = StatLine{};
+  t.FieldGoalsMade = 41, t.FieldGoalsAttempted = 88, t.ThreesMade = 9, t.ThreesAttempted = 25;
+  t.FreeThrowsMade = 14, t.FreeThrowsAttempted = 14, t.OffensiveRebounds = 10, t.Rebounds = 45;
+  t.Assists = 25, t.Turnovers = 13, t.Steals = 7, t.Blocks = 5, t.PersonalFouls = 20;
+  ss.settings.SettingsRecord.BoxGameScore = 0;
+  for (int three = 1; three >= 0; --three) {
+    ss.league.RulesRecord.ThreePointShot = static_cast<std::uint8_t>(three);
+    ReportWriter totals;
+    PrintBoxTotalsLine(totals, ss, 1);
+    EXPECT_EQ(totals.Text(), three ? "  TOTAL               41-88   9-25  14-14  10-45  25 13  7  5 20 105     -1\n"
+                                     "                      .466   .360   1.000\n"
+                                   : "  TOTAL               41-88  14-14  10-45  25 13  7  5 20 105     -1\n"
+                                     "                      .466   1.000\n");
+  }
+}
+
+// ---- the report ----
+
+TEST(BoxScore, FinishedLeagueGameGolden) {
+  auto s = HandGame();
+  Session& ss = *s;
+  const std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(Joined(lines), kHandGameGolden);
+  EXPECT_EQ(ss.game.ReportKind, "BOXSCORE");
+}
+
+// The title of a playoff game is wrapped: the arena and the date go to a second line. The
+// series leader comes first, the home club at equal wins.
+TEST(BoxScore, PlayoffTitleWrapsWithTheSeriesInOrder) {
+  auto s = HandGame();
+  Session& ss = *s;
+  ss.game.PlayoffGame = true;
+  League& league = ss.league;
+  league.PlayoffBracket = 2;
+  league.PlayoffSeries = 3;
+  league.Playoffs.HomeTeams[2][3] = static_cast<std::int16_t>(ss.SideTeams[2]);
+  league.Playoffs.RoadTeams[2][3] = static_cast<std::int16_t>(ss.SideTeams[1]);
+  league.Playoffs.RoadWins[2][3] = 3;
+  league.Playoffs.HomeWins[2][3] = 2;
+  std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[0], kPlayoffTitle[0]);
+  EXPECT_EQ(lines[1], kPlayoffTitle[1]);
+  league.Playoffs.RoadWins[2][3] = 2;
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[0], kPlayoffTitle[2]);
+
+  // A bracket out of range shows no series (and is noted) instead of reading past the table.
+  league.PlayoffBracket = 9;
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[0].find("Playoff"), std::string::npos);
+  EXPECT_NE(ss.box.Log.back().find("bracket 9"), std::string::npos);
+}
+
+// A tournament game's type follows the year; neutral courts by the game or by the schedule.
+TEST(BoxScore, GameTypeAndNeutralCourt) {
+  auto s = HandGame();
+  Session& ss = *s;
+  League& league = ss.league;
+  league.ScheduleTable.resize(4);
+  league.ScheduleCount = 3;
+  league.ScheduleIndex = 3;
+  league.ScheduleTable[3].GameType = "Q";
+  std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  EXPECT_TRUE(lines[0].starts_with(" March 14, 2021 (Quarter Final)")) << lines[0];
+  EXPECT_NE(lines[0].find("Marrow Bay Fieldhouse"), std::string::npos);
+  league.ScheduleTable[3].GameType = "R";
+  league.ScheduleTable[3].NeutralCourt = 1;
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[0], " March 14, 2021                   Neutral Court                           12-17-2026");
+  league.ScheduleIndex = 0;
+  ss.game.NeutralCourt = true;
+  EXPECT_EQ(BoxScoreLines(ss, kToday)[0], lines[0]);
+}
+
+// A box during the game: no won-lost records, no injuries line, no DNP lines, totals summed but
+// nothing posted and no award; the +/- and GS columns and a league without the three-point shot.
+TEST(BoxScore, DuringTheGameWithoutThreesWithPlusMinusAndGameScore) {
+  auto s = HandGame();
+  Session& ss = *s;
+  ss.game.GameOver = false;
+  ss.game.GameSessionOpen = true;
+  ss.game.Period = 3;
+  ss.league.RulesRecord.ThreePointShot = 0;
+  ss.settings.SettingsRecord.BoxPlusMinus = 1;
+  ss.settings.SettingsRecord.BoxGameScore = 1;
+  const StatLine season = Player(ss, 1, 1).Stats[1];
+  const std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(Joined(lines), kInProgressGolden);
+  EXPECT_EQ(Player(ss, 1, 1).Stats[1].GameMvps, season.GameMvps);
+  EXPECT_FALSE(ss.game.ImportedBoxTotals);
+}
+
+// The won-lost record includes this game only while the standings have not counted it, and
+// only for a finished league game.
+TEST(BoxScore, WonLostRecordCountsThisGameOnce) {
+  auto s = HandGame();
+  Session& ss = *s;
+  TeamRecord& visitor = ss.league.TeamTable[static_cast<std::size_t>(ss.SideTeams[1])];
+  TeamRecord& home = ss.league.TeamTable[static_cast<std::size_t>(ss.SideTeams[2])];
+  visitor.Wins = 10, visitor.Losses = 5;
+  home.Wins = 8, home.Losses = 7;
+  ss.game.Side(1).GameScores = 100;
+  ss.game.Side(2).GameScores = 95;
+  std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[3].substr(16, 13), "11-5         ");
+  EXPECT_EQ(lines[4].substr(16, 13), "8-8          ");
+  ss.game.GameResultsProcessed = true;  // the post-game update counted it
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[3].substr(16, 5), "10-5 ");
+  EXPECT_EQ(lines[4].substr(16, 5), "8-7  ");
+  ss.game.GameMode = "E";
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(lines[3].substr(16, 13), std::string(13, ' '));
+}
+
+// The MVP comes from the side with more points (side 1 at equal points) and is credited once
+// per finished game, however many boxes are written.
+TEST(BoxScore, MvpCreditedOncePerGame) {
+  auto s = HandGame();
+  Session& ss = *s;
+  ss.game.Side(1).GameScores = ss.game.Side(2).GameScores;
+  const int seasonAwards = Player(ss, 1, 1).Stats[1].GameMvps;
+  std::vector<std::string> lines;
+  for (int box = 0; box < 3; ++box) lines = BoxScoreLines(ss, kToday);
+  ASSERT_EQ(ss.game.GameMvpSlot, 1);  // slot 1 has the best line of side 1
+  EXPECT_EQ(Player(ss, 1, 1).Stats[2].GameMvps, 1);
+  EXPECT_EQ(Player(ss, 1, 1).Stats[1].GameMvps, seasonAwards + 1);
+  EXPECT_EQ(lines[lines.size() - 2], " Game MVP: " + Trim(Player(ss, 1, 1).FirstName) + " Wrexham");
+
+  ss.game.Side(2).GameScores = static_cast<std::int16_t>(ss.game.Side(1).GameScores + 1);
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(ss.game.GameMvpSlot, 1);
+  EXPECT_EQ(lines[lines.size() - 2], " Game MVP: " + Trim(Player(ss, 2, 1).FirstName) + " Tennant");
+  EXPECT_EQ(Player(ss, 2, 1).Stats[2].GameMvps, 0);  // the game's award is given
+
+  for (int slot = 1; slot <= 30; ++slot) GameLine(ss, 2, slot) = StatLine{};
+  lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(ss.game.GameMvpSlot, 0);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("Game MVP"), std::string::npos);
+}
+
+// Bench order by steps of six seconds, equal steps in slot order, and under three seconds
+// neither listed nor named DNP.
+TEST(BoxScore, BenchOrderAndShortMinutes) {
+  auto s = HandGame();
+  Session& ss = *s;
+  Game& g = ss.game;
+  g.Player(1, 6).PlayingTimes = 29;  // rounds to no step
+  g.Player(1, 7).PlayingTimes = 30;  // the last step
+  g.Player(1, 8).PlayingTimes = 4000;
+  g.Player(1, 9).PlayingTimes = 4010;  // the same step as slot 8
+  g.Player(1, 10).PlayingTimes = 5000;
+  const std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  std::vector<std::string> bench;
+  for (std::size_t i = 12; i < lines.size() && !lines[i].starts_with("  TOTAL"); ++i) bench.push_back(Trim(lines[i].substr(0, 14)));
+  EXPECT_EQ(bench, (std::vector<std::string>{"Varnell", "Ruddock", "Sallow", "Tennant"}));
+  for (const std::string& line : lines) {
+    if (line.starts_with(" DNP")) {
+      EXPECT_EQ(line.find("Brisbee"), std::string::npos) << line;
+    }
+  }
+}
+
+// Bench, paint and second-chance points are stored back; the incident notes are trimmed.
+TEST(BoxScore, StoresTheFiguresItCounts) {
+  auto s = HandGame();
+  Session& ss = *s;
+  for (int slot = 1; slot <= 10; ++slot) {
+    auto& shots = Player(ss, 1, slot).ShotCounts[1];
+    shots[13] = slot <= 3 ? 1 : 0;  // three put-back twos
+    shots[15] = slot <= 2 ? 1 : 0;  // two put-back threes
+  }
+  ss.game.Side(1).ReboundPassOutPoints = 4;
+  const std::vector<std::string> lines = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(ss.game.Side(1).SecondChancePoints, 8);
+  bool shown = false;
+  for (const std::string& line : lines) {
+    if (!line.starts_with(" Second Chance")) continue;
+    shown = true;
+    EXPECT_EQ(line.substr(15, 3), " 12") << line;
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ss.game.Side(1).BenchPoints, 5 * 0 + GameLine(ss, 1, 6).Points() + GameLine(ss, 1, 7).Points() +
+                                            GameLine(ss, 1, 8).Points() + GameLine(ss, 1, 9).Points() +
+                                            GameLine(ss, 1, 10).Points());
+  EXPECT_EQ(ss.game.Side(1).PaintPoints, 2 * (20 + 3 + 10));
+  EXPECT_EQ(ss.game.TechnicalNotes, "Daskin");
+  EXPECT_EQ(ss.game.InjuryNotes, "Wrexham (ankle)");
+
+  // A note of exactly three characters prints nothing and still keeps out the two empty lines.
+  ss.game.TechnicalNotes = "Abc";
+  ss.game.InjuryNotes.clear();
+  const std::vector<std::string> again = BoxScoreLines(ss, kToday);
+  EXPECT_EQ(again.size() + 2, lines.size());
+}
+
+// The file: written whole in CR LF lines; a failed write leaves the old report and says so.
+TEST(BoxScore, WritesTheReportFileWhole) {
+  auto s = HandGame();
+  Session& ss = *s;
+  ss.league.LeagueFolder = test::FreshFolder("box").string() + "/";
+  const BoxScoreResult result = WriteBoxScore(ss, kToday);
+  ASSERT_TRUE(result.Written) << result.Message;
+  const std::vector<std::string> lines = ReadReportLines(ReportFilePath(ss.league));
+  EXPECT_EQ(Joined(lines), kHandGameGolden);
+
+  ss.league.LeagueFolder = (test::FreshFolder("gone") / "missing").string() + "/";
+  const BoxScoreResult failed = WriteBoxScore(ss, kToday);
+  EXPECT_FALSE(failed.Written);
+  EXPECT_NE(failed.Message.find("The box score was not written"), std::string::npos);
+  EXPECT_EQ(ss.box.Log.back(), failed.Message);
+}
+
+// Whole seeded games: a regular game and one that went to overtime.
+TEST(BoxScore, HeadlessGamesGolden) {
+  test::HeadlessGames games({.teams = 2});
+  Session& s = games.session();
+  struct Case {
+    unsigned seed;
+    int periods;
+    const char* golden;
+  };
+  for (const Case& c : {Case{kRegularSeed, 4, kRegularGameGolden}, Case{kOvertimeSeed, 5, kOvertimeGameGolden}}) {
+    const test::HeadlessGameResult result = games.Play(c.seed);
+    ASSERT_EQ(result.periods, c.periods) << c.seed;
+    SetMonths(s);
+    s.game.GameMode = "L";
+    s.game.SeasonMonth = 4;
+    s.game.GameDay = 2;
+    s.game.GameYear = 2009;
+    ASSERT_TRUE(WriteBoxScore(s, kToday).Written);
+    EXPECT_EQ(Joined(ReadReportLines(ReportFilePath(s.league))), c.golden) << c.seed;
+  }
+}
