@@ -11,6 +11,7 @@
 namespace zo {
 
 struct Session;
+struct OffenseOptionButtons;
 class PlayPresenter;
 
 class GameView {
@@ -82,6 +83,8 @@ class GameView {
   virtual void PreparePlayBox(const Session&) {}
   // The prompt line reads "<Computer Call>" in the prompted side's road colours.
   virtual void ShowComputerCall(const Session&) {}
+  // The offense panel's quick-pass, pick-and-roll and player buttons and its team label.
+  virtual void ShowOffenseOptions(const OffenseOptionButtons&) {}
   // The pause button between the plays of a watched computer game: shown red with "Pause";
   // its caption ("Pause", "Continue" after a click, "Start" before the game, or empty).
   virtual void ShowPauseButton() {}
