@@ -152,7 +152,7 @@ struct EngineServices {
   PresentationRoutines Presentation = DefaultPresentationRoutines();
 };
 
-// The services of the parts built so far.
+// Every built routine in its entry.
 EngineServices DefaultEngineServices();
 
 }  // namespace zo

@@ -34,8 +34,8 @@ class GameView {
   // Shows the current play's narration lines (game.Lines) at the chosen pace with their sounds,
   // speech and animation; paced waits go through the session's Pacer.
   virtual void ShowPlayByPlay(Session&) {}
-  // Sounds, speech and the court animation of a play belong to its presentation; the parts
-  // that add such effects add their calls to this view, each with a do-nothing default.
+  // Sounds, speech and the court animation of a play belong to its presentation; each such
+  // effect is a call of this view with a do-nothing default.
   // Empties and hides the narration labels and their icons.
   virtual void ResetNarrationPanel() {}
   // Empties the list of earlier plays' lines.

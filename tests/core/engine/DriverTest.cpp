@@ -417,7 +417,11 @@ TEST(SetPlayBox, TheComputerRunsAHumansOffenseOrDefenseBySetting) {
     const std::string where = std::string(c.state) + " " + std::to_string(c.runsOffenses) + std::to_string(c.runsDefenses);
     EXPECT_EQ(stop.reason, DriverExit::HumanDecision) << where;
     EXPECT_EQ(g.GameClock < 6000, c.computerPlays) << where;
-    if (!c.computerPlays) EXPECT_EQ(stop.state, c.state) << where;
-    if (c.computerDefenseSet >= 0) EXPECT_EQ(defenseSet, c.computerDefenseSet) << where;
+    if (!c.computerPlays) {
+      EXPECT_EQ(stop.state, c.state) << where;
+    }
+    if (c.computerDefenseSet >= 0) {
+      EXPECT_EQ(defenseSet, c.computerDefenseSet) << where;
+    }
   }
 }

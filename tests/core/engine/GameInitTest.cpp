@@ -80,7 +80,7 @@ TEST(InitializeGame, StartsThePreTipState) {
 
 // Plays part of a game by hand, initialises again and expects exactly the state of a fresh
 // initialisation: every per-game value is back at its start value. Each entry dirties one
-// group; a part that adds per-game state adds its entry.
+// group; new per-game state gets its entry here.
 TEST(InitializeGame, ResetsEveryPerGameValue) {
   auto s = MakeTestGame();
   Initialize(*s);
