@@ -2,6 +2,7 @@
 
 #include "engine/GameAccess.h"
 #include "engine/PlayCalling.h"
+#include "narration/GameChanges.h"
 
 namespace zo {
 
@@ -31,14 +32,7 @@ void SetQuickPassButton(Session& s) {
   g.MediaTimeoutJustCalled = 0;
   play.KickOutShooterPosition = 0;
   play.KickOutLine = 0;
-  play.PassOrigin = {};
-  g.QuickPassTarget = 0;
-  g.AlleyOopCall = 0;
-  g.ForceToPlayerCall = 0;
-  g.ForcedPlayerPosition = 0;
-  g.CustomPlayCall = 0;
-  play.PassTurnover = 0;
-  play.PassFoul = 0;
+  ClearPlayCallLeftovers(s);  // pass origin, quick-pass target, the calls, the pass outcomes
   if (g.QuickPlayMode != 1) s.gameView().ShowOffenseOptions(OffenseOptionButtonsFor(s));
 }
 
