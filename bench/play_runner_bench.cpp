@@ -109,7 +109,7 @@ void SetUpStandIns(zo::Session& s) {
 }
 
 // Keeps the stand-in game moving: a dead ball or a missed shot goes back to a live half-court
-// possession, as the parts not built yet would.
+// possession, as a whole game's driver and clock would.
 long long baskets = 0, misses = 0, turnovers = 0, fouls = 0;
 
 void NextPossession(zo::Session& s) {

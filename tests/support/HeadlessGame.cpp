@@ -4,6 +4,8 @@
 
 #include "app/Session.h"
 #include "data/EraTable.h"
+#include "data/PhraseTable.h"
+#include "data/SettingsFile.h"
 #include "data/TeamLoad.h"
 #include "data/TeamTableLoad.h"
 #include "engine/GameAccess.h"
@@ -54,15 +56,20 @@ struct HeadlessGames::Snapshot {
   std::array<RosterBlock, 4> rosters{};
   std::array<int, 4> sideTeams{};
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loadedRecords{};
+  Game game;
 };
 
 HeadlessGames::HeadlessGames(const TestLeagueOptions& options, int visitor, int home)
     : league_(BuildTestLeague(options)), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
   Session& s = *session_;
-  // The era tables, as the program reads them at start-up: the era corrections measure the
-  // players' real seasons against their own season, not a modern one.
+  // What start-up loads before a game: the settings with their defaults, the era tables (the
+  // era corrections measure the players' real seasons against their own season, not a modern
+  // one) and the narration's phrase tables (ordinals, pass and miss words, phrase variants).
+  LoadSetup(s);  // its league is replaced by the test league below
   const std::string eraProblem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
   if (!eraProblem.empty()) throw std::runtime_error("headless games: " + eraProblem);
+  PrepareDefaultNarrationFile();
+  LoadPlayByPlayPhrases(s.settings, s.league);
   OpenTestLeague(s, league_);
   LoadTeams(s.league);
   // The teams of the game, as the schedule sets them before their players are loaded: the
@@ -71,6 +78,8 @@ HeadlessGames::HeadlessGames(const TestLeagueOptions& options, int visitor, int 
   s.SideTeams[2] = league_.teams.at(static_cast<std::size_t>(home));
   LoadTeam(s, 1, s.SideTeams[1]);
   LoadTeam(s, 2, s.SideTeams[2]);
+  // The load leaves each player's shot shares and playing-time limits in the game's values.
+  loaded_->game = s.game;
   loaded_->rosters = s.Rosters;
   loaded_->sideTeams = s.SideTeams;
   loaded_->loadedRecords = s.LoadedPlayerRecords;
@@ -100,7 +109,7 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   const std::uint8_t viewComputerGames = Setup(s).ViewComputerGames;
   if (watched) s.settings.SettingsRecord.ViewComputerGames = 1;
 
-  s.game = Game{};
+  s.game = loaded_->game;
   Game& g = s.game;
   g.QuickPlayMode = watched ? 0 : 1;
   g.ScheduledGame = true;

@@ -62,8 +62,10 @@ void SetCourtPositions(Session& s) {
   const int off = g.OffenseSide;
   const int def = g.DefenseSide;
 
+  play.FastbreakPositionsSet = 1;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 0; slot < kGameSlots; ++slot) g.Player(side, slot).CourtSpots = 0;
+  play.FastbreakLanes.fill(0);
   play.FastbreakRunners.fill(0);
 
   // The runners: the stealer of the ball first, then drawn, the quicker players more likely.
@@ -96,8 +98,8 @@ void SetCourtPositions(Session& s) {
     if (runs[static_cast<std::size_t>(p)]) play.FastbreakRunners[static_cast<std::size_t>(OnCourt(s, off, p))] = 1;
 
   // Lanes in court-position order: the middle first, then the wings.
-  constexpr std::array<int, 5> kLanes{0, -1, 1, -2, 2};
-  std::array<int, kCourtPositions> lanes{};
+  constexpr std::array<std::int16_t, 5> kLanes{0, -1, 1, -2, 2};
+  std::array<std::int16_t, kCourtPositions>& lanes = play.FastbreakLanes;
   for (int p = 1, k = 0; p <= 5; ++p)
     if (runs[static_cast<std::size_t>(p)]) lanes[static_cast<std::size_t>(p)] = kLanes[static_cast<std::size_t>(k++)];
 

@@ -7,6 +7,7 @@
 #include "engine/GameAccess.h"
 #include "engine/GameClock.h"
 #include "engine/GameTools.h"
+#include "engine/PlayBoxSetup.h"
 #include "engine/PlayCalling.h"
 #include "engine/RecorderStages.h"
 
@@ -67,7 +68,6 @@ void PauseBetweenComputerPlays(Session& s) {
 // Pass steps 6 to 9: the inbound spot, the inbounds-play flag and the move-up step.
 void SetBallPosition(Session& s) {
   Game& g = s.game;
-  const RulesRecord& rules = Rules(s);
   PlayState& play = g.Play;
   g.Lines.ClearTipLines();
   play.InboundsPlay = 0;
@@ -83,14 +83,7 @@ void SetBallPosition(Session& s) {
   }
 
   if (g.InboundSpot > 0) g.MoveUpFlags[0] = 0;
-  if (g.MoveUpFlags[0] == 1) {
-    const int minutesLeft = g.GameClock / 600;
-    const SettingsRecord& set = Setup(s);
-    const int k = g.Period < rules.PeriodsPerGame ? set.BackcourtClickEarly : set.BackcourtClickLastPeriod;
-    if (minutesLeft < k) g.MoveUpFlags[1] = 1;
-    const int pressure = g.Side(g.DefenseSide).DefensePressures;
-    if (pressure == 2 || pressure == 4) g.MoveUpFlags[1] = 1;
-  }
+  if (g.MoveUpFlags[0] == 1 && BackcourtStepShown(s)) g.MoveUpFlags[1] = 1;
   if (g.GameState == "FASTBREAK" || g.GameState == "OFFREB" || play.OffenseRegainedBall == 1) g.MoveUpFlags[1] = 0;
 
   if (IsFreeThrowState(g.GameState)) {

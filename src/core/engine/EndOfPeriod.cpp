@@ -35,9 +35,11 @@ void ClearPeriodChoices(Session& s) {
   }
 }
 
+// A shooting foul on the play ("GF", "MF", "G3F", "M3F") has its free throws still to come as
+// well: the game clock keeps the period open for them, so its end is told after them.
 bool FreeThrowsToCome(const Game& g) {
   return IsFreeThrowKind(g.PlayKind) || g.GameState.IsOneOf({"FREETHROW-SHOOT", "FREETHROW-WAIT"}) ||
-         g.ResultCode.IsOneOf({"F2", "F1", "FTM", "FTG", "F1-1", "F3-2"});
+         g.ResultCode.IsOneOf({"F2", "F1", "FTM", "FTG", "F1-1", "F3-2", "GF", "MF", "G3F", "M3F"});
 }
 
 int GamePoints(const PlayerRecord& p) {

@@ -9,6 +9,7 @@
 #include "engine/KickOutPass.h"
 #include "engine/OutcomeBranches.h"
 #include "engine/OutcomeWeights.h"
+#include "engine/PlayBoxSetup.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ShotChances.h"
 #include "engine/StarPlays.h"
@@ -35,7 +36,7 @@ namespace zo {
 
 EngineServices DefaultEngineServices() {
   EngineServices services;
-  // Each later part sets its entry here, e.g. services.RunGameClock = RunGameClock;
+  // Every built routine has its entry here.
   services.FinishPlay = FinishPlay;
   services.DescribeExchangingWords = DescribeExchangingWords;
   services.DescribeBringBallUp = DescribeBringBallUp;
@@ -87,6 +88,8 @@ EngineServices DefaultEngineServices() {
   services.FindStealer = FindStealer;
   services.FindRebounder = FindRebounder;
   services.SetCourtPositions = SetCourtPositions;
+  services.SetInboundsPlayFlag = SetInboundsPlayFlag;
+  services.SetQuickPassButton = SetQuickPassButton;
   services.ComputerSubstitutions = ComputerSubstitutions;
   services.GameSituationAdjustments = GameSituationAdjustments;
   services.DriverTimeouts = DriverTimeouts;

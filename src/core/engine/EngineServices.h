@@ -1,9 +1,11 @@
 #pragma once
-// The routines of later engine and narration parts that the parts built so far call: the
-// computer substitutions, the game clock, the recorder's opening bookkeeping and so on.
-// A routine whose part is not built yet is an empty entry, and its call is skipped (the
-// caller does nothing in its place). A part that builds one sets its entry in
-// DefaultEngineServices(); tests may replace entries in their own session.
+// The engine and narration routines the engine calls through the session: the computer
+// substitutions, the game clock, the recorder's opening bookkeeping and so on. A routine not
+// built yet is an empty entry, and its call is skipped (the caller does nothing in its place):
+// not built yet are the quick pass, the post-game processing and box files, the game-in-progress
+// save, the internet messages, the crowd's reactions, the highlights and the active-roster
+// limit. DefaultEngineServices() sets every built entry; tests may replace entries in their own
+// session.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -150,7 +152,7 @@ struct EngineServices {
   PresentationRoutines Presentation = DefaultPresentationRoutines();
 };
 
-// The services of the parts built so far.
+// Every built routine in its entry.
 EngineServices DefaultEngineServices();
 
 }  // namespace zo

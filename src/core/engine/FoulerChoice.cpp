@@ -258,7 +258,7 @@ void FindFouler(Session& s) {
     double total = 0;
     for (int p = 1; p <= 5; ++p) total += weights[static_cast<std::size_t>(p)];
     if (total > 32000) total = 32000;
-    const int r = rng.RandomNumber(StoreRounded<std::int16_t>(total));
+    const int r = pickers::DrawUpTo(rng, StoreRounded<std::int16_t>(total));
     int position = PositionOfDraw(r, weights);
     if (OnCourt(s, side, position) == 0) position = 1;
     play.FoulerPosition = static_cast<std::int16_t>(position);

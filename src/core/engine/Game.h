@@ -10,8 +10,9 @@
 //   .Players[k]     GamePlayer: the in-game values of roster slot k (1..30) of that side
 //   Game::Play      PlayState: the current play (its players, codes and per-play values)
 //   Game::Lines     PlayByPlayBuffer: the narration lines of the play being recorded
-// An array the design notes index [side] is `Sides[side].Name`; one indexed [side][slot] is
-// `Sides[side].Players[slot].Name`; the names are kept so they can be searched for.
+// A value kept per side, `Name[side]`, is `Sides[side].Name`; one kept per side and roster slot,
+// `Name[side][slot]`, is `Sides[side].Players[slot].Name`; the names stay the same, so they can
+// be searched for.
 //
 // "Y"/"N" flags are bool (true = "Y"). Codes compared as texts are GameCode. Court
 // positions index arrays of 6 (1..5 used); periods arrays of 11 (slot 1..10).
@@ -362,6 +363,7 @@ struct PlayState {
   std::int16_t LobPassMade = 0;
   std::int16_t PassNamed = 0;
   std::int16_t InboundsPlay = 0;
+  // The outcome of the Pass and quick-pass commands: the play ends in a turnover, or in a foul.
   std::int16_t PassTurnover = 0;
   std::int16_t PassFoul = 0;
   std::int16_t BlockOdds = 0;  // a missed shot is blocked one time in this many
@@ -452,6 +454,11 @@ struct PlayState {
   std::int16_t KeepBallFreeThrowShooter = 0;  // the shooter of the free throws with possession
   std::array<std::int16_t, kGameSlots> FastbreakRunners{};        // [offense slot] 1 = runs the break
   std::array<std::int16_t, kGameSlots> FastbreakBackDefenders{};  // [defense slot] 1 = got back
+  // [offensive court position] the lane of each runner: 0 the middle, -1 and 1, -2 and 2 the wings.
+  std::array<std::int16_t, kCourtPositions> FastbreakLanes{};
+  // 1 = runners, lanes and spots are set for the current play (the full-court display draws the
+  // break from them); the presentation of the play clears it.
+  std::int16_t FastbreakPositionsSet = 0;
   bool InjuryOnPlay = false;
   std::int16_t InjuryGamesOut = 0;  // games the injured player misses, 0 = only this game
   std::int16_t InjuryType = 0;      // index into the injury names
@@ -665,7 +672,6 @@ struct Game {
   std::int16_t QuickPassReceiverSlot = 0;
   std::int16_t QuickPassReceiverSide = 0;
   std::int16_t QuickPassMade = 0;
-  std::array<std::int16_t, 2> PassOutcomeFlags{};     // the two outcome flags of the pass commands
   std::int16_t PassCalled = 0;
   std::array<std::int16_t, 2> PossessionPassCounts{};  // the two pass counters of a possession
   std::int16_t QuickPassTarget = 0;

@@ -52,7 +52,8 @@ void ResetPlayAndPassState(Game& g) {
   g.AmbienceLevel = 1.0;
   g.Lines.ClearTipLines();
   g.QuickPassMade = 0;
-  g.PassOutcomeFlags = {};
+  g.Play.PassTurnover = 0;
+  g.Play.PassFoul = 0;
   g.PassCalled = 0;
   g.PossessionPassCounts = {};
   g.QuickPassTarget = 0;
@@ -253,10 +254,9 @@ int MixedSeasonLeagueOf(const Session& s) {
   return mixed;
 }
 
-// State of later parts that a game's start clears as well, reset here as those parts add it:
-// the play history and the film frames; the bench-points, fast-break paint points, media
-// timeout, late-foul rule, opening ceremony, roster-limit override, last-game remark and
-// free-throw remark tallies.
+// Sets every value of a game's start. A value of the game that must start afresh is reset here
+// (not built yet, so not kept yet: the bench-points, late-foul rule, opening-ceremony and
+// free-throw remark tallies).
 void InitializeGame(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);

@@ -11,6 +11,7 @@
 namespace zo {
 
 struct Session;
+struct OffenseOptionButtons;
 class PlayPresenter;
 
 class GameView {
@@ -33,8 +34,8 @@ class GameView {
   // Shows the current play's narration lines (game.Lines) at the chosen pace with their sounds,
   // speech and animation; paced waits go through the session's Pacer.
   virtual void ShowPlayByPlay(Session&) {}
-  // Sounds, speech and the court animation of a play belong to its presentation; the parts
-  // that add such effects add their calls to this view, each with a do-nothing default.
+  // Sounds, speech and the court animation of a play belong to its presentation; each such
+  // effect is a call of this view with a do-nothing default.
   // Empties and hides the narration labels and their icons.
   virtual void ResetNarrationPanel() {}
   // Empties the list of earlier plays' lines.
@@ -82,6 +83,8 @@ class GameView {
   virtual void PreparePlayBox(const Session&) {}
   // The prompt line reads "<Computer Call>" in the prompted side's road colours.
   virtual void ShowComputerCall(const Session&) {}
+  // The offense panel's quick-pass, pick-and-roll and player buttons and its team label.
+  virtual void ShowOffenseOptions(const OffenseOptionButtons&) {}
   // The pause button between the plays of a watched computer game: shown red with "Pause";
   // its caption ("Pause", "Continue" after a click, "Start" before the game, or empty).
   virtual void ShowPauseButton() {}

@@ -240,13 +240,15 @@ int InjuryCode(RandomSource& rng, int games) {
       if (rng.RandomNumber(10) == 1) t = 9 + rng.RandomNumber(5);
     }
   }
-  if (rng.RandomNumber(20) == 1) t = 50 + rng.RandomNumber(10);
+  if (rng.RandomNumber(20) == 1) t = RarerInjuryCode(50 + rng.RandomNumber(10), t);
   const int seriousDraw = rng.RandomNumber(20);
   if (games > 30 + seriousDraw) t = 79 + rng.RandomNumber(22);
   return t;
 }
 
 }  // namespace
+
+int RarerInjuryCode(int drawn, int current) { return InjuryName(drawn).empty() ? current : drawn; }
 
 void CheckForInjury(Session& s) {
   Game& g = s.game;

@@ -14,4 +14,8 @@ struct Session;
 // `InjuryDuration`); he has left the court and may not play on.
 void CheckForInjury(Session& s);
 
+// The rarer injuries are codes 51 to 59, drawn as 50 + RandomNumber(10): the draw of 60,
+// which names no injury, leaves the injury `current` was.
+int RarerInjuryCode(int drawn, int current);
+
 }  // namespace zo

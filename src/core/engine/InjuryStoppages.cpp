@@ -5,6 +5,7 @@
 #include "data/NumText.h"
 #include "engine/ClockText.h"
 #include "engine/GameAccess.h"
+#include "engine/Injuries.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/Stoppages.h"
@@ -97,8 +98,8 @@ bool TryShakenUp(Session& s) {
     Line(c, side, InjuryName(type), " injury");
   }
   if (c.R(20) == 1) {
-    const int type = 50 + c.R(10);
-    c.Set(InjuryName(type), " injury");
+    const int type = RarerInjuryCode(50 + c.R(10), 0);
+    if (type != 0) c.Set(InjuryName(type), " injury");
   }
   static constexpr const char* kStays[] = {"he'll stay on the court", "but he'll be okay", "but he'll be fine"};
   const int stays = c.R(10);
@@ -197,7 +198,7 @@ bool TryPartialGameInjury(Session& s) {
 
   // The injury of this play, one of the lighter kinds; he returns in this game.
   int type = rng.RandomNumber(13);
-  if (rng.RandomNumber(20) == 1) type = 50 + rng.RandomNumber(10);
+  if (rng.RandomNumber(20) == 1) type = RarerInjuryCode(50 + rng.RandomNumber(10), type);
   play.InjuryType = static_cast<std::int16_t>(type);
   play.InjuryGamesOut = 0;
 

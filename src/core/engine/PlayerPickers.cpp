@@ -34,12 +34,12 @@ double Total(const PositionWeights& w) {
 }  // namespace
 
 int DrawPosition(RandomSource& rng, const PositionWeights& w) {
-  const int r = rng.RandomNumber(StoreRounded<std::int16_t>(Total(w)));
+  const int r = DrawUpTo(rng, StoreRounded<std::int16_t>(Total(w)));
   return PositionOfDraw(r, w);
 }
 
 int DrawPositionFloor(RandomSource& rng, const PositionWeights& w) {
-  const int r = rng.RandomNumber(Saturate<std::int16_t>(Int(Total(w))));
+  const int r = DrawUpTo(rng, Saturate<std::int16_t>(Int(Total(w))));
   return PositionOfDraw(r, w);
 }
 

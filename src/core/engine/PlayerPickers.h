@@ -37,6 +37,10 @@ inline constexpr int kMaxPickerRounds = 100;
 // Weights by court position 1..5 (element 0 unused).
 using PositionWeights = std::array<double, kCourtPositions>;
 
+// A picker's draw of 1..n over weights that may all be 0: the draw is made as always, and a
+// total of 0 gives 1.
+inline int DrawUpTo(RandomSource& rng, int n) { return rng.RandomNumber(n >= 1 ? n : 1); }
+
 // The position draw: r = RandomNumber(N), N the total rounded (halves to even) to a 16-bit
 // whole number; the first position 1..4 whose running total reaches r, else 5.
 int DrawPosition(RandomSource& rng, const PositionWeights& w);

@@ -398,7 +398,7 @@ void FindRebounder(Session& s) {
     g.OutletPasserSlot = 0;
 
     const Strengths st = SideStrengths(s);
-    const int r = rng.RandomNumber(StoreRounded<std::int16_t>(st.O + st.D));
+    const int r = pickers::DrawUpTo(rng, StoreRounded<std::int16_t>(st.O + st.D));
     play.RebounderSide = static_cast<std::int16_t>(r <= st.O ? off : def);
     if (play.AirBall == 1 && g.ShotClock < 20) play.RebounderSide = static_cast<std::int16_t>(def);
     if (manual) play.RebounderSide = g.ManualReboundSide;
@@ -420,7 +420,7 @@ void FindRebounder(Session& s) {
       const double w = slot == 0 ? 0 : ReboundWeight(s, side, p, slot);
       running[static_cast<std::size_t>(p)] = CInt(running[static_cast<std::size_t>(p - 1)] + w);
     }
-    const int drawn = rng.RandomNumber(Saturate<std::int16_t>(running[5]));
+    const int drawn = pickers::DrawUpTo(rng, Saturate<std::int16_t>(running[5]));
     int position = 5;
     for (int p = 1; p <= 4; ++p)
       if (drawn <= running[static_cast<std::size_t>(p)]) {

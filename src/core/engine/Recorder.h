@@ -2,11 +2,11 @@
 // The play result recorder: turns the outcome of a play into its statistics, fouls, streaks,
 // possession, next state and narration lines. It is a frame of ordered stages; each stage is
 // a function of the session, and a stage decides whether the recording goes on with the next
-// stage, stops, or jumps ahead to a later one. A stage whose part is not built yet is an
-// empty entry of the stage table, and the frame passes over it.
+// stage, stops, or jumps ahead to a later one. A stage not built yet is an empty entry of the
+// stage table, and the frame passes over it.
 //
-// A later part plugs in its stage by declaring the function in engine/RecorderStages.h and
-// naming it at its place in DefaultRecorderStages() (Recorder.cpp).
+// A stage is plugged in by declaring its function in engine/RecorderStages.h and naming it at
+// its place in DefaultRecorderStages() (Recorder.cpp).
 #include <array>
 
 namespace zo {

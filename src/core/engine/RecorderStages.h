@@ -1,6 +1,6 @@
 #pragma once
-// The recorder's stage functions (see engine/Recorder.h for the frame). Each later part
-// declares its stage here and names it in DefaultRecorderStages().
+// The recorder's stage functions (see engine/Recorder.h for the frame). Each stage is declared
+// here and named at its place in DefaultRecorderStages().
 #include <string>
 #include <string_view>
 

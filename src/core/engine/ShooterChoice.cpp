@@ -252,7 +252,7 @@ bool FastBreakChoice(Session& s) {
     if (before + w > kRunningTotalCap) w = kRunningTotalCap - before;
     running[static_cast<std::size_t>(p)] = before + w;
   }
-  const int r = rng.RandomNumber(running[5]);
+  const int r = pickers::DrawUpTo(rng, running[5]);  // 1 when no runner weighs anything
   int position = 5;
   for (int p = 1; p <= 4; ++p)
     if (r <= running[static_cast<std::size_t>(p)]) {

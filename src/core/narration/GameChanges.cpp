@@ -110,7 +110,8 @@ void ClearPlayCallLeftovers(Session& s) {
   g.ForceToPlayerCall = 0;
   g.ForcedPlayerPosition = 0;
   g.CustomPlayCall = 0;
-  g.PassOutcomeFlags = {};
+  g.Play.PassTurnover = 0;
+  g.Play.PassFoul = 0;
 }
 
 void CountFreeThrowTaken(Session& s) { AddOne(s.game.FreeThrowsTaken); }

@@ -12,7 +12,7 @@ NarrationRoutines DefaultNarrationRoutines() {
   routines.SpeakScore = SpeakScore;
   routines.SpeakFoul = SpeakFoul;
   routines.SpeakPeriodEnd = SpeakPeriodEnd;
-  // Each later part sets its entry here, e.g. routines.DescribeMadeShot = DescribeMadeShot;
+  // Every built describer has its entry here.
   // ---- drives, threes, fast breaks, free throws and rebounds ----
   routines.DescribeDriveShot = DescribeDriveShot;
   routines.DescribeThreePointShot = DescribeThreePointShot;

@@ -5,8 +5,8 @@
 // that each is reached the same way whether it is built yet or not: an empty entry is skipped
 // (the caller writes nothing in its place), and tests put their own stand-ins there.
 //
-// A part that builds one of these sets its entry in DefaultNarrationRoutines(); a part that
-// needs another one of them adds its entry here.
+// Every built describer has its entry in DefaultNarrationRoutines(); a describer that needs
+// another one not listed adds its entry here.
 namespace zo {
 
 struct Session;

@@ -346,6 +346,7 @@ bool PreparePlayDisplay(Session& s) {
     g.PossessionSpeech.clear();
   }
   g.PossessionPassCounts = {};
+  g.Play.FastbreakPositionsSet = 0;
   g.IntentionalMissFT = 0;
 
   plan.Shown = unsimulated && !instant && s.gameView().GameScreenVisible();

@@ -76,6 +76,10 @@ TEST(EraTable, DefaultFileIsBuiltFromTheShippedAverages) {
   EXPECT_FLOAT_EQ(y1958.Turnovers, static_cast<float>(102.3f * 0.17 + 19.6f * 0.33));
   EXPECT_GT(y1958.Blocks, 0);
   EXPECT_GT(y1958.Steals, 0);
+  // The late 1960s have no turnover figure of their own either (a season's handful of lost
+  // balls would make its players almost never lose the ball): the load fills them.
+  EXPECT_FLOAT_EQ(t.pro->Season(1968).Turnovers, static_cast<float>(23.1f * 0.30 + 99.0f * 0.15));
+  EXPECT_FLOAT_EQ(t.pro->Season(1969).Turnovers, static_cast<float>(24.7f * 0.30 + 99.4f * 0.15));
   // Every season of the file is usable as it is.
   for (int y = 1946; y <= 2050; ++y) EXPECT_TRUE(EraRowFilled(t.pro->Season(y))) << y;
 

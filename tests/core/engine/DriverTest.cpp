@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/NumText.h"
 #include "engine/Driver.h"
@@ -273,4 +275,153 @@ TEST(PlayCalling, TheComputerQuickPassesAtMostOncePerPossession) {
     EXPECT_EQ(g.QuickPassMade, 0);
   }
   EXPECT_EQ(passes, 0);
+}
+
+namespace {
+
+// Both coaches human, every play called by them: the driver's first pass stops at the prompt,
+// so the values it works out on that pass can be read.
+std::unique_ptr<Session> PromptingGame() {
+  auto s = DriverGame();
+  s->game.Side(1).CoachTypes = "H";
+  s->game.Side(2).CoachTypes = "H";
+  CallFrequency(*s, 10);
+  return s;
+}
+
+}  // namespace
+
+TEST(SetPlayBox, CrunchTimeIsACloseGameLateInTheLastPeriod) {
+  struct Case {
+    int period, clock, margin, flag;
+  };
+  const Case cases[] = {
+      {4, 1199, 10, 1}, {4, 1199, 11, 1}, {4, 2999, 12, 1}, {4, 2999, 13, 0}, {4, 3000, 5, 0},
+      {4, 3599, 0, 0},  {3, 500, 0, 0},   {5, 500, 0, 1},   {4, 99, 7, 0},    {4, 99, 6, 1},
+      {4, 299, 10, 0},  {4, 299, 9, 1},   {4, 300, 10, 1},  {4, 1199, -10, 1}, {4, 1199, -13, 0},
+  };
+  for (const Case& c : cases) {
+    auto s = PromptingGame();
+    Game& g = s->game;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.Side(1).GameScores = static_cast<std::int16_t>(80 + c.margin);
+    g.Side(2).GameScores = 80;
+    g.CrunchTimeFlag = 1 - c.flag;
+    ASSERT_EQ(SetPlayBox(*s).state, "OFFENSE");
+    EXPECT_EQ(g.CrunchTimeFlag, c.flag) << "period " << c.period << ", clock " << c.clock << ", margin " << c.margin;
+  }
+}
+
+TEST(SetPlayBox, ThePoorFreeThrowShooterIsTheOffensesWorstWithTenAttempts) {
+  struct Shooter {
+    int slot, attempted, made;
+  };
+  struct Case {
+    std::vector<Shooter> shooters;  // the offense's five on court; the others shoot 100 of 100
+    int poor;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{{1, 100, 80}, {3, 50, 30}, {4, 20, 12}, {5, 10, 7}}, 3, "the lowest rate, the first of equals"},
+      {{{1, 100, 80}, {2, 9, 0}, {5, 10, 7}}, 5, "nine attempts are too few to count"},
+      {{{1, 100, 80}, {2, 10, 0}, {5, 10, 7}}, 2, "ten attempts count"},
+      {{}, 0, "a team that makes them all has none"},
+  };
+  for (const Case& c : cases) {
+    auto s = PromptingGame();
+    Game& g = s->game;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 12; ++slot) {
+        StatLine& real = SidePlayer(*s, side, slot).Stats[0];
+        real.FreeThrowsAttempted = 100;
+        real.FreeThrowsMade = static_cast<std::int16_t>(side == 1 ? 10 : 100);  // the defense's count for nothing
+      }
+    SidePlayer(*s, 2, 8).Stats[0].FreeThrowsMade = 5;  // on the bench
+    for (const Shooter& shooter : c.shooters) {
+      StatLine& real = SidePlayer(*s, 2, shooter.slot).Stats[0];
+      real.FreeThrowsAttempted = static_cast<std::int16_t>(shooter.attempted);
+      real.FreeThrowsMade = static_cast<std::int16_t>(shooter.made);
+    }
+    g.PoorShooterSlot = 9;
+    ASSERT_EQ(SetPlayBox(*s).state, "OFFENSE");
+    EXPECT_EQ(g.PoorShooterSlot, c.poor) << c.why;
+  }
+}
+
+TEST(SetPlayBox, TheMoveUpStepByTheClockTheSettingAndThePress) {
+  struct Case {
+    const char* state;
+    int period, clock, early, last, pressure, regained, inboundSpot, moveUp;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"OFFENSE", 1, 1799, 3, 0, 0, 0, 0, 1, "under three minutes"},
+      {"OFFENSE", 1, 1800, 3, 0, 0, 0, 0, 0, "three minutes are not under three"},
+      {"OFFENSE", 3, 1799, 0, 3, 0, 0, 0, 0, "before the last period the early setting"},
+      {"OFFENSE", 4, 1799, 0, 3, 0, 0, 0, 1, "the last period's own setting"},
+      {"OFFENSE", 5, 1799, 3, 0, 0, 0, 0, 0, "overtime: the last period's \"Never\""},
+      {"OFFENSE", 1, 6000, 0, 0, 2, 0, 0, 1, "halfcourt pressure"},
+      {"OFFENSE", 1, 6000, 0, 0, 4, 0, 0, 1, "fullcourt pressure"},
+      {"OFFENSE", 1, 6000, 0, 0, 3, 0, 0, 0, "a trap does not"},
+      {"OFFREB", 1, 1799, 3, 3, 4, 0, 0, 0, "never after an offensive rebound"},
+      {"FASTBREAK", 1, 1799, 3, 3, 4, 0, 0, 0, "never on a fast break"},
+      {"OFFENSE", 1, 1799, 3, 3, 4, 1, 0, 0, "never when the offense got the ball back"},
+      {"OFFENSE", 1, 1799, 3, 3, 4, 0, 3, 0, "an inbound spot ends the backcourt possession"},
+  };
+  for (const Case& c : cases) {
+    auto s = PromptingGame();
+    Game& g = s->game;
+    s->settings.SettingsRecord.BackcourtClickEarly = static_cast<std::uint8_t>(c.early);
+    s->settings.SettingsRecord.BackcourtClickLastPeriod = static_cast<std::uint8_t>(c.last);
+    g.GameState = c.state;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.Side(1).DefensePressures = static_cast<std::int16_t>(c.pressure);
+    g.Side(2).DefensePressures = 4;  // the offense's own press counts for nothing
+    g.Play.OffenseRegainedBall = static_cast<std::int16_t>(c.regained);
+    g.InboundSpot = static_cast<std::int16_t>(c.inboundSpot);
+    g.MoveUpFlags = {1, static_cast<std::int16_t>(1 - c.moveUp)};
+    SetPlayBox(*s);
+    EXPECT_EQ(g.MoveUpFlags[1], c.moveUp) << c.why;
+  }
+}
+
+TEST(SetPlayBox, TheComputerRunsAHumansOffenseOrDefenseBySetting) {
+  struct Case {
+    const char* state;
+    int runsOffenses, runsDefenses;
+    bool computerPlays;      // the computer made the human's call and a play ran
+    int computerDefenseSet;  // SetComputerDefense for the human's defense (-1: a play ran, not counted)
+  };
+  const Case cases[] = {
+      {"OFFENSE", 1, 0, true, -1},          // the human's offense called by the computer
+      {"OFFENSE", 0, 1, false, 0},          // the defense setting does not call an offense
+      {"DEFENSE-CALL", 0, 1, true, -1},     // the human's defense called by the computer
+      {"DEFENSE-CALL", 1, 0, false, 0},     // the offense setting does not call a defense
+      {"TIMEOUT-DEFENSE", 0, 1, false, 1},  // at a stoppage the human decides on the defense it set
+      {"TIMEOUT-DEFENSE", 1, 0, false, 0},
+      {"TIMEOUT-OFFENSE", 0, 1, false, 0},  // the offense is prompted: nothing for its defense
+  };
+  for (const Case& c : cases) {
+    auto s = PromptingGame();
+    Game& g = s->game;
+    s->settings.SettingsRecord.ComputerRunsBothOffenses = static_cast<std::uint8_t>(c.runsOffenses);
+    s->settings.SettingsRecord.ComputerRunsBothDefenses = static_cast<std::uint8_t>(c.runsDefenses);
+    int defenseSet = 0;
+    s->services.SetComputerDefense = [&defenseSet](Session& ss) {
+      if (ss.game.PromptedSide == ss.game.DefenseSide) ++defenseSet;
+    };
+    g.GameState = c.state;
+    const DriverStop stop = SetPlayBox(*s);
+    const std::string where = std::string(c.state) + " " + std::to_string(c.runsOffenses) + std::to_string(c.runsDefenses);
+    EXPECT_EQ(stop.reason, DriverExit::HumanDecision) << where;
+    EXPECT_EQ(g.GameClock < 6000, c.computerPlays) << where;
+    if (!c.computerPlays) {
+      EXPECT_EQ(stop.state, c.state) << where;
+    }
+    if (c.computerDefenseSet >= 0) {
+      EXPECT_EQ(defenseSet, c.computerDefenseSet) << where;
+    }
+  }
 }

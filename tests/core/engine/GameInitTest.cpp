@@ -80,7 +80,7 @@ TEST(InitializeGame, StartsThePreTipState) {
 
 // Plays part of a game by hand, initialises again and expects exactly the state of a fresh
 // initialisation: every per-game value is back at its start value. Each entry dirties one
-// group; a part that adds per-game state adds its entry.
+// group; new per-game state gets its entry here.
 TEST(InitializeGame, ResetsEveryPerGameValue) {
   auto s = MakeTestGame();
   Initialize(*s);
@@ -144,7 +144,7 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
       [](Session& x) { x.game.Play.DeadBallAfterPlay = 1; x.game.Play.AssisterSlot = 4; x.game.Play.PassOrigin = {3, 1}; },
       [](Session& x) { x.game.Play.PlayOptionHandler = 2; x.game.Play.PlayOptionPartner = 3; },
       [](Session& x) { x.game.PassCommandUsed = 1; x.game.QuickPasserSlot = 4; x.game.QuickPassTarget = 2; x.game.AlleyOopCall = 1; },
-      [](Session& x) { x.game.PossessionPassCounts = {2, 1}; x.game.PassOutcomeFlags = {1, 1}; x.game.CustomPlayCall = 5; },
+      [](Session& x) { x.game.PossessionPassCounts = {2, 1}; x.game.Play.PassTurnover = 1; x.game.Play.PassFoul = 1; x.game.CustomPlayCall = 5; },
       [](Session& x) { x.game.SecondChancePending = 1; x.game.NoShotPlay = 1; x.game.PlayFinished = 1; x.game.MoveUpOutOfBounds = 1; },
       [](Session& x) { x.game.AmbienceLevel = 0.3; x.game.PlayLinesShowing = 1; x.game.FinalScoreSpoken = 1; x.game.PeriodEndRemarkFlags = {1, 1}; },
       [](Session& x) { x.game.LastShotRemarkMade = 1; x.game.CannotFoulRemarkFlags[1] = 1; x.game.WordsExchangedCount = 2; },

@@ -1,7 +1,7 @@
 #pragma once
-// Small stand-ins for the parts a whole game needs that are not built yet: the shooter
-// choice, and the outcome branches of the play runner (the recorder scores what they decide).
-// They draw from the session's random stream, so a seed still decides the whole game.
+// Small stand-ins for the shooter choice and the outcome branches of the play runner (the
+// recorder scores what they decide), so a game loop test controls how plays end. They draw
+// from the session's random stream, so a seed still decides the whole game.
 #include "app/Session.h"
 #include "engine/GameAccess.h"
 

@@ -8,6 +8,7 @@
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/GameSituation.h"
+#include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 
 using namespace zo;
@@ -288,6 +289,159 @@ TEST(EndOfPeriod, TheEndOfTheGameAndOfATiedRegulation) {
     } else {
       EXPECT_EQ(text.find(" with "), std::string::npos) << text;  // no leaders
     }
+  }
+}
+
+// The shooting foul of the last play leaves its free throws to come: the period's end is told
+// after them, as the game clock keeps the period open for them.
+TEST(EndOfPeriod, AShootingFoulAtTheHornWaitsForItsFreeThrows) {
+  for (const char* result : {"MF", "GF", "M3F", "G3F", "F2", "F1-1"}) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.GameClock = 0;
+    g.PlayKind = "OUTSIDE";
+    g.ResultCode = result;
+    g.Side(1).GameScores = 90;
+    g.Side(2).GameScores = 89;
+    AnnounceEndOfPeriod(*s);
+    EXPECT_EQ(g.Lines.PlayByPlayLineCount, 0) << result;
+    EXPECT_EQ(g.PlayKind, "OUTSIDE") << result;
+    EXPECT_EQ(g.PeriodEndNarratedFlags[4], 0) << result;
+  }
+}
+
+TEST(EndOfPeriod, TheGameWinnerIsABasketAtTheHornThatTookTheLead) {
+  struct Case {
+    const char* result;
+    int period, offense, defense;
+    bool winner;
+  };
+  const Case cases[] = {
+      {"G3", 4, 83, 82, true},    // from 80-82
+      {"G3", 4, 84, 80, false},   // the offense led before
+      {"G3", 4, 83, 80, true},    // from level
+      {"G", 4, 82, 81, true},
+      {"G", 4, 83, 81, true},     // from level
+      {"G", 4, 84, 81, false},
+      {"G", 4, 81, 81, false},    // level after it
+      {"G", 5, 90, 89, true},     // overtime
+      {"G", 3, 82, 81, false},    // not the last period
+      {"GF", 4, 82, 81, false},   // free throws to come
+      {"M", 4, 82, 81, false},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = 0;
+    g.ResultCode = c.result;
+    g.PlayKind = "OUTSIDE";
+    g.Play.BallHandlerName = "Shooter";
+    g.Side(2).GameScores = static_cast<std::int16_t>(c.offense);  // the home side scored
+    g.Side(1).GameScores = static_cast<std::int16_t>(c.defense);
+    g.Lines.OpenLine("  it's good ");
+    AnnounceEndOfPeriod(*s);
+    const std::string text = AllLines(g);
+    const std::string where = std::string(c.result) + " " + std::to_string(c.offense) + "-" + std::to_string(c.defense);
+    EXPECT_EQ(text.find("Shooter sends them home happy!") != std::string::npos, c.winner) << where << ": " << text;
+    EXPECT_EQ(g.Lines.Text(1) == "it's good!", c.winner) << where;
+    const bool called = text.find("game winner!") != std::string::npos || text.find("Homers wins!") != std::string::npos ||
+                        text.find("Shooter wins it for Homers!") != std::string::npos ||
+                        text.find("for the win!") != std::string::npos;
+    EXPECT_EQ(called, c.winner) << where << ": " << text;
+  }
+}
+
+TEST(EndOfPeriod, ABasketAtTheHornIsReviewedOneTimeInEight) {
+  struct Case {
+    const char* result;
+    int buzzer, reviews, draw, offense;
+    const char* lastReviewLine;  // nullptr: no review
+  };
+  const Case cases[] = {
+      {"G", 1, 1, 1, 2, "count it!"},
+      {"G3", 1, 1, 1, 1, "count it"},  // a visitors' basket: no "!"
+      {"G", 1, 1, 2, 2, nullptr},
+      {"G", 1, 0, 1, 2, nullptr},      // no reviews in this league
+      {"G", 0, 1, 1, 2, nullptr},      // not a shot at the horn
+      {"M", 1, 1, 1, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    auto scripted = std::make_unique<zo::test::ScriptedRandom>();
+    scripted->N(c.draw, 8).ThenAlways(0.5f);
+    s->random = std::move(scripted);
+    s->league.RulesRecord.ReplayReviews = static_cast<std::uint8_t>(c.reviews);
+    g.Period = 2;
+    g.GameClock = 0;
+    g.ResultCode = c.result;
+    g.PlayKind = "OUTSIDE";
+    g.OffenseSide = static_cast<std::int16_t>(c.offense);
+    g.DefenseSide = static_cast<std::int16_t>(3 - c.offense);
+    g.Play.Narration.BuzzerShotNarrated = static_cast<std::int16_t>(c.buzzer);
+    AnnounceEndOfPeriod(*s);
+    const std::string text = AllLines(g);
+    const std::string where = std::string(c.result) + " buzzer " + std::to_string(c.buzzer) + " reviews " +
+                              std::to_string(c.reviews) + " draw " + std::to_string(c.draw);
+    if (c.lastReviewLine == nullptr) {
+      EXPECT_EQ(text.find("this one will be reviewed"), std::string::npos) << where << ": " << text;
+    } else {
+      EXPECT_EQ(text.find(std::string("..|this one will be reviewed|..|..|") + c.lastReviewLine + "|"), 0u)
+          << where << ": " << text;
+    }
+  }
+}
+
+TEST(EndOfPeriod, InjuriesHealAtEveryPeriodEndAndWhollyAtHalftime) {
+  struct Case {
+    int periods, period, before, after;
+  };
+  const Case cases[] = {
+      {4, 1, 5, 3}, {4, 1, 4, 2}, {4, 1, 3, 0}, {4, 1, 1, 0}, {4, 3, 9, 7},
+      {4, 2, 9, 0},  // halftime of four quarters
+      {2, 1, 9, 0},  // halftime of two halves
+      {2, 2, 9, 7},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    s->league.RulesRecord.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = 0;
+    g.ResultCode = "TO";
+    g.Side(1).GameScores = 50;
+    g.Side(2).GameScores = 40;
+    g.Player(1, 3).InGameInjuries = static_cast<std::int16_t>(c.before);
+    g.Player(2, 30).InGameInjuries = static_cast<std::int16_t>(c.before);
+    AnnounceEndOfPeriod(*s);
+    EXPECT_EQ(g.Player(1, 3).InGameInjuries, c.after) << c.periods << " periods, end of " << c.period << ": " << c.before;
+    EXPECT_EQ(g.Player(2, 30).InGameInjuries, c.after) << c.periods << " periods, end of " << c.period;
+  }
+}
+
+TEST(EndOfPeriod, TheLastPeriodStartsWithTheRulesTimeoutsAtMost) {
+  struct Case {
+    int periods, period, lastPeriodTimeouts, before, after;
+  };
+  const Case cases[] = {
+      {4, 3, 2, 4, 2}, {4, 3, 2, 1, 1}, {4, 3, 0, 3, 0},
+      {4, 2, 2, 4, 4},  // the last period does not come next
+      {2, 1, 3, 5, 3},
+  };
+  for (const Case& c : cases) {
+    auto s = LateGame();
+    Game& g = s->game;
+    s->league.RulesRecord.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    s->league.RulesRecord.LastPeriodTimeouts = static_cast<std::uint8_t>(c.lastPeriodTimeouts);
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = 0;
+    g.ResultCode = "TO";
+    for (int side = 1; side <= 2; ++side) g.Side(side).TimeoutsLeft = static_cast<std::int16_t>(c.before);
+    AnnounceEndOfPeriod(*s);
+    for (int side = 1; side <= 2; ++side)
+      EXPECT_EQ(g.Side(side).TimeoutsLeft, c.after)
+          << c.periods << " periods, end of " << c.period << ", " << c.before << " left, side " << side;
   }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/NumText.h"
@@ -156,6 +159,61 @@ TEST_F(IncidentTest, AFightEjectsBothWithTheirSuspensions) {
   EXPECT_EQ(s->game.GameState, "");  // no free throws
 }
 
+// With players to spare, a bench player who played in the game and loses his temper (or, one
+// time in a thousand, anyone who played) joins the fight one time in ten and is ejected too.
+TEST_F(IncidentTest, BenchPlayersWhoJoinTheFightAreEjectedToo) {
+  s->league.RulesRecord.Suspensions = 1;
+  for (int side = 1; side <= 2; ++side) s->game.Side(side).AvailablePlayerCounts = 9;
+  s->services.DescribeExchangingWords = nullptr;
+  for (const auto& [side, slot, temper] : {std::tuple{2, 8, 2}, std::tuple{2, 7, 10}, std::tuple{1, 10, 2},
+                                           std::tuple{1, 11, 2}, std::tuple{1, 9, 2}}) {
+    SidePlayer(*s, side, slot).SportsmanshipRating = static_cast<std::uint8_t>(temper);
+    if (slot != 9) s->game.Player(side, slot).PlayingTimes = 600;  // slot 9 of the visitors has not played
+  }
+  rng->N(1, 6).N(2, 3).N(2, 30).N(5, 10);  // suspension 3, a fight
+  rng->N(2, 5).N(1, 5).N(10, 10).N(10, 10).N(1, 3).N(2, 5).N(500, 1000);
+  rng->N(4, 5).N(1, 5).N(10, 10).N(10, 10).N(1, 3).N(2, 5).N(500, 1000);
+  rng->N(1, 100).N(7, 10).N(1, 100).N(4, 10).N(1, 100);
+  rng->N(5, 10).N(2, 4).N(2, 10).N(1, 100).N(2, 4);  // the two fighters ejected
+  auto temper = [this](int a) { rng->N(a, 5).N(10, 10).N(10, 10).N(1, 3).N(5, 5); };
+  rng->N(2, 2).N(8, 30);
+  temper(1);
+  rng->N(500, 1000).N(1, 10).N(1, 100).N(2, 4);  // he joins in
+  rng->N(1, 2).N(9, 30);
+  temper(1);
+  rng->N(500, 1000);  // he has not played: he stays on the bench
+  rng->N(2, 2).N(7, 30);
+  temper(1);
+  rng->N(1, 1000).N(2, 10);  // calm, the wild draw: but not this time
+  rng->N(2, 2).N(20, 30);
+  temper(1);
+  rng->N(500, 1000);  // nobody of the team in that slot
+  rng->N(1, 2).N(10, 30);
+  temper(1);
+  rng->N(500, 1000).N(1, 10).N(1, 100).N(2, 4);  // he joins in
+  rng->N(1, 2).N(11, 30);
+  temper(1);
+  rng->N(500, 1000).N(1, 10).N(1, 100).N(2, 4);  // and so does he: six left
+  rng->N(1, 2);                                  // no more from a side with six
+  CheckForFight(*s);
+  rng->ExpectAllUsed();
+
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[6], "and " + Short(2, 8) + " is ejected");
+  EXPECT_EQ(lines[7], "and " + Short(1, 10) + " is ejected");
+  EXPECT_EQ(lines[8], "and " + Short(1, 11) + " is ejected");
+  for (const auto& [side, slot] : {std::pair{2, 8}, std::pair{1, 10}, std::pair{1, 11}}) {
+    ExpectEjected(side, slot);
+    EXPECT_EQ(SidePlayer(*s, side, slot).SuspensionGames, 3);
+  }
+  EXPECT_EQ(InactiveFlag(*s, 2, 7), 0);
+  EXPECT_EQ(InactiveFlag(*s, 1, 9), 0);
+  EXPECT_EQ(s->game.Side(1).AvailablePlayerCounts, 6);
+  EXPECT_EQ(s->game.Side(2).AvailablePlayerCounts, 7);
+  EXPECT_NE(s->game.EjectionNotes.find(Short(1, 11) + " (Suspension?), "), std::string::npos);
+}
+
 // Slot 2 of the visitors (on defense) argued the call.
 class TechnicalTest : public IncidentTest {
  public:
@@ -213,6 +271,40 @@ TEST_F(TechnicalTest, WhereATechnicalIsAPersonalFoulItCanFoulHimOut) {
                                                 Short(2, 4) + " will shoot the technical"}));
   EXPECT_EQ(InactiveFlag(*s, 1, 2), 1);
   EXPECT_EQ(SidePlayer(*s, 1, 2).Stats[1].Disqualifications, 1);
+}
+
+// From his sixteenth technical of the season on, every even one is an ejection, a personal
+// foul and a two-game suspension; a manual entry decides that itself.
+TEST_F(TechnicalTest, AnEvenTechnicalFromTheSixteenthOnSuspendsAutomatically) {
+  struct Case {
+    int seasonTechnicals, manualEntry;
+    bool suspended;
+  };
+  for (const Case c : {Case{16, 0, true}, Case{18, 0, true}, Case{17, 0, false}, Case{14, 0, false}, Case{16, 1, false}}) {
+    SetUp();
+    s->game.ManualEntryMode = static_cast<std::int16_t>(c.manualEntry);
+    PlayerRecord& player = SidePlayer(*s, 1, 2);
+    player.Stats[1].Technicals = static_cast<std::int16_t>(c.seasonTechnicals);
+    player.SuspensionCount = 1;
+    CallDraws();
+    CheckForTechnicalFoul(*s);
+    rng->ExpectAllUsed();
+    const std::string name = Short(1, 2);
+    std::vector<std::string> expected{name + " has been hit with a 'T'!",
+                                      "technical number " + std::to_string(c.seasonTechnicals) + " on " + name};
+    if (c.suspended) {
+      expected.push_back(name + " has been ejected!");
+      expected.push_back("and he'll receive an automatic suspension");
+    }
+    expected.push_back("..");
+    expected.push_back(Short(2, 4) + " will shoot the technical");
+    const std::string where = std::to_string(c.seasonTechnicals) + (c.manualEntry == 1 ? " manual" : "");
+    EXPECT_EQ(Lines(), expected) << where;
+    EXPECT_EQ(InactiveFlag(*s, 1, 2), c.suspended ? 1 : 0) << where;
+    EXPECT_EQ(player.SuspensionGames, c.suspended ? 2 : 0) << where;
+    EXPECT_EQ(player.SuspensionCount, c.suspended ? 2 : 1) << where;
+    EXPECT_EQ(player.Stats[2].PersonalFouls, c.suspended ? 1 : 0) << where;
+  }
 }
 
 TEST_F(TechnicalTest, AgainstTheOffenseTheOtherSideShootsAndTheOffenseKeepsTheBall) {

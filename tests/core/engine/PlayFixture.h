@@ -28,11 +28,14 @@ class PlayFixture : public ::testing::Test {
   struct NotingView : GameView {
     std::vector<std::string>* calls = nullptr;
     std::string resultText;
-    std::array<int, 6> selected{-1, -1, -1, -1, -1, -1};
+    // The chosen entry of each manual-entry list 0..7 (7 the flagrant-foul list); -1 = none.
+    std::array<int, 8> selected{-1, -1, -1, -1, -1, -1, -1, -1};
     void ShowPlayByPlay(Session&) override { calls->push_back("ShowPlayByPlay"); }
     void RefreshGameScreen(const Session&) override { calls->push_back("RefreshGameScreen"); }
     std::string ManualEntryResultText() const override { return resultText; }
-    int ManualEntrySelectedIndex(int list) const override { return selected[static_cast<std::size_t>(list)]; }
+    int ManualEntrySelectedIndex(int list) const override {
+      return list >= 0 && static_cast<std::size_t>(list) < selected.size() ? selected[static_cast<std::size_t>(list)] : -1;
+    }
   };
 
   void SetUp() override {

@@ -114,9 +114,9 @@ TEST_F(ShooterTest, AFastBreakGoesToARunnerByHisFastBreakRating) {
     EXPECT_EQ(Play().BallHandlerPosition, c.position) << c.r;
     EXPECT_EQ(s->game.PlayKind, "FASTBREAK");
   }
-  // Nobody runs: every weight is 0 and the draw lands on position 5.
+  // Nobody runs: every weight is 0, the draw is RandomNumber(1) and lands on position 5.
   Play().FastbreakRunners = {};
-  rng->N(1, 0);
+  rng->N(1, 1);
   FindShooter(*s);
   EXPECT_EQ(Play().BallHandlerPosition, 5);
   // A breakaway: the stealer shoots, his position is left as it was.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Injuries.h"
 #include "engine/Stoppages.h"
 #include "BranchFixture.h"
 
@@ -67,6 +68,23 @@ TEST_F(InjuryStoppage, AShakenUpPlayerStaysIn) {
   EXPECT_EQ(Lines(), (LineList{FullName(2, 3) + " is down", "Injury timeout", "..", "stomach injury",
                             "but she'll remain in the game"}));
   rng->ExpectAllUsed();
+
+  // The rare draw of 60 names no injury: the line stays as it was, never a bare " injury".
+  SetUp();
+  s->league.RulesRecord.PartialGameInjuries = 1;
+  rng->N(1, 30).N(3, 5);
+  rng->U(0.9f).N(2, 2).U(0.9f).N(2, 2).U(0.9f).N(10, 10).U(0.9f).N(10, 10).U(0.9f).N(10, 10);
+  rng->N(2, 10).N(2, 5);
+  rng->N(2, 10).N(5, 10).N(2, 13).N(1, 20).N(10, 10).N(4, 10).N(2, 4);
+  EXPECT_TRUE(InjuryStoppages(*s));
+  EXPECT_EQ(Lines(), (LineList{FullName(2, 3) + " is down", "Injury timeout", "knee injury", "but he'll remain in the game"}));
+  rng->ExpectAllUsed();
+}
+
+TEST(RarerInjuryCode, OnlyANamedCodeReplacesTheInjury) {
+  EXPECT_EQ(RarerInjuryCode(51, 2), 51);
+  EXPECT_EQ(RarerInjuryCode(59, 2), 59);
+  EXPECT_EQ(RarerInjuryCode(60, 2), 2);
 }
 
 TEST_F(InjuryStoppage, APartialGameInjuryNamesItsOwnInjury) {

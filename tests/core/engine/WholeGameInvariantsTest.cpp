@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Session.h"
 #include "data/NumText.h"
@@ -125,4 +126,32 @@ TEST(WholeGameInvariants, TheSameSeedGivesTheSameGameAndNarration) {
     ASSERT_EQ(a.players[sd].size(), b.players[sd].size());
     for (std::size_t i = 0; i < a.players[sd].size(); ++i) EXPECT_EQ(BoxText(a.players[sd][i]), BoxText(b.players[sd][i]));
   }
+}
+
+// The team load leaves each player's playing-time limits in the game; a harness that started
+// each game from a blank game would let every player rest after about 24 minutes. The five
+// busiest players of a side average starters' minutes, and nobody plays the whole game.
+TEST(WholeGameInvariants, StartersPlayTheirMinutes) {
+  HeadlessGames games({.teams = 4, .college = false, .seasonYear = 2015});
+  double busiest = 0;
+  int sideGames = 0, longest = 0;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    const HeadlessGameResult r = games.Play(seed);
+    ASSERT_EQ(r.exit, DriverExit::GameOver) << "seed " << seed;
+    if (r.periods > 4) continue;  // overtime adds minutes to everybody
+    for (int side = 1; side <= 2; ++side) {
+      std::vector<int> minutes;
+      for (const StatLine& l : r.players[static_cast<std::size_t>(side)]) minutes.push_back(l.Minutes);
+      std::sort(minutes.rbegin(), minutes.rend());
+      minutes.resize(5);
+      for (int m : minutes) busiest += m;
+      longest = std::max(longest, minutes[0]);
+      ++sideGames;
+    }
+  }
+  ASSERT_GT(sideGames, 0);
+  const double average = busiest / (5.0 * sideGames);
+  EXPECT_GE(average, 30.0);
+  EXPECT_LE(average, 38.0);
+  EXPECT_LT(longest, 48);
 }

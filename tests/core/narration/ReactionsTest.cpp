@@ -53,6 +53,44 @@ TEST_F(Reactions, ATechnicalMayBePendingWithoutAReactionBeingTold) {
   EXPECT_EQ(g.TechnicalPending, 0);
 }
 
+// A reaction that is told: the shooter's to another result, the ball handler's to a travel
+// call, the fouler's to his foul. Dunmore (the shooter) and Beckwith (the fouler) are short of
+// temper; the technical is not drawn.
+TEST_F(Reactions, AShortTemperedPlayerReactsToTheCall) {
+  struct Case {
+    const char* result;
+    int animation;  // of the play's line: 91 and 92 are travels
+    std::vector<Draw> draws;  // after the player's reaction is decided
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"M", 0, {Ph(2), {1, 5}, Ph(2), {1, 5}, {1, 2}, Ph(2), {2, 10}},
+       {"off the rim", "Dunmore p173v2", "Dunmore p236v2", "p237v2"}},
+      {"M", 0, {Ph(2), {2, 5}, {2, 5}, {2, 10}}, {"off the rim", "Dunmore p173v2"}},
+      {"M", 0, {Ph(2), {2, 5}, {1, 5}, {2, 2}, Ph(2), {2, 10}}, {"off the rim", "p237v2"}},
+      {"TO", 91, {Ph(2), {1, 5}, Ph(2), {2, 5}}, {"off the rim", "Dunmore p147v2", "Dunmore p236v2"}},
+      {"TO", 92, {Ph(2), {2, 5}, {1, 5}, {1, 2}, Ph(2)}, {"off the rim", "Dunmore p147v2", "p237v2"}},
+      {"TO", 0, {{2, 10}}, {"off the rim"}},  // another turnover: no reaction lines
+      {"F0", 0, {Ph(2), {2, 10}, {1, 10}, {2, 10}, {1, 3}, {1, 2}, Ph(2), {2, 10}},
+       {"off the rim", "Beckwith throws his arm up in disgust", "p237v2"}},
+  };
+  for (const Case& c : cases) {
+    FreshLines(*s);
+    f = {};
+    g.TechnicalPending = 0;
+    g.ResultCode = c.result;
+    p.FoulerSlot = 4;
+    Player(2, 5).SportsmanshipRating = 2;
+    Player(1, 4).SportsmanshipRating = 2;
+    const int line = g.Lines.OpenLine("off the rim");
+    g.Lines.PlayByPlayAnimationCodes[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(c.animation);
+    Draws({{1, 10}, {1, 4}, {2, 3}, {1, 5}, {5, 10}, {5, 10}});
+    for (const Draw& d : c.draws) rng.N(d.value, d.n);
+    DescribeReactionToCall(*s);
+    EXPECT_EQ(PlayLines(*s), c.lines) << c.result << " " << c.animation;
+  }
+}
+
 TEST_F(Reactions, BeggingMayReplaceBigSurpriseWithThePlea) {
   g.ResultCode = "M";
   Player(2, 5).SportsmanshipRating = 0;
