@@ -1,7 +1,10 @@
 #include "data/RecordFile.h"
 
+#include "data/Paths.h"
+
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 namespace zo {
@@ -45,6 +48,13 @@ long long RecordCount(std::uint64_t fileLength, std::size_t recordLength, double
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : path_(path), length_(recordLength) {
+  // A file the user marked read-only is only read, even where the system would let us write.
+  if (IsReadOnlyFile(path)) {
+    file_ = std::fopen(path.c_str(), "rb");
+    readOnly_ = file_ != nullptr;
+    if (!file_) throw FileError("Cannot open " + path.string() + ": " + std::strerror(errno));
+    return;
+  }
   file_ = std::fopen(path.c_str(), "r+b");
   if (!file_ && errno == ENOENT) file_ = std::fopen(path.c_str(), "w+b");
   if (!file_) {
@@ -52,7 +62,7 @@ RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : path_(p
     file_ = std::fopen(path.c_str(), "rb");
     readOnly_ = file_ != nullptr;
   }
-  if (!file_) throw FileError("Cannot open " + path.string());
+  if (!file_) throw FileError("Cannot open " + path.string() + ": " + std::strerror(errno));
 }
 
 RecordFile::~RecordFile() {
@@ -80,7 +90,7 @@ std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<
 }
 
 void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t size) {
-  if (readOnly_) throw FileError("Cannot write " + path_.string() + ": the file is read-only");
+  if (readOnly_) throw FileError(path_.string() + " is read-only, so it was not changed.");
   if (n < 1) throw FileError("Bad record number for " + path_.string());
   if (size > length_) size = length_;
   long long offset = (n - 1) * static_cast<long long>(length_);
@@ -90,11 +100,11 @@ void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t s
     std::fseek(file_, 0, SEEK_END);
     std::vector<std::uint8_t> zeros(static_cast<std::size_t>(offset - static_cast<long long>(len)), 0);
     if (std::fwrite(zeros.data(), 1, zeros.size(), file_) != zeros.size())
-      throw FileError("Cannot write " + path_.string());
+      throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
   }
   if (std::fseek(file_, offset, SEEK_SET) != 0 || std::fwrite(bytes, 1, size, file_) != size ||
       std::fflush(file_) != 0)
-    throw FileError("Cannot write " + path_.string());
+    throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace zo
