@@ -239,8 +239,8 @@ std::vector<std::uint8_t> EncodeRecord(const R& rec) {
 // The record count rule: the whole part of (length / L + k).
 long long RecordCount(std::uint64_t fileLength, std::size_t recordLength, double k);
 
-// One open record file. Opening creates a missing file empty; the file is closed when the
-// object goes away, so no file stays open between operations.
+// One open record file. A missing file reads as empty (length 0) and is created by the first
+// write; the file is closed when the object goes away, so no file stays open between operations.
 class RecordFile {
  public:
   RecordFile(const fs::path& path, std::size_t recordLength);

@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
+#include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -31,6 +32,7 @@ void LoadSchedule(League& league, std::string_view scheduleFile, const GameTypeB
     if (FileLength(backup) > 50) SaveWholeFile(path, ReadWholeFile(backup));
   }
 
+  CreateEmptyIfMissing(path);  // the league's schedule file, empty, until games are scheduled
   auto games = ReadRecords<ScheduleGameRecord>(path, kScheduleRecordLength, 0.75);
   league.ScheduleTable.clear();
   league.ScheduleTable.reserve(games.size() + 1);
