@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "data/EraTable.h"
+#include "data/GameSides.h"
 #include "data/TeamLoad.h"
 #include "data/TeamTableLoad.h"
 #include "engine/GameAccess.h"
@@ -57,7 +58,10 @@ struct HeadlessGames::Snapshot {
 };
 
 HeadlessGames::HeadlessGames(const TestLeagueOptions& options, int visitor, int home)
-    : league_(BuildTestLeague(options)), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
+    : HeadlessGames(BuildTestLeague(options), visitor, home) {}
+
+HeadlessGames::HeadlessGames(const TestLeague& league, int visitor, int home)
+    : league_(league), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
   Session& s = *session_;
   // The era tables, as the program reads them at start-up: the era corrections measure the
   // players' real seasons against their own season, not a modern one.
@@ -91,6 +95,9 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   s.random = std::make_unique<SeededRandom>(seed);
 
   HeadlessGameResult result;
+  // As a launcher does: a side that cannot field five players is not played.
+  result.notPlayed = SidesCannotPlay(s);
+  if (!result.notPlayed.empty()) return result;
   CapturingView view;
   view.result = &result;
   view.keep = options.captureNarration;
