@@ -28,11 +28,14 @@ class PlayFixture : public ::testing::Test {
   struct NotingView : GameView {
     std::vector<std::string>* calls = nullptr;
     std::string resultText;
-    std::array<int, 6> selected{-1, -1, -1, -1, -1, -1};
+    // One entry per list the recorder asks about (lists 0..7; 7 is the flagrant-foul list).
+    std::array<int, 8> selected{-1, -1, -1, -1, -1, -1, -1, -1};
     void ShowPlayByPlay(Session&) override { calls->push_back("ShowPlayByPlay"); }
     void RefreshGameScreen(const Session&) override { calls->push_back("RefreshGameScreen"); }
     std::string ManualEntryResultText() const override { return resultText; }
-    int ManualEntrySelectedIndex(int list) const override { return selected[static_cast<std::size_t>(list)]; }
+    int ManualEntrySelectedIndex(int list) const override {
+      return list >= 0 && static_cast<std::size_t>(list) < selected.size() ? selected[static_cast<std::size_t>(list)] : -1;
+    }
   };
 
   void SetUp() override {
