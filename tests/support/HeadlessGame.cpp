@@ -101,12 +101,15 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   CapturingView view;
   view.result = &result;
   view.keep = options.captureNarration;
-  s.view = &view;
+  s.view = options.watchingView ? options.watchingView : &view;
   s.pacer = nullptr;
+  const bool watched = options.watchingView != nullptr;
+  const std::uint8_t viewComputerGames = Setup(s).ViewComputerGames;
+  if (watched) s.settings.SettingsRecord.ViewComputerGames = 1;
 
   s.game = Game{};
   Game& g = s.game;
-  g.QuickPlayMode = 1;
+  g.QuickPlayMode = watched ? 0 : 1;
   g.ScheduledGame = true;
   g.GameMode = "E";
   for (int side = 1; side <= 2; ++side) g.Side(side).CoachTypes = "C";
@@ -130,6 +133,7 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   const DriverStop stop = SetPlayBox(s);
   s.services.CalculatePlayTime = playTime;
   s.view = nullptr;
+  s.settings.SettingsRecord.ViewComputerGames = viewComputerGames;
 
   result.exit = stop.reason;
   result.periods = g.Period;

@@ -14,6 +14,7 @@
 
 namespace zo {
 struct Session;
+class GameView;
 }
 
 namespace zo::test {
@@ -37,6 +38,9 @@ struct HeadlessGameResult {
 
 struct HeadlessGameOptions {
   bool captureNarration = false;  // keep the shown lines in `narration`
+  // A view to watch the game on: the game is then shown (not instant, computer games viewed)
+  // and this view gets every screen call; the narration is not captured.
+  GameView* watchingView = nullptr;
 };
 
 class HeadlessGames {

@@ -27,6 +27,8 @@
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
 #include "narration/Announcements.h"
+#include "season/GameBox.h"
+#include "season/SavedGame.h"
 
 namespace zo {
 
@@ -89,6 +91,9 @@ EngineServices DefaultEngineServices() {
   services.DriverTimeouts = DriverTimeouts;
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   services.SpeakFinalScore = SpeakFinalScore;
+  // A failed box or saved-game write is noted in the session's box log.
+  services.SaveGameBox = [](Session& s) { SaveGameBox(s); };
+  services.SaveGameInProgress = [](Session& s) { SaveGameInProgress(s); };
   return services;
 }
 

@@ -2,14 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QTextToSpeech>
 #include <QVoice>
 #include <QUrl>
 
 #include "app/LeagueChoice.h"
 #include "app/WebPages.h"
+#include "ui/narration/QtSpeechEngine.h"
 
 namespace zo::ui {
 
@@ -30,12 +39,52 @@ QMessageBox::Icon ToBoxIcon(Desktop::Icon icon) {
 
 void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+  // A message may carry an address or a path to copy.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 
 bool Desktop::Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
   return box.exec() == QMessageBox::Yes;
+}
+
+int Desktop::Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
+                    Icon icon) {
+  // A dialog of its own rather than a message box: a message box of such buttons cannot be
+  // closed by its frame, and closing it here must be an answer of its own.
+  QDialog box(parent);
+  box.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&box);
+  auto* row = new QHBoxLayout;
+  if (icon != Icon::None) {
+    auto* iconLabel = new QLabel(&box);
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QStyle::StandardPixmap pixmap = icon == Icon::Information ? QStyle::SP_MessageBoxInformation
+                                          : icon == Icon::Critical  ? QStyle::SP_MessageBoxCritical
+                                          : icon == Icon::Question  ? QStyle::SP_MessageBoxQuestion
+                                                                    : QStyle::SP_MessageBoxWarning;
+    iconLabel->setPixmap(box.style()->standardIcon(pixmap, nullptr, &box).pixmap(side, side));
+    row->addWidget(iconLabel, 0, Qt::AlignTop);
+  }
+  row->addWidget(new QLabel(text, &box), 1);
+  layout->addLayout(row);
+  auto* bar = new QDialogButtonBox(&box);
+  for (int i = 0; i < buttons.size(); ++i) {
+    QPushButton* b = bar->addButton(buttons[i], QDialogButtonBox::ActionRole);
+    QObject::connect(b, &QPushButton::clicked, &box, [&box, i] { box.done(i + 1); });
+  }
+  layout->addWidget(bar);
+  return box.exec() - 1;
+}
+
+QString Desktop::ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
+  QFileDialog dialog(parent, caption, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
 }
 
 bool Desktop::OpenWebPage(const QString& address) {
@@ -53,7 +102,7 @@ bool Desktop::OpenLocalFile(const QString& path) {
 void Desktop::EndProgram() { QCoreApplication::exit(0); }
 
 void Desktop::ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done) {
-  auto* speech = new QTextToSpeech(owner);
+  auto* speech = QtSpeechEngine::NewVoice(owner);
   auto finish = [speech, done](bool ready) {
     std::vector<std::string> voices;
     if (ready)

@@ -3,6 +3,7 @@
 // and ending the program. The program uses the Qt forms; window tests put in a scripted one,
 // so that no modal box waits for a click that never comes.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ class Desktop {
   virtual void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::None);
   // A question with Yes and No buttons; true on Yes.
   virtual bool Ask(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Question);
+  // A question with the given buttons: the index of the button chosen, or -1 when the box was
+  // closed without one.
+  virtual int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
+                     Icon icon = Icon::Warning);
+  // Asks where to save a file: a file dialog opened in `folder`, listing the files that match
+  // `filter`. It asks nothing about an existing file (the caller does). Empty when cancelled.
+  virtual QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter);
   // Opens an http or https address with the desktop's browser; anything else is refused.
   // False when refused or when the desktop could not open it.
   virtual bool OpenWebPage(const QString& address);

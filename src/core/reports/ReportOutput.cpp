@@ -1,0 +1,69 @@
+#include "reports/ReportOutput.h"
+
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportLayout.h"
+
+namespace zo {
+
+namespace {
+
+std::string HtmlEscaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+void ShowAsPage(Session& s, ReportPresenter& presenter) {
+  const fs::path page = ReportPagePath(s.league);
+  try {
+    const std::vector<std::string> lines = ReadReportLines(ReportFilePath(s.league), kReportLineTable);
+    SaveWholeFile(page, ReportFileBytes(HtmlStatReport(lines)));
+  } catch (const FileError& e) {
+    presenter.Tell(std::string("The report page could not be written.\n\n") + e.what());
+    return;
+  }
+  presenter.OpenDocument(page.string());
+}
+
+}  // namespace
+
+int ReportStyleFor(const SettingsRecord& settings, std::string_view kind) {
+  return IsBoxReportKind(kind) ? settings.BoxReportStyle : settings.ReportStyle;
+}
+
+void StatReportXXX(Session& s, ReportPresenter& presenter) {
+  presenter.SetBusy(true);
+  switch (ReportStyleFor(s.settings.SettingsRecord, s.game.ReportKind)) {
+    case kReportStyleTraditional: presenter.ShowReportWindow(); break;
+    case kReportStyleDocument: presenter.OpenDocument(ReportFilePath(s.league).string()); break;
+    case kReportStyleHtml: ShowAsPage(s, presenter); break;
+    default: break;  // an unknown style shows nothing
+  }
+  presenter.RepaintFrontPage();
+  s.game.ReportKind.clear();
+  presenter.SetBusy(false);
+}
+
+std::vector<std::string> HtmlStatReport(const std::vector<std::string>& lines) {
+  std::vector<std::string> page{"<HTML>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == 1) page.emplace_back("<HR>");
+    if (!IsHiddenReportLine(lines[i])) page.push_back(HtmlEscaped(RTrim(lines[i])));
+  }
+  page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
+  return page;
+}
+
+}  // namespace zo

@@ -1,0 +1,72 @@
+#include "ui/reports/ReportPrinter.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zo::ui {
+
+namespace {
+
+double LineHeight(QPagedPaintDevice& device, int pointSize) {
+  return QFontMetricsF(ReportFont(pointSize), &device).lineSpacing();
+}
+
+}  // namespace
+
+QFont ReportFont(double pointSize) {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPointSizeF(pointSize);
+  return font;
+}
+
+void DrawPrintedLine(QPainter& painter, const QFont& normal, double baseline, const PrintedLine& line) {
+  QFont font = normal;
+  font.setBold(line.style.emphasis);
+  font.setUnderline(line.style.underline);
+  painter.setFont(font);
+  painter.drawText(QPointF(0, baseline), QString::fromStdString(line.text));
+}
+
+int PrintedLinesPerPage(QPagedPaintDevice& device, int pointSize) {
+  const double line = LineHeight(device, pointSize);
+  if (line <= 0) return 1;
+  return std::max(1, static_cast<int>(std::floor(device.height() / line)));
+}
+
+PrintOutcome PrintReportLines(QPagedPaintDevice& device, const PrintPlan& plan) {
+  PrintOutcome outcome;
+  if (plan.lines.empty()) {
+    outcome.ok = true;
+    return outcome;
+  }
+  const int perPage = PrintedLinesPerPage(device, plan.pointSize);
+  const double lineHeight = LineHeight(device, plan.pointSize);
+  QPainter painter;
+  if (!painter.begin(&device)) return outcome;
+  const QFont normal = ReportFont(plan.pointSize);
+  const double ascent = QFontMetricsF(normal, &device).ascent();
+  outcome.pages = 1;
+  int onPage = 0;
+  for (const PrintedLine& line : plan.lines) {
+    if (onPage == perPage) {
+      if (!device.newPage()) {
+        painter.end();
+        return outcome;
+      }
+      ++outcome.pages;
+      onPage = 0;
+    }
+    DrawPrintedLine(painter, normal, ascent + onPage * lineHeight, line);
+    ++onPage;
+  }
+  outcome.ok = painter.end();
+  return outcome;
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,313 @@
+#include "ui/reports/StatReportWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/About.h"
+#include "app/Session.h"
+#include "data/RecordFile.h"
+#include "data/SettingsFile.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportLayout.h"
+#include "ui/app/Desktop.h"
+#include "ui/reports/ReportPrinter.h"
+
+namespace zo::ui {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Zandor! PC Basketball Stat Report");
+const QString kSaveCaption = QStringLiteral("Choose file name and location.");
+const QString kNoName = QStringLiteral("You must enter a file name!");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The program's major version number: the year it was built.
+int MajorVersion(int editionYear) { return ParseBuildDate(__DATE__).value_or(BuildDate{editionYear, 1, 1}).Year; }
+
+}  // namespace
+
+StatReportWindow::StatReportWindow(Session& session, Desktop& desktop, QWidget* parent,
+                                   std::function<void()> repaintFrontPage)
+    : QDialog(parent), s_(session), desktop_(desktop), repaintFrontPage_(std::move(repaintFrontPage)) {
+  setObjectName("ZOSTATREPORT");
+  setWindowTitle(kCaption);
+  setModal(true);
+  if (parent) setWindowIcon(parent->windowIcon());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  text_ = new QPlainTextEdit(this);
+  text_->setObjectName("ReportText");
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setTextInteractionFlags(Qt::NoTextInteraction);
+  text_->setFrameShape(QFrame::NoFrame);
+  QPalette palette = text_->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  text_->setPalette(palette);
+  text_->viewport()->installEventFilter(this);
+  layout->addWidget(text_);
+  BuildMenus();
+
+  const QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
+  resize(static_cast<int>(screen.width() * 0.93), static_cast<int>(screen.height() * 0.95));
+}
+
+void StatReportWindow::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  auto add = [this](QMenu* menu, const QString& caption, const char* name, auto slot) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  add(file, QStringLiteral("Print"), "PRINTREPORT", [this] { PrintReport(); });
+  add(file, QStringLiteral("Disk"), "DISKPRINT", [this] { SaveReportAsText(); });
+  add(file, QStringLiteral("Html"), "HTMLREPORTMENU", [this] { SaveReportAsHtml(); });
+  QMenu* sizes = file->addMenu(QStringLiteral("Report Font Size"));
+  auto* group = new QActionGroup(this);
+  for (int k = 1; k <= 9; ++k) {
+    QAction* a = add(sizes, QString::number(k + 5), ("FontSizeSetting" + std::to_string(k)).c_str(),
+                     [this, k] { ChooseFontSize(k); });
+    a->setCheckable(true);
+    group->addAction(a);
+    fontSizeActions_.push_back(a);
+  }
+  // Not built yet: the graphic box score, whose text sizes these choose.
+  QMenu* boxSizes = file->addMenu(QStringLiteral("Box Font Size"));
+  for (auto [caption, name] : {std::pair{"Small", "SmallFontMenu"}, std::pair{"Medium", "MediumFontMen"},
+                               std::pair{"Large", "LargeFontMenu"}})
+    boxSizes->addAction(QString::fromUtf8(caption))->setObjectName(name);
+  boxSizes->setEnabled(false);
+  QAction* boxInfo = bar->addAction(QStringLiteral("Box Info"));
+  boxInfo->setObjectName("BoxInfoMenu");
+  boxInfo->setEnabled(false);
+  QAction* exit = bar->addAction(QStringLiteral("Exit"));
+  exit->setObjectName("EXITPRINT");
+  connect(exit, &QAction::triggered, this, [this] { ExitForm(); });
+}
+
+QAction* StatReportWindow::MenuCommand(const char* name) const { return findChild<QAction*>(name); }
+
+// ---- ReportPresenter ----
+
+void StatReportWindow::ShowReportWindow() {
+  if (!isVisible()) exec();
+}
+
+void StatReportWindow::OpenDocument(const std::string& path) { desktop_.OpenLocalFile(Q(path)); }
+
+void StatReportWindow::RepaintFrontPage() {
+  if (repaintFrontPage_) repaintFrontPage_();
+}
+
+void StatReportWindow::Tell(const std::string& message) {
+  desktop_.Tell(parentWidget() ? parentWidget() : this, Q(message), kCaption, Desktop::Icon::Warning);
+}
+
+void StatReportWindow::SetBusy(bool busy) {
+  // The main window shows the busy pointer; the report window keeps its own.
+  if (QWidget* main = parentWidget()) {
+    if (busy)
+      main->setCursor(Qt::WaitCursor);
+    else
+      main->unsetCursor();
+  }
+}
+
+// ---- showing ----
+
+void StatReportWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Activate();
+}
+
+void StatReportWindow::Activate() {
+  const QRect screen = (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
+  move(screen.left() + (screen.width() - width()) / 2, screen.top());
+  try {
+    lines_ = ReadReportLines(ReportFilePath(s_.league), kReportLineTable);
+  } catch (const FileError& e) {
+    lines_.clear();
+    Tell(std::string("The report could not be read.\n\n") + e.what());
+  }
+  if (lines_.size() > kReportWindowLines) lines_.resize(kReportWindowLines);
+  showing_ = true;
+  ShowReport();
+  text_->verticalScrollBar()->setValue(0);
+  text_->horizontalScrollBar()->setValue(0);
+  text_->setFocus();
+}
+
+void StatReportWindow::ShowReport() {
+  const int fontSize = s_.settings.SettingsRecord.ReportViewerFontSize;
+  for (int k = 1; k <= 9; ++k) fontSizeActions_[static_cast<std::size_t>(k - 1)]->setChecked(k + 5 == fontSize);
+  const std::vector<ReportRow> rows = ReportScreenRows(s_.game.ReportKind, lines_);
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
+  for (const ReportRow& row : rows) texts << Q(row.text);
+
+  const int scroll = text_->verticalScrollBar()->value();
+  text_->setFont(ReportFont(ReportRowPointSize(fontSize)));
+  text_->setPlainText(texts.join('\n'));
+  // An emphasised row is white on black across the whole width; an underlined one keeps its
+  // colours.
+  QTextCharFormat emphasised;
+  emphasised.setForeground(Qt::white);
+  emphasised.setBackground(Qt::black);
+  QTextBlockFormat blackRow;
+  blackRow.setBackground(Qt::black);
+  QTextBlock block = text_->document()->firstBlock();
+  QTextCursor cursor(text_->document());
+  cursor.beginEditBlock();
+  for (const ReportRow& row : rows) {
+    if (!block.isValid()) break;
+    if (row.style.emphasis || row.style.underline) {
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      QTextCharFormat format = row.style.emphasis ? emphasised : QTextCharFormat();
+      format.setFontUnderline(row.style.underline);
+      cursor.mergeCharFormat(format);
+      if (row.style.emphasis) cursor.mergeBlockFormat(blackRow);
+    }
+    block = block.next();
+  }
+  cursor.endEditBlock();
+  text_->verticalScrollBar()->setValue(scroll);
+}
+
+void StatReportWindow::SaveSettings() {
+  try {
+    SaveSetup(s_.settings, s_.league);
+  } catch (const FileError& e) {
+    Tell(std::string("The settings could not be saved: ") + e.what());
+  }
+}
+
+void StatReportWindow::ExitForm() {
+  const int version = MajorVersion(s_.settings.EditionYear);
+  if (s_.settings.SettingsRecord.ReportTipVersion != version) {
+    desktop_.Tell(this, QStringLiteral("For faster report loading, always right-click any white or gray space to close this report."),
+                  QStringLiteral("Fast Loading Advice"), Desktop::Icon::Information);
+    s_.settings.SettingsRecord.ReportTipVersion = static_cast<std::int16_t>(version);
+    SaveSettings();
+  }
+  showing_ = false;
+  hide();
+}
+
+void StatReportWindow::closeEvent(QCloseEvent* event) {
+  if (isVisible()) ExitForm();
+  event->accept();
+}
+
+void StatReportWindow::reject() { ExitForm(); }
+
+void StatReportWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  ExitForm();
+}
+
+bool StatReportWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A click on the report's rows closes the window, as a click beside them does.
+  if (watched == text_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    ExitForm();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void StatReportWindow::ChooseFontSize(int k) {
+  s_.settings.SettingsRecord.ReportViewerFontSize = static_cast<std::uint8_t>(k + 5);
+  SaveSettings();
+  ShowReport();
+  text_->setFocus();
+}
+
+// ---- printing ----
+
+void StatReportWindow::PrintReport() {
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    desktop_.Tell(this, QStringLiteral("No printer is available, so the report cannot be printed."), kCaption,
+                  Desktop::Icon::Warning);
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const PrintOutcome outcome = PrintReportLines(printer, ReportPrintPlan(s_.game.ReportKind, lines_));
+  QApplication::restoreOverrideCursor();
+  if (!outcome.ok)
+    desktop_.Tell(this, QStringLiteral("The report could not be printed."), kCaption, Desktop::Icon::Warning);
+  text_->setFocus();
+}
+
+// ---- saving ----
+
+fs::path StatReportWindow::ChooseSaveFile(const QString& filter, std::string_view extension) {
+  QString folder = Q(s_.league.LeagueFolder);
+  for (;;) {
+    const QString chosen = desktop_.ChooseSaveFile(this, kSaveCaption, folder, filter);
+    if (chosen.trimmed().isEmpty()) return {};
+    fs::path path = SavePathWithExtension(chosen.toStdString(), extension);
+    if (!SaveNameMissing(path, extension)) return path;
+    desktop_.Tell(this, kNoName, kNoName);
+    folder = Q(path.parent_path().string());
+  }
+}
+
+void StatReportWindow::SaveLines(const std::vector<std::string>& lines, const QString& filter,
+                                 std::string_view extension) {
+  const fs::path path = ChooseSaveFile(filter, extension);
+  if (path.empty()) return;
+  SaveMode mode = SaveMode::Overwrite;
+  if (ReportSaveAsksFirst(ExistingFileLength(path))) {
+    QApplication::beep();
+    // Closing the question by its frame keeps the file, as Cancel does.
+    const int answer = desktop_.Choose(this, QStringLiteral("Warning , this file already exists!"),
+                                       QStringLiteral("File already exits"),
+                                       {QStringLiteral("&Overwrite file"), QStringLiteral("&Add to existing file"),
+                                        QStringLiteral("&Cancel")});
+    if (answer != 0 && answer != 1) {
+      if (answer == 2) QApplication::beep();
+      return;
+    }
+    mode = answer == 0 ? SaveMode::Overwrite : SaveMode::Append;
+  }
+  try {
+    SaveReportLines(path, lines, mode);
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QStringLiteral("The report could not be saved; the file was left as it was.\n\n") + e.what(),
+                  kCaption, Desktop::Icon::Warning);
+  }
+  text_->setFocus();
+}
+
+void StatReportWindow::SaveReportAsText() {
+  SaveLines(ReportTextSaveLines(lines_), QStringLiteral("Text files (*.txt)"), kTextSaveExtension);
+}
+
+void StatReportWindow::SaveReportAsHtml() {
+  SaveLines(HtmlStatReport(lines_), QStringLiteral("Web pages (*.htm *.html)"), kHtmlSaveExtension);
+}
+
+}  // namespace zo::ui

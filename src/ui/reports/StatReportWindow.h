@@ -1,0 +1,88 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reports/ReportOutput.h"
+#include "reports/ReportSave.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+class Desktop;
+
+// ZOSTATREPORT, the Stat Report window: shows the report file, laid out by the report kind,
+// and prints and saves it. It is built once and kept: closing it only hides it, and the next
+// report shows in it again. As the program's report presenter it is what StatReportXXX shows
+// reports through, in all three report styles.
+//
+// The box kinds show as text: not built yet: the graphic box score with its views, its font
+// sizes and its box information.
+class StatReportWindow : public QDialog, public ReportPresenter {
+  Q_OBJECT
+ public:
+  // `repaintFrontPage` repaints the main window's front page after each showing.
+  StatReportWindow(Session& session, Desktop& desktop, QWidget* parent = nullptr,
+                   std::function<void()> repaintFrontPage = {});
+
+  // ---- ReportPresenter ----
+  void ShowReportWindow() override;
+  void OpenDocument(const std::string& path) override;
+  void RepaintFrontPage() override;
+  void Tell(const std::string& message) override;
+  void SetBusy(bool busy) override;
+
+  // Reads the report file and shows it from its first line (each time the window is shown).
+  void Activate();
+  // Fills the text view with the report's rows and their styles.
+  void ShowReport();
+  // Hides the window, after the one-time advice on closing it.
+  void ExitForm();
+
+  // The menu commands.
+  void PrintReport();
+  void SaveReportAsText();
+  void SaveReportAsHtml();
+  // Report Font Size entry k (1 to 9, the sizes 6 to 14).
+  void ChooseFontSize(int k);
+
+  // 1 while the window shows a report (other code looks at it).
+  bool StatReportShowing() const { return showing_; }
+  const std::vector<std::string>& ReportLines() const { return lines_; }
+  QPlainTextEdit* TextView() const { return text_; }
+  QAction* MenuCommand(const char* name) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  // Saves the settings at once, telling the user when that fails.
+  void SaveSettings();
+  // The file a save writes to, asked of the user; empty when the user cancelled.
+  fs::path ChooseSaveFile(const QString& filter, std::string_view extension);
+  // Writes the lines to the chosen file, asking first about a file of 20 bytes or more.
+  void SaveLines(const std::vector<std::string>& lines, const QString& filter, std::string_view extension);
+
+  Session& s_;
+  Desktop& desktop_;
+  std::function<void()> repaintFrontPage_;
+  QPlainTextEdit* text_ = nullptr;
+  std::vector<QAction*> fontSizeActions_;
+  std::vector<std::string> lines_;
+  bool showing_ = false;
+};
+
+}  // namespace zo::ui

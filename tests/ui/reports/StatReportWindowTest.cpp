@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/Session.h"
+#include "data/Paths.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportOutput.h"
+#include "support/TestEnv.h"
+#include "ui/reports/StatReportWindow.h"
+#include "ReportDesktop.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct WindowFixture {
+  WindowFixture() {
+    s.league.LeagueFolder = test::FreshFolder("league").string() + "/";
+    s.settings.SettingsRecord.ReportViewerFontSize = 12;
+    // The closing advice comes once per program version; have it behind us.
+    window.ExitForm();
+    desktop.told.clear();
+  }
+  std::string In(std::string_view name) const { return s.league.LeagueFolder + std::string(name); }
+  // Runs StatReportXXX; `whileShown` runs once the window is up, and the window is then closed
+  // by a click on its rows.
+  void ShowModal(const std::function<void()>& whileShown) {
+    bool ran = false;
+    QTimer::singleShot(0, &window, [&] {
+      ran = true;
+      whileShown();
+      QWidget* rows = window.TextView()->viewport();
+      QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), rows->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(rows, &click);
+    });
+    QTimer::singleShot(10000, &window, [&] { window.hide(); });  // never hang on a failure
+    StatReportXXX(s, window);
+    EXPECT_TRUE(ran);
+  }
+
+  Session s;
+  test::ReportDesktop desktop;
+  int repaints = 0;
+  ui::StatReportWindow window{s, desktop, nullptr, [this] { ++repaints; }};
+};
+
+struct ShownRow {
+  QString text;
+  bool black;
+  bool underlined;
+};
+
+std::vector<ShownRow> Rows(const ui::StatReportWindow& w) {
+  std::vector<ShownRow> rows;
+  for (QTextBlock b = w.TextView()->document()->firstBlock(); b.isValid(); b = b.next()) {
+    const QTextCharFormat chars = b.begin().atEnd() ? b.charFormat() : b.begin().fragment().charFormat();
+    rows.push_back({b.text(), b.blockFormat().background().color() == Qt::black && b.blockFormat().background().style() != Qt::NoBrush,
+                    chars.fontUnderline()});
+  }
+  return rows;
+}
+
+const std::vector<std::string> kRecords{
+    "League Individual Records",
+    "",
+    "Points (Single Game)",
+    "   1   71  Smith, John        BOS  DEN  12/30/2005",
+    ".all-time book",
+    "Rebounds (Season)          ",
+    "   1 1530  Jones, Ed          DEN  ---  2005-06",
+    "Steals In A Half",
+    "   1    8  Brown & Sons <x>   UTA  BOS  01/02/2006",
+};
+
+}  // namespace
+
+TEST(StatReportWindow, ShowsARecordsReportWithItsEmphasisedRowsAndClosesOnAClick) {
+  WindowFixture f;
+  WriteReportFile(f.s.league, kRecords);
+  f.s.settings.SettingsRecord.BoxReportStyle = kReportStyleHtml;  // not the style of this kind
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  f.s.game.ReportKind = "RECORDS";
+  f.ShowModal([&] {
+    EXPECT_TRUE(f.window.isVisible());
+    EXPECT_TRUE(f.window.isModal());
+    EXPECT_TRUE(f.window.StatReportShowing());
+    EXPECT_EQ(f.window.windowTitle(), "Zandor! PC Basketball Stat Report");
+    const std::vector<ShownRow> rows = Rows(f.window);
+    ASSERT_EQ(rows.size(), kRecords.size());
+    const std::vector<int> emphasised{0, 2, 5, 7};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const bool on = std::find(emphasised.begin(), emphasised.end(), static_cast<int>(i)) != emphasised.end();
+      EXPECT_EQ(rows[i].black, on) << "line " << i + 1;
+      EXPECT_FALSE(rows[i].underlined) << "line " << i + 1;
+    }
+    EXPECT_EQ(rows[0].text, " League Individual Records");
+    EXPECT_EQ(rows[4].text, "");  // the hidden line leaves an empty row
+    EXPECT_EQ(rows[8].text, " " + QString::fromStdString(kRecords[8]));
+    EXPECT_EQ(f.window.TextView()->font().pointSize(), 14);
+    EXPECT_FALSE(f.window.MenuCommand("BoxInfoMenu")->isEnabled());
+    EXPECT_TRUE(f.window.MenuCommand("FontSizeSetting7")->isChecked());  // size 12
+    if (qEnvironmentVariableIsSet("ZO_REPORT_SCREENSHOT"))
+      f.window.grab().save(qEnvironmentVariable("ZO_REPORT_SCREENSHOT"));
+  });
+  EXPECT_FALSE(f.window.isVisible());
+  EXPECT_FALSE(f.window.StatReportShowing());
+  EXPECT_EQ(f.repaints, 1);
+  EXPECT_TRUE(f.s.game.ReportKind.empty());
+
+  // The same window shows the next report, from its own file and kind.
+  WriteReportFile(f.s.league, {"Player Database", "a", "b", "c", "Smith"});
+  f.s.game.ReportKind = "DATABASE";
+  f.ShowModal([&] {
+    const std::vector<ShownRow> rows = Rows(f.window);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[0].black);
+    EXPECT_FALSE(rows[0].underlined);
+    EXPECT_TRUE(rows[4].underlined);
+    EXPECT_FALSE(rows[4].black);
+  });
+  EXPECT_EQ(f.repaints, 2);
+  EXPECT_TRUE(f.desktop.told.empty());
+}
+
+TEST(StatReportWindow, DocumentAndPageStylesAreOpenedByTheDesktop) {
+  WindowFixture f;
+  WriteReportFile(f.s.league, {"Title", "A & B"});
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleDocument;
+  f.s.settings.SettingsRecord.BoxReportStyle = kReportStyleHtml;
+  f.s.game.ReportKind = "STANDINGS";
+  StatReportXXX(f.s, f.window);
+  f.s.game.ReportKind = "BOX";
+  StatReportXXX(f.s, f.window);
+  EXPECT_EQ(f.desktop.opened, (std::vector<QString>{QString::fromStdString(f.In("ZPC.txt")),
+                                                    QString::fromStdString(f.In("TEMPZPC.htm"))}));
+  EXPECT_NE(ReadWholeFile(f.In("TEMPZPC.htm")).find("A &amp; B"), std::string::npos);
+  EXPECT_FALSE(f.window.isVisible());
+  EXPECT_EQ(f.repaints, 2);
+}
+
+TEST(StatReportWindow, TheClosingAdviceComesOnceAndTheFontSizeIsKept) {
+  Session s;
+  s.league.LeagueFolder = test::FreshFolder("league").string() + "/";
+  test::ReportDesktop desktop;
+  ui::StatReportWindow window(s, desktop);
+  window.ExitForm();
+  window.ExitForm();
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_EQ(desktop.told[0], "For faster report loading, always right-click any white or gray space to close this report.");
+  EXPECT_GT(s.settings.SettingsRecord.ReportTipVersion, 2000);
+
+  WriteReportFile(s.league, {"Title"});
+  window.Activate();
+  window.MenuCommand("FontSizeSetting1")->trigger();
+  EXPECT_EQ(s.settings.SettingsRecord.ReportViewerFontSize, 6);
+  EXPECT_EQ(window.TextView()->font().pointSize(), 8);
+  EXPECT_TRUE(window.MenuCommand("FontSizeSetting1")->isChecked());
+}
+
+TEST(StatReportWindow, TheWindowKeepsAtMostFiveThousandLines) {
+  WindowFixture f;
+  std::vector<std::string> lines(7000, "row");
+  WriteReportFile(f.s.league, lines);
+  f.window.Activate();
+  EXPECT_EQ(f.window.ReportLines().size(), 5000u);
+  WriteReportFile(f.s.league, {});
+  f.window.Activate();
+  EXPECT_TRUE(f.window.ReportLines().empty());
+}
