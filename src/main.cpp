@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/Session.h"
+#include "data/DataFolders.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/EndSignals.h"
 #include "ui/app/MainWindow.h"
@@ -17,6 +18,13 @@ int main(int argc, char* argv[]) {
   zo::ui::QtSpeechEngine narrator;
   session.speech = &narrator;
   zo::ui::Desktop desktop;
+  // Without a data folder it can write in, the program could keep nothing: say which folder
+  // and why, and end.
+  if (std::string problem = zo::CheckDataFolder(); !problem.empty()) {
+    desktop.Tell(nullptr, QString::fromStdString(problem), QStringLiteral("Zandor! PC Basketball"),
+                 zo::ui::Desktop::Icon::Critical);
+    return 1;
+  }
   // Creating the main window starts the program; closing it ends it.
   zo::ui::MainWindow window(session, desktop);
   zo::ui::EndWithTheWindow(app, endSignals, window);

@@ -6,6 +6,7 @@
 #include "data/EraTable.h"
 #include "data/PhraseTable.h"
 #include "data/SettingsFile.h"
+#include "data/GameSides.h"
 #include "data/TeamLoad.h"
 #include "data/TeamTableLoad.h"
 #include "engine/GameAccess.h"
@@ -60,7 +61,10 @@ struct HeadlessGames::Snapshot {
 };
 
 HeadlessGames::HeadlessGames(const TestLeagueOptions& options, int visitor, int home)
-    : league_(BuildTestLeague(options)), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
+    : HeadlessGames(BuildTestLeague(options), visitor, home) {}
+
+HeadlessGames::HeadlessGames(const TestLeague& league, int visitor, int home)
+    : league_(league), session_(std::make_unique<Session>()), loaded_(std::make_unique<Snapshot>()) {
   Session& s = *session_;
   // What start-up loads before a game: the settings with their defaults, the era tables (the
   // era corrections measure the players' real seasons against their own season, not a modern
@@ -100,6 +104,9 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   s.random = std::make_unique<SeededRandom>(seed);
 
   HeadlessGameResult result;
+  // As a launcher does: a side that cannot field five players is not played.
+  result.notPlayed = SidesCannotPlay(s);
+  if (!result.notPlayed.empty()) return result;
   CapturingView view;
   view.result = &result;
   view.keep = options.captureNarration;

@@ -21,6 +21,8 @@ namespace zo::test {
 
 struct HeadlessGameResult {
   DriverExit exit = DriverExit::UnknownState;
+  // Why the game was not played (a side without five players); empty when it was.
+  std::string notPlayed;
   std::array<int, 3> score{};  // [side] final points; entry 0 unused
   int periods = 0;             // periods played, overtime included
   // [side][slot - 1]: each rostered player's current-game statistics.
@@ -46,6 +48,8 @@ class HeadlessGames {
   // Builds the league (a fresh folder under the test data root), opens it and loads league
   // teams `visitor` and `home` (indexes into the league's team list) into sides 1 and 2.
   explicit HeadlessGames(const TestLeagueOptions& league, int visitor = 0, int home = 1);
+  // The same over a league already written (and perhaps changed since).
+  HeadlessGames(const TestLeague& league, int visitor, int home);
   ~HeadlessGames();
 
   HeadlessGameResult Play(unsigned seed, const HeadlessGameOptions& options = {});

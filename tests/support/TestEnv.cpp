@@ -28,6 +28,9 @@ void SetUpTestDataRoot() {
   std::filesystem::create_directories(base);
   g_root = base;
   ::setenv("ZO_DATA_DIR", base.c_str(), 1);
+  // Saves skip the flush to the disk (a test is never cut off by a power loss); a run can ask
+  // for it by setting ZO_NO_FSYNC=0.
+  ::setenv("ZO_NO_FSYNC", "1", 0);
 }
 
 void TearDownTestDataRoot() {

@@ -117,8 +117,9 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     CreateDataBaseGrid(league, news);
     LoadRules(s);
 
-    if (MergeFreeAgentRatings(league)) SaveRules(league);
-    if (CombineSeasonTotals(league)) SaveRules(league);
+    // Each saves the rules with its marker together with the players it changed.
+    MergeFreeAgentRatings(league);
+    CombineSeasonTotals(league);
     if (league.RulesRecord.TradedPlayerFixMarker != kTradedPlayerFixDone)
       RunTradedPlayerCorrections(league, LoadTradedPlayerCorrections());
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "data/League.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -52,6 +54,15 @@ std::array<std::uint8_t*, kMergedRatings> Ratings(PlayerRecord& p) {
 }
 constexpr std::size_t kOffense = 1;  // the offense rating is kept ten times larger
 
+// A one-time pass's players and its marker in the rules reach the files together, so a stop
+// never leaves the marker set over players not changed (or changed players to be changed again).
+void CommitPlayersAndRules(League& league, const std::vector<int>& changed) {
+  LeagueCommit commit(fs::path(league.LeagueFolder));
+  for (int i : changed) commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, i, Player(league, i));
+  commit.ReplaceFile(kRulesFile, RulesFileBytes(league));
+  commit.Commit();
+}
+
 }  // namespace
 
 NameCompletionTable ParseNameCompletions(const std::string& text) {
@@ -72,16 +83,20 @@ NameCompletionTable ParseNameCompletions(const std::string& text) {
 }
 
 NameCompletionTable LoadNameCompletions() {
-  return ParseNameCompletions(ReadWholeFile(ProgramFolder() / kNameCompletionsFile));
+  return ParseNameCompletions(ReadWholeFile(ProgramFolder() / kNameCompletionsFile, 1u << 20));
 }
 
 int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& completions) {
   LoadPlayerDatabase(league);
   const int last = LastPlayer(league);
-  std::vector<int> changed;
+  // The marker and the name it guards reach the file together (a marker without its name
+  // would never be repaired again); only the changed bytes are journalled.
+  LeagueCommit commit(fs::path(league.LeagueFolder));
+  int changed = 0;
   for (int i = 1; i <= last; ++i) {
     PlayerRecord& p = Player(league, i);
     if (p.LongNameFixMarker == PlayerRecord::kLongNameFixDone) continue;
+    const std::vector<std::uint8_t> before = EncodeRecord(p);
     p.LongNameFixMarker = PlayerRecord::kLongNameFixDone;
     p.LastName = FixedText(FixedText(p.LastName15, 15), 20);
     const std::string surname = Trim(p.LastName);
@@ -90,17 +105,17 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
       p.LastName = FixedText(row.StoredSurname + row.Completion, 20);
       break;
     }
-    changed.push_back(i);
+    commit.WriteChanges(kPlayerFile, static_cast<std::uint64_t>(i - 1) * PlayerRecord::kFileLength, before.data(),
+                        before.size(), EncodeRecord(p));
+    ++changed;
   }
-  if (!changed.empty()) {
-    RecordFile file(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
-    for (int i : changed) file.Write(i, Player(league, i));
-  }
-  return static_cast<int>(changed.size());
+  commit.Commit();
+  return changed;
 }
 
 int CleanRosterSlots(League& league) {
   const int last = static_cast<int>(league.PlayerDatabase.size()) - 1;
+  LeagueCommit commit(fs::path(league.LeagueFolder));
   int teams = 0;
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {
     TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
@@ -116,10 +131,11 @@ int CleanRosterSlots(League& league) {
       changed = true;
     }
     if (changed) {
-      WriteTeamRecord(league, t);
+      commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, t, team);
       ++teams;
     }
   }
+  commit.Commit();
   return teams;
 }
 
@@ -166,10 +182,7 @@ bool MergeFreeAgentRatings(League& league) {
     }
     if (any) changed.push_back(i);
   }
-  if (!changed.empty()) {
-    RecordFile file(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
-    for (int i : changed) file.Write(i, Player(league, i));
-  }
+  CommitPlayersAndRules(league, changed);
   return true;
 }
 
@@ -214,11 +227,8 @@ bool CombineSeasonTotals(League& league) {
     s.PersonalFouls = fouls;
     changed.push_back(i);
   }
-  if (!changed.empty()) {
-    RecordFile file(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
-    for (int i : changed) file.Write(i, Player(league, i));
-  }
   marker = kCombinedTotalsFixDone;
+  CommitPlayersAndRules(league, changed);
   return true;
 }
 

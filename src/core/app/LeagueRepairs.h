@@ -31,17 +31,17 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
 
 // Empties the roster slots of league teams that hold a player who belongs to another team (a
 // player released by the team after playing for it keeps his place); writes each changed team
-// record. Returns how many teams changed.
+// record (all in one league commit). Returns how many teams changed.
 int CleanRosterSlots(League& league);
 
 // Free agents of a 2017 professional league take the minute-weighted average ratings of their
-// other records of the same person. Runs once (marker 99). Returns whether the marker changed
-// (the caller saves the rules).
+// other records of the same person. Runs once (marker 99): the changed players and the rules
+// with the marker set are written in one league commit. Returns whether it ran.
 bool MergeFreeAgentRatings(League& league);
 
 // A 2022 player file's combined line of a player who played for several teams gets the
-// turnovers and fouls of his team lines. Runs once (marker 22). Returns whether it ran (the
-// caller saves the rules).
+// turnovers and fouls of his team lines. Runs once (marker 22): the changed players and the
+// rules with the marker set are written in one league commit. Returns whether it ran.
 bool CombineSeasonTotals(League& league);
 
 }  // namespace zo

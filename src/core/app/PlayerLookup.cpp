@@ -4,6 +4,7 @@
 
 #include "data/Cp1252.h"
 #include "data/League.h"
+#include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -100,7 +101,9 @@ std::string LoadCareerSnapshots(const Settings& settings, FrontPageState& news) 
   const std::string name = EncyclopediaFile(settings);
   if (name.empty()) return {};
   try {
-    RecordFile file(SafePathInFolder(DataRoot(), name), PlayerRecord::kFileLength);
+    const fs::path path = SafePathInFolder(DataRoot(), name);
+    CreateEmptyIfMissing(path);  // the chosen encyclopedia, empty, until players are added
+    RecordFile file(path, PlayerRecord::kFileLength);
     const long long count = std::min<long long>(file.Count(0.5), kMaxEncyclopediaRecords);
     // Only four fields of each record are needed: they are taken from the bytes directly.
     static const FieldLayout layout = LayoutOf<PlayerRecord>();

@@ -28,12 +28,18 @@ constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
 
 std::vector<std::string> LoadProgram(Session& s) {
   std::vector<std::string> problems;
+  // Without a data folder the program can keep nothing; the rest is not tried.
+  if (std::string problem = CheckDataFolder(); !problem.empty()) return {problem};
   try {
     PrepareDefaultNarrationFile();
   } catch (const FileError& e) {
     problems.push_back(std::string("The narration phrase file could not be prepared: ") + e.what());
   }
-  CreateDataFolders(s.settings);
+  try {
+    CreateDataFolders(s.settings);
+  } catch (const FileError& e) {
+    problems.push_back(std::string("The data folders could not be prepared: ") + e.what());
+  }
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {

@@ -15,7 +15,8 @@ struct Settings;
 // The data steps of start-up in their order: the data folder tree, the era table and the
 // settings (with the recent leagues, which name the active league), the league's rules, its
 // team table, the narration phrases and the colleges list. Returns the problems worth
-// showing the user; nothing here throws.
+// showing the user; nothing here throws. A data folder that cannot be made or written
+// (CheckDataFolder) stops the steps at once with that one problem.
 std::vector<std::string> LoadProgram(Session& s);
 
 // The active league's team table (LoadTeams). A folder that holds no league gets an empty

@@ -57,7 +57,7 @@ WebPages LoadWebPages() {
     fs::path path = WebPagesPath();
     std::error_code ec;
     if (!fs::exists(path, ec)) SaveWholeFile(path, std::string_view(kDefaults));
-    text = ReadWholeFile(path);
+    text = ReadWholeFile(path, 64 * 1024);  // a few addresses; a swollen file is not read whole
   } catch (const FileError&) {
     text = kDefaults;
   }

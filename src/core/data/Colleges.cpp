@@ -21,9 +21,12 @@ std::vector<std::pair<std::string, std::string>> Pairs(std::string_view text) {
   return out;
 }
 
+// The list holds at most 32,767 colleges of four short values; the other tables are smaller.
+constexpr std::uint64_t kCollegeFileMaxBytes = 8u << 20;
+
 std::string ReadProgramFile(const char* name) {
   try {
-    return ReadWholeFile(ResolveInFolder(ProgramFolder(), name));
+    return ReadWholeFile(ResolveInFolder(ProgramFolder(), name), kCollegeFileMaxBytes);
   } catch (const FileError&) {
     return {};
   }
@@ -62,7 +65,7 @@ void LoadCollegeList(CollegeList& list) {
   try {
     const fs::path path = ResolveInFolder(ProgramFolder(), kCollegeListFile);
     TouchFile(path);
-    listText = ReadWholeFile(path);
+    listText = ReadWholeFile(path, kCollegeFileMaxBytes);
   } catch (const FileError&) {
     listText.clear();
   }

@@ -146,6 +146,35 @@ bool TestLeagueFolder(std::string_view folder) {
   return fs::is_directory(fs::path(std::string(folder)), ec);
 }
 
+bool IsLeagueFolder(std::string_view folder) {
+  if (folder.empty()) return false;
+  const fs::path path{std::string(folder)};
+  if (!path.is_absolute()) return false;
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) return false;
+  const fs::path teams = ResolveInFolder(path, "ZOTEAMS");
+  return fs::is_regular_file(teams, ec) && fs::file_size(teams, ec) > 0 && !ec;
+}
+
+std::string CheckDataFolder() {
+  const fs::path root = DataRoot();
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  if (ec || !fs::is_directory(root)) {
+    return "The data folder " + root.string() + " cannot be created" + (ec ? ": " + ec.message() : std::string()) +
+           ". Set ZO_DATA_DIR to a folder the program may write in, or make this one writable.";
+  }
+  const fs::path probe = root / ".write-check";
+  try {
+    SaveWholeFile(probe, std::string_view("ok"));
+  } catch (const FileError& e) {
+    return "The data folder " + root.string() + " cannot be written (" + e.what() +
+           "). Set ZO_DATA_DIR to a folder the program may write in, or make this one writable.";
+  }
+  fs::remove(probe, ec);
+  return {};
+}
+
 void NormalizeLeagueFolder(std::string& folder) {
   if (folder.empty() || folder.back() != '/') folder.push_back('/');
   if (folder.size() >= 2 && folder[folder.size() - 2] == '/') folder.pop_back();

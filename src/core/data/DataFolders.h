@@ -39,7 +39,8 @@ void SelectDataDrive(Settings& settings);
 
 // Creates the data tree and its media folders, sets the media folder paths and refreshes the
 // edition markers of the sounds, arenas, courts and team-logo folders. Failures to create a
-// folder are ignored (a later open reports what is missing).
+// folder are ignored (a later open reports what is missing); a marker that cannot be written
+// throws FileError.
 void CreateDataFolders(Settings& settings);
 
 // Creates one folder; any failure (exists already, parent missing, bad path) is ignored.
@@ -57,6 +58,15 @@ int UnzipInto(const fs::path& zipFile, const fs::path& folder);
 
 // True when `folder` names an existing folder.
 bool TestLeagueFolder(std::string_view folder);
+
+// True when `folder` is a league folder: an absolute path (a relative one would depend on the
+// current folder) of an existing folder whose team file exists and is not empty.
+bool IsLeagueFolder(std::string_view folder);
+
+// Makes sure the data root exists and takes files: creates it when missing and writes and
+// removes a small file in it. Returns what is wrong, naming the folder and the reason, fit to
+// show before the program ends; empty when the folder can be used.
+std::string CheckDataFolder();
 
 // Gives a league folder path one trailing '/' (adds one; drops one of two).
 void NormalizeLeagueFolder(std::string& folder);

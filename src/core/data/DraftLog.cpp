@@ -2,11 +2,15 @@
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
+#include "data/LineFile.h"
 #include "data/RecordFile.h"
 
 namespace zo {
 
 void LoadDraftLog(League& league) {
+  // A league without a draft yet keeps both files, empty.
+  CreateEmptyIfMissing(LeagueFolderFile(league.LeagueFolder, kDraftLogFile));
+  CreateEmptyIfMissing(LeagueFolderFile(league.LeagueFolder, kDraftRegisterFile));
   {
     RecordFile log(LeagueFolderFile(league.LeagueFolder, kDraftLogFile), kDraftLogRecordLength);
     log.Read(1, league.DraftSettings);

@@ -76,7 +76,7 @@ std::string EnsureDefaultEraFile(const fs::path& path) {
   fs::path source = ResourceFolder() / kEraSourceName;
   std::string csv;
   try {
-    csv = ReadWholeFile(source);
+    csv = ReadWholeFile(source, 4u << 20);  // a row a season: far below this
   } catch (const FileError&) {
     csv.clear();
   }
@@ -188,7 +188,8 @@ std::string LoadEraData(EraTable& pro, EraTable& college, int editionYear) {
 
 void SaveEraData(const EraTable& pro, const EraTable& college) {
   fs::path path = EraFilePath();
-  std::string bytes = ReadWholeFile(path);
+  // The table's own records; whatever a damaged file held past them is not carried over.
+  std::string bytes = ReadWholeFile(path, static_cast<std::uint64_t>(kEraFileRecords) * kEraRecordLength);
   for (int y = kEraFirstSeason; y <= kEraLastStoredSeason; ++y) {
     PutRecord(bytes, ProEraRecordNumber(y), pro.Season(y));
     PutRecord(bytes, CollegeEraRecordNumber(y), college.Season(y));

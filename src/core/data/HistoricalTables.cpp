@@ -21,7 +21,8 @@ struct Row {
 std::vector<Row> ReadRows(const fs::path& folder, const char* file, std::string& problems) {
   std::string text;
   try {
-    text = ReadWholeFile(ResolveInFolder(folder, file));
+    // A table of a few thousand rows; a file swollen past this is damage, and its tail unread.
+    text = ReadWholeFile(ResolveInFolder(folder, file), 4u << 20);
   } catch (const FileError& e) {
     problems += std::string(file) + ": " + e.what() + "\n";
     return {};

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "data/DataFolders.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -254,25 +257,45 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
 
 }  // namespace
 
-void SaveRules(League& league) {
+std::string RulesFileBytes(League& league) {
   RaiseFoulLimits(league.RulesRecord);
-  fs::path path = ResolveInFolder(fs::path(league.LeagueFolder), "ZORULES");
-  // Whole-file save: anything the file holds past the two records is kept.
-  std::string bytes = ReadWholeFile(path);
-  auto put = [&](long long n, const std::vector<std::uint8_t>& record) {
-    std::size_t at = static_cast<std::size_t>(n - 1) * kRulesRecordLength;
-    if (bytes.size() < at + kRulesRecordLength) bytes.resize(at + kRulesRecordLength, '\0');
-    std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-  };
-  put(1, EncodeRecord(league.RulesRecord));
-  put(2, EncodeRecord(league.RulesCalendarRecord));
-  SaveWholeFile(path, bytes);
+  // The two records the rules own, nothing more: whatever a damaged file held past them is
+  // not carried into every save.
+  std::string bytes(kRulesRecordLength, '\0');
+  auto rules = EncodeRecord(league.RulesRecord);
+  std::copy(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(std::min(rules.size(), kRulesRecordLength)),
+            bytes.begin());
+  auto calendar = EncodeRecord(league.RulesCalendarRecord);
+  bytes.append(calendar.begin(), calendar.end());
+  return bytes;
+}
+
+void SaveRules(League& league) {
+  fs::path path = LeagueFolderFile(league.LeagueFolder, kRulesFile);
+  SaveWholeFile(path, RulesFileBytes(league));
+}
+
+std::string OpenLeagueFolder(const std::string& leagueFolder) {
+  std::error_code ec;
+  if (leagueFolder.empty() || !fs::is_directory(fs::path(leagueFolder), ec)) return {};
+  try {
+    return PrepareLeagueFolder(fs::path(leagueFolder));
+  } catch (const FileError& e) {
+    return "A save that was under way in " + leagueFolder + " when the program stopped could not be finished (" +
+           e.what() + "). It is tried again the next time the league is opened.";
+  }
 }
 
 LeagueLoadResult LoadLeague(Settings& settings, League& league) {
   if (league.LeagueFolder.empty() || league.LeagueFolder.back() != '/') league.LeagueFolder.push_back('/');
   league.LeagueFolderName = LastFolderComponent(league.LeagueFolder);
   fs::path folder(league.LeagueFolder);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec))
+    return {false, "The league in " + league.LeagueFolder + " cannot be opened (the folder does not exist)."};
+  // Only a folder that holds a league gets its rules written back.
+  const fs::path teamFile = ResolveInFolder(folder, "ZOTEAMS");
+  const bool holdsLeague = fs::is_regular_file(teamFile, ec) && fs::file_size(teamFile, ec) > 0 && !ec;
 
   // Read everything first, so a league that cannot be read leaves the loaded one whole.
   auto header = std::make_unique<TeamRecord>();
@@ -285,7 +308,7 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
   auto rules = std::make_unique<RulesRecord>();
   auto calendar = std::make_unique<RulesCalendarRecord>();
   try {
-    RecordFile file(ResolveInFolder(folder, "ZORULES"), kRulesRecordLength);
+    RecordFile file(ResolveInFolder(folder, kRulesFile), kRulesRecordLength);
     file.Read(1, *rules);
     file.Read(2, *calendar);
   } catch (const FileError& e) {
@@ -308,7 +331,7 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
 
   LeagueLoadResult result{true, {}};
   try {
-    SaveRules(league);
+    if (holdsLeague) SaveRules(league);
   } catch (const FileError& e) {
     result.message = "The rules of the league in " + league.LeagueFolder + " cannot be saved (" + e.what() + ").";
   }

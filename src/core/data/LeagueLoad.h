@@ -15,15 +15,31 @@ struct LeagueLoadResult {
 
 // Makes `league.LeagueFolder`'s rules current: normalises the folder, reads the league year
 // and type and the rules, applies the default groups and every-load repairs, sets the
-// position tables, photo shape and photo folder, and writes ZORULES back. Missing files are
-// created empty (all defaults apply). When the league cannot be read nothing changes but the
-// folder's trailing '/' and its name, and the result says why; the league folder is kept.
-// When only the save of the rules fails, the rules are loaded and the message says so.
+// position tables, photo shape and photo folder, and writes ZORULES back. Missing files read
+// as empty (all defaults apply). A folder that holds no league (no team file, or an empty one)
+// gets the defaults in memory and nothing is written into it. When the league cannot be read
+// (a missing folder among others) nothing changes but the folder's trailing '/' and its name,
+// and the result says why; the league folder is kept. When only the save of the rules fails,
+// the rules are loaded and the message says so.
 LeagueLoadResult LoadLeague(Settings& settings, League& league);
+
+// What opening a league does first (data/LeagueCommit.h PrepareLeagueFolder): a save the
+// program was stopped in is finished or dropped, and the temporary files of stopped whole-file
+// saves are removed. A folder that does not exist is left alone. Returns a note to show, or
+// empty; a save that cannot be finished gives a message too, and its journal stays for the
+// next open.
+std::string OpenLeagueFolder(const std::string& leagueFolder);
 
 // Writes the rules record and the calendar record as records 1 and 2 of ZORULES in the
 // league folder, after raising the second and third foul limits to at least the one before.
-// Throws FileError when the file cannot be written.
+// The file is written anew with those two records only. Throws FileError when the file cannot
+// be written.
 void SaveRules(League& league);
+
+// The bytes SaveRules writes (after raising the foul limits), for a save that goes into a
+// league commit together with other writes.
+std::string RulesFileBytes(League& league);
+
+inline constexpr const char* kRulesFile = "ZORULES";
 
 }  // namespace zo

@@ -4,6 +4,7 @@
 
 #include "app/Session.h"
 #include "data/DataFolders.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/RecentLeagues.h"
@@ -41,6 +42,16 @@ LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenL
     return result;
   }
 
+  // A save the program was stopped in is finished (or dropped) before anything is read.
+  std::string note;
+  try {
+    note = PrepareLeagueFolder(std::filesystem::path(chosenLeagueFolder));
+  } catch (const FileError& e) {
+    result.message = "The league in " + chosenLeagueFolder + " cannot be opened: a save that was under way when the "
+                     "program stopped could not be finished (" + e.what() + ").";
+    return result;
+  }
+
   Settings settings = session.settings;
   League next = CopyWithoutPlayers(session.league);
   next.LeagueFolder = chosenLeagueFolder;
@@ -53,9 +64,9 @@ LeagueSwitchResult OpenRecentLeague(Session& session, const std::string& chosenL
       result.message = loaded.message;
       return result;
     }
-    result.message = loaded.message;
-    for (const auto& note : LoadSchedule(next, session.rng()))
-      result.message += (result.message.empty() ? "" : "\n") + note;
+    result.message = !loaded.message.empty() ? loaded.message : note;
+    for (const auto& scheduleNote : LoadSchedule(next, session.rng()))
+      result.message += (result.message.empty() ? "" : "\n") + scheduleNote;
     // The new league's own book, whichever book was worked on last.
     next.RecordsFolder = next.LeagueFolder;
     LoadRecords(next);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 
@@ -127,6 +128,7 @@ long long PlayerFileRecordCount(const League& league) {
 
 void LoadPlayerDatabase(League& league) {
   fs::path path = LeagueFile(league, kPlayerFile);
+  CreateEmptyIfMissing(path);
   long long count;
   {
     RecordFile file(path, PlayerRecord::kFileLength);

@@ -1,6 +1,9 @@
 #include "data/LineFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
 
 #include "data/Cp1252.h"
 #include "data/NumText.h"
@@ -35,7 +38,12 @@ std::vector<std::string> ParseLineValues(std::string_view text) {
   return out;
 }
 
-std::vector<std::string> ReadLineValues(const fs::path& path) { return ParseLineValues(ReadWholeFile(path)); }
+// Line files hold a few values (word lists a few thousand); a file swollen past this is damage.
+constexpr std::uint64_t kLineFileMaxBytes = 4u << 20;
+
+std::vector<std::string> ReadLineValues(const fs::path& path) {
+  return ParseLineValues(ReadWholeFile(path, kLineFileMaxBytes));
+}
 
 LineFileWriter& LineFileWriter::Text(std::string_view value) {
   bytes_ += '"';
@@ -58,6 +66,14 @@ void LineFileWriter::Save(const fs::path& path) const { SaveWholeFile(path, byte
 void TouchFile(const fs::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) throw FileError("Cannot create " + path.string());
+  std::fclose(f);
+}
+
+void CreateEmptyIfMissing(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec) || ec) return;  // a file that cannot even be looked at is left to the read
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) throw FileError("Cannot create " + path.string() + ": " + std::strerror(errno));
   std::fclose(f);
 }
 

@@ -34,4 +34,8 @@ class LineFileWriter {
 // Creates a missing line file empty (the append-and-close idiom); leaves an existing one alone.
 void TouchFile(const fs::path& path);
 
+// Creates a missing file empty, for the loaders whose files a league keeps even while empty
+// (opening a record file creates nothing). Throws FileError when it cannot be made.
+void CreateEmptyIfMissing(const fs::path& path);
+
 }  // namespace zo

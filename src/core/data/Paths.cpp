@@ -1,7 +1,15 @@
 #include "data/Paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -40,7 +48,26 @@ void SeedFromResources(const fs::path& dest) {
     if (!entry.is_regular_file(ec)) continue;
     fs::path target = dest / entry.path().filename();
     if (fs::exists(target, ec)) continue;
-    fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, ec);
+    // The file appears under its own name only once it is whole.
+    fs::path tmp = TemporaryPathFor(target);
+    std::error_code copyError;
+    fs::copy_file(entry.path(), tmp, fs::copy_options::overwrite_existing, copyError);
+    if (!copyError && SyncToDisk()) {
+      try {
+        SyncFile(tmp);
+      } catch (const FileError&) {
+        copyError = std::make_error_code(std::errc::io_error);
+      }
+    }
+    if (!copyError) fs::rename(tmp, target, copyError);
+    if (copyError) fs::remove(tmp, ec);
+  }
+  if (SyncToDisk()) {
+    try {
+      SyncFolder(dest);
+    } catch (const FileError&) {
+      // A copy the disk has not kept is made again at the next start.
+    }
   }
 }
 
@@ -92,46 +119,126 @@ fs::path SafePathInFolder(const fs::path& folder, std::string_view name) {
   return ResolveInFolder(folder, plain);
 }
 
-void SaveWholeFile(const fs::path& path, std::string_view bytes) {
-  fs::path tmp = path;
-  tmp += ".tmp~";
-  {
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw FileError("Cannot write " + path.string());
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      throw FileError("Cannot write " + path.string());
+bool SyncToDisk() {
+  const char* off = std::getenv("ZO_NO_FSYNC");
+  return !(off && std::string_view(off) == "1");
+}
+
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+void SyncPath(const fs::path& path, int flags, const char* what) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) throw FileError(std::string("Cannot flush ") + what + " " + path.string() + ": " + Reason(errno));
+  int rc = ::fsync(fd);
+  int error = errno;
+  ::close(fd);
+  // Some file systems cannot flush a folder; that is no failure of the save.
+  if (rc != 0 && !(error == EINVAL || error == ENOTSUP))
+    throw FileError(std::string("Cannot flush ") + what + " " + path.string() + " to the disk: " + Reason(error));
+}
+
+// Writes all of `bytes` to an open file; false (errno set) when the disk refuses.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
     }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SyncFile(const fs::path& file) { SyncPath(file, O_RDONLY, "the file"); }
+
+void SyncFolder(const fs::path& folder) {
+  SyncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY, "the folder");
+}
+
+fs::path TemporaryPathFor(const fs::path& path) {
+  fs::path tmp = path;
+  tmp += std::string(kTemporarySuffix);
+  return tmp;
+}
+
+int RemoveStaleTemporaryFiles(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= kTemporarySuffix.size() || !name.ends_with(kTemporarySuffix)) continue;
+    if (entry.is_regular_file(ec)) stale.push_back(entry.path());
+  }
+  for (const auto& p : stale)
+    if (fs::remove(p, ec)) ++removed;
+  return removed;
+}
+
+bool IsReadOnlyFile(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+}
+
+void SaveWholeFile(const fs::path& path, std::string_view bytes) {
+  if (IsReadOnlyFile(path)) throw FileError(path.string() + " is read-only, so it was not replaced.");
+  fs::path tmp = TemporaryPathFor(path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + Reason(errno));
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  int error = ok ? 0 : errno;
+  if (ok && SyncToDisk() && ::fsync(fd) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
   }
   std::error_code ec;
+  if (!ok) {
+    fs::remove(tmp, ec);
+    throw FileError("Cannot write " + path.string() + ": " + Reason(error));
+  }
   fs::rename(tmp, path, ec);
   if (ec) {
-    fs::remove(tmp, ec);
-    throw FileError("Cannot replace " + path.string());
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    throw FileError("Cannot replace " + path.string() + ": " + ec.message());
   }
+  if (SyncToDisk()) SyncFolder(path.parent_path());
 }
 
 void SaveWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   SaveWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::string ReadWholeFile(const fs::path& path) {
+std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw FileError("Cannot read " + path.string());
+  if (!f) throw FileError("Cannot read " + path.string() + ": " + Reason(errno));
   std::string out;
   char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  while (out.size() < maxBytes) {
+    std::uint64_t want = std::min<std::uint64_t>(sizeof buf, maxBytes - out.size());
+    std::size_t n = std::fread(buf, 1, static_cast<std::size_t>(want), f);
+    if (n == 0) break;
+    out.append(buf, n);
+  }
   bool bad = std::ferror(f) != 0;
   std::fclose(f);
   if (bad) throw FileError("Cannot read " + path.string());
   return out;
 }
+
+std::string ReadWholeFile(const fs::path& path) { return ReadWholeFile(path, UINT64_MAX); }
 
 }  // namespace zo

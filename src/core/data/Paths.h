@@ -22,7 +22,9 @@ fs::path ProgramFolder();
 // The folder of the shipped default data (resources/).
 fs::path ResourceFolder();
 
-// Copies every shipped resource file that is missing into `dest`.
+// Copies every shipped resource file that is missing into `dest`. Each copy is written under a
+// temporary name and renamed into place, so a copy cut short is never taken for a whole file:
+// the next run copies it again.
 void SeedFromResources(const fs::path& dest);
 
 // Finds `name` inside `folder` ignoring letter case; gives folder/name when no
@@ -38,13 +40,38 @@ std::string PlainFileName(std::string_view name);
 // Empty when the name reduces to nothing.
 fs::path SafePathInFolder(const fs::path& folder, std::string_view name);
 
+// Whether saves flush what they write to the disk (fsync) before they count as done. On,
+// unless the environment sets ZO_NO_FSYNC=1: the tests and benchmarks do, since a killed
+// process loses nothing the kernel already holds; only a power cut needs the flush.
+bool SyncToDisk();
+// Flushes a file's bytes, or a folder's entries (a rename, a new or removed file), to the
+// disk. Throws FileError when the disk refuses.
+void SyncFile(const fs::path& file);
+void SyncFolder(const fs::path& folder);
+
+// The name a whole-file save writes first, beside the file it replaces.
+inline constexpr std::string_view kTemporarySuffix = ".tmp~";
+fs::path TemporaryPathFor(const fs::path& path);
+// Removes the temporary files that a save killed half-way left in `folder` (never the files
+// they were to replace). Returns how many it removed.
+int RemoveStaleTemporaryFiles(const fs::path& folder);
+
+// True when `path` names an existing file the user has marked read-only (no write permission
+// for its owner): saves refuse to change it.
+bool IsReadOnlyFile(const fs::path& path);
+
 // Writes a whole file through a temporary file in the same folder and a rename, so the
-// old file stays whole if the write fails. Throws FileError on failure.
+// old file stays whole if the write fails: the temporary file is flushed to the disk before
+// the rename and the folder after it (see SyncToDisk). A read-only file is refused, not
+// replaced. Throws FileError on failure, with a message fit to show.
 void SaveWholeFile(const fs::path& path, std::string_view bytes);
 void SaveWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes);
 
 // Reads a whole file; empty when it is missing. Throws FileError when it exists but
 // cannot be read.
 std::string ReadWholeFile(const fs::path& path);
+// The same, reading at most `maxBytes` (the most the file's table can hold), so a file
+// bloated by damage is never read whole.
+std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes);
 
 }  // namespace zo

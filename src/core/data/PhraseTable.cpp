@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/League.h"
+#include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -458,7 +459,9 @@ void LoadPlayByPlayPhrases(NarrationPhraseTables& t, std::string& narrationFile)
   std::string name = Trim(narrationFile);
   if (UCase(Right(name, 3)) != "ZOP") narrationFile = name = kDefaultNarrationFile;
 
-  auto records = ReadRecords<PhraseRecord>(NarrationPath(name), kPhraseRecordLength, 0.5, kRecords);
+  const fs::path narration = NarrationPath(name);
+  CreateEmptyIfMissing(narration);  // the chosen file, empty, when missing
+  auto records = ReadRecords<PhraseRecord>(narration, kPhraseRecordLength, 0.5, kRecords);
   auto& P = t.NarrationPhrases;
   for (int p = 0; p <= kPhraseCount; ++p) P[0][p].clear();
   for (int v = 0; v <= kPhraseVariants; ++v) P[v][0].clear();
@@ -499,7 +502,8 @@ void PrepareDefaultNarrationFile() {
     auto n = fs::exists(p, e) ? fs::file_size(p, e) : 0;
     return e ? 0 : n;
   };
-  if (sizeOf(narration) < 1000 && sizeOf(base) > 50000) SaveWholeFile(narration, ReadWholeFile(base));
+  if (sizeOf(narration) < 1000 && sizeOf(base) > 50000)
+    SaveWholeFile(narration, ReadWholeFile(base, static_cast<std::uint64_t>(kRecords) * kPhraseRecordLength));
 }
 
 }  // namespace zo

@@ -4,6 +4,7 @@
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
+#include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 
@@ -122,6 +123,7 @@ void DerivePlayoffs(PlayoffRecord& po, const PlayoffTeams& teams) {
 }
 
 void LoadPlayoffs(League& league, const PlayoffTeams& teams) {
+  CreateEmptyIfMissing(LeagueFolderFile(league.LeagueFolder, kPlayoffFile));
   {
     RecordFile file(LeagueFolderFile(league.LeagueFolder, kPlayoffFile), kPlayoffRecordLength);
     league.Playoffs = PlayoffRecord{};

@@ -9,22 +9,34 @@ namespace zo {
 
 std::filesystem::path RecentLeaguesFile() { return DataRoot() / kRecentLeaguesFileName; }
 
-void LoadRecentLeagues(Settings& settings, League& league) {
+std::string LoadRecentLeagues(Settings& settings, League& league) {
   LoadDataDrive(settings);
   CreateDataFolders(settings);
   auto file = RecentLeaguesFile();
   TouchFile(file);
   for (auto& entry : settings.RecentLeagues) entry.clear();
-  auto values = ReadLineValues(file);
+  // 30 folder names; a longer file is damage, and its tail is not read.
+  auto values = ParseLineValues(ReadWholeFile(file, kRecentLeaguesMaxBytes));
   for (std::size_t i = 0; i < values.size() && i < kRecentLeagueEntries; ++i) settings.RecentLeagues[i + 1] = values[i];
 
+  std::string message;
   league.LeagueFolder = settings.RecentLeagues[1];
+  if (Len(league.LeagueFolder) >= 10) {
+    NormalizeLeagueFolder(league.LeagueFolder);
+    // The seasons folder is where the leagues go, not a league: it needs no word.
+    if (!IsLeagueFolder(league.LeagueFolder) && !EqualsNoCase(league.LeagueFolder, SeasonsFolder())) {
+      message = "The league folder \"" + settings.RecentLeagues[1] +
+                "\" at the top of the recent-leagues list holds no league (it is missing, or no league was saved "
+                "in it), so it was passed over. Choose a league from the list, or make a new one.";
+      league.LeagueFolder.clear();
+    }
+  }
   if (Len(league.LeagueFolder) < 10) {
     league.LeagueFolder = SeasonsFolder();
-    settings.RecentLeagues[1] = league.LeagueFolder;
+    if (message.empty()) settings.RecentLeagues[1] = league.LeagueFolder;
   }
   NormalizeLeagueFolder(league.LeagueFolder);
-  MakeFolder(league.LeagueFolder);
+  return message;
 }
 
 void SaveRecentLeagues(Settings& settings, League& league) {
@@ -42,7 +54,6 @@ void SaveRecentLeagues(Settings& settings, League& league) {
   out.Save(RecentLeaguesFile());
 
   league.LeagueFolder = list[1];
-  MakeFolder(league.LeagueFolder);
   SetPlayerPhotoFolder(settings, league);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The league folders used most recently, the active one first, kept in the line file
 // "Basketball-Recent" at the data root.
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "data/League.h"
 #include "data/Settings.h"
@@ -10,17 +12,22 @@ namespace zo {
 
 inline constexpr const char* kRecentLeaguesFileName = "Basketball-Recent";
 inline constexpr int kRecentLeagueEntries = 30;
+// The most of the list file that is read: 30 entries of long folder names.
+inline constexpr std::uint64_t kRecentLeaguesMaxBytes = 256 * 1024;
 
 std::filesystem::path RecentLeaguesFile();
 
 // Reads the list (at most 30 entries; the data tree and a missing file are created first) and
 // makes entry 1 the active league folder: the Seasons folder when entry 1 is shorter than 10
-// characters. The active folder is created when missing.
-void LoadRecentLeagues(Settings& settings, League& league);
+// characters, or when it is no league folder (data/DataFolders.h IsLeagueFolder: a missing
+// folder, a relative or garbled name, a folder without a team file). Nothing is created in
+// the league folder; league files come only from an explicit new league or a save. Returns the
+// message for an entry 1 passed over, else empty.
+std::string LoadRecentLeagues(Settings& settings, League& league);
 
 // Writes the list anew: every entry longer than 10 characters is normalised (one trailing '/')
 // and then written unless an earlier entry is the same folder ignoring letter case. Entry 1
-// becomes the active league folder (created when missing) and the photo folder is set.
+// becomes the active league folder and the photo folder is set.
 void SaveRecentLeagues(Settings& settings, League& league);
 
 }  // namespace zo

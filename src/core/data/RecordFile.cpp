@@ -1,7 +1,10 @@
 #include "data/RecordFile.h"
 
+#include "data/Paths.h"
+
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 namespace zo {
@@ -45,14 +48,23 @@ long long RecordCount(std::uint64_t fileLength, std::size_t recordLength, double
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : path_(path), length_(recordLength) {
+  // A file the user marked read-only is only read, even where the system would let us write.
+  if (IsReadOnlyFile(path)) {
+    file_ = std::fopen(path.c_str(), "rb");
+    readOnly_ = file_ != nullptr;
+    if (!file_) throw FileError("Cannot open " + path.string() + ": " + std::strerror(errno));
+    return;
+  }
   file_ = std::fopen(path.c_str(), "r+b");
-  if (!file_ && errno == ENOENT) file_ = std::fopen(path.c_str(), "w+b");
+  // A missing file reads as empty and is made by the first write: merely reading a folder
+  // that holds no league leaves no league files in it.
+  if (!file_ && errno == ENOENT) return;
   if (!file_) {
     // A read-only file can still be read.
     file_ = std::fopen(path.c_str(), "rb");
     readOnly_ = file_ != nullptr;
   }
-  if (!file_) throw FileError("Cannot open " + path.string());
+  if (!file_) throw FileError("Cannot open " + path.string() + ": " + std::strerror(errno));
 }
 
 RecordFile::~RecordFile() {
@@ -60,6 +72,7 @@ RecordFile::~RecordFile() {
 }
 
 std::uint64_t RecordFile::Length() const {
+  if (!file_) return 0;
   std::error_code ec;
   std::fflush(file_);
   auto n = fs::file_size(path_, ec);
@@ -71,7 +84,7 @@ std::size_t RecordFile::ReadSlot(long long n, std::vector<std::uint8_t>& buf) { 
 std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<std::uint8_t>& buf) {
   std::size_t total = static_cast<std::size_t>(count > 0 ? count : 0) * length_;
   buf.assign(total, 0);
-  if (first < 1 || total == 0) return 0;
+  if (first < 1 || total == 0 || !file_) return 0;
   long long offset = (first - 1) * static_cast<long long>(length_);
   if (std::fseek(file_, offset, SEEK_SET) != 0) return 0;
   std::size_t got = std::fread(buf.data(), 1, total, file_);
@@ -80,8 +93,12 @@ std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<
 }
 
 void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t size) {
-  if (readOnly_) throw FileError("Cannot write " + path_.string() + ": the file is read-only");
+  if (readOnly_) throw FileError(path_.string() + " is read-only, so it was not changed.");
   if (n < 1) throw FileError("Bad record number for " + path_.string());
+  if (!file_) {
+    file_ = std::fopen(path_.c_str(), "w+b");
+    if (!file_) throw FileError("Cannot create " + path_.string() + ": " + std::strerror(errno));
+  }
   if (size > length_) size = length_;
   long long offset = (n - 1) * static_cast<long long>(length_);
   std::uint64_t len = Length();
@@ -90,11 +107,11 @@ void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t s
     std::fseek(file_, 0, SEEK_END);
     std::vector<std::uint8_t> zeros(static_cast<std::size_t>(offset - static_cast<long long>(len)), 0);
     if (std::fwrite(zeros.data(), 1, zeros.size(), file_) != zeros.size())
-      throw FileError("Cannot write " + path_.string());
+      throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
   }
   if (std::fseek(file_, offset, SEEK_SET) != 0 || std::fwrite(bytes, 1, size, file_) != size ||
       std::fflush(file_) != 0)
-    throw FileError("Cannot write " + path_.string());
+    throw FileError("Cannot write " + path_.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace zo

@@ -6,6 +6,7 @@
 // listing the fields in file order. The same description reads, writes, sizes and (in
 // tests) reports the byte offset of every field. Integers are little-endian, reals IEEE,
 // texts Windows-1252 on file (UTF-8 in memory) padded with blanks.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -238,8 +239,8 @@ std::vector<std::uint8_t> EncodeRecord(const R& rec) {
 // The record count rule: the whole part of (length / L + k).
 long long RecordCount(std::uint64_t fileLength, std::size_t recordLength, double k);
 
-// One open record file. Opening creates a missing file empty; the file is closed when the
-// object goes away, so no file stays open between operations.
+// One open record file. A missing file reads as empty (length 0) and is created by the first
+// write; the file is closed when the object goes away, so no file stays open between operations.
 class RecordFile {
  public:
   RecordFile(const fs::path& path, std::size_t recordLength);
@@ -287,11 +288,13 @@ class RecordFile {
   bool readOnly_ = false;
 };
 
-// Reads records 1..count of a file in one pass (count < 0: as many as the count rule gives).
+// Reads records 1..count of a file in one pass (count < 0: as many as the count rule gives, at
+// most `capacity`, so a file bloated by damage never asks for more than its table holds).
 template <class R>
-std::vector<R> ReadRecords(const fs::path& path, std::size_t recordLength, double k, long long count = -1) {
+std::vector<R> ReadRecords(const fs::path& path, std::size_t recordLength, double k, long long count = -1,
+                           long long capacity = 1LL << 40) {
   RecordFile file(path, recordLength);
-  if (count < 0) count = file.Count(k);
+  if (count < 0) count = std::min(file.Count(k), capacity);
   std::vector<R> out(static_cast<std::size_t>(count > 0 ? count : 0));
   // Read in chunks so a large file never needs a second copy of itself in memory.
   constexpr long long kChunk = 256;

@@ -10,7 +10,7 @@ namespace zo {
 
 void LoadScores(League& league) {
   auto records = ReadRecords<ScheduleGameRecord>(LeagueFolderFile(league.LeagueFolder, kScoresFile),
-                                                 kScoresRecordLength, 0.5);
+                                                 kScoresRecordLength, 0.5, -1, kMaxScores);
   league.ScoresTable.clear();
   league.ScoresTable.reserve(records.size() + 1);
   league.ScoresTable.emplace_back();

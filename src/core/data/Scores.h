@@ -11,10 +11,14 @@ struct League;
 
 inline constexpr std::size_t kScoresRecordLength = 200;
 inline constexpr const char* kScoresFile = "SCORES";
+// The most results a load reads: more than a season of 720 teams plays (the table grows past
+// the 20,000 of older versions); a file longer than this is damage.
+inline constexpr int kMaxScores = 100000;
 
 // Reads every record of SCORES into `ScoresTable` (entries 1..ScoresCount; entry 0 unused).
 // A trailing partial record of 100 bytes or more counts, its missing bytes read as blanks.
-// The table grows with the file. Throws FileError when the file cannot be read.
+// At most kMaxScores records are read: a file swollen past the table's capacity by damage is
+// read no further. Throws FileError when the file cannot be read.
 void LoadScores(League& league);
 
 // Writes entries 1..ScoresCount as the whole file, replacing it (temporary file and rename),

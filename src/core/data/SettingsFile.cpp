@@ -467,18 +467,38 @@ std::vector<std::string> LoadSetup(Session& session) {
 
   settings.EditionYear = 2025;
   LoadDataDrive(settings);
-  LoadRecentLeagues(settings, league);
+  if (std::string passedOver = LoadRecentLeagues(settings, league); !passedOver.empty())
+    problems.push_back(std::move(passedOver));
   LoadFictionNameLists(session.fictionNames);
 
-  // A missing or short file holds no preferences: start from a blank record.
+  // A missing or short file holds no preferences: start from a blank record. When not even
+  // the blank file can be written (a full disk), the blank record is kept in memory only.
   fs::path path = SettingsFilePath(settings);
   std::error_code ec;
   auto length = fs::exists(path, ec) ? fs::file_size(path, ec) : 0;
-  if (ec || length <= 1000) BlankFillSettingsFile(settings);
-  ReadSettingsRecord(SettingsFilePath(settings), settings.SettingsRecord);
+  bool blankInMemory = false;
+  auto blankFill = [&] {
+    try {
+      BlankFillSettingsFile(settings);
+    } catch (const FileError& e) {
+      problems.push_back(std::string("The settings file could not be written: ") + e.what());
+      blankInMemory = true;
+    }
+  };
+  auto read = [&] {
+    if (blankInMemory) {
+      const std::vector<std::uint8_t> blank(kSettingsRecordLength, ' ');
+      settings.SettingsRecord = SettingsRecord{};
+      DecodeSettingsRecord(settings.SettingsRecord, blank.data(), blank.size());
+    } else {
+      ReadSettingsRecord(SettingsFilePath(settings), settings.SettingsRecord);
+    }
+  };
+  if (ec || length <= 1000) blankFill();
+  read();
   if (Damaged(settings.SettingsRecord)) {
-    BlankFillSettingsFile(settings);
-    ReadSettingsRecord(SettingsFilePath(settings), settings.SettingsRecord);
+    blankFill();
+    read();
   }
 
   ApplySettingsDefaults(settings, league);
@@ -486,12 +506,18 @@ std::vector<std::string> LoadSetup(Session& session) {
   league.PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
   league.PositionNames = {"", "Point Guard", "Shooting Guard", "Small Forward", "Power Forward", "Center"};
 
+  // A save the program was stopped in is finished before the league is read.
+  if (std::string note = OpenLeagueFolder(league.LeagueFolder); !note.empty()) problems.push_back(std::move(note));
   auto loaded = LoadLeague(settings, league);
   if (!loaded.message.empty()) problems.push_back(loaded.message);
 
   RepairReportsAndBoards(settings.SettingsRecord);
   FillConferenceStrengths(settings);
-  SaveSetup(settings, league);
+  try {
+    SaveSetup(settings, league);
+  } catch (const FileError& e) {
+    problems.push_back(std::string("The settings could not be saved: ") + e.what());
+  }
   FillCrowdAmbienceSounds(settings, session.rng());
   return problems;
 }

@@ -23,8 +23,10 @@ void BlankFillSettingsFile(const Settings& settings);
 // lists; then the settings record (a missing, short or damaged file is blank-filled first),
 // the defaults of every group not yet marked, the range checks, the built-in reports and
 // leader boards, the shared tables; the league's rules (LoadLeague); finally the record is
-// saved. Returns the problems worth showing the user (empty when all went well). Throws
-// FileError when the settings file cannot be read or written.
+// saved. Returns the problems worth showing the user (empty when all went well), each saying
+// what failed: a settings file that cannot be written (the preferences are then used from
+// memory), a league passed over, a league or rules that cannot be read or saved. Throws
+// FileError when the data tree or the settings file cannot be read.
 std::vector<std::string> LoadSetup(Session& session);
 
 // Writes the settings record (with the active league folder) as record 1 of the settings

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -26,7 +27,7 @@ bool ChampionshipGameOpen(const Session& session) {
 
 }  // namespace
 
-SaveTeamResult SaveTeam(Session& session, int side, int team) {
+SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit) {
   if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
   if (side < 0 || side > 3) throw std::invalid_argument("No roster block " + std::to_string(side) + " (0 to 3).");
   if (team < 1 || team > kLeagueTeamSlots) throw std::invalid_argument("No team slot " + std::to_string(team) + ".");
@@ -40,10 +41,7 @@ SaveTeamResult SaveTeam(Session& session, int side, int team) {
 
   t.RefreshWinLossCopies();
 
-  {
-    RecordFile plans(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
-    plans.Write(team, league.GamePlans[static_cast<std::size_t>(team)]);
-  }
+  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, league.GamePlans[static_cast<std::size_t>(team)]);
 
   // Slots whose player was read by the load but whose record now belongs elsewhere.
   std::array<bool, RosterBlock::kSlots> skipped{};
@@ -62,25 +60,27 @@ SaveTeamResult SaveTeam(Session& session, int side, int team) {
         skipped[slot] = true;
         continue;
       }
-      players.Write(p.RecordNumber, p);
+      commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, p.RecordNumber, p);
     }
   }
 
-  {
-    RecordFile teams(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
-    teams.Write(team, t);
-  }
+  commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, team, t);
 
-  {
-    RecordFile daily(LeagueFile(league, kDailyFile), DailyRecord::kFileLength);
-    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-      const auto slot = static_cast<std::size_t>(k);
-      const PlayerRecord& p = block[k];
-      if (p.TeamNumber != team || p.RecordNumber <= 0 || skipped[slot]) continue;
-      daily.Write(p.RecordNumber, block.DailyRecords[slot]);
-    }
+  for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    const auto slot = static_cast<std::size_t>(k);
+    const PlayerRecord& p = block[k];
+    if (p.TeamNumber != team || p.RecordNumber <= 0 || skipped[slot]) continue;
+    commit.WriteRecord(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, block.DailyRecords[slot]);
   }
   return {};
+}
+
+SaveTeamResult SaveTeam(Session& session, int side, int team) {
+  if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
+  LeagueCommit commit(session.league.LeagueFolder);
+  SaveTeamResult result = AddTeamSave(session, side, team, commit);
+  if (result.saved()) commit.Commit();
+  return result;
 }
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 
 namespace zo {
 
+class LeagueCommit;
 struct Session;
 
 struct SaveTeamResult {
@@ -32,6 +33,14 @@ inline constexpr const char* kSaveRefusedChampionshipMessage =
 // record still belongs to the team in the player file, so a stale block never overwrites a
 // player another team has taken. Throws std::invalid_argument for a block or team number out
 // of range and FileError when a file cannot be written.
+//
+// The writes go to the league files in one commit (data/LeagueCommit.h): a stop at any moment
+// leaves the team as it was or as saved, never a new game plan with old players.
 [[nodiscard]] SaveTeamResult SaveTeam(Session& session, int side, int team);
+
+// The same writes added to `commit` (the league folder's), to be made with others, e.g. both
+// teams of a game at once; nothing is written until the caller commits. The ownership test
+// reads the player file as it stands, not as earlier writes of the commit will leave it.
+[[nodiscard]] SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit);
 
 }  // namespace zo

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <system_error>
 
 #include "data/League.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -20,7 +22,7 @@ constexpr long long kChunk = 64;
 bool IsLeagueTeam(const TeamRecord& t) { return t.InLeague == 1; }
 bool HasPlayed(const TeamRecord& t) { return t.Wins + t.Losses != 0; }
 
-void LoadGamePlans(League& league) {
+void LoadGamePlans(League& league, LeagueCommit& commit) {
   RecordFile file(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
   const std::size_t length = GamePlanRecord::kFileLength;
   std::vector<std::uint8_t> buf;
@@ -45,7 +47,9 @@ void LoadGamePlans(League& league) {
         plan.ComputerGm = 1;
         changed = true;
       }
-      if (changed) file.Write(t, plan);
+      if (changed)
+        commit.WriteChanges(kGamePlanFile, static_cast<std::uint64_t>(t - 1) * length, buf.data() + start, avail,
+                            EncodeRecord(plan));
     }
   }
 }
@@ -105,7 +109,7 @@ void RepairTeam(TeamRecord& t, Store&& store) {
   }
 }
 
-void LoadTeamRecords(League& league) {
+void LoadTeamRecords(League& league, LeagueCommit& commit) {
   RecordFile file(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
   const std::size_t length = TeamRecord::kFileLength;
   std::vector<std::uint8_t> buf;
@@ -124,9 +128,9 @@ void LoadTeamRecords(League& league) {
         stored = EncodeRecord(team);
         toStore = true;
       });
-      // A record whose stored form is what the file already holds needs no write.
-      if (toStore && (avail < stored.size() || std::memcmp(stored.data(), buf.data() + start, stored.size()) != 0))
-        file.WriteSlot(t, stored.data(), stored.size());
+      // Only the bytes that differ from what the file holds are written.
+      if (toStore)
+        commit.WriteChanges(kTeamFile, static_cast<std::uint64_t>(t - 1) * length, buf.data() + start, avail, stored);
     }
   }
 }
@@ -213,8 +217,23 @@ LeagueStructure DeriveLeagueStructure(const std::vector<TeamRecord>& table) {
 }
 
 void LoadTeams(League& league) {
-  LoadGamePlans(league);
-  LoadTeamRecords(league);
+  const fs::path teams = LeagueFile(league, kTeamFile);
+  std::error_code ec;
+  if (!fs::is_regular_file(teams, ec) || fs::file_size(teams, ec) == 0 || ec) {
+    // No league here: an empty table, and not one league file written into the folder.
+    league.TeamTable.assign(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize), TeamRecord{});
+    league.GamePlans.assign(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize), GamePlanRecord{});
+    league.Structure = DeriveLeagueStructure(league.TeamTable);
+    return;
+  }
+  league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
+  league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
+  // The repairs reach the files together: a stop half-way leaves none of them, and the next
+  // load makes them again.
+  LeagueCommit commit(fs::path(league.LeagueFolder));
+  LoadGamePlans(league, commit);
+  LoadTeamRecords(league, commit);
+  commit.Commit();
   league.Structure = DeriveLeagueStructure(league.TeamTable);
 }
 

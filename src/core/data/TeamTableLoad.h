@@ -11,9 +11,11 @@ struct League;
 struct TeamRecord;
 
 // `LoadTeams`: reads the game plans and team records of slots 1..720 of the active league
-// into `GamePlans` and `TeamTable`, repairs them (writing back at once the records whose
-// repairs are stored) and derives `League::Structure`. Throws FileError when a file cannot
-// be opened, read or written; the tables then keep what was filled so far.
+// into `GamePlans` and `TeamTable`, repairs them (writing back, in one league commit, the
+// changed bytes of the records whose repairs are stored) and derives `League::Structure`. A
+// folder without a team file (or with an empty one) holds no league: the tables come out
+// empty and nothing is written. Throws FileError when a file cannot be opened, read or
+// written; the tables then keep what was filled so far.
 void LoadTeams(League& league);
 
 // The league structure of a team table (elements 1..720 are the team slots).

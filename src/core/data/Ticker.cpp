@@ -64,7 +64,11 @@ void AppendTickerRecord(const std::string& leagueFolder, const TickerRecord& rec
 }
 
 std::vector<TickerRecord> LoadTicker(const std::string& leagueFolder) {
-  return ReadRecords<TickerRecord>(LeagueFolderFile(leagueFolder, kTickerFile), kTickerRecordLength, 0.5);
+  // The game display empties the ticker once it holds more than 34,000 snapshots; a file far
+  // past that is damage, and only this many are read.
+  constexpr long long kMaxTickerRecords = 40000;
+  return ReadRecords<TickerRecord>(LeagueFolderFile(leagueFolder, kTickerFile), kTickerRecordLength, 0.5, -1,
+                                   kMaxTickerRecords);
 }
 
 long long TickerRecordCount(const std::string& leagueFolder) {

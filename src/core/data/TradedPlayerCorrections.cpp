@@ -52,7 +52,8 @@ TradedPlayerCorrectionTable ParseTradedPlayerCorrections(const std::string& text
 }
 
 TradedPlayerCorrectionTable LoadTradedPlayerCorrections() {
-  return ParseTradedPlayerCorrections(ReadWholeFile(ProgramFolder() / kTradedPlayerCorrectionsFile));
+  // Seventy rows; a megabyte is far beyond any table of this kind.
+  return ParseTradedPlayerCorrections(ReadWholeFile(ProgramFolder() / kTradedPlayerCorrectionsFile, 1u << 20));
 }
 
 std::string TradedPlayerKey(const PlayerRecord& player) {
@@ -75,13 +76,17 @@ bool RunTradedPlayerCorrections(std::uint8_t& tradedPlayerFixMarker, const std::
                                 const TradedPlayerCorrectionTable& table) {
   if (tradedPlayerFixMarker == kTradedPlayerFixDone) return false;
   if (playerDatabase.empty() || playerDatabase[0].SeasonYear != 2022) return false;
+  // The players before the marker: a stop half-way leaves the marker unset, and the next run
+  // sets the same values again.
+  {
+    RecordFile file(LeagueFolderFile(leagueFolder, "ZOPLAYER"), PlayerRecord::kFileLength);
+    for (std::size_t i = 0; i < playerDatabase.size(); ++i) {
+      ApplyTradedPlayerCorrections(playerDatabase[i], table);
+      file.Write(static_cast<long long>(i) + 1, playerDatabase[i]);
+    }
+  }
   tradedPlayerFixMarker = kTradedPlayerFixDone;
   if (saveRules) saveRules();
-  RecordFile file(LeagueFolderFile(leagueFolder, "ZOPLAYER"), PlayerRecord::kFileLength);
-  for (std::size_t i = 0; i < playerDatabase.size(); ++i) {
-    ApplyTradedPlayerCorrections(playerDatabase[i], table);
-    file.Write(static_cast<long long>(i) + 1, playerDatabase[i]);
-  }
   return true;
 }
 

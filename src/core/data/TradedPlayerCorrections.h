@@ -42,9 +42,10 @@ std::string TradedPlayerKey(const PlayerRecord& player);
 void ApplyTradedPlayerCorrections(PlayerRecord& player, const TradedPlayerCorrectionTable& table);
 
 // Once per league: when the rules' `TradedPlayerFixMarker` is not 123 and the first player is of
-// the 2022 season, sets the marker, saves the rules with `saveRules`, corrects every player of the
-// database (record k at index k - 1) and writes each back to ZOPLAYER of the league folder as
-// record k. Returns whether it ran. Throws FileError when a file cannot be written.
+// the 2022 season, corrects every player of the database (record k at index k - 1) and writes
+// each back to ZOPLAYER of the league folder as record k, then sets the marker and saves the
+// rules with `saveRules` (the players first, so a run cut short is simply made again). Returns
+// whether it ran. Throws FileError when a file cannot be written.
 bool RunTradedPlayerCorrections(std::uint8_t& tradedPlayerFixMarker, const std::function<void()>& saveRules,
                                 std::span<PlayerRecord> playerDatabase, const std::string& leagueFolder,
                                 const TradedPlayerCorrectionTable& table);

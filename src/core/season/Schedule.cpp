@@ -5,6 +5,7 @@
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
+#include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -83,6 +84,7 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     if (FileLength(backup) > 50) RestoreFromBackup(backup, path);
   }
 
+  CreateEmptyIfMissing(path);  // the league's schedule file, empty, until games are scheduled
   // The file's length decides how much is read, never more than the table holds.
   long long count = RecordCount(FileLength(path), kScheduleRecordLength, 0.75);
   if (count > kScheduleCapacity) {

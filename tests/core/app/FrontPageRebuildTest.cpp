@@ -112,11 +112,9 @@ TEST(FrontPageRebuild, LaterRebuildsWriteNoPlayerOrTeamFile) {
 
 TEST(FrontPageRebuild, AFileThatCannotBeReadIsReported) {
   Rebuild r;
-  // The active league's folder is a plain file: nothing in it can be opened.
-  const fs::path blocked = test::FreshFolder("blocked") / "not-a-folder";
-  { std::ofstream(blocked) << "x"; }
-  r.s->settings.RecentLeagues[1] = blocked.string() + "/";
-  SaveRecentLeagues(r.s->settings, r.s->league);
+  // The league's rules are a folder, not a file: they cannot be read.
+  fs::remove(ResolveInFolder(r.league.folder, "ZORULES"));
+  fs::create_directory(r.league.folder / "ZORULES");
   FrontPageRebuild done = r.Run();
   EXPECT_TRUE(done.rebuilt);
   EXPECT_NE(done.problem.find("could not be rebuilt"), std::string::npos) << done.problem;

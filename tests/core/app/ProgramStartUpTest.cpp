@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/Session.h"
 #include "app/ProgramStartUp.h"
+#include "data/DataFolders.h"
+#include "data/LeagueCommit.h"
 #include "data/Paths.h"
 #include "data/LineFile.h"
 #include "data/RecentLeagues.h"
@@ -64,4 +67,82 @@ TEST(ProgramStartUp, LoadsTheLeagueTheRecentListNames) {
   EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
   EXPECT_EQ(LeagueTeamCount(s.league), 4);
   EXPECT_EQ(s.league.Structure.LeagueTeamCount, 4);
+}
+
+TEST(ProgramStartUp, ASaveTheLastRunWasStoppedInIsFinishedOrDroppedBeforeTheLeagueIsRead) {
+  struct Case {
+    const char* what;
+    long long stopAfter;  // writes of the stopped save that were done
+    bool finished;
+  };
+  // 0: the journal itself was cut short, so the save never counted.
+  for (const Case& c : {Case{"stopped in its journal", 0, false}, Case{"stopped after its journal", 1, true},
+                        Case{"stopped half-way", 3, true}}) {
+    test::ScopedDataRoot root("stopped");
+    auto league = test::BuildTestLeague({.teams = 2});
+    {
+      Session s;
+      LoadProgram(s);
+      s.settings.RecentLeagues[1] = league.leagueFolder;
+      SaveRecentLeagues(s.settings, s.league);
+    }
+    const std::string oldScores = test::LeagueFileBytes(league, "SCORES");
+    const std::string oldTeams = test::LeagueFileBytes(league, "ZOTEAMS");
+    {
+      LeagueCommit commit(league.folder, CommitOptions{.sync = false, .stopAfterWrites = c.stopAfter});
+      commit.ReplaceFile("SCORES", "new results");
+      std::vector<std::uint8_t> changed(oldTeams.begin(), oldTeams.begin() + 1500);
+      changed[1499] ^= 0x5A;
+      commit.WriteSlot("ZOTEAMS", 1500, 1, changed);
+      commit.ReplaceFile("Boxes/game.box", "box");
+      EXPECT_THROW(commit.Commit(), CommitInterrupted) << c.what;
+    }
+    SaveWholeFile(league.folder / "ZORULES.tmp~", std::string("half a rules save"));
+
+    Session s;
+    const auto problems = LoadProgram(s);
+    const bool told = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return p.find(c.finished ? "has been completed" : "was left out") != std::string::npos;
+    });
+    EXPECT_TRUE(told) << c.what;
+    EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
+    EXPECT_FALSE(std::filesystem::exists(league.folder / kCommitJournalName)) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(league.folder / "ZORULES.tmp~")) << c.what;
+    EXPECT_EQ(test::LeagueFileBytes(league, "SCORES"), c.finished ? "new results" : oldScores) << c.what;
+    EXPECT_EQ(std::filesystem::exists(league.folder / "Boxes" / "game.box"), c.finished) << c.what;
+    EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS")[1499] == oldTeams[1499], !c.finished) << c.what;
+  }
+}
+
+TEST(ProgramStartUp, AGarbledRecentLeagueIsPassedOverAndNothingIsWrittenForIt) {
+  test::ScopedDataRoot root("garbled");
+  {
+    Session s;
+    LoadProgram(s);
+  }
+  const auto cwd = std::filesystem::current_path();
+  std::vector<std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(cwd)) before.push_back(e.path().filename().string());
+  LineFileWriter().Text("ZQ\x7F garbled entry/").Save(RecentLeaguesFile());
+  Session s;
+  const auto problems = LoadProgram(s);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems.front().find("passed over"), std::string::npos) << problems.front();
+  EXPECT_EQ(s.league.LeagueFolder, SeasonsFolder());
+  EXPECT_EQ(LeagueTeamCount(s.league), 0);
+  std::vector<std::string> after;
+  for (const auto& e : std::filesystem::directory_iterator(cwd)) after.push_back(e.path().filename().string());
+  EXPECT_EQ(after, before);  // no folder made in the current folder for a relative name
+  EXPECT_TRUE(std::filesystem::is_empty(root.Root() / "Seasons"));
+}
+
+TEST(ProgramStartUp, ADataFolderThatCannotBeWrittenStopsStartUpWithOneMessage) {
+  test::ScopedDataRoot root("unwritable");
+  ::setenv("ZO_DATA_DIR", "/proc/self", 1);
+  Session s;
+  std::vector<std::string> problems;
+  ASSERT_NO_THROW(problems = LoadProgram(s));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("The data folder /proc/self cannot be written"), std::string::npos) << problems[0];
+  ::setenv("ZO_DATA_DIR", root.Root().c_str(), 1);
 }

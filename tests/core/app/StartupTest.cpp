@@ -20,7 +20,8 @@ TEST(Startup, FirstRunCreatesTheDataTreeSettingsAndEraTable) {
   for (const char* name : {"PlayerPhotos", "TeamLogos", "Arenas", "Courts", "Sounds", "Seasons", "Uniforms"})
     EXPECT_TRUE(fs::is_directory(root.Root() / name)) << name;
   EXPECT_TRUE(fs::exists(root.Root() / "Basketball-Recent"));
-  EXPECT_TRUE(fs::exists(root.Root() / "Seasons" / "ZORULES"));
+  // The seasons folder holds no league yet, and a start writes none into it.
+  EXPECT_TRUE(fs::is_empty(root.Root() / "Seasons"));
   auto settingsFile = root.Root() / "program" / "ZoSetup2025.dat";
   ASSERT_TRUE(fs::exists(settingsFile));
   EXPECT_GE(fs::file_size(settingsFile), 30000u);

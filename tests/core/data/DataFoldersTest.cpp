@@ -163,13 +163,15 @@ TEST(RecentLeagues, ReadsAtMostThirtyAndFallsBackToSeasons) {
   LineFileWriter lines;
   for (int i = 1; i <= 35; ++i) lines.Text((root.Root() / ("League" + std::to_string(i))).string() + "/");
   lines.Save(RecentLeaguesFile());
-  LoadRecentLeagues(*settings, *league);
+  // Entry 1 names a league folder.
+  fs::create_directories(root.Root() / "League1");
+  WriteText(root.Root() / "League1" / "ZOTEAMS", std::string(1500, '\0'));
+  EXPECT_EQ(LoadRecentLeagues(*settings, *league), "");
   EXPECT_EQ(settings->RecentLeagues[30], (root.Root() / "League30").string() + "/");
   EXPECT_EQ(league->LeagueFolder, settings->RecentLeagues[1]);
-  EXPECT_TRUE(fs::is_directory(league->LeagueFolder));  // created when missing
 
   LineFileWriter().Text("/tmp/x").Text("/long/enough/entry/").Save(RecentLeaguesFile());
-  LoadRecentLeagues(*settings, *league);
+  EXPECT_EQ(LoadRecentLeagues(*settings, *league), "");
   EXPECT_EQ(league->LeagueFolder, SeasonsFolder());
   EXPECT_EQ(settings->RecentLeagues[1], SeasonsFolder());
   EXPECT_EQ(settings->RecentLeagues[2], "/long/enough/entry/");
@@ -179,6 +181,76 @@ TEST(RecentLeagues, ReadsAtMostThirtyAndFallsBackToSeasons) {
   LoadRecentLeagues(*settings, *league);
   EXPECT_EQ(league->LeagueFolder, SeasonsFolder());
   EXPECT_TRUE(fs::exists(RecentLeaguesFile()));
+}
+
+TEST(RecentLeagues, AFirstEntryThatIsNoLeagueFolderIsPassedOverAndNothingIsMade) {
+  test::ScopedDataRoot root("recent-garbled");
+  const fs::path cwdBefore = fs::current_path();
+  const auto listing = [] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::current_path())) names.push_back(e.path().filename().string());
+    return names;
+  };
+  const auto cwdNames = listing();
+  fs::create_directories(root.Root() / "Empty Folder");
+  fs::create_directories(root.Root() / "Empty Team File");
+  WriteText(root.Root() / "Empty Team File" / "ZOTEAMS", "");
+  struct Case {
+    const char* what;
+    std::string entry;
+  };
+  const Case cases[] = {
+      {"missing", (root.Root() / "Gone" / "League").string() + "/"},
+      {"relative", "garbled\x01entry/with/parts/"},
+      {"relative, looks whole", "Seasons/MyLeague2010/"},
+      {"non-ASCII", "\xC3\xA9t\xC3\xA9 league folder \xE2\x82\xAC/"},
+      {"a folder without a league", (root.Root() / "Empty Folder").string() + "/"},
+      {"an empty team file", (root.Root() / "Empty Team File").string() + "/"},
+      {"a file", RecentLeaguesFile().string()},
+  };
+  for (const auto& c : cases) {
+    auto settings = std::make_unique<Settings>();
+    auto league = std::make_unique<League>();
+    LineFileWriter().Text(c.entry).Text("/second/entry/here/").Save(RecentLeaguesFile());
+    const std::string message = LoadRecentLeagues(*settings, *league);
+    EXPECT_NE(message.find("passed over"), std::string::npos) << c.what;
+    EXPECT_NE(message.find(c.entry), std::string::npos) << c.what;
+    EXPECT_EQ(league->LeagueFolder, SeasonsFolder()) << c.what;
+    EXPECT_EQ(settings->RecentLeagues[1], c.entry) << c.what;  // kept in the list, not lost
+  }
+  EXPECT_FALSE(fs::exists(root.Root() / "Gone"));
+  EXPECT_TRUE(fs::is_empty(root.Root() / "Empty Folder"));
+  EXPECT_EQ(fs::current_path(), cwdBefore);
+  EXPECT_EQ(listing(), cwdNames);
+
+  // The seasons folder at the top of the list is no league, and needs no word.
+  LineFileWriter().Text(SeasonsFolder()).Save(RecentLeaguesFile());
+  auto settings = std::make_unique<Settings>();
+  auto league = std::make_unique<League>();
+  EXPECT_EQ(LoadRecentLeagues(*settings, *league), "");
+  EXPECT_EQ(league->LeagueFolder, SeasonsFolder());
+}
+
+TEST(DataFolders, ADataFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) {
+  {
+    test::ScopedDataRoot root("usable");
+    EXPECT_EQ(CheckDataFolder(), "");
+    EXPECT_TRUE(fs::is_empty(root.Root()));  // the check leaves nothing behind
+  }
+  test::ScopedDataRoot root("blocked");
+  // Below a file nothing can be made.
+  const fs::path file = root.Root() / "a file";
+  WriteText(file, "x");
+  ::setenv("ZO_DATA_DIR", (file / "data").c_str(), 1);
+  std::string problem = CheckDataFolder();
+  EXPECT_NE(problem.find((file / "data").string()), std::string::npos) << problem;
+  EXPECT_NE(problem.find("cannot be created"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("Not a directory"), std::string::npos) << problem;
+  // A folder that exists but takes no files (even for a privileged user).
+  ::setenv("ZO_DATA_DIR", "/proc/self", 1);
+  problem = CheckDataFolder();
+  EXPECT_NE(problem.find("/proc/self cannot be written"), std::string::npos) << problem;
+  ::setenv("ZO_DATA_DIR", root.Root().c_str(), 1);
 }
 
 TEST(RecentLeagues, SaveWritesEachFolderOnce) {
@@ -197,7 +269,7 @@ TEST(RecentLeagues, SaveWritesEachFolderOnce) {
   SaveRecentLeagues(*settings, *league);
   EXPECT_EQ(ReadWholeFile(RecentLeaguesFile()), "\"" + alpha + "/\"\r\n\"/d/Leagues/Beta/\"\r\n");
   EXPECT_EQ(league->LeagueFolder, alpha + "/");
-  EXPECT_TRUE(fs::is_directory(alpha));
+  EXPECT_FALSE(fs::exists(alpha));  // a save of the list makes no league folder
   EXPECT_EQ(list[5], "/d/Season/");  // left as it was
 
   // An emptied list writes an empty file and leaves no active folder until the next load.
@@ -209,13 +281,15 @@ TEST(RecentLeagues, SaveWritesEachFolderOnce) {
   EXPECT_EQ(league->LeagueFolder, SeasonsFolder());
 }
 
-TEST(RecentLeagues, ATenCharacterEntryCanBeActiveButIsNotWrittenBack) {
+TEST(RecentLeagues, ATenCharacterEntryIsCheckedButNotWrittenBack) {
   test::ScopedDataRoot root("recent-ten");
   auto settings = std::make_unique<Settings>();
   auto league = std::make_unique<League>();
   LineFileWriter().Text("/d/Season/").Save(RecentLeaguesFile());
-  LoadRecentLeagues(*settings, *league);
-  EXPECT_EQ(league->LeagueFolder, "/d/Season/");
+  // Long enough to be taken, but no league: passed over.
+  EXPECT_NE(LoadRecentLeagues(*settings, *league), "");
+  EXPECT_EQ(league->LeagueFolder, SeasonsFolder());
+  EXPECT_EQ(settings->RecentLeagues[1], "/d/Season/");
   SaveRecentLeagues(*settings, *league);
   EXPECT_EQ(ReadWholeFile(RecentLeaguesFile()), "");
 }

@@ -10,6 +10,7 @@
 #include "data/RecordFile.h"
 #include "data/TeamRecord.h"
 #include "support/TestEnv.h"
+#include "LeagueFileTestUtil.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -285,4 +286,36 @@ TEST(LeagueLoad, AFolderThatCannotBeReadChangesNothing) {
   EXPECT_FALSE(bad.loaded);
   EXPECT_FALSE(bad.message.empty());
   EXPECT_EQ(g.league->TeamTable[1].SeasonYear, 0);
+}
+
+TEST(LeagueLoad, AFolderWithoutALeagueGetsTheDefaultsAndNoFiles) {
+  auto settings = std::make_unique<Settings>();
+  auto league = std::make_unique<League>();
+  const fs::path folder = test::FreshFolder("no-league");
+  league->LeagueFolder = folder.string();
+  auto result = LoadLeague(*settings, *league);
+  EXPECT_TRUE(result.loaded);
+  EXPECT_EQ(league->RulesRecord.PeriodsPerGame, 4);
+  EXPECT_EQ(league->RulesRecord.MinutesPerPeriod, 12);
+  EXPECT_TRUE(fs::is_empty(folder));
+  // An empty team file is no league either.
+  test::WriteFileBytes(folder / "ZOTEAMS", "");
+  EXPECT_TRUE(LoadLeague(*settings, *league).loaded);
+  EXPECT_FALSE(fs::exists(folder / "ZORULES"));
+}
+
+TEST(LeagueLoad, ASwollenRulesFileIsSavedBackAsItsTwoRecords) {
+  Fixture f(2024, "P");
+  ASSERT_TRUE(f.Load().loaded);
+  f.Edit([](RulesRecord& r) { r.ActiveRosterLimit = 11; });
+  const fs::path rules = f.folder / "ZORULES";
+  // Damage swelled it to 2 GB (a hole of zeros: no disk space is used).
+  fs::resize_file(rules, 2ull << 30);
+  ASSERT_TRUE(f.Load().loaded);
+  EXPECT_EQ(f.Rules().ActiveRosterLimit, 11);
+  EXPECT_EQ(fs::file_size(rules), kRulesRecordLength + kRulesCalendarRecordBytes);
+  // The calendar record follows the rules record's slot.
+  RulesCalendarRecord calendar;
+  RecordFile(rules, kRulesRecordLength).Read(2, calendar);
+  EXPECT_EQ(calendar.Marker, 133);
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "data/Paths.h"
+#include "data/RecordFile.h"
 #include "support/TestEnv.h"
+#include "LeagueFileTestUtil.h"
 
 using namespace zo;
 
@@ -50,4 +55,67 @@ TEST(Paths, WholeFileSaveReplacesAtomically) {
   EXPECT_EQ(ReadWholeFile(path), "second");
   // A save into a missing folder fails and reports it.
   EXPECT_THROW(SaveWholeFile(test::TestDataRoot() / "no" / "such" / "file", std::string("x")), std::exception);
+}
+
+TEST(Paths, AWholeFileSaveRefusesAReadOnlyFileAndLeavesIt) {
+  auto path = test::FreshFolder() / "ZORULES";
+  SaveWholeFile(path, std::string("kept"));
+  ::chmod(path.c_str(), 0444);
+  try {
+    SaveWholeFile(path, std::string("replaced"));
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadWholeFile(path), "kept");
+  EXPECT_TRUE(IsReadOnlyFile(path));  // still read-only: not made writable
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(path)));
+  // The record layer refuses it too, and reads it still.
+  RecordFile file(path, 2);
+  EXPECT_THROW(file.WriteSlot(1, reinterpret_cast<const std::uint8_t*>("xx"), 2), FileError);
+  EXPECT_EQ(ReadWholeFile(path), "kept");
+  ::chmod(path.c_str(), 0644);
+}
+
+TEST(Paths, AWholeFileSaveFlushesWhenAsked) {
+  // The tests run without flushes; this one takes the program's path, with them.
+  ::setenv("ZO_NO_FSYNC", "0", 1);
+  EXPECT_TRUE(SyncToDisk());
+  auto path = test::FreshFolder() / "flushed";
+  SaveWholeFile(path, std::string("on the disk"));
+  EXPECT_EQ(ReadWholeFile(path), "on the disk");
+  ::setenv("ZO_NO_FSYNC", "1", 1);
+  EXPECT_FALSE(SyncToDisk());
+}
+
+TEST(Paths, AReadStopsAtTheMostItsTableHolds) {
+  auto path = test::FreshFolder() / "swollen";
+  SaveWholeFile(path, std::string("abcdef"));
+  std::filesystem::resize_file(path, 4ull << 30);  // a hole: no disk space
+  EXPECT_EQ(ReadWholeFile(path, 4), "abcd");
+  EXPECT_EQ(ReadWholeFile(path, 8), std::string("abcdef\0\0", 8));
+  EXPECT_EQ(ReadWholeFile(test::FreshFolder() / "missing", 8), "");
+}
+
+TEST(Paths, StaleTemporaryFilesGoAndNothingElse) {
+  auto dir = test::FreshFolder();
+  for (const char* name : {"ZORULES.tmp~", "SCORES.tmp~", "ZORULES", "notes.tmp", ".tmp~"}) test::WriteFileBytes(dir / name, "x");
+  std::filesystem::create_directory(dir / "Boxes.tmp~");
+  EXPECT_EQ(RemoveStaleTemporaryFiles(dir), 2);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".tmp~", "Boxes.tmp~", "ZORULES", "notes.tmp"}));
+}
+
+TEST(Paths, AShippedFileCopiedHalfWayIsCopiedAgain) {
+  auto dest = test::FreshFolder("program");
+  // A copy cut short by a stop: only its temporary file is there.
+  const auto shipped = ResourceFolder() / "program" / "TradedPlayerCorrections.csv";
+  ASSERT_TRUE(std::filesystem::exists(shipped));
+  test::WriteFileBytes(TemporaryPathFor(dest / "TradedPlayerCorrections.csv"), "half");
+  SeedFromResources(dest);
+  EXPECT_EQ(ReadWholeFile(dest / "TradedPlayerCorrections.csv"), ReadWholeFile(shipped));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(dest / "TradedPlayerCorrections.csv")));
 }

@@ -91,7 +91,9 @@ TEST(RecordFile, WriteReadRoundTripAndCount) {
   auto path = dir / "ZOTEST";
   {
     RecordFile f(path, kSlot);
-    EXPECT_EQ(f.Length(), 0u);  // created empty by the open
+    EXPECT_EQ(f.Length(), 0u);  // a missing file reads as empty...
+    EXPECT_EQ(f.Read<Sample>(1).Name, std::string(20, ' '));
+    EXPECT_FALSE(std::filesystem::exists(path));  // ...and only a write makes it
     f.Write(3, MakeSample(3));
     f.Write(1, MakeSample(1));
   }

@@ -71,12 +71,12 @@ TEST(Scores, CountFromFileLength) {
   }
 }
 
-TEST(Scores, MissingFileIsCreatedEmptyAndFoundInAnyLetterCase) {
+TEST(Scores, MissingFileReadsEmptyAndIsFoundInAnyLetterCase) {
   League league;
   league.LeagueFolder = test::FreshLeagueFolder();
   LoadScores(league);
   EXPECT_EQ(league.ScoresCount, 0);
-  EXPECT_TRUE(std::filesystem::exists(league.LeagueFolder + "SCORES"));
+  EXPECT_FALSE(std::filesystem::exists(league.LeagueFolder + "SCORES"));  // a read makes no file
 
   League lower = WithResults(0);
   std::vector<ScheduleGameRecord> one = {Result(7)};
@@ -109,6 +109,16 @@ TEST(Scores, CountBeyondThe16BitRangeAndBeyondTheTable) {
   small.ScoresCount = 5;
   SaveScores(small);
   EXPECT_EQ(test::FileSize(small.LeagueFolder + "SCORES"), 400u);
+}
+
+TEST(Scores, ASwollenFileIsReadNoFurtherThanTheTableHolds) {
+  League league = WithResults(3);
+  SaveScores(league);
+  // Damage swelled the file to 3 GB (a hole of zeros: no disk space is used).
+  std::filesystem::resize_file(league.LeagueFolder + "SCORES", 3ull << 30);
+  LoadScores(league);
+  EXPECT_EQ(league.ScoresCount, kMaxScores);
+  EXPECT_EQ(league.ScoresTable[3].Teams[0], Result(3).Teams[0]);
 }
 
 TEST(Scores, NoLeagueFolderIsAClearError) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,10 +11,12 @@
 #include "data/DataFolders.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
+#include "support/TestLeague.h"
 
 using namespace zo;
 
@@ -128,8 +132,8 @@ TEST(SettingsLoad, MissingFileGetsEveryDefault) {
   EXPECT_EQ(s.settings.CrowdAmbienceSounds[7], "ZPC Crowd Organ 2");
   EXPECT_EQ(s.settings.CrowdAmbienceSounds[13], "ZPC Crowd Rally Clap 2");
   EXPECT_EQ(s.league.PositionNames[5], "Center");
-  // The league's rules were loaded and written in the Seasons folder.
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(SeasonsFolder()) / "ZORULES"));
+  // The Seasons folder holds no league: its rules are the defaults, and nothing is written there.
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(SeasonsFolder()) / "ZORULES"));
   EXPECT_EQ(s.league.RulesRecord.PeriodsPerGame, 4);
 }
 
@@ -266,4 +270,59 @@ TEST(SettingsLoad, ScreenWidthShapesTheDisplayDefaults) {
     EXPECT_EQ(r.RosterGridPointsFull, c.pointsHalf);
     EXPECT_EQ(r.RosterGridFatigueFull, 1);
   }
+}
+
+TEST(SettingsLoad, ASaveThatFailsSaysWhatFailedAndLosesNoOtherMessage) {
+  test::ScopedDataRoot root("settings-unsaved");
+  auto league = test::BuildTestLeague({.teams = 2});
+  {
+    Session first;
+    LoadSetup(first);
+    first.settings.RecentLeagues[1] = league.leagueFolder;
+    SaveRecentLeagues(first.settings, first.league);
+    LoadSetup(first);
+    ChangePreferences(first.settings.SettingsRecord);
+    SaveSetup(first.settings, first.league);
+  }
+  // Neither the settings nor the rules can be written (as on a full disk).
+  const auto settingsFile = SettingsFilePath(Settings{});
+  ::chmod(settingsFile.c_str(), 0444);
+  ::chmod((league.folder / "ZORULES").c_str(), 0444);
+  Session s;
+  std::vector<std::string> problems;
+  ASSERT_NO_THROW(problems = LoadSetup(s));
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("rules of the league in " + league.leagueFolder + " cannot be saved"), std::string::npos)
+      << problems[0];
+  EXPECT_NE(problems[1].find("The settings could not be saved"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("read-only"), std::string::npos) << problems[1];
+  // What the file held is still loaded.
+  ExpectChangedPreferences(s.settings.SettingsRecord);
+  EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
+
+  // A file too short to hold preferences that cannot be blank-filled either: the defaults
+  // come from memory, and the message says the file could not be written.
+  ::chmod(settingsFile.c_str(), 0644);
+  SaveWholeFile(settingsFile, std::string("short"));
+  ::chmod(settingsFile.c_str(), 0444);
+  Session t;
+  ASSERT_NO_THROW(problems = LoadSetup(t));
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("The settings file could not be written"), std::string::npos) << problems[0];
+  ExpectDefaults(t.settings.SettingsRecord);
+  ::chmod(settingsFile.c_str(), 0644);
+  ::chmod((league.folder / "ZORULES").c_str(), 0644);
+}
+
+TEST(SettingsLoad, ASwollenSettingsFileIsReadAndSavedAsOneRecord) {
+  test::ScopedDataRoot root("settings-swollen");
+  auto s = LoadedSession();
+  ChangePreferences(s->settings.SettingsRecord);
+  SaveSetup(s->settings, s->league);
+  const auto path = SettingsFilePath(s->settings);
+  // Far past the record: a hole of zeros to 3 GB (no disk space is used).
+  std::filesystem::resize_file(path, 3ull << 30);
+  auto again = LoadedSession();
+  ExpectChangedPreferences(again->settings.SettingsRecord);
+  EXPECT_EQ(std::filesystem::file_size(path), kSettingsRecordLength);
 }

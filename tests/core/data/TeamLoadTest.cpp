@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -257,4 +258,56 @@ TEST(TeamLoad, MissingLeagueFilesLoadAsEmptyRecords) {
   EXPECT_EQ(Trim(t.TeamType), "P");
   EXPECT_EQ(t.Roster, (std::array<std::int16_t, 30>{}));
   EXPECT_EQ(session.Rosters[0][1].TeamNumber, 0);
+}
+
+// A save stopped after any of its writes leaves, once the league is opened again, the team as
+// it was or as saved: never a new game plan beside old players or half a player file.
+TEST(TeamSaveStopped, TheLeagueIsOldOrNewAfterAStopAtAnyWrite) {
+  struct Run {
+    test::TestLeague league = test::BuildTestLeague({.teams = 4, .playersPerTeam = 12, .seasonYear = 2010});
+    Session session;
+    int team = 0;
+    Run() {
+      test::OpenTestLeague(session, league);
+      team = league.teams[1];
+      session.SideTeams[1] = team;
+      LoadTeam(session, 1, team);
+      SaveTeamResult first = SaveTeam(session, 1, team);  // the load's repairs: part of the old league
+      EXPECT_TRUE(first.saved());
+      LoadTeam(session, 1, team);
+      // A game's changes: every player, his daily record, the game plan, the team record.
+      for (int k = 1; k <= 30; ++k) {
+        PlayerRecord& p = session.Rosters[1][k];
+        if (p.TeamNumber != team) continue;
+        p.Stats[1].FieldGoalsMade = static_cast<std::int16_t>(p.Stats[1].FieldGoalsMade + 10 + k);
+        session.Rosters[1].DailyRecords[static_cast<std::size_t>(k)].InactiveDates[5] = static_cast<std::int16_t>(k);
+      }
+      session.league.GamePlans[static_cast<std::size_t>(team)].FontName = "Changed";
+      session.league.TeamTable[static_cast<std::size_t>(team)].Wins += 1;
+    }
+  };
+  Run reference;
+  const Files before = Files::Of(reference.league);
+  ASSERT_TRUE(SaveTeam(reference.session, 1, reference.team).saved());
+  const Files after = Files::Of(reference.league);
+  for (const char* name : kTeamFiles) EXPECT_NE(before.bytes.at(name), after.bytes.at(name)) << name;
+
+  // The journal, one write per record (game plan, 12 players, team, 12 daily), its removal.
+  int stops = 0;
+  for (long long k = 0;; ++k) {
+    Run run;
+    LeagueCommit commit(run.league.folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+    ASSERT_TRUE(AddTeamSave(run.session, 1, run.team, commit).saved());
+    try {
+      commit.Commit();
+      break;  // k past the last write: the save ran to its end
+    } catch (const CommitInterrupted&) {
+      ++stops;
+    }
+    PrepareLeagueFolder(run.league.folder);
+    const Files now = Files::Of(run.league);
+    if (k == 0) EXPECT_EQ(now.bytes, before.bytes) << "stop " << k;
+    else EXPECT_EQ(now.bytes, after.bytes) << "stop " << k;
+  }
+  EXPECT_GT(stops, 2);
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "app/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -159,6 +160,7 @@ TEST(TeamTableLoad, RepairsWithoutAWriteStayInMemory) {
   auto folder = test::FreshFolder("teams");
   League l;
   l.LeagueFolder = folder.string() + "/";
+  ASSERT_TRUE(WriteTeamRecord(l, 1));  // a team file: the folder holds a league
   LoadTeams(l);  // every marker is now stored
   l.TeamTable[7].InLeague = 1;
   l.TeamTable[7].SeasonYear = 1900;
@@ -171,16 +173,26 @@ TEST(TeamTableLoad, RepairsWithoutAWriteStayInMemory) {
   EXPECT_EQ(f.Read<TeamRecord>(7).SeasonYear, 1900);
 }
 
-TEST(TeamTableLoad, AnEmptyLeagueFolderGetsFullFiles) {
+TEST(TeamTableLoad, AFolderWithoutALeagueGetsEmptyTablesAndNoFiles) {
   auto folder = test::FreshFolder("empty");
   League l;
   l.LeagueFolder = folder.string() + "/";
+  l.TeamTable[3].InLeague = 1;  // left from the league loaded before
+  LoadTeams(l);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_EQ(l.Structure.LeagueTeamCount, 0);
+  EXPECT_EQ(l.TeamTable[3].InLeague, 0);
+
+  // One record of a team file makes it a league: every slot gets its repairs on file.
+  ASSERT_TRUE(WriteTeamRecord(l, 1));
   LoadTeams(l);
   EXPECT_EQ(std::filesystem::file_size(folder / "ZOTEAMS"), 720u * TeamRecord::kFileLength);
   EXPECT_EQ(std::filesystem::file_size(folder / "ZOgameplan"), 719u * GamePlanRecord::kFileLength + RecordBytes<GamePlanRecord>());
-  EXPECT_EQ(l.Structure.LeagueTeamCount, 0);
   EXPECT_EQ(l.GamePlans[720].ComputerGm, 1);
   EXPECT_EQ(l.TeamTable[720].SplitRecordsMarker, TeamRecord::kSplitRecordsDone);
+  RecordFile plans(folder / "ZOgameplan", GamePlanRecord::kFileLength);
+  EXPECT_EQ(plans.Read<GamePlanRecord>(720).ComputerGm, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder / kCommitJournalName));
 }
 
 TEST(TeamTableLoad, CollegeTestLeague) {

@@ -70,7 +70,13 @@ TEST(TradedPlayerCorrections, RunsOncePerLeague) {
   std::vector<PlayerRecord> players = {Player("Zed", "Other", 3), Player("Ann", "Example", 12)};
   std::uint8_t marker = 0;
   int rulesSaved = 0;
-  auto saveRules = [&] { ++rulesSaved; };
+  // The marker is saved only once the players are: a stop between them leaves the marker unset
+  // and the run is simply made again.
+  auto saveRules = [&] {
+    ++rulesSaved;
+    EXPECT_EQ(marker, 123);
+    EXPECT_EQ(RecordFile(folder + "ZOPLAYER", PlayerRecord::kFileLength).Read<PlayerRecord>(2).Stats[0].Turnovers, 30);
+  };
   EXPECT_TRUE(RunTradedPlayerCorrections(marker, saveRules, players, folder, table));
   EXPECT_EQ(marker, 123);
   EXPECT_EQ(rulesSaved, 1);

@@ -1,0 +1,448 @@
+#include "data/LeagueCommit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <system_error>
+
+namespace zo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Journal layout, little-endian:
+//   header  "ZOJRNL01"
+//   entry   kind u8 | name length u16 | name | offset u64 | size u64 | size bytes
+//   mark    "ZOCOMMIT" | entry count u64 | bytes before the mark u64 | checksum of them u64
+constexpr char kHeader[] = "ZOJRNL01";
+constexpr char kMark[] = "ZOCOMMIT";
+constexpr std::size_t kMagicBytes = 8;
+constexpr std::size_t kMarkBytes = kMagicBytes + 3 * 8;
+// No commit of this program comes near this; a bigger file is no journal of ours.
+constexpr std::uint64_t kMaxJournalBytes = 1ULL << 30;
+
+enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3 };
+
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+  // FNV-1a, 64 bits.
+  std::uint64_t h = 1469598103934665603ULL;
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= data[i];
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+std::uint64_t GetU64(const std::uint8_t* p) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// A name relative to the league folder: plain names joined by '/', none of them "." or "..",
+// no control characters, no backslash or drive colon that another system would read as a path.
+bool ValidRelativeName(std::string_view name) {
+  if (name.empty() || name.size() > 1024 || name.front() == '/' || name.back() == '/') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (static_cast<unsigned char>(c) < 32 || c == '\\' || c == ':') return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The fault injection: counts the writes and says when the next one is to be cut short.
+class FaultCounter {
+ public:
+  explicit FaultCounter(long long limit) : limit_(limit) {}
+  bool CutNext() const { return limit_ >= 0 && done_ >= limit_; }
+  void Done() { ++done_; }
+
+ private:
+  long long limit_;
+  long long done_ = 0;
+};
+
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() { Close(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool open() const { return fd_ >= 0; }
+  void reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
+  // Closes; the error of close, or 0.
+  int Close() {
+    if (fd_ < 0) return 0;
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint64_t offset) {
+  while (size > 0) {
+    ssize_t n = ::pwrite(fd, data, static_cast<std::size_t>(std::min<std::uint64_t>(size, 1u << 30)),
+                         static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::uint64_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+// "league/" and "league" name one folder; paths built from it compare equal either way.
+fs::path FolderWithoutSlash(fs::path folder) {
+  while (!folder.empty() && !folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+  return folder;
+}
+
+struct ApplyOp {
+  std::uint8_t kind = kWrite;
+  std::string name;
+  std::uint64_t offset = 0;
+  const std::uint8_t* data = nullptr;
+  std::uint64_t size = 0;
+};
+
+[[noreturn]] void Fail(const fs::path& path, const char* what, int error) {
+  throw FileError(std::string(what) + " " + path.string() + ": " + Reason(error));
+}
+
+// Applies the writes in their order, file by file; flushes each file and folder once.
+void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault) {
+  const fs::path folder = FolderWithoutSlash(leagueFolder);
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<const ApplyOp*>> byFile;
+  for (const auto& op : ops) {
+    auto [it, added] = byFile.try_emplace(op.name);
+    if (added) order.push_back(op.name);
+    it->second.push_back(&op);
+  }
+  std::set<fs::path> folders;
+  for (const auto& name : order) {
+    const fs::path path = folder / name;
+    if (name.find('/') != std::string::npos) {
+      std::error_code ec;
+      fs::create_directories(path.parent_path(), ec);
+      for (fs::path p = path.parent_path(); p != folder && p.has_relative_path(); p = p.parent_path())
+        folders.insert(p.parent_path());
+    }
+    folders.insert(path.parent_path());
+    Fd fd;
+    bool exists = true;
+    for (const ApplyOp* op : byFile[name]) {
+      const bool cut = fault.CutNext();
+      const std::uint64_t size = cut ? op->size / 2 : op->size;
+      switch (op->kind) {
+        case kWrite: {
+          if (!fd.open()) {
+            fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+            if (!fd.open()) Fail(path, "Cannot open", errno);
+          }
+          if (!WriteAllAt(fd.get(), op->data, size, op->offset)) Fail(path, "Cannot write", errno);
+          exists = true;
+          break;
+        }
+        case kReplace: {
+          if (int e = fd.Close()) Fail(path, "Cannot write", e);
+          const fs::path tmp = TemporaryPathFor(path);
+          Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+          if (!out.open()) Fail(path, "Cannot write", errno);
+          if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
+          if (cut) throw CommitInterrupted();
+          if (int e = out.Close()) Fail(path, "Cannot write", e);
+          if (::rename(tmp.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
+          exists = true;
+          break;
+        }
+        case kRemove: {
+          if (int e = fd.Close()) Fail(path, "Cannot write", e);
+          if (cut) throw CommitInterrupted();
+          if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path, "Cannot remove", errno);
+          exists = false;
+          break;
+        }
+        default: break;
+      }
+      if (cut) throw CommitInterrupted();
+      fault.Done();
+    }
+    if (sync && exists) {
+      if (!fd.open()) fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+      if (!fd.open() || ::fsync(fd.get()) != 0) Fail(path, "Cannot flush", errno);
+    }
+    if (int e = fd.Close()) Fail(path, "Cannot write", e);
+  }
+  if (sync)
+    for (const auto& f : folders) SyncFolder(f);
+}
+
+void RemoveJournal(const fs::path& journal, FaultCounter& fault) {
+  if (fault.CutNext()) throw CommitInterrupted();
+  std::error_code ec;
+  fs::remove(journal, ec);
+  // A journal left behind would be applied again at the next open, over later changes.
+  if (ec) throw FileError("Cannot remove the save journal " + journal.string() + ": " + ec.message());
+  fault.Done();
+}
+
+// Reads a journal's entries; false when the journal is not whole (no mark, a wrong checksum,
+// an entry that does not fit or names a file outside the folder).
+bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t size = text.size();
+  if (size < kMagicBytes + kMarkBytes || std::memcmp(bytes, kHeader, kMagicBytes) != 0) return false;
+  const std::size_t body = size - kMarkBytes;
+  const std::uint8_t* mark = bytes + body;
+  if (std::memcmp(mark, kMark, kMagicBytes) != 0) return false;
+  const std::uint64_t count = GetU64(mark + 8);
+  if (GetU64(mark + 16) != body || GetU64(mark + 24) != Checksum(bytes, body)) return false;
+  std::size_t at = kMagicBytes;
+  while (at < body) {
+    if (body - at < 3) return false;
+    ApplyOp op;
+    op.kind = bytes[at];
+    const std::size_t nameLength = bytes[at + 1] | (static_cast<std::size_t>(bytes[at + 2]) << 8);
+    at += 3;
+    if (op.kind < kWrite || op.kind > kRemove || body - at < nameLength + 16) return false;
+    op.name.assign(reinterpret_cast<const char*>(bytes + at), nameLength);
+    if (!ValidRelativeName(op.name)) return false;
+    at += nameLength;
+    op.offset = GetU64(bytes + at);
+    op.size = GetU64(bytes + at + 8);
+    at += 16;
+    if (op.size > body - at || op.offset > (1ULL << 40)) return false;
+    op.data = bytes + at;
+    at += static_cast<std::size_t>(op.size);
+    ops.push_back(std::move(op));
+  }
+  return at == body && ops.size() == count;
+}
+
+}  // namespace
+
+LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
+    : folder_(FolderWithoutSlash(std::move(folder))), options_(options) {
+  if (folder_.empty()) throw FileError("No league folder is open.");
+  journal_.assign(kHeader, kHeader + kMagicBytes);
+}
+
+std::size_t LeagueCommit::FileIndex(std::string_view file) {
+  if (auto it = fileIndex_.find(file); it != fileIndex_.end()) return it->second;
+  if (!ValidRelativeName(file)) throw FileError("\"" + std::string(file) + "\" is no file of the league folder.");
+  std::string name(file);
+  // A plain name is looked up ignoring letter case, as every league file is.
+  if (name.find('/') == std::string::npos) name = ResolveInFolder(folder_, name).filename().string();
+  std::size_t index;
+  if (auto it = fileIndex_.find(name); it != fileIndex_.end()) {
+    index = it->second;
+  } else {
+    FileState state;
+    state.name = name;
+    std::error_code ec;
+    const fs::path path = folder_ / name;
+    if (fs::is_regular_file(path, ec)) state.plannedLength = fs::file_size(path, ec);
+    if (ec) state.plannedLength = 0;
+    index = files_.size();
+    files_.push_back(std::move(state));
+    fileIndex_.emplace(name, index);
+  }
+  fileIndex_.emplace(std::string(file), index);
+  return index;
+}
+
+void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes,
+                         std::size_t size) {
+  if (done_) throw std::logic_error("This commit has been made already.");
+  const std::string& name = files_[file].name;
+  journal_.push_back(kind);
+  PutU16(journal_, static_cast<std::uint16_t>(name.size()));
+  journal_.insert(journal_.end(), name.begin(), name.end());
+  PutU64(journal_, offset);
+  PutU64(journal_, size);
+  const std::size_t data = journal_.size();
+  if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
+  ops_.push_back({kind, file, offset, data, size});
+  std::uint64_t& length = files_[file].plannedLength;
+  if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
+  else if (kind == kReplace) length = size;
+  else length = 0;
+}
+
+void LeagueCommit::Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
+  AddOp(kWrite, FileIndex(file), offset, bytes, size);
+}
+
+void LeagueCommit::WriteSlot(std::string_view file, std::size_t recordLength, long long record,
+                             const std::vector<std::uint8_t>& bytes) {
+  if (record < 1) throw FileError("Bad record number " + std::to_string(record) + " for " + std::string(file));
+  const std::size_t size = std::min(bytes.size(), recordLength);
+  Write(file, static_cast<std::uint64_t>(record - 1) * recordLength, bytes.data(), size);
+}
+
+void LeagueCommit::WriteChanges(std::string_view file, std::uint64_t offset, const std::uint8_t* before,
+                                std::size_t beforeSize, const std::vector<std::uint8_t>& now) {
+  const std::size_t index = FileIndex(file);
+  const std::size_t n = now.size();
+  auto old = [&](std::size_t i) -> std::uint8_t { return i < beforeSize ? before[i] : 0; };
+  // Runs of changed bytes, joined across short unchanged gaps (a run costs 27 bytes of journal).
+  constexpr std::size_t kJoinGap = 32;
+  std::size_t i = 0;
+  bool wroteLast = false;
+  while (i < n) {
+    if (now[i] == old(i)) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1, same = 0;
+    for (std::size_t j = i + 1; j < n && same < kJoinGap; ++j) {
+      if (now[j] != old(j)) {
+        end = j + 1;
+        same = 0;
+      } else {
+        ++same;
+      }
+    }
+    AddOp(kWrite, index, offset + i, now.data() + i, end - i);
+    wroteLast = end == n;
+    i = end;
+  }
+  // The record's own bytes reach the file's end, as a whole write of the record would leave it.
+  if (n > 0 && !wroteLast && offset + n > files_[index].plannedLength) AddOp(kWrite, index, offset + n - 1, &now[n - 1], 1);
+}
+
+void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std::size_t size) {
+  const std::size_t index = FileIndex(file);
+  AddOp(kWrite, index, files_[index].plannedLength, bytes, size);
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, std::string_view bytes) {
+  AddOp(kReplace, FileIndex(file), 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(file), 0, nullptr, 0); }
+
+std::uint64_t LeagueCommit::PlannedLength(std::string_view file) { return files_[FileIndex(file)].plannedLength; }
+
+void LeagueCommit::Commit() {
+  if (done_) throw std::logic_error("This commit has been made already.");
+  done_ = true;
+  if (ops_.empty()) return;
+  const fs::path journal = folder_ / kCommitJournalName;
+  std::error_code ec;
+  // An earlier commit that could not be applied goes first, so its writes are not lost.
+  if (fs::exists(journal, ec)) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
+  for (const auto& f : files_)
+    if (IsReadOnlyFile(folder_ / f.name))
+      throw FileError((folder_ / f.name).string() + " is read-only, so nothing was saved.");
+
+  FaultCounter fault(options_.stopAfterWrites);
+  const std::size_t body = journal_.size();
+  journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
+  PutU64(journal_, ops_.size());
+  PutU64(journal_, body);
+  PutU64(journal_, Checksum(journal_.data(), body));
+  {
+    Fd fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd.open()) throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(errno) + ". Nothing was saved.");
+    const bool cut = fault.CutNext();
+    bool ok = WriteAllAt(fd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
+    if (cut) throw CommitInterrupted();
+    int error = ok ? 0 : errno;
+    if (ok && options_.sync && ::fsync(fd.get()) != 0) {
+      ok = false;
+      error = errno;
+    }
+    if (int e = fd.Close(); e && ok) {
+      ok = false;
+      error = e;
+    }
+    if (ok && options_.sync) {
+      try {
+        SyncFolder(folder_);
+      } catch (const FileError&) {
+        ok = false;
+        error = EIO;
+      }
+    }
+    if (!ok) {
+      fs::remove(journal, ec);
+      throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
+    }
+    fault.Done();
+  }
+
+  std::vector<ApplyOp> ops;
+  ops.reserve(ops_.size());
+  for (const auto& op : ops_)
+    ops.push_back({op.kind, files_[op.file].name, op.offset, journal_.data() + op.data, op.size});
+  try {
+    Apply(folder_, ops, options_.sync, fault);
+    RemoveJournal(journal, fault);
+  } catch (const FileError& e) {
+    throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");
+  }
+}
+
+CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOptions& options) {
+  const fs::path journal = folder / kCommitJournalName;
+  std::error_code ec;
+  if (!fs::is_regular_file(journal, ec)) return {};
+  std::string text;
+  try {
+    text = ReadWholeFile(journal, kMaxJournalBytes + 1);
+  } catch (const FileError& e) {
+    throw FileError(std::string("The unfinished save in ") + folder.string() + " cannot be read: " + e.what());
+  }
+  std::vector<ApplyOp> ops;
+  FaultCounter fault(options.stopAfterWrites);
+  if (text.size() > kMaxJournalBytes || !ParseJournal(text, ops)) {
+    RemoveJournal(journal, fault);
+    return {CommitRecovery::Dropped,
+            "A save that was cut short in " + folder.string() + " was left out; its files are as they were before it."};
+  }
+  Apply(folder, ops, options.sync, fault);
+  RemoveJournal(journal, fault);
+  return {CommitRecovery::Finished, "A save that was under way in " + folder.string() + " when the program stopped has been completed."};
+}
+
+std::string PrepareLeagueFolder(const fs::path& folder, const CommitOptions& options) {
+  CommitRecoveryResult recovery = FinishLeagueCommit(folder, options);
+  RemoveStaleTemporaryFiles(folder);
+  return recovery.message;
+}
+
+}  // namespace zo

@@ -1,0 +1,140 @@
+#pragma once
+// A league commit: writes to the files of one league folder that reach the disk all together or
+// not at all, whatever moment the program is stopped at.
+//
+//   LeagueCommit commit(leagueFolder);
+//   commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+//   commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, player.RecordNumber, player);
+//   commit.Append(kTickerFile, bytes);
+//   commit.Commit();
+//
+// `Commit` first writes every write, with its bytes, into a journal in the league folder
+// (`kCommitJournalName`) that ends in a checksummed commit mark, and flushes it to the disk:
+// from then on the writes count as made. It then applies them in the order they were added (a
+// whole file through a temporary file and a rename, the rest in place), flushes each changed
+// file once and each changed folder once, and removes the journal. Every write is kept as bytes
+// at a place (an append as a write at the length the file had), so applying a journal again
+// gives the same files: opening a league (`FinishLeagueCommit`) applies a journal whose mark is
+// whole from the start and drops one whose mark is missing or wrong.
+//
+// Flushes (fsync): the journal and its folder once, with the mark; every applied file and
+// folder once before the journal goes; nothing else. `CommitOptions::sync` turns them off
+// (benchmarks, tests: a killed process loses nothing the kernel holds).
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+
+namespace zo {
+
+inline constexpr std::string_view kCommitJournalName = "ZoCommit.jnl";
+
+struct CommitOptions {
+  bool sync = SyncToDisk();
+  // Fault injection for tests: once this many writes of a commit (or of a recovery) are done,
+  // the next one is cut in half and CommitInterrupted is thrown, leaving the files as a killed
+  // process would. The journal is write 1 (so 0 leaves half a journal), each applied write one
+  // more, the removal of the journal the last. Below 0: never.
+  long long stopAfterWrites = -1;
+};
+
+// Thrown only by the fault injection of CommitOptions.
+class CommitInterrupted : public std::runtime_error {
+ public:
+  CommitInterrupted() : std::runtime_error("The commit was stopped on purpose.") {}
+};
+
+class LeagueCommit {
+ public:
+  explicit LeagueCommit(std::filesystem::path folder, CommitOptions options = {});
+
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  // `file` names a file of the league folder: a plain name, looked up ignoring letter case, or
+  // a relative path of plain names ("Boxes/game.box"). Anything else (an absolute path, "..",
+  // control characters) throws FileError, so a commit never writes outside its folder.
+
+  // Bytes at a byte offset; the file grows when needed (a gap reads as zeros).
+  void Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
+  // Record `record` (1-based) of a file of `recordLength`-byte slots: the record's own bytes,
+  // cut to the slot.
+  void WriteSlot(std::string_view file, std::size_t recordLength, long long record,
+                 const std::vector<std::uint8_t>& bytes);
+  template <class R>
+  void WriteRecord(std::string_view file, std::size_t recordLength, long long record, const R& rec) {
+    WriteSlot(file, recordLength, record, EncodeRecord(rec));
+  }
+  // Only the bytes of `now` that differ from `before` (the slot as read, `beforeSize` of its
+  // bytes in the file; bytes past the end of the file count as zeros), at `offset`. A repair
+  // that changes a few marker bytes of a large record journals a few bytes.
+  void WriteChanges(std::string_view file, std::uint64_t offset, const std::uint8_t* before, std::size_t beforeSize,
+                    const std::vector<std::uint8_t>& now);
+  // Bytes at the end of the file as the earlier writes of this commit leave it.
+  void Append(std::string_view file, const std::uint8_t* bytes, std::size_t size);
+  // The whole file anew.
+  void ReplaceFile(std::string_view file, std::string_view bytes);
+  void RemoveFile(std::string_view file);
+
+  // The length the file will have once the writes added so far are applied.
+  std::uint64_t PlannedLength(std::string_view file);
+  std::size_t WriteCount() const { return ops_.size(); }
+  bool Empty() const { return ops_.empty(); }
+
+  // Makes the writes (see above); an empty commit does nothing. A journal left by an earlier
+  // commit is finished first. Throws FileError, with a message fit to show: before the mark
+  // nothing has changed (a read-only league file is refused here); after it, the writes are
+  // made when the league is next opened. The commit can be made once.
+  void Commit();
+
+ private:
+  struct FileState {
+    std::string name;  // relative to the folder, as found on disk
+    std::uint64_t plannedLength = 0;
+  };
+  struct Op {
+    std::uint8_t kind;
+    std::size_t file;
+    std::uint64_t offset;
+    std::size_t data;  // position of the bytes in journal_
+    std::uint64_t size;
+  };
+  std::size_t FileIndex(std::string_view file);
+  void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
+
+  std::filesystem::path folder_;
+  CommitOptions options_;
+  std::vector<std::uint8_t> journal_;  // header and entries, as they go to the disk
+  std::vector<FileState> files_;
+  std::map<std::string, std::size_t, std::less<>> fileIndex_;
+  std::vector<Op> ops_;
+  bool done_ = false;
+};
+
+enum class CommitRecovery {
+  NoJournal,  // nothing was left to do
+  Finished,   // a committed journal was applied
+  Dropped,    // a journal without a whole commit mark was removed unapplied
+};
+
+struct CommitRecoveryResult {
+  CommitRecovery outcome = CommitRecovery::NoJournal;
+  std::string message;  // what happened, fit to show; empty for NoJournal
+};
+
+// Finishes or drops the journal a stopped commit left in `folder` (see above). Throws FileError
+// when a committed journal cannot be applied; the journal then stays for the next try.
+CommitRecoveryResult FinishLeagueCommit(const std::filesystem::path& folder, const CommitOptions& options = {});
+
+// What opening a league does to its folder before anything reads it: finishes or drops a
+// journal, then removes the temporary files of whole-file saves a stop left behind. Returns a
+// note to show (empty when there was nothing to do). Throws FileError as FinishLeagueCommit.
+std::string PrepareLeagueFolder(const std::filesystem::path& folder, const CommitOptions& options = {});
+
+}  // namespace zo

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "data/LeagueCommit.h"
+#include "data/Paths.h"
+#include "support/TestEnv.h"
+#include "LeagueFileTestUtil.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+using FolderBytes = std::map<std::string, std::string>;
+
+// Every file of a folder (sub-folders included) by its relative name.
+FolderBytes Snapshot(const fs::path& folder) {
+  FolderBytes out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+  return out;
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// A league folder before a commit: a record file, a file that grows, one to replace, one to remove.
+fs::path OldFolder() {
+  fs::path folder = test::FreshFolder("commit");
+  test::WriteFileBytes(folder / "ZOPLAYER", std::string(30, 'a'));
+  test::WriteFileBytes(folder / "ZoTicker", "tick");
+  test::WriteFileBytes(folder / "SCORES", "old scores");
+  test::WriteFileBytes(folder / "Gone.box", "going");
+  test::WriteFileBytes(folder / "Repaired", std::string(20, 'q'));
+  return folder;
+}
+
+// The commit the tests make: every kind of write, several into one file, a new file in a
+// new sub-folder, and a write found by another spelling of the name.
+void AddWrites(LeagueCommit& c) {
+  c.WriteSlot("ZOPLAYER", 10, 2, Bytes("BBBBBBBBBBxx"));  // cut to the 10-byte slot
+  c.WriteSlot("zoplayer", 10, 5, Bytes("EEEEE"));         // past the end: a gap of zeros
+  c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
+  c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-two"), 4);
+  c.ReplaceFile("SCORES", "new");
+  c.RemoveFile("Gone.box");
+  c.Write("Boxes/Game 1.box", 0, reinterpret_cast<const std::uint8_t*>("box"), 3);
+  std::string before(20, 'q'), after = before;
+  after[3] = 'Z';
+  after[17] = 'Y';
+  c.WriteChanges("Repaired", 0, reinterpret_cast<const std::uint8_t*>(before.data()), before.size(), Bytes(after));
+}
+
+FolderBytes NewBytes() {
+  FolderBytes f;
+  f["ZOPLAYER"] = std::string(10, 'a') + std::string(10, 'B') + std::string(10, 'a') + std::string(10, '\0') + "EEEEE";
+  f["ZoTicker"] = "tick-one-two";
+  f["SCORES"] = "new";
+  f["Boxes/Game 1.box"] = "box";
+  std::string repaired(20, 'q');
+  repaired[3] = 'Z';
+  repaired[17] = 'Y';
+  f["Repaired"] = repaired;
+  return f;
+}
+
+std::size_t OpsOfAddWrites() {
+  LeagueCommit c(OldFolder());
+  AddWrites(c);
+  return c.WriteCount();
+}
+
+}  // namespace
+
+TEST(LeagueCommit, MakesEveryKindOfWriteAndLeavesNoJournal) {
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder.string() + "/", CommitOptions{.sync = true});
+  AddWrites(c);
+  EXPECT_EQ(c.PlannedLength("ZoTicker"), 12u);
+  EXPECT_EQ(c.PlannedLength("Gone.box"), 0u);
+  c.Commit();
+  EXPECT_EQ(Snapshot(folder), NewBytes());
+  EXPECT_THROW(c.Commit(), std::logic_error);
+}
+
+TEST(LeagueCommit, AStopAtAnyWriteLeavesTheOldFilesOrTheNewOnesAfterTheNextOpen) {
+  const long long writes = static_cast<long long>(OpsOfAddWrites());
+  const FolderBytes oldBytes = Snapshot(OldFolder());
+  // Stop k: the journal is write 1, the applied writes follow, the journal's removal is last.
+  for (long long k = 0; k <= writes + 1; ++k) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+    AddWrites(c);
+    EXPECT_THROW(c.Commit(), CommitInterrupted) << k;
+    EXPECT_EQ(fs::exists(folder / kCommitJournalName), true) << k;
+    CommitRecoveryResult r = FinishLeagueCommit(folder);
+    EXPECT_FALSE(fs::exists(folder / kCommitJournalName)) << k;
+    if (k == 0) {
+      EXPECT_EQ(r.outcome, CommitRecovery::Dropped);
+      EXPECT_EQ(Snapshot(folder), oldBytes) << k;
+    } else {
+      EXPECT_EQ(r.outcome, CommitRecovery::Finished) << k;
+      // A replace cut short leaves its temporary file; opening the league removes it.
+      RemoveStaleTemporaryFiles(folder);
+      EXPECT_EQ(Snapshot(folder), NewBytes()) << k;
+    }
+  }
+}
+
+TEST(LeagueCommit, ARecoveryStoppedInTurnIsFinishedByTheNextOpen) {
+  const long long writes = static_cast<long long>(OpsOfAddWrites());
+  for (long long j = 0; j <= writes; ++j) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+    AddWrites(c);
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+    EXPECT_THROW(FinishLeagueCommit(folder, CommitOptions{.sync = false, .stopAfterWrites = j}), CommitInterrupted) << j;
+    EXPECT_EQ(PrepareLeagueFolder(folder).empty(), false);
+    EXPECT_EQ(Snapshot(folder), NewBytes()) << j;
+  }
+}
+
+TEST(LeagueCommit, AJournalWithoutAWholeMarkIsDroppedUnapplied) {
+  // A whole journal, nothing applied yet.
+  fs::path source = OldFolder();
+  LeagueCommit c(source, CommitOptions{.sync = false, .stopAfterWrites = 1});
+  AddWrites(c);
+  EXPECT_THROW(c.Commit(), CommitInterrupted);
+  const std::string journal = ReadWholeFile(source / kCommitJournalName);
+
+  struct Damage {
+    const char* what;
+    std::string bytes;
+  };
+  std::string flippedBody = journal, flippedMark = journal;
+  flippedBody[40] ^= 0x01;
+  flippedMark[journal.size() - 3] ^= 0x10;
+  const Damage cases[] = {
+      {"empty", ""},
+      {"cut in the entries", journal.substr(0, journal.size() / 2)},
+      {"cut in the mark", journal.substr(0, journal.size() - 5)},
+      {"a byte of an entry changed", flippedBody},
+      {"the checksum changed", flippedMark},
+      {"something else", std::string(200, 'x')},
+  };
+  for (const auto& d : cases) {
+    fs::path folder = OldFolder();
+    const FolderBytes before = Snapshot(folder);
+    test::WriteFileBytes(folder / kCommitJournalName, d.bytes);
+    CommitRecoveryResult r = FinishLeagueCommit(folder);
+    EXPECT_EQ(r.outcome, CommitRecovery::Dropped) << d.what;
+    EXPECT_NE(r.message.find("left out"), std::string::npos) << d.what;
+    EXPECT_EQ(Snapshot(folder), before) << d.what;
+  }
+}
+
+TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsDropped) {
+  // A journal with a correct mark whose entry names a file outside the league folder.
+  auto journalFor = [](const std::string& name) {
+    std::string body = "ZOJRNL01";
+    body += '\x01';
+    body += static_cast<char>(name.size());
+    body += '\0';
+    body += name;
+    body += std::string(8, '\0');  // offset 0
+    body += std::string("\x02\0\0\0\0\0\0\0", 8);
+    body += "hi";
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char ch : body) h = (h ^ ch) * 1099511628211ULL;
+    std::string mark = "ZOCOMMIT";
+    for (std::uint64_t v : {std::uint64_t{1}, std::uint64_t(body.size()), h})
+      for (int i = 0; i < 8; ++i) mark += static_cast<char>(v >> (8 * i));
+    return body + mark;
+  };
+  fs::path parent = test::FreshFolder("outside");
+  fs::path folder = parent / "league";
+  fs::create_directories(folder);
+  for (const std::string name : {"../escaped", "/tmp/escaped-by-journal", "a/../../escaped", "C:\\escaped", "ok/"}) {
+    test::WriteFileBytes(folder / kCommitJournalName, journalFor(name));
+    EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Dropped) << name;
+  }
+  EXPECT_FALSE(fs::exists(parent / "escaped"));
+  EXPECT_FALSE(fs::exists("/tmp/escaped-by-journal"));
+  EXPECT_TRUE(fs::is_empty(folder));
+  // The same journal with a plain name is applied.
+  test::WriteFileBytes(folder / kCommitJournalName, journalFor("inside"));
+  EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
+  EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi");
+}
+
+TEST(LeagueCommit, RefusesNamesOutsideTheFolderAndReadOnlyFiles) {
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder);
+  for (const char* bad : {"", "../ZOPLAYER", "/etc/passwd", "a//b", "Boxes/..", "x\ny"})
+    EXPECT_THROW(c.ReplaceFile(bad, "x"), FileError) << bad;
+
+  const FolderBytes before = Snapshot(folder);
+  ::chmod((folder / "SCORES").c_str(), 0444);
+  LeagueCommit d(folder);
+  AddWrites(d);
+  try {
+    d.Commit();
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Snapshot(folder), before);
+  EXPECT_FALSE(fs::exists(folder / kCommitJournalName));
+}
+
+TEST(LeagueCommit, ACommitFinishesAnEarlierJournalFirst) {
+  fs::path folder = OldFolder();
+  LeagueCommit first(folder, CommitOptions{.sync = false, .stopAfterWrites = 2});
+  AddWrites(first);
+  EXPECT_THROW(first.Commit(), CommitInterrupted);
+  LeagueCommit second(folder);
+  second.ReplaceFile("SCORES", "newer");
+  second.Commit();
+  FolderBytes expected = NewBytes();
+  expected["SCORES"] = "newer";
+  RemoveStaleTemporaryFiles(folder);
+  EXPECT_EQ(Snapshot(folder), expected);
+}
+
+TEST(LeagueCommit, ARepairJournalsOnlyTheBytesItChanged) {
+  fs::path folder = test::FreshFolder("diff");
+  std::vector<std::uint8_t> before(15000, 7), after = before;
+  after[100] = 8;
+  after[14000] = 9;
+  test::WriteFileBytes(folder / "ZOgameplan", std::string(before.begin(), before.end()));
+  LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
+  c.WriteChanges("ZOgameplan", 0, before.data(), before.size(), after);
+  EXPECT_EQ(c.WriteCount(), 2u);
+  EXPECT_THROW(c.Commit(), CommitInterrupted);
+  EXPECT_LT(fs::file_size(folder / kCommitJournalName), 200u);
+  FinishLeagueCommit(folder);
+  EXPECT_EQ(ReadWholeFile(folder / "ZOgameplan"), std::string(after.begin(), after.end()));
+
+  // A record past the end of the file still reaches the end of its own bytes.
+  std::vector<std::uint8_t> blank(10, 0), marked = blank;
+  marked[2] = 99;
+  LeagueCommit d(folder);
+  d.WriteChanges("ZOgameplan", 15000, nullptr, 0, marked);
+  d.Commit();
+  EXPECT_EQ(fs::file_size(folder / "ZOgameplan"), 15010u);
+  EXPECT_EQ(ReadWholeFile(folder / "ZOgameplan").substr(15000), std::string(marked.begin(), marked.end()));
+}
+
+TEST(LeagueCommit, OpeningALeagueRemovesTheTemporaryFilesOfStoppedSaves) {
+  fs::path folder = OldFolder();
+  test::WriteFileBytes(folder / "ZORULES.tmp~", "half");
+  test::WriteFileBytes(folder / "ZORULES", "whole");
+  EXPECT_TRUE(PrepareLeagueFolder(folder).empty());
+  EXPECT_FALSE(fs::exists(folder / "ZORULES.tmp~"));
+  EXPECT_EQ(ReadWholeFile(folder / "ZORULES"), "whole");
+}

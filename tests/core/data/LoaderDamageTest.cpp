@@ -1,0 +1,607 @@
+// Every loader against damaged files: a seeded run of a few hundred damaged copies of each file
+// kind (cut short, bytes flipped, extreme counts and record numbers, path characters and
+// non-ASCII text in name fields, a file swollen far past its table), each loaded the way the
+// program loads it. A loader may refuse a file with a FileError; it must not crash, hang or
+// write anywhere but the folder the file belongs to.
+//
+// ZO_DAMAGE_CASES sets the cases per file kind (default 40, for a quick run while working;
+// scripts/test runs 300), ZO_DAMAGE_SEED the seed; a failure names the case, and
+// ZO_DAMAGE_KEEP=<folder> keeps each failing file there.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "app/LeagueRepairs.h"
+#include "app/Session.h"
+#include "data/AddressBook.h"
+#include "data/Colleges.h"
+#include "data/DataFolders.h"
+#include "data/DraftLog.h"
+#include "data/EraTable.h"
+#include "data/GameSides.h"
+#include "data/HistoricalTables.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/LineFile.h"
+#include "data/Paths.h"
+#include "data/PhraseTable.h"
+#include "data/PlayoffRecord.h"
+#include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
+#include "data/RecordsBook.h"
+#include "data/Scores.h"
+#include "data/SettingsFile.h"
+#include "data/SettingsRecord.h"
+#include "data/TeamLoad.h"
+#include "data/TeamTableLoad.h"
+#include "data/Ticker.h"
+#include "season/Schedule.h"
+#include "support/HeadlessGame.h"
+#include "support/ScopedDataRoot.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+#include "LeagueFileTestUtil.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+int CasesPerKind() {
+  const char* v = std::getenv("ZO_DAMAGE_CASES");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 40;
+}
+
+std::uint64_t BaseSeed() {
+  const char* v = std::getenv("ZO_DAMAGE_SEED");
+  return v ? std::strtoull(v, nullptr, 10) : 20240601u;
+}
+
+// Ends the program when one case runs far longer than any load should: a hang.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { Run(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  void Kick(std::string what) {
+    std::lock_guard lock(m_);
+    what_ = std::move(what);
+    ++kicks_;
+    cv_.notify_all();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(m_);
+    while (!stop_) {
+      const long long seen = kicks_;
+      if (!cv_.wait_for(lock, limit_, [&] { return stop_ || kicks_ != seen; })) {
+        std::fprintf(stderr, "HANG: no progress for %lld s in %s\n", static_cast<long long>(limit_.count()),
+                     what_.c_str());
+        std::fflush(stderr);
+        std::abort();
+      }
+    }
+  }
+  std::chrono::seconds limit_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::string what_;
+  long long kicks_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+// ---- snapshots of folders ----
+
+struct Entry {
+  std::uintmax_t size = 0;
+  long long mtime = 0;
+  bool folder = false;
+  bool operator==(const Entry&) const = default;
+};
+using Listing = std::map<std::string, Entry>;
+
+long long MTime(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return 0;
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+// What differs between two listings, one name a line, for a failure message.
+std::string Difference(const Listing& now, const Listing& before) {
+  std::string out;
+  for (const auto& [name, e] : now) {
+    auto it = before.find(name);
+    if (it == before.end()) out += "  new: " + name + "\n";
+    else if (!(it->second == e)) out += "  changed: " + name + "\n";
+  }
+  for (const auto& [name, e] : before)
+    if (!now.count(name)) out += "  gone: " + name + "\n";
+  return out;
+}
+
+// Everything under `root` except the folders in `skip` (by path).
+Listing List(const fs::path& root, const std::vector<fs::path>& skip) {
+  Listing out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const fs::path& p = it->path();
+    bool skipped = false;
+    for (const auto& s : skip)
+      if (p == s) skipped = true;
+    if (skipped) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    Entry e;
+    e.folder = it->is_directory(ec);
+    if (!e.folder) e.size = it->file_size(ec);
+    e.mtime = e.folder ? 0 : MTime(p);
+    out[fs::relative(p, root).string()] = e;
+  }
+  return out;
+}
+
+// The files of one folder (not its sub-folders), kept whole and put back after each case;
+// files and folders that were not there are removed.
+class FolderCopy {
+ public:
+  explicit FolderCopy(fs::path folder) : folder_(std::move(folder)) {
+    for (const auto& e : fs::directory_iterator(folder_)) {
+      const std::string name = e.path().filename().string();
+      present_.insert(name);
+      if (e.is_regular_file()) bytes_[name] = ReadWholeFile(e.path());
+    }
+    for (const auto& [name, bytes] : bytes_) stamps_[name] = {bytes.size(), MTime(folder_ / name), false};
+  }
+  void Restore() {
+    std::error_code ec;
+    std::vector<fs::path> extra;
+    for (const auto& e : fs::directory_iterator(folder_, ec))
+      if (!present_.count(e.path().filename().string())) extra.push_back(e.path());
+    for (const auto& p : extra) fs::remove_all(p, ec);
+    for (const auto& [name, bytes] : bytes_) {
+      const fs::path p = folder_ / name;
+      ::chmod(p.c_str(), 0644);
+      const Entry& stamp = stamps_[name];
+      if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) == stamp.size && MTime(p) == stamp.mtime) continue;
+      fs::remove_all(p, ec);
+      test::WriteFileBytes(p, bytes);
+      stamps_[name] = {fs::file_size(p), MTime(p), false};
+    }
+  }
+
+ private:
+  fs::path folder_;
+  std::set<std::string> present_;
+  std::map<std::string, std::string> bytes_;
+  std::map<std::string, Entry> stamps_;
+};
+
+// ---- the damage ----
+
+const char* const kNames[] = {
+    "../../escaped",  "/tmp/escaped-by-a-loader", "..\\..\\escaped", "C:\\WINDOWS\\x", "..", ".", "a/b/c",
+    "\x80\x81\x8D\x8F\x90\x9D\xFF\xFE", "Ren\xE9 M\xFCller \x9C", "\x01\x02\x1F\x7F", "CON", "Sked.skd/../../x",
+};
+
+struct Damage {
+  std::string bytes;
+  std::string what;
+};
+
+class Damager {
+ public:
+  Damager(std::uint64_t seed, std::size_t recordLength, std::vector<std::size_t> fieldOffsets,
+          std::vector<std::size_t> nameOffsets)
+      : rng_(seed), L_(recordLength), fields_(std::move(fieldOffsets)), names_(std::move(nameOffsets)) {}
+
+  Damage Apply(const std::string& original) {
+    Damage d{original, {}};
+    std::string& b = d.bytes;
+    // Mostly the five kinds of damage; now and then a file swollen far past its table.
+    const int roll = Pick(0, 29);
+    const int kind = roll == 29 ? 5 : roll / 6;
+    if (kind == 0) {  // cut short
+      const std::size_t at = b.empty() ? 0 : Pick<std::size_t>(0, b.size() - 1);
+      b.resize(at);
+      d.what = "cut at " + std::to_string(at);
+    } else if (kind == 1 && !b.empty()) {  // bytes flipped
+      const int n = Pick(1, 24);
+      for (int i = 0; i < n; ++i) b[Pick<std::size_t>(0, b.size() - 1)] ^= static_cast<char>(Pick(1, 255));
+      d.what = std::to_string(n) + " bytes flipped";
+    } else if (kind == 2 && !b.empty()) {  // extreme counts and record numbers in real fields
+      static const std::int64_t kExtremes[] = {0, -1, 1, 255, 32767, -32768, 65535, 2147483647LL, -2147483648LL, 50001, 721, 999, 1000};
+      const int n = Pick(1, 6);
+      for (int i = 0; i < n; ++i) {
+        const std::size_t record = L_ ? Pick<std::size_t>(0, std::max<std::size_t>(1, b.size() / L_) - 1) : 0;
+        const std::size_t field = fields_.empty() ? Pick<std::size_t>(0, b.size() - 1) : fields_[Pick<std::size_t>(0, fields_.size() - 1)];
+        const std::size_t at = record * L_ + field;
+        const std::int64_t v = kExtremes[Pick<std::size_t>(0, std::size(kExtremes) - 1)];
+        const int width = 1 << Pick(0, 2);
+        for (int k = 0; k < width && at + k < b.size(); ++k) b[at + k] = static_cast<char>(v >> (8 * k));
+      }
+      d.what = std::to_string(n) + " extreme values";
+    } else if (kind == 3) {  // path characters and non-ASCII text where names are kept
+      const std::string name = kNames[Pick<std::size_t>(0, std::size(kNames) - 1)];
+      std::size_t at;
+      if (L_ && !names_.empty() && b.size() >= L_) {
+        at = Pick<std::size_t>(0, b.size() / L_ - 1) * L_ + names_[Pick<std::size_t>(0, names_.size() - 1)];
+      } else {
+        at = b.empty() ? 0 : Pick<std::size_t>(0, b.size() - 1);
+      }
+      if (L_ == 0) {  // a text file: a quoted value or a line
+        const std::string line = Pick(0, 1) ? "\"" + name + "\"\r\n" : name + ",\r\n";
+        b.insert(std::min(at, b.size()), line);
+      } else {
+        if (b.size() < at + name.size()) b.resize(at + name.size(), ' ');
+        b.replace(at, name.size(), name);
+      }
+      d.what = "name " + name + " at " + std::to_string(at);
+    } else if (kind == 4) {  // random garbage of a random length
+      const std::size_t n = Pick<std::size_t>(0, 3 * std::max<std::size_t>(L_, 100));
+      b.resize(n);
+      for (auto& c : b) c = static_cast<char>(Pick(0, 255));
+      d.what = std::to_string(n) + " bytes of garbage";
+    } else {  // swollen far past its table (the tail a hole of zeros)
+      d.what = "swollen";
+      swell_ = true;
+      return d;
+    }
+    swell_ = false;
+    return d;
+  }
+  bool Swell() const { return swell_; }
+
+ private:
+  template <class T = int>
+  T Pick(T lo, T hi) {
+    return std::uniform_int_distribution<T>(lo, hi)(rng_);
+  }
+  std::mt19937_64 rng_;
+  std::size_t L_;
+  std::vector<std::size_t> fields_;
+  std::vector<std::size_t> names_;
+  bool swell_ = false;
+};
+
+template <class R>
+std::vector<std::size_t> FieldOffsets() {
+  std::vector<std::size_t> out;
+  const FieldLayout layout = LayoutOf<R>();  // kept: a range over a temporary's member dangles
+  for (const auto& [name, at] : layout.Offsets()) out.push_back(at);
+  return out;
+}
+
+template <class R>
+std::vector<std::size_t> NameOffsets(std::initializer_list<const char*> names) {
+  std::vector<std::size_t> out;
+  const FieldLayout layout = LayoutOf<R>();
+  for (const char* n : names) {
+    const long long at = layout.Offset(n);
+    if (at >= 0) out.push_back(static_cast<std::size_t>(at));
+  }
+  return out;
+}
+
+// ---- the world the loaders run in ----
+
+class DamageRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The run works in an empty folder of its own, so a relative name a loader resolves
+    // against the current folder shows up there, and nothing else does.
+    previousFolder_ = fs::current_path();
+    const fs::path work = test::FreshFolder("damage-cwd");
+    fs::current_path(work);
+    root_ = std::make_unique<test::ScopedDataRoot>("damage");
+    league_ = test::BuildTestLeague({.teams = 4, .playersPerTeam = 12, .seasonYear = 2010});
+    {
+      // The program's first run and a first load of the league make every one-time repair, so
+      // what the cases write afterwards is only what a load writes every time.
+      Session s;
+      CreateDataFolders(s.settings);
+      s.settings.RecentLeagues[1] = league_.leagueFolder;
+      SaveRecentLeagues(s.settings, s.league);
+      LoadSetup(s);
+      LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, 2025);
+      PrepareDefaultNarrationFile();
+      LoadPlayByPlayPhrases(s.settings, s.league);
+      CollegeList colleges;
+      LoadCollegeList(colleges);
+      HistoricalTables tables;
+      LoadHistoricalTables(tables);
+      LoadAll(s);
+      for (const char* name : {"DraftLog", "ZoDraftRegister", "ZoPlayoff", "ZOADDRESSBOOK", "ZoTicker", "ZORECORDS", "SCORES"})
+        if (!fs::exists(league_.folder / name)) test::WriteFileBytes(league_.folder / name, std::string(400, '\0'));
+      AppendTickerRecord(league_.leagueFolder, TickerRecord{});
+    }
+    leagueCopy_ = std::make_unique<FolderCopy>(league_.folder);
+    programCopy_ = std::make_unique<FolderCopy>(root_->Root() / "program");
+    rootCopy_ = std::make_unique<FolderCopy>(root_->Root());
+    cwd_ = List(fs::current_path(), {});
+  }
+
+  // What lies outside the league and program folders under the test's temporary root (the
+  // player-photo folders aside: a league may ask for one of its own), and the damaged file.
+  Listing OutsideListing() const {
+    // The headless game's courts folder beside the league is the harness's own.
+    std::vector<fs::path> skip = {league_.folder, root_->Root() / "program", root_->Root() / "PlayerPhotos",
+                                  league_.folder.parent_path() / (league_.folder.filename().string() + "-courts")};
+    if (!target_.empty()) skip.push_back(target_);
+    return List(test::TestDataRoot(), skip);
+  }
+
+  // The league's own loads: rules, teams and their repairs, one team at a time, players,
+  // results, books, playoffs, draft, address book, ticker, schedule.
+  void LoadAll(Session& s) {
+    s.league.LeagueFolder = league_.leagueFolder;
+    Attempt([&] { OpenLeagueFolder(s.league.LeagueFolder); });
+    Attempt([&] { LoadLeague(s.settings, s.league); });
+    Attempt([&] { LoadTeams(s.league); });
+    Attempt([&] { LoadPlayersWithNameMigration(s.league, {}); });
+    Attempt([&] { CleanRosterSlots(s.league); });
+    Attempt([&] {
+      for (std::size_t i = 0; i < league_.teams.size(); ++i) {
+        const int side = 1 + static_cast<int>(i % 2);
+        s.SideTeams[static_cast<std::size_t>(side)] = league_.teams[i];
+        LoadTeam(s, side, league_.teams[i]);
+      }
+      (void)SidesCannotPlay(s);
+    });
+    Attempt([&] { LoadScores(s.league); });
+    Attempt([&] { LoadRecords(s.league); });
+    Attempt([&] { LoadPlayoffs(s.league); });
+    Attempt([&] { LoadDraftLog(s.league); });
+    Attempt([&] { LoadAddressBook(s.league); });
+    Attempt([&] { (void)LoadTicker(s.league.LeagueFolder); });
+    Attempt([&] {
+      // The calendar lookup bounded here: the schedule's own dates are checked by its loader.
+      LoadSchedule(s.league, s.league.RulesRecord.ScheduleFile, [&s](int month, int day) -> std::string {
+        if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+        return s.league.RulesCalendarRecord.GameType(month, day);
+      });
+    });
+  }
+
+  // A FileError is a refusal with a message: allowed. Anything else escaping is a fault.
+  void Attempt(const std::function<void()>& load) {
+    try {
+      load();
+    } catch (const FileError& e) {
+      EXPECT_FALSE(std::string(e.what()).empty());
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "escaped: " << typeid(e).name() << ": " << e.what() << " (" << current_ << ")";
+    }
+  }
+
+  // Runs the cases of one file kind: `file` in `folder`, damaged, then `load`.
+  void Run(const char* kind, const fs::path& file, std::size_t recordLength, std::vector<std::size_t> fields,
+           std::vector<std::size_t> names, const std::function<void(Session&)>& load) {
+    const int cases = CasesPerKind();
+    const std::uint64_t seed = BaseSeed() ^ std::hash<std::string>{}(kind);
+    Damager damager(seed, recordLength, std::move(fields), std::move(names));
+    const std::string original = fs::exists(file) ? ReadWholeFile(file) : std::string();
+    target_ = file;
+    outside_ = OutsideListing();
+    Watchdog watchdog(std::chrono::seconds(60));
+    for (int c = 1; c <= cases; ++c) {
+      Damage d = damager.Apply(original);
+      current_ = std::string(kind) + " case " + std::to_string(c) + " (seed " + std::to_string(BaseSeed()) + "): " + d.what;
+      watchdog.Kick(current_);
+      test::WriteFileBytes(file, d.bytes);
+      if (damager.Swell()) fs::resize_file(file, 64ull << 20);
+      {
+        Session s;
+        load(s);
+      }
+      const Listing outside = OutsideListing();
+      EXPECT_TRUE(outside == outside_) << "a write outside the league and program folders: " << current_ << "\n"
+                                       << Difference(outside, outside_);
+      const Listing cwd = List(fs::current_path(), {});
+      EXPECT_TRUE(cwd == cwd_) << "a write into the current folder: " << current_ << "\n" << Difference(cwd, cwd_);
+      EXPECT_FALSE(fs::exists("/tmp/escaped-by-a-loader")) << current_;
+      if (HasFailure()) {
+        Keep(kind, c, d.bytes);
+        return;  // one failing case is enough to look at
+      }
+      leagueCopy_->Restore();
+      programCopy_->Restore();
+      rootCopy_->Restore();
+    }
+    test::WriteFileBytes(file, original);
+  }
+
+  void Keep(const char* kind, int c, const std::string& bytes) {
+    const char* dir = std::getenv("ZO_DAMAGE_KEEP");
+    if (!dir || !*dir) return;
+    fs::create_directories(dir);
+    test::WriteFileBytes(fs::path(dir) / (std::string(kind) + "-" + std::to_string(c)), bytes);
+  }
+
+  fs::path LeagueFilePath(const char* name) const { return ResolveInFolder(league_.folder, name); }
+  fs::path ProgramFilePath(const char* name) const { return ResolveInFolder(root_->Root() / "program", name); }
+
+  std::unique_ptr<test::ScopedDataRoot> root_;
+  test::TestLeague league_;
+  std::unique_ptr<FolderCopy> leagueCopy_, programCopy_, rootCopy_;
+  void TearDown() override { fs::current_path(previousFolder_); }
+
+  Listing outside_, cwd_;
+  fs::path previousFolder_;
+  fs::path target_;
+  std::string current_;
+};
+
+}  // namespace
+
+TEST_F(DamageRun, Rules) {
+  Run("rules", LeagueFilePath("ZORULES"), kRulesRecordLength, FieldOffsets<RulesRecord>(),
+      NameOffsets<RulesRecord>({"ScheduleFile", "LeagueLogoFile", "LeagueName", "RegularSeasonFolder", "ExportName"}),
+      [&](Session& s) { LoadAll(s); });
+}
+
+TEST_F(DamageRun, TeamTable) {
+  Run("teams", LeagueFilePath("ZOTEAMS"), TeamRecord::kFileLength, FieldOffsets<TeamRecord>(),
+      NameOffsets<TeamRecord>({"City", "Nickname", "LogoFile", "HalfCourtFile", "FullCourtFile", "ArenaPictureFile"}),
+      [&](Session& s) { LoadAll(s); });
+}
+
+TEST_F(DamageRun, GamePlans) {
+  Run("gameplans", LeagueFilePath("ZOgameplan"), GamePlanRecord::kFileLength, FieldOffsets<GamePlanRecord>(),
+      NameOffsets<GamePlanRecord>({"CoachPhotoFile", "UniformFiles", "FightSongFile", "FontName"}),
+      [&](Session& s) { LoadAll(s); });
+}
+
+TEST_F(DamageRun, PlayerFile) {
+  int game = 0;
+  Run("players", LeagueFilePath("ZOPLAYER"), PlayerRecord::kFileLength, FieldOffsets<PlayerRecord>(),
+      NameOffsets<PlayerRecord>({"FirstName", "LastName15", "ShortName", "LastName", "PhotoFile"}), [&](Session& s) {
+        LoadAll(s);
+        // Every tenth case plays a game with what was loaded, as a launcher would.
+        if (++game % 10 != 0) return;
+        Attempt([&] {
+          test::HeadlessGames games(league_, 0, 1);
+          (void)games.Play(static_cast<unsigned>(game));
+        });
+      });
+}
+
+TEST_F(DamageRun, DailyRecords) {
+  Run("daily", LeagueFilePath("ZoDaily"), DailyRecord::kFileLength, FieldOffsets<DailyRecord>(), {},
+      [&](Session& s) { LoadAll(s); });
+}
+
+TEST_F(DamageRun, Results) {
+  Run("scores", LeagueFilePath("SCORES"), kScoresRecordLength, FieldOffsets<ScheduleGameRecord>(),
+      NameOffsets<ScheduleGameRecord>({"BoxFileName"}), [&](Session& s) { LoadAll(s); });
+}
+
+TEST_F(DamageRun, Schedule) {
+  Run("schedule", LeagueFilePath("Sked.skd"), kScheduleRecordLength, FieldOffsets<ScheduleGameRecord>(),
+      NameOffsets<ScheduleGameRecord>({"BoxFileName"}), [&](Session& s) { LoadAll(s); });
+}
+
+TEST_F(DamageRun, RecordsBook) {
+  Run("records", LeagueFilePath("ZORECORDS"), kRecordsBookRecordLength, FieldOffsets<RecordsBookRecord>(),
+      NameOffsets<RecordsBookRecord>({"Holders", "Teams"}), [&](Session& s) {
+        s.league.LeagueFolder = league_.leagueFolder;
+        Attempt([&] { LoadRecords(s.league); });
+        Attempt([&] { SaveRecords(s.league); });
+      });
+}
+
+TEST_F(DamageRun, Playoffs) {
+  Run("playoffs", LeagueFilePath("ZoPlayoff"), kPlayoffRecordLength, FieldOffsets<PlayoffRecord>(), {},
+      [&](Session& s) {
+        s.league.LeagueFolder = league_.leagueFolder;
+        Attempt([&] { LoadTeams(s.league); });
+        Attempt([&] { LoadPlayoffs(s.league); });
+        Attempt([&] { SavePlayoffs(s.league); });
+      });
+}
+
+TEST_F(DamageRun, DraftLog) {
+  for (const char* file : {"DraftLog", "ZoDraftRegister"}) {
+    Run(file, LeagueFilePath(file), file[0] == 'D' ? kDraftLogRecordLength : kDraftRegisterRecordLength, {}, {},
+        [&](Session& s) {
+          s.league.LeagueFolder = league_.leagueFolder;
+          Attempt([&] { LoadDraftLog(s.league); });
+          Attempt([&] { SaveDraftLog(s.league); });
+        });
+  }
+}
+
+TEST_F(DamageRun, AddressBook) {
+  Run("addressbook", LeagueFilePath("ZOADDRESSBOOK"), kAddressBookRecordLength, FieldOffsets<AddressBookBlocks>(),
+      NameOffsets<AddressBookBlocks>({"Names", "LeagueName"}), [&](Session& s) {
+        s.league.LeagueFolder = league_.leagueFolder;
+        Attempt([&] { LoadAddressBook(s.league); });
+        Attempt([&] { SaveAddressBook(s.league); });
+      });
+}
+
+TEST_F(DamageRun, Ticker) {
+  Run("ticker", LeagueFilePath("ZoTicker"), kTickerRecordLength, FieldOffsets<TickerRecord>(), {}, [&](Session& s) {
+    Attempt([&] { (void)LoadTicker(league_.leagueFolder); });
+    Attempt([&] { AppendTickerRecord(league_.leagueFolder, TickerRecord{}); });
+  });
+}
+
+TEST_F(DamageRun, Settings) {
+  Run("settings", ProgramFilePath("ZoSetup2025.dat"), kSettingsRecordLength, FieldOffsets<SettingsRecord>(),
+      NameOffsets<SettingsRecord>({"NarrationFile", "LeagueFolder", "SoundFiles", "ScreenName"}), [&](Session& s) {
+        Attempt([&] { LoadSetup(s); });
+        Attempt([&] { LoadPlayByPlayPhrases(s.settings, s.league); });
+      });
+}
+
+TEST_F(DamageRun, RecentLeagues) {
+  Run("recent", root_->Root() / "Basketball-Recent", 0, {}, {}, [&](Session& s) {
+    Attempt([&] { LoadSetup(s); });
+    // Whatever the list named, nothing may be written outside the folders it checked.
+    Attempt([&] { LoadTeams(s.league); });
+  });
+}
+
+TEST_F(DamageRun, PhraseFiles) {
+  for (const char* file : {kDefaultNarrationFile, kBasePhraseFile}) {
+    Run(file, ProgramFilePath(file), kPhraseRecordLength, {0}, {0}, [&](Session& s) {
+      Attempt([&] { PrepareDefaultNarrationFile(); });
+      Attempt([&] { LoadPlayByPlayPhrases(s.settings, s.league); });
+    });
+  }
+}
+
+TEST_F(DamageRun, EraTable) {
+  Run("era", ProgramFilePath("Basketball-Era.dat"), kEraRecordLength, FieldOffsets<EraSeasonRecord>(), {},
+      [&](Session& s) {
+        Attempt([&] { (void)LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, 2025); });
+        Attempt([&] { SaveEraData(s.league.ProEraTable, s.league.CollegeEraTable); });
+      });
+}
+
+TEST_F(DamageRun, Colleges) {
+  for (const char* file : {kCollegeListFile, kCollegeCodeFile, kNameAliasFile}) {
+    test::WriteFileBytes(ProgramFilePath(file), "\"Duke\",\"1950\",\"1967\",\"DUKE\"\r\n\"UCLA\",\"1949\",\"\",\"UCLA\"\r\n");
+    Run(file, ProgramFilePath(file), 0, {}, {}, [&](Session& s) {
+      Attempt([&] {
+        CollegeList list;
+        LoadCollegeList(list);
+      });
+    });
+  }
+}
+
+TEST_F(DamageRun, HistoricalTables) {
+  for (const char* file : {kUniformTableFile, kNicknameTableFile, kFavoriteShotTableFile, kHistoryCollegeTableFile,
+                           kCollegeVariantTableFile}) {
+    Run(file, ProgramFilePath(file), 0, {}, {}, [&](Session& s) {
+      Attempt([&] {
+        HistoricalTables tables;
+        LoadHistoricalTables(tables);
+      });
+    });
+  }
+}
