@@ -27,6 +27,7 @@
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
 #include "narration/Announcements.h"
+#include "game/PlayChoices.h"
 
 namespace zo {
 
@@ -89,6 +90,7 @@ EngineServices DefaultEngineServices() {
   services.DriverTimeouts = DriverTimeouts;
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   services.SpeakFinalScore = SpeakFinalScore;
+  services.QuickPassChosen = QuickPassService;
   return services;
 }
 
