@@ -155,7 +155,7 @@ void GameScreenController::QuickPassClicked() {
 void GameScreenController::CustomPlayerClicked(int index, bool lobTicked, bool forceTicked) {
   Game& g = s_.game;
   GameView& view = s_.gameView();
-  if (index < 1 || index > 6) return;
+  if (index < 1 || index > 6 || NotMyTurn()) return;
   g.ChosenPlayPlayer = static_cast<std::int16_t>(index);
   if (state_.CustomPlayKind == "QUICK-PASS") {
     view.SetPlayButtonEnabled(PlayButton::QuickPass, false);
@@ -186,6 +186,7 @@ void GameScreenController::CustomPlayerClicked(int index, bool lobTicked, bool f
 
 void GameScreenController::ForceThreeClicked() {
   Game& g = s_.game;
+  if (NotMyTurn()) return;
   g.AlleyOopCall = 0;
   g.ForceToPlayerCall = 0;
   g.ChosenPlayOption = kForceThreeOption;

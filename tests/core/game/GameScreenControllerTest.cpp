@@ -399,6 +399,24 @@ TEST(ForceThreeClicked, CallsTheForcedThree) {
   EXPECT_EQ(f.sent, std::vector<std::string>{"USEPLAY"});
 }
 
+// The custom player panel and "Force 3" act only for the coach whose turn it is.
+TEST(ForceThreeClicked, CustomCallsIgnoredOnTheOtherCoachsTurn) {
+  for (const char* kind : {"QUICK-PASS", "INSIDE", "Force 3"}) {
+    SCOPED_TRACE(kind);
+    ControllerFixture f;
+    f.MakeClient();
+    f.g.LocalSide = 2;  // the visitor decides
+    f.C().state().CustomPlayKind = kind;
+    if (std::string_view(kind) == "Force 3") f.C().ForceThreeClicked();
+    else f.C().CustomPlayerClicked(3, true, true);
+    EXPECT_TRUE(f.sent.empty());
+    EXPECT_EQ(f.g.ChosenPlayOption, 0);
+    EXPECT_EQ(f.g.ChosenPlayPlayer, 0);
+    EXPECT_EQ(f.g.QuickPassTarget, 0);
+    EXPECT_TRUE(f.log.empty());
+  }
+}
+
 // ---- the custom play box and the grid ----
 
 TEST(ChoosePlayListClicked, NumbersThePlaysAsTheCustomPlayRunsThem) {

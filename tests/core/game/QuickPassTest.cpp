@@ -320,7 +320,8 @@ TEST(QuickPassChosen, ThePassThatUsesUpThePeriod) {
   const Case cases[] = {
       {52, "H", 1, {"CalculatePlayTime", "RunGameClock"}},
       {51, "H", 1, {"CalculatePlayTime", "AnnounceEndOfPeriod", "ShowPlayByPlay", "RunGameClock"}},
-      {51, "C", 0, {"CalculatePlayTime", "AnnounceEndOfPeriod", "RunGameClock"}},  // nobody watches
+      // Nobody watches; the computer defense first decides on a late foul.
+      {51, "C", 0, {"DecideLateGameFoul", "CalculatePlayTime", "AnnounceEndOfPeriod", "RunGameClock"}},
   };
   for (const Case& c : cases) {
     QuickPassFixture f;
