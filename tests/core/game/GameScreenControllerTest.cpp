@@ -104,6 +104,7 @@ TEST(ShootClicked, RefusesAnInvalidLineup) {
   }
 }
 
+// "Shoot" and a line of the play grid ask alike.
 TEST(ShootClicked, AsksUnderFiveSeconds) {
   struct Case {
     int clock;
@@ -111,18 +112,28 @@ TEST(ShootClicked, AsksUnderFiveSeconds) {
     bool asked, shot;
   };
   const Case cases[] = {{50, false, false, true}, {49, false, true, false}, {49, true, true, true}};
-  for (const Case& c : cases) {
-    ControllerFixture f;
-    f.g.GameClock = static_cast<std::int16_t>(c.clock);
-    f.prompts.answer = c.answer;
-    f.C().ShootClicked();
-    SCOPED_TRACE(c.clock);
-    EXPECT_EQ(f.prompts.asked, c.asked ? std::vector<std::string>{"You May Need A Timeout To Complete This Play. "
-                                                                   "Continue? | Confirm Choice."}
-                                       : std::vector<std::string>{});
-    EXPECT_EQ(f.g.GameState == "DEFENSE-CALL", c.shot);  // the last minute: the defense calls first
-    EXPECT_EQ(f.g.PromptedSide, c.shot ? 0 : 1);        // No leaves everything as it was
-  }
+  for (const bool grid : {false, true})
+    for (const Case& c : cases) {
+      ControllerFixture f;
+      f.g.GameClock = static_cast<std::int16_t>(c.clock);
+      f.prompts.answer = c.answer;
+      if (grid) {
+        if (c.shot) f.Draws({{600, 600}});  // the quick-shot limit
+        f.C().PlayGridClicked(0);
+      } else {
+        f.C().ShootClicked();
+      }
+      SCOPED_TRACE(testing::Message() << (grid ? "grid " : "Shoot ") << c.clock);
+      EXPECT_EQ(f.prompts.asked, c.asked ? std::vector<std::string>{"You May Need A Timeout To Complete This Play. "
+                                                                     "Continue? | Confirm Choice."}
+                                         : std::vector<std::string>{});
+      // In the last minute a shot waits for the defense's call; the grid's call runs at once
+      // before the last period.
+      EXPECT_EQ(f.g.GameState == "DEFENSE-CALL", c.shot && !grid);
+      EXPECT_EQ(f.Logged("RunPlay"), c.shot && grid);
+      EXPECT_EQ(f.g.PromptedSide, c.shot ? 0 : 1);  // No leaves everything as it was
+      f.rng.ExpectAllUsed();
+    }
 }
 
 TEST(ShootClicked, TheInternetClientSendsTheShot) {
