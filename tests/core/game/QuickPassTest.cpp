@@ -1,6 +1,8 @@
 // The quick pass.
 #include "PlayChoiceFixture.h"
 
+#include "support/HeadlessGame.h"
+
 namespace zo::test {
 namespace {
 
@@ -344,6 +346,23 @@ TEST(QuickPassChosen, ThePassThatUsesUpThePeriod) {
     EXPECT_EQ(f.view.Called("PlaceBallWithHandler"), !periodEnds && c.courtSize == 1);
     f.rng.ExpectAllUsed();
   }
+}
+
+
+// The computer coach's quick passes in whole instant games: they happen, and a pass's
+// turnover ends its own play only (the games score like games).
+TEST(QuickPassChosen, ComputerCoachesPassInWholeGames) {
+  HeadlessGames games({.teams = 4, .college = false, .seasonYear = 2010});
+  int passes = 0;
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    const HeadlessGameResult r = games.Play(seed);
+    ASSERT_EQ(r.exit, DriverExit::GameOver) << seed;
+    for (int side = 1; side <= 2; ++side) {
+      passes += games.session().game.Side(side).QuickPassCounts;
+      EXPECT_GE(r.score[static_cast<std::size_t>(side)], 60) << "seed " << seed << " side " << side;
+    }
+  }
+  EXPECT_GT(passes, 0);
 }
 
 }  // namespace
