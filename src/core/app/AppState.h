@@ -26,6 +26,9 @@ struct AppState {
   // Descriptions of the installed speech voices, in the order the speech system gives them;
   // an entry's index is the voice number kept in the settings.
   std::vector<std::string> VoiceList;
+  // Why the list above is empty (no speech engine or no voice on this computer), to be shown
+  // once where the voice is chosen; empty when voices were found.
+  std::string VoiceListNote;
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

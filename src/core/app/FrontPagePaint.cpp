@@ -342,6 +342,18 @@ SeasonModeControls SeasonModeControlsOf(const League& league) {
   return c;
 }
 
+std::string NoTeamsMessage(const NoTeamsWays& ways) {
+  std::string text = "\nThis league only contains free agents.\n\n";
+  if (ways.InstallSeason) text += "To install a new season select Install\\Season.\n\n";
+  if (ways.Rosters) text += "To create or import teams select Rosters.\n\n";
+  if (ways.CreateLeague) text += "To start a new league select Utilities\\Create New League.\n\n";
+  text +=
+      "To open a league that has teams, choose it in the list of recent leagues (top right) or of "
+      "Seasons (bottom right), or select Setup\\Active Season.\n\n"
+      "Help\\Basketball Manual tells how to begin. ";
+  return text;
+}
+
 GamesGridsPlace PlaceGamesGrids(const GamesGridsInput& in, const NewsMeasures& m) {
   const double W = m.W, H = m.H, S = m.S;
   GamesGridsPlace place;

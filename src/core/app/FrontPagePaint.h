@@ -116,6 +116,16 @@ struct SeasonModeControls {
 };
 SeasonModeControls SeasonModeControlsOf(const League& league);
 
+// The message a league without teams shows in place of the standings: what the user can do
+// about it with the commands this program offers. The commands that give a league teams are
+// named only while their windows exist; the ways to open another league always are.
+struct NoTeamsWays {
+  bool InstallSeason = false;  // Install > Season
+  bool Rosters = false;        // Organize > Rosters
+  bool CreateLeague = false;   // Utilities > Create New League
+};
+std::string NoTeamsMessage(const NoTeamsWays& ways);
+
 // The games lists below the standings or the playoff panel.
 struct GamesGridsPlace {
   double RecentLeft = 0, UpcomingLeft = 0, Top = 0, Height = 0;

@@ -68,8 +68,10 @@ std::vector<std::string> OpeningSeasonFolders(const fs::path& seasonsFolder) {
   return out;
 }
 
-std::string SeasonModeCaption(std::string_view leagueName, int seasonYear, bool playoffFolder) {
+std::string SeasonModeCaption(std::string_view leagueName, int seasonYear, bool playoffFolder, bool hasTeams) {
   std::string caption = Trim(leagueName);
+  // Without teams the season year is only the rules' default: no season is there to name.
+  if (!hasTeams) return (caption.size() < 3 ? std::string() : caption + "\n") + "No Season Installed";
   if (caption.size() < 3) caption = std::to_string(seasonYear);
   return caption + "\n" + (playoffFolder ? "Playoffs" : "Regular Season");
 }

@@ -44,8 +44,9 @@ std::optional<int> OpeningScreenAfterCheck(int current, bool ticked);
 std::vector<std::string> OpeningSeasonFolders(const std::filesystem::path& seasonsFolder);
 
 // The season-mode caption beside the title: the league's name (its season year when the name
-// is shorter than 3 characters), a line break, then "Playoffs" or "Regular Season".
-std::string SeasonModeCaption(std::string_view leagueName, int seasonYear, bool playoffFolder);
+// is shorter than 3 characters), a line break, then "Playoffs" or "Regular Season". A league
+// without teams shows its name (when it has one) over "No Season Installed".
+std::string SeasonModeCaption(std::string_view leagueName, int seasonYear, bool playoffFolder, bool hasTeams = true);
 
 // A folder holds a league when its team file exists and is not empty. (Opening a folder
 // without one writes a whole new league's files into it.)

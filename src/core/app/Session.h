@@ -16,6 +16,7 @@
 #include "engine/Game.h"
 #include "engine/GameView.h"
 #include "narration/Speech.h"
+#include "season/GameBox.h"
 #include "teams/FictionNames.h"
 
 namespace zo {
@@ -51,6 +52,8 @@ struct Session {
 
   // The game being chosen or played (sides 1 and 2 play roster blocks 1 and 2).
   Game game;
+  // The one box record in memory (never cleared) and what the box writers reported.
+  BoxFileState box;
   // How the engine reaches the screen and waits: a game screen sets its own; without one the
   // session has the headless view and pacer (no screen work, no waits).
   GameView* view = nullptr;

@@ -73,6 +73,7 @@ struct League {
   int PlayoffBracket = 1;
   int PlayoffSeries = 0;
   int PlayoffRound = 0;
+  int PlayoffGameNumber = 0;  // the game's number in its series
   DraftSettingsBlock DraftSettings;
   DraftPicksBlock DraftPicks;
   std::vector<DraftRegisterRecord> DraftRegister = std::vector<DraftRegisterRecord>(21);  // rounds 0..20

@@ -28,6 +28,8 @@
 #include "engine/Substitutions.h"
 #include "narration/Announcements.h"
 #include "game/PlayChoices.h"
+#include "season/GameBox.h"
+#include "season/SavedGame.h"
 
 namespace zo {
 
@@ -91,6 +93,9 @@ EngineServices DefaultEngineServices() {
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   services.SpeakFinalScore = SpeakFinalScore;
   services.QuickPassChosen = QuickPassService;
+  // A failed box or saved-game write is noted in the session's box log.
+  services.SaveGameBox = [](Session& s) { SaveGameBox(s); };
+  services.SaveGameInProgress = [](Session& s) { SaveGameInProgress(s); };
   return services;
 }
 

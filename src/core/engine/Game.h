@@ -151,6 +151,8 @@ struct GameSide {
   std::array<std::int16_t, 21> TimeoutsByClockBucket{};  // 6-second bands of the game clock, 0..20
   std::uint8_t BiggestLeads = 0;
   std::int16_t FastbreakPoints = 0;
+  std::int16_t BenchPoints = 0;
+  std::string WinLossTexts;  // the team's wins "-" losses after the game, as the box keeps it
   std::int16_t FastBreakPaintPoints = 0;  // fast-break baskets at the rim, added by the narration
   std::int16_t TeamRebounds = 0;
   std::int16_t TeamTurnovers = 0;   // turnovers charged to no player
@@ -578,6 +580,8 @@ struct Game {
   // The game date: season month (1 September .. 12 August) and day of the month.
   std::int16_t SeasonMonth = 0;
   std::int16_t GameDay = 0;
+  std::int16_t GameYear = 0;   // calendar year of the game date
+  std::int16_t GameMonth = 0;  // calendar month of the game date (set when the box is saved)
 
   // ---- state of play ----
   GameCode GameState;

@@ -18,6 +18,7 @@
 
 #include "app/LeagueChoice.h"
 #include "app/WebPages.h"
+#include "ui/narration/QtSpeechEngine.h"
 
 namespace zo::ui {
 
@@ -38,6 +39,8 @@ QMessageBox::Icon ToBoxIcon(Desktop::Icon icon) {
 
 void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+  // A message may carry an address or a path to copy.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 
@@ -99,7 +102,7 @@ bool Desktop::OpenLocalFile(const QString& path) {
 void Desktop::EndProgram() { QCoreApplication::exit(0); }
 
 void Desktop::ListSpeechVoices(QObject* owner, std::function<void(std::vector<std::string>)> done) {
-  auto* speech = new QTextToSpeech(owner);
+  auto* speech = QtSpeechEngine::NewVoice(owner);
   auto finish = [speech, done](bool ready) {
     std::vector<std::string> voices;
     if (ready)

@@ -112,10 +112,9 @@ void FrontPage::BuildControls() {
 
   NoTeamsLabel_ = new QLabel(NewsPicture_);
   NoTeamsLabel_->setObjectName("NoTeamsLabel");
-  NoTeamsLabel_->setText(QStringLiteral(
-      "\nThis league only contains free agents.\n\nTo install a new season select Install\\Season.\n\n"
-      "To create or import teams select Rosters. "));
+  NoTeamsLabel_->setText(QString::fromStdString(NoTeamsMessage({})));
   NoTeamsLabel_->setAlignment(Qt::AlignCenter);
+  NoTeamsLabel_->setWordWrap(true);
   NoTeamsLabel_->setAutoFillBackground(true);
   NoTeamsLabel_->hide();
 
@@ -411,7 +410,12 @@ void FrontPage::ShowPanel(const NewsPanel& panel) {
     }
   }
   if (panel.SetsMessageAndScroll) {
-    NoTeamsLabel_->adjustSize();
+    // As wide as its longest line, but never wider than most of the panel.
+    NoTeamsLabel_->setWordWrap(false);
+    const int natural = NoTeamsLabel_->sizeHint().width();
+    NoTeamsLabel_->setWordWrap(true);
+    const int width = std::min(natural, static_cast<int>(0.85 * NewsPicture_->width()));
+    NoTeamsLabel_->resize(width, NoTeamsLabel_->heightForWidth(width));
     NoTeamsLabel_->move(NewsPicture_->width() / 2 - NoTeamsLabel_->width() / 2, Px(0.2 * Twips(NewsPicture_->height())));
     NoTeamsLabel_->setVisible(panel.NoTeamsShown);
     // The recent-games grid stays shown under the message; keep the message readable over it.
@@ -468,9 +472,13 @@ void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
     }
     if (lineColumn < grid->columnCount()) grid->setColumnWidth(lineColumn, std::max(inner - used, 20));
   }
-  RecentGamesGrid_->setVisible(place.RecentShown);
+  // A league without teams has played no game: an empty list would only cover the message.
+  const bool emptyUnderMessage = !NoTeamsLabel_->isHidden() && RecentGamesGrid_->rowCount() < 2;
+  RecentGamesGrid_->setVisible(place.RecentShown && !emptyUnderMessage);
   UpcomingGamesGrid_->setVisible(place.UpcomingShown);
 }
+
+void FrontPage::SetNoTeamsMessage(const QString& text) { NoTeamsLabel_->setText(text); }
 
 void FrontPage::Repaint() {
   if (isSignalConnected(QMetaMethod::fromSignal(&FrontPage::PaintRequested))) emit PaintRequested();

@@ -49,6 +49,9 @@ class FrontPage : public QWidget {
   QScrollBar* StandingsScroll() const { return StandingsScroll_; }
   QPushButton* CreatePlayoffFolderCommand() const { return CreatePlayoffFolderCommand_; }
   QLabel* NoTeamsLabel() const { return NoTeamsLabel_; }
+  // The message shown in place of the standings when the league has no teams; the next paint
+  // places it.
+  void SetNoTeamsMessage(const QString& text);
   // The standings and playoff labels in use (`Slab` 1..count), and the team each one shows.
   int SlabCount() const { return slabCount_; }
   QLabel* Slab(int index) const;

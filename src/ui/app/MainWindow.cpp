@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -17,10 +18,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "app/ButtonBar.h"
+#include "app/FrontPagePaint.h"
 #include "app/LeagueSwitch.h"
 #include "app/RunStatus.h"
 #include "app/Session.h"
@@ -35,6 +38,7 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/FrontPage.h"
+#include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -45,7 +49,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The menu bar. A row with an empty caption is a separator; a row with a sub-menu name opens
 // that sub-menu under the current menu. Every command starts disabled; the window enables the
-// ones it can carry out.
+// ones it can carry out. Every caption carries an access key ("&"), unique among the entries
+// of its menu (and the top-level menus among themselves), so that the keyboard reaches every
+// command; Exit keeps Alt+X.
 struct MenuRow {
   const char* menu;     // control name of the top-level menu
   const char* submenu;  // caption of a sub-menu, or nullptr
@@ -61,8 +67,8 @@ struct TopMenuRow {
 const TopMenuRow kTopMenus[] = {
     {"PLAYGAME", "&Play"},          {"ORGANIZEMENU", "&Organize"}, {"REPORTSMENU", "&Reports"},
     {"DraftMainMenu", "&Draft"},    {"INTERNETMENU", "&Internet"}, {"SETUPMENU", "&Setup"},
-    {"ImportMenu", "I&mport"},      {"ExportMenuMain", "E&xport"}, {"UTILITIESMENU", "&Utilities"},
-    {"InstallMenu", "I&nstall"},    {"UserModsMenu", "User Mo&ds"}, {"HelMenu", "&Help"},
+    {"ImportMenu", "I&mport"},      {"ExportMenuMain", "&Export"}, {"UTILITIESMENU", "U&tilities"},
+    {"InstallMenu", "I&nstall"},    {"UserModsMenu", "&User Mods"}, {"HelMenu", "&Help"},
 };
 
 // The eleven menus switched by the activation (all but Help and Exit).
@@ -71,118 +77,118 @@ const char* const kSwitchedMenus[] = {"PLAYGAME",      "ORGANIZEMENU",   "REPORT
                                       "UTILITIESMENU", "InstallMenu",    "UserModsMenu"};
 
 const MenuRow kMenuRows[] = {
-    {"PLAYGAME", nullptr, "EXHIBITIONGAME", "Exhibition Game"},
-    {"PLAYGAME", nullptr, "ScenarioGameMenu", "Scenario Game"},
+    {"PLAYGAME", nullptr, "EXHIBITIONGAME", "&Exhibition Game"},
+    {"PLAYGAME", nullptr, "ScenarioGameMenu", "&Scenario Game"},
     {"PLAYGAME", nullptr, "LEAGUEGAME", "Unscheduled &League Game"},
-    {"PLAYGAME", nullptr, "SCHEDULEDGAME", "Scheduled League Game"},
-    {"PLAYGAME", nullptr, "RESUMEGAMEMENU", "Resume Saved Game"},
-    {"PLAYGAME", "Playoffs", "ScheduledPlayoffGamesMenu", "Scheduled Playoff Games"},
-    {"PLAYGAME", "Playoffs", "UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games"},
-    {"PLAYGAME", "Playoffs", "TOURNAMENTGAMEMENU", "Playoff Bracket"},
-    {"PLAYGAME", "Playoffs", "CreatePlayoffFolderMenu", "Create Playoff Folder"},
-    {"PLAYGAME", "Playoffs", "SwtchToPlayoffsMenu", "Switch To Playoffs"},
+    {"PLAYGAME", nullptr, "SCHEDULEDGAME", "S&cheduled League Game"},
+    {"PLAYGAME", nullptr, "RESUMEGAMEMENU", "&Resume Saved Game"},
+    {"PLAYGAME", "&Playoffs", "ScheduledPlayoffGamesMenu", "&Scheduled Playoff Games"},
+    {"PLAYGAME", "&Playoffs", "UnscheduledPlayoffGamesMenu", "&Unscheduled Playoff Games"},
+    {"PLAYGAME", "&Playoffs", "TOURNAMENTGAMEMENU", "Playoff &Bracket"},
+    {"PLAYGAME", "&Playoffs", "CreatePlayoffFolderMenu", "&Create Playoff Folder"},
+    {"PLAYGAME", "&Playoffs", "SwtchToPlayoffsMenu", "S&witch To Playoffs"},
 
-    {"ORGANIZEMENU", nullptr, "TeamInformationMenu", "Team Information"},
-    {"ORGANIZEMENU", nullptr, "Teams", "Rosters"},
-    {"ORGANIZEMENU", nullptr, "RULES", "Rules"},
-    {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "Schedule"},
-    {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "League Tools"},
-    {"ORGANIZEMENU", nullptr, "ERAMENU", "Historical Era Data"},
-    {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "Edit Team Stats"},
-    {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "Player Search"},
-    {"ORGANIZEMENU", nullptr, "GENERATEDEFAULT", "Generate Default Player Data"},
-    {"ORGANIZEMENU", nullptr, "MODELLEAGUEMENU", "Model League"},
-    {"ORGANIZEMENU", nullptr, "TransactionsAndRosterToolsMenu", "Transactions and Roster Tools"},
+    {"ORGANIZEMENU", nullptr, "TeamInformationMenu", "&Team Information"},
+    {"ORGANIZEMENU", nullptr, "Teams", "&Rosters"},
+    {"ORGANIZEMENU", nullptr, "RULES", "R&ules"},
+    {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "&Schedule"},
+    {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "&League Tools"},
+    {"ORGANIZEMENU", nullptr, "ERAMENU", "&Historical Era Data"},
+    {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "&Edit Team Stats"},
+    {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "&Player Search"},
+    {"ORGANIZEMENU", nullptr, "GENERATEDEFAULT", "&Generate Default Player Data"},
+    {"ORGANIZEMENU", nullptr, "MODELLEAGUEMENU", "&Model League"},
+    {"ORGANIZEMENU", nullptr, "TransactionsAndRosterToolsMenu", "Tr&ansactions and Roster Tools"},
 
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu1", "Expanded"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu2", "Basic"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu3", "Per Game"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu4", "Per 48 Minutes"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu5", "High Games"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu6", "Home Games"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu7", "Road Games"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu8", "Shooting"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu9", "Ratings"},
-    {"REPORTSMENU", "Players", "ReportPlayersSubMenu10", "Real vs Replay"},
-    {"REPORTSMENU", "Players", "", ""},
-    {"REPORTSMENU", "Players", "DATABASEMENU", "Database"},
-    {"REPORTSMENU", "Players", "LEAGUELEADERS", "Leader Boards"},
-    {"REPORTSMENU", "Players", "AllDefensiveTeamsMENU", "All Defensive Teams"},
-    {"REPORTSMENU", "Teams", "TEAMREPORTS", "Team Reports"},
-    {"REPORTSMENU", "Teams", "TEAMCOMPAREMENU", "Team Compare"},
-    {"REPORTSMENU", "Teams", "TeamVsTeamGameLogsMenu", "Team vs Team Game Logs"},
-    {"REPORTSMENU", "Games", "GameRecapsMenu", "Game Recaps"},
-    {"REPORTSMENU", "Games", "GameFilms", "Game Films"},
-    {"REPORTSMENU", "Games", "PLAYERGAMELOGSMENU", "Box Search - Players"},
-    {"REPORTSMENU", "Games", "TeamsBoxSearch", "Box Search - Teams"},
-    {"REPORTSMENU", "League", "STANDINGSMENU", "Standings"},
-    {"REPORTSMENU", "League", "POWERRANKINGSMENU", "Power Rankings"},
-    {"REPORTSMENU", "League", "StandingsByDateMenu", "Standings By Date"},
-    {"REPORTSMENU", "League", "TeamVsTeamMenu", "Team vs Team"},
-    {"REPORTSMENU", nullptr, "QuickLeagueReportMenu", "Quick League Report"},
-    {"REPORTSMENU", nullptr, "ENCYCLOPEDIAREPORTS", "Encyclopedia"},
-    {"REPORTSMENU", nullptr, "PlayAnalysisMenu", "Play Analysis"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu1", "&Expanded"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu2", "&Basic"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu3", "&Per Game"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu4", "Per &48 Minutes"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu5", "&High Games"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu6", "H&ome Games"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu7", "&Road Games"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu8", "&Shooting"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu9", "Ra&tings"},
+    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu10", "Real &vs Replay"},
+    {"REPORTSMENU", "&Players", "", ""},
+    {"REPORTSMENU", "&Players", "DATABASEMENU", "&Database"},
+    {"REPORTSMENU", "&Players", "LEAGUELEADERS", "&Leader Boards"},
+    {"REPORTSMENU", "&Players", "AllDefensiveTeamsMENU", "&All Defensive Teams"},
+    {"REPORTSMENU", "&Teams", "TEAMREPORTS", "Team &Reports"},
+    {"REPORTSMENU", "&Teams", "TEAMCOMPAREMENU", "Team &Compare"},
+    {"REPORTSMENU", "&Teams", "TeamVsTeamGameLogsMenu", "Team vs Team &Game Logs"},
+    {"REPORTSMENU", "&Games", "GameRecapsMenu", "Game &Recaps"},
+    {"REPORTSMENU", "&Games", "GameFilms", "Game &Films"},
+    {"REPORTSMENU", "&Games", "PLAYERGAMELOGSMENU", "Box Search - &Players"},
+    {"REPORTSMENU", "&Games", "TeamsBoxSearch", "Box Search - &Teams"},
+    {"REPORTSMENU", "&League", "STANDINGSMENU", "&Standings"},
+    {"REPORTSMENU", "&League", "POWERRANKINGSMENU", "&Power Rankings"},
+    {"REPORTSMENU", "&League", "StandingsByDateMenu", "Standings By &Date"},
+    {"REPORTSMENU", "&League", "TeamVsTeamMenu", "&Team vs Team"},
+    {"REPORTSMENU", nullptr, "QuickLeagueReportMenu", "&Quick League Report"},
+    {"REPORTSMENU", nullptr, "ENCYCLOPEDIAREPORTS", "&Encyclopedia"},
+    {"REPORTSMENU", nullptr, "PlayAnalysisMenu", "Play &Analysis"},
 
-    {"DraftMainMenu", nullptr, "DraftPlayersMenu", "Draft Players"},
-    {"DraftMainMenu", nullptr, "DraftOrderMenu", "Draft Order"},
-    {"DraftMainMenu", nullptr, "DraftGeneralManagersMenu", "General Managers"},
-    {"DraftMainMenu", nullptr, "DraftEligibityRulesMenu", "Draft Eligibility Rules"},
+    {"DraftMainMenu", nullptr, "DraftPlayersMenu", "Draft &Players"},
+    {"DraftMainMenu", nullptr, "DraftOrderMenu", "Draft &Order"},
+    {"DraftMainMenu", nullptr, "DraftGeneralManagersMenu", "&General Managers"},
+    {"DraftMainMenu", nullptr, "DraftEligibityRulesMenu", "Draft &Eligibility Rules"},
 
-    {"INTERNETMENU", nullptr, "HOSTGAMESESSION", "Host Game Session"},
-    {"INTERNETMENU", nullptr, "JOINGAMESESSION", "Join Game Session"},
-    {"INTERNETMENU", nullptr, "InternetDisconnect", "Disconnect"},
+    {"INTERNETMENU", nullptr, "HOSTGAMESESSION", "&Host Game Session"},
+    {"INTERNETMENU", nullptr, "JOINGAMESESSION", "&Join Game Session"},
+    {"INTERNETMENU", nullptr, "InternetDisconnect", "&Disconnect"},
     {"INTERNETMENU", nullptr, "", ""},
-    {"INTERNETMENU", nullptr, "OpenWindowsFirewallPort1452", "Open Firewall Port 1452"},
-    {"INTERNETMENU", nullptr, "ForwardPort1452Router", "Forward Port 1452 - Router"},
+    {"INTERNETMENU", nullptr, "OpenWindowsFirewallPort1452", "Open &Firewall Port 1452"},
+    {"INTERNETMENU", nullptr, "ForwardPort1452Router", "Forward Port 1452 - &Router"},
     {"INTERNETMENU", nullptr, "FINDIPADDRESS", "Find My &IP Address"},
     {"INTERNETMENU", nullptr, "", ""},
-    {"INTERNETMENU", nullptr, "LEAGUEADDRESSBOOK", "League Address Book"},
+    {"INTERNETMENU", nullptr, "LEAGUEADDRESSBOOK", "League &Address Book"},
     {"INTERNETMENU", nullptr, "CREATEWEBSITE", "Create &Website"},
     {"INTERNETMENU", nullptr, "", ""},
-    {"INTERNETMENU", nullptr, "ServiceUpdates", "Service Updates"},
-    {"INTERNETMENU", nullptr, "ShopForBasketballSeasons", "Shop For Basketball Seasons"},
-    {"INTERNETMENU", nullptr, "VisitTZSPORTS", "Visit TZS Sports On The Web"},
+    {"INTERNETMENU", nullptr, "ServiceUpdates", "&Service Updates"},
+    {"INTERNETMENU", nullptr, "ShopForBasketballSeasons", "Sh&op For Basketball Seasons"},
+    {"INTERNETMENU", nullptr, "VisitTZSPORTS", "&Visit TZS Sports On The Web"},
 
-    {"SETUPMENU", nullptr, "SETUP", "Active Season"},
-    {"SETUPMENU", nullptr, "GAMEPREFERENCES", "Game Preferences"},
-    {"SETUPMENU", nullptr, "INSTALLSEASONFORM", "Install Season"},
-    {"SETUPMENU", nullptr, "PLAYBYPLAYMENU", "Play-By-Play"},
-    {"SETUPMENU", nullptr, "CustomSoundMenu", "Custom Sounds"},
+    {"SETUPMENU", nullptr, "SETUP", "&Active Season"},
+    {"SETUPMENU", nullptr, "GAMEPREFERENCES", "&Game Preferences"},
+    {"SETUPMENU", nullptr, "INSTALLSEASONFORM", "&Install Season"},
+    {"SETUPMENU", nullptr, "PLAYBYPLAYMENU", "&Play-By-Play"},
+    {"SETUPMENU", nullptr, "CustomSoundMenu", "&Custom Sounds"},
 
-    {"ImportMenu", nullptr, "ImportGamesMenu", "Import Games"},
-    {"ImportMenu", nullptr, "ImportCoachesMenu", "Import Coaches"},
-    {"ImportMenu", nullptr, "ImportTeamColorsEtc", "Import Team Colors, Nicknames, Logos"},
+    {"ImportMenu", nullptr, "ImportGamesMenu", "Import &Games"},
+    {"ImportMenu", nullptr, "ImportCoachesMenu", "Import &Coaches"},
+    {"ImportMenu", nullptr, "ImportTeamColorsEtc", "Import &Team Colors, Nicknames, Logos"},
 
-    {"ExportMenuMain", nullptr, "ExportGamesMenu2", "Export Games"},
+    {"ExportMenuMain", nullptr, "ExportGamesMenu2", "Export &Games"},
 
-    {"UTILITIESMENU", nullptr, "ZIPLEAGUEFILES", "Zip League Files"},
-    {"UTILITIESMENU", nullptr, "CREATEBLANKLEAGUEMENU", "Create New League"},
-    {"UTILITIESMENU", nullptr, "CreateNewDraftLeagueMenu", "Create New Draft League"},
-    {"UTILITIESMENU", nullptr, "DeleteLeagueFolderMenu", "Delete League Folder"},
-    {"UTILITIESMENU", nullptr, "COPYCURRENTDATABASE", "Backup Current Database"},
-    {"UTILITIESMENU", nullptr, "CleanLeagueFolder", "Clean League Folder"},
-    {"UTILITIESMENU", nullptr, "Clearlistofrecentseasons", "Clear List Of Recent Seasons"},
-    {"UTILITIESMENU", nullptr, "ClearOriginalTeamDesignationsMenu", "Clear Player Original Team Abbreviations"},
-    {"UTILITIESMENU", nullptr, "EditNarratorTranslationsMenu", "Edit Narrator Translations"},
-    {"UTILITIESMENU", nullptr, "CreateFictionalPlayersMenu", "Create Fictional Players"},
+    {"UTILITIESMENU", nullptr, "ZIPLEAGUEFILES", "&Zip League Files"},
+    {"UTILITIESMENU", nullptr, "CREATEBLANKLEAGUEMENU", "Create &New League"},
+    {"UTILITIESMENU", nullptr, "CreateNewDraftLeagueMenu", "Create New &Draft League"},
+    {"UTILITIESMENU", nullptr, "DeleteLeagueFolderMenu", "Delete League &Folder"},
+    {"UTILITIESMENU", nullptr, "COPYCURRENTDATABASE", "&Backup Current Database"},
+    {"UTILITIESMENU", nullptr, "CleanLeagueFolder", "&Clean League Folder"},
+    {"UTILITIESMENU", nullptr, "Clearlistofrecentseasons", "Clear List Of &Recent Seasons"},
+    {"UTILITIESMENU", nullptr, "ClearOriginalTeamDesignationsMenu", "Clear Player &Original Team Abbreviations"},
+    {"UTILITIESMENU", nullptr, "EditNarratorTranslationsMenu", "&Edit Narrator Translations"},
+    {"UTILITIESMENU", nullptr, "CreateFictionalPlayersMenu", "Create Fictional &Players"},
 
-    {"InstallMenu", nullptr, "InstallSeasonMenu", "Season"},
-    {"InstallMenu", nullptr, "ReinstallCourtsMenu", "Reinstall Courts"},
-    {"InstallMenu", nullptr, "ReinstallGenericLogosMenu", "Reinstall Generic Logos"},
-    {"InstallMenu", nullptr, "ReinstallSoundEffectsMenu", "Reinstall Sound Effects"},
-    {"InstallMenu", nullptr, "AssignTZSCourtsMenu", "Assign TZS Courts To All Teams"},
-    {"InstallMenu", nullptr, "AssignTZSLogosMenu", "Assign TZS Logos To All Teams"},
+    {"InstallMenu", nullptr, "InstallSeasonMenu", "&Season"},
+    {"InstallMenu", nullptr, "ReinstallCourtsMenu", "Reinstall &Courts"},
+    {"InstallMenu", nullptr, "ReinstallGenericLogosMenu", "Reinstall Generic &Logos"},
+    {"InstallMenu", nullptr, "ReinstallSoundEffectsMenu", "Reinstall Sound &Effects"},
+    {"InstallMenu", nullptr, "AssignTZSCourtsMenu", "&Assign TZS Courts To All Teams"},
+    {"InstallMenu", nullptr, "AssignTZSLogosMenu", "Assign TZS Lo&gos To All Teams"},
 
-    {"UserModsMenu", nullptr, "ZRmTeamReferenceModsMenu", "ZOM Team Reference Mod Tools"},
-    {"UserModsMenu", nullptr, "CreateUserImageZipFilesMenu", "Create User Image Zip Files"},
-    {"UserModsMenu", nullptr, "InstallUserImageZipFilesMenu", "Install User Image Zip Files"},
+    {"UserModsMenu", nullptr, "ZRmTeamReferenceModsMenu", "&ZOM Team Reference Mod Tools"},
+    {"UserModsMenu", nullptr, "CreateUserImageZipFilesMenu", "&Create User Image Zip Files"},
+    {"UserModsMenu", nullptr, "InstallUserImageZipFilesMenu", "&Install User Image Zip Files"},
 
-    {"HelMenu", nullptr, "ManualMenu", "Basketball Manual"},
-    {"HelMenu", nullptr, "StrategyGuideMenu", "Basketball Strategy Guide"},
-    {"HelMenu", nullptr, "CheckForGameUpdates", "Check For Game Updates"},
-    {"HelMenu", nullptr, "FreeNewsLetterMenu", "FREE Newsletter!"},
+    {"HelMenu", nullptr, "ManualMenu", "Basketball &Manual"},
+    {"HelMenu", nullptr, "StrategyGuideMenu", "Basketball &Strategy Guide"},
+    {"HelMenu", nullptr, "CheckForGameUpdates", "Check For Game &Updates"},
+    {"HelMenu", nullptr, "FreeNewsLetterMenu", "FREE &Newsletter!"},
     {"HelMenu", nullptr, "", ""},
-    {"HelMenu", nullptr, "AboutMenu", "About"},
+    {"HelMenu", nullptr, "AboutMenu", "&About"},
 };
 
 // Designed height of the bar buttons, the title strip and the bottom row, in pixels.
@@ -231,7 +237,10 @@ void MainWindow::Load() {
   }
   SeedRandomFromTimer(s_);
   // The game preferences list these voices; an entry's index is the voice kept in the settings.
-  desktop_.ListSpeechVoices(this, [this](std::vector<std::string> voices) { s_.app.VoiceList = std::move(voices); });
+  desktop_.ListSpeechVoices(this, [this](std::vector<std::string> voices) {
+    s_.app.VoiceListNote = voices.empty() ? QtSpeechEngine::NoVoiceNote() : "";
+    s_.app.VoiceList = std::move(voices);
+  });
   startProblems_ = LoadProgram(s_);
   resize(1200, 760);
   LayoutPage();
@@ -297,10 +306,10 @@ void MainWindow::BuildMenus() {
     QString addr = Q(address), fail = QString::fromLatin1(failure);
     connect(a, &QAction::triggered, this, [this, addr, fail] { OpenWebPageCommand(addr, fail); });
   };
-  page("ServiceUpdates", pages.ServicePage, "Unable To Find Find Page!");
-  page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Find Page!");
+  page("ServiceUpdates", pages.ServicePage, "Unable To Find Page!");
+  page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Page!");
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
-  page("VisitTZSPORTS", pages.HomePage, "Unable To Find Find Page!");
+  page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
 }
 
 void MainWindow::BuildPage() {
@@ -606,12 +615,18 @@ void MainWindow::PaintNews() {
   SetInternetCaption();
   if (GameOpen() || !s_.app.RebuildNews) return;
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
+  // A league without teams is told what it can do, by the commands that are there to do it.
+  NoTeamsWays ways;
+  ways.InstallSeason = MenuCommand("InstallSeasonMenu")->isEnabled();
+  ways.Rosters = MenuCommand("Teams")->isEnabled();
+  ways.CreateLeague = MenuCommand("CREATEBLANKLEAGUEMENU")->isEnabled();
+  FrontPage_->SetNoTeamsMessage(Q(NoTeamsMessage(ways)));
   if (!FrontPage_->PaintNews(s_.app.SkipNewsPaint)) return;
   FillRecentList();
   SetOpeningSeasonList();
   DisplayLeagueLogo();
   SeasonModeLabel_->setText(Q(SeasonModeCaption(s_.league.RulesRecord.LeagueName, s_.league.TeamTable[1].SeasonYear,
-                                                 s_.league.RulesRecord.PlayoffMode == 1)));
+                                                 s_.league.RulesRecord.PlayoffMode == 1, LeagueTeams() > 0)));
   s_.app.RebuildNews = false;
   LayoutPage();
   HideSplashAfterWait();
@@ -739,52 +754,71 @@ void MainWindow::OpenFirewallPort() {
 
 void MainWindow::ForwardPortRouter() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  desktop_.OpenWebPage(Q(LoadWebPages().PortForwardingPage));
+  const bool opened = OpenWebPageOrTell(Q(LoadWebPages().PortForwardingPage), QStringLiteral("Unable To Open Page!"));
   QApplication::restoreOverrideCursor();
-  PaintNews();
+  if (opened) PaintNews();
 }
 
 void MainWindow::FindMyAddress() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  desktop_.OpenWebPage(Q(LoadWebPages().AddressLookupPage));
+  const bool opened = OpenWebPageOrTell(Q(LoadWebPages().AddressLookupPage), QStringLiteral("Unable To Open Page!"));
   QApplication::restoreOverrideCursor();
-  PaintNews();
+  if (opened) PaintNews();
 }
 
-void MainWindow::FreeNewsletter() { desktop_.OpenWebPage(Q(LoadWebPages().NewsletterPage)); }
+void MainWindow::FreeNewsletter() {
+  OpenWebPageOrTell(Q(LoadWebPages().NewsletterPage), QStringLiteral("Unable To Open Page!"));
+}
 
 void MainWindow::OpenWebPageCommand(const QString& address, const QString& failure) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool ok = desktop_.OpenWebPage(address);
+  const bool opened = OpenWebPageOrTell(address, failure);
   QApplication::restoreOverrideCursor();
-  if (!ok) {
-    desktop_.Tell(this, failure, failure);
-    return;
-  }
-  PaintNews();
+  if (opened) PaintNews();
+}
+
+bool MainWindow::OpenWebPageOrTell(const QString& address, const QString& failure) {
+  if (desktop_.OpenWebPage(address)) return true;
+  // Without a browser the command would do nothing visible: give the address to open by hand.
+  desktop_.Tell(this, WebPageNotOpenedText(failure, address), failure, Desktop::Icon::Warning);
+  return false;
+}
+
+QString WebPageNotOpenedText(const QString& failure, const QString& address) {
+  return failure + "\n\nNo web browser could be started for this page. Open this address yourself:\n\n" + address;
 }
 
 void MainWindow::OpenManual() {
-  const QString year = QString::number(s_.settings.EditionYear);
-  const QString name = year + " Zandor Basketball Manual.pdf";
-  const QString path = Q((ProgramFolder() / name.toStdString()).string());
-  if (QFileInfo(path).size() >= 100) {
-    desktop_.OpenLocalFile(path);
-    return;
-  }
-  const QString msg = "Unable to locate '" + name + "' in " + Q(ProgramFolder().string());
-  desktop_.Tell(this, msg, msg);
+  const QString name = QString::number(s_.settings.EditionYear) + " Zandor Basketball Manual.pdf";
+  OpenDocument(name, "'" + name + "'");
 }
 
 void MainWindow::OpenStrategyGuide() {
   const QString name = QStringLiteral("Basketball Strategy Guide.pdf");
-  const QString path = Q((ProgramFolder() / name.toStdString()).string());
-  if (QFileInfo(path).size() >= 100) {
-    desktop_.OpenLocalFile(path);
-    return;
+  OpenDocument(name, name);
+}
+
+void MainWindow::OpenDocument(const QString& name, const QString& shownName) {
+  // A copy in the program folder comes first; the program's own copy is the one shipped with
+  // it. A file shorter than 100 bytes is no document.
+  const QString folders[] = {Q(ProgramFolder().string()), ShippedDocumentsFolder()};
+  for (const QString& folder : folders) {
+    const QString path = QDir(folder).filePath(name);
+    if (QFileInfo(path).size() >= 100) {
+      if (!desktop_.OpenLocalFile(path))
+        desktop_.Tell(this, "No program could be started to show " + shownName + ". Open this file yourself:\n\n" + path,
+                      QStringLiteral("Unable To Open Document!"), Desktop::Icon::Warning);
+      return;
+    }
   }
-  const QString msg = "Unable to locate " + name + " in " + Q(ProgramFolder().string());
+  const QString msg = "Unable to locate " + shownName + " in " + folders[0] + " or " + folders[1];
   desktop_.Tell(this, msg, msg);
+}
+
+QString ShippedDocumentsFolder() {
+  const QString folder = qEnvironmentVariable("ZO_DOCS_DIR");
+  if (!folder.isEmpty()) return folder;
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docs"));
 }
 
 void MainWindow::MainCommandClicked(int index) {
@@ -838,12 +872,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (event->type() == QEvent::Enter && !GameOpen()) {
-    // The button under the mouse is shown bold, the others normal.
-    for (auto* b : MainCommand_) {
-      QFont f = b->font();
-      f.setBold(b == watched);
-      b->setFont(f);
+  // The bar button under the mouse is shown bold while it can be pressed; every other one,
+  // and this one once the mouse leaves or it is disabled, normal.
+  auto setBold = [](QPushButton* b, bool bold) {
+    if (b->font().bold() == bold) return;
+    QFont f = b->font();
+    f.setBold(bold);
+    b->setFont(f);
+  };
+  if (auto* button = qobject_cast<QPushButton*>(watched);
+      button && std::find(MainCommand_.begin(), MainCommand_.end(), button) != MainCommand_.end()) {
+    switch (event->type()) {
+      case QEvent::Enter:
+        for (auto* b : MainCommand_) setBold(b, b == button && b->isEnabled() && !GameOpen());
+        break;
+      case QEvent::Leave: setBold(button, false); break;
+      case QEvent::EnabledChange:
+        if (!button->isEnabled()) setBold(button, false);
+        break;
+      default: break;
     }
   }
   return QMainWindow::eventFilter(watched, event);

@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow {
   void FreeNewsletter();
   void OpenManual();
   void OpenStrategyGuide();
+  // Opens a web page; when no browser can be started, tells so with the address (under the
+  // headline `failure`). True when the page was handed to a browser.
   void OpenWebPageCommand(const QString& address, const QString& failure);
   void MainCommandClicked(int index);
 
@@ -63,6 +65,8 @@ class MainWindow : public QMainWindow {
   void ExitMenu();
   void ExitRoutine();
   void SeasonsLabelClicked();
+  // True once the program has been ended by one of the ways out.
+  bool Ended() const { return ended_; }
 
   // The splash panel shown while the program finishes starting.
   void LoadSplashScreen();
@@ -102,6 +106,8 @@ class MainWindow : public QMainWindow {
   // A game is being set up or played: the window refuses work.
   bool GameOpen() const;
   void SaveSettingsReporting();
+  bool OpenWebPageOrTell(const QString& address, const QString& failure);
+  void OpenDocument(const QString& name, const QString& shownName);
 
   Session& s_;
   Desktop& desktop_;
@@ -138,5 +144,13 @@ class MainWindow : public QMainWindow {
   int openingScreenDone_ = 0;
   bool fillingLists_ = false;
 };
+
+// The folder of the documents shipped with the program (the manual, the strategy guide): "docs"
+// beside the program, or the folder that ZO_DOCS_DIR names.
+QString ShippedDocumentsFolder();
+
+// The message of a web page no browser could open: the headline, then the address to open by
+// hand.
+QString WebPageNotOpenedText(const QString& failure, const QString& address);
 
 }  // namespace zo::ui

@@ -12,9 +12,25 @@ QtSpeechEngine::QtSpeechEngine(QObject* parent) : QObject(parent) {}
 
 QtSpeechEngine::~QtSpeechEngine() = default;
 
+QString QtSpeechEngine::EngineName() {
+  const QStringList engines = QTextToSpeech::availableEngines();
+  return engines.contains(QStringLiteral("flite")) ? QStringLiteral("flite") : QString();
+}
+
+QTextToSpeech* QtSpeechEngine::NewVoice(QObject* parent) {
+  const QString engine = EngineName();
+  return engine.isEmpty() ? new QTextToSpeech(parent) : new QTextToSpeech(engine, parent);
+}
+
+const char* QtSpeechEngine::NoVoiceNote() {
+  return "No text-to-speech voice was found on this computer, so the narrator is silent. Install a "
+         "speech engine for Qt 6 (on Debian the package qt6-speech-flite-plugin) and start the "
+         "program again.";
+}
+
 QTextToSpeech* QtSpeechEngine::Voice() {
   if (!voice_) {
-    voice_ = new QTextToSpeech(this);
+    voice_ = NewVoice(this);
     connect(voice_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
       if (state == QTextToSpeech::Ready) SpeakNext();
       if (state == QTextToSpeech::Error) queue_.clear();

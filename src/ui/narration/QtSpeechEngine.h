@@ -4,6 +4,7 @@
 // after another; "speak and wait" runs the event loop until the voice is done, at most for a
 // time that grows with the text, so a voice that never reports back cannot hang the game.
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include "narration/Speech.h"
@@ -30,6 +31,16 @@ class QtSpeechEngine final : public QObject, public SpeechEngine {
   static int WaitLimitMs(int characters);
   // Whether a voice is speaking or texts are waiting.
   bool Busy() const;
+
+  // The speech engine the narrator uses: the local synthesiser "flite" when it is installed
+  // (it starts at once and offers a short list of voices), else the system's default engine
+  // (empty name). The voice list of the preferences and the narrator use the same one, so a
+  // voice number means the same voice in both.
+  static QString EngineName();
+  // A speech object of that engine.
+  static QTextToSpeech* NewVoice(QObject* parent);
+  // What the voice chooser says when no engine or no voice is found.
+  static const char* NoVoiceNote();
 
  private:
   QTextToSpeech* Voice();

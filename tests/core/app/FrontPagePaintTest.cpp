@@ -152,6 +152,32 @@ TEST(StandingsPanel, NoTeamsAndTwentyRowGroups) {
   EXPECT_EQ(p.Slabs.size(), 5u + 20 * 5);
 }
 
+TEST(NoTeamsMessage, NamesTheWaysThereAreAndAlwaysHowToOpenAnotherLeague) {
+  // With none of the commands that give a league teams, only the ways to another league.
+  EXPECT_EQ(NoTeamsMessage({}),
+            "\nThis league only contains free agents.\n\n"
+            "To open a league that has teams, choose it in the list of recent leagues (top right) or of "
+            "Seasons (bottom right), or select Setup\\Active Season.\n\n"
+            "Help\\Basketball Manual tells how to begin. ");
+  struct Case {
+    NoTeamsWays ways;
+    bool install, rosters, create;
+  };
+  const Case cases[] = {{{true, false, false}, true, false, false},
+                        {{false, true, false}, false, true, false},
+                        {{false, false, true}, false, false, true},
+                        {{true, true, true}, true, true, true}};
+  for (const auto& c : cases) {
+    const std::string text = NoTeamsMessage(c.ways);
+    const auto at = [&text](const char* part) { return text.find(part); };
+    EXPECT_EQ(at("To install a new season select Install\\Season.") != std::string::npos, c.install);
+    EXPECT_EQ(at("To create or import teams select Rosters.") != std::string::npos, c.rosters);
+    EXPECT_EQ(at("To start a new league select Utilities\\Create New League.") != std::string::npos, c.create);
+    EXPECT_EQ(at("\nThis league only contains free agents.\n\n"), 0u);
+    EXPECT_NE(at("Setup\\Active Season"), std::string::npos);
+  }
+}
+
 TEST(PlayoffPanel, SeriesLinesAcrossBracketsAndColumns) {
   auto league = std::make_unique<League>();
   for (int t = 1; t <= 60; ++t) league->TeamTable[static_cast<std::size_t>(t)].City = FixedText("C" + std::to_string(t), 20);

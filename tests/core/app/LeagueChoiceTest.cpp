@@ -74,4 +74,7 @@ TEST(LeagueChoice, SeasonModeCaption) {
   EXPECT_EQ(SeasonModeCaption("  Pro League 2024  ", 2024, false), "Pro League 2024\nRegular Season");
   EXPECT_EQ(SeasonModeCaption("AB", 1987, true), "1987\nPlayoffs");
   EXPECT_EQ(SeasonModeCaption("", 2025, false), "2025\nRegular Season");
+  // Without teams there is no season to name, whatever year the rules hold.
+  EXPECT_EQ(SeasonModeCaption("", 2013, false, false), "No Season Installed");
+  EXPECT_EQ(SeasonModeCaption(" Pro League ", 2013, true, false), "Pro League\nNo Season Installed");
 }

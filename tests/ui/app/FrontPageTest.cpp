@@ -124,8 +124,19 @@ TEST(FrontPage, FreeAgentsOnlyAndPlayoffFolders) {
   p.Refresh();
   EXPECT_TRUE(p.page->NoTeamsLabel()->isVisible());
   EXPECT_EQ(p.page->SlabCount(), 0);
-  EXPECT_TRUE(p.page->RecentGamesGrid()->isVisible());
+  // No game was played: an empty list would only cover the message.
+  EXPECT_FALSE(p.page->RecentGamesGrid()->isVisible());
   EXPECT_FALSE(p.page->UpcomingGamesGrid()->isVisible());
+  {
+    // The games the league played before its teams left are still listed.
+    Page played(2, 2);
+    for (int t : played.league.teams) played.s->league.TeamTable[static_cast<std::size_t>(t)].InLeague = 0;
+    SaveTeams(played.s->league);
+    played.Refresh();
+    EXPECT_TRUE(played.page->NoTeamsLabel()->isVisible());
+    EXPECT_TRUE(played.page->RecentGamesGrid()->isVisible());
+    EXPECT_FALSE(played.page->UpcomingGamesGrid()->isVisible());
+  }
 
   Page q(4, 2);
   q.s->league.RulesRecord.PlayoffMode = 1;

@@ -3,20 +3,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QTableWidget>
 #include <QTimer>
 #include <QImage>
+#include <csignal>
+#include <map>
+#include <set>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "app/ButtonBar.h"
+#include "app/FrontPagePaint.h"
 #include "app/RunStatus.h"
 #include "app/Session.h"
 #include "app/WebPages.h"
 #include "data/Paths.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/EndSignals.h"
+#include "ui/app/FrontPage.h"
 #include "ui/app/MainWindow.h"
 #include "ScriptedDesktop.h"
 #include "support/ScopedDataRoot.h"
@@ -72,6 +80,9 @@ TEST(MainWindow, FirstActivationPaintsHidesTheSplashAndShowsTheNoTeamsMessage) {
   f.window.Activate();
   EXPECT_FALSE(f.session.app.RebuildNews);
   EXPECT_TRUE(f.window.NoTeamsMessageShown());
+  // An empty league has no season to name, and no game to list under the message.
+  EXPECT_EQ(f.window.findChild<QLabel*>("SeasonModeLabel")->text(), "No Season Installed");
+  EXPECT_TRUE(f.window.findChild<QTableWidget*>("RecentGamesGrid")->isHidden());
   QElapsedTimer t;
   t.start();
   while (f.window.SplashShown() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -206,20 +217,36 @@ TEST(MainWindow, HostingToolsTellThePortAndOpenOnlyWebPages) {
 }
 
 TEST(MainWindow, MissingManualIsReported) {
+  test::ScopedDataRoot root("manuals");
+  // The folder of the program's own documents, empty: a program shipped without them.
+  const auto shipped = root.Root() / "shipped-docs";
+  std::filesystem::create_directories(shipped);
+  ::setenv("ZO_DOCS_DIR", shipped.c_str(), 1);
   Fixture f;
   std::filesystem::remove(ProgramFolder() / "2025 Zandor Basketball Manual.pdf");
   SaveWholeFile(ProgramFolder() / "Basketball Strategy Guide.pdf", std::string(99, 'x'));
   f.window.MenuCommand("ManualMenu")->trigger();
   f.window.MenuCommand("StrategyGuideMenu")->trigger();
+  const QString folders = QString::fromStdString(ProgramFolder().string()) + " or " + ui::ShippedDocumentsFolder();
   ASSERT_EQ(f.desktop.told.size(), 2u);
-  EXPECT_EQ(f.desktop.told[0], "Unable to locate '2025 Zandor Basketball Manual.pdf' in " +
-                                   QString::fromStdString(ProgramFolder().string()));
-  EXPECT_EQ(f.desktop.told[1], "Unable to locate Basketball Strategy Guide.pdf in " +
-                                   QString::fromStdString(ProgramFolder().string()));
+  EXPECT_EQ(f.desktop.told[0], "Unable to locate '2025 Zandor Basketball Manual.pdf' in " + folders);
+  EXPECT_EQ(f.desktop.told[1], "Unable to locate Basketball Strategy Guide.pdf in " + folders);
   SaveWholeFile(ProgramFolder() / "Basketball Strategy Guide.pdf", std::string(100, 'x'));
   f.window.MenuCommand("StrategyGuideMenu")->trigger();
   ASSERT_EQ(f.desktop.opened.size(), 1u);
   EXPECT_TRUE(f.desktop.opened[0].endsWith("/Basketball Strategy Guide.pdf"));
+  // The shipped copy is found when the program folder has none.
+  SaveWholeFile(shipped / "2025 Zandor Basketball Manual.pdf", std::string(100, 'x'));
+  f.window.MenuCommand("ManualMenu")->trigger();
+  ASSERT_EQ(f.desktop.opened.size(), 2u);
+  EXPECT_EQ(f.desktop.opened[1], QString::fromStdString((shipped / "2025 Zandor Basketball Manual.pdf").string()));
+  // Without a program to show it, the user is told where the document is.
+  f.desktop.viewerStarts = false;
+  f.desktop.told.clear();
+  f.window.MenuCommand("ManualMenu")->trigger();
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_TRUE(f.desktop.told[0].endsWith(QString::fromStdString((shipped / "2025 Zandor Basketball Manual.pdf").string())));
+  ::unsetenv("ZO_DOCS_DIR");
 }
 
 TEST(MainWindow, AboutBoxShowsEditionAndBuildAndIsReused) {
@@ -329,5 +356,186 @@ TEST(MainWindow, SeasonButtonAndOpeningScreenOpenTheActiveSeasonWindow) {
     f.window.PaintNews();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+namespace {
+
+// The access key of a caption: the character after a single "&", lower-cased; none without one.
+QChar AccessKey(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return caption[i + 1].toLower();
+  }
+  return QChar();
+}
+
+// Checks one level (the menu bar, or one menu): every entry has an access key, and no two
+// share one. Goes down into the sub-menus.
+void CheckAccessKeys(const QList<QAction*>& actions, const QString& where) {
+  std::map<QChar, QString> seen;
+  for (QAction* a : actions) {
+    if (a->isSeparator()) continue;
+    const QChar key = AccessKey(a->text());
+    EXPECT_FALSE(key.isNull()) << where.toStdString() << ": no access key in " << a->text().toStdString();
+    if (!key.isNull()) {
+      auto [it, fresh] = seen.emplace(key, a->text());
+      EXPECT_TRUE(fresh) << where.toStdString() << ": '" << QString(key).toStdString() << "' of "
+                         << a->text().toStdString() << " is also " << it->second.toStdString();
+    }
+    if (QMenu* sub = a->menu()) CheckAccessKeys(sub->actions(), where + " > " + a->text());
+  }
+}
+
+}  // namespace
+
+TEST(MainWindow, EveryMenuLevelHasItsOwnAccessKeysAndExitKeepsX) {
+  Fixture f;
+  CheckAccessKeys(f.window.menuBar()->actions(), "menu bar");
+  EXPECT_EQ(AccessKey(f.window.MenuCommand("EXITMENU")->text()), QChar('x'));
+  // The captions stay the commands' names.
+  EXPECT_EQ(f.window.TopMenu("ExportMenuMain")->title().remove('&'), "Export");
+  EXPECT_EQ(f.window.TopMenu("UserModsMenu")->title().remove('&'), "User Mods");
+  EXPECT_EQ(f.window.MenuCommand("ManualMenu")->text().remove('&'), "Basketball Manual");
+}
+
+TEST(MainWindow, NoTeamsMessageNamesOnlyTheCommandsThatAreThere) {
+  test::ScopedDataRoot empty("no-teams");
+  Fixture f;
+  f.window.resize(1200, 760);
+  f.window.show();
+  f.window.Activate();
+  auto* label = f.window.findChild<QLabel*>("NoTeamsLabel");
+  ASSERT_TRUE(label);
+  ASSERT_TRUE(f.window.NoTeamsMessageShown());
+  EXPECT_EQ(label->text().toStdString(), NoTeamsMessage({}));
+  EXPECT_FALSE(label->text().contains("Install\\Season"));
+  EXPECT_FALSE(label->text().contains("select Rosters"));
+  // The message fits in the news panel.
+  QWidget* news = label->parentWidget();
+  EXPECT_GE(label->x(), 0);
+  EXPECT_LE(label->x() + label->width(), news->width());
+  EXPECT_GE(label->heightForWidth(label->width()), label->fontMetrics().height() * 5);
+
+  // Once the windows exist, the message sends the user to them.
+  f.window.MenuCommand("InstallSeasonMenu")->setEnabled(true);
+  f.window.MenuCommand("Teams")->setEnabled(true);
+  f.session.app.RebuildNews = true;
+  f.window.PaintNews();
+  EXPECT_TRUE(label->text().contains("To install a new season select Install\\Season."));
+  EXPECT_TRUE(label->text().contains("To create or import teams select Rosters."));
+  EXPECT_FALSE(label->text().contains("Create New League"));
+}
+
+TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
+  Fixture f;
+  f.window.show();
+  QPushButton* season = f.window.BarButton(15);  // enabled
+  QPushButton* play = f.window.BarButton(0);     // not built yet: disabled
+  ASSERT_TRUE(season->isEnabled());
+  ASSERT_FALSE(play->isEnabled());
+  auto enter = [](QPushButton* b) {
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(b, &e);
+  };
+  auto leave = [](QPushButton* b) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(b, &e);
+  };
+  enter(season);
+  EXPECT_TRUE(season->font().bold());
+  leave(season);
+  EXPECT_FALSE(season->font().bold());
+  enter(play);
+  EXPECT_FALSE(play->font().bold());
+  // Moving from one button to another leaves only the second bold.
+  enter(season);
+  enter(f.window.BarButton(16));
+  EXPECT_FALSE(season->font().bold());
+  EXPECT_TRUE(f.window.BarButton(16)->font().bold());
+  // A bold button that is switched off goes back to normal.
+  f.window.BarButton(16)->setEnabled(false);
+  EXPECT_FALSE(f.window.BarButton(16)->font().bold());
+  // While a game is open nothing turns bold.
+  f.session.game.GameSessionOpen = true;
+  enter(season);
+  EXPECT_FALSE(season->font().bold());
+}
+
+TEST(MainWindow, WebPageThatNoBrowserOpensIsToldWithItsAddress) {
+  SaveWholeFile(WebPagesPath(), std::string_view("PortForwarding=https://ports.example.org/1452\n"
+                                                 "AddressLookup=https://ip.example.org/\n"
+                                                 "Service=https://service.example.org/updates\n"
+                                                 "Shop=https://shop.example.org/\n"));
+  Fixture f;
+  f.desktop.browserStarts = false;
+  struct Case {
+    const char* command;
+    const char* headline;
+    const char* address;
+  };
+  const Case cases[] = {
+      {"ForwardPort1452Router", "Unable To Open Page!", "https://ports.example.org/1452"},
+      {"FINDIPADDRESS", "Unable To Open Page!", "https://ip.example.org/"},
+      {"ServiceUpdates", "Unable To Find Page!", "https://service.example.org/updates"},
+      {"CheckForGameUpdates", "Unable To Find Page!", "https://service.example.org/updates"},
+      {"ShopForBasketballSeasons", "Unable To Connect To Page!", "https://shop.example.org/"},
+  };
+  for (const auto& c : cases) {
+    f.desktop.told.clear();
+    f.window.MenuCommand(c.command)->trigger();
+    ASSERT_EQ(f.desktop.told.size(), 1u) << c.command;
+    EXPECT_EQ(f.desktop.told[0], ui::WebPageNotOpenedText(c.headline, c.address)) << c.command;
+    EXPECT_TRUE(f.desktop.told[0].endsWith(QString::fromLatin1(c.address))) << c.command;
+  }
+  // A page a browser opened needs no message.
+  f.desktop.browserStarts = true;
+  f.desktop.told.clear();
+  f.window.MenuCommand("FINDIPADDRESS")->trigger();
+  EXPECT_TRUE(f.desktop.told.empty());
+  std::filesystem::remove(WebPagesPath());
+}
+
+TEST(MainWindow, NoSpeechVoiceIsNotedForTheVoiceChooser) {
+  {
+    Fixture f;
+    EXPECT_TRUE(f.session.app.VoiceListNote.empty());
+  }
+  Session session;
+  ScriptedDesktop desktop;
+  desktop.voices.clear();
+  ui::MainWindow window(session, desktop);
+  EXPECT_TRUE(session.app.VoiceList.empty());
+  EXPECT_NE(session.app.VoiceListNote.find("narrator is silent"), std::string::npos);
+  EXPECT_NE(session.app.VoiceListNote.find("qt6-speech-flite-plugin"), std::string::npos);
+}
+
+TEST(MainWindow, EndingSignalsCloseTheWindowUnlessItHasEnded) {
+  struct Case {
+    int signalNumber;
+    bool endedBefore;  // the "Seasons" label ended the program first
+    const char* status;
+  };
+  const Case cases[] = {{SIGTERM, false, "Closed"}, {SIGINT, false, "Closed"}, {SIGHUP, false, "Closed"},
+                        {SIGTERM, true, "Open"}};
+  for (const auto& c : cases) {
+    Fixture f;
+    ui::EndSignals watcher;
+    ASSERT_TRUE(watcher.Watching());
+    ui::EndWithTheWindow(*qApp, watcher, f.window);
+    f.window.show();
+    if (c.endedBefore) f.window.SeasonsLabelClicked();
+    ::raise(c.signalNumber);
+    QElapsedTimer t;
+    t.start();
+    while (f.window.isVisible() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(ReadRunStatus(), c.status) << c.signalNumber;
+    EXPECT_EQ(f.desktop.ended, 1) << c.signalNumber;
+    EXPECT_FALSE(f.window.isVisible()) << c.signalNumber;
   }
 }

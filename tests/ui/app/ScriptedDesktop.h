@@ -30,15 +30,19 @@ class ScriptedDesktop : public zo::ui::Desktop {
   }
   bool OpenWebPage(const QString& address) override {
     opened.push_back(address);
-    return true;
+    return browserStarts;
   }
   bool OpenLocalFile(const QString& path) override {
     opened.push_back(path);
-    return true;
+    return viewerStarts;
   }
   void EndProgram() override { ++ended; }
   void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done(voices); }
 
+  // False: no web browser can be started (the page is still recorded as asked for).
+  bool browserStarts = true;
+  // False: no program can be started to show a local file.
+  bool viewerStarts = true;
   std::deque<bool> answers;
   std::vector<QString> told, asked, opened;
   int ended = 0;

@@ -1,0 +1,874 @@
+#include "season/GameBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "app/About.h"
+#include "app/Session.h"
+#include "data/Cp1252.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "engine/GameAccess.h"
+
+namespace zo {
+
+namespace {
+
+constexpr int kSides = GameBoxRecord::kSides;
+constexpr int kSlots = GameBoxRecord::kSlots;
+constexpr int kPositions = GameBoxRecord::kPositions;
+constexpr std::int16_t kMaxPeriodPlayingTime = 32000;
+
+const char* const kReportFile = "ZPC.txt";
+
+std::size_t Index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// Stores whole numbers into narrower fields, noting each value that does not fit.
+class Narrow {
+ public:
+  explicit Narrow(std::vector<std::string>& notes) : notes_(notes) {}
+
+  std::uint8_t U8(long long v, const char* field) { return Fit<std::uint8_t>(v, field); }
+  std::int16_t I16(long long v, const char* field) { return Fit<std::int16_t>(v, field); }
+
+ private:
+  template <class T>
+  T Fit(long long v, const char* field) {
+    const T stored = Saturate<T>(v);
+    if (stored != v) notes_.push_back(std::string(field) + ": " + std::to_string(v) + " stored as " + std::to_string(stored));
+    return stored;
+  }
+  std::vector<std::string>& notes_;
+};
+
+std::string YesNo(bool flag) { return flag ? "Y" : "N"; }
+
+// A text field as the record keeps it: cut or padded to its width.
+std::string Field(std::string_view text, std::size_t width) { return FixedText(text, width); }
+
+// The report file's lines: each ends at a line feed (a carriage return before it dropped); a
+// last line without one counts too.
+std::vector<std::string_view> ReportLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = next;
+  }
+  return lines;
+}
+
+// Calendar month of a season month (1 September .. 12 August); 0 outside 1..12.
+int CalendarMonthOf(int seasonMonth) {
+  if (seasonMonth >= 5 && seasonMonth <= 12) return seasonMonth - 4;
+  if (seasonMonth >= 1 && seasonMonth <= 4) return seasonMonth + 8;
+  return 0;
+}
+
+bool IsSlot(int slot) { return slot >= 1 && slot <= kSlots; }
+bool IsGameSide(int side) { return side == 1 || side == 2; }
+
+// The game's type letter: the schedule entry's when the game is one of the schedule.
+std::string GameTypeOf(const Session& s) {
+  const League& league = s.league;
+  const int index = league.ScheduleIndex;
+  if (index > 0 && index <= league.ScheduleCount && static_cast<std::size_t>(index) < league.ScheduleTable.size())
+    return Field(Left(league.ScheduleTable[At(index)].GameType, 1), 1);
+  return "R";
+}
+
+void CopyStatLine(const StatLine& from, StatLine& to, bool extras) {
+  to.Games = from.Games;
+  to.GamesStarted = from.GamesStarted;
+  to.Minutes = from.Minutes;
+  to.FieldGoalsAttempted = from.FieldGoalsAttempted;
+  to.FieldGoalsMade = from.FieldGoalsMade;
+  to.ThreesAttempted = from.ThreesAttempted;
+  to.ThreesMade = from.ThreesMade;
+  to.FreeThrowsAttempted = from.FreeThrowsAttempted;
+  to.FreeThrowsMade = from.FreeThrowsMade;
+  to.Rebounds = from.Rebounds;
+  to.OffensiveRebounds = from.OffensiveRebounds;
+  to.Assists = from.Assists;
+  to.Steals = from.Steals;
+  to.Blocks = from.Blocks;
+  to.Turnovers = from.Turnovers;
+  to.PersonalFouls = from.PersonalFouls;
+  to.Disqualifications = from.Disqualifications;
+  to.Dunks = from.Dunks;
+  if (extras) {
+    to.Technicals = from.Technicals;
+    to.GameMvps = from.GameMvps;
+    to.Flagrant2Fouls = from.Flagrant2Fouls;
+  }
+}
+
+void AddInto(std::int16_t& total, long long add) { total = Saturate<std::int16_t>(total + add); }
+
+// The box's line of a game added into a replay-season line.
+void AddStatLine(const StatLine& game, StatLine& season, bool flagrants) {
+  AddInto(season.Games, game.Games);
+  AddInto(season.GamesStarted, game.GamesStarted);
+  AddInto(season.FieldGoalsAttempted, game.FieldGoalsAttempted);
+  AddInto(season.FieldGoalsMade, game.FieldGoalsMade);
+  AddInto(season.ThreesAttempted, game.ThreesAttempted);
+  AddInto(season.ThreesMade, game.ThreesMade);
+  AddInto(season.FreeThrowsAttempted, game.FreeThrowsAttempted);
+  AddInto(season.FreeThrowsMade, game.FreeThrowsMade);
+  AddInto(season.Rebounds, game.Rebounds);
+  AddInto(season.OffensiveRebounds, game.OffensiveRebounds);
+  AddInto(season.Assists, game.Assists);
+  AddInto(season.Blocks, game.Blocks);
+  AddInto(season.Steals, game.Steals);
+  AddInto(season.Turnovers, game.Turnovers);
+  AddInto(season.Disqualifications, game.Disqualifications);
+  AddInto(season.PersonalFouls, game.PersonalFouls);
+  AddInto(season.Minutes, game.Minutes);
+  AddInto(season.Dunks, game.Dunks);
+  if (flagrants) season.Flagrant2Fouls = Saturate<std::uint8_t>(season.Flagrant2Fouls + game.Flagrant2Fouls);
+}
+
+// The league folder, or "" when no league is open (a box is never written beside the program).
+std::string LeagueFolderOf(const Session& s) { return s.league.LeagueFolder; }
+
+}  // namespace
+
+void BoxFileState::Note(std::string message) {
+  if (Log.size() >= kLogLines) Log.erase(Log.begin(), Log.begin() + static_cast<std::ptrdiff_t>(Log.size() - kLogLines + 1));
+  Log.push_back(std::move(message));
+}
+
+BoxSaveStamp CurrentBoxSaveStamp(const Session& s) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[40];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  const int edition = s.settings.EditionYear;
+  const BuildDate build = ParseBuildDate(__DATE__).value_or(BuildDate{edition, 1, 1});
+  BoxSaveStamp stamp;
+  stamp.Date = date;
+  stamp.ProgramVersion = std::to_string(edition) + " Edition " + std::to_string(build.Month) + "-" +
+                         std::to_string(build.Day) + "-" + std::to_string(build.Year);
+  return stamp;
+}
+
+void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, const BoxSaveStamp& stamp,
+                 std::vector<std::string>& notes) {
+  Game& g = s.game;
+  Narrow n(notes);
+
+  // The calendar month of the game.
+  if (const int month = CalendarMonthOf(g.SeasonMonth); month > 0) g.GameMonth = static_cast<std::int16_t>(month);
+
+  // The report's text; a report file shorter than 100 bytes leaves the lines as they were.
+  if (reportText.size() >= 100) {
+    int count = 0;
+    for (std::string_view line : ReportLines(reportText)) {
+      count = std::min(count + 1, GameBoxRecord::kTextLines);
+      box.TextLines[Index(count)] = Field(Cp1252ToUtf8(line), GameBoxRecord::kTextLineWidth);
+    }
+    box.TextLineCount = static_cast<std::uint8_t>(count);
+  }
+
+  box.InactiveMarker = GameBoxRecord::kMarker;
+  for (int side = 1; side <= kSides; ++side)
+    for (int slot = 1; slot <= kSlots; ++slot)
+      box.InactiveFlags[Index(side)][Index(slot)] = n.U8(s.Rosters[At(side)].InactivePlayerFlags[At(slot)], "InactiveFlags");
+
+  box.PeriodShootingMarker = GameBoxRecord::kMarker;
+  for (int side = 1; side <= kSides; ++side)
+    for (int p = 1; p <= GameBoxRecord::kPeriodSlots; ++p) {
+      box.PeriodFieldGoalsAttempted[Index(side)][Index(p)] = g.Side(side).PeriodFieldGoalsAttempted[At(p)];
+      box.PeriodFieldGoalsMade[Index(side)][Index(p)] = g.Side(side).PeriodFieldGoalsMade[At(p)];
+    }
+
+  box.OpeningTipWinner = n.U8(g.OpeningTipWinner, "OpeningTipWinner");
+  box.OpeningTipMarker = GameBoxRecord::kMarker;
+  box.VersionMarker = GameBoxRecord::kMarker;
+  box.ProgramVersion = Field(stamp.ProgramVersion, 25);
+
+  for (int side = 1; side <= kSides; ++side) box.CoachTypes[Index(side)] = Field(Left(g.Side(side).CoachTypes, 1), 1);
+  box.InternetGame = g.LocalSide > 0 ? 1 : 0;
+  box.SimToUsed = n.U8(g.SimToUsed, "SimToUsed");
+  box.QuickPlayMode = n.U8(g.QuickPlayMode, "QuickPlayMode");
+  box.SavedDateShort = Field(stamp.Date, 15);
+
+  box.GameType = GameTypeOf(s);
+  box.FormatMark = GameBoxRecord::kFormatMark;
+  box.NeutralCourtMarker = GameBoxRecord::kMarker;
+  box.NeutralCourt = g.NeutralCourt ? 1 : 0;
+  box.Reserved6669 = 0;
+  box.InboundSpot = n.U8(g.InboundSpot, "InboundSpot");
+  box.MoveUpPending = n.U8(g.MoveUpFlags[0], "MoveUpPending");
+  box.TickerSequence = n.U8(g.TickerSequence, "TickerSequence");
+  box.ScoringLogMarker = GameBoxRecord::kMarker;
+  const int logCount = std::clamp<int>(g.ScoringLogCount, 0, GameBoxRecord::kScoringLogEntries);
+  box.ScoringLogCount = static_cast<std::int16_t>(logCount);
+  for (int side = 1; side <= kSides; ++side) box.TeamAbbreviations[Index(side)] = Field(SideTeam(s, side).Abbreviation, 3);
+  box.Overtime = g.Period > Rules(s).PeriodsPerGame ? 1 : 0;
+
+  for (int side = 1; side <= kSides; ++side)
+    for (int slot = 1; slot <= kSlots; ++slot)
+      box.PlayerNames[Index(side)][Index(slot)] = Field(Left(SidePlayer(s, side, slot).LastName, 15), 15);
+  for (int k = 1; k <= logCount && At(k) < g.ScoringLog.size(); ++k) {
+    const ScoringLogEntry& entry = g.ScoringLog[At(k)];
+    ScoringEventRecord& out = box.ScoringLog[Index(k)];
+    out.Scorer = entry.Scorer;
+    out.Side = entry.Side;
+    out.VisitorScore = entry.VisitorScore;
+    out.HomeScore = entry.HomeScore;
+    out.Period = entry.Period;
+    out.Clock = entry.Clock;
+    out.ShotKind = Field(std::string(1, entry.ShotLetter), 1);
+    out.Points = entry.Points;
+  }
+  box.PeriodTallyMarker = GameBoxRecord::kMarker;
+  for (int p = 1; p <= GameBoxRecord::kTallyPeriods; ++p)
+    for (int side = 1; side <= kSides; ++side)
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        GamePlayer& gp = g.Player(side, slot);
+        std::int16_t& time = gp.PeriodPlayingTimes[At(p)];
+        if (time > kMaxPeriodPlayingTime) time = kMaxPeriodPlayingTime;
+        box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] = time;
+        box.PeriodPoints[Index(p)][Index(side)][Index(slot)] = n.U8(gp.PeriodPoints[At(p)], "PeriodPoints");
+      }
+
+  for (int side = 1; side <= kSides; ++side) {
+    const GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    box.FastBreakPaintMarker = GameBoxRecord::kMarker;
+    box.FastBreakPaintPoints[i] = n.U8(gs.FastBreakPaintPoints, "FastBreakPaintPoints");
+    box.ResetSecondChanceMarker = GameBoxRecord::kMarker;
+    box.ResetSecondChancePoints[i] = n.U8(gs.ReboundPassOutPoints, "ResetSecondChancePoints");
+    box.TeamRebounds[i] = n.U8(gs.TeamRebounds, "TeamRebounds");
+    box.HalftimeScores[i] = n.U8(gs.HalftimeScores, "HalftimeScores");
+    box.CoachTypeTexts[i] = Field(Left(gs.CoachTypes, 1), 1);
+    box.AutoSubFoulTroubleFlags[i] = n.U8(gs.AutoSubFoulTroubleFlags, "AutoSubFoulTroubleFlags");
+    box.AutoSubTiredFlags[i] = n.U8(gs.AutoSubTiredFlags, "AutoSubTiredFlags");
+    box.UseRotationGridFlags[i] = n.U8(gs.UseRotationGridFlags, "UseRotationGridFlags");
+    box.WinLossTexts[i] = Field(gs.WinLossTexts, 8);
+    const StatLine& t = gs.TeamGameStatLines;
+    box.TeamGameFGA[i] = n.U8(t.FieldGoalsAttempted, "TeamGameFGA");
+    box.TeamGameFGM[i] = n.U8(t.FieldGoalsMade, "TeamGameFGM");
+    box.TeamGame3PA[i] = n.U8(t.ThreesAttempted, "TeamGame3PA");
+    box.TeamGame3PM[i] = n.U8(t.ThreesMade, "TeamGame3PM");
+    box.TeamGameFTA[i] = n.U8(t.FreeThrowsAttempted, "TeamGameFTA");
+    box.TeamGameFTM[i] = n.U8(t.FreeThrowsMade, "TeamGameFTM");
+    box.TeamGameRebounds[i] = n.U8(t.Rebounds, "TeamGameRebounds");
+    box.TeamGameAssists[i] = n.U8(t.Assists, "TeamGameAssists");
+    box.TeamGameTurnovers[i] = n.U8(t.Turnovers, "TeamGameTurnovers");
+    box.TeamGameSteals[i] = n.U8(t.Steals, "TeamGameSteals");
+    box.TeamGameBlocks[i] = n.U8(t.Blocks, "TeamGameBlocks");
+    box.TeamGameFouls[i] = n.U8(t.PersonalFouls, "TeamGameFouls");
+  }
+
+  box.JumpBallWinner = n.U8(g.JumpBallWinner, "JumpBallWinner");
+  box.InjuryNotes = Field(g.InjuryNotes, 60);
+  box.TechnicalNotes = Field(g.TechnicalNotes, 60);
+  box.EjectionNotes = Field(g.EjectionNotes, 60);
+  box.FlagrantFoulNotes = Field(g.FlagrantFoulNotes, 60);
+  box.PossessionArrow = n.U8(g.PossessionArrow, "PossessionArrow");
+  for (int side = 1; side <= kSides; ++side)
+    box.JumpBallPlayers[Index(side)] = n.U8(g.Side(side).JumpBallPlayers, "JumpBallPlayers");
+  box.ScoringRunSide = n.U8(g.ScoringRunSide, "ScoringRunSide");
+  box.ScoringRunPoints = n.U8(g.ScoringRunPoints, "ScoringRunPoints");
+  for (int side = 1; side <= kSides; ++side) box.TeamFouls[Index(side)] = g.Side(side).TeamFouls;
+  box.FinalPeriod = n.U8(g.Period, "FinalPeriod");
+  box.GameClock = g.GameClock;
+  box.ShotClock = g.ShotClock;
+  box.OffenseSide = n.U8(g.OffenseSide, "OffenseSide");
+  box.DefenseSide = n.U8(g.DefenseSide, "DefenseSide");
+  box.PromptedSide = n.U8(g.PromptedSide, "PromptedSide");
+  box.BallHandlerSlot = n.U8(g.Play.BallHandlerSlot, "BallHandlerSlot");
+  box.PlayResult = Field(g.ResultCode.view(), 20);
+  box.PreviousPlayResult = Field(g.PreviousResultCode.view(), 20);
+  box.LeadChanges = n.U8(g.LeadChanges[0], "LeadChanges");
+  box.TeamTurnoverMarker = GameBoxRecord::kMarker;
+
+  for (int side = 1; side <= kSides; ++side) {
+    const GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    box.FastbreakPoints[i] = n.U8(gs.FastbreakPoints, "FastbreakPoints");
+    box.BenchPoints[i] = n.U8(gs.BenchPoints, "BenchPoints");
+    box.BiggestLeads[i] = gs.BiggestLeads;
+    box.TeamTurnovers[i] = n.U8(gs.TeamTurnovers, "TeamTurnovers");
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      box.InGameInjuries[i][Index(slot)] = n.U8(gs.Players[At(slot)].InGameInjuries, "InGameInjuries");
+      box.SuspensionGames[i][Index(slot)] = SidePlayer(s, side, slot).SuspensionGames;
+    }
+  }
+  box.SuspensionMarker = GameBoxRecord::kMarker;
+
+  if (IsGameSide(g.DefenseSide))
+    for (int p = 1; p <= kPositions; ++p)
+      box.DefenseMatchups[Index(p)] = n.U8(g.Side(g.DefenseSide).CurrentMatchups[At(p)], "DefenseMatchups");
+  for (int p = 1; p <= kPositions; ++p) {
+    box.OffenseCellColumns[Index(p)] = n.U8(g.OffenseCellColumns[At(p)], "OffenseCellColumns");
+    box.OffenseCellRows[Index(p)] = n.U8(g.OffenseCellRows[At(p)], "OffenseCellRows");
+  }
+
+  for (int side = 1; side <= kSides; ++side) {
+    const GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    const int team = s.SideTeams[At(side)];
+    const TeamRecord& teamRecord = SideTeam(s, side);
+    box.TeamPossessions[i] = teamRecord.TurnoverPctBases[1];
+    box.OpponentPossessions[i] = teamRecord.TurnoverPctBases[3];
+    box.TimeoutsLeft[i] = n.U8(gs.TimeoutsLeft, "TimeoutsLeft");
+    box.Teams[i] = n.I16(team, "Teams");
+    box.ShortTeamNumbers[i] = team > 0 && team < 255 ? static_cast<std::uint8_t>(team) : 0;
+    for (int p = 1; p <= kPositions; ++p) box.Lineups[i][Index(p)] = n.U8(gs.OnCourtLineups[At(p)], "Lineups");
+    if (side == g.OffenseSide)
+      for (int p = 1; p <= kPositions; ++p) {
+        box.OffenseShotSpots[Index(p)] = 0;
+        const int slot = gs.OnCourtLineups[At(p)];
+        if (IsSlot(slot)) box.OffenseShotSpots[Index(p)] = gs.Players[At(slot)].ShotSpots;
+      }
+    box.FinalScores[i] = n.U8(gs.GameScores, "FinalScores");
+    for (int p = 1; p <= GameBoxRecord::kPeriodSlots; ++p)
+      box.PeriodScores[i][Index(p)] = n.U8(gs.PeriodScores[At(p)], "PeriodScores");
+    box.TeamTechnicals[i] = n.U8(gs.TeamTechnicals, "TeamTechnicals");
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const GamePlayer& gp = gs.Players[At(slot)];
+      const PlayerRecord& player = SidePlayer(s, side, slot);
+      const std::size_t k = Index(slot);
+      box.PlayingTimes[i][k] = gp.PlayingTimes;
+      box.FatigueTimes[i][k] = gp.FatigueTimes;
+      box.BenchTimes[i][k] = gp.BenchTimes;
+      box.EjectedFlags[i][k] = n.U8(gp.EjectedFlags, "EjectedFlags");
+      box.InjuryReturnMonths[i][k] = player.InjuryReturnMonth;
+      box.InjuryReturnDays[i][k] = player.InjuryReturnDay;
+      box.InactiveFlagsCopy[i][k] = n.U8(s.Rosters[At(side)].InactivePlayerFlags[At(slot)], "InactiveFlagsCopy");
+      for (int p = 1; p <= kPositions; ++p)
+        box.GameMinutesByPosition[Index(p)][i][k] = n.U8(player.GameMinutesByPosition[Index(p)], "GameMinutesByPosition");
+      box.PlusMinus[i][k] = gp.PlusMinus;
+      box.OnCourtAssists[i][k] = n.U8(gp.OnCourtAssists, "OnCourtAssists");
+      box.DefensivePossessionCounts[i][k] = n.U8(gp.DefensivePossessionCounts, "DefensivePossessionCounts");
+      box.OffensivePossessionCounts[i][k] = n.U8(gp.OffensivePossessionCounts, "OffensivePossessionCounts");
+      box.DefensiveReboundChances[i][k] = n.U8(gp.DefensiveReboundChances, "DefensiveReboundChances");
+      box.OffensiveReboundChances[i][k] = n.U8(gp.OffensiveReboundChances, "OffensiveReboundChances");
+      box.FlagrantFouls[i][k] = player.FlagrantFouls[1];
+    }
+    for (int p = 1; p <= kPositions; ++p)
+      box.StartingLineups[i][Index(p)] = n.U8(gs.StartingLineups[At(p)], "StartingLineups");
+  }
+
+  for (auto& ids : box.PlayerIds) ids.fill(0);
+  for (int side = 1; side <= kSides; ++side)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      PlayerRecord& player = SidePlayer(s, side, slot);
+      const std::size_t i = Index(side), k = Index(slot);
+      box.PlayerIds[i][k] = player.RecordNumber;
+      StatLine& game = player.Stats[2];
+      // Half a minute or more counts as a minute.
+      game.Minutes = Saturate<std::int16_t>(Int(g.Player(side, slot).PlayingTimes / 600.0 + 0.5));
+      if (game.Minutes > 0) game.Games = 1;
+      CopyStatLine(game, box.PlayerStats[i][k], true);
+      for (int kind = 0; kind < GameBoxRecord::kShotKinds; ++kind)
+        box.ShotCounts[At(kind)][i][k] = n.U8(player.ShotCounts[1][At(kind)], "ShotCounts");
+      // A current-game count out of reach of one game is a leftover: it starts again.
+      for (int kind : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) {
+        std::int16_t& count = player.ShotCounts[1][At(kind)];
+        if (count > 100 || count < 0) count = 0;
+      }
+      for (std::size_t c = 0; c < box.PlayerGameCounters.size(); ++c)
+        box.PlayerGameCounters[c][i][k] = player.SeasonBoxCounters[c][1];
+      box.OpponentFieldGoalsAttempted[i][k] = n.U8(player.GameOpponentFga, "OpponentFieldGoalsAttempted");
+      box.OpponentFieldGoalsMade[i][k] = n.U8(player.GameOpponentFgm, "OpponentFieldGoalsMade");
+    }
+  box.StatExtrasMarker = GameBoxRecord::kMarker;
+
+  for (int side = 1; side <= kSides; ++side) {
+    const GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const GamePlayer& gp = gs.Players[At(slot)];
+      const std::size_t k = Index(slot);
+      box.InsideCoverages[i][k] = n.U8(gp.InsideCoverages, "InsideCoverages");
+      box.OutsideCoverages[i][k] = n.U8(gp.OutsideCoverages, "OutsideCoverages");
+      box.ThreeCoverages[i][k] = n.U8(gp.ThreeCoverages, "ThreeCoverages");
+      box.InsideDoubleTeams[i][k] = n.U8(gp.InsideDoubleTeams, "InsideDoubleTeams");
+      box.OutsideDoubleTeams[i][k] = n.U8(gp.OutsideDoubleTeams, "OutsideDoubleTeams");
+      box.ThreeDoubleTeams[i][k] = n.U8(gp.ThreeDoubleTeams, "ThreeDoubleTeams");
+      box.PreferredPositionings[i][k] = n.U8(gp.PreferredPositionings, "PreferredPositionings");
+      box.SafeDefenseFlags[i][k] = n.U8(gp.SafeDefenseFlags, "SafeDefenseFlags");
+    }
+    box.OffensePaces[i] = n.U8(gs.OffensePaces, "OffensePaces");
+    box.DefenseTypes[i] = n.U8(gs.DefenseTypes, "DefenseTypes");
+    box.InsidePlayerCounts[i] = n.U8(gs.InsidePlayerCounts, "InsidePlayerCounts");
+    box.HelpDefenses[i] = n.U8(gs.HelpDefenses, "HelpDefenses");
+    box.DefensePressures[i] = n.U8(gs.DefensePressures, "DefensePressures");
+    box.OffenseCrashBoards[i] = n.U8(gs.OffenseCrashBoards, "OffenseCrashBoards");
+    box.DefenseCrashBoards[i] = n.U8(gs.DefenseCrashBoards, "DefenseCrashBoards");
+    box.LastShotFlags[i] = n.U8(gs.LastShotFlags, "LastShotFlags");
+    box.QuickShotFlags[i] = n.U8(gs.QuickShotFlags, "QuickShotFlags");
+    box.StealFoulFlags[i] = n.U8(gs.StealFoulFlags, "StealFoulFlags");
+    box.NoFoulsFlags[i] = n.U8(gs.NoFoulsFlags, "NoFoulsFlags");
+    box.TimeoutAfterScoreFlags[i] = n.U8(gs.TimeoutAfterScoreFlags, "TimeoutAfterScoreFlags");
+    box.TimeoutAfterPossessionFlags[i] = n.U8(gs.TimeoutAfterPossessionFlags, "TimeoutAfterPossessionFlags");
+    for (int p = 1; p <= kPositions; ++p)
+      box.DefensiveMatchups[i][Index(p)] = n.U8(gs.DefensiveMatchups[At(p)], "DefensiveMatchups");
+  }
+
+  for (int side = 1; side <= kSides; ++side) {
+    const GameSide& gs = g.Side(side);
+    const auto sd = At(side);
+    for (std::size_t kind = 0; kind < box.PlayKindCounts.size() && kind < gs.PlayKindCounts.size(); ++kind)
+      box.PlayKindCounts[kind][sd] = gs.PlayKindCounts[kind];
+    for (std::size_t k = 0; k < box.HelpUsageCounts.size() && k < gs.HelpUsageCounts.size(); ++k)
+      box.HelpUsageCounts[k][sd] = gs.HelpUsageCounts[k];
+    for (std::size_t k = 0; k < box.PressureUsageCounts.size() && k < gs.PressureUsageCounts.size(); ++k)
+      box.PressureUsageCounts[k][sd] = gs.PressureUsageCounts[k];
+    // The game counts defense types 0..3; the record's fifth setting has no count and keeps its bytes.
+    for (std::size_t k = 0; k < box.DefenseTypeUsageCounts.size() && k < gs.DefenseTypeUsageCounts.size(); ++k)
+      box.DefenseTypeUsageCounts[k][sd] = gs.DefenseTypeUsageCounts[k];
+    for (std::size_t coverage = 1; coverage <= 6; ++coverage)
+      for (std::size_t rating = 0; rating <= 10; ++rating)
+        for (std::size_t type = 1; type <= 3; ++type)
+          box.CoverageShotCounts[coverage - 1][rating][type - 1][sd] = gs.CoverageUsageCounts[coverage][rating][type];
+  }
+
+  box.GameDay = n.U8(g.GameDay, "GameDay");
+  box.SeasonMonth = n.U8(g.SeasonMonth, "SeasonMonth");
+  box.GameMonth = n.U8(g.GameMonth, "GameMonth");
+  box.TimesTied = n.U8(g.TimesTied, "TimesTied");
+  box.GameYear = g.GameYear;
+  box.SavedDate = Field(stamp.Date, 20);
+  box.Reserved845 = 0;
+  box.GameState = Field(g.GameState.view(), 20);
+  box.GameMode = Field(g.GameMode.view(), 1);
+  box.ScheduleIndex = g.ScheduledGame ? n.I16(s.league.ScheduleIndex, "ScheduleIndex") : std::int16_t{0};
+  box.ScheduledGame = YesNo(g.ScheduledGame);
+  box.PlayoffGame = YesNo(g.PlayoffGame);
+  if (g.PlayoffGame) {
+    box.PlayoffSeries = n.U8(s.league.PlayoffSeries, "PlayoffSeries");
+    box.PlayoffRound = n.U8(s.league.PlayoffRound, "PlayoffRound");
+    box.PlayoffGameNumber = n.U8(s.league.PlayoffGameNumber, "PlayoffGameNumber");
+    box.PlayoffBracket = n.U8(s.league.PlayoffBracket, "PlayoffBracket");
+  } else {
+    box.PlayoffSeries = box.PlayoffRound = box.PlayoffGameNumber = box.PlayoffBracket = 0;
+  }
+}
+
+std::string CheckGameBoxForRestore(const GameBoxRecord& box) {
+  auto bad = [](const char* field, long long value) {
+    return std::string(field) + " holds " + std::to_string(value);
+  };
+  if (!IsGameSide(box.OffenseSide)) return bad("OffenseSide", box.OffenseSide);
+  if (!IsGameSide(box.DefenseSide) || box.DefenseSide == box.OffenseSide) return bad("DefenseSide", box.DefenseSide);
+  if (box.PromptedSide > 2) return bad("PromptedSide", box.PromptedSide);
+  if (box.FinalPeriod < 1) return bad("FinalPeriod", box.FinalPeriod);
+  if (box.BallHandlerSlot > kSlots) return bad("BallHandlerSlot", box.BallHandlerSlot);
+  for (int side = 0; side < kSides; ++side) {
+    const int team = box.ShortTeamNumbers[At(side)] > 0 ? box.ShortTeamNumbers[At(side)] : box.Teams[At(side)];
+    if (team < 0 || team >= kTeamTableSize) return bad("Teams", team);
+    if (box.JumpBallPlayers[At(side)] > kSlots) return bad("JumpBallPlayers", box.JumpBallPlayers[At(side)]);
+    for (int p = 0; p < kPositions; ++p) {
+      if (box.Lineups[At(side)][At(p)] > kSlots) return bad("Lineups", box.Lineups[At(side)][At(p)]);
+      if (box.StartingLineups[At(side)][At(p)] > kSlots) return bad("StartingLineups", box.StartingLineups[At(side)][At(p)]);
+      if (box.DefensiveMatchups[At(side)][At(p)] > kPositions)
+        return bad("DefensiveMatchups", box.DefensiveMatchups[At(side)][At(p)]);
+    }
+  }
+  for (int p = 0; p < kPositions; ++p)
+    if (box.DefenseMatchups[At(p)] > kPositions) return bad("DefenseMatchups", box.DefenseMatchups[At(p)]);
+  return {};
+}
+
+namespace {
+
+bool Marked(std::uint8_t marker) { return marker == GameBoxRecord::kMarker; }
+
+void RestoreScoringLog(Game& g, const GameBoxRecord& box) {
+  const int count = std::clamp<int>(box.ScoringLogCount, 0, GameBoxRecord::kScoringLogEntries);
+  if (g.ScoringLog.size() <= At(count)) g.ScoringLog.resize(At(count) + 1);
+  for (int k = 1; k <= count; ++k) {
+    const ScoringEventRecord& in = box.ScoringLog[Index(k)];
+    ScoringLogEntry& entry = g.ScoringLog[At(k)];
+    entry.Scorer = in.Scorer;
+    entry.Side = in.Side;
+    entry.VisitorScore = in.VisitorScore;
+    entry.HomeScore = in.HomeScore;
+    entry.Period = in.Period;
+    entry.Clock = in.Clock;
+    entry.ShotLetter = in.ShotKind.empty() ? ' ' : in.ShotKind[0];
+    entry.Points = in.Points;
+  }
+  g.ScoringLogCount = static_cast<std::int16_t>(count);
+}
+
+// The game state the record holds (everything a full load puts back, for a resumed game and
+// an imported one alike).
+void RestoreGameState(Session& s, GameBoxRecord& box) {
+  Game& g = s.game;
+  League& league = s.league;
+
+  g.NeutralCourt = Marked(box.NeutralCourtMarker) && box.NeutralCourt == 1;
+  g.OpeningTipWinner = Marked(box.OpeningTipMarker) ? box.OpeningTipWinner : std::int16_t{1};
+  for (int side = 1; side <= kSides; ++side)
+    for (int p = 1; p <= GameBoxRecord::kPeriodSlots; ++p) {
+      GameSide& gs = g.Side(side);
+      const bool kept = Marked(box.PeriodShootingMarker);
+      gs.PeriodFieldGoalsAttempted[At(p)] = kept ? box.PeriodFieldGoalsAttempted[Index(side)][Index(p)] : std::uint8_t{0};
+      gs.PeriodFieldGoalsMade[At(p)] = kept ? box.PeriodFieldGoalsMade[Index(side)][Index(p)] : std::uint8_t{0};
+    }
+
+  g.InboundSpot = box.InboundSpot;
+  g.MoveUpFlags[0] = box.MoveUpPending;
+  g.TickerSequence = box.TickerSequence;
+  g.InjuryNotes = RTrim(box.InjuryNotes);
+  g.TechnicalNotes = RTrim(box.TechnicalNotes);
+  g.EjectionNotes = RTrim(box.EjectionNotes);
+  g.FlagrantFoulNotes = RTrim(box.FlagrantFoulNotes);
+  g.PossessionArrow = box.PossessionArrow;
+  for (int side = 1; side <= kSides; ++side) g.Side(side).JumpBallPlayers = box.JumpBallPlayers[Index(side)];
+
+  g.GameMonth = box.GameMonth;
+  g.SeasonMonth = box.SeasonMonth;
+  g.TimesTied = box.TimesTied;
+  g.GameDay = box.GameDay;
+  g.GameYear = box.GameYear;
+  // A game of January on is in the calendar year after the season's.
+  if (g.SeasonMonth >= 5 && g.GameYear == league.TeamTable[1].SeasonYear) ++g.GameYear;
+
+  for (int side = 1; side <= kSides; ++side) {
+    GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    gs.TeamFouls = box.TeamFouls[i];
+    gs.AutoSubFoulTroubleFlags = box.AutoSubFoulTroubleFlags[i];
+    gs.AutoSubTiredFlags = box.AutoSubTiredFlags[i];
+    gs.UseRotationGridFlags = box.UseRotationGridFlags[i];
+    gs.TimeoutsLeft = box.TimeoutsLeft[i];
+  }
+  g.ScoringRunSide = box.ScoringRunSide;
+  g.ScoringRunPoints = box.ScoringRunPoints;
+  g.JumpBallWinner = box.JumpBallWinner;
+  g.Period = box.FinalPeriod;
+  g.GameClock = Saturate<std::int16_t>(box.GameClock);
+  g.ShotClock = box.ShotClock;
+  g.GameState = RTrim(box.GameState);
+  g.GameMode = RTrim(box.GameMode);
+  g.OffenseSide = box.OffenseSide;
+  g.DefenseSide = box.DefenseSide;
+  g.PromptedSide = box.PromptedSide;
+  g.Play.BallHandlerSlot = box.BallHandlerSlot;
+  g.ResultCode = RTrim(box.PlayResult);
+  g.PreviousResultCode = RTrim(box.PreviousPlayResult);
+  g.LeadChanges[0] = box.LeadChanges;
+
+  for (int side = 1; side <= kSides; ++side) {
+    GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    gs.FastbreakPoints = box.FastbreakPoints[i];
+    gs.BenchPoints = box.BenchPoints[i];
+    gs.BiggestLeads = box.BiggestLeads[i];
+    gs.TeamTurnovers = Marked(box.TeamTurnoverMarker) ? box.TeamTurnovers[i] : std::uint8_t{0};
+    for (int slot = 1; slot <= kSlots; ++slot) gs.Players[At(slot)].InGameInjuries = box.InGameInjuries[i][Index(slot)];
+  }
+  for (int p = 1; p <= kPositions; ++p) {
+    g.Side(g.DefenseSide).CurrentMatchups[At(p)] = box.DefenseMatchups[Index(p)];
+    g.OffenseCellColumns[At(p)] = box.OffenseCellColumns[Index(p)];
+    g.OffenseCellRows[At(p)] = box.OffenseCellRows[Index(p)];
+  }
+
+  league.ScheduleIndex = 0;
+  if (box.ScheduledGame == "Y") {
+    g.ScheduledGame = true;
+    league.ScheduleIndex = box.ScheduleIndex;
+  }
+  g.PlayoffGame = Trim(box.PlayoffGame) == "Y";
+  if (g.PlayoffGame) {
+    league.PlayoffSeries = box.PlayoffSeries;
+    league.PlayoffRound = box.PlayoffRound;
+    league.PlayoffGameNumber = box.PlayoffGameNumber;
+  } else {
+    league.PlayoffSeries = league.PlayoffRound = league.PlayoffGameNumber = 0;
+  }
+
+  for (int side = 1; side <= kSides; ++side) {
+    GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    if (box.ShortTeamNumbers[i] > 0) box.Teams[i] = box.ShortTeamNumbers[i];
+    gs.FastBreakPaintPoints = Marked(box.FastBreakPaintMarker) ? box.FastBreakPaintPoints[i] : std::uint8_t{0};
+    gs.ReboundPassOutPoints = Marked(box.ResetSecondChanceMarker) ? box.ResetSecondChancePoints[i] : std::uint8_t{0};
+    gs.HalftimeScores = box.HalftimeScores[i];
+    gs.TeamRebounds = box.TeamRebounds[i];
+    s.SideTeams[At(side)] = box.Teams[i];
+    gs.GameScores = box.FinalScores[i];
+    TeamRecord& team = SideTeam(s, side);
+    team.TurnoverPctBases[1] = box.TeamPossessions[i];
+    team.TurnoverPctBases[3] = box.OpponentPossessions[i];
+
+    for (int p = 1; p <= kPositions; ++p) gs.OnCourtLineups[At(p)] = box.Lineups[i][Index(p)];
+    if (side == g.OffenseSide)
+      for (int p = 1; p <= kPositions; ++p) {
+        const int slot = gs.OnCourtLineups[At(p)];
+        gs.Players[At(slot)].ShotSpots = 0;
+        if (slot > 0) gs.Players[At(slot)].ShotSpots = box.OffenseShotSpots[Index(p)];
+      }
+    for (int p = 1; p <= kPositions; ++p) gs.StartingLineups[At(p)] = box.StartingLineups[i][Index(p)];
+    for (int p = 1; p <= GameBoxRecord::kPeriodSlots; ++p) gs.PeriodScores[At(p)] = box.PeriodScores[i][Index(p)];
+    gs.TeamTechnicals = box.TeamTechnicals[i];
+
+    RosterBlock& roster = s.Rosters[At(side)];
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      GamePlayer& gp = gs.Players[At(slot)];
+      PlayerRecord& player = roster[slot];
+      const std::size_t k = Index(slot);
+      gp.PlayingTimes = Saturate<std::int16_t>(box.PlayingTimes[i][k]);
+      gp.FatigueTimes = Saturate<std::int16_t>(box.FatigueTimes[i][k]);
+      gp.BenchTimes = Saturate<std::int16_t>(box.BenchTimes[i][k]);
+      gp.EjectedFlags = box.EjectedFlags[i][k];
+      if (gp.EjectedFlags == 1) roster.InactivePlayerFlags[At(slot)] = 1;
+      player.InjuryReturnMonth = box.InjuryReturnMonths[i][k];
+      player.InjuryReturnDay = box.InjuryReturnDays[i][k];
+      roster.InactivePlayerFlags[At(slot)] = box.InactiveFlagsCopy[i][k];
+      for (int p = 1; p <= kPositions; ++p) player.GameMinutesByPosition[Index(p)] = box.GameMinutesByPosition[Index(p)][i][k];
+    }
+  }
+}
+
+// The per-player values a season load does not bring back: set straight from the record.
+void RestoreOnCourtCounts(GamePlayer& gp, const GameBoxRecord& box, std::size_t i, std::size_t k) {
+  gp.PlusMinus = box.PlusMinus[i][k];
+  gp.OnCourtAssists = box.OnCourtAssists[i][k];
+  gp.DefensivePossessionCounts = box.DefensivePossessionCounts[i][k];
+  gp.OffensivePossessionCounts = box.OffensivePossessionCounts[i][k];
+  gp.DefensiveReboundChances = box.DefensiveReboundChances[i][k];
+  gp.OffensiveReboundChances = box.OffensiveReboundChances[i][k];
+}
+
+// An imported game: its player lines go into the replay-season lines of the loaded rosters.
+void AddGameToSeasonLines(Session& s, const GameBoxRecord& box) {
+  for (int side = 1; side <= kSides; ++side)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      PlayerRecord& player = SidePlayer(s, side, slot);
+      const std::size_t i = Index(side), k = Index(slot);
+      if (player.Stats[1].Minutes >= 6000) continue;
+      AddStatLine(box.PlayerStats[i][k], player.Stats[1], Marked(box.StatExtrasMarker));
+      auto& third = player.SeasonBoxCounters[2][0];
+      if (third > 25000) third = 25000;
+      for (std::size_t c = 0; c < box.PlayerGameCounters.size(); ++c)
+        AddInto(player.SeasonBoxCounters[c][0], box.PlayerGameCounters[c][i][k]);
+      player.GameOpponentFga = box.OpponentFieldGoalsAttempted[i][k];
+      player.GameOpponentFgm = box.OpponentFieldGoalsMade[i][k];
+      RestoreOnCourtCounts(s.game.Player(side, slot), box, i, k);
+    }
+}
+
+// A resumed game: the current-game values of the players and the sides, as they stood when
+// the game was saved. Season values stay as the team load left them (the resume command adds
+// the game's counts to them).
+void RestoreGameValues(Session& s, const GameBoxRecord& box) {
+  Game& g = s.game;
+  g.SimToUsed = box.SimToUsed;
+  if (g.PlayoffGame) s.league.PlayoffBracket = box.PlayoffBracket;
+  for (int side = 1; side <= kSides; ++side) {
+    GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    const std::string coach = RTrim(box.CoachTypeTexts[i]);
+    gs.CoachTypes = coach.empty() ? RTrim(box.CoachTypes[i]) : coach;
+    gs.WinLossTexts = RTrim(box.WinLossTexts[i]);
+    StatLine& totals = gs.TeamGameStatLines;
+    totals.FieldGoalsAttempted = box.TeamGameFGA[i];
+    totals.FieldGoalsMade = box.TeamGameFGM[i];
+    totals.ThreesAttempted = box.TeamGame3PA[i];
+    totals.ThreesMade = box.TeamGame3PM[i];
+    totals.FreeThrowsAttempted = box.TeamGameFTA[i];
+    totals.FreeThrowsMade = box.TeamGameFTM[i];
+    totals.Rebounds = box.TeamGameRebounds[i];
+    totals.Assists = box.TeamGameAssists[i];
+    totals.Turnovers = box.TeamGameTurnovers[i];
+    totals.Steals = box.TeamGameSteals[i];
+    totals.Blocks = box.TeamGameBlocks[i];
+    totals.PersonalFouls = box.TeamGameFouls[i];
+
+    gs.OffensePaces = box.OffensePaces[i];
+    gs.DefenseTypes = box.DefenseTypes[i];
+    gs.InsidePlayerCounts = box.InsidePlayerCounts[i];
+    gs.HelpDefenses = gs.BaseHelpDefenses = box.HelpDefenses[i];
+    gs.DefensePressures = box.DefensePressures[i];
+    gs.OffenseCrashBoards = box.OffenseCrashBoards[i];
+    gs.DefenseCrashBoards = box.DefenseCrashBoards[i];
+    gs.LastShotFlags = box.LastShotFlags[i];
+    gs.QuickShotFlags = box.QuickShotFlags[i];
+    gs.StealFoulFlags = box.StealFoulFlags[i];
+    gs.NoFoulsFlags = box.NoFoulsFlags[i];
+    gs.TimeoutAfterScoreFlags = box.TimeoutAfterScoreFlags[i];
+    gs.TimeoutAfterPossessionFlags = box.TimeoutAfterPossessionFlags[i];
+    // A matchup of 0 (none kept) is the position's own defender.
+    for (int p = 1; p <= kPositions; ++p) {
+      const int matchup = box.DefensiveMatchups[i][Index(p)];
+      gs.DefensiveMatchups[At(p)] = static_cast<std::int16_t>(matchup == 0 ? p : matchup);
+    }
+
+    const auto sd = At(side);
+    for (std::size_t kind = 0; kind < box.PlayKindCounts.size() && kind < gs.PlayKindCounts.size(); ++kind)
+      gs.PlayKindCounts[kind] = box.PlayKindCounts[kind][sd];
+    for (std::size_t k = 0; k < box.HelpUsageCounts.size() && k < gs.HelpUsageCounts.size(); ++k)
+      gs.HelpUsageCounts[k] = box.HelpUsageCounts[k][sd];
+    for (std::size_t k = 0; k < box.PressureUsageCounts.size() && k < gs.PressureUsageCounts.size(); ++k)
+      gs.PressureUsageCounts[k] = box.PressureUsageCounts[k][sd];
+    for (std::size_t k = 0; k < box.DefenseTypeUsageCounts.size() && k < gs.DefenseTypeUsageCounts.size(); ++k)
+      gs.DefenseTypeUsageCounts[k] = box.DefenseTypeUsageCounts[k][sd];
+    for (std::size_t coverage = 1; coverage <= 6; ++coverage)
+      for (std::size_t rating = 0; rating <= 10; ++rating)
+        for (std::size_t type = 1; type <= 3; ++type)
+          gs.CoverageUsageCounts[coverage][rating][type] = box.CoverageShotCounts[coverage - 1][rating][type - 1][sd];
+
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      GamePlayer& gp = gs.Players[At(slot)];
+      PlayerRecord& player = SidePlayer(s, side, slot);
+      const std::size_t k = Index(slot);
+      CopyStatLine(box.PlayerStats[i][k], player.Stats[2], Marked(box.StatExtrasMarker));
+      for (std::size_t c = 0; c < box.PlayerGameCounters.size(); ++c)
+        player.SeasonBoxCounters[c][1] = box.PlayerGameCounters[c][i][k];
+      player.GameOpponentFga = box.OpponentFieldGoalsAttempted[i][k];
+      player.GameOpponentFgm = box.OpponentFieldGoalsMade[i][k];
+      for (int kind = 0; kind < GameBoxRecord::kShotKinds; ++kind) player.ShotCounts[1][At(kind)] = box.ShotCounts[At(kind)][i][k];
+      player.FlagrantFouls[1] = box.FlagrantFouls[i][k];
+      RestoreOnCourtCounts(gp, box, i, k);
+
+      gp.InsideCoverages = gp.BaseInsideCoverages = box.InsideCoverages[i][k];
+      gp.OutsideCoverages = gp.BaseOutsideCoverages = box.OutsideCoverages[i][k];
+      gp.ThreeCoverages = gp.BaseThreeCoverages = box.ThreeCoverages[i][k];
+      gp.InsideDoubleTeams = gp.BaseInsideDoubleTeams = box.InsideDoubleTeams[i][k];
+      gp.OutsideDoubleTeams = gp.BaseOutsideDoubleTeams = box.OutsideDoubleTeams[i][k];
+      gp.ThreeDoubleTeams = gp.BaseThreeDoubleTeams = box.ThreeDoubleTeams[i][k];
+      gp.PreferredPositionings = box.PreferredPositionings[i][k];
+      gp.SafeDefenseFlags = box.SafeDefenseFlags[i][k];
+    }
+  }
+}
+
+void RestorePeriodTallies(Session& s, const GameBoxRecord& box) {
+  const bool kept = Marked(box.PeriodTallyMarker);
+  for (int side = 1; side <= kSides; ++side)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      GamePlayer& gp = s.game.Player(side, slot);
+      for (int p = 1; p <= GameBoxRecord::kTallyPeriods; ++p) {
+        gp.PeriodPlayingTimes[At(p)] = kept ? box.PeriodPlayingTimes[Index(p)][Index(side)][Index(slot)] : std::int16_t{0};
+        gp.PeriodPoints[At(p)] = kept ? box.PeriodPoints[Index(p)][Index(side)][Index(slot)] : std::int16_t{0};
+      }
+    }
+}
+
+}  // namespace
+
+std::string ApplyGameBox(Session& s, BoxLoadMode mode) {
+  GameBoxRecord& box = s.box.GameBox;
+  Game& g = s.game;
+  const bool restore = mode == BoxLoadMode::Resume || mode == BoxLoadMode::Import;
+  if (restore) {
+    const std::string problem = CheckGameBoxForRestore(box);
+    if (!problem.empty()) return "The box record is damaged (" + problem + "); the game was not restored.";
+  }
+
+  if (Marked(box.InactiveMarker))
+    for (int side = 1; side <= kSides; ++side)
+      for (int slot = 1; slot <= kSlots; ++slot)
+        s.Rosters[At(side)].InactivePlayerFlags[At(slot)] = box.InactiveFlags[Index(side)][Index(slot)];
+
+  // A resumed game is its own game: it takes its scoring log back even though the session is
+  // open; a view while a game is being played leaves none behind.
+  const bool takeLog = Marked(box.ScoringLogMarker) && (mode == BoxLoadMode::Resume || !g.GameSessionOpen);
+  if (takeLog) RestoreScoringLog(g, box);
+  else g.ScoringLogCount = 0;
+
+  if (!restore) return {};
+
+  RestoreGameState(s, box);
+  if (mode == BoxLoadMode::Import) AddGameToSeasonLines(s, box);
+  else RestoreGameValues(s, box);
+  RestorePeriodTallies(s, box);
+  return {};
+}
+
+BoxFileWrite BuildGameBoxFile(Session& s, std::string_view boxFileName, const BoxSaveStamp& stamp) {
+  BoxFileWrite write;
+  const std::string folder = LeagueFolderOf(s);
+  if (folder.empty()) {
+    write.Problem = "No league is open, so the box file \"" + std::string(boxFileName) + "\" was not written.";
+    return write;
+  }
+  // The name comes from the game or the schedule: it must already be a plain name, or the
+  // box would go to another file than the one asked for.
+  write.Path = SafePathInFolder(folder, boxFileName);
+  if (write.Path.empty() || PlainFileName(boxFileName) != Trim(boxFileName)) {
+    write.Problem = "\"" + std::string(boxFileName) + "\" is not a plain file name, so the box file was not written.";
+    write.Path.clear();
+    return write;
+  }
+  std::string report, old;
+  try {
+    report = ReadWholeFile(ResolveInFolder(folder, kReportFile));
+    old = ReadWholeFile(write.Path);
+  } catch (const FileError& e) {
+    write.Problem = e.what();
+    write.Path.clear();
+    return write;
+  }
+
+  std::vector<std::string> notes;
+  FillGameBox(s, s.box.GameBox, report, stamp, notes);
+  for (std::string& note : notes) s.box.Note(std::string(boxFileName) + ": " + note);
+  write.Bytes = EncodeGameBox(s.box.GameBox);
+  // Whatever the old file held after record 1 stays.
+  if (old.size() > GameBoxRecord::kFileLength)
+    write.Bytes.insert(write.Bytes.end(), old.begin() + static_cast<std::ptrdiff_t>(GameBoxRecord::kFileLength), old.end());
+  return write;
+}
+
+BoxSaveResult SaveGameBox(Session& s) { return SaveGameBox(s, s.game.BoxFileName, CurrentBoxSaveStamp(s)); }
+
+BoxSaveResult SaveGameBox(Session& s, std::string_view boxFileName, const BoxSaveStamp& stamp) {
+  BoxSaveResult result;
+  BoxFileWrite write = BuildGameBoxFile(s, boxFileName, stamp);
+  result.Path = write.Path;
+  if (!write.Problem.empty()) {
+    result.Message = write.Problem;
+  } else {
+    try {
+      SaveWholeFile(write.Path, write.Bytes);
+      result.Saved = true;
+    } catch (const FileError& e) {
+      result.Message = std::string(e.what()) + "; the box file keeps its last save.";
+    }
+  }
+  if (!result.Saved) s.box.Note(result.Message);
+  return result;
+}
+
+BoxLoadResult LoadGameBox(Session& s, BoxLoadMode mode) { return LoadGameBox(s, s.game.BoxFileName, mode); }
+
+BoxLoadResult LoadGameBox(Session& s, std::string_view boxFileName, BoxLoadMode mode) {
+  BoxLoadResult result;
+  const std::string folder = LeagueFolderOf(s);
+  const std::filesystem::path path = folder.empty() ? std::filesystem::path() : SafePathInFolder(folder, boxFileName);
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    result.Message = "The box file \"" + std::string(boxFileName) + "\" was not found.";
+    return result;
+  }
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(path);
+  } catch (const FileError& e) {
+    result.Message = e.what();
+    return result;
+  }
+  s.box.GameBox = DecodeGameBox(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  result.Message = ApplyGameBox(s, mode);
+  result.Loaded = result.Message.empty();
+  return result;
+}
+
+}  // namespace zo
