@@ -2,6 +2,7 @@
 // shot kind and options. Shooters are proposed at random and accepted by chance tests that
 // weigh the call, the chosen player, how open each player is and the shot kinds they are set
 // up for; the called player is favoured, not certain.
+#include <cstddef>
 #include <string_view>
 
 #include "data/NumText.h"
@@ -337,30 +338,37 @@ int ValidPlayer(int player) { return player >= 0 && player <= 6 ? player : 0; }
 
 }  // namespace
 
-int CustomPlayOption(std::string_view kind) {
-  if (kind == "INSIDE") return 1;
-  if (kind == "OUTSIDE") return 2;
-  if (kind == "THREE") return 3;
-  if (kind == "DRIVE") return 4;
-  if (kind == "GOTO") return 5;
-  if (kind == "PICK-ROLL") return 6;
-  if (kind == "FORCE THREE") return kForceThreeOption;
-  if (kind == "HOLD BALL") return kHoldBallOption;
-  return -1;
+namespace {
+
+struct OptionName {
+  std::string_view text;
+  int option;
+};
+
+// The custom-play buttons' kinds and the "Call Play!" list's entries, by option.
+constexpr OptionName kCustomPlayKinds[] = {
+    {"INSIDE", 1},    {"OUTSIDE", 2},   {"THREE", 3},
+    {"DRIVE", 4},     {"GOTO", 5},      {"PICK-ROLL", 6},
+    {"FORCE THREE", kForceThreeOption}, {"HOLD BALL", kHoldBallOption},
+};
+constexpr OptionName kPlayListEntries[] = {
+    {"COMPUTER", 0},  {"INSIDE", 1},    {"OUTSIDE", 2},
+    {"THREE", 3},     {"DRIVE", 4},     {"CREATE", 5},
+    {"FORCE THREE", kForceThreeOption}, {"HOLD BALL", kHoldBallOption},
+};
+
+template <std::size_t N>
+int OptionOf(const OptionName (&names)[N], std::string_view text, int otherwise) {
+  for (const OptionName& n : names)
+    if (n.text == text) return n.option;
+  return otherwise;
 }
 
-int PlayListOption(std::string_view text, int current) {
-  const std::string upper = UCase(text);
-  if (upper == "COMPUTER") return 0;
-  if (upper == "INSIDE") return 1;
-  if (upper == "OUTSIDE") return 2;
-  if (upper == "THREE") return 3;
-  if (upper == "DRIVE") return 4;
-  if (upper == "CREATE") return 5;
-  if (upper == "FORCE THREE") return kForceThreeOption;
-  if (upper == "HOLD BALL") return kHoldBallOption;
-  return current;
-}
+}  // namespace
+
+int CustomPlayOption(std::string_view kind) { return OptionOf(kCustomPlayKinds, kind, -1); }
+
+int PlayListOption(std::string_view text, int current) { return OptionOf(kPlayListEntries, UCase(text), current); }
 
 DefenseAnswer UsePlayNowRoutine(Session& s, const CustomPlayCall& call, int defenseCallChoice,
                                 const ChoiceRoutines& r) {
