@@ -38,6 +38,15 @@ struct CustomFixture : ChoiceFixture {
     NoPassOut();
     NotLoose();
   }
+  // A call with neither an option nor a player: position `p` is proposed, open, and taken.
+  void UncalledProposalTaken(int p) {
+    Proposed(p);
+    NotForced();
+    Draws({{1, 3}, {2, 1000}});  // step 12
+    General(100, 3);
+    AfterLoop();
+    Ending();
+  }
 };
 
 // An inside shot called for the power forward, who is set up inside and open: the call's own
@@ -210,12 +219,7 @@ TEST(UsePlayNowRoutine, OptionWithoutAPlayerAndPlayerWithoutAnOption) {
   }
   {  // neither: whoever is open
     CustomFixture f;
-    f.Proposed(2);
-    f.NotForced();
-    f.Draws({{1, 3}, {2, 1000}});  // step 12
-    f.General(100, 3);
-    f.AfterLoop();
-    f.Ending();
+    f.UncalledProposalTaken(2);
     f.Run({0, 0});
     EXPECT_EQ(f.g.Play.BallHandlerSlot, 2);
     f.rng.ExpectAllUsed();
@@ -546,12 +550,7 @@ TEST(UsePlayNowRoutine, TheProposalLoopIsCapped) {
 
 TEST(UsePlayNowRoutine, ACallOutOfRangeCountsAsNone) {
   CustomFixture f;
-  f.Proposed(2);
-  f.NotForced();
-  f.Draws({{1, 3}, {2, 1000}});  // no option, no player: step 12
-  f.General(100, 3);
-  f.AfterLoop();
-  f.Ending();
+  f.UncalledProposalTaken(2);  // out of range: no option, no player
   f.Run({12, 9, true, 7, false});
   EXPECT_EQ(f.g.ChosenPlayOption, 0);
   EXPECT_EQ(f.g.ChosenPlayPlayer, 0);
