@@ -4,9 +4,9 @@
 
 #include "app/Session.h"
 #include "data/EraTable.h"
+#include "data/GameSides.h"
 #include "data/PhraseTable.h"
 #include "data/SettingsFile.h"
-#include "data/GameSides.h"
 #include "data/TeamLoad.h"
 #include "data/TeamTableLoad.h"
 #include "engine/GameAccess.h"

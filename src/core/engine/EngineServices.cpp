@@ -27,6 +27,7 @@
 #include "narration/Describers.h"
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
+#include "game/PlayChoices.h"
 #include "narration/Announcements.h"
 #include "season/BoxScore.h"
 #include "season/GameBox.h"
@@ -95,6 +96,7 @@ EngineServices DefaultEngineServices() {
   services.DriverTimeouts = DriverTimeouts;
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   services.SpeakFinalScore = SpeakFinalScore;
+  services.QuickPassChosen = QuickPassService;
   // A failed box or saved-game write is noted in the session's box log.
   services.WriteBoxScore = [](Session& s) { WriteBoxScore(s); };
   services.SaveGameBox = [](Session& s) { SaveGameBox(s); };

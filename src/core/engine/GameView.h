@@ -4,6 +4,7 @@
 // with nothing (instant games, tests). Every call has a do-nothing default, so a view only
 // overrides what it shows. Waits go through a Pacer: the screen's waits run the event loop
 // with a timer, the headless one returns at once.
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,21 @@ namespace zo {
 struct Session;
 struct OffenseOptionButtons;
 class PlayPresenter;
+
+// The custom player panel as a play choice opens it: its heading, the captions of the five
+// player buttons (index 1..5; index 6 is "Computer Choose Player" and keeps its caption), the
+// buttons to disable (the others stay as they are) and whether the "Force" and "Lob" boxes are
+// shown (a hidden box is also cleared).
+struct CustomPlayerPanel {
+  std::string heading;
+  std::array<std::string, 7> captions{};
+  std::array<bool, 7> disable{};
+  bool forceBoxShown = false;
+  bool lobBoxShown = false;
+};
+
+// The play buttons whose state the play choices read or change.
+enum class PlayButton { Shoot, Timeout, QuickPass };
 
 class GameView {
  public:
@@ -108,6 +124,27 @@ class GameView {
   // The strategy check boxes and quick-foul lists of the game screen and the strategy window
   // show the sides' choices again (after the end of a period cleared them).
   virtual void ShowStrategyChoices(const Session&) {}
+
+  // ---- the play choices (core/game/PlayChoices.h, core/game/GameScreenController.h) ----
+  // Withdraws the offered choices: hides the custom player panel and the offense and defense
+  // frames and gives the play buttons their normal colour (they stay enabled); repaints them at
+  // once when `repaintNow` (not in a computer game nobody watches).
+  virtual void GrayButtons(bool /*repaintNow*/) {}
+  virtual void SetPlayButtonEnabled(PlayButton, bool) {}
+  virtual bool PlayButtonEnabled(PlayButton) const { return false; }
+  // The pause button of a watched computer game: whether it is shown, and a new caption
+  // (green when `green`, else its normal colour). HidePauseButton() hides it.
+  virtual bool PauseButtonVisible() const { return false; }
+  virtual void SetPauseCaption(std::string_view /*caption*/, bool /*green*/) {}
+  // The court's " Shoot" button of the click-to-shoot wait is shown.
+  virtual bool ClickToShootShown() const { return false; }
+  virtual void ShowCustomPlayerPanel(const CustomPlayerPanel&) {}
+  virtual void HideCustomPlayerPanel() {}
+  // Moves the ball on the full court to the ball handler.
+  virtual void PlaceBallWithHandler(const Session&) {}
+  // Plays a team's music (a file of the sounds folder) at full volume; the fight-song timer
+  // stops it after its allowed time.
+  virtual void PlayTeamMusic(const std::string& /*path*/) {}
 };
 
 // The view of instant games and tests: shows nothing, asks nothing.

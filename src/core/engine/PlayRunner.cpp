@@ -63,6 +63,14 @@ void RunPlay(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const EngineServices& sv = s.services;
+  // A pass's turnover or foul belongs to this play alone, whichever way the play ends.
+  struct ClearPassOutcome {
+    PlayState& play;
+    ~ClearPassOutcome() {
+      play.PassTurnover = 0;
+      play.PassFoul = 0;
+    }
+  } clearPassOutcome{g.Play};
 
   g.Play.PutBackResult.clear();
   if ((g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C") || g.SimulateToTarget != "NONE")

@@ -376,13 +376,7 @@ class DamageRun : public ::testing::Test {
     Attempt([&] { LoadDraftLog(s.league); });
     Attempt([&] { LoadAddressBook(s.league); });
     Attempt([&] { (void)LoadTicker(s.league.LeagueFolder); });
-    Attempt([&] {
-      // The calendar lookup bounded here: the schedule's own dates are checked by its loader.
-      LoadSchedule(s.league, s.league.RulesRecord.ScheduleFile, [&s](int month, int day) -> std::string {
-        if (month < 1 || month > 12 || day < 1 || day > 31) return {};
-        return s.league.RulesCalendarRecord.GameType(month, day);
-      });
-    });
+    Attempt([&] { (void)LoadSchedule(s.league, s.rng()); });
   }
 
   // A FileError is a refusal with a message: allowed. Anything else escaping is a fault.

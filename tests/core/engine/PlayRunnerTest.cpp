@@ -168,6 +168,23 @@ TEST_F(PlayRunner, EarlyExitsRunOnlyThePreparation) {
   }
 }
 
+// A pass's turnover or foul is this play's alone: left set, it would end every later play the
+// same way.
+TEST_F(PlayRunner, APassOutcomeIsClearedWhicheverWayThePlayEnds) {
+  for (const char* path : {"played", "game over", "stoppage"}) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    Game& g = game();
+    if (std::string_view(path) == "game over") g.GameOver = true;
+    if (std::string_view(path) == "stoppage") s->services.PrePlayStoppages = [](Session&) { return true; };
+    g.Play.PassTurnover = 1;
+    g.Play.PassFoul = 1;
+    RunPlay(*s);
+    EXPECT_EQ(g.Play.PassTurnover, 0) << path;
+    EXPECT_EQ(g.Play.PassFoul, 0) << path;
+  }
+}
+
 TEST_F(PlayRunner, AStoppageBeforeThePlayUsesNoTimeAndAddsNoRow) {
   rng->ThenAlways(0.5f);
   s->services.PrePlayStoppages = [this](Session& ss) {

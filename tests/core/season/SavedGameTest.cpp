@@ -292,7 +292,7 @@ TEST(SavedGameFiles, ReadBackShortAndMissingCompanionFiles) {
   EXPECT_EQ(none.Message, "The box file \"Nothing.HAL\" was not found.");
 }
 
-// A computer game watched on a (headless) game screen is saved at the start of the second
+// A computer game watched on a (headless) game screen is saved at the start of a later
 // period; read back into a fresh session, every value the three files carry is the saved one.
 TEST(SavedGameResume, HeadlessGameSavedAtAPeriodStartResumesToTheSameState) {
   test::HeadlessGames games({.teams = 2});
@@ -330,8 +330,10 @@ TEST(SavedGameResume, HeadlessGameSavedAtAPeriodStartResumesToTheSameState) {
   s.view = nullptr;
   ASSERT_TRUE(snap);
   ASSERT_EQ(saved.status, SavedGameSaveResult::Status::Saved) << saved.Message;
-  EXPECT_EQ(snap->game.Period, 2);
-  EXPECT_TRUE(saved.BaseName.ends_with(" Q2 1200")) << saved.BaseName;
+  // Saved in the first later period whose clock is still full after a play (the seeded game
+  // decides which one).
+  EXPECT_GE(snap->game.Period, 2);
+  EXPECT_TRUE(saved.BaseName.ends_with(" Q" + std::to_string(snap->game.Period) + " 1200")) << saved.BaseName;
   const std::string folder = games.league().leagueFolder;
   const std::string boxName = saved.BaseName + ".HAL";
   const std::string boxBytes = test::FileBytes(folder + boxName);
