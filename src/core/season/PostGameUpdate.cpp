@@ -359,6 +359,9 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     } catch (const std::exception& e) {
       result.notes = std::move(work.notes);
       if (commit.Marked()) {
+        // Journalled: the ticker snapshots and highlights are in the league's files now.
+        s.league.Ticker.Pending.clear();
+        g.PendingHighlights.clear();
         result.status = PostGameResult::Status::Pending;
         result.message = e.what();
       } else {
