@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/Session.h"
-#include "data/GameTicker.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -14,6 +13,7 @@
 #include "data/Scores.h"
 #include "data/TeamSave.h"
 #include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
 #include "reports/ReportFile.h"
 #include "season/BoxScore.h"
 #include "season/SavedGame.h"
@@ -62,7 +62,7 @@ struct Snapshot {
   ScheduleGameRecord entry;
   PlayoffRecord playoffs;
   std::string recordsFolder;
-  int tickerSequence = 0;
+  int tickerSequence = 0, gameTickerSequence = 0;
   std::size_t tickerPending = 0;
 
   void Take(Session& s) {
@@ -86,6 +86,7 @@ struct Snapshot {
     playoffs = league.Playoffs;
     recordsFolder = league.RecordsFolder;
     tickerSequence = league.Ticker.TickerSequence;
+    gameTickerSequence = g.TickerSequence;
     tickerPending = league.Ticker.Pending.size();
   }
 
@@ -116,24 +117,10 @@ struct Snapshot {
     league.Playoffs = playoffs;
     league.RecordsFolder = recordsFolder;
     league.Ticker.TickerSequence = tickerSequence;
+    g.TickerSequence = static_cast<std::int16_t>(gameTickerSequence);
     if (league.Ticker.Pending.size() > tickerPending) league.Ticker.Pending.resize(tickerPending);
   }
 };
-
-TickerGameState TickerStateOf(const Session& s) {
-  const Game& g = s.game;
-  TickerGameState t;
-  t.SeasonMonth = g.SeasonMonth;
-  t.GameDay = g.GameDay;
-  t.Period = g.Period;
-  t.GameClock = g.GameClock;
-  t.GameOver = g.GameOver;
-  for (int side = 1; side <= 2; ++side) {
-    t.SideTeams[At(side)] = s.SideTeams[At(side)];
-    t.GameScores[At(side)] = g.Side(side).GameScores;
-  }
-  return t;
-}
 
 // The ticker's snapshots of the game, appended as ZoTicker's loader counts its records.
 void AddTickerWrites(Session& s, PostGameWork& work) {
@@ -233,7 +220,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
   // 1. News ticker, before any standings change.
   if (!exhibition && Rules(s).ScoreTicker == 1 && g.EstimateMode == 0)
-    WriteGameTicker(league, TickerStateOf(s), s.Rosters, /*buffered=*/true);
+    WriteGameTicker(s);
   // 2. Game notes.
   if (!exhibition) GameNotesPass(s, work);
   // 3. Box score text.
