@@ -87,7 +87,8 @@ HeadlessGames::HeadlessGames(const TestLeague& league, int visitor, int home)
   loaded_->rosters = s.Rosters;
   loaded_->sideTeams = s.SideTeams;
   loaded_->loadedRecords = s.LoadedPlayerRecords;
-  // The engine alone: no box files, reports or announcements at the end of a game.
+  // The engine alone: no results, box files, reports or announcements at the end of a game.
+  s.services.ProcessGameResults = nullptr;
   s.services.SaveGameBox = nullptr;
   s.services.WriteBoxReport = nullptr;
   s.services.SpeakFinalScore = nullptr;

@@ -71,6 +71,21 @@ bool ValidRelativeName(std::string_view name) {
   return true;
 }
 
+bool IsDataRootName(std::string_view name) { return name.starts_with(kDataRootPrefix); }
+
+// A journal or commit name: a name of the league folder, or a plain name of the data root.
+bool ValidName(std::string_view name) {
+  if (!IsDataRootName(name)) return ValidRelativeName(name);
+  const std::string_view rest = name.substr(kDataRootPrefix.size());
+  return ValidRelativeName(rest) && rest.find('/') == std::string_view::npos;
+}
+
+// Where a name of a commit lies on the disk.
+fs::path PathOf(const fs::path& folder, std::string_view name) {
+  if (IsDataRootName(name)) return DataRoot() / std::string(name.substr(kDataRootPrefix.size()));
+  return folder / std::string(name);
+}
+
 // The fault injection: counts the writes and says when the next one is to be cut short.
 class FaultCounter {
  public:
@@ -153,8 +168,8 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
   }
   std::set<fs::path> folders;
   for (const auto& name : order) {
-    const fs::path path = folder / name;
-    if (name.find('/') != std::string::npos) {
+    const fs::path path = PathOf(folder, name);
+    if (!IsDataRootName(name) && name.find('/') != std::string::npos) {
       std::error_code ec;
       fs::create_directories(path.parent_path(), ec);
       for (fs::path p = path.parent_path(); p != folder && p.has_relative_path(); p = p.parent_path())
@@ -239,7 +254,7 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     at += 3;
     if (op.kind < kWrite || op.kind > kRemove || body - at < nameLength + 16) return false;
     op.name.assign(reinterpret_cast<const char*>(bytes + at), nameLength);
-    if (!ValidRelativeName(op.name)) return false;
+    if (!ValidName(op.name)) return false;
     at += nameLength;
     op.offset = GetU64(bytes + at);
     op.size = GetU64(bytes + at + 8);
@@ -262,10 +277,13 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
 
 std::size_t LeagueCommit::FileIndex(std::string_view file) {
   if (auto it = fileIndex_.find(file); it != fileIndex_.end()) return it->second;
-  if (!ValidRelativeName(file)) throw FileError("\"" + std::string(file) + "\" is no file of the league folder.");
+  if (!ValidName(file)) throw FileError("\"" + std::string(file) + "\" is no file of the league folder.");
   std::string name(file);
   // A plain name is looked up ignoring letter case, as every league file is.
-  if (name.find('/') == std::string::npos) name = ResolveInFolder(folder_, name).filename().string();
+  if (IsDataRootName(name))
+    name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
+  else if (name.find('/') == std::string::npos)
+    name = ResolveInFolder(folder_, name).filename().string();
   std::size_t index;
   if (auto it = fileIndex_.find(name); it != fileIndex_.end()) {
     index = it->second;
@@ -273,7 +291,7 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
     FileState state;
     state.name = name;
     std::error_code ec;
-    const fs::path path = folder_ / name;
+    const fs::path path = PathOf(folder_, name);
     if (fs::is_regular_file(path, ec)) state.plannedLength = fs::file_size(path, ec);
     if (ec) state.plannedLength = 0;
     index = files_.size();
@@ -366,8 +384,8 @@ void LeagueCommit::Commit() {
   // An earlier commit that could not be applied goes first, so its writes are not lost.
   if (fs::exists(journal, ec)) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
   for (const auto& f : files_)
-    if (IsReadOnlyFile(folder_ / f.name))
-      throw FileError((folder_ / f.name).string() + " is read-only, so nothing was saved.");
+    if (IsReadOnlyFile(PathOf(folder_, f.name)))
+      throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
   FaultCounter fault(options_.stopAfterWrites);
   const std::size_t body = journal_.size();
@@ -403,6 +421,7 @@ void LeagueCommit::Commit() {
       throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
     }
     fault.Done();
+    marked_ = true;
   }
 
   std::vector<ApplyOp> ops;

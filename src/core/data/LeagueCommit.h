@@ -36,6 +36,12 @@ namespace zo {
 
 inline constexpr std::string_view kCommitJournalName = "ZoCommit.jnl";
 
+// A commit may also name a file directly in the data root (the all-time records book), which
+// a game's update changes together with its league: `DataRootFile("ZORECORDS")`. The prefix
+// holds a colon, which no league file name may, so it never names a league file.
+inline constexpr std::string_view kDataRootPrefix = "::data/";
+inline std::string DataRootFile(std::string_view name) { return std::string(kDataRootPrefix) + std::string(name); }
+
 struct CommitOptions {
   bool sync = SyncToDisk();
   // Fault injection for tests: once this many writes of a commit (or of a recovery) are done,
@@ -58,8 +64,9 @@ class LeagueCommit {
   const std::filesystem::path& Folder() const { return folder_; }
 
   // `file` names a file of the league folder: a plain name, looked up ignoring letter case, or
-  // a relative path of plain names ("Boxes/game.box"). Anything else (an absolute path, "..",
-  // control characters) throws FileError, so a commit never writes outside its folder.
+  // a relative path of plain names ("Boxes/game.box"), or a plain name of the data root
+  // (`DataRootFile`). Anything else (an absolute path, "..", control characters) throws
+  // FileError, so a commit never writes outside its folder and the data root's own files.
 
   // Bytes at a byte offset; the file grows when needed (a gap reads as zeros).
   void Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
@@ -86,6 +93,9 @@ class LeagueCommit {
   std::uint64_t PlannedLength(std::string_view file);
   std::size_t WriteCount() const { return ops_.size(); }
   bool Empty() const { return ops_.empty(); }
+  // True once the journal with its mark is on the disk: from then on the writes count as made,
+  // even when applying them fails (the next open finishes them).
+  bool Marked() const { return marked_; }
 
   // Makes the writes (see above); an empty commit does nothing. A journal left by an earlier
   // commit is finished first. Throws FileError, with a message fit to show: before the mark
@@ -115,6 +125,7 @@ class LeagueCommit {
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
   std::vector<Op> ops_;
   bool done_ = false;
+  bool marked_ = false;
 };
 
 enum class CommitRecovery {

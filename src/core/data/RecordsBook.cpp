@@ -1,4 +1,5 @@
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ void LoadRecords(League& league) {
   league.RecordCategoryNames = CategoryNames();
 }
 
-void SaveRecords(const League& league) {
+std::vector<std::uint8_t> RecordsBookBytes(const League& league) {
   std::vector<RecordsBookRecord> records(static_cast<std::size_t>(RecordsBookRecordNumber(400, 3)));
   for (int c = 1; c <= kRecordCategories; ++c)
     for (int s = kSeasonScope; s <= kGameScope; ++s)
@@ -113,8 +114,12 @@ void SaveRecords(const League& league) {
   // Slot 1 is written as zeros: no reader gives it a meaning.
   auto bytes = EncodeRecords(records, kRecordsBookRecordLength);
   std::fill(bytes.begin(), bytes.begin() + static_cast<long>(kRecordsBookRecordLength), 0);
+  return bytes;
+}
+
+void SaveRecords(const League& league) {
   const std::string& folder = league.RecordsFolder.empty() ? league.LeagueFolder : league.RecordsFolder;
-  SaveWholeFile(LeagueFolderFile(folder, kRecordsBookFile), bytes);
+  SaveWholeFile(LeagueFolderFile(folder, kRecordsBookFile), RecordsBookBytes(league));
 }
 
 }  // namespace zo

@@ -31,6 +31,7 @@
 #include "narration/Announcements.h"
 #include "season/BoxScore.h"
 #include "season/GameBox.h"
+#include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
 
 namespace zo {
@@ -101,6 +102,9 @@ EngineServices DefaultEngineServices() {
   services.WriteBoxScore = [](Session& s) { WriteBoxScore(s); };
   services.SaveGameBox = [](Session& s) { SaveGameBox(s); };
   services.SaveGameInProgress = [](Session& s) { SaveGameInProgress(s); };
+  // The game's results, in one league commit; a failure is noted in the box log.
+  services.ProcessGameResults = [](Session& s) { ProcessGameResults(s); };
+  services.AddHighlight = [](Session& s, std::string_view text) { AddHighlight(s, text); };
   return services;
 }
 

@@ -2,10 +2,8 @@
 // The engine and narration routines the engine calls through the session: the computer
 // substitutions, the game clock, the recorder's opening bookkeeping and so on. A routine not
 // built yet is an empty entry, and its call is skipped (the caller does nothing in its place):
-// not built yet are the quick pass, the post-game processing and box files, the game-in-progress
-// save, the internet messages, the crowd's reactions, the highlights and the active-roster
-// limit. DefaultEngineServices() sets every built entry; tests may replace entries in their own
-// session.
+// not built yet are the internet messages and the crowd's reactions. DefaultEngineServices()
+// sets every built entry; tests may replace entries in their own session.
 #include <functional>
 #include <string>
 #include <string_view>

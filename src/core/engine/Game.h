@@ -746,6 +746,9 @@ struct Game {
   std::int16_t GameMvpSlot = 0;  // roster slot of the game's MVP on the side with more points; 0 none
   std::int16_t BoxSaved = 0;
   std::int16_t BoxSentOnce = 0;
+  // Highlight-log lines of this game (buzzer beaters) kept for the game's results commit, as
+  // they go on file; game preparation clears them.
+  std::string PendingHighlights;
   std::int16_t StatisticianUsed = 0;
 
   // ---- the two sides, the current play, its narration ----

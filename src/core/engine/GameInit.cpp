@@ -451,6 +451,7 @@ void StartGame(Session& s) {
   g.TechnicalNotes.clear();
   g.EjectionNotes.clear();
   g.GameResultsProcessed = false;
+  g.PendingHighlights.clear();
   if (shown) view.SetPrompt("Click 'Continue' To Begin Game.");
 
   g.OffenseSide = 2;

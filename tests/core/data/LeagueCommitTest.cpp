@@ -179,7 +179,8 @@ TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsDropped) {
   fs::path parent = test::FreshFolder("outside");
   fs::path folder = parent / "league";
   fs::create_directories(folder);
-  for (const std::string name : {"../escaped", "/tmp/escaped-by-journal", "a/../../escaped", "C:\\escaped", "ok/"}) {
+  for (const std::string name : {"../escaped", "/tmp/escaped-by-journal", "a/../../escaped", "C:\\escaped", "ok/",
+                                 "::data/../escaped", "::data/sub/escaped", "::data/", ":data/x"}) {
     test::WriteFileBytes(folder / kCommitJournalName, journalFor(name));
     EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Dropped) << name;
   }
@@ -190,6 +191,33 @@ TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsDropped) {
   test::WriteFileBytes(folder / kCommitJournalName, journalFor("inside"));
   EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
   EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi");
+  // A plain name of the data root (the all-time records book) is the one name outside.
+  test::WriteFileBytes(folder / kCommitJournalName, journalFor(DataRootFile("journalled-book")));
+  EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
+  EXPECT_EQ(ReadWholeFile(DataRoot() / "journalled-book"), "hi");
+  fs::remove(DataRoot() / "journalled-book");
+}
+
+TEST(LeagueCommit, ADataRootFileGoesWithTheLeaguesWritesAndIsMarkedOnceJournalled) {
+  fs::path folder = OldFolder();
+  test::WriteFileBytes(DataRoot() / "Book", "old book");
+  for (long long k = 0; k <= 3; ++k) {
+    test::WriteFileBytes(DataRoot() / "Book", "old book");
+    test::WriteFileBytes(folder / "SCORES", "old scores");
+    LeagueCommit c(folder, {.sync = false, .stopAfterWrites = k});
+    c.ReplaceFile(DataRootFile("book"), "new book");  // found ignoring letter case
+    c.ReplaceFile("SCORES", "new");
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+    EXPECT_EQ(c.Marked(), k >= 1) << k;
+    PrepareLeagueFolder(folder, {.sync = false});
+    const bool after = k >= 1;
+    EXPECT_EQ(ReadWholeFile(DataRoot() / "Book"), after ? "new book" : "old book") << k;
+    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), after ? "new" : "old scores") << k;
+  }
+  fs::remove(DataRoot() / "Book");
+  LeagueCommit bad(folder);
+  EXPECT_THROW(bad.ReplaceFile(DataRootFile("../x"), "x"), FileError);
+  EXPECT_THROW(bad.ReplaceFile(DataRootFile("a/b"), "x"), FileError);
 }
 
 TEST(LeagueCommit, RefusesNamesOutsideTheFolderAndReadOnlyFiles) {

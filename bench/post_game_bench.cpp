@@ -1,0 +1,78 @@
+// Times the post-game update of one league game on a test league: the CPU time of computing
+// the game's figures and writing them through one league commit, without flushes and then with
+// them. Usage: post_game_bench [games] (default 200).
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Session.h"
+#include "season/PostGameUpdate.h"
+#include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Figures {
+  double cpuMs = 0, wallMs = 0;
+};
+
+// Counts `games` copies of one finished game as league games, each from the same state.
+Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std::array<zo::RosterBlock, 4>& rosters,
+            int count, bool sync) {
+  zo::Session& s = games.session();
+  zo::PostGameOptions options;
+  options.commit.sync = sync;
+  double cpu = 0, wall = 0;
+  for (int i = 0; i < count; ++i) {
+    s.game = finished;
+    s.Rosters = rosters;
+    const double c0 = CpuSeconds();
+    const auto w0 = std::chrono::steady_clock::now();
+    const zo::PostGameResult r = zo::ProcessGameResults(s, options);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+    cpu += CpuSeconds() - c0;
+    if (r.status != zo::PostGameResult::Status::Committed) {
+      std::fprintf(stderr, "the update failed: %s\n", r.message.c_str());
+      std::exit(1);
+    }
+  }
+  return {1000.0 * cpu / count, 1000.0 * wall / count};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+  zo::test::SetUpTestDataRoot();
+  {
+    zo::test::HeadlessGames games({.teams = 4, .college = false, .seasonYear = 2010});
+    games.Play(3);
+    zo::Session& s = games.session();
+    s.game.GameMode = "L";
+    s.game.ScheduledGame = false;
+    s.game.SeasonMonth = 3;
+    s.game.GameDay = 12;
+    s.league.RulesRecord.ScoreTicker = 1;
+    const auto finished = std::make_unique<zo::Game>(s.game);
+    const auto rosters = s.Rosters;
+    Run(games, *finished, rosters, 5, false);  // warm-up
+
+    const Figures off = Run(games, *finished, rosters, count, false);
+    const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true);
+    std::printf("post-game update, fsync off: %.3f ms CPU, %.3f ms wall a game (%d games)\n", off.cpuMs, off.wallMs, count);
+    std::printf("post-game update, fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", on.cpuMs, on.wallMs,
+                std::max(1, count / 10));
+  }
+  zo::test::TearDownTestDataRoot();
+  return 0;
+}

@@ -1,0 +1,383 @@
+// The post-game update: its steps in their order, and the one commit of the game's files.
+#include "season/PostGameUpdate.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/RecordsBookBytes.h"
+#include "data/Scores.h"
+#include "data/TeamSave.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
+#include "reports/ReportFile.h"
+#include "season/BoxScore.h"
+#include "season/SavedGame.h"
+#include "season/ScheduleCalendar.h"
+
+namespace zo {
+
+namespace {
+
+constexpr int kFirstSlot = RosterBlock::kFirstSlot;
+constexpr int kLastSlot = RosterBlock::kLastSlot;
+constexpr std::string_view kHighlightFile = "ZoHighlights.txt";
+constexpr std::string_view kInjuryFile = "ZoInjuryHistory";
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+void Run(const PostGameSteps::Step& step, Session& s, PostGameWork& work) {
+  if (step) step(s, work);
+}
+
+ScheduleGameRecord* ScheduleEntry(Session& s) {
+  League& league = s.league;
+  const int i = league.ScheduleIndex;
+  if (i < 1 || i > league.ScheduleCount || i >= static_cast<int>(league.ScheduleTable.size())) return nullptr;
+  return &league.ScheduleTable[At(i)];
+}
+
+// A championship game on the schedule while a game session is open: its teams are not saved
+// (SaveTeam refuses it), so none of its figures are counted.
+bool ChampionshipGame(Session& s) {
+  const ScheduleGameRecord* entry = ScheduleEntry(s);
+  return s.game.GameSessionOpen && entry && TrimView(entry->GameType) == "C";
+}
+
+// What the steps change in the session, to put back when the commit fails before its mark
+// (and, for a championship game, after the box score).
+struct Snapshot {
+  std::array<RosterBlock, 3> rosters;
+  std::array<TeamRecord, 3> teams;
+  std::array<TeamGameLine, 3> teamLines;
+  std::array<std::string, 3> winLossTexts;
+  bool teamTotalsPosted = false, mvpCredited = false, importedTotals = false;
+  std::int16_t mvpSlot = 0;
+  std::string boxFileName;
+  int scheduleIndex = 0, scheduleCount = 0, scoresCount = 0;
+  ScheduleGameRecord entry;
+  PlayoffRecord playoffs;
+  std::string recordsFolder;
+  int tickerSequence = 0, gameTickerSequence = 0;
+  std::size_t tickerPending = 0;
+
+  void Take(Session& s) {
+    const Game& g = s.game;
+    for (int side = 1; side <= 2; ++side) {
+      rosters[At(side)] = s.Rosters[At(side)];
+      teams[At(side)] = SideTeam(s, side);
+      teamLines[At(side)] = g.Side(side).TeamGameStatLines;
+      winLossTexts[At(side)] = g.Side(side).WinLossTexts;
+    }
+    teamTotalsPosted = g.TeamTotalsPosted;
+    mvpCredited = g.GameMvpCredited;
+    importedTotals = g.ImportedBoxTotals;
+    mvpSlot = g.GameMvpSlot;
+    boxFileName = g.BoxFileName;
+    const League& league = s.league;
+    scheduleIndex = league.ScheduleIndex;
+    scheduleCount = league.ScheduleCount;
+    if (const ScheduleGameRecord* e = ScheduleEntry(s)) entry = *e;
+    scoresCount = league.ScoresCount;
+    playoffs = league.Playoffs;
+    recordsFolder = league.RecordsFolder;
+    tickerSequence = league.Ticker.TickerSequence;
+    gameTickerSequence = g.TickerSequence;
+    tickerPending = league.Ticker.Pending.size();
+  }
+
+  void RestoreFigures(Session& s) const {
+    for (int side = 1; side <= 2; ++side) {
+      s.Rosters[At(side)] = rosters[At(side)];
+      SideTeam(s, side) = teams[At(side)];
+    }
+  }
+
+  void RestoreAll(Session& s) const {
+    RestoreFigures(s);
+    Game& g = s.game;
+    for (int side = 1; side <= 2; ++side) {
+      g.Side(side).TeamGameStatLines = teamLines[At(side)];
+      g.Side(side).WinLossTexts = winLossTexts[At(side)];
+    }
+    g.TeamTotalsPosted = teamTotalsPosted;
+    g.GameMvpCredited = mvpCredited;
+    g.ImportedBoxTotals = importedTotals;
+    g.GameMvpSlot = mvpSlot;
+    g.BoxFileName = boxFileName;
+    League& league = s.league;
+    league.ScheduleIndex = scheduleIndex;
+    league.ScheduleCount = scheduleCount;
+    if (ScheduleGameRecord* e = ScheduleEntry(s)) *e = entry;
+    league.ScoresCount = scoresCount;
+    league.Playoffs = playoffs;
+    league.RecordsFolder = recordsFolder;
+    league.Ticker.TickerSequence = tickerSequence;
+    g.TickerSequence = static_cast<std::int16_t>(gameTickerSequence);
+    if (league.Ticker.Pending.size() > tickerPending) league.Ticker.Pending.resize(tickerPending);
+  }
+};
+
+// The ticker's snapshots of the game, appended as ZoTicker's loader counts its records.
+void AddTickerWrites(Session& s, PostGameWork& work) {
+  const auto& pending = s.league.Ticker.Pending;
+  if (pending.empty()) return;
+  const std::uint64_t length = work.commit.PlannedLength(kTickerFile);
+  long long record = Int(static_cast<double>(length) / kTickerRecordLength + 0.5) + 1;
+  for (const TickerRecord& r : pending) work.commit.WriteRecord(kTickerFile, kTickerRecordLength, record++, r);
+}
+
+// The records book of `folder` through the book steps, into the commit under `file`. The book
+// is read and written only when a book step is built.
+void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& work, const std::string& folder,
+                       const std::string& file) {
+  League& league = s.league;
+  league.RecordsFolder = folder;
+  LoadRecords(league);
+  Run(steps.UpdatePlayerRecords, s, work);
+  Run(steps.UpdateTeamRecords, s, work);
+  const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);
+  work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// The box file's bytes: record 1 from the game and the report text, then whatever the old file
+// held after it.
+std::string BoxFileBytes(Session& s, const std::string& name, std::string_view report, const BoxSaveStamp& stamp,
+                         PostGameWork& work) {
+  const std::filesystem::path path = SafePathInFolder(s.league.LeagueFolder, name);
+  if (path.empty() || PlainFileName(name) != Trim(name))
+    throw FileError("\"" + name + "\" is not a plain file name, so the box file cannot be written.");
+  std::vector<std::string> notes;
+  FillGameBox(s, s.box.GameBox, report, stamp, notes);
+  for (std::string& note : notes) work.notes.push_back(name + ": " + note);
+  const std::vector<std::uint8_t> record = EncodeGameBox(s.box.GameBox);
+  std::string bytes(record.begin(), record.end());
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    const std::string old = ReadWholeFile(path);
+    if (old.size() > GameBoxRecord::kFileLength) bytes.append(old, GameBoxRecord::kFileLength);
+  }
+  return bytes;
+}
+
+// The saved games of this game (the same date and teams): resuming one would count it again.
+void RemoveSavedGames(Session& s, PostGameWork& work) {
+  if (s.game.GameMode == "E") return;  // exhibitions are saved without a date
+  const SavedGameName name = SavedGameBaseName(s, "", "00-00-0000");
+  const std::size_t at = name.BaseName.find(" at ");
+  if (!name.Problem.empty() || name.BaseName.size() < 11 || at == std::string::npos) return;
+  const std::string dateAndVisitor = name.BaseName.substr(11, at - 11) + " ";
+  const std::string home = name.BaseName.substr(at + 4);
+  for (const std::string& box : ListSavedGames(s.league.LeagueFolder)) {
+    if (box.size() < 11) continue;
+    const std::string rest = box.substr(11);
+    if (!rest.starts_with(dateAndVisitor) || rest.find(home, dateAndVisitor.size()) == std::string::npos) continue;
+    work.commit.RemoveFile(box);
+    for (const char* ending : {".Ha2", ".Ha3"}) {
+      const std::string companion = SavedGameCompanionName(box, ending);
+      std::error_code ec;
+      if (std::filesystem::exists(ResolveInFolder(s.league.LeagueFolder, companion), ec)) work.commit.RemoveFile(companion);
+    }
+  }
+}
+
+// The results record of a league game: the schedule entry when the game has one, else the
+// game's teams, date and score.
+ScheduleGameRecord BasicResult(Session& s, const ScheduleGameRecord* entry) {
+  const Game& g = s.game;
+  ScheduleGameRecord r;
+  if (entry) r = *entry;
+  for (int side = 1; side <= 2; ++side) {
+    r.Teams[At(side - 1)] = static_cast<std::int16_t>(s.SideTeams[At(side)]);
+    r.Scores[At(side - 1)] = g.Side(side).GameScores;
+    r.CoachTypes[At(side - 1)] = g.Side(side).CoachTypes;
+  }
+  r.Month = static_cast<std::uint8_t>(g.SeasonMonth >= 1 && g.SeasonMonth <= 12 ? CalendarMonthAtPosition(g.SeasonMonth) : 0);
+  r.Day = static_cast<std::uint8_t>(g.GameDay);
+  r.Status = "P";
+  r.BoxFileName = g.BoxFileName;
+  r.PlayoffGame = g.PlayoffGame ? "Y" : "N";
+  r.Overtime = g.Period > Rules(s).PeriodsPerGame ? 1 : 0;
+  if (Trim(r.GameType).empty()) r.GameType = "R";
+  return r;
+}
+
+void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Snapshot& before) {
+  Game& g = s.game;
+  League& league = s.league;
+  const PostGameSteps& steps = options.steps;
+  const bool leagueGame = g.GameMode == "L";
+  const bool exhibition = g.GameMode == "E";
+  const bool championship = ChampionshipGame(s);
+  const BoxSaveStamp stamp = options.stamp.Date.empty() ? CurrentBoxSaveStamp(s) : options.stamp;
+
+  // Highlights told during the game come first in the log.
+  if (!exhibition) work.highlightBytes = g.PendingHighlights;
+
+  // 1. News ticker, before any standings change.
+  if (!exhibition && Rules(s).ScoreTicker == 1 && g.EstimateMode == 0)
+    WriteGameTicker(s);
+  // 2. Game notes.
+  if (!exhibition) GameNotesPass(s, work);
+  // 3. Box score text.
+  const std::string report = ReportFileBytes(BoxScoreLines(s, stamp.Date));
+  work.commit.ReplaceFile(kReportFileName, report);
+  if (championship) before.RestoreFigures(s);
+
+  const bool countFigures = leagueGame && !championship;
+  if (countFigures) {
+    // 4. League data.
+    TeamGameTotalsAndCounters(s, work);
+    if (!exhibition) {
+      Run(steps.PowerRatings, s, work);
+      Run(steps.GameFilm, s, work);
+    }
+    UpdateLastGameSummary(s, work);
+    ClearSeriesAtSeriesStart(s);
+    for (int side = 1; side <= 2; ++side) {
+      TeamReboundsAndPeriods(s, side, work);
+      for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        if (!IsOwnPlayer(s, side, slot) || g.Player(side, slot).PlayingTimes == 0) continue;
+        InjuryLogAndExpiry(s, side, slot, work);
+        AddPlayerSeasonStatistics(s, side, slot, work);
+      }
+    }
+    Run(steps.Standings, s, work);
+    if (!exhibition && (steps.UpdatePlayerRecords || steps.UpdateTeamRecords)) {
+      UpdateRecordsBook(s, steps, work, league.LeagueFolder, kRecordsBookFile);
+      if (Rules(s).RecordsInAllTimeBook == 1)
+        UpdateRecordsBook(s, steps, work, AllTimeRecordsFolder(), DataRootFile(kRecordsBookFile));
+      league.RecordsFolder = league.LeagueFolder;
+    }
+    // 5. Rotations and saving.
+    CopyRotationPlans(s, work);
+    for (int side = 1; side <= 2; ++side) {
+      const SaveTeamResult saved = AddTeamSave(s, side, s.SideTeams[At(side)], work.commit);
+      if (!saved.saved() && !saved.message.empty()) work.notes.push_back(saved.message);
+    }
+  }
+
+  // The results record number from SCORES as it stands; it names the box file.
+  if (leagueGame) {
+    const std::uint64_t length = work.commit.PlannedLength(kScoresFile);
+    work.resultNumber = static_cast<int>(Int(static_cast<double>(length) / kScoresRecordLength + 0.5)) + 1;
+    g.BoxFileName = "BOX" + std::to_string(work.resultNumber) + ".BOX";
+  }
+  // 6. Schedule entry.
+  ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
+  if (entry) {
+    entry->Status = "P";
+    for (int side = 1; side <= 2; ++side) entry->Scores[At(side - 1)] = g.Side(side).GameScores;
+    if (leagueGame) entry->BoxFileName = g.BoxFileName;
+    Run(steps.ScheduleEntry, s, work);
+    for (std::string& note : SaveSchedule(league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+           work.commit.ReplaceFile(path.filename().string(),
+                                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+         }))
+      work.notes.push_back(std::move(note));
+    entry = ScheduleEntry(s);
+  }
+  // 7. Results record and box file.
+  if (leagueGame) {
+    work.result = BasicResult(s, entry);
+    Run(steps.ResultsRecord, s, work);
+    work.commit.WriteRecord(kScoresFile, kScoresRecordLength, work.resultNumber, work.result);
+    AppendScore(league, work.result);
+    work.commit.ReplaceFile(g.BoxFileName, BoxFileBytes(s, g.BoxFileName, report, stamp, work));
+  }
+  // 8. Playoff series.
+  if (g.PlayoffGame && league.PlayoffSeries > 0 && league.PlayoffBracket <= 5) Run(steps.PlayoffSeries, s, work);
+  // 9. Leader boards and top performances.
+  if (leagueGame) {
+    Run(steps.LeaderBoards, s, work);
+    Run(steps.Top40Performances, s, work);
+  }
+
+  if (!exhibition) AddTickerWrites(s, work);
+  if (!work.highlightBytes.empty())
+    work.commit.Append(kHighlightFile, reinterpret_cast<const std::uint8_t*>(work.highlightBytes.data()), work.highlightBytes.size());
+  if (!work.injuryBytes.empty())
+    work.commit.Append(kInjuryFile, reinterpret_cast<const std::uint8_t*>(work.injuryBytes.data()), work.injuryBytes.size());
+  RemoveSavedGames(s, work);
+}
+
+}  // namespace
+
+PostGameSteps DefaultPostGameSteps() { return {}; }
+
+PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
+  PostGameResult result;
+  Game& g = s.game;
+  if (!g.GameOver) {
+    result.status = PostGameResult::Status::NothingToDo;
+    result.message = "The game is not over, so its results were not counted.";
+    return result;
+  }
+  if (TrimView(s.league.LeagueFolder).empty()) {
+    result.status = PostGameResult::Status::Failed;
+    result.message = "No league is open, so the game's results were not saved.";
+    s.box.Note(result.message);
+    return result;
+  }
+
+  Snapshot before;
+  try {
+    LeagueCommit commit(s.league.LeagueFolder, options.commit);
+    PostGameWork work(commit);
+    const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
+    if (entry && TrimView(entry->Status) == "P") {
+      // Counted already (a saved game of it resumed): only its saved games go.
+      RemoveSavedGames(s, work);
+      commit.Commit();
+      result.status = PostGameResult::Status::NothingToDo;
+      result.message = "This game was counted before; its results were not counted again.";
+      return result;
+    }
+    before.Take(s);
+    try {
+      RunSteps(s, options, work, before);
+      commit.Commit();
+    } catch (const CommitInterrupted&) {
+      throw;
+    } catch (const std::exception& e) {
+      result.notes = std::move(work.notes);
+      if (commit.Marked()) {
+        // Journalled: the ticker snapshots and highlights are in the league's files now.
+        s.league.Ticker.Pending.clear();
+        g.PendingHighlights.clear();
+        result.status = PostGameResult::Status::Pending;
+        result.message = e.what();
+      } else {
+        before.RestoreAll(s);
+        result.status = PostGameResult::Status::Failed;
+        result.message = std::string("The game's results were not saved: ") + e.what();
+      }
+      for (const std::string& note : result.notes) s.box.Note(note);
+      s.box.Note(result.message);
+      return result;
+    }
+    s.league.Ticker.Pending.clear();
+    g.PendingHighlights.clear();
+    result.notes = std::move(work.notes);
+    for (const std::string& note : result.notes) s.box.Note(note);
+  } catch (const CommitInterrupted&) {
+    throw;
+  } catch (const std::exception& e) {
+    result.status = PostGameResult::Status::Failed;
+    result.message = std::string("The game's results were not saved: ") + e.what();
+    s.box.Note(result.message);
+  }
+  return result;
+}
+
+void ProcessGameResults(Session& s) {
+  PostGameOptions options;
+  options.steps = DefaultPostGameSteps();
+  ProcessGameResults(s, options);
+}
+
+}  // namespace zo

@@ -1,0 +1,137 @@
+#pragma once
+// The post-game update: a finished game turned into league data, once, right after the final
+// buzzer (`ProcessGameResults`, the engine service the game clock's end-of-game step runs).
+//
+// Compute first, write last. The steps change the session's tables (the two team records, the
+// two roster blocks, the schedule entry, the results table, the records book) and hand every
+// file they would write to one league commit (data/LeagueCommit.h): the team saves, the
+// schedule, the results record, the box file, the report file, the buffered ticker, the
+// highlight and injury logs, the records books. The commit is made last, so after a stop at any
+// moment the league's files hold all of the game or none of it. When the commit fails before
+// its mark, the session's tables are put back as they were before the update, so nothing is
+// counted in memory that the files do not hold.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/LeagueCommit.h"
+#include "season/GameBox.h"
+#include "season/Schedule.h"
+
+namespace zo {
+
+struct Session;
+
+// What the update writes besides the team saves and whole files, and what it has to tell.
+struct PostGameWork {
+  explicit PostGameWork(LeagueCommit& c) : commit(c) {}
+  LeagueCommit& commit;
+  // Lines for ZoHighlights.txt and ZoInjuryHistory, as they go on file (Windows-1252, CR LF).
+  std::string highlightBytes;
+  std::string injuryBytes;
+  // Counters held at the limit of their field, steps that wrote nothing and why.
+  std::vector<std::string> notes;
+  // The game's results record (SCORES) and its record number, for league games.
+  ScheduleGameRecord result;
+  int resultNumber = 0;
+};
+
+// The steps of other parts that the update runs in its order. An empty entry is passed over.
+// Not built yet: the power ratings, the game film, the standings, the records-book update,
+// the fields of the schedule entry and results record beyond the status, scores, teams, date and
+// box name, the playoff series, the leader boards and the top performances.
+struct PostGameSteps {
+  using Step = std::function<void(Session&, PostGameWork&)>;
+  Step PowerRatings;         // league data, before the film: both teams' power ratings
+  Step GameFilm;             // the film file of the game (into the commit)
+  Step Standings;            // winner, loser and the standings counters of both teams
+  Step UpdatePlayerRecords;  // the records book loaded in `League::RecordsBook`
+  Step UpdateTeamRecords;
+  Step ScheduleEntry;        // the schedule entry at `ScheduleIndex`, before the schedule is saved
+  Step ResultsRecord;        // `PostGameWork::result`, before it is written
+  Step PlayoffSeries;        // the series of a playoff game (into the commit)
+  Step LeaderBoards;
+  Step Top40Performances;
+};
+
+struct PostGameOptions {
+  PostGameSteps steps;
+  CommitOptions commit;
+  // The computer's date of the box score title and the box file ("MM-DD-YYYY"); empty: today.
+  BoxSaveStamp stamp;
+};
+
+struct PostGameResult {
+  enum class Status {
+    Committed,     // the game's files are written
+    NothingToDo,   // no game to count (not over, or its schedule entry already played)
+    Failed,        // nothing written, nothing counted; `message` says why
+    Pending,       // counted and journalled; the writes finish when the league is next opened
+  };
+  Status status = Status::Committed;
+  std::string message;
+  std::vector<std::string> notes;
+};
+
+// The update with the steps built so far. A failure is noted in the session's box log.
+void ProcessGameResults(Session& s);
+// The same with the caller's steps, commit options and date. `CommitInterrupted` (the fault
+// injection of the tests) passes through, leaving the session as the stop found it.
+PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options);
+
+// The steps built so far (none of the above yet).
+PostGameSteps DefaultPostGameSteps();
+
+// ---- the update's own steps, in the order it runs them ----
+
+// Highlight lines: the date part ("Nov 12 "), the team and name part (" NY Smith"), and one
+// line of the highlight log for a text (quotes become apostrophes so the quoted readers keep
+// the line whole).
+std::string HighlightDateText(const Session& s);
+std::string HighlightSubjectText(const Session& s, int side, int slot);
+std::string HighlightLogLine(std::string_view text);
+
+// A highlight of a league game (a buzzer beater, told by the narration): kept with the game
+// and written to the highlight log by the game's results commit. Exhibitions keep none. Not
+// built yet: the scheduled-games window's highlight grid.
+void AddHighlight(Session& s, std::string_view text);
+
+// Game notes: suspensions counted down, won and lost while playing, the notable lines.
+void GameNotesPass(Session& s, PostGameWork& work);
+// Each player's last-game points, rebounds, assists and opponent (league games).
+void UpdateLastGameSummary(Session& s, PostGameWork& work);
+// The team game totals, team turnovers, opponents' shots, highs and lows (steps 1 to 4).
+void TeamGameTotalsAndCounters(Session& s, PostGameWork& work);
+// A side's season team rebounds and points by period (step 5).
+void TeamReboundsAndPeriods(Session& s, int side, PostGameWork& work);
+// A playoff series' first game clears the series lines of both blocks.
+void ClearSeriesAtSeriesStart(Session& s);
+// The injury log line and the injury expiry of one player who played.
+void InjuryLogAndExpiry(Session& s, int side, int slot, PostGameWork& work);
+// One player's game into his season figures.
+void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& work);
+// Every player's rotation plan from the game.
+void CopyRotationPlans(Session& s, PostGameWork& work);
+
+// Adds `add` to a counter; a sum past the field's range is held at its limit and noted.
+template <class T>
+void AddHeld(T& field, long long add, std::string_view what, PostGameWork& work) {
+  long long v = static_cast<long long>(field) + add;
+  if (v > static_cast<long long>(std::numeric_limits<T>::max()) ||
+      v < static_cast<long long>(std::numeric_limits<T>::min())) {
+    v = v > 0 ? static_cast<long long>(std::numeric_limits<T>::max())
+              : static_cast<long long>(std::numeric_limits<T>::min());
+    work.notes.push_back(std::string(what) + " is held at " + std::to_string(v) + ", the most its field holds.");
+  }
+  field = static_cast<T>(v);
+}
+template <class T>
+void SetHeld(T& field, long long value, std::string_view what, PostGameWork& work) {
+  field = 0;
+  AddHeld(field, value, what, work);
+}
+
+}  // namespace zo

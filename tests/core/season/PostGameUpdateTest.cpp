@@ -1,0 +1,267 @@
+// The post-game update on a league on disk: which files each kind of game writes, a stop at
+// every write of its commit (and of the recovery), and a resumed finished game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/Session.h"
+#include "data/LeagueCommit.h"
+#include "data/Paths.h"
+#include "data/RecordsBook.h"
+#include "season/PostGameUpdate.h"
+#include "season/SavedGame.h"
+#include "season/Schedule.h"
+#include "support/HeadlessGame.h"
+#include "../data/LeagueFileTestUtil.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+const BoxSaveStamp kStamp{"11-20-2025", "2025 Edition 12-9-2025"};
+const std::string kAllTimeBook = "<data>/ZORECORDS";
+
+// Every file of the league folder by name, and the all-time book of the data root.
+using Files = std::map<std::string, std::string>;
+
+Files ReadFiles(const fs::path& folder) {
+  Files files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) files[e.path().filename().string()] = ReadWholeFile(e.path());
+  const fs::path book = DataRoot() / kRecordsBookFile;
+  if (fs::exists(book)) files[kAllTimeBook] = ReadWholeFile(book);
+  return files;
+}
+
+void WriteFiles(const fs::path& folder, const Files& files) {
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file() && !files.contains(e.path().filename().string())) fs::remove(e.path());
+  fs::remove(DataRoot() / kRecordsBookFile);
+  for (const auto& [name, bytes] : files)
+    test::WriteFileBytes(name == kAllTimeBook ? DataRoot() / kRecordsBookFile : folder / name, bytes);
+}
+
+std::set<std::string> Changed(const Files& before, const Files& after) {
+  std::set<std::string> changed;
+  for (const auto& [name, bytes] : after)
+    if (!before.contains(name) || before.at(name) != bytes) changed.insert(name);
+  for (const auto& [name, bytes] : before)
+    if (!after.contains(name)) changed.insert(name);
+  return changed;
+}
+
+// A seeded game between the test league's two teams, finished and ready for its update, and
+// the session's tables as they stood after it, so each run can start from the same state.
+struct FinishedGame {
+  test::HeadlessGames games{{.teams = 2}, 0, 1};
+  Session& s = games.session();
+  fs::path folder = games.league().folder;
+  std::unique_ptr<League> league;
+  std::array<RosterBlock, 4> rosters;
+  std::unique_ptr<Game> game;
+
+  explicit FinishedGame(const char* mode = "L", bool scheduled = false) {
+    LoadSchedule(s.league, s.rng());
+    games.Play(5);
+    Game& g = s.game;
+    g.GameMode = mode;
+    g.ScheduledGame = scheduled;
+    g.SeasonMonth = 3;
+    g.GameDay = 12;
+    s.league.ScheduleIndex = scheduled ? 1 : 0;
+    league = std::make_unique<League>(s.league);
+    rosters = s.Rosters;
+    game = std::make_unique<Game>(s.game);
+  }
+  void Reset() {
+    s.league = *league;
+    s.Rosters = rosters;
+    s.game = *game;
+    s.random = std::make_unique<SeededRandom>(7);
+  }
+  PostGameResult Update(const PostGameOptions& options) { return ProcessGameResults(s, options); }
+};
+
+PostGameOptions Options(long long stopAfter = -1) {
+  PostGameOptions o;
+  o.stamp = kStamp;
+  o.commit.sync = false;
+  o.commit.stopAfterWrites = stopAfter;
+  return o;
+}
+
+// A stand-in records-book step that raises one mark, so the book has something to write.
+PostGameOptions WithBookStep(PostGameOptions o) {
+  o.steps.UpdatePlayerRecords = [](Session& s, PostGameWork&) { s.league.RecordsBook(1, kGameScope).Values[0] += 1; };
+  return o;
+}
+
+}  // namespace
+
+TEST(PostGameUpdate, AnExhibitionWritesOnlyTheBoxScoreText) {
+  FinishedGame f("E");
+  const Files before = ReadFiles(f.folder);
+  const PostGameResult r = f.Update(Options());
+  EXPECT_EQ(r.status, PostGameResult::Status::Committed) << r.message;
+  EXPECT_EQ(Changed(before, ReadFiles(f.folder)), std::set<std::string>{"ZPC.txt"});
+  EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount);
+}
+
+TEST(PostGameUpdate, ALeagueGameWritesItsTeamsResultsAndBoxAndAScheduledOneItsSchedule) {
+  for (bool scheduled : {false, true}) {
+    FinishedGame f("L", scheduled);
+    f.s.league.RulesRecord.ScoreTicker = 1;
+    const Files before = ReadFiles(f.folder);
+    const PostGameResult r = f.Update(Options());
+    ASSERT_EQ(r.status, PostGameResult::Status::Committed) << r.message;
+    const std::set<std::string> changed = Changed(before, ReadFiles(f.folder));
+    SCOPED_TRACE(scheduled ? "scheduled" : "not scheduled");
+    for (const char* file : {"ZPC.txt", "SCORES", "BOX1.BOX", "ZoTicker"}) EXPECT_TRUE(changed.contains(file)) << file;
+    EXPECT_EQ(changed.contains("Sked.skd"), scheduled);
+    EXPECT_EQ(changed.contains("SKED"), scheduled);
+    EXPECT_FALSE(changed.contains("ZORECORDS"));  // no book step is built: the book is not touched
+    EXPECT_FALSE(changed.contains(std::string(kCommitJournalName)));
+    EXPECT_EQ(f.s.game.BoxFileName, "BOX1.BOX");
+    EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount + 1);
+    // The two teams and their players were saved: the files name the game's minutes.
+    std::size_t teamFiles = 0;
+    for (const std::string& name : changed)
+      if (EqualsNoCase(name, "ZOTEAMS") || EqualsNoCase(name, "ZOPLAYER")) ++teamFiles;
+    EXPECT_EQ(teamFiles, 2u);
+    if (scheduled) EXPECT_EQ(f.s.league.ScheduleTable[1].Status, "P");
+  }
+}
+
+TEST(PostGameUpdate, TheAllTimeBookIsWrittenOnlyWhenTheRulesAskForIt) {
+  for (int allTime : {0, 1}) {
+    FinishedGame f;
+    f.s.league.RulesRecord.RecordsInAllTimeBook = static_cast<std::uint8_t>(allTime);
+    const Files before = ReadFiles(f.folder);
+    ASSERT_EQ(f.Update(WithBookStep(Options())).status, PostGameResult::Status::Committed);
+    const std::set<std::string> changed = Changed(before, ReadFiles(f.folder));
+    EXPECT_TRUE(changed.contains("ZORECORDS"));
+    EXPECT_EQ(changed.contains(kAllTimeBook), allTime == 1);
+    fs::remove(DataRoot() / kRecordsBookFile);
+  }
+}
+
+TEST(PostGameUpdate, AChampionshipGameCountsNoFiguresButKeepsItsResult) {
+  FinishedGame f("L", true);
+  f.s.league.ScheduleTable[1].GameType = "C";
+  f.s.game.GameSessionOpen = true;
+  const Files before = ReadFiles(f.folder);
+  const auto team = static_cast<std::size_t>(f.s.SideTeams[1]);
+  const StatLine seasonBefore = f.s.league.TeamTable[team].Stats[0];
+  const StatLine playerBefore = f.s.Rosters[1][1].Stats[1];
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  const std::set<std::string> changed = Changed(before, ReadFiles(f.folder));
+  EXPECT_TRUE(changed.contains("SCORES"));
+  EXPECT_TRUE(changed.contains("BOX1.BOX"));
+  EXPECT_TRUE(changed.contains("Sked.skd"));
+  for (const std::string& name : changed)
+    EXPECT_FALSE(EqualsNoCase(name, "ZOPLAYER") || EqualsNoCase(name, "ZOTEAMS")) << name;
+  // Nothing of it stays in memory for a later save either.
+  EXPECT_EQ(f.s.league.TeamTable[team].Stats[0].FieldGoalsMade, seasonBefore.FieldGoalsMade);
+  EXPECT_EQ(f.s.Rosters[1][1].Stats[1].Minutes, playerBefore.Minutes);
+  EXPECT_EQ(f.s.Rosters[1][1].Stats[1].Games, playerBefore.Games);
+}
+
+// A stop after k writes of the commit, then a stop after k writes of the recovery, then the
+// recovery whole: the league's files are all as before the game or all as after it.
+TEST(PostGameUpdate, AStopAtAnyWriteLeavesTheFilesAllBeforeOrAllAfter) {
+  FinishedGame f("L", true);
+  f.s.league.RulesRecord.ScoreTicker = 1;
+  f.s.league.RulesRecord.RecordsInAllTimeBook = 1;
+  f.game = std::make_unique<Game>(f.s.game);
+  *f.league = f.s.league;
+  // A saved game of this game, which the commit removes.
+  const SavedGameName saved = SavedGameBaseName(f.s, "", "11-19-2025");
+  ASSERT_EQ(saved.Problem, "");
+  test::WriteFileBytes(f.folder / (saved.BaseName + ".HAL"), "box");
+  test::WriteFileBytes(f.folder / (saved.BaseName + ".Ha2"), "events");
+
+  const Files before = ReadFiles(f.folder);
+  f.Reset();
+  ASSERT_EQ(f.Update(WithBookStep(Options())).status, PostGameResult::Status::Committed);
+  const Files after = ReadFiles(f.folder);
+  ASSERT_FALSE(after.contains(saved.BaseName + ".HAL"));
+  ASSERT_TRUE(after.contains(kAllTimeBook));
+
+  int stops = 0;
+  for (long long k = 0;; ++k) {
+    WriteFiles(f.folder, before);
+    f.Reset();
+    try {
+      const PostGameResult r = f.Update(WithBookStep(Options(k)));
+      ASSERT_EQ(r.status, PostGameResult::Status::Committed) << r.message;
+      EXPECT_EQ(ReadFiles(f.folder), after);
+      break;
+    } catch (const CommitInterrupted&) {
+      ++stops;
+    }
+    try {
+      FinishLeagueCommit(f.folder, {.sync = false, .stopAfterWrites = k});
+    } catch (const CommitInterrupted&) {
+    }
+    PrepareLeagueFolder(f.folder, {.sync = false});
+    const Files now = ReadFiles(f.folder);
+    const bool asBefore = now == before, asAfter = now == after;
+    EXPECT_TRUE(asBefore || asAfter) << "stopped after " << k << " writes: "
+                                     << testing::PrintToString(Changed(before, now));
+    EXPECT_EQ(asBefore, k == 0) << "stopped after " << k << " writes";
+  }
+  EXPECT_GT(stops, 20);  // every team, player, schedule, result, box and log write was a stop
+}
+
+TEST(PostGameUpdate, AResumedFinishedGameCountsOnce) {
+  FinishedGame f("L", true);
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  const Files once = ReadFiles(f.folder);
+  const League counted = f.s.league;
+
+  // Resuming a saved game of it plays it to the end again; its entry is played already.
+  const SavedGameName saved = SavedGameBaseName(f.s, " Previous Play", "11-21-2025");
+  test::WriteFileBytes(f.folder / (saved.BaseName + ".HAL"), "box");
+  test::WriteFileBytes(f.folder / (saved.BaseName + ".Ha3"), "tallies");
+  f.s.Rosters = f.rosters;
+  f.s.game = *f.game;
+  const PostGameResult again = f.Update(Options());
+  EXPECT_EQ(again.status, PostGameResult::Status::NothingToDo);
+  EXPECT_EQ(again.message, "This game was counted before; its results were not counted again.");
+  EXPECT_EQ(ReadFiles(f.folder), once);  // the saved game is gone, nothing else changed
+  EXPECT_EQ(f.s.league.ScoresCount, counted.ScoresCount);
+  EXPECT_EQ(f.s.league.TeamTable[static_cast<std::size_t>(f.s.SideTeams[2])].Stats[0].Games,
+            counted.TeamTable[static_cast<std::size_t>(f.s.SideTeams[2])].Stats[0].Games);
+}
+
+TEST(PostGameUpdate, AFailedCommitCountsNothingInMemory) {
+  FinishedGame f;
+  // The journal's name is taken by a folder: the commit is refused before its mark.
+  fs::create_directories(f.folder / std::string(kCommitJournalName));
+  const Files before = ReadFiles(f.folder);
+  const auto team = static_cast<std::size_t>(f.s.SideTeams[1]);
+  const StatLine playerBefore = f.s.Rosters[1][1].Stats[1];
+  const TeamRecord teamBefore = f.s.league.TeamTable[team];
+  const PostGameResult r = f.Update(Options());
+  ASSERT_EQ(r.status, PostGameResult::Status::Failed) << r.message;
+  EXPECT_TRUE(r.message.starts_with("The game's results were not saved: Cannot write the save journal")) << r.message;
+  EXPECT_EQ(f.s.box.Log.back(), r.message);
+  EXPECT_EQ(ReadFiles(f.folder), before);
+  EXPECT_EQ(f.s.Rosters[1][1].Stats[1].Minutes, playerBefore.Minutes);
+  EXPECT_EQ(f.s.Rosters[1][1].Stats[1].Games, playerBefore.Games);
+  EXPECT_EQ(f.s.league.TeamTable[team].Stats[0].FieldGoalsMade, teamBefore.Stats[0].FieldGoalsMade);
+  EXPECT_EQ(f.s.league.TeamTable[team].TeamTurnovers, teamBefore.TeamTurnovers);
+  EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount);
+  EXPECT_FALSE(f.s.game.TeamTotalsPosted);
+
+  // Once the folder is free the same game is counted whole.
+  fs::remove_all(f.folder / std::string(kCommitJournalName));
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount + 1);
+  EXPECT_GT(f.s.Rosters[1][1].Stats[1].Games, playerBefore.Games);
+}
