@@ -77,7 +77,11 @@ class Pairing {
       for (int h : teams_)
         for (int v : divisionTeams_[static_cast<std::size_t>(Division(h))]) {
           if (v == h) continue;
-          const int slot = LeastLoadedSlot(h, v, g_ + 1 + u);
+          int slot = LeastLoadedSlot(h, v, g_ + 1 + u);
+          // The first-come placing can box a pair out of the short window (two divisions of
+          // five at 10 games do); the season's last slots take such a game before the
+          // pairing gives up on it, since starting over would only repeat the same placing.
+          if (slot == 0) slot = LeastLoadedSlot(h, v, g_ + 10);
           if (slot != 0) Place(h, v, slot);
           else if (starts < 500) return false;
         }
@@ -310,6 +314,15 @@ std::vector<CalendarDate> ScheduleSlotDates(int gamesPerTeam, int startMonthInde
   return dates;
 }
 
+std::string ScheduleReport(int leagueTeams, int gamesPerTeam, int gamesMade, bool extraGames, int divisionsInUse,
+                           int balanceMargin) {
+  const long long shortfall = static_cast<long long>(leagueTeams) * gamesPerTeam / 2 - gamesMade;
+  std::string report = shortfall > 0 ? "Schedule Missing " + std::to_string(shortfall) + " Games!" : "Schedule complete!";
+  if (extraGames && divisionsInUse >= 2) report += "\rAdditional divisional games were added to the schedule.";
+  if (balanceMargin > 0) report += "\rUnbalanced League.";
+  return report;
+}
+
 int LeagueSeasonYear(const League& league) {
   const int year = league.TeamTable.size() > 1 ? league.TeamTable[1].SeasonYear : 0;
   if (year >= 1900 && year <= 2100) return year;
@@ -431,9 +444,8 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
   }
 
   out.Shortfall = std::max(0, static_cast<int>(asked - static_cast<long long>(pairing.games.size())));
-  out.Report = out.Shortfall > 0 ? "Schedule Missing " + std::to_string(out.Shortfall) + " Games!" : "Schedule complete!";
-  if (out.ExtraGames && out.DivisionsInUse >= 2) out.Report += "\rAdditional divisional games were added to the schedule.";
-  if (out.BalanceMargin > 0) out.Report += "\rUnbalanced League.";
+  out.Report = ScheduleReport(out.LeagueTeams, g, static_cast<int>(pairing.games.size()), out.ExtraGames,
+                              out.DivisionsInUse, out.BalanceMargin);
   return out;
 }
 

@@ -54,6 +54,13 @@ int ReadScheduleSetting(std::string_view text);
 // 28 days. Slots lie 2 days apart, 3 when g is below 50.
 std::vector<CalendarDate> ScheduleSlotDates(int gamesPerTeam, int startMonthIndex, int startDayIndex);
 
+// The report of a run: "Schedule complete!", or "Schedule Missing n Games!" when the games made
+// fall short of league teams x g / 2; then, each after a carriage return, "Additional divisional
+// games were added to the schedule." when extra games were added in a league of two or more
+// divisions, and "Unbalanced League." when the balance margin is above 0.
+std::string ScheduleReport(int leagueTeams, int gamesPerTeam, int gamesMade, bool extraGames, int divisionsInUse,
+                           int balanceMargin);
+
 // The season year a new schedule's games carry: the league year of team record 1, else the
 // loaded schedule's year.
 int LeagueSeasonYear(const League& league);
