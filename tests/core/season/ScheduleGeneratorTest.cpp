@@ -191,6 +191,10 @@ void CheckSchedule(const Shape& shape, std::uint64_t seed) {
         else EXPECT_EQ(met, shape.d) << a << "-" << b;
       }
   }
+  // The pairing is tried again, up to 13 times, until home and road games even out.
+  bool even = true;
+  for (int t : teams) even = even && home[t] == away[t];
+  EXPECT_TRUE(even || run.Attempts == 13) << run.Attempts << " attempts";
   if (balancedShape) {
     EXPECT_EQ(missing, 0);
     for (int t : teams) {
