@@ -221,6 +221,31 @@ class Pairing {
   std::vector<std::uint16_t> meet_;
 };
 
+// Exchanges of numbers (teams, date slots) made on the whole game list: every game holding a
+// gets b and every game holding b gets a. Kept as a permutation, so each exchange costs two
+// look-ups, and applied to each game once at the end.
+class Exchange {
+ public:
+  explicit Exchange(std::size_t size) : now_(size), from_(size) {
+    std::iota(now_.begin(), now_.end(), 0);
+    std::iota(from_.begin(), from_.end(), 0);
+  }
+  void Swap(int a, int b) {
+    const int fromA = from_[static_cast<std::size_t>(a)];
+    const int fromB = from_[static_cast<std::size_t>(b)];
+    now_[static_cast<std::size_t>(fromA)] = b;
+    now_[static_cast<std::size_t>(fromB)] = a;
+    from_[static_cast<std::size_t>(a)] = fromB;
+    from_[static_cast<std::size_t>(b)] = fromA;
+  }
+  // What the number first given holds now.
+  int Now(int first) const { return now_[static_cast<std::size_t>(first)]; }
+
+ private:
+  std::vector<int> now_;   // by first number: the number now
+  std::vector<int> from_;  // by number now: the first number
+};
+
 struct DivisionAnalysis {
   int InUse = 0;
   int BalanceMargin = 0;
@@ -389,13 +414,9 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
   out.BalanceMargin = divisions.BalanceMargin;
   out.DivisionsInUse = divisions.InUse;
 
-  // Dates of the slots, then teams exchanged within divisions and slots exchanged, both kept as
-  // permutations applied once at the end.
+  // Dates of the slots, then teams exchanged within divisions and slots exchanged.
   const std::vector<CalendarDate> dates = ScheduleSlotDates(g, settings.StartMonthIndex, settings.StartDayIndex);
-  std::array<int, kLeagueTeamSlots + 1> teamNow{};  // team now playing the games first made for t
-  std::array<int, kLeagueTeamSlots + 1> teamFrom{};
-  std::iota(teamNow.begin(), teamNow.end(), 0);
-  std::iota(teamFrom.begin(), teamFrom.end(), 0);
+  Exchange teams(kLeagueTeamSlots + 1);
   const auto& divisionOf = league.Structure.TeamDivisions;
   auto inLeague = [&](int t) { return league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1; };
   for (int k = 0; k < 1000; ++k) {
@@ -403,27 +424,13 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
     int b = rng.RandomNumber(kLeagueTeamSlots);
     while (divisionOf[static_cast<std::size_t>(b)] != divisionOf[static_cast<std::size_t>(a)])
       b = rng.RandomNumber(kLeagueTeamSlots);
-    if (!inLeague(a) || !inLeague(b)) continue;
-    const int fromA = teamFrom[static_cast<std::size_t>(a)];
-    const int fromB = teamFrom[static_cast<std::size_t>(b)];
-    teamNow[static_cast<std::size_t>(fromA)] = b;
-    teamNow[static_cast<std::size_t>(fromB)] = a;
-    teamFrom[static_cast<std::size_t>(a)] = fromB;
-    teamFrom[static_cast<std::size_t>(b)] = fromA;
+    if (inLeague(a) && inLeague(b)) teams.Swap(a, b);
   }
-  std::vector<int> slotNow(dates.size());
-  std::vector<int> slotFrom(dates.size());
-  std::iota(slotNow.begin(), slotNow.end(), 0);
-  std::iota(slotFrom.begin(), slotFrom.end(), 0);
+  Exchange slots(dates.size());
   for (int k = 0; k < 10000; ++k) {
     const int a = rng.RandomNumber(g - 1);
     const int b = rng.RandomNumber(g - 1);
-    const int fromA = slotFrom[static_cast<std::size_t>(a)];
-    const int fromB = slotFrom[static_cast<std::size_t>(b)];
-    slotNow[static_cast<std::size_t>(fromA)] = b;
-    slotNow[static_cast<std::size_t>(fromB)] = a;
-    slotFrom[static_cast<std::size_t>(a)] = fromB;
-    slotFrom[static_cast<std::size_t>(b)] = fromA;
+    slots.Swap(a, b);
   }
 
   const int year = LeagueSeasonYear(league);
@@ -431,10 +438,8 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
   league.ScheduleTable.assign(1, ScheduleGameRecord{});
   league.ScheduleTable.reserve(pairing.games.size() + 1);
   for (const PairedGame& game : pairing.games) {
-    const int slot = slotNow[static_cast<std::size_t>(game.Slot)];
-    league.ScheduleTable.push_back(NewGameRecord(teamNow[static_cast<std::size_t>(game.Visitor)],
-                                                 teamNow[static_cast<std::size_t>(game.Home)],
-                                                 dates[static_cast<std::size_t>(slot)], year));
+    league.ScheduleTable.push_back(NewGameRecord(teams.Now(game.Visitor), teams.Now(game.Home),
+                                                 dates[static_cast<std::size_t>(slots.Now(game.Slot))], year));
   }
   league.ScheduleCount = static_cast<int>(pairing.games.size());
 
