@@ -416,7 +416,7 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
 
   // Dates of the slots, then teams exchanged within divisions and slots exchanged.
   const std::vector<CalendarDate> dates = ScheduleSlotDates(g, settings.StartMonthIndex, settings.StartDayIndex);
-  Exchange teams(kLeagueTeamSlots + 1);
+  Exchange teamSwaps(kLeagueTeamSlots + 1);
   const auto& divisionOf = league.Structure.TeamDivisions;
   auto inLeague = [&](int t) { return league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1; };
   for (int k = 0; k < 1000; ++k) {
@@ -424,13 +424,13 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
     int b = rng.RandomNumber(kLeagueTeamSlots);
     while (divisionOf[static_cast<std::size_t>(b)] != divisionOf[static_cast<std::size_t>(a)])
       b = rng.RandomNumber(kLeagueTeamSlots);
-    if (inLeague(a) && inLeague(b)) teams.Swap(a, b);
+    if (inLeague(a) && inLeague(b)) teamSwaps.Swap(a, b);
   }
-  Exchange slots(dates.size());
+  Exchange slotSwaps(dates.size());
   for (int k = 0; k < 10000; ++k) {
     const int a = rng.RandomNumber(g - 1);
     const int b = rng.RandomNumber(g - 1);
-    slots.Swap(a, b);
+    slotSwaps.Swap(a, b);
   }
 
   const int year = LeagueSeasonYear(league);
@@ -438,8 +438,8 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
   league.ScheduleTable.assign(1, ScheduleGameRecord{});
   league.ScheduleTable.reserve(pairing.games.size() + 1);
   for (const PairedGame& game : pairing.games) {
-    league.ScheduleTable.push_back(NewGameRecord(teams.Now(game.Visitor), teams.Now(game.Home),
-                                                 dates[static_cast<std::size_t>(slots.Now(game.Slot))], year));
+    league.ScheduleTable.push_back(NewGameRecord(teamSwaps.Now(game.Visitor), teamSwaps.Now(game.Home),
+                                                 dates[static_cast<std::size_t>(slotSwaps.Now(game.Slot))], year));
   }
   league.ScheduleCount = static_cast<int>(pairing.games.size());
 
