@@ -300,12 +300,8 @@ ScheduleGameRecord NewGameRecord(int visitor, int home, const CalendarDate& date
 }  // namespace
 
 ScheduleGeneratorSettings NewLeagueScheduleSettings() {
-  ScheduleGeneratorSettings s;
-  s.GamesPerTeam = 82;
+  ScheduleGeneratorSettings s;  // the window's 82 games, m 2 and 30 October
   s.DivisionGames = 2;
-  s.MaxVersusNonDivisional = 2;
-  s.StartMonthIndex = 1;
-  s.StartDayIndex = 29;
   s.CreatingBlankLeague = true;
   return s;
 }
