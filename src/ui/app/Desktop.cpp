@@ -88,6 +88,14 @@ QString Desktop::ChooseSaveFile(QWidget* parent, const QString& caption, const Q
   return dialog.selectedFiles().first();
 }
 
+QString Desktop::ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
+  QFileDialog dialog(parent, caption, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 bool Desktop::OpenWebPage(const QString& address) {
   if (!IsWebAddress(address.toStdString())) return false;
   QUrl url(address, QUrl::StrictMode);

@@ -30,6 +30,10 @@ class Desktop {
   // `filter`. It asks nothing about an existing file (the caller does). Empty when cancelled.
   virtual QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter);
+  // Asks which file to open: a file dialog opened in `folder`, listing the existing files that
+  // match `filter`. Empty when cancelled.
+  virtual QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter);
   // Opens an http or https address with the desktop's browser; anything else is refused.
   // False when refused or when the desktop could not open it.
   virtual bool OpenWebPage(const QString& address);

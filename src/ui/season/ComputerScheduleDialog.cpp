@@ -1,0 +1,111 @@
+#include "ui/season/ComputerScheduleDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "data/RecordFile.h"
+#include "season/ScheduleCalendar.h"
+#include "season/ScheduleCsv.h"
+#include "season/ScheduleGenerator.h"
+#include "ui/app/Desktop.h"
+
+namespace zo::ui {
+
+ComputerScheduleDialog::ComputerScheduleDialog(Session& session, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), s_(session), desktop_(desktop) {
+  setObjectName(QStringLiteral("ZOCOMPUTERSCHEDULE"));
+  setWindowTitle(QStringLiteral("Computer Generate  Schedule"));
+  auto* frame = new QGroupBox(QStringLiteral("Computer Scheduler"), this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  auto line = [&](const char* name, const char* text) {
+    auto* edit = new QLineEdit(QString::fromLatin1(text), frame);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+  };
+  GAMETEXT_ = line("GAMETEXT", "82");
+  DIVISIONTEXT_ = line("DIVISIONTEXT", "4");
+  MaxVersusNonDivisionalText_ = line("MaxVersusNonDivisionalText", "2");
+  MonthList_ = new QComboBox(frame);
+  MonthList_->setObjectName(QStringLiteral("MonthList"));
+  for (int month : SeasonOrderMonths())
+    MonthList_->addItem(QString::fromStdString(ScheduleMonthName(s_.league, month)));
+  MonthList_->setCurrentIndex(1);
+  DayList_ = new QComboBox(frame);
+  DayList_->setObjectName(QStringLiteral("DayList"));
+  for (int day = 1; day <= 31; ++day) DayList_->addItem(QString::number(day));
+  DayList_->setCurrentIndex(29);
+
+  auto* form = new QFormLayout(frame);
+  form->addRow(QStringLiteral("Games/Team"), GAMETEXT_);
+  form->addRow(QStringLiteral("Divisional Games/Opp"), DIVISIONTEXT_);
+  form->addRow(QStringLiteral("Preferred Max Versus Each Non-Divisional Opp"), MaxVersusNonDivisionalText_);
+  auto* start = new QHBoxLayout;
+  start->addWidget(MonthList_);
+  start->addWidget(DayList_);
+  form->addRow(QStringLiteral("Start"), start);
+  GENERATECommand_ = new QPushButton(QStringLiteral("&Generate Schedule"), frame);
+  GENERATECommand_->setObjectName(QStringLiteral("GENERATECommand"));
+  form->addRow(GENERATECommand_);
+  Command1_ = new QPushButton(QStringLiteral("&Cancel"), this);
+  Command1_->setObjectName(QStringLiteral("Command1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addWidget(Command1_, 0, Qt::AlignRight);
+  connect(GENERATECommand_, &QPushButton::clicked, this, &ComputerScheduleDialog::Generate);
+  connect(Command1_, &QPushButton::clicked, this, &ComputerScheduleDialog::Cancel);
+}
+
+void ComputerScheduleDialog::Generate() {
+  const QString question = QStringLiteral("Overwrite Existing Schedule?");
+  if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
+  ScheduleGeneratorSettings settings;
+  settings.GamesPerTeam = ReadScheduleSetting(GAMETEXT_->text().toStdString());
+  settings.DivisionGames = ReadScheduleSetting(DIVISIONTEXT_->text().toStdString());
+  settings.MaxVersusNonDivisional = Val(MaxVersusNonDivisionalText_->text().toStdString());
+  settings.StartMonthIndex = std::max(0, MonthList_->currentIndex());
+  settings.StartDayIndex = std::max(0, DayList_->currentIndex());
+  settings.CreatingBlankLeague = false;
+  const QString title = windowTitle();
+  setWindowTitle(QStringLiteral("Please Wait.."));
+  GeneratedSchedule run;
+  try {
+    run = GenerateSchedule(s_.league, settings, s_.rng());
+  } catch (const FileError& e) {
+    setWindowTitle(title);
+    desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), title,
+                  Desktop::Icon::Warning);
+    return;
+  }
+  setWindowTitle(title);
+  if (!run.Refusal.empty()) {
+    const QString text = QString::fromStdString(run.Refusal);
+    desktop_.Tell(this, text, text);
+    return;
+  }
+  QString report = QString::fromStdString(run.Report);
+  report.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  for (const auto& note : run.Notes) report += QStringLiteral("\n") + QString::fromStdString(note);
+  desktop_.Tell(this, report, QString::fromStdString(run.Report.substr(0, run.Report.find('\r'))));
+  hide();
+  accept();
+}
+
+void ComputerScheduleDialog::Cancel() {
+  try {
+    SaveSchedule(s_.league, s_.rng());
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), windowTitle(),
+                  Desktop::Icon::Warning);
+  }
+  reject();
+}
+
+}  // namespace zo::ui
