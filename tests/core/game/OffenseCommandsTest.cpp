@@ -147,7 +147,7 @@ TEST(PassClicked, RefusalsAndQuestions) {
     f.g.Side(1).QuickShotFlags = f.g.Side(1).QuickShotFlags;
     if (*c.told == 0 && *c.asked == 0) {
       // Accepted: the reset runs (its draws scripted to use time).
-      f.Draws({{10, 10}, {120, 120}, {200, 200}, {100, 100}, {2, 2}});
+      f.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}, {2, 2}});
     }
     f.C().PassClicked();
     EXPECT_EQ(f.prompts.told, *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{}) << c.name;
@@ -192,14 +192,14 @@ TEST(PassChosen, TakeBackAndLateClockKeepTheReset) {
   ControllerFixture late;
   late.g.GameClock = 600;
   late.playTime = 50;
-  late.Draws({{1, 10}, {1, 120}, {1, 200}, {1, 100}, {2, 2}});
+  late.Draws({{1, 10}, {10, 10}, {1, 120}, {1, 200}, {1, 100}, {2, 2}});
   EXPECT_FALSE(PassChosen(late.s, late.r).forcedShot);
   late.rng.ExpectAllUsed();
 }
 
 TEST(PassChosen, UsesTimeOrRunsThePeriodOut) {
   ControllerFixture time;
-  time.Draws({{10, 10}, {120, 120}, {200, 200}, {100, 100}, {2, 2}});
+  time.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}, {2, 2}});
   time.C().PassClicked();
   time.rng.ExpectAllUsed();
   EXPECT_EQ(time.g.GameClock, 6000 - 50);
@@ -216,7 +216,7 @@ TEST(PassChosen, UsesTimeOrRunsThePeriodOut) {
   end.g.GameClock = 700;
   end.playTime = 699;
   end.g.Lines.OpenLine();
-  end.Draws({{10, 10}, {120, 120}, {200, 200}, {100, 100}});
+  end.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}});
   const PassResult result = PassChosen(end.s, end.r);
   end.rng.ExpectAllUsed();
   EXPECT_TRUE(result.periodEnded);
@@ -230,7 +230,7 @@ TEST(PassChosen, QuickFoulDefenseForcesTheShotAndTheFoul) {
   ControllerFixture f;
   f.g.Side(2).QuickFoulChoices = 1;
   f.g.Side(2).CoachTypes = "C";
-  f.Draws({{10, 10}, {120, 120}, {999, 1000}, {2, 2}, {10, 10}, {2, 2}, {10, 10}, {1, 200}, {96, 100}});
+  f.Draws({{10, 10}, {10, 10}, {120, 120}, {999, 1000}, {2, 2}, {10, 10}, {2, 2}, {10, 10}, {1, 200}, {96, 100}, {6, 100}});
   const PassResult result = PassChosen(f.s, f.r);
   f.rng.ExpectAllUsed();
   EXPECT_TRUE(result.forcedShot);
@@ -408,8 +408,14 @@ TEST(ContinueChosen, EndOfTimeoutReplansOneTimeInTenInQuickPlay) {
 
 // ---- the opening ceremony ----
 
+// The controller's own Continue in place of the counting stand-in.
+void UseOwnContinue(ControllerFixture& f) {
+  f.C().links().ContinueChosen = [&f](Session&) { f.C().RunContinueChosen(); };
+}
+
 struct OpeningFixture : ControllerFixture {
   OpeningFixture() {
+    UseOwnContinue(*this);
     g.GameState = "JUMPBALL-1";
     g.GameClock = 7200;
     g.Period = 1;
@@ -423,6 +429,8 @@ struct OpeningFixture : ControllerFixture {
     s.settings.SettingsRecord.NarratorStartingLineups = 1;
     SideTeam(s, 1).AnthemIndex = 3;
     SideTeam(s, 2).AnthemIndex = 4;
+    // The line-up announcement draws its phrases from the game's stream.
+    s.random = std::make_unique<SeededRandom>(1);
   }
   int Announced() const {
     int n = 0;
@@ -507,6 +515,7 @@ TEST(ContinueClicked, RosterLimitQuestion) {
     SideTeam(f.s, 1).City = city + "   ";
     f.s.league.RulesRecord.MaxRosterLimit = static_cast<std::uint8_t>(c.maxRoster);
     f.s.league.RulesRecord.ActiveRosterLimit = static_cast<std::uint8_t>(c.activeLimit);
+    UseOwnContinue(f);
     f.g.GameState = "JUMPBALL-1";
     f.g.GameClock = 7200;
     f.prompts.answer = false;
@@ -517,6 +526,7 @@ TEST(ContinueClicked, RosterLimitQuestion) {
   }
   // Yes lets the side play over the limit, and the question is not asked again.
   ControllerFixture yes;
+  UseOwnContinue(yes);
   yes.s.league.RulesRecord.MaxRosterLimit = 10;
   yes.g.GameState = "JUMPBALL-1";
   yes.g.GameClock = 7200;
@@ -571,7 +581,7 @@ TEST(ComputerChosen, FastBreakResetDrawOrder) {
     f.g.Play.FastbreakAttackers = static_cast<std::int16_t>(c.attackers);
     f.g.Play.FastbreakDefenders = static_cast<std::int16_t>(c.defenders);
     f.Draws({{c.coin, 2}, {c.margin, 20}, {c.even, 10}});
-    if (c.reset) f.Draws({{10, 10}, {120, 120}, {200, 200}, {100, 100}});  // the reset uses time
+    if (c.reset) f.Draws({{10, 10}, {10, 10}, {120, 120}, {200, 200}, {100, 100}});  // the reset uses time
     const PassResult result = ComputerChosen(f.s, f.r);
     f.rng.ExpectAllUsed();
     EXPECT_EQ(f.g.PossessionPassCounts[1], c.reset ? 1 : 0) << c.lead << " " << c.even;
