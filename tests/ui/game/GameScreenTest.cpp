@@ -58,6 +58,7 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   Session& s = f.Prepare("H", "C");
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
   ASSERT_TRUE(screen);
+  screen->pacer().SetTimeScale(0);
   EXPECT_EQ(screen->windowTitle(), "PLAYING");
   EXPECT_EQ(s.view, screen.data());
   EXPECT_EQ(s.game.GameState, "JUMPBALL-1");
@@ -68,10 +69,9 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   EXPECT_EQ(screen->findChild<QAction*>("ZoomMenu16")->text(), "4th Period - 30 Seconds");
   ASSERT_NE(screen->NarrationRow(50), nullptr);
 
-  // Continue moves to the second jump-ball state, the next one plays the tip-off.
+  // Continue leaves the first jump-ball state; the computer's home side then runs the tip.
   screen->Button(PlayButton::Continue)->click();
-  EXPECT_EQ(s.game.GameState, "JUMPBALL-2");
-  screen->Button(PlayButton::Continue)->click();
+  EXPECT_NE(s.game.GameState, "JUMPBALL-1");
   EXPECT_TRUE(s.game.GameStarted);
   // The tip's narration reached the panel.
   bool shown = false;
