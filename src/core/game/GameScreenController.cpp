@@ -369,6 +369,35 @@ void GameScreenController::TimeoutOffenseChecked(int value) {
 
 // ---- the offense's commands, Continue and CPU ----
 
+bool GameScreenController::ClientSends(PlayButton button, std::string_view callName) {
+  if (!IsClient()) return false;
+  s_.gameView().SetPlayButtonEnabled(button, false);
+  Send(callName);
+  return true;
+}
+
+bool GameScreenController::ContinuedAtFreeThrows() {
+  if (!IsFreeThrowState(s_.game)) return false;
+  if (links_.ContinueChosen) links_.ContinueChosen(s_);
+  return true;
+}
+
+bool GameScreenController::ActingLineupValid() {
+  Game& g = s_.game;
+  g.CurrentSide = static_cast<std::int16_t>(ActingSide());
+  if (ValidLineup(s_, g.CurrentSide)) return true;
+  prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
+  return false;
+}
+
+void GameScreenController::SendBenchLineup() {
+  if (IsClient()) {
+    if (links_.SendClientLineup) links_.SendClientLineup(s_);
+  } else if (s_.game.InternetHost) {
+    if (links_.SendLineup) links_.SendLineup(s_);
+  }
+}
+
 int GameScreenController::ActingSide() const {
   const Game& g = s_.game;
   if (IsSide(g.PromptedSide)) return g.PromptedSide;
@@ -407,17 +436,6 @@ bool GameScreenController::RequiredPlayersOnCourt(bool benchFirst) {
     return false;
   }
   return true;
-}
-
-void GameScreenController::CloseBenchAfterChange() {
-  GameView& view = s_.gameView();
-  if (!view.DeadBallBenchShown()) return;
-  if (IsClient()) {
-    if (links_.SendClientLineup) links_.SendClientLineup(s_);
-  } else if (s_.game.InternetHost) {
-    if (links_.SendLineup) links_.SendLineup(s_);
-  }
-  view.HideDeadBallBench();
 }
 
 bool GameScreenController::RosterLimitsAllowed() {
@@ -467,24 +485,13 @@ void GameScreenController::DriveClicked() {
   GameView& view = s_.gameView();
   if (view.PauseButtonVisible() || NotMyTurn()) return;
   g.Play.PossessionChangedOnPlay = 0;
-  g.CurrentSide = static_cast<std::int16_t>(ActingSide());
-  if (!ValidLineup(s_, g.CurrentSide)) {
-    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
-    return;
-  }
-  if (IsFreeThrowState(g)) {
-    if (links_.ContinueChosen) links_.ContinueChosen(s_);
-    return;
-  }
+  if (!ActingLineupValid()) return;
+  if (ContinuedAtFreeThrows()) return;
   if (g.GameClock < 50 && !prompts_.Ask(kMayNeedTimeout, kConfirmChoice)) return;
   GrayButtons(s_);
   g.AlleyOopCall = 0;
   g.ForceToPlayerCall = 0;
-  if (IsClient()) {
-    view.SetPlayButtonEnabled(PlayButton::Drive, false);
-    Send("DRIVE");
-    return;
-  }
+  if (ClientSends(PlayButton::Drive, "DRIVE")) return;
   DriveChosen(s_, routines_);
   RunDriver();
 }
@@ -494,22 +501,11 @@ void GameScreenController::FastbreakClicked() {
   GameView& view = s_.gameView();
   if (view.PauseButtonVisible() || NotMyTurn()) return;
   g.Play.PossessionChangedOnPlay = 0;
-  g.CurrentSide = static_cast<std::int16_t>(ActingSide());
-  if (!ValidLineup(s_, g.CurrentSide)) {
-    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
-    return;
-  }
+  if (!ActingLineupValid()) return;
   PresenterOf(s_).HideResultPopup();
-  if (IsFreeThrowState(g)) {
-    if (links_.ContinueChosen) links_.ContinueChosen(s_);
-    return;
-  }
+  if (ContinuedAtFreeThrows()) return;
   GrayButtons(s_);
-  if (IsClient()) {
-    view.SetPlayButtonEnabled(PlayButton::Fastbreak, false);
-    Send("FASTBREAK");
-    return;
-  }
+  if (ClientSends(PlayButton::Fastbreak, "FASTBREAK")) return;
   FastBreakChosen(s_, routines_);
   RunDriver();
 }
@@ -522,10 +518,7 @@ void GameScreenController::PassClicked() {
   g.Play.PossessionChangedOnPlay = 0;
   g.Play.BallPassedOut = 1;
   g.QuickPassMade = 0;
-  if (IsFreeThrowState(g)) {
-    if (links_.ContinueChosen) links_.ContinueChosen(s_);
-    return;
-  }
+  if (ContinuedAtFreeThrows()) return;
   g.AlleyOopCall = 0;
   g.ForceToPlayerCall = 0;
   PresenterOf(s_).HideResultPopup();
@@ -549,11 +542,7 @@ void GameScreenController::PassClicked() {
   GrayButtons(s_);
   g.QuickPassTarget = 0;
   g.PromptedSide = g.OffenseSide;
-  if (IsClient()) {
-    view.SetPlayButtonEnabled(PlayButton::Pass, false);
-    Send("PASS");
-    return;
-  }
+  if (ClientSends(PlayButton::Pass, "PASS")) return;
   AfterPass(PassChosen(s_, routines_));
 }
 
@@ -564,26 +553,14 @@ void GameScreenController::FreeThrowClicked(bool intentionalMiss) {
   const bool benchShown = view.DeadBallBenchShown();
   view.HideDeadBallBench();
   g.ShownLineCount = 0;
-  g.CurrentSide = static_cast<std::int16_t>(ActingSide());
-  if (!ValidLineup(s_, g.CurrentSide)) {
-    prompts_.Tell("Invalid Lineup!", "Invalid Lineup!");
-    return;
-  }
+  if (!ActingLineupValid()) return;
   g.IntentionalMissFT = intentionalMiss ? 1 : 0;
   if (!RequiredPlayersOnCourt(false)) return;
   if (benchShown) {
-    if (IsClient()) {
-      if (links_.SendClientLineup) links_.SendClientLineup(s_);
-    } else if (g.InternetHost) {
-      if (links_.SendLineup) links_.SendLineup(s_);
-    }
+    SendBenchLineup();
   }
   GrayButtons(s_);
-  if (IsClient()) {
-    view.SetPlayButtonEnabled(PlayButton::FreeThrow, false);
-    Send("FREETHROW");
-    return;
-  }
+  if (ClientSends(PlayButton::FreeThrow, "FREETHROW")) return;
   FreeThrowChosen(s_, routines_);
   RunDriver();
 }
@@ -649,11 +626,7 @@ void GameScreenController::ContinueClicked() {
   if (OpeningCeremony(s_, state_.Opening, CeremonyCaller::ContinueClick)) return;
   if (!RequiredPlayersOnCourt(true)) return;
   if (benchShown || view.DeadBallBenchShown()) {
-    if (IsClient()) {
-      if (links_.SendClientLineup) links_.SendClientLineup(s_);
-    } else if (g.InternetHost) {
-      if (links_.SendLineup) links_.SendLineup(s_);
-    }
+    SendBenchLineup();
     view.HideDeadBallBench();
   }
   GrayButtons(s_);
@@ -675,16 +648,9 @@ void GameScreenController::ComputerClicked() {
   g.Play.PossessionChangedOnPlay = 0;
   PresenterOf(s_).HideResultPopup();
   if (OpeningCeremony(s_, state_.Opening, CeremonyCaller::ComputerClick)) return;
-  if (IsFreeThrowState(g)) {
-    if (links_.ContinueChosen) links_.ContinueChosen(s_);
-    return;
-  }
+  if (ContinuedAtFreeThrows()) return;
   GrayButtons(s_);
-  if (IsClient()) {
-    view.SetPlayButtonEnabled(PlayButton::Computer, false);
-    Send("COMPUTER");
-    return;
-  }
+  if (ClientSends(PlayButton::Computer, "COMPUTER")) return;
   RunComputerChosen();
 }
 
@@ -717,9 +683,10 @@ std::vector<PlayButton> OfferedButtons(const Session& s, const DriverStop& stop)
   if (stop.reason != DriverExit::HumanDecision) return {};
   const GameCode& state = s.game.GameState;
   if (state == "FREETHROW-SHOOT" || state == "FREETHROW-WAIT") return {B::FreeThrow, B::Continue, B::Computer};
+  // CPU plays the human side's possession, so it is offered only where that side has the ball.
   if (state.starts_with("JUMPBALL") || state.starts_with("DEADBALL") || state.starts_with("QUARTER") ||
       state.starts_with("TIMEOUT") || state == "DEFENSE")
-    return {B::Continue, B::Computer};
+    return {B::Continue};
   if (state == "OFFENSE") return {B::Shoot, B::Drive, B::Pass, B::QuickPass, B::Timeout, B::Computer};
   if (state == "FASTBREAK") return {B::Fastbreak, B::Pass, B::Computer};
   if (state == "OFFREB") return {B::Shoot, B::Pass, B::Computer};

@@ -162,11 +162,18 @@ class GameScreenController {
   // (after telling which player and opening the bench panel) when one is not.
   bool RequiredPlayersOnCourt(bool benchFirst);
   void ShowBench();
-  // Hides the bench panel after sending the line-up a change on it made.
-  void CloseBenchAfterChange();
   // The roster-limit question at the opening moment; false when the coach says No.
   bool RosterLimitsAllowed();
   void AfterPass(const PassResult& result);
+  // The internet client sends the call (and disables its button) instead of running it.
+  bool ClientSends(PlayButton button, std::string_view callName);
+  // At free throws a play button only advances them.
+  bool ContinuedAtFreeThrows();
+  // Sets the acting side as the current one; false (after telling so) when its line-up is not
+  // valid.
+  bool ActingLineupValid();
+  // After a change on the bench panel: the client's line-up to the host, the host's to the client.
+  void SendBenchLineup();
   void Send(std::string_view callName);
   // Runs the between-plays driver and keeps where it stopped. Not built yet: showing the
   // prompt of the stop (the human coach's play box).

@@ -23,6 +23,8 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+bool IsSide(int side) { return side == 1 || side == 2; }
+
 QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
@@ -181,7 +183,8 @@ void GameScreen::Build() {
   Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
   Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
   Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
-  Place(AddCommand("DefenseCommand", "Defense", [&c] { c.DefenseCallClicked(); }), 9300, commandsTop + 480, 2460, 420);
+  defenseButton_ = AddCommand("DefenseCommand", "Defense", [&c] { c.DefenseCallClicked(); });
+  Place(defenseButton_, 9300, commandsTop + 480, 2460, 420);
 
   // Pause and Start stay live while the engine runs (they only change the caption it waits on).
   pauseButton_ = new QPushButton(this);
@@ -300,12 +303,18 @@ void GameScreen::Drive(const std::function<void()>& step) {
 
 void GameScreen::OfferChoices() {
   if (closed_) return;
-  const std::vector<PlayButton> offered = OfferedButtons(s_, controller_.LastStop());
+  const DriverStop& stop = controller_.LastStop();
+  const std::vector<PlayButton> offered = OfferedButtons(s_, stop);
   for (auto& [b, button] : buttons_) {
     const bool on = std::find(offered.begin(), offered.end(), b) != offered.end();
     button->setEnabled(on);
     Paint(button, on);
   }
+  const bool defenseCall = stop.reason == DriverExit::HumanDecision && s_.game.GameState == "DEFENSE-CALL";
+  Paint(defenseButton_, defenseCall);
+  // Not built yet: the driver's own prompt line. Meanwhile it names who decides what.
+  if (stop.reason == DriverExit::HumanDecision && s_.game.GameStarted && IsSide(stop.promptedSide))
+    SetPrompt(Trim(SideTeam(s_, stop.promptedSide).City) + ": " + std::string(s_.game.GameState.view()));
   RefreshGameScreen(s_);
 }
 
@@ -540,6 +549,7 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
       const QLabel* from = rows_[static_cast<std::size_t>(row + 1)];
       to->setText(from->text());
       to->setStyleSheet(from->styleSheet());
+      to->setVisible(from->isVisible());
     }
   }
   const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);

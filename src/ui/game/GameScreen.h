@@ -132,6 +132,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   std::map<PlayButton, QPushButton*> buttons_;
   QPushButton* pauseButton_ = nullptr;
   QPushButton* zoomButton_ = nullptr;
+  QPushButton* defenseButton_ = nullptr;
   QMenu* zoomMenu_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QLabel* playLabel_ = nullptr;

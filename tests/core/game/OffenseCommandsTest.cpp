@@ -26,8 +26,9 @@ TEST(DriveClicked, AsksAboutATimeoutUnderFiveSeconds) {
     f.prompts.answer = c.answer;
     f.C().DriveClicked();
     EXPECT_EQ(!f.prompts.asked.empty(), c.asked) << c.clock;
-    if (c.asked)
+    if (c.asked) {
       EXPECT_EQ(f.prompts.asked[0], "You May Need A Timeout To Complete This Play. Continue? | Confirm Choice.");
+    }
     EXPECT_EQ(f.Logged("RunPlay"), c.runs) << c.clock;
     if (c.runs) {
       EXPECT_EQ(f.g.PlayKind, "DRIVE");
@@ -256,7 +257,9 @@ TEST(BurnClicked, ConfirmsOnlyUnderTwoSeconds) {
     f.g.Side(2).CoachTypes = "C";
     f.C().BurnClicked();
     EXPECT_EQ(f.prompts.asked.size(), c.asked ? 1u : 0u) << c.shotClock << " " << c.gameClock;
-    if (c.asked) EXPECT_EQ(f.prompts.asked[0], "Burn time off the clock? | Burn time off the clock?");
+    if (c.asked) {
+      EXPECT_EQ(f.prompts.asked[0], "Burn time off the clock? | Burn time off the clock?");
+    }
     EXPECT_EQ(f.g.PlayKind, "BURN");
     EXPECT_EQ(f.g.GameState, "DEFENSE-CALL");
     EXPECT_TRUE(f.Logged("DecideLateGameFoul"));
@@ -697,6 +700,39 @@ TEST(CloseGameScreen, FilmFramesAndCrossFolderExhibition) {
             std::vector<std::string>{"Exhibition games between teams from different folders can not be saved! | "});
   EXPECT_TRUE(cross.C().EndGameSession().filmPath.empty());
   EXPECT_TRUE(std::filesystem::is_empty(other.Root()));
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+TEST(OfferedButtons, ByTheStateADecisionWaitsIn) {
+  using B = PlayButton;
+  struct Case {
+    const char* state;
+    std::vector<PlayButton> offered;
+  };
+  const Case cases[] = {
+      {"JUMPBALL-1", {B::Continue}},
+      {"DEADBALL-OFFENSE", {B::Continue}},
+      {"DEFENSE", {B::Continue}},
+      {"FREETHROW-SHOOT", {B::FreeThrow, B::Continue, B::Computer}},
+      {"OFFENSE", {B::Shoot, B::Drive, B::Pass, B::QuickPass, B::Timeout, B::Computer}},
+      {"FASTBREAK", {B::Fastbreak, B::Pass, B::Computer}},
+      {"OFFREB", {B::Shoot, B::Pass, B::Computer}},
+      {"DEFENSE-CALL", {}},
+  };
+  for (const Case& c : cases) {
+    ChoiceFixture f;
+    f.g.GameState = c.state;
+    DriverStop stop;
+    stop.reason = DriverExit::HumanDecision;
+    EXPECT_EQ(OfferedButtons(f.s, stop), c.offered) << c.state;
+    stop.reason = DriverExit::GameOver;
+    EXPECT_TRUE(OfferedButtons(f.s, stop).empty());
+  }
 }
 
 }  // namespace

@@ -79,13 +79,16 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   EXPECT_TRUE(shown);
 
   // The human side's decisions go on with CPU until the game has moved well on.
-  for (int i = 0; i < 40 && !s.game.GameOver; ++i) {
+  QPushButton* defense = screen->findChild<QPushButton*>("DefenseCommand");
+  for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
     QPushButton* cpu = screen->Button(PlayButton::Computer);
     QPushButton* go = screen->Button(PlayButton::Continue);
     if (cpu->isEnabled()) cpu->click();
     else if (go->isEnabled()) go->click();
+    else if (s.game.GameState == "DEFENSE-CALL") defense->click();
     else break;
   }
+  EXPECT_LT(s.game.GameClock, 7200);
   EXPECT_GT(s.game.Side(1).GameScores + s.game.Side(2).GameScores, 0);
 
   if (const char* shot = std::getenv("ZO_GAME_SCREENSHOT")) {
