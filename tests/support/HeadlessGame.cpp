@@ -97,6 +97,23 @@ HeadlessGames::HeadlessGames(const TestLeague& league, int visitor, int home)
 
 HeadlessGames::~HeadlessGames() = default;
 
+Session& HeadlessGames::Prepare(unsigned seed, const char* visitorCoach, const char* homeCoach) {
+  Session& s = *session_;
+  s.Rosters = loaded_->rosters;
+  s.SideTeams = loaded_->sideTeams;
+  s.LoadedPlayerRecords = loaded_->loadedRecords;
+  s.random = std::make_unique<SeededRandom>(seed);
+  s.game = loaded_->game;
+  s.settings.SettingsRecord.ViewComputerGames = 1;
+  Game& g = s.game;
+  g.QuickPlayMode = 0;
+  g.GameMode = "E";
+  g.Side(1).CoachTypes = visitorCoach;
+  g.Side(2).CoachTypes = homeCoach;
+  InitializeGame(s);
+  return s;
+}
+
 HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions& options) {
   Session& s = *session_;
   s.Rosters = loaded_->rosters;

@@ -53,6 +53,10 @@ class HeadlessGames {
   ~HeadlessGames();
 
   HeadlessGameResult Play(unsigned seed, const HeadlessGameOptions& options = {});
+  // Readies a game for a game screen: the loaded teams again, the seed, the coaches ("C" or
+  // "H") of the visitor and the home side, shown (not instant; a computer game is watched)
+  // and initialised. The screen starts it.
+  Session& Prepare(unsigned seed, const char* visitorCoach, const char* homeCoach);
   Session& session() { return *session_; }
   const TestLeague& league() const { return league_; }
 

@@ -28,7 +28,7 @@ struct CustomPlayerPanel {
 };
 
 // The play buttons whose state the play choices read or change.
-enum class PlayButton { Shoot, Timeout, QuickPass };
+enum class PlayButton { Shoot, Timeout, QuickPass, Drive, Fastbreak, Pass, FreeThrow, Continue, Computer };
 
 class GameView {
  public:
@@ -145,6 +145,18 @@ class GameView {
   // Plays a team's music (a file of the sounds folder) at full volume; the fight-song timer
   // stops it after its allowed time.
   virtual void PlayTeamMusic(const std::string& /*path*/) {}
+  // Paints a play button green (an internet client's call that waits for the host).
+  virtual void SetPlayButtonGreen(PlayButton) {}
+
+  // ---- the game screen's own panels (core/game/GameScreenController.h) ----
+  // The dead-ball bench panel, where a coach brings in the players a refusal names.
+  virtual bool DeadBallBenchShown() const { return false; }
+  virtual void ShowDeadBallBench(Session&) {}
+  virtual void HideDeadBallBench() {}
+  // The prompt line in white on black (the starting line-ups' announcement).
+  virtual void SetPromptInverse(std::string_view text) { SetPrompt(text); }
+  // Stops the game-sound and crowd players, so an anthem or the line-ups are heard alone.
+  virtual void StopGameAndCrowdSounds() {}
 };
 
 // The view of instant games and tests: shows nothing, asks nothing.

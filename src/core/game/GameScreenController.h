@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Random.h"
 #include "engine/Driver.h"
@@ -36,10 +37,17 @@ struct ScreenLinks {
   // The client of an internet game sends its coach's call to the host, by name ("SHOOT",
   // "TIMEOUT", "QUICK-PASS", "USEPLAY", "PLAYGRID").
   std::function<void(Session&, std::string_view callName)> SendPlayCall;
-  // Continue: advances free throws, dead balls, timeouts, period breaks and jump balls.
+  // Continue: advances free throws, dead balls, timeouts, period breaks and jump balls. Set to
+  // the controller's own `ContinueChosen`; tests may put a stand-in in its place.
   std::function<void(Session&)> ContinueChosen;
   // The defense's current call runs the waiting play.
   std::function<void(Session&)> DefensePlayCallChosen;
+  // The line-up after a change on the bench panel: the client's to the host, the host's to
+  // the client.
+  std::function<void(Session&)> SendClientLineup;
+  std::function<void(Session&)> SendLineup;
+  // Drops an internet game's connection when the game screen closes.
+  std::function<void(Session&)> CloseInternetGame;
 };
 
 // The game screen's own values that its handlers share.
@@ -51,7 +59,23 @@ struct ScreenCallState {
   int PlayerChoice = 0;
   // The defense's last call (list index + 1; 2 "Loose").
   int DefenseCallChoice = 0;
+  // The custom play waiting for its player on the custom player panel (" - HOLD").
+  std::string PendingCustomPlay;
+  // The anthems and the starting line-ups of this game (the screen lives for one game).
+  OpeningFlags Opening;
 };
+
+// What closing the game screen did.
+struct CloseResult {
+  bool saved = false;      // the game in progress was saved
+  std::string filmPath;    // the film written ("" when none)
+  std::string problem;     // why the save or the film failed ("" when nothing failed)
+};
+
+// The play buttons offered for the decision the driver stopped at (none unless a human coach
+// decides). The least form until the driver's own play box is built: the buttons a coach may
+// press in that state.
+std::vector<PlayButton> OfferedButtons(const Session& s, const DriverStop& stop);
 
 class GameScreenController {
  public:
@@ -66,6 +90,29 @@ class GameScreenController {
   const DriverStop& LastStop() const { return lastStop_; }
 
   // ---- the play buttons ----
+  void DriveClicked();
+  void FastbreakClicked();
+  // "Pass": the reset of the offense.
+  void PassClicked();
+  // "Free Throw", with the "Intentionally Miss FT" box as it is ticked.
+  void FreeThrowClicked(bool intentionalMiss);
+  void BurnClicked();
+  // "Hold": opens the custom player panel to pick the player who holds the ball.
+  void HoldClicked();
+  // "Last Shot" or "No Fouls" clicked, with both boxes as they are ticked.
+  void LastShotOrNoFoulsClicked(bool lastShot, bool noFouls);
+  void ContinueClicked();
+  // "CPU": the computer chooses the human side's play.
+  void ComputerClicked();
+  // The choice methods behind Continue and CPU (the internet receiver calls them too); each
+  // runs the driver after the choice.
+  void RunContinueChosen();
+  void RunComputerChosen();
+  // The defense's standing call answers a waiting play ("DEFENSE-CALL").
+  void DefenseCallClicked();
+  // Opens play: `StartGame` (which waits for the Start click of a watched computer game), then
+  // the driver. Nothing happens when the game is over.
+  void StartAndDrive();
   void ShootClicked();
   void TimeoutClicked();
   // "Q-Pass": opens the custom player panel as the list of pass targets.
@@ -84,6 +131,15 @@ class GameScreenController {
   // "Call Play!" with the grid's current line (list index).
   void CallPlayClicked(int gridListIndex);
 
+  // ---- closing the window ----
+  // Asks whether the game in progress ends (telling first that a cross-folder exhibition is
+  // not saved). True on Yes; No leaves everything as it was.
+  bool ConfirmClose();
+  // Ends the game session after a Yes: saves the game in progress and its film (not for a
+  // cross-folder exhibition; a failed write is told), drops an internet game, silences the
+  // screen and puts the session flags back to idle.
+  CloseResult EndGameSession();
+
   // ---- menus and the strategy controls ----
   // The simulate-to menu's item 0..16.
   void ZoomClicked(int index);
@@ -100,6 +156,24 @@ class GameScreenController {
   // In an internet game only the coach whose side is prompted may act.
   bool NotMyTurn() const;
   bool IsClient() const;
+  // The side that acts for a command: the prompted side, else the offense, else the visitor.
+  int ActingSide() const;
+  // The shooter must be on the court at free throws, a side's jumper before the tip; false
+  // (after telling which player and opening the bench panel) when one is not.
+  bool RequiredPlayersOnCourt(bool benchFirst);
+  void ShowBench();
+  // The roster-limit question at the opening moment; false when the coach says No.
+  bool RosterLimitsAllowed();
+  void AfterPass(const PassResult& result);
+  // The internet client sends the call (and disables its button) instead of running it.
+  bool ClientSends(PlayButton button, std::string_view callName);
+  // At free throws a play button only advances them.
+  bool ContinuedAtFreeThrows();
+  // Sets the acting side as the current one; false (after telling so) when its line-up is not
+  // valid.
+  bool ActingLineupValid();
+  // After a change on the bench panel: the client's line-up to the host, the host's to the client.
+  void SendBenchLineup();
   void Send(std::string_view callName);
   // Runs the between-plays driver and keeps where it stopped. Not built yet: showing the
   // prompt of the stop (the human coach's play box).

@@ -32,6 +32,9 @@ struct ChoiceRoutines {
   Routine RunGameClock;
   Routine AnnounceEndOfPeriod;
   Routine ShowPlayByPlay;
+  Routine RunJumpBall;
+  Routine SetComputerDefense;
+  Routine ComputerSubstitutions;
 };
 
 // The engine's routines (one shared, unchanging table).
@@ -130,6 +133,57 @@ void AfterTimeoutDriver(Session& s);
 
 // The 6-second band of the game clock that counts a timeout (0..20; 20 is 2:00 or more).
 int TimeoutClockBucket(int gameClock);
+
+// ---- the offense's commands ----
+
+// A drive by the ball handler, called by the coach.
+void DriveChosen(Session& s, const ChoiceRoutines& r = EngineChoiceRoutines());
+// A fast break: the shooter choice picks the finisher.
+void FastBreakChosen(Session& s, const ChoiceRoutines& r = EngineChoiceRoutines());
+// A free throw of the waiting free-throw state.
+void FreeThrowChosen(Session& s, const ChoiceRoutines& r = EngineChoiceRoutines());
+// Running time off the clock: leaves the game waiting for the defense's call ("DEFENSE-CALL").
+void BurnChosen(Session& s, const ChoiceRoutines& r = EngineChoiceRoutines());
+
+// What follows the driver after a reset of the offense.
+struct PassResult {
+  bool forcedShot = false;   // the reset became a shot (run as `ShootChosen`)
+  bool periodEnded = false;  // the reset used up the period
+  // The reset took time and the offense decides again: after the driver the scoreboard is
+  // redrawn and the pass-command mark is cleared.
+  bool scoreboardAfterDriver = false;
+};
+
+// The reset of the offense (the Pass button): the more passes on this possession, the more
+// likely it becomes a shot (or a turnover, or a foul); otherwise it takes its time off the
+// clock and the offense decides again. `PossessionPassCounts[1]` counts the possession's
+// resets.
+PassResult PassChosen(Session& s, const ChoiceRoutines& r = EngineChoiceRoutines());
+
+// ---- Continue and the computer's choice ----
+
+// The pre-game flags of one game.
+struct OpeningFlags {
+  std::array<std::int16_t, 3> AnthemPlayed{};  // [side] 1 = that team's anthem was played
+  std::int16_t LineupsAnnounced = 0;
+};
+
+// Who runs the opening ceremony: the line-up setting that allows the announcement differs
+// ("Short" only for the Continue click).
+enum class CeremonyCaller { ContinueClick, ComputerClick, ContinueChosen };
+
+// The anthems and the starting line-ups before the opening tip. True when an anthem played:
+// each anthem takes one click, which ends there.
+bool OpeningCeremony(Session& s, OpeningFlags& flags, CeremonyCaller caller);
+
+// Continue: moves a dead ball, timeout, period break, jump ball or free-throw set-up to its
+// next state (in "JUMPBALL-2" the opening ceremony first, and the tip-off). True when the
+// caller runs the driver next; false when nothing moved or an anthem ended the step.
+bool ContinueChosen(Session& s, OpeningFlags& flags, const ChoiceRoutines& r = EngineChoiceRoutines());
+
+// The computer chooses and runs the human side's offensive play (a fast break or an
+// offensive rebound may instead be reset through `PassChosen`, whose result is returned).
+PassResult ComputerChosen(Session& s, const ChoiceRoutines& r = EngineChoiceRoutines());
 
 // ---- simulate-to ----
 

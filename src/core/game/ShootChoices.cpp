@@ -2,7 +2,9 @@
 // routines the choices call.
 #include <array>
 
+#include "engine/ComputerDefense.h"
 #include "engine/GameTools.h"
+#include "engine/JumpBall.h"
 #include "engine/LateGameFouling.h"
 #include "engine/PlayRunner.h"
 #include "engine/PossessionSetup.h"
@@ -37,6 +39,9 @@ ChoiceRoutines MakeEngineChoiceRoutines() {
   r.RunGameClock = Service(&EngineServices::RunGameClock);
   r.AnnounceEndOfPeriod = Service(&EngineServices::AnnounceEndOfPeriod);
   r.ShowPlayByPlay = [](Session& s) { ShowPlayByPlay(s); };
+  r.RunJumpBall = [](Session& s) { RunJumpBall(s); };
+  r.SetComputerDefense = [](Session& s) { SetComputerDefense(s); };
+  r.ComputerSubstitutions = Service(&EngineServices::ComputerSubstitutions);
   return r;
 }
 

@@ -7,31 +7,6 @@
 namespace zo::test {
 namespace {
 
-// The controller over the choice fixture. The driver that follows a choice stops at once
-// (the scheduled games were stopped), so a test sees the choice alone.
-struct ControllerFixture : ChoiceFixture {
-  ScriptedPrompts prompts;
-  ScriptedRandom display;
-  std::unique_ptr<GameScreenController> controller;
-  std::vector<std::string> sent;
-  int continues = 0;
-
-  ControllerFixture() { g.AutoPlayStopRequested = 1; }
-  GameScreenController& C() {
-    if (!controller) {
-      controller = std::make_unique<GameScreenController>(s, prompts, &display, r);
-      controller->links().SendPlayCall = [this](Session&, std::string_view name) { sent.emplace_back(name); };
-      controller->links().ContinueChosen = [this](Session&) { ++continues; };
-    }
-    return *controller;
-  }
-  void MakeClient() {
-    g.InternetClient = true;
-    g.LocalSide = 1;
-  }
-  bool DriverRan() { return C().LastStop().reason == DriverExit::AutoPlayStopped; }
-};
-
 // ---- Shoot ----
 
 TEST(ShootClicked, ShootsAndRunsTheDriver) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,15 +13,41 @@
 #include "engine/GameAccess.h"
 #include "game/GameScreenController.h"
 #include "game/PlayChoices.h"
+#include "narration/Presentation.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 
 namespace zo::test {
 
+// The presenter's sounds as the opening ceremony plays them: the line's sound code.
+class SoundPresenter : public PlayPresenter {
+ public:
+  std::vector<int> sounds;
+  int popupsHidden = 0;
+  void PlayActionSound(Session& s, int line) override { sounds.push_back(s.game.Lines.LineSoundCodes[line]); }
+  void HideResultPopup() override { ++popupsHidden; }
+};
+
 // The screen state the play choices read back, and what they showed.
 class ScreenView : public RecordingView {
  public:
+  SoundPresenter presenter;
+  std::map<PlayButton, bool> otherButtons;  // enabled, the buttons past Shoot, Timeout, Q-Pass
+  std::vector<PlayButton> green;
+  bool benchShown = false;
+  int benchOpened = 0;
+  PlayPresenter* Presenter() override { return &presenter; }
+  void SetPlayButtonGreen(PlayButton b) override { green.push_back(b); }
+  bool DeadBallBenchShown() const override { return benchShown; }
+  void ShowDeadBallBench(Session&) override {
+    benchShown = true;
+    ++benchOpened;
+    calls.push_back("ShowDeadBallBench");
+  }
+  void HideDeadBallBench() override { benchShown = false; }
+  void SetPromptInverse(std::string_view text) override { calls.push_back("SetPromptInverse " + std::string(text)); }
+  void TurnOffAllSounds() override { calls.push_back("TurnOffAllSounds"); }
   std::string pauseCaption;
   bool pauseVisible = false;
   bool clickToShoot = false;
@@ -55,7 +82,10 @@ class ScreenView : public RecordingView {
 
  private:
   bool& Flag(PlayButton b) {
-    return b == PlayButton::Shoot ? shootEnabled : b == PlayButton::Timeout ? timeoutEnabled : quickPassEnabled;
+    if (b == PlayButton::Shoot) return shootEnabled;
+    if (b == PlayButton::Timeout) return timeoutEnabled;
+    if (b == PlayButton::QuickPass) return quickPassEnabled;
+    return otherButtons.try_emplace(b, true).first->second;
   }
 };
 
@@ -135,6 +165,9 @@ struct ChoiceFixture {
     };
     r.AnnounceEndOfPeriod = Note("AnnounceEndOfPeriod");
     r.ShowPlayByPlay = Note("ShowPlayByPlay");
+    r.RunJumpBall = Note("RunJumpBall");
+    r.SetComputerDefense = Note("SetComputerDefense");
+    r.ComputerSubstitutions = Note("ComputerSubstitutions");
   }
 
   ChoiceRoutines::Routine Note(std::string what) {
@@ -158,6 +191,31 @@ struct ChoiceFixture {
     session.random = std::move(scripted);
     return ref;
   }
+};
+
+// The controller over the choice fixture. The driver that follows a choice stops at once
+// (the scheduled games were stopped), so a test sees the choice alone.
+struct ControllerFixture : ChoiceFixture {
+  ScriptedPrompts prompts;
+  ScriptedRandom display;
+  std::unique_ptr<GameScreenController> controller;
+  std::vector<std::string> sent;
+  int continues = 0;
+
+  ControllerFixture() { g.AutoPlayStopRequested = 1; }
+  GameScreenController& C() {
+    if (!controller) {
+      controller = std::make_unique<GameScreenController>(s, prompts, &display, r);
+      controller->links().SendPlayCall = [this](Session&, std::string_view name) { sent.emplace_back(name); };
+      controller->links().ContinueChosen = [this](Session&) { ++continues; };
+    }
+    return *controller;
+  }
+  void MakeClient() {
+    g.InternetClient = true;
+    g.LocalSide = 1;
+  }
+  bool DriverRan() { return C().LastStop().reason == DriverExit::AutoPlayStopped; }
 };
 
 }  // namespace zo::test

@@ -1,0 +1,568 @@
+#include "ui/game/GameScreen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
+#include "narration/PresentationPlan.h"
+#include "ui/app/Desktop.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool IsSide(int side) { return side == 1 || side == 2; }
+
+QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
+  switch (icon) {
+    case ScreenPrompts::Icon::Critical: return Desktop::Icon::Critical;
+    case ScreenPrompts::Icon::Warning: return Desktop::Icon::Warning;
+    case ScreenPrompts::Icon::None: break;
+  }
+  return Desktop::Icon::Question;
+}
+
+constexpr int kRowHeight = 260;  // twips; rows overlap by 7
+constexpr int kPanelHeight = 7800;
+constexpr const char* kGreen = "background-color: rgb(0, 192, 0);";
+constexpr const char* kRed = "background-color: rgb(255, 0, 0);";
+
+}  // namespace
+
+// The controller's questions as the desktop's message boxes.
+class GameScreen::Prompts final : public ScreenPrompts {
+ public:
+  Prompts(QWidget* owner, Desktop& desktop) : owner_(owner), desktop_(desktop) {}
+  void Tell(std::string_view text, std::string_view title) override { desktop_.Tell(owner_, Q(text), Q(title)); }
+  bool Ask(std::string_view text, std::string_view title, Icon icon) override {
+    return desktop_.Ask(owner_, Q(text), Q(title), DesktopIcon(icon));
+  }
+  void Beep() override { desktop_.Beep(); }
+
+ private:
+  QWidget* owner_;
+  Desktop& desktop_;
+};
+
+GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned displaySeed)
+    : QWidget(parent, Qt::Window),
+      s_(s),
+      desktop_(desktop),
+      prompts_(std::make_unique<Prompts>(this, desktop)),
+      displayRandom_(displaySeed),
+      controller_(s, *prompts_, &displayRandom_),
+      previousView_(s.view),
+      previousPacer_(s.pacer) {
+  setObjectName("ZoGameScreen");
+  setWindowTitle("PLAYING");
+  s_.view = this;
+  s_.pacer = &pacer_;
+  // Until the defense's call panel is built, the defense's standing call answers the play.
+  controller_.links().DefensePlayCallChosen = [](Session& session) { RunPlay(session); };
+  Build();
+  resize(kDesignWidth / 15, kDesignHeight / 15);
+}
+
+GameScreen::~GameScreen() {
+  if (s_.view == this) s_.view = previousView_;
+  if (s_.pacer == &pacer_) s_.pacer = previousPacer_;
+}
+
+GameScreen* GameScreen::Open(Session& s, Desktop& desktop, QWidget* parent) {
+  auto* screen = new GameScreen(s, desktop, parent);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  const Game& g = s.game;
+  const bool watched = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  if (!watched) screen->Drive([screen] { screen->controller_.StartAndDrive(); });
+  screen->show();
+  return screen;
+}
+
+QPushButton* GameScreen::AddButton(PlayButton b, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  buttons_[b] = button;
+  return button;
+}
+
+QPushButton* GameScreen::AddCommand(const char* name, const QString& caption, const std::function<void()>& click) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, [this, click] { Drive(click); });
+  return button;
+}
+
+void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
+  placed_.push_back({w, left, top, width, height});
+}
+
+void GameScreen::Build() {
+  GameScreenController& c = controller_;
+  scoreLabel_ = new QLabel(this);
+  scoreLabel_->setObjectName("ScoreLabel");
+  scoreLabel_->setAlignment(Qt::AlignCenter);
+  scoreLabel_->setStyleSheet("background-color: black; color: yellow; font-weight: bold;");
+  Place(scoreLabel_, 120, 60, 11000, 600);
+  clockLabel_ = new QLabel(this);
+  clockLabel_->setObjectName("ClockLabel");
+  clockLabel_->setAlignment(Qt::AlignCenter);
+  clockLabel_->setStyleSheet("background-color: black; color: red; font-weight: bold;");
+  Place(clockLabel_, 11200, 60, 2200, 600);
+  ballLabel_ = new QLabel(this);
+  ballLabel_->setObjectName("ZoBall");
+  Place(ballLabel_, 13500, 120, 480, 480);
+
+  playLabel_ = new QLabel(this);
+  playLabel_->setObjectName("PlayLabel");
+  Place(playLabel_, 120, 720, 14160, 420);
+
+  narrationPanel_ = new QFrame(this);
+  narrationPanel_->setObjectName("PlayByPlayPanel");
+  narrationPanel_->setFrameShape(QFrame::Box);
+  narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
+  Place(narrationPanel_, 120, 1200, 9000, kPanelHeight);
+  for (int row = 0; row < kNarrationRows; ++row) {
+    auto* label = new QLabel(narrationPanel_);
+    label->setObjectName(QString("PBPlabel%1").arg(row));
+    label->setVisible(row == 0);
+    rows_[static_cast<std::size_t>(row)] = label;
+    // Each line lies 7 twips over the one above it.
+    Place(label, 60, 80 + row * (kRowHeight - 7), 9000 - 126, kRowHeight);
+  }
+
+  offenseFrame_ = new QFrame(this);
+  offenseFrame_->setObjectName("OffenseFrame");
+  Place(offenseFrame_, 9300, 1200, 4980, 200);
+
+  // The play buttons in two columns.
+  const struct {
+    PlayButton b;
+    const char* name;
+    const char* caption;
+  } plays[] = {
+      {PlayButton::Continue, "ContinueCommand", "Continue"}, {PlayButton::Computer, "ComputerCommand", "CPU"},
+      {PlayButton::Shoot, "ShootCommand", "Shoot"},         {PlayButton::Drive, "DriveCommand", "Drive"},
+      {PlayButton::Pass, "PASSCommand", "Pass"},            {PlayButton::Fastbreak, "FastbreakCommand", "Fastbreak"},
+      {PlayButton::FreeThrow, "FreeThrowCommand", "Free Throw"},
+      {PlayButton::QuickPass, "QuickPassCommand", "Q-Pass"}, {PlayButton::Timeout, "TimeoutCommand", "Timeout"},
+  };
+  int index = 0;
+  for (const auto& p : plays) {
+    QPushButton* button = AddButton(p.b, p.name, p.caption);
+    Place(button, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
+    ++index;
+  }
+  connect(Button(PlayButton::Continue), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ContinueClicked(); }); });
+  connect(Button(PlayButton::Computer), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ComputerClicked(); }); });
+  connect(Button(PlayButton::Shoot), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ShootClicked(); }); });
+  connect(Button(PlayButton::Drive), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.DriveClicked(); }); });
+  connect(Button(PlayButton::Pass), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.PassClicked(); }); });
+  connect(Button(PlayButton::Fastbreak), &QPushButton::clicked, this,
+          [this, &c] { Drive([&c] { c.FastbreakClicked(); }); });
+  connect(Button(PlayButton::FreeThrow), &QPushButton::clicked, this,
+          [this, &c] { Drive([this, &c] { c.FreeThrowClicked(missFtCheck_->isChecked()); }); });
+  connect(Button(PlayButton::QuickPass), &QPushButton::clicked, this,
+          [this, &c] { Drive([&c] { c.QuickPassClicked(); }); });
+  connect(Button(PlayButton::Timeout), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.TimeoutClicked(); }); });
+
+  const int commandsTop = 1500 + ((index + 1) / 2) * 480 + 120;
+  Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
+  Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
+  Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
+  defenseButton_ = AddCommand("DefenseCommand", "Defense", [&c] { c.DefenseCallClicked(); });
+  Place(defenseButton_, 9300, commandsTop + 480, 2460, 420);
+
+  // Pause and Start stay live while the engine runs (they only change the caption it waits on).
+  pauseButton_ = new QPushButton(this);
+  pauseButton_->setObjectName("PauseCommand");
+  pauseButton_->hide();
+  connect(pauseButton_, &QPushButton::clicked, this, [&c] { c.PauseClicked(); });
+  Place(pauseButton_, 11820, commandsTop + 480, 2460, 420);
+
+  lastShotCheck_ = new QCheckBox("Last Shot", this);
+  lastShotCheck_->setObjectName("LastShotCheck");
+  noFoulCheck_ = new QCheckBox("No Fouls", this);
+  noFoulCheck_->setObjectName("NoFoulCheck");
+  missFtCheck_ = new QCheckBox("Intentionally Miss FT", this);
+  missFtCheck_->setObjectName("IntentionalMissCheck");
+  const auto strategyBoxes = [this, &c] {
+    if (!engineRunning_) c.LastShotOrNoFoulsClicked(lastShotCheck_->isChecked(), noFoulCheck_->isChecked());
+  };
+  connect(lastShotCheck_, &QCheckBox::clicked, this, strategyBoxes);
+  connect(noFoulCheck_, &QCheckBox::clicked, this, strategyBoxes);
+  Place(lastShotCheck_, 9300, commandsTop + 1000, 2400, 360);
+  Place(noFoulCheck_, 11820, commandsTop + 1000, 2400, 360);
+  Place(missFtCheck_, 9300, commandsTop + 1400, 4800, 360);
+
+  zoomButton_ = new QPushButton("Zoom", this);
+  zoomButton_->setObjectName("ZoomCommand");
+  zoomMenu_ = new QMenu(zoomButton_);
+  for (int item = 0; item < kZoomItems; ++item) {
+    QAction* action = zoomMenu_->addAction(Q(ZoomMenuCaption(item)));
+    action->setObjectName(QString("ZoomMenu%1").arg(item));
+    connect(action, &QAction::triggered, this, [this, &c, item] {
+      if (!engineRunning_) c.ZoomClicked(item);
+    });
+  }
+  zoomButton_->setMenu(zoomMenu_);
+  Place(zoomButton_, 9300, commandsTop + 1800, 2460, 420);
+
+  customPanel_ = new QFrame(this);
+  customPanel_->setObjectName("CustomPlayerPicture");
+  customPanel_->setFrameShape(QFrame::Box);
+  customPanel_->setAutoFillBackground(true);
+  customPanel_->hide();
+  Place(customPanel_, 9300, 6200, 4980, 2700);
+  customHeading_ = new QLabel(customPanel_);
+  customHeading_->setObjectName("CustomTeamLabel");
+  Place(customHeading_, 60, 40, 4860, 300);
+  for (int k = 1; k <= 6; ++k) {
+    auto* button = new QPushButton(k == 6 ? "Computer Choose Player" : "", customPanel_);
+    button->setObjectName(QString("CustomPlayerCommand%1").arg(k));
+    customButtons_[static_cast<std::size_t>(k)] = button;
+    connect(button, &QPushButton::clicked, this, [this, &c, k] {
+      Drive([this, &c, k] { c.CustomPlayerClicked(k, lobCheck_->isChecked(), forceCheck_->isChecked()); });
+    });
+    Place(button, 60, 360 + (k - 1) * 330, 3400, 310);
+  }
+  forceCheck_ = new QCheckBox("Force", customPanel_);
+  forceCheck_->setObjectName("ForceToPlayerCheck");
+  lobCheck_ = new QCheckBox("Lob", customPanel_);
+  lobCheck_->setObjectName("AlleyOopCheck");
+  Place(forceCheck_, 3600, 360, 1300, 300);
+  Place(lobCheck_, 3600, 700, 1300, 300);
+
+  // Not built yet: the bench panel's substitutions. It shows who is on the court meanwhile.
+  benchPanel_ = new QFrame(this);
+  benchPanel_->setObjectName("DeadBallBenchPicture");
+  benchPanel_->setFrameShape(QFrame::Box);
+  benchPanel_->setAutoFillBackground(true);
+  benchPanel_->hide();
+  Place(benchPanel_, 600, 2400, 8000, 5000);
+  benchList_ = new QLabel(benchPanel_);
+  benchList_->setObjectName("BenchList");
+  benchList_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Place(benchList_, 120, 120, 7760, 4760);
+}
+
+// Places every control for the window's size: the design rectangles scaled by the window's
+// width and height, the font by the width.
+void GameScreen::CourtLayout() {
+  const double sx = width() / (kDesignWidth / 15.0) / 15.0;
+  const double sy = height() / (kDesignHeight / 15.0) / 15.0;
+  for (const Placed& p : placed_) {
+    p.widget->setGeometry(static_cast<int>(std::lround(p.left * sx)), static_cast<int>(std::lround(p.top * sy)),
+                          std::max(1, static_cast<int>(std::lround(p.width * sx))),
+                          std::max(1, static_cast<int>(std::lround(p.height * sy))));
+  }
+  QFont f = font();
+  f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
+  setFont(f);
+}
+
+QPushButton* GameScreen::Button(PlayButton b) const {
+  const auto it = buttons_.find(b);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+QLabel* GameScreen::NarrationRow(int row) const {
+  return row >= 0 && row < kNarrationRows ? rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+QString GameScreen::Prompt() const { return playLabel_->text(); }
+
+void GameScreen::Paint(QPushButton* b, bool green) {
+  if (b != nullptr) b->setStyleSheet(green ? kGreen : "");
+}
+
+void GameScreen::Drive(const std::function<void()>& step) {
+  if (engineRunning_ || closed_) return;
+  engineRunning_ = true;
+  step();
+  engineRunning_ = false;
+  if (closePending_) {
+    FinishClose();
+    return;
+  }
+  OfferChoices();
+}
+
+void GameScreen::OfferChoices() {
+  if (closed_) return;
+  const DriverStop& stop = controller_.LastStop();
+  const std::vector<PlayButton> offered = OfferedButtons(s_, stop);
+  for (auto& [b, button] : buttons_) {
+    const bool on = std::find(offered.begin(), offered.end(), b) != offered.end();
+    button->setEnabled(on);
+    Paint(button, on);
+  }
+  const bool defenseCall = stop.reason == DriverExit::HumanDecision && s_.game.GameState == "DEFENSE-CALL";
+  Paint(defenseButton_, defenseCall);
+  // Not built yet: the driver's own prompt line. Meanwhile it names who decides what.
+  if (stop.reason == DriverExit::HumanDecision && s_.game.GameStarted && IsSide(stop.promptedSide))
+    SetPrompt(Trim(SideTeam(s_, stop.promptedSide).City) + ": " + std::string(s_.game.GameState.view()));
+  RefreshGameScreen(s_);
+}
+
+void GameScreen::Activate() {
+  const Game& g = s_.game;
+  CourtLayout();
+  DisplayScoreboard(s_);
+  // The ball's colours of a fast-forward come from the display's stream: a seed plays alike
+  // watched or not.
+  const bool roadBall = Trim(SideTeam(s_, g.OffenseSide).TeamType) == "A";
+  QString ball = roadBall ? "background-color: red;" : "background-color: rgb(128, 64, 0);";
+  if (g.SimulateToTarget != "NONE" && roadBall) {
+    ball = "background-color: red; border: 2px solid white;";
+    if (displayRandom_.RandomNumber(2) == 1) ball = "background-color: red; border: 2px solid blue;";
+    if (displayRandom_.RandomNumber(2) == 1) {
+      ball = "background-color: blue; border: 2px solid white;";
+      if (displayRandom_.RandomNumber(2) == 1) ball = "background-color: blue; border: 2px solid red;";
+    }
+  } else if (g.SimulateToTarget != "NONE") {
+    ball = "background-color: rgb(192, 64, 0); border: 2px solid white;";
+  }
+  ballLabel_->setStyleSheet(ball);
+  if (g.GameOver) return;
+  if (!g.GameStarted) {
+    RefreshGameScreen(s_);
+    offenseFrame_->hide();
+  }
+  const bool watched =
+      g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C" && Setup(s_).ViewComputerGames == 1;
+  if (watched && !g.GameStarted && !watchedStartQueued_ && !engineRunning_) {
+    // The watched game starts once the window is up, from the event loop.
+    watchedStartQueued_ = true;
+    QTimer::singleShot(0, this, [this] { Drive([this] { controller_.StartAndDrive(); }); });
+  }
+  DisplayScoreboard(s_);
+}
+
+void GameScreen::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Activate();
+}
+
+void GameScreen::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  CourtLayout();
+  RefreshGameScreen(s_);
+}
+
+void GameScreen::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !engineRunning_) Activate();
+}
+
+void GameScreen::closeEvent(QCloseEvent* e) {
+  if (closed_) {
+    e->accept();
+    return;
+  }
+  if (closePending_ || !controller_.ConfirmClose()) {
+    e->ignore();
+    return;
+  }
+  if (engineRunning_) {
+    // Nothing is torn down inside a wait: the driver stops at its next pass, the waits return
+    // at once, and the closing steps run when the engine is back.
+    closePending_ = true;
+    stopFlagBeforeClose_ = s_.game.AutoPlayStopRequested;
+    s_.game.AutoPlayStopRequested = 1;
+    pacer_.Cancel();
+    e->ignore();
+    return;
+  }
+  controller_.EndGameSession();
+  closed_ = true;
+  e->accept();
+}
+
+void GameScreen::FinishClose() {
+  s_.game.AutoPlayStopRequested = stopFlagBeforeClose_;
+  controller_.EndGameSession();
+  closed_ = true;
+  close();
+}
+
+// ---- GameView ----
+
+void GameScreen::RefreshGameScreen(const Session&) {
+  DisplayScoreboard(s_);
+  QStringList lines;
+  for (int side = 1; side <= 2; ++side) {
+    QStringList five;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s_, side, p);
+      if (slot > 0) five << Q(Trim(SidePlayer(s_, side, slot).LastName));
+    }
+    lines << Q(Trim(SideTeam(s_, side).City)) + ": " + five.join(", ");
+  }
+  benchList_->setText(lines.join("\n"));
+}
+
+void GameScreen::DisplayScoreboard(const Session&) {
+  const Game& g = s_.game;
+  scoreLabel_->setText(QString("%1 %2   %3 %4   Period %5")
+                           .arg(Q(Trim(SideTeam(s_, 1).City)))
+                           .arg(g.Side(1).GameScores)
+                           .arg(Q(Trim(SideTeam(s_, 2).City)))
+                           .arg(g.Side(2).GameScores)
+                           .arg(g.Period));
+  const int clock = std::max<int>(g.GameClock, 0);
+  clockLabel_->setText(QString("%1:%2").arg(clock / 600).arg((clock / 10) % 60, 2, 10, QChar('0')));
+}
+
+void GameScreen::SetPrompt(std::string_view text) {
+  playLabel_->setStyleSheet("");
+  playLabel_->setText(Q(text));
+  playLabel_->repaint();
+}
+
+void GameScreen::SetPromptInverse(std::string_view text) {
+  playLabel_->setStyleSheet("background-color: black; color: white;");
+  playLabel_->setText(Q(text));
+  playLabel_->repaint();
+}
+
+void GameScreen::SetContinueEnabled(bool on) { Button(PlayButton::Continue)->setEnabled(on); }
+
+void GameScreen::SetPlayFramesVisible(bool on) { offenseFrame_->setVisible(on); }
+
+void GameScreen::ShowStartButton() {
+  pauseButton_->setText("Start");
+  pauseButton_->setStyleSheet(kGreen);
+  pauseButton_->show();
+}
+
+bool GameScreen::StartButtonShown() const { return pauseButton_->isVisible() && pauseButton_->text() == "Start"; }
+
+void GameScreen::ColorPlayButtons(bool markEnabled) {
+  for (auto& [b, button] : buttons_) Paint(button, markEnabled && button->isEnabled());
+}
+
+void GameScreen::SetGameScreenEnabled(bool on) {
+  // The pause button and closing stay live; the play buttons follow.
+  for (auto& [b, button] : buttons_) button->setEnabled(on && button->isEnabled());
+}
+
+void GameScreen::ShowPauseButton() {
+  pauseButton_->setText("Pause");
+  pauseButton_->setStyleSheet(kRed);
+  pauseButton_->show();
+}
+
+void GameScreen::HidePauseButton() { pauseButton_->hide(); }
+
+std::string GameScreen::PauseCaption() const { return pauseButton_->text().toStdString(); }
+
+bool GameScreen::PauseButtonVisible() const { return pauseButton_->isVisible(); }
+
+void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
+  pauseButton_->setText(Q(caption));
+  pauseButton_->setStyleSheet(green ? kGreen : "");
+}
+
+void GameScreen::HideGameScreen() { hide(); }
+
+void GameScreen::GrayButtons(bool repaintNow) {
+  customPanel_->hide();
+  offenseFrame_->hide();
+  for (auto& [b, button] : buttons_) Paint(button, false);
+  if (repaintNow) repaint();
+}
+
+void GameScreen::SetPlayButtonEnabled(PlayButton b, bool on) {
+  if (QPushButton* button = Button(b)) button->setEnabled(on);
+}
+
+bool GameScreen::PlayButtonEnabled(PlayButton b) const {
+  const QPushButton* button = Button(b);
+  return button != nullptr && button->isEnabled();
+}
+
+void GameScreen::SetPlayButtonGreen(PlayButton b) { Paint(Button(b), true); }
+
+void GameScreen::ShowCustomPlayerPanel(const CustomPlayerPanel& panel) {
+  customHeading_->setText(Q(panel.heading));
+  for (int k = 1; k <= 6; ++k) {
+    QPushButton* button = customButtons_[static_cast<std::size_t>(k)];
+    if (k <= 5) button->setText(Q(panel.captions[static_cast<std::size_t>(k)]));
+    if (panel.disable[static_cast<std::size_t>(k)]) button->setEnabled(false);
+  }
+  forceCheck_->setVisible(panel.forceBoxShown);
+  lobCheck_->setVisible(panel.lobBoxShown);
+  if (!panel.forceBoxShown) forceCheck_->setChecked(false);
+  if (!panel.lobBoxShown) lobCheck_->setChecked(false);
+  customPanel_->show();
+  customPanel_->raise();
+}
+
+void GameScreen::HideCustomPlayerPanel() {
+  customPanel_->hide();
+  for (int k = 1; k <= 6; ++k) customButtons_[static_cast<std::size_t>(k)]->setEnabled(true);
+}
+
+bool GameScreen::DeadBallBenchShown() const { return benchPanel_->isVisible(); }
+
+void GameScreen::ShowDeadBallBench(Session&) {
+  RefreshGameScreen(s_);
+  benchPanel_->show();
+  benchPanel_->raise();
+}
+
+void GameScreen::HideDeadBallBench() { benchPanel_->hide(); }
+
+// ---- PlayPresenter ----
+
+void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
+  if (!plan.ClearPanel) return;
+  for (int row = 1; row < kNarrationRows; ++row) {
+    rows_[static_cast<std::size_t>(row)]->clear();
+    rows_[static_cast<std::size_t>(row)]->hide();
+  }
+}
+
+int GameScreen::VisibleNarrationRows() const {
+  const int rowsThatFit = (kPanelHeight - 80) / (kRowHeight - 7);
+  return std::clamp(rowsThatFit - 1, 1, kNarrationRows - 1);
+}
+
+void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
+  if (line.ScrollFirst) {
+    for (int row = 1; row + 1 < kNarrationRows; ++row) {
+      QLabel* to = rows_[static_cast<std::size_t>(row)];
+      const QLabel* from = rows_[static_cast<std::size_t>(row + 1)];
+      to->setText(from->text());
+      to->setStyleSheet(from->styleSheet());
+      to->setVisible(from->isVisible());
+    }
+  }
+  const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);
+  QLabel* label = rows_[static_cast<std::size_t>(row)];
+  const QColor text = ColorOf(line.TextColor), back = ColorOf(line.BackColor);
+  label->setStyleSheet(QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
+  label->setText(Q(line.Caption));
+  label->setToolTip(Q(line.Tooltip));
+  label->show();
+}
+
+void GameScreen::SetClockText(std::string_view text) { clockLabel_->setText(Q(text)); }
+
+void GameScreen::EndPlayDisplay(const Session&, bool) { DisplayScoreboard(s_); }
+
+}  // namespace zo::ui

@@ -1,0 +1,163 @@
+#pragma once
+// The game screen ("PLAYING"): the window on which a game is watched and coached play by play.
+// It only shows and forwards: every click goes to the core `GameScreenController`, every
+// screen effect of the engine comes in through `GameView` and `PlayPresenter`, and every wait
+// through its `QtPacer`. Controls keep design rectangles in twips, scaled with the window.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "data/Random.h"
+#include "engine/GameView.h"
+#include "game/GameScreenController.h"
+#include "narration/Presentation.h"
+#include "ui/game/QtPacer.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+class Desktop;
+
+class GameScreen : public QWidget, public GameView, public PlayPresenter {
+  Q_OBJECT
+ public:
+  static constexpr int kNarrationRows = 51;  // rows 0..50
+  // The design size of the window, in twips (15 twips to a pixel at the design size).
+  static constexpr int kDesignWidth = 14400;
+  static constexpr int kDesignHeight = 10800;
+
+  // The screen becomes the session's view and pacer until it is destroyed. `displaySeed`
+  // seeds the display's own random stream (ball colours, music), never the game's.
+  GameScreen(Session& s, Desktop& desktop, QWidget* parent = nullptr, unsigned displaySeed = 1);
+  ~GameScreen() override;
+
+  // Opens the window for a prepared game (`InitializeGame` done): a game with a human coach
+  // starts before the window shows (its first Continue is then offered); a watched game of two
+  // computer coaches starts once the window is up, with the green "Start". The window deletes
+  // itself when closed.
+  static GameScreen* Open(Session& s, Desktop& desktop, QWidget* parent = nullptr);
+
+  GameScreenController& controller() { return controller_; }
+  QtPacer& pacer() { return pacer_; }
+  // The engine is running a choice or a watched game (clicks are ignored meanwhile).
+  bool EngineRunning() const { return engineRunning_; }
+  QPushButton* Button(PlayButton b) const;
+  QPushButton* PauseButton() const { return pauseButton_; }
+  QLabel* NarrationRow(int row) const;
+  QString Prompt() const;
+  // Runs the window's activation steps (also run after every return to the window).
+  void Activate();
+
+  // ---- GameView ----
+  void RefreshGameScreen(const Session&) override;
+  void DisplayScoreboard(const Session&) override;
+  PlayPresenter* Presenter() override { return this; }
+  void SetPrompt(std::string_view text) override;
+  void SetPromptInverse(std::string_view text) override;
+  void SetContinueEnabled(bool on) override;
+  void SetPlayFramesVisible(bool on) override;
+  void ShowStartButton() override;
+  bool StartButtonShown() const override;
+  void ColorPlayButtons(bool markEnabled) override;
+  bool GameScreenVisible() const override { return isVisible(); }
+  void SetGameScreenEnabled(bool on) override;
+  void ShowPauseButton() override;
+  void HidePauseButton() override;
+  std::string PauseCaption() const override;
+  bool PauseButtonVisible() const override;
+  void SetPauseCaption(std::string_view caption, bool green) override;
+  void HideGameScreen() override;
+  void GrayButtons(bool repaintNow) override;
+  void SetPlayButtonEnabled(PlayButton b, bool on) override;
+  bool PlayButtonEnabled(PlayButton b) const override;
+  void SetPlayButtonGreen(PlayButton b) override;
+  void ShowCustomPlayerPanel(const CustomPlayerPanel& panel) override;
+  void HideCustomPlayerPanel() override;
+  bool DeadBallBenchShown() const override;
+  void ShowDeadBallBench(Session&) override;
+  void HideDeadBallBench() override;
+
+  // ---- PlayPresenter ----
+  void BeginPlayDisplay(const Session&, const PresentationPlan& plan) override;
+  int VisibleNarrationRows() const override;
+  void ShowNarrationLine(const Session&, const PresentedLine& line) override;
+  void SetClockText(std::string_view text) override;
+  void EndPlayDisplay(const Session&, bool keepDisabled) override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  struct Placed {
+    QWidget* widget;
+    int left, top, width, height;  // twips, in the parent's design coordinates
+  };
+  void Build();
+  void CourtLayout();
+  // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
+  // step is finished once the engine has returned.
+  void Drive(const std::function<void()>& step);
+  void OfferChoices();
+  void FinishClose();
+  QPushButton* AddButton(PlayButton b, const char* name, const QString& caption);
+  QPushButton* AddCommand(const char* name, const QString& caption, const std::function<void()>& click);
+  void Place(QWidget* w, int left, int top, int width, int height);
+  void Paint(QPushButton* b, bool green);
+
+  Session& s_;
+  Desktop& desktop_;
+  class Prompts;
+  std::unique_ptr<Prompts> prompts_;
+  SeededRandom displayRandom_;
+  QtPacer pacer_;
+  GameScreenController controller_;
+  GameView* previousView_;
+  Pacer* previousPacer_;
+
+  std::map<PlayButton, QPushButton*> buttons_;
+  QPushButton* pauseButton_ = nullptr;
+  QPushButton* zoomButton_ = nullptr;
+  QPushButton* defenseButton_ = nullptr;
+  QMenu* zoomMenu_ = nullptr;
+  QLabel* scoreLabel_ = nullptr;
+  QLabel* playLabel_ = nullptr;
+  QLabel* clockLabel_ = nullptr;
+  QLabel* ballLabel_ = nullptr;
+  QFrame* narrationPanel_ = nullptr;
+  std::array<QLabel*, kNarrationRows> rows_{};
+  QFrame* offenseFrame_ = nullptr;
+  QFrame* customPanel_ = nullptr;
+  QLabel* customHeading_ = nullptr;
+  std::array<QPushButton*, 7> customButtons_{};
+  QCheckBox* forceCheck_ = nullptr;
+  QCheckBox* lobCheck_ = nullptr;
+  QFrame* benchPanel_ = nullptr;
+  QLabel* benchList_ = nullptr;
+  QCheckBox* lastShotCheck_ = nullptr;
+  QCheckBox* noFoulCheck_ = nullptr;
+  QCheckBox* missFtCheck_ = nullptr;
+  std::vector<Placed> placed_;
+
+  bool engineRunning_ = false;
+  bool closePending_ = false;
+  bool closed_ = false;
+  bool watchedStartQueued_ = false;
+  std::int16_t stopFlagBeforeClose_ = 0;
+};
+
+}  // namespace zo::ui

@@ -1,0 +1,49 @@
+#include "ui/game/QtPacer.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+
+namespace zo::ui {
+
+namespace {
+constexpr int kConditionPollMs = 10;
+}
+
+QtPacer::QtPacer() { sinceLoop_.start(); }
+
+void QtPacer::ResetStretch() {
+  longestMs_ = 0;
+  sinceLoop_.restart();
+}
+
+void QtPacer::NoteStretchEnd() {
+  longestMs_ = std::max(longestMs_, static_cast<double>(sinceLoop_.nsecsElapsed()) / 1e6);
+}
+
+void QtPacer::Wait(int milliseconds) {
+  NoteStretchEnd();
+  if (!cancelled_) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(std::max(static_cast<int>(milliseconds * timeScale_), 0));
+    QEventLoop* outer = loop_;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = outer;
+  }
+  sinceLoop_.restart();
+}
+
+void QtPacer::WaitWhile(const std::function<bool()>& condition) {
+  while (!cancelled_ && condition()) Wait(kConditionPollMs);
+}
+
+void QtPacer::Cancel() {
+  cancelled_ = true;
+  if (loop_ != nullptr) loop_->quit();
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The game screen's waits: each runs a local event loop that a timer ends, so the window stays
+// live (Pause, Start and closing work) while the engine waits between lines and plays. No
+// worker thread and no sleep: the engine runs on the GUI thread between the waits.
+#include <QElapsedTimer>
+#include <functional>
+
+#include "engine/GameView.h"
+
+class QEventLoop;
+
+namespace zo::ui {
+
+class QtPacer final : public Pacer {
+ public:
+  QtPacer();
+  void Wait(int milliseconds) override;
+  // Checks `condition` every few milliseconds, running the event loop in between.
+  void WaitWhile(const std::function<bool()>& condition) override;
+  // Ends the wait under way and makes every later one return at once (the window closes).
+  void Cancel();
+  bool Cancelled() const { return cancelled_; }
+  // Scales every wait (tests and the benchmark watch whole games at 0: each wait then only
+  // visits the event loop).
+  void SetTimeScale(double scale) { timeScale_ = scale; }
+
+  // The longest time the engine ran without a visit of the event loop since the last reset,
+  // in milliseconds (the benchmark's figure).
+  double LongestStretchMs() const { return longestMs_; }
+  void ResetStretch();
+
+ private:
+  void NoteStretchEnd();
+  bool cancelled_ = false;
+  QEventLoop* loop_ = nullptr;
+  QElapsedTimer sinceLoop_;
+  double longestMs_ = 0;
+  double timeScale_ = 1.0;
+};
+
+}  // namespace zo::ui

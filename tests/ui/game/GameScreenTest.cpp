@@ -1,0 +1,190 @@
+// The game screen opened on a game between two teams of a test league: coached with Continue
+// and CPU, closed with No and with Yes, and a computer game watched to its end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <filesystem>
+
+#include "../app/ScriptedDesktop.h"
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "support/HeadlessGame.h"
+#include "ui/game/GameScreen.h"
+
+namespace zo::test {
+namespace {
+
+using zo::ui::GameScreen;
+
+struct ScreenGame {
+  HeadlessGames games{TestLeagueOptions{}};
+  ScriptedDesktop desktop;
+
+  Session& Prepare(const char* visitor, const char* home, unsigned seed = 7) {
+    Session& s = games.Prepare(seed, visitor, home);
+    SettingsRecord& set = s.settings.SettingsRecord;
+    set.PlayByPlaySpeed = 0;
+    set.PlayByPlayPause = 0;
+    set.NationalAnthem = 0;
+    set.Narrator = 0;
+    set.SoundEffects = 0;
+    return s;
+  }
+  std::vector<std::string> Films() const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(games.league().folder))
+      if (e.path().extension() == ".flm") out.push_back(e.path().filename().string());
+    return out;
+  }
+};
+
+// Runs the event loop until `done` or `ms` pass.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
+  ScreenGame f;
+  Session& s = f.Prepare("H", "C");
+  QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  ASSERT_TRUE(screen);
+  screen->pacer().SetTimeScale(0);
+  EXPECT_EQ(screen->windowTitle(), "PLAYING");
+  EXPECT_EQ(s.view, screen.data());
+  EXPECT_EQ(s.game.GameState, "JUMPBALL-1");
+  EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
+  EXPECT_TRUE(screen->Button(PlayButton::Continue)->isEnabled());
+  EXPECT_FALSE(screen->Button(PlayButton::Drive)->isEnabled());
+  EXPECT_EQ(screen->findChildren<QAction*>(QRegularExpression("^ZoomMenu")).size(), 17);
+  EXPECT_EQ(screen->findChild<QAction*>("ZoomMenu16")->text(), "4th Period - 30 Seconds");
+  ASSERT_NE(screen->NarrationRow(50), nullptr);
+
+  // Continue leaves the first jump-ball state; the computer's home side then runs the tip.
+  screen->Button(PlayButton::Continue)->click();
+  EXPECT_NE(s.game.GameState, "JUMPBALL-1");
+  EXPECT_TRUE(s.game.GameStarted);
+  // The tip's narration reached the panel.
+  bool shown = false;
+  for (int row = 1; row < GameScreen::kNarrationRows; ++row) shown |= !screen->NarrationRow(row)->text().isEmpty();
+  EXPECT_TRUE(shown);
+
+  // The human side's decisions go on with CPU until the game has moved well on.
+  QPushButton* defense = screen->findChild<QPushButton*>("DefenseCommand");
+  for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
+    QPushButton* cpu = screen->Button(PlayButton::Computer);
+    QPushButton* go = screen->Button(PlayButton::Continue);
+    if (cpu->isEnabled()) cpu->click();
+    else if (go->isEnabled()) go->click();
+    else if (s.game.GameState == "DEFENSE-CALL") defense->click();
+    else break;
+  }
+  EXPECT_LT(s.game.GameClock, 7200);
+  EXPECT_GT(s.game.Side(1).GameScores + s.game.Side(2).GameScores, 0);
+
+  if (const char* shot = std::getenv("ZO_GAME_SCREENSHOT")) {
+    screen->resize(1200, 900);
+    QApplication::processEvents();
+    screen->grab().save(QString::fromUtf8(shot));
+  }
+  s.game.Side(1).CoachTypes = "H";  // the close below resets it anyway
+  f.desktop.Answer(true);
+  screen->close();
+}
+
+TEST(GameScreen, CloseWithNoChangesNothingYesSavesThePlainNamedFilm) {
+  ScreenGame f;
+  Session& s = f.Prepare("H", "C");
+  SideTeam(s, 1).City = "Old/Town";  // a city typed with a separator
+  QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  screen->Button(PlayButton::Continue)->click();
+  const GameCode state = s.game.GameState;
+
+  f.desktop.Answer(false);
+  EXPECT_FALSE(screen->close());
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(f.desktop.asked, std::vector<QString>{"Are you sure?"});
+  EXPECT_TRUE(s.game.GameSessionOpen);
+  EXPECT_EQ(s.game.GameState, state);
+  EXPECT_TRUE(f.Films().empty());
+
+  f.desktop.Answer(true);
+  EXPECT_TRUE(screen->close());
+  WaitFor([&screen] { return screen.isNull(); }, 2000);
+  EXPECT_TRUE(screen.isNull());  // deleted once closed
+  const std::vector<std::string> films = f.Films();
+  ASSERT_EQ(films.size(), 1u);
+  EXPECT_EQ(films[0].find('/'), std::string::npos);
+  EXPECT_NE(films[0].find(" @ "), std::string::npos);
+  EXPECT_FALSE(s.game.GameSessionOpen);
+  EXPECT_EQ(s.game.Side(2).CoachTypes, "H");
+  EXPECT_EQ(s.view, nullptr);  // the session has no screen any more
+}
+
+// A watched computer game: the screen starts it once up, waits for the green Start, and the
+// computer plays it to the end on the event loop.
+TEST(GameScreen, WatchesAComputerGameToTheEnd) {
+  ScreenGame f;
+  Session& s = f.Prepare("C", "C", 11);
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  QTimer starter;
+  int startClicks = 0;
+  QObject::connect(&starter, &QTimer::timeout, [&] {
+    if (screen->StartButtonShown()) {
+      ++startClicks;
+      screen->PauseButton()->click();
+    }
+  });
+  starter.start(5);
+  screen->show();
+  EXPECT_FALSE(s.game.GameStarted);  // the start waits for the event loop
+  EXPECT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 120000));
+  EXPECT_EQ(startClicks, 1);
+  EXPECT_GE(s.game.Period, 4);
+  EXPECT_NE(s.game.Side(1).GameScores, s.game.Side(2).GameScores);
+  EXPECT_FALSE(screen->EngineRunning());
+  delete screen;
+  EXPECT_EQ(s.view, nullptr);
+}
+
+// Closing while the computer plays: the game stops at the driver's next pass and the window
+// closes after the engine is back.
+TEST(GameScreen, CloseDuringAWatchedGameStopsTheEngineFirst) {
+  ScreenGame f;
+  Session& s = f.Prepare("C", "C", 12);
+  QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  screen->pacer().SetTimeScale(0);
+  bool asked = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (screen.isNull()) return;
+    if (screen->StartButtonShown()) screen->PauseButton()->click();
+    else if (s.game.GameStarted && s.game.Period >= 2 && !asked) {
+      asked = true;
+      f.desktop.Answer(true);
+      screen->close();
+    }
+  });
+  closer.start(5);
+  screen->show();
+  EXPECT_TRUE(WaitFor([&screen] { return screen.isNull(); }, 120000));
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(s.game.GameOver);
+  EXPECT_FALSE(s.game.GameSessionOpen);
+  EXPECT_EQ(s.game.AutoPlayStopRequested, 0);
+  EXPECT_EQ(f.Films().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zo::test
