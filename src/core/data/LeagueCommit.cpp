@@ -1,5 +1,6 @@
 #include "data/LeagueCommit.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <system_error>
 
@@ -91,7 +93,11 @@ class FaultCounter {
  public:
   explicit FaultCounter(long long limit) : limit_(limit) {}
   bool CutNext() const { return limit_ >= 0 && done_ >= limit_; }
-  void Done() { ++done_; }
+  // How many more writes may be done whole.
+  std::size_t Room() const {
+    return limit_ < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(limit_ - done_);
+  }
+  void Done(std::size_t n = 1) { done_ += static_cast<long long>(n); }
 
  private:
   long long limit_;
@@ -156,6 +162,49 @@ struct ApplyOp {
   throw FileError(std::string(what) + " " + path.string() + ": " + Reason(error));
 }
 
+// Writes in place that go up a file one after another, with gaps small enough to read back,
+// make one write. A team save writes a few dozen records a few bytes short of their slots, and
+// one system call for each is most of the cost of a game's update.
+constexpr std::uint64_t kMaxJoinedGap = 64 * 1024;
+constexpr std::uint64_t kMaxJoinedSpan = 4 * 1024 * 1024;
+
+// The end (exclusive) of the run of joinable writes that starts at ops[first], at most `room`
+// of them.
+std::size_t JoinableRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t room) {
+  const std::uint64_t start = ops[first]->offset;
+  std::uint64_t end = start + ops[first]->size;
+  std::size_t i = first + 1;
+  for (; i < ops.size() && i - first < room; ++i) {
+    const ApplyOp& op = *ops[i];
+    if (op.kind != kWrite || op.offset < end || op.offset - end > kMaxJoinedGap ||
+        op.offset + op.size - start > kMaxJoinedSpan)
+      break;
+    end = op.offset + op.size;
+  }
+  return i;
+}
+
+// One write for ops[first, last): the bytes between them are read from the file first (past its
+// end they are zeros, as a write past the end leaves them), so they are written back unchanged.
+bool WriteJoined(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
+  const std::uint64_t start = ops[first]->offset;
+  const std::uint64_t end = ops[last - 1]->offset + ops[last - 1]->size;
+  std::vector<std::uint8_t> span(static_cast<std::size_t>(end - start), 0);
+  std::uint64_t have = 0;
+  while (have < span.size()) {
+    const ssize_t n = ::pread(fd, span.data() + have, span.size() - have, static_cast<off_t>(start + have));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    have += static_cast<std::uint64_t>(n);
+  }
+  for (std::size_t i = first; i < last; ++i)
+    if (ops[i]->size > 0) std::memcpy(span.data() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
+  return WriteAllAt(fd, span.data(), span.size(), start);
+}
+
 // Applies the writes in their order, file by file; flushes each file and folder once.
 void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
@@ -177,22 +226,43 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     }
     folders.insert(path.parent_path());
     Fd fd;
+    bool readable = false;  // the gaps of joined writes can be read through fd
+    auto openForWrites = [&] {
+      if (fd.open()) return;
+      fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+      readable = fd.open();
+      if (!fd.open()) fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+      if (!fd.open()) Fail(path, "Cannot open", errno);
+    };
     bool exists = true;
-    for (const ApplyOp* op : byFile[name]) {
+    const std::vector<const ApplyOp*>& fileOps = byFile[name];
+    for (std::size_t i = 0; i < fileOps.size(); ++i) {
+      const ApplyOp* op = fileOps[i];
+      if (op->kind == kWrite && !fault.CutNext()) {
+        const std::size_t last = JoinableRunEnd(fileOps, i, fault.Room());
+        if (last - i > 1) {
+          openForWrites();
+          if (readable) {
+            if (!WriteJoined(fd.get(), fileOps, i, last)) Fail(path, "Cannot write", errno);
+            fault.Done(last - i);
+            exists = true;
+            i = last - 1;
+            continue;
+          }
+        }
+      }
       const bool cut = fault.CutNext();
       const std::uint64_t size = cut ? op->size / 2 : op->size;
       switch (op->kind) {
         case kWrite: {
-          if (!fd.open()) {
-            fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-            if (!fd.open()) Fail(path, "Cannot open", errno);
-          }
+          openForWrites();
           if (!WriteAllAt(fd.get(), op->data, size, op->offset)) Fail(path, "Cannot write", errno);
           exists = true;
           break;
         }
         case kReplace: {
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
+          readable = false;
           const fs::path tmp = TemporaryPathFor(path);
           Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
           if (!out.open()) Fail(path, "Cannot write", errno);
@@ -205,6 +275,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         }
         case kRemove: {
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
+          readable = false;
           if (cut) throw CommitInterrupted();
           if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path, "Cannot remove", errno);
           exists = false;
@@ -275,25 +346,81 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
   journal_.assign(kHeader, kHeader + kMagicBytes);
 }
 
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LeagueCommit::ReadFolder() {
+  if (folderEntries_) return;
+  folderEntries_.emplace();
+  DIR* dir = ::opendir(folder_.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    bool regular = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st {};
+      regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    folderEntries_->push_back({std::string(name), regular});
+    if (regular) folderFiles_.emplace_back(name);
+  }
+  ::closedir(dir);
+}
+
+const std::vector<std::string>& LeagueCommit::FolderFiles() {
+  ReadFolder();
+  return folderFiles_;
+}
+
+std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {
+  struct stat st {};
+  return NameOnDisk(file, st);
+}
+
+std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struct stat& st) {
+  if (!ValidRelativeName(file)) return std::nullopt;
+  if (::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
+  if (file.find('/') != std::string_view::npos) return std::nullopt;
+  ReadFolder();
+  for (const FolderEntry& e : *folderEntries_)
+    if (SameIgnoringCase(e.name, file) && ::stat((folder_ / e.name).c_str(), &st) == 0) return e.name;
+  return std::nullopt;
+}
+
 std::size_t LeagueCommit::FileIndex(std::string_view file) {
   if (auto it = fileIndex_.find(file); it != fileIndex_.end()) return it->second;
   if (!ValidName(file)) throw FileError("\"" + std::string(file) + "\" is no file of the league folder.");
   std::string name(file);
   // A plain name is looked up ignoring letter case, as every league file is.
-  if (IsDataRootName(name))
+  struct stat st {};
+  bool found = false;
+  if (IsDataRootName(name)) {
     name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
-  else if (name.find('/') == std::string::npos)
-    name = ResolveInFolder(folder_, name).filename().string();
+    found = ::stat(PathOf(folder_, name).c_str(), &st) == 0;
+  } else if (std::optional<std::string> onDisk = NameOnDisk(name, st)) {
+    name = std::move(*onDisk);
+    found = true;
+  }
   std::size_t index;
   if (auto it = fileIndex_.find(name); it != fileIndex_.end()) {
     index = it->second;
   } else {
     FileState state;
     state.name = name;
-    std::error_code ec;
-    const fs::path path = PathOf(folder_, name);
-    if (fs::is_regular_file(path, ec)) state.plannedLength = fs::file_size(path, ec);
-    if (ec) state.plannedLength = 0;
+    if (found && S_ISREG(st.st_mode)) state.plannedLength = static_cast<std::uint64_t>(st.st_size);
     index = files_.size();
     files_.push_back(std::move(state));
     fileIndex_.emplace(name, index);

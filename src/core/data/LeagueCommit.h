@@ -11,19 +11,24 @@
 // `Commit` first writes every write, with its bytes, into a journal in the league folder
 // (`kCommitJournalName`) that ends in a checksummed commit mark, and flushes it to the disk:
 // from then on the writes count as made. It then applies them in the order they were added (a
-// whole file through a temporary file and a rename, the rest in place), flushes each changed
-// file once and each changed folder once, and removes the journal. Every write is kept as bytes
-// at a place (an append as a write at the length the file had), so applying a journal again
-// gives the same files: opening a league (`FinishLeagueCommit`) applies a journal whose mark is
-// whole from the start and drops one whose mark is missing or wrong.
+// whole file through a temporary file and a rename, the rest in place; writes that follow one
+// another up a file go out as one write, with the bytes between them as the file holds them),
+// flushes each changed file once and each changed folder once, and removes the journal. Every
+// write is kept as bytes at a place (an append as a write at the length the file had), so
+// applying a journal again gives the same files: opening a league (`FinishLeagueCommit`)
+// applies a journal whose mark is whole from the start and drops one whose mark is missing or
+// wrong.
 //
 // Flushes (fsync): the journal and its folder once, with the mark; every applied file and
 // folder once before the journal goes; nothing else. `CommitOptions::sync` turns them off
 // (benchmarks, tests: a killed process loses nothing the kernel holds).
 #include <cstddef>
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,6 +96,13 @@ class LeagueCommit {
 
   // The length the file will have once the writes added so far are applied.
   std::uint64_t PlannedLength(std::string_view file);
+  // The name of a file of the league folder as it is spelled on the disk (looked up ignoring
+  // letter case), or nothing when no file of that name is there.
+  std::optional<std::string> NameOnDisk(std::string_view file);
+  // The names of the regular files of the league folder. The folder is read once a commit
+  // (missing names are looked up in the same reading), so a large folder is not read again for
+  // every new file; what this commit writes is not in it.
+  const std::vector<std::string>& FolderFiles();
   std::size_t WriteCount() const { return ops_.size(); }
   bool Empty() const { return ops_.empty(); }
   // True once the journal with its mark is on the disk: from then on the writes count as made,
@@ -116,6 +128,12 @@ class LeagueCommit {
     std::uint64_t size;
   };
   std::size_t FileIndex(std::string_view file);
+  void ReadFolder();
+  std::optional<std::string> NameOnDisk(std::string_view file, struct stat& st);
+  struct FolderEntry {
+    std::string name;
+    bool regular = false;
+  };
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
 
   std::filesystem::path folder_;
@@ -124,6 +142,8 @@ class LeagueCommit {
   std::vector<FileState> files_;
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
   std::vector<Op> ops_;
+  std::optional<std::vector<FolderEntry>> folderEntries_;
+  std::vector<std::string> folderFiles_;
   bool done_ = false;
   bool marked_ = false;
 };

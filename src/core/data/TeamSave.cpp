@@ -1,8 +1,11 @@
 // One loaded team back to the league files.
 #include "data/TeamSave.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Session.h"
 #include "data/LeagueCommit.h"
@@ -25,6 +28,63 @@ bool ChampionshipGameOpen(const Session& session) {
   return TrimView(league.ScheduleTable[static_cast<std::size_t>(i)].GameType) == "C";
 }
 
+// The team numbers on file of the players a roster block was loaded from. Only that field of
+// each record is needed, and the records of a team mostly lie together: one read covers them.
+class TeamNumbersOnFile {
+ public:
+  template <class Loaded>
+  TeamNumbersOnFile(const League& league, const RosterBlock& block, const Loaded& loaded) {
+    long long first = 0, last = 0;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+      const long long n = block[k].RecordNumber;
+      if (n <= 0 || loaded[static_cast<std::size_t>(k)] != n) continue;
+      first = first == 0 ? n : std::min(first, n);
+      last = std::max(last, n);
+    }
+    if (first == 0) return;
+    RecordFile players(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
+    if (last - first < kMaxSpan) {
+      first_ = first;
+      players.ReadSlots(first, last - first + 1, bytes_);
+    } else {
+      // Scattered records: each is read on its own.
+      for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+        const long long n = block[k].RecordNumber;
+        if (n <= 0 || loaded[static_cast<std::size_t>(k)] != n) continue;
+        std::vector<std::uint8_t> slot;
+        players.ReadSlot(n, slot);
+        scattered_.emplace_back(n, TeamAt(slot, 0));
+      }
+    }
+  }
+
+  // The team number of record n (one of the loaded records; 0 past the end of the file).
+  int TeamOf(long long n) const {
+    if (first_ > 0 && n >= first_ && (n - first_) * static_cast<long long>(PlayerRecord::kFileLength) <
+                                         static_cast<long long>(bytes_.size()))
+      return TeamAt(bytes_, static_cast<std::size_t>(n - first_) * PlayerRecord::kFileLength);
+    for (const auto& [record, number] : scattered_)
+      if (record == n) return number;
+    return 0;
+  }
+
+ private:
+  static constexpr long long kMaxSpan = 64;
+
+  static int TeamAt(const std::vector<std::uint8_t>& bytes, std::size_t slotAt) {
+    static const std::size_t at = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("TeamNumber"));
+    const std::size_t from = std::min(slotAt + at, bytes.size());
+    FieldReader reader(bytes.data() + from, bytes.size() - from);
+    std::int16_t number = 0;
+    reader("TeamNumber", number);
+    return number;
+  }
+
+  long long first_ = 0;
+  std::vector<std::uint8_t> bytes_;
+  std::vector<std::pair<long long, int>> scattered_;
+};
+
 }  // namespace
 
 SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit) {
@@ -46,7 +106,7 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
   // Slots whose player was read by the load but whose record now belongs elsewhere.
   std::array<bool, RosterBlock::kSlots> skipped{};
   {
-    RecordFile players(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
+    const TeamNumbersOnFile onFile(league, block, loaded);
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
       const auto slot = static_cast<std::size_t>(k);
       if (t.Roster[slot - 1] <= 0) continue;
@@ -55,8 +115,7 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
         t.Roster[slot - 1] = 0;
         continue;
       }
-      if (loaded[slot] != 0 && loaded[slot] == p.RecordNumber &&
-          players.Read<PlayerRecord>(p.RecordNumber).TeamNumber != team) {
+      if (loaded[slot] != 0 && loaded[slot] == p.RecordNumber && onFile.TeamOf(p.RecordNumber) != team) {
         skipped[slot] = true;
         continue;
       }

@@ -148,17 +148,17 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
 // held after it.
 std::string BoxFileBytes(Session& s, const std::string& name, std::string_view report, const BoxSaveStamp& stamp,
                          PostGameWork& work) {
-  const std::filesystem::path path = SafePathInFolder(s.league.LeagueFolder, name);
-  if (path.empty() || PlainFileName(name) != Trim(name))
+  const std::string plain = PlainFileName(name);
+  if (plain.empty() || plain != Trim(name))
     throw FileError("\"" + name + "\" is not a plain file name, so the box file cannot be written.");
   std::vector<std::string> notes;
   FillGameBox(s, s.box.GameBox, report, stamp, notes);
   for (std::string& note : notes) work.notes.push_back(name + ": " + note);
   const std::vector<std::uint8_t> record = EncodeGameBox(s.box.GameBox);
   std::string bytes(record.begin(), record.end());
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) {
-    const std::string old = ReadWholeFile(path);
+  // Nothing of this commit has touched the box file yet, so its planned length is its length.
+  if (work.commit.PlannedLength(plain) > GameBoxRecord::kFileLength) {
+    const std::string old = ReadWholeFile(work.commit.Folder() / work.commit.NameOnDisk(plain).value_or(plain));
     if (old.size() > GameBoxRecord::kFileLength) bytes.append(old, GameBoxRecord::kFileLength);
   }
   return bytes;
@@ -172,15 +172,14 @@ void RemoveSavedGames(Session& s, PostGameWork& work) {
   if (!name.Problem.empty() || name.BaseName.size() < 11 || at == std::string::npos) return;
   const std::string dateAndVisitor = name.BaseName.substr(11, at - 11) + " ";
   const std::string home = name.BaseName.substr(at + 4);
-  for (const std::string& box : ListSavedGames(s.league.LeagueFolder)) {
+  for (const std::string& box : SavedGamesAmong(work.commit.FolderFiles())) {
     if (box.size() < 11) continue;
     const std::string rest = box.substr(11);
     if (!rest.starts_with(dateAndVisitor) || rest.find(home, dateAndVisitor.size()) == std::string::npos) continue;
     work.commit.RemoveFile(box);
     for (const char* ending : {".Ha2", ".Ha3"}) {
       const std::string companion = SavedGameCompanionName(box, ending);
-      std::error_code ec;
-      if (std::filesystem::exists(ResolveInFolder(s.league.LeagueFolder, companion), ec)) work.commit.RemoveFile(companion);
+      if (work.commit.NameOnDisk(companion)) work.commit.RemoveFile(companion);
     }
   }
 }

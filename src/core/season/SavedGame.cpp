@@ -261,14 +261,17 @@ SavedGameSaveResult SaveGameInProgress(Session& s, const std::vector<std::string
 }
 
 std::vector<std::string> ListSavedGames(const std::filesystem::path& leagueFolder) {
-  std::vector<std::string> names;
+  std::vector<std::string> files;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(leagueFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string name = it->path().filename().string();
-    if (name.ends_with('~') || UCase(name).find(kBoxEnding) == std::string::npos) continue;
-    names.push_back(name);
-  }
+  for (std::filesystem::directory_iterator it(leagueFolder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files.push_back(it->path().filename().string());
+  return SavedGamesAmong(files);
+}
+
+std::vector<std::string> SavedGamesAmong(const std::vector<std::string>& files) {
+  std::vector<std::string> names;
+  for (const std::string& name : files)
+    if (!name.ends_with('~') && UCase(name).find(kBoxEnding) != std::string::npos) names.push_back(name);
   std::sort(names.begin(), names.end());
   return names;
 }

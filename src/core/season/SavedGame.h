@@ -74,6 +74,8 @@ SavedGameSaveResult SaveGameInProgress(Session& s, const std::vector<std::string
 // The saved games of a league folder: its files whose names contain ".HAL" in any letter case
 // (temporary files of a save left by a crash, ending in "~", are not listed), sorted.
 std::vector<std::string> ListSavedGames(const std::filesystem::path& leagueFolder);
+// The same among the names of a folder's regular files already read.
+std::vector<std::string> SavedGamesAmong(const std::vector<std::string>& files);
 
 struct SavedGameReadResult {
   bool Read = false;

@@ -111,6 +111,45 @@ TEST(LeagueCommit, AStopAtAnyWriteLeavesTheOldFilesOrTheNewOnesAfterTheNextOpen)
   }
 }
 
+// Writes in place going up a file are made as one write; the bytes between them must stay as
+// the file held them (earlier writes of the same commit included), zeros past its end. Each
+// case is checked against the writes made one by one, and with a stop after every write.
+TEST(LeagueCommit, WritesJoinedUpAFileKeepTheBytesBetweenThem) {
+  struct W {
+    std::uint64_t offset;
+    std::string bytes;
+  };
+  const std::string old = "0123456789abcdefghijklmnopqrstuvwxyz";
+  const std::vector<std::pair<const char*, std::vector<W>>> cases = {
+      {"slots short of their length", {{0, "AAAA"}, {5, "BBBB"}, {10, "CCCC"}, {15, "DDDD"}}},
+      {"adjacent, then past the end", {{30, "EE"}, {32, "FF"}, {50, "GG"}}},
+      {"an earlier write inside a later gap", {{12, "zz"}, {0, "HH"}, {20, "II"}}},
+      {"going back down the file", {{20, "JJ"}, {10, "KK"}, {0, "LL"}, {1, "MM"}}},
+      {"a gap too wide to read back", {{0, "NN"}, {200000, "OO"}}},
+  };
+  for (const auto& [what, writes] : cases) {
+    std::string expected = old;
+    for (const W& w : writes) {
+      if (expected.size() < w.offset + w.bytes.size()) expected.resize(w.offset + w.bytes.size(), '\0');
+      expected.replace(w.offset, w.bytes.size(), w.bytes);
+    }
+    for (long long stop = -1; stop <= static_cast<long long>(writes.size()) + 1; ++stop) {
+      fs::path folder = test::FreshFolder("joined");
+      test::WriteFileBytes(folder / "ZoDaily", old);
+      LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = stop});
+      for (const W& w : writes)
+        c.Write("ZoDaily", w.offset, reinterpret_cast<const std::uint8_t*>(w.bytes.data()), w.bytes.size());
+      if (stop < 0) {
+        c.Commit();
+      } else {
+        EXPECT_THROW(c.Commit(), CommitInterrupted) << what << ", stop " << stop;
+        FinishLeagueCommit(folder);
+      }
+      EXPECT_EQ(ReadWholeFile(folder / "ZoDaily"), stop == 0 ? old : expected) << what << ", stop " << stop;
+    }
+  }
+}
+
 TEST(LeagueCommit, ARecoveryStoppedInTurnIsFinishedByTheNextOpen) {
   const long long writes = static_cast<long long>(OpsOfAddWrites());
   for (long long j = 0; j <= writes; ++j) {

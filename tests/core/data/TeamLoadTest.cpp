@@ -234,6 +234,30 @@ TEST_F(TeamLoadTest, SaveNeverOverwritesAPlayerAnotherTeamNowOwns) {
   Save(1, a);
   EXPECT_EQ(FilePlayer(signing.RecordNumber).TeamNumber, a);
   EXPECT_NE(before, test::LeagueFileBytes(league, "ZOPLAYER"));
+
+  // The same check for a roster whose records lie far apart in the file.
+  const int far = league.playerRecords + 300;
+  PlayerRecord farAway = FilePlayer(league.players[0][4]);
+  farAway.RecordNumber = static_cast<std::int16_t>(far);
+  farAway.TeamNumber = static_cast<std::int16_t>(b);
+  {
+    RecordFile f(LeagueFile(session.league, kPlayerFile), PlayerRecord::kFileLength);
+    f.Write(far, farAway);
+  }
+  PlayerRecord stale = farAway;
+  stale.TeamNumber = static_cast<std::int16_t>(a);
+  stale.Age = 51;
+  session.Rosters[1][5] = stale;
+  session.LoadedPlayerRecords[1][5] = static_cast<std::int16_t>(far);
+  session.league.TeamTable[static_cast<std::size_t>(a)].Roster[4] = stale.RecordNumber;
+  session.Rosters[1][2].Age = 52;
+  session.Rosters[1][1].Age = 53;
+  Save(1, a);
+  EXPECT_EQ(FilePlayer(league.players[0][0]).Age, 53);
+  EXPECT_EQ(FilePlayer(far).TeamNumber, b);
+  EXPECT_EQ(FilePlayer(far).Age, farAway.Age);
+  EXPECT_EQ(FilePlayer(moved).TeamNumber, b);
+  EXPECT_EQ(FilePlayer(moved).Age, taken.Age);
 }
 
 TEST_F(TeamLoadTest, SaveClearsRosterEntriesWithoutARecordNumber) {
