@@ -12,6 +12,8 @@
 #include <set>
 #include <system_error>
 
+#include "data/NumText.h"
+
 namespace zo {
 
 namespace {
@@ -346,21 +348,6 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
   journal_.assign(kHeader, kHeader + kMagicBytes);
 }
 
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void LeagueCommit::ReadFolder() {
   if (folderEntries_) return;
   folderEntries_.emplace();
@@ -396,7 +383,7 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struc
   if (file.find('/') != std::string_view::npos) return std::nullopt;
   ReadFolder();
   for (const FolderEntry& e : *folderEntries_)
-    if (SameIgnoringCase(e.name, file) && ::stat((folder_ / e.name).c_str(), &st) == 0) return e.name;
+    if (EqualsNoCase(e.name, file) && ::stat((folder_ / e.name).c_str(), &st) == 0) return e.name;
   return std::nullopt;
 }
 
