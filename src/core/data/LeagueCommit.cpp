@@ -34,7 +34,8 @@ constexpr std::uint64_t kMaxJournalBytes = 1ULL << 30;
 enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3 };
 
 std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
-  // FNV-1a, 64 bits.
+  // FNV-1a's 64-bit step. The seed is this journal format's own (not FNV's offset basis); it
+  // stays, so a journal written before an update still checks out.
   std::uint64_t h = 1469598103934665603ULL;
   for (std::size_t i = 0; i < size; ++i) {
     h ^= data[i];
