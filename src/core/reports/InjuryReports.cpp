@@ -38,14 +38,12 @@ bool PrintPlayer(ReportWriter& out, const League& league, const PlayerRecord& p)
 // which ends the listing with what was written so far.
 bool PrintInjured(ReportWriter& out, const League& league, const PlayerRecord& p, const std::string& abbreviation) {
   if (!PrintPlayer(out, league, p)) return false;
-  out.Tab(40).Print(abbreviation).Tab(45);
+  out.Tab(40).Print(abbreviation);
   if (p.InjuryReturnMonth > 12) return false;
-  out.Print(SeasonMonthNames()[p.InjuryReturnMonth]).Print(Str(p.InjuryReturnDay));
+  out.Tab(45).Print(SeasonMonthNames()[p.InjuryReturnMonth]).Print(Str(p.InjuryReturnDay));
   if (p.InjuryReturnUncertain == 1) out.Print("?");
-  if (p.InjuryType != 0) {
-    if (p.InjuryType >= kInjuryCodeCount) return false;
-    out.Tab(60).Print(InjuryNames()[p.InjuryType]);
-  }
+  if (p.InjuryType >= kInjuryCodeCount) return false;
+  if (p.InjuryType != 0) out.Tab(60).Print(InjuryNames()[p.InjuryType]);
   out.EndLine();
   return true;
 }
