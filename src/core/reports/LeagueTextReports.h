@@ -7,6 +7,7 @@
 // Most reports come in two layers: a routine that lays out what the league holds in memory
 // (tests feed it tables), and the command's routine that first reloads what the report
 // reads from the league files.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ inline constexpr const char* kTopSalariesReportKind = "LEAGUE";
 inline constexpr const char* kTeamVersusTeamReportKind = "TEAMVSTEAM";
 inline constexpr const char* kAllDefensiveReportKind = "ALLDEFENSIVETEAMS";
 inline constexpr const char* kHighlightsReportKind = "Highlights";
+inline constexpr const char* kQuickLeagueReportKind = "QUICKLEAGUEREPORT";
 
 // ---- records ----
 // The book in `League::RecordsBook` with its category names, as the individual (categories
@@ -81,5 +83,35 @@ TextReport LeagueDirectoryReport(const League& league);
 TextReport ViewLeagueDirectory(League& league);
 // The season's highlights from ZoHighlights.txt, newest first (the newest 10,000 at most).
 TextReport HighlightsReport(const League& league);
+
+// ---- quick league report ----
+// What the quick league report strings together, as plain tables: the standings report's
+// lines, the power rankings, the leader boards, the top performances, the all-star teams and
+// the award candidates. A table left empty gives its section with blanks.
+struct QuickLeagueReportTables {
+  struct PowerRank {
+    int team = 0;        // team number; 0 past the league's teams
+    std::string record;  // wins "-" losses
+    double value = 0;    // the power index
+  };
+  struct Leader {
+    std::string name;  // 25
+    std::string team;  // abbreviation, 3
+    int value = 0;     // per game x 100, or a percentage x 1000
+  };
+  struct Performance {
+    float value = 0;         // 0 = an empty place
+    std::string playerName;  // 15
+    std::string gameText;    // 20
+  };
+  // The standings report, its heading line first (empty: no standings section).
+  std::vector<std::string> standings;
+  std::vector<PowerRank> powerRanks;                          // best first
+  std::array<std::array<Leader, 6>, 9> leaders{};             // [category 1..8][rank 1..5]
+  std::array<std::array<Performance, 6>, 10> performances{};  // [category 1..9][rank 1..5]
+  std::array<std::array<std::string, 4>, 6> allStars{};       // [position 1..5][team 1..3]
+  std::array<std::string, 11> mvpCandidates{};                // [rank 1..10]
+};
+TextReport QuickLeagueReport(const League& league, const QuickLeagueReportTables& tables);
 
 }  // namespace zo

@@ -7,6 +7,7 @@
 #include "data/NumText.h"
 #include "data/TeamLoad.h"
 #include "reports/LeagueTextReports.h"
+#include "reports/ReportColumns.h"
 #include "reports/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
@@ -19,11 +20,6 @@ constexpr int kTopSalaryPlaces = 50;
 // The salary the league's rules count: derived from the ratings, or the contract's.
 long long CountedSalary(const League& league, const PlayerRecord& p) {
   return league.RulesRecord.SalaryDisplay == 1 ? p.ContractSalary : p.Salary;
-}
-
-// Right-aligned in `width`; a longer text is written whole.
-std::string PadLeft(const std::string& text, std::size_t width) {
-  return Len(text) >= width ? text : Space(static_cast<long long>(width - Len(text))) + text;
 }
 
 }  // namespace

@@ -288,3 +288,49 @@ TEST(AllDefensiveEdges, TiesGoToTheLowerRecordAndAWinlessRecordOnlyCountsWithGam
 }
 
 }  // namespace
+
+namespace {
+
+// Stand-ins for what the league reports and the league files give the quick league report.
+QuickLeagueReportTables QuickTables() {
+  QuickLeagueReportTables t;
+  t.standings = {"Memory League Standings", "", "East               W   L"};
+  t.powerRanks = {{2, "12-3", 71.25}, {1, " 9-6", 55.0}, {3, " 2-13", 9.96}};
+  for (int c = 1; c <= 8; ++c)
+    for (int r = 1; r <= 5; ++r)
+      t.leaders[c][r] = {"Leader Number " + std::to_string(r) + " Long", "Bos", c <= 5 ? 3050 - 100 * r : 512 - r};
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 5; ++r)
+      t.performances[c][r] = {c == 6 ? 30.45f : static_cast<float>(50 - r), "P. Player", "Bos vs Chi 11/2"};
+  t.performances[2][3].value = 0;  // an empty place between two filled ones
+  t.allStars[1] = {"", "Al Guard - Bos", "Bo Guard - Chi", "A Name Long Enough To Pass - Den"};
+  for (int p = 2; p <= 5; ++p) t.allStars[p] = {"", "One - Bos", "Two - Chi", "Three - Den"};
+  t.mvpCandidates[1] = "PG Al Guard - Bos";
+  t.mvpCandidates[2] = " C Cy Center - Chi";
+  return t;
+}
+
+TEST(QuickLeagueReport, StringsTheSectionsTogetherInFixedSizes) {
+  MemoryLeague m;
+  m.AddTeam(1, "Boston");
+  m.AddTeam(2, "Chicago");
+  m.AddTeam(3, "Denver");
+  const TextReport report = QuickLeagueReport(m.league, QuickTables());
+  EXPECT_EQ(report.kind, "QUICKLEAGUEREPORT");
+  // Ten power ranks though three teams play (the rest without names), five leaders a block, a
+  // blank performance whose neighbours keep their columns, an all-star entry too long for its
+  // column going on at the next stop of a new line, ten award lines.
+  ExpectGolden("quick_league_report", report);
+}
+
+TEST(QuickLeagueReport, EmptyTablesKeepEverySectionAndItsLines) {
+  MemoryLeague m;
+  const Lines lines = QuickLeagueReport(m.league, {}).lines;
+  // Power rankings 12 lines, leaders 15, performances 22, all-star teams 8, award candidates 12.
+  ASSERT_EQ(lines.size(), 12u + 15 + 22 + 8 + 12);
+  EXPECT_EQ(lines[1], "  Power Rankings");
+  EXPECT_EQ(lines[2], " 1  " + std::string(32, ' ') + "   0.0 ");
+  EXPECT_EQ(lines.back(), " 10 ");
+}
+
+}  // namespace

@@ -70,10 +70,10 @@ TEST(LeagueReportMenu, BuiltReportsAreEnabledAndTheRestWait) {
   MenuFixture f;
   for (const char* name : {"INDIVIDUALRECORDSMENU", "TEAMRECORDSMENU", "AllTimeRecordsIndividual", "AllTimeTeamRecords",
                            "CurrentInjuriesMen", "InjuryHistoryMenu", "TeamSalaries", "TopPlayerSaleriesMenu",
-                           "TeamVsTeamMenu", "AllDefensiveTeamsMENU", "LeagueDirectoryMENU", "HIghlightsMenu"})
+                           "TeamVsTeamMenu", "AllDefensiveTeamsMENU", "LeagueDirectoryMENU", "HIghlightsMenu",
+                           "QuickLeagueReportMenu"})
     EXPECT_TRUE(f.window.MenuCommand(name)->isEnabled()) << name;
-  for (const char* name : {"TopPlayerPerformances", "TopTeamPerformances", "QuickLeagueReportMenu", "MvpAwardMenu",
-                           "AllStarTeamsMenu"})
+  for (const char* name : {"TopPlayerPerformances", "TopTeamPerformances", "MvpAwardMenu", "AllStarTeamsMenu"})
     EXPECT_FALSE(f.window.MenuCommand(name)->isEnabled()) << name;
 }
 
