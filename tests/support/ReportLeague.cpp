@@ -152,8 +152,8 @@ TestLeague BuildReportLeague() {
 
   // The season's injury history and highlights, as the post-game update appends them.
   WriteText(out.folder / "ZoInjuryHistory",
-            "\"11/1\",\"BOS\",\"SF\",\"Carl Hurt\",\"1/12\",\"Sprained Ankle\"\r\n"
-            "\"11/3\",\"atl\",\"PG\",\"Dale Sore\",\"3/2\",\"\"\r\n");
+            "November 1,BOS,SF,Carl Hurt,January 12,Sprained Ankle\r\n"
+            "November 3,atl,PG,Dale Sore,March 2,\r\n");
   WriteText(out.folder / "ZoHighlights.txt",
             "\"11/1 Boston and atlantis tie at 101, the home team takes it\"\r\n"
             "\"11/2 Boston wins at Zephyr Bay, 100-90\"\r\n"
