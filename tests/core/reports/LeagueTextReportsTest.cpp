@@ -10,6 +10,7 @@
 #include "app/Session.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueTables.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordsBook.h"
 #include "data/TeamTableLoad.h"
@@ -27,10 +28,12 @@ using Lines = std::vector<std::string>;
 // The expected report files live beside this test. ZO_UPDATE_GOLDEN=1 writes them anew from
 // the reports (to be read through before they are committed).
 void ExpectGolden(const std::string& name, const TextReport& report) {
-  const fs::path file = fs::path(__FILE__).parent_path() / "golden" / (name + ".txt");
+  const fs::path file = fs::path(ZO_REPORT_GOLDEN_DIR) / (name + ".txt");
   const std::string bytes = ReportFileBytes(report.lines);
   if (const char* update = std::getenv("ZO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream(file, std::ios::binary) << bytes;
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << "cannot write " << file;
     return;
   }
   EXPECT_EQ(ReadWholeFile(file), bytes) << "report " << name << " differs from " << file;
@@ -73,7 +76,7 @@ TEST_F(ReportLeagueTest, AllTimeBookIsReadFromTheDataRootAndMayHoldNothingYet) {
   SaveRecords(book);
   const Lines lines = TeamRecords(s.league, RecordsBookScope::AllTime).lines;
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[2], "    Minutes (Game)");
+  EXPECT_EQ(lines[2], FixedText("    Minutes (Game)", 50));  // the tab to column 51 is written
   EXPECT_EQ(lines[3].substr(0, 29), "160 Boston               vs  ");
   fs::remove(LeagueFolderFile(AllTimeRecordsFolder(), kRecordsBookFile));
 }
@@ -248,13 +251,13 @@ TEST(InjuryEdges, ANumberOutsideItsTableEndsTheListingWithWhatWasWritten) {
   m.AddPlayer(2, 1, "Cy", "Later", 2).InjuryReturnMonth = 4;
   m.AddPlayer(2, 2, "Di", "Held", 2).SuspensionGames = 2;
   EXPECT_EQ(CurrentInjuriesReport(m.league, m.Loader()).lines,
-            (Lines{"Memory League Injuries", "", "PG Al Able                              Bos  January 3",
-                   " C Bo Bad                               Bos"}));
+            (Lines{"Memory League Injuries", "", FixedText("PG Al Able", 39) + "Bos  January 3",
+                   FixedText(" C Bo Bad", 39) + "Bos"}));
 
   m.blocks[1][2].InjuryReturnMonth = 4;
   m.blocks[1][2].InjuryType = 230;
   EXPECT_EQ(CurrentInjuriesReport(m.league, m.Loader()).lines.back(),
-            " C Bo Bad                               Bos  December 0");
+            FixedText(" C Bo Bad", 39) + "Bos  December 0");
 }
 
 TEST(AllDefensiveEdges, TiesGoToTheLowerRecordAndAWinlessRecordOnlyCountsWithGames) {
@@ -303,7 +306,7 @@ QuickLeagueReportTables QuickTables() {
     for (int r = 1; r <= 5; ++r)
       t.performances[c][r] = {c == 6 ? 30.45f : static_cast<float>(50 - r), "P. Player", "Bos vs Chi 11/2"};
   t.performances[2][3].value = 0;  // an empty place between two filled ones
-  t.allStars[1] = {"", "Al Guard - Bos", "Bo Guard - Chi", "A Name Long Enough To Pass - Den"};
+  t.allStars[1] = {"", "A Name Long Enough To Pass It - Bos", "Bo Guard - Chi", "Cy Guard - Den"};
   for (int p = 2; p <= 5; ++p) t.allStars[p] = {"", "One - Bos", "Two - Chi", "Three - Den"};
   t.mvpCandidates[1] = "PG Al Guard - Bos";
   t.mvpCandidates[2] = " C Cy Center - Chi";
