@@ -55,29 +55,22 @@ bool PrintSuspended(ReportWriter& out, const League& league, const PlayerRecord&
   return true;
 }
 
-// Both lists; stops at the first line that cannot be written.
-void ListInjuredAndSuspended(ReportWriter& out, const League& league, const TeamRosterLoader& loadTeam) {
+// Writes one line for each player of a league team's roster who belongs to the team and is
+// `listed`; false once a line cannot be written.
+template <class Listed, class WriteLine>
+bool ListPlayers(ReportWriter& out, const League& league, const TeamRosterLoader& loadTeam, Listed listed,
+                 WriteLine writeLine) {
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {
     if (!IsLeagueTeam(league, t)) continue;
     const RosterBlock& block = loadTeam(t);
     const std::string& abbreviation = league.TeamTable[static_cast<std::size_t>(t)].Abbreviation;
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       const PlayerRecord& p = block[slot];
-      if (p.InjuryReturnMonth == 0 || p.TeamNumber != t) continue;
-      if (!PrintInjured(out, league, p, abbreviation)) return;
+      if (p.TeamNumber != t || !listed(p)) continue;
+      if (!writeLine(out, league, p, abbreviation)) return false;
     }
   }
-  out.EndLine();
-  for (int t = 1; t <= kLeagueTeamSlots; ++t) {
-    if (!IsLeagueTeam(league, t)) continue;
-    const RosterBlock& block = loadTeam(t);
-    const std::string& abbreviation = league.TeamTable[static_cast<std::size_t>(t)].Abbreviation;
-    for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
-      const PlayerRecord& p = block[slot];
-      if (p.SuspensionGames == 0 || p.TeamNumber != t) continue;
-      if (!PrintSuspended(out, league, p, abbreviation)) return;
-    }
-  }
+  return true;
 }
 
 }  // namespace
@@ -85,16 +78,22 @@ void ListInjuredAndSuspended(ReportWriter& out, const League& league, const Team
 TextReport CurrentInjuriesReport(const League& league, const TeamRosterLoader& loadTeam) {
   ReportWriter out;
   out.Print(RTrim(league.RulesRecord.LeagueName)).Print(" Injuries").EndLine().EndLine();
-  ListInjuredAndSuspended(out, league, loadTeam);
+  // A line that cannot be written ends the listing with what was written so far.
+  if (ListPlayers(out, league, loadTeam, [](const PlayerRecord& p) { return p.InjuryReturnMonth != 0; }, PrintInjured)) {
+    out.EndLine();
+    ListPlayers(out, league, loadTeam, [](const PlayerRecord& p) { return p.SuspensionGames != 0; }, PrintSuspended);
+  }
   return {SplitReportText(out.Take()), kInjuriesReportKind};
 }
 
-TextReport CurrentInjuries(Session& session) {
-  return CurrentInjuriesReport(session.league, [&session](int team) -> const RosterBlock& {
+TeamRosterLoader LoadIntoFirstBlock(Session& session) {
+  return [&session](int team) -> const RosterBlock& {
     LoadTeam(session, 1, team);
     return session.Rosters[1];
-  });
+  };
 }
+
+TextReport CurrentInjuries(Session& session) { return CurrentInjuriesReport(session.league, LoadIntoFirstBlock(session)); }
 
 TextReport InjuryHistory(const League& league) {
   ReportWriter out;

@@ -46,6 +46,8 @@ TextReport TeamRecords(League& league, RecordsBookScope scope);
 // ---- injuries ----
 // Loads a league team and gives its roster block (the command loads it into block 1).
 using TeamRosterLoader = std::function<const RosterBlock&(int team)>;
+// The program's loader: `LoadTeam` into roster block 1 of the session.
+TeamRosterLoader LoadIntoFirstBlock(Session& session);
 // Injured, then suspended players of the league teams (`TeamRecord.InLeague` = 1).
 TextReport CurrentInjuriesReport(const League& league, const TeamRosterLoader& loadTeam);
 TextReport CurrentInjuries(Session& session);

@@ -5,7 +5,6 @@
 #include "app/Session.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
-#include "data/TeamLoad.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportColumns.h"
 #include "reports/ReportFile.h"
@@ -54,12 +53,7 @@ TextReport TeamSalariesReport(const League& league, const TeamRosterLoader& load
   return {SplitReportText(out.Take()), kSalaryReportKind};
 }
 
-TextReport TeamSalaries(Session& session) {
-  return TeamSalariesReport(session.league, [&session](int team) -> const RosterBlock& {
-    LoadTeam(session, 1, team);
-    return session.Rosters[1];
-  });
-}
+TextReport TeamSalaries(Session& session) { return TeamSalariesReport(session.league, LoadIntoFirstBlock(session)); }
 
 TextReport TopPlayerSalariesReport(const League& league) {
   const int count = std::min<int>(league.PlayerCount, static_cast<int>(league.PlayerDatabase.size()) - 1);
