@@ -36,17 +36,21 @@ TEST(LeagueReportMenu, TeamVersusTeamOpensInTheReportWindow) {
   QAction* command = f.window.MenuCommand("TeamVsTeamMenu");
   ASSERT_TRUE(command && command->isEnabled());
   QString shown;
+  std::vector<std::string> read;
   bool visible = false;
   QTimer::singleShot(0, &f.window, [&] {
     ui::StatReportWindow& viewer = f.window.ReportWindow();
     visible = viewer.isVisible();
+    read = viewer.ReportLines();
     shown = viewer.TextView()->toPlainText();
     viewer.hide();
   });
   QTimer::singleShot(10000, &f.window, [&] { f.window.ReportWindow().hide(); });  // never hang on a failure
   command->trigger();
   EXPECT_TRUE(visible);
-  EXPECT_TRUE(shown.startsWith("Report League Team Versus Team Report\n")) << shown.toStdString();
+  ASSERT_FALSE(read.empty());
+  EXPECT_EQ(read[0], "Report League Team Versus Team Report");
+  EXPECT_TRUE(shown.contains("Report League Team Versus Team Report")) << shown.toStdString();
   // Boston lost the 101-101 game at atlantis and beat Zephyr Bay twice.
   EXPECT_TRUE(shown.contains(QString("Boston").leftJustified(20) + "     -   0-1   2-0   0-0")) << shown.toStdString();
   // The report file holds the report, and the kind is emptied after the showing.
