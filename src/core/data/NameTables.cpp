@@ -28,6 +28,13 @@ const std::string kNone;
 
 }  // namespace
 
+const std::array<std::string, 13>& SeasonMonthNames() {
+  static const std::array<std::string, 13> names{"",        "September", "October", "November", "December",
+                                                 "January", "February",  "March",   "April",    "May",
+                                                 "June",    "July",      "August"};
+  return names;
+}
+
 const std::array<std::string, kInjuryCodeCount>& InjuryNames() {
   static const auto names = MakeInjuryNames();
   return names;

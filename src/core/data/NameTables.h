@@ -16,4 +16,8 @@ const std::string& InjuryName(int code);
 
 const std::array<std::string, kFontNameCount>& FontNames();
 
+// The month names in season order: 1 September .. 4 December, 5 January .. 12 August;
+// index 0 is empty.
+const std::array<std::string, 13>& SeasonMonthNames();
+
 }  // namespace zo

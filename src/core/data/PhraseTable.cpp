@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/League.h"
+#include "data/NameTables.h"
 #include "data/LineFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -318,12 +319,7 @@ void FillWordTables(NarrationPhraseTables& t) {
   for (int n = 1; n <= 20; ++n) t.MissPhrases[n] = n <= 6 ? kMiss[n - 1] : "no good";
 }
 
-void FillMonthNames(NarrationPhraseTables& t) {
-  static constexpr const char* kMonths[12] = {"September", "October", "November", "December",
-                                              "January",   "February", "March",   "April",
-                                              "May",       "June",     "July",    "August"};
-  for (int n = 1; n <= 12; ++n) t.MonthNames[n] = kMonths[n - 1];
-}
+void FillMonthNames(NarrationPhraseTables& t) { t.MonthNames = SeasonMonthNames(); }
 
 // Brings texts of older phrase files up to date. Every repair leaves a text its own test no
 // longer matches, so a save and a reload change nothing further.

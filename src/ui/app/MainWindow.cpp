@@ -34,6 +34,8 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
+#include "reports/LeagueTextReports.h"
+#include "reports/ReportFile.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
@@ -42,6 +44,7 @@
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
+#include "ui/reports/StatReportWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -57,7 +60,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // command; Exit keeps Alt+X.
 struct MenuRow {
   const char* menu;     // control name of the top-level menu
-  const char* submenu;  // caption of a sub-menu, or nullptr
+  const char* submenu;  // caption of a sub-menu ("Outer/Inner" for one inside another), or nullptr
   const char* name;     // control name of the command
   const char* caption;
 };
@@ -117,9 +120,11 @@ const MenuRow kMenuRows[] = {
     {"REPORTSMENU", "&Players", "DATABASEMENU", "&Database"},
     {"REPORTSMENU", "&Players", "LEAGUELEADERS", "&Leader Boards"},
     {"REPORTSMENU", "&Players", "AllDefensiveTeamsMENU", "&All Defensive Teams"},
+    {"REPORTSMENU", "&Players", "TopPlayerPerformances", "Top Player Per&formances"},
     {"REPORTSMENU", "&Teams", "TEAMREPORTS", "Team &Reports"},
     {"REPORTSMENU", "&Teams", "TEAMCOMPAREMENU", "Team &Compare"},
     {"REPORTSMENU", "&Teams", "TeamVsTeamGameLogsMenu", "Team vs Team &Game Logs"},
+    {"REPORTSMENU", "&Teams", "TopTeamPerformances", "Top Team Per&formances"},
     {"REPORTSMENU", "&Games", "GameRecapsMenu", "Game &Recaps"},
     {"REPORTSMENU", "&Games", "GameFilms", "Game &Films"},
     {"REPORTSMENU", "&Games", "PLAYERGAMELOGSMENU", "Box Search - &Players"},
@@ -128,6 +133,18 @@ const MenuRow kMenuRows[] = {
     {"REPORTSMENU", "&League", "POWERRANKINGSMENU", "&Power Rankings"},
     {"REPORTSMENU", "&League", "StandingsByDateMenu", "Standings By &Date"},
     {"REPORTSMENU", "&League", "TeamVsTeamMenu", "&Team vs Team"},
+    {"REPORTSMENU", "&League", "TeamSalaries", "Team Sa&laries"},
+    {"REPORTSMENU", "&League", "TopPlayerSaleriesMenu", "Top Player Salar&ies"},
+    {"REPORTSMENU", "&League", "HIghlightsMenu", "&Highlights"},
+    {"REPORTSMENU", "&League", "MvpAwardMenu", "&MVP Award"},
+    {"REPORTSMENU", "&League", "AllStarTeamsMenu", "&All-Star Teams"},
+    {"REPORTSMENU", "&Injuries", "CurrentInjuriesMen", "&Current Injuries"},
+    {"REPORTSMENU", "&Injuries", "InjuryHistoryMenu", "Injury &History"},
+    {"REPORTSMENU", "&Records/&League", "INDIVIDUALRECORDSMENU", "&Individual"},
+    {"REPORTSMENU", "&Records/&League", "TEAMRECORDSMENU", "&Team"},
+    {"REPORTSMENU", "&Records/&All-Time", "AllTimeRecordsIndividual", "&Individual"},
+    {"REPORTSMENU", "&Records/&All-Time", "AllTimeTeamRecords", "&Team"},
+    {"REPORTSMENU", nullptr, "LeagueDirectoryMENU", "League &Directory"},
     {"REPORTSMENU", nullptr, "QuickLeagueReportMenu", "&Quick League Report"},
     {"REPORTSMENU", nullptr, "ENCYCLOPEDIAREPORTS", "&Encyclopedia"},
     {"REPORTSMENU", nullptr, "PlayAnalysisMenu", "Play &Analysis"},
@@ -264,10 +281,14 @@ void MainWindow::BuildMenus() {
   for (const auto& row : kMenuRows) {
     QMenu* m = tops.at(row.menu);
     if (row.submenu) {
-      auto key = std::pair{std::string(row.menu), std::string(row.submenu)};
-      auto it = subs.find(key);
-      if (it == subs.end()) it = subs.emplace(key, m->addMenu(QString::fromLatin1(row.submenu))).first;
-      m = it->second;
+      std::string path;
+      for (const QString& caption : QString::fromLatin1(row.submenu).split('/')) {
+        path += (path.empty() ? "" : "/") + caption.toStdString();
+        auto key = std::pair{std::string(row.menu), path};
+        auto it = subs.find(key);
+        if (it == subs.end()) it = subs.emplace(key, m->addMenu(caption)).first;
+        m = it->second;
+      }
     }
     if (!*row.caption) {
       m->addSeparator();
@@ -311,6 +332,26 @@ void MainWindow::BuildMenus() {
   if (!pages.PortForwardingPage.empty()) enable("ForwardPort1452Router", &MainWindow::ForwardPortRouter);
   if (!pages.AddressLookupPage.empty()) enable("FINDIPADDRESS", &MainWindow::FindMyAddress);
   if (!pages.NewsletterPage.empty()) enable("FreeNewsLetterMenu", &MainWindow::FreeNewsletter);
+  // The league text reports. Not built yet: the top performances and the award menus, which
+  // need the performance file and the league reports; until they exist the quick league
+  // report shows their sections empty.
+  auto report = [this, &enable](const char* name, std::function<TextReport()> produce) {
+    enable(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
+  };
+  report("INDIVIDUALRECORDSMENU", [this] { return IndividualRecords(s_.league, RecordsBookScope::League); });
+  report("TEAMRECORDSMENU", [this] { return TeamRecords(s_.league, RecordsBookScope::League); });
+  report("AllTimeRecordsIndividual", [this] { return IndividualRecords(s_.league, RecordsBookScope::AllTime); });
+  report("AllTimeTeamRecords", [this] { return TeamRecords(s_.league, RecordsBookScope::AllTime); });
+  report("CurrentInjuriesMen", [this] { return CurrentInjuries(s_); });
+  report("InjuryHistoryMenu", [this] { return InjuryHistory(s_.league); });
+  report("TeamSalaries", [this] { return TeamSalaries(s_); });
+  report("TopPlayerSaleriesMenu", [this] { return TopPlayerSalaries(s_.league); });
+  report("TeamVsTeamMenu", [this] { return TeamVersusTeam(s_.league); });
+  report("AllDefensiveTeamsMENU", [this] { return AllDefensiveTeams(s_.league); });
+  report("LeagueDirectoryMENU", [this] { return ViewLeagueDirectory(s_.league); });
+  report("HIghlightsMenu", [this] { return HighlightsReport(s_.league); });
+  report("QuickLeagueReportMenu", [this] { return QuickLeagueReport(s_.league, {}); });
+
   auto page = [this](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;
     QAction* a = MenuCommand(name);
@@ -489,6 +530,32 @@ void MainWindow::LayoutPage() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   LayoutPage();
+}
+
+// ---------------------------------------------------------------------------------------
+// Reports
+
+StatReportWindow& MainWindow::ReportWindow() {
+  // Built once and kept: closing it only hides it until the next report.
+  if (!reportWindow_) reportWindow_ = new StatReportWindow(s_, desktop_, this, [this] { PaintNews(); });
+  return *reportWindow_;
+}
+
+void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
+  if (GameOpen()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    TextReport report = produce();
+    WriteReportFile(s_.league, report.lines);
+    s_.game.ReportKind = report.kind;
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    desktop_.Tell(this, QStringLiteral("The report could not be made.\n\n") + QString::fromUtf8(e.what()),
+                  QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  StatReportXXX(s_, ReportWindow());
 }
 
 // ---------------------------------------------------------------------------------------

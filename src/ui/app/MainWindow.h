@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace zo {
 struct Session;
+struct TextReport;
 }
 
 namespace zo::ui {
@@ -22,6 +24,7 @@ namespace zo::ui {
 class Desktop;
 class AboutBox;
 class FrontPage;
+class StatReportWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -60,6 +63,11 @@ class MainWindow : public QMainWindow {
   // headline `failure`). True when the page was handed to a browser.
   void OpenWebPageCommand(const QString& address, const QString& failure);
   void MainCommandClicked(int index);
+  // A league text report: made by `produce`, written to the report file and shown the way
+  // the settings choose. A report that cannot be made is told, and nothing is shown.
+  void ShowLeagueReport(const std::function<TextReport()>& produce);
+  // The report window every report of this window is shown in.
+  StatReportWindow& ReportWindow();
 
   // The ways out.
   void ExitMenu();
@@ -135,6 +143,7 @@ class MainWindow : public QMainWindow {
   QFrame* MainMenuShape_ = nullptr;
   QLabel* SplashLoadingLabel_ = nullptr;
   AboutBox* about_ = nullptr;
+  StatReportWindow* reportWindow_ = nullptr;
 
   std::vector<std::string> startProblems_;
   bool activating_ = false;
