@@ -214,19 +214,21 @@ struct SeasonRunner::Worker {
   DriverExit exit = DriverExit::GameOver;
   std::string notPlayed, error;
 
-  void CopyFrom(const Session& from) {
+  void CopyFrom(const Session& from, const Game& start) {
     s.settings = from.settings;
     s.league = from.league;
     s.fictionNames = from.fictionNames;
     s.colleges = from.colleges;
     s.history = from.history;
     s.narratorTranslations = from.narratorTranslations;
+    s.app = from.app;
+    s.frontPage = from.frontPage;  // the season-length factor of the injuries
     s.services = from.services;
     // The results are counted by the run, in the chooser's order, on the run's session.
     s.services.ProcessGameResults = nullptr;
     s.services.SpeakFinalScore = nullptr;
     s.services.SendGameDone = nullptr;
-    base = from.game;
+    base = start;
   }
 
   void Play(int index, std::uint64_t seed, GameView* view) {
@@ -286,7 +288,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), static_cast<std::size_t>(std::max(1, options_.jobs)));
   while (workers_.size() < threads) {
     workers_.push_back(std::make_unique<Worker>());
-    workers_.back()->CopyFrom(s_);
+    workers_.back()->CopyFrom(s_, *start_);
   }
   // What earlier games changed that a game reads: the teams' records and its own entry.
   for (auto& w : workers_) {
@@ -426,6 +428,10 @@ SeasonRunResult SeasonRunner::Run() {
     return r;
   }
   Move(RunEvent::Start);
+  // Every game starts from the game state the run began with, whichever worker plays it.
+  start_ = std::make_unique<Game>(s_.game);
+  workers_.clear();
+  changedTeams_.clear();
   frame_.finishRequested = false;
   exit_ = false;
   if (observer_) observer_->Progress(0, selected_);

@@ -24,6 +24,7 @@
 
 namespace zo {
 
+struct Game;
 struct Session;
 
 enum class RunState {
@@ -129,6 +130,7 @@ class SeasonRunner {
   std::atomic<bool> pause_{false}, cancel_{false}, exit_{false};
   NowPlayingFlags frame_;
   std::vector<std::unique_ptr<Worker>> workers_;
+  std::unique_ptr<Game> start_;
   std::vector<int> changedTeams_;
   int selected_ = 0, done_ = 0;
 };
