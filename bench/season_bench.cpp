@@ -23,6 +23,7 @@ struct Figures {
   int games = 0;
   std::uint64_t fingerprint = 0;
   std::string problem;
+  double play = 0, count = 0, commit = 0;
 };
 
 Figures Season(int jobs) {
@@ -49,6 +50,9 @@ Figures Season(int jobs) {
   const zo::SeasonRunResult r = runner.Run();
   f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   f.games = r.played;
+  f.play = r.playSeconds;
+  f.count = r.countSeconds;
+  f.commit = r.commitSeconds;
   if (r.end != zo::RunEnd::AllPlayed) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -58,6 +62,7 @@ void Print(const char* what, int jobs, const Figures& f) {
   std::printf("%s (%d job%s): %d games in %.2f s, %.0f games/s, fingerprint %016" PRIx64 "%s%s\n", what, jobs,
               jobs == 1 ? "" : "s", f.games, f.seconds, f.seconds > 0 ? f.games / f.seconds : 0.0, f.fingerprint,
               f.problem.empty() ? "" : " - stopped: ", f.problem.c_str());
+  std::printf("  playing %.2f s, counting the results %.2f s, committing the days %.2f s\n", f.play, f.count, f.commit);
 }
 
 }  // namespace

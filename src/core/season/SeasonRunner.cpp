@@ -1,6 +1,7 @@
 #include "season/SeasonRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -268,6 +269,9 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.played = done_;
   r.title = std::move(title);
   r.message = std::move(message);
+  r.playSeconds = playSeconds_;
+  r.countSeconds = countSeconds_;
+  r.commitSeconds = commitSeconds_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -346,6 +350,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
   };
   Move(RunEvent::GameStarted);
+  using Clock = std::chrono::steady_clock;
+  const auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  auto t0 = Clock::now();
   if (threads == 1) {
     run(0);
   } else {
@@ -354,6 +361,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     for (std::thread& t : pool) t.join();
   }
 
+  playSeconds_ += seconds(t0);
+  t0 = Clock::now();
   // Counted in the chooser's order, on the run's session.
   std::optional<LeagueCommit> day;
   if (options_.dayCommit) day.emplace(league.LeagueFolder, options_.update.commit);
@@ -400,6 +409,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     ++done_;
     if (observer_) observer_->GamePlayed(s_, index);
   }
+  countSeconds_ += seconds(t0);
+  t0 = Clock::now();
   if (day) {
     try {
       day->Commit();
@@ -412,6 +423,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       }
     }
   }
+  commitSeconds_ += seconds(t0);
   Move(RunEvent::GameEnded);
   if (observer_) observer_->Progress(done_, selected_);
   return true;
@@ -420,6 +432,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
 SeasonRunResult SeasonRunner::Run() {
   League& league = s_.league;
   done_ = 0;
+  playSeconds_ = countSeconds_ = commitSeconds_ = 0;
   selected_ = SelectedCount(league);
   if (selected_ == 0) {
     SeasonRunResult r;

@@ -76,6 +76,8 @@ struct SeasonRunResult {
   int played = 0;
   int entry = 0;  // the human or watched game, or the abandoned one
   std::string title, message;  // what the window shows
+  // Wall time spent playing the games, counting their results and committing the days.
+  double playSeconds = 0, countSeconds = 0, commitSeconds = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -133,6 +135,7 @@ class SeasonRunner {
   std::unique_ptr<Game> start_;
   std::vector<int> changedTeams_;
   int selected_ = 0, done_ = 0;
+  double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0;
 };
 
 // A fingerprint of every file of a league folder (names and bytes, in name order): two runs
