@@ -7,6 +7,7 @@
 #include "season/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
 #include "ScheduleTestKit.h"
 
 namespace zo {
@@ -182,6 +183,24 @@ TEST(SeasonRun, ExitDuringAHoldAbandonsTheGame) {
   EXPECT_EQ(runner.State(), RunState::Over);
   EXPECT_FALSE(AnySelected(l.s.league));
   EXPECT_EQ(l.Fingerprint(), before) << "nothing of the abandoned game reaches the league files";
+}
+
+TEST(SeasonRun, OpensALeagueFolderAndPlaysItsSeasonAsTheCommandLineDoes) {
+  const test::TestLeague league = test::BuildTestLeague({.teams = 4});
+  auto session = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*session, league.leagueFolder, notes), "");
+  EXPECT_EQ(session->league.ScheduleCount, league.scheduleGames);
+  session->settings.SettingsRecord.ViewComputerGames = 0;
+  EXPECT_EQ(SelectForPlayCommand(session->league, PlayCommand::All, 9, 1), league.scheduleGames);
+  SeasonRunner runner(*session, SeasonRunOptions{.seed = 2, .jobs = 2});
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, league.scheduleGames);
+
+  auto empty = std::make_unique<Session>();
+  const std::string folder = test::FreshFolder("no-league").string();
+  EXPECT_EQ(OpenSeasonLeague(*empty, folder, notes), folder + " holds no league.");
 }
 
 TEST(SeasonRun, GameSeedsDependOnTheEntry) {
