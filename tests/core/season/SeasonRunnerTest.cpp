@@ -193,7 +193,10 @@ TEST(SeasonRun, OpensALeagueFolderAndPlaysItsSeasonAsTheCommandLineDoes) {
   EXPECT_EQ(session->league.ScheduleCount, league.scheduleGames);
   session->settings.SettingsRecord.ViewComputerGames = 0;
   EXPECT_EQ(SelectForPlayCommand(session->league, PlayCommand::All, 9, 1), league.scheduleGames);
-  SeasonRunner runner(*session, SeasonRunOptions{.seed = 2, .jobs = 2});
+  SeasonRunOptions options;
+  options.seed = 2;
+  options.jobs = 2;
+  SeasonRunner runner(*session, options);
   const SeasonRunResult r = runner.Run();
   EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
   EXPECT_EQ(r.played, league.scheduleGames);
