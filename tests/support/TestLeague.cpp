@@ -321,8 +321,8 @@ GamePlanRecord MakeGamePlan() {
 namespace {
 
 TestLeague WriteTestLeague(const TestLeagueOptions& o) {
-  if (o.teams < 1 || o.teams > 24 || o.playersPerTeam < 1 || o.playersPerTeam > 30)
-    throw std::invalid_argument("test league: 1..24 teams of 1..30 players");
+  if (o.teams < 1 || o.teams > 48 || o.playersPerTeam < 1 || o.playersPerTeam > 30)
+    throw std::invalid_argument("test league: 1..48 teams of 1..30 players");
   TestLeague out;
   out.options = o;
   out.folder = FreshFolder("league");
@@ -333,7 +333,13 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   League league;
   league.LeagueFolder = out.leagueFolder;
   const int firstHalf = (o.teams + 1) / 2;
-  for (int i = 0; i < o.teams; ++i) out.teams.push_back(i < firstHalf ? 1 + i : 13 + (i - firstHalf));
+  if (o.teams <= 24) {
+    for (int i = 0; i < o.teams; ++i) out.teams.push_back(i < firstHalf ? 1 + i : 13 + (i - firstHalf));
+  } else {
+    // A bigger league spreads its teams over four divisions of twelve slots.
+    const int perDivision = (o.teams + 3) / 4;
+    for (int i = 0; i < o.teams; ++i) out.teams.push_back(1 + 12 * (i / perDivision) + i % perDivision);
+  }
 
   league.PlayerDatabase.resize(1);  // element 0 unused
   int record = 0;
@@ -394,6 +400,8 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   league.RulesRecord.ScheduleFile = out.scheduleFile;
   league.RulesRecord.DivisionNames[0] = "East";
   league.RulesRecord.DivisionNames[1] = "West";
+  league.RulesRecord.DivisionNames[2] = "North";
+  league.RulesRecord.DivisionNames[3] = "South";
   SaveRules(league);
 
   // A short schedule: every pair of teams once, one game a day from 1 November.
@@ -402,7 +410,7 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   for (int a = 0; a < o.teams; ++a)
     for (int b = a + 1; b < o.teams; ++b) {
       ScheduleGameRecord g;
-      g.Month = static_cast<std::uint8_t>(11 + day / 30);
+      g.Month = static_cast<std::uint8_t>((10 + day / 30) % 12 + 1);  // November on, wrapping at December
       g.Day = static_cast<std::uint8_t>(1 + day % 30);
       g.Year = static_cast<std::int16_t>(o.seasonYear - 1);
       g.Teams = {static_cast<std::int16_t>(out.teams[static_cast<std::size_t>(a)]),

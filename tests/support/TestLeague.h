@@ -23,7 +23,7 @@ struct Session;
 namespace zo::test {
 
 struct TestLeagueOptions {
-  int teams = 4;             // league teams, at most 24
+  int teams = 4;             // league teams, at most 48
   int playersPerTeam = 12;   // at most 30
   bool college = false;      // college rules and teams ("C"), else pro ("P")
   int seasonYear = 2010;     // the season of the league, its teams and players
@@ -35,7 +35,8 @@ struct TestLeague {
   std::filesystem::path folder;  // the league folder
   std::string leagueFolder;      // the same as text ending in '/'
   // Team slot numbers of the league teams: the first half in division 1 (slots 1, 2, ...),
-  // the rest in division 2 (slots 13, 14, ...).
+  // the rest in division 2 (slots 13, 14, ...); more than 24 teams fill four divisions (slots
+  // 1, 13, 25 and 37 on).
   std::vector<int> teams;
   // Player record numbers of each league team, by roster slot (index 0 = roster slot 1).
   std::vector<std::vector<int>> players;

@@ -435,6 +435,37 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   else length = 0;
 }
 
+void LeagueCommit::DropSupersededOps() {
+  // A file replaced or removed later in the commit ends the same without its earlier writes (a
+  // season's day replaces the schedule once for each of its games).
+  std::vector<bool> settledLater(files_.size(), false);
+  std::vector<bool> keep(ops_.size(), true);
+  bool any = false;
+  for (std::size_t i = ops_.size(); i-- > 0;) {
+    const Op& op = ops_[i];
+    if (settledLater[op.file]) {
+      keep[i] = false;
+      any = true;
+    } else if (op.kind == kReplace || op.kind == kRemove) {
+      settledLater[op.file] = true;
+    }
+  }
+  if (!any) return;
+  std::vector<std::uint8_t> journal(journal_.begin(), journal_.begin() + kMagicBytes);
+  std::vector<Op> ops;
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (!keep[i]) continue;
+    Op op = ops_[i];
+    const std::size_t start = op.data - (1 + 2 + files_[op.file].name.size() + 8 + 8);
+    journal.insert(journal.end(), journal_.begin() + static_cast<std::ptrdiff_t>(start),
+                   journal_.begin() + static_cast<std::ptrdiff_t>(op.data + op.size));
+    op.data = journal.size() - op.size;
+    ops.push_back(op);
+  }
+  journal_ = std::move(journal);
+  ops_ = std::move(ops);
+}
+
 void LeagueCommit::Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
   AddOp(kWrite, FileIndex(file), offset, bytes, size);
 }
@@ -502,6 +533,7 @@ void LeagueCommit::Commit() {
     if (IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
+  DropSupersededOps();
   FaultCounter fault(options_.stopAfterWrites);
   const std::size_t body = journal_.size();
   journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);

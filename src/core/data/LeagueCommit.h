@@ -129,6 +129,7 @@ class LeagueCommit {
   };
   std::size_t FileIndex(std::string_view file);
   void ReadFolder();
+  void DropSupersededOps();
   std::optional<std::string> NameOnDisk(std::string_view file, struct stat& st);
   struct FolderEntry {
     std::string name;

@@ -2,6 +2,7 @@
 #include "season/PostGameUpdate.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -325,13 +326,19 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
 
   Snapshot before;
   try {
-    LeagueCommit commit(s.league.LeagueFolder, options.commit);
+    std::optional<LeagueCommit> own;
+    if (!options.sharedCommit) own.emplace(s.league.LeagueFolder, options.commit);
+    LeagueCommit& commit = options.sharedCommit ? *options.sharedCommit : *own;
+    // A shared commit is made by its owner, once all its games are in.
+    const auto commitNow = [&] {
+      if (own) commit.Commit();
+    };
     PostGameWork work(commit);
     const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
     if (entry && TrimView(entry->Status) == "P") {
       // Counted already (a saved game of it resumed): only its saved games go.
       RemoveSavedGames(s, work);
-      commit.Commit();
+      commitNow();
       result.status = PostGameResult::Status::NothingToDo;
       result.message = "This game was counted before; its results were not counted again.";
       return result;
@@ -339,7 +346,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     before.Take(s);
     try {
       RunSteps(s, options, work, before);
-      commit.Commit();
+      commitNow();
     } catch (const CommitInterrupted&) {
       throw;
     } catch (const std::exception& e) {

@@ -62,6 +62,10 @@ struct PostGameOptions {
   CommitOptions commit;
   // The computer's date of the box score title and the box file ("MM-DD-YYYY"); empty: today.
   BoxSaveStamp stamp;
+  // A caller's commit that gathers several games (a season run's day): the update adds its
+  // writes there and the caller commits. A failed update may leave part of its writes in it, so
+  // the caller then drops the whole commit.
+  LeagueCommit* sharedCommit = nullptr;
 };
 
 struct PostGameResult {

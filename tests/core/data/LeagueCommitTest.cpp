@@ -325,3 +325,22 @@ TEST(LeagueCommit, OpeningALeagueRemovesTheTemporaryFilesOfStoppedSaves) {
   EXPECT_FALSE(fs::exists(folder / "ZORULES.tmp~"));
   EXPECT_EQ(ReadWholeFile(folder / "ZORULES"), "whole");
 }
+
+TEST(LeagueCommit, AFileReplacedOrRemovedLaterDropsItsEarlierWrites) {
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder);
+  c.ReplaceFile("SCORES", "first");
+  c.Append("SCORES", reinterpret_cast<const std::uint8_t*>("+"), 1);
+  c.ReplaceFile("scores", "second");                           // supersedes both
+  c.Write("SCORES", 1, reinterpret_cast<const std::uint8_t*>("E"), 1);  // after it: kept
+  c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-x"), 2);
+  c.RemoveFile("ZoTicker");                                    // the append goes too
+  c.Write("Gone.box", 0, reinterpret_cast<const std::uint8_t*>("G"), 1);
+  c.ReplaceFile("Gone.box", "again");
+  c.Commit();
+  EXPECT_EQ(c.WriteCount(), 4u);
+  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "sEcond");
+  EXPECT_FALSE(fs::exists(folder / "ZoTicker"));
+  EXPECT_EQ(ReadWholeFile(folder / "Gone.box"), "again");
+  EXPECT_FALSE(fs::exists(folder / kCommitJournalName));
+}

@@ -1,0 +1,86 @@
+// Times a whole season of a 30-team test league: a generated 82-game schedule (1,230 games),
+// every game instant, every post-game update, a day's games in one league commit. Runs the
+// season once on one thread and once on all cores (each from the same fresh league and seed)
+// and prints the seconds, games a second and the league files' fingerprints, which must be
+// equal. Usage: season_bench [jobs] (default: the machine's cores).
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/Session.h"
+#include "season/Schedule.h"
+#include "season/ScheduleGenerator.h"
+#include "season/SeasonRunner.h"
+#include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+struct Figures {
+  double seconds = 0;
+  int games = 0;
+  std::uint64_t fingerprint = 0;
+  std::string problem;
+  double play = 0, count = 0, commit = 0;
+};
+
+Figures Season(int jobs) {
+  zo::test::HeadlessGames games({.teams = 30, .college = false, .seasonYear = 2010});
+  zo::Session& s = games.session();
+  s.settings.SettingsRecord.ViewComputerGames = 0;
+  zo::SeededRandom scheduleRandom(2024);
+  const zo::GeneratedSchedule made = zo::GenerateSchedule(s.league, zo::NewLeagueScheduleSettings(), scheduleRandom);
+  Figures f;
+  if (!made.Refusal.empty()) {
+    f.problem = made.Refusal;
+    return f;
+  }
+  zo::UnloadSortedSchedule(s.league);
+  zo::LoadSchedule(s.league, scheduleRandom);
+  zo::SelectForPlayCommand(s.league, zo::PlayCommand::All, 9, 1);
+  zo::SeasonRunOptions options;
+  options.seed = 1;
+  options.jobs = jobs;
+  options.update.commit.sync = false;
+  options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+  zo::SeasonRunner runner(s, options);
+  const auto t0 = std::chrono::steady_clock::now();
+  const zo::SeasonRunResult r = runner.Run();
+  f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  f.games = r.played;
+  f.play = r.playSeconds;
+  f.count = r.countSeconds;
+  f.commit = r.commitSeconds;
+  if (r.end != zo::RunEnd::AllPlayed) f.problem = r.title + " " + r.message;
+  f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
+  return f;
+}
+
+void Print(const char* what, int jobs, const Figures& f) {
+  std::printf("%s (%d job%s): %d games in %.2f s, %.0f games/s, fingerprint %016" PRIx64 "%s%s\n", what, jobs,
+              jobs == 1 ? "" : "s", f.games, f.seconds, f.seconds > 0 ? f.games / f.seconds : 0.0, f.fingerprint,
+              f.problem.empty() ? "" : " - stopped: ", f.problem.c_str());
+  std::printf("  playing %.2f s, counting the results %.2f s, committing the days %.2f s\n", f.play, f.count, f.commit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int jobs = argc > 1 ? std::max(1, std::atoi(argv[1])) : cores;
+  zo::test::SetUpTestDataRoot();
+  int status = 0;
+  {
+    const Figures one = Season(1);
+    Print("one core", 1, one);
+    const Figures all = Season(jobs);
+    Print("all cores", jobs, all);
+    const bool same = one.fingerprint == all.fingerprint && one.problem.empty() && all.problem.empty();
+    std::printf("fingerprints %s\n", same ? "equal" : "DIFFER");
+    status = same ? 0 : 1;
+  }
+  zo::test::TearDownTestDataRoot();
+  return status;
+}

@@ -1,0 +1,503 @@
+#include "season/SeasonRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "app/LeagueChoice.h"
+#include "app/Session.h"
+#include "data/Colleges.h"
+#include "data/DataFolders.h"
+#include "data/EraTable.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
+#include "data/PhraseTable.h"
+#include "data/SettingsFile.h"
+#include "data/TeamTableLoad.h"
+#include "data/GameSides.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/TeamLoad.h"
+#include "engine/Driver.h"
+#include "engine/GameAccess.h"
+#include "engine/GameInit.h"
+#include "season/Schedule.h"
+
+namespace zo {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+constexpr const char* kNothingMarked = "No games are marked to play";
+constexpr const char* kAllPlayed = "All requested games have been played.";
+constexpr const char* kTbdText =
+    "Scheduled teams are not set for this date and\\or preceeding dates! To edit the schedule go to Organize\\Schedule.";
+constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
+
+std::uint64_t Mix(std::uint64_t x) {  // splitmix64's finaliser
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// Shows nothing; asks the key-play decision after each play of a followed game.
+struct FollowingView : GameView {
+  SeasonObserver* observer = nullptr;
+  NowPlayingFlags* flags = nullptr;
+  const std::atomic<bool>* exit = nullptr;
+  std::function<void(RunEvent)> move;
+  void ShowPlayByPlay(Session& s) override {
+    if (s.game.AutoPlayStopRequested == 1) return;
+    const KeyPlayDecision d = DecideKeyPlay(KeyPlayFactsOf(s), s.league.RulesRecord, *flags);
+    if (!d.hold) return;
+    move(RunEvent::Hold);
+    observer->KeyPlay(s, d);
+    if (exit->load()) {
+      // Exit: the game loop returns at once and nothing of this game is counted.
+      s.game.AutoPlayStopRequested = 1;
+      return;
+    }
+    move(RunEvent::Release);
+  }
+};
+
+}  // namespace
+
+const char* RunStateName(RunState state) {
+  switch (state) {
+    case RunState::Idle: return "Idle";
+    case RunState::BetweenGames: return "Between games";
+    case RunState::InstantGame: return "Instant game under way";
+    case RunState::Held: return "Held";
+    case RunState::HumanGame: return "Human or watched game";
+    case RunState::Halted: return "Halted";
+    case RunState::Over: return "Over";
+  }
+  return "";
+}
+
+std::optional<RunState> RunTransition(RunState from, RunEvent event) {
+  using S = RunState;
+  using E = RunEvent;
+  switch (event) {
+    case E::Start:
+      // A play command starts a run from rest, and goes on after a Finish or a halt.
+      if (from == S::Idle || from == S::Halted || from == S::Over || from == S::BetweenGames) return S::BetweenGames;
+      return std::nullopt;
+    case E::GameStarted:
+      return from == S::BetweenGames ? std::optional(S::InstantGame) : std::nullopt;
+    case E::HumanGameStarted:
+      return from == S::BetweenGames ? std::optional(S::HumanGame) : std::nullopt;
+    case E::GameEnded:
+      if (from == S::InstantGame) return S::BetweenGames;
+      if (from == S::HumanGame) return S::Over;  // a human or watched game ends the run
+      return std::nullopt;
+    case E::Hold:
+      return from == S::InstantGame ? std::optional(S::Held) : std::nullopt;
+    case E::Release:
+      return from == S::Held ? std::optional(S::InstantGame) : std::nullopt;
+    case E::Join:
+      return from == S::Held ? std::optional(S::HumanGame) : std::nullopt;
+    case E::Pause:
+    case E::TbdStop:
+      return from == S::BetweenGames ? std::optional(S::Halted) : std::nullopt;
+    case E::Cancel:
+    case E::NothingLeft:
+      return from == S::BetweenGames || from == S::Idle || from == S::Halted ? std::optional(S::Over) : std::nullopt;
+    case E::Exit:
+      return from == S::Held ? std::optional(S::Over) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::uint64_t GameSeed(std::uint64_t runSeed, int index, const ScheduleGameRecord& e, int purpose) {
+  std::uint64_t h = Mix(runSeed);
+  h = Mix(h ^ static_cast<std::uint64_t>(index));
+  h = Mix(h ^ (static_cast<std::uint64_t>(e.Month) << 8 | e.Day));
+  h = Mix(h ^ (static_cast<std::uint64_t>(static_cast<std::uint16_t>(e.Teams[0])) << 16 |
+               static_cast<std::uint16_t>(e.Teams[1])));
+  return Mix(h ^ static_cast<std::uint64_t>(purpose));
+}
+
+std::uint64_t LeagueFingerprint(const std::string& folder) {
+  std::map<std::string, std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& item : std::filesystem::directory_iterator(folder, ec))
+    if (item.is_regular_file(ec)) files.emplace(item.path().filename().string(), item.path());
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  const auto add = [&h](std::string_view bytes) {
+    for (const char c : bytes) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 1099511628211ull;
+    }
+  };
+  for (const auto& [name, path] : files) {
+    add(name);
+    add(std::string_view("\0", 1));
+    add(ReadWholeFile(path));
+  }
+  return h;
+}
+
+std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes) {
+  if (std::string problem = CheckDataFolder(); !problem.empty()) return problem;
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(folder, ec);
+  if (ec || !FolderHoldsLeague(path)) return folder + " holds no league.";
+  try {
+    PrepareDefaultNarrationFile();
+    CreateDataFolders(s.settings);
+    for (std::string& note : LoadSetup(s)) notes.push_back(std::move(note));
+    if (std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+        !problem.empty())
+      notes.push_back(problem);
+    std::string text = path.lexically_normal().string();
+    if (text.empty() || text.back() != '/') text += '/';
+    if (std::string problem = PrepareLeagueFolder(text); !problem.empty()) notes.push_back(problem);
+    s.league.LeagueFolder = text;
+    const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
+    if (!loaded.loaded) return loaded.message.empty() ? folder + " could not be loaded." : loaded.message;
+    LoadTeams(s.league);
+    LoadPlayByPlayPhrases(s.settings, s.league);
+    LoadCollegeList(s.colleges);
+    for (std::string& note : LoadSchedule(s.league, s.rng())) notes.push_back(std::move(note));
+  } catch (const std::exception& e) {
+    return std::string("The league could not be opened: ") + e.what();
+  }
+  return {};
+}
+
+void LoadInstantGame(Session& s, int index) {
+  League& league = s.league;
+  const ScheduleGameRecord& e = league.ScheduleTable.at(At(index));
+  Game& g = s.game;
+  league.ScheduleIndex = index;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  s.SideTeams[1] = e.Teams[0];
+  s.SideTeams[2] = e.Teams[1];
+  g.GameMonth = e.Month;
+  g.GameDay = e.Day;
+  g.GameYear = league.ScheduleCount >= 1 ? league.ScheduleTable[1].Year : e.Year;
+  for (RosterBlock& block : s.Rosters) block = RosterBlock{};
+  g.GameSessionOpen = true;
+  g.GameMode = "L";
+  g.GameStarted = false;
+  g.GameOver = false;
+  g.GameResultsProcessed = false;
+  g.GameState = "OFFENSE";
+  g.SeasonMonth = static_cast<std::int16_t>(g.GameMonth <= 8 ? g.GameMonth + 4 : g.GameMonth - 8);
+  if (g.SeasonMonth >= 5) ++g.GameYear;
+  g.TechnicalNotes.clear();
+  g.EjectionNotes.clear();
+  g.InjuryNotes.clear();
+  g.FlagrantFoulNotes.clear();
+  g.ScheduledGame = true;
+  for (int side = 1; side <= 2; ++side) LoadTeam(s, side, s.SideTeams[At(side)]);
+  for (int side = 1; side <= 2; ++side) g.Side(side).CoachTypes = "C";
+  g.QuickPlayMode = 1;
+  g.NeutralCourt = e.NeutralCourt == 1;
+  InitializeGame(s);
+}
+
+// One copy of the session a game is played on, and the game state every game starts from.
+struct SeasonRunner::Worker {
+  Session s;
+  Game base;
+  std::size_t tickerStart = 0;
+  // The game just played.
+  DriverExit exit = DriverExit::GameOver;
+  std::string notPlayed, error;
+
+  void CopyFrom(const Session& from, const Game& start) {
+    s.settings = from.settings;
+    s.league = from.league;
+    s.fictionNames = from.fictionNames;
+    s.colleges = from.colleges;
+    s.history = from.history;
+    s.narratorTranslations = from.narratorTranslations;
+    s.app = from.app;
+    s.frontPage = from.frontPage;  // the season-length factor of the injuries
+    s.services = from.services;
+    // The results are counted by the run, in the chooser's order, on the run's session.
+    s.services.ProcessGameResults = nullptr;
+    s.services.SpeakFinalScore = nullptr;
+    s.services.SendGameDone = nullptr;
+    base = start;
+  }
+
+  void Play(int index, std::uint64_t seed, GameView* view) {
+    notPlayed.clear();
+    error.clear();
+    try {
+      const ScheduleGameRecord& e = s.league.ScheduleTable.at(At(index));
+      s.random = std::make_unique<SeededRandom>(GameSeed(seed, index, e, 0));
+      s.game = base;
+      tickerStart = s.league.Ticker.Pending.size();
+      LoadInstantGame(s, index);
+      notPlayed = SidesCannotPlay(s);
+      if (!notPlayed.empty()) return;
+      s.view = view;
+      StartGame(s);
+      exit = SetPlayBox(s).reason;
+      s.view = nullptr;
+    } catch (const std::exception& ex) {
+      s.view = nullptr;
+      error = ex.what();
+    }
+  }
+};
+
+SeasonRunner::SeasonRunner(Session& session, SeasonRunOptions options, SeasonObserver* observer)
+    : s_(session), options_(std::move(options)), observer_(observer) {}
+
+SeasonRunner::~SeasonRunner() = default;
+
+void SeasonRunner::Move(RunEvent event) {
+  if (const auto next = RunTransition(state_.load(), event)) state_ = *next;
+}
+
+SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string message) {
+  SeasonRunResult r;
+  r.end = end;
+  r.played = done_;
+  r.title = std::move(title);
+  r.message = std::move(message);
+  r.playSeconds = playSeconds_;
+  r.countSeconds = countSeconds_;
+  r.commitSeconds = commitSeconds_;
+  // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
+  if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
+    DropSelections(s_.league);
+    try {
+      for (const std::string& note : SaveSchedule(s_.league, s_.rng())) s_.box.Note(note);
+    } catch (const std::exception& e) {
+      r.end = RunEnd::Failed;
+      r.title = "Schedule";
+      r.message = std::string("The schedule could not be saved: ") + e.what();
+    }
+  }
+  return r;
+}
+
+bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& result) {
+  League& league = s_.league;
+  const bool follow = observer_ && observer_->FollowsGames();
+  const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), static_cast<std::size_t>(std::max(1, options_.jobs)));
+  while (workers_.size() < threads) {
+    workers_.push_back(std::make_unique<Worker>());
+    workers_.back()->CopyFrom(s_, *start_);
+  }
+  // What earlier games changed that a game reads: the teams' records and its own entry.
+  for (auto& w : workers_) {
+    for (int team : changedTeams_) {
+      w->s.league.TeamTable[At(team)] = league.TeamTable[At(team)];
+      w->s.league.GamePlans[At(team)] = league.GamePlans[At(team)];
+    }
+    w->s.league.Ticker = league.Ticker;
+    w->s.league.Ticker.Pending.clear();
+    for (int index : batch) w->s.league.ScheduleTable[At(index)] = league.ScheduleTable[At(index)];
+  }
+  changedTeams_.clear();
+
+  // Game k is played by worker k mod threads, so a game's worker depends only on the batch.
+  std::vector<std::unique_ptr<Game>> games(batch.size());
+  struct Played {
+    std::array<RosterBlock, 4> rosters;
+    std::array<int, 4> sideTeams{};
+    std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loaded{};
+    std::array<TeamRecord, 3> teams;
+    std::array<GamePlanRecord, 3> plans;
+    std::vector<TickerRecord> ticker;
+    std::int32_t tickerSequence = 0;
+    DriverExit exit = DriverExit::GameOver;
+    std::string notPlayed, error;
+  };
+  std::vector<Played> played(batch.size());
+  FollowingView view;
+  view.observer = observer_;
+  view.flags = &frame_;
+  view.exit = &exit_;
+  view.move = [this](RunEvent e) { Move(e); };
+  auto run = [&](std::size_t t) {
+    Worker& w = *workers_[t];
+    for (std::size_t k = t; k < batch.size(); k += threads) {
+      w.Play(batch[k], options_.seed, follow ? &view : nullptr);
+      Played& p = played[k];
+      p.exit = w.exit;
+      p.notPlayed = w.notPlayed;
+      p.error = w.error;
+      p.rosters = w.s.Rosters;
+      p.sideTeams = w.s.SideTeams;
+      p.loaded = w.s.LoadedPlayerRecords;
+      for (int side = 1; side <= 2; ++side) {
+        const int team = w.s.SideTeams[At(side)];
+        if (team < 1 || At(team) >= w.s.league.TeamTable.size()) continue;
+        p.teams[At(side)] = w.s.league.TeamTable[At(team)];
+        p.plans[At(side)] = w.s.league.GamePlans[At(team)];
+      }
+      auto& pending = w.s.league.Ticker.Pending;
+      p.ticker.assign(pending.begin() + static_cast<std::ptrdiff_t>(std::min(w.tickerStart, pending.size())), pending.end());
+      pending.clear();
+      p.tickerSequence = w.s.league.Ticker.TickerSequence;
+      games[k] = std::make_unique<Game>(std::move(w.s.game));
+    }
+  };
+  Move(RunEvent::GameStarted);
+  using Clock = std::chrono::steady_clock;
+  const auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  auto t0 = Clock::now();
+  if (threads == 1) {
+    run(0);
+  } else {
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(run, t);
+    for (std::thread& t : pool) t.join();
+  }
+
+  playSeconds_ += seconds(t0);
+  t0 = Clock::now();
+  // Counted in the chooser's order, on the run's session.
+  std::optional<LeagueCommit> day;
+  if (options_.dayCommit) day.emplace(league.LeagueFolder, options_.update.commit);
+  PostGameOptions update = options_.update;
+  update.sharedCommit = day ? &*day : nullptr;
+  for (std::size_t k = 0; k < batch.size(); ++k) {
+    const int index = batch[k];
+    Played& p = played[k];
+    const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
+    if (!p.error.empty() || !p.notPlayed.empty()) {
+      result = Stop(RunEnd::Failed, "Game not played",
+                    "The game " + Trim(TeamOf(s_, entry.Teams[0]).City) + " at " + Trim(TeamOf(s_, entry.Teams[1]).City) +
+                        " was not played: " + (p.error.empty() ? p.notPlayed : p.error));
+      return false;
+    }
+    if (p.exit == DriverExit::AutoPlayStopped) {
+      // Left with Exit during a hold: nothing of the game is counted.
+      Move(RunEvent::Exit);
+      result = Stop(RunEnd::Exited, "", "");
+      result.entry = index;
+      return false;
+    }
+    s_.game = std::move(*games[k]);
+    s_.Rosters = p.rosters;
+    s_.SideTeams = p.sideTeams;
+    s_.LoadedPlayerRecords = p.loaded;
+    for (int side = 1; side <= 2; ++side) {
+      const int team = p.sideTeams[At(side)];
+      league.TeamTable[At(team)] = p.teams[At(side)];
+      league.GamePlans[At(team)] = p.plans[At(side)];
+      changedTeams_.push_back(team);
+    }
+    league.Ticker.Pending.insert(league.Ticker.Pending.end(), p.ticker.begin(), p.ticker.end());
+    league.Ticker.TickerSequence = p.tickerSequence;
+    league.ScheduleIndex = index;
+    s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
+    s_.game.GameResultsProcessed = false;
+    const PostGameResult r = ProcessGameResults(s_, update);
+    s_.game.GameResultsProcessed = true;
+    if (r.status == PostGameResult::Status::Failed) {
+      result = Stop(RunEnd::Failed, "Results not saved", r.message);
+      return false;
+    }
+    ++done_;
+    if (observer_) observer_->GamePlayed(s_, index);
+  }
+  countSeconds_ += seconds(t0);
+  t0 = Clock::now();
+  if (day) {
+    try {
+      day->Commit();
+    } catch (const CommitInterrupted&) {
+      throw;
+    } catch (const std::exception& e) {
+      if (!day->Marked()) {
+        result = Stop(RunEnd::Failed, "Results not saved", std::string("The day's results were not saved: ") + e.what());
+        return false;
+      }
+    }
+  }
+  commitSeconds_ += seconds(t0);
+  Move(RunEvent::GameEnded);
+  if (observer_) observer_->Progress(done_, selected_);
+  return true;
+}
+
+SeasonRunResult SeasonRunner::Run() {
+  League& league = s_.league;
+  done_ = 0;
+  playSeconds_ = countSeconds_ = commitSeconds_ = 0;
+  selected_ = SelectedCount(league);
+  if (selected_ == 0) {
+    SeasonRunResult r;
+    r.end = RunEnd::NothingSelected;
+    r.title = r.message = kNothingMarked;
+    return r;
+  }
+  Move(RunEvent::Start);
+  // Every game starts from the game state the run began with, whichever worker plays it.
+  start_ = std::make_unique<Game>(s_.game);
+  workers_.clear();
+  changedTeams_.clear();
+  frame_.finishRequested = false;
+  exit_ = false;
+  if (observer_) observer_->Progress(0, selected_);
+  for (;;) {
+    if (cancel_) {
+      Move(RunEvent::Cancel);
+      return Stop(RunEnd::Cancelled, "", "");
+    }
+    if (pause_) {
+      Move(RunEvent::Pause);
+      return Stop(RunEnd::Paused, "", "");
+    }
+    const NextGame next = ChooseNextGame(league);
+    if (next.index == 0) {
+      Move(RunEvent::NothingLeft);
+      SeasonRunResult r = Stop(RunEnd::AllPlayed, "Complete!", kAllPlayed);
+      return r;
+    }
+    if (next.tbdStop) {
+      Move(RunEvent::TbdStop);
+      return Stop(RunEnd::TbdStop, kTbdTitle, kTbdText);
+    }
+    const ScheduleGameRecord& first = league.ScheduleTable[At(next.index)];
+    if (!ComputerGame(first) || Setup(s_).ViewComputerGames == 1) {
+      // The game screen plays it; the run ends with it.
+      Move(RunEvent::HumanGameStarted);
+      SeasonRunResult r;
+      r.end = RunEnd::HumanGame;
+      r.played = done_;
+      r.entry = next.index;
+      return r;
+    }
+    // The day's games that share no team, in the chooser's order (one at a time when followed).
+    std::vector<int> batch{next.index};
+    std::vector<int> teams{first.Teams[0], first.Teams[1]};
+    const bool follow = observer_ && observer_->FollowsGames();
+    while (!follow) {
+      for (int i : batch) league.ScheduleTable[At(i)].Status = "Q";
+      const NextGame more = ChooseNextGame(league);
+      for (int i : batch) league.ScheduleTable[At(i)].Status = "N";
+      if (more.index == 0 || more.tbdStop) break;
+      const ScheduleGameRecord& e = league.ScheduleTable[At(more.index)];
+      if (!ComputerGame(e) || e.Month != first.Month || e.Day != first.Day) break;
+      if (std::find(teams.begin(), teams.end(), e.Teams[0]) != teams.end() ||
+          std::find(teams.begin(), teams.end(), e.Teams[1]) != teams.end())
+        break;
+      batch.push_back(more.index);
+      teams.push_back(e.Teams[0]);
+      teams.push_back(e.Teams[1]);
+    }
+    SeasonRunResult stopped;
+    if (!PlayBatch(batch, stopped)) return stopped;
+  }
+}
+
+}  // namespace zo

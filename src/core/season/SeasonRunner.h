@@ -1,0 +1,155 @@
+#pragma once
+// The scheduled-games run without a window: it plays the selected games of the league schedule
+// one after another in the chooser's order, instantly, each with the post-game update. A game a
+// human coaches (or a computer game to be watched on the game screen) ends the run, naming its
+// entry, for the window to open the game screen.
+//
+// Same seed, same season: each game draws from its own stream, derived from the run's seed and
+// its schedule entry, and starts from the same game state. The games of one day that share no
+// team are independent: they may be played on several threads, each on its own copy of the
+// session, and are committed in the chooser's order, a day's results in one league commit.
+//
+// The run's state is one value with named transitions; pause, cancel and exit are requests the
+// runner takes between games (exit also between plays, when a game is followed).
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "season/KeyPlay.h"
+#include "season/PostGameUpdate.h"
+#include "season/SeasonSelection.h"
+
+namespace zo {
+
+struct Game;
+struct Session;
+
+enum class RunState {
+  Idle,          // no run
+  BetweenGames,  // choosing the next game
+  InstantGame,   // an instant game under way
+  Held,          // the followed game is held at a key play
+  HumanGame,     // a human or watched game on the game screen: the run ends with it
+  Halted,        // paused or stopped by the TBD check: no game starts by itself
+  Over,          // all played, cancelled or left with Exit
+};
+
+enum class RunEvent {
+  Start,        // a play command
+  GameStarted,  // an instant game begins
+  HumanGameStarted,
+  GameEnded,
+  Hold,         // a key play holds the followed game
+  Release,      // Continue, Next, Finish or the countdown
+  Join,         // the held game is taken over on the game screen
+  Pause,
+  Cancel,
+  Exit,         // the now-playing frame's Exit: the held game is abandoned
+  TbdStop,
+  NothingLeft,
+};
+
+const char* RunStateName(RunState state);
+// The state after `event`; empty when the event does not apply in `from`.
+std::optional<RunState> RunTransition(RunState from, RunEvent event);
+
+// The seed of a game's stream: the run's seed mixed with the entry's record number, date and
+// teams. `purpose` tells the game's own stream (0) from its update's (1).
+std::uint64_t GameSeed(std::uint64_t runSeed, int index, const ScheduleGameRecord& entry, int purpose = 0);
+
+enum class RunEnd {
+  NothingSelected,  // "No games are marked to play"
+  AllPlayed,        // "All requested games have been played."
+  Paused,
+  Cancelled,
+  TbdStop,
+  HumanGame,        // `entry` needs the game screen
+  Exited,           // Exit during a hold: that game is abandoned
+  Failed,           // a file could not be read or written; `message` says which
+};
+
+struct SeasonRunResult {
+  RunEnd end = RunEnd::AllPlayed;
+  int played = 0;
+  int entry = 0;  // the human or watched game, or the abandoned one
+  std::string title, message;  // what the window shows
+  // Wall time spent playing the games, counting their results and committing the days.
+  double playSeconds = 0, countSeconds = 0, commitSeconds = 0;
+};
+
+// What the window (or the command-line program) hears of the run. Called on the thread that
+// runs the games.
+class SeasonObserver {
+ public:
+  virtual ~SeasonObserver() = default;
+  virtual void Progress(int done, int selected) {}
+  virtual void GamePlayed(const Session& s, int entry) {}
+  // True to follow instant games play by play (one at a time): `KeyPlay` is asked after each.
+  virtual bool FollowsGames() const { return false; }
+  // A key play of the followed game holds it: the call waits until its owner releases the hold
+  // (Continue, Next, Finish, Exit through the runner's requests). Not called for plays that
+  // do not stop.
+  virtual void KeyPlay(Session& s, const KeyPlayDecision& decision) {}
+};
+
+struct SeasonRunOptions {
+  std::uint64_t seed = 1;
+  int jobs = 1;           // threads for a day's independent games
+  PostGameOptions update;  // the post-game steps, the commit options, the box date
+  bool dayCommit = true;  // a day's games in one league commit
+};
+
+class SeasonRunner {
+ public:
+  SeasonRunner(Session& session, SeasonRunOptions options, SeasonObserver* observer = nullptr);
+  ~SeasonRunner();
+
+  // Plays the selected games until the run ends. The caller marks them "N" first.
+  SeasonRunResult Run();
+
+  // Requests, safe from any thread: acted on between games (Exit also between plays).
+  void RequestPause() { pause_ = true; }
+  void RequestCancel() { cancel_ = true; }
+  void RequestExit() { exit_ = true; }
+  // The followed game's frame: Next and Finish (Continue needs nothing here).
+  NowPlayingFlags& FrameFlags() { return frame_; }
+
+  RunState State() const { return state_.load(); }
+
+ private:
+  struct Worker;
+  void Move(RunEvent event);
+  SeasonRunResult Stop(RunEnd end, std::string title, std::string message);
+  bool PlayBatch(const std::vector<int>& batch, SeasonRunResult& result);
+
+  Session& s_;
+  SeasonRunOptions options_;
+  SeasonObserver* observer_;
+  std::atomic<RunState> state_{RunState::Idle};
+  std::atomic<bool> pause_{false}, cancel_{false}, exit_{false};
+  NowPlayingFlags frame_;
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::unique_ptr<Game> start_;
+  std::vector<int> changedTeams_;
+  int selected_ = 0, done_ = 0;
+  double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0;
+};
+
+// A fingerprint of every file of a league folder (names and bytes, in name order): two runs
+// that leave the same files give the same number.
+std::uint64_t LeagueFingerprint(const std::string& folder);
+
+// Opens a league for a run without a window: the settings, the era tables and the narration
+// phrases as start-up loads them, then the league in `folder` (a finished journal applied
+// first), its teams and its schedule. Returns the reason it could not be opened, or empty;
+// `notes` gets what is worth telling.
+std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes);
+
+// Loads the schedule entry `index` into the session as an instant computer game, ready for the
+// driver: date, kind, coaches, both teams, the game initialised and started.
+void LoadInstantGame(Session& s, int index);
+
+}  // namespace zo

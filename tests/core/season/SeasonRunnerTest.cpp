@@ -1,0 +1,219 @@
+// The scheduled-games run without a window: its states, a seeded run over a small league on
+// one and several threads, and the ways a run stops.
+#include <gtest/gtest.h>
+
+#include "app/Session.h"
+#include "data/RecordFile.h"
+#include "season/Schedule.h"
+#include "season/SeasonRunner.h"
+#include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
+#include "ScheduleTestKit.h"
+
+namespace zo {
+namespace {
+
+TEST(SeasonRunState, Transitions) {
+  using S = RunState;
+  using E = RunEvent;
+  struct Case {
+    S from;
+    E event;
+    std::optional<S> to;
+  };
+  const std::vector<Case> cases = {
+      {S::Idle, E::Start, S::BetweenGames},        {S::Halted, E::Start, S::BetweenGames},
+      {S::Over, E::Start, S::BetweenGames},        {S::InstantGame, E::Start, std::nullopt},
+      {S::BetweenGames, E::GameStarted, S::InstantGame}, {S::Idle, E::GameStarted, std::nullopt},
+      {S::InstantGame, E::GameEnded, S::BetweenGames},   {S::HumanGame, E::GameEnded, S::Over},
+      {S::BetweenGames, E::HumanGameStarted, S::HumanGame},
+      {S::InstantGame, E::Hold, S::Held},          {S::BetweenGames, E::Hold, std::nullopt},
+      {S::Held, E::Release, S::InstantGame},       {S::Held, E::Join, S::HumanGame},
+      {S::Held, E::Exit, S::Over},                 {S::InstantGame, E::Exit, std::nullopt},
+      {S::BetweenGames, E::Pause, S::Halted},      {S::InstantGame, E::Pause, std::nullopt},
+      {S::BetweenGames, E::TbdStop, S::Halted},    {S::BetweenGames, E::Cancel, S::Over},
+      {S::Held, E::Cancel, std::nullopt},          {S::BetweenGames, E::NothingLeft, S::Over},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RunTransition(c.from, c.event), c.to) << RunStateName(c.from) << " + event " << static_cast<int>(c.event);
+}
+
+// A league of eight teams with a schedule of several games a day, loaded into a session.
+struct RunLeague {
+  test::HeadlessGames games{test::TestLeagueOptions{.teams = 8}};
+  Session& s = games.session();
+  std::vector<int> t = games.league().teams;
+
+  explicit RunLeague(const std::function<void(std::vector<ScheduleGameRecord>&)>& change = nullptr) {
+    s.settings.SettingsRecord.ViewComputerGames = 0;
+    LoadSchedule(s.league, s.rng());
+    // Day 1: four games; day 2: two games and one team twice; day 3: one game.
+    std::vector<ScheduleGameRecord> sked = {
+        Game(11, 1, 0, 1), Game(11, 1, 2, 3), Game(11, 1, 4, 5), Game(11, 1, 6, 7),
+        Game(11, 2, 1, 2), Game(11, 2, 3, 4), Game(11, 2, 2, 5), Game(11, 3, 7, 0)};
+    if (change) change(sked);
+    test::SetGames(s.league, sked);
+    SaveSchedule(s.league, s.rng());
+  }
+  ScheduleGameRecord Game(int month, int day, int visitor, int home) {
+    return test::SkedGame(month, day, t[static_cast<std::size_t>(visitor)], t[static_cast<std::size_t>(home)]);
+  }
+  SeasonRunOptions Options(std::uint64_t seed, int jobs) {
+    SeasonRunOptions o;
+    o.seed = seed;
+    o.jobs = jobs;
+    o.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+    return o;
+  }
+  std::string FileStatuses() {
+    std::string out;
+    for (const auto& g : test::FileGames(ScheduleFilePath(s.league))) out += StatusOf(g);
+    return out;
+  }
+  std::uint64_t Fingerprint() { return LeagueFingerprint(s.league.LeagueFolder); }
+};
+
+SeasonRunResult RunAll(RunLeague& l, std::uint64_t seed, int jobs, SeasonObserver* observer = nullptr) {
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  SeasonRunner runner(l.s, l.Options(seed, jobs), observer);
+  return runner.Run();
+}
+
+TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
+  RunLeague one, again, four, other;
+  const SeasonRunResult r = RunAll(one, 7, 1);
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, 8);
+  EXPECT_EQ(r.message, "All requested games have been played.");
+  EXPECT_EQ(r.title, "Complete!");
+  EXPECT_EQ(one.FileStatuses(), "PPPPPPPP");
+  // Results and box files were written for every game.
+  EXPECT_EQ(one.s.league.ScoresCount, 8);
+  RunAll(again, 7, 1);
+  RunAll(four, 7, 4);
+  RunAll(other, 8, 4);
+  EXPECT_EQ(one.Fingerprint(), again.Fingerprint());
+  EXPECT_EQ(one.Fingerprint(), four.Fingerprint());
+  EXPECT_NE(one.Fingerprint(), other.Fingerprint());
+}
+
+struct Requests : SeasonObserver {
+  SeasonRunner* runner = nullptr;
+  bool pause = false, cancel = false;
+  int played = 0;
+  void GamePlayed(const Session&, int) override {
+    ++played;
+    if (pause) runner->RequestPause();
+    if (cancel) runner->RequestCancel();
+  }
+};
+
+TEST(SeasonRun, PauseAndCancelActAfterTheDayAndDropTheSelections) {
+  for (const bool cancel : {false, true}) {
+    RunLeague l;
+    SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+    Requests requests;
+    requests.pause = !cancel;
+    requests.cancel = cancel;
+    SeasonRunner runner(l.s, l.Options(3, 2), &requests);
+    requests.runner = &runner;
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, cancel ? RunEnd::Cancelled : RunEnd::Paused);
+    EXPECT_EQ(runner.State(), cancel ? RunState::Over : RunState::Halted);
+    EXPECT_EQ(r.played, 4);
+    EXPECT_EQ(l.FileStatuses(), "PPPPUUUU");
+    EXPECT_FALSE(AnySelected(l.s.league));
+  }
+}
+
+TEST(SeasonRun, UndecidedTeamStopsTheRunBeforeItsDay) {
+  RunLeague l([](std::vector<ScheduleGameRecord>& sked) { sked[5].Teams[1] = kUndecidedTeam; });
+  const SeasonRunResult r = RunAll(l, 3, 1);
+  EXPECT_EQ(r.end, RunEnd::TbdStop);
+  EXPECT_EQ(r.title, "TBD Games On The Schedule!");
+  EXPECT_EQ(r.played, 4);
+  EXPECT_FALSE(AnySelected(l.s.league));
+  EXPECT_EQ(l.FileStatuses(), "PPPPUUUU");
+}
+
+TEST(SeasonRun, HumanGameEndsTheRunNamingItsEntry) {
+  RunLeague l([](std::vector<ScheduleGameRecord>& sked) { sked[1].CoachTypes[1] = "H"; });
+  const SeasonRunResult r = RunAll(l, 3, 2);
+  EXPECT_EQ(r.end, RunEnd::HumanGame);
+  EXPECT_EQ(r.entry, 2);
+  EXPECT_EQ(r.played, 3) << "the day's computer games come first";
+  // The selections stay for the game screen's game; its update drops them.
+  EXPECT_EQ(l.FileStatuses(), "PNPPNNNN");
+  EXPECT_EQ(StatusOf(l.s.league.ScheduleTable[2]), 'N');
+}
+
+TEST(SeasonRun, NothingSelected) {
+  RunLeague l;
+  SeasonRunner runner(l.s, l.Options(1, 1));
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::NothingSelected);
+  EXPECT_EQ(r.message, "No games are marked to play");
+}
+
+// Follows games and leaves with Exit at the first key play.
+struct Leaver : SeasonObserver {
+  SeasonRunner* runner = nullptr;
+  int holds = 0;
+  bool FollowsGames() const override { return true; }
+  void KeyPlay(Session&, const KeyPlayDecision&) override {
+    ++holds;
+    EXPECT_EQ(runner->State(), RunState::Held);
+    runner->RequestExit();
+  }
+};
+
+TEST(SeasonRun, ExitDuringAHoldAbandonsTheGame) {
+  RunLeague l;
+  l.s.league.RulesRecord.PauseTeams.fill(255);
+  l.s.league.RulesRecord.PauseEndOfPeriod = 1;
+  const std::uint64_t before = l.Fingerprint();
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  Leaver leaver;
+  SeasonRunner runner(l.s, l.Options(5, 4), &leaver);
+  leaver.runner = &runner;
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::Exited);
+  EXPECT_EQ(r.entry, 1);
+  EXPECT_EQ(leaver.holds, 1);
+  EXPECT_EQ(runner.State(), RunState::Over);
+  EXPECT_FALSE(AnySelected(l.s.league));
+  EXPECT_EQ(l.Fingerprint(), before) << "nothing of the abandoned game reaches the league files";
+}
+
+TEST(SeasonRun, OpensALeagueFolderAndPlaysItsSeasonAsTheCommandLineDoes) {
+  const test::TestLeague league = test::BuildTestLeague({.teams = 4});
+  auto session = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*session, league.leagueFolder, notes), "");
+  EXPECT_EQ(session->league.ScheduleCount, league.scheduleGames);
+  session->settings.SettingsRecord.ViewComputerGames = 0;
+  EXPECT_EQ(SelectForPlayCommand(session->league, PlayCommand::All, 9, 1), league.scheduleGames);
+  SeasonRunOptions options;
+  options.seed = 2;
+  options.jobs = 2;
+  SeasonRunner runner(*session, options);
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, league.scheduleGames);
+
+  auto empty = std::make_unique<Session>();
+  const std::string folder = test::FreshFolder("no-league").string();
+  EXPECT_EQ(OpenSeasonLeague(*empty, folder, notes), folder + " holds no league.");
+}
+
+TEST(SeasonRun, GameSeedsDependOnTheEntry) {
+  const ScheduleGameRecord a = test::SkedGame(11, 1, 1, 2), b = test::SkedGame(11, 2, 1, 2);
+  EXPECT_EQ(GameSeed(1, 3, a), GameSeed(1, 3, a));
+  EXPECT_NE(GameSeed(1, 3, a), GameSeed(2, 3, a));
+  EXPECT_NE(GameSeed(1, 3, a), GameSeed(1, 4, a));
+  EXPECT_NE(GameSeed(1, 3, a), GameSeed(1, 3, b));
+  EXPECT_NE(GameSeed(1, 3, a, 0), GameSeed(1, 3, a, 1));
+}
+
+}  // namespace
+}  // namespace zo
