@@ -16,8 +16,14 @@
 #include "engine/PlayRunner.h"
 #include "reports/ReportFile.h"
 #include "season/BoxScore.h"
+#include "season/LeaderBoardsUpdate.h"
+#include "season/PlayoffSeriesUpdate.h"
+#include "season/RecordsBookUpdate.h"
+#include "season/ResultsEntry.h"
 #include "season/SavedGame.h"
 #include "season/ScheduleCalendar.h"
+#include "season/StandingsUpdate.h"
+#include "season/Top40Update.h"
 
 namespace zo {
 
@@ -213,6 +219,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   const bool exhibition = g.GameMode == "E";
   const bool championship = ChampionshipGame(s);
   const BoxSaveStamp stamp = options.stamp.Date.empty() ? CurrentBoxSaveStamp(s) : options.stamp;
+  work.savedDate = stamp.Date;
 
   // Highlights told during the game come first in the log.
   if (!exhibition) work.highlightBytes = g.PendingHighlights;
@@ -290,8 +297,8 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   }
   // 8. Playoff series.
   if (g.PlayoffGame && league.PlayoffSeries > 0 && league.PlayoffBracket <= 5) Run(steps.PlayoffSeries, s, work);
-  // 9. Leader boards and top performances.
-  if (leagueGame) {
+  // 9. Leader boards and top performances; a championship game counts in neither.
+  if (leagueGame && !championship) {
     Run(steps.LeaderBoards, s, work);
     Run(steps.Top40Performances, s, work);
   }
@@ -306,7 +313,19 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
 }  // namespace
 
-PostGameSteps DefaultPostGameSteps() { return {}; }
+PostGameSteps DefaultPostGameSteps() {
+  PostGameSteps steps;
+  steps.PowerRatings = UpdatePowerRatings;
+  steps.Standings = UpdateStandings;
+  steps.ScheduleEntry = FillScheduleEntry;
+  steps.UpdatePlayerRecords = UpdatePlayerRecords;
+  steps.UpdateTeamRecords = UpdateTeamRecords;
+  steps.ResultsRecord = FillResultsRecord;
+  steps.PlayoffSeries = UpdatePlayoffSeries;
+  steps.LeaderBoards = UpdateLeaderBoards;
+  steps.Top40Performances = UpdateTop40Performances;
+  return steps;
+}
 
 PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
   PostGameResult result;
@@ -352,6 +371,8 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
         result.message = e.what();
       } else {
         before.RestoreAll(s);
+        for (const int i : work.releasedSelections)
+          if (i >= 1 && i < static_cast<int>(s.league.ScheduleTable.size())) s.league.ScheduleTable[At(i)].Status = "N";
         result.status = PostGameResult::Status::Failed;
         result.message = std::string("The game's results were not saved: ") + e.what();
       }
