@@ -148,7 +148,8 @@ TEST(LeaderBoards, AFileWithoutTheMarkIsClearedAndTheRostersAreMerged) {
   EXPECT_EQ(Trim(r.Teams[LeaderBoardRecord::Index(1, 1)]), "BOS");
   EXPECT_EQ(r.PlayerIds[LeaderBoardRecord::Index(1, 1)], 201);
   EXPECT_EQ(Trim(r.Teams[LeaderBoardRecord::Index(1, 6)]), "0");
-  EXPECT_EQ(V(r, 6, 1), 0);  // nobody meets a percentage minimum
+  EXPECT_EQ(V(r, 6, 1), 500);  // half their shots, enough of them
+  EXPECT_EQ(V(r, 7, 1), 0);    // nobody took a free throw
 
   // The next game rewrites each listed player in place: a value can fall.
   f.P(2, 1).Stats[1] = Season(21, 210);

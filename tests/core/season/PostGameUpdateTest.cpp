@@ -167,11 +167,23 @@ TEST(PostGameUpdate, APlayoffGameCountsInItsSeriesAndTheTop40ButInNoBookOrLeader
   league.Playoffs.WinsNeeded[1] = 4;
   league.Playoffs.RoadTeams[1][1] = static_cast<std::int16_t>(f.s.SideTeams[1]);
   league.Playoffs.HomeTeams[1][1] = static_cast<std::int16_t>(f.s.SideTeams[2]);
+  League bookBefore = league;
+  bookBefore.RecordsFolder = league.LeagueFolder;
+  LoadRecords(bookBefore);
   const Files before = ReadFiles(f.folder);
   ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
   const std::set<std::string> changed = Changed(before, ReadFiles(f.folder));
   for (const char* file : {"ZoPlayoff", "ZoTop40", "SCORES"}) EXPECT_TRUE(changed.contains(file)) << file;
-  for (const char* file : {"ZORECORDS", "ZoLeaders"}) EXPECT_FALSE(changed.contains(file)) << file;
+  EXPECT_FALSE(changed.contains("ZoLeaders"));
+  // The book is read and written back as it was: no mark of this game is in it.
+  League after = league;
+  after.RecordsFolder = league.LeagueFolder;
+  LoadRecords(after);
+  for (int c = 1; c <= kRecordCategories; ++c)
+    for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+      ASSERT_EQ(after.RecordsBook(c, scope).Values, bookBefore.RecordsBook(c, scope).Values) << c;
+      ASSERT_EQ(after.RecordsBook(c, scope).Holders, bookBefore.RecordsBook(c, scope).Holders) << c;
+    }
   const int wins = league.Playoffs.HomeWins[1][1] + league.Playoffs.RoadWins[1][1];
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(Trim(league.Playoffs.BoxFiles[1][1][1]), "BOX1.BOX");
