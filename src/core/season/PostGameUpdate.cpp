@@ -1,11 +1,15 @@
 // The post-game update: its steps in their order, and the one commit of the game's files.
 #include "season/PostGameUpdate.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "app/Session.h"
+#include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -143,11 +147,23 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
                        const std::string& file) {
   League& league = s.league;
   league.RecordsFolder = folder;
+  const std::filesystem::path path = LeagueFolderFile(folder, kRecordsBookFile);
+  std::error_code ec;
+  const std::string old = std::filesystem::exists(path, ec) ? ReadWholeFile(path) : std::string();
   LoadRecords(league);
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
   const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);
-  work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (old.size() != bytes.size()) {
+    work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return;
+  }
+  // A whole book is as long as it should be: only the records a game changed are written, so
+  // the commit journals a few records rather than the whole book.
+  for (std::size_t at = 0; at < bytes.size(); at += kRecordsBookRecordLength) {
+    const std::size_t n = std::min(kRecordsBookRecordLength, bytes.size() - at);
+    if (std::memcmp(old.data() + at, bytes.data() + at, n) != 0) work.commit.Write(file, at, bytes.data() + at, n);
+  }
 }
 
 // The box file's bytes: record 1 from the game and the report text, then whatever the old file
