@@ -5,6 +5,7 @@
 #include "data/PlayoffRecord.h"
 #include "engine/GameAccess.h"
 #include "season/PostGameUpdate.h"
+#include "season/StandingsUpdate.h"
 
 namespace zo {
 
@@ -71,7 +72,7 @@ void UpdatePlayoffSeries(Session& s, PostGameWork& work) {
   if (bracket < 1 || bracket > 5 || series < 1 || series > 15) return;
   PlayoffRecord& p = league.Playoffs;
   const std::size_t b = At(bracket), sr = At(series);
-  const int winner = g.Side(1).GameScores < g.Side(2).GameScores ? 2 : 1;
+  const int winner = WinnerSideOf(s);
   const int winnerTeam = s.SideTeams[At(winner)];
 
   for (int side = 1; side <= 2; ++side)

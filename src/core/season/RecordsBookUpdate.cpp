@@ -151,7 +151,7 @@ int TeamValue(const Session& s, int side, int scope, RecordCategoryValue c) {
 }
 
 int CalendarMonth(const Game& g) {
-  return g.SeasonMonth >= 1 && g.SeasonMonth <= 12 ? CalendarMonthAtPosition(g.SeasonMonth) : 0;
+  return CalendarMonthAtPosition(g.SeasonMonth);
 }
 
 std::string GameDate(const Game& g, bool shortYear) {

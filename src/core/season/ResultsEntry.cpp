@@ -98,7 +98,7 @@ void FillScheduleEntry(Session& s, PostGameWork& work) {
 void FillResultsRecord(Session& s, PostGameWork& work) {
   Game& g = s.game;
   ScheduleGameRecord& r = work.result;
-  const int month = g.SeasonMonth >= 1 && g.SeasonMonth <= 12 ? CalendarMonthAtPosition(g.SeasonMonth) : 0;
+  const int month = CalendarMonthAtPosition(g.SeasonMonth);
   r.Month = static_cast<std::uint8_t>(month);
   r.Day = static_cast<std::uint8_t>(g.GameDay);
   r.SavedDate = FixedText(work.savedDate, 12);

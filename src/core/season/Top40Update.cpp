@@ -89,7 +89,7 @@ void UpdateTop40Performances(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   Top40Record r = LoadTop40Performances(s.league.LeagueFolder);
   ClearTop40IfUnmarked(r);
-  const int month = g.SeasonMonth >= 1 && g.SeasonMonth <= 12 ? CalendarMonthAtPosition(g.SeasonMonth) : 0;
+  const int month = CalendarMonthAtPosition(g.SeasonMonth);
   for (int side = 1; side <= 2; ++side) {
     const std::string text =
         Top40GameText(SideTeam(s, side).Abbreviation, SideTeam(s, OtherSide(side)).Abbreviation, month, g.GameDay);
