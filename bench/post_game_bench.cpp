@@ -1,6 +1,7 @@
 // Times the post-game update of one league game on a test league: the CPU time of computing
 // the game's figures and writing them through one league commit, without flushes and then with
-// them. Usage: post_game_bench [games] (default 200).
+// them; first with the built steps (standings, results, books, lists), then without them, in
+// turns, so the steps' share shows in one run. Usage: post_game_bench [games] (default 200).
 #include <time.h>
 
 #include <algorithm>
@@ -28,9 +29,10 @@ struct Figures {
 
 // Counts `games` copies of one finished game as league games, each from the same state.
 Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std::array<zo::RosterBlock, 4>& rosters,
-            int count, bool sync) {
+            int count, bool sync, bool steps) {
   zo::Session& s = games.session();
   zo::PostGameOptions options;
+  if (steps) options.steps = zo::DefaultPostGameSteps();
   options.commit.sync = sync;
   double cpu = 0, wall = 0;
   for (int i = 0; i < count; ++i) {
@@ -65,13 +67,18 @@ int main(int argc, char** argv) {
     s.league.RulesRecord.ScoreTicker = 1;
     const auto finished = std::make_unique<zo::Game>(s.game);
     const auto rosters = s.Rosters;
-    Run(games, *finished, rosters, 5, false);  // warm-up
+    Run(games, *finished, rosters, 5, false, true);  // warm-up
 
-    const Figures off = Run(games, *finished, rosters, count, false);
-    const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true);
-    std::printf("post-game update, fsync off: %.3f ms CPU, %.3f ms wall a game (%d games)\n", off.cpuMs, off.wallMs, count);
-    std::printf("post-game update, fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", on.cpuMs, on.wallMs,
-                std::max(1, count / 10));
+    for (int round = 1; round <= 2; ++round)
+      for (const bool steps : {true, false}) {
+        const char* what = steps ? "with the steps   " : "without the steps";
+        const Figures off = Run(games, *finished, rosters, count, false, steps);
+        const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true, steps);
+        std::printf("post-game update %s, fsync off: %.3f ms CPU, %.3f ms wall a game (%d games)\n", what, off.cpuMs,
+                    off.wallMs, count);
+        std::printf("post-game update %s, fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", what, on.cpuMs,
+                    on.wallMs, std::max(1, count / 10));
+      }
   }
   zo::test::TearDownTestDataRoot();
   return 0;

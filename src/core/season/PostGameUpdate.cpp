@@ -1,12 +1,16 @@
 // The post-game update: its steps in their order, and the one commit of the game's files.
 #include "season/PostGameUpdate.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "app/Session.h"
+#include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -17,8 +21,14 @@
 #include "engine/PlayRunner.h"
 #include "reports/ReportFile.h"
 #include "season/BoxScore.h"
+#include "season/LeaderBoardsUpdate.h"
+#include "season/PlayoffSeriesUpdate.h"
+#include "season/RecordsBookUpdate.h"
+#include "season/ResultsEntry.h"
 #include "season/SavedGame.h"
 #include "season/ScheduleCalendar.h"
+#include "season/StandingsUpdate.h"
+#include "season/Top40Update.h"
 
 namespace zo {
 
@@ -138,11 +148,23 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
                        const std::string& file) {
   League& league = s.league;
   league.RecordsFolder = folder;
+  const std::filesystem::path path = LeagueFolderFile(folder, kRecordsBookFile);
+  std::error_code ec;
+  const std::string old = std::filesystem::exists(path, ec) ? ReadWholeFile(path) : std::string();
   LoadRecords(league);
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
   const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);
-  work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (old.size() != bytes.size()) {
+    work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return;
+  }
+  // A whole book is as long as it should be: only the records a game changed are written, so
+  // the commit journals a few records rather than the whole book.
+  for (std::size_t at = 0; at < bytes.size(); at += kRecordsBookRecordLength) {
+    const std::size_t n = std::min(kRecordsBookRecordLength, bytes.size() - at);
+    if (std::memcmp(old.data() + at, bytes.data() + at, n) != 0) work.commit.Write(file, at, bytes.data() + at, n);
+  }
 }
 
 // The box file's bytes: record 1 from the game and the report text, then whatever the old file
@@ -214,6 +236,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   const bool exhibition = g.GameMode == "E";
   const bool championship = ChampionshipGame(s);
   const BoxSaveStamp stamp = options.stamp.Date.empty() ? CurrentBoxSaveStamp(s) : options.stamp;
+  work.savedDate = stamp.Date;
 
   // Highlights told during the game come first in the log.
   if (!exhibition) work.highlightBytes = g.PendingHighlights;
@@ -291,8 +314,8 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   }
   // 8. Playoff series.
   if (g.PlayoffGame && league.PlayoffSeries > 0 && league.PlayoffBracket <= 5) Run(steps.PlayoffSeries, s, work);
-  // 9. Leader boards and top performances.
-  if (leagueGame) {
+  // 9. Leader boards and top performances; a championship game counts in neither.
+  if (leagueGame && !championship) {
     Run(steps.LeaderBoards, s, work);
     Run(steps.Top40Performances, s, work);
   }
@@ -307,7 +330,19 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
 }  // namespace
 
-PostGameSteps DefaultPostGameSteps() { return {}; }
+PostGameSteps DefaultPostGameSteps() {
+  PostGameSteps steps;
+  steps.PowerRatings = UpdatePowerRatings;
+  steps.Standings = UpdateStandings;
+  steps.ScheduleEntry = FillScheduleEntry;
+  steps.UpdatePlayerRecords = UpdatePlayerRecords;
+  steps.UpdateTeamRecords = UpdateTeamRecords;
+  steps.ResultsRecord = FillResultsRecord;
+  steps.PlayoffSeries = UpdatePlayoffSeries;
+  steps.LeaderBoards = UpdateLeaderBoards;
+  steps.Top40Performances = UpdateTop40Performances;
+  return steps;
+}
 
 PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
   PostGameResult result;
@@ -359,6 +394,8 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
         result.message = e.what();
       } else {
         before.RestoreAll(s);
+        for (const int i : work.releasedSelections)
+          if (i >= 1 && i < static_cast<int>(s.league.ScheduleTable.size())) s.league.ScheduleTable[At(i)].Status = "N";
         result.status = PostGameResult::Status::Failed;
         result.message = std::string("The game's results were not saved: ") + e.what();
       }

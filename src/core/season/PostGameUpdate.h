@@ -37,12 +37,15 @@ struct PostGameWork {
   // The game's results record (SCORES) and its record number, for league games.
   ScheduleGameRecord result;
   int resultNumber = 0;
+  // The computer's date the results record is saved under ("MM-DD-YYYY").
+  std::string savedDate;
+  // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when
+  // the commit fails.
+  std::vector<int> releasedSelections;
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
-// Not built yet: the power ratings, the game film, the standings, the records-book update,
-// the fields of the schedule entry and results record beyond the status, scores, teams, date and
-// box name, the playoff series, the leader boards and the top performances.
+// Not built yet: the game film.
 struct PostGameSteps {
   using Step = std::function<void(Session&, PostGameWork&)>;
   Step PowerRatings;         // league data, before the film: both teams' power ratings
@@ -86,7 +89,7 @@ void ProcessGameResults(Session& s);
 // injection of the tests) passes through, leaving the session as the stop found it.
 PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options);
 
-// The steps built so far (none of the above yet).
+// The steps built so far (all but the game film).
 PostGameSteps DefaultPostGameSteps();
 
 // ---- the update's own steps, in the order it runs them ----

@@ -10,7 +10,9 @@
 
 #include "app/Session.h"
 #include "data/LeagueCommit.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/RecordFile.h"
 #include "data/RecordsBook.h"
 #include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
@@ -89,6 +91,7 @@ struct FinishedGame {
 
 PostGameOptions Options(long long stopAfter = -1) {
   PostGameOptions o;
+  o.steps = DefaultPostGameSteps();
   o.stamp = kStamp;
   o.commit.sync = false;
   o.commit.stopAfterWrites = stopAfter;
@@ -121,10 +124,11 @@ TEST(PostGameUpdate, ALeagueGameWritesItsTeamsResultsAndBoxAndAScheduledOneItsSc
     ASSERT_EQ(r.status, PostGameResult::Status::Committed) << r.message;
     const std::set<std::string> changed = Changed(before, ReadFiles(f.folder));
     SCOPED_TRACE(scheduled ? "scheduled" : "not scheduled");
-    for (const char* file : {"ZPC.txt", "SCORES", "BOX1.BOX", "ZoTicker"}) EXPECT_TRUE(changed.contains(file)) << file;
+    for (const char* file : {"ZPC.txt", "SCORES", "BOX1.BOX", "ZoTicker", "ZORECORDS", "ZoLeaders", "ZoTop40"})
+      EXPECT_TRUE(changed.contains(file)) << file;
     EXPECT_EQ(changed.contains("Sked.skd"), scheduled);
     EXPECT_EQ(changed.contains("SKED"), scheduled);
-    EXPECT_FALSE(changed.contains("ZORECORDS"));  // no book step is built: the book is not touched
+    EXPECT_FALSE(changed.contains("ZoPlayoff"));
     EXPECT_FALSE(changed.contains(std::string(kCommitJournalName)));
     EXPECT_EQ(f.s.game.BoxFileName, "BOX1.BOX");
     EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount + 1);
@@ -134,7 +138,55 @@ TEST(PostGameUpdate, ALeagueGameWritesItsTeamsResultsAndBoxAndAScheduledOneItsSc
       if (EqualsNoCase(name, "ZOTEAMS") || EqualsNoCase(name, "ZOPLAYER")) ++teamFiles;
     EXPECT_EQ(teamFiles, 2u);
     if (scheduled) EXPECT_EQ(f.s.league.ScheduleTable[1].Status, "P");
+    // The first result of an empty SCORES is record 1 and names BOX1.BOX, as the schedule
+    // entry does; its won-lost texts count the game.
+    ASSERT_EQ(fs::file_size(f.folder / "SCORES"), 200u);
+    const auto result = ReadRecords<ScheduleGameRecord>(f.folder / "SCORES", 200, 0.5);
+    EXPECT_EQ(Trim(result[0].BoxFileName), "BOX1.BOX");
+    EXPECT_EQ(Trim(result[0].SavedDate), "11-20-2025");
+    EXPECT_EQ(Trim(result[0].GameType), "R");
+    const TeamRecord& visitor = f.s.league.TeamTable[static_cast<std::size_t>(f.s.SideTeams[1])];
+    EXPECT_EQ(Trim(result[0].WinLossRecords[0]), std::to_string(visitor.Wins) + "-" + std::to_string(visitor.Losses));
+    EXPECT_EQ(visitor.Wins + visitor.Losses,
+              f.league->TeamTable[static_cast<std::size_t>(f.s.SideTeams[1])].Wins +
+                  f.league->TeamTable[static_cast<std::size_t>(f.s.SideTeams[1])].Losses + 1);
+    if (scheduled) {
+      EXPECT_EQ(Trim(f.s.league.ScheduleTable[1].BoxFileName), "BOX1.BOX");
+    }
   }
+}
+
+TEST(PostGameUpdate, APlayoffGameCountsInItsSeriesAndTheTop40ButInNoBookOrLeaderList) {
+  FinishedGame f;
+  Game& g = f.s.game;
+  g.PlayoffGame = true;
+  League& league = f.s.league;
+  league.PlayoffBracket = 1;
+  league.PlayoffSeries = 1;
+  league.PlayoffRound = 1;
+  league.Playoffs.WinsNeeded[1] = 4;
+  league.Playoffs.RoadTeams[1][1] = static_cast<std::int16_t>(f.s.SideTeams[1]);
+  league.Playoffs.HomeTeams[1][1] = static_cast<std::int16_t>(f.s.SideTeams[2]);
+  League bookBefore = league;
+  bookBefore.RecordsFolder = league.LeagueFolder;
+  LoadRecords(bookBefore);
+  const Files before = ReadFiles(f.folder);
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  const std::set<std::string> changed = Changed(before, ReadFiles(f.folder));
+  for (const char* file : {"ZoPlayoff", "ZoTop40", "SCORES"}) EXPECT_TRUE(changed.contains(file)) << file;
+  EXPECT_FALSE(changed.contains("ZoLeaders"));
+  // The book is read and written back as it was: no mark of this game is in it.
+  League after = league;
+  after.RecordsFolder = league.LeagueFolder;
+  LoadRecords(after);
+  for (int c = 1; c <= kRecordCategories; ++c)
+    for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+      ASSERT_EQ(after.RecordsBook(c, scope).Values, bookBefore.RecordsBook(c, scope).Values) << c;
+      ASSERT_EQ(after.RecordsBook(c, scope).Holders, bookBefore.RecordsBook(c, scope).Holders) << c;
+    }
+  const int wins = league.Playoffs.HomeWins[1][1] + league.Playoffs.RoadWins[1][1];
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Trim(league.Playoffs.BoxFiles[1][1][1]), "BOX1.BOX");
 }
 
 TEST(PostGameUpdate, TheAllTimeBookIsWrittenOnlyWhenTheRulesAskForIt) {
@@ -165,6 +217,7 @@ TEST(PostGameUpdate, AChampionshipGameCountsNoFiguresButKeepsItsResult) {
   EXPECT_TRUE(changed.contains("Sked.skd"));
   for (const std::string& name : changed)
     EXPECT_FALSE(EqualsNoCase(name, "ZOPLAYER") || EqualsNoCase(name, "ZOTEAMS")) << name;
+  for (const char* file : {"ZORECORDS", "ZoLeaders", "ZoTop40"}) EXPECT_FALSE(changed.contains(file)) << file;
   // Nothing of it stays in memory for a later save either.
   EXPECT_EQ(f.s.league.TeamTable[team].Stats[0].FieldGoalsMade, seasonBefore.FieldGoalsMade);
   EXPECT_EQ(f.s.Rosters[1][1].Stats[1].Minutes, playerBefore.Minutes);

@@ -1,0 +1,28 @@
+#pragma once
+// The forty best single-game performances after a league game: every roster player's figures
+// of this game offered to the thirteen lists of ZoTop40, which go into the game's commit.
+#include <string>
+
+namespace zo {
+
+struct Session;
+struct PostGameWork;
+struct PlayerRecord;
+struct StatLine;
+struct Top40Record;
+
+// A player's value of category 1..13 from a game line (category 6 the game score).
+double Top40Value(const StatLine& game, int category);
+// "NY  vs BOS  3/5": the team's and the opponent's abbreviations as stored, the month
+// right-aligned in two and the day.
+std::string Top40GameText(const std::string& team, const std::string& opponent, int month, int day);
+
+// Places `value` in category 1..13: at the first rank whose value it reaches (newer first among
+// equals), the rest moving down and the 40th dropping out. Returns the rank.
+int InsertTop40Entry(Top40Record& r, int category, float value, const std::string& shortName,
+                     const std::string& gameText, const std::string& boxFile);
+
+// Offers both rosters' performances and hands record 1 to the commit.
+void UpdateTop40Performances(Session& s, PostGameWork& work);
+
+}  // namespace zo
