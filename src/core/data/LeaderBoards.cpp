@@ -1,5 +1,7 @@
 #include "data/LeaderBoards.h"
 
+#include <algorithm>
+
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -10,6 +12,12 @@ LeaderBoardRecord LoadLeaderBoards(const std::string& leagueFolder) {
   RecordFile file(LeagueFolderFile(leagueFolder, kLeaderBoardsFile), kLeaderBoardsRecordLength);
   LeaderBoardRecord r;
   file.Read(1, r);
+  return r;
+}
+
+LeaderBoardRecord LeaderBoardsFromBytes(std::string_view bytes) {
+  LeaderBoardRecord r;
+  DecodeRecord(r, reinterpret_cast<const std::uint8_t*>(bytes.data()), std::min(bytes.size(), kLeaderBoardsRecordLength));
   return r;
 }
 

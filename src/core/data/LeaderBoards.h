@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -41,6 +42,8 @@ struct LeaderBoardRecord {
 // Record 1 of the league folder's ZoLeaders (an absent or short file reads as zeros and
 // blanks, so without the format mark). Throws FileError when the file cannot be read.
 LeaderBoardRecord LoadLeaderBoards(const std::string& leagueFolder);
+// Record 1 from the file's bytes (short bytes read as zeros and blanks).
+LeaderBoardRecord LeaderBoardsFromBytes(std::string_view bytes);
 // The record's bytes as record 1 holds them (10913 bytes).
 std::vector<std::uint8_t> LeaderBoardsBytes(const LeaderBoardRecord& r);
 // Writes record 1 in place. Throws FileError on failure.

@@ -521,6 +521,27 @@ void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(
 
 std::uint64_t LeagueCommit::PlannedLength(std::string_view file) { return files_[FileIndex(file)].plannedLength; }
 
+std::string LeagueCommit::PlannedBytes(std::string_view file) {
+  const std::size_t index = FileIndex(file);
+  std::string bytes;
+  const fs::path path = PathOf(folder_, files_[index].name);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes = ReadWholeFile(path);
+  for (const Op& op : ops_) {
+    if (op.file != index) continue;
+    const char* data = reinterpret_cast<const char*>(journal_.data() + op.data);
+    if (op.kind == kRemove) {
+      bytes.clear();
+    } else if (op.kind == kReplace) {
+      bytes.assign(data, op.size);
+    } else {
+      if (bytes.size() < op.offset + op.size) bytes.resize(op.offset + op.size, '\0');
+      std::copy(data, data + op.size, bytes.begin() + static_cast<std::ptrdiff_t>(op.offset));
+    }
+  }
+  return bytes;
+}
+
 void LeagueCommit::Commit() {
   if (done_) throw std::logic_error("This commit has been made already.");
   done_ = true;

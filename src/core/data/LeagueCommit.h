@@ -96,6 +96,10 @@ class LeagueCommit {
 
   // The length the file will have once the writes added so far are applied.
   std::uint64_t PlannedLength(std::string_view file);
+  // The file's bytes as they will be once the writes added so far are applied (empty for a
+  // missing or removed file). A commit shared by several games (a season's day) is read
+  // through this, so each game builds on the games before it rather than on the disk.
+  std::string PlannedBytes(std::string_view file);
   // The name of a file of the league folder as it is spelled on the disk (looked up ignoring
   // letter case), or nothing when no file of that name is there.
   std::optional<std::string> NameOnDisk(std::string_view file);

@@ -106,6 +106,18 @@ void LoadRecords(League& league) {
   league.RecordCategoryNames = CategoryNames();
 }
 
+void RecordsFromBytes(League& league, std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  for (int c = 1; c <= kRecordCategories; ++c)
+    for (int s = kSeasonScope; s <= kGameScope; ++s) {
+      const std::size_t at = static_cast<std::size_t>(RecordsBookRecordNumber(c, s) - 1) * kRecordsBookRecordLength;
+      RecordsBookRecord r;
+      DecodeRecord(r, data + std::min(at, bytes.size()), at < bytes.size() ? std::min(kRecordsBookRecordLength, bytes.size() - at) : 0);
+      league.RecordsBook(c, s) = std::move(r);
+    }
+  league.RecordCategoryNames = CategoryNames();
+}
+
 std::vector<std::uint8_t> RecordsBookBytes(const League& league) {
   std::vector<RecordsBookRecord> records(static_cast<std::size_t>(RecordsBookRecordNumber(400, 3)));
   for (int c = 1; c <= kRecordCategories; ++c)

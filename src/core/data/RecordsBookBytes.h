@@ -1,6 +1,7 @@
 #pragma once
 // The bytes of the whole records book file, for a caller that writes them in a league commit.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -9,5 +10,8 @@ struct League;
 
 // `League::RecordsBook` as ZORECORDS holds it: 801 slots, slot 1 zeros.
 std::vector<std::uint8_t> RecordsBookBytes(const League& league);
+// `League::RecordsBook` from the file's bytes, as `LoadRecords` reads it from the disk (short
+// bytes read as empty records).
+void RecordsFromBytes(League& league, std::string_view bytes);
 
 }  // namespace zo

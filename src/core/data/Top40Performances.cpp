@@ -1,5 +1,7 @@
 #include "data/Top40Performances.h"
 
+#include <algorithm>
+
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
@@ -10,6 +12,12 @@ Top40Record LoadTop40Performances(const std::string& leagueFolder) {
   RecordFile file(LeagueFolderFile(leagueFolder, kTop40File), kTop40RecordLength);
   Top40Record r;
   file.Read(1, r);
+  return r;
+}
+
+Top40Record Top40PerformancesFromBytes(std::string_view bytes) {
+  Top40Record r;
+  DecodeRecord(r, reinterpret_cast<const std::uint8_t*>(bytes.data()), std::min(bytes.size(), kTop40RecordLength));
   return r;
 }
 

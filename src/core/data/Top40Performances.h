@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -50,6 +51,8 @@ struct Top40Record {
 // Record 1 of the league folder's ZoTop40 (an absent or short file reads as zeros and blanks,
 // so without the format mark). Throws FileError when the file cannot be read.
 Top40Record LoadTop40Performances(const std::string& leagueFolder);
+// Record 1 from the file's bytes (short bytes read as zeros and blanks).
+Top40Record Top40PerformancesFromBytes(std::string_view bytes);
 // The record's bytes as record 1 holds them (29881 bytes).
 std::vector<std::uint8_t> Top40PerformancesBytes(const Top40Record& r);
 // Writes record 1 in place. Throws FileError on failure.

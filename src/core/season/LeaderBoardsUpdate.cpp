@@ -63,7 +63,8 @@ void InsertLeaderEntry(LeaderBoardRecord& r, int category) {
 
 void UpdateLeaderBoards(Session& s, PostGameWork& work) {
   if (s.game.PlayoffGame) return;
-  LeaderBoardRecord r = LoadLeaderBoards(s.league.LeagueFolder);
+  // Through the commit: a day's earlier games may have changed the lists in it already.
+  LeaderBoardRecord r = LeaderBoardsFromBytes(work.commit.PlannedBytes(kLeaderBoardsFile));
   ClearLeaderBoardsIfUnmarked(r);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = SideTeam(s, side);

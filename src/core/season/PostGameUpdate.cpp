@@ -148,10 +148,9 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
                        const std::string& file) {
   League& league = s.league;
   league.RecordsFolder = folder;
-  const std::filesystem::path path = LeagueFolderFile(folder, kRecordsBookFile);
-  std::error_code ec;
-  const std::string old = std::filesystem::exists(path, ec) ? ReadWholeFile(path) : std::string();
-  LoadRecords(league);
+  // Through the commit: a day's earlier games may have changed the book in it already.
+  const std::string old = work.commit.PlannedBytes(file);
+  RecordsFromBytes(league, old);
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
   const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);

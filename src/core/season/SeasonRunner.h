@@ -98,7 +98,8 @@ class SeasonObserver {
 struct SeasonRunOptions {
   std::uint64_t seed = 1;
   int jobs = 1;           // threads for a day's independent games
-  PostGameOptions update;  // the post-game steps, the commit options, the box date
+  // The post-game steps (every one built), the commit options, the box date.
+  PostGameOptions update{.steps = DefaultPostGameSteps()};
   bool dayCommit = true;  // a day's games in one league commit
 };
 

@@ -87,7 +87,8 @@ int InsertTop40Entry(Top40Record& r, int category, float value, const std::strin
 
 void UpdateTop40Performances(Session& s, PostGameWork& work) {
   const Game& g = s.game;
-  Top40Record r = LoadTop40Performances(s.league.LeagueFolder);
+  // Through the commit: a day's earlier games may have changed the lists in it already.
+  Top40Record r = Top40PerformancesFromBytes(work.commit.PlannedBytes(kTop40File));
   ClearTop40IfUnmarked(r);
   const int month = CalendarMonthAtPosition(g.SeasonMonth);
   for (int side = 1; side <= 2; ++side) {

@@ -87,6 +87,22 @@ TEST(LeagueCommit, MakesEveryKindOfWriteAndLeavesNoJournal) {
   EXPECT_THROW(c.Commit(), std::logic_error);
 }
 
+// A later step of a shared commit reads the files as the commit will leave them, while the
+// disk still holds the old ones.
+TEST(LeagueCommit, PlannedBytesAreTheFilesAsTheCommitWillLeaveThem) {
+  fs::path folder = OldFolder();
+  const FolderBytes old = Snapshot(folder);
+  LeagueCommit c(folder);
+  EXPECT_EQ(c.PlannedBytes("SCORES"), "old scores");
+  EXPECT_EQ(c.PlannedBytes("Missing"), "");
+  AddWrites(c);
+  for (const auto& [name, bytes] : NewBytes()) EXPECT_EQ(c.PlannedBytes(name), bytes) << name;
+  EXPECT_EQ(c.PlannedBytes("gone.BOX"), "");
+  c.Write("SCORES", 1, reinterpret_cast<const std::uint8_t*>("E"), 1);  // into the replaced text
+  EXPECT_EQ(c.PlannedBytes("SCORES"), "nEw");
+  EXPECT_EQ(Snapshot(folder), old);
+}
+
 TEST(LeagueCommit, AStopAtAnyWriteLeavesTheOldFilesOrTheNewOnesAfterTheNextOpen) {
   const long long writes = static_cast<long long>(OpsOfAddWrites());
   const FolderBytes oldBytes = Snapshot(OldFolder());

@@ -2,8 +2,12 @@
 // one and several threads, and the ways a run stops.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Session.h"
+#include "data/NumText.h"
 #include "data/RecordFile.h"
+#include "data/Top40Performances.h"
 #include "season/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
@@ -92,6 +96,12 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   RunAll(again, 7, 1);
   RunAll(four, 7, 4);
   RunAll(other, 8, 4);
+  // A day's games share one commit, and each builds on the ones before it: every game of the
+  // first day (four of them) has its place in the best performances.
+  const Top40Record top = LoadTop40Performances(one.s.league.LeagueFolder);
+  std::set<std::string> boxes;
+  for (const std::string& name : top.BoxFiles) boxes.insert(Trim(name));
+  for (int n = 1; n <= 8; ++n) EXPECT_TRUE(boxes.count("BOX" + std::to_string(n) + ".BOX")) << n;
   EXPECT_EQ(one.Fingerprint(), again.Fingerprint());
   EXPECT_EQ(one.Fingerprint(), four.Fingerprint());
   EXPECT_NE(one.Fingerprint(), other.Fingerprint());
