@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
   }
   // Creating the main window starts the program; closing it ends it.
   zo::ui::MainWindow window(session, desktop);
+  // A first start (no league anywhere in the data root) opens on a starter league ready to play.
+  window.CreateStarterLeagueIfNone();
   zo::ui::EndWithTheWindow(app, endSignals, window);
   window.show();
   return QApplication::exec();
