@@ -9,6 +9,7 @@
 #include "app/Session.h"
 #include "data/DataFolders.h"
 #include "data/LeagueTables.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/TeamLoad.h"

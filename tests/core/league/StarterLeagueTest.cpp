@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "data/DataFolders.h"
 #include "data/LeagueTables.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/TeamLoad.h"
 #include "league/NewLeague.h"
@@ -153,7 +154,8 @@ TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
     EXPECT_TRUE(fs::is_regular_file(ResolveInFolder(folder, Trim(e.BoxFileName)))) << e.BoxFileName;
   }
   // The rest of the season is still to play.
-  for (int i = 1; i <= ss.league.ScheduleCount; ++i)
+  for (int i = 1; i <= ss.league.ScheduleCount; ++i) {
     if (std::find(firstDay.begin(), firstDay.end(), i) == firstDay.end())
       EXPECT_NE(ss.league.ScheduleTable[static_cast<std::size_t>(i)].Status, "P") << i;
+  }
 }
