@@ -255,7 +255,8 @@ void MainWindow::Load() {
 bool MainWindow::CreateStarterLeagueIfNone() {
   if (!DataRootHoldsNoLeague(s_)) return false;
   const NewLeagueResult r =
-      RunNewLeagueWithProgress(isVisible() ? this : nullptr, s_, StarterLeagueOptions(s_.settings.EditionYear), true);
+      RunNewLeagueWithProgress(isVisible() ? this : nullptr, s_, StarterLeagueOptions(s_.settings.EditionYear), true,
+                               [this] { return ended_; });
   // The problems are told once the window is up, with the start-up's own.
   for (const auto& note : r.Notes) startProblems_.push_back(note);
   if (r.Outcome != NewLeagueOutcome::Created) {

@@ -41,7 +41,7 @@ QString Lines(const std::string& text) { return Q(text).replace('\r', '\n'); }
 }  // namespace
 
 NewLeagueResult RunNewLeagueWithProgress(QWidget* parent, Session& session, const NewLeagueOptions& options,
-                                         bool starter) {
+                                         bool starter, const std::function<bool()>& stopped) {
   QProgressDialog progress(starter ? QStringLiteral("Creating your starter league...")
                                    : QStringLiteral("Creating the new league..."),
                            QStringLiteral("&Cancel"), 0, 7, parent);
@@ -54,12 +54,12 @@ NewLeagueResult RunNewLeagueWithProgress(QWidget* parent, Session& session, cons
   progress.setValue(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   NewLeagueResult result =
-      CreateNewLeague(session, options, [&progress](int step, int steps, const std::string& caption) {
+      CreateNewLeague(session, options, [&](int step, int steps, const std::string& caption) {
         progress.setMaximum(steps);
         progress.setLabelText(Q(caption));
         progress.setValue(step - 1);
         QCoreApplication::processEvents();  // the step is shown and Cancel is seen
-        return !progress.wasCanceled();
+        return !progress.wasCanceled() && !(stopped && stopped());
       });
   QApplication::restoreOverrideCursor();
   progress.reset();

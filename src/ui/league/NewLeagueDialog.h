@@ -3,6 +3,8 @@
 // fictional players and the computer schedule of a new league. Create asks the two overwrite
 // questions when the folder holds files and hands the rest to core (league/NewLeague.h), with a
 // progress window. The window is kept between showings, so its choices stay as they were.
+#include <functional>
+
 #include <QDialog>
 
 #include "league/NewLeague.h"
@@ -23,9 +25,10 @@ namespace zo::ui {
 class Desktop;
 
 // Runs a creation with a progress window showing its steps; Cancel stops it while that is
-// still possible. Used by the window and by the first start.
+// still possible, and so does `stopped` returning true (the program being ended). Used by the
+// window and by the first start.
 NewLeagueResult RunNewLeagueWithProgress(QWidget* parent, Session& session, const NewLeagueOptions& options,
-                                         bool starter = false);
+                                         bool starter = false, const std::function<bool()>& stopped = {});
 
 class NewLeagueDialog : public QDialog {
   Q_OBJECT
