@@ -23,20 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TitledDesktop : public test::ScriptedDesktop {
- public:
-  void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
-    ScriptedDesktop::Tell(parent, text, title, icon);
-    titles.push_back(title);
-  }
-  std::vector<QString> titles;
-};
-
 // The main window on a data root of its own, and its Create New League command.
 struct Opened {
   test::ScopedDataRoot root{"new-league-window"};
   std::unique_ptr<Session> session = std::make_unique<Session>();
-  TitledDesktop desktop;
+  test::ScriptedDesktop desktop;
   ui::MainWindow window{*session, desktop};
 
   // Opens the window, lets `fill` set its choices and clicks Create.
