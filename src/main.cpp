@@ -28,6 +28,10 @@ int main(int argc, char* argv[]) {
   // Creating the main window starts the program; closing it ends it.
   zo::ui::MainWindow window(session, desktop);
   zo::ui::EndWithTheWindow(app, endSignals, window);
+  // A first start (no league anywhere in the data root) opens on a starter league ready to play.
+  // Ended from outside meanwhile, the program stops there (the league is not made).
+  window.CreateStarterLeagueIfNone();
+  if (window.Ended()) return 0;
   window.show();
   return QApplication::exec();
 }

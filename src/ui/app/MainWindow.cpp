@@ -39,6 +39,7 @@
 #include "ui/app/AboutBox.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/NewLeagueDialog.h"
 #include "ui/app/FrontPage.h"
 #include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
@@ -268,6 +269,22 @@ void MainWindow::Load() {
   LoadSplashScreen();
 }
 
+bool MainWindow::CreateStarterLeagueIfNone() {
+  if (!DataRootHoldsNoLeague(s_)) return false;
+  const NewLeagueResult r =
+      RunNewLeagueWithProgress(isVisible() ? this : nullptr, s_, StarterLeagueOptions(s_.settings.EditionYear), true,
+                               [this] { return ended_; });
+  // The problems are told once the window is up, with the start-up's own.
+  for (const auto& note : r.Notes) startProblems_.push_back(note);
+  if (r.Outcome != NewLeagueOutcome::Created) {
+    if (r.Outcome != NewLeagueOutcome::Cancelled) startProblems_.push_back(r.Message);
+    return false;
+  }
+  s_.app.RebuildNews = true;
+  s_.app.SkipNewsPaint = 0;
+  return true;
+}
+
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   std::map<std::string, QMenu*> tops;
@@ -315,6 +332,12 @@ void MainWindow::BuildMenus() {
   enable("GENERATEDEFAULT", [this] {
     if (GameOpen()) return;
     ShowGenerateDefaultData(this, s_, desktop_);
+    Activate();
+  });
+  enable("CREATEBLANKLEAGUEMENU", [this] {
+    if (GameOpen()) return;
+    ShowNewLeague(this, s_, desktop_);
+    SetCurrentLabel();
     Activate();
   });
   enable("CreateFictionalPlayersMenu", [this] {

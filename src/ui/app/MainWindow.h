@@ -41,6 +41,9 @@ class MainWindow : public QMainWindow {
 
   // Runs every time the window becomes the active one; public so that tests can run it.
   void Activate();
+  // The first start: when the data root holds no league, the starter league is built (with a
+  // progress window) and becomes the active league. True when it was made.
+  bool CreateStarterLeagueIfNone();
   // Front page: rebuild its state, then paint it (each does its work only when asked to).
   void SetNews();
   void PaintNews();

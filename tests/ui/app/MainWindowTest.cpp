@@ -412,9 +412,10 @@ TEST(MainWindow, NoTeamsMessageNamesOnlyTheCommandsThatAreThere) {
   auto* label = f.window.findChild<QLabel*>("NoTeamsLabel");
   ASSERT_TRUE(label);
   ASSERT_TRUE(f.window.NoTeamsMessageShown());
-  EXPECT_EQ(label->text().toStdString(), NoTeamsMessage({}));
+  EXPECT_EQ(label->text().toStdString(), NoTeamsMessage({.CreateLeague = true}));
   EXPECT_FALSE(label->text().contains("Install\\Season"));
   EXPECT_FALSE(label->text().contains("select Rosters"));
+  EXPECT_TRUE(label->text().contains("Utilities\\Create New League"));
   // The message fits in the news panel.
   QWidget* news = label->parentWidget();
   EXPECT_GE(label->x(), 0);
@@ -424,6 +425,7 @@ TEST(MainWindow, NoTeamsMessageNamesOnlyTheCommandsThatAreThere) {
   // Once the windows exist, the message sends the user to them.
   f.window.MenuCommand("InstallSeasonMenu")->setEnabled(true);
   f.window.MenuCommand("Teams")->setEnabled(true);
+  f.window.MenuCommand("CREATEBLANKLEAGUEMENU")->setEnabled(false);
   f.session.app.RebuildNews = true;
   f.window.PaintNews();
   EXPECT_TRUE(label->text().contains("To install a new season select Install\\Season."));

@@ -17,7 +17,10 @@ class ScriptedDesktop : public zo::ui::Desktop {
     answers.push_back(yes);
     return *this;
   }
-  void Tell(QWidget*, const QString& text, const QString&, Icon) override { told.push_back(text); }
+  void Tell(QWidget*, const QString& text, const QString& title, Icon) override {
+    told.push_back(text);
+    titles.push_back(title);
+  }
   bool Ask(QWidget*, const QString& text, const QString&, Icon) override {
     asked.push_back(text);
     if (answers.empty()) {
@@ -44,7 +47,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
   // False: no program can be started to show a local file.
   bool viewerStarts = true;
   std::deque<bool> answers;
-  std::vector<QString> told, asked, opened;
+  std::vector<QString> told, titles, asked, opened;
   int ended = 0;
   std::vector<std::string> voices{"Voice One", "Voice Two"};
 };

@@ -23,16 +23,6 @@ using namespace zo;
 
 namespace {
 
-// Records the titles of the messages too.
-class TitledDesktop : public test::ScriptedDesktop {
- public:
-  void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
-    ScriptedDesktop::Tell(parent, text, title, icon);
-    titles.push_back(title);
-  }
-  std::vector<QString> titles;
-};
-
 void LoadEra(Session& s) {
   const std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
   if (!problem.empty()) throw std::runtime_error(problem);
@@ -42,7 +32,7 @@ void LoadEra(Session& s) {
 struct Fixture {
   test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 13});
   std::unique_ptr<Session> session = std::make_unique<Session>();
-  TitledDesktop desktop;
+  test::ScriptedDesktop desktop;
   std::unique_ptr<ui::CreateFictionalPlayerDialog> dialog;
 
   Fixture() {
@@ -183,7 +173,7 @@ TEST(CreateFictionalPlayerDialog, ATeamsSeasonLocksTheYear) {
 
 TEST(CreateFictionalPlayerDialog, TheMainWindowCommandCreatesPlayersForTheLeague) {
   auto session = std::make_unique<Session>();
-  TitledDesktop desktop;
+  test::ScriptedDesktop desktop;
   ui::MainWindow window(*session, desktop);
   const test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 13});
   LoadEra(*session);

@@ -1,0 +1,409 @@
+#include "league/NewLeague.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "app/LeagueChoice.h"
+#include "app/ProgramStartUp.h"
+#include "app/Session.h"
+#include "data/DataFolders.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueSwitch.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/TeamLoad.h"
+#include "data/TeamSave.h"
+#include "data/TeamTableLoad.h"
+#include "league/CoachingDefaults.h"
+#include "season/Schedule.h"
+#include "season/ScheduleGenerator.h"
+#include "teams/FictionalPlayers.h"
+
+namespace zo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSteps = 7;
+constexpr int kCityDrawBound = 100000;
+constexpr const char* kScoresFile = "SCORES";
+
+struct CancelledByUser {};
+
+NewLeagueResult Stop(NewLeagueResult r, NewLeagueOutcome outcome, std::string message, const char* title) {
+  r.Outcome = outcome;
+  r.Message = std::move(message);
+  r.Title = title;
+  return r;
+}
+
+bool EligibleCity(const std::vector<std::string>& cities, const std::vector<bool>& used, long long k) {
+  if (k < 1 || k > static_cast<long long>(cities.size())) return false;
+  if (used[static_cast<std::size_t>(k)]) return false;
+  return Len(Trim(cities[static_cast<std::size_t>(k - 1)])) >= 3;
+}
+
+// The working session a league is built in: the caller's settings, era tables, word lists and
+// random stream, a league of its own in the temporary folder. The random stream goes back to
+// the caller whatever happens.
+class WorkSession {
+ public:
+  explicit WorkSession(Session& owner) : owner_(owner), work_(std::make_unique<Session>()) {
+    Session& w = *work_;
+    w.settings = owner.settings;
+    w.league.ProEraTable = owner.league.ProEraTable;
+    w.league.CollegeEraTable = owner.league.CollegeEraTable;
+    w.fictionNames = owner.fictionNames;
+    w.colleges = owner.colleges;
+    w.services = owner.services;
+    std::swap(w.random, owner_.random);
+  }
+  ~WorkSession() { std::swap(work_->random, owner_.random); }
+  WorkSession(const WorkSession&) = delete;
+  WorkSession& operator=(const WorkSession&) = delete;
+  Session& operator*() { return *work_; }
+
+ private:
+  Session& owner_;
+  std::unique_ptr<Session> work_;
+};
+
+void CreateEmpty(const fs::path& folder, const std::string& name) {
+  const std::string plain = PlainFileName(name);
+  if (!plain.empty()) SaveWholeFile(folder / plain, std::string_view());
+}
+
+// Loads each team into block 1, lets `change` work on it and saves them all in one commit. The
+// commit is not flushed: nothing in the temporary folder counts until it is moved into place.
+template <class Change>
+void ForEachTeam(Session& w, const std::vector<int>& slots, Change&& change) {
+  LeagueCommit commit(fs::path(w.league.LeagueFolder), CommitOptions{.sync = false});
+  for (const int team : slots) {
+    w.SideTeams[1] = team;
+    LoadTeam(w, 1, team);
+    change(team);
+    const SaveTeamResult saved = AddTeamSave(w, 1, team, commit);
+    if (!saved.saved()) throw std::runtime_error(saved.message);
+  }
+  commit.Commit();
+}
+
+struct BuildChoices {
+  std::string name;
+  int year = 0;
+  long long quantity = 0;
+  std::string previousScheduleFile;
+};
+
+// Steps 9 to 20 of the creation, in the temporary folder.
+void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, const BuildChoices& c,
+                 NewLeagueResult& r, const std::function<void(int, const char*)>& step) {
+  League& league = w.league;
+  league.LeagueFolder = FolderText(folder);
+
+  step(2, "Writing the league files...");
+  for (const std::string& name : {std::string(kPlayerFile), std::string(kTeamFile), c.previousScheduleFile,
+                                  std::string(kRulesFile), std::string(kScoresFile)})
+    CreateEmpty(folder, name);
+  const LeagueLoadResult loaded = LoadLeague(w.settings, league);
+  if (!loaded.loaded) throw std::runtime_error(loaded.message);
+  league.RulesRecord.LeagueName = Left(c.name, 30);
+  league.RulesRecord.PeriodsPerGame = 4;
+  league.RulesRecord.MinutesPerPeriod = 12;
+  league.RulesRecord.StandingsMode = 0;
+  league.RulesRecord.InjuryMode = 1;
+  SaveRules(league);
+  LoadTeams(league);
+
+  step(3, "Creating the teams...");
+  const std::vector<int> slots = NewLeagueTeamSlots(o.Divisions, o.TeamsPerDivision);
+  const auto& cities = w.fictionNames.FictionCities;
+  const bool randomCities = o.RandomCities && cities.size() > 9;
+  std::vector<bool> used(cities.size() + 1, false);
+  for (std::size_t n = 1; n <= slots.size(); ++n) {
+    TeamRecord& t = league.TeamTable[static_cast<std::size_t>(slots[n - 1])];
+    std::string city = randomCities ? DrawRandomCity(w.rng(), cities, used) : std::string();
+    if (city.empty()) city = "Team " + std::to_string(n);
+    city = Left(city, 20);
+    t.InLeague = 1;
+    t.City = city;
+    t.Nickname = city;
+    t.Abbreviation = Left(city, 3);
+    t.SeasonYear = static_cast<std::int16_t>(c.year);
+    t.AbbreviationMarker = 37;
+  }
+  SaveTeams(league);
+  std::vector<int> inSlotOrder = slots;
+  std::sort(inSlotOrder.begin(), inSlotOrder.end());
+  ForEachTeam(w, inSlotOrder, [&](int team) {
+    TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
+    t.BackColor = DrawTeamBackColor(w.rng());
+    t.ForeColor = 0xFFFFFF;
+    t.AwayBackColor = t.ForeColor;
+    t.AwayForeColor = t.BackColor;
+    t.AccentColor = 0;
+  });
+  r.TeamsCreated = static_cast<int>(slots.size());
+
+  step(4, "Creating the players...");
+  if (o.Quality >= 1 && c.quantity >= 1) {
+    FictionRunRequest request;
+    request.Wanted = static_cast<int>(c.quantity);
+    request.PositionChoice = o.Position;
+    request.Quality = o.Quality;
+    request.Year = c.year;
+    request.MaxAssign = o.MaxAssign;
+    const FictionRunResult players = CreateFictionalPlayers(w, request);
+    switch (players.Outcome) {
+      case FictionRunOutcome::Created:
+        break;
+      case FictionRunOutcome::Cancelled:
+        throw CancelledByUser{};
+      case FictionRunOutcome::Failed:
+        throw std::runtime_error(players.Problem);
+      default:
+        r.Notes.push_back(players.Problem);
+        break;
+    }
+    r.PlayersMade = players.Made;
+    r.PlayersAssigned = players.Assigned;
+    r.FreeAgents = players.FreeAgents;
+  }
+
+  // A human coach taking over a team finds its bench in order.
+  step(5, "Setting the depth charts...");
+  ForEachTeam(w, inSlotOrder, [&](int team) {
+    SetComputerDepthChart(w, 1, team);
+    SetComputerSpecialtyLineups(w, 1, team);
+  });
+
+  step(6, "Making the schedule...");
+  if (o.GenerateSchedule) {
+    const GeneratedSchedule made = GenerateSchedule(league, NewLeagueScheduleSettings(), w.rng());
+    if (!made.Refusal.empty()) r.Notes.push_back(made.Refusal);
+    for (const auto& note : UnloadSortedSchedule(league)) r.Notes.push_back(note);
+    r.ScheduledGames = league.ScheduleCount;
+  }
+  if (!fs::exists(ScheduleFilePath(league))) SaveWholeFile(ScheduleFilePath(league), std::string_view());
+}
+
+// Moves the built league into place: a missing or empty folder by renaming the temporary one,
+// an existing folder's files through one league commit (the files the creation does not write
+// stay as they are).
+void MoveIntoPlace(const fs::path& temp, const fs::path& target) {
+  std::error_code ec;
+  const bool existing = fs::exists(target, ec) && !fs::is_empty(target, ec);
+  if (!existing) {
+    if (SyncToDisk()) {
+      for (const auto& e : fs::directory_iterator(temp))
+        if (e.is_regular_file()) SyncFile(e.path());
+      SyncFolder(temp);
+    }
+    fs::rename(temp, target);
+    if (SyncToDisk()) SyncFolder(target.parent_path());
+    return;
+  }
+  LeagueCommit commit(target);
+  for (const auto& e : fs::directory_iterator(temp))
+    if (e.is_regular_file()) commit.ReplaceFile(e.path().filename().string(), ReadWholeFile(e.path()));
+  commit.Commit();
+  fs::remove_all(temp, ec);
+}
+
+}  // namespace
+
+NewLeagueOptions StarterLeagueOptions(int editionYear) {
+  NewLeagueOptions o;
+  o.FolderText = kStarterLeagueFolder;
+  o.Year = std::clamp(editionYear, kNewLeagueFirstYear, kNewLeagueLastYear);
+  o.Divisions = 6;
+  o.TeamsPerDivision = 5;
+  o.RandomCities = true;
+  o.QuantityText = "480";
+  o.Position = 0;
+  o.Quality = 3;
+  o.MaxAssign = 15;
+  o.GenerateSchedule = true;
+  return o;
+}
+
+std::string NewLeagueFolderName(std::string_view folderText, std::string* problem) {
+  const std::string name = Trim(folderText);
+  auto fail = [&](const char* message) {
+    if (problem) *problem = message;
+    return std::string();
+  };
+  if (name.empty()) return fail(kNoFolderNameMessage);
+  if (name == "." || name == ".." || PlainFileName(name) != name ||
+      name.find_first_of("/\\:") != std::string::npos)
+    return fail(kPlainFolderNameMessage);
+  return name;
+}
+
+bool FolderHoldsPlainFiles(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.empty() && name[0] != '.' && it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> NewLeagueOverwriteQuestions(const std::string& shownFolder) {
+  return {shownFolder + "\r\rAlready Exists!\r\rOverwrite Teams And Players?",
+          shownFolder + "\r\rAlready Exists!\r\rPlease Confirm!\r\rWARNING: Overwrite Teams And Players?"};
+}
+
+std::vector<int> NewLeagueTeamSlots(int divisions, int teamsPerDivision) {
+  std::vector<int> slots;
+  const int d = std::clamp(divisions, 0, kNewLeagueMaxDivisions);
+  const int t = std::clamp(teamsPerDivision, 0, kNewLeagueMaxTeamsPerDivision);
+  for (int round = 1; round <= t; ++round)
+    for (int division = 1; division <= d; ++division) slots.push_back(12 * (division - 1) + round);
+  return slots;
+}
+
+std::string DrawRandomCity(RandomSource& rng, const std::vector<std::string>& cities, std::vector<bool>& used) {
+  used.resize(cities.size() + 1, false);
+  long long first = 0;
+  for (long long k = 1; k <= static_cast<long long>(cities.size()) && first == 0; ++k)
+    if (EligibleCity(cities, used, k)) first = k;
+  if (first == 0) return {};
+  const int count = static_cast<int>(cities.size());
+  long long k = 0;
+  for (int attempt = 0; attempt < kCityDrawBound; ++attempt) {
+    k = rng.RandomNumber(5);
+    if (const int a = rng.RandomNumber(20); a == 1) k = rng.RandomNumber(20);
+    if (const int a = rng.RandomNumber(200); a == 1) k = rng.RandomNumber(50);
+    if (const int a = rng.RandomNumber(1000); a == 1) k = rng.RandomNumber(100);
+    if (const int a = rng.RandomNumber(3000); a == 1) k = rng.RandomNumber(200);
+    if (const int a = rng.RandomNumber(5000); a == 1) k = rng.RandomNumber(300);
+    if (const int a = rng.RandomNumber(20000); a == 1) k = rng.RandomNumber(count);
+    if (EligibleCity(cities, used, k)) break;
+    k = 0;
+  }
+  if (k == 0) k = first;
+  used[static_cast<std::size_t>(k)] = true;
+  return Trim(cities[static_cast<std::size_t>(k - 1)]);
+}
+
+std::int32_t DrawTeamBackColor(RandomSource& rng) {
+  int red = 0, green = 0, blue = 0;
+  do {
+    red = rng.RandomNumber(256) - 1;
+    green = rng.RandomNumber(256) - 1;
+    blue = rng.RandomNumber(256) - 1;
+  } while ((red > 200) + (green > 200) + (blue > 200) >= 2);
+  return red + 256 * green + 65536 * blue;
+}
+
+long long NewLeagueQuantity(std::string_view text) {
+  const double v = Val(text);
+  if (!(v < 1e12)) return 1000000000000LL;
+  if (!(v > -1e12)) return -1000000000000LL;
+  return CInt(v);
+}
+
+NewLeagueResult CreateNewLeague(Session& session, const NewLeagueOptions& o, const NewLeagueProgress& progress) {
+  NewLeagueResult r;
+  std::string problem;
+  const std::string name = NewLeagueFolderName(o.FolderText, &problem);
+  if (name.empty()) return Stop(r, NewLeagueOutcome::Refused, problem, kInvalidChoiceTitle);
+  // The player choices are checked before anything is built, so a wrong one changes nothing.
+  if (o.Position < 0 || o.Position > 5) return Stop(r, NewLeagueOutcome::Refused, kNoPositionMessage, kInvalidChoiceTitle);
+  if (o.Quality < 0 || o.Quality > 3) return Stop(r, NewLeagueOutcome::Refused, kNoQualityMessage, kInvalidChoiceTitle);
+  BuildChoices c;
+  c.name = name;
+  c.quantity = NewLeagueQuantity(o.QuantityText);
+  if (c.quantity > kNewLeagueMaxPlayers)
+    return Stop(r, NewLeagueOutcome::Refused, kTooManyPlayersMessage, kInvalidChoiceTitle);
+  c.year = std::clamp(o.Year, kNewLeagueFirstYear, kNewLeagueLastYear);
+  c.previousScheduleFile = Trim(session.league.RulesRecord.ScheduleFile);
+  NewLeagueOptions choices = o;
+  choices.Divisions = std::clamp(o.Divisions, 0, kNewLeagueMaxDivisions);
+  choices.TeamsPerDivision = std::clamp(o.TeamsPerDivision, 0, kNewLeagueMaxTeamsPerDivision);
+  choices.MaxAssign = std::clamp(o.MaxAssign, 0, 30);
+
+  const fs::path seasons = fs::path(SeasonsFolder());
+  const fs::path target = seasons / name;
+  r.LeagueFolder = FolderText(target);
+  if (FolderHoldsPlainFiles(target) && !o.OverwriteConfirmed)
+    return Stop(r, NewLeagueOutcome::NeedsOverwrite, NewLeagueOverwriteQuestions(r.LeagueFolder)[0],
+                kInvalidChoiceTitle);
+
+  auto step = [&](int n, const char* caption) {
+    if (progress && !progress(n, kSteps, caption)) throw CancelledByUser{};
+  };
+  // Beside its final place, hidden, so an interrupted build is never taken for a league.
+  const fs::path temp = seasons / ("." + name + ".new~");
+  std::error_code ec;
+  try {
+    step(1, "Making the league folder...");
+    fs::create_directories(seasons);
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+    // An existing league folder keeps the game plans and daily records of the slots the new
+    // teams do not take.
+    for (const std::string_view file : {kGamePlanFile, kDailyFile}) {
+      const fs::path old = ResolveInFolder(target, file);
+      if (fs::is_regular_file(old, ec)) fs::copy_file(old, temp / std::string(file));
+    }
+    {
+      WorkSession work(session);
+      BuildLeague(*work, temp, choices, c, r, step);
+      (*work).league.PlayerDatabase.clear();
+    }
+    step(7, "Opening the league...");
+    MoveIntoPlace(temp, target);
+  } catch (const CancelledByUser&) {
+    fs::remove_all(temp, ec);
+    return Stop(r, NewLeagueOutcome::Cancelled, "The new league was not created.", kCreatedTitle);
+  } catch (const std::exception& e) {
+    fs::remove_all(temp, ec);
+    return Stop(r, NewLeagueOutcome::Failed,
+                "The league " + r.LeagueFolder + " could not be created: " + e.what(), kInvalidChoiceTitle);
+  }
+
+  // Only now, with every file in place, does the new league become the active one.
+  const LeagueSwitchResult opened = OpenRecentLeague(session, r.LeagueFolder);
+  if (!opened.switched)
+    return Stop(r, NewLeagueOutcome::Failed,
+                "The league " + r.LeagueFolder + " was created but could not be opened: " + opened.message,
+                kInvalidChoiceTitle);
+  if (!opened.message.empty()) r.Notes.push_back(opened.message);
+  if (std::string teams = LoadLeagueTeams(session); !teams.empty()) r.Notes.push_back(teams);
+  try {
+    LoadPlayerDatabase(session.league);
+  } catch (const FileError& e) {
+    r.Notes.push_back(std::string("The players could not be loaded: ") + e.what());
+  }
+  session.app.RebuildNews = true;
+  return Stop(r, NewLeagueOutcome::Created, UCase(name) + " Created!", kCreatedTitle);
+}
+
+bool DataRootHoldsNoLeague(const Session& session) {
+  for (const auto& entry : session.settings.RecentLeagues)
+    if (IsLeagueFolder(Trim(entry))) return false;
+  if (IsLeagueFolder(session.league.LeagueFolder)) return false;
+  std::error_code ec;
+  for (fs::directory_iterator it(fs::path(SeasonsFolder()), ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory(ec) && it->path().filename().string().front() != '.' && FolderHoldsLeague(it->path()))
+      return false;
+  return true;
+}
+
+NewLeagueResult CreateStarterLeague(Session& session, const NewLeagueProgress& progress) {
+  NewLeagueOptions o = StarterLeagueOptions(session.settings.EditionYear);
+  for (int n = 2; FolderHoldsPlainFiles(fs::path(SeasonsFolder()) / o.FolderText) && n < 100; ++n)
+    o.FolderText = std::string(kStarterLeagueFolder) + " " + std::to_string(n);
+  return CreateNewLeague(session, o, progress);
+}
+
+}  // namespace zo

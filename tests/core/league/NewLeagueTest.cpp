@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProgramStartUp.h"
+#include "app/Session.h"
+#include "data/DataFolders.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecentLeagues.h"
+#include "data/TeamLoad.h"
+#include "league/NewLeague.h"
+#include "season/Schedule.h"
+#include "support/ScopedDataRoot.h"
+#include "support/ScriptedRandom.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program started on an empty data root of its own.
+struct Started {
+  test::ScopedDataRoot root{"newleague"};
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Started() {
+    session->random = std::make_unique<SeededRandom>(11);
+    LoadProgram(*session);
+  }
+  Session& s() { return *session; }
+};
+
+NewLeagueOptions Small(const char* folder) {
+  NewLeagueOptions o;
+  o.FolderText = folder;
+  o.Year = 2010;
+  o.Divisions = 2;
+  o.TeamsPerDivision = 3;
+  o.QuantityText = "20";
+  o.Position = 0;
+  o.Quality = 3;
+  o.MaxAssign = 3;
+  o.GenerateSchedule = true;
+  return o;
+}
+
+fs::path Seasons() { return fs::path(SeasonsFolder()); }
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+TEST(NewLeague, TeamsTakeTheirDivisionsSlotsRoundByRound) {
+  EXPECT_EQ(NewLeagueTeamSlots(2, 3), (std::vector<int>{1, 13, 2, 14, 3, 15}));
+  EXPECT_EQ(NewLeagueTeamSlots(1, 2), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(NewLeagueTeamSlots(0, 5).empty());
+  EXPECT_TRUE(NewLeagueTeamSlots(4, 0).empty());
+  const std::vector<int> largest = NewLeagueTeamSlots(32, 10);
+  ASSERT_EQ(largest.size(), 320u);
+  for (int n = 1; n <= 320; ++n) {
+    const int round = (n - 1) / 32 + 1;
+    const int division = (n - 1) % 32 + 1;
+    EXPECT_EQ(largest[static_cast<std::size_t>(n - 1)], 12 * (division - 1) + round) << "team " << n;
+  }
+}
+
+TEST(NewLeague, BackColourIsRedrawnWhileTwoComponentsPassTwoHundred) {
+  test::ScriptedRandom rng;
+  // 255, 255, 0: two above 200. 201, 0, 202: two again. 201, 201 - 1 = 200, 10: one only.
+  rng.N(256, 256).N(256, 256).N(1, 256);
+  rng.N(202, 256).N(1, 256).N(203, 256);
+  rng.N(202, 256).N(201, 256).N(11, 256);
+  EXPECT_EQ(DrawTeamBackColor(rng), 201 + 256 * 200 + 65536 * 10);
+  rng.ExpectAllUsed();
+
+  test::ScriptedRandom once;
+  once.N(256, 256).N(1, 256).N(201, 256);  // 255, 0, 200: kept
+  EXPECT_EQ(DrawTeamBackColor(once), 255 + 65536 * 200);
+  once.ExpectAllUsed();
+}
+
+TEST(NewLeague, RandomCitiesFavourTheFirstNamesAndAreNeverGivenTwice) {
+  const std::vector<std::string> cities = {"Alba", "Bexley", "NY ", "Dorset", "Elm", "Fife", "Gale", "Hove",
+                                           "Iona", "Jura", "Kent", "Lune"};
+  std::vector<bool> used;
+  auto plain = [](test::ScriptedRandom& rng, int k) {
+    rng.N(k, 5).N(2, 20).N(2, 200).N(2, 1000).N(2, 3000).N(2, 5000).N(2, 20000);
+  };
+  test::ScriptedRandom rng;
+  plain(rng, 2);
+  EXPECT_EQ(DrawRandomCity(rng, cities, used), "Bexley");
+  // Bexley is taken and "NY" is too short: both are drawn again.
+  plain(rng, 2);
+  plain(rng, 3);
+  plain(rng, 4);
+  EXPECT_EQ(DrawRandomCity(rng, cities, used), "Dorset");
+  // Each line that draws 1 replaces the number; the later lines win.
+  rng.N(1, 5).N(1, 20).N(7, 20).N(1, 200).N(11, 50).N(2, 1000).N(2, 3000).N(2, 5000).N(2, 20000);
+  EXPECT_EQ(DrawRandomCity(rng, cities, used), "Kent");
+  // A number past the list's end is drawn again.
+  rng.N(1, 5).N(2, 20).N(2, 200).N(2, 1000).N(1, 3000).N(150, 200).N(2, 5000).N(2, 20000);
+  plain(rng, 5);
+  EXPECT_EQ(DrawRandomCity(rng, cities, used), "Elm");
+  rng.ExpectAllUsed();
+
+  // Nothing left of 3 or more characters: no city, and no draw.
+  const std::vector<std::string> shortOnes = {"NY", "LA", "Alba"};
+  std::vector<bool> taken;
+  test::ScriptedRandom none;
+  none.N(3, 5).N(2, 20).N(2, 200).N(2, 1000).N(2, 3000).N(2, 5000).N(2, 20000);
+  EXPECT_EQ(DrawRandomCity(none, shortOnes, taken), "Alba");
+  EXPECT_EQ(DrawRandomCity(none, shortOnes, taken), "");
+  none.ExpectAllUsed();
+
+  // Draws that never reach the one city left end at their bound with that city.
+  std::vector<std::string> late(30, "XY");
+  late[24] = "Yarrow";
+  std::vector<bool> marks;
+  test::ScriptedRandom stuck;
+  stuck.ThenAlways(0.5f);
+  EXPECT_EQ(DrawRandomCity(stuck, late, marks), "Yarrow");
+  EXPECT_TRUE(marks[25]);
+}
+
+TEST(NewLeague, WrongChoicesAreRefusedBeforeAnythingIsBuilt) {
+  struct Case {
+    const char* folder;
+    int position;
+    int quality;
+    const char* quantity;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"   ", 0, 3, "10", kNoFolderNameMessage},
+      {"", 0, 3, "10", kNoFolderNameMessage},
+      {"a/b", 0, 3, "10", kPlainFolderNameMessage},
+      {"a\\b", 0, 3, "10", kPlainFolderNameMessage},
+      {"..", 0, 3, "10", kPlainFolderNameMessage},
+      {" . ", 0, 3, "10", kPlainFolderNameMessage},
+      {"League", -1, 3, "10", kNoPositionMessage},
+      {"League", 6, 3, "10", kNoPositionMessage},
+      {"League", 0, -1, "10", kNoQualityMessage},
+      {"League", 0, 4, "10", kNoQualityMessage},
+      {"League", 0, 3, "5001", kTooManyPlayersMessage},
+      {"League", 0, 0, "5000.6", kTooManyPlayersMessage},
+  };
+  Started p;
+  const std::string before = p.s().league.LeagueFolder;
+  const auto recent = p.s().settings.RecentLeagues;
+  const auto seasonsBefore = FolderNames(Seasons());
+  for (const Case& c : cases) {
+    NewLeagueOptions o = Small(c.folder);
+    o.Position = c.position;
+    o.Quality = c.quality;
+    o.QuantityText = c.quantity;
+    bool progressed = false;
+    const NewLeagueResult r = CreateNewLeague(p.s(), o, [&](int, int, const std::string&) {
+      progressed = true;
+      return true;
+    });
+    EXPECT_EQ(r.Outcome, NewLeagueOutcome::Refused) << c.folder << " " << c.quantity;
+    EXPECT_EQ(r.Message, c.message) << c.folder << " " << c.quantity;
+    EXPECT_EQ(r.Title, kInvalidChoiceTitle);
+    EXPECT_FALSE(progressed);
+  }
+  EXPECT_EQ(p.s().league.LeagueFolder, before);
+  EXPECT_EQ(p.s().settings.RecentLeagues, recent);
+  EXPECT_EQ(FolderNames(Seasons()), seasonsBefore);
+}
+
+TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
+  Started p;
+  Session& s = p.s();
+  const NewLeagueResult r = CreateNewLeague(s, Small("  Test League "));
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  EXPECT_EQ(r.Message, "TEST LEAGUE Created!");
+  EXPECT_EQ(r.Title, kCreatedTitle);
+  const fs::path folder = Seasons() / "Test League";
+  EXPECT_EQ(r.LeagueFolder, FolderText(folder));
+  EXPECT_EQ(s.league.LeagueFolder, FolderText(folder));
+  EXPECT_EQ(s.settings.RecentLeagues[1], FolderText(folder));
+  EXPECT_TRUE(s.app.RebuildNews);
+  // Nothing is left under a temporary name.
+  EXPECT_EQ(FolderNames(Seasons()), std::vector<std::string>{"Test League"});
+
+  // The rules.
+  EXPECT_EQ(Trim(s.league.RulesRecord.LeagueName), "Test League");
+  EXPECT_EQ(s.league.RulesRecord.PeriodsPerGame, 4);
+  EXPECT_EQ(s.league.RulesRecord.MinutesPerPeriod, 12);
+  EXPECT_EQ(s.league.RulesRecord.StandingsMode, 0);
+  EXPECT_EQ(s.league.RulesRecord.InjuryMode, 1);
+
+  // The team file holds all 720 slots; the six teams are numbered across the divisions.
+  EXPECT_EQ(fs::file_size(ResolveInFolder(folder, "ZOTEAMS")), 720u * TeamRecord::kFileLength);
+  const int slots[] = {1, 13, 2, 14, 3, 15};
+  for (int n = 1; n <= 6; ++n) {
+    const TeamRecord& t = s.league.TeamTable[static_cast<std::size_t>(slots[n - 1])];
+    SCOPED_TRACE(n);
+    EXPECT_EQ(t.InLeague, 1);
+    EXPECT_EQ(Trim(t.City), "Team " + std::to_string(n));
+    EXPECT_EQ(Trim(t.Nickname), Trim(t.City));
+    EXPECT_EQ(t.Abbreviation, "Tea");
+    EXPECT_EQ(t.SeasonYear, 2010);
+    EXPECT_EQ(t.AbbreviationMarker, 37);
+    EXPECT_EQ(t.ForeColor, 0xFFFFFF);
+    EXPECT_EQ(t.AwayBackColor, 0xFFFFFF);
+    EXPECT_EQ(t.AwayForeColor, t.BackColor);
+    EXPECT_EQ(t.AccentColor, 0);
+    const int high = ((t.BackColor & 0xFF) > 200) + (((t.BackColor >> 8) & 0xFF) > 200) + (((t.BackColor >> 16) & 0xFF) > 200);
+    EXPECT_LE(high, 1);
+  }
+  int inLeague = 0;
+  for (int team = 1; team <= 720; ++team) inLeague += s.league.TeamTable[static_cast<std::size_t>(team)].InLeague == 1;
+  EXPECT_EQ(inLeague, 6);
+
+  // 20 players: 3 on each team, the other 2 free agents, each team's depth chart filled.
+  EXPECT_EQ(r.PlayersMade, 20);
+  EXPECT_EQ(r.PlayersAssigned, 18);
+  EXPECT_EQ(r.FreeAgents, 2);
+  EXPECT_EQ(s.league.PlayerCount, 20);
+  for (const int team : slots) {
+    LoadTeam(s, 1, team);
+    int players = 0, depth = 0;
+    for (int slot = 1; slot <= 30; ++slot) {
+      const PlayerRecord& pl = s.Rosters[1][slot];
+      if (pl.TeamNumber != team) continue;
+      ++players;
+      for (const auto d : pl.DepthChart) depth += d;
+    }
+    EXPECT_EQ(players, 3) << team;
+    EXPECT_GT(depth, 0) << team;
+  }
+
+  // The schedule: 82 games a team from 30 October.
+  EXPECT_EQ(r.ScheduledGames, 6 * 82 / 2);
+  LoadSchedule(s.league, s.rng());
+  ASSERT_EQ(s.league.ScheduleCount, 246);
+  EXPECT_EQ(s.league.ScheduleTable[1].Month, 10);
+  EXPECT_EQ(s.league.ScheduleTable[1].Day, 30);
+}
+
+TEST(NewLeague, NoTeamsOrReplacementValueCreateNobody) {
+  Started p;
+  Session& s = p.s();
+  NewLeagueOptions o = Small("Empty");
+  o.TeamsPerDivision = 0;
+  o.QuantityText = "100";
+  o.Quality = 0;  // "Replacement Value"
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  EXPECT_EQ(r.TeamsCreated, 0);
+  EXPECT_EQ(r.PlayersMade, 0);
+  EXPECT_EQ(r.ScheduledGames, 0);
+  EXPECT_EQ(r.Notes, std::vector<std::string>{"A minimum of two teams is required to create a schedule!"});
+  const fs::path folder = Seasons() / "Empty";
+  EXPECT_EQ(fs::file_size(ResolveInFolder(folder, "ZOTEAMS")), 720u * TeamRecord::kFileLength);
+  EXPECT_EQ(fs::file_size(ResolveInFolder(folder, "ZOPLAYER")), 0u);
+  EXPECT_EQ(fs::file_size(ResolveInFolder(folder, "Sked.skd")), 0u);
+  for (int team = 1; team <= 720; ++team) EXPECT_EQ(s.league.TeamTable[static_cast<std::size_t>(team)].InLeague, 0);
+
+  // With teams but "Replacement Value", nobody either, whatever the quantity.
+  NewLeagueOptions teams = Small("Teams Only");
+  teams.QuantityText = "5000";
+  teams.Quality = 0;
+  teams.GenerateSchedule = false;
+  const NewLeagueResult t = CreateNewLeague(s, teams);
+  ASSERT_EQ(t.Outcome, NewLeagueOutcome::Created) << t.Message;
+  EXPECT_EQ(t.TeamsCreated, 6);
+  EXPECT_EQ(t.PlayersMade, 0);
+  EXPECT_EQ(fs::file_size(ResolveInFolder(Seasons() / "Teams Only", "ZOPLAYER")), 0u);
+}
+
+TEST(NewLeague, AFullRecentListDropsItsLastEntry) {
+  Started p;
+  Session& s = p.s();
+  auto& list = s.settings.RecentLeagues;
+  for (int n = 1; n <= kRecentLeagueEntries; ++n) list[n] = "/nowhere/league-number-" + std::to_string(n) + "/";
+  NewLeagueOptions o = Small("Recent");
+  o.QuantityText = "None";
+  ASSERT_EQ(CreateNewLeague(s, o).Outcome, NewLeagueOutcome::Created);
+  EXPECT_EQ(list[1], FolderText(Seasons() / "Recent"));
+  for (int n = 2; n <= kRecentLeagueEntries; ++n) EXPECT_EQ(list[n], "/nowhere/league-number-" + std::to_string(n - 1) + "/");
+  // And so on the list file.
+  Session reread;
+  LoadRecentLeagues(reread.settings, reread.league);
+  EXPECT_EQ(reread.settings.RecentLeagues[1], FolderText(Seasons() / "Recent"));
+  EXPECT_EQ(reread.settings.RecentLeagues[30], "/nowhere/league-number-29/");
+}
+
+TEST(NewLeague, AFolderWithFilesIsOverwrittenOnlyWhenConfirmed) {
+  Started p;
+  Session& s = p.s();
+  const fs::path folder = Seasons() / "Old";
+  fs::create_directories(folder);
+  SaveWholeFile(folder / "notes.txt", std::string_view("kept"));
+  SaveWholeFile(folder / "zoplayer", std::string_view("old players"));
+  NewLeagueOptions o = Small("Old");
+  o.QuantityText = "6";
+  const std::string before = s.league.LeagueFolder;
+  const NewLeagueResult asked = CreateNewLeague(s, o);
+  EXPECT_EQ(asked.Outcome, NewLeagueOutcome::NeedsOverwrite);
+  const auto questions = NewLeagueOverwriteQuestions(FolderText(folder));
+  EXPECT_EQ(asked.Message, questions[0]);
+  EXPECT_EQ(questions[0], FolderText(folder) + "\r\rAlready Exists!\r\rOverwrite Teams And Players?");
+  EXPECT_EQ(questions[1],
+            FolderText(folder) + "\r\rAlready Exists!\r\rPlease Confirm!\r\rWARNING: Overwrite Teams And Players?");
+  EXPECT_EQ(ReadWholeFile(folder / "zoplayer"), "old players");
+  EXPECT_EQ(s.league.LeagueFolder, before);
+
+  o.OverwriteConfirmed = true;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  EXPECT_EQ(ReadWholeFile(folder / "notes.txt"), "kept");
+  EXPECT_EQ(fs::file_size(folder / "zoplayer"), 6u * PlayerRecord::kFileLength);
+  EXPECT_EQ(s.league.LeagueFolder, FolderText(folder));
+  EXPECT_EQ(FolderNames(Seasons()), std::vector<std::string>{"Old"});
+
+  // An existing folder without files is used without a question.
+  fs::create_directories(Seasons() / "Bare");
+  EXPECT_EQ(CreateNewLeague(s, Small("Bare")).Outcome, NewLeagueOutcome::Created);
+}
+
+TEST(NewLeague, AFailureOrACancelLeavesThePreviousLeagueActive) {
+  Started p;
+  Session& s = p.s();
+  ASSERT_EQ(CreateNewLeague(s, Small("First")).Outcome, NewLeagueOutcome::Created);
+  const std::string first = s.league.LeagueFolder;
+  const auto recent = s.settings.RecentLeagues;
+
+  // Cancelled while the players are made: no folder, no temporary one.
+  const NewLeagueResult cancelled =
+      CreateNewLeague(s, Small("Second"), [](int step, int, const std::string&) { return step < 4; });
+  EXPECT_EQ(cancelled.Outcome, NewLeagueOutcome::Cancelled);
+  EXPECT_EQ(FolderNames(Seasons()), std::vector<std::string>{"First"});
+
+  // A plain file where the folder should go: the move into place fails.
+  SaveWholeFile(Seasons() / "Blocked", std::string_view("x"));
+  const NewLeagueResult failed = CreateNewLeague(s, Small("Blocked"));
+  EXPECT_EQ(failed.Outcome, NewLeagueOutcome::Failed);
+  EXPECT_NE(failed.Message.find("could not be created"), std::string::npos) << failed.Message;
+  for (const auto& name : FolderNames(Seasons())) EXPECT_NE(name.front(), '.') << name;
+
+  EXPECT_EQ(s.league.LeagueFolder, first);
+  EXPECT_EQ(s.settings.RecentLeagues, recent);
+  Session reread;
+  LoadRecentLeagues(reread.settings, reread.league);
+  EXPECT_EQ(reread.settings.RecentLeagues[1], first);
+}

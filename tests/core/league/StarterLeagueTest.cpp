@@ -1,0 +1,161 @@
+// The first start on an empty data root: the starter league is built, opened again by a later
+// start, and its first day of games can be played and counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/ProgramStartUp.h"
+#include "app/Session.h"
+#include "data/DataFolders.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/TeamLoad.h"
+#include "league/NewLeague.h"
+#include "season/PostGameUpdate.h"
+#include "season/Schedule.h"
+#include "support/HeadlessGame.h"
+#include "support/ScopedDataRoot.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Seasons() { return fs::path(SeasonsFolder()); }
+
+std::unique_ptr<Session> StartProgram() {
+  auto s = std::make_unique<Session>();
+  s->random = std::make_unique<SeededRandom>(29);
+  LoadProgram(*s);
+  return s;
+}
+
+}  // namespace
+
+TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
+  test::ScopedDataRoot root("first-start");
+  fs::path folder;
+  {
+    auto first = StartProgram();
+    ASSERT_TRUE(DataRootHoldsNoLeague(*first));
+    std::vector<int> steps;
+    const NewLeagueResult r = CreateStarterLeague(*first, [&](int step, int total, const std::string&) {
+      steps.push_back(step);
+      EXPECT_EQ(total, 7);
+      return true;
+    });
+    ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+    EXPECT_EQ(r.Message, "STARTER LEAGUE Created!");
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(r.Notes.empty()) << r.Notes.front();
+    folder = Seasons() / kStarterLeagueFolder;
+    EXPECT_EQ(first->league.LeagueFolder, FolderText(folder));
+  }
+
+  // The next start opens it.
+  auto s = StartProgram();
+  Session& ss = *s;
+  EXPECT_FALSE(DataRootHoldsNoLeague(ss));
+  ASSERT_EQ(ss.league.LeagueFolder, FolderText(folder));
+  EXPECT_EQ(Trim(ss.league.RulesRecord.LeagueName), kStarterLeagueFolder);
+  LoadPlayerDatabase(ss.league);
+  EXPECT_EQ(ss.league.PlayerCount, 480);
+
+  std::vector<int> teams;
+  std::set<std::string> cities;
+  for (int team = 1; team <= 720; ++team)
+    if (ss.league.TeamTable[static_cast<std::size_t>(team)].InLeague == 1) teams.push_back(team);
+  ASSERT_EQ(teams.size(), 30u);
+  int divisions[7] = {};
+  for (const int team : teams) {
+    const TeamRecord& t = ss.league.TeamTable[static_cast<std::size_t>(team)];
+    EXPECT_EQ(t.SeasonYear, ss.settings.EditionYear);
+    cities.insert(Trim(t.City));
+    ++divisions[(team - 1) / 12 + 1];
+    LoadTeam(ss, 1, team);
+    int players = 0;
+    std::set<int> positionsCovered;
+    for (int slot = 1; slot <= 30; ++slot) {
+      const PlayerRecord& p = ss.Rosters[1][slot];
+      if (p.TeamNumber != team) continue;
+      ++players;
+      for (int position = 1; position <= 5; ++position)
+        if (p.DepthChart[static_cast<std::size_t>(position - 1)] > 0) positionsCovered.insert(position);
+    }
+    EXPECT_EQ(players, 15) << Trim(t.City);
+    EXPECT_EQ(positionsCovered.size(), 5u) << Trim(t.City);
+  }
+  EXPECT_EQ(cities.size(), 30u);  // random cities, none given twice
+  for (int d = 1; d <= 6; ++d) EXPECT_EQ(divisions[d], 5) << d;
+  int freeAgents = 0;
+  for (int record = 1; record <= ss.league.PlayerCount; ++record)
+    freeAgents += ss.league.PlayerDatabase[static_cast<std::size_t>(record)].TeamNumber == kFreeAgentTeam;
+  EXPECT_EQ(freeAgents, 30);
+
+  // 82 games a team, from 30 October.
+  LoadSchedule(ss.league, ss.rng());
+  ASSERT_EQ(ss.league.ScheduleCount, 30 * 82 / 2);
+  std::map<int, int> games;
+  for (int i = 1; i <= ss.league.ScheduleCount; ++i)
+    for (const int t : ss.league.ScheduleTable[static_cast<std::size_t>(i)].Teams) ++games[t];
+  ASSERT_EQ(games.size(), 30u);
+  for (const auto& [team, count] : games) EXPECT_EQ(count, 82) << team;
+  const ScheduleGameRecord opening = ss.league.ScheduleTable[1];
+  EXPECT_EQ(opening.Month, 10);
+  EXPECT_EQ(opening.Day, 30);
+
+  // The first day, played headless and counted game by game.
+  std::vector<int> firstDay;
+  for (int i = 1; i <= ss.league.ScheduleCount; ++i) {
+    const auto& e = ss.league.ScheduleTable[static_cast<std::size_t>(i)];
+    if (e.Month == opening.Month && e.Day == opening.Day && e.Year == opening.Year) firstDay.push_back(i);
+  }
+  ASSERT_FALSE(firstDay.empty());
+  std::map<int, int> scored;  // team -> points of its first-day game
+  for (const int index : firstDay) {
+    const ScheduleGameRecord entry = ss.league.ScheduleTable[static_cast<std::size_t>(index)];
+    test::TestLeague league;
+    league.folder = folder;
+    league.leagueFolder = FolderText(folder);
+    league.teams = {entry.Teams[0], entry.Teams[1]};
+    test::HeadlessGames game(league, 0, 1);
+    Session& gs = game.session();
+    LoadSchedule(gs.league, gs.rng());
+    const test::HeadlessGameResult played = game.Play(static_cast<unsigned>(100 + index));
+    ASSERT_TRUE(played.notPlayed.empty()) << played.notPlayed;
+    ASSERT_EQ(played.exit, DriverExit::GameOver);
+    gs.game.GameMode = "L";
+    gs.game.ScheduledGame = true;
+    gs.game.SeasonMonth = 2;  // October
+    gs.game.GameDay = opening.Day;
+    gs.league.ScheduleIndex = index;
+    PostGameOptions options;
+    options.commit.sync = false;
+    const PostGameResult counted = ProcessGameResults(gs, options);
+    ASSERT_EQ(counted.status, PostGameResult::Status::Committed) << counted.message;
+    scored[entry.Teams[0]] = played.score[1];
+    scored[entry.Teams[1]] = played.score[2];
+  }
+
+  LoadSchedule(ss.league, ss.rng());
+  for (const int index : firstDay) {
+    const auto& e = ss.league.ScheduleTable[static_cast<std::size_t>(index)];
+    SCOPED_TRACE(index);
+    EXPECT_EQ(e.Status, "P");
+    EXPECT_EQ(e.Scores[0], scored[e.Teams[0]]);
+    EXPECT_EQ(e.Scores[1], scored[e.Teams[1]]);
+    EXPECT_NE(e.Scores[0], e.Scores[1]);  // someone won
+    ASSERT_FALSE(Trim(e.BoxFileName).empty());
+    EXPECT_TRUE(fs::is_regular_file(ResolveInFolder(folder, Trim(e.BoxFileName)))) << e.BoxFileName;
+  }
+  // The rest of the season is still to play.
+  for (int i = 1; i <= ss.league.ScheduleCount; ++i) {
+    if (std::find(firstDay.begin(), firstDay.end(), i) == firstDay.end())
+      EXPECT_NE(ss.league.ScheduleTable[static_cast<std::size_t>(i)].Status, "P") << i;
+  }
+}
