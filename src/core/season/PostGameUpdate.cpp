@@ -151,18 +151,27 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   // Through the commit: a day's earlier games may have changed the book in it already.
   const std::string old = work.commit.PlannedBytes(file);
   RecordsFromBytes(league, old);
+  work.changedBookRecords.clear();
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
-  const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);
-  if (old.size() != bytes.size()) {
+  const std::size_t wholeBook = static_cast<std::size_t>(RecordsBookRecordNumber(kRecordCategories, kGameScope)) *
+                                kRecordsBookRecordLength;
+  if (old.size() != wholeBook) {
+    const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);
     work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return;
   }
-  // A whole book is as long as it should be: only the records a game changed are written, so
-  // the commit journals a few records rather than the whole book.
-  for (std::size_t at = 0; at < bytes.size(); at += kRecordsBookRecordLength) {
-    const std::size_t n = std::min(kRecordsBookRecordLength, bytes.size() - at);
-    if (std::memcmp(old.data() + at, bytes.data() + at, n) != 0) work.commit.Write(file, at, bytes.data() + at, n);
+  // A whole book is as long as it should be: only the records a game entered a record in are
+  // encoded and written, so the commit journals a few records rather than the whole book.
+  std::vector<long long>& changed = work.changedBookRecords;
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  for (const long long record : changed) {
+    const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
+    const int category = static_cast<int>((record - scope) / 2) + 1;
+    const std::vector<std::uint8_t> now = EncodeRecord(league.RecordsBook(category, scope));
+    const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
+    work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
   }
 }
 

@@ -37,6 +37,9 @@ struct PostGameWork {
   // The game's results record (SCORES) and its record number, for league games.
   ScheduleGameRecord result;
   int resultNumber = 0;
+  // The records-book records (slot numbers) the book steps entered a record in: only these are
+  // encoded and written, rather than the whole book every game.
+  std::vector<long long> changedBookRecords;
   // The computer's date the results record is saved under ("MM-DD-YYYY").
   std::string savedDate;
   // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when

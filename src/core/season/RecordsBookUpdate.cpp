@@ -204,7 +204,7 @@ void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder&
     if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
 }
 
-void UpdatePlayerRecords(Session& s, PostGameWork&) {
+void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   if (g.PlayoffGame) return;
   League& league = s.league;
@@ -224,12 +224,13 @@ void UpdatePlayerRecords(Session& s, PostGameWork&) {
           RecordHolder h = holder;
           h.date = scope == kSeasonScope ? seasonDate : gameDate;
           EnterRecord(e, scope, v, h);
+          work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
         }
     }
   }
 }
 
-void UpdateTeamRecords(Session& s, PostGameWork&) {
+void UpdateTeamRecords(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   if (g.PlayoffGame) return;
   League& league = s.league;
@@ -248,6 +249,7 @@ void UpdateTeamRecords(Session& s, PostGameWork&) {
         if (v <= e.Values[4]) continue;
         const bool season = scope == kSeasonScope;
         EnterRecord(e, scope, v, {holder, season ? t.Abbreviation : "", opponent, season ? seasonDate : gameDate});
+        work.changedBookRecords.push_back(RecordsBookRecordNumber(200 + c, scope));
       }
   }
 }

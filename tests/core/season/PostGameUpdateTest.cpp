@@ -189,6 +189,34 @@ TEST(PostGameUpdate, APlayoffGameCountsInItsSeriesAndTheTop40ButInNoBookOrLeader
   EXPECT_EQ(Trim(league.Playoffs.BoxFiles[1][1][1]), "BOX1.BOX");
 }
 
+// Only the book records a game entered a record in are written: the book on file must hold
+// every one of them, whether the file was whole before or had to be made.
+TEST(PostGameUpdate, TheBookOnFileHoldsEveryRecordTheGameEntered) {
+  for (bool whole : {true, false}) {
+    FinishedGame f;
+    League& league = f.s.league;
+    league.RulesRecord.RecordsInAllTimeBook = 0;
+    League empty = league;
+    empty.RecordsFolder = league.LeagueFolder;
+    empty.RecordsBook.Clear();
+    if (whole) SaveRecords(empty);
+    else fs::remove(f.folder / kRecordsBookFile);
+    ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+    League after = league;
+    after.RecordsFolder = league.LeagueFolder;
+    LoadRecords(after);
+    int entered = 0;
+    for (int c = 1; c <= kRecordCategories; ++c)
+      for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+        ASSERT_EQ(after.RecordsBook(c, scope).Values, league.RecordsBook(c, scope).Values) << c << " " << whole;
+        ASSERT_EQ(after.RecordsBook(c, scope).Holders, league.RecordsBook(c, scope).Holders) << c << " " << whole;
+        if (after.RecordsBook(c, scope).Values != empty.RecordsBook(c, scope).Values) ++entered;
+      }
+    // Player and team categories of both scopes took the game's figures.
+    EXPECT_GT(entered, 4) << whole;
+  }
+}
+
 TEST(PostGameUpdate, TheAllTimeBookIsWrittenOnlyWhenTheRulesAskForIt) {
   for (int allTime : {0, 1}) {
     FinishedGame f;
