@@ -305,11 +305,8 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
     for (int side = 1; side <= 2; ++side) entry->Scores[At(side - 1)] = g.Side(side).GameScores;
     if (leagueGame) entry->BoxFileName = g.BoxFileName;
     Run(steps.ScheduleEntry, s, work);
-    for (std::string& note : SaveSchedule(league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-           work.commit.ReplaceFile(path.filename().string(),
-                                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-         }))
-      work.notes.push_back(std::move(note));
+    if (!options.scheduleSavedByCaller || !options.sharedCommit)
+      for (std::string& note : SaveScheduleInto(s, work.commit)) work.notes.push_back(std::move(note));
     entry = ScheduleEntry(s);
   }
   // 7. Results record and box file.
@@ -337,6 +334,12 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 }
 
 }  // namespace
+
+std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
+  return SaveSchedule(s.league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    commit.ReplaceFile(path.filename().string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  });
+}
 
 PostGameSteps DefaultPostGameSteps() {
   PostGameSteps steps;

@@ -72,6 +72,9 @@ struct PostGameOptions {
   // writes there and the caller commits. A failed update may leave part of its writes in it, so
   // the caller then drops the whole commit.
   LeagueCommit* sharedCommit = nullptr;
+  // With a shared commit: the caller saves the schedule into it once, after its last game
+  // (`SaveScheduleInto`), rather than each game writing the whole file again.
+  bool scheduleSavedByCaller = false;
 };
 
 struct PostGameResult {
@@ -94,6 +97,10 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options);
 
 // The steps built so far (all but the game film).
 PostGameSteps DefaultPostGameSteps();
+
+// The schedule file (and its copy and tables) as the update saves it, into a commit; the
+// notes of the save.
+std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit);
 
 // ---- the update's own steps, in the order it runs them ----
 

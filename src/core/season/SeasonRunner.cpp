@@ -368,6 +368,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   if (options_.dayCommit) day.emplace(league.LeagueFolder, options_.update.commit);
   PostGameOptions update = options_.update;
   update.sharedCommit = day ? &*day : nullptr;
+  update.scheduleSavedByCaller = update.sharedCommit != nullptr;
+  bool scheduleChanged = false;
   for (std::size_t k = 0; k < batch.size(); ++k) {
     const int index = batch[k];
     Played& p = played[k];
@@ -406,6 +408,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       result = Stop(RunEnd::Failed, "Results not saved", r.message);
       return false;
     }
+    scheduleChanged = scheduleChanged || r.status != PostGameResult::Status::NothingToDo;
     ++done_;
     if (observer_) observer_->GamePlayed(s_, index);
   }
@@ -413,6 +416,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   t0 = Clock::now();
   if (day) {
     try {
+      // The day's schedule entries, saved once with the day's other writes.
+      if (scheduleChanged)
+        for (const std::string& note : SaveScheduleInto(s_, *day)) s_.box.Note(note);
       day->Commit();
     } catch (const CommitInterrupted&) {
       throw;
