@@ -20,6 +20,7 @@ namespace {
 constexpr double kPanelMargin = 298;  // top of the first group, and the playoff title's corner
 constexpr int kMaxGroupsShown = 8;
 constexpr int kMaxGroupRows = 20;
+constexpr double kGridsGap = 60;  // between the games grids and what lies above and below them
 
 double Round(double v) { return RoundHalfEven(v); }
 
@@ -358,14 +359,17 @@ GamesGridsPlace PlaceGamesGrids(const GamesGridsInput& in, const NewsMeasures& m
   const double W = m.W, H = m.H, S = m.S;
   GamesGridsPlace place;
   double top = Round(in.LastTop + S + m.h);
-  if (top > 0.55 * H) top = 0.55 * H;
+  // Long standings give the grids room from 0.55 of the panel down, but never by covering the
+  // standings' last rows: the grids start below them while that leaves the grids their least
+  // height (only then, with no room left, do they overlap).
+  if (top > 0.55 * H) top = std::max(0.55 * H, Round(in.LastTop + m.h + kGridsGap));
   const double limit = H - 1300 + (in.ScrollShown ? S : 0);
   if (top > limit) top = limit;
   double height = in.ScrollShown ? in.ScrollTop - top - 0.7 * S : H - top - 0.008 * W;
   height = std::max(Round(height), 1200.0);
   place.Height = height;
   // Bottom-aligned 60 twips above the scroll bar (or the panel's bottom).
-  place.Top = (in.ScrollShown ? in.ScrollTop : H) - 60 - height;
+  place.Top = (in.ScrollShown ? in.ScrollTop : H) - kGridsGap - height;
   place.RecentLeft = in.Slab1Left;
   place.UpcomingLeft = 0.51 * W;
 

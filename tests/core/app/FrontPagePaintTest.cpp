@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -273,6 +274,47 @@ TEST(GamesGrids, PlaceAndVisibility) {
     EXPECT_EQ(g.UpcomingShown, c.upcoming) << c.caption << c.rows;
     EXPECT_TRUE(g.RecentShown);
   }
+}
+
+// Six divisions of five teams in a window of ordinary size: three groups a column reach below
+// 0.55 of the panel, and the games grids must still start under the last standings row.
+TEST(GamesGrids, StartBelowLongStandingsWhileThereIsRoom) {
+  std::vector<int> teams;
+  for (int division = 0; division < 6; ++division)
+    for (int i = 1; i <= 5; ++i) teams.push_back(12 * division + i);
+  Fixture f({{1}});
+  for (const int t : teams) {
+    TeamRecord& r = f.league->TeamTable[static_cast<std::size_t>(t)];
+    r.InLeague = 1;
+    r.City = FixedText("T" + std::to_string(t), 20);
+  }
+  NewsMeasures m;
+  m.W = 8475;
+  m.H = 9075;
+  m.h = 315;
+  m.L = 1.5 * m.h;
+  m.S = 240;
+  const NewsPanel p = f.Paint(m);
+  ASSERT_EQ(p.GroupsShown, 6);
+  ASSERT_FALSE(p.ScrollShown);
+  double bottom = 0;
+  for (const SlabLabel& s : p.Slabs) bottom = std::max(bottom, s.Top + s.Height);
+  ASSERT_GT(bottom, 0.55 * m.H) << "the case needs standings longer than the grids' usual start";
+
+  GamesGridsInput in;
+  in.LastTop = p.LastTop;
+  in.Slab1Left = p.Slabs[0].Left;
+  in.RowCounter = p.RowCounter;
+  in.UpcomingRows = 5;
+  const GamesGridsPlace g = PlaceGamesGrids(in, m);
+  EXPECT_GE(g.Top, bottom) << "the grids' heading hides behind the last standings row";
+  EXPECT_LE(g.Top, bottom + 200);
+  EXPECT_EQ(g.Top + g.Height, m.H - 60);
+  EXPECT_GE(g.Height, 1200);
+
+  // Short standings keep the grids at their usual place, one scroll bar and row below the last.
+  in.LastTop = 2000;
+  EXPECT_EQ(PlaceGamesGrids(in, m).Top, 9075 - 60 - 6452);  // 6452: 9075 - (2000 + 240 + 315) - 0.008 W
 }
 
 TEST(PlayoffFolderButton, OfferedOnceNoGameWaits) {

@@ -16,9 +16,9 @@
 #include "data/Paths.h"
 #include "data/TeamLoad.h"
 #include "league/NewLeague.h"
-#include "season/PostGameUpdate.h"
 #include "season/Schedule.h"
-#include "support/HeadlessGame.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
 #include "support/ScopedDataRoot.h"
 
 using namespace zo;
@@ -109,53 +109,65 @@ TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
   EXPECT_EQ(opening.Month, 10);
   EXPECT_EQ(opening.Day, 30);
 
-  // The first day, played headless and counted game by game.
+  // The first day, played as the "Play Day" command plays it: the day's games selected, then
+  // the season run with every post-game step.
   std::vector<int> firstDay;
   for (int i = 1; i <= ss.league.ScheduleCount; ++i) {
     const auto& e = ss.league.ScheduleTable[static_cast<std::size_t>(i)];
     if (e.Month == opening.Month && e.Day == opening.Day && e.Year == opening.Year) firstDay.push_back(i);
   }
   ASSERT_FALSE(firstDay.empty());
-  std::map<int, int> scored;  // team -> points of its first-day game
-  for (const int index : firstDay) {
-    const ScheduleGameRecord entry = ss.league.ScheduleTable[static_cast<std::size_t>(index)];
-    test::TestLeague league;
-    league.folder = folder;
-    league.leagueFolder = FolderText(folder);
-    league.teams = {entry.Teams[0], entry.Teams[1]};
-    test::HeadlessGames game(league, 0, 1);
-    Session& gs = game.session();
-    LoadSchedule(gs.league, gs.rng());
-    const test::HeadlessGameResult played = game.Play(static_cast<unsigned>(100 + index));
-    ASSERT_TRUE(played.notPlayed.empty()) << played.notPlayed;
-    ASSERT_EQ(played.exit, DriverExit::GameOver);
-    gs.game.GameMode = "L";
-    gs.game.ScheduledGame = true;
-    gs.game.SeasonMonth = 2;  // October
-    gs.game.GameDay = opening.Day;
-    gs.league.ScheduleIndex = index;
-    PostGameOptions options;
-    options.commit.sync = false;
-    const PostGameResult counted = ProcessGameResults(gs, options);
-    ASSERT_EQ(counted.status, PostGameResult::Status::Committed) << counted.message;
-    scored[entry.Teams[0]] = played.score[1];
-    scored[entry.Teams[1]] = played.score[2];
-  }
+  s.reset();
+  auto run = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*run, FolderText(folder), notes), "");
+  run->settings.SettingsRecord.ViewComputerGames = 0;
+  ASSERT_EQ(SelectForPlayCommand(run->league, PlayCommand::Day, opening.Month, opening.Day),
+            static_cast<int>(firstDay.size()));
+  SeasonRunOptions options;
+  options.seed = 39;
+  options.jobs = 2;
+  const SeasonRunResult result = SeasonRunner(*run, options).Run();
+  ASSERT_EQ(result.end, RunEnd::AllPlayed) << result.message;
+  EXPECT_EQ(result.played, static_cast<int>(firstDay.size()));
 
-  LoadSchedule(ss.league, ss.rng());
+  // What the files say after the run: the schedule's scores and boxes, the teams' records.
+  Session& after = *run;
+  LoadSchedule(after.league, after.rng());
+  ReadTeamTable(after.league);
+  std::map<int, int> wins, losses;  // team -> the day's wins and losses by the scores
+  std::set<int> playedToday;
   for (const int index : firstDay) {
-    const auto& e = ss.league.ScheduleTable[static_cast<std::size_t>(index)];
+    const auto& e = after.league.ScheduleTable[static_cast<std::size_t>(index)];
     SCOPED_TRACE(index);
     EXPECT_EQ(e.Status, "P");
-    EXPECT_EQ(e.Scores[0], scored[e.Teams[0]]);
-    EXPECT_EQ(e.Scores[1], scored[e.Teams[1]]);
-    EXPECT_NE(e.Scores[0], e.Scores[1]);  // someone won
+    ASSERT_NE(e.Scores[0], e.Scores[1]);  // someone won
+    EXPECT_GT(std::min(e.Scores[0], e.Scores[1]), 0);
+    const bool visitorWon = e.Scores[0] > e.Scores[1];
+    ++wins[e.Teams[visitorWon ? 0 : 1]];
+    ++losses[e.Teams[visitorWon ? 1 : 0]];
+    playedToday.insert(e.Teams[0]);
+    playedToday.insert(e.Teams[1]);
     ASSERT_FALSE(Trim(e.BoxFileName).empty());
     EXPECT_TRUE(fs::is_regular_file(ResolveInFolder(folder, Trim(e.BoxFileName)))) << e.BoxFileName;
   }
+  EXPECT_EQ(playedToday.size(), 2 * firstDay.size()) << "no team plays twice on a day";
+  int winsTotal = 0, lossesTotal = 0;
+  for (const int team : teams) {
+    const TeamRecord& t = after.league.TeamTable[static_cast<std::size_t>(team)];
+    SCOPED_TRACE(Trim(t.City));
+    // The standings agree with the scores, and a team's record is the games it played.
+    EXPECT_EQ(t.Wins, wins[team]);
+    EXPECT_EQ(t.Losses, losses[team]);
+    EXPECT_EQ(t.Wins + t.Losses, playedToday.count(team) ? 1 : 0);
+    winsTotal += t.Wins;
+    lossesTotal += t.Losses;
+  }
+  EXPECT_EQ(winsTotal, static_cast<int>(firstDay.size()));
+  EXPECT_EQ(lossesTotal, static_cast<int>(firstDay.size()));
   // The rest of the season is still to play.
-  for (int i = 1; i <= ss.league.ScheduleCount; ++i) {
+  for (int i = 1; i <= after.league.ScheduleCount; ++i) {
     if (std::find(firstDay.begin(), firstDay.end(), i) == firstDay.end())
-      EXPECT_NE(ss.league.ScheduleTable[static_cast<std::size_t>(i)].Status, "P") << i;
+      EXPECT_EQ(StatusOf(after.league.ScheduleTable[static_cast<std::size_t>(i)]), 'U') << i;
   }
 }
