@@ -7,9 +7,11 @@
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/LineFile.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordsBook.h"
 #include "data/Scores.h"
+#include "data/Top40Performances.h"
 
 namespace zo::test {
 
@@ -34,6 +36,20 @@ ScheduleGameRecord Result(int month, int day, int visitor, int home, int visitor
   g.Status = "P";
   g.GameType = "R";
   return g;
+}
+
+// A team total of a result: statistic 1..12 (2 field goals made, 4 threes made, 6 free throws
+// made, 7 rebounds, 8 assists, 10 steals, 11 blocks, 12 fouls), visitor and home.
+void SetTotals(ScheduleGameRecord& g, int stat, int visitor, int home) {
+  g.TeamTotals[static_cast<std::size_t>(2 * (stat - 1) + 1)] = static_cast<std::uint8_t>(visitor);
+  g.TeamTotals[static_cast<std::size_t>(2 * (stat - 1) + 2)] = static_cast<std::uint8_t>(home);
+}
+
+void SetTop(Top40Record& top, int category, int rank, float value, const char* name, const char* game) {
+  const std::size_t i = Top40Record::Index(category, rank);
+  top.Values[i] = value;
+  top.PlayerNames[i] = FixedText(name, 15);
+  top.GameTexts[i] = FixedText(game, 20);
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& bytes) {
@@ -148,7 +164,32 @@ TestLeague BuildReportLeague() {
   league.ScoresTable = {ScheduleGameRecord{},        Result(11, 1, 1, 2, 101, 101), Result(11, 2, 13, 1, 90, 100),
                         Result(11, 3, 2, 14, 80, 88), Result(11, 4, 1, 13, 110, 99), Result(11, 5, 14, 2, 95, 99)};
   league.ScoresCount = 5;
+  // Team totals: equal rebounds in the 101-101 game, a rebound total of 0 (never listed), and
+  // the other categories on two games only.
+  SetTotals(league.ScoresTable[1], 7, 45, 45);
+  SetTotals(league.ScoresTable[2], 7, 0, 52);
+  SetTotals(league.ScoresTable[3], 7, 38, 41);
+  for (std::size_t k = 1; k <= 2; ++k)
+    for (int stat : {2, 4, 6, 8, 10, 11, 12}) SetTotals(league.ScoresTable[k], stat, 10 + stat + static_cast<int>(k), 9 + stat);
   SaveScores(league);
+
+  // The top-40 file: a few places of some categories, a game score with two decimals, a value
+  // too wide for its column, turnovers (not printed) and the separate three-point attempts.
+  Top40Record top;
+  top.FormatMark = kTop40FormatMark;
+  SetTop(top, 1, 1, 48, "B. Scorer", "BOS vs atl 11/1");
+  SetTop(top, 1, 2, 41, "C. Second", "ZEP vs BOS 11/2");
+  SetTop(top, 1, 4, 30, "D. Fourth", "SEA vs atl 11/5");
+  SetTop(top, 2, 1, 22, "E. Boards", "atl vs SEA 11/3");
+  SetTop(top, 6, 1, 12.34f, "B. Scorer", "BOS vs atl 11/1");
+  SetTop(top, 6, 2, 9.95f, "F. Allround", "BOS vs ZEP 11/4");
+  SetTop(top, 9, 1, 1234, "G. Liner", "SEA vs atl 11/5");
+  SetTop(top, 10, 1, 9, "H. Careless", "atl vs SEA 11/3");
+  SetTop(top, 12, 1, 18, "G. Liner", "SEA vs atl 11/5");
+  top.ThreeAttemptValues[0] = 15;
+  top.ThreeAttemptNames[0] = FixedText("I. Bomber", 15);
+  top.ThreeAttemptTexts[0] = FixedText("ZEP vs BOS 11/2", 20);
+  SaveTop40Performances(league.LeagueFolder, top);
 
   // The season's injury history and highlights, as the post-game update appends them.
   WriteText(out.folder / "ZoInjuryHistory",

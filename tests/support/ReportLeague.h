@@ -11,8 +11,8 @@
 //   and suspended one game; record 40 (slot 14) suspended four games; record 41, held in slot
 //   14's roster but belonging to slot 2, injured and not listed;
 // - replay-season statistics for the all-defensive teams and team won-lost records;
-// - a league records book, results (a 101-101 game among them), an injury history and three
-//   highlights.
+// - a league records book, results with team totals (a 101-101 game among them), a top-40 file,
+//   an injury history and three highlights.
 #include "support/TestLeague.h"
 
 namespace zo::test {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's league text reports: records, injuries, salaries, team versus team,
-// all-defensive teams, the league directory and highlights. Each producer gives the report's
+// The main window's league text reports: records, top performances, injuries, salaries,
+// team versus team, all-defensive teams, the league directory and highlights. Each producer gives the report's
 // lines and its kind; the menu command writes them to the report file and shows it
 // (ReportFile.h, ReportOutput.h).
 //
@@ -15,8 +15,10 @@
 namespace zo {
 
 struct League;
+struct LeaderBoardRecord;
 struct RosterBlock;
 struct Session;
+struct Top40Record;
 
 struct TextReport {
   std::vector<std::string> lines;
@@ -24,6 +26,7 @@ struct TextReport {
 };
 
 inline constexpr const char* kRecordsReportKind = "RECORDS";
+inline constexpr const char* kTopPerformancesReportKind = "TOPPERFORMANCES";
 inline constexpr const char* kInjuriesReportKind = "INJURIES";
 inline constexpr const char* kSalaryReportKind = "SALARY";
 inline constexpr const char* kTopSalariesReportKind = "LEAGUE";
@@ -42,6 +45,18 @@ TextReport TeamRecordsReport(const League& league);
 enum class RecordsBookScope { League, AllTime };
 TextReport IndividualRecords(League& league, RecordsBookScope scope);
 TextReport TeamRecords(League& league, RecordsBookScope scope);
+
+// ---- top performances ----
+// The forty best single-game player performances of the top-40 file in twelve categories
+// (turnovers are not printed); empty places are blanks.
+TextReport TopPlayerPerformancesReport(const Top40Record& top);
+// Reads the league folder's ZoTop40 first (a missing file lists nothing). Throws FileError.
+TextReport TopPlayerPerformances(const League& league);
+// The forty best team performances of nine categories, ranked from `ScoresTable`: values
+// 1..299, best first, equal values in results order, a game whose sides share a value once.
+TextReport TopTeamPerformancesReport(const League& league);
+// Reloads the team table and the results first.
+TextReport TopTeamPerformances(League& league);
 
 // ---- injuries ----
 // Loads a league team and gives its roster block (the command loads it into block 1).
@@ -115,5 +130,10 @@ struct QuickLeagueReportTables {
   std::array<std::string, 11> mvpCandidates{};                // [rank 1..10]
 };
 TextReport QuickLeagueReport(const League& league, const QuickLeagueReportTables& tables);
+// The leaders (categories 1..8) and top performances (1..9) of ranks 1..5 from the league
+// files; the other tables stay empty. The second reads the league folder's ZoLeaders and
+// ZoTop40 (missing files give empty places). Throws FileError.
+QuickLeagueReportTables QuickLeagueFileTables(const LeaderBoardRecord& leaders, const Top40Record& top);
+QuickLeagueReportTables QuickLeagueFileTables(const League& league);
 
 }  // namespace zo

@@ -63,8 +63,8 @@ void TopPerformances(ReportWriter& out, const Tables& t) {
         const Tables::Performance& p = t.performances[category][r];
         out.Tab(45 * (j - 1));
         if (p.value == 0) continue;
-        out.Print(category == 6 ? Format(p.value, "##0.0") : RightAligned(CStr(p.value), 3));
-        out.Print(" ").Print(FixedText(p.playerName, 15)).Print("  ").Print(FixedText(p.gameText, 20));
+        out.Print(PerformanceEntry(category == 6 ? Format(p.value, "##0.0") : RightAligned(CStr(p.value), 3),
+                                   p.playerName, p.gameText));
       }
       out.EndLine();
     }

@@ -355,9 +355,9 @@ void MainWindow::BuildMenus() {
   if (!pages.PortForwardingPage.empty()) enable("ForwardPort1452Router", &MainWindow::ForwardPortRouter);
   if (!pages.AddressLookupPage.empty()) enable("FINDIPADDRESS", &MainWindow::FindMyAddress);
   if (!pages.NewsletterPage.empty()) enable("FreeNewsLetterMenu", &MainWindow::FreeNewsletter);
-  // The league text reports. Not built yet: the top performances and the award menus, which
-  // need the performance file and the league reports; until they exist the quick league
-  // report shows their sections empty.
+  // The league text reports. Not built yet: the award menus, which need the league reports;
+  // until they exist the quick league report shows the standings, power rankings, all-star
+  // and award sections empty.
   auto report = [this, &enable](const char* name, std::function<TextReport()> produce) {
     enable(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
   };
@@ -373,7 +373,9 @@ void MainWindow::BuildMenus() {
   report("AllDefensiveTeamsMENU", [this] { return AllDefensiveTeams(s_.league); });
   report("LeagueDirectoryMENU", [this] { return ViewLeagueDirectory(s_.league); });
   report("HIghlightsMenu", [this] { return HighlightsReport(s_.league); });
-  report("QuickLeagueReportMenu", [this] { return QuickLeagueReport(s_.league, {}); });
+  report("QuickLeagueReportMenu", [this] { return QuickLeagueReport(s_.league, QuickLeagueFileTables(s_.league)); });
+  report("TopPlayerPerformances", [this] { return TopPlayerPerformances(s_.league); });
+  report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
 
   auto page = [this](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;

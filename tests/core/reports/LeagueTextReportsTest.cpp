@@ -2,6 +2,7 @@
 // league that holds a case of each kind, and edge cases on leagues built in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "data/Paths.h"
 #include "data/RecordsBook.h"
 #include "data/TeamTableLoad.h"
+#include "data/LeaderBoards.h"
+#include "data/Top40Performances.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportFile.h"
 #include "support/ReportLeague.h"
@@ -141,6 +144,68 @@ TEST_F(ReportLeagueTest, HighlightsNewestFirst) {
   ExpectGolden("highlights", report);
 }
 
+// ---- top performances ----
+
+TEST_F(ReportLeagueTest, TopPlayerPerformancesPrintTheTop40FileByCategory) {
+  // Empty places between filled ones, a game score of 12.34 as " 12.3", 1234 free throws cut to
+  // 234, turnovers left out, the separate three-point attempts in the last section.
+  const TextReport report = TopPlayerPerformances(s.league);
+  EXPECT_EQ(report.kind, "TOPPERFORMANCES");
+  ExpectGolden("top_performances_player", report);
+}
+
+TEST_F(ReportLeagueTest, TopPlayerPerformancesOfAMissingTop40FileAreBlankAndCreateNothing) {
+  const std::string file = LeagueFolderFile(s.league.LeagueFolder, kTop40File);
+  fs::remove(file);
+  // The title, four headings and 160 rank lines of blanks.
+  ExpectGolden("top_performances_player_empty", TopPlayerPerformances(s.league));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(ReportLeagueTest, TopTeamPerformancesRankTheResults) {
+  // Five games: the 101-101 game once under the visitor, a 101-99 pair twice, a rebound total of
+  // 0 left out; the first two blocks stop at the last rank all three categories reach, the
+  // third prints its forty ranks.
+  const TextReport report = TopTeamPerformances(s.league);
+  EXPECT_EQ(report.kind, "TOPPERFORMANCES");
+  ExpectGolden("top_performances_team", report);
+}
+
+TEST_F(ReportLeagueTest, QuickLeagueReportTakesLeadersAndPerformancesFromTheLeagueFiles) {
+  LeaderBoardRecord leaders;
+  leaders.Names[LeaderBoardRecord::Index(1, 1)] = FixedText("Al Leader", 25);
+  leaders.Teams[LeaderBoardRecord::Index(1, 1)] = "BOS";
+  leaders.Values[LeaderBoardRecord::Index(1, 1)] = 3126;
+  leaders.Values[LeaderBoardRecord::Index(8, 5)] = 401;
+  leaders.Values[LeaderBoardRecord::Index(8, 6)] = 999;  // rank 6: not in the report
+  SaveLeaderBoards(s.league.LeagueFolder, leaders);
+
+  const QuickLeagueReportTables t = QuickLeagueFileTables(s.league);
+  EXPECT_EQ(t.leaders[1][1].name, FixedText("Al Leader", 25));
+  EXPECT_EQ(t.leaders[1][1].team, "BOS");
+  EXPECT_EQ(t.leaders[1][1].value, 3126);
+  EXPECT_EQ(t.leaders[8][5].value, 401);
+  EXPECT_EQ(t.performances[1][1].value, 48);
+  EXPECT_EQ(t.performances[1][2].playerName, FixedText("C. Second", 15));
+  EXPECT_EQ(t.performances[1][4].gameText, FixedText("SEA vs atl 11/5", 20));
+  EXPECT_FLOAT_EQ(t.performances[6][2].value, 9.95f);
+  EXPECT_EQ(t.performances[9][1].value, 1234);
+  EXPECT_TRUE(t.standings.empty());
+
+  const Lines lines = QuickLeagueReport(s.league, t).lines;
+  const auto at = [&lines](const std::string& heading) {
+    return std::find(lines.begin(), lines.end(), heading) - lines.begin();
+  };
+  const auto leadersAt = at("  League Leaders");
+  ASSERT_LT(static_cast<std::size_t>(leadersAt) + 13, lines.size());
+  EXPECT_EQ(lines[static_cast<std::size_t>(leadersAt) + 2].substr(0, 27), "1 Al Leader      BOS 31.3  ");
+  EXPECT_EQ(lines[static_cast<std::size_t>(leadersAt) + 13].substr(83), "5" + std::string(20, ' ') + ".401");
+  const auto topAt = at("    Top 5 Performances");
+  ASSERT_LT(static_cast<std::size_t>(topAt) + 2, lines.size());
+  EXPECT_EQ(lines[static_cast<std::size_t>(topAt) + 2].substr(0, 45),
+            " 48 " + FixedText("B. Scorer", 15) + "  " + FixedText("BOS vs atl 11/1", 20) + "    ");
+}
+
 TEST_F(ReportLeagueTest, MissingHistoryAndHighlightsFilesGiveHeadingsOnlyAndAreNotCreated) {
   fs::remove(LeagueFolderFile(s.league.LeagueFolder, "ZoInjuryHistory"));
   fs::remove(LeagueFolderFile(s.league.LeagueFolder, "ZoHighlights.txt"));
@@ -198,6 +263,38 @@ TEST(TeamVersusTeamEdges, ThirtyTeamsGetTheTableAndThirtyOneTheTitleOnly) {
   EXPECT_EQ(thirty[2].substr(0, 32), "City 1                   -   0-0");
   m.AddTeam(31, "City 31");
   EXPECT_EQ(TeamVersusTeamReport(m.league).lines, Lines{"Memory League Team Versus Team Report"});
+}
+
+TEST(TopTeamPerformanceEdges, ValuesAbove299AndZeroAreNeverListed) {
+  MemoryLeague m;
+  m.AddTeam(1, "Boston");
+  m.AddTeam(2, "Chicago");
+  ScheduleGameRecord game;
+  game.Month = 12;
+  game.Day = 25;
+  game.Teams = {1, 2};
+  game.Scores = {300, 299};
+  m.league.ScoresTable = {ScheduleGameRecord{}, game};
+  m.league.ScoresCount = 1;
+  Lines lines = TopTeamPerformancesReport(m.league).lines;
+  // No rebounds or assists: the first block has its heading only.
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[2], FixedText("Points", 45) + "Rebounds" + std::string(37, ' ') + "Assists");
+  EXPECT_EQ(lines[3], "");
+  // Every rank of the last block is blanks up to the third column.
+  EXPECT_EQ(lines.back(), std::string(89, ' '));
+
+  // Give the game rebounds and assists: 299 heads the points (the month straight after the home
+  // abbreviation), 300 never shows, a side's 0 never counts.
+  game.TeamTotals[2 * 6 + 1] = 40;  // visitor rebounds; home 0
+  game.TeamTotals[2 * 7 + 2] = 25;  // home assists; visitor 0
+  m.league.ScoresTable[1] = game;
+  lines = TopTeamPerformancesReport(m.league).lines;
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "299 Chicago            Bos vs Chi12/25" + std::string(6, ' ') +
+                          " 40 Boston             Bos vs Chi12/25" + std::string(7, ' ') +
+                          " 25 Chicago            Bos vs Chi12/25");
+  EXPECT_EQ(lines[4], "");
 }
 
 TEST(SalaryEdges, EqualPayrollsFollowTheExchangeAndLongTotalsAreWrittenWhole) {

@@ -75,9 +75,9 @@ TEST(LeagueReportMenu, BuiltReportsAreEnabledAndTheRestWait) {
   for (const char* name : {"INDIVIDUALRECORDSMENU", "TEAMRECORDSMENU", "AllTimeRecordsIndividual", "AllTimeTeamRecords",
                            "CurrentInjuriesMen", "InjuryHistoryMenu", "TeamSalaries", "TopPlayerSaleriesMenu",
                            "TeamVsTeamMenu", "AllDefensiveTeamsMENU", "LeagueDirectoryMENU", "HIghlightsMenu",
-                           "QuickLeagueReportMenu"})
+                           "QuickLeagueReportMenu", "TopPlayerPerformances", "TopTeamPerformances"})
     EXPECT_TRUE(f.window.MenuCommand(name)->isEnabled()) << name;
-  for (const char* name : {"TopPlayerPerformances", "TopTeamPerformances", "MvpAwardMenu", "AllStarTeamsMenu"})
+  for (const char* name : {"MvpAwardMenu", "AllStarTeamsMenu"})
     EXPECT_FALSE(f.window.MenuCommand(name)->isEnabled()) << name;
 }
 
