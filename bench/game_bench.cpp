@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/Fnv1a.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 
@@ -21,11 +22,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--check") == 0) check = true;
     else games = std::max(1, std::atoi(argv[i]));
   }
-  std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a
-  const auto mix = [&fingerprint](const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) fingerprint = (fingerprint ^ bytes[i]) * 1099511628211ull;
-  };
+  std::uint64_t fingerprint = zo::kHashSeed;
+  const auto mix = [&fingerprint](const void* data, std::size_t size) { fingerprint = zo::Fnv1a(fingerprint, data, size); };
   zo::test::SetUpTestDataRoot();
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   league.Play(1);  // warm-up: first-touch memory, buffers sized

@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "data/Fnv1a.h"
 #include "data/NumText.h"
 
 namespace zo {
@@ -33,16 +34,7 @@ constexpr std::uint64_t kMaxJournalBytes = 1ULL << 30;
 
 enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3 };
 
-std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
-  // FNV-1a's 64-bit step. The seed is this journal format's own (not FNV's offset basis); it
-  // stays, so a journal written before an update still checks out.
-  std::uint64_t h = 1469598103934665603ULL;
-  for (std::size_t i = 0; i < size; ++i) {
-    h ^= data[i];
-    h *= 1099511628211ULL;
-  }
-  return h;
-}
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Fnv1a(kHashSeed, data, size); }
 
 void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));

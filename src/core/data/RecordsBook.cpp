@@ -98,12 +98,8 @@ std::string AllTimeRecordsFolder() {
 void LoadRecords(League& league) {
   if (league.RecordsFolder.empty()) league.RecordsFolder = league.LeagueFolder;
   // Records 2..801 hold categories 1..400, scopes 2 and 3; slot 1 carries nothing.
-  auto records = ReadRecords<RecordsBookRecord>(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile),
-                                                kRecordsBookRecordLength, 0.5, RecordsBookRecordNumber(400, 3));
-  for (int c = 1; c <= kRecordCategories; ++c)
-    for (int s = kSeasonScope; s <= kGameScope; ++s)
-      league.RecordsBook(c, s) = std::move(records[static_cast<std::size_t>(RecordsBookRecordNumber(c, s) - 1)]);
-  league.RecordCategoryNames = CategoryNames();
+  const auto whole = static_cast<std::uint64_t>(RecordsBookRecordNumber(kRecordCategories, kGameScope)) * kRecordsBookRecordLength;
+  RecordsFromBytes(league, ReadWholeFile(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile), whole));
 }
 
 void RecordsFromBytes(League& league, std::string_view bytes) {

@@ -13,6 +13,7 @@
 #include "data/Colleges.h"
 #include "data/DataFolders.h"
 #include "data/EraTable.h"
+#include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/PhraseTable.h"
@@ -130,17 +131,11 @@ std::uint64_t LeagueFingerprint(const std::string& folder) {
   std::error_code ec;
   for (const auto& item : std::filesystem::directory_iterator(folder, ec))
     if (item.is_regular_file(ec)) files.emplace(item.path().filename().string(), item.path());
-  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-  const auto add = [&h](std::string_view bytes) {
-    for (const char c : bytes) {
-      h ^= static_cast<unsigned char>(c);
-      h *= 1099511628211ull;
-    }
-  };
+  std::uint64_t h = kHashSeed;
   for (const auto& [name, path] : files) {
-    add(name);
-    add(std::string_view("\0", 1));
-    add(ReadWholeFile(path));
+    h = Fnv1a(h, name);
+    h = Fnv1a(h, std::string_view("\0", 1));
+    h = Fnv1a(h, ReadWholeFile(path));
   }
   return h;
 }
