@@ -13,6 +13,7 @@
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/League.h"
+#include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "season/Schedule.h"
 #include "support/TestLeague.h"
@@ -262,6 +263,7 @@ TEST(MainCommands, ScheduleAsksOnlyOnceAGameIsPlayed) {
   const test::TestLeague built = test::BuildTestLeague({.teams = 4});
   auto s = std::make_unique<Session>();
   test::OpenTestLeague(*s, built);
+  ASSERT_TRUE(LoadLeagueTeams(*s).empty());
   MainCommands commands(*s);
   FakeWindows windows;
   windows.RegisterAll(commands);
@@ -287,6 +289,8 @@ TEST(MainCommands, ScheduledGamesCheckRostersAndUnselectEarlierRuns) {
   auto s = std::make_unique<Session>();
   test::OpenTestLeague(*s, built);
   ASSERT_TRUE(LoadLeagueTeams(*s).empty());
+  // The roster check counts players by the player database as last loaded.
+  LoadPlayerDatabase(s->league);
   MainCommands commands(*s);
   FakeWindows windows;
   windows.RegisterAll(commands);

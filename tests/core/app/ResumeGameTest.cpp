@@ -38,6 +38,7 @@ struct SavedFixture {
   explicit SavedFixture(int scheduleIndex, const char* status = "U") {
     Session& s = games.Prepare(3, "C", "H");
     s.league.ScheduleIndex = scheduleIndex;
+    s.game.ScheduledGame = scheduleIndex > 0;
     s.game.SeasonMonth = 3;
     s.game.GameDay = 5;
     EXPECT_TRUE(SaveGameBox(s, kBox, kStamp).Saved);

@@ -15,6 +15,7 @@
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "data/RecentLeagues.h"
 #include "season/Schedule.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
@@ -32,10 +33,11 @@ struct Fixture {
   std::unique_ptr<ui::MainWindow> window;
   Fixture() {
     window = std::make_unique<ui::MainWindow>(session, desktop);
+    // The test league becomes the active league (entry 1 of the recent leagues).
     const test::TestLeague built = test::BuildTestLeague({.teams = 4});
     test::OpenTestLeague(session, built);
-    EXPECT_TRUE(LoadLeagueTeams(session).empty());
-    LoadSchedule(session.league, session.rng());
+    session.settings.RecentLeagues[1] = built.leagueFolder;
+    SaveRecentLeagues(session.settings, session.league);
     SettingsRecord& set = session.settings.SettingsRecord;
     set.PlayByPlaySpeed = 0;
     set.PlayByPlayPause = 0;
