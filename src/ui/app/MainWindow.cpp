@@ -194,6 +194,12 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("OpenWindowsFirewallPort1452", [this] { OpenFirewallPort(); });
   c.RegisterWindow("ManualMenu", [this] { OpenManual(); });
   c.RegisterWindow("StrategyGuideMenu", [this] { OpenStrategyGuide(); });
+  c.RegisterWindow("InternetDisconnect", [this] {
+    // Not built yet: the host and client windows, whose sockets this closes.
+    s_.app.ReceiveBytesLeft = 0;
+    WinsockLabel_->clear();
+    WinsockLabel_->hide();
+  });
   c.RegisterWindow("ExitRoutine", [this] {
     MarkRunClosed();
     ExitRoutine();

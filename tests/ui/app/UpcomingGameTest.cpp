@@ -1,6 +1,6 @@
 // From the front page's upcoming-games grid through the game preview to the game screen, on a
 // test league: "Play Now!" opens the game screen at the tip, "Cancel" changes nothing and a
-// game whose teams are not decided yet is refused.
+// game whose teams are not decided yet is refused. A saved game reopens on the game screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,10 +12,13 @@
 #include <memory>
 
 #include "ScriptedDesktop.h"
+#include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
+#include "engine/GameInit.h"
+#include "season/GameBox.h"
 #include "season/Schedule.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
@@ -132,4 +135,41 @@ TEST(UpcomingGame, CancelLeavesTheGameAloneAndUndecidedTeamsAreRefused) {
   ASSERT_EQ(f.desktop.told.size(), 1u);
   EXPECT_EQ(f.desktop.told[0], "Teams not selected for this game! Use Organize\\Schedule to select teams.");
   EXPECT_FALSE(f.session.game.GameSessionOpen);
+}
+
+TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
+  Fixture f;
+  ASSERT_GE(f.session.frontPage.UpcomingGameRows.size(), 2u);
+  const int index = f.session.frontPage.UpcomingGameRows.at(1);
+  // A game set up from the schedule and saved before its tip, then left.
+  SetUpPlayNow(f.session, index);
+  StartGame(f.session);
+  ASSERT_TRUE(SaveGameBox(f.session, "resume.HAL", BoxSaveStamp{"11-20-2025", "2025 Edition"}).Saved);
+  const std::array<int, 4> sides = f.session.SideTeams;
+  f.session.game.GameSessionOpen = false;
+  f.session.SideTeams = {};
+
+  // Without a chooser the command stays disabled.
+  f.window->Activate();
+  EXPECT_FALSE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  int chosen = 0;
+  f.window->SetResumeChooser([&] {
+    ++chosen;
+    return std::string("resume.HAL");
+  });
+  ASSERT_TRUE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  f.window->MenuCommand("RESUMEGAMEMENU")->trigger();
+  EXPECT_EQ(chosen, 1);
+  QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_TRUE(f.session.game.GameSessionOpen);
+  EXPECT_TRUE(f.session.app.GameResumed);
+  EXPECT_EQ(f.session.SideTeams[1], sides[1]);
+  EXPECT_EQ(f.session.SideTeams[2], sides[2]);
+  EXPECT_FALSE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  screen->pacer().SetTimeScale(0);
+  f.desktop.answers = {true};
+  screen->close();
+  QApplication::processEvents();
 }
