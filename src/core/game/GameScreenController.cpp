@@ -678,6 +678,11 @@ void GameScreenController::StartAndDrive() {
   RunDriver();
 }
 
+void GameScreenController::ResumeAndDrive() {
+  if (s_.game.GameOver) return;
+  RunDriver();
+}
+
 std::vector<PlayButton> OfferedButtons(const Session& s, const DriverStop& stop) {
   using B = PlayButton;
   if (stop.reason != DriverExit::HumanDecision) return {};

@@ -113,6 +113,9 @@ class GameScreenController {
   // Opens play: `StartGame` (which waits for the Start click of a watched computer game), then
   // the driver. Nothing happens when the game is over.
   void StartAndDrive();
+  // Goes on with a resumed game from its saved situation: the driver offers the next play.
+  // Nothing happens when the game is over.
+  void ResumeAndDrive();
   void ShootClicked();
   void TimeoutClicked();
   // "Q-Pass": opens the custom player panel as the list of pass targets.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/NumText.h"
+#include "data/RecordFile.h"
 #include "engine/GameAccess.h"
 #include "narration/NarrationContext.h"
 
@@ -98,6 +99,36 @@ FilmRecord FilmFrameRecord(const Game& g, int frame) {
   record.SidesMark = FilmRecord::kSidesMark;
   record.LineSides = f.LineSides;
   return record;
+}
+
+void LoadFilmFrames(Game& g, std::string_view fileBytes) {
+  const std::size_t slot = FilmRecord::kFileLength;
+  const std::size_t held = (fileBytes.size() * 10 + slot * 9) / (slot * 10);  // Int(length / 2000 + 0.9)
+  const int count = static_cast<int>(std::min<std::size_t>(held, kMaxFilmFrames));
+  g.FilmFrames.assign(static_cast<std::size_t>(count) + 1, FilmFrame{});
+  g.FilmText.clear();
+  g.FilmPlayCount = static_cast<std::int16_t>(count);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(fileBytes.data());
+  for (int n = 1; n <= count; ++n) {
+    const std::size_t start = static_cast<std::size_t>(n - 1) * slot;
+    FilmRecord record;
+    DecodeRecord(record, data + start, std::min(slot, fileBytes.size() - start));
+    FilmFrame& frame = g.FilmFrames[static_cast<std::size_t>(n)];
+    frame.TextStart = static_cast<std::uint32_t>(g.FilmText.size());
+    for (std::size_t side = 0; side < 2; ++side) frame.NameBytes[side] = AppendText(g.FilmText, RTrim(record.TeamNames[side]));
+    frame.GameClock = record.GameClock;
+    frame.Period = record.Period;
+    frame.Scores = record.Scores;
+    frame.LineCount = record.LineCount;
+    frame.LineSides = record.LineSides;
+    int stored = 0;
+    for (std::size_t k = 0; k < FilmRecord::kLines; ++k)
+      if (!TrimView(record.Lines[k]).empty()) stored = static_cast<int>(k) + 1;
+    for (int k = 0; k < stored; ++k)
+      frame.LineBytes[static_cast<std::size_t>(k)] = AppendText(g.FilmText, TrimView(record.Lines[static_cast<std::size_t>(k)]));
+    frame.StoredLines = static_cast<std::uint8_t>(stored);
+    frame.TextEnd = static_cast<std::uint32_t>(g.FilmText.size());
+  }
 }
 
 void StorePlayHistory(Session& s) {

@@ -27,6 +27,7 @@
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
 #include "season/Schedule.h"
+#include "season/ScheduleGameLoad.h"
 
 namespace zo {
 
@@ -169,35 +170,8 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
 }
 
 void LoadInstantGame(Session& s, int index) {
-  League& league = s.league;
-  const ScheduleGameRecord& e = league.ScheduleTable.at(At(index));
-  Game& g = s.game;
-  league.ScheduleIndex = index;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  s.SideTeams[1] = e.Teams[0];
-  s.SideTeams[2] = e.Teams[1];
-  g.GameMonth = e.Month;
-  g.GameDay = e.Day;
-  g.GameYear = league.ScheduleCount >= 1 ? league.ScheduleTable[1].Year : e.Year;
-  for (RosterBlock& block : s.Rosters) block = RosterBlock{};
-  g.GameSessionOpen = true;
-  g.GameMode = "L";
-  g.GameStarted = false;
-  g.GameOver = false;
-  g.GameResultsProcessed = false;
-  g.GameState = "OFFENSE";
-  g.SeasonMonth = static_cast<std::int16_t>(g.GameMonth <= 8 ? g.GameMonth + 4 : g.GameMonth - 8);
-  if (g.SeasonMonth >= 5) ++g.GameYear;
-  g.TechnicalNotes.clear();
-  g.EjectionNotes.clear();
-  g.InjuryNotes.clear();
-  g.FlagrantFoulNotes.clear();
-  g.ScheduledGame = true;
-  for (int side = 1; side <= 2; ++side) LoadTeam(s, side, s.SideTeams[At(side)]);
-  for (int side = 1; side <= 2; ++side) g.Side(side).CoachTypes = "C";
-  g.QuickPlayMode = 1;
-  g.NeutralCourt = e.NeutralCourt == 1;
+  LoadScheduleGame(s, index, "C");
+  s.game.QuickPlayMode = 1;
   InitializeGame(s);
 }
 

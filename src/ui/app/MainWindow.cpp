@@ -23,6 +23,9 @@
 #include <map>
 
 #include "app/ButtonBar.h"
+#include "app/GameLaunch.h"
+#include "app/MainCommands.h"
+#include "app/ResumeGame.h"
 #include "app/FrontPagePaint.h"
 #include "app/LeagueSwitch.h"
 #include "app/RunStatus.h"
@@ -41,6 +44,8 @@
 #include "ui/app/Desktop.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/app/FrontPage.h"
+#include "ui/app/UpcomingGamePreview.h"
+#include "ui/game/GameScreen.h"
 #include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
@@ -54,163 +59,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The menu bar. A row with an empty caption is a separator; a row with a sub-menu name opens
-// that sub-menu under the current menu. Every command starts disabled; the window enables the
-// ones it can carry out. Every caption carries an access key ("&"), unique among the entries
-// of its menu (and the top-level menus among themselves), so that the keyboard reaches every
-// command; Exit keeps Alt+X.
-struct MenuRow {
-  const char* menu;     // control name of the top-level menu
-  const char* submenu;  // caption of a sub-menu ("Outer/Inner" for one inside another), or nullptr
-  const char* name;     // control name of the command
-  const char* caption;
-};
-
-struct TopMenuRow {
-  const char* name;
-  const char* caption;
-};
-
-const TopMenuRow kTopMenus[] = {
-    {"PLAYGAME", "&Play"},          {"ORGANIZEMENU", "&Organize"}, {"REPORTSMENU", "&Reports"},
-    {"DraftMainMenu", "&Draft"},    {"INTERNETMENU", "&Internet"}, {"SETUPMENU", "&Setup"},
-    {"ImportMenu", "I&mport"},      {"ExportMenuMain", "&Export"}, {"UTILITIESMENU", "U&tilities"},
-    {"InstallMenu", "I&nstall"},    {"UserModsMenu", "&User Mods"}, {"HelMenu", "&Help"},
-};
-
 // The eleven menus switched by the activation (all but Help and Exit).
 const char* const kSwitchedMenus[] = {"PLAYGAME",      "ORGANIZEMENU",   "REPORTSMENU", "DraftMainMenu",
                                       "SETUPMENU",     "INTERNETMENU",   "ImportMenu",  "ExportMenuMain",
                                       "UTILITIESMENU", "InstallMenu",    "UserModsMenu"};
-
-const MenuRow kMenuRows[] = {
-    {"PLAYGAME", nullptr, "EXHIBITIONGAME", "&Exhibition Game"},
-    {"PLAYGAME", nullptr, "ScenarioGameMenu", "&Scenario Game"},
-    {"PLAYGAME", nullptr, "LEAGUEGAME", "Unscheduled &League Game"},
-    {"PLAYGAME", nullptr, "SCHEDULEDGAME", "S&cheduled League Game"},
-    {"PLAYGAME", nullptr, "RESUMEGAMEMENU", "&Resume Saved Game"},
-    {"PLAYGAME", "&Playoffs", "ScheduledPlayoffGamesMenu", "&Scheduled Playoff Games"},
-    {"PLAYGAME", "&Playoffs", "UnscheduledPlayoffGamesMenu", "&Unscheduled Playoff Games"},
-    {"PLAYGAME", "&Playoffs", "TOURNAMENTGAMEMENU", "Playoff &Bracket"},
-    {"PLAYGAME", "&Playoffs", "CreatePlayoffFolderMenu", "&Create Playoff Folder"},
-    {"PLAYGAME", "&Playoffs", "SwtchToPlayoffsMenu", "S&witch To Playoffs"},
-
-    {"ORGANIZEMENU", nullptr, "TeamInformationMenu", "&Team Information"},
-    {"ORGANIZEMENU", nullptr, "Teams", "&Rosters"},
-    {"ORGANIZEMENU", nullptr, "RULES", "R&ules"},
-    {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "&Schedule"},
-    {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "&League Tools"},
-    {"ORGANIZEMENU", nullptr, "ERAMENU", "&Historical Era Data"},
-    {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "&Edit Team Stats"},
-    {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "&Player Search"},
-    {"ORGANIZEMENU", nullptr, "GENERATEDEFAULT", "&Generate Default Player Data"},
-    {"ORGANIZEMENU", nullptr, "MODELLEAGUEMENU", "&Model League"},
-    {"ORGANIZEMENU", nullptr, "TransactionsAndRosterToolsMenu", "Tr&ansactions and Roster Tools"},
-
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu1", "&Expanded"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu2", "&Basic"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu3", "&Per Game"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu4", "Per &48 Minutes"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu5", "&High Games"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu6", "H&ome Games"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu7", "&Road Games"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu8", "&Shooting"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu9", "Ra&tings"},
-    {"REPORTSMENU", "&Players", "ReportPlayersSubMenu10", "Real &vs Replay"},
-    {"REPORTSMENU", "&Players", "", ""},
-    {"REPORTSMENU", "&Players", "DATABASEMENU", "&Database"},
-    {"REPORTSMENU", "&Players", "LEAGUELEADERS", "&Leader Boards"},
-    {"REPORTSMENU", "&Players", "AllDefensiveTeamsMENU", "&All Defensive Teams"},
-    {"REPORTSMENU", "&Players", "TopPlayerPerformances", "Top Player Per&formances"},
-    {"REPORTSMENU", "&Teams", "TEAMREPORTS", "Team &Reports"},
-    {"REPORTSMENU", "&Teams", "TEAMCOMPAREMENU", "Team &Compare"},
-    {"REPORTSMENU", "&Teams", "TeamVsTeamGameLogsMenu", "Team vs Team &Game Logs"},
-    {"REPORTSMENU", "&Teams", "TopTeamPerformances", "Top Team Per&formances"},
-    {"REPORTSMENU", "&Games", "GameRecapsMenu", "Game &Recaps"},
-    {"REPORTSMENU", "&Games", "GameFilms", "Game &Films"},
-    {"REPORTSMENU", "&Games", "PLAYERGAMELOGSMENU", "Box Search - &Players"},
-    {"REPORTSMENU", "&Games", "TeamsBoxSearch", "Box Search - &Teams"},
-    {"REPORTSMENU", "&League", "STANDINGSMENU", "&Standings"},
-    {"REPORTSMENU", "&League", "POWERRANKINGSMENU", "&Power Rankings"},
-    {"REPORTSMENU", "&League", "StandingsByDateMenu", "Standings By &Date"},
-    {"REPORTSMENU", "&League", "TeamVsTeamMenu", "&Team vs Team"},
-    {"REPORTSMENU", "&League", "TeamSalaries", "Team Sa&laries"},
-    {"REPORTSMENU", "&League", "TopPlayerSaleriesMenu", "Top Player Salar&ies"},
-    {"REPORTSMENU", "&League", "HIghlightsMenu", "&Highlights"},
-    {"REPORTSMENU", "&League", "MvpAwardMenu", "&MVP Award"},
-    {"REPORTSMENU", "&League", "AllStarTeamsMenu", "&All-Star Teams"},
-    {"REPORTSMENU", "&Injuries", "CurrentInjuriesMen", "&Current Injuries"},
-    {"REPORTSMENU", "&Injuries", "InjuryHistoryMenu", "Injury &History"},
-    {"REPORTSMENU", "&Records/&League", "INDIVIDUALRECORDSMENU", "&Individual"},
-    {"REPORTSMENU", "&Records/&League", "TEAMRECORDSMENU", "&Team"},
-    {"REPORTSMENU", "&Records/&All-Time", "AllTimeRecordsIndividual", "&Individual"},
-    {"REPORTSMENU", "&Records/&All-Time", "AllTimeTeamRecords", "&Team"},
-    {"REPORTSMENU", nullptr, "LeagueDirectoryMENU", "League &Directory"},
-    {"REPORTSMENU", nullptr, "QuickLeagueReportMenu", "&Quick League Report"},
-    {"REPORTSMENU", nullptr, "ENCYCLOPEDIAREPORTS", "&Encyclopedia"},
-    {"REPORTSMENU", nullptr, "PlayAnalysisMenu", "Play &Analysis"},
-
-    {"DraftMainMenu", nullptr, "DraftPlayersMenu", "Draft &Players"},
-    {"DraftMainMenu", nullptr, "DraftOrderMenu", "Draft &Order"},
-    {"DraftMainMenu", nullptr, "DraftGeneralManagersMenu", "&General Managers"},
-    {"DraftMainMenu", nullptr, "DraftEligibityRulesMenu", "Draft &Eligibility Rules"},
-
-    {"INTERNETMENU", nullptr, "HOSTGAMESESSION", "&Host Game Session"},
-    {"INTERNETMENU", nullptr, "JOINGAMESESSION", "&Join Game Session"},
-    {"INTERNETMENU", nullptr, "InternetDisconnect", "&Disconnect"},
-    {"INTERNETMENU", nullptr, "", ""},
-    {"INTERNETMENU", nullptr, "OpenWindowsFirewallPort1452", "Open &Firewall Port 1452"},
-    {"INTERNETMENU", nullptr, "ForwardPort1452Router", "Forward Port 1452 - &Router"},
-    {"INTERNETMENU", nullptr, "FINDIPADDRESS", "Find My &IP Address"},
-    {"INTERNETMENU", nullptr, "", ""},
-    {"INTERNETMENU", nullptr, "LEAGUEADDRESSBOOK", "League &Address Book"},
-    {"INTERNETMENU", nullptr, "CREATEWEBSITE", "Create &Website"},
-    {"INTERNETMENU", nullptr, "", ""},
-    {"INTERNETMENU", nullptr, "ServiceUpdates", "&Service Updates"},
-    {"INTERNETMENU", nullptr, "ShopForBasketballSeasons", "Sh&op For Basketball Seasons"},
-    {"INTERNETMENU", nullptr, "VisitTZSPORTS", "&Visit TZS Sports On The Web"},
-
-    {"SETUPMENU", nullptr, "SETUP", "&Active Season"},
-    {"SETUPMENU", nullptr, "GAMEPREFERENCES", "&Game Preferences"},
-    {"SETUPMENU", nullptr, "INSTALLSEASONFORM", "&Install Season"},
-    {"SETUPMENU", nullptr, "PLAYBYPLAYMENU", "&Play-By-Play"},
-    {"SETUPMENU", nullptr, "CustomSoundMenu", "&Custom Sounds"},
-
-    {"ImportMenu", nullptr, "ImportGamesMenu", "Import &Games"},
-    {"ImportMenu", nullptr, "ImportCoachesMenu", "Import &Coaches"},
-    {"ImportMenu", nullptr, "ImportTeamColorsEtc", "Import &Team Colors, Nicknames, Logos"},
-
-    {"ExportMenuMain", nullptr, "ExportGamesMenu2", "Export &Games"},
-
-    {"UTILITIESMENU", nullptr, "ZIPLEAGUEFILES", "&Zip League Files"},
-    {"UTILITIESMENU", nullptr, "CREATEBLANKLEAGUEMENU", "Create &New League"},
-    {"UTILITIESMENU", nullptr, "CreateNewDraftLeagueMenu", "Create New &Draft League"},
-    {"UTILITIESMENU", nullptr, "DeleteLeagueFolderMenu", "Delete League &Folder"},
-    {"UTILITIESMENU", nullptr, "COPYCURRENTDATABASE", "&Backup Current Database"},
-    {"UTILITIESMENU", nullptr, "CleanLeagueFolder", "&Clean League Folder"},
-    {"UTILITIESMENU", nullptr, "Clearlistofrecentseasons", "Clear List Of &Recent Seasons"},
-    {"UTILITIESMENU", nullptr, "ClearOriginalTeamDesignationsMenu", "Clear Player &Original Team Abbreviations"},
-    {"UTILITIESMENU", nullptr, "EditNarratorTranslationsMenu", "&Edit Narrator Translations"},
-    {"UTILITIESMENU", nullptr, "CreateFictionalPlayersMenu", "Create Fictional &Players"},
-
-    {"InstallMenu", nullptr, "InstallSeasonMenu", "&Season"},
-    {"InstallMenu", nullptr, "ReinstallCourtsMenu", "Reinstall &Courts"},
-    {"InstallMenu", nullptr, "ReinstallGenericLogosMenu", "Reinstall Generic &Logos"},
-    {"InstallMenu", nullptr, "ReinstallSoundEffectsMenu", "Reinstall Sound &Effects"},
-    {"InstallMenu", nullptr, "AssignTZSCourtsMenu", "&Assign TZS Courts To All Teams"},
-    {"InstallMenu", nullptr, "AssignTZSLogosMenu", "Assign TZS Lo&gos To All Teams"},
-
-    {"UserModsMenu", nullptr, "ZRmTeamReferenceModsMenu", "&ZOM Team Reference Mod Tools"},
-    {"UserModsMenu", nullptr, "CreateUserImageZipFilesMenu", "&Create User Image Zip Files"},
-    {"UserModsMenu", nullptr, "InstallUserImageZipFilesMenu", "&Install User Image Zip Files"},
-
-    {"HelMenu", nullptr, "ManualMenu", "Basketball &Manual"},
-    {"HelMenu", nullptr, "StrategyGuideMenu", "Basketball &Strategy Guide"},
-    {"HelMenu", nullptr, "CheckForGameUpdates", "Check For Game &Updates"},
-    {"HelMenu", nullptr, "FreeNewsLetterMenu", "FREE &Newsletter!"},
-    {"HelMenu", nullptr, "", ""},
-    {"HelMenu", nullptr, "AboutMenu", "&About"},
-};
 
 // Designed height of the bar buttons, the title strip and the bottom row, in pixels.
 constexpr int kButtonHeight = 30;
@@ -237,6 +89,7 @@ void MainWindow::Initialize() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) s_.settings.ScreenWidth = screen->geometry().width();
   BuildMenus();
   BuildPage();
+  UpdateCommandStates();
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
 
   // Developer controls: reachable only through their access keys, and they open their tools
@@ -288,15 +141,17 @@ bool MainWindow::CreateStarterLeagueIfNone() {
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   std::map<std::string, QMenu*> tops;
-  for (const auto& t : kTopMenus) {
+  for (const auto& t : TopMenus()) {
     QMenu* m = bar->addMenu(QString::fromLatin1(t.caption));
     m->setObjectName(t.name);
     m->menuAction()->setObjectName(QString::fromLatin1(t.name) + "Action");
     tops[t.name] = m;
   }
   std::map<std::pair<std::string, std::string>, QMenu*> subs;
-  for (const auto& row : kMenuRows) {
-    QMenu* m = tops.at(row.menu);
+  for (const auto& row : MainCommandRows()) {
+    auto top = tops.find(row.menu);
+    if (top == tops.end()) continue;  // a bar command
+    QMenu* m = top->second;
     if (row.submenu) {
       std::string path;
       for (const QString& caption : QString::fromLatin1(row.submenu).split('/')) {
@@ -312,54 +167,52 @@ void MainWindow::BuildMenus() {
       continue;
     }
     QAction* a = m->addAction(QString::fromLatin1(row.caption));
-    a->setObjectName(row.name);
+    a->setObjectName(row.control);
     a->setEnabled(false);
+    const std::string control = row.control;
+    connect(a, &QAction::triggered, this, [this, control] { RunCommand(control); });
   }
   // Exit sits on the menu bar itself.
   QAction* exit = bar->addAction(QStringLiteral("E&xit"));
   exit->setObjectName("EXITMENU");
   connect(exit, &QAction::triggered, this, &MainWindow::ExitMenu);
+  RegisterOpeners();
+}
 
-  // The commands this window carries out itself.
-  WebPages pages = LoadWebPages();
-  auto enable = [this](const char* name, auto slot) {
-    QAction* a = MenuCommand(name);
-    a->setEnabled(true);
-    connect(a, &QAction::triggered, this, slot);
-  };
-  enable("SETUP", &MainWindow::ShowActiveSeason);
-  enable("AboutMenu", &MainWindow::ShowAbout);
-  enable("GENERATEDEFAULT", [this] {
-    if (GameOpen()) return;
-    ShowGenerateDefaultData(this, s_, desktop_);
-    Activate();
-  });
-  enable("CREATEBLANKLEAGUEMENU", [this] {
-    if (GameOpen()) return;
+void MainWindow::RegisterOpeners() {
+  MainCommands& c = commands_;
+  c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
+  c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
+  c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
+  c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
     SetCurrentLabel();
-    Activate();
   });
-  enable("CreateFictionalPlayersMenu", [this] {
-    if (GameOpen()) return;
-    ShowCreateFictionalPlayers(this, s_, desktop_);
-    Activate();
+  c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
+  c.RegisterWindow("ZODESCRIPS", [this] { ShowPhraseEditor(this, s_, desktop_); });
+  c.RegisterWindow("ZoTranslationEditor", [this] { ShowTranslationEditor(this, s_, desktop_); });
+  c.RegisterWindow("OpenWindowsFirewallPort1452", [this] { OpenFirewallPort(); });
+  c.RegisterWindow("ManualMenu", [this] { OpenManual(); });
+  c.RegisterWindow("StrategyGuideMenu", [this] { OpenStrategyGuide(); });
+  c.RegisterWindow("InternetDisconnect", [this] {
+    // Not built yet: the host and client windows, whose sockets this closes.
+    s_.app.ReceiveBytesLeft = 0;
+    WinsockLabel_->clear();
+    WinsockLabel_->hide();
   });
-  enable("PLAYBYPLAYMENU", [this] {
-    if (!GameOpen()) ShowPhraseEditor(this, s_, desktop_);
+  c.RegisterWindow("ExitRoutine", [this] {
+    MarkRunClosed();
+    ExitRoutine();
   });
-  enable("EditNarratorTranslationsMenu", [this] { ShowTranslationEditor(this, s_, desktop_); });
-  enable("OpenWindowsFirewallPort1452", &MainWindow::OpenFirewallPort);
-  enable("ManualMenu", &MainWindow::OpenManual);
-  enable("StrategyGuideMenu", &MainWindow::OpenStrategyGuide);
-  if (!pages.PortForwardingPage.empty()) enable("ForwardPort1452Router", &MainWindow::ForwardPortRouter);
-  if (!pages.AddressLookupPage.empty()) enable("FINDIPADDRESS", &MainWindow::FindMyAddress);
-  if (!pages.NewsletterPage.empty()) enable("FreeNewsLetterMenu", &MainWindow::FreeNewsletter);
+  WebPages pages = LoadWebPages();
+  if (!pages.PortForwardingPage.empty()) c.RegisterWindow("ForwardPort1452Router", [this] { ForwardPortRouter(); });
+  if (!pages.AddressLookupPage.empty()) c.RegisterWindow("FINDIPADDRESS", [this] { FindMyAddress(); });
+  if (!pages.NewsletterPage.empty()) c.RegisterWindow("FreeNewsLetterMenu", [this] { FreeNewsletter(); });
   // The league text reports. Not built yet: the award menus, which need the league reports;
   // until they exist the quick league report shows the standings, power rankings, all-star
   // and award sections empty.
-  auto report = [this, &enable](const char* name, std::function<TextReport()> produce) {
-    enable(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
+  auto report = [this, &c](const char* name, std::function<TextReport()> produce) {
+    c.RegisterWindow(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
   };
   report("INDIVIDUALRECORDSMENU", [this] { return IndividualRecords(s_.league, RecordsBookScope::League); });
   report("TEAMRECORDSMENU", [this] { return TeamRecords(s_.league, RecordsBookScope::League); });
@@ -377,17 +230,59 @@ void MainWindow::BuildMenus() {
   report("TopPlayerPerformances", [this] { return TopPlayerPerformances(s_.league); });
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
 
-  auto page = [this](const char* name, const std::string& address, const char* failure) {
+  auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;
-    QAction* a = MenuCommand(name);
-    a->setEnabled(true);
     QString addr = Q(address), fail = QString::fromLatin1(failure);
-    connect(a, &QAction::triggered, this, [this, addr, fail] { OpenWebPageCommand(addr, fail); });
+    c.RegisterWindow(name, [this, addr, fail] { OpenWebPageCommand(addr, fail); });
   };
   page("ServiceUpdates", pages.ServicePage, "Unable To Find Page!");
   page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Page!");
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
+  // Not built yet: the windows of the other rows (team choice, scheduled games, playoffs,
+  // the saved-game chooser, rosters, rules, reports windows and tools): their rows stay
+  // disabled until their openers are registered here.
+}
+
+// Answers a command's questions through the desktop and does the front-page work it asks for.
+class MainWindow::Host : public CommandHost {
+ public:
+  explicit Host(MainWindow& w) : w_(w) {}
+  bool Ask(const std::string& text, const std::string& title) override {
+    return w_.desktop_.Ask(&w_, Q(text), Q(title), Desktop::Icon::Critical);
+  }
+  void Tell(const std::string& text, const std::string& title) override {
+    w_.desktop_.Tell(&w_, Q(text), Q(title), Desktop::Icon::Critical);
+  }
+  void Beep() override { w_.desktop_.Beep(); }
+  void Refresh(unsigned steps) override {
+    if (steps & kSetNews) w_.SetNews();
+    if (steps & kPaintNews) w_.PaintNews();
+    if (steps & kReactivate) w_.Activate();
+  }
+
+ private:
+  MainWindow& w_;
+};
+
+CommandOutcome MainWindow::RunCommand(const std::string& control) {
+  Host host(*this);
+  const CommandOutcome out = commands_.Run(control, host);
+  UpdateCommandStates();
+  return out;
+}
+
+void MainWindow::UpdateCommandStates() {
+  for (const auto& row : MainCommandRows())
+    if (*row.control)
+      if (QAction* a = MenuCommand(row.control)) a->setEnabled(commands_.Enabled(row.control));
+  for (QPushButton* b : MainCommand_)
+    b->setEnabled(commands_.Enabled(BarCommandControl(BarCommandFor(b->text().toStdString()))));
+}
+
+void MainWindow::RegisterWindow(const std::string& window, std::function<bool()> opener) {
+  commands_.Register(window, std::move(opener));
+  UpdateCommandStates();
 }
 
 void MainWindow::BuildPage() {
@@ -401,9 +296,6 @@ void MainWindow::BuildPage() {
     b->setFocusPolicy(Qt::TabFocus);
     b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, i] { MainCommandClicked(i); });
-    // Only the commands whose windows exist are offered.
-    BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
-    b->setEnabled(cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit);
     MainCommand_.push_back(b);
   }
 
@@ -454,6 +346,7 @@ void MainWindow::BuildPage() {
   NoTeamsLabel_ = FrontPage_->NoTeamsLabel();
   FrontPage_->RealLifeStandingsLabel()->setParent(page_);
   connect(FrontPage_, &FrontPage::PaintRequested, this, &MainWindow::PaintNews);
+  connect(FrontPage_, &FrontPage::UpcomingGameRequested, this, &MainWindow::PlayUpcomingGame);
   connect(FrontPage_, &FrontPage::ProblemFound, this,
           [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
 
@@ -668,6 +561,7 @@ void MainWindow::Activate() {
   activating_ = true;
   const bool open = !GameOpen();
   for (const char* name : kSwitchedMenus) TopMenu(name)->menuAction()->setEnabled(open);
+  UpdateCommandStates();
   if (!open) {
     activating_ = false;
     return;
@@ -925,28 +819,58 @@ QString ShippedDocumentsFolder() {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("docs"));
 }
 
+void MainWindow::PlayUpcomingGame(int scheduleIndex) {
+  if (GameOpen()) return;
+  if (TeamsNotSelected(s_.league, scheduleIndex)) {
+    desktop_.Tell(this, kTeamsNotSelectedText, kTeamsNotSelectedTitle, Desktop::Icon::Critical);
+    return;
+  }
+  // The grid's hidden columns of the game's row hold its long betting line and its full date.
+  const FrontPageState& news = s_.frontPage;
+  std::string line, date;
+  for (std::size_t row = 1; row < news.UpcomingGameRows.size(); ++row)
+    if (news.UpcomingGameRows[row] == scheduleIndex) {
+      line = news.UpcomingGamesGrid.Text(int(row), 3);
+      date = news.UpcomingGamesGrid.Text(int(row), 4);
+      break;
+    }
+  UpcomingGamePreview preview(PreviewOf(s_.league, scheduleIndex, line, date), this);
+  preview.exec();
+  if (preview.PreviewPlayNowChosen() != 1) return;
+  SetUpPlayNow(s_, scheduleIndex);
+  // Not built yet: the game preferences window; until it is, both coaches stay human.
+  const Game& g = s_.game;
+  if (g.Side(1).CoachTypes != "H" && g.Side(2).CoachTypes != "H") return;
+  s_.game.GameRunning = 1;
+  GameScreen::Open(s_, desktop_, this);
+  UpdateCommandStates();
+}
+
+void MainWindow::SetResumeChooser(std::function<std::string()> choose) {
+  RegisterWindow("ZORESUMECHOICES", [this, choose = std::move(choose)] {
+    for (const auto& problem : PrepareResume(s_)) desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Critical);
+    return ResumeChosenGame(choose());
+  });
+}
+
+bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
+  const ResumeResult r = ResumeSavedGame(s_, boxFileName, [this](const std::string& text, const std::string& title) {
+    return desktop_.Ask(this, Q(text), Q(title), Desktop::Icon::Critical);
+  });
+  if (!r.Message.empty())
+    desktop_.Tell(this, Q(r.Message), QStringLiteral("Resume Saved Game"), Desktop::Icon::Warning);
+  // Not built yet: the game preferences window, shown here before the game goes on.
+  if (r.status != ResumeResult::Status::Resumed) return false;
+  s_.game.GameRunning = 1;
+  GameScreen::OpenResumed(s_, desktop_, this);
+  return true;
+}
+
 void MainWindow::MainCommandClicked(int index) {
   if (GameOpen() || index < 0 || index >= int(MainCommand_.size())) return;
-  switch (BarCommandFor(MainCommand_[index]->text().toStdString())) {
-    case BarCommand::ActiveSeason:
-      s_.game.GameSessionOpen = false;
-      s_.app.SkipNewsPaint = 0;
-      s_.app.RebuildNews = true;
-      ShowActiveSeason();
-      if (std::string problem = LoadLeagueTeams(s_); !problem.empty())
-        desktop_.Tell(this, Q(problem), Q(problem), Desktop::Icon::Critical);
-      s_.app.RebuildNews = true;
-      SetNews();
-      PaintNews();
-      break;
-    case BarCommand::Exit:
-      MarkRunClosed();
-      ExitRoutine();
-      break;
-    default:
-      // The other windows are not part of this build; their buttons are disabled.
-      break;
-  }
+  Host host(*this);
+  commands_.RunCaption(MainCommand_[index]->text().toStdString(), host);
+  UpdateCommandStates();
 }
 
 bool MainWindow::GameOpen() const { return s_.game.GameSessionOpen; }

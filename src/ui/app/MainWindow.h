@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LeagueChoice.h"
+#include "app/MainCommands.h"
 
 class QAction;
 class QComboBox;
@@ -31,8 +32,8 @@ class StatReportWindow;
 // active league); showing and re-activating it enables the menus, shows the session and league
 // captions and repaints the front page when league data changed; closing it ends the program.
 //
-// Menu commands are QActions named after their controls (findChild<QAction*>("SETUP")); a
-// command whose window is not built yet is shown disabled.
+// Menu commands are QActions named after their controls (findChild<QAction*>("SETUP")), built
+// from the command table; a command whose window has no registered opener is shown disabled.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -66,6 +67,22 @@ class MainWindow : public QMainWindow {
   // headline `failure`). True when the page was handed to a browser.
   void OpenWebPageCommand(const QString& address, const QString& failure);
   void MainCommandClicked(int index);
+  // A click on an upcoming game: its preview, and on "Play Now!" the game screen.
+  void PlayUpcomingGame(int scheduleIndex);
+  // "Resume Saved Game" runs `choose` (the saved-game chooser: a box file name, or "" when
+  // cancelled) once the rosters and notes are cleared; until one is set the command is disabled.
+  void SetResumeChooser(std::function<std::string()> choose);
+  // Resumes the saved game of this box file and opens the game screen at its saved situation;
+  // true when the game goes on.
+  bool ResumeChosenGame(const std::string& boxFileName);
+  // Runs the menu command of this control through the command table.
+  CommandOutcome RunCommand(const std::string& control);
+  // Gives a window id its opener (true when it left a game under way) and enables the
+  // commands that open it.
+  void RegisterWindow(const std::string& window, std::function<bool()> opener);
+  MainCommands& Commands() { return commands_; }
+  // Enables every menu row and bar button by the command table's rule.
+  void UpdateCommandStates();
   // A league text report: made by `produce`, written to the report file and shown the way
   // the settings choose. A report that cannot be made is told, and nothing is shown.
   void ShowLeagueReport(const std::function<TextReport()>& produce);
@@ -105,6 +122,8 @@ class MainWindow : public QMainWindow {
   void Initialize();
   void Load();
   void BuildMenus();
+  void RegisterOpeners();
+  class Host;
   void BuildPage();
   void LayoutPage();
   void SetInternetCaption();
@@ -122,6 +141,7 @@ class MainWindow : public QMainWindow {
 
   Session& s_;
   Desktop& desktop_;
+  MainCommands commands_{s_};
 
   QWidget* page_ = nullptr;
   std::vector<QPushButton*> MainCommand_;

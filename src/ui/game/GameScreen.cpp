@@ -92,6 +92,15 @@ GameScreen* GameScreen::Open(Session& s, Desktop& desktop, QWidget* parent) {
   return screen;
 }
 
+GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* parent) {
+  auto* screen = new GameScreen(s, desktop, parent);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  screen->RefreshGameScreen(s);
+  screen->Drive([screen] { screen->controller_.ResumeAndDrive(); });
+  screen->show();
+  return screen;
+}
+
 QPushButton* GameScreen::AddButton(PlayButton b, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);

@@ -48,6 +48,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // computer coaches starts once the window is up, with the green "Start". The window deletes
   // itself when closed.
   static GameScreen* Open(Session& s, Desktop& desktop, QWidget* parent = nullptr);
+  // Opens the window on a resumed game (rebuilt from its saved files): it goes on from the
+  // saved situation, without a new tip.
+  static GameScreen* OpenResumed(Session& s, Desktop& desktop, QWidget* parent = nullptr);
 
   GameScreenController& controller() { return controller_; }
   QtPacer& pacer() { return pacer_; }

@@ -1,0 +1,175 @@
+// From the front page's upcoming-games grid through the game preview to the game screen, on a
+// test league: "Play Now!" opens the game screen at the tip, "Cancel" changes nothing and a
+// game whose teams are not decided yet is refused. A saved game reopens on the game screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <memory>
+
+#include "ScriptedDesktop.h"
+#include "app/GameLaunch.h"
+#include "app/ProgramStartUp.h"
+#include "app/Session.h"
+#include "data/NumText.h"
+#include "data/RecentLeagues.h"
+#include "engine/GameInit.h"
+#include "season/GameBox.h"
+#include "season/Schedule.h"
+#include "support/TestLeague.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/UpcomingGamePreview.h"
+#include "ui/game/GameScreen.h"
+
+using namespace zo;
+using zo::test::ScriptedDesktop;
+
+namespace {
+
+struct Fixture {
+  Session session;
+  ScriptedDesktop desktop;
+  std::unique_ptr<ui::MainWindow> window;
+  Fixture() {
+    window = std::make_unique<ui::MainWindow>(session, desktop);
+    // The test league becomes the active league (entry 1 of the recent leagues).
+    const test::TestLeague built = test::BuildTestLeague({.teams = 4});
+    test::OpenTestLeague(session, built);
+    session.settings.RecentLeagues[1] = built.leagueFolder;
+    SaveRecentLeagues(session.settings, session.league);
+    SettingsRecord& set = session.settings.SettingsRecord;
+    set.PlayByPlaySpeed = 0;
+    set.PlayByPlayPause = 0;
+    set.NationalAnthem = 0;
+    set.Narrator = 0;
+    set.SoundEffects = 0;
+    window->show();
+    session.app.RebuildNews = true;
+    window->Activate();
+  }
+  QTableWidget* Grid() const { return window->findChild<QTableWidget*>("UpcomingGamesGrid"); }
+};
+
+// Presses a button of the preview once it is up, and keeps its captions.
+struct PreviewAnswer {
+  QString team1, team2, arena, title;
+  void Press(const char* button) {
+    QTimer::singleShot(50, [this, button] {
+      auto* w = qobject_cast<ui::UpcomingGamePreview*>(QApplication::activeModalWidget());
+      if (!w) return;
+      title = w->windowTitle();
+      team1 = w->findChild<QLabel*>("TeamLabel1")->text();
+      team2 = w->findChild<QLabel*>("TeamLabel2")->text();
+      arena = w->findChild<QLabel*>("ArenaLabel")->text();
+      if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+        w->grab().save(dir + "/preview.png");
+      w->findChild<QPushButton*>(button)->click();
+    });
+  }
+};
+
+}  // namespace
+
+TEST(UpcomingGame, PlayNowGoesFromThePreviewToTheGameScreen) {
+  Fixture f;
+  QTableWidget* grid = f.Grid();
+  ASSERT_TRUE(grid);
+  ASSERT_GE(grid->rowCount(), 2);
+  const int index = f.session.frontPage.UpcomingGameRows.at(1);
+  const ScheduleGameRecord game = f.session.league.ScheduleTable.at(static_cast<std::size_t>(index));
+
+  PreviewAnswer answer;
+  answer.Press("PlayNowCommand");
+  emit grid->cellClicked(1, 0);
+
+  EXPECT_EQ(answer.title, "Game Preview");
+  EXPECT_EQ(answer.team1.toStdString(), Trim(f.session.league.TeamTable.at(game.Teams[0]).City));
+  EXPECT_EQ(answer.team2.toStdString(), Trim(f.session.league.TeamTable.at(game.Teams[1]).City));
+  QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_TRUE(f.session.game.GameSessionOpen);
+  EXPECT_TRUE(f.session.game.ScheduledGame);
+  EXPECT_EQ(f.session.SideTeams[1], game.Teams[0]);
+  EXPECT_EQ(f.session.SideTeams[2], game.Teams[1]);
+  EXPECT_EQ(f.session.game.GameState, "JUMPBALL-1");
+  EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
+  // The main window refuses work while the game is open.
+  EXPECT_FALSE(f.window->MenuCommand("SETUP")->isEnabled());
+  EXPECT_FALSE(f.window->BarButton(15)->isEnabled());
+  if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    screen->resize(1200, 900);
+    QApplication::processEvents();
+    screen->grab().save(dir + "/gamescreen.png");
+    f.window->grab().save(dir + "/mainwindow.png");
+  }
+  screen->pacer().SetTimeScale(0);
+  f.desktop.answers = {true};  // leave the game
+  screen->close();
+  QApplication::processEvents();
+}
+
+TEST(UpcomingGame, CancelLeavesTheGameAloneAndUndecidedTeamsAreRefused) {
+  Fixture f;
+  QTableWidget* grid = f.Grid();
+  ASSERT_GE(grid->rowCount(), 2);
+  PreviewAnswer answer;
+  answer.Press("OkCommand");
+  emit grid->cellClicked(1, 0);
+  EXPECT_EQ(answer.title, "Game Preview");
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+  EXPECT_EQ(f.window->findChild<ui::GameScreen*>("ZoGameScreen"), nullptr);
+  EXPECT_TRUE(f.window->MenuCommand("SETUP")->isEnabled());
+
+  // The heading row does nothing.
+  emit grid->cellClicked(0, 0);
+  EXPECT_TRUE(f.desktop.told.empty());
+
+  const int index = f.session.frontPage.UpcomingGameRows.at(1);
+  f.session.league.ScheduleTable.at(static_cast<std::size_t>(index)).Teams[1] = 999;
+  emit grid->cellClicked(1, 0);
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "Teams not selected for this game! Use Organize\\Schedule to select teams.");
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+}
+
+TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
+  Fixture f;
+  ASSERT_GE(f.session.frontPage.UpcomingGameRows.size(), 2u);
+  const int index = f.session.frontPage.UpcomingGameRows.at(1);
+  // A game set up from the schedule and saved before its tip, then left.
+  SetUpPlayNow(f.session, index);
+  StartGame(f.session);
+  ASSERT_TRUE(SaveGameBox(f.session, "resume.HAL", BoxSaveStamp{"11-20-2025", "2025 Edition"}).Saved);
+  const std::array<int, 4> sides = f.session.SideTeams;
+  f.session.game.GameSessionOpen = false;
+  f.session.SideTeams = {};
+
+  // Without a chooser the command stays disabled.
+  f.window->Activate();
+  EXPECT_FALSE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  int chosen = 0;
+  f.window->SetResumeChooser([&] {
+    ++chosen;
+    return std::string("resume.HAL");
+  });
+  ASSERT_TRUE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  f.window->MenuCommand("RESUMEGAMEMENU")->trigger();
+  EXPECT_EQ(chosen, 1);
+  QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_TRUE(f.session.game.GameSessionOpen);
+  EXPECT_TRUE(f.session.app.GameResumed);
+  EXPECT_EQ(f.session.SideTeams[1], sides[1]);
+  EXPECT_EQ(f.session.SideTeams[2], sides[2]);
+  EXPECT_FALSE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  screen->pacer().SetTimeScale(0);
+  f.desktop.answers = {true};
+  screen->close();
+  QApplication::processEvents();
+}
