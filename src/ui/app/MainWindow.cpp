@@ -46,6 +46,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/season/ScheduledGamesWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -328,6 +329,8 @@ void MainWindow::BuildMenus() {
     connect(a, &QAction::triggered, this, slot);
   };
   enable("SETUP", &MainWindow::ShowActiveSeason);
+  enable("SCHEDULEDGAME", &MainWindow::OpenScheduledGames);
+  enable("ScheduledPlayoffGamesMenu", &MainWindow::OpenScheduledGames);
   enable("AboutMenu", &MainWindow::ShowAbout);
   enable("GENERATEDEFAULT", [this] {
     if (GameOpen()) return;
@@ -581,6 +584,13 @@ void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   }
   QApplication::restoreOverrideCursor();
   StatReportXXX(s_, ReportWindow());
+}
+
+void MainWindow::OpenScheduledGames() {
+  if (GameOpen()) return;
+  ShowScheduledGames(this, s_, desktop_, &ReportWindow());
+  SetNews();
+  PaintNews();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -938,6 +948,9 @@ void MainWindow::MainCommandClicked(int index) {
       s_.app.RebuildNews = true;
       SetNews();
       PaintNews();
+      break;
+    case BarCommand::Play:
+      OpenScheduledGames();
       break;
     case BarCommand::Exit:
       MarkRunClosed();
