@@ -94,8 +94,7 @@ void HoverButton::enterEvent(QEnterEvent* event) {
 // The card
 
 GameCardWidget::GameCardWidget(QWidget* parent) : QFrame(parent) {
-  setFrameShape(QFrame::Box);
-  setLineWidth(2);
+  setObjectName(QStringLiteral("GameShape"));
   setFixedSize(262, 100);
   setAutoFillBackground(true);
   auto* layout = new QGridLayout(this);
@@ -166,8 +165,8 @@ void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFold
   auto_->setVisible(!card.played);
   box_->setVisible(card.played);
   box_->setEnabled(card.played);
-  setStyleSheet(card.played ? QStringLiteral("GameCardWidget{background:#C0C0C0;border:2px solid #808080;}")
-                            : QStringLiteral("GameCardWidget{background:#FFFFFF;border:2px solid #000000;}"));
+  setStyleSheet(card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
+                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
   line_->setText(Q(card.line));
   line_->setVisible(card.lineVisible);
 }
@@ -357,6 +356,7 @@ void ScheduledGamesWindow::BuildWindow() {
   auto* speedLayout = new QHBoxLayout(speedBox);
   instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
   regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
+  instant_->setChecked(true);  // as designed: opening the window does not set them
   speedLayout->addWidget(instant_);
   speedLayout->addWidget(regular_);
   connect(instant_, &QRadioButton::clicked, this, [this] {
@@ -411,11 +411,12 @@ void ScheduledGamesWindow::BuildWindow() {
   middle->addWidget(grid_);
   middle->setStretchFactor(0, 3);
   middle->setStretchFactor(1, 1);
+  middle->setSizes({430, 160});
   top->addWidget(middle, 1);
 
   // ---- the right-hand tabs ----
   auto* right = new QWidget(this);
-  right->setFixedWidth(360);
+  right->setFixedWidth(440);
   auto* rightLayout = new QVBoxLayout(right);
   rightLayout->setContentsMargins(0, 0, 0, 0);
   tabs_ = new QTabWidget(right);
@@ -442,11 +443,14 @@ void ScheduledGamesWindow::BuildWindow() {
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(16);
-    g->setColumnWidth(0, 88);
-    g->setColumnWidth(1, 34);
-    g->setColumnWidth(2, 40);
-    g->setFixedHeight(6 * 16 + 4);
+    g->verticalHeader()->setDefaultSectionSize(17);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Name, team and value take 0.52, 0.21 and 0.25 of the grid's width.
+    g->setColumnWidth(0, 106);
+    g->setColumnWidth(1, 43);
+    g->setColumnWidth(2, 51);
+    g->setFixedSize(204, 6 * 17 + 4);
     QFont small = g->font();
     small.setPointSizeF(7.5);
     g->setFont(small);
@@ -655,7 +659,6 @@ void ScheduledGamesWindow::DisplaySked() {
   while (cards_.size() < day_.cards.size()) {
     const int k = int(cards_.size());
     auto* card = new GameCardWidget(cardCanvas_);
-    card->setObjectName(QStringLiteral("GameCard%1").arg(k));
     cardLayout_->addWidget(card, k / 3, k % 3);
     connect(card->PlayButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, true); });
     connect(card->AutoButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, false); });
@@ -747,9 +750,20 @@ void ScheduledGamesWindow::DisplayStandings() {
       if (r == 0) item->setBackground(QColor(0xC0, 0xC0, 0xC0));
       standings_->setItem(r, c, item);
     }
+  SizeStandingsColumns();
+}
+
+void ScheduledGamesWindow::SizeStandingsColumns() {
+  // The designed shares of the grid's width: six blocks of team, W, L and GB.
   const int w = std::max(600, standings_->viewport()->width());
   for (int c = 0; c < kStandingsColumns; ++c)
     standings_->setColumnWidth(c, w * kStandingsColumnWidths[size_t(c % 4)] / kStandingsWidthWhole);
+}
+
+void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  SizeStandingsColumns();
+  if (mouseBox_->isVisible()) mouseBox_->setGeometry(tabs_->geometry());
 }
 
 int ScheduledGamesWindow::CardGame(int card) const {

@@ -160,6 +160,7 @@ class ScheduledGamesWindow : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class Observer;
@@ -176,6 +177,7 @@ class ScheduledGamesWindow : public QDialog {
   void StopWorker();
   void DrawLeaders();
   void DrawHighlights();
+  void SizeStandingsColumns();
   void ShowReportLines(const std::vector<std::string>& lines);
   int CardGame(int card) const;
 

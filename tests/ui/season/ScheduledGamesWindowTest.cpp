@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -63,6 +66,13 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000) {
   return done();
 }
 
+// Saves a picture of the window into $ZO_SCHEDULED_SCREENSHOTS when that is set.
+void Screenshot(QWidget& w, const char* name) {
+  if (!qEnvironmentVariableIsSet("ZO_SCHEDULED_SCREENSHOTS")) return;
+  QApplication::processEvents();
+  w.grab().save(QDir(qEnvironmentVariable("ZO_SCHEDULED_SCREENSHOTS")).filePath(QString::fromLatin1(name)));
+}
+
 int WinsShown(QTableWidget* standings) {
   int wins = 0;
   for (int r = 1; r < standings->rowCount(); ++r)
@@ -79,6 +89,8 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
   w.Activate();
+  w.show();
+  Screenshot(w, "unplayed-day.png");
   EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Scheduled Games");
   EXPECT_EQ(w.Calendar()->selectedDate().month(), 11);
   EXPECT_EQ(w.Calendar()->selectedDate().day(), 1);
@@ -114,11 +126,21 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
   EXPECT_TRUE(w.PlayButton(1)->isEnabled());
   EXPECT_EQ(WinsShown(w.StandingsGrid()), winsBefore + 3) << "the standings show the day's results";
 
-  // The ticker masks nothing on a finished day; the mouse-over box shows the played game.
+  Screenshot(w, "played-day.png");
+
+  // The mouse-over box of a played game, cut from its stored box text.
   w.ShowMouseBox(3);
   EXPECT_TRUE(w.MouseBox()->isVisibleTo(&w));
-  EXPECT_TRUE(w.MouseBoxLabels()[0]->text().contains("Min  Reb Ast Pts"));
+  EXPECT_TRUE(w.MouseBoxLabels()[0]->text().endsWith("Min  Reb Ast Pts"));
+  EXPECT_TRUE(w.MouseBoxLabels()[1]->isVisibleTo(&w));
+  Screenshot(w, "mouse-box.png");
   w.HideMouseBox();
+  EXPECT_FALSE(w.MouseBox()->isVisibleTo(&w));
+  // With the ticker on, the box never shows.
+  w.TickerCheck()->setChecked(true);
+  w.ShowMouseBox(3);
+  EXPECT_FALSE(w.MouseBox()->isVisibleTo(&w));
+  w.TickerCheck()->setChecked(false);
 }
 
 TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
@@ -150,12 +172,14 @@ TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
   w.Activate();
+  w.show();
   EXPECT_EQ(w.RightTabs()->currentIndex(), 1);
   w.PlayCard(0, false);  // Auto on the first card
   ASSERT_TRUE(WaitFor([&] { return w.Held(); }));
   EXPECT_TRUE(w.ContinueButton()->isEnabled());
   EXPECT_EQ(w.CountdownLabel()->text(), ":01");
   EXPECT_GT(w.PbpList()->count(), 0) << "the plays so far are listed";
+  Screenshot(w, "live-hold.png");
   QElapsedTimer held;
   held.start();
   ASSERT_TRUE(WaitFor([&] { return !w.Held(); }, 5000)) << "the countdown releases the stop";
