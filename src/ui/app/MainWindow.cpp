@@ -406,7 +406,7 @@ void MainWindow::BuildPage() {
     connect(b, &QPushButton::clicked, this, [this, i] { MainCommandClicked(i); });
     // Only the commands whose windows exist are offered.
     BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
-    b->setEnabled(cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit);
+    b->setEnabled(cmd == BarCommand::Play || cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit);
     MainCommand_.push_back(b);
   }
 

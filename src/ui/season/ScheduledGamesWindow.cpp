@@ -728,7 +728,7 @@ void ScheduledGamesWindow::DrawLeaders() {
 }
 
 void ScheduledGamesWindow::DrawHighlights() {
-  if (highlights_->count() > 1) return;  // new highlights come in at the top after each game
+  // Read again at every redraw, so a game's new highlights come in at the top.
   try {
     TextReport report = HighlightsReport(s_.league);
     if (report.lines.size() <= 1) return;
@@ -1219,6 +1219,16 @@ void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
   s_.game.GameSessionOpen = false;
   s_.app.RebuildNews = true;
   QDialog::closeEvent(event);
+}
+
+void ScheduledGamesWindow::reject() {
+  if (running_) {
+    CancelRun();
+    return;
+  }
+  s_.game.GameSessionOpen = false;
+  s_.app.RebuildNews = true;
+  QDialog::reject();
 }
 
 void ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {

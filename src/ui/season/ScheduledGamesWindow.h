@@ -159,6 +159,8 @@ class ScheduledGamesWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape: as the close box.
+  void reject() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

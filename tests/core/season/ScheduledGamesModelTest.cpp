@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Session.h"
 #include "data/LeaderBoards.h"
+#include "season/GameBoxRecord.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -359,6 +361,44 @@ TEST(ScheduledGamesCommands, CoachTogglesAndShotTexts) {
   EXPECT_EQ(ScoringShotText('k'), "Off-Reb-Dunk");
   EXPECT_EQ(ScoringShotText('+'), "Fastbreak(3)");
   EXPECT_EQ(ScoringShotText('Z'), "Z");
+}
+
+TEST(ScheduledGamesCommands, BoxTextOfAPlayedGameWithItsScoringSummary) {
+  Session s;
+  s.league = std::move(*test::ScheduleLeague(4));
+  ScheduleGameRecord played = SkedGame(11, 5, 1, 2, "P");
+  played.BoxFileName = FixedText("BOX1.BOX", 15);
+  test::SetGames(s.league, {played, SkedGame(11, 5, 3, 4, "P")});
+  s.league.ScheduleTable[2].BoxFileName = FixedText("MISSING.BOX", 15);
+  GameBoxRecord box;
+  box.TextLineCount = 2;
+  box.TextLines[0] = "Visitors 3, Home 0   ";
+  box.TextLines[1] = "Final";
+  box.TeamAbbreviations = {"VIS", "HOM"};
+  box.PlayerNames[0][4] = "Smith";
+  box.ScoringLogCount = 1;
+  ScoringEventRecord& basket = box.ScoringLog[1];
+  basket.Scorer = 5;
+  basket.Side = 1;
+  basket.VisitorScore = 3;
+  basket.Period = 1;
+  basket.Clock = 754;
+  basket.ShotKind = "3";
+  basket.Points = 3;
+  const std::vector<std::uint8_t> bytes = EncodeGameBox(box);
+  test::WriteFileBytes(std::filesystem::path(s.league.LeagueFolder) / "BOX1.BOX", std::string(bytes.begin(), bytes.end()));
+  s.league.RulesRecord.DisplayTenths = 1;
+
+  std::string problem;
+  s.settings.SettingsRecord.BoxScoringPlays = 0;
+  EXPECT_EQ(ScheduledGameBoxLines(s, 1, problem), (std::vector<std::string>{"Visitors 3, Home 0", "Final"}));
+  EXPECT_EQ(problem, "");
+  s.settings.SettingsRecord.BoxScoringPlays = 1;
+  EXPECT_EQ(ScheduledGameBoxLines(s, 1, problem),
+            (std::vector<std::string>{"Visitors 3, Home 0", "Final", " Q   Time VIS-HOM Scoring",
+                                      " 1 1:15.4   3-0   VIS Smith 3            Three       "}));
+  EXPECT_TRUE(ScheduledGameBoxLines(s, 2, problem).empty());
+  EXPECT_NE(problem, "") << "a missing box file is told";
 }
 
 }  // namespace
