@@ -11,6 +11,7 @@
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "engine/ClockText.h"
+#include "engine/GameClock.h"
 #include "engine/GameAccess.h"
 #include "season/GameBox.h"
 #include "season/Schedule.h"
@@ -399,23 +400,6 @@ void ToggleCoachType(std::string& coach) {
 void SetAllCoaches(League& league, const char* type) {
   for (int i = 1; i <= league.ScheduleCount && At(i) < league.ScheduleTable.size(); ++i)
     league.ScheduleTable[At(i)].CoachTypes = {type, type};
-}
-
-std::string ScoringShotText(char kind) {
-  switch (kind) {
-    case 'O': return "Outside     ";
-    case 'I': return "Inside      ";
-    case 'D': return "Drive       ";
-    case 'B': return "Fastbreak   ";
-    case 'K': return "Dunk        ";
-    case 'k': return "Off-Reb-Dunk";
-    case 'F': return "Free Throw  ";
-    case '3': return "Three       ";
-    case '+': return "Fastbreak(3)";
-    case '-': return "Off-Reb(3)  ";
-    case 'R': return "Off-Reb     ";
-    default: return std::string(1, kind);
-  }
 }
 
 std::vector<std::string> ScheduledGameBoxLines(Session& s, int entry, std::string& problem) {

@@ -136,7 +136,5 @@ void SetAllCoaches(League& league, const char* type);
 // A played game's box: the stored box text (loaded view-only) and, when the settings ask for it,
 // the scoring summary. Empty with `problem` set when the box cannot be read.
 std::vector<std::string> ScheduledGameBoxLines(Session& s, int entry, std::string& problem);
-// The scoring summary's shot text of a kind letter ("Three       ").
-std::string ScoringShotText(char kind);
 
 }  // namespace zo

@@ -12,6 +12,7 @@
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
+#include "engine/GameClock.h"
 #include "season/ScheduledGamesModel.h"
 #include "ScheduleTestKit.h"
 
