@@ -270,23 +270,6 @@ std::string SummaryClockText(int c, bool tenths) {
   return m == 0 ? ":" + seconds : minutes + seconds;
 }
 
-std::string KindWord(char letter) {
-  switch (letter) {
-    case 'O': return "Outside     ";
-    case 'I': return "Inside      ";
-    case 'D': return "Drive       ";
-    case 'B': return "Fastbreak   ";
-    case 'K': return "Dunk        ";
-    case 'k': return "Off-Reb-Dunk";
-    case 'F': return "Free Throw  ";
-    case '3': return "Three       ";
-    case '+': return "Fastbreak(3)";
-    case '-': return "Off-Reb(3)  ";
-    case 'R': return "Off-Reb     ";
-    default: return std::string(1, letter);
-  }
-}
-
 std::string RightIn(const std::string& text, int width) {
   return Right(std::string(static_cast<std::size_t>(width), ' ') + text, width);
 }
@@ -371,6 +354,23 @@ void FinishGame(Session& s) {
   g.GameRunning = 0;
 }
 
+std::string ScoringShotText(char kind) {
+  switch (kind) {
+    case 'O': return "Outside     ";
+    case 'I': return "Inside      ";
+    case 'D': return "Drive       ";
+    case 'B': return "Fastbreak   ";
+    case 'K': return "Dunk        ";
+    case 'k': return "Off-Reb-Dunk";
+    case 'F': return "Free Throw  ";
+    case '3': return "Three       ";
+    case '+': return "Fastbreak(3)";
+    case '-': return "Off-Reb(3)  ";
+    case 'R': return "Off-Reb     ";
+    default: return std::string(1, kind);
+  }
+}
+
 std::vector<std::string> ScoringSummaryLines(const Session& s) {
   const Game& g = s.game;
   const bool tenths = Rules(s).DisplayTenths != 0;
@@ -393,7 +393,7 @@ std::vector<std::string> ScoringSummaryLines(const Session& s) {
     w.Print(" ").Print(RightIn(std::to_string(e.VisitorScore), 3)).Print("-").Print(LeftIn(std::to_string(e.HomeScore), 3));
     w.Print(" ").Print(RightIn(side == 1 ? visitor : home, 3));
     w.Print(" ").Print(LeftIn(name + " " + std::to_string(e.Points), 18));
-    w.Print(" ").Print(KindWord(e.ShotLetter));
+    w.Print(" ").Print(ScoringShotText(e.ShotLetter));
     lines.push_back(w.Take());
   }
   return lines;

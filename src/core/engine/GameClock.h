@@ -37,5 +37,8 @@ void FinishGame(Session& s);
 
 // The scoring summary of the box report: a header and one line per basket of `ScoringLog`.
 std::vector<std::string> ScoringSummaryLines(const Session& s);
+// The summary's shot text of a kind letter, 12 characters ("Three       "); another letter
+// stands for itself.
+std::string ScoringShotText(char kind);
 
 }  // namespace zo

@@ -56,6 +56,7 @@ struct FollowingView : GameView {
   std::function<void(RunEvent)> move;
   void ShowPlayByPlay(Session& s) override {
     if (s.game.AutoPlayStopRequested == 1) return;
+    observer->PlayShown(s);
     const KeyPlayDecision d = DecideKeyPlay(KeyPlayFactsOf(s), s.league.RulesRecord, *flags);
     if (!d.hold) return;
     move(RunEvent::Hold);

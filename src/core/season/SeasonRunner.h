@@ -89,6 +89,9 @@ class SeasonObserver {
   virtual void GamePlayed(const Session& s, int entry) {}
   // True to follow instant games play by play (one at a time): `KeyPlay` is asked after each.
   virtual bool FollowsGames() const { return false; }
+  // Each play of a followed game, once its narration is written and before the key-play
+  // decision: what the now-playing frame shows. Called on the game's thread.
+  virtual void PlayShown(const Session& s) {}
   // A key play of the followed game holds it: the call waits until its owner releases the hold
   // (Continue, Next, Finish, Exit through the runner's requests). Not called for plays that
   // do not stop.

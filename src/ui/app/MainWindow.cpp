@@ -51,6 +51,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/season/ScheduledGamesWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -183,6 +184,7 @@ void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
+  c.RegisterWindow("ZOAUTOPLAY", [this] { OpenScheduledGames(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
@@ -474,6 +476,13 @@ void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   }
   QApplication::restoreOverrideCursor();
   StatReportXXX(s_, ReportWindow());
+}
+
+void MainWindow::OpenScheduledGames() {
+  if (GameOpen()) return;
+  ShowScheduledGames(this, s_, desktop_, &ReportWindow());
+  SetNews();
+  PaintNews();
 }
 
 // ---------------------------------------------------------------------------------------

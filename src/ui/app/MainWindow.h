@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow {
   void ShowLeagueReport(const std::function<TextReport()>& produce);
   // The report window every report of this window is shown in.
   StatReportWindow& ReportWindow();
+  // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
+  // Games and the Play button).
+  void OpenScheduledGames();
 
   // The ways out.
   void ExitMenu();

@@ -1,0 +1,255 @@
+#pragma once
+#include <QDialog>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "season/ScheduledGamesModel.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QScrollArea;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QAction;
+
+namespace zo {
+class ReportPresenter;
+struct Session;
+}  // namespace zo
+
+namespace zo::ui {
+
+class Desktop;
+
+// A push button that tells when the mouse comes over it (the card's Box command).
+class HoverButton : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+ signals:
+  void Hovered();
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+};
+
+// One game card: the two teams in road colours with their coach buttons, records or scores
+// and logos, Play and Auto (unplayed) or Box (played), and the game line.
+class GameCardWidget : public QFrame {
+  Q_OBJECT
+ public:
+  explicit GameCardWidget(QWidget* parent = nullptr);
+  void Show(const GameCardModel& card, const std::string& logoFolder, const std::array<std::string, 2>& logos);
+
+  QPushButton* CoachButton(int side) const { return coach_[side]; }
+  QLabel* TeamLabel(int side) const { return team_[side]; }
+  QLabel* RecordLabel(int side) const { return record_[side]; }
+  QLabel* GameLabel() const { return line_; }
+  QPushButton* PlayButton() const { return play_; }
+  QPushButton* AutoButton() const { return auto_; }
+  HoverButton* BoxButton() const { return box_; }
+
+ private:
+  QFrame* bar_[2] = {};
+  QPushButton* coach_[2] = {};
+  QLabel* team_[2] = {};
+  QLabel* record_[2] = {};
+  QLabel* logo_[2] = {};
+  QPushButton* play_ = nullptr;
+  QPushButton* auto_ = nullptr;
+  HoverButton* box_ = nullptr;
+  QLabel* line_ = nullptr;
+};
+
+// ZOAUTOPLAY, the scheduled-games window: one day of the schedule as game cards and a games
+// grid beside the leaders, the live frame and the highlights, with the standings below. The
+// play commands select games and play them through the season runner on a worker thread that
+// owns the session while a game is played; between games the window redraws the day and lets
+// the worker go on. A key play of a game followed on the "Live" tab holds it until Continue,
+// Next, Finish, Exit or the countdown.
+//
+// Not built yet: the game screen. A human-coached or watched game ends the run and the window
+// says so; Join stays disabled. Not built here: the Select and Deselect lists, the standings
+// display menu and the developer's bulk replay panel.
+class ScheduledGamesWindow : public QDialog {
+  Q_OBJECT
+ public:
+  ScheduledGamesWindow(Session& session, Desktop& desktop, ReportPresenter* reports, QWidget* parent = nullptr);
+  ~ScheduledGamesWindow() override;
+
+  // Every opening: reloads the league, its schedule and teams, shows the earliest unplayed day
+  // (or the last one played, "Season Complete") and redraws.
+  void Activate();
+  // The calendar's date: relabels the play commands and redraws (after the game under way).
+  void ShowDate(int month, int day);
+  void DisplaySked();
+  void DisplayStandings();
+
+  // ---- runs ----
+  void PlayDayCommand(int index);  // 1 Day, 2 Through, 3 Month, 4 All
+  void PlayCard(int card, bool manual);
+  void PlayTeam(int listIndex);
+  void PauseRun();
+  void CancelRun();
+  bool Running() const { return running_; }
+  bool Held() const { return held_; }
+  int GamesPlayed() const { return played_; }
+  RunEnd LastRunEnd() const { return lastEnd_; }
+
+  // ---- cards, grid, tools ----
+  void ToggleCardCoach(int card, int side);
+  void ShowCardBox(int card);
+  void ShowMouseBox(int card);
+  void HideMouseBox();
+  void GridClicked(int row, int column);
+  void SetAllCoaches(const char* type);
+
+  // ---- the now-playing frame ----
+  void ContinueHold();
+  void NextPlay();
+  void FinishGame();
+  void LiveBox();
+  void ExitHold();
+  void CountdownTick();
+
+  // ---- options ----
+  void SetTicker(bool on);
+  void SetOpeningScreen(bool on);
+  void ChooseSpeed(int index);
+
+  // ---- what the window shows ----
+  const DayView& Day() const { return day_; }
+  GameCardWidget* Card(int k) const { return k >= 0 && k < int(cards_.size()) ? cards_[size_t(k)] : nullptr; }
+  QTableWidget* GamesGrid() const { return grid_; }
+  QTableWidget* StandingsGrid() const { return standings_; }
+  QTabBar* StandingsTabs() const { return standingsTabs_; }
+  QTabWidget* RightTabs() const { return tabs_; }
+  QTableWidget* LeaderGrid(int k) const { return leaderGrids_[size_t(k - 1)]; }
+  QListWidget* HighlightGrid() const { return highlights_; }
+  QListWidget* PbpList() const { return pbp_; }
+  QLabel* SeasonCompleteLabel() const { return seasonComplete_; }
+  QLabel* ProgressLabel() const { return progress_; }
+  QLabel* CountdownLabel() const { return countdown_; }
+  QLabel* ScoreLabel(int side) const { return scoreLabel_[side - 1]; }
+  QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }
+  QPushButton* ContinueButton() const { return continue_; }
+  QCalendarWidget* Calendar() const { return calendar_; }
+  QCheckBox* TickerCheck() const { return ticker_; }
+  QFrame* MouseBox() const { return mouseBox_; }
+  const std::vector<QLabel*>& MouseBoxLabels() const { return mouseLines_; }
+  QScrollArea* CardArea() const { return cardArea_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Escape: as the close box.
+  void reject() override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class Observer;
+  friend class Observer;
+
+  void BuildWindow();
+  void StartRun();
+  void BetweenGames(int done, int selected);
+  void RunFinished(const SeasonRunResult& result);
+  void HoldStarted(bool beforeNextGame);
+  void ReleaseHold();
+  void FlushLive();
+  void UpdateCommands();
+  void StopWorker();
+  void DrawLeaders();
+  void DrawHighlights();
+  void SizeStandingsColumns();
+  void ShowReportLines(const std::vector<std::string>& lines);
+  int CardGame(int card) const;
+
+  Session& s_;
+  Desktop& desktop_;
+  ReportPresenter* reports_;
+  std::unique_ptr<Observer> observer_;
+  std::unique_ptr<SeasonRunner> runner_;
+  std::thread worker_;
+  bool running_ = false;
+  bool held_ = false;
+  bool waitingAfterFinish_ = false;
+  bool loadingTicker_ = false;
+  int played_ = 0;
+  RunEnd lastEnd_ = RunEnd::AllPlayed;
+  int month_ = 1, day_n_ = 1;
+  DayView day_;
+  std::vector<int> teamListNumbers_;
+
+  QFrame* frame1_ = nullptr;
+  QLabel* leagueName_ = nullptr;
+  QCalendarWidget* calendar_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  std::vector<QPushButton*> playButtons_;
+  QPushButton* pause_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QComboBox* teamList_ = nullptr;
+  QCheckBox* opening_ = nullptr;
+  QCheckBox* ticker_ = nullptr;
+  QRadioButton* instant_ = nullptr;
+  QRadioButton* regular_ = nullptr;
+  QAction* speedMenu_[2] = {};
+  QLabel* seasonComplete_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QScrollArea* cardArea_ = nullptr;
+  QWidget* cardCanvas_ = nullptr;
+  QGridLayout* cardLayout_ = nullptr;
+  std::vector<GameCardWidget*> cards_;
+  QTableWidget* grid_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  std::vector<QTableWidget*> leaderGrids_;
+  std::vector<QLabel*> leaderPictures_;
+  QListWidget* highlights_ = nullptr;
+  QWidget* nowPlaying_ = nullptr;
+  QLabel* notAvailable_ = nullptr;
+  QLabel* teamLabel_[2] = {};
+  QLabel* scoreLabel_[2] = {};
+  QLabel* quarter_ = nullptr;
+  QLabel* clock_ = nullptr;
+  QLabel* possession_ = nullptr;
+  QListWidget* pbp_ = nullptr;
+  QLabel* countdown_ = nullptr;
+  QPushButton* continue_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPushButton* finish_ = nullptr;
+  QPushButton* liveBox_ = nullptr;
+  QPushButton* join_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QTimer* countdownTimer_ = nullptr;
+  int countdownLeft_ = 0;
+  QTableWidget* standings_ = nullptr;
+  QTabBar* standingsTabs_ = nullptr;
+  QFrame* mouseBox_ = nullptr;
+  QLabel* mouseTeam_[2] = {};
+  QLabel* mouseRecord_[2] = {};
+  std::vector<QLabel*> mouseLines_;
+};
+
+// Opens the window modally over `parent`: every selected game is first turned back to
+// unselected and the schedule saved, so that each visit starts with nothing selected.
+void ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports);
+
+}  // namespace zo::ui

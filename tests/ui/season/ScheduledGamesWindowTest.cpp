@@ -1,0 +1,198 @@
+// The scheduled-games window over a test league: it opens on the first unplayed day, plays the
+// day on its worker while the window's own timers keep running, redraws the standings, stops a
+// run between games on Cancel, and a key play held on "Live" goes on after its countdown.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+
+#include "app/Session.h"
+#include "core/season/ScheduleTestKit.h"
+#include "data/LeagueLoad.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/SettingsFile.h"
+#include "season/Schedule.h"
+#include "season/SeasonSelection.h"
+#include "support/HeadlessGame.h"
+#include "ui/app/ScriptedDesktop.h"
+#include "ui/season/ScheduledGamesWindow.h"
+
+namespace zo::test {
+namespace {
+
+using namespace zo::ui;
+
+// Eight teams; four games on 1 November, two on 2 November.
+struct WindowLeague {
+  HeadlessGames games{TestLeagueOptions{.teams = 8}};
+  Session& s = games.session();
+  std::vector<int> t = games.league().teams;
+
+  WindowLeague() {
+    s.settings.SettingsRecord.ViewComputerGames = 0;
+    s.settings.SettingsRecord.ScheduledGamesTab = 0;
+    LoadSchedule(s.league, s.rng());
+    SetGames(s.league, {Game(11, 1, 0, 1), Game(11, 1, 2, 3), Game(11, 1, 4, 5), Game(11, 1, 6, 7),
+                        Game(11, 2, 1, 2), Game(11, 2, 3, 4)});
+    SaveSchedule(s.league, s.rng());
+  }
+  ScheduleGameRecord Game(int month, int day, int visitor, int home) {
+    return SkedGame(month, day, t[static_cast<std::size_t>(visitor)], t[static_cast<std::size_t>(home)]);
+  }
+  std::string FileStatuses() {
+    std::string out;
+    for (const auto& g : FileGames(ScheduleFilePath(s.league))) out += StatusOf(g);
+    return out;
+  }
+};
+
+// Runs the event loop until `done` or the time is up.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// Saves a picture of the window into $ZO_SCHEDULED_SCREENSHOTS when that is set.
+void Screenshot(QWidget& w, const char* name) {
+  if (!qEnvironmentVariableIsSet("ZO_SCHEDULED_SCREENSHOTS")) return;
+  QApplication::processEvents();
+  w.grab().save(QDir(qEnvironmentVariable("ZO_SCHEDULED_SCREENSHOTS")).filePath(QString::fromLatin1(name)));
+}
+
+int WinsShown(QTableWidget* standings) {
+  int wins = 0;
+  for (int r = 1; r < standings->rowCount(); ++r)
+    for (int c = 1; c < standings->columnCount(); c += 4)
+      if (auto* item = standings->item(r, c)) wins += item->text().toInt();
+  return wins;
+}
+
+TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) {
+  WindowLeague l;
+  l.s.league.ScheduleTable[1].Status = "P";  // a day half played opens on that day
+  l.s.league.ScheduleTable[1].Scores = {90, 88};
+  SaveSchedule(l.s.league, l.s.rng());
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  Screenshot(w, "unplayed-day.png");
+  EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Scheduled Games");
+  EXPECT_EQ(w.Calendar()->selectedDate().month(), 11);
+  EXPECT_EQ(w.Calendar()->selectedDate().day(), 1);
+  EXPECT_EQ(w.PlayButton(1)->text(), "Play Nov 1");
+  ASSERT_EQ(w.GamesGrid()->rowCount(), 4);
+  EXPECT_EQ(w.GamesGrid()->item(0, 0)->text(), "90-88");
+  EXPECT_EQ(w.GamesGrid()->item(1, 0)->text(), "Unplayed");
+  EXPECT_TRUE(w.Card(0)->BoxButton()->isVisibleTo(&w));
+  EXPECT_FALSE(w.Card(1)->BoxButton()->isVisibleTo(&w));
+  EXPECT_TRUE(w.Card(1)->AutoButton()->isVisibleTo(&w));
+  EXPECT_FALSE(w.SeasonCompleteLabel()->isVisibleTo(&w));
+  const int winsBefore = WinsShown(w.StandingsGrid());
+
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(1);
+  w.PlayDayCommand(1);
+  EXPECT_TRUE(w.Running());
+  EXPECT_FALSE(w.PlayButton(1)->isEnabled()) << "nothing else starts while a game runs";
+  EXPECT_FALSE(w.Card(1)->AutoButton()->isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  ticker.stop();
+  EXPECT_GT(ticks, 3) << "the window's timers ran while the games were played";
+  EXPECT_EQ(w.LastRunEnd(), RunEnd::AllPlayed);
+  EXPECT_EQ(w.GamesPlayed(), 3);
+  ASSERT_FALSE(desktop.told.empty());
+  EXPECT_EQ(desktop.told.back(), "All requested games have been played.");
+  EXPECT_EQ(desktop.titles.back(), "Complete!");
+  EXPECT_EQ(l.FileStatuses(), "PPPPUU");
+  for (int r = 0; r < 4; ++r) EXPECT_TRUE(w.GamesGrid()->item(r, 0)->text().contains('-')) << r;
+  EXPECT_TRUE(w.Card(3)->BoxButton()->isVisibleTo(&w));
+  EXPECT_TRUE(w.PlayButton(1)->isEnabled());
+  EXPECT_EQ(WinsShown(w.StandingsGrid()), winsBefore + 3) << "the standings show the day's results";
+
+  Screenshot(w, "played-day.png");
+
+  // The mouse-over box of a played game, cut from its stored box text.
+  w.ShowMouseBox(3);
+  EXPECT_TRUE(w.MouseBox()->isVisibleTo(&w));
+  EXPECT_TRUE(w.MouseBoxLabels()[0]->text().endsWith("Min  Reb Ast Pts"));
+  EXPECT_TRUE(w.MouseBoxLabels()[1]->isVisibleTo(&w));
+  Screenshot(w, "mouse-box.png");
+  w.HideMouseBox();
+  EXPECT_FALSE(w.MouseBox()->isVisibleTo(&w));
+  // With the ticker on, the box never shows.
+  w.TickerCheck()->setChecked(true);
+  w.ShowMouseBox(3);
+  EXPECT_FALSE(w.MouseBox()->isVisibleTo(&w));
+  w.TickerCheck()->setChecked(false);
+}
+
+TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  w.PlayDayCommand(4);  // every game
+  ASSERT_TRUE(WaitFor([&] { return w.GamesPlayed() >= 1; }));
+  w.CancelRun();
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  EXPECT_EQ(w.LastRunEnd(), RunEnd::Cancelled);
+  EXPECT_LT(w.GamesPlayed(), 6);
+  const std::string statuses = l.FileStatuses();
+  EXPECT_EQ(statuses.find('N'), std::string::npos) << "the selections were dropped: " << statuses;
+  EXPECT_NE(statuses.find('U'), std::string::npos) << statuses;
+  EXPECT_FALSE(w.isVisible()) << "Cancel closes the window";
+}
+
+TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
+  WindowLeague l;
+  RulesRecord& rules = l.s.league.RulesRecord;
+  rules.KeyPlayPauseTime = 1;
+  rules.PauseEndOfPeriod = 1;
+  for (int team : l.t) rules.PauseTeams[static_cast<std::size_t>(team)] = 255;
+  SaveRules(l.s.league);
+  l.s.settings.SettingsRecord.ScheduledGamesTab = 1;  // "Live"
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  EXPECT_EQ(w.RightTabs()->currentIndex(), 1);
+  w.PlayCard(0, false);  // Auto on the first card
+  ASSERT_TRUE(WaitFor([&] { return w.Held(); }));
+  EXPECT_TRUE(w.ContinueButton()->isEnabled());
+  EXPECT_EQ(w.CountdownLabel()->text(), ":01");
+  EXPECT_GT(w.PbpList()->count(), 0) << "the plays so far are listed";
+  Screenshot(w, "live-hold.png");
+  QElapsedTimer held;
+  held.start();
+  ASSERT_TRUE(WaitFor([&] { return !w.Held(); }, 5000)) << "the countdown releases the stop";
+  EXPECT_GE(held.elapsed(), 800);
+  EXPECT_EQ(w.CountdownLabel()->text(), ":00");
+  // The next stop is finished by hand: no more stops in this game.
+  ASSERT_TRUE(WaitFor([&] { return w.Held() || !w.Running(); }));
+  if (w.Held()) w.FinishGame();
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  EXPECT_EQ(w.LastRunEnd(), RunEnd::AllPlayed);
+  EXPECT_EQ(l.FileStatuses().substr(0, 2), "PU");
+  EXPECT_FALSE(w.ScoreLabel(1)->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace zo::test
