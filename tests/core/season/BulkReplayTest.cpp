@@ -112,7 +112,7 @@ struct BulkLeague {
 };
 
 TEST(BulkReplay, SeededRunGivesAStableFile) {
-  BulkLeague one, two, other;
+  BulkLeague one, two, other, single;
   Watcher watcher;
   const BulkReplayResult r = one.Run(2, 9, &watcher);
   ASSERT_EQ(r.end, BulkReplayEnd::Done) << r.message;
@@ -122,6 +122,7 @@ TEST(BulkReplay, SeededRunGivesAStableFile) {
   EXPECT_GT(watcher.progressCalls, 0);
   EXPECT_EQ(two.Run(2, 9).end, BulkReplayEnd::Done);
   EXPECT_EQ(other.Run(2, 10).end, BulkReplayEnd::Done);
+  EXPECT_EQ(single.Run(1, 9).end, BulkReplayEnd::Done);
 
   const std::string text = ReadWholeFile(one.Csv());
   EXPECT_EQ(text, ReadWholeFile(two.Csv()));
@@ -147,6 +148,12 @@ TEST(BulkReplay, SeededRunGivesAStableFile) {
     EXPECT_GT(std::stod(f[12]), 40.0) << "points a game";
   }
   EXPECT_NEAR(wins, losses, 0.2);
+  // The second replay is a season of its own: the averages differ from the first season's.
+  const std::vector<std::string> first = Lines(ReadWholeFile(single.Csv()));
+  ASSERT_EQ(first.size(), lines.size());
+  int differing = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) differing += lines[i].substr(lines[i].find(" ,")) != first[i].substr(first[i].find(" ,"));
+  EXPECT_GT(differing, 0);
   EXPECT_GT(wins, 0);
 
   // The league is left as the last replay ended it: every game played once.
