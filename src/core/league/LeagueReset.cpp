@@ -41,6 +41,15 @@ void ClearTeamLine(StatLine& l) {
   l.Technicals = 0;
 }
 
+// A line of single-game highs (and the team's spare line): the games and the counters from
+// minutes to personal fouls; starts, foul-outs and the byte fields stay.
+void ClearHighsLine(StatLine& l) {
+  const std::int16_t started = l.GamesStarted, dq = l.Disqualifications;
+  ClearCounters(l);
+  l.GamesStarted = started;
+  l.Disqualifications = dq;
+}
+
 }  // namespace
 
 void ResetPlayerStatSet(PlayerRecord& p, int s, bool gameSessionOpen) {
@@ -86,11 +95,7 @@ void ResetPlayerStatSet(PlayerRecord& p, int s, bool gameSessionOpen) {
     p.ShareBasesMarker = PlayerRecord::kShareBasesDone;
   }
   if (s <= 2) {
-    StatLine& high = p.HighStats[i];
-    const std::int16_t started = high.GamesStarted, dq = high.Disqualifications;
-    ClearCounters(high);
-    high.GamesStarted = started;
-    high.Disqualifications = dq;
+    ClearHighsLine(p.HighStats[i]);
     p.HighPoints[i] = 0;
   }
   if (!gameSessionOpen) {
@@ -108,13 +113,7 @@ void ResetTeamSeasonData(TeamRecord& t) {
   for (StatLine& l : t.Stats) ClearTeamLine(l);
   t.Wins = t.Losses = t.Streak = 0;
   t.HomeWins = t.HomeLosses = t.DivisionWins = t.DivisionLosses = 0;
-  {
-    StatLine& spare = t.SpareStats;
-    const std::int16_t started = spare.GamesStarted, dq = spare.Disqualifications;
-    ClearCounters(spare);
-    spare.GamesStarted = started;
-    spare.Disqualifications = dq;
-  }
+  ClearHighsLine(t.SpareStats);
   t.SpareCounter = 0;
   for (StatLine& l : t.HomeStats) ClearTeamLine(l);
   t.NeutralWins = t.NeutralLosses = 0;
