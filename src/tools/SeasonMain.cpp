@@ -1,13 +1,19 @@
 // pcbasketball-season: plays a league's scheduled games without a window.
 //
-//   pcbasketball-season <league folder> [--through MM-DD] [--seed N] [--jobs N]
+//   pcbasketball-season <league folder> [--through MM-DD] [--seed N] [--jobs N] [--replays N]
 //
 // Selects every unplayed game (or those through a date, in season order), plays them instantly
 // with every post-game update and prints the progress. Ctrl+C stops the run between games as
 // the window's Pause does: the game under way is finished and the selections are dropped.
+//
+// --replays N is the bulk replay (developers only, ZO_DEVELOPER=1: it wipes the league's
+// statistics): the season N times from a reset league, the averages in BulkReplay.csv. Ctrl+C
+// cancels it; the file keeps the replays finished before.
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +21,13 @@
 #include <thread>
 
 #include "app/Session.h"
+#include "season/BulkReplay.h"
 #include "season/SeasonRunner.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: pcbasketball-season <league folder> [--through MM-DD] [--seed N] [--jobs N]\n");
+  std::fprintf(stderr, "usage: pcbasketball-season <league folder> [--through MM-DD] [--seed N] [--jobs N] [--replays N]\n");
   return 2;
 }
 
@@ -32,6 +39,24 @@ bool ReadNumber(const char* text, long long low, long long high, long long& out)
   return true;
 }
 
+struct BulkPrinter : zo::BulkReplayObserver {
+  std::atomic<bool> cancel{false};
+  void Progress(int replay, int replays, int done, int selected) override {
+    std::printf("\rReplay %d of %d: %d of %d games played", replay, replays, done, selected);
+    std::fflush(stdout);
+  }
+  void ReplayDone(int completed, int) override {
+    std::printf("\n%s\n", zo::BulkCompletedText(completed).c_str());
+    std::fflush(stdout);
+  }
+  bool CancelRequested() const override { return cancel; }
+};
+
+bool DeveloperMode() {
+  const char* value = std::getenv("ZO_DEVELOPER");
+  return value != nullptr && std::string(value) == "1";
+}
+
 struct Printer : zo::SeasonObserver {
   void Progress(int done, int selected) override {
     std::printf("\r%d of %d games played", done, selected);
@@ -39,12 +64,38 @@ struct Printer : zo::SeasonObserver {
   }
 };
 
+int RunBulk(zo::Session& s, int replays, std::uint64_t seed, int jobs, sigset_t interrupt) {
+  std::printf("%s: %d replays, seed %llu, %d job%s\n", s.league.LeagueFolder.c_str(), replays,
+              static_cast<unsigned long long>(seed), jobs, jobs == 1 ? "" : "s");
+  zo::BulkReplayOptions options;
+  options.replays = replays;
+  options.run.seed = seed;
+  options.run.jobs = jobs;
+  BulkPrinter printer;
+  std::thread watcher([&printer, interrupt] {
+    int signal = 0;
+    if (sigwait(&interrupt, &signal) == 0) printer.cancel = true;
+  });
+  const zo::BulkReplayResult r = zo::RunBulkReplay(s, options, &printer);
+  pthread_kill(watcher.native_handle(), SIGTERM);
+  watcher.join();
+  std::printf("\n");
+  std::string message = r.message;
+  std::replace(message.begin(), message.end(), '\r', '\n');
+  if (r.end == zo::BulkReplayEnd::Done || r.end == zo::BulkReplayEnd::Cancelled) {
+    std::printf("%s\n", message.c_str());
+    return 0;
+  }
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string folder;
-  int month = 0, day = 0, jobs = 1;
+  int month = 0, day = 0, jobs = 1, replays = 0;
   std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -66,6 +117,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--jobs" && hasValue) {
       if (!ReadNumber(argv[++i], 1, 256, v)) return Usage();
       jobs = static_cast<int>(v);
+    } else if (arg == "--replays" && hasValue) {
+      if (!ReadNumber(argv[++i], 1, zo::kBulkReplayMax, v)) {
+        std::fprintf(stderr, "--replays wants a number from 1 to %d\n", zo::kBulkReplayMax);
+        return 2;
+      }
+      replays = static_cast<int>(v);
     } else if (!arg.empty() && arg[0] != '-' && folder.empty()) {
       folder = arg;
     } else {
@@ -73,6 +130,14 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) return Usage();
+  if (replays > 0 && !DeveloperMode()) {
+    std::fprintf(stderr, "--replays is a developer tool that wipes the league's statistics; set ZO_DEVELOPER=1 to use it\n");
+    return 2;
+  }
+  if (replays > 0 && month != 0) {
+    std::fprintf(stderr, "--replays plays whole seasons: leave out --through\n");
+    return 2;
+  }
 
   // Ctrl+C is taken by a thread of its own, which asks the run to pause.
   sigset_t interrupt;
@@ -90,6 +155,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", failure.c_str());
     return 1;
   }
+  if (replays > 0) return RunBulk(s, replays, seed, jobs, interrupt);
   // Computer games are played instantly here: there is no game screen to watch them on.
   s.settings.SettingsRecord.ViewComputerGames = 0;
   const int selected = month == 0 ? zo::SelectForPlayCommand(s.league, zo::PlayCommand::All, 9, 1)

@@ -1,0 +1,244 @@
+#include "league/LeagueReset.h"
+
+#include <algorithm>
+
+#include "app/Session.h"
+#include "data/LeaderBoards.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/RecordsBook.h"
+#include "data/Scores.h"
+#include "data/Ticker.h"
+#include "data/Top40Performances.h"
+#include "season/PostGameUpdate.h"
+#include "season/Schedule.h"
+
+namespace zo {
+namespace {
+
+constexpr std::string_view kHighlightsFile = "ZoHighlights.txt";
+constexpr std::string_view kInjuryHistoryFile = "ZoInjuryHistory";
+
+// The counters from `Games` to `Disqualifications`.
+void ClearCounters(StatLine& l) {
+  l.Games = l.GamesStarted = l.Minutes = 0;
+  l.FieldGoalsAttempted = l.FieldGoalsMade = l.ThreesAttempted = l.ThreesMade = 0;
+  l.FreeThrowsAttempted = l.FreeThrowsMade = l.Rebounds = l.OffensiveRebounds = 0;
+  l.Assists = l.Steals = l.Blocks = l.Turnovers = l.PersonalFouls = l.Disqualifications = 0;
+}
+
+// A team line keeps its games, starts and minutes: the counters from the attempts on, and the
+// technicals, go.
+void ClearTeamLine(StatLine& l) {
+  const StatLine kept = l;
+  ClearCounters(l);
+  l.Games = kept.Games;
+  l.GamesStarted = kept.GamesStarted;
+  l.Minutes = kept.Minutes;
+  l.Technicals = 0;
+}
+
+// A line of single-game highs (and the team's spare line): the games and the counters from
+// minutes to personal fouls; starts, foul-outs and the byte fields stay.
+void ClearHighsLine(StatLine& l) {
+  const std::int16_t started = l.GamesStarted, dq = l.Disqualifications;
+  ClearCounters(l);
+  l.GamesStarted = started;
+  l.Disqualifications = dq;
+}
+
+}  // namespace
+
+void ResetPlayerStatSet(PlayerRecord& p, int s, bool gameSessionOpen) {
+  if (s < 1 || s > 3) return;
+  const std::size_t i = static_cast<std::size_t>(s - 1);
+  StatLine& line = p.Stats[i];
+  ClearCounters(line);
+  line.Technicals = line.GameMvps = 0;
+  line.Dunks = 0;
+  line.Flagrant2Fouls = line.Ejections = 0;
+  if (s == 3) p.GameMinutesByPosition.fill(0);
+  else p.MinutesByPosition[i].fill(0);
+
+  if (s >= 2) {
+    const std::size_t which = static_cast<std::size_t>(s - 2);  // 0 season, 1 game
+    p.FlagrantFouls[which] = 0;
+    ClearCounters(p.HomeStats[i]);
+    ClearCounters(p.RoadStats[i]);
+    p.ShotCounts[which].fill(0);
+    for (auto& pair : p.SeasonBoxCounters) pair[which] = 0;
+    if (s == 2) p.OpponentFga = p.OpponentFgm = 0;
+    else p.GameOpponentFga = p.GameOpponentFgm = 0;
+  }
+  if (s == 2) {
+    p.GamesWon = p.GamesLost = 0;
+    p.GamesWonByPosition.fill(0);
+    p.GamesLostByPosition.fill(0);
+    p.LastGamePoints = p.LastGameRebounds = p.LastGameAssists = 0;
+    p.LastOpponent = std::string(15, ' ');
+    p.LastGameMonth = p.LastGameDay = 0;
+    p.PeriodGames.fill(0);
+    p.PeriodMinutes.fill(0);
+    p.PeriodScoring.fill(0);
+    p.PlusMinus = 0;
+    p.SuspensionCount = 0;
+    p.ShotShareBase = p.BlockPctBase = p.AssistShareBase = 0;
+    p.OffensiveReboundPctBase = p.DefensiveReboundPctBase = 0;
+    p.InjuryCount = 0;
+    p.DoubleDoubles = p.TripleDoubles = p.QuadDoubles = 0;
+    p.GamesUnavailable = 0;
+    p.FreeThrowStreak = p.LongFreeThrowStreak = p.FieldGoalStreak = p.LongFieldGoalStreak = 0;
+    p.SpareCounters.fill(0);
+    p.ShareBasesMarker = PlayerRecord::kShareBasesDone;
+  }
+  if (s <= 2) {
+    ClearHighsLine(p.HighStats[i]);
+    p.HighPoints[i] = 0;
+  }
+  if (!gameSessionOpen) {
+    PlayoffStatsRecord& po = p.PlayoffStats;
+    po.Games = po.Spare1 = 0;
+    po.Minutes = 0;
+    po.FieldGoalsMade = po.ThreesAttempted = po.ThreesMade = po.FreeThrowsAttempted = po.FreeThrowsMade = 0;
+    po.Rebounds = po.OffensiveRebounds = po.Assists = po.Steals = po.Blocks = 0;
+    po.Turnovers = po.PersonalFouls = po.Disqualifications = 0;
+    po.FieldGoalsAttempted = 0;
+  }
+}
+
+void ResetTeamSeasonData(TeamRecord& t) {
+  for (StatLine& l : t.Stats) ClearTeamLine(l);
+  t.Wins = t.Losses = t.Streak = 0;
+  t.HomeWins = t.HomeLosses = t.DivisionWins = t.DivisionLosses = 0;
+  ClearHighsLine(t.SpareStats);
+  t.SpareCounter = 0;
+  for (StatLine& l : t.HomeStats) ClearTeamLine(l);
+  t.NeutralWins = t.NeutralLosses = 0;
+  t.OffensePlayCounts.fill(0);
+  t.Spare666.fill(0);
+  t.DefenseHelpCounts.fill(0);
+  t.DefensePressureCounts.fill(0);
+  t.DefenseTypeCounts.fill(0);
+  t.Spare704 = 0;
+  for (auto& kind : t.CoverageCounts)
+    for (auto& rating : kind) rating.fill(0);
+  for (auto& row : t.PointsByPeriod) row.fill(0);
+  t.PowerRating = 0;
+  t.SpareFlag = 0;
+  t.TurnoverPctBases[0] = 0;  // the game values stay
+  t.TurnoverPctBases[2] = 0;
+  t.SeasonCountersMarker = TeamRecord::kSeasonCountersDone;
+  t.GameHighs.fill(0);
+  t.TeamRebounds = 0;
+  for (std::string& r : t.LastResults) r = " ";
+  t.ConferenceWins = t.ConferenceLosses = 0;
+  t.ShotCounts.fill(0);
+  t.OvertimeRecord.fill(0);
+  t.VsWinningTeamsRecord.fill(0);
+  t.CloseGameRecord.fill(0);
+  t.BlowoutRecord.fill(0);
+  t.HalftimeRecord.fill(0);
+  t.HundredPointRecord.fill(0);
+  t.TeamTurnovers = t.OpponentTeamTurnovers = t.OpponentTeamRebounds = 0;
+}
+
+void ResetPlayerInjury(PlayerRecord& p) {
+  p.InjuryReturnMonth = p.InjuryReturnDay = 0;
+  p.SuspensionGames = 0;
+}
+
+void ResetPlayerActiveStatus(PlayerRecord& p) {
+  const std::uint8_t original = p.OriginalInactiveStatus;
+  p.InactiveStatus = original == 0 || original == PlayerRecord::kInactive ? original : 0;
+}
+
+std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options) {
+  League& league = s.league;
+  std::vector<std::string> notes;
+  LeagueCommit commit(league.LeagueFolder, options);
+
+  // The results table names the box files to remove.
+  LoadScores(league);
+  std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength,
+                                                                kPlayerFileRounding, -1, kMaxPlayerRecords);
+  bool playersChanged = false, teamsChanged = false;
+
+  if (choices.statisticsToZero) {
+    for (std::string_view file : {kHighlightsFile, std::string_view(kLeaderBoardsFile), std::string_view(kTop40File),
+                                  std::string_view(kTickerFile), kInjuryHistoryFile})
+      commit.ReplaceFile(file, "");
+    for (PlayerRecord& p : players) ResetPlayerStatSet(p, 2, false);
+    playersChanged = true;
+
+    for (const std::string& note : LoadSchedule(league, s.rng())) notes.push_back(note);
+    for (std::size_t g = 1; g < league.ScheduleTable.size(); ++g) {
+      ScheduleGameRecord& game = league.ScheduleTable[g];
+      if (game.Status == "D") continue;  // a deleted game is not saved
+      game.Status = "U";
+      game.Overtime = 0;
+      game.PlayoffGame = "N";
+      game.Scores = {0, 0};
+      game.WinLossRecords = {std::string(7, ' '), std::string(7, ' ')};
+    }
+    for (std::string& note : SaveScheduleInto(s, commit)) notes.push_back(std::move(note));
+
+    commit.ReplaceFile(kScoresFile, "");
+    for (int k = 1; k <= league.ScoresCount && k < static_cast<int>(league.ScoresTable.size()); ++k) {
+      // A blank, unsafe or missing name is passed over, as an already deleted box is.
+      const std::string name = RTrim(league.ScoresTable[static_cast<std::size_t>(k)].BoxFileName);
+      if (name.empty() || PlainFileName(name) != name || !commit.NameOnDisk(name)) continue;
+      commit.RemoveFile(name);
+    }
+
+    ReadTeamTable(league);
+    for (int t = 1; t <= kLeagueTeamSlots; ++t) ResetTeamSeasonData(league.TeamTable[static_cast<std::size_t>(t)]);
+    teamsChanged = true;
+
+    league.RulesCalendarRecord.PoolPointsFor.fill(0);
+    league.RulesCalendarRecord.PoolPointsAgainst.fill(0);
+    commit.ReplaceFile(kRulesFile, RulesFileBytes(league));
+  }
+  if (choices.resetInjuries)
+    for (PlayerRecord& p : players) ResetPlayerInjury(p);
+  if (choices.originalActiveStatus)
+    for (PlayerRecord& p : players) ResetPlayerActiveStatus(p);
+  playersChanged = playersChanged || choices.resetInjuries || choices.originalActiveStatus;
+
+  // The roster clean-up follows the player walks of the two steps above.
+  if ((choices.resetInjuries || choices.originalActiveStatus) && league.RulesRecord.PlayoffMode != 1) {
+    if (!teamsChanged) ReadTeamTable(league);
+    teamsChanged = true;
+    for (int t = 1; t <= kLeagueTeamSlots; ++t) {
+      TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
+      if (team.InLeague != 1) continue;
+      for (std::int16_t& slot : team.Roster) {
+        const bool known = slot > 0 && slot != 999 && slot <= static_cast<int>(players.size());
+        if (!known || players[static_cast<std::size_t>(slot - 1)].TeamNumber != t) slot = 0;
+      }
+    }
+  }
+
+  if (playersChanged)
+    for (std::size_t i = 0; i < players.size(); ++i)
+      commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, static_cast<long long>(i + 1), players[i]);
+  if (teamsChanged) {
+    const std::vector<TeamRecord> slots(league.TeamTable.begin() + 1, league.TeamTable.begin() + 1 + kLeagueTeamSlots);
+    const std::vector<std::uint8_t> bytes = EncodeRecords(slots, TeamRecord::kFileLength);
+    commit.ReplaceFile(kTeamFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  if (choices.resetLeagueRecords) commit.ReplaceFile(kRecordsBookFile, "");
+
+  commit.Commit();
+
+  if (choices.statisticsToZero) {
+    league.ScoresTable.assign(1, ScheduleGameRecord{});
+    league.ScoresCount = 0;
+  }
+  if (league.PlayerCount > 0) LoadPlayerDatabase(league);
+  return notes;
+}
+
+}  // namespace zo

@@ -1,0 +1,58 @@
+#pragma once
+// The league reset of the league tools: takes a league back to the start of its season with a
+// chosen set of steps. The bulk replay runs it between its seasons with statistics, injuries
+// and the start-of-season active status chosen, and nothing added to the encyclopedia.
+//
+// Every file the reset changes goes into one league commit, so a stop part-way leaves the
+// league as it was or wholly reset.
+//
+// Not built yet: the league tools window, its saved-game and film deletion, the encyclopedia
+// step, the in-season tournament's knockout-game clean-up and the playoff-module bracket reset.
+#include <string>
+#include <vector>
+
+#include "data/LeagueCommit.h"
+
+namespace zo {
+
+struct PlayerRecord;
+struct TeamRecord;
+struct Session;
+
+// Clears stat line `statLine` (1 real season, 2 replay season, 3 current game) of a player
+// with its companion fields; the playoff totals too unless a game is open.
+void ResetPlayerStatSet(PlayerRecord& p, int statLine, bool gameSessionOpen);
+
+// Clears a team's season results and statistics: won-lost and split records, the replay
+// totals, the season counters and tallies, the power rating and the last results. Names,
+// roster and real-life figures stay.
+void ResetTeamSeasonData(TeamRecord& t);
+
+// A player healed: no return date and no suspension left (the injury type stays on record).
+void ResetPlayerInjury(PlayerRecord& p);
+// A player back to the active or inactive status he had at the start of the season.
+void ResetPlayerActiveStatus(PlayerRecord& p);
+
+// The check boxes of the reset.
+struct LeagueResetChoices {
+  bool statisticsToZero = true;      // "Set Statistics To Zero"
+  bool resetInjuries = true;         // "Reset Injuries"
+  bool originalActiveStatus = true;  // "Set All Players To Original Active\Inactive Status"
+  bool resetLeagueRecords = false;   // "Reset LEAGUE Records"
+};
+
+// The reset of the active league (`s.league.LeagueFolder`). With statistics to zero: the
+// highlights, leader boards, best performances, ticker and injury history are emptied, every
+// player's replay line and every team's season data cleared (all 720 team records written),
+// every schedule game unplayed and unselected with its scores and won-lost texts cleared, the
+// results file emptied and the box files it names removed, the pool-play points zeroed. Then
+// injuries and the active status as chosen, the roster clean-up (after either of those, outside
+// the playoff module: a roster slot keeps only a player whose team number is that team), and
+// the league records book emptied when chosen. The records books are otherwise kept.
+//
+// The session's team table, schedule, results and rules are left as the files now hold them
+// (and the player database, when loaded). Throws FileError, with a message fit to show, when a
+// file cannot be read or the commit cannot be made; before the commit's mark nothing changes.
+std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options = {});
+
+}  // namespace zo
