@@ -999,7 +999,10 @@ void ScheduledGamesWindow::CountdownTick() {
   }
   --countdownLeft_;
   countdown_->setText(Q(CountdownCaption(countdownLeft_)));
-  if (countdownLeft_ == 0) ReleaseHold();
+  if (countdownLeft_ == 0) {
+    ++countdownReleases_;
+    ReleaseHold();
+  }
 }
 
 void ScheduledGamesWindow::ContinueHold() {

@@ -111,6 +111,8 @@ class ScheduledGamesWindow : public QDialog {
   void CancelRun();
   bool Running() const { return running_; }
   bool Held() const { return held_; }
+  // Stops the countdown has released (a stop's Continue by hand is not counted).
+  int CountdownReleases() const { return countdownReleases_; }
   int GamesPlayed() const { return played_; }
   RunEnd LastRunEnd() const { return lastEnd_; }
 
@@ -191,6 +193,7 @@ class ScheduledGamesWindow : public QDialog {
   std::thread worker_;
   bool running_ = false;
   bool held_ = false;
+  int countdownReleases_ = 0;
   bool waitingAfterFinish_ = false;
   bool loadingTicker_ = false;
   int played_ = 0;

@@ -182,9 +182,10 @@ TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
   Screenshot(w, "live-hold.png");
   QElapsedTimer held;
   held.start();
-  ASSERT_TRUE(WaitFor([&] { return !w.Held(); }, 5000)) << "the countdown releases the stop";
+  // The released game may reach its next stop before the test looks again, so the release is
+  // counted rather than seen.
+  ASSERT_TRUE(WaitFor([&] { return w.CountdownReleases() >= 1; }, 5000)) << "the countdown releases the stop";
   EXPECT_GE(held.elapsed(), 800);
-  EXPECT_EQ(w.CountdownLabel()->text(), ":00");
   // The next stop is finished by hand: no more stops in this game.
   ASSERT_TRUE(WaitFor([&] { return w.Held() || !w.Running(); }));
   if (w.Held()) w.FinishGame();
