@@ -129,6 +129,22 @@ bool BusyDayRefusal(const League& league, int type, ScheduleDay date, int team, 
   return false;
 }
 
+// Recounts each team's pool-play games (type "P", not deleted); true when every league team
+// has `games` of them.
+bool RecountPoolGames(League& league, int games) {
+  ScheduleTables& st = league.ScheduleTables;
+  st.PoolGamesScheduled.fill(0);
+  for (int i = 1; i <= TableGames(league); ++i) {
+    const ScheduleGameRecord& g = GameAt(league, i);
+    if (TrimView(g.Status) == "D" || TrimView(g.GameType) != "P") continue;
+    for (int side = 0; side < 2; ++side)
+      if (g.Teams[side] >= 0 && g.Teams[side] <= kLeagueSlots) ++st.PoolGamesScheduled[static_cast<std::size_t>(g.Teams[side])];
+  }
+  for (int t = 1; t <= kLeagueSlots; ++t)
+    if (InLeague(league, t) && st.PoolGamesScheduled[static_cast<std::size_t>(t)] != games) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string GameTypeName(std::string_view letter) {
@@ -366,19 +382,8 @@ ScheduleTypePanel BuildScheduleTypePanel(League& league, int teamListCount, Sche
 
   if (panel.Lines[kChampionshipType].Red) {
     panel.TournamentLabel = "Regular Season Only\n(In-Season Tournament Incomplete).";
-    st.PoolGamesScheduled.fill(0);
-    for (int i = 1; i <= TableGames(league); ++i) {
-      const ScheduleGameRecord& g = GameAt(league, i);
-      if (TrimView(g.Status) == "D" || TrimView(g.GameType) != "P") continue;
-      for (int side = 0; side < 2; ++side)
-        if (g.Teams[side] >= 0 && g.Teams[side] <= kLeagueSlots) ++st.PoolGamesScheduled[static_cast<std::size_t>(g.Teams[side])];
-    }
-    for (int t = 1; t <= kLeagueSlots; ++t) {
-      if (InLeague(league, t) && st.PoolGamesScheduled[static_cast<std::size_t>(t)] != st.TeamsPerPool - 1) {
-        panel.TournamentLabel += " All teams must be scheduled for " + Trim(Str(st.TeamsPerPool - 1)) + " games!";
-        break;
-      }
-    }
+    if (!RecountPoolGames(league, st.TeamsPerPool - 1))
+      panel.TournamentLabel += " All teams must be scheduled for " + Trim(Str(st.TeamsPerPool - 1)) + " games!";
   }
 
   const LeagueStructure& ls = league.Structure;
@@ -597,6 +602,29 @@ std::vector<std::string> TeamGameListReportLines(const std::vector<std::string>&
   std::vector<std::string> lines{"Schedule", ""};
   lines.insert(lines.end(), entries.begin(), entries.end());
   return lines;
+}
+
+std::string ScheduleHelpText(League& league, int teams) {
+  const int n = TeamsPerPoolFor(teams);
+  const int minimum = PoolPlayMinimumDatesFor(n);
+  const int doubled = teams * (n - 1);
+  const std::string games = std::to_string(doubled / 2) + (doubled % 2 != 0 ? ".5" : "");
+  const std::string dates = std::to_string(minimum);
+  std::string text = "R: Regular Season.\n\n";
+  text += "P: In-Season Tournament Pool Play. " + games + " games, minimum " + dates +
+          " dates. Pool Play games must be pre-scheduled!\n\n";
+  text += "N: In-Season Tournament Non-Qualifier. " + games + " games, minimum " + dates + " dates.\n\n";
+  text += "Q: In-Season Tournament Quarterfinal. 4 games, 1-2 dates.\n\n";
+  text += "L: In-Season Tournament Quarterfinal Losers. 4 games, 1-2 dates.\n\n";
+  text += "S: In-Season Tournament Semifinal. 2 games, one date.\n\n";
+  text += "C: In-Season Tournament Championship. 1 game, one date.\n\n\n";
+  text += "G: Game type.\nDates: Calendar dates dedicated for game type.\nSch: Games scheduled of this type.\n"
+          "Ply: Games played of this type.\n\n";
+  text += "Status: Dates required.\n\n";
+  text += "In-Season Tournament Notes: Pool Play games must be scheduled in advance.  Quarterfinal games and beyond may "
+          "be pre-scheduled(as played) or scheduled after pool play as long as game dates are selected in advance.";
+  if (!RecountPoolGames(league, n - 1)) text += "\n\nAll teams must be scheduled for " + std::to_string(n - 1) + " games!";
+  return text;
 }
 
 void DeleteInSeasonTournament(League& league) {

@@ -146,6 +146,11 @@ std::vector<std::string> ScheduleReportLines(const League& league);
 // Print of the team game list: "Schedule", an empty line and the entries.
 std::vector<std::string> TeamGameListReportLines(const std::vector<std::string>& entries);
 
+// The schedule help message for `teams` league teams (the game types, the panel's columns and
+// the tournament notes); recounts each team's scheduled pool-play games and adds the check that
+// every team has its pool games. Line breaks are "\n".
+std::string ScheduleHelpText(League& league, int teams);
+
 // Delete In-Season Tournament on the table and the calendar: pools and pool standings cleared,
 // every calendar date "R", unplayed games of the later stages deleted.
 void DeleteInSeasonTournament(League& league);

@@ -46,6 +46,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -329,6 +330,7 @@ void MainWindow::BuildMenus() {
   };
   enable("SETUP", &MainWindow::ShowActiveSeason);
   enable("AboutMenu", &MainWindow::ShowAbout);
+  enable("SCHEDULEMENU", [this] { OpenScheduleWindow(); });
   enable("GENERATEDEFAULT", [this] {
     if (GameOpen()) return;
     ShowGenerateDefaultData(this, s_, desktop_);
@@ -581,6 +583,13 @@ void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   }
   QApplication::restoreOverrideCursor();
   StatReportXXX(s_, ReportWindow());
+}
+
+void MainWindow::OpenScheduleWindow() {
+  if (GameOpen()) return;
+  ScheduleWindow window(s_, desktop_, ReportWindow(), this);
+  window.exec();
+  Activate();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -72,6 +72,9 @@ class MainWindow : public QMainWindow {
   // The report window every report of this window is shown in.
   StatReportWindow& ReportWindow();
 
+  // Organize > Schedule: the schedule window, modally.
+  void OpenScheduleWindow();
+
   // The ways out.
   void ExitMenu();
   void ExitRoutine();
