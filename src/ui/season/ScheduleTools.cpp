@@ -48,8 +48,8 @@ void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& s
     NewScheduleDialog dialog(session, desktop, mode, parent);
     return dialog.exec() == QDialog::Accepted;
   };
-  add("EditScheduleNameMenu", "Edit Schedule Name", [nameDialog] { nameDialog(ScheduleNameMode::Modify); });
-  add("CreateNewBlanScheduleMenu", "Create New Blank Schedule", [nameDialog] { nameDialog(ScheduleNameMode::New); });
+  add("EditScheduleNameMenu", "Edit Schedule Name", [nameDialog] { return nameDialog(ScheduleNameMode::Modify); });
+  add("CreateNewBlanScheduleMenu", "Create New Blank Schedule", [nameDialog] { return nameDialog(ScheduleNameMode::New); });
   add("COMPUTERGENERATESCHEDULE", "Computer Generate Schedule", [parent, &desktop, &session] {
     // The table is saved first, as the generator's Cancel saves it too.
     try {

@@ -22,6 +22,7 @@ class QDate;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QTableWidget;
 
@@ -92,7 +93,7 @@ class ScheduleWindow : public QDialog {
   void reject() override;
 
  private:
-  void BuildMenus(class QMenuBar* bar);
+  void BuildMenus(QMenuBar* bar);
   void BuildTeamLists();
   void UpdateScheduleLists();
   void MoveCalendar(ScheduleDay date);

@@ -255,6 +255,22 @@ TEST(ScheduleWindowModel, TournamentLabelByLeagueShape) {
   EXPECT_EQ(BuildScheduleTypePanel(*league, ListCount(*league), {10, 1}).TournamentLabel, unavailable);
 }
 
+TEST(ScheduleWindowModel, HelpTextCountsThePoolGames) {
+  auto league = DivisionLeague(6, 5);  // 30 teams: pools of 5, 4 games each
+  const std::string help = ScheduleHelpText(*league, 30);
+  EXPECT_TRUE(help.starts_with("R: Regular Season.\n\nP: In-Season Tournament Pool Play. 60 games, minimum 5 dates. "
+                               "Pool Play games must be pre-scheduled!\n\nN: "));
+  EXPECT_NE(help.find("N: In-Season Tournament Non-Qualifier. 60 games, minimum 5 dates.\n\n"), std::string::npos);
+  EXPECT_TRUE(help.ends_with("selected in advance.\n\nAll teams must be scheduled for 4 games!"));
+  // 33 teams: pools of 6 (5.5 to the even 6), 33 x 5 / 2 games keep their half.
+  EXPECT_NE(ScheduleHelpText(*league, 33).find("Pool Play. 82.5 games, minimum 5 dates."), std::string::npos);
+  // With no league team missing its pool games the check is left out.
+  auto two = DivisionLeague(1, 2);
+  EXPECT_TRUE(ScheduleHelpText(*two, 6).ends_with("selected in advance."));  // pools of 1: no games each
+  SetGames(*two, {SkedGame(11, 1, 1, 2, "U", "P")});
+  EXPECT_FALSE(ScheduleHelpText(*two, 6).ends_with("selected in advance."));
+}
+
 TEST(ScheduleWindowModel, LeagueAndCalendarYear) {
   auto league = DivisionLeague(1, 3);
   league->TeamTable[1].SeasonYear = 1850;
