@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/League.h"
+#include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Random.h"
 #include "season/ScheduleCalendar.h"
@@ -635,17 +636,7 @@ void DeleteInSeasonTournament(League& league) {
     if (TrimView(g.Status) != "P" && type != "P" && type != "R") g.Status = "D";
   }
   cal.Marker = 133;
-  cal.TournamentEnabled = 0;
-  for (int t = 1; t <= kLeagueSlots; ++t) {
-    const auto k = static_cast<std::size_t>(t);
-    cal.TournamentPool[k] = 0;
-    cal.PoolPointsFor[k] = 0;
-    cal.PoolPointsAgainst[k] = 0;
-    cal.PoolWins[k] = 0;
-    cal.PoolLosses[k] = 0;
-  }
-  for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= 31; ++d) cal.GameType(m, d) = "R";
+  ClearTournamentCalendar(cal);
 }
 
 }  // namespace zo
