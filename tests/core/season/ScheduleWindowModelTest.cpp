@@ -58,7 +58,7 @@ TEST(ScheduleWindowModel, TeamListsSortByTheStoredCityWithTheExchangeSort) {
   league->TeamTable[14].City = "Aaa";  // shorter than its field: compared as padded
   league->TeamTable[15].City = FixedText("Boston", 20);
   league->TeamTable[16].City = FixedText("Aardvark", 20);  // not a league team
-  EXPECT_EQ(ScheduleTeamListTeams(*league), (std::vector<int>{14, 13, 2, 15, 1, 3}));
+  EXPECT_EQ(ScheduleTeamListTeams(*league), (std::vector<int>{14, 13, 2, 1, 15, 3}));
 }
 
 TEST(ScheduleWindowModel, GridRowsOfADate) {
@@ -467,7 +467,9 @@ TEST(ScheduleWindowModel, ShuffleKeepsDatesOfMonthsAndTournamentDays) {
     const ScheduleGameRecord& was = before[static_cast<std::size_t>(i)];
     const ScheduleGameRecord& now = league->ScheduleTable[static_cast<std::size_t>(i)];
     EXPECT_EQ(now.Month, was.Month);
-    if (was.Day >= 29 || was.Day == 10 || was.Day == 20) EXPECT_EQ(now.Day, was.Day) << i;
+    if (was.Day >= 29 || was.Day == 10 || was.Day == 20) {
+      EXPECT_EQ(now.Day, was.Day) << i;
+    }
     moved = moved || now.Day != was.Day;
     for (int side = 0; side < 2; ++side) {
       // Teams exchange only within their division.

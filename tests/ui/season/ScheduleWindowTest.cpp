@@ -169,8 +169,9 @@ TEST(ScheduleWindow, AddGameTellsTheRefusalsAndAsksAboutBusyTeams) {
   f.Select(1, 1);
   f.window->AddGame();
   EXPECT_EQ(f.desktop.told.back(), "You must select two different teams for a game!");
-  // Boston (position 1) already plays on 11/5: asked, No adds nothing, Yes adds.
-  f.Select(1, 4);
+  // Boston (position 1) already plays on 11/5, Houston (5) does not: asked once; No adds
+  // nothing, Yes adds.
+  f.Select(1, 5);
   f.desktop.Answer(false);
   f.window->AddGame();
   EXPECT_EQ(f.desktop.asked.back(),
