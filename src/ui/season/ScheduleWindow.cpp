@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -124,6 +125,8 @@ ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresent
   TeamGrid_->verticalHeader()->hide();
   TeamGrid_->setSelectionMode(QAbstractItemView::NoSelection);
   TeamGrid_->setFont(fixed);
+  Grid_->viewport()->installEventFilter(this);
+  TeamGrid_->viewport()->installEventFilter(this);
 
   auto* buildFrame = new QGroupBox(QStringLiteral("Build Game"), this);
   buildFrame->setObjectName(QStringLiteral("Frame2"));
@@ -204,8 +207,8 @@ ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresent
   files->addWidget(CANCELCOMMAND_);
   lower->addLayout(files);
   middle->addLayout(lower, 1);
-  top->addLayout(middle, 3);
-  top->addWidget(TeamGrid_, 1);
+  top->addLayout(middle, 5);
+  top->addWidget(TeamGrid_, 2);
   layout->addLayout(top);
   resize(1400, 820);
 }
@@ -404,6 +407,13 @@ void ScheduleWindow::ColumnWidths() {
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   ColumnWidths();
+}
+
+bool ScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The column widths are shares of each grid's own width, so they follow the grids' sizes.
+  if (event->type() == QEvent::Resize && (watched == Grid_->viewport() || watched == TeamGrid_->viewport()))
+    ColumnWidths();
+  return QDialog::eventFilter(watched, event);
 }
 
 void ScheduleWindow::mouseMoveEvent(QMouseEvent* event) {

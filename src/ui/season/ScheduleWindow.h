@@ -91,6 +91,7 @@ class ScheduleWindow : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus(QMenuBar* bar);
