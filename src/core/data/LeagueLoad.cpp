@@ -99,18 +99,7 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
   if (Unmarked(r.DisplayCareerStatsMarker, 99)) r.DisplayCareerStats = 1;
   if (Unmarked(r.AllowUsageExemptionsMarker, 99)) r.AllowUsageExemptions = 1;
   if (Unmarked(r.RequireRostersUnderMaxMarker, 77)) r.RequireRostersUnderMax = 1;
-  if (Unmarked(cal.Marker, 133)) {
-    cal.TournamentEnabled = 0;
-    for (int t = 1; t < kRulesTeamSlots; ++t) {
-      cal.TournamentPool[t] = 0;
-      cal.PoolPointsFor[t] = 0;
-      cal.PoolPointsAgainst[t] = 0;
-      cal.PoolLosses[t] = 0;
-      cal.PoolWins[t] = 0;
-    }
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= 31; ++d) cal.GameType(m, d) = "R";
-  }
+  if (Unmarked(cal.Marker, 133)) ClearTournamentCalendar(cal);
   if (Unmarked(r.ShotClockResetMarker, 99)) {
     r.ShotClockReset = r.ShotClockSeconds;
     if (r.ShotClockReset != 0) {
@@ -268,6 +257,19 @@ std::string RulesFileBytes(League& league) {
   auto calendar = EncodeRecord(league.RulesCalendarRecord);
   bytes.append(calendar.begin(), calendar.end());
   return bytes;
+}
+
+void ClearTournamentCalendar(RulesCalendarRecord& cal) {
+  cal.TournamentEnabled = 0;
+  for (int t = 1; t < kRulesTeamSlots; ++t) {
+    cal.TournamentPool[t] = 0;
+    cal.PoolPointsFor[t] = 0;
+    cal.PoolPointsAgainst[t] = 0;
+    cal.PoolLosses[t] = 0;
+    cal.PoolWins[t] = 0;
+  }
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d) cal.GameType(m, d) = "R";
 }
 
 void SaveRules(League& league) {

@@ -30,6 +30,10 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league);
 // next open.
 std::string OpenLeagueFolder(const std::string& leagueFolder);
 
+// The calendar without an in-season tournament: no pools, no pool standings, every date of
+// months 1..12 and days 1..31 "R", the tournament off.
+void ClearTournamentCalendar(RulesCalendarRecord& cal);
+
 // Writes the rules record and the calendar record as records 1 and 2 of ZORULES in the
 // league folder, after raising the second and third foul limits to at least the one before.
 // The file is written anew with those two records only. Throws FileError when the file cannot

@@ -1,5 +1,6 @@
 // The game and shot clocks, the players' time and energy, the ends of periods and of the game.
 #include "engine/GameClock.h"
+#include "engine/ClockText.h"
 
 #include <algorithm>
 #include <array>
@@ -258,18 +259,6 @@ void EndPeriod(Session& s) {
   if (g.InternetHost && !g.GameOver) Run(s.services.SendUpdate, s);
 }
 
-// The box score's time text of a basket at game clock `c` (tenths).
-std::string SummaryClockText(int c, bool tenths) {
-  const int m = c / 600;
-  int sec = (c - 600 * m) / 10;
-  const int d = c - 600 * m - 10 * sec;
-  if (!tenths && sec == 0 && d > 0) sec = 1;
-  const std::string minutes = m == 0 ? "" : std::to_string(m) + ":";
-  const std::string seconds = sec == 0 ? "00" : (sec < 10 ? "0" : "") + std::to_string(sec);
-  if (tenths) return m < 2 ? minutes + seconds + "." + std::to_string(d) : minutes + seconds;
-  return m == 0 ? ":" + seconds : minutes + seconds;
-}
-
 std::string RightIn(const std::string& text, int width) {
   return Right(std::string(static_cast<std::size_t>(width), ' ') + text, width);
 }
@@ -371,15 +360,23 @@ std::string ScoringShotText(char kind) {
   }
 }
 
+std::string ScoringSummaryHeader(const std::string& visitor, const std::string& home) {
+  return " Q   Time " + RightIn(visitor, 3) + "-" + LeftIn(home, 3) + " Scoring";
+}
+
+std::string ScoringSummaryLine(int period, const std::string& clock, int visitorScore, int homeScore,
+                               const std::string& team, const std::string& scorer, int points, char shotLetter) {
+  return RightIn(std::to_string(period), 2) + RightIn(clock, 7) + " " + RightIn(std::to_string(visitorScore), 3) + "-" +
+         LeftIn(std::to_string(homeScore), 3) + " " + RightIn(team, 3) + " " +
+         LeftIn(scorer + " " + std::to_string(points), 18) + " " + ScoringShotText(shotLetter);
+}
+
 std::vector<std::string> ScoringSummaryLines(const Session& s) {
   const Game& g = s.game;
   const bool tenths = Rules(s).DisplayTenths != 0;
   const std::string visitor = Trim(SideTeam(s, 1).Abbreviation);
   const std::string home = Trim(SideTeam(s, 2).Abbreviation);
-  std::vector<std::string> lines;
-  ReportWriter w;
-  w.Print(" Q   Time ").Tab(11).Print(RightIn(visitor, 3)).Print("-").Print(LeftIn(home, 3)).Print(" Scoring");
-  lines.push_back(w.Take());
+  std::vector<std::string> lines{ScoringSummaryHeader(visitor, home)};
   const int count = std::clamp<int>(g.ScoringLogCount, 0, kScoringLogEntries);
   for (int k = 1; k <= count; ++k) {
     const ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(k)];
@@ -387,14 +384,8 @@ std::vector<std::string> ScoringSummaryLines(const Session& s) {
     const PlayerRecord& player = SidePlayer(s, side, std::min<int>(e.Scorer, 30));
     std::string name = Trim(player.ShortName);
     if (name.empty()) name = Trim(player.LastName);
-    w.Print(RightIn(std::to_string(e.Period), 2));
-    w.Print(RightIn(SummaryClockText(e.Clock, tenths), 7));
-    w.Tab(10);
-    w.Print(" ").Print(RightIn(std::to_string(e.VisitorScore), 3)).Print("-").Print(LeftIn(std::to_string(e.HomeScore), 3));
-    w.Print(" ").Print(RightIn(side == 1 ? visitor : home, 3));
-    w.Print(" ").Print(LeftIn(name + " " + std::to_string(e.Points), 18));
-    w.Print(" ").Print(ScoringShotText(e.ShotLetter));
-    lines.push_back(w.Take());
+    lines.push_back(ScoringSummaryLine(e.Period, GameClockText(e.Clock, tenths), e.VisitorScore, e.HomeScore,
+                                       side == 1 ? visitor : home, name, e.Points, e.ShotLetter));
   }
   return lines;
 }

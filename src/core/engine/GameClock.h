@@ -40,5 +40,11 @@ std::vector<std::string> ScoringSummaryLines(const Session& s);
 // The summary's shot text of a kind letter, 12 characters ("Three       "); another letter
 // stands for itself.
 std::string ScoringShotText(char kind);
+// Its header and one of its lines, wherever the baskets come from (the game in memory or a
+// stored box): the period, the clock text, the score after the basket, the scoring side's
+// abbreviation, the scorer's name and points so far, and the kind of basket by its letter.
+std::string ScoringSummaryHeader(const std::string& visitor, const std::string& home);
+std::string ScoringSummaryLine(int period, const std::string& clock, int visitorScore, int homeScore,
+                               const std::string& team, const std::string& scorer, int points, char shotLetter);
 
 }  // namespace zo

@@ -24,8 +24,11 @@ std::uintmax_t FileLength(const std::filesystem::path& p) {
 
 std::string ScheduleNameBoxText(const League& league, ScheduleNameMode mode) {
   if (mode == ScheduleNameMode::New) return "NewSchedule";
+  // Only the schedule extension is cut: a name without it is offered whole.
   const std::string current = Trim(league.RulesRecord.ScheduleFile);
-  return current.size() > 4 ? current.substr(0, current.size() - 4) : "";
+  if (current.size() >= 4 && EqualsNoCase(std::string_view(current).substr(current.size() - 4), ".skd"))
+    return current.substr(0, current.size() - 4);
+  return current;
 }
 
 std::string ScheduleFileNameFor(std::string_view typed) { return Trim(typed) + ".skd"; }

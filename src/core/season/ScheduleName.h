@@ -17,7 +17,7 @@ enum class ScheduleNameMode { New, Modify };
 inline constexpr std::size_t kScheduleNameMaxLength = 26;
 
 // The name box's text for each mode: "NewSchedule", or the current file's name without its
-// last four characters (its ".skd").
+// ".skd" (a name without that extension whole).
 std::string ScheduleNameBoxText(const League& league, ScheduleNameMode mode);
 
 // The file a typed name makes: the name trimmed, then ".skd".

@@ -13,6 +13,7 @@
 #include "engine/ClockText.h"
 #include "engine/GameClock.h"
 #include "engine/GameAccess.h"
+#include "season/BoxViewReport.h"
 #include "season/GameBox.h"
 #include "season/Schedule.h"
 #include "season/SeasonSelection.h"
@@ -403,37 +404,14 @@ void SetAllCoaches(League& league, const char* type) {
 }
 
 std::vector<std::string> ScheduledGameBoxLines(Session& s, int entry, std::string& problem) {
-  std::vector<std::string> lines;
   League& league = s.league;
   if (entry < 1 || At(entry) >= league.ScheduleTable.size()) {
     problem = "This game has not been played";
-    return lines;
+    return {};
   }
-  const std::string name = Trim(league.ScheduleTable[At(entry)].BoxFileName);
-  const BoxLoadResult loaded = LoadGameBox(s, name, BoxLoadMode::ViewOnly);
-  if (!loaded.Loaded) {
-    problem = loaded.Message.empty() ? "The box score " + name + " could not be read." : loaded.Message;
-    return lines;
-  }
-  const GameBoxRecord& box = s.box.GameBox;
-  for (int k = 0; k < box.TextLineCount && At(k) < box.TextLines.size(); ++k) lines.push_back(RTrim(box.TextLines[At(k)]));
-  if (Setup(s).BoxScoringPlays == 1 && box.ScoringLogCount > 0) {
-    lines.push_back(" Q   Time " + Padded(box.TeamAbbreviations[0], 3) + "-" + Padded(box.TeamAbbreviations[1], 3) + " Scoring");
-    const bool tenths = league.RulesRecord.DisplayTenths != 0;
-    for (int k = 1; k <= box.ScoringLogCount && At(k) < box.ScoringLog.size(); ++k) {
-      const ScoringEventRecord& ev = box.ScoringLog[At(k)];
-      const int side = std::clamp<int>(ev.Side, 1, 2);
-      const std::string scorer = ev.Scorer >= 1 && ev.Scorer <= GameBoxRecord::kSlots
-                                     ? Trim(box.PlayerNames[At(side - 1)][At(ev.Scorer - 1)])
-                                     : std::string();
-      std::string line = RightAligned(std::to_string(ev.Period), 2) + RightAligned(GameClockText(ev.Clock, tenths), 7) + " ";
-      line += RightAligned(std::to_string(ev.VisitorScore), 3) + "-" + Padded(std::to_string(ev.HomeScore), 3) + " ";
-      line += Padded(box.TeamAbbreviations[At(side - 1)], 3) + " " + Padded(scorer + " " + std::to_string(ev.Points), 18) + " ";
-      line += ScoringShotText(ev.ShotKind.empty() ? ' ' : ev.ShotKind.front());
-      lines.push_back(line);
-    }
-  }
-  return lines;
+  BoxViewReport report = BuildBoxViewReport(s, league.ScheduleTable[At(entry)].BoxFileName);
+  if (!report.Loaded) problem = report.Message;
+  return std::move(report.Lines);
 }
 
 }  // namespace zo

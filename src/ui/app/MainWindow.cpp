@@ -52,6 +52,7 @@
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
+#include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
@@ -185,6 +186,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZOAUTOPLAY", [this] { OpenScheduledGames(); });
+  c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
@@ -483,6 +485,13 @@ void MainWindow::OpenScheduledGames() {
   ShowScheduledGames(this, s_, desktop_, &ReportWindow());
   SetNews();
   PaintNews();
+}
+
+void MainWindow::OpenScheduleWindow() {
+  if (GameOpen()) return;
+  ScheduleWindow window(s_, desktop_, ReportWindow(), this);
+  window.exec();
+  Activate();
 }
 
 // ---------------------------------------------------------------------------------------

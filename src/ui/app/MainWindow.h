@@ -92,6 +92,9 @@ class MainWindow : public QMainWindow {
   // Games and the Play button).
   void OpenScheduledGames();
 
+  // Organize > Schedule: the schedule window, modally.
+  void OpenScheduleWindow();
+
   // The ways out.
   void ExitMenu();
   void ExitRoutine();

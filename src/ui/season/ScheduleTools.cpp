@@ -35,21 +35,21 @@ bool ExportCsvScheduleCommand(QWidget* parent, Desktop& desktop, Session& sessio
 }
 
 void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& session,
-                      std::function<void()> changed) {
-  auto add = [&](const char* name, const char* caption, std::function<void()> run) {
+                      std::function<void(bool written)> changed) {
+  auto add = [&](const char* name, const char* caption, std::function<bool()> run) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, menu, [run = std::move(run), changed] {
-      run();
-      if (changed) changed();
+      const bool written = run();
+      if (changed) changed(written);
     });
   };
   auto nameDialog = [parent, &desktop, &session](ScheduleNameMode mode) {
     NewScheduleDialog dialog(session, desktop, mode, parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
   };
-  add("EditScheduleNameMenu", "Edit Schedule Name", [nameDialog] { nameDialog(ScheduleNameMode::Modify); });
-  add("CreateNewBlanScheduleMenu", "Create New Blank Schedule", [nameDialog] { nameDialog(ScheduleNameMode::New); });
+  add("EditScheduleNameMenu", "Edit Schedule Name", [nameDialog] { return nameDialog(ScheduleNameMode::Modify); });
+  add("CreateNewBlanScheduleMenu", "Create New Blank Schedule", [nameDialog] { return nameDialog(ScheduleNameMode::New); });
   add("COMPUTERGENERATESCHEDULE", "Computer Generate Schedule", [parent, &desktop, &session] {
     // The table is saved first, as the generator's Cancel saves it too.
     try {
@@ -57,7 +57,7 @@ void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& s
     } catch (const FileError& e) {
       desktop.Tell(parent, QStringLiteral("The schedule could not be saved.\n\n") + e.what(),
                    QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Warning);
-      return;
+      return false;
     }
     ComputerScheduleDialog dialog(session, desktop, parent);
     dialog.exec();
@@ -68,12 +68,14 @@ void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& s
       desktop.Tell(parent, QStringLiteral("The schedule could not be loaded.\n\n") + e.what(),
                    QStringLiteral("Computer Generate Schedule"), Desktop::Icon::Warning);
     }
+    return true;
   });
   add("ImportCsvSchedule", "Import .csv Schedule", [parent, &desktop, &session] {
-    ImportCsvScheduleCommand(parent, desktop, session);
+    return ImportCsvScheduleCommand(parent, desktop, session);
   });
   add("ExportCsvSchedule", "Export .csv Schedule", [parent, &desktop, &session] {
     ExportCsvScheduleCommand(parent, desktop, session);
+    return false;
   });
 }
 

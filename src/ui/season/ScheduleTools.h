@@ -1,7 +1,7 @@
 #pragma once
 // The schedule tools that act on the whole schedule: computer generation, the new and renamed
-// schedule files, and the comma-separated import and export. The schedule window, which is not
-// built yet, puts them on its Tools menu through AddScheduleTools.
+// schedule files, and the comma-separated import and export. The schedule window puts them on
+// its Tools menu through AddScheduleTools.
 #include <functional>
 
 class QMenu;
@@ -27,9 +27,10 @@ bool ExportCsvScheduleCommand(QWidget* parent, Desktop& desktop, Session& sessio
 // Adds the commands to `menu`: "Edit Schedule Name", "Create New Blank Schedule", "Computer
 // Generate Schedule", "Import .csv Schedule" and "Export .csv Schedule" (object names
 // EditScheduleNameMenu, CreateNewBlanScheduleMenu, COMPUTERGENERATESCHEDULE, ImportCsvSchedule,
-// ExportCsvSchedule). `changed` runs after a command that may have changed the schedule, so the
-// window can redraw.
+// ExportCsvSchedule). `changed` runs after every command, so the window can redraw; its
+// argument is true when the command wrote the schedule file and left the table as the file
+// holds it (a cancelled dialog, a refused import and the export write nothing).
 void AddScheduleTools(QMenu* menu, QWidget* parent, Desktop& desktop, Session& session,
-                      std::function<void()> changed);
+                      std::function<void(bool written)> changed);
 
 }  // namespace zo::ui

@@ -25,7 +25,11 @@ TEST(ScheduleName, NameBoxTexts) {
   EXPECT_EQ(ScheduleNameBoxText(*f.league, ScheduleNameMode::Modify), "Sked");
   EXPECT_EQ(ScheduleNameBoxText(*f.league, ScheduleNameMode::New), "NewSchedule");
   f.league->RulesRecord.ScheduleFile = FixedText("abc", 30);
-  EXPECT_EQ(ScheduleNameBoxText(*f.league, ScheduleNameMode::Modify), "");
+  EXPECT_EQ(ScheduleNameBoxText(*f.league, ScheduleNameMode::Modify), "abc");
+  f.league->RulesRecord.ScheduleFile = FixedText("Season.SKD", 30);
+  EXPECT_EQ(ScheduleNameBoxText(*f.league, ScheduleNameMode::Modify), "Season");
+  f.league->RulesRecord.ScheduleFile = FixedText("Season.csv", 30);
+  EXPECT_EQ(ScheduleNameBoxText(*f.league, ScheduleNameMode::Modify), "Season.csv");
   EXPECT_EQ(ScheduleFileNameFor("  Playoffs 2 "), "Playoffs 2.skd");
 }
 

@@ -377,8 +377,9 @@ TEST(ScheduledGamesCommands, BoxTextOfAPlayedGameWithItsScoringSummary) {
   box.TextLines[1] = "Final";
   box.TeamAbbreviations = {"VIS", "HOM"};
   box.PlayerNames[0][4] = "Smith";
+  box.ScoringLogMarker = GameBoxRecord::kMarker;
   box.ScoringLogCount = 1;
-  ScoringEventRecord& basket = box.ScoringLog[1];
+  ScoringEventRecord& basket = box.ScoringLog[0];
   basket.Scorer = 5;
   basket.Side = 1;
   basket.VisitorScore = 3;

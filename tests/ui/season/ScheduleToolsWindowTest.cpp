@@ -142,7 +142,7 @@ TEST(ScheduleTools, MenuCommands) {
   ScheduleDesktop desktop;
   QMenu menu;
   int changed = 0;
-  AddScheduleTools(&menu, nullptr, desktop, *s, [&] { ++changed; });
+  AddScheduleTools(&menu, nullptr, desktop, *s, [&](bool) { ++changed; });
   QStringList names, captions;
   for (QAction* a : menu.actions()) {
     names << a->objectName();
