@@ -7,6 +7,7 @@
 #include "data/League.h"
 #include "data/RecordFile.h"
 #include "season/Schedule.h"
+#include "season/ScheduleWindowModel.h"
 #include "season/SeasonSelection.h"
 
 namespace zo {
@@ -267,12 +268,6 @@ std::string_view BarCommandControl(BarCommand command) {
     case B::Exit: return "MainCommand.Exit";
   }
   return "";
-}
-
-bool ScheduleHasPlayedGame(const League& league) {
-  for (int i = 1; i <= league.ScheduleCount && i < static_cast<int>(league.ScheduleTable.size()); ++i)
-    if (StatusOf(league.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') return true;
-  return false;
 }
 
 bool MixedEraLeague(const League& league) {

@@ -139,8 +139,6 @@ inline constexpr const char* kNoPlayoffsQuestion = "Playoffs have not been playe
 inline constexpr const char* kPlayoffFolderQuestion =
     "You are viewing the playoff folder for this league. Switch to regular season folder?";
 
-// True when a schedule game has been played.
-bool ScheduleHasPlayedGame(const League& league);
 // True when the league's teams come from two or more seasons.
 bool MixedEraLeague(const League& league);
 
