@@ -67,6 +67,9 @@ struct League {
   std::array<std::int32_t, 721> OpponentStrengthTotals{};
   // The records book being worked on and its folder ("" = the league folder).
   RecordsBookTable RecordsBook;
+  // The post-game update's other book (the all-time book while the league's is in
+  // `RecordsBook`), kept decoded between games rather than read into `RecordsBook` every game.
+  RecordsBookTable OtherRecordsBook;
   std::array<std::string, kRecordCategories + 1> RecordCategoryNames{};
   std::string RecordsFolder;
   PlayoffRecord Playoffs;

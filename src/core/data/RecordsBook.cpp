@@ -71,7 +71,13 @@ RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) {
     scratch_ = RecordsBookRecord{};
     return scratch_;
   }
-  return entries_[static_cast<std::size_t>(category) * 2 + static_cast<std::size_t>(scope - 2)];
+  const std::size_t i = static_cast<std::size_t>(category) * 2 + static_cast<std::size_t>(scope - 2);
+  if (dirty_.size() != entries_.size()) dirty_.assign(entries_.size(), 0);
+  if (dirty_[i] == 0) {
+    dirty_[i] = 1;
+    ++changed_;
+  }
+  return entries_[i];
 }
 
 const RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) const {
@@ -82,6 +88,29 @@ const RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) c
 
 void RecordsBookTable::Clear() {
   for (auto& e : entries_) e = RecordsBookRecord{};
+  source_.clear();
+}
+
+void RecordsBookTable::ReadFrom(std::string_view bytes) {
+  source_.assign(bytes);
+  dirty_.assign(entries_.size(), 0);
+  changed_ = 0;
+}
+
+void RecordsBookTable::WroteRecord(long long record, const std::vector<std::uint8_t>& bytes) {
+  if (record < 1 || record > RecordsBookRecordNumber(kRecordCategories, kGameScope)) return;
+  const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
+  const auto category = static_cast<std::size_t>((record - scope) / 2) + 1;
+  const std::size_t i = category * 2 + static_cast<std::size_t>(scope - 2);
+  const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
+  if (at + kRecordsBookRecordLength <= source_.size() && bytes.size() <= kRecordsBookRecordLength)
+    std::copy(bytes.begin(), bytes.end(), source_.begin() + static_cast<std::ptrdiff_t>(at));
+  else
+    source_.clear();  // nothing to follow: the next read decodes
+  if (i < dirty_.size() && dirty_[i] != 0) {
+    dirty_[i] = 0;
+    --changed_;
+  }
 }
 
 const char* RecordCategoryName(int category) {
@@ -103,6 +132,8 @@ void LoadRecords(League& league) {
 }
 
 void RecordsFromBytes(League& league, std::string_view bytes) {
+  league.RecordCategoryNames = CategoryNames();
+  if (league.RecordsBook.Mirrors(bytes)) return;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   for (int c = 1; c <= kRecordCategories; ++c)
     for (int s = kSeasonScope; s <= kGameScope; ++s) {
@@ -111,7 +142,7 @@ void RecordsFromBytes(League& league, std::string_view bytes) {
       DecodeRecord(r, data + std::min(at, bytes.size()), at < bytes.size() ? std::min(kRecordsBookRecordLength, bytes.size() - at) : 0);
       league.RecordsBook(c, s) = std::move(r);
     }
-  league.RecordCategoryNames = CategoryNames();
+  league.RecordsBook.ReadFrom(bytes);
 }
 
 std::vector<std::uint8_t> RecordsBookBytes(const League& league) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -37,6 +38,11 @@ struct RecordsBookRecord {
 };
 
 // The book in memory: category 1..400, scope 2 (season) or 3 (single game).
+//
+// The table remembers the file bytes it was last read from, so a run of games that reads the
+// same book again and again decodes it only when the bytes differ. Any entry handed out for
+// writing counts as changed until the caller writes it back (`WroteRecord`): a table with a
+// changed entry never passes for its bytes.
 class RecordsBookTable {
  public:
   RecordsBookTable() : entries_(static_cast<std::size_t>(kRecordCategories + 1) * 2) {}
@@ -45,9 +51,20 @@ class RecordsBookTable {
   const RecordsBookRecord& operator()(int category, int scope) const;
   void Clear();
 
+  // True when the table holds exactly what `bytes` decode to.
+  bool Mirrors(std::string_view bytes) const { return changed_ == 0 && !source_.empty() && source_ == bytes; }
+  // After a decode of the whole book from `bytes`.
+  void ReadFrom(std::string_view bytes);
+  // After the entry of file record `record` was encoded as `bytes` and written over the start of
+  // its slot: the remembered bytes follow the file, and the entry no longer counts as changed.
+  void WroteRecord(long long record, const std::vector<std::uint8_t>& bytes);
+
  private:
   std::vector<RecordsBookRecord> entries_;  // [category][scope - 2]; category 0 unused
   RecordsBookRecord scratch_;
+  std::string source_;               // the bytes the entries were decoded from; empty: none
+  std::vector<std::uint8_t> dirty_;  // per entry: handed out for writing since
+  std::size_t changed_ = 0;          // entries marked in `dirty_`
 };
 
 // File record of a category and scope: (c - 1) * 2 + s.

@@ -158,7 +158,9 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
                                 kRecordsBookRecordLength;
   if (old.size() != wholeBook) {
     const std::vector<std::uint8_t> bytes = RecordsBookBytes(league);
-    work.commit.ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    work.commit.ReplaceFile(file, whole);
+    league.RecordsBook.ReadFrom(whole);
     return;
   }
   // A whole book is as long as it should be: only the records a game entered a record in are
@@ -169,9 +171,10 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   for (const long long record : changed) {
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
-    const std::vector<std::uint8_t> now = EncodeRecord(league.RecordsBook(category, scope));
+    const std::vector<std::uint8_t> now = EncodeRecord(std::as_const(league.RecordsBook)(category, scope));
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
+    league.RecordsBook.WroteRecord(record, now);
   }
 }
 
@@ -280,8 +283,16 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
     Run(steps.Standings, s, work);
     if (!exhibition && (steps.UpdatePlayerRecords || steps.UpdateTeamRecords)) {
       UpdateRecordsBook(s, steps, work, league.LeagueFolder, kRecordsBookFile);
-      if (Rules(s).RecordsInAllTimeBook == 1)
+      if (Rules(s).RecordsInAllTimeBook == 1) {
+        // The all-time book is worked on in `RecordsBook` too; the league's waits in the other
+        // table, so each stays decoded for the next game.
+        std::swap(league.RecordsBook, league.OtherRecordsBook);
+        struct SwapBack {
+          League& l;
+          ~SwapBack() { std::swap(l.RecordsBook, l.OtherRecordsBook); }
+        } swapBack{league};
         UpdateRecordsBook(s, steps, work, AllTimeRecordsFolder(), DataRootFile(kRecordsBookFile));
+      }
       league.RecordsFolder = league.LeagueFolder;
     }
     // 5. Rotations and saving.

@@ -219,11 +219,11 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
         for (int c = 1; c <= 200; ++c) {
           if (plan[At(c)].kind == RecordValueKind::None) continue;
           const int v = PlayerValue(s, side, slot, scope, plan[At(c)]);
-          RecordsBookRecord& e = league.RecordsBook(c, scope);
-          if (v <= e.Values[4]) continue;
+          // Read first: an entry taken for writing counts as changed in the table.
+          if (v <= std::as_const(league.RecordsBook)(c, scope).Values[4]) continue;
           RecordHolder h = holder;
           h.date = scope == kSeasonScope ? seasonDate : gameDate;
-          EnterRecord(e, scope, v, h);
+          EnterRecord(league.RecordsBook(c, scope), scope, v, h);
           work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
         }
     }
@@ -245,10 +245,9 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
       for (int c = 1; c <= 200; ++c) {
         if (plan[At(c)].kind == RecordValueKind::None) continue;
         const int v = TeamValue(s, side, scope, plan[At(c)]);
-        RecordsBookRecord& e = league.RecordsBook(200 + c, scope);
-        if (v <= e.Values[4]) continue;
+        if (v <= std::as_const(league.RecordsBook)(200 + c, scope).Values[4]) continue;
         const bool season = scope == kSeasonScope;
-        EnterRecord(e, scope, v, {holder, season ? t.Abbreviation : "", opponent, season ? seasonDate : gameDate});
+        EnterRecord(league.RecordsBook(200 + c, scope), scope, v, {holder, season ? t.Abbreviation : "", opponent, season ? seasonDate : gameDate});
         work.changedBookRecords.push_back(RecordsBookRecordNumber(200 + c, scope));
       }
   }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "data/League.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 #include "LeagueFileTestUtil.h"
 
 using namespace zo;
@@ -97,4 +102,44 @@ TEST(RecordsBook, OutOfRangeIndexesAreHarmless) {
   book(1, 4).Values[0] = 9;
   EXPECT_EQ(book(401, 2).Values[0], 0);
   EXPECT_EQ(book(1, 2).Values[0], 0);
+}
+
+// The table passes for the bytes it was read from only while nothing was taken for writing;
+// a record written back keeps it in step with the file.
+TEST(RecordsBook, TheTableIsReadAgainUnlessItStillHoldsTheBytes) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  league.RecordsBook(15, kGameScope).Values[0] = 40;
+  league.RecordsBook(15, kGameScope).Holders[0] = "Old Holder";
+  const std::vector<std::uint8_t> saved = RecordsBookBytes(league);
+  const std::string bytes(saved.begin(), saved.end());
+
+  RecordsFromBytes(league, bytes);
+  EXPECT_TRUE(league.RecordsBook.Mirrors(bytes));
+  // Taken for writing, even without a change: the next read decodes again.
+  league.RecordsBook(15, kGameScope).Values[0] = 99;
+  EXPECT_FALSE(league.RecordsBook.Mirrors(bytes));
+  RecordsFromBytes(league, bytes);
+  EXPECT_EQ(league.RecordsBook(15, kGameScope).Values[0], 40);
+
+  // Other bytes are decoded whatever the table held.
+  std::string other = bytes;
+  const std::size_t at = static_cast<std::size_t>(RecordsBookRecordNumber(15, kGameScope) - 1) * kRecordsBookRecordLength;
+  other[at] = 7;
+  other[at + 1] = 0;
+  RecordsFromBytes(league, bytes);
+  RecordsFromBytes(league, other);
+  EXPECT_EQ(std::as_const(league.RecordsBook)(15, kGameScope).Values[0], 7);
+
+  // A record changed, encoded and written back: the table stands for the new bytes only.
+  RecordsFromBytes(league, bytes);
+  league.RecordsBook(15, kGameScope).Values[0] = 41;
+  const auto record = EncodeRecord(std::as_const(league.RecordsBook)(15, kGameScope));
+  league.RecordsBook.WroteRecord(RecordsBookRecordNumber(15, kGameScope), record);
+  std::string written = bytes;
+  std::copy(record.begin(), record.end(), written.begin() + static_cast<std::ptrdiff_t>(at));
+  EXPECT_TRUE(league.RecordsBook.Mirrors(written));
+  EXPECT_FALSE(league.RecordsBook.Mirrors(bytes));
+  league.RecordsBook.Clear();
+  EXPECT_FALSE(league.RecordsBook.Mirrors(written));
 }

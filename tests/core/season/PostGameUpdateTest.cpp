@@ -14,6 +14,7 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
+#include "data/RecordsBookBytes.h"
 #include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
 #include "season/Schedule.h"
@@ -215,6 +216,50 @@ TEST(PostGameUpdate, TheBookOnFileHoldsEveryRecordTheGameEntered) {
     // Player and team categories of both scopes took the game's figures.
     EXPECT_GT(entered, 4) << whole;
   }
+}
+
+// The update keeps both books decoded from one game to the next; a book changed on the disk in
+// between (emptied here, as a reset does) must be read again, or the old marks come back.
+TEST(PostGameUpdate, ABookChangedOnDiskBetweenGamesIsReadAgain) {
+  FinishedGame f;
+  League& league = f.s.league;
+  league.RulesRecord.RecordsInAllTimeBook = 1;
+  League empty = league;
+  empty.RecordsBook.Clear();
+  const auto emptyBooks = [&] {
+    for (const std::string& folder : {league.LeagueFolder, AllTimeRecordsFolder()}) {
+      empty.RecordsFolder = folder;
+      SaveRecords(empty);
+    }
+  };
+  const auto books = [&] {
+    return std::pair{ReadWholeFile(f.folder / kRecordsBookFile), ReadWholeFile(DataRoot() / kRecordsBookFile)};
+  };
+  const auto again = [&] {
+    f.s.game = *f.game;
+    f.s.Rosters = f.rosters;
+    league.TeamTable = f.league->TeamTable;
+  };
+  emptyBooks();
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  const auto once = books();
+  const std::vector<std::uint8_t> blank = RecordsBookBytes(empty);
+  ASSERT_NE(once.first, std::string(blank.begin(), blank.end()));
+  ASSERT_NE(once.second, std::string(blank.begin(), blank.end()));
+
+  // The same game counted again on the books it left: its single-game marks are entered twice.
+  again();
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  EXPECT_NE(books().first, once.first);
+  EXPECT_NE(books().second, once.second);
+
+  // On emptied books it leaves what it left the first time.
+  emptyBooks();
+  again();
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  EXPECT_EQ(books().first, once.first);
+  EXPECT_EQ(books().second, once.second);
+  fs::remove(DataRoot() / kRecordsBookFile);
 }
 
 TEST(PostGameUpdate, TheAllTimeBookIsWrittenOnlyWhenTheRulesAskForIt) {
