@@ -30,6 +30,7 @@
 #include <filesystem>
 
 #include "ui/app/Desktop.h"
+#include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueLoad.h"
@@ -258,12 +259,65 @@ class ScheduledGamesWindow::Observer : public SeasonObserver {
   Session* heldSession_ = nullptr;
 };
 
+// What a bulk run tells, handed to the window's thread: the latest progress is kept and one
+// redraw is queued at a time, so a fast run does not flood the event queue.
+class ScheduledGamesWindow::BulkObserver : public BulkReplayObserver {
+ public:
+  explicit BulkObserver(ScheduledGamesWindow* w) : w_(w) {}
+
+  void Progress(int replay, int replays, int done, int selected) override {
+    std::lock_guard lock(m_);
+    state_ = {replay, replays, done, selected, state_.completed};
+    Post();
+  }
+  void ReplayDone(int completed, int) override {
+    std::lock_guard lock(m_);
+    state_.completed = completed;
+    Post();
+  }
+  bool CancelRequested() const override { return cancel.load(); }
+
+  struct State {
+    int replay = 0, replays = 0, done = 0, selected = 0, completed = 0;
+  };
+  State Take() {
+    std::lock_guard lock(m_);
+    posted_ = false;
+    return state_;
+  }
+  void Reset() {
+    std::lock_guard lock(m_);
+    state_ = {};
+    cancel = false;
+  }
+
+  std::atomic<bool> cancel{false};
+
+ private:
+  void Post() {
+    if (posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(w_, [w = w_] { w->BulkProgress(); }, Qt::QueuedConnection);
+  }
+
+  ScheduledGamesWindow* w_;
+  std::mutex m_;
+  State state_;
+  bool posted_ = false;
+};
+
 // ---------------------------------------------------------------------------------------
 // The window
 
 ScheduledGamesWindow::ScheduledGamesWindow(Session& session, Desktop& desktop, ReportPresenter* reports,
-                                           QWidget* parent)
-    : QDialog(parent), s_(session), desktop_(desktop), reports_(reports), observer_(std::make_unique<Observer>(this)) {
+                                           QWidget* parent, bool developer)
+    : QDialog(parent),
+      s_(session),
+      desktop_(desktop),
+      reports_(reports),
+      observer_(std::make_unique<Observer>(this)),
+      developer_(developer),
+      bulkObserver_(std::make_unique<BulkObserver>(this)) {
   setObjectName(QStringLiteral("ZOAUTOPLAY"));
   setWindowTitle(QString::fromLatin1(kTitle));
   setMouseTracking(true);
@@ -274,6 +328,7 @@ ScheduledGamesWindow::~ScheduledGamesWindow() { StopWorker(); }
 
 void ScheduledGamesWindow::StopWorker() {
   if (runner_) runner_->RequestCancel();
+  bulkObserver_->cancel = true;
   observer_->Stop();
   if (worker_.joinable()) worker_.join();
   running_ = false;
@@ -300,6 +355,14 @@ void ScheduledGamesWindow::BuildWindow() {
   QAction* allHuman = tools->addAction(QStringLiteral("Set All Coaches To Human"));
   allHuman->setObjectName(QStringLiteral("SetAllCoachesHumanMenu"));
   connect(allHuman, &QAction::triggered, this, [this] { SetAllCoaches("H"); });
+  toolsMenu_[0] = allComputer;
+  toolsMenu_[1] = allHuman;
+  // The developer panel has no button of its own: only its access key reaches it.
+  altL_ = new QAction(this);
+  altL_->setObjectName(QStringLiteral("AltLCommand"));
+  altL_->setShortcut(QKeySequence(QStringLiteral("Alt+L")));
+  connect(altL_, &QAction::triggered, this, &ScheduledGamesWindow::AltLCommand);
+  addAction(altL_);
 
   auto* top = new QHBoxLayout;
   root->addLayout(top, 3);
@@ -383,6 +446,31 @@ void ScheduledGamesWindow::BuildWindow() {
   seasonComplete_->setStyleSheet(QStringLiteral("background:red;color:white;font-weight:bold"));
   seasonComplete_->hide();
   left->addWidget(seasonComplete_);
+
+  bulkFrame_ = new QGroupBox(QStringLiteral("Bulk Testing"), frame1_);
+  bulkFrame_->setObjectName(QStringLiteral("BulkFrame"));
+  auto* bulk = new QGridLayout(bulkFrame_);
+  bulkList_ = new QComboBox(bulkFrame_);
+  bulkList_->setObjectName(QStringLiteral("BulkList"));
+  for (int k = 1; k <= kBulkReplayMax; ++k) bulkList_->addItem(QStringLiteral("%1 Seasons").arg(k));
+  bulkList_->setCurrentIndex(0);
+  bulkRun_ = new QPushButton(QStringLiteral("Bulk Run!"), bulkFrame_);
+  bulkRun_->setObjectName(QStringLiteral("BulkRunCommand"));
+  connect(bulkRun_, &QPushButton::clicked, this, &ScheduledGamesWindow::BulkRun);
+  auto* bulkX = new QPushButton(QStringLiteral("X"), bulkFrame_);
+  bulkX->setObjectName(QStringLiteral("BulkXLabel"));
+  bulkX->setFixedWidth(24);
+  connect(bulkX, &QPushButton::clicked, this, &ScheduledGamesWindow::CloseBulkFrame);
+  bulkCompleted_ = new QLabel(QStringLiteral("Bulk Completed: "), bulkFrame_);
+  bulkCompleted_->setObjectName(QStringLiteral("BulkCompletedLabel"));
+  bulk->addWidget(bulkList_, 0, 0);
+  bulk->addWidget(bulkX, 0, 1);
+  bulk->addWidget(bulkRun_, 1, 0, 1, 2);
+  bulk->addWidget(bulkCompleted_, 2, 0, 1, 2);
+  bulk->addWidget(new QLabel(QStringLiteral("Averages saved in ") + QString::fromLatin1(kBulkReplayFile), bulkFrame_), 3, 0,
+                  1, 2);
+  bulkFrame_->hide();
+  left->addWidget(bulkFrame_);
   left->addStretch();
   top->addWidget(frame1_);
 
@@ -647,6 +735,8 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
 }
 
 void ScheduledGamesWindow::DisplaySked() {
+  // The bulk panel's runs replay the whole season: the day stays as it was meanwhile.
+  if (!bulkFrame_->isHidden()) return;
   day_ = BuildDayView(s_.league, month_, day_n_);
   grid_->setRowCount(int(day_.rows.size()));
   for (int r = 0; r < int(day_.rows.size()); ++r)
@@ -739,6 +829,7 @@ void ScheduledGamesWindow::DrawHighlights() {
 }
 
 void ScheduledGamesWindow::DisplayStandings() {
+  if (!bulkFrame_->isHidden()) return;
   const bool hide = HideScoresFor(CountDayGames(s_.league, month_, day_n_), s_.league.RulesRecord.ScoreTicker);
   const zo::StandingsGrid grid = BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord,
                                                 s_.settings.SettingsRecord.StandingsTeamName,
@@ -778,7 +869,14 @@ void ScheduledGamesWindow::UpdateCommands() {
   ticker_->setEnabled(idle);
   instant_->setEnabled(idle);
   regular_->setEnabled(idle);
-  pause_->setEnabled(running_);
+  pause_->setEnabled(running_ && !bulkRunning_);
+  // A bulk run owns the session: nothing that reads or writes it is offered meanwhile.
+  const bool free = !bulkRunning_;
+  calendar_->setEnabled(free);
+  opening_->setEnabled(free);
+  standingsTabs_->setEnabled(free);
+  tabs_->setEnabled(free);
+  for (QAction* a : {speedMenu_[0], speedMenu_[1], toolsMenu_[0], toolsMenu_[1]}) a->setEnabled(free);
   for (size_t k = 0; k < cards_.size(); ++k) {
     GameCardWidget* c = cards_[k];
     const bool played = k < day_.cards.size() && day_.cards[k].played;
@@ -912,7 +1010,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
 }
 
 void ScheduledGamesWindow::PauseRun() {
-  if (!running_) return;
+  if (!running_ || !runner_) return;
   runner_->RequestPause();
   if (waitingAfterFinish_) {
     waitingAfterFinish_ = false;
@@ -921,6 +1019,12 @@ void ScheduledGamesWindow::PauseRun() {
 }
 
 void ScheduledGamesWindow::CancelRun() {
+  if (bulkRunning_) {
+    // The bulk run stops after the game under way; the replays finished stay in the file.
+    bulkObserver_->cancel = true;
+    progress_->setText(QStringLiteral("Cancelling..."));
+    return;
+  }
   if (!running_) {
     DropSelections(s_.league);
     SaveSchedule(s_.league, s_.rng());
@@ -936,6 +1040,99 @@ void ScheduledGamesWindow::CancelRun() {
     observer_->Go();
   }
   nowPlaying_->hide();
+}
+
+// ---------------------------------------------------------------------------------------
+// The developer's bulk-replay panel
+
+void ScheduledGamesWindow::AltLCommand() {
+  if (!developer_) return;  // shows nothing and says nothing
+  if (!bulkFrame_->isHidden()) {
+    desktop_.Beep();
+    return;
+  }
+  bulkFrame_->show();
+  bulkRun_->setEnabled(!running_);
+  bulkList_->setEnabled(!running_);
+}
+
+void ScheduledGamesWindow::BulkRun() {
+  if (running_ || bulkFrame_->isHidden()) return;
+  const int replays = bulkList_->currentIndex() + 1;
+  const QString question = Q(BulkReplayQuestion(replays));
+  if (!desktop_.Ask(this, question, question)) return;
+  // The button and the list stay disabled until the panel is closed and shown again.
+  bulkRun_->setEnabled(false);
+  bulkList_->setEnabled(false);
+  bulkCompleted_->setText(Q(BulkCompletedText(0)));
+  if (worker_.joinable()) worker_.join();
+  HideMouseBox();
+  bulkObserver_->Reset();
+  bulkRunning_ = true;
+  running_ = true;
+  progress_->setText(QStringLiteral("Starting..."));
+  UpdateCommands();
+  BulkReplayOptions options;
+  options.replays = replays;
+  options.run.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+  options.run.jobs = 1;
+  worker_ = std::thread([this, options] {
+    BulkReplayResult r;
+    try {
+      r = RunBulkReplay(s_, options, bulkObserver_.get());
+    } catch (const std::exception& e) {
+      r.end = BulkReplayEnd::Failed;
+      r.message = e.what();
+    }
+    QMetaObject::invokeMethod(this, [this, r] { BulkFinished(r); }, Qt::QueuedConnection);
+  });
+}
+
+void ScheduledGamesWindow::BulkProgress() {
+  const BulkObserver::State st = bulkObserver_->Take();
+  if (!bulkRunning_) return;
+  if (st.replays > 0 && !bulkObserver_->cancel.load())
+    progress_->setText(QStringLiteral("Replay %1 of %2: played %3 of %4 games")
+                           .arg(st.replay)
+                           .arg(st.replays)
+                           .arg(st.done)
+                           .arg(st.selected));
+  if (st.completed > 0) {
+    const QString completed = Q(BulkCompletedText(st.completed));
+    bulkCompleted_->setText(completed);
+    setWindowTitle(completed);
+  }
+}
+
+void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
+  if (worker_.joinable()) worker_.join();
+  bulkRunning_ = false;
+  running_ = false;
+  bulkResult_ = result;
+  bulkCompleted_->setText(Q(BulkCompletedText(result.completed)));
+  progress_->setText(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
+  UpdateCommands();
+  QString message = Q(result.message);
+  message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  switch (result.end) {
+    case BulkReplayEnd::Done:
+      desktop_.Tell(this, message, QString::fromLatin1(kTitle));
+      break;
+    case BulkReplayEnd::Cancelled:
+      break;  // the panel's label tells how many replays are in the file
+    case BulkReplayEnd::Stopped:
+    case BulkReplayEnd::Failed:
+      desktop_.Tell(this, message, QString::fromLatin1(kTitle), Desktop::Icon::Critical);
+      break;
+  }
+}
+
+void ScheduledGamesWindow::CloseBulkFrame() {
+  if (bulkRunning_) return;
+  bulkFrame_->hide();
+  setWindowTitle(QString::fromLatin1(kTitle));
+  // The league is as the last replay left it: read it again and redraw.
+  Activate();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1244,7 +1441,7 @@ void ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
                  Desktop::Icon::Critical);
     return;
   }
-  ScheduledGamesWindow window(session, desktop, reports, parent);
+  ScheduledGamesWindow window(session, desktop, reports, parent, DeveloperToolsAllowed());
   window.Activate();
   window.exec();
   session.app.RebuildNews = true;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "season/BulkReplay.h"
 #include "season/ScheduledGamesModel.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
@@ -87,12 +88,16 @@ class GameCardWidget : public QFrame {
 // Next, Finish, Exit or the countdown.
 //
 // Not built yet: the game screen. A human-coached or watched game ends the run and the window
-// says so; Join stays disabled. Not built here: the Select and Deselect lists, the standings
-// display menu and the developer's bulk replay panel.
+// says so; Join stays disabled. Not built here: the Select and Deselect lists and the standings
+// display menu.
+//
+// Alt+L shows the developer's bulk-replay panel, only when the window is made with
+// `developer` (ZO_DEVELOPER=1): the bulk replay wipes the league's statistics.
 class ScheduledGamesWindow : public QDialog {
   Q_OBJECT
  public:
-  ScheduledGamesWindow(Session& session, Desktop& desktop, ReportPresenter* reports, QWidget* parent = nullptr);
+  ScheduledGamesWindow(Session& session, Desktop& desktop, ReportPresenter* reports, QWidget* parent = nullptr,
+                       bool developer = false);
   ~ScheduledGamesWindow() override;
 
   // Every opening: reloads the league, its schedule and teams, shows the earliest unplayed day
@@ -132,6 +137,22 @@ class ScheduledGamesWindow : public QDialog {
   void ExitHold();
   void CountdownTick();
 
+  // ---- the developer's bulk-replay panel ----
+  // Alt+L: shows the panel (developers only); a beep when it is already shown.
+  void AltLCommand();
+  // "Bulk Run!": asks, then replays the season on the worker with progress; Cancel stops it.
+  void BulkRun();
+  // "X": hides the panel and redraws the day.
+  void CloseBulkFrame();
+  bool BulkRunning() const { return bulkRunning_; }
+  const BulkReplayResult& LastBulkResult() const { return bulkResult_; }
+  QAction* AltLAction() const { return altL_; }
+  QWidget* BulkFrame() const { return bulkFrame_; }
+  QComboBox* BulkList() const { return bulkList_; }
+  QPushButton* BulkRunCommand() const { return bulkRun_; }
+  QLabel* BulkCompletedLabel() const { return bulkCompleted_; }
+  QPushButton* CancelButton() const { return cancel_; }
+
   // ---- options ----
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
@@ -169,10 +190,13 @@ class ScheduledGamesWindow : public QDialog {
  private:
   class Observer;
   friend class Observer;
+  class BulkObserver;
 
   void BuildWindow();
   void StartRun();
   void BetweenGames(int done, int selected);
+  void BulkProgress();
+  void BulkFinished(const BulkReplayResult& result);
   void RunFinished(const SeasonRunResult& result);
   void HoldStarted(bool beforeNextGame);
   void ReleaseHold();
@@ -201,6 +225,10 @@ class ScheduledGamesWindow : public QDialog {
   int month_ = 1, day_n_ = 1;
   DayView day_;
   std::vector<int> teamListNumbers_;
+  const bool developer_;
+  std::unique_ptr<BulkObserver> bulkObserver_;
+  bool bulkRunning_ = false;
+  BulkReplayResult bulkResult_;
 
   QFrame* frame1_ = nullptr;
   QLabel* leagueName_ = nullptr;
@@ -249,10 +277,17 @@ class ScheduledGamesWindow : public QDialog {
   QLabel* mouseTeam_[2] = {};
   QLabel* mouseRecord_[2] = {};
   std::vector<QLabel*> mouseLines_;
+  QAction* altL_ = nullptr;
+  QWidget* bulkFrame_ = nullptr;
+  QComboBox* bulkList_ = nullptr;
+  QPushButton* bulkRun_ = nullptr;
+  QLabel* bulkCompleted_ = nullptr;
+  QAction* toolsMenu_[2] = {};
 };
 
 // Opens the window modally over `parent`: every selected game is first turned back to
-// unselected and the schedule saved, so that each visit starts with nothing selected.
+// unselected and the schedule saved, so that each visit starts with nothing selected. The
+// developer panel is offered when ZO_DEVELOPER=1.
 void ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports);
 
 }  // namespace zo::ui

@@ -1,6 +1,7 @@
 // The scheduled-games window over a test league: it opens on the first unplayed day, plays the
 // day on its worker while the window's own timers keep running, redraws the standings, stops a
-// run between games on Cancel, and a key play held on "Live" goes on after its countdown.
+// run between games on Cancel, and a key play held on "Live" goes on after its countdown. The
+// developer's bulk panel opens on Alt+L only for developers, replays the season and cancels.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QComboBox>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "app/Session.h"
@@ -193,6 +196,82 @@ TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
   EXPECT_EQ(w.LastRunEnd(), RunEnd::AllPlayed);
   EXPECT_EQ(l.FileStatuses().substr(0, 2), "PU");
   EXPECT_FALSE(w.ScoreLabel(1)->text().isEmpty());
+}
+
+TEST(ScheduledGamesWindow, AltLOpensTheBulkPanelOnlyForDevelopers) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow plain(l.s, desktop, nullptr);
+  plain.Activate();
+  plain.show();
+  EXPECT_EQ(plain.AltLAction()->shortcut(), QKeySequence(QStringLiteral("Alt+L")));
+  plain.AltLAction()->trigger();
+  EXPECT_TRUE(plain.BulkFrame()->isHidden()) << "without ZO_DEVELOPER the key does nothing";
+  EXPECT_TRUE(desktop.asked.empty());
+  plain.hide();
+
+  ScheduledGamesWindow w(l.s, desktop, nullptr, nullptr, true);
+  w.Activate();
+  w.show();
+  w.AltLAction()->trigger();
+  ASSERT_FALSE(w.BulkFrame()->isHidden());
+  EXPECT_EQ(w.BulkList()->count(), 99);
+  EXPECT_EQ(w.BulkList()->itemText(0), "1 Seasons");
+  // No: nothing runs.
+  desktop.Answer(false);
+  w.BulkRunCommand()->click();
+  EXPECT_EQ(desktop.asked.back(), "Run 1 Replays?");
+  EXPECT_FALSE(w.BulkRunning());
+
+  desktop.Answer(true);
+  w.BulkRunCommand()->click();
+  EXPECT_TRUE(w.BulkRunning());
+  EXPECT_FALSE(w.PlayButton(1)->isEnabled()) << "nothing else starts during a bulk run";
+  EXPECT_FALSE(w.Calendar()->isEnabled());
+  EXPECT_TRUE(w.CancelButton()->isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return !w.BulkRunning(); }));
+  EXPECT_EQ(w.LastBulkResult().end, BulkReplayEnd::Done) << w.LastBulkResult().message;
+  EXPECT_EQ(w.BulkCompletedLabel()->text(), "Bulk Completed: 1");
+  EXPECT_EQ(w.windowTitle(), "Bulk Completed: 1");
+  ASSERT_FALSE(desktop.told.empty());
+  EXPECT_EQ(desktop.told.back(),
+            QString::fromStdString("1 Replays Complete!\nBulkReplay.csv saved in " + l.s.league.LeagueFolder + "."));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(l.s.league.LeagueFolder) / "BulkReplay.csv"));
+  EXPECT_EQ(l.FileStatuses(), "PPPPPP") << "the league is left as the replay ended it";
+  EXPECT_FALSE(w.BulkRunCommand()->isEnabled()) << "a second run waits for the panel to be shown again";
+  EXPECT_TRUE(w.PlayButton(1)->isEnabled());
+
+  // Shown again after X, the panel can run again.
+  w.CloseBulkFrame();
+  EXPECT_TRUE(w.BulkFrame()->isHidden());
+  EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Scheduled Games");
+  w.AltLAction()->trigger();
+  EXPECT_TRUE(w.BulkRunCommand()->isEnabled());
+}
+
+TEST(ScheduledGamesWindow, CancelStopsABulkRunAndLeavesNoTemporaryFile) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr, nullptr, true);
+  w.Activate();
+  w.show();
+  w.AltLAction()->trigger();
+  w.BulkList()->setCurrentIndex(98);
+  desktop.Answer(true);
+  w.BulkRunCommand()->click();
+  EXPECT_EQ(desktop.asked.back(), "Run 99 Replays?");
+  ASSERT_TRUE(WaitFor([&] { return w.BulkCompletedLabel()->text() != "Bulk Completed: 0" || !w.BulkRunning(); }));
+  w.CancelButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return !w.BulkRunning(); }));
+  EXPECT_EQ(w.LastBulkResult().end, BulkReplayEnd::Cancelled);
+  EXPECT_GE(w.LastBulkResult().completed, 1);
+  EXPECT_LT(w.LastBulkResult().completed, 99);
+  EXPECT_TRUE(w.isVisible()) << "a cancelled bulk run keeps the window open";
+  EXPECT_TRUE(desktop.told.empty()) << "no done message after Cancel";
+  const std::filesystem::path folder(l.s.league.LeagueFolder);
+  EXPECT_TRUE(std::filesystem::exists(folder / "BulkReplay.csv"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(kTemporarySuffix)) << entry.path();
 }
 
 }  // namespace
