@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -676,7 +677,10 @@ void ScheduledGamesWindow::BuildWindow() {
   countdownTimer_ = new QTimer(this);
   countdownTimer_->setInterval(1000);
   connect(countdownTimer_, &QTimer::timeout, this, &ScheduledGamesWindow::CountdownTick);
-  resize(1500, 900);
+  // As large as it was laid out for, but never larger than the screen it opens on.
+  QSize size(1500, 900);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  resize(size);
 }
 
 // ---------------------------------------------------------------------------------------
