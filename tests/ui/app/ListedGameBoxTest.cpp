@@ -15,6 +15,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "season/GameBoxRecord.h"
 #include "support/TestGames.h"
@@ -88,9 +89,11 @@ TEST(ListedGameBox, ARecentGameClickShowsItsBoxScore) {
   bool shown = false;
   const QString text = f.ClickRow(1, shown);
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(text.contains("Visitors 92, Home 95\nEwing 31 points\n Q   Time VIS-HOM Scoring\n"
-                            " 1   6:05   0-2   HOM Ewing 2            Dunk        "))
-      << text.toStdString();
+  EXPECT_TRUE(text.contains("Visitors 92, Home 95")) << text.toStdString();
+  EXPECT_TRUE(text.contains(" 1   6:05   0-2   HOM Ewing 2            Dunk")) << text.toStdString();
+  EXPECT_EQ(ReadReportLines(ReportFilePath(f.session.league)),
+            (std::vector<std::string>{"Visitors 92, Home 95", "Ewing 31 points", " Q   Time VIS-HOM Scoring",
+                                      " 1   6:05   0-2   HOM Ewing 2            Dunk        "}));
   EXPECT_EQ(f.session.game.ReportKind, "");
   EXPECT_TRUE(f.desktop.told.empty());
 
