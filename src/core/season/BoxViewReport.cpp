@@ -11,7 +11,7 @@
 
 namespace zo {
 
-std::vector<std::string> BoxViewLines(const GameBoxRecord& box, bool scoringPlays) {
+std::vector<std::string> BoxViewLines(const GameBoxRecord& box, bool scoringPlays, bool displayTenths) {
   std::vector<std::string> lines;
   const int textLines = std::min<int>(box.TextLineCount, GameBoxRecord::kTextLines);
   for (int k = 0; k < textLines; ++k) lines.push_back(RTrim(box.TextLines[static_cast<std::size_t>(k)]));
@@ -21,8 +21,9 @@ std::vector<std::string> BoxViewLines(const GameBoxRecord& box, bool scoringPlay
                         ? std::clamp<int>(box.ScoringLogCount, 0, GameBoxRecord::kScoringLogEntries)
                         : 0;
   if (!scoringPlays || count == 0) return lines;
-  const std::string visitor = Left(box.TeamAbbreviations[0], 3);
-  const std::string home = Left(box.TeamAbbreviations[1], 3);
+  // Stored padded to three characters: a two-letter abbreviation aligns as in the game's own summary.
+  const std::string visitor = Trim(Left(box.TeamAbbreviations[0], 3));
+  const std::string home = Trim(Left(box.TeamAbbreviations[1], 3));
   lines.push_back(ScoringSummaryHeader(visitor, home));
   for (int k = 0; k < count; ++k) {
     const ScoringEventRecord& e = box.ScoringLog[static_cast<std::size_t>(k)];
@@ -30,7 +31,7 @@ std::vector<std::string> BoxViewLines(const GameBoxRecord& box, bool scoringPlay
     const int slot = std::clamp<int>(e.Scorer, 1, GameBoxRecord::kSlots);
     const std::string name = Trim(box.PlayerNames[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(slot - 1)]);
     const char letter = e.ShotKind.empty() ? ' ' : e.ShotKind.front();
-    lines.push_back(ScoringSummaryLine(e.Period, GameClockText(e.Clock, true), e.VisitorScore, e.HomeScore,
+    lines.push_back(ScoringSummaryLine(e.Period, GameClockText(e.Clock, displayTenths), e.VisitorScore, e.HomeScore,
                                        side == 1 ? visitor : home, name, e.Points, letter));
   }
   return lines;
@@ -49,7 +50,8 @@ BoxViewReport BuildBoxViewReport(Session& session, std::string_view boxFileName)
     return report;
   }
   report.Loaded = true;
-  report.Lines = BoxViewLines(session.box.GameBox, session.settings.SettingsRecord.BoxScoringPlays == 1);
+  report.Lines = BoxViewLines(session.box.GameBox, session.settings.SettingsRecord.BoxScoringPlays == 1,
+                              session.league.RulesRecord.DisplayTenths != 0);
   return report;
 }
 

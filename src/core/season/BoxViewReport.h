@@ -23,7 +23,8 @@ struct BoxViewReport {
 BoxViewReport BuildBoxViewReport(Session& session, std::string_view boxFileName);
 
 // The lines of a box record already read: its text lines (trailing blanks removed), then the
-// scoring summary when `scoringPlays` and the record holds a scoring log.
-std::vector<std::string> BoxViewLines(const GameBoxRecord& box, bool scoringPlays);
+// scoring summary when `scoringPlays` and the record holds a scoring log, its clocks with or
+// without tenths as the league's rules show them.
+std::vector<std::string> BoxViewLines(const GameBoxRecord& box, bool scoringPlays, bool displayTenths);
 
 }  // namespace zo

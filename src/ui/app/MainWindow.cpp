@@ -39,6 +39,7 @@
 #include "data/SettingsFile.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportFile.h"
+#include "season/BoxViewReport.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
@@ -351,6 +352,8 @@ void MainWindow::BuildPage() {
   FrontPage_->RealLifeStandingsLabel()->setParent(page_);
   connect(FrontPage_, &FrontPage::PaintRequested, this, &MainWindow::PaintNews);
   connect(FrontPage_, &FrontPage::UpcomingGameRequested, this, &MainWindow::PlayUpcomingGame);
+  connect(FrontPage_, &FrontPage::BoxScoreRequested, this,
+          [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::ProblemFound, this,
           [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
 
@@ -477,6 +480,30 @@ void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
     return;
   }
   QApplication::restoreOverrideCursor();
+  StatReportXXX(s_, ReportWindow());
+}
+
+void MainWindow::ShowListedGameBox(ListedGamePlace place, const std::string& cellText) {
+  const ListedGameBox chosen = ResolveListedGameBox(place, cellText, GameOpen());
+  if (chosen.ClosesGameSession) s_.game.GameSessionOpen = false;
+  if (!chosen.Message.empty()) {
+    desktop_.Tell(this, Q(chosen.Message), QStringLiteral("Box Score"), Desktop::Icon::Warning);
+    return;
+  }
+  if (chosen.BoxFileName.empty()) return;
+  const BoxViewReport report = BuildBoxViewReport(s_, chosen.BoxFileName);
+  if (!report.Loaded) {
+    desktop_.Tell(this, Q(report.Message), QStringLiteral("Box Score"), Desktop::Icon::Warning);
+    return;
+  }
+  try {
+    WriteReportFile(s_.league, report.Lines);
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + QString::fromUtf8(e.what()),
+                  QStringLiteral("Box Score"), Desktop::Icon::Warning);
+    return;
+  }
+  s_.game.ReportKind = "BOX";
   StatReportXXX(s_, ReportWindow());
 }
 

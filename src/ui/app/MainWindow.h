@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LeagueChoice.h"
+#include "app/ListedGameBox.h"
 #include "app/MainCommands.h"
 
 class QAction;
@@ -86,6 +87,11 @@ class MainWindow : public QMainWindow {
   // A league text report: made by `produce`, written to the report file and shown the way
   // the settings choose. A report that cannot be made is told, and nothing is shown.
   void ShowLeagueReport(const std::function<TextReport()>& produce);
+  // A click on a finished game listed on the front page (`cellText`: the row's box file name):
+  // its box score in the report window; a name that is no file of the league folder is told.
+  // Not built yet: the top-scoring games grid and the leader labels, which only a front-page
+  // view would fill.
+  void ShowListedGameBox(ListedGamePlace place, const std::string& cellText);
   // The report window every report of this window is shown in.
   StatReportWindow& ReportWindow();
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff

@@ -536,7 +536,7 @@ GameBoxRecord ViewBox() {
 
 TEST(BoxViewReport, StoredLinesThenTheScoringSummary) {
   const GameBoxRecord box = ViewBox();
-  EXPECT_EQ(BoxViewLines(box, true), (std::vector<std::string>{
+  EXPECT_EQ(BoxViewLines(box, true, true), (std::vector<std::string>{
                                          "Visitors 101, Home 99",
                                          "",
                                          " Q   Time BOS-NY  Scoring",
@@ -545,13 +545,13 @@ TEST(BoxViewReport, StoredLinesThenTheScoringSummary) {
                                          " 4 1:59.9   2-4    NY Ewing 4            Free Throw  ",
                                          " 5   00.5 101-99  BOS Longlastname-Jr 14 x",
                                      }));
-  EXPECT_EQ(BoxViewLines(box, false).size(), 2u);  // the setting off: stored lines only
+  EXPECT_EQ(BoxViewLines(box, false, true).size(), 2u);  // the setting off: stored lines only
   GameBoxRecord old = box;
   old.ScoringLogMarker = 0;  // a box from before the scoring log
-  EXPECT_EQ(BoxViewLines(old, true).size(), 2u);
+  EXPECT_EQ(BoxViewLines(old, true, true).size(), 2u);
   old = box;
   old.ScoringLogCount = 0;
-  EXPECT_EQ(BoxViewLines(old, true).size(), 2u);
+  EXPECT_EQ(BoxViewLines(old, true, true).size(), 2u);
 }
 
 TEST(BoxViewReport, LoadsViewOnlyOrTellsWhyNot) {

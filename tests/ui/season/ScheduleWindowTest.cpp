@@ -194,7 +194,7 @@ TEST(ScheduleWindow, BoxViewShowsTheStoredBoxAndKeepsUnsavedEdits) {
   EXPECT_EQ(f.s->league.ScheduleTable[1].CoachTypes[0], "C");
   EXPECT_EQ(f.ReportLines(), (std::vector<std::string>{"Boston 101, Atlanta 99 (OT)", "Bird 30 points",
                                                        " Q   Time BOS-ATL Scoring",
-                                                       " 1 1:15.4   2-0   BOS Bird 2             Three       "}));
+                                                       " 1   1:15   2-0   BOS Bird 2             Three       "}));  // no tenths in this league
   f.window->Activate();  // the report closing re-activates the window: nothing reloads
   EXPECT_EQ(f.Cell(1, 2), "H");
   EXPECT_EQ(f.Cell(1, 8), "NEUTRAL COURT");
