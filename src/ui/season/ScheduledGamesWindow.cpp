@@ -487,7 +487,9 @@ void ScheduledGamesWindow::BuildWindow() {
   cardLayout_->setSpacing(8);
   cardLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   cardArea_->setWidget(cardCanvas_);
-  cardArea_->setMinimumWidth(3 * 262 + 60);
+  // Three cards to a row; on a screen too narrow for them the area scrolls sideways rather
+  // than pushing the leaders panel off the screen.
+  cardArea_->setMinimumWidth(262 + 60);
   grid_ = new QTableWidget(0, kDayGridColumns, middle);
   grid_->setObjectName(QStringLiteral("Grid"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
