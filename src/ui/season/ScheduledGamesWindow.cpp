@@ -672,6 +672,8 @@ void ScheduledGamesWindow::BuildWindow() {
   standings_->setObjectName(QStringLiteral("StandingsGrid"));
   standings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   standings_->horizontalHeader()->hide();
+  // The W, L and GB columns are narrow by design: their headers are clipped, never elided to "...".
+  standings_->setTextElideMode(Qt::ElideNone);
   standings_->verticalHeader()->hide();
   standings_->verticalHeader()->setDefaultSectionSize(17);
   root->addWidget(standings_, 1);
@@ -860,6 +862,8 @@ void ScheduledGamesWindow::SizeStandingsColumns() {
 void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   SizeStandingsColumns();
+  // The grid gets its new width only when the layout runs, after this event: size it again then.
+  QTimer::singleShot(0, this, [this] { SizeStandingsColumns(); });
   if (mouseBox_->isVisible()) mouseBox_->setGeometry(tabs_->geometry());
 }
 
