@@ -151,12 +151,7 @@ void RepairTeamAndGamePlan(Session& session, int side, int team) {
   // Split records.
   if (t.SplitRecordsMarker != TeamRecord::kSplitRecordsDone) {
     t.SplitRecordsMarker = TeamRecord::kSplitRecordsDone;
-    t.OvertimeRecord.fill(0);
-    t.VsWinningTeamsRecord.fill(0);
-    t.CloseGameRecord.fill(0);
-    t.BlowoutRecord.fill(0);
-    t.HalftimeRecord.fill(0);
-    t.HundredPointRecord.fill(0);
+    ClearSplitRecords(t);
   }
 
   // Time zone and arena name.
@@ -323,6 +318,15 @@ void RepairTeamAndGamePlan(Session& session, int side, int team) {
     t.LogoNameMarker = TeamRecord::kLogoNameDone;
     Put(t.LogoFile, LogoFor2016(Trim(t.City)), 40);
   }
+}
+
+void ClearSplitRecords(TeamRecord& t) {
+  t.OvertimeRecord.fill(0);
+  t.VsWinningTeamsRecord.fill(0);
+  t.CloseGameRecord.fill(0);
+  t.BlowoutRecord.fill(0);
+  t.HalftimeRecord.fill(0);
+  t.HundredPointRecord.fill(0);
 }
 
 }  // namespace zo

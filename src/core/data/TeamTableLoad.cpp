@@ -12,6 +12,7 @@
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "data/TeamIdentity.h"
+#include "data/TeamRepairs.h"
 
 namespace zo {
 
@@ -99,12 +100,7 @@ void RepairTeam(TeamRecord& t, Store&& store) {
   }
   if (!HasPlayed(t) || t.SplitRecordsMarker != TeamRecord::kSplitRecordsDone) {
     t.SplitRecordsMarker = TeamRecord::kSplitRecordsDone;
-    t.OvertimeRecord.fill(0);
-    t.VsWinningTeamsRecord.fill(0);
-    t.CloseGameRecord.fill(0);
-    t.BlowoutRecord.fill(0);
-    t.HalftimeRecord.fill(0);
-    t.HundredPointRecord.fill(0);
+    ClearSplitRecords(t);
     store();
   }
 }

@@ -13,6 +13,7 @@
 #include "data/Scores.h"
 #include "data/Ticker.h"
 #include "data/Top40Performances.h"
+#include "data/TeamRepairs.h"
 #include "season/PostGameUpdate.h"
 #include "season/Schedule.h"
 
@@ -136,12 +137,7 @@ void ResetTeamSeasonData(TeamRecord& t) {
   for (std::string& r : t.LastResults) r = " ";
   t.ConferenceWins = t.ConferenceLosses = 0;
   t.ShotCounts.fill(0);
-  t.OvertimeRecord.fill(0);
-  t.VsWinningTeamsRecord.fill(0);
-  t.CloseGameRecord.fill(0);
-  t.BlowoutRecord.fill(0);
-  t.HalftimeRecord.fill(0);
-  t.HundredPointRecord.fill(0);
+  ClearSplitRecords(t);
   t.TeamTurnovers = t.OpponentTeamTurnovers = t.OpponentTeamRebounds = 0;
 }
 
