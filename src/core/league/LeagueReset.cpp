@@ -11,9 +11,9 @@
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
 #include "data/Scores.h"
+#include "data/TeamRepairs.h"
 #include "data/Ticker.h"
 #include "data/Top40Performances.h"
-#include "data/TeamRepairs.h"
 #include "season/PostGameUpdate.h"
 #include "season/Schedule.h"
 
