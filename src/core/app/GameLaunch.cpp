@@ -22,6 +22,22 @@ const ScheduleGameRecord* Entry(const League& league, int index) {
   return &league.ScheduleTable[static_cast<std::size_t>(index)];
 }
 
+// The user's choices of an earlier game do not carry over. The coverages keep the start value
+// the game was given: 0 is no coverage at all.
+void ClearDefensiveChoices(Session& s) {
+  for (int side = 1; side <= 2; ++side) {
+    GameSide& gs = s.game.Side(side);
+    gs.StealFoulFlags = 0;
+    gs.DefensePressures = 0;
+    gs.QuickFoulChoices = 0;
+    for (GamePlayer& p : gs.Players) {
+      p.ThreeDoubleTeams = 0;
+      p.OutsideDoubleTeams = 0;
+      p.InsideDoubleTeams = 0;
+    }
+  }
+}
+
 }  // namespace
 
 std::string RosterLimitQuestion(const League& league) {
@@ -111,19 +127,22 @@ void SetUpPlayNow(Session& s, int index) {
   s.game.SimulateToTarget = "NONE";
   LoadScheduleGame(s, index, "H");
   InitializeGame(s);
-  // The user's choices of an earlier game do not carry over. The coverages keep the start
-  // value the game was given: 0 is no coverage at all.
+  ClearDefensiveChoices(s);
+}
+
+bool SetUpScreenGame(Session& s, int index) {
+  const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
+  const bool watched = ComputerGame(e);
+  s.game.SimulateToTarget = "NONE";
+  LoadScheduleGame(s, index, "C");
   for (int side = 1; side <= 2; ++side) {
-    GameSide& gs = s.game.Side(side);
-    gs.StealFoulFlags = 0;
-    gs.DefensePressures = 0;
-    gs.QuickFoulChoices = 0;
-    for (GamePlayer& p : gs.Players) {
-      p.ThreeDoubleTeams = 0;
-      p.OutsideDoubleTeams = 0;
-      p.InsideDoubleTeams = 0;
-    }
+    const std::string coach = Trim(e.CoachTypes[static_cast<std::size_t>(side - 1)]);
+    s.game.Side(side).CoachTypes = coach == "H" ? "H" : "C";
   }
+  s.game.QuickPlayMode = 0;
+  InitializeGame(s);
+  ClearDefensiveChoices(s);
+  return watched;
 }
 
 std::string CompletedGameQuestion(const Session& s, int scheduleIndex, int seasonMonth, int day, int visitor,

@@ -64,6 +64,11 @@ GamePreview PreviewOf(League& league, int index, const std::string& line, const 
 // ready for the game screen, which starts it.
 void SetUpPlayNow(Session& s, int index);
 
+// A selected game a run of the scheduled-games window hands to the game screen: a human coach
+// on a side, or both coaches the computer watched at the regular speed. Loads entry `index`
+// with the entry's own coach types and initialises it; true when it is a watched computer game.
+bool SetUpScreenGame(Session& s, int index);
+
 // ---- a resumed game ----
 
 // The question asked before a saved game whose schedule entry is already played is resumed,

@@ -186,7 +186,7 @@ void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
-  c.RegisterWindow("ZOAUTOPLAY", [this] { OpenScheduledGames(); });
+  c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
@@ -507,11 +507,12 @@ void MainWindow::ShowListedGameBox(ListedGamePlace place, const std::string& cel
   StatReportXXX(s_, ReportWindow());
 }
 
-void MainWindow::OpenScheduledGames() {
-  if (GameOpen()) return;
-  ShowScheduledGames(this, s_, desktop_, &ReportWindow());
+bool MainWindow::OpenScheduledGames() {
+  if (GameOpen()) return false;
+  const bool gameOpen = ShowScheduledGames(this, s_, desktop_, &ReportWindow());
   SetNews();
   PaintNews();
+  return gameOpen;
 }
 
 void MainWindow::OpenScheduleWindow() {

@@ -96,7 +96,7 @@ class MainWindow : public QMainWindow {
   StatReportWindow& ReportWindow();
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
   // Games and the Play button).
-  void OpenScheduledGames();
+  bool OpenScheduledGames();
 
   // Organize > Schedule: the schedule window, modally.
   void OpenScheduleWindow();

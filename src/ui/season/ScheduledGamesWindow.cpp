@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
@@ -31,6 +32,8 @@
 #include <filesystem>
 
 #include "ui/app/Desktop.h"
+#include "ui/game/GameScreen.h"
+#include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/LeaderBoards.h"
@@ -1005,10 +1008,9 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
       desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Critical);
       break;
     case RunEnd::HumanGame:
-      // Not built yet: the game screen. The game stays selected for when it is.
-      progress_->setText(QStringLiteral("The next game needs the game screen (a human coach or the regular speed), "
-                                        "which is not built yet."));
-      break;
+      runner_.reset();
+      PlayOnGameScreen(result.entry);
+      return;
     case RunEnd::Exited:
     case RunEnd::Cancelled:
       hide();
@@ -1017,6 +1019,37 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
       break;
   }
   runner_.reset();
+}
+
+void ScheduledGamesWindow::PlayOnGameScreen(int entry) {
+  bool watched = false;
+  try {
+    watched = SetUpScreenGame(s_, entry);
+  } catch (const std::exception& e) {
+    s_.game.GameSessionOpen = false;
+    desktop_.Tell(this, QStringLiteral("The game could not be loaded: ") + e.what(), QString::fromLatin1(kTitle),
+                  Desktop::Icon::Critical);
+    return;
+  }
+  // Not built yet: the game set-up window shown before the game starts.
+  s_.game.GameRunning = 1;
+  // The game under way is no longer selected; its update marks it played.
+  ScheduleGameRecord& e = s_.league.ScheduleTable.at(static_cast<std::size_t>(entry));
+  if (!watched) {
+    if (!s_.game.GameOver) e.Status = "U";
+    screenGameEntry_ = entry;
+    hide();
+    return;
+  }
+  // A watched game is played over this window; the run ends with it.
+  QEventLoop loop;
+  GameScreen* screen = GameScreen::Open(s_, desktop_, this);
+  screen->setWindowModality(Qt::WindowModal);
+  connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (!s_.game.GameOver && StatusOf(e) == 'N') e.Status = "U";
+  DisplaySked();
+  DisplayStandings();
 }
 
 void ScheduledGamesWindow::PauseRun() {
@@ -1441,20 +1474,23 @@ void ScheduledGamesWindow::reject() {
   QDialog::reject();
 }
 
-void ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {
-  if (session.game.GameSessionOpen) return;
+bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {
+  if (session.game.GameSessionOpen) return false;
   try {
     LoadSchedule(session.league, session.rng());
     if (DropSelections(session.league) > 0) SaveSchedule(session.league, session.rng());
   } catch (const std::exception& e) {
     desktop.Tell(parent, QStringLiteral("The schedule could not be read: ") + e.what(), QString::fromLatin1(kTitle),
                  Desktop::Icon::Critical);
-    return;
+    return false;
   }
   ScheduledGamesWindow window(session, desktop, reports, parent, DeveloperToolsAllowed());
   window.Activate();
   window.exec();
   session.app.RebuildNews = true;
+  if (window.ScreenGameEntry() == 0) return false;
+  GameScreen::Open(session, desktop, parent);
+  return true;
 }
 
 }  // namespace zo::ui

@@ -120,6 +120,9 @@ class ScheduledGamesWindow : public QDialog {
   int CountdownReleases() const { return countdownReleases_; }
   int GamesPlayed() const { return played_; }
   RunEnd LastRunEnd() const { return lastEnd_; }
+  // The schedule entry of a human game the run ended on, set up for the game screen, which
+  // opens once this window has closed; 0 when there is none.
+  int ScreenGameEntry() const { return screenGameEntry_; }
 
   // ---- cards, grid, tools ----
   void ToggleCardCoach(int card, int side);
@@ -198,6 +201,9 @@ class ScheduledGamesWindow : public QDialog {
   void BulkProgress();
   void BulkFinished(const BulkReplayResult& result);
   void RunFinished(const SeasonRunResult& result);
+  // The run reached a game the game screen plays: a human game closes this window and leaves
+  // the game screen open; a watched computer game is played over it, and the run is over.
+  void PlayOnGameScreen(int entry);
   void HoldStarted(bool beforeNextGame);
   void ReleaseHold();
   void FlushLive();
@@ -222,6 +228,7 @@ class ScheduledGamesWindow : public QDialog {
   bool loadingTicker_ = false;
   int played_ = 0;
   RunEnd lastEnd_ = RunEnd::AllPlayed;
+  int screenGameEntry_ = 0;
   int month_ = 1, day_n_ = 1;
   DayView day_;
   std::vector<int> teamListNumbers_;
@@ -288,6 +295,7 @@ class ScheduledGamesWindow : public QDialog {
 // Opens the window modally over `parent`: every selected game is first turned back to
 // unselected and the schedule saved, so that each visit starts with nothing selected. The
 // developer panel is offered when ZO_DEVELOPER=1.
-void ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports);
+// True when it left a game under way on the game screen.
+bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports);
 
 }  // namespace zo::ui

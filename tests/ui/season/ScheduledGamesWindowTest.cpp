@@ -164,6 +164,67 @@ TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
   EXPECT_FALSE(w.isVisible()) << "Cancel closes the window";
 }
 
+// A run plays the day's computer games first, then stops on the game a human coaches: the
+// window closes with that game set up for the game screen and no longer selected.
+TEST(ScheduledGamesWindow, AHumanGameEndsTheRunAndIsSetUpForTheGameScreen) {
+  WindowLeague l;
+  l.s.league.ScheduleTable[2].CoachTypes = {"C", "H"};
+  SaveSchedule(l.s.league, l.s.rng());
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  w.PlayDayCommand(1);
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  EXPECT_EQ(w.LastRunEnd(), RunEnd::HumanGame);
+  EXPECT_EQ(w.GamesPlayed(), 3) << "the day's computer games come before the human one";
+  EXPECT_EQ(w.ScreenGameEntry(), 2);
+  EXPECT_FALSE(w.isVisible()) << "the window closes for the game screen";
+  const Game& g = l.s.game;
+  EXPECT_TRUE(g.GameSessionOpen);
+  EXPECT_EQ(g.GameRunning, 1);
+  EXPECT_EQ(g.QuickPlayMode, 0);
+  EXPECT_EQ(g.Side(1).CoachTypes, "C");
+  EXPECT_EQ(g.Side(2).CoachTypes, "H");
+  EXPECT_EQ(l.s.SideTeams[1], l.t[2]);
+  EXPECT_EQ(l.s.SideTeams[2], l.t[3]);
+  EXPECT_EQ(l.s.league.ScheduleTable[2].Status, "U");
+  EXPECT_TRUE(desktop.told.empty()) << (desktop.told.empty() ? QString() : desktop.told.back()).toStdString();
+}
+
+// At the regular speed a computer game is watched on the game screen over the window; closing
+// the screen ends the run with the game left unplayed and unselected.
+TEST(ScheduledGamesWindow, AWatchedComputerGameOpensTheGameScreenOverTheWindow) {
+  WindowLeague l;
+  l.s.settings.SettingsRecord.ViewComputerGames = 1;
+  ScriptedDesktop desktop;
+  desktop.Answer(true);  // "Are you sure?" on closing the screen
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  QWidget* screen = nullptr;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("zo::ui::GameScreen") && top->isVisible()) {
+        screen = top;
+        closer.stop();
+        top->close();
+        return;
+      }
+  });
+  closer.start(20);
+  w.PlayDayCommand(1);
+  ASSERT_TRUE(WaitFor([&] { return !w.Running() && screen; }));
+  EXPECT_EQ(w.LastRunEnd(), RunEnd::HumanGame);
+  EXPECT_EQ(w.GamesPlayed(), 0);
+  EXPECT_EQ(w.ScreenGameEntry(), 0) << "a watched game keeps the window";
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(l.s.game.GameSessionOpen) << "closing the screen ended the game session";
+  EXPECT_EQ(l.s.league.ScheduleTable[1].Status, "U");
+  EXPECT_EQ(desktop.asked.size(), 1u);
+}
+
 TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
   WindowLeague l;
   RulesRecord& rules = l.s.league.RulesRecord;
