@@ -676,8 +676,17 @@ void MainWindow::PaintNews() {
   HideSplashAfterWait();
   if (openingScreenDone_ == 1) return;
   openingScreenDone_ = 1;
-  // Of the opening screens only the Active Season window exists in this build.
-  if (s_.settings.SettingsRecord.OpeningScreen == 7) QTimer::singleShot(0, this, &MainWindow::ShowActiveSeason);
+  // Not built yet: the roster, player database and draft windows as opening screens (2, 3, 5).
+  switch (s_.settings.SettingsRecord.OpeningScreen) {
+    case 1:
+      QTimer::singleShot(0, this, [this] { RunCommand("SCHEDULEDGAME"); });
+      break;
+    case 7:
+      QTimer::singleShot(0, this, &MainWindow::ShowActiveSeason);
+      break;
+    default:
+      break;
+  }
 }
 
 void MainWindow::FillRecentList() {

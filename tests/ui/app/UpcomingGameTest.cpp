@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -34,7 +35,7 @@ struct Fixture {
   Session session;
   ScriptedDesktop desktop;
   std::unique_ptr<ui::MainWindow> window;
-  Fixture() {
+  explicit Fixture(int openingScreen = 0) {
     window = std::make_unique<ui::MainWindow>(session, desktop);
     // The test league becomes the active league (entry 1 of the recent leagues).
     const test::TestLeague built = test::BuildTestLeague({.teams = 4});
@@ -47,6 +48,7 @@ struct Fixture {
     set.NationalAnthem = 0;
     set.Narrator = 0;
     set.SoundEffects = 0;
+    set.OpeningScreen = static_cast<std::uint8_t>(openingScreen);
     window->show();
     session.app.RebuildNews = true;
     window->Activate();
@@ -73,6 +75,29 @@ struct PreviewAnswer {
 };
 
 }  // namespace
+
+// With the scheduled-games window as the opening screen, the first paint opens it once.
+TEST(UpcomingGame, TheScheduledGamesWindowCanBeTheOpeningScreen) {
+  QString seen;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      seen = w->objectName();
+      w->hide();
+    }
+  });
+  closer.start(50);
+  Fixture f(1);
+  QElapsedTimer t;
+  t.start();
+  while (seen.isEmpty() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  closer.stop();
+  EXPECT_EQ(seen, "ZOAUTOPLAY");
+  f.session.app.RebuildNews = true;
+  f.window->PaintNews();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "once per run";
+}
 
 TEST(UpcomingGame, PlayNowGoesFromThePreviewToTheGameScreen) {
   Fixture f;
