@@ -344,6 +344,13 @@ void ScheduledGamesWindow::BuildWindow() {
   auto* menus = new QMenuBar(this);
   root->setMenuBar(menus);
   QMenu* display = menus->addMenu(QStringLiteral("Display"));
+  const char* recordNames[2] = {"Display Total Record", "Display Conference Record"};
+  for (int i = 0; i < 2; ++i) {
+    standingsMenu_[i] = display->addAction(QString::fromLatin1(recordNames[i]));
+    standingsMenu_[i]->setObjectName(QStringLiteral("StandingsTypeMenu%1").arg(i));
+    standingsMenu_[i]->setCheckable(true);
+    connect(standingsMenu_[i], &QAction::triggered, this, [this, i] { ChooseStandingsRecord(i); });
+  }
   QMenu* speed = display->addMenu(QStringLiteral("Computer Vs Computer Speed"));
   const char* speedNames[2] = {"Instant", "Regular - View Plays"};
   for (int i = 0; i < 2; ++i) {
@@ -839,8 +846,20 @@ void ScheduledGamesWindow::DrawHighlights() {
   }
 }
 
+void ScheduledGamesWindow::ChooseStandingsRecord(int mode) {
+  s_.league.RulesRecord.StandingsMode = static_cast<std::uint8_t>(mode);
+  try {
+    SaveRules(s_.league);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QStringLiteral("The league rules could not be saved: ") + e.what(), QString::fromLatin1(kTitle),
+                  Desktop::Icon::Critical);
+  }
+  DisplayStandings();
+}
+
 void ScheduledGamesWindow::DisplayStandings() {
   if (!bulkFrame_->isHidden()) return;
+  for (int i = 0; i < 2; ++i) standingsMenu_[i]->setChecked(s_.league.RulesRecord.StandingsMode == i);
   const bool hide = HideScoresFor(CountDayGames(s_.league, month_, day_n_), s_.league.RulesRecord.ScoreTicker);
   const zo::StandingsGrid grid = BuildStandingsGrid(s_.league.TeamTable, s_.league.RulesRecord,
                                                 s_.settings.SettingsRecord.StandingsTeamName,

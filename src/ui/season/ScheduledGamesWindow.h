@@ -107,6 +107,9 @@ class ScheduledGamesWindow : public QDialog {
   void ShowDate(int month, int day);
   void DisplaySked();
   void DisplayStandings();
+  // The record the standings show: 0 the total record, 1 the conference record (saved in the
+  // league rules).
+  void ChooseStandingsRecord(int mode);
 
   // ---- runs ----
   void PlayDayCommand(int index);  // 1 Day, 2 Through, 3 Month, 4 All
@@ -290,6 +293,7 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* bulkRun_ = nullptr;
   QLabel* bulkCompleted_ = nullptr;
   QAction* toolsMenu_[2] = {};
+  QAction* standingsMenu_[2] = {};
 };
 
 // Opens the window modally over `parent`: every selected game is first turned back to

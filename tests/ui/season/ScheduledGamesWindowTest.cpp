@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QApplication>
@@ -130,6 +131,21 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
   EXPECT_EQ(WinsShown(w.StandingsGrid()), winsBefore + 3) << "the standings show the day's results";
 
   Screenshot(w, "played-day.png");
+
+  // The Display menu's record kind: checked as the rules say, saved in the league's rules.
+  auto* total = w.findChild<QAction*>("StandingsTypeMenu0");
+  auto* conference = w.findChild<QAction*>("StandingsTypeMenu1");
+  ASSERT_TRUE(total && conference);
+  EXPECT_TRUE(total->isChecked());
+  EXPECT_FALSE(conference->isChecked());
+  const std::string before = ReadWholeFile(std::filesystem::path(l.s.league.LeagueFolder) / "ZORULES");
+  conference->trigger();
+  EXPECT_EQ(l.s.league.RulesRecord.StandingsMode, 1);
+  EXPECT_TRUE(conference->isChecked());
+  EXPECT_FALSE(total->isChecked());
+  EXPECT_NE(ReadWholeFile(std::filesystem::path(l.s.league.LeagueFolder) / "ZORULES"), before);
+  total->trigger();
+  EXPECT_EQ(ReadWholeFile(std::filesystem::path(l.s.league.LeagueFolder) / "ZORULES"), before);
 
   // The mouse-over box of a played game, cut from its stored box text.
   w.ShowMouseBox(3);
