@@ -53,6 +53,7 @@ struct FollowingView : GameView {
   SeasonObserver* observer = nullptr;
   NowPlayingFlags* flags = nullptr;
   const std::atomic<bool>* exit = nullptr;
+  const std::atomic<bool>* join = nullptr;
   std::function<void(RunEvent)> move;
   void ShowPlayByPlay(Session& s) override {
     if (s.game.AutoPlayStopRequested == 1) return;
@@ -61,8 +62,9 @@ struct FollowingView : GameView {
     if (!d.hold) return;
     move(RunEvent::Hold);
     observer->KeyPlay(s, d);
-    if (exit->load()) {
-      // Exit: the game loop returns at once and nothing of this game is counted.
+    if (exit->load() || join->load()) {
+      // Exit: the game loop returns at once and nothing of this game is counted. Join: the
+      // same, and the run hands the game as it stands to the game screen.
       s.game.AutoPlayStopRequested = 1;
       return;
     }
@@ -294,6 +296,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   view.observer = observer_;
   view.flags = &frame_;
   view.exit = &exit_;
+  view.join = &join_;
   view.move = [this](RunEvent e) { Move(e); };
   auto run = [&](std::size_t t) {
     Worker& w = *workers_[t];
@@ -340,23 +343,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   update.sharedCommit = day ? &*day : nullptr;
   update.scheduleSavedByCaller = update.sharedCommit != nullptr;
   bool scheduleChanged = false;
-  for (std::size_t k = 0; k < batch.size(); ++k) {
-    const int index = batch[k];
-    Played& p = played[k];
-    const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
-    if (!p.error.empty() || !p.notPlayed.empty()) {
-      result = Stop(RunEnd::Failed, "Game not played",
-                    "The game " + Trim(TeamOf(s_, entry.Teams[0]).City) + " at " + Trim(TeamOf(s_, entry.Teams[1]).City) +
-                        " was not played: " + (p.error.empty() ? p.notPlayed : p.error));
-      return false;
-    }
-    if (p.exit == DriverExit::AutoPlayStopped) {
-      // Left with Exit during a hold: nothing of the game is counted.
-      Move(RunEvent::Exit);
-      result = Stop(RunEnd::Exited, "", "");
-      result.entry = index;
-      return false;
-    }
+  // The session takes game k as its worker left it.
+  auto adopt = [&](std::size_t k) {
+    const Played& p = played[k];
     s_.game = std::move(*games[k]);
     s_.Rosters = p.rosters;
     s_.SideTeams = p.sideTeams;
@@ -369,7 +358,43 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
     league.Ticker.Pending.insert(league.Ticker.Pending.end(), p.ticker.begin(), p.ticker.end());
     league.Ticker.TickerSequence = p.tickerSequence;
-    league.ScheduleIndex = index;
+    league.ScheduleIndex = batch[k];
+  };
+  for (std::size_t k = 0; k < batch.size(); ++k) {
+    const int index = batch[k];
+    Played& p = played[k];
+    const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
+    if (!p.error.empty() || !p.notPlayed.empty()) {
+      result = Stop(RunEnd::Failed, "Game not played",
+                    "The game " + Trim(TeamOf(s_, entry.Teams[0]).City) + " at " + Trim(TeamOf(s_, entry.Teams[1]).City) +
+                        " was not played: " + (p.error.empty() ? p.notPlayed : p.error));
+      return false;
+    }
+    if (p.exit == DriverExit::AutoPlayStopped && join_ && !exit_) {
+      // Joined: the game goes on from where the held play left it, both coaches human, and its
+      // update runs when the game screen ends it.
+      adopt(k);
+      Game& g = s_.game;
+      g.AutoPlayStopRequested = 0;
+      g.Side(1).CoachTypes = "H";
+      g.Side(2).CoachTypes = "H";
+      league.ScheduleTable[At(index)].CoachTypes = {"H", "H"};
+      g.GameStarted = true;
+      g.GameResultsProcessed = false;
+      g.QuickPlayMode = 0;
+      Move(RunEvent::Join);
+      result = Stop(RunEnd::Joined, "", "");
+      result.entry = index;
+      return false;
+    }
+    if (p.exit == DriverExit::AutoPlayStopped) {
+      // Left with Exit during a hold: nothing of the game is counted.
+      Move(RunEvent::Exit);
+      result = Stop(RunEnd::Exited, "", "");
+      result.entry = index;
+      return false;
+    }
+    adopt(k);
     s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
     const PostGameResult r = ProcessGameResults(s_, update);
@@ -423,6 +448,7 @@ SeasonRunResult SeasonRunner::Run() {
   changedTeams_.clear();
   frame_.finishRequested = false;
   exit_ = false;
+  join_ = false;
   if (observer_) observer_->Progress(0, selected_);
   for (;;) {
     if (cancel_) {

@@ -67,6 +67,7 @@ enum class RunEnd {
   Cancelled,
   TbdStop,
   HumanGame,        // `entry` needs the game screen
+  Joined,           // Join during a hold: the followed game, under way, goes on on the game screen
   Exited,           // Exit during a hold: that game is abandoned
   Failed,           // a file could not be read or written; `message` says which
 };
@@ -118,6 +119,9 @@ class SeasonRunner {
   void RequestPause() { pause_ = true; }
   void RequestCancel() { cancel_ = true; }
   void RequestExit() { exit_ = true; }
+  // Join during a hold: the held play is finished, then the game under way becomes the
+  // session's, both coaches human, and the run ends with it.
+  void RequestJoin() { join_ = true; }
   // The followed game's frame: Next and Finish (Continue needs nothing here).
   NowPlayingFlags& FrameFlags() { return frame_; }
 
@@ -133,7 +137,7 @@ class SeasonRunner {
   SeasonRunOptions options_;
   SeasonObserver* observer_;
   std::atomic<RunState> state_{RunState::Idle};
-  std::atomic<bool> pause_{false}, cancel_{false}, exit_{false};
+  std::atomic<bool> pause_{false}, cancel_{false}, exit_{false}, join_{false};
   NowPlayingFlags frame_;
   std::vector<std::unique_ptr<Worker>> workers_;
   std::unique_ptr<Game> start_;

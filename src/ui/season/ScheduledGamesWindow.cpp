@@ -614,7 +614,7 @@ void ScheduledGamesWindow::BuildWindow() {
   command(next_, "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
   command(finish_, "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
   command(liveBox_, "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
-  command(join_, "Join", " Join the current game in progress. ", 1, 1, [] {});
+  command(join_, "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
   command(exit_, "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
   np->addLayout(commands, 4, 1, 1, 2);
   nowPlaying_->hide();
@@ -919,8 +919,7 @@ void ScheduledGamesWindow::UpdateCommands() {
   }
   grid_->setEnabled(idle);
   const bool held = held_;
-  for (QPushButton* b : {continue_, next_, finish_, liveBox_, exit_}) b->setEnabled(held);
-  join_->setEnabled(false);  // not built yet: the game screen
+  for (QPushButton* b : {continue_, next_, finish_, liveBox_, exit_, join_}) b->setEnabled(held);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1030,6 +1029,16 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
       runner_.reset();
       PlayOnGameScreen(result.entry);
       return;
+    case RunEnd::Joined: {
+      // The game under way goes on on the game screen, which opens once this window closes.
+      nowPlaying_->hide();
+      s_.game.GameRunning = 1;
+      s_.league.ScheduleTable.at(static_cast<std::size_t>(result.entry)).Status = "U";
+      screenGameEntry_ = result.entry;
+      screenGameJoined_ = true;
+      hide();
+      break;
+    }
     case RunEnd::Exited:
     case RunEnd::Cancelled:
       hide();
@@ -1227,10 +1236,12 @@ void ScheduledGamesWindow::HoldStarted(bool lastPeriodEnd) {
   held_ = true;
   const int pause = s_.league.RulesRecord.KeyPlayPauseTime;
   UpdateCommands();
+  heldAtLastPeriodEnd_ = lastPeriodEnd;
   if (lastPeriodEnd) {
     // At the end of the last period only Continue, Box and Finish are offered.
     next_->setEnabled(false);
     exit_->setEnabled(false);
+    join_->setEnabled(false);
   }
   frame1_->setEnabled(false);
   if (pause > 0) {
@@ -1284,6 +1295,16 @@ void ScheduledGamesWindow::ExitHold() {
   if (!held_) return;
   runner_->RequestExit();
   nowPlaying_->hide();
+  ReleaseHold();
+}
+
+void ScheduledGamesWindow::JoinGame() {
+  if (!held_) return;
+  if (heldAtLastPeriodEnd_) {
+    desktop_.Beep();
+    return;
+  }
+  runner_->RequestJoin();
   ReleaseHold();
 }
 
@@ -1508,7 +1529,10 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   window.exec();
   session.app.RebuildNews = true;
   if (window.ScreenGameEntry() == 0) return false;
-  GameScreen::Open(session, desktop, parent);
+  if (window.ScreenGameJoined())
+    GameScreen::OpenResumed(session, desktop, parent);
+  else
+    GameScreen::Open(session, desktop, parent);
   return true;
 }
 

@@ -126,6 +126,8 @@ class ScheduledGamesWindow : public QDialog {
   // The schedule entry of a human game the run ended on, set up for the game screen, which
   // opens once this window has closed; 0 when there is none.
   int ScreenGameEntry() const { return screenGameEntry_; }
+  // The game was joined under way from the now-playing frame (it goes on, without a new tip).
+  bool ScreenGameJoined() const { return screenGameJoined_; }
 
   // ---- cards, grid, tools ----
   void ToggleCardCoach(int card, int side);
@@ -141,6 +143,8 @@ class ScheduledGamesWindow : public QDialog {
   void FinishGame();
   void LiveBox();
   void ExitHold();
+  // Join: the held game is taken over on the game screen, both coaches human.
+  void JoinGame();
   void CountdownTick();
 
   // ---- the developer's bulk-replay panel ----
@@ -180,6 +184,7 @@ class ScheduledGamesWindow : public QDialog {
   QLabel* ScoreLabel(int side) const { return scoreLabel_[side - 1]; }
   QPushButton* PlayButton(int index) const { return playButtons_[size_t(index - 1)]; }
   QPushButton* ContinueButton() const { return continue_; }
+  QPushButton* JoinButton() const { return join_; }
   QCalendarWidget* Calendar() const { return calendar_; }
   QCheckBox* TickerCheck() const { return ticker_; }
   QFrame* MouseBox() const { return mouseBox_; }
@@ -232,6 +237,8 @@ class ScheduledGamesWindow : public QDialog {
   int played_ = 0;
   RunEnd lastEnd_ = RunEnd::AllPlayed;
   int screenGameEntry_ = 0;
+  bool screenGameJoined_ = false;
+  bool heldAtLastPeriodEnd_ = false;
   int month_ = 1, day_n_ = 1;
   DayView day_;
   std::vector<int> teamListNumbers_;

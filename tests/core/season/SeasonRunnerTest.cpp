@@ -8,6 +8,8 @@
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "data/Top40Performances.h"
+#include "engine/Driver.h"
+#include "season/PostGameUpdate.h"
 #include "season/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
@@ -193,6 +195,67 @@ TEST(SeasonRun, ExitDuringAHoldAbandonsTheGame) {
   EXPECT_EQ(runner.State(), RunState::Over);
   EXPECT_FALSE(AnySelected(l.s.league));
   EXPECT_EQ(l.Fingerprint(), before) << "nothing of the abandoned game reaches the league files";
+}
+
+// Follows games and joins the first one at its first key play.
+struct Joiner : SeasonObserver {
+  SeasonRunner* runner = nullptr;
+  int holds = 0;
+  int scoreAtHold = 0;
+  bool FollowsGames() const override { return true; }
+  void KeyPlay(Session& s, const KeyPlayDecision&) override {
+    ++holds;
+    scoreAtHold = s.game.Side(1).GameScores + s.game.Side(2).GameScores;
+    runner->RequestJoin();
+  }
+};
+
+// Join hands the game under way to the session, both coaches human, and the run ends with it:
+// nothing reaches the league files until the game, played on, is counted once at its end.
+TEST(SeasonRun, JoinHandsTheGameUnderWayToTheSession) {
+  RunLeague l;
+  l.s.league.RulesRecord.PauseTeams.fill(255);
+  l.s.league.RulesRecord.PauseEndOfPeriod = 1;
+  const std::uint64_t before = l.Fingerprint();
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  Joiner joiner;
+  SeasonRunner runner(l.s, l.Options(5, 4), &joiner);
+  joiner.runner = &runner;
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::Joined);
+  EXPECT_EQ(r.entry, 1);
+  EXPECT_EQ(r.played, 0);
+  EXPECT_EQ(joiner.holds, 1);
+  EXPECT_EQ(runner.State(), RunState::HumanGame);
+  EXPECT_EQ(l.Fingerprint(), before);
+  Game& g = l.s.game;
+  EXPECT_TRUE(g.GameStarted);
+  EXPECT_FALSE(g.GameOver);
+  EXPECT_FALSE(g.GameResultsProcessed);
+  EXPECT_EQ(g.AutoPlayStopRequested, 0);
+  EXPECT_EQ(g.QuickPlayMode, 0);
+  EXPECT_EQ(g.Side(1).CoachTypes, "H");
+  EXPECT_EQ(g.Side(2).CoachTypes, "H");
+  const ScheduleGameRecord& e = l.s.league.ScheduleTable[1];
+  EXPECT_EQ(e.CoachTypes[0], "H");
+  EXPECT_EQ(e.CoachTypes[1], "H");
+  EXPECT_EQ(l.s.league.ScheduleIndex, 1);
+  EXPECT_EQ(l.s.SideTeams[1], e.Teams[0]);
+  EXPECT_EQ(l.s.SideTeams[2], e.Teams[1]);
+  EXPECT_EQ(g.Side(1).GameScores + g.Side(2).GameScores, joiner.scoreAtHold) << "the held play was finished";
+  EXPECT_GT(joiner.scoreAtHold, 0);
+
+  // Played on (the computer coaching both sides here), the game ends and is counted once.
+  g.Side(1).CoachTypes = "C";
+  g.Side(2).CoachTypes = "C";
+  SetPlayBox(l.s);  // the test league's games count nothing by themselves
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_GT(g.Side(1).GameScores + g.Side(2).GameScores, joiner.scoreAtHold);
+  g.Side(1).CoachTypes = "H";
+  g.Side(2).CoachTypes = "H";
+  ASSERT_EQ(ProcessGameResults(l.s, l.Options(5, 4).update).status, PostGameResult::Status::Committed);
+  EXPECT_EQ(l.FileStatuses(), "PUUUUUUU") << "a human game's update drops the other selections";
+  EXPECT_NE(l.Fingerprint(), before);
 }
 
 TEST(SeasonRun, OpensALeagueFolderAndPlaysItsSeasonAsTheCommandLineDoes) {

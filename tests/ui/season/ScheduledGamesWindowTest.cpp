@@ -31,6 +31,7 @@
 #include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/game/GameScreen.h"
 #include "ui/season/ScheduledGamesWindow.h"
 
 namespace zo::test {
@@ -273,6 +274,50 @@ TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
   EXPECT_EQ(w.LastRunEnd(), RunEnd::AllPlayed);
   EXPECT_EQ(l.FileStatuses().substr(0, 2), "PU");
   EXPECT_FALSE(w.ScoreLabel(1)->text().isEmpty());
+}
+
+// Join at a key play: the window closes and the game under way is the session's, both coaches
+// human, for the game screen to go on with.
+TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
+  WindowLeague l;
+  RulesRecord& rules = l.s.league.RulesRecord;
+  rules.KeyPlayPauseTime = 0;
+  rules.PauseEndOfPeriod = 1;
+  for (int team : l.t) rules.PauseTeams[static_cast<std::size_t>(team)] = 255;
+  SaveRules(l.s.league);
+  l.s.settings.SettingsRecord.ScheduledGamesTab = 1;  // "Live"
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  w.PlayCard(0, false);
+  ASSERT_TRUE(WaitFor([&] { return w.Held(); }));
+  ASSERT_TRUE(w.JoinButton()->isEnabled());
+  w.JoinButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  EXPECT_EQ(w.LastRunEnd(), RunEnd::Joined);
+  EXPECT_EQ(w.ScreenGameEntry(), 1);
+  EXPECT_TRUE(w.ScreenGameJoined());
+  EXPECT_FALSE(w.isVisible());
+  const Game& g = l.s.game;
+  EXPECT_TRUE(g.GameStarted);
+  EXPECT_FALSE(g.GameOver);
+  EXPECT_EQ(g.GameRunning, 1);
+  EXPECT_EQ(g.Side(1).CoachTypes, "H");
+  EXPECT_EQ(g.Side(2).CoachTypes, "H");
+  EXPECT_GE(g.Period, 1);
+  EXPECT_EQ(l.s.league.ScheduleTable[1].Status, "U");
+
+  // The game screen goes on from there to the first decision of a human coach.
+  const int score = g.Side(1).GameScores + g.Side(2).GameScores;
+  GameScreen* screen = GameScreen::OpenResumed(l.s, desktop, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return !screen->EngineRunning(); }));
+  EXPECT_EQ(screen->controller().LastStop().reason, DriverExit::HumanDecision);
+  EXPECT_GE(g.Side(1).GameScores + g.Side(2).GameScores, score);
+  EXPECT_FALSE(g.GameOver);
+  desktop.Answer(true);  // "Are you sure?"
+  screen->close();
+  EXPECT_FALSE(l.s.game.GameSessionOpen);
 }
 
 TEST(ScheduledGamesWindow, AltLOpensTheBulkPanelOnlyForDevelopers) {
