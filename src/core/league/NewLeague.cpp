@@ -112,15 +112,21 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
   for (const std::string& name : {std::string(kPlayerFile), std::string(kTeamFile), c.previousScheduleFile,
                                   std::string(kRulesFile), std::string(kScoresFile)})
     CreateEmpty(folder, name);
-  const LeagueLoadResult loaded = LoadLeague(w.settings, league);
-  if (!loaded.loaded) throw std::runtime_error(loaded.message);
-  league.RulesRecord.LeagueName = Left(c.name, 30);
-  league.RulesRecord.PeriodsPerGame = 4;
-  league.RulesRecord.MinutesPerPeriod = 12;
-  league.RulesRecord.StandingsMode = 0;
-  league.RulesRecord.InjuryMode = 1;
-  SaveRules(league);
-  LoadTeams(league);
+  // The rules' defaults depend on the league's year and type, which team 1 carries: they are
+  // taken again from empty rules once the teams are written.
+  auto writeRules = [&] {
+    CreateEmpty(folder, kRulesFile);
+    const LeagueLoadResult loaded = LoadLeague(w.settings, league);
+    if (!loaded.loaded) throw std::runtime_error(loaded.message);
+    league.RulesRecord.LeagueName = Left(c.name, 30);
+    league.RulesRecord.PeriodsPerGame = 4;
+    league.RulesRecord.MinutesPerPeriod = 12;
+    league.RulesRecord.StandingsMode = 0;
+    league.RulesRecord.InjuryMode = 1;
+    SaveRules(league);
+    LoadTeams(league);
+  };
+  writeRules();
 
   step(3, "Creating the teams...");
   const std::vector<int> slots = NewLeagueTeamSlots(o.Divisions, o.TeamsPerDivision);
@@ -140,6 +146,7 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     t.AbbreviationMarker = 37;
   }
   SaveTeams(league);
+  writeRules();
   std::vector<int> inSlotOrder = slots;
   std::sort(inSlotOrder.begin(), inSlotOrder.end());
   ForEachTeam(w, inSlotOrder, [&](int team) {

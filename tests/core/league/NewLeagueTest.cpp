@@ -198,6 +198,11 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
   EXPECT_EQ(s.league.RulesRecord.MinutesPerPeriod, 12);
   EXPECT_EQ(s.league.RulesRecord.StandingsMode, 0);
   EXPECT_EQ(s.league.RulesRecord.InjuryMode, 1);
+  // The defaults of the league's year (2010), not of a league without one.
+  EXPECT_EQ(s.league.RulesRecord.ReplayReviews, 1);
+  EXPECT_EQ(s.league.RulesRecord.FlagrantFouls, 1);
+  EXPECT_EQ(s.league.RulesRecord.DisplayTenths, 1);
+  EXPECT_EQ(s.league.RulesRecord.ThreeToMakeTwoAllMisses, 0);
 
   // The team file holds all 720 slots; the six teams are numbered across the divisions.
   EXPECT_EQ(fs::file_size(ResolveInFolder(folder, "ZOTEAMS")), 720u * TeamRecord::kFileLength);
