@@ -341,13 +341,14 @@ void GameScreen::OfferChoices() {
 void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
   defenseButton_->setEnabled(!prompt.shown || prompt.strategyEnabled);
   playBox_->Show(prompt, narrationPanel_);
-  if (!prompt.shown) return;
+  // Without a human decision the captions go back to their plain words.
   Button(PlayButton::Shoot)->setText(Q(prompt.shootCaption));
   Button(PlayButton::Drive)->setText(Q(prompt.driveCaption));
   Button(PlayButton::Pass)->setText(Q(prompt.passCaption));
   Button(PlayButton::FreeThrow)->setText(Q(prompt.freeThrowCaption));
   Button(PlayButton::Continue)->setText(Q(prompt.continueCaption));
   ballLabel_->setVisible(!prompt.ballHidden);
+  if (!prompt.shown) return;
   // Before the opening tip the pre-game line stays.
   if (!s_.game.GameStarted) return;
   playLabel_->setVisible(prompt.playLabelVisible);
