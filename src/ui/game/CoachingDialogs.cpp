@@ -24,11 +24,19 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
-void ShowColored(QLabel* label, const ColoredText& text) {
-  label->setText(Q(text.text));
-  if (text.colored)
-    label->setStyleSheet(QString("color: %1; background-color: %2;")
-                             .arg(ColorOf(text.foreColor).name(), ColorOf(text.backColor).name()));
+// The two automatic-substitution switches in a "Substitution Options" frame.
+QGroupBox* SubstitutionOptions(QWidget* parent, QCheckBox*& tired, QCheckBox*& foulTrouble) {
+  auto* options = new QGroupBox("Substitution Options", parent);
+  options->setObjectName("Frame2");
+  auto* layout = new QVBoxLayout(options);
+  tired = new QCheckBox("Auto Sub When Tired", options);
+  tired->setObjectName("AutoSubWhenTiredCheck");
+  foulTrouble = new QCheckBox("Auto Sub When In Foul Trouble", options);
+  foulTrouble->setObjectName("AutoSubWhenFoulTroubleCheck");
+  layout->addWidget(tired);
+  layout->addWidget(foulTrouble);
+  layout->addStretch();
+  return options;
 }
 
 QTableWidgetItem* Cell(const std::string& text) {
@@ -48,6 +56,13 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name) {
 }
 
 }  // namespace
+
+void ShowColored(QLabel* label, const ColoredText& text, const QString& extra) {
+  label->setText(Q(text.text));
+  label->setStyleSheet(text.colored ? QString("color: %1; background-color: %2; %3")
+                                          .arg(ColorOf(text.foreColor).name(), ColorOf(text.backColor).name(), extra)
+                                    : extra);
+}
 
 // ---- QuickSubDialog ----
 
@@ -79,17 +94,7 @@ QuickSubDialog::QuickSubDialog(Session& s, Desktop& desktop, QWidget* parent) : 
   frame1->addWidget(ok);
   top->addLayout(frame1);
 
-  auto* options = new QGroupBox("Substitution Options", this);
-  options->setObjectName("Frame2");
-  auto* optionsLayout = new QVBoxLayout(options);
-  autoSubTired = new QCheckBox("Auto Sub When Tired", options);
-  autoSubTired->setObjectName("AutoSubWhenTiredCheck");
-  autoSubFoulTrouble = new QCheckBox("Auto Sub When In Foul Trouble", options);
-  autoSubFoulTrouble->setObjectName("AutoSubWhenFoulTroubleCheck");
-  optionsLayout->addWidget(autoSubTired);
-  optionsLayout->addWidget(autoSubFoulTrouble);
-  optionsLayout->addStretch();
-  top->addWidget(options);
+  top->addWidget(SubstitutionOptions(this, autoSubTired, autoSubFoulTrouble));
   layout->addLayout(top);
 
   rosterGrid = MakeGrid(this, "RosterGrid");
@@ -168,15 +173,7 @@ OnePlayerSubDialog::OnePlayerSubDialog(Session& s, Desktop& desktop, QWidget* pa
   instruction = new QLabel(this);
   instruction->setObjectName("Label1");
   layout->addWidget(instruction);
-  auto* options = new QGroupBox("Substitution Options", this);
-  auto* optionsLayout = new QVBoxLayout(options);
-  autoSubTired = new QCheckBox("Auto Sub When Tired", options);
-  autoSubTired->setObjectName("AutoSubWhenTiredCheck");
-  autoSubFoulTrouble = new QCheckBox("Auto Sub When In Foul Trouble", options);
-  autoSubFoulTrouble->setObjectName("AutoSubWhenFoulTroubleCheck");
-  optionsLayout->addWidget(autoSubTired);
-  optionsLayout->addWidget(autoSubFoulTrouble);
-  layout->addWidget(options);
+  layout->addWidget(SubstitutionOptions(this, autoSubTired, autoSubFoulTrouble));
   auto* header = new QLabel("Min Ave Pf", this);
   header->setObjectName("Label2");
   header->setAlignment(Qt::AlignRight);
@@ -236,14 +233,9 @@ QuickStrategyDialog::QuickStrategyDialog(Session& s, QWidget* parent) : QDialog(
   insideOffenseList = AddList("InsideOffenseList", "Inside Players", StrategyList::InsidePlayers, offenseForm);
   crashBoardsList = AddList("CrashBoardsList", "Crash Boards", StrategyList::CrashBoards, offenseForm);
   layout->addLayout(offenseForm);
-  autoSubTired = new QCheckBox("Auto Sub When Tired", this);
-  autoSubTired->setObjectName("AutoSubWhenTiredCheck");
-  autoSubFoulTrouble = new QCheckBox("Auto Sub When In Foul Trouble", this);
-  autoSubFoulTrouble->setObjectName("AutoSubWhenFoulTroubleCheck");
+  layout->addWidget(SubstitutionOptions(this, autoSubTired, autoSubFoulTrouble));
   useRotationGrid = new QCheckBox("Use Rotation Grid", this);
   useRotationGrid->setObjectName("UseRotationGridCheck");
-  layout->addWidget(autoSubTired);
-  layout->addWidget(autoSubFoulTrouble);
   layout->addWidget(useRotationGrid);
   ok = new QPushButton("Ok", this);
   ok->setObjectName("Command1");

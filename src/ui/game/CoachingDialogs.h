@@ -5,6 +5,7 @@
 // game again. What they list and check is core (game/InGameDialogs.h); filling a control never
 // runs its handler.
 #include <QDialog>
+#include <QString>
 
 #include "game/InGameDialogs.h"
 
@@ -23,6 +24,10 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
+
+// A label with a core caption and, when it has them, its colours; `extra` is added to the
+// style (bold).
+void ShowColored(QLabel* label, const ColoredText& text, const QString& extra = {});
 
 // "Quick Sub": plans the next minutes of one side's positions through the rotation grid.
 class QuickSubDialog : public QDialog {

@@ -16,6 +16,7 @@
 #include "engine/PlayRunner.h"
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
+#include "ui/game/CoachingDialogs.h"
 #include "ui/game/PlayBoxPanels.h"
 
 namespace zo::ui {
@@ -352,11 +353,7 @@ void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
   // Before the opening tip the pre-game line stays.
   if (!s_.game.GameStarted) return;
   playLabel_->setVisible(prompt.playLabelVisible);
-  playLabel_->setText(Q(prompt.playLabel.text));
-  playLabel_->setStyleSheet(prompt.playLabel.colored ? QString("color: %1; background-color: %2;")
-                                                           .arg(ColorOf(prompt.playLabel.foreColor).name(),
-                                                                ColorOf(prompt.playLabel.backColor).name())
-                                                     : QString());
+  ShowColored(playLabel_, prompt.playLabel);
 }
 
 void GameScreen::Activate() {

@@ -21,15 +21,6 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
-void ShowColored(QLabel* label, const ColoredText& text, const QString& extra = {}) {
-  label->setText(Q(text.text));
-  label->setStyleSheet(text.colored ? QString("color: %1; background-color: %2; %3")
-                                          .arg(ColorOf(text.foreColor).name(), ColorOf(text.backColor).name(), extra)
-                                    : extra);
-}
-
 void Fill(QComboBox* box, const std::vector<ListItem>& items, int selection) {
   const QSignalBlocker block(box);
   box->clear();
