@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayChoiceFixture.h"
+#include "data/NumText.h"
 #include "game/InGameDialogs.h"
 
 namespace zo::test {
