@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayChoiceFixture.h"
+#include "data/NumText.h"
 #include "game/DecisionPrompt.h"
 
 namespace zo::test {
@@ -354,9 +355,15 @@ TEST(OffensePlayGrid, RowsInCoverageMode) {
   grid = BuildOffensePlayGrid(f.s, f.r);
   EXPECT_NE(grid.rows[0].find("  7/6  Switch - "), std::string::npos) << grid.rows[0];
   // The open marks of the other rows.
-  EXPECT_NE(grid.rows[3].find(" *   "), std::string::npos) << grid.rows[3];
-  EXPECT_NE(grid.rows[4].find(" *** "), std::string::npos) << grid.rows[4];
-  EXPECT_NE(grid.rows[2].find(" -   "), std::string::npos) << grid.rows[2];
+  EXPECT_EQ(grid.rows[1], "2  G " + FixedText(f.OffensePlayer(2).ShortName, 15) + " Three -     " +
+                              std::to_string(f.OffensePlayer(2).ThreeRating) + "/" +
+                              std::to_string(f.OffensePlayer(2).DriveRating) + "  Switch - Zed 10/5");
+  // The open marks; an inside shooter's rating stands between blanks.
+  EXPECT_NE(grid.rows[2].find("Out   *     "), std::string::npos) << grid.rows[2];
+  EXPECT_NE(grid.rows[3].find("In    ***    " + std::to_string(f.OffensePlayer(4).InsideRating) + "   "),
+            std::string::npos)
+      << grid.rows[3];
+  EXPECT_NE(grid.rows[4].find("In    -      "), std::string::npos) << grid.rows[4];
 }
 
 TEST(OffensePlayGrid, FullShotClockMarksNobodyAndHiddenStatsShowNoRatings) {
@@ -367,7 +374,7 @@ TEST(OffensePlayGrid, FullShotClockMarksNobodyAndHiddenStatsShowNoRatings) {
   for (const std::string& row : grid.rows) EXPECT_EQ(row.find("B  "), std::string::npos) << row;
   EXPECT_EQ(grid.ballRow, -1);
   EXPECT_EQ(grid.passCaption, "Pass");
-  EXPECT_EQ(grid.rows[0], "1 PG Adams           Out   **        Zed ");
+  EXPECT_EQ(grid.rows[0], "1 PG Adams           Out   **         Zed ");
 }
 
 TEST(OffensePlayGrid, ThreeFigureOfAnOldProPlayer) {
