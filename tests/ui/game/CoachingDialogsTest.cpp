@@ -82,7 +82,9 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
     QPushButton* cpu = screen->Button(PlayButton::Computer);
     QPushButton* go = screen->Button(PlayButton::Continue);
     QPushButton* ft = screen->Button(PlayButton::FreeThrow);
+    // A called play waits for the human defense's call.
     if (box->defenseFrame->isVisibleTo(screen)) box->defenseOk->click();
+    else if (box->offenseFrame->isVisibleTo(screen)) box->callPlay->click();
     else if (cpu->isEnabled()) cpu->click();
     else if (go->isEnabled()) go->click();
     else if (ft->isEnabled()) ft->click();
