@@ -98,6 +98,7 @@ QuickSubDialog::QuickSubDialog(Session& s, Desktop& desktop, QWidget* parent) : 
   layout->addLayout(top);
 
   rosterGrid = MakeGrid(this, "RosterGrid");
+  rosterGrid->setWordWrap(false);
   layout->addWidget(rosterGrid, 1);
 
   connect(rosterGrid, &QTableWidget::cellClicked, this, [this](int row, int) {

@@ -73,15 +73,15 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   place(offenseFrame, 120, 9060, 9000, 1680);
   playerLabel = new QLabel(offenseFrame);
   playerLabel->setObjectName("PlayerLabel");
-  place(playerLabel, 30, 20, 6400, 240);
+  place(playerLabel, 30, 20, 6250, 240);
   auto* header = new QLabel("Location    Rate  Shot  FG%    To   Foul", offenseFrame);
   header->setObjectName("PlayCallHelpLabel");
   header->setFont(Fixed());
-  place(header, 30, 260, 6400, 200);
+  place(header, 30, 260, 6250, 200);
   playerChoiceList = new QListWidget(offenseFrame);
   playerChoiceList->setObjectName("PlayerChoiceList");
   playerChoiceList->setFont(Fixed());
-  place(playerChoiceList, 30, 460, 6400, 1190);
+  place(playerChoiceList, 30, 460, 6250, 1190);
   connect(playerChoiceList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = playerChoiceList->row(item);
     drive_([this, row] { c_.PlayGridClicked(row); });
@@ -89,33 +89,33 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
 
   choosePlayList = new QComboBox(offenseFrame);
   choosePlayList->setObjectName("ChoosePlayList");
-  place(choosePlayList, 6500, 20, 2440, 300);
+  place(choosePlayList, 6350, 20, 2600, 300);
   connect(choosePlayList, &QComboBox::activated, this,
           [this](int index) { c_.ChoosePlayListClicked(choosePlayList->itemText(index).toStdString()); });
   choosePlayerList = new QComboBox(offenseFrame);
   choosePlayerList->setObjectName("ChoosePlayerList");
-  place(choosePlayerList, 6500, 340, 2440, 300);
+  place(choosePlayerList, 6350, 340, 2600, 300);
   connect(choosePlayerList, &QComboBox::activated, this, [this](int index) { c_.ChoosePlayerListClicked(index); });
   callPlay = new QPushButton("Call Play!", offenseFrame);
   callPlay->setObjectName("CallPlayCommand");
-  place(callPlay, 6500, 660, 2440, 300);
+  place(callPlay, 6350, 660, 2600, 300);
   connect(callPlay, &QPushButton::clicked, this, [this] {
     const int row = std::max(playerChoiceList->currentRow(), 0);
     drive_([this, row] { c_.CallPlayClicked(row); });
   });
   paceList = new QComboBox(offenseFrame);
   paceList->setObjectName("PaceList");
-  place(paceList, 6500, 980, 2440, 300);
+  place(paceList, 6350, 980, 2600, 300);
   connect(paceList, &QComboBox::activated, this, [this](int index) {
     QuickStrategyChosen(s_, offenseSide_, StrategyList::Pace, paceList->itemData(index).toInt());
   });
   timeoutOffenseCheck = new QCheckBox("TO After Score", offenseFrame);
   timeoutOffenseCheck->setObjectName("TimeoutOffenseCheck");
-  place(timeoutOffenseCheck, 6500, 1310, 1300, 300);
+  place(timeoutOffenseCheck, 6350, 1310, 1520, 300);
   connect(timeoutOffenseCheck, &QCheckBox::clicked, this, [this](bool on) { c_.TimeoutOffenseChecked(on ? 1 : 0); });
   quickShotCheck = new QCheckBox("Quick Shot", offenseFrame);
   quickShotCheck->setObjectName("QuickShotCheck");
-  place(quickShotCheck, 7820, 1310, 1140, 300);
+  place(quickShotCheck, 7880, 1310, 1100, 300);
   connect(quickShotCheck, &QCheckBox::clicked, this, [this](bool on) { c_.QuickShotChecked(on ? 1 : 0); });
 }
 
