@@ -83,7 +83,10 @@ void GameScreenController::Send(std::string_view callName) {
   if (links_.SendPlayCall) links_.SendPlayCall(s_, callName);
 }
 
-void GameScreenController::RunDriver() { lastStop_ = SetPlayBox(s_); }
+void GameScreenController::RunDriver() {
+  lastStop_ = SetPlayBox(s_);
+  lastPrompt_ = BuildDecisionPrompt(s_, lastStop_, routines_);
+}
 
 void GameScreenController::ShootClicked() {
   Game& g = s_.game;

@@ -13,6 +13,7 @@
 
 #include "data/Random.h"
 #include "engine/Driver.h"
+#include "game/DecisionPrompt.h"
 #include "game/PlayChoices.h"
 
 namespace zo {
@@ -72,9 +73,9 @@ struct CloseResult {
   std::string problem;     // why the save or the film failed ("" when nothing failed)
 };
 
-// The play buttons offered for the decision the driver stopped at (none unless a human coach
-// decides). The least form until the driver's own play box is built: the buttons a coach may
-// press in that state.
+// The play buttons a coach may press in the state the driver stopped at (none unless a human
+// coach decides). The game screen takes Timeout and Q-Pass from it, the play commands from
+// the play box (`LastPrompt()`).
 std::vector<PlayButton> OfferedButtons(const Session& s, const DriverStop& stop);
 
 class GameScreenController {
@@ -86,8 +87,9 @@ class GameScreenController {
 
   ScreenLinks& links() { return links_; }
   ScreenCallState& state() { return state_; }
-  // What the driver left after the last choice (the prompt the screen shows next).
+  // What the driver left after the last choice, and the play box it prompts with.
   const DriverStop& LastStop() const { return lastStop_; }
+  const DecisionPrompt& LastPrompt() const { return lastPrompt_; }
 
   // ---- the play buttons ----
   void DriveClicked();
@@ -178,8 +180,8 @@ class GameScreenController {
   // After a change on the bench panel: the client's line-up to the host, the host's to the client.
   void SendBenchLineup();
   void Send(std::string_view callName);
-  // Runs the between-plays driver and keeps where it stopped. Not built yet: showing the
-  // prompt of the stop (the human coach's play box).
+  // Runs the between-plays driver and keeps where it stopped with the play box of a human
+  // decision (built once per stop: the offense prompt sets up the possession).
   void RunDriver();
   void RunCustomPlay(const CustomPlayCall& call);
 
@@ -191,6 +193,7 @@ class GameScreenController {
   ScreenLinks links_;
   ScreenCallState state_;
   DriverStop lastStop_;
+  DecisionPrompt lastPrompt_;
 };
 
 }  // namespace zo

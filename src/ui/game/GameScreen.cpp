@@ -16,14 +16,14 @@
 #include "engine/PlayRunner.h"
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
+#include "ui/game/CoachingDialogs.h"
+#include "ui/game/PlayBoxPanels.h"
 
 namespace zo::ui {
 
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-bool IsSide(int side) { return side == 1 || side == 2; }
 
 QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
@@ -192,7 +192,9 @@ void GameScreen::Build() {
   Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
   Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
   Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
-  defenseButton_ = AddCommand("DefenseCommand", "Defense", [&c] { c.DefenseCallClicked(); });
+  // "Strategy": the prompted side's strategy (the defense calls on the play box's own panel).
+  defenseButton_ = new QPushButton("Strategy", this);
+  defenseButton_->setObjectName("DefenseCommand");
   Place(defenseButton_, 9300, commandsTop + 480, 2460, 420);
 
   // Pause and Start stay live while the engine runs (they only change the caption it waits on).
@@ -229,6 +231,15 @@ void GameScreen::Build() {
   }
   zoomButton_->setMenu(zoomMenu_);
   Place(zoomButton_, 9300, commandsTop + 1800, 2460, 420);
+
+  playBox_ = new PlayBoxPanels(
+      this, s_, desktop_, c, [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); },
+      [this](const std::function<void()>& step) { Drive(step); });
+  playBox_->AfterDialog = [this] { RefreshGameScreen(s_); };
+  Place(playBox_->coachButton, 11820, commandsTop + 1800, 2460, 420);
+  connect(defenseButton_, &QPushButton::clicked, this, [this] {
+    if (!engineRunning_) playBox_->OpenQuickStrategy();
+  });
 
   customPanel_ = new QFrame(this);
   customPanel_->setObjectName("CustomPlayerPicture");
@@ -313,18 +324,36 @@ void GameScreen::Drive(const std::function<void()>& step) {
 void GameScreen::OfferChoices() {
   if (closed_) return;
   const DriverStop& stop = controller_.LastStop();
+  const DecisionPrompt& prompt = controller_.LastPrompt();
+  // Timeout and Q-Pass go with the decision's state; the play commands come from the play box.
   const std::vector<PlayButton> offered = OfferedButtons(s_, stop);
   for (auto& [b, button] : buttons_) {
-    const bool on = std::find(offered.begin(), offered.end(), b) != offered.end();
+    const bool extra = (b == PlayButton::Timeout || b == PlayButton::QuickPass) &&
+                       std::find(offered.begin(), offered.end(), b) != offered.end();
+    const bool on = prompt.Enabled(b) || extra;
     button->setEnabled(on);
-    Paint(button, on);
+    Paint(button, on && prompt.markGreen);
   }
-  const bool defenseCall = stop.reason == DriverExit::HumanDecision && s_.game.GameState == "DEFENSE-CALL";
-  Paint(defenseButton_, defenseCall);
-  // Not built yet: the driver's own prompt line. Meanwhile it names who decides what.
-  if (stop.reason == DriverExit::HumanDecision && s_.game.GameStarted && IsSide(stop.promptedSide))
-    SetPrompt(Trim(SideTeam(s_, stop.promptedSide).City) + ": " + std::string(s_.game.GameState.view()));
+  ShowDecisionPrompt(prompt);
   RefreshGameScreen(s_);
+}
+
+// The play box of a human decision: the question, the captions, the panels.
+void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
+  defenseButton_->setEnabled(!prompt.shown || prompt.strategyEnabled);
+  playBox_->Show(prompt, narrationPanel_);
+  // Without a human decision the captions go back to their plain words.
+  Button(PlayButton::Shoot)->setText(Q(prompt.shootCaption));
+  Button(PlayButton::Drive)->setText(Q(prompt.driveCaption));
+  Button(PlayButton::Pass)->setText(Q(prompt.passCaption));
+  Button(PlayButton::FreeThrow)->setText(Q(prompt.freeThrowCaption));
+  Button(PlayButton::Continue)->setText(Q(prompt.continueCaption));
+  ballLabel_->setVisible(!prompt.ballHidden);
+  if (!prompt.shown) return;
+  // Before the opening tip the pre-game line stays.
+  if (!s_.game.GameStarted) return;
+  playLabel_->setVisible(prompt.playLabelVisible);
+  ShowColored(playLabel_, prompt.playLabel);
 }
 
 void GameScreen::Activate() {
@@ -439,12 +468,14 @@ void GameScreen::DisplayScoreboard(const Session&) {
 void GameScreen::SetPrompt(std::string_view text) {
   playLabel_->setStyleSheet("");
   playLabel_->setText(Q(text));
+  playLabel_->show();
   playLabel_->repaint();
 }
 
 void GameScreen::SetPromptInverse(std::string_view text) {
   playLabel_->setStyleSheet("background-color: black; color: white;");
   playLabel_->setText(Q(text));
+  playLabel_->show();
   playLabel_->repaint();
 }
 

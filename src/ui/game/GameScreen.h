@@ -16,6 +16,10 @@
 #include "narration/Presentation.h"
 #include "ui/game/QtPacer.h"
 
+namespace zo::ui {
+class PlayBoxPanels;
+}
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -58,6 +62,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   bool EngineRunning() const { return engineRunning_; }
   QPushButton* Button(PlayButton b) const;
   QPushButton* PauseButton() const { return pauseButton_; }
+  // The human coach's play box: the offense and defense panels and the coaching dialogs.
+  PlayBoxPanels* PlayBox() const { return playBox_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
@@ -116,6 +122,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // step is finished once the engine has returned.
   void Drive(const std::function<void()>& step);
   void OfferChoices();
+  void ShowDecisionPrompt(const DecisionPrompt& prompt);
   void FinishClose();
   QPushButton* AddButton(PlayButton b, const char* name, const QString& caption);
   QPushButton* AddCommand(const char* name, const QString& caption, const std::function<void()>& click);
@@ -155,6 +162,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QCheckBox* noFoulCheck_ = nullptr;
   QCheckBox* missFtCheck_ = nullptr;
   std::vector<Placed> placed_;
+  PlayBoxPanels* playBox_ = nullptr;
 
   bool engineRunning_ = false;
   bool closePending_ = false;

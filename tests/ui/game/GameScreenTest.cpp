@@ -79,13 +79,15 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   EXPECT_TRUE(shown);
 
   // The human side's decisions go on with CPU until the game has moved well on.
-  QPushButton* defense = screen->findChild<QPushButton*>("DefenseCommand");
+  QPushButton* defenseOk = screen->findChild<QPushButton*>("DefenseShape");
   for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
     QPushButton* cpu = screen->Button(PlayButton::Computer);
     QPushButton* go = screen->Button(PlayButton::Continue);
+    QPushButton* ft = screen->Button(PlayButton::FreeThrow);
     if (cpu->isEnabled()) cpu->click();
     else if (go->isEnabled()) go->click();
-    else if (s.game.GameState == "DEFENSE-CALL") defense->click();
+    else if (ft->isEnabled()) ft->click();
+    else if (s.game.GameState == "DEFENSE-CALL") defenseOk->click();
     else break;
   }
   EXPECT_LT(s.game.GameClock, 7200);
