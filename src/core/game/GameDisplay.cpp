@@ -230,7 +230,7 @@ PlayersTabModel BuildPlayersTab(const Session& s, int side) {
   for (int p = 1; p <= 5; ++p) {
     auto& row = m.rows[static_cast<std::size_t>(p)];
     const int slot = OnCourt(s, side, p);
-    m.slots[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(slot);
+    m.courtSlots[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(slot);
     row[0] = PositionName(s, p);
     if (slot == 0) continue;
     const PlayerRecord& player = SidePlayer(s, side, slot);

@@ -103,7 +103,7 @@ struct PlayersTabModel {
   TeamColors colors;
   std::string ratingHead;  // " Out  In  Dr  3" or " Out  In  To"
   std::array<std::array<std::string, 3>, 6> rows;  // [position 1..5][column]
-  std::array<std::int16_t, 6> slots{};               // [position] the player's roster slot
+  std::array<std::int16_t, 6> courtSlots{};            // [position] the player's roster slot
 };
 PlayersTabModel BuildPlayersTab(const Session& s, int side);
 
