@@ -217,7 +217,7 @@ TEST_F(GameDisplayTest, TeamRatingsScaleToOneToTen) {
                {0, 1.5, 5},     {-40, 2, 1},     {40, 2, 10}};
   for (const Case& c : cases) EXPECT_EQ(ScaledRating(c.difference, c.divisor), c.shown) << c.difference;
   GameSide& gs = s->game.Side(1);
-  for (const auto [rating, shown] : {std::pair{300, "8 "}, {290, "7 "}, {305, "8 "}}) {
+  for (const auto& [rating, shown] : {std::pair{300, "8 "}, {290, "7 "}, {305, "8 "}}) {
     gs.TeamOffenseRatings = static_cast<std::int16_t>(rating);
     EXPECT_EQ(BuildTeamsTab(*s, 1).values[0], shown) << rating;
   }
