@@ -126,6 +126,33 @@ ScoreboardModel BuildScoreboard(const Session& s) {
   return m;
 }
 
+// ---- jump-ball photos ----
+
+bool JumpBallPhotoNameAccepted(const std::string& name) {
+  const std::string upper = UCase(name);
+  const std::string last4 = Right(upper, 4);
+  const bool picture = last4 == ".JPG" || last4 == "JPEG" || last4 == ".GIF" || last4 == ".BMP" || last4 == ".WMF" ||
+                       Right(upper, 5) == ".JPEG";
+  if (!picture || Len(name) < 6) return false;
+  const char first = upper[0];
+  return (first >= 'A' && first <= 'Z') || (first >= '1' && first <= '9');
+}
+
+JumpBallPhoto BuildJumpBallPhoto(const Session& s, int side, int passButtonHeight, int windowWidth, int windowHeight) {
+  JumpBallPhoto photo;
+  const int slot = s.game.Side(side).JumpBallPlayers;
+  const std::string name = Trim(SidePlayer(s, side, slot).PhotoFile);
+  if (!JumpBallPhotoNameAccepted(name)) return photo;
+  photo.shown = true;
+  const double f = windowWidth / (windowHeight + 1.0) >= 1.65 ? 1.0 : 0.7;
+  const double height = side == 1 ? 2.0 * passButtonHeight * f + 50 : (2.0 * passButtonHeight + 20) * f;
+  photo.height = static_cast<int>(CInt(height));
+  const double ratio = s.league.PhotoAspectRatio > 0 ? s.league.PhotoAspectRatio : 1.5;
+  photo.width = static_cast<int>(CInt(height / ratio));
+  if (!s.settings.PhotoFolder.empty()) photo.file = SafePathInFolder(s.settings.PhotoFolder, name).string();
+  return photo;
+}
+
 // ---- the information panel ----
 
 int ShownGameScreenTab(const Session& s) {

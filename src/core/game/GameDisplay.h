@@ -64,6 +64,21 @@ struct ScoreboardModel {
 };
 ScoreboardModel BuildScoreboard(const Session& s);
 
+// ---- jump-ball photos ----
+
+// Whether a photo name from a player's record names a picture: ".jpg", ".jpeg", ".gif", ".bmp"
+// or ".wmf" in any case, at least 6 characters, beginning with a letter or a digit 1..9.
+bool JumpBallPhotoNameAccepted(const std::string& name);
+// The photo of a side's jumper before a jump ball: whether it changes at all (a name that is
+// no picture name leaves the image as it was), the file (the stock picture when it cannot be
+// read) and the size in twips from the "Pass" button's height and the window's shape.
+struct JumpBallPhoto {
+  bool shown = false;
+  std::string file;
+  int height = 0, width = 0;
+};
+JumpBallPhoto BuildJumpBallPhoto(const Session& s, int side, int passButtonHeight, int windowWidth, int windowHeight);
+
 // ---- the information panel's tabs ----
 
 inline constexpr int kGameScreenTabs = 5;  // "Teams", "Players", "Stats", "Match", "Ticker"

@@ -171,6 +171,28 @@ TEST_F(GameDisplayTest, PossessionArrowOnlyUnderAlternatingPossession) {
   EXPECT_FALSE(Side(m, 1).possessionArrow || Side(m, 2).possessionArrow);
 }
 
+TEST_F(GameDisplayTest, JumpBallPhotos) {
+  const std::pair<const char*, bool> names[] = {
+      {"ab.jpg", true}, {"a.jpg", false}, {"Face.JPG", true}, {"face.png", false}, {"face.jpeg", true},
+      {"0face.jpg", false}, {"_face.jpg", false}, {"1face.gif", true}, {"", false}, {"photo.bmp", true}};
+  for (const auto& [name, accepted] : names) EXPECT_EQ(JumpBallPhotoNameAccepted(name), accepted) << name;
+  s->league.PhotoAspectRatio = 1.25;
+  for (int side = 1; side <= 2; ++side) {
+    s->game.Side(side).JumpBallPlayers = 1;
+    SidePlayer(*s, side, 1).PhotoFile = "face.jpg ";
+  }
+  const JumpBallPhoto wide1 = BuildJumpBallPhoto(*s, 1, 400, 16500, 9999);
+  const JumpBallPhoto wide2 = BuildJumpBallPhoto(*s, 2, 400, 16500, 9999);
+  EXPECT_TRUE(wide1.shown);
+  EXPECT_EQ(wide1.height, 850);
+  EXPECT_EQ(wide1.width, 680);
+  EXPECT_EQ(wide2.height, 820);
+  EXPECT_EQ(BuildJumpBallPhoto(*s, 1, 400, 16499, 9999).height, 610);
+  EXPECT_EQ(BuildJumpBallPhoto(*s, 2, 400, 16499, 9999).height, 574);
+  SidePlayer(*s, 2, 1).PhotoFile = "";
+  EXPECT_FALSE(BuildJumpBallPhoto(*s, 2, 400, 16500, 9999).shown);
+}
+
 TEST_F(GameDisplayTest, StatsTab) {
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 30; ++slot) SidePlayer(*s, side, slot).Stats[2] = StatLine{};
