@@ -29,6 +29,7 @@ GameBoxPanel::GameBoxPanel(int side, QWidget* parent) : QTableWidget(parent), si
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setBold(true);
   setFont(fixed);

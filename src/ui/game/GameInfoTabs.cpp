@@ -38,6 +38,8 @@ QTableWidget* MakeGrid(QWidget* parent, const QString& name, int rows, int colum
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid->verticalHeader()->setMinimumSectionSize(8);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return grid;
 }
 
@@ -77,7 +79,9 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
     teamsLayout->addWidget(analysisGrids_[i], 1, side - 1);
     lineupGrids_[i] = MakeGrid(players, QString("TabLineupGrid%1").arg(side), 6, 3);
     lineupGrids_[i]->setFont(fixed);
-    lineupGrids_[i]->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Position and ratings as wide as their texts, the name takes the rest.
+    lineupGrids_[i]->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lineupGrids_[i]->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     playersLayout->addWidget(lineupGrids_[i]);
     connect(lineupGrids_[i], &QTableWidget::cellClicked, this, [this, side](int row, int) {
       if (row == 0) return;
@@ -97,9 +101,9 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   auto* match = new QWidget(this);
   auto* matchLayout = new QVBoxLayout(match);
   matchLayout->setContentsMargins(2, 2, 2, 2);
-  auto* notAvailable = new QLabel("Not Available", match);
-  notAvailable->setObjectName("Label5");
-  notAvailable->setAlignment(Qt::AlignCenter);
+  matchNotAvailable_ = new QLabel("Not Available", match);
+  matchNotAvailable_->setObjectName("Label5");
+  matchNotAvailable_->setAlignment(Qt::AlignCenter);
   matchFrame_ = new QFrame(match);
   matchFrame_->setObjectName("MatchUpFrame");
   auto* frameLayout = new QGridLayout(matchFrame_);
@@ -134,7 +138,7 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   frameLayout->addWidget(byPosition_, 4, 1);
   frameLayout->addWidget(computerMatchups_, 5, 0, 1, 2);
   matchLayout->addWidget(matchFrame_);
-  matchLayout->addWidget(notAvailable);
+  matchLayout->addWidget(matchNotAvailable_);
   addTab(match, "Match");
 
   // Not built yet: the score ticker of the day's other games.
@@ -151,7 +155,8 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
 }
 
 void GameInfoTabs::Show(const Session& s) {
-  if (s.game.SkipGameInfoPanel == 1) return;
+  // Nothing while the announcer's refresh runs, nor without a league team in the visitor's block.
+  if (s.game.SkipGameInfoPanel == 1 || s.SideTeams[1] > 720) return;
   {
     const QSignalBlocker quiet(this);
     setCurrentIndex(ShownGameScreenTab(s));
@@ -182,10 +187,6 @@ void GameInfoTabs::Show(const Session& s) {
       for (int column = 0; column < 3; ++column)
         SetCell(lineup, p, column, Q(players.rows[static_cast<std::size_t>(p)][static_cast<std::size_t>(column)]));
     for (int p = 0; p < 6; ++p) lineupSlots_[i][static_cast<std::size_t>(p)] = players.courtSlots[static_cast<std::size_t>(p)];
-    const int width = lineup->viewport()->width();
-    lineup->setColumnWidth(0, static_cast<int>(width * 0.095));
-    lineup->setColumnWidth(1, static_cast<int>(width * 0.355));
-    lineup->setColumnWidth(2, static_cast<int>(width * 0.545));
   }
 
   const StatsTabModel stats = BuildStatsTab(s);
@@ -224,6 +225,7 @@ void GameInfoTabs::Show(const Session& s) {
   computerMatchups_->setVisible(match.computerCheckShown);
   computerMatchups_->setChecked(match.computerChecked);
   matchFrame_->setVisible(match.frameShown);
+  matchNotAvailable_->setVisible(!match.frameShown);
 }
 
 }  // namespace zo::ui

@@ -45,6 +45,7 @@ class GameInfoTabs : public QTabWidget {
   std::array<std::array<int, 6>, 3> lineupSlots_{};
   QTableWidget* statsGrid_ = nullptr;
   QFrame* matchFrame_ = nullptr;
+  QLabel* matchNotAvailable_ = nullptr;  // covered by the frame when it shows
   QLabel* offenseTeam_ = nullptr;
   QLabel* defenseTeam_ = nullptr;
   QListWidget* offenseList_ = nullptr;

@@ -306,7 +306,7 @@ TEST_F(AdditionalViewTest, ShootingAndGameStats) {
   s->game.Side(1).FastbreakPoints = 6;
   s->game.Side(1).BiggestLeads = 12;
   EXPECT_EQ(View(1), (std::vector<std::string>{dashes, "            Shooting", "  Inside   4-10   .400",
-                                                "  Outside   0-0    .000", "   Three   0-0    .000",
+                                                " Outside   0-0    .000", "   Three   0-0    .000",
                                                 "   Drive   0-0    .000"}));
   EXPECT_EQ(panel.extraLastRow, 25);
   EXPECT_EQ(View(2), (std::vector<std::string>{dashes, "    Fastbreak Points:  6", "       Bench Scoring:  9",

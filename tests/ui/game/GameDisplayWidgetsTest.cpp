@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
@@ -70,7 +71,6 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
   starter.start(5);
   screen->show();
   ASSERT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 120000));
-  screen->RefreshGameScreen(s);
 
   auto* board = screen->findChild<ui::GameScoreboard*>("ScoreBoardPicture");
   ASSERT_NE(board, nullptr);
@@ -94,6 +94,15 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
     EXPECT_EQ(s.settings.SettingsRecord.GameScreenTab, tab);
     Save(tabs, names[tab]);
   }
+
+  // A human coach's defence shows the matchup frame.
+  s.game.GameState = "DEFENSE";
+  s.game.Side(s.game.DefenseSide).CoachTypes = "H";
+  tabs->Show(s);
+  tabs->tabBar()->setCurrentIndex(3);
+  EXPECT_FALSE(tabs->MatchFrame()->isHidden());
+  EXPECT_EQ(tabs->DefenseList()->item(0)->text().toStdString(), BuildMatchTab(s).defense[1]);
+  Save(tabs, "tab-match-human");
 
   for (int side = 1; side <= 2; ++side) {
     auto* panel = screen->findChild<ui::GameBoxPanel*>(QString("GameGrid%1").arg(side));
