@@ -113,7 +113,7 @@ std::string PlayerStatusText(const Session& s, int side, int slot) {
   return text;
 }
 
-std::string BoxScoreLine(const Session& s, int side, int slot, const std::string& start, BoxTeamTotals& totals) {
+std::string BoxScoreLine(const Session& s, int side, int slot, const std::string& start, TeamGameTotals& totals) {
   const BoxColumns c = BoxColumnsOf(s);
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const StatLine& g = player.Stats[2];
@@ -136,19 +136,24 @@ std::string BoxScoreLine(const Session& s, int side, int slot, const std::string
     if (c.fouls) line += RightIn(g.PersonalFouls, 3);
     if (c.points) line += RightIn(g.Points(), 4);
   }
-  totals.fieldGoalsAttempted += g.FieldGoalsAttempted;
-  totals.fieldGoalsMade += g.FieldGoalsMade;
-  totals.threesAttempted += g.ThreesAttempted;
-  totals.threesMade += g.ThreesMade;
-  totals.freeThrowsAttempted += g.FreeThrowsAttempted;
-  totals.freeThrowsMade += g.FreeThrowsMade;
-  totals.rebounds += g.Rebounds;
-  totals.assists += g.Assists;
-  totals.personalFouls += g.PersonalFouls;
-  totals.steals += g.Steals;
-  totals.turnovers += g.Turnovers;
-  totals.blocks += g.Blocks;
+  totals.Add(g);
   return line;
+}
+
+void TeamGameTotals::Add(const StatLine& g) {
+  fga += g.FieldGoalsAttempted;
+  fgm += g.FieldGoalsMade;
+  threesAttempted += g.ThreesAttempted;
+  threesMade += g.ThreesMade;
+  fta += g.FreeThrowsAttempted;
+  ftm += g.FreeThrowsMade;
+  rebounds += g.Rebounds;
+  offensiveRebounds += g.OffensiveRebounds;
+  assists += g.Assists;
+  turnovers += g.Turnovers;
+  steals += g.Steals;
+  blocks += g.Blocks;
+  fouls += g.PersonalFouls;
 }
 
 bool BoxScorePanelsDrawn(const Session& s) { return s.game.PlayBeingShown != 1; }
@@ -284,22 +289,22 @@ struct PanelBuilder {
   }
 
   void Totals(int& index) {
-    const BoxTeamTotals& t = panel.totals;
+    const TeamGameTotals& t = panel.totals;
     std::string cells;
     const auto cell = [&](bool shown, Start k, const std::string& text) {
       if (!shown) return;
       PadTo(cells, panel.columnStarts[k]);
       cells += text;
     };
-    cell(c.fieldGoals, kFG, RightIn(t.fieldGoalsMade, 3) + "-" + LeftIn(t.fieldGoalsAttempted, 3));
+    cell(c.fieldGoals, kFG, RightIn(t.fgm, 3) + "-" + LeftIn(t.fga, 3));
     cell(c.threes, k3P, RightIn(t.threesMade, 3) + "-" + LeftIn(t.threesAttempted, 3));
-    cell(c.freeThrows, kFT, RightIn(t.freeThrowsMade, 2) + "-" + LeftIn(t.freeThrowsAttempted, 3));
+    cell(c.freeThrows, kFT, RightIn(t.ftm, 2) + "-" + LeftIn(t.fta, 3));
     cell(c.rebounds, kReb, RightIn(t.rebounds, 2));
     cell(c.assists, kAst, RightIn(t.assists, 2));
     cell(c.steals, kStl, RightIn(t.steals, 2));
     cell(c.blocks, kBlk, RightIn(t.blocks, 2));
     cell(c.turnovers, kTO, RightIn(t.turnovers, 2));
-    cell(c.fouls, kPF, RightIn(t.personalFouls, 2));
+    cell(c.fouls, kPF, RightIn(t.fouls, 2));
     cell(c.points, kPts, RightIn(s.game.Side(side).GameScores, 3));
     ++index;
     const std::string label = c.minutes ? "        TOTAL            " : "     TOTAL            ";
@@ -309,12 +314,12 @@ struct PanelBuilder {
     std::string pct;
     if (c.fieldGoals) {
       PadTo(pct, panel.columnStarts[kFG]);
-      pct += RightIn(Ratio(t.fieldGoalsMade, t.fieldGoalsAttempted, "#.000"), 5);
+      pct += RightIn(Ratio(t.fgm, t.fga, "#.000"), 5);
     }
     if (c.threes) pct += "  " + RightIn(Ratio(t.threesMade, t.threesAttempted, "#.000"), 5) + " ";
     if (c.freeThrows) {
       PadTo(pct, panel.columnStarts[kFT] - 1);
-      pct += RightIn(Ratio(t.freeThrowsMade, t.freeThrowsAttempted, "#.000"), 5);
+      pct += RightIn(Ratio(t.ftm, t.fta, "#.000"), 5);
     }
     ++index;
     if (index < rows - 1) Write(index, pct);

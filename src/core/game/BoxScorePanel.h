@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/StatLine.h"
+
 namespace zo {
 
 struct Session;
@@ -24,11 +26,12 @@ struct BoxColumns {
 };
 BoxColumns BoxColumnsOf(const Session& s);
 
-// The side's running totals of the listed players' game counts.
-struct BoxTeamTotals {
-  int fieldGoalsAttempted = 0, fieldGoalsMade = 0, threesAttempted = 0, threesMade = 0;
-  int freeThrowsAttempted = 0, freeThrowsMade = 0, rebounds = 0, assists = 0, personalFouls = 0;
-  int steals = 0, turnovers = 0, blocks = 0;
+// A side's team totals of the game, summed from its players' game lines (all of its roster
+// slots for the information panel, the listed players for a box-score panel).
+struct TeamGameTotals {
+  int fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, fta = 0, ftm = 0;
+  int rebounds = 0, offensiveRebounds = 0, assists = 0, turnovers = 0, steals = 0, blocks = 0, fouls = 0;
+  void Add(const StatLine& g);
 };
 
 // How far the player is over his real-life usage (0..3) as the status column marks it.
@@ -38,7 +41,7 @@ int BoxUsageLevel(const Session& s, int side, int slot);
 std::string PlayerStatusText(const Session& s, int side, int slot);
 // One player's line: `start` (the position cell or nothing), the status column, the short
 // name and his game statistics in the columns shown. Adds his counts to `totals`.
-std::string BoxScoreLine(const Session& s, int side, int slot, const std::string& start, BoxTeamTotals& totals);
+std::string BoxScoreLine(const Session& s, int side, int slot, const std::string& start, TeamGameTotals& totals);
 
 // Colours are 0x00BBGGRR.
 struct BoxPanelColors {
@@ -59,7 +62,7 @@ struct BoxPanel {
   int extraFirstRow = 0;  // the additional-statistics rows; 0 when none
   int extraLastRow = 0;
   std::array<int, 10> columnStarts{};  // FG, FT, 3P, R, A, ST, BK, TO, F, Pts
-  BoxTeamTotals totals;
+  TeamGameTotals totals;
   // This game's points of the bench, in the paint and on second chances, as the additional
   // view counted them (kept only when the view area was there).
   int benchPoints = 0, paintPoints = 0, secondChancePoints = 0;

@@ -162,22 +162,7 @@ int ShownGameScreenTab(const Session& s) {
 
 TeamGameTotals SumTeamGameTotals(const Session& s, int side) {
   TeamGameTotals t;
-  for (int slot = 1; slot <= 30; ++slot) {
-    const StatLine& g = SidePlayer(s, side, slot).Stats[2];
-    t.fga += g.FieldGoalsAttempted;
-    t.fgm += g.FieldGoalsMade;
-    t.threesAttempted += g.ThreesAttempted;
-    t.threesMade += g.ThreesMade;
-    t.fta += g.FreeThrowsAttempted;
-    t.ftm += g.FreeThrowsMade;
-    t.rebounds += g.Rebounds;
-    t.offensiveRebounds += g.OffensiveRebounds;
-    t.assists += g.Assists;
-    t.turnovers += g.Turnovers;
-    t.steals += g.Steals;
-    t.blocks += g.Blocks;
-    t.fouls += g.PersonalFouls;
-  }
+  for (int slot = 1; slot <= 30; ++slot) t.Add(SidePlayer(s, side, slot).Stats[2]);
   return t;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BoxScorePanel.h"
 #include "narration/PresentationPlan.h"
 
 namespace zo {
@@ -85,11 +86,7 @@ inline constexpr int kGameScreenTabs = 5;  // "Teams", "Players", "Stats", "Matc
 // The tab shown: the setting, or "Teams" when it holds no tab.
 int ShownGameScreenTab(const Session& s);
 
-// The thirteen team totals of the game of one side, summed from its players' game lines.
-struct TeamGameTotals {
-  int fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, fta = 0, ftm = 0;
-  int rebounds = 0, offensiveRebounds = 0, assists = 0, turnovers = 0, steals = 0, blocks = 0, fouls = 0;
-};
+// The team totals of the game of one side, over its roster slots 1..30.
 TeamGameTotals SumTeamGameTotals(const Session& s, int side);
 
 // The Stats tab: column heads and rows 2..14 of both sides, and the row heads of the middle.

@@ -118,7 +118,7 @@ TEST_F(BoxScorePanelTest, StatusColumnMarks) {
     InactiveFlag(*s, 1, 1) = static_cast<std::int16_t>(c.inactive);
     s->league.RulesRecord.FatiguePenalties = static_cast<std::uint8_t>(c.fatiguePenalties);
     s->league.RulesRecord.PartialGameInjuries = static_cast<std::uint8_t>(c.partialInjuries);
-    BoxTeamTotals totals;
+    TeamGameTotals totals;
     EXPECT_EQ(BoxScoreLine(*s, 1, 1, "", totals).substr(0, 5), c.column);
     // Drawing leaves the injury where it was, whatever the rule.
     EXPECT_EQ(s->game.Player(1, 1).InGameInjuries, c.injury);
@@ -139,7 +139,7 @@ TEST_F(BoxScorePanelTest, UsageMark) {
   s->game.Player(1, 1).PlayerEnergy = 100;
   s->game.GameMode = "L";
   EXPECT_EQ(BoxUsageLevel(*s, 1, 1), 3);
-  BoxTeamTotals totals;
+  TeamGameTotals totals;
   EXPECT_EQ(BoxScoreLine(*s, 1, 1, "", totals).substr(0, 5), "100! ");
   // The games test is not made in an exhibition; the minutes test is.
   s->game.GameMode = "E";
@@ -161,9 +161,9 @@ TEST_F(BoxScorePanelTest, NotPlayedShowsADashAndAddsNothing) {
   FewColumns();
   s->game.Player(1, 1).PlayingTimes = 0;
   SidePlayer(*s, 1, 1).ShortName = "Jones";
-  BoxTeamTotals totals;
+  TeamGameTotals totals;
   EXPECT_EQ(BoxScoreLine(*s, 1, 1, "", totals), " 100 Jones       -");
-  EXPECT_EQ(totals.fieldGoalsAttempted + totals.rebounds + totals.personalFouls, 0);
+  EXPECT_EQ(totals.fga + totals.rebounds + totals.fouls, 0);
 }
 
 TEST_F(BoxScorePanelTest, BenchByCountedMinutesThenThoseWhoHaveNotPlayed) {
