@@ -98,12 +98,14 @@ TEST_F(BoxScorePanelTest, StatusColumnMarks) {
     const char* name;
     int energy, inactive, injury, ejected, fatiguePenalties, partialInjuries;
     const char* column;
+    int played = 600;
   } cases[] = {
       {"tired", 79, 0, 0, 0, 1, 1, " *79 "},
       {"fresh", 80, 0, 0, 0, 1, 1, "  80 "},
       {"penalties off", 79, 0, 0, 0, 0, 1, "     "},
       {"injured in game", 90, 0, 3, 0, 1, 1, " Inj "},
       {"injury rule off", 90, 0, 3, 0, 1, 0, "  90 "},
+      {"hurt before playing", 90, 0, 3, 0, 1, 1, "  90 ", 0},
       {"unavailable", 90, 1, 0, 0, 1, 1, "  NA "},
       {"unavailable and hurt", 90, 1, 3, 0, 1, 1, " Inj "},
       {"ejected", 90, 1, 3, 1, 1, 1, "  Ej "},
@@ -115,6 +117,7 @@ TEST_F(BoxScorePanelTest, StatusColumnMarks) {
     g.PlayerEnergy = static_cast<std::int16_t>(c.energy);
     g.InGameInjuries = static_cast<std::int16_t>(c.injury);
     g.EjectedFlags = static_cast<std::int16_t>(c.ejected);
+    g.PlayingTimes = static_cast<std::int16_t>(c.played);
     InactiveFlag(*s, 1, 1) = static_cast<std::int16_t>(c.inactive);
     s->league.RulesRecord.FatiguePenalties = static_cast<std::uint8_t>(c.fatiguePenalties);
     s->league.RulesRecord.PartialGameInjuries = static_cast<std::uint8_t>(c.partialInjuries);
@@ -141,6 +144,10 @@ TEST_F(BoxScorePanelTest, UsageMark) {
   EXPECT_EQ(BoxUsageLevel(*s, 1, 1), 3);
   TeamGameTotals totals;
   EXPECT_EQ(BoxScoreLine(*s, 1, 1, "", totals).substr(0, 5), "100! ");
+  // The minutes test never lowers what the games test found.
+  p.Stats[0].Minutes = 520;
+  EXPECT_EQ(BoxUsageLevel(*s, 1, 1), 3);
+  p.Stats[0].Minutes = 0;
   // The games test is not made in an exhibition; the minutes test is.
   s->game.GameMode = "E";
   EXPECT_EQ(BoxUsageLevel(*s, 1, 1), 0);
