@@ -406,6 +406,11 @@ MenuMarks BuildMenuMarks(const Session& s) {
   return m;
 }
 
+bool ZoomItemEnabled(const MenuMarks& marks, int item) {
+  const bool laterPeriod = item == 2 || item == 3 || (item >= 10 && item <= 16);
+  return !laterPeriod || marks.laterPeriodZoomsEnabled;
+}
+
 std::string GameWindowCaption(const Session& s) {
   const Game& g = s.game;
   const auto& months = SeasonMonthNames();

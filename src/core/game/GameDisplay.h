@@ -167,6 +167,9 @@ struct MenuMarks {
   bool laterPeriodZoomsEnabled = true;  // items 2, 3 and 10..16
 };
 MenuMarks BuildMenuMarks(const Session& s);
+// Whether simulate-to item 0..16 can be chosen: the stop points of the third and fourth periods
+// (items 2, 3 and 10..16) only in a league of four periods.
+bool ZoomItemEnabled(const MenuMarks& marks, int item);
 
 // The window's caption: date, teams and records, venue, playoff series standing.
 std::string GameWindowCaption(const Session& s);

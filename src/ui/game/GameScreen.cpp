@@ -409,6 +409,8 @@ void GameScreen::FinishClose() {
 
 void GameScreen::RefreshGameScreen(const Session&) {
   display_->Refresh(s_);
+  const MenuMarks marks = BuildMenuMarks(s_);
+  for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   QStringList lines;
   for (int side = 1; side <= 2; ++side) {
     QStringList five;

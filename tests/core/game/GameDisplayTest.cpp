@@ -416,6 +416,8 @@ TEST_F(GameDisplayTest, MenuMarks) {
   EXPECT_TRUE(m.uniformInsteadOfPhoto);
   EXPECT_EQ(m.iconSize, 3);
   EXPECT_FALSE(m.laterPeriodZoomsEnabled);
+  for (int item = 0; item <= 16; ++item)
+    EXPECT_EQ(ZoomItemEnabled(m, item), item < 2 || (item >= 4 && item <= 9)) << item;
   st.CourtSize = 1;
   st.PlayerFontFullCourt = 1;
   s->league.RulesRecord.PeriodsPerGame = 4;
@@ -426,6 +428,7 @@ TEST_F(GameDisplayTest, MenuMarks) {
   EXPECT_TRUE(m.fullCourtIconsEnabled);
   EXPECT_EQ(m.iconSize, 1);
   EXPECT_TRUE(m.laterPeriodZoomsEnabled);
+  EXPECT_TRUE(ZoomItemEnabled(m, 16));
 }
 
 TEST_F(GameDisplayTest, WindowCaptionAndSeries) {

@@ -3,6 +3,7 @@
 // scoreboard, every tab and both panels are saved there to be looked at.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -115,6 +116,11 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
     Save(panel, QString("box-%1").arg(side));
   }
   Save(screen, "game-screen");
+  // A league of halves greys the zoom items of the third and fourth periods.
+  s.league.RulesRecord.PeriodsPerGame = 2;
+  screen->RefreshGameScreen(s);
+  EXPECT_FALSE(screen->findChild<QAction*>("ZoomMenu10")->isEnabled());
+  EXPECT_TRUE(screen->findChild<QAction*>("ZoomMenu4")->isEnabled());
   delete screen;
 }
 
