@@ -117,15 +117,16 @@ void GameScoreboard::Arrange() {
     const double logoLeft = visitor ? 2 : w - logo - 2;
     logos_[i]->setGeometry(static_cast<int>(logoLeft), 2, logo, logo);
     const double nameLeft = visitor ? logo + 8 : w - logo - 8 - nameWidth;
-    const double pointsLeft = visitor ? nameLeft + nameWidth + 4 : nameLeft - 4 - pointsWidth;
+    // Room for the ball left of each side's points.
+    const double ball = 0.4 * h;
+    const double pointsLeft = visitor ? nameLeft + nameWidth + ball + 6 : nameLeft - 4 - pointsWidth;
     names_[i]->setGeometry(static_cast<int>(nameLeft), 1, static_cast<int>(nameWidth), static_cast<int>(top) - 2);
     points_[i]->setGeometry(static_cast<int>(pointsLeft), 1, static_cast<int>(pointsWidth), static_cast<int>(top) - 2);
     fouls_[i]->setGeometry(static_cast<int>(nameLeft), static_cast<int>(top), static_cast<int>(nameWidth),
                            static_cast<int>(h - top));
     bonus_[i]->setGeometry(static_cast<int>(pointsLeft - 0.02 * w), static_cast<int>(top),
                            static_cast<int>(pointsWidth + 0.04 * w), static_cast<int>(h - top) - 1);
-    const double ball = 0.4 * h;
-    balls_[i]->setGeometry(static_cast<int>(visitor ? pointsLeft + pointsWidth : pointsLeft - ball), static_cast<int>(0.1 * h),
+    balls_[i]->setGeometry(static_cast<int>(pointsLeft - ball - 2), static_cast<int>(0.1 * h),
                            static_cast<int>(ball), static_cast<int>(ball));
     SetFont(names_[i], names_[i]->font().family(), 0.38 * h, true);
     SetFont(points_[i], points_[i]->font().family(), 0.46 * h, true);
