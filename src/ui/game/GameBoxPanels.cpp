@@ -54,10 +54,20 @@ void GameBoxPanel::Show(const Session& s) {
   // chosen step; the rows follow the font.
   const SettingsRecord& st = s.settings.SettingsRecord;
   const int step = st.CourtSize == 1 ? st.RosterGridFontFullCourt : st.RosterGridFontHalfCourt;
-  const int size = std::clamp(static_cast<int>(CInt(width() * 15.0 / 624)) + (step - 2) + 1, 2, 20);
+  int size = std::clamp(static_cast<int>(CInt(width() * 15.0 / 624)) + (step - 2) + 1, 2, 20);
   QFont f = font();
   f.setPointSize(size);
   setFont(f);
+  panel_ = BuildBoxScorePanel(s, side_, RowsThatFit());
+  // A smaller font when the widest line (the separators aside) would not fit; fewer rows
+  // then never lose a line, since a smaller font only makes room for more.
+  int widest = 0;
+  for (const std::string& line : panel_.rows)
+    if (!line.starts_with("---")) widest = std::max(widest, static_cast<int>(line.size()));
+  while (size > 2 && QFontMetrics(f).horizontalAdvance(QString(widest, 'M')) > viewport()->width() - 4) {
+    f.setPointSize(--size);
+    setFont(f);
+  }
   const int rowHeight = QFontMetrics(f).height() + 1;
   panel_ = BuildBoxScorePanel(s, side_, RowsThatFit());
   const int rows = static_cast<int>(panel_.rows.size());

@@ -57,6 +57,7 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
   set.NationalAnthem = 0;
   set.Narrator = 0;
   set.SoundEffects = 0;
+  set.CourtSize = 0;
   set.NameLength[0] = 12;
   set.RosterGridFatigueHalf = set.RosterGridMinutesHalf = set.RosterGridFieldGoalsHalf = 1;
   set.RosterGridFreeThrowsHalf = set.RosterGridReboundsHalf = set.RosterGridPointsHalf = 1;
