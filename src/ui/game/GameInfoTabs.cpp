@@ -15,6 +15,7 @@
 #include "app/Session.h"
 #include "data/SettingsFile.h"
 #include "game/GameDisplay.h"
+#include "game/MatchupChoices.h"
 
 namespace zo::ui {
 
@@ -118,12 +119,19 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   defenseList_->setObjectName("DefenseMatchupList");
   offenseList_->setFont(fixed);
   defenseList_->setFont(fixed);
-  // Not built yet: switching defenders by dragging, the computer's suggestion and matching by
-  // position; the controls show whether they would be available.
+  // Not built yet: switching defenders by dragging.
   suggest_ = new QPushButton("Computer Suggest", matchFrame_);
   suggest_->setObjectName("ComputerSuggestMatchupsCommand");
   byPosition_ = new QPushButton("Match By Position", matchFrame_);
   byPosition_->setObjectName("MatchByPositionCommand");
+  connect(suggest_, &QPushButton::clicked, this, [this] {
+    ComputerSuggestChosen(s_);
+    Show(s_);
+  });
+  connect(byPosition_, &QPushButton::clicked, this, [this] {
+    MatchByPositionChosen(s_);
+    Show(s_);
+  });
   computerMatchups_ = new QCheckBox("Computer Matchups", matchFrame_);
   computerMatchups_->setObjectName("ComputerMatchupCheck");
   computerMatchups_->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "data/Cp1252.h"
 #include "engine/GameAccess.h"
 #include "game/GameDisplay.h"
+#include "game/MatchupChoices.h"
 #include "support/TestGame.h"
 
 namespace zo::test {
@@ -343,6 +344,18 @@ TEST_F(GameDisplayTest, MatchupsMarkSwitchesAndShowZonesByPosition) {
   m = BuildMatchTab(*s);
   EXPECT_FALSE(m.frameShown);
   EXPECT_EQ(m.offense[4], "PF");
+}
+
+TEST_F(GameDisplayTest, MatchByPositionSetsTheShownSide) {
+  Game& g = s->game;
+  g.GameState = "DEFENSE";
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Side(2).DefensiveMatchups = {0, 3, 2, 1, 4, 5};
+  g.Side(1).DefensiveMatchups = {0, 2, 1, 3, 4, 5};
+  MatchByPositionChosen(*s);
+  EXPECT_EQ(g.Side(2).DefensiveMatchups, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(g.Side(1).DefensiveMatchups[1], 2);
 }
 
 TEST_F(GameDisplayTest, MatchSideByState) {

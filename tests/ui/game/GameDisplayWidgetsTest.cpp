@@ -105,6 +105,12 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
   EXPECT_FALSE(tabs->MatchFrame()->isHidden());
   EXPECT_EQ(tabs->DefenseList()->item(0)->text().toStdString(), BuildMatchTab(s).defense[1]);
   Save(tabs, "tab-match-human");
+  // "Match By Position" undoes a switch and redraws the list.
+  s.game.Side(s.game.DefenseSide).DefensiveMatchups = {0, 3, 2, 1, 4, 5};
+  tabs->Show(s);
+  EXPECT_TRUE(tabs->DefenseList()->item(0)->text().startsWith("*"));
+  tabs->MatchFrame()->findChild<QPushButton*>("MatchByPositionCommand")->click();
+  EXPECT_FALSE(tabs->DefenseList()->item(0)->text().startsWith("*"));
 
   for (int side = 1; side <= 2; ++side) {
     auto* panel = screen->findChild<ui::GameBoxPanel*>(QString("GameGrid%1").arg(side));
