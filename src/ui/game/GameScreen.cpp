@@ -18,6 +18,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/PlayBoxPanels.h"
+#include "ui/game/GameDisplayWidgets.h"
 
 namespace zo::ui {
 
@@ -37,7 +38,7 @@ Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
 }
 
 constexpr int kRowHeight = 260;  // twips; rows overlap by 7
-constexpr int kPanelHeight = 7800;
+constexpr int kPanelHeight = 3900;  // the box-score panels lie below
 constexpr const char* kGreen = "background-color: rgb(0, 192, 0);";
 constexpr const char* kRed = "background-color: rgb(255, 0, 0);";
 
@@ -121,16 +122,11 @@ void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
 
 void GameScreen::Build() {
   GameScreenController& c = controller_;
-  scoreLabel_ = new QLabel(this);
-  scoreLabel_->setObjectName("ScoreLabel");
-  scoreLabel_->setAlignment(Qt::AlignCenter);
-  scoreLabel_->setStyleSheet("background-color: black; color: yellow; font-weight: bold;");
-  Place(scoreLabel_, 120, 60, 11000, 600);
-  clockLabel_ = new QLabel(this);
-  clockLabel_->setObjectName("ClockLabel");
-  clockLabel_->setAlignment(Qt::AlignCenter);
-  clockLabel_->setStyleSheet("background-color: black; color: red; font-weight: bold;");
-  Place(clockLabel_, 11200, 60, 2200, 600);
+  display_ = std::make_unique<GameDisplayWidgets>(s_, this);
+  Place(display_->scoreboard, 120, 60, 13280, 600);
+  Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
+  Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
+  Place(display_->tabs, 9300, 6300, 4980, 4400);
   ballLabel_ = new QLabel(this);
   ballLabel_->setObjectName("ZoBall");
   Place(ballLabel_, 13500, 120, 480, 480);
@@ -277,6 +273,7 @@ void GameScreen::Build() {
   benchList_->setObjectName("BenchList");
   benchList_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Place(benchList_, 120, 120, 7760, 4760);
+  display_->Lower();
 }
 
 // Places every control for the window's size: the design rectangles scaled by the window's
@@ -440,7 +437,9 @@ void GameScreen::FinishClose() {
 // ---- GameView ----
 
 void GameScreen::RefreshGameScreen(const Session&) {
-  DisplayScoreboard(s_);
+  display_->Refresh(s_);
+  const MenuMarks marks = BuildMenuMarks(s_);
+  for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   QStringList lines;
   for (int side = 1; side <= 2; ++side) {
     QStringList five;
@@ -453,17 +452,7 @@ void GameScreen::RefreshGameScreen(const Session&) {
   benchList_->setText(lines.join("\n"));
 }
 
-void GameScreen::DisplayScoreboard(const Session&) {
-  const Game& g = s_.game;
-  scoreLabel_->setText(QString("%1 %2   %3 %4   Period %5")
-                           .arg(Q(Trim(SideTeam(s_, 1).City)))
-                           .arg(g.Side(1).GameScores)
-                           .arg(Q(Trim(SideTeam(s_, 2).City)))
-                           .arg(g.Side(2).GameScores)
-                           .arg(g.Period));
-  const int clock = std::max<int>(g.GameClock, 0);
-  clockLabel_->setText(QString("%1:%2").arg(clock / 600).arg((clock / 10) % 60, 2, 10, QChar('0')));
-}
+void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
 
 void GameScreen::SetPrompt(std::string_view text) {
   playLabel_->setStyleSheet("");
@@ -601,7 +590,7 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
   label->show();
 }
 
-void GameScreen::SetClockText(std::string_view text) { clockLabel_->setText(Q(text)); }
+void GameScreen::SetClockText(std::string_view text) { display_->SetClockText(Q(text)); }
 
 void GameScreen::EndPlayDisplay(const Session&, bool) { DisplayScoreboard(s_); }
 

@@ -33,6 +33,7 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
+struct GameDisplayWidgets;
 
 class GameScreen : public QWidget, public GameView, public PlayPresenter {
   Q_OBJECT
@@ -144,10 +145,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QPushButton* zoomButton_ = nullptr;
   QPushButton* defenseButton_ = nullptr;
   QMenu* zoomMenu_ = nullptr;
-  QLabel* scoreLabel_ = nullptr;
   QLabel* playLabel_ = nullptr;
-  QLabel* clockLabel_ = nullptr;
   QLabel* ballLabel_ = nullptr;
+  std::unique_ptr<GameDisplayWidgets> display_;
   QFrame* narrationPanel_ = nullptr;
   std::array<QLabel*, kNarrationRows> rows_{};
   QFrame* offenseFrame_ = nullptr;

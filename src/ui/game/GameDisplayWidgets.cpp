@@ -1,0 +1,34 @@
+#include "ui/game/GameDisplayWidgets.h"
+
+#include "app/Session.h"
+#include "game/GameDisplay.h"
+#include "ui/game/GameBoxPanels.h"
+#include "ui/game/GameInfoTabs.h"
+#include "ui/game/GameScoreboard.h"
+
+namespace zo::ui {
+
+GameDisplayWidgets::GameDisplayWidgets(Session& s, QWidget* parent)
+    : scoreboard(new GameScoreboard(parent)), tabs(new GameInfoTabs(s, parent)) {
+  for (int side = 1; side <= 2; ++side) boxPanels[static_cast<std::size_t>(side)] = new GameBoxPanel(side, parent);
+}
+
+void GameDisplayWidgets::Refresh(const Session& s) {
+  RefreshScoreboard(s);
+  for (int side = 1; side <= 2; ++side) boxPanels[static_cast<std::size_t>(side)]->Show(s);
+}
+
+void GameDisplayWidgets::RefreshScoreboard(const Session& s) {
+  const ScoreboardModel model = BuildScoreboard(s);
+  scoreboard->Show(model);
+  if (model.drawn) tabs->Show(s);
+}
+
+void GameDisplayWidgets::SetClockText(const QString& text) { scoreboard->SetClockText(text); }
+
+void GameDisplayWidgets::Lower() {
+  tabs->lower();
+  for (int side = 1; side <= 2; ++side) boxPanels[static_cast<std::size_t>(side)]->lower();
+}
+
+}  // namespace zo::ui

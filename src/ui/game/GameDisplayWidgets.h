@@ -1,0 +1,34 @@
+#pragma once
+// The game screen's display controls in one place: the scoreboard strip, the information
+// tabs and the two box-score panels. The screen places them and calls the redraws; they draw
+// the core display models.
+#include <QString>
+#include <array>
+
+#include "ui/game/GameBoxPanels.h"
+#include "ui/game/GameInfoTabs.h"
+#include "ui/game/GameScoreboard.h"
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+struct GameDisplayWidgets {
+  GameDisplayWidgets(Session& s, QWidget* parent);
+
+  // The whole display after a change of the game: scoreboard, tabs and box panels.
+  void Refresh(const Session& s);
+  // The scoreboard and the information tabs it redraws.
+  void RefreshScoreboard(const Session& s);
+  void SetClockText(const QString& text);
+  // Puts the panels under the screen's overlays (bench, custom player panel).
+  void Lower();
+
+  GameScoreboard* scoreboard;
+  GameInfoTabs* tabs;
+  std::array<GameBoxPanel*, 3> boxPanels{};  // [side]
+};
+
+}  // namespace zo::ui
