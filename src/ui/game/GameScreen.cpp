@@ -17,8 +17,8 @@
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
-#include "ui/game/PlayBoxPanels.h"
 #include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/PlayBoxPanels.h"
 
 namespace zo::ui {
 
@@ -38,7 +38,7 @@ Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
 }
 
 constexpr int kRowHeight = 260;  // twips; rows overlap by 7
-constexpr int kPanelHeight = 3900;  // the box-score panels lie below
+constexpr int kPanelHeight = 2100;  // the play box, then the box-score panels, lie below
 constexpr const char* kGreen = "background-color: rgb(0, 192, 0);";
 constexpr const char* kRed = "background-color: rgb(255, 0, 0);";
 

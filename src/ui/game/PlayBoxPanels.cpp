@@ -63,6 +63,11 @@ PlayBoxPanels::PlayBoxPanels(QWidget* screen, Session& s, Desktop& desktop, Game
   coachButton->setMenu(coachMenu);
 }
 
+namespace {
+// Between the narration panel and the box-score panels (twips).
+constexpr int kPlayBoxTop = 3380;
+}  // namespace
+
 PlayBoxPanels::~PlayBoxPanels() = default;
 
 void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
@@ -70,7 +75,7 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   offenseFrame->setObjectName("OffensePlayFrame");
   offenseFrame->setFrameShape(QFrame::Box);
   offenseFrame->hide();
-  place(offenseFrame, 120, 9060, 9000, 1680);
+  place(offenseFrame, 120, kPlayBoxTop, 9000, 1680);
   playerLabel = new QLabel(offenseFrame);
   playerLabel->setObjectName("PlayerLabel");
   place(playerLabel, 30, 20, 6250, 240);
@@ -124,7 +129,7 @@ void PlayBoxPanels::BuildDefense(const PlaceFn& place) {
   defenseFrame->setObjectName("DefenseFrame");
   defenseFrame->setFrameShape(QFrame::Box);
   defenseFrame->hide();
-  place(defenseFrame, 120, 9060, 9000, 1680);
+  place(defenseFrame, 120, kPlayBoxTop, 9000, 1680);
   defCallLabel = new QLabel(defenseFrame);
   defCallLabel->setObjectName("DefCallLabel");
   place(defCallLabel, 30, 20, 8940, 300);
