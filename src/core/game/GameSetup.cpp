@@ -25,8 +25,8 @@ constexpr int kFirstSlot = RosterBlock::kFirstSlot;
 constexpr int kLastSlot = RosterBlock::kLastSlot;
 constexpr const char* kSideCaptions[3] = {"", "Visiting Team", "Home Team"};
 // Team label before a team is chosen: white text on red.
-constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kRed = 0x0000FF;
+constexpr std::int32_t kUnchosenFore = 0xFFFFFF;
+constexpr std::int32_t kUnchosenBack = 0x0000FF;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -146,8 +146,8 @@ void GameSetup::ResetSide(int side) {
   RosterPanel& panel = panels_[At(side)];
   panel = RosterPanel{};
   panel.caption = kSideCaptions[side];
-  panel.labelFore = kWhite;
-  panel.labelBack = kRed;
+  panel.labelFore = kUnchosenFore;
+  panel.labelBack = kUnchosenBack;
 }
 
 void GameSetup::FillList(int side, const std::vector<TeamRecord>& teams) { lists_[At(side)] = SortedTeamList(teams); }

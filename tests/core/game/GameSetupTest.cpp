@@ -331,6 +331,33 @@ TEST(GameSetup, WatchedComputerGameGoesToTheScreenUnstarted) {
   EXPECT_EQ(f.s.game.GameRunning, 1);
 }
 
+TEST(GameSetup, TwoUnwatchedComputerCoachesPlayAtOnceWithTheirChoicesCleared) {
+  struct Case {
+    const char* visitor;
+    const char* home;
+    int view;
+    int quick;
+  };
+  for (const Case& c : {Case{"C", "C", 0, 1}, Case{"C", "C", 1, 0}, Case{"H", "C", 0, 0}, Case{"C", "H", 0, 0}}) {
+    Session s;
+    s.settings.SettingsRecord.ViewComputerGames = static_cast<std::uint8_t>(c.view);
+    s.game.QuickPlayMode = 1;
+    GameSide& side = s.game.Side(2);
+    side.StealFoulFlags = 1;
+    side.QuickFoulChoices = 2;
+    side.Players[3].InsideDoubleTeams = 1;
+    side.Players[3].InsideCoverages = 4;
+    ChooseCoaches(s, c.visitor, c.home);
+    EXPECT_EQ(s.game.Side(1).CoachTypes, c.visitor);
+    EXPECT_EQ(s.game.Side(2).CoachTypes, c.home);
+    EXPECT_EQ(s.game.QuickPlayMode, c.quick) << c.visitor << c.home << c.view;
+    EXPECT_EQ(side.StealFoulFlags, c.quick ? 0 : 1);
+    EXPECT_EQ(side.QuickFoulChoices, c.quick ? 0 : 2);
+    EXPECT_EQ(side.Players[3].InsideDoubleTeams, c.quick ? 0 : 1);
+    EXPECT_EQ(side.Players[3].InsideCoverages, 4);
+  }
+}
+
 TEST(GameSetup, UnscheduledLeagueGamePlayedAtOnceIsCounted) {
   SetupFixture f("L");
   f.s.services.ProcessGameResults = DefaultEngineServices().ProcessGameResults;
