@@ -28,7 +28,8 @@ constexpr const char* kSideCaptions[3] = {"", "Visiting Team", "Home Team"};
 constexpr std::int32_t kUnchosenFore = 0xFFFFFF;
 constexpr std::int32_t kUnchosenBack = 0x0000FF;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+// A table index from a whole number (the members' own `SideAt` maps sides).
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -43,7 +44,7 @@ std::vector<TeamRecord> ReadFolderTeams(const std::string& folder) {
     const std::filesystem::path file = ResolveInFolder(folder, kTeamFile);
     if (!std::filesystem::is_regular_file(file)) return teams;
     RecordFile f(file, TeamRecord::kFileLength);
-    for (int t = 1; t <= kSetupTeamSlots; ++t) f.Read(t, teams[At(t)]);
+    for (int t = 1; t <= kSetupTeamSlots; ++t) f.Read(t, teams[Index(t)]);
   } catch (const std::exception&) {
     // A folder whose team file cannot be read lists no team.
     teams.assign(kSetupTeamSlots + 1, TeamRecord{});
@@ -65,8 +66,8 @@ std::vector<TeamListLine> SortedTeamList(const std::vector<TeamRecord>& teams) {
   std::vector<TeamListLine> lines;
   std::vector<std::string> keys;
   for (int t = 1; t <= kSetupTeamSlots && t < static_cast<int>(teams.size()); ++t) {
-    if (teams[At(t)].InLeague != 1) continue;
-    lines.push_back({t, FixedText(teams[At(t)].City, 20)});
+    if (teams[Index(t)].InLeague != 1) continue;
+    lines.push_back({t, FixedText(teams[Index(t)].City, 20)});
     keys.push_back(Utf8ToCp1252(lines.back().city));
   }
   // The exchange sort keeps the order it gives to cities that compare equal.
@@ -93,7 +94,7 @@ std::string TeamCaption(const TeamRecord& team, bool leagueGame) {
 
 std::vector<std::string> RosterPanelLines(const Session& s, int side, int team, bool exhibition) {
   std::vector<std::string> out{"", "", Space(28) + "Reb   Ast    St    Bk   Avg"};
-  const RosterBlock& block = s.Rosters[At(side)];
+  const RosterBlock& block = s.Rosters[Index(side)];
   const std::size_t line = exhibition ? 0 : 1;  // real season, else replay season
   const auto& abbreviations = s.league.PositionAbbreviations;
   for (int m = 55; m >= 5; --m) {
@@ -135,22 +136,22 @@ GameSetup::GameSetup(Session& s) : s_(s) {}
 
 void GameSetup::Load() {
   for (int side = 1; side <= 2; ++side) {
-    folders_[At(side)] = s_.league.LeagueFolder;
+    folders_[SideAt(side)] = s_.league.LeagueFolder;
     ResetSide(side);
     FillList(side, s_.league.TeamTable);
   }
 }
 
 void GameSetup::ResetSide(int side) {
-  lists_[At(side)].clear();
-  RosterPanel& panel = panels_[At(side)];
+  lists_[SideAt(side)].clear();
+  RosterPanel& panel = panels_[SideAt(side)];
   panel = RosterPanel{};
   panel.caption = kSideCaptions[side];
   panel.labelFore = kUnchosenFore;
   panel.labelBack = kUnchosenBack;
 }
 
-void GameSetup::FillList(int side, const std::vector<TeamRecord>& teams) { lists_[At(side)] = SortedTeamList(teams); }
+void GameSetup::FillList(int side, const std::vector<TeamRecord>& teams) { lists_[SideAt(side)] = SortedTeamList(teams); }
 
 void GameSetup::Activate() {
   if (readingFolder_) return;
@@ -174,7 +175,7 @@ void GameSetup::Activate() {
   g.GameOver = false;
   g.GameStarted = false;
   for (int side = 1; side <= 2; ++side) {
-    if (folders_[At(side)] != s_.league.LeagueFolder) ChangeFolder(side, s_.league.LeagueFolder);
+    if (folders_[SideAt(side)] != s_.league.LeagueFolder) ChangeFolder(side, s_.league.LeagueFolder);
     ResetSide(side);
   }
   for (int side = 1; side <= 2; ++side) FillList(side, s_.league.TeamTable);
@@ -185,11 +186,11 @@ bool GameSetup::LeagueGameCover() const { return s_.game.GameMode == "L"; }
 
 void GameSetup::ChangeFolder(int side, const std::string& folder) {
   readingFolder_ = true;
-  panels_[At(side)].caption = kSideCaptions[side == 2 ? 2 : 1];
-  folders_[At(side)] = WithSlash(folder);
+  panels_[SideAt(side)].caption = kSideCaptions[side == 2 ? 2 : 1];
+  folders_[SideAt(side)] = WithSlash(folder);
   ResetSide(side);
-  s_.SideTeams[At(side)] = 0;
-  const std::vector<TeamRecord> teams = ReadFolderTeams(folders_[At(side)]);
+  s_.SideTeams[SideAt(side)] = 0;
+  const std::vector<TeamRecord> teams = ReadFolderTeams(folders_[SideAt(side)]);
   s_.game.CurrentSide = static_cast<std::int16_t>(side);
   FillList(side, teams);
   readingFolder_ = false;
@@ -197,20 +198,20 @@ void GameSetup::ChangeFolder(int side, const std::string& folder) {
 
 void GameSetup::ClickTeam(int side, int line) {
   Game& g = s_.game;
-  RosterPanel& panel = panels_[At(side)];
+  RosterPanel& panel = panels_[SideAt(side)];
   panel.lines.clear();
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.CurrentSide = static_cast<std::int16_t>(side);
-  const auto& list = lists_[At(side)];
-  const int team = line >= 1 && line <= static_cast<int>(list.size()) ? list[At(line - 1)].team : 0;
-  s_.SideTeams[At(side)] = team;
+  const auto& list = lists_[SideAt(side)];
+  const int team = line >= 1 && line <= static_cast<int>(list.size()) ? list[Index(line - 1)].team : 0;
+  s_.SideTeams[SideAt(side)] = team;
   if (team == 0) return;
 
   // The team is loaded from its side's folder; the active league stays the active league.
   League& league = s_.league;
   const std::string saved = league.LeagueFolder;
-  league.LeagueFolder = folders_[At(side)].empty() ? saved : folders_[At(side)];
+  league.LeagueFolder = folders_[SideAt(side)].empty() ? saved : folders_[SideAt(side)];
   try {
     LoadTeam(s_, side, team);
   } catch (...) {
@@ -219,7 +220,7 @@ void GameSetup::ClickTeam(int side, int line) {
   }
   league.LeagueFolder = saved;
 
-  const TeamRecord& t = league.TeamTable[At(team)];
+  const TeamRecord& t = league.TeamTable[Index(team)];
   panel.caption = TeamCaption(t, g.GameMode == "L");
   if (fontCheck) SetTeamFont(league, team, fontCheck);
   if (side == 1) {
@@ -267,7 +268,7 @@ void GameSetup::SetSecondsText(const std::string& text) {
 }
 
 void GameSetup::SetPointsText(int side, const std::string& text) {
-  pointsText_[At(side)] = ScenarioFieldValue(text) < 0 ? "0" : text;
+  pointsText_[SideAt(side)] = ScenarioFieldValue(text) < 0 ? "0" : text;
 }
 
 PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
@@ -308,7 +309,7 @@ PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
   if (g.GameMode == "L") {
     for (int side = 1; side <= 2; ++side) {
       g.CurrentSide = static_cast<std::int16_t>(side);
-      LoadTeam(s_, side, s_.SideTeams[At(side)]);
+      LoadTeam(s_, side, s_.SideTeams[SideAt(side)]);
     }
   } else if (g.CrossFolderExhibition) {
     SeparateSameNumberTeams();
@@ -352,15 +353,15 @@ void GameSetup::SeparateSameNumberTeams() {
   if (team != s_.SideTeams[2]) return;
   int free = 0;
   for (int t = kSetupTeamSlots; t >= 1 && free == 0; --t)
-    if (t != team && league.TeamTable[At(t)].InLeague != 1) free = t;
+    if (t != team && league.TeamTable[Index(t)].InLeague != 1) free = t;
   if (free == 0) return;
   // Each side's team again from its own folder: the visitor's into the free number.
   const std::string saved = league.LeagueFolder;
   league.LeagueFolder = folders_[1];
   LoadTeam(s_, 1, team);
   league.LeagueFolder = saved;
-  league.TeamTable[At(free)] = league.TeamTable[At(team)];
-  league.GamePlans[At(free)] = league.GamePlans[At(team)];
+  league.TeamTable[Index(free)] = league.TeamTable[Index(team)];
+  league.GamePlans[Index(free)] = league.GamePlans[Index(team)];
   RosterBlock& block = s_.Rosters[1];
   for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
     if (block[slot].TeamNumber == team) block[slot].TeamNumber = static_cast<std::int16_t>(free);
@@ -383,7 +384,7 @@ void GameSetup::StartScenario() {
   const int seconds = ScenarioFieldValue(secondsText_);
   g.GameClock = static_cast<std::int16_t>(minutes * 600 + seconds * 10);
   for (int side = 1; side <= 2; ++side)
-    g.Side(side).GameScores = static_cast<std::int16_t>(ScenarioFieldValue(pointsText_[At(side)]));
+    g.Side(side).GameScores = static_cast<std::int16_t>(ScenarioFieldValue(pointsText_[SideAt(side)]));
   if (situationIndex == 0) {
     g.GameState = "JUMPBALL-1";
   } else if (situationIndex == 1 || situationIndex == 2) {

@@ -85,11 +85,11 @@ class GameSetup {
   // ---- a side (1 visitor, 2 home) ----
   // The folder list's new path; the side's teams are read from that folder's team file.
   void ChangeFolder(int side, const std::string& folder);
-  const std::string& Folder(int side) const { return folders_[At(side)]; }
-  const std::vector<TeamListLine>& TeamList(int side) const { return lists_[At(side)]; }
+  const std::string& Folder(int side) const { return folders_[SideAt(side)]; }
+  const std::vector<TeamListLine>& TeamList(int side) const { return lists_[SideAt(side)]; }
   // A click on line `line` (1-based; 0 = no selection) of the side's list: loads the team.
   void ClickTeam(int side, int line);
-  const RosterPanel& Roster(int side) const { return panels_[At(side)]; }
+  const RosterPanel& Roster(int side) const { return panels_[SideAt(side)]; }
 
   // ---- date ----
   int CalendarYear() const { return calendarYear_; }
@@ -102,7 +102,7 @@ class GameSetup {
   int periodIndex = 0;  // 0-based; -1 none
   const std::string& MinutesText() const { return minutesText_; }
   const std::string& SecondsText() const { return secondsText_; }
-  const std::string& PointsText(int side) const { return pointsText_[At(side)]; }
+  const std::string& PointsText(int side) const { return pointsText_[SideAt(side)]; }
   // Each edit applies the field's clamp at once; the text after it is what the box shows.
   void SetMinutesText(const std::string& text);
   void SetSecondsText(const std::string& text);
@@ -122,7 +122,7 @@ class GameSetup {
   FontNameCheck fontCheck;
 
  private:
-  static std::size_t At(int side) { return static_cast<std::size_t>(side == 2 ? 2 : 1); }
+  static std::size_t SideAt(int side) { return static_cast<std::size_t>(side == 2 ? 2 : 1); }
   void ResetSide(int side);
   void FillList(int side, const std::vector<TeamRecord>& teams);
   void RefillSituations();

@@ -365,7 +365,7 @@ TEST(GameSetup, UnscheduledLeagueGamePlayedAtOnceIsCounted) {
   f.setup.ClickDate(2010, 11, 20);
   f.Choose(f.Team(0), f.Team(1));
   f.prompts.coaches = "CC";
-  ASSERT_EQ(f.setup.Play(f.prompts), PlayOutcome::PlayedAtOnce);
+  ASSERT_EQ(f.setup.Play(f.prompts), PlayOutcome::PlayedAtOnce) << (f.prompts.told.empty() ? "" : f.prompts.told[0]);
   EXPECT_TRUE(f.s.game.GameOver);
   EXPECT_TRUE(f.s.game.GameResultsProcessed);
   EXPECT_FALSE(f.s.game.ScheduledGame);
