@@ -146,7 +146,7 @@ void GameTeamsWindow::Build() {
     roster->setReadOnly(true);
     roster->setFont(fixed);
     roster->setLineWrapMode(QPlainTextEdit::NoWrap);
-    roster->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(58, 'M')));
+    roster->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(60, 'M')));
     rosters_[side] = roster;
     box->addWidget(roster, 3);
     teams->addWidget(frame);
@@ -159,7 +159,7 @@ void GameTeamsWindow::Build() {
   monthView_->setObjectName("MonthView");
   connect(monthView_, &QCalendarWidget::clicked, this, [this](QDate d) {
     setup_.ClickDate(d.year(), d.month(), d.day());
-    teamLists_[1]->setFocus();
+    FocusVisitorList();
   });
   connect(monthView_, &QCalendarWidget::currentPageChanged, this, [this](int year, int) { setup_.SetCalendarYear(year); });
   lower->addWidget(monthView_);
@@ -302,7 +302,14 @@ void GameTeamsWindow::Activate() {
   ShowScenario();
   viewComputerCheck_->setChecked(s_.settings.SettingsRecord.ViewComputerGames == 1);
   for (int side = 1; side <= 2; ++side) coachLists_[side]->setCurrentIndex(0);
-  teamLists_[1]->setFocus();
+  FocusVisitorList();
+}
+
+void GameTeamsWindow::FocusVisitorList() {
+  // A list given the focus with no current line makes its first line current, which would
+  // choose that team: the focus goes there only once a line is chosen, else to Play.
+  if (teamLists_[1]->currentRow() >= 0) teamLists_[1]->setFocus();
+  else playCommand_->setFocus();
 }
 
 void GameTeamsWindow::ShowSide(int side, bool refillList) {

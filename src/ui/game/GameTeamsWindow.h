@@ -65,6 +65,7 @@ class GameTeamsWindow : public QDialog {
   void FolderChosen(int side, int index);
   void PlayClicked();
   void FillFolders(int side);
+  void FocusVisitorList();
 
   Session& s_;
   Desktop& desktop_;

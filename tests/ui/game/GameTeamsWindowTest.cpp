@@ -120,6 +120,9 @@ TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
     EXPECT_FALSE(Child<QLabel>(w, "LeagueGameLabel")->isVisible());
     QListWidget* list = Child<QListWidget>(w, "TeamList1");
     ASSERT_EQ(list->count(), 4);
+    // Nothing is chosen until the user picks a line.
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(Child<QLabel>(w, "TeamLabel1")->text(), "Visiting Team");
     Pick(w, 0, 1, 0, 1);
     visitorCity = Trim(list->item(0)->text().toStdString());
     visitorLabel = Child<QLabel>(w, "TeamLabel1")->text();
