@@ -272,6 +272,7 @@ void GameSetup::SetPointsText(int side, const std::string& text) {
 }
 
 PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
+  problem.clear();
   Game& g = s_.game;
   League& league = s_.league;
   g.GameSessionOpen = true;
@@ -302,7 +303,10 @@ PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
     prompts.Tell(kTwoDifferentTeamsMessage);
     return PlayOutcome::Refused;
   }
-  g.CrossFolderExhibition = g.GameMode == "E" && folders_[1] != folders_[2];
+  // Teams of another league folder on both sides stand in the league's tables just the same,
+  // so that too counts as a game of other folders' teams: nothing is saved, the tables come back.
+  g.CrossFolderExhibition =
+      g.GameMode == "E" && (folders_[1] != folders_[2] || (!folders_[1].empty() && folders_[1] != league.LeagueFolder));
   // This window's games are never the schedule's.
   g.ScheduledGame = false;
   league.ScheduleIndex = 0;
@@ -337,7 +341,7 @@ PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
   if (g.QuickPlayMode == 1 && bothComputer) {
     if (g.ScenarioGame != 1) StartGame(s_);
     PlayGameAtOnce(s_);
-    if (g.CrossFolderExhibition) RestoreLeagueTeams(s_);
+    if (g.CrossFolderExhibition) problem = RestoreLeagueTeams(s_);
     return PlayOutcome::PlayedAtOnce;
   }
   g.QuickPlayMode = 0;
@@ -402,7 +406,7 @@ void GameSetup::Cancel() {
   if (!savedLeagueFolder_.empty()) s_.league.LeagueFolder = savedLeagueFolder_;
   // The settings are not read again: nothing here changes them, and reading them re-opens
   // the league of the recent list.
-  RestoreLeagueTeams(s_);
+  problem = RestoreLeagueTeams(s_);
 }
 
 void ChooseCoaches(Session& s, const std::string& visitor, const std::string& home) {
@@ -431,9 +435,14 @@ void PlayGameAtOnce(Session& s) {
   }
 }
 
-void RestoreLeagueTeams(Session& s) {
-  LoadTeams(s.league);
+std::string RestoreLeagueTeams(Session& s) {
   s.game.CrossFolderExhibition = false;
+  try {
+    LoadTeams(s.league);
+  } catch (const std::exception& e) {
+    return std::string("The league's teams could not be read again: ") + e.what();
+  }
+  return "";
 }
 
 }  // namespace zo

@@ -120,6 +120,9 @@ class GameSetup {
 
   // The window system's test of a team's font name; without one the stored font is kept.
   FontNameCheck fontCheck;
+  // What the last Play or Cancel could not do once the game was decided (the league's own
+  // teams not read back), to be told; "" when all went well.
+  std::string problem;
 
  private:
   static std::size_t SideAt(int side) { return static_cast<std::size_t>(side == 2 ? 2 : 1); }
@@ -155,6 +158,7 @@ void PlayGameAtOnce(Session& s);
 
 // A game whose teams came from other league folders leaves the active league's team table and
 // game plans holding them: this reads the league's own back (Cancel, and the end of such a game).
-void RestoreLeagueTeams(Session& s);
+// Gives what went wrong when the league's files cannot be read, else "".
+std::string RestoreLeagueTeams(Session& s);
 
 }  // namespace zo

@@ -132,7 +132,13 @@ void GameTeamsWindow::Build() {
     box->addWidget(list, 2);
     connect(list, &QListWidget::currentRowChanged, this, [this, side](int row) {
       if (filling_) return;
-      setup_.ClickTeam(side, row + 1);
+      try {
+        setup_.ClickTeam(side, row + 1);
+      } catch (const std::exception& e) {
+        // A team whose files cannot be read is not chosen.
+        desktop_.Tell(this, Q(e.what()), QStringLiteral("Team Not Loaded"), Desktop::Icon::Critical);
+        s_.SideTeams[side] = 0;
+      }
       ShowSide(side, false);
       ShowScenario();
     });
@@ -377,6 +383,8 @@ void GameTeamsWindow::PlayClicked() {
                       .arg(Q(Trim(SideTeam(s_, 2).City)))
                       .arg(g.Side(2).GameScores),
                   QStringLiteral("Game Over"), Desktop::Icon::Information);
+    if (!setup_.problem.empty())
+      desktop_.Tell(parentWidget(), Q(setup_.problem), Q(setup_.problem), Desktop::Icon::Critical);
     accept();
     return;
   }
@@ -386,8 +394,12 @@ void GameTeamsWindow::PlayClicked() {
   if (g.CrossFolderExhibition) {
     // Teams of other folders stand in the league's tables until the game screen closes.
     Session* s = &s_;
-    connect(screen_.data(), &QObject::destroyed, [s] {
-      if (s->game.CrossFolderExhibition) RestoreLeagueTeams(*s);
+    Desktop* desktop = &desktop_;
+    QWidget* parent = parentWidget();
+    connect(screen_.data(), &QObject::destroyed, this, [s, desktop, parent] {
+      if (!s->game.CrossFolderExhibition) return;
+      if (const std::string problem = RestoreLeagueTeams(*s); !problem.empty())
+        desktop->Tell(parent, Q(problem), Q(problem), Desktop::Icon::Critical);
     });
   }
   accept();
@@ -396,6 +408,7 @@ void GameTeamsWindow::PlayClicked() {
 void GameTeamsWindow::reject() {
   if (playing_) return;
   setup_.Cancel();
+  if (!setup_.problem.empty()) desktop_.Tell(this, Q(setup_.problem), Q(setup_.problem), Desktop::Icon::Critical);
   QDialog::reject();
 }
 

@@ -449,6 +449,29 @@ TEST(GameSetup, SameFolderOnBothSidesIsNoCrossFolderGameAndCancelRestoresTheTabl
   EXPECT_FALSE(same.s.game.CrossFolderExhibition);
 }
 
+// Both sides from one other folder: the league's tables hold that folder's teams all the same.
+TEST(GameSetup, BothSidesFromAnotherFolderCountAsAGameOfOtherFoldersTeams) {
+  SetupFixture f("E");
+  f.s.settings.SettingsRecord.ViewComputerGames = 0;
+  const int team = f.Team(0);
+  const TestLeague other = OtherFolderLeague(team);
+  const std::string ownTeams = LeagueFileBytes(f.games.league(), "ZOTEAMS");
+  const std::string otherTeams = LeagueFileBytes(other, "ZOTEAMS");
+  const std::string ownCity = f.s.league.TeamTable[static_cast<std::size_t>(team)].City;
+  f.setup.ChangeFolder(1, other.folder.string());
+  f.setup.ChangeFolder(2, other.folder.string() + "/");
+  f.Choose(team, f.Team(1));
+  f.prompts.coaches = "CC";
+  bool crossFolder = false;
+  f.prompts.duringPreferences = [&] { crossFolder = f.s.game.CrossFolderExhibition; };
+  ASSERT_EQ(f.setup.Play(f.prompts), PlayOutcome::PlayedAtOnce);
+  EXPECT_TRUE(crossFolder);
+  EXPECT_TRUE(f.setup.problem.empty());
+  EXPECT_EQ(LeagueFileBytes(f.games.league(), "ZOTEAMS"), ownTeams);
+  EXPECT_EQ(LeagueFileBytes(other, "ZOTEAMS"), otherTeams);
+  EXPECT_EQ(f.s.league.TeamTable[static_cast<std::size_t>(team)].City, ownCity);
+}
+
 TEST(GameSetup, AFolderWithoutATeamFileListsNoTeam) {
   SetupFixture f("E");
   const std::filesystem::path empty = f.games.league().folder.parent_path() / "EmptyFolder";
