@@ -526,6 +526,8 @@ bool MainWindow::OpenGameTeams() {
   gameTeams_->exec();
   const PlayOutcome outcome = gameTeams_->LastOutcome();
   if (outcome == PlayOutcome::PlayedAtOnce) {
+    // The game's results are in the league: the front page shows them.
+    s_.app.RebuildNews = true;
     SetNews();
     PaintNews();
   }

@@ -339,7 +339,7 @@ void GameTeamsWindow::ShowSide(int side, bool refillList) {
   pointsLabels_[side]->setText(side == 1 && panel.lines.empty() ? QStringLiteral("Visitor Points")
                                : side == 2 && panel.lines.empty() ? QStringLiteral("Home Points")
                                                                  : Q(panel.caption));
-  pointsLabels_[side]->setStyleSheet(teamLabels_[side]->styleSheet());
+  pointsLabels_[side]->setStyleSheet(panel.lines.empty() ? QString() : teamLabels_[side]->styleSheet());
 }
 
 void GameTeamsWindow::ShowScenario() {

@@ -203,8 +203,9 @@ TEST(GameTeamsWindow, TwoUnwatchedComputerCoachesPlayALeagueGameAtOnceAndItCount
   EXPECT_TRUE(s.game.GameResultsProcessed);
   EXPECT_FALSE(s.game.GameSessionOpen);
   EXPECT_EQ(f.window->findChild<GameScreen*>("ZoGameScreen"), nullptr);
-  // Both teams' records on file count the game.
+  // Both teams' records on file count the game, and the front page shows it.
   EXPECT_EQ(f.GamesOnFile(), before + 2);
+  EXPECT_EQ(s.frontPage.ReplayStandingsShown, 1);
   EXPECT_TRUE(f.window->MenuCommand("EXHIBITIONGAME")->isEnabled());
 }
 
