@@ -35,7 +35,7 @@ const MainCommandRow kRows[] = {
     {"PLAYGAME", nullptr, "EXHIBITIONGAME", "&Exhibition Game", "ZOGameTeams2008", NoGame,
      kExhibition | kKeepNews | kOpenSession},
     {"PLAYGAME", nullptr, "ScenarioGameMenu", "&Scenario Game", "ZOGameTeams2008", NoGame,
-     kExhibition | kKeepNews | kOpenSession},
+     kExhibition | kScenario | kKeepNews | kOpenSession},
     {"PLAYGAME", nullptr, "LEAGUEGAME", "Unscheduled &League Game", "ZOGameTeams2008", NoGame,
      kLeagueGame | kOpenSession},
     {"PLAYGAME", nullptr, "SCHEDULEDGAME", "S&cheduled League Game", "ZOAUTOPLAY", NoGame, kRegularGame,
@@ -44,7 +44,7 @@ const MainCommandRow kRows[] = {
     {"PLAYGAME", "&Playoffs", "ScheduledPlayoffGamesMenu", "&Scheduled Playoff Games", "ZOAUTOPLAY", NoGame,
      kPlayoffGame, Q::RosterLimit},
     {"PLAYGAME", "&Playoffs", "UnscheduledPlayoffGamesMenu", "&Unscheduled Playoff Games", "ZOGameTeams2008",
-     NoGame, kPlayoffGame | kOpenSession},
+     NoGame, kLeagueGame | kPlayoffGame | kOpenSession},
     {"PLAYGAME", "&Playoffs", "TOURNAMENTGAMEMENU", "Playoff &Bracket", "ZoPlayoffs2011", NoGame,
      kBracketGame | kRebuildNews},
     OWN("PLAYGAME", "&Playoffs", "CreatePlayoffFolderMenu", "&Create Playoff Folder"),
@@ -218,11 +218,14 @@ void Apply(Session& s, unsigned steps) {
   if (steps & kExhibition) {
     g.GameMode = "E";
     g.PlayoffGame = false;
+    g.ScenarioGame = 0;
   }
   if (steps & kLeagueGame) {
     g.GameMode = "L";
     g.PlayoffGame = false;
+    g.ScenarioGame = 0;
   }
+  if (steps & kScenario) g.ScenarioGame = 1;
   if (steps & kPlayoffGame) g.PlayoffGame = true;
   if (steps & kRegularGame) g.PlayoffGame = false;
   if (steps & kBracketGame) {
@@ -293,6 +296,13 @@ void MainCommands::RegisterWindow(std::string window, std::function<void()> open
 bool MainCommands::Registered(std::string_view window) const {
   auto it = openers_.find(window);
   return it != openers_.end() && it->second;
+}
+
+bool MainCommands::OpenWindow(std::string_view window) {
+  auto it = openers_.find(window);
+  if (it == openers_.end() || !it->second) return false;
+  it->second();
+  return true;
 }
 
 bool MainCommands::Enabled(std::string_view control) const {

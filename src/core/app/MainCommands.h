@@ -32,14 +32,15 @@ enum CommandStep : unsigned {
   kShowNews = 1u << 4,       // the front page may be repainted again
   kClearSides = 1u << 5,     // no team is loaded into the game sides
   kLoadTeams = 1u << 6,      // the team table is read again
-  kExhibition = 1u << 7,     // an exhibition, not a playoff game
-  kLeagueGame = 1u << 8,     // a league game, not a playoff game
+  kExhibition = 1u << 7,     // an exhibition, not a playoff game nor a scenario
+  kLeagueGame = 1u << 8,     // a league game, not a playoff game nor a scenario
   kPlayoffGame = 1u << 9,    // a playoff game of the league
   kRegularGame = 1u << 10,   // not a playoff game (the mode is kept)
   kBracketGame = 1u << 11,   // the roster blocks emptied; a bracket game, not of the schedule
   kSetNews = 1u << 12,       // the front page is rebuilt (after)
   kPaintNews = 1u << 13,     // the front page is repainted (after)
   kReactivate = 1u << 14,    // the main window's activation runs again (after)
+  kScenario = 1u << 15,      // a scenario game (after kExhibition, which clears it)
 };
 
 // The check a command makes before its window opens.
@@ -109,6 +110,9 @@ class MainCommands {
   // The same for a window that never starts a game.
   void RegisterWindow(std::string window, std::function<void()> opener);
   bool Registered(std::string_view window) const;
+  // Runs a window's opener directly, as another window does that opens it (no rule, values or
+  // question of a menu row); false when none is registered.
+  bool OpenWindow(std::string_view window);
 
   // A command is enabled when its window has an opener and its rule allows it now.
   bool Enabled(std::string_view control) const;

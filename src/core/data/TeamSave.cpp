@@ -93,6 +93,8 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
   if (team < 1 || team > kLeagueTeamSlots) throw std::invalid_argument("No team slot " + std::to_string(team) + ".");
   if (ChampionshipGameOpen(session))
     return {SaveTeamResult::Status::RefusedChampionshipGame, kSaveRefusedChampionshipMessage};
+  if (session.game.CrossFolderExhibition)
+    return {SaveTeamResult::Status::RefusedCrossFolderGame, kSaveRefusedCrossFolderMessage};
 
   League& league = session.league;
   RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];

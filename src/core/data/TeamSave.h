@@ -13,6 +13,7 @@ struct SaveTeamResult {
     Saved,
     NoTeam,                     // team number 0: nothing to save
     RefusedChampionshipGame,    // a championship game is open: nothing written
+    RefusedCrossFolderGame,     // the game's teams come from two league folders: nothing written
   };
   Status status = Status::Saved;
   // For a refusal: the text the caller shows the user, so no change is lost unseen.
@@ -26,9 +27,15 @@ inline constexpr const char* kSaveRefusedChampionshipMessage =
     "The team cannot be saved while a championship game is being played. "
     "Your changes are kept until the game is over; save them then.";
 
+// The message of a save refused while an exhibition between two league folders' teams is open:
+// the team tables then hold another folder's team under this league's team number.
+inline constexpr const char* kSaveRefusedCrossFolderMessage =
+    "No team can be saved during an exhibition between teams of two league folders.";
+
 // `SaveTeam`: writes team `team` (1..720) with the players of roster block `side` (0..3), as
 // `LoadTeam` put them there and possibly changed since. Writes nothing and says why when
-// `team` is 0, or while a championship game of the schedule is open; the caller shows the
+// `team` is 0, while a championship game of the schedule is open, or while an exhibition
+// between two league folders' teams is open (`Game::CrossFolderExhibition`); the caller shows the
 // message of a refusal. A player read by the last load is written back only while his
 // record still belongs to the team in the player file, so a stale block never overwrites a
 // player another team has taken. Throws std::invalid_argument for a block or team number out

@@ -39,6 +39,7 @@
 #include "data/SettingsFile.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportFile.h"
+#include "ui/game/GameTeamsWindow.h"
 #include "season/BoxViewReport.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/ActiveSeasonDialog.h"
@@ -187,6 +188,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
+  c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
@@ -244,7 +246,7 @@ void MainWindow::RegisterOpeners() {
   page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Page!");
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
-  // Not built yet: the windows of the other rows (team choice, scheduled games, playoffs,
+  // Not built yet: the windows of the other rows (playoffs,
   // the saved-game chooser, rosters, rules, reports windows and tools): their rows stay
   // disabled until their openers are registered here.
 }
@@ -513,6 +515,24 @@ bool MainWindow::OpenScheduledGames() {
   SetNews();
   PaintNews();
   return gameOpen;
+}
+
+bool MainWindow::OpenGameTeams() {
+  // The command opened the game session before this; its rule kept out a game under way.
+  if (!gameTeams_) gameTeams_ = new GameTeamsWindow(s_, desktop_, this);
+  // The game preferences window, once one is registered; until then the team window asks for
+  // the coaches itself.
+  if (commands_.Registered("ZOGAMEsetup")) gameTeams_->SetPreferencesOpener([this] { commands_.OpenWindow("ZOGAMEsetup"); });
+  else gameTeams_->SetPreferencesOpener(nullptr);
+  gameTeams_->exec();
+  const PlayOutcome outcome = gameTeams_->LastOutcome();
+  if (outcome == PlayOutcome::PlayedAtOnce) {
+    // The game's results are in the league: the front page shows them.
+    s_.app.RebuildNews = true;
+    SetNews();
+    PaintNews();
+  }
+  return outcome == PlayOutcome::GameScreen;
 }
 
 void MainWindow::OpenScheduleWindow() {

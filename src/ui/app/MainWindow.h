@@ -26,6 +26,7 @@ namespace zo::ui {
 class Desktop;
 class AboutBox;
 class FrontPage;
+class GameTeamsWindow;
 class StatReportWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
@@ -97,6 +98,11 @@ class MainWindow : public QMainWindow {
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
   // Games and the Play button).
   bool OpenScheduledGames();
+  // The game teams window (Play > Exhibition Game, Scenario Game, Unscheduled League Game,
+  // Playoffs > Unscheduled Playoff Games and the Exhibition button); true when it left a game
+  // on the game screen.
+  bool OpenGameTeams();
+  GameTeamsWindow* GameTeams() const { return gameTeams_; }
 
   // Organize > Schedule: the schedule window, modally.
   void OpenScheduleWindow();
@@ -154,6 +160,8 @@ class MainWindow : public QMainWindow {
   Session& s_;
   Desktop& desktop_;
   MainCommands commands_{s_};
+  // Made at its first use, then hidden and shown again.
+  GameTeamsWindow* gameTeams_ = nullptr;
 
   QWidget* page_ = nullptr;
   std::vector<QPushButton*> MainCommand_;

@@ -179,6 +179,42 @@ TEST(MainCommands, LaunchersThatStartNoGameCloseTheSession) {
   EXPECT_TRUE(s->game.PlayoffGame);
 }
 
+// The four launchers of the game teams window tell it the kind of game.
+TEST(MainCommands, TeamWindowLaunchersSetTheKindOfGame) {
+  auto s = LeagueSession();
+  MainCommands commands(*s);
+  struct Seen {
+    std::string mode;
+    int scenario;
+    bool playoff;
+  } seen{};
+  commands.Register("ZOGameTeams2008", [&] {
+    seen = {std::string(s->game.GameMode.view()), s->game.ScenarioGame, s->game.PlayoffGame};
+    return false;
+  });
+  struct Case {
+    const char* control;
+    const char* mode;
+    int scenario;
+    bool playoff;
+  };
+  FakeHost host;
+  for (const Case& c : {Case{"ScenarioGameMenu", "E", 1, false}, Case{"EXHIBITIONGAME", "E", 0, false},
+                        Case{"ScenarioGameMenu", "E", 1, false}, Case{"LEAGUEGAME", "L", 0, false},
+                        Case{"ScenarioGameMenu", "E", 1, false}, Case{"UnscheduledPlayoffGamesMenu", "L", 0, true}}) {
+    s->game.PlayoffGame = !c.playoff;
+    EXPECT_EQ(commands.Run(c.control, host), CommandOutcome::Opened) << c.control;
+    EXPECT_EQ(seen.mode, c.mode) << c.control;
+    EXPECT_EQ(seen.scenario, c.scenario) << c.control;
+    EXPECT_EQ(seen.playoff, c.playoff) << c.control;
+  }
+  // Another window opens it directly, without a row's values.
+  s->game.GameMode = "L";
+  EXPECT_TRUE(commands.OpenWindow("ZOGameTeams2008"));
+  EXPECT_EQ(seen.mode, "L");
+  EXPECT_FALSE(commands.OpenWindow("ZOGAMEsetup"));
+}
+
 TEST(MainCommands, RefreshesAfterTheWindowCloses) {
   auto s = LeagueSession();
   MainCommands commands(*s);

@@ -63,7 +63,9 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
     EXPECT_EQ(b->text(), MainCommandCaptions[i]);
     // Only the windows that exist are offered; the rest stay visible and disabled.
     BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
-    EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit) << i;
+    EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::Exhibition ||
+                                  cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit)
+        << i;
   }
   EXPECT_TRUE(f.window.MenuCommand("SETUP")->isEnabled());
   EXPECT_TRUE(f.window.MenuCommand("AboutMenu")->isEnabled());
@@ -439,9 +441,9 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* exhibition = f.window.BarButton(1);  // not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(2);  // not built yet: disabled
   ASSERT_TRUE(season->isEnabled());
-  ASSERT_FALSE(exhibition->isEnabled());
+  ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {
     QEnterEvent e(QPointF(2, 2), QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(b, &e);
@@ -454,8 +456,8 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   EXPECT_TRUE(season->font().bold());
   leave(season);
   EXPECT_FALSE(season->font().bold());
-  enter(exhibition);
-  EXPECT_FALSE(exhibition->font().bold());
+  enter(rosters);
+  EXPECT_FALSE(rosters->font().bold());
   // Moving from one button to another leaves only the second bold.
   enter(season);
   enter(f.window.BarButton(16));

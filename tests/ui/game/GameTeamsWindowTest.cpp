@@ -1,0 +1,291 @@
+// The game teams window opened from the main window's Play menu on a test league: two teams
+// picked, the user coaching one side against the computer on the game screen, two computer
+// coaches played at once (and counted) or watched to the end, refusals and Cancel.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "../app/ScriptedDesktop.h"
+#include "app/Session.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
+#include "data/TeamTableLoad.h"
+#include "support/TestLeague.h"
+#include "ui/app/MainWindow.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/GameTeamsWindow.h"
+
+namespace zo::test {
+namespace {
+
+using ui::GameScreen;
+using ui::GameTeamsWindow;
+
+struct Fixture {
+  Session session;
+  ScriptedDesktop desktop;
+  std::unique_ptr<ui::MainWindow> window;
+  TestLeague built;
+  Fixture() {
+    window = std::make_unique<ui::MainWindow>(session, desktop);
+    built = BuildTestLeague({.teams = 4});
+    OpenTestLeague(session, built);
+    LoadTeams(session.league);
+    session.settings.RecentLeagues[1] = built.leagueFolder;
+    SaveRecentLeagues(session.settings, session.league);
+    SettingsRecord& set = session.settings.SettingsRecord;
+    set.PlayByPlaySpeed = 0;
+    set.PlayByPlayPause = 0;
+    set.NationalAnthem = 0;
+    set.Narrator = 0;
+    set.SoundEffects = 0;
+    set.AutoBoxAfterGame = 0;
+    window->show();
+    window->Activate();
+  }
+  // Runs a Play menu command; `inside` works the team window while it is up.
+  void Run(const char* command, std::function<void(GameTeamsWindow&)> inside) {
+    QTimer::singleShot(0, [inside = std::move(inside)] {
+      auto* w = qobject_cast<GameTeamsWindow*>(QApplication::activeModalWidget());
+      if (!w) {
+        ADD_FAILURE() << "the game teams window is not up";
+        return;
+      }
+      inside(*w);
+    });
+    QAction* action = window->MenuCommand(command);
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+  }
+  // Games counted in the league teams' records on file, all teams together.
+  int GamesOnFile() const {
+    RecordFile teams(LeagueFile(session.league, kTeamFile), TeamRecord::kFileLength);
+    int games = 0;
+    for (const int team : built.teams) {
+      const TeamRecord t = teams.Read<TeamRecord>(team);
+      games += t.Wins + t.Losses;
+    }
+    return games;
+  }
+};
+
+template <class W>
+W* Child(QWidget& w, const char* name) {
+  W* c = w.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_TRUE(c) << name;
+  return c;
+}
+
+// Picks line `row` of each side's list and the coaches ("Human"/"Computer").
+void Pick(GameTeamsWindow& w, int visitorRow, int homeRow, int visitorCoach, int homeCoach) {
+  Child<QListWidget>(w, "TeamList1")->setCurrentRow(visitorRow);
+  Child<QListWidget>(w, "TeamList2")->setCurrentRow(homeRow);
+  Child<QComboBox>(w, "CoachList1")->setCurrentIndex(visitorCoach);
+  Child<QComboBox>(w, "CoachList2")->setCurrentIndex(homeCoach);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
+  Fixture f;
+  QString caption, visitorLabel, rosterText, scenarioShown;
+  std::string visitorCity;
+  f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
+    caption = w.windowTitle();
+    scenarioShown = Child<QGroupBox>(w, "ScenarioFrame")->isVisible() ? "shown" : "hidden";
+    EXPECT_TRUE(Child<QComboBox>(w, "TeamDir1")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(w, "LeagueGameLabel")->isVisible());
+    QListWidget* list = Child<QListWidget>(w, "TeamList1");
+    ASSERT_EQ(list->count(), 4);
+    // Nothing is chosen until the user picks a line.
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(Child<QLabel>(w, "TeamLabel1")->text(), "Visiting Team");
+    Pick(w, 0, 1, 0, 1);
+    visitorCity = Trim(list->item(0)->text().toStdString());
+    visitorLabel = Child<QLabel>(w, "TeamLabel1")->text();
+    rosterText = Child<QPlainTextEdit>(w, "TeamRosterPicture1")->toPlainText();
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      w.resize(1100, 760);
+      QApplication::processEvents();
+      w.grab().save(dir + "/gameteams.png");
+    }
+    Child<QPushButton>(w, "PlayCommand")->click();
+  });
+  EXPECT_EQ(caption, "Choose teams for an exhibition game.");
+  EXPECT_EQ(scenarioShown, "hidden");
+  EXPECT_TRUE(visitorLabel.endsWith(QString::fromStdString(visitorCity)));
+  EXPECT_TRUE(rosterText.contains("Reb   Ast    St    Bk   Avg"));
+
+  Session& s = f.session;
+  QPointer<GameScreen> screen = f.window->findChild<GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(f.window->GameTeams()->Screen(), screen.data());
+  EXPECT_TRUE(s.game.GameSessionOpen);
+  EXPECT_EQ(s.game.GameMode, "E");
+  EXPECT_EQ(s.game.Side(1).CoachTypes, "H");
+  EXPECT_EQ(s.game.Side(2).CoachTypes, "C");
+  EXPECT_EQ(Trim(s.league.TeamTable.at(static_cast<std::size_t>(s.SideTeams[1])).City), visitorCity);
+  EXPECT_EQ(s.game.GameMonth, 10);
+  EXPECT_EQ(s.game.GameState, "JUMPBALL-1");
+  EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
+  EXPECT_FALSE(f.window->MenuCommand("EXHIBITIONGAME")->isEnabled());
+
+  screen->pacer().SetTimeScale(0);
+  screen->Button(PlayButton::Continue)->click();
+  EXPECT_TRUE(s.game.GameStarted);
+  QPushButton* defense = screen->findChild<QPushButton*>("DefenseCommand");
+  for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
+    QPushButton* cpu = screen->Button(PlayButton::Computer);
+    QPushButton* go = screen->Button(PlayButton::Continue);
+    if (cpu->isEnabled()) cpu->click();
+    else if (go->isEnabled()) go->click();
+    else if (s.game.GameState == "DEFENSE-CALL") defense->click();
+    else break;
+  }
+  EXPECT_GT(s.game.Side(1).GameScores + s.game.Side(2).GameScores, 0);
+  f.desktop.Answer(true);
+  screen->close();
+  WaitFor([&screen] { return screen.isNull(); }, 2000);
+  EXPECT_FALSE(s.game.GameSessionOpen);
+}
+
+TEST(GameTeamsWindow, TwoUnwatchedComputerCoachesPlayALeagueGameAtOnceAndItCounts) {
+  Fixture f;
+  const int before = f.GamesOnFile();
+  QString caption;
+  f.Run("LEAGUEGAME", [&](GameTeamsWindow& w) {
+    caption = w.windowTitle();
+    EXPECT_TRUE(Child<QLabel>(w, "LeagueGameLabel")->isVisible());
+    EXPECT_FALSE(Child<QComboBox>(w, "TeamDir1")->isVisible());
+    // Play without a date is refused, and the window stays up with its choices.
+    Pick(w, 0, 0, 1, 1);
+    Child<QPushButton>(w, "PlayCommand")->click();
+    EXPECT_TRUE(w.isVisible());
+    emit Child<QCalendarWidget>(w, "MonthView")->clicked(QDate(2010, 11, 20));
+    Child<QPushButton>(w, "PlayCommand")->click();  // the same team twice
+    EXPECT_TRUE(w.isVisible());
+    Pick(w, 0, 1, 1, 1);
+    Child<QCheckBox>(w, "ViewComputerCheck")->setChecked(false);
+    Child<QPushButton>(w, "PlayCommand")->click();
+  });
+  EXPECT_EQ(caption, "Choose teams for an unscheduled league game.");
+  Session& s = f.session;
+  ASSERT_GE(f.desktop.told.size(), 3u);
+  EXPECT_EQ(f.desktop.told[0], "You must select a month, day, and year for this game!");
+  EXPECT_EQ(f.desktop.titles[0], f.desktop.told[0]);
+  EXPECT_EQ(f.desktop.told[1], "You must select two different teams for a league game!");
+  EXPECT_TRUE(f.desktop.told.back().startsWith("Final Score: "));
+  EXPECT_TRUE(s.game.GameOver);
+  EXPECT_TRUE(s.game.GameResultsProcessed);
+  EXPECT_FALSE(s.game.GameSessionOpen);
+  EXPECT_EQ(f.window->findChild<GameScreen*>("ZoGameScreen"), nullptr);
+  // Both teams' records on file count the game, and the front page shows it.
+  EXPECT_EQ(f.GamesOnFile(), before + 2);
+  EXPECT_EQ(s.frontPage.ReplayStandingsShown, 1);
+  EXPECT_TRUE(f.window->MenuCommand("EXHIBITIONGAME")->isEnabled());
+}
+
+TEST(GameTeamsWindow, TwoComputerCoachesWatchedPlayToTheEnd) {
+  Fixture f;
+  f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
+    Pick(w, 2, 3, 1, 1);
+    Child<QCheckBox>(w, "ViewComputerCheck")->setChecked(true);
+    Child<QPushButton>(w, "PlayCommand")->click();
+  });
+  Session& s = f.session;
+  QPointer<GameScreen> screen = f.window->findChild<GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  screen->pacer().SetTimeScale(0);
+  QTimer starter;
+  QObject::connect(&starter, &QTimer::timeout, [&] {
+    if (!screen.isNull() && screen->StartButtonShown()) screen->PauseButton()->click();
+  });
+  starter.start(5);
+  EXPECT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 120000));
+  starter.stop();
+  EXPECT_GE(s.game.Period, 4);
+  EXPECT_NE(s.game.Side(1).GameScores, s.game.Side(2).GameScores);
+  f.desktop.Answer(true);
+  if (!screen.isNull()) screen->close();
+  QApplication::processEvents();
+}
+
+TEST(GameTeamsWindow, ScenarioStartsOnTheScreenFromTheChosenMoment) {
+  Fixture f;
+  f.Run("ScenarioGameMenu", [&](GameTeamsWindow& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose teams for a scenario game.");
+    EXPECT_TRUE(Child<QGroupBox>(w, "ScenarioFrame")->isVisible());
+    Pick(w, 0, 1, 0, 0);
+    QComboBox* situations = Child<QComboBox>(w, "ScenarioSituationList");
+    EXPECT_TRUE(situations->itemText(2).endsWith(" Possession"));
+    EXPECT_EQ(situations->itemText(2), Child<QLabel>(w, "TeamLabel2")->text() + " Possession");
+    QComboBox* periods = Child<QComboBox>(w, "ScenarioPeriodList");
+    periods->setCurrentIndex(periods->count() - 2);
+    QLineEdit* minutes = Child<QLineEdit>(w, "ScenarioMinutesText");
+    minutes->setText("99");  // as typed
+    emit minutes->textEdited("99");
+    EXPECT_EQ(minutes->text().toInt(), f.session.league.RulesRecord.MinutesPerPeriod);
+    situations->setCurrentIndex(2);
+    Child<QPushButton>(w, "PlayCommand")->click();
+  });
+  Session& s = f.session;
+  QPointer<GameScreen> screen = f.window->findChild<GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(s.game.GameStarted);
+  EXPECT_EQ(s.game.Period, s.league.RulesRecord.PeriodsPerGame);
+  // The period length, as the minutes were clamped to it; the home side on offense.
+  EXPECT_EQ(s.game.GameClock, s.league.RulesRecord.MinutesPerPeriod * 600);
+  EXPECT_EQ(s.game.OffenseSide, 2);
+  EXPECT_EQ(s.game.GameState, "OFFENSE");
+  screen->pacer().SetTimeScale(0);
+  f.desktop.Answer(true);
+  screen->close();
+  QApplication::processEvents();
+}
+
+TEST(GameTeamsWindow, CancelClosesTheSessionAndTheCloseBoxCancelsToo) {
+  Fixture f;
+  f.session.SideTeams = {};  // no team loaded into the sides by an earlier window
+  f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
+    Child<QPushButton>(w, "PlayCommand")->click();  // no team yet
+    EXPECT_TRUE(w.isVisible());
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "You must select two teams!");
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+  f.Run("UnscheduledPlayoffGamesMenu", [&](GameTeamsWindow& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
+    w.close();
+  });
+  EXPECT_TRUE(f.session.game.PlayoffGame);
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+  EXPECT_TRUE(f.window->MenuCommand("EXHIBITIONGAME")->isEnabled());
+}
+
+}  // namespace
+}  // namespace zo::test
