@@ -1,11 +1,13 @@
 #include "engine/PlayRunnerPrep.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/GameRatings.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 
 namespace zo {
@@ -247,6 +249,39 @@ void CheckLateGameFouling(Session& s) {
   }
 }
 
+// For one side, the mean over its players on court of their seasons' league figures.
+LineupEraMeans EraMeans(const Session& s, int side, const std::array<std::int16_t, 5>& slots) {
+  double fga = 0, twoPct = 0, ftPct = 0, threePct = 0, fouls = 0, fta = 0, turnovers = 0;
+  int occupied = 0;
+  for (const int slot : slots) {
+    if (slot < 1) continue;
+    ++occupied;
+    const PlayerRecord& player = SidePlayer(s, side, slot);
+    const int year = std::max<int>(player.SeasonYear, 1946);
+    const EraTable& table = player.PlayerType == "C" ? s.league.CollegeEraTable : s.league.ProEraTable;
+    const EraSeasonRecord& e = EraRow(table, year);
+    // The row's figures are single precision, and so are their ratios.
+    const float twoAttempts = e.Fga - e.ThreesAttempted;
+    fga += e.Fga;
+    twoPct += twoAttempts > 0 ? (e.Fgm - e.ThreesMade) / twoAttempts : 0.0f;
+    ftPct += e.Fta > 0 ? e.Ftm / e.Fta : 0.0f;
+    threePct += e.ThreesMade / (e.ThreesAttempted + 1);
+    fouls += e.PersonalFouls;
+    fta += e.Fta;
+    turnovers += e.Turnovers;
+  }
+  const double n = std::max(occupied, 1);
+  LineupEraMeans m;
+  m.fieldGoalAttempts = fga / n;
+  m.twoPointPct = twoPct / n;
+  m.freeThrowPct = ftPct / n;
+  m.threePointPct = threePct / n;
+  m.personalFouls = fouls / n;
+  m.freeThrowAttempts = fta / n;
+  m.turnovers = turnovers / n;
+  return m;
+}
+
 // The era averages of the lineups: for each side the mean over its players on court of their
 // seasons' league figures.
 void SetLineupEraMeans(Session& s) {
@@ -256,36 +291,27 @@ void SetLineupEraMeans(Session& s) {
   const int handler = std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1);
   const int handlerSeason = SidePlayer(s, g.OffenseSide, handler).SeasonYear;
   play.EraSeason = static_cast<std::int16_t>(handlerSeason < 1940 ? 2005 : handlerSeason);
+  PlayCaches& caches = g.Caches.Get();
   for (int side = 1; side <= 2; ++side) {
-    double fga = 0, twoPct = 0, ftPct = 0, threePct = 0, fouls = 0, fta = 0, turnovers = 0;
-    int occupied = 0;
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, side, p);
-      if (slot < 1) continue;
-      ++occupied;
-      const PlayerRecord& player = SidePlayer(s, side, slot);
-      const int year = std::max<int>(player.SeasonYear, 1946);
-      const EraTable& table = player.PlayerType == "C" ? s.league.CollegeEraTable : s.league.ProEraTable;
-      const EraSeasonRecord& e = EraRow(table, year);
-      // The row's figures are single precision, and so are their ratios.
-      const float twoAttempts = e.Fga - e.ThreesAttempted;
-      fga += e.Fga;
-      twoPct += twoAttempts > 0 ? (e.Fgm - e.ThreesMade) / twoAttempts : 0.0f;
-      ftPct += e.Fta > 0 ? e.Ftm / e.Fta : 0.0f;
-      threePct += e.ThreesMade / (e.ThreesAttempted + 1);
-      fouls += e.PersonalFouls;
-      fta += e.Fta;
-      turnovers += e.Turnovers;
+    // The means depend only on who is on the court: the players' seasons and the era tables
+    // do not change within a game.
+    const std::size_t k = static_cast<std::size_t>(side);
+    std::array<std::int16_t, 5> slots{};
+    for (int p = 1; p <= 5; ++p) slots[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(OnCourt(s, side, p));
+    if (!caches.eraMeansKept[k] || caches.eraMeansSlots[k] != slots) {
+      caches.eraMeans[k] = EraMeans(s, side, slots);
+      caches.eraMeansSlots[k] = slots;
+      caches.eraMeansKept[k] = true;
     }
-    const double n = std::max(occupied, 1);
+    const LineupEraMeans& m = caches.eraMeans[k];
     GameSide& gs = g.Side(side);
-    gs.SideEraFieldGoalAttempts = fga / n;
-    gs.SideEraTwoPointPct = twoPct / n;
-    gs.SideEraFreeThrowPct = ftPct / n;
-    gs.SideEraThreePointPct = threePct / n;
-    gs.SideEraPersonalFouls = fouls / n;
-    gs.SideEraFreeThrowAttempts = fta / n;
-    gs.SideEraTurnovers = turnovers / n;
+    gs.SideEraFieldGoalAttempts = m.fieldGoalAttempts;
+    gs.SideEraTwoPointPct = m.twoPointPct;
+    gs.SideEraFreeThrowPct = m.freeThrowPct;
+    gs.SideEraThreePointPct = m.threePointPct;
+    gs.SideEraPersonalFouls = m.personalFouls;
+    gs.SideEraFreeThrowAttempts = m.freeThrowAttempts;
+    gs.SideEraTurnovers = m.turnovers;
   }
 }
 
