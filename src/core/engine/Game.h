@@ -18,6 +18,7 @@
 // positions index arrays of 6 (1..5 used); periods arrays of 11 (slot 1..10).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -580,6 +581,33 @@ struct FilmFrame {
   bool operator==(const FilmFrame&) const = default;
 };
 
+// Values the engine works out from inputs that change only at a substitution, an injury, a
+// foul or a new game, kept between plays with the inputs they came from (engine/PlayCaches.h).
+// They are not part of the game: a copy starts empty and works them out again, and two games
+// never differ by them. Made on first use, once per game object, never per play.
+struct PlayCaches;
+class PlayCacheHolder {
+ public:
+  PlayCacheHolder() = default;
+  PlayCacheHolder(const PlayCacheHolder&) {}
+  PlayCacheHolder& operator=(const PlayCacheHolder&) {
+    Invalidate();
+    return *this;
+  }
+  PlayCacheHolder(PlayCacheHolder&&) noexcept = default;
+  PlayCacheHolder& operator=(PlayCacheHolder&&) noexcept = default;
+  ~PlayCacheHolder() = default;
+  bool operator==(const PlayCacheHolder&) const { return true; }
+
+  PlayCaches& Get();
+  // Forgets every kept value: a new game, or rosters replaced under the game.
+  void Invalidate();
+
+ private:
+  static void Delete(PlayCaches* caches);
+  std::unique_ptr<PlayCaches, void (*)(PlayCaches*)> caches_{nullptr, &PlayCacheHolder::Delete};
+};
+
 struct Game {
   // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a
   // playoff game's series are the league's ScheduleIndex and PlayoffBracket/Series/Round) ----
@@ -879,6 +907,8 @@ struct Game {
   const GamePlayer& Player(int side, int slot) const {
     return Side(side).Players[static_cast<std::size_t>(slot)];
   }
+
+  PlayCacheHolder Caches;
 
   bool operator==(const Game&) const = default;
 };

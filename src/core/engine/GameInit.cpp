@@ -263,6 +263,9 @@ void InitializeGame(Session& s) {
   const SettingsRecord& setup = Setup(s);
   GameView& view = s.gameView();
 
+  // Values kept between plays of the last game belong to its players.
+  g.Caches.Invalidate();
+
   // Per-play flags.
   g.Play.DeadBallAfterPlay = 0;
   g.Play.FouledPhraseAdded = 0;

@@ -6,6 +6,7 @@
 #include "data/NumText.h"
 #include "data/PositionRating.h"
 #include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
 
 namespace zo {
 
@@ -62,75 +63,120 @@ bool DrawnOutside(const Session& s, int side, int p, const PlayerRecord& player)
 
 }  // namespace
 
+namespace {
+
+// The side's ratings from its five, given the inputs that change during a game.
+GameRatingsValues SideRatings(const Session& s, int side, const GameRatingsInputs& in, bool traditional) {
+  // Sums kept wide; stored once.
+  int offense = 0, forceTurnover = 0, passing = 0, defRebound = 0, offRebound = 0;
+  int outsideOffense = 0, insideOffense = 0, fastbreak = 0;
+  double outsideDefense = 0, insideDefense = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const std::size_t at = static_cast<std::size_t>(p - 1);
+    const int slot = in.slots[at];
+    if (slot == 0) continue;  // an empty position adds nothing
+    const PlayerRecord& player = SidePlayer(s, side, slot);
+    double fit = PositionFit(player.PrimaryPosition, player.SecondaryPosition, player.SpotPosition, p, traditional);
+    if (const int level = in.usageLevels[at]; level > 0) fit *= 1 - 0.05 * std::pow(static_cast<double>(level), 1.5);
+    const double fullLoss = 2 * (1 - fit), halfLoss = 1 - fit;
+
+    offense = Whole(offense + player.OffenseRating - fullLoss);
+    outsideDefense += CalculatePositionRating(player, p) - fullLoss;
+    forceTurnover += Whole(player.ForceTurnoverRating - fullLoss);
+    int inside = player.DefenseInsideRating;
+    if (p <= 2) inside = std::min(inside, 3);
+    else if (p == 3) inside = std::min(inside, 5);
+    insideDefense += Whole(inside - fullLoss);
+
+    int pass = player.PassingRating;
+    if (p == 2) {
+      pass = std::min(pass, 5);
+      if (player.PrimaryPosition == 1) pass = std::min(pass, 4);
+    } else if (p >= 3) {
+      pass = std::min(pass, 4);
+      if (player.PrimaryPosition == 1) pass = std::min(pass, 3);
+    }
+    if (player.PrimaryPosition == p && pass < player.PassingRating) pass = player.PassingRating;
+    passing += Whole(pass - halfLoss);
+
+    static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
+    const bool drawnOutside = (in.drawnOutside >> p & 1u) != 0;
+    const int band = in.energyBands[at];  // 1: energy 70 or less, 2: 50 or less, 3: 35 or less
+    int def = Whole(std::min<int>(player.DefensiveReboundRating, kReboundCap[p]) - halfLoss);
+    if (drawnOutside) --def;
+    if (band >= 3) --def;
+    if (band >= 1) --def;
+    defRebound += def;
+    int off = Whole(std::min<int>(player.OffensiveReboundRating, kReboundCap[p]) - halfLoss);
+    if (drawnOutside) --off;
+    if (band >= 2) --off;
+    offRebound += off;
+
+    outsideOffense += player.OutsideRating;
+    insideOffense += player.InsideRating;
+    fastbreak += player.FastbreakRating;
+  }
+  GameRatingsValues v;
+  v.offense = Saturate<std::int16_t>(offense);
+  v.outsideDefense = std::max(outsideDefense, 0.0);
+  v.forceTurnover = Saturate<std::int16_t>(std::max(forceTurnover, 0));
+  v.insideDefense = std::max(insideDefense, 0.0);
+  v.passing = Saturate<std::int16_t>(std::max(passing, 0));
+  v.defRebound = Saturate<std::int16_t>(std::max(defRebound, 0));
+  v.offRebound = Saturate<std::int16_t>(std::max(offRebound, 0));
+  v.outsideOffense = Saturate<std::int16_t>(outsideOffense);
+  v.insideOffense = Saturate<std::int16_t>(insideOffense);
+  v.fastbreak = Saturate<std::int16_t>(std::max(fastbreak, 0));
+  return v;
+}
+
+}  // namespace
+
 void CalculateGameRatings(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const bool traditional = rules.TraditionalPositions == 1;
   const bool fatigue = rules.FatiguePenalties == 1;
+  const bool usageCounted = g.GameMode != "E";
+  PlayCaches& caches = g.Caches.Get();
   for (int side = 1; side <= 2; ++side) {
-    GameSide& gs = g.Side(side);
-    // Sums kept wide; stored once per side.
-    int offense = 0, forceTurnover = 0, passing = 0, defRebound = 0, offRebound = 0;
-    int outsideOffense = 0, insideOffense = 0, fastbreak = 0;
-    double outsideDefense = 0, insideDefense = 0;
+    // What the ratings depend on besides the players' own ratings and positions; the players'
+    // ratings do not change within a game, so equal inputs give equal ratings.
+    GameRatingsInputs in;
+    in.rules = static_cast<std::uint8_t>((traditional ? 1 : 0) | (fatigue ? 2 : 0));
     for (int p = 1; p <= 5; ++p) {
+      const std::size_t at = static_cast<std::size_t>(p - 1);
       const int slot = OnCourt(s, side, p);
-      if (slot == 0) continue;  // an empty position adds nothing
+      in.slots[at] = static_cast<std::int16_t>(slot);
+      if (slot == 0) continue;
       const PlayerRecord& player = SidePlayer(s, side, slot);
       const GamePlayer& gp = g.Player(side, slot);
-      double fit = PositionFit(player.PrimaryPosition, player.SecondaryPosition, player.SpotPosition, p, traditional);
-      if (g.GameMode != "E") {
-        // A closed session keeps the level stored for this game.
-        const int level = g.GameSessionOpen ? UsageLevel(s, side, slot) : gp.UsageOverLevels;
-        if (level > 0) fit *= 1 - 0.05 * std::pow(static_cast<double>(level), 1.5);
-      }
-      const double fullLoss = 2 * (1 - fit), halfLoss = 1 - fit;
-
-      offense = Whole(offense + player.OffenseRating - fullLoss);
-      outsideDefense += CalculatePositionRating(player, p) - fullLoss;
-      forceTurnover += Whole(player.ForceTurnoverRating - fullLoss);
-      int inside = player.DefenseInsideRating;
-      if (p <= 2) inside = std::min(inside, 3);
-      else if (p == 3) inside = std::min(inside, 5);
-      insideDefense += Whole(inside - fullLoss);
-
-      int pass = player.PassingRating;
-      if (p == 2) {
-        pass = std::min(pass, 5);
-        if (player.PrimaryPosition == 1) pass = std::min(pass, 4);
-      } else if (p >= 3) {
-        pass = std::min(pass, 4);
-        if (player.PrimaryPosition == 1) pass = std::min(pass, 3);
-      }
-      if (player.PrimaryPosition == p && pass < player.PassingRating) pass = player.PassingRating;
-      passing += Whole(pass - halfLoss);
-
-      static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
-      const bool drawnOutside = DrawnOutside(s, side, p, player);
-      int def = Whole(std::min<int>(player.DefensiveReboundRating, kReboundCap[p]) - halfLoss);
-      if (drawnOutside) --def;
-      if (fatigue && gp.PlayerEnergy <= 35) --def;
-      if (fatigue && gp.PlayerEnergy <= 70) --def;
-      defRebound += def;
-      int off = Whole(std::min<int>(player.OffensiveReboundRating, kReboundCap[p]) - halfLoss);
-      if (drawnOutside) --off;
-      if (fatigue && gp.PlayerEnergy <= 50) --off;
-      offRebound += off;
-
-      outsideOffense += player.OutsideRating;
-      insideOffense += player.InsideRating;
-      fastbreak += player.FastbreakRating;
+      // A closed session keeps the level stored for this game.
+      in.usageLevels[at] =
+          usageCounted ? static_cast<std::int16_t>(g.GameSessionOpen ? UsageLevel(s, side, slot) : gp.UsageOverLevels)
+                       : std::int16_t{-1};
+      if (fatigue)
+        in.energyBands[at] = static_cast<std::uint8_t>((gp.PlayerEnergy <= 70) + (gp.PlayerEnergy <= 50) + (gp.PlayerEnergy <= 35));
+      if (DrawnOutside(s, side, p, player)) in.drawnOutside = static_cast<std::uint8_t>(in.drawnOutside | 1u << p);
     }
-    gs.TeamOffenseRatings = Saturate<std::int16_t>(offense);
-    gs.TeamOutsideDefenseRatings = std::max(outsideDefense, 0.0);
-    gs.TeamForceTurnoverRatings = Saturate<std::int16_t>(std::max(forceTurnover, 0));
-    gs.TeamInsideDefenseRatings = std::max(insideDefense, 0.0);
-    gs.OnCourtPassingRatings = Saturate<std::int16_t>(std::max(passing, 0));
-    gs.OnCourtDefensiveReboundRatings = Saturate<std::int16_t>(std::max(defRebound, 0));
-    gs.OnCourtReboundRatings = Saturate<std::int16_t>(std::max(offRebound, 0));
-    gs.TeamOutsideOffenseRatings = Saturate<std::int16_t>(outsideOffense);
-    gs.TeamInsideOffenseRatings = Saturate<std::int16_t>(insideOffense);
-    gs.TeamFastbreakRatings = Saturate<std::int16_t>(std::max(fastbreak, 0));
+    const std::size_t k = static_cast<std::size_t>(side);
+    if (!caches.ratingsKept[k] || !(caches.ratingsInputs[k] == in)) {
+      caches.ratings[k] = SideRatings(s, side, in, traditional);
+      caches.ratingsInputs[k] = in;
+      caches.ratingsKept[k] = true;
+    }
+    const GameRatingsValues& v = caches.ratings[k];
+    GameSide& gs = g.Side(side);
+    gs.TeamOffenseRatings = v.offense;
+    gs.TeamOutsideDefenseRatings = v.outsideDefense;
+    gs.TeamForceTurnoverRatings = v.forceTurnover;
+    gs.TeamInsideDefenseRatings = v.insideDefense;
+    gs.OnCourtPassingRatings = v.passing;
+    gs.OnCourtDefensiveReboundRatings = v.defRebound;
+    gs.OnCourtReboundRatings = v.offRebound;
+    gs.TeamOutsideOffenseRatings = v.outsideOffense;
+    gs.TeamInsideOffenseRatings = v.insideOffense;
+    gs.TeamFastbreakRatings = v.fastbreak;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Coverage.h"
+#include "engine/PlayCaches.h"
+#include "engine/PlayRunnerPrep.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/ShotChances.h"
 
@@ -11,35 +13,9 @@ namespace zo {
 
 namespace {
 
-// The means over each side's five on court of their seasons' era figures.
+// The means over each side's five on court of their seasons' era figures, worked out afresh.
 void SetSideEraMeans(Session& s) {
-  for (int side = 1; side <= 2; ++side) {
-    double fga = 0, twoPct = 0, ftPct = 0, threePct = 0, fouls = 0, fta = 0, turnovers = 0;
-    int counted = 0;
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, side, p);
-      if (slot == 0) continue;
-      ++counted;
-      const PlayerRecord& player = SidePlayer(s, side, slot);
-      const EraSeasonRecord& e = resolution::EraOf(s, player, std::max<int>(player.SeasonYear, 1946));
-      fga += e.Fga;
-      twoPct += resolution::EraTwoPointPct(e);
-      ftPct += e.Fta > 0 ? e.Ftm / e.Fta : 0.0f;
-      threePct += e.ThreesMade / (e.ThreesAttempted + 1);
-      fouls += e.PersonalFouls;
-      fta += e.Fta;
-      turnovers += e.Turnovers;
-    }
-    const double n = std::max(counted, 1);
-    GameSide& gs = s.game.Side(side);
-    gs.SideEraFieldGoalAttempts = fga / n;
-    gs.SideEraTwoPointPct = twoPct / n;
-    gs.SideEraFreeThrowPct = ftPct / n;
-    gs.SideEraThreePointPct = threePct / n;
-    gs.SideEraPersonalFouls = fouls / n;
-    gs.SideEraFreeThrowAttempts = fta / n;
-    gs.SideEraTurnovers = turnovers / n;
-  }
+  for (int side = 1; side <= 2; ++side) StoreEraMeans(s.game.Side(side), LineupEraMeansOf(s, side));
 }
 
 // The last `width` characters of blanks followed by `value`, after one blank.

@@ -1,12 +1,15 @@
 #include "engine/PlayRunnerPrep.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/GameRatings.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
+#include "engine/ResolutionCommon.h"
 
 namespace zo {
 
@@ -256,36 +259,19 @@ void SetLineupEraMeans(Session& s) {
   const int handler = std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1);
   const int handlerSeason = SidePlayer(s, g.OffenseSide, handler).SeasonYear;
   play.EraSeason = static_cast<std::int16_t>(handlerSeason < 1940 ? 2005 : handlerSeason);
+  PlayCaches& caches = g.Caches.Get();
   for (int side = 1; side <= 2; ++side) {
-    double fga = 0, twoPct = 0, ftPct = 0, threePct = 0, fouls = 0, fta = 0, turnovers = 0;
-    int occupied = 0;
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, side, p);
-      if (slot < 1) continue;
-      ++occupied;
-      const PlayerRecord& player = SidePlayer(s, side, slot);
-      const int year = std::max<int>(player.SeasonYear, 1946);
-      const EraTable& table = player.PlayerType == "C" ? s.league.CollegeEraTable : s.league.ProEraTable;
-      const EraSeasonRecord& e = EraRow(table, year);
-      // The row's figures are single precision, and so are their ratios.
-      const float twoAttempts = e.Fga - e.ThreesAttempted;
-      fga += e.Fga;
-      twoPct += twoAttempts > 0 ? (e.Fgm - e.ThreesMade) / twoAttempts : 0.0f;
-      ftPct += e.Fta > 0 ? e.Ftm / e.Fta : 0.0f;
-      threePct += e.ThreesMade / (e.ThreesAttempted + 1);
-      fouls += e.PersonalFouls;
-      fta += e.Fta;
-      turnovers += e.Turnovers;
+    // The means depend only on who is on the court: the players' seasons and the era tables
+    // do not change within a game.
+    const std::size_t k = static_cast<std::size_t>(side);
+    std::array<std::int16_t, 5> slots{};
+    for (int p = 1; p <= 5; ++p) slots[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(OnCourt(s, side, p));
+    if (!caches.eraMeansKept[k] || caches.eraMeansSlots[k] != slots) {
+      caches.eraMeans[k] = LineupEraMeansOf(s, side);
+      caches.eraMeansSlots[k] = slots;
+      caches.eraMeansKept[k] = true;
     }
-    const double n = std::max(occupied, 1);
-    GameSide& gs = g.Side(side);
-    gs.SideEraFieldGoalAttempts = fga / n;
-    gs.SideEraTwoPointPct = twoPct / n;
-    gs.SideEraFreeThrowPct = ftPct / n;
-    gs.SideEraThreePointPct = threePct / n;
-    gs.SideEraPersonalFouls = fouls / n;
-    gs.SideEraFreeThrowAttempts = fta / n;
-    gs.SideEraTurnovers = turnovers / n;
+    StoreEraMeans(g.Side(side), caches.eraMeans[k]);
   }
 }
 
@@ -332,6 +318,46 @@ int PlayUsageLevel(const PlayerRecord& player, int playingTimeTenths, int base, 
       static_cast<double>(replay.Minutes) / replay.Games < rules.UsageExemptMinutesPerGame)
     level = 0;
   return level;
+}
+
+LineupEraMeans LineupEraMeansOf(const Session& s, int side) {
+  double fga = 0, twoPct = 0, ftPct = 0, threePct = 0, fouls = 0, fta = 0, turnovers = 0;
+  int occupied = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, side, p);
+    if (slot < 1) continue;
+    ++occupied;
+    const PlayerRecord& player = SidePlayer(s, side, slot);
+    // The row's figures are single precision, and so are their ratios.
+    const EraSeasonRecord& e = resolution::EraOf(s, player, std::max<int>(player.SeasonYear, 1946));
+    fga += e.Fga;
+    twoPct += resolution::EraTwoPointPct(e);
+    ftPct += e.Fta > 0 ? e.Ftm / e.Fta : 0.0f;
+    threePct += e.ThreesMade / (e.ThreesAttempted + 1);
+    fouls += e.PersonalFouls;
+    fta += e.Fta;
+    turnovers += e.Turnovers;
+  }
+  const double n = std::max(occupied, 1);
+  LineupEraMeans m;
+  m.fieldGoalAttempts = fga / n;
+  m.twoPointPct = twoPct / n;
+  m.freeThrowPct = ftPct / n;
+  m.threePointPct = threePct / n;
+  m.personalFouls = fouls / n;
+  m.freeThrowAttempts = fta / n;
+  m.turnovers = turnovers / n;
+  return m;
+}
+
+void StoreEraMeans(GameSide& gs, const LineupEraMeans& m) {
+  gs.SideEraFieldGoalAttempts = m.fieldGoalAttempts;
+  gs.SideEraTwoPointPct = m.twoPointPct;
+  gs.SideEraFreeThrowPct = m.freeThrowPct;
+  gs.SideEraThreePointPct = m.threePointPct;
+  gs.SideEraPersonalFouls = m.personalFouls;
+  gs.SideEraFreeThrowAttempts = m.freeThrowAttempts;
+  gs.SideEraTurnovers = m.turnovers;
 }
 
 void PreparePlayRun(Session& s) {

@@ -8,6 +8,8 @@
 namespace zo {
 
 struct Session;
+struct GameSide;
+struct LineupEraMeans;
 struct PlayerRecord;
 struct RulesRecord;
 
@@ -17,6 +19,11 @@ void PreparePlayRun(Session& s);
 // the rules' games thresholds, in percent), then by minutes (his game minutes included),
 // then the minutes-per-game exemption. `base` is 100, or 0 for a ball handler in the
 // playoff mode. A player without real games or minutes gets no level from that test.
+// The means over the side's players on court of their seasons' era figures (an empty
+// position left out), and their store into the side's era fields.
+LineupEraMeans LineupEraMeansOf(const Session& s, int side);
+void StoreEraMeans(GameSide& gs, const LineupEraMeans& m);
+
 int PlayUsageLevel(const PlayerRecord& player, int playingTimeTenths, int base, const RulesRecord& rules);
 
 }  // namespace zo

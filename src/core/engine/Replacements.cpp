@@ -103,9 +103,8 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   }
 }
 
-// Step 28: positions a player's three positions keep him from.
-bool Barred(const PlayerRecord& player, int p) {
-  const unsigned bits = PositionBits(player);
+// Step 28: positions a player's three positions keep him from (`bits` his PositionBits).
+bool Barred(const PlayerRecord& player, unsigned bits, int p) {
   auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
   switch (p) {
     case 1: return !has(1) && !has(2);
@@ -119,9 +118,8 @@ bool Barred(const PlayerRecord& player, int p) {
   }
 }
 
-// Step 24: a player listed at a position next to p.
-bool Neighbour(const PlayerRecord& player, int p) {
-  const unsigned bits = PositionBits(player);
+// Step 24: a player listed at a position next to p (`bits` his PositionBits).
+bool Neighbour(unsigned bits, int p) {
   auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
   switch (p) {
     case 1: return has(2);
@@ -191,7 +189,27 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
   return c;
 }
 
-double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, int side, int p, int slot);
+// What the score reads of a candidate that is the same at every position: worked out once a
+// fill, since a fill scores each candidate at every empty position and his record does not
+// change within it.
+struct CandidateFacts {
+  double targetMinutes = 0;
+  double positionShare = 0;  // 5, plus 3 with a secondary and 1 with a spot position
+  unsigned positionBits = 0;
+};
+
+CandidateFacts MakeCandidateFacts(const PlayerRecord& player) {
+  CandidateFacts f;
+  f.targetMinutes = TargetMinutes(player, 5);
+  f.positionShare = 5;
+  if (player.SecondaryPosition != 0) f.positionShare += 3;
+  if (player.SpotPosition != 0) f.positionShare += 1;
+  f.positionBits = PositionBits(player);
+  return f;
+}
+
+double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
+             int p, int slot);
 
 }  // namespace
 
@@ -206,12 +224,13 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
-  return Score(s, call, MakeCandidateContext(s, side), side, p, slot);
+  return Score(s, call, MakeCandidateContext(s, side), MakeCandidateFacts(SidePlayer(s, side, slot)), side, p, slot);
 }
 
 namespace {
 
-double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, int side, int p, int slot) {
+double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
+             int p, int slot) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
@@ -229,13 +248,14 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
   const bool playsCrunch = player.PlayAtCrunchTime == 1;
   const bool listed = Listed(player, p);
   const bool blowout = c.blowout;
+  const unsigned bits = facts.positionBits;
   const bool computer = c.computer;
   const bool fast = c.fast;
   const int difference = c.difference;
   const int playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
 
   // 1-2. target minutes
-  double t = TargetMinutes(player, 5);
+  double t = facts.targetMinutes;
   const int base = rng.RandomNumber(5);
   double score = base + 10 * t;
   // 3. depth factor: the depth chart counts fully at the first moment of the game only
@@ -303,9 +323,7 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
   }
   // 12. positions, shared by the number of them
   {
-    double v = 5;
-    if (player.SecondaryPosition != 0) v += 3;
-    if (player.SpotPosition != 0) v += 1;
+    const double v = facts.positionShare;
     if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
     if (player.SecondaryPosition == p) score += 1500 / v;
     if (player.SpotPosition == p) score += 1000 / v;
@@ -366,7 +384,7 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
   } else {
     score = 0;
   }
-  const bool neighbour = !listed && dc == 0 && Neighbour(player, p);
+  const bool neighbour = !listed && dc == 0 && Neighbour(bits, p);
   if (neighbour) {
     if (e >= 80) score = 2.0 * e;
     else if (e >= 70) score = 1.5 * e;
@@ -382,7 +400,7 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
   if (e < 60) score = 0;
   if (!eligible && !neighbour) score = 0;
   // 28. the position family
-  if (Barred(player, p)) score = 0;
+  if (Barred(player, bits, p)) score = 0;
   else score += 100;
   // 29.
   score += rng.RandomNumber(7);
@@ -398,14 +416,21 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   // Who may be chosen changes within the fill only as chosen players go on the court.
   std::array<bool, 31> candidate{};
   for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
+  std::array<CandidateFacts, 31> facts{};
+  std::array<bool, 31> factsMade{};
   for (int i = 1; i <= 5; ++i) {
     const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
     if (OnCourt(s, side, p) != 0) continue;
     double best = 0;
     int choice = 0;
     for (int slot = 1; slot <= 30; ++slot) {
-      if (!candidate[static_cast<std::size_t>(slot)]) continue;
-      const double score = Score(s, call, context, side, p, slot);
+      const auto k = static_cast<std::size_t>(slot);
+      if (!candidate[k]) continue;
+      if (!factsMade[k]) {
+        facts[k] = MakeCandidateFacts(SidePlayer(s, side, slot));
+        factsMade[k] = true;
+      }
+      const double score = Score(s, call, context, facts[k], side, p, slot);
       if (score > best) {
         best = score;
         choice = slot;

@@ -770,6 +770,7 @@ std::string ApplyGameBox(Session& s, BoxLoadMode mode) {
   if (restore) {
     const std::string problem = CheckGameBoxForRestore(box);
     if (!problem.empty()) return "The box record is damaged (" + problem + "); the game was not restored.";
+    g.Caches.Invalidate();  // the values kept between plays belong to the game replaced here
   }
 
   if (Marked(box.InactiveMarker))

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "data/PositionRating.h"
 #include "engine/GameAccess.h"
+#include "engine/GameInit.h"
 #include "engine/GameRatings.h"
+#include "engine/PlayCaches.h"
 #include "support/TestGame.h"
 
 using namespace zo;
@@ -50,6 +53,13 @@ std::unique_ptr<Session> RatingsGame() {
   // Side 1's power forward guards a man set up outside.
   s->game.Player(2, 4).ShotKinds = 2;
   return s;
+}
+
+std::array<double, 10> TenRatings(const GameSide& g) {
+  return {double(g.TeamOffenseRatings),        g.TeamOutsideDefenseRatings,       double(g.TeamForceTurnoverRatings),
+          g.TeamInsideDefenseRatings,          double(g.OnCourtPassingRatings),   double(g.OnCourtDefensiveReboundRatings),
+          double(g.OnCourtReboundRatings),     double(g.TeamOutsideOffenseRatings), double(g.TeamInsideOffenseRatings),
+          double(g.TeamFastbreakRatings)};
 }
 
 }  // namespace
@@ -140,6 +150,73 @@ TEST(GameRatings, UsageLevelLowersTheFitInLeagueGames) {
   s->game.Player(1, 1).UsageOverLevels = 0;
   CalculateGameRatings(*s);
   EXPECT_NEAR(s->game.Side(1).TeamOutsideDefenseRatings, others + guard + 0.04, 1e-9);
+}
+
+// The ratings are kept between plays while their inputs stay the same: whatever changes one
+// of them must give the ratings the routine works out afresh, not the kept ones.
+TEST(GameRatings, KeptRatingsFollowEveryInputThatChangesInAGame) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&);
+  };
+  const Change changes[] = {
+      {"a substitution", [](Session& s) { s.game.Side(1).OnCourtLineups[2] = 7; }},
+      {"players trading positions", [](Session& s) { std::swap(s.game.Side(1).OnCourtLineups[1], s.game.Side(1).OnCourtLineups[3]); }},
+      {"a position left empty", [](Session& s) { s.game.Side(1).OnCourtLineups[5] = 0; }},
+      {"energy past a fatigue step", [](Session& s) { s.game.Player(1, 5).PlayerEnergy = 50; }},
+      {"the man guarded moving inside", [](Session& s) { s.game.Player(2, 4).ShotKinds = 1; }},
+      {"minutes that raise the usage level", [](Session& s) { s.game.Player(1, 1).PlayingTimes = 6000; }},
+      {"the stored level of a closed session", [](Session& s) {
+         s.game.GameSessionOpen = false;
+         s.game.Player(1, 1).UsageOverLevels = 2;
+       }},
+      {"traditional positions", [](Session& s) { s.league.RulesRecord.TraditionalPositions = 1; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = RatingsGame();
+    s->game.GameMode = "L";
+    s->game.GameSessionOpen = true;
+    s->league.RulesRecord.FatiguePenalties = 1;
+    s->league.RulesRecord.UsagePenaltyMinutes = {10, 20, 30};
+    s->league.RulesRecord.UsageExemptGames = 0;
+    s->league.RulesRecord.UsageExemptMinutes = 0;
+    s->league.RulesRecord.UsageExemptMinutesPerGame = 0;
+    StatLine& real = SidePlayer(*s, 1, 1).Stats[0];
+    real.Games = 60, real.Minutes = 5;  // 10 minutes played here is twice his real season
+    SidePlayer(*s, 1, 1).Stats[1] = StatLine{};
+    SetPlayer(SidePlayer(*s, 1, 7), 1, 0, 0, {20, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    SidePlayer(*s, 1, 7).TeamNumber = SidePlayer(*s, 1, 1).TeamNumber;
+    CalculateGameRatings(*s);
+    const auto before = TenRatings(s->game.Side(1));
+    change.apply(*s);
+    CalculateGameRatings(*s);
+    const auto kept = TenRatings(s->game.Side(1));
+    s->game.Caches.Invalidate();
+    CalculateGameRatings(*s);
+    const auto fresh = TenRatings(s->game.Side(1));
+    EXPECT_NE(fresh, before);  // the change matters to the ratings
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
+TEST(GameRatings, ANewGameForgetsTheKeptRatings) {
+  auto s = RatingsGame();
+  CalculateGameRatings(*s);
+  ASSERT_EQ(s->game.Side(1).TeamOffenseRatings, 225);
+  // Another team's centre in the same slot: his record changes, the lineup does not.
+  SidePlayer(*s, 1, 5).OffenseRating = 8;
+  InitializeGame(*s);
+  EXPECT_FALSE(s->game.Caches.Get().ratingsKept[1]);
+  s->game.Side(1).OnCourtLineups = {0, 1, 2, 3, 4, 5};
+  s->game.Side(2).OnCourtLineups = {0, 1, 2, 3, 4, 5};
+  CalculateGameRatings(*s);
+  EXPECT_EQ(s->game.Side(1).TeamOffenseRatings, 225 - 40);
+
+  // A copy of a game starts without kept values, and the two still compare equal.
+  Game copy = s->game;
+  EXPECT_FALSE(copy.Caches.Get().ratingsKept[1]);
+  EXPECT_TRUE(copy == s->game);
 }
 
 TEST(UsageLevel, GamesMinutesAndExemptions) {

@@ -108,6 +108,26 @@ TEST_F(PlayPrep, AnEmptyCourtPositionIsLeftOutOfTheMeans) {
   EXPECT_EQ(game().Play.DefenderSlot, 0);  // ...so the defender stays empty
 }
 
+TEST_F(PlayPrep, TheEraMeansAreKeptUntilTheLineupChanges) {
+  s->league.CollegeEraTable.Season(2020).Fga = 60;
+  player(1, 9).PlayerType = "C";  // on the bench
+  const double pro = s->league.ProEraTable.Season(2020).Fga;
+  PassDraws();
+  PreparePlayRun(*s);
+  EXPECT_DOUBLE_EQ(game().Side(1).SideEraFieldGoalAttempts, pro);
+
+  game().Side(1).OnCourtLineups[2] = 9;  // the college player comes in
+  PassDraws();
+  PreparePlayRun(*s);
+  EXPECT_NEAR(game().Side(1).SideEraFieldGoalAttempts, (4 * pro + 60) / 5, 1e-9);
+  EXPECT_DOUBLE_EQ(game().Side(2).SideEraFieldGoalAttempts, pro);
+
+  game().Side(1).OnCourtLineups[2] = 0;  // and leaves a hole
+  PassDraws();
+  PreparePlayRun(*s);
+  EXPECT_DOUBLE_EQ(game().Side(1).SideEraFieldGoalAttempts, pro);
+}
+
 TEST_F(PlayPrep, TheBallHandlerIsOneOfTheFiveOnCourt) {
   Game& g = game();
   g.Play.BallHandlerSlot = 9;  // substituted out: whoever stands at his position takes over

@@ -1,0 +1,45 @@
+#pragma once
+// What the engine keeps between plays: values whose inputs change only at a substitution, an
+// injury, a foul or a new game. Each is kept with the inputs it was worked out from and used
+// again only while they compare equal, so a kept value is always the one the routine would
+// work out afresh. Reached through `Game::Caches`.
+#include <array>
+#include <cstdint>
+
+namespace zo {
+
+// The ten on-court ratings of one side (`CalculateGameRatings`), kept with what they depend
+// on besides the players' own ratings and positions, which do not change within a game.
+struct GameRatingsInputs {
+  std::array<std::int16_t, 5> slots{};       // the side's five, positions 1..5
+  std::array<std::int16_t, 5> usageLevels{};  // -1 when usage is not counted
+  std::array<std::uint8_t, 5> energyBands{};  // which fatigue steps the player's energy is past
+  std::uint8_t drawnOutside = 0;             // bit p: the big man at p guards a shooter outside
+  std::uint8_t rules = 0;                    // traditional positions, fatigue penalties
+  bool operator==(const GameRatingsInputs&) const = default;
+};
+
+struct GameRatingsValues {
+  std::int16_t offense = 0, forceTurnover = 0, passing = 0, defRebound = 0, offRebound = 0;
+  std::int16_t outsideOffense = 0, insideOffense = 0, fastbreak = 0;
+  double outsideDefense = 0, insideDefense = 0;
+};
+
+// The era means of one side's lineup (`PreparePlayRun`): they depend only on who is on the
+// court and on the league's era tables, which do not change within a game.
+struct LineupEraMeans {
+  double fieldGoalAttempts = 0, twoPointPct = 0, freeThrowPct = 0, threePointPct = 0;
+  double personalFouls = 0, freeThrowAttempts = 0, turnovers = 0;
+};
+
+struct PlayCaches {
+  std::array<bool, 3> ratingsKept{};  // [side]
+  std::array<GameRatingsInputs, 3> ratingsInputs{};
+  std::array<GameRatingsValues, 3> ratings{};
+
+  std::array<bool, 3> eraMeansKept{};
+  std::array<std::array<std::int16_t, 5>, 3> eraMeansSlots{};
+  std::array<LineupEraMeans, 3> eraMeans{};
+};
+
+}  // namespace zo
