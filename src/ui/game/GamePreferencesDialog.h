@@ -44,11 +44,12 @@ class GamePreferencesDialog : public QDialog {
   QTabWidget* Tabs() const { return tabs_; }
   QWidget* Control(const std::string& name) const;
   QPushButton* OkButton() const { return ok_; }
+  // Esc: runs OK.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void BuildTab(int tab, QWidget* page);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <map>
 
-#include "TestGame.h"
-#include "TestLeague.h"
+#include "support/TestGame.h"
+#include "support/TestLeague.h"
 #include "data/LeagueLoad.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
@@ -16,7 +16,7 @@ using namespace zo;
 
 namespace {
 
-std::unique_ptr<Session> Game(test::TestGameOptions options = {.visitorTeam = 3, .homeTeam = 4}) {
+std::unique_ptr<Session> Fixture(test::TestGameOptions options = {.visitorTeam = 3, .homeTeam = 4}) {
   auto s = test::MakeTestGame(options);
   s->game.GameSessionOpen = false;
   return s;
@@ -43,7 +43,7 @@ SettingsRecord SavedRecord(const Session& s) {
 }  // namespace
 
 TEST(PreferencesModel, ActivationClampsWhatItMustAndKeepsTheRest) {
-  auto s = Game();
+  auto s = Fixture();
   SettingsRecord& r = s->settings.SettingsRecord;
   r.PlayByPlayStyle = 7;
   r.BallSpeed = 25;
@@ -94,7 +94,7 @@ TEST(PreferencesModel, ActivationClampsWhatItMustAndKeepsTheRest) {
 
 TEST(PreferencesModel, VoiceListFallsBackToTheFirstVoiceOrNone) {
   for (int installed : {3, 0}) {
-    auto s = Game();
+    auto s = Fixture();
     for (int v = 0; v < installed; ++v) s->app.VoiceList.push_back("Voice " + std::to_string(v));
     s->settings.SettingsRecord.NarratorVoice = 7;
     PreferencesModel m(*s);
@@ -105,7 +105,7 @@ TEST(PreferencesModel, VoiceListFallsBackToTheFirstVoiceOrNone) {
     EXPECT_EQ(s->settings.SettingsRecord.NarratorVoice, 0) << installed;
   }
   // A voice the user picks is stored.
-  auto s = Game();
+  auto s = Fixture();
   s->app.VoiceList = {"A", "B", "C"};
   PreferencesModel m(*s);
   m.Activate();
@@ -115,7 +115,7 @@ TEST(PreferencesModel, VoiceListFallsBackToTheFirstVoiceOrNone) {
 }
 
 TEST(PreferencesModel, ThirdPeriodOpensOnItsCellAndOkKeepsEveryFrequency) {
-  auto s = Game();
+  auto s = Fixture();
   s->game.Period = 3;
   SettingsRecord& r = s->settings.SettingsRecord;
   for (int band = 0; band < 3; ++band)
@@ -140,7 +140,7 @@ TEST(PreferencesModel, ThirdPeriodOpensOnItsCellAndOkKeepsEveryFrequency) {
 }
 
 TEST(PreferencesModel, FrequencyEditorWritesTheSelectedCellAndRestoresDefaults) {
-  auto s = Game();
+  auto s = Fixture();
   PreferencesModel m(*s);
   m.Activate();
   SettingsRecord& r = s->settings.SettingsRecord;
@@ -167,7 +167,7 @@ TEST(PreferencesModel, FrequencyEditorWritesTheSelectedCellAndRestoresDefaults) 
 }
 
 TEST(PreferencesModel, NarratorAndComputerCoachChecksStayExclusive) {
-  auto s = Game();
+  auto s = Fixture();
   SettingsRecord& r = s->settings.SettingsRecord;
   r.NarrateFullPlayByPlay = 1;
   r.NarrateFouls = 1;
@@ -232,7 +232,7 @@ TEST(PreferencesModel, EachBoxWritesItsOwnSettingOnly) {
       {"NarratorQuarterScoresCheck", &SettingsRecord::NarratePeriodScores, 0, nullptr},
   };
   for (const auto& c : cases) {
-    auto s = Game();
+    auto s = Fixture();
     PreferencesModel m(*s);
     m.Activate();
     const auto before = BoundValues(s->settings.SettingsRecord);
@@ -253,7 +253,7 @@ TEST(PreferencesModel, EachBoxWritesItsOwnSettingOnly) {
 }
 
 TEST(PreferencesModel, ListsBarsAndOwnHandlersWriteBackByTheirRules) {
-  auto s = Game();
+  auto s = Fixture();
   SettingsRecord& r = s->settings.SettingsRecord;
   PreferencesModel m(*s);
   m.Activate();
@@ -288,7 +288,7 @@ TEST(PreferencesModel, ListsBarsAndOwnHandlersWriteBackByTheirRules) {
 }
 
 TEST(PreferencesModel, ScreenNameAndNameLengthBoxes) {
-  auto s = Game();
+  auto s = Fixture();
   SettingsRecord& r = s->settings.SettingsRecord;
   r.ScreenName = "  Coach Z  ";
   r.NameLength = {9, 4};
@@ -326,7 +326,7 @@ TEST(PreferencesModel, ScreenNameAndNameLengthBoxes) {
 TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
   // No game session: nothing of the game is shown, OK leaves the coaches.
   {
-    auto s = Game();
+    auto s = Fixture();
     s->game.Side(1).CoachTypes = "H";
     s->game.Side(2).CoachTypes = "C";
     PreferencesModel m(*s);
@@ -341,7 +341,7 @@ TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
   }
   // Chosen, not started: "Game Setup" first, the auto-sub choices go to both sides.
   {
-    auto s = Game();
+    auto s = Fixture();
     s->game.GameSessionOpen = true;
     PreferencesModel m(*s);
     m.Activate();
@@ -362,7 +362,7 @@ TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
   }
   // Under way: the frame is disabled and the sides keep their own rules.
   {
-    auto s = Game();
+    auto s = Fixture();
     s->game.GameSessionOpen = true;
     s->game.GameStarted = true;
     PreferencesModel m(*s);
@@ -381,7 +381,7 @@ TEST(PreferencesModel, NeutralCourtFromTheLeagueRuleAndFromTheScheduledGame) {
   const auto league = test::BuildTestLeague({.teams = 4});
   // The league rule, read again from the league's rules file at activation.
   {
-    auto s = Game();
+    auto s = Fixture();
     s->league.LeagueFolder = league.leagueFolder;
     LoadLeague(s->settings, s->league);
     s->league.RulesRecord.NeutralCourts = 1;
@@ -397,7 +397,7 @@ TEST(PreferencesModel, NeutralCourtFromTheLeagueRuleAndFromTheScheduledGame) {
   }
   // The scheduled game marked neutral: the game is neutral, the box stays unchecked.
   {
-    auto s = Game();
+    auto s = Fixture();
     s->league.LeagueFolder = league.leagueFolder;
     LoadLeague(s->settings, s->league);
     s->league.ScheduleTable.assign(3, {});
@@ -418,7 +418,7 @@ TEST(PreferencesModel, NeutralCourtFromTheLeagueRuleAndFromTheScheduledGame) {
 
 TEST(PreferencesModel, TwoComputerCoachesUnwatchedPlayInstantlyWithClearedTables) {
   for (int view : {0, 1}) {
-    auto s = Game();
+    auto s = Fixture();
     s->game.GameSessionOpen = true;
     s->settings.SettingsRecord.ViewComputerGames = static_cast<std::uint8_t>(view);
     for (int side : {1, 2}) {
@@ -445,7 +445,7 @@ TEST(PreferencesModel, TwoComputerCoachesUnwatchedPlayInstantlyWithClearedTables
     }
   }
   // One human side: no instant play.
-  auto s = Game();
+  auto s = Fixture();
   s->game.QuickPlayMode = 1;
   PreferencesModel m(*s);
   m.Activate();
@@ -456,7 +456,7 @@ TEST(PreferencesModel, TwoComputerCoachesUnwatchedPlayInstantlyWithClearedTables
 }
 
 TEST(PreferencesModel, ZoomStopPointAndItsResetOfTheDefenses) {
-  auto s = Game();
+  auto s = Fixture();
   s->game.GameSessionOpen = true;
   PreferencesModel m(*s);
   m.Activate();
@@ -488,7 +488,7 @@ TEST(PreferencesModel, ZoomStopPointAndItsResetOfTheDefenses) {
 TEST(PreferencesModel, InternetGamesLimitTheCoachesAndTheZoom) {
   // Client: no zoom, no coach changes.
   {
-    auto s = Game();
+    auto s = Fixture();
     s->game.GameSessionOpen = true;
     s->game.InternetClient = true;
     s->game.LocalSide = 2;
@@ -499,7 +499,7 @@ TEST(PreferencesModel, InternetGamesLimitTheCoachesAndTheZoom) {
     EXPECT_FALSE(m.CoachOptionsEnabled());
   }
   // Host: coaches fixed, zoom allowed; OK hands the game over only once a side is chosen.
-  auto s = Game();
+  auto s = Fixture();
   s->game.GameSessionOpen = true;
   s->game.InternetHost = true;
   s->game.LocalSide = 1;
@@ -533,7 +533,7 @@ TEST(PreferencesModel, InternetGamesLimitTheCoachesAndTheZoom) {
 
 TEST(PreferencesModel, PlayoffGameIsPreparedAgainOnlyBeforeTheTip) {
   for (bool clockRan : {false, true}) {
-    auto s = Game();
+    auto s = Fixture();
     s->game.GameSessionOpen = true;
     s->game.PlayoffGame = true;
     s->game.Period = 1;
@@ -545,7 +545,7 @@ TEST(PreferencesModel, PlayoffGameIsPreparedAgainOnlyBeforeTheTip) {
     EXPECT_EQ(s->game.SimToUsed, clockRan ? 1 : 0) << clockRan;
   }
   // Not a playoff game: no new preparation, and the neutral box makes the court neutral.
-  auto s = Game();
+  auto s = Fixture();
   s->game.GameSessionOpen = true;
   s->game.Period = 1;
   s->game.GameClock = static_cast<std::int16_t>(s->league.RulesRecord.MinutesPerPeriod * 600);
@@ -571,7 +571,7 @@ TEST(PreferencesModel, PointSpreadCaption) {
       {50, 40, -4, 0, "No Line"},       {nan, 40, -4, 1, "No Line"},
   };
   for (const auto& c : cases) {
-    auto s = Game();
+    auto s = Fixture();
     TeamRecord& v = s->league.TeamTable[3];
     TeamRecord& h = s->league.TeamTable[4];
     v.City = "Denver              ";
@@ -589,7 +589,7 @@ TEST(PreferencesModel, PointSpreadCaption) {
 }
 
 TEST(PreferencesModel, TeamLabelsArenaAndPictures) {
-  auto s = Game();
+  auto s = Fixture();
   s->game.GameSessionOpen = true;
   s->settings.ArenasFolder = (DataRoot() / "arenas").string() + "/";
   s->settings.TeamLogosFolder = (DataRoot() / "logos").string() + "/";

@@ -63,7 +63,9 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
     EXPECT_EQ(b->text(), MainCommandCaptions[i]);
     // Only the windows that exist are offered; the rest stay visible and disabled.
     BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
-    EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit) << i;
+    EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::ActiveSeason ||
+                                  cmd == BarCommand::Preferences || cmd == BarCommand::Exit)
+        << i;
   }
   EXPECT_TRUE(f.window.MenuCommand("SETUP")->isEnabled());
   EXPECT_TRUE(f.window.MenuCommand("AboutMenu")->isEnabled());
