@@ -55,7 +55,8 @@ TEST(PreferencesModel, ActivationClampsWhatItMustAndKeepsTheRest) {
   r.CourtPlayerData = 9;
   r.ComputerRunsBothOffenses = 5;
   r.PlayCallFrequency[1][2] = 12;
-  r.PlayCallFrequency[0][0] = 7;
+  r.PlayCallFrequency[2][0] = 11;
+  r.PlayCallFrequency[0][0] = 10;
   r.PlayCallHelpMode = 7;
   r.ScoreboardStyle = 9;  // past its list: no step corrects it
   r.NarratorSpeed = 30;   // past its bar
@@ -76,7 +77,8 @@ TEST(PreferencesModel, ActivationClampsWhatItMustAndKeepsTheRest) {
   EXPECT_EQ(m.Value("BothOffensesCheck"), 0);
   EXPECT_EQ(r.ComputerRunsBothOffenses, 5) << "the computer-coach clamp changes only what is shown";
   EXPECT_EQ(r.PlayCallFrequency[1][2], 0);
-  EXPECT_EQ(r.PlayCallFrequency[0][0], 7);
+  EXPECT_EQ(r.PlayCallFrequency[2][0], 0);
+  EXPECT_EQ(r.PlayCallFrequency[0][0], 10);
   EXPECT_EQ(m.Value("HelpOption"), -1);
   EXPECT_EQ(r.PlayCallHelpMode, 7);
   EXPECT_EQ(m.Value("ScoreboardTypeList"), -1);
