@@ -87,12 +87,18 @@ QWidget* GamePreferencesDialog::Control(const std::string& name) const {
 }
 
 void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  std::vector<int> columnRows(3, 0);
+  // Frames go into three columns, each to the shortest column so far (by its rows).
+  auto* row = new QHBoxLayout(page);
+  std::array<QVBoxLayout*, 3> columns{};
+  std::array<int, 3> columnRows{};
+  for (auto*& c : columns) {
+    c = new QVBoxLayout;
+    row->addLayout(c, 1);
+  }
   const auto place = [&](QGroupBox* frame, int rows) {
-    const auto column = static_cast<int>(std::min_element(columnRows.begin(), columnRows.end()) - columnRows.begin());
-    grid->addWidget(frame, columnRows[static_cast<std::size_t>(column)], column);
-    columnRows[static_cast<std::size_t>(column)] += rows;
+    const auto c = static_cast<std::size_t>(std::min_element(columnRows.begin(), columnRows.end()) - columnRows.begin());
+    columns[c]->addWidget(frame);
+    columnRows[c] += rows + 1;
   };
   if (tab == 0) {
     place(BuildPlayCalling(page), 6);
@@ -111,14 +117,12 @@ void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
     auto* fl = new QGridLayout(frame);
     fl->setVerticalSpacing(2);
     std::array<int, 2> rows{};
-    bool twoColumns = false;
     for (const auto& b : PreferenceBindings()) {
       if (static_cast<int>(b.tab) != tab || name != b.frame) continue;
       QWidget* control = BuildControl(b, frame);
       const bool labelled = b.kind == PrefKind::List || b.kind == PrefKind::Scroll || b.kind == PrefKind::Number ||
                             b.kind == PrefKind::Text;
       if (b.kind == PrefKind::Check && (name == "Roster Columns" || name == "Standings")) {
-        twoColumns = true;
         const int c = b.column;
         if (rows[c] == 0) {
           auto* head = new QLabel(name == "Standings" ? (c == 0 ? "Reports" : "Opening Screen")
@@ -154,18 +158,14 @@ void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
         noShotVideo_->setWordWrap(true);
         fl->addWidget(noShotVideo_, row++, 0, 1, 2);
       }
-      if (b.kind == PrefKind::Text) {
-        fl->addWidget(new QLabel(Q(b.caption), frame), row++, 0, 1, 2);
-      }
     }
     if (name == "Human Auto-Sub Preferences") {
       frame->setObjectName("DefaultSubFrame");
       autoSubFrame_ = frame;
     }
-    (void)twoColumns;
-    place(frame, std::max(rows[0], rows[1]) + 1);
+    place(frame, std::max(rows[0], rows[1]));
   }
-  for (int c = 0; c < 3; ++c) grid->setRowStretch(std::max({columnRows[0], columnRows[1], columnRows[2]}), 1);
+  for (auto* c : columns) c->addStretch(1);
 }
 
 QWidget* GamePreferencesDialog::BuildControl(const PreferenceBinding& b, QWidget* parent) {
@@ -317,6 +317,8 @@ QGroupBox* GamePreferencesDialog::BuildCoachFrame(int side, QWidget* parent) {
   teamLabel_[side]->setTextFormat(Qt::PlainText);
   teamLabel_[side]->setAlignment(Qt::AlignCenter);
   teamLabel_[side]->setAutoFillBackground(true);
+  teamLabel_[side]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  teamLabel_[side]->setMinimumHeight(24);
   human_[side] = new QRadioButton(QStringLiteral("Human"), frame);
   human_[side]->setObjectName(QStringLiteral("HumanOption(%1)").arg(side));
   computer_[side] = new QRadioButton(QStringLiteral("Computer"), frame);

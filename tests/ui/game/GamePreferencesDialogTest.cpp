@@ -125,6 +125,10 @@ TEST(GamePreferencesDialog, AGameBeingChosenShowsItsCoachesAndEscRunsOk) {
   s->league.TeamTable[3].City = "Denver";
   s->league.TeamTable[4].City = "Boston";
   s->league.TeamTable[4].ArenaName = "The Garden";
+  s->league.TeamTable[3].BackColor = 0x8b0000;  // dark blue (red in the low byte)
+  s->league.TeamTable[3].ForeColor = 0xffffff;
+  s->league.TeamTable[4].BackColor = 0x00a000;
+  s->league.TeamTable[4].ForeColor = 0xffffff;
   s->game.Side(1).CoachTypes = "H";
   s->game.Side(2).CoachTypes = "C";
   ScriptedDesktop desktop;
