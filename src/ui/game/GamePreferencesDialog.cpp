@@ -23,17 +23,13 @@
 #include "app/Session.h"
 #include "data/RecordFile.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/TeamColor.h"
 
 namespace zo::ui {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// A team colour of the record (red in the low byte) as a style-sheet colour.
-QString Css(std::int32_t colour) {
-  return QStringLiteral("rgb(%1,%2,%3)").arg(colour & 0xff).arg((colour >> 8) & 0xff).arg((colour >> 16) & 0xff);
-}
 
 void ShowPicture(QLabel* label, const std::filesystem::path& path, int height) {
   label->clear();
@@ -473,7 +469,7 @@ void GamePreferencesDialog::Refresh() {
     coachFrame_[side]->setEnabled(m.CoachFramesEnabled());
     teamLabel_[side]->setText(Q(m.TeamLabel(side)));
     teamLabel_[side]->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                                        .arg(Css(m.TeamBackColor(side)), Css(m.TeamForeColor(side))));
+                                        .arg(CssColor(m.TeamBackColor(side)), CssColor(m.TeamForeColor(side))));
     (m.ComputerCoach(side) ? computer_[side] : human_[side])->setChecked(true);
     human_[side]->setEnabled(m.CoachOptionsEnabled());
     computer_[side]->setEnabled(m.CoachOptionsEnabled());
