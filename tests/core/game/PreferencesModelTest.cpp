@@ -287,6 +287,17 @@ TEST(PreferencesModel, ListsBarsAndOwnHandlersWriteBackByTheirRules) {
   const SettingsRecord saved = SavedRecord(*s);
   EXPECT_EQ(saved.FightSongSeconds, -1);
   EXPECT_EQ(saved.CrowdBackgroundVolume, 65);
+
+  // The font-size list saves the settings file as soon as the user picks a size; opening the
+  // window does not.
+  r.OpeningFontSize = 2;
+  m.SaveChanges();
+  m.Activate();
+  r.PlayByPlaySpeed = 77;
+  EXPECT_EQ(SavedRecord(*s).PlayByPlaySpeed, 55);
+  m.SetValue("OpeningFontList", 9);
+  EXPECT_EQ(SavedRecord(*s).OpeningFontSize, 9);
+  EXPECT_EQ(SavedRecord(*s).PlayByPlaySpeed, 77);
 }
 
 TEST(PreferencesModel, ScreenNameAndNameLengthBoxes) {
