@@ -16,7 +16,6 @@
 #include "engine/PlayRunner.h"
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
-#include "ui/app/TeamColor.h"
 
 namespace zo::ui {
 
@@ -25,6 +24,8 @@ namespace {
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool IsSide(int side) { return side == 1 || side == 2; }
+
+QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
   switch (icon) {
