@@ -47,6 +47,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/app/FrontPage.h"
 #include "ui/app/UpcomingGamePreview.h"
+#include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
@@ -186,6 +187,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
+  c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });

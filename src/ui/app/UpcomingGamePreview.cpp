@@ -4,14 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/app/TeamColor.h"
+
 namespace zo::ui {
 
 namespace {
-
-// Team colours are kept as 24-bit RGB with red in the low byte.
-QString CssColor(std::int32_t c) {
-  return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff);
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text) {
   auto* label = new QLabel(QString::fromStdString(text), parent);

@@ -64,7 +64,8 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
     // Only the windows that exist are offered; the rest stay visible and disabled.
     BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
     EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::Exhibition ||
-                                  cmd == BarCommand::ActiveSeason || cmd == BarCommand::Exit)
+                                  cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
+                                  cmd == BarCommand::Exit)
         << i;
   }
   EXPECT_TRUE(f.window.MenuCommand("SETUP")->isEnabled());

@@ -1,0 +1,525 @@
+#include "ui/game/GamePreferencesDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "app/Session.h"
+#include "data/RecordFile.h"
+#include "ui/app/Desktop.h"
+#include "ui/app/TeamColor.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ShowPicture(QLabel* label, const std::filesystem::path& path, int height) {
+  label->clear();
+  label->hide();
+  if (path.empty()) return;
+  QImageReader reader(Q(path.string()));
+  const QImage image = reader.read();
+  if (image.isNull()) return;
+  label->setPixmap(QPixmap::fromImage(image.scaledToHeight(height, Qt::SmoothTransformation)));
+  label->show();
+}
+
+}  // namespace
+
+GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<PreferencesModel>(session)) {
+  setObjectName("ZOGAMEsetup");
+  setWindowTitle(kPreferencesCaption);
+  if (parent) setWindowIcon(parent->windowIcon());
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTab1");
+  for (int tab = 0; tab < 4; ++tab) {
+    auto* page = new QWidget(tabs_);
+    BuildTab(tab, page);
+    tabs_->addTab(page, kPreferenceTabCaptions[static_cast<std::size_t>(tab)]);
+  }
+  tabs_->setCurrentIndex(static_cast<int>(model_->Tab()));
+  layout->addWidget(tabs_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  gameFolder_ = new QLabel(this);
+  gameFolder_->setObjectName("GameFolderLabel");
+  gameFolder_->setTextFormat(Qt::PlainText);
+  ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+  ok_->setObjectName("Command1");
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &GamePreferencesDialog::PressOk);
+  bottom->addWidget(gameFolder_, 1);
+  bottom->addWidget(ok_);
+  layout->addLayout(bottom);
+}
+
+GamePreferencesDialog::~GamePreferencesDialog() = default;
+
+QWidget* GamePreferencesDialog::Control(const std::string& name) const {
+  const auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
+  // Frames go into three columns, each to the shortest column so far (by its rows).
+  auto* row = new QHBoxLayout(page);
+  std::array<QVBoxLayout*, 3> columns{};
+  std::array<int, 3> columnRows{};
+  for (auto*& c : columns) {
+    c = new QVBoxLayout;
+    row->addLayout(c, 1);
+  }
+  const auto place = [&](QGroupBox* frame, int rows) {
+    const auto c = static_cast<std::size_t>(std::min_element(columnRows.begin(), columnRows.end()) - columnRows.begin());
+    columns[c]->addWidget(frame);
+    columnRows[c] += rows + 1;
+  };
+  if (tab == 0) {
+    place(BuildPlayCalling(page), 6);
+    place(BuildCoachFrame(1, page), 3);
+    place(BuildCoachFrame(2, page), 3);
+    place(BuildZoomFrame(page), 3);
+    place(BuildTodaysGame(page), 5);
+  }
+  // The table's frames, in order of first appearance.
+  std::vector<std::string> frames;
+  for (const auto& b : PreferenceBindings())
+    if (static_cast<int>(b.tab) == tab && std::find(frames.begin(), frames.end(), b.frame) == frames.end())
+      frames.emplace_back(b.frame);
+  for (const std::string& name : frames) {
+    auto* frame = new QGroupBox(Q(name), page);
+    auto* fl = new QGridLayout(frame);
+    fl->setVerticalSpacing(2);
+    std::array<int, 2> rows{};
+    for (const auto& b : PreferenceBindings()) {
+      if (static_cast<int>(b.tab) != tab || name != b.frame) continue;
+      QWidget* control = BuildControl(b, frame);
+      const bool labelled = b.kind == PrefKind::List || b.kind == PrefKind::Scroll || b.kind == PrefKind::Number ||
+                            b.kind == PrefKind::Text;
+      if (b.kind == PrefKind::Check && (name == "Roster Columns" || name == "Standings")) {
+        const int c = b.column;
+        if (rows[c] == 0) {
+          auto* head = new QLabel(name == "Standings" ? (c == 0 ? "Reports" : "Opening Screen")
+                                                      : (c == 0 ? "Half Court" : "Full Court"),
+                                  frame);
+          fl->addWidget(head, rows[c]++, c);
+        }
+        fl->addWidget(control, rows[c]++, c);
+        continue;
+      }
+      int& row = rows[0];
+      if (labelled && *b.caption) {
+        auto* label = new QLabel(Q(b.caption), frame);
+        label->setBuddy(control);
+        fl->addWidget(label, row, 0);
+        fl->addWidget(control, row++, 1);
+      } else {
+        fl->addWidget(control, row++, 0, 1, 2);
+      }
+      if (b.kind == PrefKind::Scroll && std::string_view(b.control) == "PBPscroll") {
+        playSpeedLabel_ = new QLabel(frame);
+        playSpeedLabel_->setObjectName("PlaySpeedLabel");
+        fl->addWidget(playSpeedLabel_, row - 1, 2);
+      }
+      if (std::string_view(b.control) == "PBPdelayscroll") {
+        pauseLabel_ = new QLabel(frame);
+        pauseLabel_->setObjectName("PausePlaySpeedLabel");
+        fl->addWidget(pauseLabel_, row - 1, 2);
+      }
+      if (std::string_view(b.control) == "PBPOption") {
+        noShotVideo_ = new QLabel(kNoShotVideoNote, frame);
+        noShotVideo_->setObjectName("NoShotVideoLabel");
+        noShotVideo_->setWordWrap(true);
+        fl->addWidget(noShotVideo_, row++, 0, 1, 2);
+      }
+    }
+    if (name == "Human Auto-Sub Preferences") {
+      frame->setObjectName("DefaultSubFrame");
+      autoSubFrame_ = frame;
+    }
+    place(frame, std::max(rows[0], rows[1]));
+  }
+  for (auto* c : columns) c->addStretch(1);
+}
+
+QWidget* GamePreferencesDialog::BuildControl(const PreferenceBinding& b, QWidget* parent) {
+  const std::string name = b.control;
+  QWidget* made = nullptr;
+  switch (b.kind) {
+    case PrefKind::Check: {
+      auto* box = new QCheckBox(Q(b.caption), parent);
+      connect(box, &QCheckBox::clicked, this, [this, name](bool checked) {
+        model_->SetValue(name, checked ? 1 : 0);
+        model_->MouseReleased(name);
+        Refresh();
+      });
+      made = box;
+      break;
+    }
+    case PrefKind::List:
+    case PrefKind::Number: {
+      auto* list = new QComboBox(parent);
+      for (const auto& e : b.entries) list->addItem(Q(e));
+      if (b.kind == PrefKind::Number) {
+        list->setEditable(true);
+        connect(list, &QComboBox::editTextChanged, this, [this, name](const QString& text) {
+          if (!filling_) model_->SetText(name, text.toStdString());
+        });
+      } else {
+        connect(list, &QComboBox::activated, this, [this, name](int index) {
+          try {
+            model_->SetValue(name, index);
+          } catch (const FileError& e) {
+            desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Warning);
+          }
+          Refresh();
+        });
+      }
+      made = list;
+      break;
+    }
+    case PrefKind::Options: {
+      auto* box = new QWidget(parent);
+      auto* row = new QHBoxLayout(box);
+      row->setContentsMargins(0, 0, 0, 0);
+      auto* group = new QButtonGroup(box);
+      for (std::size_t i = 0; i < b.entries.size(); ++i) {
+        auto* option = new QRadioButton(Q(b.entries[i]), box);
+        const int index = b.optionBase + static_cast<int>(i);
+        option->setObjectName(Q(name + "(" + std::to_string(index) + ")"));
+        group->addButton(option, index);
+        row->addWidget(option);
+      }
+      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) {
+        model_->SetValue(name, id);
+        Refresh();
+      });
+      optionGroups_[name] = group;
+      made = box;
+      break;
+    }
+    case PrefKind::Scroll: {
+      auto* bar = new QScrollBar(Qt::Horizontal, parent);
+      bar->setRange(0, b.maximum);
+      bar->setMinimumWidth(120);
+      connect(bar, &QScrollBar::valueChanged, this, [this, name](int value) {
+        if (filling_) return;
+        model_->SetValue(name, value);
+        Refresh();
+      });
+      made = bar;
+      break;
+    }
+    case PrefKind::Text: {
+      auto* edit = new QLineEdit(parent);
+      edit->setMaxLength(40);
+      connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+        if (!filling_) model_->SetText(name, text.toStdString());
+        Refresh();
+      });
+      made = edit;
+      break;
+    }
+  }
+  made->setObjectName(Q(name));
+  controls_[name] = made;
+  return made;
+}
+
+QGroupBox* GamePreferencesDialog::BuildPlayCalling(QWidget* parent) {
+  auto* frame = new QGroupBox(QStringLiteral("Play Calling"), parent);
+  auto* fl = new QGridLayout(frame);
+  periodList_ = new QListWidget(frame);
+  periodList_->setObjectName("PeriodList");
+  timeList_ = new QListWidget(frame);
+  timeList_->setObjectName("TimeList");
+  for (auto* list : {periodList_, timeList_}) list->setMaximumHeight(100);
+  playCallScroll_ = new QScrollBar(Qt::Horizontal, frame);
+  playCallScroll_->setObjectName("PlayCallScroll");
+  playCallScroll_->setRange(0, 10);
+  playCallLabel_ = new QLabel(frame);
+  playCallLabel_->setObjectName("PlayCallLabel");
+  auto* none = new QPushButton(QStringLiteral("Call No Plays"), frame);
+  none->setObjectName("CallNoPlaysCommand");
+  auto* standard = new QPushButton(QStringLiteral("Use Default"), frame);
+  standard->setObjectName("Command2");
+  auto* all = new QPushButton(QStringLiteral("Call All Plays"), frame);
+  all->setObjectName("Command3");
+  fl->addWidget(periodList_, 0, 0);
+  fl->addWidget(timeList_, 0, 1);
+  fl->addWidget(playCallScroll_, 1, 0);
+  fl->addWidget(playCallLabel_, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  for (auto* b : {none, standard, all}) buttons->addWidget(b);
+  fl->addLayout(buttons, 2, 0, 1, 2);
+  connect(periodList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (filling_) return;
+    model_->SelectPeriod(row);
+    Refresh();
+  });
+  connect(timeList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (filling_) return;
+    model_->SelectBand(row);
+    Refresh();
+  });
+  connect(playCallScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (filling_) return;
+    model_->SetPlayCallScroll(value);
+    Refresh();
+  });
+  connect(none, &QPushButton::clicked, this, [this] {
+    model_->CallNoPlays();
+    Refresh();
+  });
+  connect(standard, &QPushButton::clicked, this, [this] {
+    model_->UseDefault();
+    Refresh();
+  });
+  connect(all, &QPushButton::clicked, this, [this] {
+    model_->CallAllPlays();
+    Refresh();
+  });
+  return frame;
+}
+
+QGroupBox* GamePreferencesDialog::BuildCoachFrame(int side, QWidget* parent) {
+  auto* frame = new QGroupBox(parent);
+  frame->setObjectName(QStringLiteral("CoachFrame(%1)").arg(side));
+  auto* fl = new QGridLayout(frame);
+  teamLabel_[side] = new QLabel(frame);
+  teamLabel_[side]->setObjectName(QStringLiteral("TeamLabel(%1)").arg(side));
+  teamLabel_[side]->setTextFormat(Qt::PlainText);
+  teamLabel_[side]->setAlignment(Qt::AlignCenter);
+  teamLabel_[side]->setAutoFillBackground(true);
+  teamLabel_[side]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  teamLabel_[side]->setMinimumHeight(24);
+  human_[side] = new QRadioButton(QStringLiteral("Human"), frame);
+  human_[side]->setObjectName(QStringLiteral("HumanOption(%1)").arg(side));
+  computer_[side] = new QRadioButton(QStringLiteral("Computer"), frame);
+  computer_[side]->setObjectName(QStringLiteral("ComputerOption(%1)").arg(side));
+  teamImage_[side] = new QLabel(frame);
+  teamImage_[side]->setObjectName(QStringLiteral("TeamImage(%1)").arg(side));
+  fl->addWidget(teamLabel_[side], 0, 0, 1, 2);
+  fl->addWidget(human_[side], 1, 0);
+  fl->addWidget(computer_[side], 2, 0);
+  fl->addWidget(teamImage_[side], 1, 1, 2, 1);
+  connect(computer_[side], &QRadioButton::toggled, this, [this, side](bool on) {
+    if (!filling_) model_->SetComputerCoach(side, on);
+  });
+  coachFrame_[side] = frame;
+  return frame;
+}
+
+QGroupBox* GamePreferencesDialog::BuildZoomFrame(QWidget* parent) {
+  zoomFrame_ = new QGroupBox(QStringLiteral("Zoom"), parent);
+  zoomFrame_->setObjectName("Frame4");
+  auto* fl = new QGridLayout(zoomFrame_);
+  zoomNo_ = new QRadioButton(QStringLiteral("No"), zoomFrame_);
+  zoomNo_->setObjectName("ZoomOption(1)");
+  zoomYes_ = new QRadioButton(QStringLiteral("Yes"), zoomFrame_);
+  zoomYes_->setObjectName("ZoomOption(2)");
+  zoomList_ = new QComboBox(zoomFrame_);
+  zoomList_->setObjectName("ZoomList");
+  fl->addWidget(zoomNo_, 0, 0);
+  fl->addWidget(zoomYes_, 0, 1);
+  fl->addWidget(zoomList_, 1, 0, 1, 2);
+  connect(zoomNo_, &QRadioButton::clicked, this, [this] {
+    model_->SetZoomOption(1);
+    Refresh();
+  });
+  connect(zoomYes_, &QRadioButton::clicked, this, [this] {
+    model_->SetZoomOption(2);
+    Refresh();
+  });
+  connect(zoomList_, &QComboBox::activated, this, [this](int index) {
+    model_->SelectZoom(index);
+    Refresh();
+  });
+  return zoomFrame_;
+}
+
+QGroupBox* GamePreferencesDialog::BuildTodaysGame(QWidget* parent) {
+  todaysGame_ = new QGroupBox(QStringLiteral("Today's Game"), parent);
+  todaysGame_->setObjectName("TodaysGameFrame");
+  auto* fl = new QVBoxLayout(todaysGame_);
+  neutral_ = new QCheckBox(QStringLiteral("Play This Game On A Neutral Court"), todaysGame_);
+  neutral_->setObjectName("NeutralCheck");
+  arenaLabel_ = new QLabel(QStringLiteral("Arena"), todaysGame_);
+  arenaLabel_->setObjectName("ArenaLabel");
+  arenaLabel_->setTextFormat(Qt::PlainText);
+  arenaImage_ = new QLabel(todaysGame_);
+  arenaImage_->setObjectName("ArenaImage");
+  pointSpread_ = new QLabel(QStringLiteral("Point Spread"), todaysGame_);
+  pointSpread_->setObjectName("PointSpreadLabel");
+  pointSpread_->setTextFormat(Qt::PlainText);
+  for (QWidget* w : std::initializer_list<QWidget*>{neutral_, arenaLabel_, arenaImage_, pointSpread_}) fl->addWidget(w);
+  connect(neutral_, &QCheckBox::clicked, this, [this](bool checked) {
+    model_->SetNeutralCheck(checked);
+    Refresh();
+  });
+  return todaysGame_;
+}
+
+void GamePreferencesDialog::Activate() {
+  model_->Activate();
+  filling_ = true;
+  // The voices are the installed ones; the list is refilled at every showing.
+  if (auto* voices = qobject_cast<QComboBox*>(Control("VoiceList"))) {
+    voices->clear();
+    for (const auto& v : s_.app.VoiceList) voices->addItem(Q(v));
+    voices->setToolTip(Q(s_.app.VoiceListNote));
+  }
+  periodList_->clear();
+  for (const char* p : kPlayCallPeriods) periodList_->addItem(p);
+  timeList_->clear();
+  for (const char* t : kPlayCallBands) timeList_->addItem(t);
+  zoomList_->clear();
+  for (const auto& z : ZoomListEntries()) zoomList_->addItem(Q(z));
+  filling_ = false;
+  tabs_->setCurrentIndex(static_cast<int>(model_->Tab()));
+  gameFolder_->setText(Q(model_->GameFolderCaption()));
+  Refresh();
+  ShowPictures();
+}
+
+void GamePreferencesDialog::ShowPictures() {
+  const bool open = model_->GameControlsShown();
+  ShowPicture(arenaImage_, open ? ArenaPicturePath(s_) : std::filesystem::path{}, 90);
+  for (int side = 1; side <= 2; ++side)
+    ShowPicture(teamImage_[side], open ? TeamLogoPath(s_, side) : std::filesystem::path{}, 60);
+}
+
+void GamePreferencesDialog::Refresh() {
+  if (filling_) return;
+  filling_ = true;
+  PreferencesModel& m = *model_;
+  for (const auto& b : PreferenceBindings()) {
+    QWidget* w = Control(b.control);
+    const QSignalBlocker block(w);
+    switch (b.kind) {
+      case PrefKind::Check:
+        static_cast<QCheckBox*>(w)->setChecked(m.Value(b.control) == 1);
+        break;
+      case PrefKind::List:
+        static_cast<QComboBox*>(w)->setCurrentIndex(m.Value(b.control));
+        break;
+      case PrefKind::Number: {
+        auto* box = static_cast<QComboBox*>(w);
+        const QString text = Q(m.Text(b.control));
+        if (box->currentText() != text) box->setEditText(text);
+        break;
+      }
+      case PrefKind::Options: {
+        QButtonGroup* group = optionGroups_[b.control];
+        const QSignalBlocker blockGroup(group);
+        group->setExclusive(false);
+        for (QAbstractButton* option : group->buttons()) option->setChecked(group->id(option) == m.Value(b.control));
+        group->setExclusive(true);
+        break;
+      }
+      case PrefKind::Scroll:
+        static_cast<QScrollBar*>(w)->setValue(m.Value(b.control));
+        break;
+      case PrefKind::Text: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        if (edit->text() != Q(m.Text(b.control))) edit->setText(Q(m.Text(b.control)));
+        edit->setStyleSheet(m.ScreenNameWarning() ? QStringLiteral("background: red;")
+                                                  : QStringLiteral("background: white;"));
+        break;
+      }
+    }
+  }
+  playSpeedLabel_->setText(Q(m.PlaySpeedLabel()));
+  pauseLabel_->setText(Q(m.PausePlaySpeedLabel()));
+  QFont bold = noShotVideo_->font();
+  bold.setBold(m.NoShotVideoBold());
+  noShotVideo_->setFont(bold);
+
+  periodList_->setCurrentRow(m.PeriodIndex());
+  timeList_->setCurrentRow(m.BandIndex());
+  playCallScroll_->setValue(m.PlayCallScroll());
+  playCallLabel_->setText(Q(m.PlayCallLabel()));
+
+  const bool open = m.GameControlsShown();
+  autoSubFrame_->setEnabled(m.AutoSubFrameEnabled());
+  for (int side = 1; side <= 2; ++side) {
+    coachFrame_[side]->setVisible(open);
+    coachFrame_[side]->setEnabled(m.CoachFramesEnabled());
+    teamLabel_[side]->setText(Q(m.TeamLabel(side)));
+    teamLabel_[side]->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                                        .arg(CssColor(m.TeamBackColor(side)), CssColor(m.TeamForeColor(side))));
+    (m.ComputerCoach(side) ? computer_[side] : human_[side])->setChecked(true);
+    human_[side]->setEnabled(m.CoachOptionsEnabled());
+    computer_[side]->setEnabled(m.CoachOptionsEnabled());
+  }
+  zoomFrame_->setEnabled(m.ZoomFrameEnabled());
+  zoomNo_->setEnabled(m.ZoomOptionsEnabled());
+  zoomYes_->setEnabled(m.ZoomOptionsEnabled());
+  (m.ZoomOption() == 2 ? zoomYes_ : zoomNo_)->setChecked(true);
+  zoomList_->setEnabled(m.ZoomListEnabled() && m.ZoomOptionsEnabled());
+  zoomList_->setCurrentIndex(m.ZoomIndex());
+  todaysGame_->setVisible(open);
+  neutral_->setChecked(m.NeutralCheck());
+  arenaLabel_->setText(Q(m.ArenaName().empty() ? std::string("Arena") : m.ArenaName()));
+  pointSpread_->setText(Q(m.PointSpreadText()));
+  filling_ = false;
+}
+
+void GamePreferencesDialog::PressOk() {
+  std::string saveError;
+  const bool close = model_->PressOk(&saveError);
+  // The preferences stay in memory; only the file could not be written.
+  if (!saveError.empty()) desktop_.Tell(this, Q(saveError), Q(saveError), Desktop::Icon::Warning);
+  if (!close) {
+    desktop_.Beep();
+    return;
+  }
+  accept();
+}
+
+void GamePreferencesDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Activate();
+}
+
+void GamePreferencesDialog::closeEvent(QCloseEvent* event) {
+  // The close box runs OK, as Esc does.
+  if (!isVisible()) return QDialog::closeEvent(event);
+  event->ignore();
+  PressOk();
+}
+
+void GamePreferencesDialog::reject() { PressOk(); }
+
+void ShowGamePreferences(QWidget* parent, Session& session, Desktop& desktop, int tab) {
+  auto* dialog = parent ? parent->findChild<GamePreferencesDialog*>("ZOGAMEsetup", Qt::FindDirectChildrenOnly)
+                        : nullptr;
+  if (!dialog) dialog = new GamePreferencesDialog(session, desktop, parent);
+  if (tab >= 0 && tab < 4) dialog->model().SetTab(static_cast<PrefTab>(tab));
+  dialog->exec();
+  if (!parent) delete dialog;
+}
+
+}  // namespace zo::ui
