@@ -332,16 +332,22 @@ PlayOutcome GameSetup::Play(GameSetupPrompts& prompts) {
   s_.app.RebuildNews = false;
   prompts.ShowGamePreferences();
 
+  const PlayOutcome outcome = PlayPreparedGame(s_);
+  if (outcome == PlayOutcome::PlayedAtOnce && g.CrossFolderExhibition) problem = RestoreLeagueTeams(s_);
+  return outcome;
+}
+
+PlayOutcome PlayPreparedGame(Session& s) {
+  Game& g = s.game;
   const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
-  if (bothComputer && s_.settings.SettingsRecord.ViewComputerGames == 1) {
+  if (bothComputer && s.settings.SettingsRecord.ViewComputerGames == 1) {
     g.GameRunning = 1;
     g.QuickPlayMode = 0;
     return PlayOutcome::GameScreen;
   }
   if (g.QuickPlayMode == 1 && bothComputer) {
-    if (g.ScenarioGame != 1) StartGame(s_);
-    PlayGameAtOnce(s_);
-    if (g.CrossFolderExhibition) problem = RestoreLeagueTeams(s_);
+    if (g.ScenarioGame != 1) StartGame(s);
+    PlayGameAtOnce(s);
     return PlayOutcome::PlayedAtOnce;
   }
   g.QuickPlayMode = 0;

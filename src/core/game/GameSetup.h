@@ -156,6 +156,11 @@ void ChooseCoaches(Session& s, const std::string& visitor, const std::string& ho
 // it is over; its end is processed as any game's.
 void PlayGameAtOnce(Session& s);
 
+// How a prepared game goes on once the game preferences have closed: two computer coaches
+// watched, or a human coach, on the game screen (`GameRunning` set); two unwatched computer
+// coaches play it at once here (a scenario from its chosen moment).
+PlayOutcome PlayPreparedGame(Session& s);
+
 // A game whose teams came from other league folders leaves the active league's team table and
 // game plans holding them: this reads the league's own back (Cancel, and the end of such a game).
 // Gives what went wrong when the league's files cannot be read, else "".

@@ -37,6 +37,8 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
+#include "engine/GameAccess.h"
+#include "game/GameSetup.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportFile.h"
 #include "ui/game/GameTeamsWindow.h"
@@ -915,11 +917,19 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   preview.exec();
   if (preview.PreviewPlayNowChosen() != 1) return;
   SetUpPlayNow(s_, scheduleIndex);
-  // Not built yet: the game preferences window; until it is, both coaches stay human.
-  const Game& g = s_.game;
-  if (g.Side(1).CoachTypes != "H" && g.Side(2).CoachTypes != "H") return;
-  s_.game.GameRunning = 1;
-  GameScreen::Open(s_, desktop_, this);
+  // The coaches and the game's options are chosen in the game preferences window.
+  commands_.OpenWindow("ZOGAMEsetup");
+  if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
+    GameScreen::Open(s_, desktop_, this);
+  } else {
+    const Game& g = s_.game;
+    desktop_.Tell(this,
+                  Q("Final Score: " + Trim(SideTeam(s_, 1).City) + " " + std::to_string(g.Side(1).GameScores) + ", " +
+                    Trim(SideTeam(s_, 2).City) + " " + std::to_string(g.Side(2).GameScores)),
+                  QStringLiteral("Game Over"), Desktop::Icon::Information);
+    SetNews();
+    PaintNews();
+  }
   UpdateCommandStates();
 }
 

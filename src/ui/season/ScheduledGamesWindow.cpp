@@ -32,11 +32,13 @@
 #include <filesystem>
 
 #include "ui/app/Desktop.h"
+#include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/LeaderBoards.h"
+#include "game/GameSetup.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"
@@ -1059,7 +1061,6 @@ void ScheduledGamesWindow::PlayOnGameScreen(int entry) {
                   Desktop::Icon::Critical);
     return;
   }
-  // Not built yet: the game set-up window shown before the game starts.
   s_.game.GameRunning = 1;
   // The game under way is no longer selected; its update marks it played.
   ScheduleGameRecord& e = s_.league.ScheduleTable.at(static_cast<std::size_t>(entry));
@@ -1529,10 +1530,15 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   window.exec();
   session.app.RebuildNews = true;
   if (window.ScreenGameEntry() == 0) return false;
-  if (window.ScreenGameJoined())
+  if (window.ScreenGameJoined()) {
     GameScreen::OpenResumed(session, desktop, parent);
-  else
-    GameScreen::Open(session, desktop, parent);
+    return true;
+  }
+  // The human game's coaches and options, then the game screen (or, if the user handed both
+  // sides to the computer unwatched, the game at once, counted by its own update).
+  ShowGamePreferences(parent, session, desktop);
+  if (PlayPreparedGame(session) == PlayOutcome::PlayedAtOnce) return false;
+  GameScreen::Open(session, desktop, parent);
   return true;
 }
 

@@ -109,7 +109,21 @@ TEST(UpcomingGame, PlayNowGoesFromThePreviewToTheGameScreen) {
 
   PreviewAnswer answer;
   answer.Press("PlayNowCommand");
+  // The game preferences come up next: OK keeps the coaches "Play Now!" chose.
+  bool preferencesShown = false;
+  QTimer preferences;
+  QObject::connect(&preferences, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w->objectName() != "ZOGAMEsetup") return;
+    preferencesShown = true;
+    w->findChild<QPushButton*>("Command1")->click();
+  });
+  preferences.start(50);
   emit grid->cellClicked(1, 0);
+  preferences.stop();
+  EXPECT_TRUE(preferencesShown);
+  EXPECT_EQ(f.session.game.Side(1).CoachTypes, "H");
+  EXPECT_EQ(f.session.game.Side(2).CoachTypes, "H");
 
   EXPECT_EQ(answer.title, "Game Preview");
   EXPECT_EQ(answer.team1.toStdString(), Trim(f.session.league.TeamTable.at(game.Teams[0]).City));
