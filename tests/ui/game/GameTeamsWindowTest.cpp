@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRadioButton>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,29 @@ struct Fixture {
     window->show();
     window->Activate();
   }
+  // Answers the game preferences once they come up after Play: the two coaches ("H" or "C")
+  // and whether computer games are watched, then OK.
+  void AnswerPreferences(const char* visitor, const char* home, bool watch) {
+    preferences.disconnect();
+    QObject::connect(&preferences, &QTimer::timeout, [this, visitor, home, watch] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w->objectName() != "ZOGAMEsetup") return;
+      preferences.stop();
+      const char* coaches[] = {visitor, home};
+      for (int side = 1; side <= 2; ++side) {
+        const bool human = std::string(coaches[side - 1]) == "H";
+        const QString name = QStringLiteral("%1Option(%2)").arg(human ? "Human" : "Computer").arg(side);
+        if (auto* option = w->findChild<QRadioButton*>(name)) option->click();
+        else ADD_FAILURE() << name.toStdString();
+      }
+      if (auto* view = w->findChild<QCheckBox*>("ComputerCheck"); view && view->isChecked() != watch) view->click();
+      w->findChild<QPushButton*>("Command1")->click();
+      preferencesAnswered = true;
+    });
+    preferences.start(20);
+  }
+  QTimer preferences;
+  bool preferencesAnswered = false;
   // Runs a Play menu command; `inside` works the team window while it is up.
   void Run(const char* command, std::function<void(GameTeamsWindow&)> inside) {
     QTimer::singleShot(0, [inside = std::move(inside)] {
@@ -113,6 +137,7 @@ TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
   Fixture f;
   QString caption, visitorLabel, rosterText, scenarioShown;
   std::string visitorCity;
+  f.AnswerPreferences("H", "C", false);
   f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
     caption = w.windowTitle();
     scenarioShown = Child<QGroupBox>(w, "ScenarioFrame")->isVisible() ? "shown" : "hidden";
@@ -157,13 +182,15 @@ TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
   screen->pacer().SetTimeScale(0);
   screen->Button(PlayButton::Continue)->click();
   EXPECT_TRUE(s.game.GameStarted);
-  QPushButton* defense = screen->findChild<QPushButton*>("DefenseCommand");
+  QPushButton* defenseOk = screen->findChild<QPushButton*>("DefenseShape");
   for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
     QPushButton* cpu = screen->Button(PlayButton::Computer);
     QPushButton* go = screen->Button(PlayButton::Continue);
+    QPushButton* ft = screen->Button(PlayButton::FreeThrow);
     if (cpu->isEnabled()) cpu->click();
     else if (go->isEnabled()) go->click();
-    else if (s.game.GameState == "DEFENSE-CALL") defense->click();
+    else if (ft->isEnabled()) ft->click();
+    else if (s.game.GameState == "DEFENSE-CALL") defenseOk->click();
     else break;
   }
   EXPECT_GT(s.game.Side(1).GameScores + s.game.Side(2).GameScores, 0);
@@ -177,6 +204,7 @@ TEST(GameTeamsWindow, TwoUnwatchedComputerCoachesPlayALeagueGameAtOnceAndItCount
   Fixture f;
   const int before = f.GamesOnFile();
   QString caption;
+  f.AnswerPreferences("C", "C", false);
   f.Run("LEAGUEGAME", [&](GameTeamsWindow& w) {
     caption = w.windowTitle();
     EXPECT_TRUE(Child<QLabel>(w, "LeagueGameLabel")->isVisible());
@@ -211,6 +239,7 @@ TEST(GameTeamsWindow, TwoUnwatchedComputerCoachesPlayALeagueGameAtOnceAndItCount
 
 TEST(GameTeamsWindow, TwoComputerCoachesWatchedPlayToTheEnd) {
   Fixture f;
+  f.AnswerPreferences("C", "C", true);
   f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
     Pick(w, 2, 3, 1, 1);
     Child<QCheckBox>(w, "ViewComputerCheck")->setChecked(true);
@@ -236,6 +265,7 @@ TEST(GameTeamsWindow, TwoComputerCoachesWatchedPlayToTheEnd) {
 
 TEST(GameTeamsWindow, ScenarioStartsOnTheScreenFromTheChosenMoment) {
   Fixture f;
+  f.AnswerPreferences("H", "H", false);
   f.Run("ScenarioGameMenu", [&](GameTeamsWindow& w) {
     EXPECT_EQ(w.windowTitle(), "Choose teams for a scenario game.");
     EXPECT_TRUE(Child<QGroupBox>(w, "ScenarioFrame")->isVisible());
