@@ -149,6 +149,8 @@ TEST(UpcomingGame, PlayNowGoesFromThePreviewToTheGameScreen) {
   screen->pacer().SetTimeScale(0);
   f.desktop.answers = {true};  // leave the game
   screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
 }
 
@@ -210,5 +212,7 @@ TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
   screen->pacer().SetTimeScale(0);
   f.desktop.answers = {true};
   screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
 }

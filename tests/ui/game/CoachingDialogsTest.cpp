@@ -112,6 +112,8 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   }
   desktop.Answer(true);
   screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A test game with a screen-less dialog parent.

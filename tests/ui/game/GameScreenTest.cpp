@@ -101,6 +101,8 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   s.game.Side(1).CoachTypes = "H";  // the close below resets it anyway
   f.desktop.Answer(true);
   screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(GameScreen, CloseWithNoChangesNothingYesSavesThePlainNamedFilm) {

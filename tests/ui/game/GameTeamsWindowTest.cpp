@@ -260,6 +260,8 @@ TEST(GameTeamsWindow, TwoComputerCoachesWatchedPlayToTheEnd) {
   EXPECT_NE(s.game.Side(1).GameScores, s.game.Side(2).GameScores);
   f.desktop.Answer(true);
   if (!screen.isNull()) screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
 }
 
@@ -294,6 +296,8 @@ TEST(GameTeamsWindow, ScenarioStartsOnTheScreenFromTheChosenMoment) {
   screen->pacer().SetTimeScale(0);
   f.desktop.Answer(true);
   screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
 }
 

@@ -317,6 +317,8 @@ TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   EXPECT_FALSE(g.GameOver);
   desktop.Answer(true);  // "Are you sure?"
   screen->close();
+  // The closed screen is deleted before the session it shows goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(l.s.game.GameSessionOpen);
 }
 
