@@ -25,6 +25,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/ScreenPlay.h"
 
 using namespace zo;
 using zo::test::ScriptedDesktop;
@@ -43,11 +44,7 @@ struct Fixture {
     session.settings.RecentLeagues[1] = built.leagueFolder;
     SaveRecentLeagues(session.settings, session.league);
     SettingsRecord& set = session.settings.SettingsRecord;
-    set.PlayByPlaySpeed = 0;
-    set.PlayByPlayPause = 0;
-    set.NationalAnthem = 0;
-    set.Narrator = 0;
-    set.SoundEffects = 0;
+    test::QuietGameSettings(set);
     set.OpeningScreen = static_cast<std::uint8_t>(openingScreen);
     window->show();
     session.app.RebuildNews = true;

@@ -24,6 +24,7 @@
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayBoxPanels.h"
+#include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
 namespace {
@@ -43,11 +44,7 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   ScriptedDesktop desktop;
   Session& s = games.Prepare(11, "H", "H");
   SettingsRecord& set = s.settings.SettingsRecord;
-  set.PlayByPlaySpeed = 0;
-  set.PlayByPlayPause = 0;
-  set.NationalAnthem = 0;
-  set.Narrator = 0;
-  set.SoundEffects = 0;
+  QuietGameSettings(set);
   set.PlayCallHelpMode = 1;
   for (int p = 1; p <= 5; ++p)
     for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;  // the human calls every play

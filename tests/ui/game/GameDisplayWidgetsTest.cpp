@@ -28,6 +28,7 @@
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScoreboard.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
 namespace {
@@ -52,11 +53,7 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
   ScriptedDesktop desktop;
   Session& s = games.Prepare(11, "C", "C");
   SettingsRecord& set = s.settings.SettingsRecord;
-  set.PlayByPlaySpeed = 0;
-  set.PlayByPlayPause = 0;
-  set.NationalAnthem = 0;
-  set.Narrator = 0;
-  set.SoundEffects = 0;
+  QuietGameSettings(set);
   set.CourtSize = 0;
   set.NameLength[0] = 12;
   set.RosterGridFatigueHalf = set.RosterGridMinutesHalf = set.RosterGridFieldGoalsHalf = 1;

@@ -17,6 +17,7 @@
 #include "engine/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
 namespace {
@@ -30,11 +31,7 @@ struct ScreenGame {
   Session& Prepare(const char* visitor, const char* home, unsigned seed = 7) {
     Session& s = games.Prepare(seed, visitor, home);
     SettingsRecord& set = s.settings.SettingsRecord;
-    set.PlayByPlaySpeed = 0;
-    set.PlayByPlayPause = 0;
-    set.NationalAnthem = 0;
-    set.Narrator = 0;
-    set.SoundEffects = 0;
+    QuietGameSettings(set);
     return s;
   }
   std::vector<std::string> Films() const {
@@ -79,17 +76,7 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   EXPECT_TRUE(shown);
 
   // The human side's decisions go on with CPU until the game has moved well on.
-  QPushButton* defenseOk = screen->findChild<QPushButton*>("DefenseShape");
-  for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
-    QPushButton* cpu = screen->Button(PlayButton::Computer);
-    QPushButton* go = screen->Button(PlayButton::Continue);
-    QPushButton* ft = screen->Button(PlayButton::FreeThrow);
-    if (cpu->isEnabled()) cpu->click();
-    else if (go->isEnabled()) go->click();
-    else if (ft->isEnabled()) ft->click();
-    else if (s.game.GameState == "DEFENSE-CALL") defenseOk->click();
-    else break;
-  }
+  PlayHumanSideByTheComputersChoices(*screen, s, 60);
   EXPECT_LT(s.game.GameClock, 7200);
   EXPECT_GT(s.game.Side(1).GameScores + s.game.Side(2).GameScores, 0);
 

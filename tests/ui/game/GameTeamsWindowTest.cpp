@@ -32,6 +32,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/GameTeamsWindow.h"
+#include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
 namespace {
@@ -52,11 +53,7 @@ struct Fixture {
     session.settings.RecentLeagues[1] = built.leagueFolder;
     SaveRecentLeagues(session.settings, session.league);
     SettingsRecord& set = session.settings.SettingsRecord;
-    set.PlayByPlaySpeed = 0;
-    set.PlayByPlayPause = 0;
-    set.NationalAnthem = 0;
-    set.Narrator = 0;
-    set.SoundEffects = 0;
+    QuietGameSettings(set);
     set.AutoBoxAfterGame = 0;
     window->show();
     window->Activate();
@@ -182,17 +179,7 @@ TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
   screen->pacer().SetTimeScale(0);
   screen->Button(PlayButton::Continue)->click();
   EXPECT_TRUE(s.game.GameStarted);
-  QPushButton* defenseOk = screen->findChild<QPushButton*>("DefenseShape");
-  for (int i = 0; i < 60 && !s.game.GameOver; ++i) {
-    QPushButton* cpu = screen->Button(PlayButton::Computer);
-    QPushButton* go = screen->Button(PlayButton::Continue);
-    QPushButton* ft = screen->Button(PlayButton::FreeThrow);
-    if (cpu->isEnabled()) cpu->click();
-    else if (go->isEnabled()) go->click();
-    else if (ft->isEnabled()) ft->click();
-    else if (s.game.GameState == "DEFENSE-CALL") defenseOk->click();
-    else break;
-  }
+  PlayHumanSideByTheComputersChoices(*screen, s, 60);
   EXPECT_GT(s.game.Side(1).GameScores + s.game.Side(2).GameScores, 0);
   f.desktop.Answer(true);
   screen->close();

@@ -56,6 +56,16 @@ struct WindowLeague {
   ScheduleGameRecord Game(int month, int day, int visitor, int home) {
     return SkedGame(month, day, t[static_cast<std::size_t>(visitor)], t[static_cast<std::size_t>(home)]);
   }
+  // Every team's games stop at each period's end, followed on "Live"; a stop waits `seconds`
+  // (0: until released by hand).
+  void FollowOnLive(int seconds) {
+    RulesRecord& rules = s.league.RulesRecord;
+    rules.KeyPlayPauseTime = static_cast<std::uint8_t>(seconds);
+    rules.PauseEndOfPeriod = 1;
+    for (int team : t) rules.PauseTeams[static_cast<std::size_t>(team)] = 255;
+    SaveRules(s.league);
+    s.settings.SettingsRecord.ScheduledGamesTab = 1;  // "Live"
+  }
   std::string FileStatuses() {
     std::string out;
     for (const auto& g : FileGames(ScheduleFilePath(s.league))) out += StatusOf(g);
@@ -244,12 +254,7 @@ TEST(ScheduledGamesWindow, AWatchedComputerGameOpensTheGameScreenOverTheWindow) 
 
 TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
   WindowLeague l;
-  RulesRecord& rules = l.s.league.RulesRecord;
-  rules.KeyPlayPauseTime = 1;
-  rules.PauseEndOfPeriod = 1;
-  for (int team : l.t) rules.PauseTeams[static_cast<std::size_t>(team)] = 255;
-  SaveRules(l.s.league);
-  l.s.settings.SettingsRecord.ScheduledGamesTab = 1;  // "Live"
+  l.FollowOnLive(1);
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
   w.Activate();
@@ -280,12 +285,7 @@ TEST(ScheduledGamesWindow, AKeyPlayStopGoesOnAfterItsCountdown) {
 // human, for the game screen to go on with.
 TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   WindowLeague l;
-  RulesRecord& rules = l.s.league.RulesRecord;
-  rules.KeyPlayPauseTime = 0;
-  rules.PauseEndOfPeriod = 1;
-  for (int team : l.t) rules.PauseTeams[static_cast<std::size_t>(team)] = 255;
-  SaveRules(l.s.league);
-  l.s.settings.SettingsRecord.ScheduledGamesTab = 1;  // "Live"
+  l.FollowOnLive(0);
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
   w.Activate();

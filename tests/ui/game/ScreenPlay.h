@@ -1,0 +1,36 @@
+#pragma once
+// Shared steps of the game-screen tests: settings that make a shown game quiet and quick, and
+// the human side's decisions left to the computer's choices.
+#include <QPushButton>
+
+#include "app/Session.h"
+#include "ui/game/GameScreen.h"
+
+namespace zo::test {
+
+// No play-by-play waits, anthem, narrator or sound effects.
+inline void QuietGameSettings(SettingsRecord& set) {
+  set.PlayByPlaySpeed = 0;
+  set.PlayByPlayPause = 0;
+  set.NationalAnthem = 0;
+  set.Narrator = 0;
+  set.SoundEffects = 0;
+}
+
+// Clicks CPU, Continue, Free Throw or the defense panel's Ok, whichever the screen offers, at
+// most `clicks` times, until the game is over or nothing is offered.
+inline void PlayHumanSideByTheComputersChoices(ui::GameScreen& screen, const Session& s, int clicks) {
+  QPushButton* defenseOk = screen.findChild<QPushButton*>("DefenseShape");
+  for (int i = 0; i < clicks && !s.game.GameOver; ++i) {
+    QPushButton* cpu = screen.Button(PlayButton::Computer);
+    QPushButton* go = screen.Button(PlayButton::Continue);
+    QPushButton* ft = screen.Button(PlayButton::FreeThrow);
+    if (cpu->isEnabled()) cpu->click();
+    else if (go->isEnabled()) go->click();
+    else if (ft->isEnabled()) ft->click();
+    else if (s.game.GameState == "DEFENSE-CALL" && defenseOk) defenseOk->click();
+    else break;
+  }
+}
+
+}  // namespace zo::test
