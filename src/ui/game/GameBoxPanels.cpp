@@ -7,6 +7,7 @@
 
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "ui/game/StyleSheet.h"
 
 namespace zo::ui {
 
@@ -72,7 +73,7 @@ void GameBoxPanel::Show(const Session& s) {
   panel_ = BuildBoxScorePanel(s, side_, RowsThatFit());
   const int rows = static_cast<int>(panel_.rows.size());
   setRowCount(rows);
-  setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(ColorOf(panel_.colors.emptyBack).name()));
+  SetStyleSheetIfChanged(this, QString("QTableWidget { background-color: %1; }").arg(ColorOf(panel_.colors.emptyBack).name()));
   for (int row = 0; row < rows; ++row) {
     setRowHeight(row, rowHeight);
     QTableWidgetItem* item = this->item(row, 0);

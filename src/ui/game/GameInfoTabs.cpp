@@ -16,6 +16,7 @@
 #include "data/SettingsFile.h"
 #include "game/GameDisplay.h"
 #include "game/MatchupChoices.h"
+#include "ui/game/StyleSheet.h"
 
 namespace zo::ui {
 
@@ -173,9 +174,9 @@ void GameInfoTabs::Show(const Session& s) {
     const auto i = static_cast<std::size_t>(side);
     const TeamsTabModel teams = BuildTeamsTab(s, side);
     analysisLabels_[i]->setText(Q(teams.teamName));
-    analysisLabels_[i]->setStyleSheet(Colours(teams.colors));
+    SetStyleSheetIfChanged(analysisLabels_[i], Colours(teams.colors));
     QTableWidget* grid = analysisGrids_[i];
-    grid->setStyleSheet(QString("QTableWidget { background-color: %1; }").arg(ColorOf(teams.colors.back).name()));
+    SetStyleSheetIfChanged(grid, QString("QTableWidget { background-color: %1; }").arg(ColorOf(teams.colors.back).name()));
     for (int row = 0; row < 13; ++row) {
       SetCell(grid, row, 0, Q(teams.heads[static_cast<std::size_t>(row)]));
       SetCell(grid, row, 1, Q(teams.values[static_cast<std::size_t>(row)]), Qt::AlignRight);
@@ -218,9 +219,9 @@ void GameInfoTabs::Show(const Session& s) {
 
   const MatchTabModel match = BuildMatchTab(s);
   offenseTeam_->setText(Q(match.offenseTeam));
-  offenseTeam_->setStyleSheet(Colours(match.offenseColors));
+  SetStyleSheetIfChanged(offenseTeam_, Colours(match.offenseColors));
   defenseTeam_->setText(Q(match.defenseTeam));
-  defenseTeam_->setStyleSheet(Colours(match.defenseColors));
+  SetStyleSheetIfChanged(defenseTeam_, Colours(match.defenseColors));
   offenseList_->clear();
   defenseList_->clear();
   for (int p = 1; p <= 5; ++p) {

@@ -1,4 +1,5 @@
 #include "ui/game/GameScoreboard.h"
+#include "ui/game/StyleSheet.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -165,8 +166,8 @@ void GameScoreboard::Show(const ScoreboardModel& m) {
     names_[i]->setText(Q(s.name));
     points_[i]->setText(Q(s.points));
     const QString colours = QString("color: %1; background-color: %2;").arg(Css(s.fore), Css(s.back));
-    names_[i]->setStyleSheet(colours + QString(" border: 2px solid %1;").arg(Css(s.accent)));
-    points_[i]->setStyleSheet(colours);
+    SetStyleSheetIfChanged(names_[i], colours + QString(" border: 2px solid %1;").arg(Css(s.accent)));
+    SetStyleSheetIfChanged(points_[i], colours);
     const QString family = InstalledFontFamily(s.fontName, font());
     for (QLabel* label : {names_[i], points_[i], fouls_[i], bonus_[i]}) {
       QFont f = label->font();
@@ -182,7 +183,7 @@ void GameScoreboard::Show(const ScoreboardModel& m) {
   }
   period_->setText(Q(m.period));
   clock_->setText(Q(m.clock));
-  clock_->setStyleSheet(m.clockRed ? "color: rgb(255, 0, 0);" : "color: white;");
+  SetStyleSheetIfChanged(clock_, m.clockRed ? "color: rgb(255, 0, 0);" : "color: white;");
   shotClock_->setText(Q(m.shotClock));
   shotClock_->setVisible(m.shotClockShown);
   if (!m.clockFontName.empty()) {

@@ -19,6 +19,7 @@
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/PlayBoxPanels.h"
+#include "ui/game/StyleSheet.h"
 
 namespace zo::ui {
 
@@ -303,7 +304,7 @@ QLabel* GameScreen::NarrationRow(int row) const {
 QString GameScreen::Prompt() const { return playLabel_->text(); }
 
 void GameScreen::Paint(QPushButton* b, bool green) {
-  if (b != nullptr) b->setStyleSheet(green ? kGreen : "");
+  if (b != nullptr) SetStyleSheetIfChanged(b, green ? kGreen : "");
 }
 
 void GameScreen::Drive(const std::function<void()>& step) {
@@ -371,7 +372,7 @@ void GameScreen::Activate() {
   } else if (g.SimulateToTarget != "NONE") {
     ball = "background-color: rgb(192, 64, 0); border: 2px solid white;";
   }
-  ballLabel_->setStyleSheet(ball);
+  SetStyleSheetIfChanged(ballLabel_, ball);
   if (g.GameOver) return;
   if (!g.GameStarted) {
     RefreshGameScreen(s_);
@@ -455,14 +456,14 @@ void GameScreen::RefreshGameScreen(const Session&) {
 void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
 
 void GameScreen::SetPrompt(std::string_view text) {
-  playLabel_->setStyleSheet("");
+  SetStyleSheetIfChanged(playLabel_, "");
   playLabel_->setText(Q(text));
   playLabel_->show();
   playLabel_->repaint();
 }
 
 void GameScreen::SetPromptInverse(std::string_view text) {
-  playLabel_->setStyleSheet("background-color: black; color: white;");
+  SetStyleSheetIfChanged(playLabel_, "background-color: black; color: white;");
   playLabel_->setText(Q(text));
   playLabel_->show();
   playLabel_->repaint();
@@ -577,14 +578,14 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
       QLabel* to = rows_[static_cast<std::size_t>(row)];
       const QLabel* from = rows_[static_cast<std::size_t>(row + 1)];
       to->setText(from->text());
-      to->setStyleSheet(from->styleSheet());
+      SetStyleSheetIfChanged(to, from->styleSheet());
       to->setVisible(from->isVisible());
     }
   }
   const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);
   QLabel* label = rows_[static_cast<std::size_t>(row)];
   const QColor text = ColorOf(line.TextColor), back = ColorOf(line.BackColor);
-  label->setStyleSheet(QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
+  SetStyleSheetIfChanged(label, QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
   label->setText(Q(line.Caption));
   label->setToolTip(Q(line.Tooltip));
   label->show();
