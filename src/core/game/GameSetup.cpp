@@ -441,6 +441,12 @@ void PlayGameAtOnce(Session& s) {
   }
 }
 
+std::string FinalScoreText(const Session& s) {
+  const Game& g = s.game;
+  return "Final Score: " + Trim(SideTeam(s, 1).City) + " " + std::to_string(g.Side(1).GameScores) + ", " +
+         Trim(SideTeam(s, 2).City) + " " + std::to_string(g.Side(2).GameScores);
+}
+
 std::string RestoreLeagueTeams(Session& s) {
   s.game.CrossFolderExhibition = false;
   try {

@@ -161,6 +161,9 @@ void PlayGameAtOnce(Session& s);
 // coaches play it at once here (a scenario from its chosen moment).
 PlayOutcome PlayPreparedGame(Session& s);
 
+// What is told after a game played at once: "Final Score: <visitor> <points>, <home> <points>".
+std::string FinalScoreText(const Session& s);
+
 // A game whose teams came from other league folders leaves the active league's team table and
 // game plans holding them: this reads the league's own back (Cancel, and the end of such a game).
 // Gives what went wrong when the league's files cannot be read, else "".

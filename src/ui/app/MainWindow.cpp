@@ -922,11 +922,7 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
     GameScreen::Open(s_, desktop_, this);
   } else {
-    const Game& g = s_.game;
-    desktop_.Tell(this,
-                  Q("Final Score: " + Trim(SideTeam(s_, 1).City) + " " + std::to_string(g.Side(1).GameScores) + ", " +
-                    Trim(SideTeam(s_, 2).City) + " " + std::to_string(g.Side(2).GameScores)),
-                  QStringLiteral("Game Over"), Desktop::Icon::Information);
+    desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
     SetNews();
     PaintNews();
   }

@@ -376,13 +376,7 @@ void GameTeamsWindow::PlayClicked() {
   hide();
   const Game& g = s_.game;
   if (lastOutcome_ == PlayOutcome::PlayedAtOnce) {
-    desktop_.Tell(parentWidget(),
-                  QStringLiteral("Final Score: %1 %2, %3 %4")
-                      .arg(Q(Trim(SideTeam(s_, 1).City)))
-                      .arg(g.Side(1).GameScores)
-                      .arg(Q(Trim(SideTeam(s_, 2).City)))
-                      .arg(g.Side(2).GameScores),
-                  QStringLiteral("Game Over"), Desktop::Icon::Information);
+    desktop_.Tell(parentWidget(), Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
     if (!setup_.problem.empty())
       desktop_.Tell(parentWidget(), Q(setup_.problem), Q(setup_.problem), Desktop::Icon::Critical);
     accept();

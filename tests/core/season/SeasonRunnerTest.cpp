@@ -167,15 +167,19 @@ TEST(SeasonRun, NothingSelected) {
   EXPECT_EQ(r.message, "No games are marked to play");
 }
 
-// Follows games and leaves with Exit at the first key play.
-struct Leaver : SeasonObserver {
+// Follows games and, at the first key play, leaves with Exit or joins the game.
+struct HoldAnswer : SeasonObserver {
   SeasonRunner* runner = nullptr;
+  bool join = false;
   int holds = 0;
+  int scoreAtHold = 0;
   bool FollowsGames() const override { return true; }
-  void KeyPlay(Session&, const KeyPlayDecision&) override {
+  void KeyPlay(Session& s, const KeyPlayDecision&) override {
     ++holds;
     EXPECT_EQ(runner->State(), RunState::Held);
-    runner->RequestExit();
+    scoreAtHold = s.game.Side(1).GameScores + s.game.Side(2).GameScores;
+    if (join) runner->RequestJoin();
+    else runner->RequestExit();
   }
 };
 
@@ -185,7 +189,7 @@ TEST(SeasonRun, ExitDuringAHoldAbandonsTheGame) {
   l.s.league.RulesRecord.PauseEndOfPeriod = 1;
   const std::uint64_t before = l.Fingerprint();
   SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
-  Leaver leaver;
+  HoldAnswer leaver;
   SeasonRunner runner(l.s, l.Options(5, 4), &leaver);
   leaver.runner = &runner;
   const SeasonRunResult r = runner.Run();
@@ -197,19 +201,6 @@ TEST(SeasonRun, ExitDuringAHoldAbandonsTheGame) {
   EXPECT_EQ(l.Fingerprint(), before) << "nothing of the abandoned game reaches the league files";
 }
 
-// Follows games and joins the first one at its first key play.
-struct Joiner : SeasonObserver {
-  SeasonRunner* runner = nullptr;
-  int holds = 0;
-  int scoreAtHold = 0;
-  bool FollowsGames() const override { return true; }
-  void KeyPlay(Session& s, const KeyPlayDecision&) override {
-    ++holds;
-    scoreAtHold = s.game.Side(1).GameScores + s.game.Side(2).GameScores;
-    runner->RequestJoin();
-  }
-};
-
 // Join hands the game under way to the session, both coaches human, and the run ends with it:
 // nothing reaches the league files until the game, played on, is counted once at its end.
 TEST(SeasonRun, JoinHandsTheGameUnderWayToTheSession) {
@@ -218,7 +209,8 @@ TEST(SeasonRun, JoinHandsTheGameUnderWayToTheSession) {
   l.s.league.RulesRecord.PauseEndOfPeriod = 1;
   const std::uint64_t before = l.Fingerprint();
   SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
-  Joiner joiner;
+  HoldAnswer joiner;
+  joiner.join = true;
   SeasonRunner runner(l.s, l.Options(5, 4), &joiner);
   joiner.runner = &runner;
   const SeasonRunResult r = runner.Run();
