@@ -8,6 +8,7 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "engine/GameAccess.h"
+#include "engine/GameClock.h"
 #include "narration/FilmFrames.h"
 #include "data/SettingsFile.h"
 #include "data/TeamLoad.h"
@@ -81,6 +82,10 @@ ResumeResult ResumeSavedGame(Session& s, const std::string& boxFileName,
   }
 
   if (!g.InternetHost) g.GameStarted = true;
+  // The box keeps fatigue and bench times, not energy: each player's energy is worked out again
+  // from them, or everyone would come back fresh.
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 30; ++slot) UpdatePlayerEnergy(s, side, slot);
   // A game saved while the computer coached both sides is watched as the user's own.
   SettingsRecord& settings = s.settings.SettingsRecord;
   if (settings.ViewComputerGames == 1) {

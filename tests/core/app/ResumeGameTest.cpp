@@ -99,6 +99,24 @@ TEST(ResumeGame, ExhibitionsAndUnplayedGamesAskNothing) {
   }
 }
 
+TEST(ResumeGame, EnergyIsWorkedOutAgainFromTheSavedFatigue) {
+  // Saved with a tired starter: the box holds his fatigue, and energy comes back from it.
+  SavedFixture f(0);
+  Session& saved = f.games.Prepare(3, "C", "H");
+  // Saved before the tip: the starter is put on the court by hand.
+  const int starter = 1;
+  saved.game.Side(1).OnCourtLineups[1] = starter;
+  GamePlayer& tired = saved.game.Player(1, starter);
+  tired.FatigueTimes = static_cast<std::int16_t>(tired.PlayingStretches + 600);
+  tired.PlayerEnergy = 100;
+  ASSERT_TRUE(SaveGameBox(saved, kBox, kStamp).Saved);
+  ASSERT_EQ(f.Resume().status, ResumeResult::Status::Resumed);
+  const GamePlayer& back = f.fresh->game.Player(1, starter);
+  EXPECT_EQ(back.FatigueTimes, tired.FatigueTimes);
+  EXPECT_LT(back.PlayerEnergy, 80);
+  EXPECT_EQ(f.fresh->game.Player(2, starter).PlayerEnergy, 100);
+}
+
 TEST(ResumeGame, ViewedComputerGamesBecomeTheUsersAndTheSettingIsStoredOff) {
   SavedFixture f(0);
   Session& s = *f.fresh;
