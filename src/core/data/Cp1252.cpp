@@ -60,10 +60,15 @@ std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
 }  // namespace
 
 void AppendCp1252AsUtf8(const unsigned char* bytes, std::size_t n, std::string& out) {
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char b = bytes[i];
-    if (b < 0x80) out.push_back(static_cast<char>(b));
-    else AppendUtf8(ByteToCodePoint(b), out);
+  // ASCII runs, the usual text, are appended whole.
+  std::size_t i = 0;
+  while (i < n) {
+    std::size_t run = i;
+    while (run < n && bytes[run] < 0x80) ++run;
+    out.append(reinterpret_cast<const char*>(bytes + i), run - i);
+    if (run == n) break;
+    AppendUtf8(ByteToCodePoint(bytes[run]), out);
+    i = run + 1;
   }
 }
 

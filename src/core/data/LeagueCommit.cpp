@@ -478,11 +478,17 @@ void LeagueCommit::WriteChanges(std::string_view file, std::uint64_t offset, con
   constexpr std::size_t kJoinGap = 32;
   std::size_t i = 0;
   bool wroteLast = false;
+  // Records change in a few places: equal stretches are skipped a block at a time.
+  const std::size_t common = std::min(n, beforeSize);
+  constexpr std::size_t kBlock = 64;
   while (i < n) {
-    if (now[i] == old(i)) {
-      ++i;
+    if (i + kBlock <= common && std::memcmp(now.data() + i, before + i, kBlock) == 0) {
+      i += kBlock;
       continue;
     }
+    const std::size_t stop = std::min(n, i + kBlock);
+    while (i < stop && now[i] == old(i)) ++i;
+    if (i == stop) continue;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < kJoinGap; ++j) {
       if (now[j] != old(j)) {

@@ -2,6 +2,7 @@
 
 #include "data/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -29,6 +30,14 @@ void FieldReader::vartext(const char* name, std::string& s) {
 }
 
 void FieldWriter::text(const char*, const std::string& s, std::size_t n) {
+  // Most texts are plain ASCII: they are copied and padded without a zero fill first.
+  const std::size_t take = std::min(s.size(), n);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data());
+  if (std::all_of(bytes, bytes + take, [](std::uint8_t c) { return c < 0x80; })) {
+    out_.insert(out_.end(), bytes, bytes + take);
+    out_.insert(out_.end(), n - take, static_cast<std::uint8_t>(' '));
+    return;
+  }
   std::size_t at = out_.size();
   out_.resize(at + n);
   WriteCp1252Fixed(s, out_.data() + at, n);

@@ -124,9 +124,8 @@ class FieldWriter {
   template <class T, std::size_t N>
   void operator()(const char* name, const std::array<T, N>& a) {
     if constexpr (std::is_arithmetic_v<T> && std::endian::native == std::endian::little) {
-      std::size_t at = out_.size();
-      out_.resize(at + sizeof(a));
-      std::memcpy(out_.data() + at, a.data(), sizeof(a));
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(a.data());
+      out_.insert(out_.end(), bytes, bytes + sizeof(a));
     } else {
       for (const auto& e : a) (*this)(name, e);
     }
@@ -149,9 +148,9 @@ class FieldWriter {
 
  private:
   void Uint(std::uint64_t v, int bytes) {
-    std::size_t at = out_.size();
-    out_.resize(at + bytes);
-    for (int i = 0; i < bytes; ++i) out_[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    std::uint8_t little[8];
+    for (int i = 0; i < bytes; ++i) little[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    out_.insert(out_.end(), little, little + bytes);
   }
   std::vector<std::uint8_t>& out_;
 };
