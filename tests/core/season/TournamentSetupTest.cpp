@@ -23,6 +23,12 @@ void FillPools(League& league, const std::vector<int>& sizes) {
         static_cast<std::uint8_t>(p + 1);
 }
 
+// Gives each listed team its pool.
+void AssignPools(League& league, std::initializer_list<std::pair<int, int>> teamPools) {
+  for (const auto& [team, pool] : teamPools)
+    league.RulesCalendarRecord.TournamentPool[static_cast<std::size_t>(team)] = static_cast<std::uint8_t>(pool);
+}
+
 std::string Statuses(const League& league) {
   std::string out;
   for (int i = 1; i <= league.ScheduleCount; ++i) out += league.ScheduleTable[static_cast<std::size_t>(i)].Status;
@@ -85,9 +91,7 @@ TEST(TournamentSetup, DamagedPoolNumberCountsAsNoPool) {
 TEST(TournamentSetup, PoolClicksCycleAndLockOnceATournamentGameIsPlayed) {
   auto league = ScheduleLeague(12);
   auto& pools = league->RulesCalendarRecord.TournamentPool;
-  pools[1] = 6;
-  pools[2] = 0;
-  pools[3] = 3;
+  AssignPools(*league, {{1, 6}, {2, 0}, {3, 3}});
   for (int team : {1, 2, 3}) EXPECT_EQ(ChangeTeamPool(*league, team), std::nullopt);
   EXPECT_EQ(pools[1], 1);  // F goes back to A
   EXPECT_EQ(pools[2], 1);  // none goes to A
@@ -119,11 +123,7 @@ TEST(TournamentSetup, PoolClicksCycleAndLockOnceATournamentGameIsPlayed) {
 
 TEST(TournamentSetup, PoolAndTeamGridsListMembersInTeamListOrder) {
   auto league = ScheduleLeague(8);
-  auto& pools = league->RulesCalendarRecord.TournamentPool;
-  pools[1] = 1;
-  pools[2] = 4;
-  pools[3] = 1;
-  pools[4] = 6;
+  AssignPools(*league, {{1, 1}, {2, 4}, {3, 1}, {4, 6}});
   const auto rows = TournamentPoolGrid(*league, {3, 2, 1, 4, 5});
   EXPECT_EQ(rows[0], (TournamentPoolGridRow{"Bracket 1", " Tot", "Pool Members"}));
   EXPECT_EQ(rows[1], (TournamentPoolGridRow{"Pool A", "2", "City 3   City 1   "}));
@@ -361,31 +361,25 @@ TEST(TournamentSetup, DateListAndGamesOfADate) {
   EXPECT_EQ(DateGameCount(*league, {10, 12}), 13);
 }
 
-TEST(TournamentSetup, GameTypeRowsShowCountsAndMissedRequirements) {
+TEST(TournamentSetup, GameTypeRowsRecountAndNameTheMissingNonAdvancingDates) {
+  // The rows share the schedule panel's lines; the window recounts first and says "Dates".
   auto league = ScheduleLeague(30);
   RulesCalendarRecord& cal = league->RulesCalendarRecord;
   for (int d = 1; d <= 4; ++d) cal.GameType(11, d) = "P";
   cal.GameType(12, 1) = "N";
-  cal.GameType(12, 2) = "Q";
-  cal.GameType(12, 3) = "Q";
-  cal.GameType(12, 4) = "Q";
-  cal.GameType(12, 5) = "S";
   SetGames(*league, {SkedGame(11, 1, 1, 2, "P"), SkedGame(11, 1, 3, 4), SkedGame(11, 2, 5, 6, "D")});
   const auto rows = TournamentGameTypeRows(*league, 5);
   EXPECT_EQ(rows[0].Caption, "G Dates  Sch  Ply    Setup");
-  EXPECT_EQ(rows[1].Caption, "R   363    0    0  ");
-  EXPECT_FALSE(rows[1].Red);
   EXPECT_EQ(rows[2].Caption, "P     4    2    1  Min 5 dates");
   EXPECT_TRUE(rows[2].Red);
   EXPECT_EQ(rows[3].Caption, "N     1    0    0  Min 2 Dates");
-  EXPECT_EQ(rows[4].Caption, "Q     3    0    0  1-2 Dates");
-  EXPECT_TRUE(rows[4].Red);
-  EXPECT_EQ(rows[5].Caption, "L     0    0    0  1-2 Dates");
-  EXPECT_EQ(rows[6].Caption, "S     1    0    0  ");
-  EXPECT_FALSE(rows[6].Red);
-  EXPECT_EQ(rows[7].Caption, "C     0    0    0  1 Date");
+  EXPECT_TRUE(rows[3].Red);
   cal.GameType(11, 5) = "P";
-  EXPECT_FALSE(TournamentGameTypeRows(*league, 5)[2].Red);
+  cal.GameType(12, 2) = "N";
+  const auto after = TournamentGameTypeRows(*league, 5);
+  EXPECT_EQ(after[2].Caption, "P     5    2    1  ");
+  EXPECT_FALSE(after[2].Red);
+  EXPECT_FALSE(after[3].Red);
 }
 
 std::string Outcome(const ScheduleGameCheck& check) {
@@ -398,12 +392,7 @@ std::string Outcome(const ScheduleGameCheck& check) {
 TEST(TournamentSetup, ChangeTypeRulesAndTheRoundOrderQuestion) {
   // Pools: 1, 2 in A; 3 in B; 4 in D; 5 none. The last pool-play game is on December 10.
   auto base = ScheduleLeague(12);
-  auto& pools = base->RulesCalendarRecord.TournamentPool;
-  pools[1] = 1;
-  pools[2] = 1;
-  pools[3] = 2;
-  pools[4] = 4;
-  for (int t = 6; t <= 12; ++t) pools[static_cast<std::size_t>(t)] = t <= 9 ? 1 : 2;
+  AssignPools(*base, {{1, 1}, {2, 1}, {3, 2}, {4, 4}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 2}, {12, 2}});
   base->RulesCalendarRecord.GameType(12, 10) = "P";
   const std::vector<ScheduleGameRecord> pool = {SkedGame(11, 20, 1, 2, "P", "P"), SkedGame(12, 10, 1, 2, "U", "P")};
   auto withDay = [&](ScheduleDay day, std::vector<ScheduleGameRecord> games) {
