@@ -9,6 +9,7 @@
 #include "season/ScheduleCalendar.h"
 #include "season/ScheduleCsv.h"
 #include "season/ScheduleTables.h"
+#include "season/TournamentSetup.h"
 
 namespace zo {
 
@@ -325,6 +326,44 @@ ScheduleTeamGames ScheduleTeamGameList(const League& league, int team) {
   return list;
 }
 
+std::array<ScheduleTypePanelLine, 8> GameTypeLines(const ScheduleTables& st, int minimumDates,
+                                                   std::string_view nonAdvancingMissing) {
+  std::array<ScheduleTypePanelLine, 8> lines{};
+  lines[0] = {"G Dates  Sch  Ply    Setup", false};
+  for (int type = kRegularSeasonType; type <= kChampionshipType; ++type) {
+    const auto slot = static_cast<std::size_t>(type);
+    const int n = st.GameTypeDateCounts[slot];
+    bool passes = true;
+    std::string setup;
+    switch (type) {
+      case kPoolPlayType:
+        passes = n >= minimumDates;
+        setup = "Min " + std::to_string(minimumDates) + " dates";
+        break;
+      case kNonAdvancingType:
+        passes = n >= 2;
+        setup = std::string(nonAdvancingMissing);
+        break;
+      case kQuarterFinalType:
+      case kQuarterFinalLoserType:
+        passes = n == 1 || n == 2;
+        setup = "1-2 Dates";
+        break;
+      case kSemiFinalType:
+      case kChampionshipType:
+        passes = n == 1;
+        setup = "1 Date";
+        break;
+      default: break;
+    }
+    if (passes) setup.clear();
+    lines[slot].Red = !passes;
+    lines[slot].Caption = GameTypeLetter(type) + "  " + PanelCount(n, 4) + PanelCount(st.GameTypeGameCounts[slot], 5) +
+                          PanelCount(st.GameTypePlayedCounts[slot], 5) + "  " + setup;
+  }
+  return lines;
+}
+
 ScheduleTypePanel BuildScheduleTypePanel(League& league, int teamListCount, ScheduleDay picked) {
   ScheduleTypePanel panel;
   panel.TypeLabel = GameTypeName(GameTypeLetter(DateType(league, picked)));
@@ -348,38 +387,7 @@ ScheduleTypePanel BuildScheduleTypePanel(League& league, int teamListCount, Sche
     default: panel.AddGameEnabled = true;
   }
 
-  panel.Lines[0] = {"G Dates  Sch  Ply    Setup", false};
-  for (int type = kRegularSeasonType; type <= kChampionshipType; ++type) {
-    const int n = dates(type);
-    bool passes = true;
-    std::string setup;
-    switch (type) {
-      case kPoolPlayType:
-        passes = n >= st.PoolPlayMinimumDates;
-        setup = "Min " + Trim(Str(static_cast<int>(st.PoolPlayMinimumDates))) + " dates";
-        break;
-      case kNonAdvancingType:
-        passes = n >= 2;
-        setup = "Min 2 dates";
-        break;
-      case kQuarterFinalType:
-      case kQuarterFinalLoserType:
-        passes = n == 1 || n == 2;
-        setup = "1-2 Dates";
-        break;
-      case kSemiFinalType:
-      case kChampionshipType:
-        passes = n == 1;
-        setup = "1 Date";
-        break;
-      default: break;
-    }
-    if (passes) setup.clear();
-    const auto slot = static_cast<std::size_t>(type);
-    panel.Lines[slot].Red = !passes;
-    panel.Lines[slot].Caption = GameTypeLetter(type) + "  " + PanelCount(n, 4) + PanelCount(st.GameTypeGameCounts[slot], 5) +
-                                PanelCount(st.GameTypePlayedCounts[slot], 5) + "  " + setup;
-  }
+  panel.Lines = GameTypeLines(st, st.PoolPlayMinimumDates, "Min 2 dates");
 
   if (panel.Lines[kChampionshipType].Red) {
     panel.TournamentLabel = "Regular Season Only\n(In-Season Tournament Incomplete).";
@@ -629,14 +637,9 @@ std::string ScheduleHelpText(League& league, int teams) {
 }
 
 void DeleteInSeasonTournament(League& league) {
-  RulesCalendarRecord& cal = league.RulesCalendarRecord;
-  for (int i = 1; i <= TableGames(league); ++i) {
-    ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(i)];
-    const std::string_view type = TrimView(g.GameType);
-    if (TrimView(g.Status) != "P" && type != "P" && type != "R") g.Status = "D";
-  }
-  cal.Marker = 133;
-  ClearTournamentCalendar(cal);
+  ClearPostPoolGames(league);
+  league.RulesCalendarRecord.Marker = 133;
+  ClearTournamentCalendar(league.RulesCalendarRecord);
 }
 
 }  // namespace zo

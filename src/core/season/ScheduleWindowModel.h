@@ -13,6 +13,7 @@
 namespace zo {
 
 struct League;
+struct ScheduleTables;
 class RandomSource;
 
 // A calendar date of the schedule (calendar month 1..12).
@@ -80,6 +81,11 @@ struct ScheduleTypePanel {
   bool AddGameEnabled = true;
   bool TournamentAvailable = true;  // "Setup In-Season Tournament" may be enabled; lines 2..7 shown
 };
+// The header line and the seven game-type lines R..C from the counts in `tables`: each line's
+// dates, games and played games, red with its status text when its date count misses the
+// requirement (`minimumDates` pool-play dates; `nonAdvancingMissing` the "N" line's text).
+std::array<ScheduleTypePanelLine, 8> GameTypeLines(const ScheduleTables& tables, int minimumDates,
+                                                   std::string_view nonAdvancingMissing);
 // Recounts the game types and the pool sizes from `teamListCount` league teams (the window's
 // count), then builds the panel; also recounts the teams' scheduled pool-play games when the
 // tournament is incomplete.

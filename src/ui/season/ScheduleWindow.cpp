@@ -32,10 +32,12 @@
 #include "reports/ReportOutput.h"
 #include "season/BoxViewReport.h"
 #include "season/ScheduleTables.h"
+#include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
 #include "ui/season/EditGameDialog.h"
 #include "ui/season/ScheduleMessages.h"
 #include "ui/season/ScheduleTools.h"
+#include "ui/season/TournamentSetupWindow.h"
 
 namespace zo::ui {
 
@@ -62,6 +64,7 @@ ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresent
   setWindowTitle(QStringLiteral("Zandor! PC Basketball Schedule"));
   setMouseTracking(true);
   runEditDialog = [](EditGameDialog& dialog) { return dialog.exec(); };
+  runTournamentWindow = [](TournamentSetupWindow& window) { return window.exec(); };
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
   auto* bar = new QMenuBar(this);
@@ -72,8 +75,7 @@ ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresent
   InSeasonTournamentFrame_->setObjectName(QStringLiteral("InSeasonTournamentFrame"));
   InSeasonTournamentCommand_ = new QPushButton(QStringLiteral("Setup In-Season Tournament"), InSeasonTournamentFrame_);
   InSeasonTournamentCommand_->setObjectName(QStringLiteral("InSeasonTournamentCommand"));
-  // Not built yet: the in-season tournament window.
-  InSeasonTournamentCommand_->setEnabled(false);
+  connect(InSeasonTournamentCommand_, &QPushButton::clicked, this, &ScheduleWindow::SetupTournament);
   InSeasonTournamentLabel_ = new QLabel(InSeasonTournamentFrame_);
   InSeasonTournamentLabel_->setObjectName(QStringLiteral("InSeasonTournamentLabel"));
   InSeasonTournamentLabel_->setWordWrap(true);
@@ -225,8 +227,7 @@ void ScheduleWindow::BuildMenus(QMenuBar* bar) {
   add(tools, "ERASESCHEDULE", "Delete All Scheduled Games", &ScheduleWindow::DeleteAllGames);
   add(tools, "ShuffleCurrentScheduleMENU", "Shuffle Current Schedule To Create New Schedule",
       &ScheduleWindow::ShuffleCommand);
-  // Not built yet: the in-season tournament window.
-  add(tools, "InSeasonTournamentCommandMenu", "Setup In-Season Tournament", nullptr)->setEnabled(false);
+  add(tools, "InSeasonTournamentCommandMenu", "Setup In-Season Tournament", &ScheduleWindow::SetupTournament);
   add(tools, "PRINTSCHEDULE", "View/Print Schedule", &ScheduleWindow::ViewPrintSchedule);
   add(tools, "DeleteInSeasonTournamentMenu", "Delete In-Season Tournament", &ScheduleWindow::DeleteTournament);
   tools->addSeparator();
@@ -380,9 +381,11 @@ void ScheduleWindow::DisplaySked() {
     line->setStyleSheet(panel.Lines[static_cast<std::size_t>(k)].Red ? QStringLiteral("color: red;") : QString());
     if (k >= 2) line->setVisible(panel.TournamentAvailable);
   }
-  // Not built yet: the in-season tournament window, so its commands stay disabled; the team
-  // grid's pool column follows whether the league could have the tournament.
+  // The tournament's commands and the team grid's pool column follow whether the league could
+  // have the tournament.
   tournamentEnabled_ = panel.TournamentAvailable;
+  InSeasonTournamentCommand_->setEnabled(panel.TournamentAvailable);
+  MenuCommand("InSeasonTournamentCommandMenu")->setEnabled(panel.TournamentAvailable);
   DisplayTeamGrid();
 }
 
@@ -624,14 +627,21 @@ void ScheduleWindow::PrintTeamList() {
   ShowReportLines(TeamGameListReportLines(entries), "SCHEDULE");
 }
 
+void ScheduleWindow::SetupTournament() {
+  if (!InSeasonTournamentCommand_->isEnabled()) return;
+  TournamentSetupWindow window(s_, desktop_, this);
+  runTournamentWindow(window);
+  // A tool that wrote the schedule file made the table the kept one: Cancel cannot undo it.
+  if (window.ScheduleWritten()) KeepTable();
+  DisplaySked();
+}
+
 void ScheduleWindow::DeleteTournament() {
   if (!desktop_.Ask(this, QStringLiteral("Delete In-Season Tournament?"), QStringLiteral("Please Confirm"),
                     Desktop::Icon::Critical))
     return;
-  DeleteInSeasonTournament(s_.league);
   try {
-    SaveRules(s_.league);
-    TellNotes(UnloadSortedSchedule(s_.league));
+    TellNotes(RemoveInSeasonTournament(s_.league));
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The tournament could not be removed from the files.\n\n") + e.what(),
                   QStringLiteral("Schedule"), Desktop::Icon::Warning);

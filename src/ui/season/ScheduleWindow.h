@@ -35,6 +35,7 @@ namespace zo::ui {
 
 class Desktop;
 class EditGameDialog;
+class TournamentSetupWindow;
 
 class ScheduleWindow : public QDialog {
   Q_OBJECT
@@ -66,9 +67,12 @@ class ScheduleWindow : public QDialog {
   void ViewPrintSchedule();
   void PrintTeamList();
   void DeleteTournament();
+  void SetupTournament();
 
   // How the edit dialog is run (tests replace it: a modal loop would wait for a click).
   std::function<int(EditGameDialog&)> runEditDialog;
+  // How the in-season tournament window is run (likewise).
+  std::function<int(TournamentSetupWindow&)> runTournamentWindow;
 
   ScheduleDay Picked() const { return picked_; }
   const std::vector<int>& TeamListTeams() const { return teamListTeams_; }
