@@ -149,8 +149,7 @@ void GameDoneDialog::Activate() {
   // Not built yet: the films window. Until then Film stays disabled whatever the film's length.
   film_->setEnabled(false);
   if (!parentWidget() || windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
-  QString mvp = Q(model_.MvpLabel);
-  mvpLabel_->setText(mvp);
+  mvpLabel_->setText(Q(model_.MvpLabel));
   ShowMvpPicture();
   for (std::size_t i = 0; i < 2; ++i) {
     teamLabels_[i]->setText(Q(model_.TeamLabels[i]));

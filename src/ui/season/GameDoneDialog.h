@@ -51,11 +51,12 @@ class GameDoneDialog : public QDialog {
   void Scoring();
   void SendBoxScore();
   void SendGameData();
+  // Closing the window by its frame or Escape is Exit.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void reject() override;
 
  private:
   void Build();

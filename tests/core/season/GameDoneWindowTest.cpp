@@ -67,6 +67,7 @@ void ScriptScoringLog(Session& s) {
   SidePlayer(s, 1, 1).LastName = "Washington-Smithers";
   SidePlayer(s, 1, 1).ShortName = "W.Smithers";
   SidePlayer(s, 2, 2).LastName = "O'Neal";
+  SidePlayer(s, 2, 2).ShortName = "";
   GameBoxRecord& box = s.box.GameBox;
   box.TeamAbbreviations = {"NY ", "BOS"};
   box.PlayerNames[0][0] = "Washington-Smit";
@@ -113,7 +114,7 @@ TEST(GameDoneWindow, ShowsBothTeamsInTheirRoadColoursAndTheWinnersMvp) {
   // A tie or a visitor's win: the visitor's player; no MVP: the heading alone, no picture; a
   // player with no photo and no position: none either.
   g.Side(2).GameScores = 98;
-  EXPECT_EQ(ActivateGameDoneWindow(f.s).MvpLabel.substr(0, 19), "Game MVP\n\nVisitor\n");
+  EXPECT_EQ(ActivateGameDoneWindow(f.s).MvpLabel.substr(0, 18), "Game MVP\n\nVisitor\n");
   g.GameMvpSlot = 0;
   GameDoneWindowModel none = ActivateGameDoneWindow(f.s);
   EXPECT_EQ(none.MvpLabel, "Game MVP");

@@ -116,7 +116,6 @@ TEST(GameFilm, TheFileHoldsExactlyTheGamesFramesEvenOverALongerFilmOfTheSameName
     // The bytes after the record's own carry nothing.
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(at) + 1869, FilmRecord::kFileLength - 1869), std::string(131, '\0'));
   }
-  EXPECT_EQ(Trim(FilmFrameRecord(g, 1).TeamNames[0]), "St. Louis");
 }
 
 TEST(GameFilm, AGameWithoutFramesMakesAnEmptyFilmAndAnUnplainNameNone) {

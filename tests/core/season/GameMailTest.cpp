@@ -66,7 +66,7 @@ TEST(GameMail, MembersQualifyInUseWithTheFlagANameOver2AndAnAddressOver6Characte
   AddressBookRecord book;
   SetMember(book, 1, {1, 1, 0, "Al", "al@example.org"});         // a two-letter name
   SetMember(book, 2, {1, 1, 0, "Bob", "b@x.io"});                // a six-character address
-  SetMember(book, 3, {1, 1, 0, " Cy ", " c@x.io2   "});          // three and seven, trimmed
+  SetMember(book, 3, {1, 1, 0, " Cyd ", " c@x.io2   "});         // three and seven, trimmed
   SetMember(book, 4, {0, 1, 1, "Dora", "dora@example.org"});     // not in use
   SetMember(book, 5, {1, 0, 1, "Eve", "eve@example.org"});       // the statistician only
   SetMember(book, 9, {1, 1, 0, "Zoë", "zoe@example.org"});       // three characters in UTF-8

@@ -63,6 +63,9 @@ struct Finished {
     mvp.PhotoFile = "";
     mvp.PrimaryPosition = 3;
     s.settings.PhotoFolder = (folder / "photos").string() + "/";
+    // Every view in the report window.
+    s.settings.SettingsRecord.ReportStyle = 0;
+    s.settings.SettingsRecord.BoxReportStyle = 0;
     fs::create_directories(folder / "photos");
   }
   void Book(const std::vector<std::tuple<int, int, int, const char*, const char*>>& members) {
