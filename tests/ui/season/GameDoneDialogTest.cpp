@@ -17,6 +17,7 @@
 #include "season/GameMail.h"
 #include "support/HeadlessGame.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/season/CountingPresenter.h"
 #include "ui/season/GameDoneDialog.h"
 
 namespace zo::test {
@@ -25,22 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using ui::GameDoneDialog;
 
-class CountingReports : public ReportPresenter {
- public:
-  void ShowReportWindow() override { ++shown; }
-  void OpenDocument(const std::string&) override {}
-  void RepaintFrontPage() override {}
-  void Tell(const std::string&) override {}
-  int shown = 0;
-};
-
 // A seeded league game, Avalon 98 at Brookfield 105, whose MVP is the home side's slot 4.
 struct Finished {
   HeadlessGames games{{.teams = 2}, 0, 1};
   Session& s = games.session();
   fs::path folder = games.league().folder;
   ScriptedDesktop desktop;
-  CountingReports reports;
+  CountingPresenter reports;
   GameDoneDialog dialog{s, desktop, &reports};
 
   Finished() {
