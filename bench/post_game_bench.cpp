@@ -1,7 +1,8 @@
 // Times the post-game update of one league game on a test league: the CPU time of computing
 // the game's figures and writing them through one league commit, without flushes and then with
 // them; first with the built steps (standings, results, books, lists), then without them, in
-// turns, so the steps' share shows in one run. Usage: post_game_bench [games] (default 200).
+// turns, so the steps' share shows in one run; last with the game's film written as well.
+// Usage: post_game_bench [games] (default 200).
 #include <time.h>
 
 #include <algorithm>
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
         std::printf("post-game update %s, fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", what, on.cpuMs,
                     on.wallMs, std::max(1, count / 10));
       }
+    // The same with the game's film written (one more file a game).
+    s.league.RulesRecord.FilmComputerGames = 1;
+    const Figures off = Run(games, *finished, rosters, count, false, true);
+    const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true, true);
+    std::printf("post-game update with the film   , fsync off: %.3f ms CPU, %.3f ms wall a game (%d games, %d frames)\n",
+                off.cpuMs, off.wallMs, count, static_cast<int>(finished->FilmPlayCount));
+    std::printf("post-game update with the film   , fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", on.cpuMs,
+                on.wallMs, std::max(1, count / 10));
   }
   zo::test::TearDownTestDataRoot();
   return 0;

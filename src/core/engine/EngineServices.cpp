@@ -31,6 +31,7 @@
 #include "narration/Announcements.h"
 #include "season/BoxScore.h"
 #include "season/GameBox.h"
+#include "season/GameDoneWindow.h"
 #include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
 
@@ -101,6 +102,7 @@ EngineServices DefaultEngineServices() {
   // A failed box or saved-game write is noted in the session's box log.
   services.WriteBoxScore = [](Session& s) { WriteBoxScore(s); };
   services.SaveGameBox = [](Session& s) { SaveGameBox(s); };
+  services.WriteBoxReport = [](Session& s, const std::vector<std::string>& summary) { WriteBoxReport(s, summary); };
   services.SaveGameInProgress = [](Session& s) { SaveGameInProgress(s); };
   // The game's results, in one league commit; a failure is noted in the box log.
   services.ProcessGameResults = [](Session& s) { ProcessGameResults(s); };

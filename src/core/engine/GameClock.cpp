@@ -365,27 +365,43 @@ std::string ScoringSummaryHeader(const std::string& visitor, const std::string& 
 }
 
 std::string ScoringSummaryLine(int period, const std::string& clock, int visitorScore, int homeScore,
-                               const std::string& team, const std::string& scorer, int points, char shotLetter) {
+                               const std::string& team, const std::string& scorer, int points, char shotLetter,
+                               bool tightHomeScore) {
+  const std::string home = tightHomeScore ? Left(std::to_string(homeScore) + " ", 3) : LeftIn(std::to_string(homeScore), 3);
   return RightIn(std::to_string(period), 2) + RightIn(clock, 7) + " " + RightIn(std::to_string(visitorScore), 3) + "-" +
-         LeftIn(std::to_string(homeScore), 3) + " " + RightIn(team, 3) + " " +
+         home + " " + RightIn(team, 3) + " " +
          LeftIn(scorer + " " + std::to_string(points), 18) + " " + ScoringShotText(shotLetter);
 }
 
-std::vector<std::string> ScoringSummaryLines(const Session& s) {
+std::vector<std::string> ScoringSummaryLines(const Session& s, ScoringListKind kind) {
   const Game& g = s.game;
-  const bool tenths = Rules(s).DisplayTenths != 0;
-  const std::string visitor = Trim(SideTeam(s, 1).Abbreviation);
-  const std::string home = Trim(SideTeam(s, 2).Abbreviation);
-  std::vector<std::string> lines{ScoringSummaryHeader(visitor, home)};
+  const bool finished = kind != ScoringListKind::BoxReport;
+  const bool tenths = kind == ScoringListKind::FinishedScoring || Rules(s).DisplayTenths != 0;
+  const GameBoxRecord& box = s.box.GameBox;
+  std::array<std::string, 3> teams{};
+  for (int side = 1; side <= 2; ++side) {
+    const std::string& stored =
+        kind == ScoringListKind::FinishedBox ? box.TeamAbbreviations[static_cast<std::size_t>(side - 1)] : SideTeam(s, side).Abbreviation;
+    teams[static_cast<std::size_t>(side)] = finished ? FixedText(Left(stored, 3), 3) : Trim(stored);
+  }
+  std::vector<std::string> lines{ScoringSummaryHeader(teams[1], teams[2])};
   const int count = std::clamp<int>(g.ScoringLogCount, 0, kScoringLogEntries);
   for (int k = 1; k <= count; ++k) {
     const ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(k)];
     const int side = e.Side == 2 ? 2 : 1;
     const PlayerRecord& player = SidePlayer(s, side, std::min<int>(e.Scorer, 30));
-    std::string name = Trim(player.ShortName);
-    if (name.empty()) name = Trim(player.LastName);
+    std::string name;
+    if (kind == ScoringListKind::FinishedBox) {
+      const int slot = std::clamp<int>(e.Scorer, 1, 30);
+      name = Trim(box.PlayerNames[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(slot - 1)]);
+    } else if (kind == ScoringListKind::FinishedScoring) {
+      name = Trim(player.LastName);
+    } else {
+      name = Trim(player.ShortName);
+      if (name.empty()) name = Trim(player.LastName);
+    }
     lines.push_back(ScoringSummaryLine(e.Period, GameClockText(e.Clock, tenths), e.VisitorScore, e.HomeScore,
-                                       side == 1 ? visitor : home, name, e.Points, e.ShotLetter));
+                                       teams[static_cast<std::size_t>(side)], name, e.Points, e.ShotLetter, finished));
   }
   return lines;
 }

@@ -35,8 +35,16 @@ void UpdatePlayerEnergy(Session& s, int side, int slot);
 // session. Runs once per game: later calls do nothing.
 void FinishGame(Session& s);
 
-// The scoring summary of the box report: a header and one line per basket of `ScoringLog`.
-std::vector<std::string> ScoringSummaryLines(const Session& s);
+// Whose scoring list of the game in memory: the box report's (the abbreviations trimmed, the
+// scorers' short names, the clock by the league's tenths rule), or one of the two views of the
+// game-finished window. Its box view takes the abbreviations and the 15-character names of the
+// box record and the tenths rule; its scoring view the clubs' abbreviations and the full last
+// names, always with tenths. Both keep the abbreviations as stored (three characters) and give
+// a one-digit home score a single blank after it.
+enum class ScoringListKind { BoxReport, FinishedBox, FinishedScoring };
+
+// The scoring summary: a header and one line per basket of `ScoringLog`.
+std::vector<std::string> ScoringSummaryLines(const Session& s, ScoringListKind kind = ScoringListKind::BoxReport);
 // The summary's shot text of a kind letter, 12 characters ("Three       "); another letter
 // stands for itself.
 std::string ScoringShotText(char kind);
@@ -44,7 +52,10 @@ std::string ScoringShotText(char kind);
 // stored box): the period, the clock text, the score after the basket, the scoring side's
 // abbreviation, the scorer's name and points so far, and the kind of basket by its letter.
 std::string ScoringSummaryHeader(const std::string& visitor, const std::string& home);
+// With `tightHomeScore` the home score and one blank are cut to 3 characters, so a one-digit
+// score takes two columns; otherwise the score is padded to 3.
 std::string ScoringSummaryLine(int period, const std::string& clock, int visitorScore, int homeScore,
-                               const std::string& team, const std::string& scorer, int points, char shotLetter);
+                               const std::string& team, const std::string& scorer, int points, char shotLetter,
+                               bool tightHomeScore = false);
 
 }  // namespace zo

@@ -33,21 +33,6 @@ std::string PlayerName(const Session& s, int side, int slot) {
   return Trim(p.FirstName) + " " + Trim(p.LastName);
 }
 
-// The film of a game as its file keeps it: frame n in record n.
-std::string FilmBytes(const Game& g) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0)) * FilmRecord::kFileLength);
-  for (int frame = 1; frame <= g.FilmPlayCount; ++frame) {
-    FilmRecord record = FilmFrameRecord(g, frame);
-    record.FormatMark = FilmRecord::kCurrentFormat;
-    const std::size_t at = bytes.size();
-    FieldWriter writer(bytes);
-    record.Fields(writer);
-    bytes.resize(at + FilmRecord::kFileLength, 0);
-  }
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // Every court position holds a player, and nobody stands at two.
 bool ValidLineup(const Session& s, int side) {
   for (int p = 1; p <= 5; ++p) {
@@ -729,7 +714,7 @@ CloseResult GameScreenController::EndGameSession() {
     if (!folder.empty() && !filmName.empty()) {
       const std::string path = folder + filmName;
       try {
-        SaveWholeFile(path, FilmBytes(g));
+        SaveWholeFile(path, FilmFileBytes(g));
         result.filmPath = path;
       } catch (const std::exception& e) {
         const std::string problem = "The film \"" + filmName + "\" was not written: " + e.what();

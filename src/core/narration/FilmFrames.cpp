@@ -101,6 +101,20 @@ FilmRecord FilmFrameRecord(const Game& g, int frame) {
   return record;
 }
 
+std::string FilmFileBytes(const Game& g) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0)) * FilmRecord::kFileLength);
+  for (int frame = 1; frame <= g.FilmPlayCount; ++frame) {
+    FilmRecord record = FilmFrameRecord(g, frame);
+    record.FormatMark = FilmRecord::kCurrentFormat;
+    const std::size_t at = bytes.size();
+    FieldWriter writer(bytes);
+    record.Fields(writer);
+    bytes.resize(at + FilmRecord::kFileLength, 0);
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
 void LoadFilmFrames(Game& g, std::string_view fileBytes) {
   const std::size_t slot = FilmRecord::kFileLength;
   const std::size_t held = (fileBytes.size() * 10 + slot * 9) / (slot * 10);  // Int(length / 2000 + 0.9)

@@ -6,6 +6,7 @@
 // Neither ever refuses a play: the play history keeps growing with the game, and the film
 // grows to as many frames as the film viewer holds, after which each new frame replaces the
 // last one (the newest play is always there).
+#include <string>
 #include <string_view>
 
 #include "data/FilmRecord.h"
@@ -21,6 +22,9 @@ void CaptureFilmFrames(Session& s);
 // Frame `frame` (1..FilmPlayCount) of the film being recorded as the film file holds it: the
 // texts cut and padded to their widths (an empty record for a frame that is not there).
 FilmRecord FilmFrameRecord(const Game& g, int frame);
+// The whole film file of frames 1..FilmPlayCount: frame n in record n of 2000 bytes, each with
+// the format mark 2017 (the bytes after a frame's own are zeros). No frames: no bytes.
+std::string FilmFileBytes(const Game& g);
 // Takes a film file's frames back as the film being recorded (a resumed game goes on with its
 // film): as many frames as the file holds, a last part-record of at least 200 bytes counting
 // as a frame (read as blanks past the end), at most kMaxFilmFrames.

@@ -21,6 +21,7 @@
 #include "engine/PlayRunner.h"
 #include "reports/ReportFile.h"
 #include "season/BoxScore.h"
+#include "season/GameFilm.h"
 #include "season/LeaderBoardsUpdate.h"
 #include "season/PlayoffSeriesUpdate.h"
 #include "season/RecordsBookUpdate.h"
@@ -355,6 +356,7 @@ std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
 PostGameSteps DefaultPostGameSteps() {
   PostGameSteps steps;
   steps.PowerRatings = UpdatePowerRatings;
+  steps.GameFilm = WriteGameFilm;
   steps.Standings = UpdateStandings;
   steps.ScheduleEntry = FillScheduleEntry;
   steps.UpdatePlayerRecords = UpdatePlayerRecords;

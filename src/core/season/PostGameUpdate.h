@@ -48,7 +48,6 @@ struct PostGameWork {
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
-// Not built yet: the game film.
 struct PostGameSteps {
   using Step = std::function<void(Session&, PostGameWork&)>;
   Step PowerRatings;         // league data, before the film: both teams' power ratings
@@ -95,7 +94,7 @@ void ProcessGameResults(Session& s);
 // injection of the tests) passes through, leaving the session as the stop found it.
 PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options);
 
-// The steps built so far (all but the game film).
+// The steps of a game's update.
 PostGameSteps DefaultPostGameSteps();
 
 // The schedule file (and its copy and tables) as the update saves it, into a commit; the

@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QTextToSpeech>
@@ -19,6 +21,7 @@
 
 #include "app/LeagueChoice.h"
 #include "app/WebPages.h"
+#include "season/GameMail.h"
 #include "ui/narration/QtSpeechEngine.h"
 
 namespace zo::ui {
@@ -106,6 +109,38 @@ bool Desktop::OpenWebPage(const QString& address) {
 bool Desktop::OpenLocalFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// An address from a league file: one beginning with "-" would be read as an option of the
+// mail program, so it is left out.
+bool UsableAddress(const std::string& address) { return !address.empty() && address.front() != '-'; }
+
+}  // namespace
+
+bool Desktop::ComposeMail(const MailMessage& message) {
+  const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+  if (!xdgEmail.isEmpty()) {
+    QStringList args{QStringLiteral("--utf8"), QStringLiteral("--subject"), Q(message.Subject), QStringLiteral("--body"),
+                     Q(message.Body)};
+    if (!message.Attachment.empty()) args << QStringLiteral("--attach") << Q(message.Attachment);
+    for (const std::string& address : message.Recipients)
+      if (UsableAddress(address)) args << Q(address);
+    return QProcess::startDetached(xdgEmail, args);
+  }
+  if (!message.Attachment.empty()) return false;
+  QByteArray to;
+  for (const std::string& address : message.Recipients) {
+    if (!UsableAddress(address)) continue;
+    if (!to.isEmpty()) to += ',';
+    to += QUrl::toPercentEncoding(Q(address), "@");
+  }
+  const QByteArray mailto = "mailto:" + to + "?subject=" + QUrl::toPercentEncoding(Q(message.Subject)) +
+                            "&body=" + QUrl::toPercentEncoding(Q(message.Body));
+  return QDesktopServices::openUrl(QUrl::fromEncoded(mailto, QUrl::StrictMode));
 }
 
 void Desktop::EndProgram() { QCoreApplication::exit(0); }

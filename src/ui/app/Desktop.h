@@ -11,6 +11,10 @@
 class QObject;
 class QWidget;
 
+namespace zo {
+struct MailMessage;
+}
+
 namespace zo::ui {
 
 class Desktop {
@@ -39,6 +43,10 @@ class Desktop {
   virtual bool OpenWebPage(const QString& address);
   // Opens a local file with the program the desktop associates with it.
   virtual bool OpenLocalFile(const QString& path);
+  // Hands a composed message to the user's own mail program, which the user sends: xdg-email
+  // with an argument list (never a shell), else a `mailto:` address for the desktop (which
+  // cannot carry an attachment). False when no mail program could be started.
+  virtual bool ComposeMail(const MailMessage& message);
   // Ends the program's event loop.
   virtual void EndProgram();
   // The desktop's warning sound (a refused click or key).

@@ -20,6 +20,7 @@
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/season/GameDoneDialog.h"
 
 namespace zo::ui {
 
@@ -508,6 +509,8 @@ void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
 }
 
 void GameScreen::HideGameScreen() { hide(); }
+
+void GameScreen::ShowGameDoneWindow(Session& s) { ShowGameDoneDialog(s, desktop_, this); }
 
 void GameScreen::GrayButtons(bool repaintNow) {
   customPanel_->hide();

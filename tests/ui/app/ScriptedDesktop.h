@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "season/GameMail.h"
 #include "ui/app/Desktop.h"
 
 namespace zo::test {
@@ -39,6 +40,10 @@ class ScriptedDesktop : public zo::ui::Desktop {
     opened.push_back(path);
     return viewerStarts;
   }
+  bool ComposeMail(const MailMessage& message) override {
+    mails.push_back(message);
+    return mailStarts;
+  }
   void EndProgram() override { ++ended; }
   void ListSpeechVoices(QObject*, std::function<void(std::vector<std::string>)> done) override { done(voices); }
 
@@ -46,6 +51,9 @@ class ScriptedDesktop : public zo::ui::Desktop {
   bool browserStarts = true;
   // False: no program can be started to show a local file.
   bool viewerStarts = true;
+  // False: no mail program can be started (the message is still recorded).
+  bool mailStarts = true;
+  std::vector<MailMessage> mails;
   std::deque<bool> answers;
   std::vector<QString> told, titles, asked, opened;
   int ended = 0;

@@ -33,6 +33,7 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/GameTeamsWindow.h"
 #include "ui/game/ScreenPlay.h"
+#include "ui/season/GameDoneDialog.h"
 
 namespace zo::test {
 namespace {
@@ -241,8 +242,23 @@ TEST(GameTeamsWindow, TwoComputerCoachesWatchedPlayToTheEnd) {
     if (!screen.isNull() && screen->StartButtonShown()) screen->PauseButton()->click();
   });
   starter.start(5);
+  // The end of the game shows the game-finished window (no mailing for an exhibition); Exit
+  // leaves it.
+  bool gameDoneShown = false, mailFrameEnabled = true;
+  QTimer gameDone;
+  QObject::connect(&gameDone, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<ui::GameDoneDialog*>(QApplication::activeModalWidget());
+    if (!w) return;
+    gameDoneShown = true;
+    mailFrameEnabled = w->EmailFrame()->isEnabled();
+    w->findChild<QPushButton*>("Command1")->click();
+  });
+  gameDone.start(5);
   EXPECT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 120000));
+  EXPECT_TRUE(WaitFor([&] { return gameDoneShown; }, 5000));
   starter.stop();
+  gameDone.stop();
+  EXPECT_FALSE(mailFrameEnabled);
   EXPECT_GE(s.game.Period, 4);
   EXPECT_NE(s.game.Side(1).GameScores, s.game.Side(2).GameScores);
   f.desktop.Answer(true);

@@ -8,13 +8,16 @@
 
 namespace zo::test {
 
-// No play-by-play waits, anthem, narrator or sound effects.
+// No play-by-play waits, anthem, narrator, sound effects or game-finished window.
 inline void QuietGameSettings(SettingsRecord& set) {
   set.PlayByPlaySpeed = 0;
   set.PlayByPlayPause = 0;
   set.NationalAnthem = 0;
   set.Narrator = 0;
   set.SoundEffects = 0;
+  // The end of a game shows the box report rather than the game-finished window, which waits
+  // for the user.
+  set.AutoBoxAfterGame = 1;
 }
 
 // Clicks CPU, Continue, Free Throw or the defense panel's Ok, whichever the screen offers, at

@@ -18,6 +18,7 @@
 #include "reports/ReportOutput.h"
 #include "season/GameBoxRecord.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/season/CountingPresenter.h"
 #include "ui/season/EditGameDialog.h"
 #include "ui/season/ScheduleWindow.h"
 
@@ -25,15 +26,6 @@ namespace zo::test {
 namespace {
 
 using namespace zo::ui;
-
-class CountingPresenter : public ReportPresenter {
- public:
-  void ShowReportWindow() override { ++shown; }
-  void OpenDocument(const std::string&) override {}
-  void RepaintFrontPage() override {}
-  void Tell(const std::string&) override {}
-  int shown = 0;
-};
 
 // Two divisions of four league teams (1..4 and 13..16), a season year, a played game with its
 // box file, and unplayed games in December and January.

@@ -1,0 +1,56 @@
+#include "season/GameFilm.h"
+
+#include "app/Session.h"
+#include "data/NameTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "engine/GameAccess.h"
+#include "narration/FilmFrames.h"
+#include "season/PostGameUpdate.h"
+
+namespace zo {
+
+namespace {
+
+constexpr std::string_view kRemovedFromCities = "/\\*-@#!&%$";
+
+}  // namespace
+
+std::string CleanFileNameCity(std::string_view city) {
+  std::string clean;
+  for (const char c : Trim(city)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || kRemovedFromCities.find(c) != std::string_view::npos) continue;
+    clean += c;
+  }
+  return clean;
+}
+
+std::string GameFilmFileName(const Session& s) {
+  const Game& g = s.game;
+  const int month = g.SeasonMonth;
+  const int day = g.GameDay;
+  const std::string monthName = month >= 1 && month <= 12 ? SeasonMonthNames()[static_cast<std::size_t>(month)] : "";
+  std::string name = Format(month, "00") + Format(day, "00") + " " + Left(monthName, 3) + Str(day);
+  for (int side = 1; side <= 2; ++side)
+    name += " " + CleanFileNameCity(SideTeam(s, side).City) + Str(static_cast<int>(g.Side(side).GameScores));
+  return name + ".flm";
+}
+
+bool GameFilmWanted(const Session& s) {
+  const Game& g = s.game;
+  const bool computerGame = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  return (computerGame ? Rules(s).FilmComputerGames : Rules(s).FilmHumanGames) == 1;
+}
+
+void WriteGameFilm(Session& s, PostGameWork& work) {
+  if (!GameFilmWanted(s)) return;
+  const std::string name = GameFilmFileName(s);
+  if (PlainFileName(name) != name) {
+    work.notes.push_back("\"" + name + "\" is not a plain file name, so the game film was not written.");
+    return;
+  }
+  work.commit.ReplaceFile(name, FilmFileBytes(s.game));
+}
+
+}  // namespace zo

@@ -1,0 +1,31 @@
+#pragma once
+// The film file of a finished league game: named after the date, the teams and the score
+// (`FilmFileName`), written into the league folder by the game's results commit when the
+// league's rules ask for films of that kind of game.
+#include <string>
+#include <string_view>
+
+namespace zo {
+
+struct Session;
+struct PostGameWork;
+
+// A city as it goes into a film or game-data file name: trimmed, without the characters
+// / \ * - @ # ! & % $ and without control characters (the other characters keep their order).
+std::string CleanFileNameCity(std::string_view city);
+
+// "0312 Mar 12 Boston 102 Chicago 99.flm": the season month and day as two digits each, the
+// month's first three letters and the day, then each clean city with its points. Built from
+// the game in memory, so it is the same whenever asked after the game.
+std::string GameFilmFileName(const Session& s);
+
+// The rules ask for this game's film: games of two computer coaches by `FilmComputerGames`,
+// every other game by `FilmHumanGames`.
+bool GameFilmWanted(const Session& s);
+
+// The post-game step: the whole film (exactly `FilmPlayCount` frames, so a shorter film never
+// keeps frames of an older one of the same name) into the commit when the rules want it. A
+// name that is not a plain file name is not written and is noted.
+void WriteGameFilm(Session& s, PostGameWork& work);
+
+}  // namespace zo
