@@ -39,14 +39,14 @@ const std::map<QString, CommandPlace>& ColumnCommands() {
   static const std::map<QString, CommandPlace> commands = {
       {"QuickPassCommand", {0, 0, false}}, {"BurnCommand", {0, 1, false}},  {"Force3Command", {1, 0, false}},
       {"HoldBallCommand", {1, 1, false}},  {"PauseCommand", {2, 0, false}}, {"ZoomCommand", {2, 1, false}},
-      {"CoachCommand", {3, 0, true}},      {"LastShotCheck", {4, 0, false}}, {"NoFoulCheck", {4, 1, false}},
-      {"IntentionalMissCheck", {5, 0, true}},
+      {"CoachCommand", {3, 0, true}},      {"LastShotCheck", {4, 0, true}},  {"NoFoulCheck", {5, 0, true}},
+      {"IntentionalMissCheck", {6, 0, true}},
   };
   return commands;
 }
-constexpr int kColumnRows = 6;
+constexpr int kColumnRows = 7;
 // The share of the play box the offense and defense panels take; the command column the rest.
-constexpr double kPanelShare = 0.72;
+constexpr double kPanelShare = 0.64;
 
 bool IsPanel(const QString& name) {
   return name == "OffenseFrame" || name == "OffensePlayFrame" || name == "DefenseFrame" || name == "CustomPlayerPicture";
@@ -89,8 +89,7 @@ void GameScreenLayout::Apply(const std::vector<DesignPlace>& placed) {
   const double t = TwipsPerPixel();
   int barHeight = 0;
   if (auto* bar = screen_->findChild<QMenuBar*>("GameMenuBar", Qt::FindDirectChildrenOnly)) {
-    barHeight = bar->sizeHint().height();
-    bar->setGeometry(0, 0, screen_->width(), barHeight);
+    barHeight = std::max(bar->height(), bar->sizeHint().height());
   }
   const double W = screen_->width() * t, H = std::max(0, screen_->height() - barHeight) * t;
   const SettingsRecord& st = s_.settings.SettingsRecord;

@@ -1,8 +1,10 @@
 #include "ui/game/GameScreenMenus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "app/Session.h"
@@ -33,7 +35,14 @@ QMenuBar* GameMenuBar(QWidget* screen) {
   auto* bar = new QMenuBar(screen);
   bar->setObjectName("GameMenuBar");
   bar->setNativeMenuBar(false);
-  bar->setGeometry(0, 0, screen->width(), bar->sizeHint().height());
+  // The bar keeps the desktop's menu font, not the window's font that follows the window's size.
+  bar->setFont(QApplication::font("QMenuBar"));
+  // A layout that holds only the bar keeps it along the window's top at every width; the
+  // window's other controls are placed by its own layout routine.
+  auto* layout = new QVBoxLayout(screen);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(bar);
+  layout->addStretch();
   return bar;
 }
 

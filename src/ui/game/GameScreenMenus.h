@@ -32,7 +32,6 @@ QMenuBar* GameMenuBar(QWidget* screen);
 QMenu* FindOrCreateGameMenu(QWidget* screen, const char* objectName, const QString& title);
 
 class GameScreenMenus : public QObject {
-  Q_OBJECT
  public:
   struct Hooks {
     std::function<bool()> busy;      // the engine runs: clicks are ignored

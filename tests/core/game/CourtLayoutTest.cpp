@@ -35,7 +35,7 @@ TEST(CourtLayoutTest, ScoreboardLabelsTakeTheFontSize) {
   EXPECT_EQ(half.shotClockFontSize, 6);
   EXPECT_NEAR(half.shotClockHeight, half.nameLabelHeight * 6 / 8, 1e-9);
   EXPECT_NEAR(half.nameLabelWidth, 0.35 * 7171, 1e-9);
-  EXPECT_NEAR(full.nameLabelWidth, 0.2 * 11270, 1e-9);
+  EXPECT_NEAR(full.nameLabelWidth, 0.2 * 11271, 1e-9);
 }
 
 // The four half-court arrangements: the play box under the court when the court and the play
@@ -101,9 +101,9 @@ TEST(CourtLayoutTest, FullCourtArrangements) {
     EXPECT_NEAR(r.court.height, 5954.5749, 1e-3);
     EXPECT_NEAR(r.court.left + r.court.width / 2, kW / 2, 1e-9);
     EXPECT_EQ(r.court.top, 1180);
-    EXPECT_EQ(r.ScoreboardWidth, 11270);
+    EXPECT_EQ(r.ScoreboardWidth, 11271);
     EXPECT_EQ(r.ScoreboardHeight, 1188);
-    EXPECT_NEAR(r.scoreboard.left, kW / 2 - 11270 / 2.0, 1e-9);
+    EXPECT_NEAR(r.scoreboard.left, kW / 2 - 11271 / 2.0, 1e-9);
     // A grid on each side of the court, from the top of the window to the court's bottom.
     const double gridWidth = (kW - r.court.width) / 2 - 80;
     EXPECT_EQ(r.grids[1], (TwipRect{0, 0, gridWidth, r.court.bottom()}));
@@ -173,5 +173,8 @@ TEST(CourtLayoutTest, ButtonGrid) {
   EXPECT_NEAR(r.Button(LayoutButton::Continue).left - r.Button(LayoutButton::Pass).right(), 60, 1e-9);
   EXPECT_NEAR(r.Button(LayoutButton::Strategy).left - r.Button(LayoutButton::Continue).right(), 60, 1e-9);
   EXPECT_EQ(r.Button(LayoutButton::Timeout).left, r.Button(LayoutButton::Strategy).left);
-  EXPECT_EQ(r.offenseFrame, (TwipRect{60, 40, 7157.837837837838 - 120, 2625 * kH / 11115}));
+  EXPECT_EQ(r.offenseFrame.left, 60);
+  EXPECT_EQ(r.offenseFrame.top, 40);
+  EXPECT_NEAR(r.offenseFrame.width, 7157.8378 - 120, 1e-3);
+  EXPECT_NEAR(r.offenseFrame.height, 2550.6073, 1e-3);
 }

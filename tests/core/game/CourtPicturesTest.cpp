@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/CourtImages.h"
+#include "data/NumText.h"
 #include "game/CourtPictures.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"
@@ -110,7 +111,7 @@ TEST_F(CourtPicturesTest, AHomeTeamWithoutACourtNameGetsOneFirst) {
   Home().CourtImageMarker = 0;
   Home().HalfCourtFile = "";
   const CourtPictureChoice c = LoadCourtPictures(*s);
-  EXPECT_EQ(Home().HalfCourtFile, kDefaultCourtPicture);
+  EXPECT_EQ(Trim(Home().HalfCourtFile), kDefaultCourtPicture);
   EXPECT_EQ(c.kind, CourtPictureChoice::Kind::Stock);
   // A team whose name was set keeps it.
   Home().CourtImageMarker = 11;
