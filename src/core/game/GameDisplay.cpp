@@ -391,7 +391,8 @@ MenuMarks BuildMenuMarks(const Session& s) {
   m.narrator = st.Narrator != 0;
   m.soundEffects = st.SoundEffects != 0;
   m.genericPhoto = st.GenericPhoto != 0;
-  m.uniformInsteadOfPhoto = st.MenuUniformInsteadOfPhoto != 0;
+  // The item switches the preference the player photos read, so its mark follows that one.
+  m.uniformInsteadOfPhoto = st.UniformInsteadOfPhoto != 0;
   if (st.CourtSize == 0) {
     m.animationCaption = "Ball Movement";
     m.animationChecked = st.BallMovement != 0;

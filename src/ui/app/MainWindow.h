@@ -8,6 +8,7 @@
 #include "app/LeagueChoice.h"
 #include "app/ListedGameBox.h"
 #include "app/MainCommands.h"
+#include "ui/app/ProgramDocuments.h"
 
 class QAction;
 class QComboBox;
@@ -197,9 +198,6 @@ class MainWindow : public QMainWindow {
   bool fillingLists_ = false;
 };
 
-// The folder of the documents shipped with the program (the manual, the strategy guide): "docs"
-// beside the program, or the folder that ZO_DOCS_DIR names.
-QString ShippedDocumentsFolder();
 
 // The message of a web page no browser could open: the headline, then the address to open by
 // hand.

@@ -15,6 +15,7 @@
 #include "app/Session.h"
 #include "data/SettingsFile.h"
 #include "game/GameDisplay.h"
+#include "game/GameScreenMenus.h"
 #include "game/MatchupChoices.h"
 #include "ui/game/StyleSheet.h"
 
@@ -157,9 +158,8 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   addTab(ticker, "Ticker");
 
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index < 0) return;
-    s_.settings.SettingsRecord.GameScreenTab = static_cast<std::uint8_t>(index);
-    SaveSetup(s_.settings, s_.league);
+    // A settings file that cannot be written keeps the tab in memory only.
+    if (index >= 0) GameScreenTabClicked(s_, index);
   });
 }
 

@@ -110,6 +110,9 @@ void GameScoreboard::resizeEvent(QResizeEvent* e) {
 // timeouts and fouls with the bonus mark along the bottom, the clocks in the centre.
 void GameScoreboard::Arrange() {
   const double w = width(), h = height();
+  // The fonts follow the height, but no further than the width leaves room for: the half court's
+  // scoreboard is far less wide for its height.
+  const double fh = std::min(h, w / 20);
   const int logo = std::max(1, static_cast<int>(h) - 4);
   const double nameWidth = 0.2 * w, pointsWidth = 0.08 * w, top = 0.58 * h;
   for (int side = 1; side <= 2; ++side) {
@@ -129,12 +132,12 @@ void GameScoreboard::Arrange() {
                            static_cast<int>(pointsWidth + 0.04 * w), static_cast<int>(h - top) - 1);
     balls_[i]->setGeometry(static_cast<int>(pointsLeft - ball - 2), static_cast<int>(0.1 * h),
                            static_cast<int>(ball), static_cast<int>(ball));
-    SetFont(names_[i], names_[i]->font().family(), 0.38 * h, true);
-    SetFont(points_[i], points_[i]->font().family(), 0.46 * h, true);
-    SetFont(fouls_[i], fouls_[i]->font().family(), 0.28 * h, false);
-    SetFont(bonus_[i], bonus_[i]->font().family(), 0.26 * h, true);
-    SetFont(balls_[i], QString(), 0.36 * h, false);
-    SetFont(arrows_[i], QString(), 0.4 * h, true);
+    SetFont(names_[i], names_[i]->font().family(), 0.38 * fh, true);
+    SetFont(points_[i], points_[i]->font().family(), 0.46 * fh, true);
+    SetFont(fouls_[i], fouls_[i]->font().family(), 0.28 * fh, false);
+    SetFont(bonus_[i], bonus_[i]->font().family(), 0.26 * fh, true);
+    SetFont(balls_[i], QString(), 0.36 * fh, false);
+    SetFont(arrows_[i], QString(), 0.4 * fh, true);
   }
   const double centre = w / 2;
   const double clockWidth = 0.12 * w;
@@ -147,10 +150,10 @@ void GameScoreboard::Arrange() {
   arrows_[2]->setGeometry(static_cast<int>(centre + 0.04 * w), static_cast<int>(0.58 * h), static_cast<int>(0.03 * w),
                           static_cast<int>(0.42 * h));
   zoom_->setGeometry(static_cast<int>(centre + clockWidth / 2 + 4), 2, static_cast<int>(0.16 * w), static_cast<int>(0.5 * h));
-  SetFont(clock_, clock_->font().family(), 0.5 * h, true);
-  SetFont(period_, period_->font().family(), 0.34 * h, true);
-  SetFont(shotClock_, shotClock_->font().family(), 0.3 * h, true);
-  SetFont(zoom_, QString(), 0.26 * h, false);
+  SetFont(clock_, clock_->font().family(), 0.5 * fh, true);
+  SetFont(period_, period_->font().family(), 0.34 * fh, true);
+  SetFont(shotClock_, shotClock_->font().family(), 0.3 * fh, true);
+  SetFont(zoom_, QString(), 0.26 * fh, false);
 }
 
 void GameScoreboard::Show(const ScoreboardModel& m) {

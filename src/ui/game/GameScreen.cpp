@@ -18,6 +18,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/GameScreenMenus.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/season/GameDoneDialog.h"
@@ -77,6 +78,15 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   // Until the defense's call panel is built, the defense's standing call answers the play.
   controller_.links().DefensePlayCallChosen = [](Session& session) { RunPlay(session); };
   Build();
+  layout_ = std::make_unique<GameScreenLayout>(this, s_);
+  menus_ = new GameScreenMenus(this, s_, desktop_,
+                               {.busy = [this] { return engineRunning_; },
+                                .relayout =
+                                    [this] {
+                                      layout_->LoadCourtPictures();
+                                      CourtLayout();
+                                    },
+                                .redraw = [this] { RefreshGameScreen(s_); }});
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 
@@ -278,16 +288,9 @@ void GameScreen::Build() {
   display_->Lower();
 }
 
-// Places every control for the window's size: the design rectangles scaled by the window's
-// width and height, the font by the width.
+// Places every control for the window's size and court, the font by the width.
 void GameScreen::CourtLayout() {
-  const double sx = width() / (kDesignWidth / 15.0) / 15.0;
-  const double sy = height() / (kDesignHeight / 15.0) / 15.0;
-  for (const Placed& p : placed_) {
-    p.widget->setGeometry(static_cast<int>(std::lround(p.left * sx)), static_cast<int>(std::lround(p.top * sy)),
-                          std::max(1, static_cast<int>(std::lround(p.width * sx))),
-                          std::max(1, static_cast<int>(std::lround(p.height * sy))));
-  }
+  layout_->Apply(placed_);
   QFont f = font();
   f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
   setFont(f);
@@ -340,7 +343,7 @@ void GameScreen::OfferChoices() {
 // The play box of a human decision: the question, the captions, the panels.
 void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
   defenseButton_->setEnabled(!prompt.shown || prompt.strategyEnabled);
-  playBox_->Show(prompt, narrationPanel_);
+  playBox_->Show(prompt, layout_->Court());
   // Without a human decision the captions go back to their plain words.
   Button(PlayButton::Shoot)->setText(Q(prompt.shootCaption));
   Button(PlayButton::Drive)->setText(Q(prompt.driveCaption));
@@ -440,6 +443,8 @@ void GameScreen::FinishClose() {
 
 void GameScreen::RefreshGameScreen(const Session&) {
   display_->Refresh(s_);
+  layout_->Refresh();
+  menus_->ShowMarks();
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   QStringList lines;

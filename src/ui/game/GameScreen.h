@@ -14,6 +14,7 @@
 #include "engine/GameView.h"
 #include "game/GameScreenController.h"
 #include "narration/Presentation.h"
+#include "ui/game/GameScreenLayout.h"
 #include "ui/game/QtPacer.h"
 
 namespace zo::ui {
@@ -34,14 +35,15 @@ namespace zo::ui {
 
 class Desktop;
 struct GameDisplayWidgets;
+class GameScreenMenus;
 
 class GameScreen : public QWidget, public GameView, public PlayPresenter {
   Q_OBJECT
  public:
   static constexpr int kNarrationRows = 51;  // rows 0..50
   // The design size of the window, in twips (15 twips to a pixel at the design size).
-  static constexpr int kDesignWidth = 14400;
-  static constexpr int kDesignHeight = 10800;
+  static constexpr int kDesignWidth = GameScreenLayout::kDesignWidth;
+  static constexpr int kDesignHeight = GameScreenLayout::kDesignHeight;
 
   // The screen becomes the session's view and pacer until it is destroyed. `displaySeed`
   // seeds the display's own random stream (ball colours, music), never the game's.
@@ -69,6 +71,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
   void Activate();
+  // The window's layout and pictures (the court's rectangle: `Layout().Court()`), and its menus.
+  GameScreenLayout& Layout() { return *layout_; }
+  GameScreenMenus& Menus() { return *menus_; }
 
   // ---- GameView ----
   void RefreshGameScreen(const Session&) override;
@@ -114,10 +119,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void changeEvent(QEvent* e) override;
 
  private:
-  struct Placed {
-    QWidget* widget;
-    int left, top, width, height;  // twips, in the parent's design coordinates
-  };
+  using Placed = DesignPlace;
   void Build();
   void CourtLayout();
   // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
@@ -164,6 +166,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QCheckBox* missFtCheck_ = nullptr;
   std::vector<Placed> placed_;
   PlayBoxPanels* playBox_ = nullptr;
+  std::unique_ptr<GameScreenLayout> layout_;
+  GameScreenMenus* menus_ = nullptr;
 
   bool engineRunning_ = false;
   bool closePending_ = false;

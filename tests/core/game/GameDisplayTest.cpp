@@ -418,7 +418,8 @@ TEST_F(GameDisplayTest, MenuMarks) {
   st.CourtSize = 0;
   st.BallMovement = 1;
   st.VideoChalkboard = 0;
-  st.MenuUniformInsteadOfPhoto = 1;
+  st.MenuUniformInsteadOfPhoto = 0;
+  st.UniformInsteadOfPhoto = 1;
   st.PlayerFontHalfCourt = 3;
   s->league.RulesRecord.PeriodsPerGame = 2;
   MenuMarks m = BuildMenuMarks(*s);

@@ -1,0 +1,79 @@
+#pragma once
+// The game window laid out for its size and court (core's `CourtLayout`, in twips) and its
+// pictures: the court's floor, the home arena and, at a dead ball, the prompted side's coach.
+// Controls are built at design rectangles (twips of a 14400 by 10800 window); this puts the
+// scoreboard, the court, the play box with its buttons, the play-by-play box, the tab strip, the
+// box-score grids and the bench panel where the layout says, and scales each control's children
+// with it. Controls it has no place for keep their design rectangles scaled with the window.
+#include <QImage>
+#include <QRect>
+#include <filesystem>
+#include <vector>
+
+#include "game/CourtLayout.h"
+#include "game/CourtPictures.h"
+
+class QLabel;
+class QWidget;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+// A control and its design rectangle in its parent's design coordinates (twips).
+struct DesignPlace {
+  QWidget* widget;
+  int left, top, width, height;
+};
+
+class GameScreenLayout {
+ public:
+  // The design size of the window the design rectangles belong to (twips).
+  static constexpr int kDesignWidth = 14400;
+  static constexpr int kDesignHeight = 10800;
+
+  GameScreenLayout(QWidget* screen, Session& s);
+
+  // `CourtLayout`: lays the window out below its menu bar.
+  void Apply(const std::vector<DesignPlace>& placed);
+  // `LoadCourtPictures`: the home team's floor for the court size, and its arena.
+  void LoadCourtPictures();
+  // At each redraw: the court pictures again at the start of a period, and the coach picture at
+  // a dead ball.
+  void Refresh();
+
+  // The court picture: the court's rectangle in the window (the court display draws over it).
+  QLabel* Court() const { return court_; }
+  QRect CourtRect() const;
+  QLabel* Arena() const { return arena_; }
+  QLabel* Coach() const { return coach_; }
+  const CourtLayoutResult& Last() const { return last_; }
+  // What the court shows: the team's file, or the stock court.
+  const std::filesystem::path& CourtFile() const { return courtFile_; }
+  StockCourt CourtStock() const { return courtStock_; }
+
+ private:
+  double TwipsPerPixel() const;
+  QRect Pixels(const TwipRect& r, double top) const;
+  void ShowCourtPicture();
+  void PlaceInPlayBox(QWidget* w, const QRect& box);
+
+  QWidget* screen_;
+  Session& s_;
+  QLabel* court_;
+  QLabel* arena_;
+  QLabel* coach_;
+  CourtLayoutResult last_;
+  // The picture the court shows and the size it was drawn at.
+  std::filesystem::path courtFile_;
+  QImage courtImage_;
+  StockCourt courtStock_ = StockCourt::None;
+  QSize courtDrawnAt_;
+  bool courtLoaded_ = false;
+  int loadedPeriod_ = -1;
+  std::filesystem::path coachFile_;
+};
+
+}  // namespace zo::ui
