@@ -18,6 +18,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/GamePopups.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
 
@@ -76,6 +77,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   // Until the defense's call panel is built, the defense's standing call answers the play.
   controller_.links().DefensePlayCallChosen = [](Session& session) { RunPlay(session); };
   Build();
+  popups_ = new GamePopups(s_, desktop_, this, *this, [this] { return DeadBallBenchShown(); });
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 
@@ -334,6 +336,8 @@ void GameScreen::OfferChoices() {
   }
   ShowDecisionPrompt(prompt);
   RefreshGameScreen(s_);
+  popups_->Attach();
+  popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);
 }
 
 // The play box of a human decision: the question, the captions, the panels.

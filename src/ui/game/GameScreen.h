@@ -33,6 +33,7 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
+class GamePopups;
 struct GameDisplayWidgets;
 
 class GameScreen : public QWidget, public GameView, public PlayPresenter {
@@ -65,6 +66,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QPushButton* PauseButton() const { return pauseButton_; }
   // The human coach's play box: the offense and defense panels and the coaching dialogs.
   PlayBoxPanels* PlayBox() const { return playBox_; }
+  GamePopups* Popups() const { return popups_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
@@ -163,6 +165,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QCheckBox* missFtCheck_ = nullptr;
   std::vector<Placed> placed_;
   PlayBoxPanels* playBox_ = nullptr;
+  GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
 
   bool engineRunning_ = false;
   bool closePending_ = false;
