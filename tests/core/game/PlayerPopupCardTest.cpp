@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/PlayerLookup.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "engine/GameAccess.h"
@@ -99,7 +100,7 @@ TEST(MouseOverPopup, CardLayoutScalesWithThePopup) {
   EXPECT_EQ(L.header.left, 31);
   EXPECT_EQ(L.photo.height, 1030);
   EXPECT_EQ(L.photo.width, 686);
-  EXPECT_EQ(L.photo.top, 2 * 31 + 285 + 1);  // 2 x 31.2 + 285 rounded
+  EXPECT_EQ(L.photo.top, 347);  // 2 x 31.2 + 285, rounded
   // The footer sits at the bottom, the statistics rows above it.
   EXPECT_EQ(L.footer.top + L.footer.height, 3120 - 31);
   EXPECT_LT(L.statRows[2].top, L.footer.top);
