@@ -208,11 +208,16 @@ void GamePopups::DisplayMouseOverPicture(int code, int side, bool pin) {
   PopupRect size = MouseOverSize(windowWidth, windowHeight, s_.settings.SettingsRecord.CourtSize, previousWidth_);
   previousWidth_ = size.width;
   int headerFont = 12;
-  if (auto* points = screen_->findChild<QLabel*>("POINTSLabel1")) headerFont = std::max(1, points->font().pointSize());
+  if (auto* points = screen_->findChild<QLabel*>("POINTSLabel1")) {
+    // The scoreboard sizes its fonts in pixels; the card's are points (96 pixels to 72 points).
+    const QFont f = points->font();
+    headerFont = std::max(1, f.pointSize() > 0 ? f.pointSize() : static_cast<int>(f.pixelSize() * 0.75 + 0.5));
+  }
   const int markWidth = std::max(1, card_->CloseMark()->fontMetrics().horizontalAdvance("X") + 6) * kTwipsPerPixel;
-  const PlayerCardLayout layout =
+  PlayerCardLayout layout =
       LayoutPlayerCard(size.width, size.height, s_.league.PhotoAspectRatio, headerFont, markWidth, s_.game.GameSessionOpen);
   const PlayerCardText text = BuildPlayerCard(s_, target.side, target.position, target.slot, &careers_);
+  layout.headerFont = FittingCardFont(text, layout, size.width, headerFont);
   QPixmap logo;
   if (auto* source = screen_->findChild<QLabel*>(QString("TeamImage%1").arg(target.side)); source && source->isVisible())
     logo = source->pixmap();

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +45,41 @@ void SetPoints(QLabel* label, double points, bool bold = false, bool courier = f
   label->setFont(f);
 }
 
+QFont CardFont(double points, bool bold = false, bool courier = false) {
+  QFont f = courier ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+  if (courier) {
+    f.setFamily(InstalledFontFamily("Courier New", f));
+    f.setStyleHint(QFont::Monospace);
+  }
+  f.setPointSizeF(std::max(1.0, points));
+  f.setBold(bold);
+  return f;
+}
+
+int TextWidth(const QFont& font, const std::string& text) { return QFontMetrics(font).horizontalAdvance(Q(text)); }
+
 }  // namespace
+
+int FittingCardFont(const PlayerCardText& card, const PlayerCardLayout& L, int popupWidthTwips, int wanted) {
+  const int rowWidth = L.statsHeading.width / kTwipsPerPixel;
+  const int boxWidth = L.ratings.width / kTwipsPerPixel - 6;
+  // The bio and school are centred on the right-hand column and must stay inside the card.
+  const int columnCentre = (L.season.left + L.season.width / 2) / kTwipsPerPixel;
+  const int aroundColumn = 2 * (popupWidthTwips / kTwipsPerPixel - columnCentre) - 4;
+  const int headerWidth = (L.closeMark.left - L.header.left) / kTwipsPerPixel - 4;
+  for (int points = std::max(4, wanted); points > 4; --points) {
+    const QFont mono = CardFont(0.7 * points, false, true), small = CardFont(0.7 * points), header = CardFont(points, true);
+    bool fits = TextWidth(header, card.header) <= headerWidth;
+    for (const std::string* row : {&card.statsHeading, &card.pctHeading, &card.statRows[0], &card.statRows[1],
+                                   &card.statRows[2], &card.pctRows[0], &card.pctRows[1]})
+      fits = fits && TextWidth(mono, *row) <= rowWidth;
+    fits = fits && TextWidth(small, card.ratings1) <= boxWidth && TextWidth(small, card.ratings2) <= boxWidth;
+    fits = fits && TextWidth(small, card.bio) <= aroundColumn && TextWidth(small, card.school) <= aroundColumn;
+    fits = fits && TextWidth(small, card.season) <= aroundColumn;
+    if (fits) return points;
+  }
+  return 4;
+}
 
 QPixmap StockPlayerPicture(int position, const QSize& size) {
   QPixmap picture(size.expandedTo(QSize(1, 1)));
@@ -144,6 +179,10 @@ void PlayerPopupCard::ShowCard(const PlayerCardText& card, const PlayerCardLayou
     label->setText(Q(caption));
   };
   text(0, card.season, L.season, team + " border: 1px solid black;");
+  if (const int need = stats_[0]->fontMetrics().horizontalAdvance(stats_[0]->text()) + 6; need > stats_[0]->width()) {
+    const QRect r = stats_[0]->geometry();
+    stats_[0]->setGeometry(r.center().x() - need / 2, r.top(), need, r.height());
+  }
   text(1, card.bio, L.bio, "background: transparent;");
   text(3, card.school, L.school, "background: transparent;");
   text(4, card.overall, L.overall, QString("background: transparent; color: %1;").arg(Css(card.headerBack)));

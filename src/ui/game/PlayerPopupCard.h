@@ -40,6 +40,11 @@ class PlayerPopupCard : public QFrame {
   std::array<QLabel*, 22> stats_{};  // S0..S21
 };
 
+// The largest header font, at most `wanted` points, at which the card's lines fit their labels
+// (the statistics rows, the ratings box, the bio and season about the right-hand column, the
+// header beside the "X" mark); never below 4.
+int FittingCardFont(const PlayerCardText& card, const PlayerCardLayout& layout, int popupWidthTwips, int wanted);
+
 // The stock picture of a court position (1..5) for a player whose photo cannot be read.
 QPixmap StockPlayerPicture(int position, const QSize& size);
 
