@@ -113,7 +113,11 @@ void GamePopups::AddMenus() {
   add(reports, "ScoringPlaysMenu", "Scoring Plays", &ShowScoringPlays);
   add(reports, "ShotChartMenu", "Shot Chart", &ShowShotChart);
   add(FindOrCreateGameMenu(screen_, "OptionsMenu", "Options"), "QuickBoxMenu", "Box", &QuickBox);
-  if (auto* bar = screen_->findChild<QMenuBar*>("GameMenuBar")) menuBarMade_ = bar;
+  if (auto* bar = screen_->findChild<QMenuBar*>("GameMenuBar")) {
+    // Made here while the screen has no menu bar of its own: sized now that it holds its menus.
+    menuBarMade_ = bar;
+    bar->setGeometry(0, 0, screen_->width(), bar->sizeHint().height());
+  }
 }
 
 QAction* GamePopups::Action(const char* objectName) const { return screen_->findChild<QAction*>(objectName); }

@@ -131,6 +131,7 @@ TEST_F(PopupGame, CardOpensForAPlayerClosesUnlessPinnedAndChangesNoSalary) {
   EXPECT_LE(card->geometry().bottom(), card->parentWidget()->height());
   EXPECT_EQ(SidePlayer(*s, side, slot).Salary, salary);
   Save(card, "player_card");
+  Save(screen, "screen_with_card");
 
   // The scoreboard closes a hover card; a pinned one stays until the play ends.
   MoveOver(screen->findChild<QWidget*>("ScoreBoardPicture"));
