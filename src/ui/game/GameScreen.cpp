@@ -19,6 +19,7 @@
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
+#include "ui/game/GamePopups.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/season/GameDoneDialog.h"
@@ -87,6 +88,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
                                       CourtLayout();
                                     },
                                 .redraw = [this] { RefreshGameScreen(s_); }});
+  popups_ = new GamePopups(s_, desktop_, this, *this, [this] { return DeadBallBenchShown(); });
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 
@@ -338,6 +340,8 @@ void GameScreen::OfferChoices() {
   }
   ShowDecisionPrompt(prompt);
   RefreshGameScreen(s_);
+  popups_->Attach();
+  popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);
 }
 
 // The play box of a human decision: the question, the captions, the panels.

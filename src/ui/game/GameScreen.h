@@ -34,6 +34,7 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
+class GamePopups;
 struct GameDisplayWidgets;
 class GameScreenMenus;
 
@@ -67,6 +68,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QPushButton* PauseButton() const { return pauseButton_; }
   // The human coach's play box: the offense and defense panels and the coaching dialogs.
   PlayBoxPanels* PlayBox() const { return playBox_; }
+  GamePopups* Popups() const { return popups_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
@@ -168,6 +170,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   PlayBoxPanels* playBox_ = nullptr;
   std::unique_ptr<GameScreenLayout> layout_;
   GameScreenMenus* menus_ = nullptr;
+  GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
 
   bool engineRunning_ = false;
   bool closePending_ = false;
