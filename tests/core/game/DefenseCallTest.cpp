@@ -122,8 +122,8 @@ TEST(DefensePlayCallChosen, DoubleTeamDrawsAndTheLuckyPressureDraw) {
       {{{9, 10}, {10, 10}, {1, 3}, {2, 2}, {20, 20}, {9, 9}, {5, 5}, {10, 10}}, true},
       // a 10 ends the double-team chance at once; the pressure's luck draw 1 succeeds
       {{{10, 10}, {2, 2}, {1, 20}, {9, 9}, {5, 5}, {10, 10}}, true},
-      // nothing succeeds; the coverage draw 3 is not below Normal's 3, so no pressure draws
-      {{{10, 10}, {3, 2}, {10, 10}}, false},
+      // nothing succeeds
+      {{{10, 10}, {2, 2}, {20, 20}, {9, 9}, {5, 5}, {10, 10}}, false},
   };
   for (const Case& c : cases) {
     CallFixture f;
@@ -368,6 +368,56 @@ TEST(DeadBallStrategyLists, StoreThePromptedSidesChoiceAndNothingWithoutOne) {
   none.C().OffPaceChosen(1);
   EXPECT_EQ(none.g.Side(1).HelpDefenses, 0);
   EXPECT_EQ(none.g.Side(1).OffensePaces, 2);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// ---- the court player labels ----
+
+TEST(CourtLabels, ClicksOpenTheCardOfTheLabelsPlayer) {
+  ControllerFixture f;
+  f.g.Side(2).CurrentMatchups = {0, 3, 1, 2, 5, 4};
+  const auto offense = f.C().CourtLabelClicked(true, 2);
+  ASSERT_TRUE(offense);
+  EXPECT_EQ(offense->side, 1);
+  EXPECT_EQ(offense->slot, OnCourt(f.s, 1, 2));
+  EXPECT_EQ(f.g.SkipBenchScreenOnce, 1);
+  EXPECT_EQ(f.g.CurrentSlot, offense->slot);
+  // The defender label k stands for the defender of offensive position k.
+  const auto defender = f.C().CourtLabelClicked(false, 1);
+  ASSERT_TRUE(defender);
+  EXPECT_EQ(defender->side, 2);
+  EXPECT_EQ(defender->position, 3);
+  EXPECT_EQ(defender->slot, OnCourt(f.s, 2, 3));
+  EXPECT_EQ(f.C().SelectedPlayer(), defender->slot);
+
+  // Around a jump ball the visitor's labels are the offense's.
+  f.g.GameState = "JUMPBALL-2";
+  f.g.OffenseSide = 2;
+  f.g.DefenseSide = 1;
+  EXPECT_EQ(f.C().CourtLabelClicked(true, 1)->side, 1);
+  EXPECT_FALSE(f.C().CourtLabelHovered(true, 1));
+  EXPECT_EQ(f.C().CourtLabelHovered(false, 1)->side, 1);
+}
+
+TEST(CourtLabels, TheBenchPanelTheShotWaitAndTheOtherCoachsTurn) {
+  ControllerFixture f;
+  f.view.benchShown = true;
+  EXPECT_FALSE(f.C().CourtLabelClicked(true, 1));
+  EXPECT_FALSE(f.C().CourtLabelHovered(true, 1));
+  EXPECT_TRUE(f.C().CourtLabelClicked(false, 1));  // the defenders still respond
+  EXPECT_TRUE(f.C().CourtLabelHovered(false, 1));
+  f.view.benchShown = false;
+  f.view.clickToShoot = true;
+  EXPECT_FALSE(f.C().CourtLabelClicked(false, 1));
+  f.view.clickToShoot = false;
+  f.g.LocalSide = 2;
+  EXPECT_FALSE(f.C().CourtLabelClicked(true, 1));
+  EXPECT_TRUE(f.C().CourtLabelHovered(true, 1));
 }
 
 }  // namespace
