@@ -60,8 +60,12 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   grid->setObjectName("DeadBallBenchGrid");
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setMinimumSectionSize(1);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setMouseTracking(true);
   grid->viewport()->setMouseTracking(true);
   grid->viewport()->installEventFilter(this);
@@ -154,11 +158,13 @@ void DeadBallBenchPanel::Fill() {
       }
       grid->setItem(row, column, item);
     }
-  // The narrow columns beside the names only take clicks.
-  const int unit = std::max(8, grid->width() / 40);
+  // The whole grid fits the panel; the narrow columns beside the names only take clicks.
+  const int unit = std::max(4, (grid->width() - 2 * grid->frameWidth()) / 39);
   grid->setColumnWidth(0, unit * 3);
   grid->setColumnWidth(1, unit);
   for (int column = 2; column < kBenchGridColumns; ++column) grid->setColumnWidth(column, column % 2 == 0 ? unit * 5 : unit);
+  const int rowHeight = std::max(12, grid->viewport()->height() / kBenchGridRows);
+  for (int row = 0; row < kBenchGridRows; ++row) grid->setRowHeight(row, rowHeight);
   SetChecked(autoSubFoulTrouble, model_.autoSubFoulTrouble);
   SetChecked(autoSubTired, model_.autoSubTired);
   SetChecked(useRotationGrid, model_.useRotationGrid);
