@@ -117,12 +117,7 @@ void DefensePlayCallChosen(Session& s, int call, const ChoiceRoutines& r) {
     const int passer = play.BallHandlerSlot;
     const std::uint8_t passerPosition = play.BallHandlerPosition;
     play.ForcedPasserSlot = static_cast<std::int16_t>(passer);
-    bool found = false;
-    for (int search = 0; search < kMaxPassOutSearches && !found; ++search) {
-      choices::Run(r.FindShooter, s);
-      found = play.BallHandlerSlot != passer;
-    }
-    if (found) {
+    if (choices::FindShooterOtherThan(s, r, passer, kMaxPassOutSearches)) {
       if (g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) s.gameView().DisplayCourtPlayers(s);
     } else {
       // Nobody else could take the shot: the pass-out is off and he keeps the ball.

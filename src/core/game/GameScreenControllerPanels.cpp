@@ -30,21 +30,19 @@ void GameScreenController::ComputerMatchupsChecked(int value) {
   ComputerMatchupsChosen(s_, MatchupSide(s_), value == 1);
 }
 
-void GameScreenController::ComputerSuggestClicked() {
-  const int side = MatchupSide(s_);
+// A matchup button of the matchup side: the tab is redrawn and an internet game's other
+// program hears of it. Nothing in a state without a matchup side.
+void ChangeMatchups(Session& s, const ScreenLinks& links, void (*change)(Session&, int)) {
+  const int side = MatchupSide(s);
   if (side == 0) return;
-  ComputerSuggestChosen(s_, side);
-  s_.gameView().RefreshGameScreen(s_);
-  if (s_.game.LocalSide > 0 && links_.SendStrategy) links_.SendStrategy(s_);
+  change(s, side);
+  s.gameView().RefreshGameScreen(s);
+  if (s.game.LocalSide > 0 && links.SendStrategy) links.SendStrategy(s);
 }
 
-void GameScreenController::MatchByPositionClicked() {
-  const int side = MatchupSide(s_);
-  if (side == 0) return;
-  MatchByPositionChosen(s_, side);
-  s_.gameView().RefreshGameScreen(s_);
-  if (s_.game.LocalSide > 0 && links_.SendStrategy) links_.SendStrategy(s_);
-}
+void GameScreenController::ComputerSuggestClicked() { ChangeMatchups(s_, links_, ComputerSuggestChosen); }
+
+void GameScreenController::MatchByPositionClicked() { ChangeMatchups(s_, links_, MatchByPositionChosen); }
 
 void GameScreenController::MatchupPressed(int listIndex) { state_.SelectedMatchupRow = listIndex + 1; }
 
