@@ -1,5 +1,6 @@
 #include "game/DefenseCall.h"
 
+#include "engine/StandingCoverages.h"
 #include "game/PlayChoicesCommon.h"
 
 namespace zo {
@@ -25,17 +26,11 @@ Covered EntriesOf(GamePlayer& gp, int kind) {
 }
 
 // The one-play changes are made to the live arrays; the play runner puts the standing ones back.
-void SaveStandingCoverages(Game& g) {
+void SaveStandingDefense(Game& g) {
   for (int side = 1; side <= 2; ++side) {
     GameSide& gs = g.Side(side);
     for (int slot = 1; slot < kGameSlots; ++slot) {
-      GamePlayer& gp = gs.Players[static_cast<std::size_t>(slot)];
-      gp.BaseInsideCoverages = gp.InsideCoverages;
-      gp.BaseOutsideCoverages = gp.OutsideCoverages;
-      gp.BaseThreeCoverages = gp.ThreeCoverages;
-      gp.BaseInsideDoubleTeams = gp.InsideDoubleTeams;
-      gp.BaseOutsideDoubleTeams = gp.OutsideDoubleTeams;
-      gp.BaseThreeDoubleTeams = gp.ThreeDoubleTeams;
+      SaveStandingCoverages(gs.Players[static_cast<std::size_t>(slot)]);
     }
     gs.BaseHelpDefenses = gs.HelpDefenses;
   }
@@ -52,7 +47,7 @@ void DefensePlayCallChosen(Session& s, int call, const ChoiceRoutines& r) {
   g.ShownLineCount = 0;
   play.ForcedPassFlag = 0;
   play.CalledShotFlag = 1;
-  if (g.QuickPlayMode != 1) SaveStandingCoverages(g);
+  if (g.QuickPlayMode != 1) SaveStandingDefense(g);
 
   const int handler = play.BallHandlerSlot >= 0 && play.BallHandlerSlot < kGameSlots ? play.BallHandlerSlot : 0;
   const int kind = choices::ShotKindOf(s, handler);
