@@ -7,6 +7,7 @@
 #include "engine/EraCorrection.h"
 #include "engine/GameAccess.h"
 #include "engine/GameTools.h"
+#include "engine/StandingCoverages.h"
 
 namespace zo {
 
@@ -362,12 +363,7 @@ void InitializeGame(Session& s) {
     player.ShotCounts[1].fill(0);
     player.GameMinutesByPosition.fill(0);
     // Standing copies of the defense's settings, taken before the live ones are reset below.
-    gp.BaseInsideCoverages = gp.InsideCoverages;
-    gp.BaseOutsideCoverages = gp.OutsideCoverages;
-    gp.BaseThreeCoverages = gp.ThreeCoverages;
-    gp.BaseInsideDoubleTeams = gp.InsideDoubleTeams;
-    gp.BaseOutsideDoubleTeams = gp.OutsideDoubleTeams;
-    gp.BaseThreeDoubleTeams = gp.ThreeDoubleTeams;
+    SaveStandingCoverages(gp);
   });
   for (int side = 1; side <= 2; ++side) g.Side(side).BaseHelpDefenses = g.Side(side).HelpDefenses;
 

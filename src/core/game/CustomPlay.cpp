@@ -527,11 +527,7 @@ DefenseAnswer UsePlayNowRoutine(Session& s, const CustomPlayCall& call, int defe
     const int passer = play.BallHandlerSlot;
     const std::uint8_t passerPosition = play.BallHandlerPosition;
     play.ForcedPasserSlot = static_cast<std::int16_t>(passer);
-    bool found = false;
-    for (int search = 0; search < kMaxPassOutSearches && !found; ++search) {
-      Run(r.FindShooter, s);
-      found = play.BallHandlerSlot != passer;
-    }
+    const bool found = choices::FindShooterOtherThan(s, r, passer, kMaxPassOutSearches);
     passedOut = found;
     if (!found) {
       // Nobody else could be found to take the shot: he keeps the ball and shoots himself.

@@ -7,6 +7,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "engine/GameAccess.h"
+#include "game/MatchupChoices.h"
 
 namespace zo {
 
@@ -258,20 +259,10 @@ PlayersTabModel BuildPlayersTab(const Session& s, int side) {
 
 int MatchSide(const Session& s) {
   const Game& g = s.game;
-  const GameCode& state = g.GameState;
-  int side = 1;
-  if (state.IsOneOf({"OFFENSE", "OFFREB", "FASTBREAK", "FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE",
-                     "QUARTER-OFFENSE", "JUMPBALL"}))
-    side = g.OffenseSide;
-  else if (state.IsOneOf({"DEFENSE", "DEFENSE-CALL", "FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE",
-                          "QUARTER-DEFENSE"}))
-    side = g.DefenseSide;
-  else if (state == "JUMPBALL-1")
-    side = 1;
-  else if (state == "JUMPBALL-2")
-    side = 2;
-  else if (g.InternetClient || g.InternetHost)
-    side = g.LocalSide;
+  // The matchup controls' side; the tab also shows the offense's around the tip and the local
+  // side of an internet game otherwise.
+  int side = g.GameState == "JUMPBALL" ? g.OffenseSide : MatchupSide(s);
+  if (side == 0 && (g.InternetClient || g.InternetHost)) side = g.LocalSide;
   return side == 1 || side == 2 ? side : 1;
 }
 

@@ -6,6 +6,8 @@
 #include "data/RecordFile.h"
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
+#include "game/DefenseCall.h"
+#include "game/LineupChecks.h"
 #include "narration/FilmFrames.h"
 #include "narration/Presentation.h"
 #include "season/SavedGame.h"
@@ -22,34 +24,13 @@ bool IsFreeThrowState(const Game& g) { return g.GameState == "FREETHROW-SHOOT" |
 
 bool IsSide(int side) { return side == 1 || side == 2; }
 
-bool OnTheCourt(const Session& s, int side, int slot) {
-  for (int p = 1; p <= 5; ++p)
-    if (OnCourt(s, side, p) == slot) return true;
-  return false;
-}
-
-std::string PlayerName(const Session& s, int side, int slot) {
-  const PlayerRecord& p = SidePlayer(s, side, slot);
-  return Trim(p.FirstName) + " " + Trim(p.LastName);
-}
-
-// Every court position holds a player, and nobody stands at two.
-bool ValidLineup(const Session& s, int side) {
-  for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, side, p);
-    if (slot == 0) return false;
-    for (int q = p + 1; q <= 5; ++q)
-      if (OnCourt(s, side, q) == slot) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 GameScreenController::GameScreenController(Session& s, ScreenPrompts& prompts, RandomSource* displayRandom,
                                            ChoiceRoutines routines)
     : s_(s), prompts_(prompts), routines_(std::move(routines)) {
   links_.ContinueChosen = [this](Session&) { RunContinueChosen(); };
+  links_.DefensePlayCallChosen = [this](Session&) { DefensePlayCallChosen(s_, state_.DefenseCallChoice, routines_); };
   if (displayRandom == nullptr) {
     ownDisplayRandom_ = std::make_unique<SeededRandom>(1);
     displayRandom = ownDisplayRandom_.get();
@@ -221,8 +202,7 @@ void GameScreenController::ForceThreeClicked() {
 
 void GameScreenController::RunCustomPlay(const CustomPlayCall& call) {
   const DefenseAnswer answer = UsePlayNowRoutine(s_, call, state_.DefenseCallChoice, routines_);
-  // Not built yet: the defense's call panel. Until it is, a lob waits for the defense's call
-  // like any other custom play.
+  // A lob goes straight to the defense's current call.
   if (answer == DefenseAnswer::RunAtOnce && links_.DefensePlayCallChosen) links_.DefensePlayCallChosen(s_);
   RunDriver();
 }
@@ -653,7 +633,7 @@ void GameScreenController::DefenseCallClicked() {
   if (s_.gameView().PauseButtonVisible() || NotMyTurn() || g.GameState != "DEFENSE-CALL") return;
   GrayButtons(s_);
   if (IsClient()) {
-    Send("DEFENSE");
+    Send("DEFENSE-CALL");
     return;
   }
   if (links_.DefensePlayCallChosen) links_.DefensePlayCallChosen(s_);

@@ -7,14 +7,18 @@
 // after the driver.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/Random.h"
 #include "engine/Driver.h"
+#include "game/CustomPlayOpeners.h"
+#include "game/DeadBallBench.h"
 #include "game/DecisionPrompt.h"
 #include "game/PlayChoices.h"
+#include "game/PlayKeys.h"
 
 namespace zo {
 
@@ -49,6 +53,8 @@ struct ScreenLinks {
   std::function<void(Session&)> SendLineup;
   // Drops an internet game's connection when the game screen closes.
   std::function<void(Session&)> CloseInternetGame;
+  // The side's strategy (matchups, the strategy window's choices) to the other program.
+  std::function<void(Session&)> SendStrategy;
 };
 
 // The game screen's own values that its handlers share.
@@ -58,8 +64,13 @@ struct ScreenCallState {
   std::string CustomPlayKind;
   // The picked line of the play-calling grid (court position 1..5).
   int PlayerChoice = 0;
-  // The defense's last call (list index + 1; 2 "Loose").
+  // The defense's last call (list index + 1; 2 "Loose") and help choice (list index; recorded
+  // and sent with the call, read by no play).
   int DefenseCallChoice = 0;
+  int DefenseHelpChoice = 0;
+  // The rows of a matchup drag (1..5; 0 none).
+  int SelectedMatchupRow = 0;
+  int SwapMatchupRow = 0;
   // The custom play waiting for its player on the custom player panel (" - HOLD").
   std::string PendingCustomPlay;
   // The anthems and the starting line-ups of this game (the screen lives for one game).
@@ -71,6 +82,18 @@ struct CloseResult {
   bool saved = false;      // the game in progress was saved
   std::string filmPath;    // the film written ("" when none)
   std::string problem;     // why the save or the film failed ("" when nothing failed)
+};
+
+// What a click on the bench grid asks of the screen.
+enum class BenchGridResult { Nothing, Redraw, QuickSub };
+// The bench panel's check boxes.
+enum class BenchCheck { AutoSubFoulTrouble, AutoSubTired, UseRotationGrid };
+
+// A court player's label: the player it stands for (`position` is the label's number).
+struct CourtLabelPlayer {
+  int side = 0;
+  int slot = 0;
+  int position = 0;  // the court position of the player (a defender's own position)
 };
 
 // The play buttons a coach may press in the state the driver stopped at (none unless a human
@@ -157,6 +180,59 @@ class GameScreenController {
   void QuickShotChecked(int value);
   void TimeoutOffenseChecked(int value);
 
+  // ---- the defense's call and matchups (GameScreenControllerPanels.cpp) ----
+  // "Ok" of the defense's call panel with the coverage and help lists' indexes.
+  void DefenseOkClicked(int defenseListIndex, int helpListIndex);
+  // The matchup side's "Computer Matchups" box, "Computer Suggest" and "Match By Position";
+  // nothing in a state without a matchup side.
+  void ComputerMatchupsChecked(int value);
+  void ComputerSuggestClicked();
+  void MatchByPositionClicked();
+  // A drag on the defender list: pressed on one row, released on another (list indexes).
+  void MatchupPressed(int listIndex);
+  void MatchupReleased(int listIndex);
+  // The dead-ball panel's strategy lists of the prompted side (list indexes).
+  void HelpListChosen(int index);
+  void InsideOffenseChosen(int index);
+  void CrashBoardsChosen(int index);
+  void OffPaceChosen(int index);
+
+  // ---- the custom play openers and the keys ----
+  // A "Custom" button: the time test, the "In" question, then the player panel. `boxBallShown`:
+  // the ball marker of the play grid is up.
+  void CustomOpenerClicked(CustomOpener opener, bool boxBallShown);
+  // ---- the dead-ball bench panel ----
+  // "Team Bench": shows the panel (a beep when it is the other coach's turn). The Bench menu:
+  // the same, silently refused then, and not during the click-to-shoot wait.
+  void TeamBenchClicked();
+  void BenchMenuClicked();
+  // A click on cell (`row` 1..5, `column` 0..12) of the grid: a substitute column (4, 6 .. 12)
+  // puts that substitute in at the row's position (unchecked until the panel closes) and sends
+  // the lineup; columns 0..3 ask for the quick substitution of the row's player
+  // (`SelectedPlayer` is his slot).
+  BenchGridResult BenchGridClicked(const DeadBallBenchGrid& grid, int row, int column);
+  void BenchCheckClicked(BenchCheck box, int value);
+  // The free-throw shooter's substitute: entry `index` of the grid's list.
+  void FreeThrowSubChosen(const DeadBallBenchGrid& grid, int index);
+  // " X ": closes the panel unless the lineup is invalid, or the free-throw shooter or the
+  // jump-ball player is not on the court (told, and the panel stays). True when it closed.
+  bool BenchCloseClicked();
+  // The player the quick substitution works on (a lineup cell of the bench grid).
+  int SelectedPlayer() const { return selectedPlayer_; }
+
+  // ---- the court player labels ----
+  // A click on the offense's label k or the label of the defender of offensive position k:
+  // the player whose card opens (`SelectedPlayer`, `CurrentSlot`; the bench panel is skipped
+  // once). Nothing during the click-to-shoot wait, on the other coach's turn, or for an offense
+  // label while the bench panel is up.
+  std::optional<CourtLabelPlayer> CourtLabelClicked(bool offense, int k);
+  // The player whose pop-up the pointer over a label shows; nothing for an offense label
+  // around a jump ball or while the bench panel is up.
+  std::optional<CourtLabelPlayer> CourtLabelHovered(bool offense, int k) const;
+
+  // What a key does with the buttons offered now (the screen presses them).
+  std::vector<KeyAction> KeyActions(char key, const OfferedKeys& offered) const;
+
  private:
   // In an internet game only the coach whose side is prompted may act.
   bool NotMyTurn() const;
@@ -194,6 +270,7 @@ class GameScreenController {
   ScreenCallState state_;
   DriverStop lastStop_;
   DecisionPrompt lastPrompt_;
+  int selectedPlayer_ = 0;
 };
 
 }  // namespace zo

@@ -33,6 +33,16 @@ inline void PlayKindFromShotKind(Session& s, int slot) {
   }
 }
 
+// Asks the shooter choice for a player other than `passer`, at most `rounds` times; true when
+// one came (he is then `BallHandlerSlot`).
+inline bool FindShooterOtherThan(Session& s, const ChoiceRoutines& r, int passer, int rounds) {
+  for (int search = 0; search < rounds; ++search) {
+    Run(r.FindShooter, s);
+    if (s.game.Play.BallHandlerSlot != passer) return true;
+  }
+  return false;
+}
+
 // Whether the court players are drawn at all: not in an instant game, not while the computer
 // plays on to a target, not in a computer game nobody watches.
 inline bool CourtShown(const Session& s) {

@@ -121,22 +121,15 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   defenseList_->setObjectName("DefenseMatchupList");
   offenseList_->setFont(fixed);
   defenseList_->setFont(fixed);
-  // Not built yet: switching defenders by dragging.
   suggest_ = new QPushButton("Computer Suggest", matchFrame_);
   suggest_->setObjectName("ComputerSuggestMatchupsCommand");
   byPosition_ = new QPushButton("Match By Position", matchFrame_);
   byPosition_->setObjectName("MatchByPositionCommand");
-  connect(suggest_, &QPushButton::clicked, this, [this] {
-    ComputerSuggestChosen(s_);
-    Show(s_);
-  });
-  connect(byPosition_, &QPushButton::clicked, this, [this] {
-    MatchByPositionChosen(s_);
-    Show(s_);
-  });
+  connect(suggest_, &QPushButton::clicked, this, &GameInfoTabs::computerSuggestClicked);
+  connect(byPosition_, &QPushButton::clicked, this, &GameInfoTabs::matchByPositionClicked);
   computerMatchups_ = new QCheckBox("Computer Matchups", matchFrame_);
   computerMatchups_->setObjectName("ComputerMatchupCheck");
-  computerMatchups_->setEnabled(false);
+  connect(computerMatchups_, &QCheckBox::clicked, this, &GameInfoTabs::computerMatchupsClicked);
   auto* heading = new QLabel("Defensive Matchups", matchFrame_);
   frameLayout->addWidget(heading, 0, 0, 1, 2);
   frameLayout->addWidget(offenseTeam_, 1, 0);

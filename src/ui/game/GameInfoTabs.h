@@ -36,6 +36,10 @@ class GameInfoTabs : public QTabWidget {
  signals:
   // A player of the lineup tab was clicked (not built yet: the player card it opens).
   void playerClicked(int side, int slot);
+  // The Match tab's buttons and its "Computer Matchups" box (the screen's controller acts).
+  void matchByPositionClicked();
+  void computerSuggestClicked();
+  void computerMatchupsClicked(bool on);
 
  private:
   Session& s_;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,8 @@
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
+#include "ui/game/CustomPlayPanel.h"
+#include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
@@ -76,8 +79,6 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
-  // Until the defense's call panel is built, the defense's standing call answers the play.
-  controller_.links().DefensePlayCallChosen = [](Session& session) { RunPlay(session); };
   Build();
   layout_ = std::make_unique<GameScreenLayout>(this, s_);
   menus_ = new GameScreenMenus(this, s_, desktop_,
@@ -227,7 +228,7 @@ void GameScreen::Build() {
   connect(noFoulCheck_, &QCheckBox::clicked, this, strategyBoxes);
   Place(lastShotCheck_, 9300, commandsTop + 1000, 2400, 360);
   Place(noFoulCheck_, 11820, commandsTop + 1000, 2400, 360);
-  Place(missFtCheck_, 9300, commandsTop + 1400, 4800, 360);
+  Place(missFtCheck_, 9300, commandsTop + 1400, 3300, 360);
 
   zoomButton_ = new QPushButton("Zoom", this);
   zoomButton_->setObjectName("ZoomCommand");
@@ -251,42 +252,22 @@ void GameScreen::Build() {
     if (!engineRunning_) playBox_->OpenQuickStrategy();
   });
 
-  customPanel_ = new QFrame(this);
-  customPanel_->setObjectName("CustomPlayerPicture");
-  customPanel_->setFrameShape(QFrame::Box);
-  customPanel_->setAutoFillBackground(true);
-  customPanel_->hide();
-  Place(customPanel_, 9300, 6200, 4980, 2700);
-  customHeading_ = new QLabel(customPanel_);
-  customHeading_->setObjectName("CustomTeamLabel");
-  Place(customHeading_, 60, 40, 4860, 300);
-  for (int k = 1; k <= 6; ++k) {
-    auto* button = new QPushButton(k == 6 ? "Computer Choose Player" : "", customPanel_);
-    button->setObjectName(QString("CustomPlayerCommand%1").arg(k));
-    customButtons_[static_cast<std::size_t>(k)] = button;
-    connect(button, &QPushButton::clicked, this, [this, &c, k] {
-      Drive([this, &c, k] { c.CustomPlayerClicked(k, lobCheck_->isChecked(), forceCheck_->isChecked()); });
-    });
-    Place(button, 60, 360 + (k - 1) * 330, 3400, 310);
-  }
-  forceCheck_ = new QCheckBox("Force", customPanel_);
-  forceCheck_->setObjectName("ForceToPlayerCheck");
-  lobCheck_ = new QCheckBox("Lob", customPanel_);
-  lobCheck_->setObjectName("AlleyOopCheck");
-  Place(forceCheck_, 3600, 360, 1300, 300);
-  Place(lobCheck_, 3600, 700, 1300, 300);
-
-  // Not built yet: the bench panel's substitutions. It shows who is on the court meanwhile.
-  benchPanel_ = new QFrame(this);
-  benchPanel_->setObjectName("DeadBallBenchPicture");
-  benchPanel_->setFrameShape(QFrame::Box);
-  benchPanel_->setAutoFillBackground(true);
-  benchPanel_->hide();
-  Place(benchPanel_, 600, 2400, 8000, 5000);
-  benchList_ = new QLabel(benchPanel_);
-  benchList_->setObjectName("BenchList");
-  benchList_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(benchList_, 120, 120, 7760, 4760);
+  const auto place = [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); };
+  const auto drive = [this](const std::function<void()>& step) { Drive(step); };
+  custom_ = new CustomPlayPanel(this, playBox_->offenseFrame, c, place, drive, [this] {
+    const DecisionPrompt& prompt = controller_.LastPrompt();
+    return prompt.grid && prompt.grid->ballShown;
+  });
+  bench_ = new DeadBallBenchPanel(this, s_, c, place);
+  bench_->OpenQuickSub = [this](int position) { playBox_->OpenOnePlayerSub(position); };
+  Place(bench_->teamBench, 12660, commandsTop + 1400, 1620, 360);
+  GameInfoTabs* tabs = display_->tabs;
+  connect(tabs, &GameInfoTabs::matchByPositionClicked, this, [&c] { c.MatchByPositionClicked(); });
+  connect(tabs, &GameInfoTabs::computerSuggestClicked, this, [&c] { c.ComputerSuggestClicked(); });
+  connect(tabs, &GameInfoTabs::computerMatchupsClicked, this, [&c](bool on) { c.ComputerMatchupsChecked(on ? 1 : 0); });
+  tabs->DefenseList()->viewport()->installEventFilter(this);
+  playBox_->playerChoiceList->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
   display_->Lower();
 }
 
@@ -339,9 +320,15 @@ void GameScreen::OfferChoices() {
     Paint(button, on && prompt.markGreen);
   }
   ShowDecisionPrompt(prompt);
+  const bool offenseGrid = prompt.shown && prompt.grid && prompt.grid->built && prompt.offenseFrameShown;
+  custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);
+  bench_->teamBench->setEnabled(stop.benchOffered);
+  if (stop.benchOffered && stop.benchScreenDue) controller_.BenchMenuClicked();
   RefreshGameScreen(s_);
   popups_->Attach();
   popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);
+  // The keys act without a click first (the play grid keeps its own focus and passes them on).
+  if (!playBox_->playerChoiceList->isVisible()) setFocus();
 }
 
 // The play box of a human decision: the question, the captions, the panels.
@@ -451,16 +438,7 @@ void GameScreen::RefreshGameScreen(const Session&) {
   menus_->ShowMarks();
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
-  QStringList lines;
-  for (int side = 1; side <= 2; ++side) {
-    QStringList five;
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s_, side, p);
-      if (slot > 0) five << Q(Trim(SidePlayer(s_, side, slot).LastName));
-    }
-    lines << Q(Trim(SideTeam(s_, side).City)) + ": " + five.join(", ");
-  }
-  benchList_->setText(lines.join("\n"));
+  bench_->RefreshIfShown();
 }
 
 void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
@@ -522,7 +500,7 @@ void GameScreen::HideGameScreen() { hide(); }
 void GameScreen::ShowGameDoneWindow(Session& s) { ShowGameDoneDialog(s, desktop_, this); }
 
 void GameScreen::GrayButtons(bool repaintNow) {
-  customPanel_->hide();
+  custom_->Withdraw();
   offenseFrame_->hide();
   for (auto& [b, button] : buttons_) Paint(button, false);
   if (repaintNow) repaint();
@@ -539,35 +517,15 @@ bool GameScreen::PlayButtonEnabled(PlayButton b) const {
 
 void GameScreen::SetPlayButtonGreen(PlayButton b) { Paint(Button(b), true); }
 
-void GameScreen::ShowCustomPlayerPanel(const CustomPlayerPanel& panel) {
-  customHeading_->setText(Q(panel.heading));
-  for (int k = 1; k <= 6; ++k) {
-    QPushButton* button = customButtons_[static_cast<std::size_t>(k)];
-    if (k <= 5) button->setText(Q(panel.captions[static_cast<std::size_t>(k)]));
-    if (panel.disable[static_cast<std::size_t>(k)]) button->setEnabled(false);
-  }
-  forceCheck_->setVisible(panel.forceBoxShown);
-  lobCheck_->setVisible(panel.lobBoxShown);
-  if (!panel.forceBoxShown) forceCheck_->setChecked(false);
-  if (!panel.lobBoxShown) lobCheck_->setChecked(false);
-  customPanel_->show();
-  customPanel_->raise();
-}
+void GameScreen::ShowCustomPlayerPanel(const CustomPlayerPanel& panel) { custom_->Show(panel); }
 
-void GameScreen::HideCustomPlayerPanel() {
-  customPanel_->hide();
-  for (int k = 1; k <= 6; ++k) customButtons_[static_cast<std::size_t>(k)]->setEnabled(true);
-}
+void GameScreen::HideCustomPlayerPanel() { custom_->Hide(); }
 
-bool GameScreen::DeadBallBenchShown() const { return benchPanel_->isVisible(); }
+bool GameScreen::DeadBallBenchShown() const { return bench_->Shown(); }
 
-void GameScreen::ShowDeadBallBench(Session&) {
-  RefreshGameScreen(s_);
-  benchPanel_->show();
-  benchPanel_->raise();
-}
+void GameScreen::ShowDeadBallBench(Session&) { bench_->Show(); }
 
-void GameScreen::HideDeadBallBench() { benchPanel_->hide(); }
+void GameScreen::HideDeadBallBench() { bench_->Hide(); }
 
 // ---- PlayPresenter ----
 

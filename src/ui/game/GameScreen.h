@@ -18,6 +18,8 @@
 #include "ui/game/QtPacer.h"
 
 namespace zo::ui {
+class CustomPlayPanel;
+class DeadBallBenchPanel;
 class PlayBoxPanels;
 }
 
@@ -69,6 +71,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The human coach's play box: the offense and defense panels and the coaching dialogs.
   PlayBoxPanels* PlayBox() const { return playBox_; }
   GamePopups* Popups() const { return popups_; }
+  CustomPlayPanel* CustomPlay() const { return custom_; }
+  DeadBallBenchPanel* Bench() const { return bench_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
@@ -119,6 +123,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   using Placed = DesignPlace;
@@ -134,6 +140,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QPushButton* AddCommand(const char* name, const QString& caption, const std::function<void()>& click);
   void Place(QWidget* w, int left, int top, int width, int height);
   void Paint(QPushButton* b, bool green);
+  // The one-letter keys press the offered buttons; true when the key acted.
+  bool PlayKey(QKeyEvent* e);
 
   Session& s_;
   Desktop& desktop_;
@@ -156,13 +164,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QFrame* narrationPanel_ = nullptr;
   std::array<QLabel*, kNarrationRows> rows_{};
   QFrame* offenseFrame_ = nullptr;
-  QFrame* customPanel_ = nullptr;
-  QLabel* customHeading_ = nullptr;
-  std::array<QPushButton*, 7> customButtons_{};
-  QCheckBox* forceCheck_ = nullptr;
-  QCheckBox* lobCheck_ = nullptr;
-  QFrame* benchPanel_ = nullptr;
-  QLabel* benchList_ = nullptr;
+  CustomPlayPanel* custom_ = nullptr;
+  DeadBallBenchPanel* bench_ = nullptr;
   QCheckBox* lastShotCheck_ = nullptr;
   QCheckBox* noFoulCheck_ = nullptr;
   QCheckBox* missFtCheck_ = nullptr;

@@ -82,11 +82,11 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   auto* header = new QLabel("Location    Rate  Shot  FG%    To   Foul", offenseFrame);
   header->setObjectName("PlayCallHelpLabel");
   header->setFont(Fixed());
-  place(header, 30, 260, 6250, 200);
+  place(header, 30, 260, 4800, 200);
   playerChoiceList = new QListWidget(offenseFrame);
   playerChoiceList->setObjectName("PlayerChoiceList");
   playerChoiceList->setFont(Fixed());
-  place(playerChoiceList, 30, 460, 6250, 1190);
+  place(playerChoiceList, 30, 460, 4800, 1190);
   connect(playerChoiceList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = playerChoiceList->row(item);
     drive_([this, row] { c_.PlayGridClicked(row); });
@@ -149,9 +149,8 @@ void PlayBoxPanels::BuildDefense(const PlaceFn& place) {
   defenseHelpList->setObjectName("DefenseHelpList");
   for (const char* item : kHelpListItems) defenseHelpList->addItem(item);
   place(defenseHelpList, 2300, 640, 2200, 300);
-  connect(defenseHelpList, &QComboBox::activated, this, [this](int index) {
-    QuickStrategyChosen(s_, s_.game.DefenseSide, StrategyList::Help, index);
-  });
+  // The help choice goes with the call; the standing help defense stays as it is.
+  connect(defenseHelpList, &QComboBox::activated, this, [this](int index) { c_.state().DefenseHelpChoice = index; });
   auto* quickFoulLabel = new QLabel("Quick Foul", defenseFrame);
   quickFoulLabel->setObjectName("QuickFoulLabel");
   place(quickFoulLabel, 2300, 980, 1000, 300);
@@ -170,7 +169,10 @@ void PlayBoxPanels::BuildDefense(const PlaceFn& place) {
   defenseOk = new QPushButton("Ok", defenseFrame);
   defenseOk->setObjectName("DefenseShape");
   place(defenseOk, 7800, 1280, 1100, 360);
-  connect(defenseOk, &QPushButton::clicked, this, [this] { drive_([this] { c_.DefenseCallClicked(); }); });
+  connect(defenseOk, &QPushButton::clicked, this, [this] {
+    const int call = std::max(defenseList->currentRow(), 0), help = std::max(defenseHelpList->currentIndex(), 0);
+    drive_([this, call, help] { c_.DefenseOkClicked(call, help); });
+  });
 }
 
 void PlayBoxPanels::Show(const DecisionPrompt& prompt, const QWidget* court) {

@@ -353,7 +353,7 @@ TEST_F(GameDisplayTest, MatchByPositionSetsTheShownSide) {
   g.DefenseSide = 2;
   g.Side(2).DefensiveMatchups = {0, 3, 2, 1, 4, 5};
   g.Side(1).DefensiveMatchups = {0, 2, 1, 3, 4, 5};
-  MatchByPositionChosen(*s);
+  MatchByPositionChosen(*s, MatchupSide(*s));
   EXPECT_EQ(g.Side(2).DefensiveMatchups, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(g.Side(1).DefensiveMatchups[1], 2);
 }

@@ -1,0 +1,78 @@
+#pragma once
+// The dead-ball bench panel of the game screen (`DeadBallBenchPicture`): the bench grid, the
+// automatic-substitution boxes, the free-throw substitute list, the player details pop-up and
+// the " X " that closes the panel after the lineup checks; and the "Team Bench" button that
+// opens it. It shows the core `DeadBallBenchGrid` and forwards the clicks to the controller.
+#include <QObject>
+#include <array>
+#include <functional>
+
+#include "game/DeadBallBench.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace zo {
+struct Session;
+class GameScreenController;
+}  // namespace zo
+
+namespace zo::ui {
+
+class DeadBallBenchPanel : public QObject {
+  Q_OBJECT
+ public:
+  using PlaceFn = std::function<void(QWidget*, int, int, int, int)>;
+
+  DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenController& controller, PlaceFn place);
+
+  // Fills the panel for the side it works on and shows it.
+  void Show();
+  void Hide();
+  bool Shown() const;
+  // Fills it again when it is up (after a lineup change elsewhere).
+  void RefreshIfShown();
+
+  // Opens the quick substitution of a court position (the screen's Coach dialog).
+  std::function<void(int position)> OpenQuickSub;
+
+  QFrame* panel = nullptr;
+  QLabel* teamLabel = nullptr;  // `DeadBallTeamLabel`
+  QTableWidget* grid = nullptr;
+  QCheckBox* autoSubFoulTrouble = nullptr;
+  QCheckBox* autoSubTired = nullptr;
+  QCheckBox* useRotationGrid = nullptr;
+  QComboBox* freeThrowSubs = nullptr;
+  QPushButton* close = nullptr;       // `DeadballBenchXlabel`
+  QPushButton* teamBench = nullptr;   // `BenchCommand`, on the screen
+  QFrame* popup = nullptr;            // `MouseOverGridPicture`
+  QLabel* popupName = nullptr;        // `BenchMouseOverGridLabel`
+  std::array<QLabel*, 13> statLabels{};
+  QLabel* playingTime = nullptr;
+  QLabel* photo = nullptr;            // `BenchGridImage`
+  QFrame* accentLine = nullptr;
+
+  const DeadBallBenchGrid& Grid() const { return model_; }
+  // The pop-up for the grid cell (`row`, `column`); -1 hides it.
+  void HoverCell(int row, int column);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Fill();
+  void ShowPopup(const BenchPopup& p);
+
+  Session& s_;
+  GameScreenController& c_;
+  DeadBallBenchGrid model_;
+  int hoverSlot_ = 0;  // `BenchHoverSlot`
+  int hoverSide_ = 0;  // `BenchGridHoverSide`
+};
+
+}  // namespace zo::ui

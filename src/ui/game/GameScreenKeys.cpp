@@ -1,0 +1,85 @@
+// The game screen's keys and the drag on the Match tab's defender list.
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/Session.h"
+#include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/PlayBoxPanels.h"
+
+namespace zo::ui {
+
+namespace {
+
+// A button counts as offered when it is enabled and painted green.
+bool Green(const QPushButton* b) {
+  return b != nullptr && b->isVisible() && b->isEnabled() && b->styleSheet().contains("rgb(0, 192, 0)");
+}
+
+char KeyOf(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEnterKey;
+    case Qt::Key_Space: return kSpaceKey;
+    default: break;
+  }
+  const QString text = e->text();
+  if (text.size() == 1 && text.at(0).isLetter() && text.at(0).unicode() < 128) return text.at(0).toLatin1();
+  return 0;
+}
+
+}  // namespace
+
+bool GameScreen::PlayKey(QKeyEvent* e) {
+  const char key = KeyOf(e);
+  if (key == 0 || engineRunning_ || closed_) return false;
+  OfferedKeys offered;
+  for (const auto& [b, button] : buttons_)
+    if (Green(button)) offered.Offer(b);
+  const QPushButton* ok = playBox_->defenseOk;
+  offered.defenseOkOffered = playBox_->defenseFrame->isVisible() && ok->isEnabled() &&
+                             ok->styleSheet().contains("rgb(0, 255, 0)");
+  // Not built yet: the manual-entry panel, the box score and the replay the "B" and "R" keys open.
+  const std::vector<KeyAction> actions = controller_.KeyActions(key, offered);
+  for (const KeyAction action : actions) {
+    QPushButton* target = nullptr;
+    switch (action) {
+      case KeyAction::DefenseOk: target = playBox_->defenseOk; break;
+      case KeyAction::Shoot: target = Button(PlayButton::Shoot); break;
+      case KeyAction::Drive: target = Button(PlayButton::Drive); break;
+      case KeyAction::Pass: target = Button(PlayButton::Pass); break;
+      case KeyAction::Fastbreak: target = Button(PlayButton::Fastbreak); break;
+      case KeyAction::FreeThrow: target = Button(PlayButton::FreeThrow); break;
+      case KeyAction::Continue: target = Button(PlayButton::Continue); break;
+      case KeyAction::Computer: target = Button(PlayButton::Computer); break;
+      case KeyAction::Box:
+      case KeyAction::Replay: break;
+    }
+    if (target != nullptr && target->isEnabled()) target->click();
+  }
+  return !actions.empty();
+}
+
+void GameScreen::keyPressEvent(QKeyEvent* e) {
+  if (!PlayKey(e)) QWidget::keyPressEvent(e);
+}
+
+bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == playBox_->playerChoiceList && e->type() == QEvent::KeyPress)
+    return PlayKey(static_cast<QKeyEvent*>(e));
+  QListWidget* defenders = display_->tabs->DefenseList();
+  if (watched == defenders->viewport() && !engineRunning_) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      const QModelIndex index = defenders->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+      controller_.MatchupPressed(index.isValid() ? index.row() : -1);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      const QModelIndex index = defenders->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+      controller_.MatchupReleased(index.isValid() ? index.row() : -1);
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+}  // namespace zo::ui
