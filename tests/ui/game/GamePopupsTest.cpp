@@ -76,7 +76,7 @@ TEST_F(PopupGame, ReportMenusAreAddedToTheScreensMenusAndShowTheirReports) {
   EXPECT_EQ(reports->title(), "Reports");
   QStringList captions;
   for (QAction* a : reports->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Scoring By Quarter", "Scoring Plays", "Shot Chart"}));
+  EXPECT_EQ(captions, (QStringList{"Play-By-Play", "Scoring By Quarter", "Scoring Plays", "Shot Chart"}));
   auto* options = screen->findChild<QMenu*>("OptionsMenu");
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(popups->Action("QuickBoxMenu")->text(), "Box");
@@ -109,6 +109,8 @@ TEST_F(PopupGame, CardOpensForAPlayerClosesUnlessPinnedAndChangesNoSalary) {
   const int slot = OnCourt(*s, side, 3);
   ASSERT_GT(slot, 0);
   const auto salary = SidePlayer(*s, side, slot).Salary;
+  // The last stop may have pinned the shooter's card (at free throws): it is closed first.
+  popups->CloseCard();
 
   popups->DisplayMouseOverPicture(3, side);
   ui::PlayerPopupCard* card = popups->Card();
