@@ -17,6 +17,7 @@
 #include "game/GameDisplay.h"
 #include "game/MatchupChoices.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/game/TickerPanel.h"
 
 namespace zo::ui {
 
@@ -150,16 +151,14 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   matchLayout->addWidget(matchNotAvailable_);
   addTab(match, "Match");
 
-  // Not built yet: the score ticker of the day's other games.
-  auto* ticker = new QLabel("Not Available", this);
-  ticker->setObjectName("TickerNotAvailableLabel");
-  ticker->setAlignment(Qt::AlignCenter);
-  addTab(ticker, "Ticker");
+  ticker_ = new TickerPanel(this);
+  addTab(ticker_, "Ticker");
 
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (index < 0) return;
     s_.settings.SettingsRecord.GameScreenTab = static_cast<std::uint8_t>(index);
     SaveSetup(s_.settings, s_.league);
+    ticker_->Show(s_, index);
   });
 }
 
@@ -235,6 +234,7 @@ void GameInfoTabs::Show(const Session& s) {
   computerMatchups_->setChecked(match.computerChecked);
   matchFrame_->setVisible(match.frameShown);
   matchNotAvailable_->setVisible(!match.frameShown);
+  ticker_->Show(s, currentIndex());
 }
 
 }  // namespace zo::ui

@@ -17,6 +17,7 @@
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
+#include "ui/game/CourtWidget.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
@@ -128,6 +129,10 @@ void GameScreen::Build() {
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
   Place(display_->tabs, 9300, 6300, 4980, 4400);
+  // Provisional: the court over the right part of the narration panel.
+  court_ = new CourtWidget(this);
+  court_->SetDesignSize(4440, 3950);
+  Place(court_, 4680, 1200, 4440, 3950);
   ballLabel_ = new QLabel(this);
   ballLabel_->setObjectName("ZoBall");
   Place(ballLabel_, 13500, 120, 480, 480);
@@ -439,6 +444,7 @@ void GameScreen::FinishClose() {
 
 void GameScreen::RefreshGameScreen(const Session&) {
   display_->Refresh(s_);
+  DisplayCourtPlayers(s_);
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   QStringList lines;
@@ -454,6 +460,14 @@ void GameScreen::RefreshGameScreen(const Session&) {
 }
 
 void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
+
+void GameScreen::DisplayCourtPlayers(const Session&) {
+  court_->Redraw(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+}
+
+void GameScreen::MoveShooterTowardBasket(const Session&) {
+  court_->MoveShooterTowardBasket(s_, pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+}
 
 void GameScreen::SetPrompt(std::string_view text) {
   SetStyleSheetIfChanged(playLabel_, "");
