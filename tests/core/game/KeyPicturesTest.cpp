@@ -131,7 +131,11 @@ TEST_F(KeyPicturesTest, PhotoNameRule) {
 
 TEST_F(KeyPicturesTest, FileLengthsAndSizes) {
   s->game.GameState = "OFFENSE";
+  s->league.RulesRecord.ShotClockSeconds = 0;
+  s->game.Side(1).OnCourtLineups[1] = 1;
   s->Rosters[1][1].PhotoFile = "guard.jpg";
+  layout.WindowWidth = 16500;  // at least 1.65 times the height plus one
+  layout.WindowHeight = 9999;
   files["/photos/guard.jpg"] = 19;
   KeyPictures k = Build();
   EXPECT_FALSE(k.Key.Visible);

@@ -11,6 +11,7 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
+#include "data/NumText.h"
 #include "data/Ticker.h"
 #include "engine/GameView.h"
 #include "support/HeadlessGame.h"
@@ -51,6 +52,13 @@ class CourtWidgetTest : public ::testing::Test {
     set.PhotoSizeHalfCourt = 2;
     set.DefensePhotosDeadBalls = 1;
     set.DefensePhotosJumpBall = 1;
+    // The five on the court as a tip-off would put them.
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) {
+        auto& lineup = s->game.Side(side).OnCourtLineups;
+        const std::int16_t starter = s->game.Side(side).StartingLineups[static_cast<std::size_t>(p)];
+        lineup[static_cast<std::size_t>(p)] = starter > 0 ? starter : static_cast<std::int16_t>(p);
+      }
     photos = FreshFolder("photos");
     s->settings.PhotoFolder = photos.string() + "/";
     // Real pictures for the visitor's five, a damaged file for the home side's point guard.
