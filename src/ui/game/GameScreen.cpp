@@ -280,6 +280,7 @@ void GameScreen::Build() {
   benchList_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Place(benchList_, 120, 120, 7760, 4760);
   display_->Lower();
+  court_->raise();
 }
 
 // Places every control for the window's size: the design rectangles scaled by the window's

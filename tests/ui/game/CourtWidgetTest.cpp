@@ -102,6 +102,8 @@ TEST_F(CourtWidgetTest, PaintsTheCourtWithPhotosInFourStates) {
     g.OffenseSide = static_cast<std::int16_t>(c.offence);
     g.DefenseSide = static_cast<std::int16_t>(3 - c.offence);
     g.Play.BallHandlerSlot = g.Side(c.offence).OnCourtLineups[1];
+    // Twice: a redraw places the markers by the label sizes the one before measured.
+    court.Redraw(*s, "", NoWaitPacer::Instance(), {});
     court.Redraw(*s, "", NoWaitPacer::Instance(), {});
     const CourtScene& scene = court.Scene();
     ASSERT_EQ(scene.Redraw, CourtRedraw::Drawn) << c.state;
