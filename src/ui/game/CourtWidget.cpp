@@ -31,6 +31,16 @@ const QColor kFloor(214, 168, 112);
 const QColor kPaint(190, 120, 70);
 const QColor kLine(250, 246, 236);
 
+// What a redraw depends on that a refresh may have changed.
+std::string SeenKey(const Session& s) {
+  const Game& g = s.game;
+  std::string key = std::string(g.GameState.view()) + "|" + std::to_string(g.OffenseSide) + "|" +
+                    std::to_string(g.Play.BallHandlerSlot);
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) key += "," + std::to_string(g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)]);
+  return key;
+}
+
 }  // namespace
 
 QImage StockPositionPicture(int position) {
@@ -105,22 +115,39 @@ CourtPictureSizes CourtWidget::Sizes(const std::string& promptCaption) const {
     fontKnown_.emplace(name, known);
     return known;
   };
-  z.TextWidth = [](std::string_view text, const std::string& font, double size, bool bold) {
-    QFont f(Q(font));
-    f.setPixelSize(std::max(1, static_cast<int>(size * 20)));
-    f.setBold(bold);
-    return static_cast<int>(QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())))) + 60;
+  z.TextWidth = [this](std::string_view text, const std::string& font, double size, bool bold) {
+    const int pixels = std::max(1, static_cast<int>(size * 20));
+    auto it = metrics_.find({font, pixels, bold});
+    if (it == metrics_.end()) {
+      QFont f(Q(font));
+      f.setPixelSize(pixels);
+      f.setBold(bold);
+      it = metrics_.emplace(std::make_tuple(font, pixels, bold), QFontMetricsF(f)).first;
+    }
+    return static_cast<int>(it->second.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())))) + 60;
   };
-  z.PictureFileSize = [](const std::string& path) { return ReadablePictureLength(path); };
+  // Pictures do not change during a game: each file is judged once.
+  z.PictureFileSize = [this](const std::string& path) {
+    auto it = pictureLengths_.find(path);
+    if (it == pictureLengths_.end()) it = pictureLengths_.emplace(path, ReadablePictureLength(path)).first;
+    return it->second;
+  };
   return z;
 }
 
 void CourtWidget::Redraw(const Session& s, const std::string& promptCaption, Pacer& pacer,
                          const std::function<bool()>& stillOpen) {
+  seen_ = SeenKey(s);
   const CourtScene scene = BuildCourtScene(s, Sizes(promptCaption), state_);
   photoMarkers_ = state_.values.CourtIconStyle >= 4;
   if (scene.Redraw == CourtRedraw::Drawn) courtSizeFull_ = CourtSizeShown(s, DefaultCourtServices()) == 1;
   ShowScene(scene, pacer, stillOpen);
+}
+
+void CourtWidget::RedrawIfChanged(const Session& s, const std::string& promptCaption, Pacer& pacer,
+                                  const std::function<bool()>& stillOpen) {
+  if (seen_ == SeenKey(s)) return;
+  Redraw(s, promptCaption, pacer, stillOpen);
 }
 
 void CourtWidget::ShowScene(const CourtScene& scene, Pacer& pacer, const std::function<bool()>& stillOpen) {

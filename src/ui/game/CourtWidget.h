@@ -4,12 +4,14 @@
 // size and painted scaled to whatever rectangle the widget is given. A slide of the markers
 // plays frame by frame through the screen's pacer; a redraw asked for meanwhile is shown after
 // it.
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "game/CourtScene.h"
 
@@ -39,6 +41,10 @@ class CourtWidget : public QWidget {
   // Redraws the court for the session's game state; a slide plays first. `stillOpen` is asked
   // before every frame (a closed screen ends the slide).
   void Redraw(const Session& s, const std::string& promptCaption, Pacer& pacer, const std::function<bool()>& stillOpen);
+  // Redraws only when the state, the possession or the five on the court changed since the
+  // last redraw (the screen's refreshes come far more often than the court changes).
+  void RedrawIfChanged(const Session& s, const std::string& promptCaption, Pacer& pacer,
+                       const std::function<bool()>& stillOpen);
   // The two-man option's move toward the basket, after a play.
   void MoveShooterTowardBasket(const Session& s, Pacer& pacer, const std::function<bool()>& stillOpen);
   // Shows a scene as built (its slide first).
@@ -69,6 +75,9 @@ class CourtWidget : public QWidget {
   std::map<std::string, QImage> pictures_;
   std::map<int, QImage> stock_;
   mutable std::map<std::string, bool> fontKnown_;
+  mutable std::map<std::string, std::optional<std::uintmax_t>> pictureLengths_;
+  mutable std::map<std::tuple<std::string, int, bool>, QFontMetricsF> metrics_;
+  std::string seen_;  // what the last redraw was drawn for
 };
 
 }  // namespace zo::ui

@@ -445,7 +445,7 @@ void GameScreen::FinishClose() {
 
 void GameScreen::RefreshGameScreen(const Session&) {
   display_->Refresh(s_);
-  DisplayCourtPlayers(s_);
+  court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   QStringList lines;
