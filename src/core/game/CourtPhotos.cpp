@@ -199,9 +199,9 @@ bool IsDeadBallPhotoState(std::string_view state) {
 
 bool PhotosBySide(std::string_view state) { return IsJumpState(state) || IsDeadBallPhotoState(state); }
 
-std::optional<std::uintmax_t> PictureFileLength(const CourtPictureSizes& sizes, const std::string& path) {
+std::optional<std::uintmax_t> PictureFileLength(const PictureProbe& probe, const std::string& path) {
   if (path.empty()) return std::nullopt;
-  if (sizes.PictureFileSize) return sizes.PictureFileSize(path);
+  if (probe) return probe(path);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   const std::uintmax_t length = std::filesystem::file_size(path, ec);
@@ -277,7 +277,7 @@ void DisplayCourtPlayerPhotos(CourtWork& w, int k, int side, int slot, int unifo
   photo.Picture.clear();
   if (st.UniformInsteadOfPhoto != 1) {
     const std::string path = CourtPhotoPath(w.session.settings.PhotoFolder, player.PhotoFile);
-    if (PictureFileLength(w.sizes, path)) {
+    if (PictureFileLength(w.sizes.PictureFileSize, path)) {
       photo.Source = CourtPhotoSource::Photo;
       photo.Picture = path;
       if (style >= 4)
@@ -289,7 +289,7 @@ void DisplayCourtPlayerPhotos(CourtWork& w, int k, int side, int slot, int unifo
   }
   if (st.UniformInsteadOfPhoto == 1) {
     const std::string path = UniformPicturePath(w.session, uniformSet);
-    if (PictureFileLength(w.sizes, path)) {
+    if (PictureFileLength(w.sizes.PictureFileSize, path)) {
       photo.Source = CourtPhotoSource::Uniform;
       photo.Picture = path;
       photo.Visible = true;
@@ -314,11 +314,8 @@ void HideCourtPlayerImages(CourtWork& w) {
 
 CourtStepExit ShowCourtPhotos(CourtWork& w) {
   const Game& g = w.game;
-  if (w.CourtSize == 0)
-    for (int p = 1; p <= 5; ++p) {
-      w.scene.Olab[At(p)].Visible = true;
-      w.scene.Dlab[At(p)].Visible = true;
-    }
+  // The markers keep the visibility the placement gave them: the fast break's trailers and the
+  // players a kept-ball free throw leaves out stay hidden.
   if (w.values.CourtIconStyle < 4)
     for (int k = 6; k <= 10; ++k) w.scene.PlayerImage[At(k)].Visible = false;
   auto show = [&w](int k, int side, int slot) {

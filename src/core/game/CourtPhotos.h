@@ -3,6 +3,7 @@
 // live play, both sides by side at dead balls, breaks and jump balls), and for each its size,
 // place, picture (own photo, uniform or the stock picture of his position) and visibility.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,10 @@ bool IsDeadBallPhotoState(std::string_view state);
 // The states whose photos go by side (visitor 1..5, home 6..10) instead of by possession.
 bool PhotosBySide(std::string_view state);
 
-// The picture probe: the length of a picture file that exists and loads, empty otherwise.
-std::optional<std::uintmax_t> PictureFileLength(const CourtPictureSizes& sizes, const std::string& path);
+// The length of a picture file that exists and loads, empty otherwise: asked of `probe` when
+// there is one (the screen's picture reader), else the file's length on disk.
+using PictureProbe = std::function<std::optional<std::uintmax_t>(const std::string& path)>;
+std::optional<std::uintmax_t> PictureFileLength(const PictureProbe& probe, const std::string& path);
 
 // The player's photo file inside the photo folder: empty when the stored name is blank or
 // reduces to nothing.

@@ -1,9 +1,6 @@
 // The key pictures of the play panel.
 #include "game/KeyPictures.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -18,16 +15,6 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool IsDeadBallState(std::string_view state) { return IsDeadBallPhotoState(state); }
-
-std::optional<std::uintmax_t> LengthOf(const KeyPictureLayout& layout, const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  if (layout.PictureFileSize) return layout.PictureFileSize(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const std::uintmax_t length = std::filesystem::file_size(path, ec);
-  if (ec) return std::nullopt;
-  return length;
-}
 
 void ShowLogo(KeyPicture& picture, int side, const KeyPictureLayout& layout) {
   picture.Kind = KeyPictureKind::Logo;
@@ -99,7 +86,7 @@ KeyPictures BuildKeyPictures(const Session& s, const KeyPictureLayout& layout) {
       const std::string& stored = s.Rosters[At(offence)][slot].PhotoFile;
       if (KeyPhotoNameUsable(stored)) {
         const std::string path = CourtPhotoPath(s.settings.PhotoFolder, stored);
-        const auto length = LengthOf(layout, path);
+        const auto length = PictureFileLength(layout.PictureFileSize, path);
         if (length && *length >= 20) {
           key.Kind = KeyPictureKind::Photo;
           key.Path = path;
@@ -129,7 +116,7 @@ KeyPictures BuildKeyPictures(const Session& s, const KeyPictureLayout& layout) {
     extra.Height = Twips(height);
     extra.Width = Twips(height / aspect);
     const std::string path = UniformPicturePath(s, side);
-    const auto length = LengthOf(layout, path);
+    const auto length = PictureFileLength(layout.PictureFileSize, path);
     if (length && *length > 49) {
       extra.Kind = KeyPictureKind::Uniform;
       extra.Path = path;
