@@ -8,6 +8,8 @@
 #include "data/NumText.h"
 #include "data/TeamFont.h"
 #include "engine/GameAccess.h"
+#include "game/ChalkboardMorph.h"
+#include "game/CourtPhotos.h"
 #include "game/CourtSceneSteps.h"
 
 namespace zo {
@@ -153,7 +155,8 @@ const CourtStepTable& DefaultCourtSteps() {
     at(CourtStep::FullCourtInbounds, &SetUpFullCourtInbounds);
     at(CourtStep::DefenderSpots, &PlaceDefenders);
     at(CourtStep::FullCourtBall, &ShowFullCourtBall);
-    // Not built yet: the player photos and the chalkboard slide of the full-court markers.
+    at(CourtStep::Photos, &ShowCourtPhotos);
+    at(CourtStep::ChalkboardMorph, &SlideCourtMarkers);
     at(CourtStep::FinalOrder, &FinishCourt);
     return t;
   }();

@@ -63,10 +63,23 @@ struct CourtShape {
   bool operator==(const CourtShape&) const = default;
 };
 
-// A player photo frame on the court (the picture itself is the screen's).
+// Where a court photo's picture comes from.
+enum class CourtPhotoSource : std::uint8_t {
+  None,     // nothing put in yet
+  Photo,    // the player's own photo file
+  Uniform,  // his team's uniform picture
+  Stock,    // the stock picture of his primary position
+};
+
+// A player photo on the court: its frame, and which picture the screen puts in it.
 struct CourtPhoto {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = false;
+  CourtPhotoSource Source = CourtPhotoSource::None;
+  std::string Picture;    // the file of a photo or uniform
+  int StockPosition = 0;  // the stock picture's primary position 0..5
+  std::string ToolTip;    // " First Last "
+  int Side = 0;           // the player's side, for the mouse-over box
 
   bool operator==(const CourtPhoto&) const = default;
 };
@@ -76,6 +89,20 @@ struct CourtBall {
   bool Visible = false;
 
   bool operator==(const CourtBall&) const = default;
+};
+
+// One frame of a marker slide: where each label stands (its Left and Top), where the ball is,
+// and the wait after the frame. Shapes are centred on their labels and photo markers follow.
+struct CourtMarkerPoint {
+  int Left = 0, Top = 0;
+  bool operator==(const CourtMarkerPoint&) const = default;
+};
+struct CourtMorphFrame {
+  std::array<CourtMarkerPoint, kCourtMarkers> Olab{}, Dlab{};
+  std::optional<CourtMarkerPoint> Ball;  // empty: the ball stays hidden
+  bool Waits = false;  // the frame is followed by a wait (of PauseMs, 0 = only the event loop)
+  int PauseMs = 0;
+  bool operator==(const CourtMorphFrame&) const = default;
 };
 
 // The controls of the court whose stacking order the scene gives.
@@ -114,6 +141,10 @@ struct CourtScene {
   std::string FreeThrowCaption;  // the caption of the free-throw button
   // Back to front: the last entry is drawn on top of everything else.
   std::vector<CourtItemRef> StackingOrder;
+  // The slide of the markers to where the scene places them, played before the scene is shown;
+  // empty when the markers jump there. While it plays the defence words, name labels, ball and
+  // photos (unless they are the markers) are hidden.
+  std::vector<CourtMorphFrame> MorphFrames;
 
   CourtRedraw Redraw = CourtRedraw::NotShown;
   // The screen has not been laid out yet (no screen font size): it lays itself out and redraws.
@@ -142,6 +173,9 @@ struct CourtPictureSizes {
   std::string PromptCaption;
   // Whether the window system has a font of this name; empty = every name is taken.
   std::function<bool(const std::string&)> AcceptsFont;
+  // The length of a picture file that exists and can be read as a picture; empty for one that
+  // is missing or unreadable. Unset: the file's length on disk.
+  std::function<std::optional<std::uintmax_t>(const std::string& path)> PictureFileSize;
   // Width in twips of a text in a font (for the defence words, which size to their text);
   // empty = an estimate from the font size.
   std::function<int(std::string_view text, const std::string& font, double size, bool bold)> TextWidth;
@@ -194,6 +228,9 @@ struct CourtValues {
   std::int16_t CourtMorphFlag = 0;
   std::int16_t TransitionMorph = 0;
   std::int16_t ScoredOrBreakFoul = 0;
+  // The game's possession-change flag suppresses one slide; the display notes that it has (the
+  // flag is the game's and is not cleared by drawing).
+  bool PossessionChangeSeen = false;
 
   bool operator==(const CourtValues&) const = default;
 };

@@ -3,9 +3,8 @@
 // table of full-court routines the steps call.
 //
 // A redraw runs 26 steps from a table of functions `CourtStepExit (CourtWork&)`; a step
-// returns Next, Stop (the redraw ends there) or JumpTo(a later step). An empty entry (a step
-// not built yet: the player photos, the chalkboard slide) is passed over; the code that builds
-// one names its step function at its place in DefaultCourtSteps().
+// returns Next, Stop (the redraw ends there) or JumpTo(a later step). An empty entry is passed
+// over (tests leave steps out that way).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -128,8 +127,8 @@ enum class CourtStep : int {
   FullCourtInbounds,       // the inbounds formation ends the redraw
   DefenderSpots,           // and the ball by state
   FullCourtBall,           // and the jump-ball formation
-  Photos,                  // not built yet: the player photos
-  ChalkboardMorph,         // not built yet: the slide of the markers to their targets
+  Photos,                  // the player photos
+  ChalkboardMorph,         // the slide of the full-court markers to their targets
   FinalOrder,              // defence words, last ball rules, stacking order
 };
 inline constexpr int kCourtStepCount = 26;

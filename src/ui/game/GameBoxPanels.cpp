@@ -7,6 +7,7 @@
 
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "ui/game/BoxLabelPanel.h"
 #include "ui/game/StyleSheet.h"
 
 namespace zo::ui {
@@ -34,6 +35,10 @@ GameBoxPanel::GameBoxPanel(int side, QWidget* parent) : QTableWidget(parent), si
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setBold(true);
   setFont(fixed);
+  // The lines are shown as rows of labels over the grid.
+  labels_ = new BoxLabelPanel(side, this);
+  connect(labels_, &BoxLabelPanel::playerClicked, this, &GameBoxPanel::playerClicked);
+  connect(labels_, &BoxLabelPanel::teamClicked, this, &GameBoxPanel::teamClicked);
   connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
     if (row == 0) {
       emit teamClicked(side_);
@@ -88,6 +93,9 @@ void GameBoxPanel::Show(const Session& s) {
     item->setForeground(ColorOf(heading ? panel_.colors.headerFore : panel_.colors.cellFore));
     item->setBackground(ColorOf(heading ? panel_.colors.headerBack : (empty ? panel_.colors.emptyBack : panel_.colors.cellBack)));
   }
+  labels_->setGeometry(rect());
+  labels_->setFont(f);
+  labels_->Show(s, panel_);
 }
 
 }  // namespace zo::ui

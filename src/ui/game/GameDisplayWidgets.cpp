@@ -2,6 +2,8 @@
 
 #include "app/Session.h"
 #include "game/GameDisplay.h"
+#include "game/ScoreboardFonts.h"
+#include "ui/game/FontCheck.h"
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScoreboard.h"
@@ -9,7 +11,7 @@
 namespace zo::ui {
 
 GameDisplayWidgets::GameDisplayWidgets(Session& s, QWidget* parent)
-    : scoreboard(new GameScoreboard(parent)), tabs(new GameInfoTabs(s, parent)) {
+    : scoreboard(new GameScoreboard(parent)), tabs(new GameInfoTabs(s, parent)), session_(s), fontCheck_(InstalledFontCheck()) {
   for (int side = 1; side <= 2; ++side) boxPanels[static_cast<std::size_t>(side)] = new GameBoxPanel(side, parent);
 }
 
@@ -19,6 +21,9 @@ void GameDisplayWidgets::Refresh(const Session& s) {
 }
 
 void GameDisplayWidgets::RefreshScoreboard(const Session& s) {
+  // The team-font styles check each club's font first (an unknown one becomes "Arial").
+  if (ScoreboardUsesTeamFonts(s))
+    for (int side = 1; side <= 2; ++side) SetScoreboardTeamFonts(session_, side, fontCheck_);
   const ScoreboardModel model = BuildScoreboard(s);
   scoreboard->Show(model);
   if (model.drawn) tabs->Show(s);

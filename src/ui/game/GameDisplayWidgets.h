@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "data/TeamFont.h"
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScoreboard.h"
@@ -29,6 +30,10 @@ struct GameDisplayWidgets {
   GameScoreboard* scoreboard;
   GameInfoTabs* tabs;
   std::array<GameBoxPanel*, 3> boxPanels{};  // [side]
+
+ private:
+  Session& session_;       // the team fonts are checked and repaired in its game plans
+  FontNameCheck fontCheck_;
 };
 
 }  // namespace zo::ui

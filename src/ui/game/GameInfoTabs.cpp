@@ -18,6 +18,7 @@
 #include "game/GameScreenMenus.h"
 #include "game/MatchupChoices.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/game/TickerPanel.h"
 
 namespace zo::ui {
 
@@ -144,15 +145,14 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   matchLayout->addWidget(matchNotAvailable_);
   addTab(match, "Match");
 
-  // Not built yet: the score ticker of the day's other games.
-  auto* ticker = new QLabel("Not Available", this);
-  ticker->setObjectName("TickerNotAvailableLabel");
-  ticker->setAlignment(Qt::AlignCenter);
-  addTab(ticker, "Ticker");
+  ticker_ = new TickerPanel(this);
+  addTab(ticker_, "Ticker");
 
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index < 0) return;
     // A settings file that cannot be written keeps the tab in memory only.
-    if (index >= 0) GameScreenTabClicked(s_, index);
+    GameScreenTabClicked(s_, index);
+    ticker_->Show(s_, index);
   });
 }
 
@@ -228,6 +228,7 @@ void GameInfoTabs::Show(const Session& s) {
   computerMatchups_->setChecked(match.computerChecked);
   matchFrame_->setVisible(match.frameShown);
   matchNotAvailable_->setVisible(!match.frameShown);
+  ticker_->Show(s, currentIndex());
 }
 
 }  // namespace zo::ui

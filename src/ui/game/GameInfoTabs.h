@@ -1,7 +1,7 @@
 #pragma once
 // The game screen's information panel: the five tabs "Teams", "Players", "Stats", "Match" and
-// "Ticker", redrawn together from the display models whichever tab is showing. Choosing a
-// tab keeps it in the settings.
+// "Ticker", redrawn together from the display models whichever tab is showing (the ticker only
+// while it shows: it reads the league's ticker file). Choosing a tab keeps it in the settings.
 #include <QTabWidget>
 #include <array>
 
@@ -18,6 +18,8 @@ struct Session;
 
 namespace zo::ui {
 
+class TickerPanel;
+
 class GameInfoTabs : public QTabWidget {
   Q_OBJECT
  public:
@@ -32,6 +34,7 @@ class GameInfoTabs : public QTabWidget {
   QListWidget* OffenseList() const { return offenseList_; }
   QListWidget* DefenseList() const { return defenseList_; }
   QFrame* MatchFrame() const { return matchFrame_; }
+  TickerPanel* Ticker() const { return ticker_; }
 
  signals:
   // A player of the lineup tab was clicked (not built yet: the player card it opens).
@@ -57,6 +60,7 @@ class GameInfoTabs : public QTabWidget {
   QPushButton* suggest_ = nullptr;
   QPushButton* byPosition_ = nullptr;
   QCheckBox* computerMatchups_ = nullptr;
+  TickerPanel* ticker_ = nullptr;
 };
 
 }  // namespace zo::ui

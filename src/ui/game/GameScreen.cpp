@@ -20,6 +20,7 @@
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
+#include "ui/game/CourtWidget.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
@@ -142,6 +143,8 @@ void GameScreen::Build() {
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
   Place(display_->tabs, 9300, 6300, 4980, 4400);
+  // The court scene: laid over the court picture by the layout.
+  court_ = new CourtWidget(this);
   ballLabel_ = new QLabel(this);
   ballLabel_->setObjectName("ZoBall");
   Place(ballLabel_, 13500, 120, 480, 480);
@@ -274,6 +277,15 @@ void GameScreen::Build() {
 // Places every control for the window's size and court, the font by the width.
 void GameScreen::CourtLayout() {
   layout_->Apply(placed_);
+  // The scene fills the court picture and paints it under the players, so a pop-up card
+  // opened over the court (a child of the picture) stays above the scene.
+  QLabel* picture = layout_->Court();
+  if (court_->parentWidget() != picture) court_->setParent(picture);
+  court_->setGeometry(picture->rect());
+  const TwipRect& courtTwips = layout_->Last().court;
+  court_->SetDesignSize(static_cast<int>(std::lround(courtTwips.width)), static_cast<int>(std::lround(courtTwips.height)));
+  court_->SetBackground(picture->pixmap());
+  court_->show();
   QFont f = font();
   f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
   setFont(f);
@@ -435,13 +447,23 @@ void GameScreen::FinishClose() {
 void GameScreen::RefreshGameScreen(const Session&) {
   display_->Refresh(s_);
   layout_->Refresh();
+  court_->SetBackground(layout_->Court()->pixmap());
   menus_->ShowMarks();
+  court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   bench_->RefreshIfShown();
 }
 
 void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
+
+void GameScreen::DisplayCourtPlayers(const Session&) {
+  court_->Redraw(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+}
+
+void GameScreen::MoveShooterTowardBasket(const Session&) {
+  court_->MoveShooterTowardBasket(s_, pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
+}
 
 void GameScreen::SetPrompt(std::string_view text) {
   SetStyleSheetIfChanged(playLabel_, "");

@@ -35,6 +35,7 @@ struct Session;
 
 namespace zo::ui {
 
+class CourtWidget;
 class Desktop;
 class GamePopups;
 struct GameDisplayWidgets;
@@ -84,6 +85,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // ---- GameView ----
   void RefreshGameScreen(const Session&) override;
   void DisplayScoreboard(const Session&) override;
+  void DisplayCourtPlayers(const Session&) override;
+  void MoveShooterTowardBasket(const Session&) override;
+  CourtWidget* Court() const { return court_; }
   PlayPresenter* Presenter() override { return this; }
   void SetPrompt(std::string_view text) override;
   void SetPromptInverse(std::string_view text) override;
@@ -161,6 +165,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QLabel* playLabel_ = nullptr;
   QLabel* ballLabel_ = nullptr;
   std::unique_ptr<GameDisplayWidgets> display_;
+  CourtWidget* court_ = nullptr;
   QFrame* narrationPanel_ = nullptr;
   std::array<QLabel*, kNarrationRows> rows_{};
   QFrame* offenseFrame_ = nullptr;

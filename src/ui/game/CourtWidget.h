@@ -1,0 +1,87 @@
+#pragma once
+// The court of the game screen: paints the court scene (markers, defence words, name labels,
+// photos and the ball) with QPainter. The scene is laid out in twips of the court's design
+// size and painted scaled to whatever rectangle the widget is given. A slide of the markers
+// plays frame by frame through the screen's pacer; a redraw asked for meanwhile is shown after
+// it.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "game/CourtScene.h"
+
+namespace zo {
+class Pacer;
+struct Session;
+}
+
+namespace zo::ui {
+
+// The stock picture of a primary position (0 none, 1..5), 1.5 times as high as wide: a jersey
+// and the position's letters, drawn for the game.
+QImage StockPositionPicture(int position);
+// The length of a picture file that exists and that QImageReader can read; empty otherwise.
+std::optional<std::uintmax_t> ReadablePictureLength(const std::string& path);
+
+class CourtWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CourtWidget(QWidget* parent = nullptr);
+
+  // The court's size in twips the scene is laid out in (the screen's design rectangle).
+  void SetDesignSize(int widthTwips, int heightTwips);
+  // The court picture painted under the scene (the stock floor's lines when none).
+  void SetBackground(const QPixmap& picture);
+  // What the scene builder is told: the design size, the fonts and the pictures.
+  CourtPictureSizes Sizes(const std::string& promptCaption) const;
+
+  // Redraws the court for the session's game state; a slide plays first. `stillOpen` is asked
+  // before every frame (a closed screen ends the slide).
+  void Redraw(const Session& s, const std::string& promptCaption, Pacer& pacer, const std::function<bool()>& stillOpen);
+  // Redraws only when the state, the possession or the five on the court changed since the
+  // last redraw (the screen's refreshes come far more often than the court changes).
+  void RedrawIfChanged(const Session& s, const std::string& promptCaption, Pacer& pacer,
+                       const std::function<bool()>& stillOpen);
+  // The two-man option's move toward the basket, after a play.
+  void MoveShooterTowardBasket(const Session& s, Pacer& pacer, const std::function<bool()>& stillOpen);
+  // Shows a scene as built (its slide first).
+  void ShowScene(const CourtScene& scene, Pacer& pacer, const std::function<bool()>& stillOpen);
+
+  const CourtScene& Scene() const { return shown_; }
+  CourtDisplayState& DisplayState() { return state_; }
+  bool Sliding() const { return sliding_; }
+  int FramesPainted() const { return framesPainted_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void PlaySlide(const std::vector<CourtMorphFrame>& frames, Pacer& pacer, const std::function<bool()>& stillOpen);
+  void PaintCourtLines(QPainter& p) const;
+  const QImage& Picture(const CourtPhoto& photo);
+
+  int designWidth_ = 4440, designHeight_ = 3950;
+  QPixmap background_;
+  CourtDisplayState state_;
+  CourtScene shown_;
+  std::optional<CourtMorphFrame> frame_;  // the slide's frame being shown
+  bool photoMarkers_ = false;
+  bool courtSizeFull_ = false;  // the full court is drawn
+  bool sliding_ = false;
+  std::optional<CourtScene> pending_;  // asked for during a slide
+  int framesPainted_ = 0;
+  std::map<std::string, QImage> pictures_;
+  std::map<int, QImage> stock_;
+  mutable std::map<std::string, bool> fontKnown_;
+  mutable std::map<std::string, std::optional<std::uintmax_t>> pictureLengths_;
+  mutable std::map<std::tuple<std::string, int, bool>, QFontMetricsF> metrics_;
+  std::string seen_;  // what the last redraw was drawn for
+};
+
+}  // namespace zo::ui
