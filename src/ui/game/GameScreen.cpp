@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -105,7 +106,7 @@ GameScreen* GameScreen::Open(Session& s, Desktop& desktop, QWidget* parent) {
   const Game& g = s.game;
   const bool watched = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
   if (!watched) screen->Drive([screen] { screen->controller_.StartAndDrive(); });
-  screen->show();
+  screen->ShowOnItsScreen();
   return screen;
 }
 
@@ -114,8 +115,14 @@ GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* paren
   screen->setAttribute(Qt::WA_DeleteOnClose);
   screen->RefreshGameScreen(s);
   screen->Drive([screen] { screen->controller_.ResumeAndDrive(); });
-  screen->show();
+  screen->ShowOnItsScreen();
   return screen;
+}
+
+// A game takes the whole screen it opens on, as the layout is made for; it can still be resized.
+void GameScreen::ShowOnItsScreen() {
+  if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
+  showMaximized();
 }
 
 QPushButton* GameScreen::AddButton(PlayButton b, const char* name, const QString& caption) {

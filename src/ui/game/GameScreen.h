@@ -133,6 +133,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
  private:
   using Placed = DesignPlace;
   void Build();
+  void ShowOnItsScreen();
   void CourtLayout();
   // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
   // step is finished once the engine has returned.

@@ -51,6 +51,8 @@ struct LayoutGame {
   QRect At(const char* name) const { return Child(name)->geometry(); }
   QAction* Action(const char* name) const { return screen->findChild<QAction*>(name); }
   void Resize(int w, int h) {
+    // The screen opens maximized; sizes are tried on the normal window.
+    screen->showNormal();
     screen->resize(w, h);
     QApplication::processEvents();
   }
@@ -74,6 +76,8 @@ int MenuBarHeight(const GameScreen& screen) { return screen.findChild<QMenuBar*>
 TEST(GameScreenLayout, HalfCourtBesideTheScoreboardAtEverySize) {
   LayoutGame f;
   f.Open(0, 0, 0);
+  // A game takes the whole screen it opens on.
+  EXPECT_TRUE(f.screen->isMaximized());
   for (const QSize size : {QSize(960, 720), QSize(1280, 900)}) {
     SCOPED_TRACE(size.width());
     f.Resize(size.width(), size.height());
