@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Cp1252.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "engine/GameAccess.h"
@@ -102,17 +103,40 @@ FilmRecord FilmFrameRecord(const Game& g, int frame) {
 }
 
 std::string FilmFileBytes(const Game& g) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0)) * FilmRecord::kFileLength);
-  for (int frame = 1; frame <= g.FilmPlayCount; ++frame) {
-    FilmRecord record = FilmFrameRecord(g, frame);
-    record.FormatMark = FilmRecord::kCurrentFormat;
-    const std::size_t at = bytes.size();
-    FieldWriter writer(bytes);
-    record.Fields(writer);
-    bytes.resize(at + FilmRecord::kFileLength, 0);
+  // Written straight into the file's bytes (a whole game's film is a few hundred frames, written
+  // after every league game): the same bytes as each frame's record through the record writer.
+  constexpr std::size_t kLength = FilmRecord::kFileLength;
+  const std::size_t count = static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0));
+  std::string out(count * kLength, '\0');
+  const std::string_view text = g.FilmText;
+  for (std::size_t frame = 1; frame <= count; ++frame) {
+    auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + (frame - 1) * kLength;
+    const bool kept = frame < g.FilmFrames.size();
+    const FilmFrame blank{};
+    const FilmFrame& f = kept ? g.FilmFrames[frame] : blank;
+    std::size_t at = f.TextStart;
+    const auto next = [&](std::size_t bytes) {
+      const std::string_view piece = kept && at < text.size() ? text.substr(at, bytes) : std::string_view();
+      at += bytes;
+      return piece;
+    };
+    std::size_t w = 0;
+    for (std::size_t side = 0; side < 2; ++side, w += FilmRecord::kNameWidth)
+      WriteCp1252Fixed(next(f.NameBytes[side]), d + w, FilmRecord::kNameWidth);
+    d[w++] = f.Period;
+    d[w++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(f.GameClock) & 0xFF);
+    d[w++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(f.GameClock) >> 8);
+    d[w++] = f.Scores[0];
+    d[w++] = f.Scores[1];
+    d[w++] = f.LineCount;
+    for (std::size_t slot = 0; slot < FilmRecord::kLines; ++slot, w += FilmRecord::kLineWidth)
+      WriteCp1252Fixed(slot < f.StoredLines ? next(f.LineBytes[slot]) : std::string_view(), d + w, FilmRecord::kLineWidth);
+    d[w++] = kept ? FilmRecord::kSidesMark : 0;
+    for (std::size_t slot = 0; slot < FilmRecord::kLines; ++slot) d[w++] = f.LineSides[slot];
+    d[w++] = static_cast<std::uint8_t>(FilmRecord::kCurrentFormat & 0xFF);
+    d[w++] = static_cast<std::uint8_t>(FilmRecord::kCurrentFormat >> 8);
   }
-  return std::string(bytes.begin(), bytes.end());
+  return out;
 }
 
 void LoadFilmFrames(Game& g, std::string_view fileBytes) {

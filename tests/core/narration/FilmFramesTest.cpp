@@ -115,6 +115,33 @@ TEST_F(Film, EveryFrameKeepsItsOwnTextsWhenTheLastIsReplacedOrTheFilmStartsAgain
   EXPECT_EQ(Frame(1).TeamNames[1], "Zürich am Seeuf");
 }
 
+TEST_F(Film, TheFileHoldsEachFrameAsItsRecordWithTheFormatMark) {
+  // Frames with non-ASCII names, a negative clock, one line over its width, and one frame the
+  // count names but the film never held (written as a blank record).
+  SideTeam(*s, 2).City = "Zürich am Seeufer";
+  g.GameClock = -3;
+  Play(3);
+  g.Lines.OpenLine(std::string(70, 'x') + "é");
+  CaptureFilmFrames(*s);
+  g.GameClock = 600;
+  Play(35);
+  CaptureFilmFrames(*s);
+  ++g.FilmPlayCount;
+  const std::string file = FilmFileBytes(g);
+  ASSERT_EQ(file.size(), 4 * FilmRecord::kFileLength);
+  for (int frame = 1; frame <= 4; ++frame) {
+    FilmRecord record = FilmFrameRecord(g, frame);
+    record.FormatMark = FilmRecord::kCurrentFormat;
+    std::vector<std::uint8_t> expected;
+    FieldWriter writer(expected);
+    record.Fields(writer);
+    expected.resize(FilmRecord::kFileLength, 0);
+    EXPECT_EQ(file.substr(static_cast<std::size_t>(frame - 1) * FilmRecord::kFileLength, FilmRecord::kFileLength),
+              std::string(expected.begin(), expected.end()))
+        << frame;
+  }
+}
+
 TEST_F(Film, NoFrameOnAnInternetClientOrARedisplay) {
   Play(2);
   g.InternetClient = true;
