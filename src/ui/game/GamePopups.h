@@ -66,6 +66,8 @@ class GamePopups : public QObject {
   QFrame* BoxPopup() const { return boxPopup_; }
   bool Pinned() const { return hold_.pinned; }
   QAction* Action(const char* objectName) const;
+  // The report viewer of the game's reports, made on first use.
+  StatReportWindow& Reports();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +75,6 @@ class GamePopups : public QObject {
  private:
   void AddMenus();
   QWidget* Court() const;
-  StatReportWindow& Reports();
   void Report(const std::function<InGameReportResult()>& run);
 
   Session& s_;

@@ -25,6 +25,8 @@
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
+#include "reports/ReportOutput.h"
+#include "ui/reports/StatReportWindow.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/season/GameDoneDialog.h"
@@ -527,6 +529,9 @@ void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
 void GameScreen::HideGameScreen() { hide(); }
 
 void GameScreen::ShowGameDoneWindow(Session& s) { ShowGameDoneDialog(s, desktop_, this); }
+
+// The finished game's box report, written to the report file by the game's last step.
+void GameScreen::ShowBoxReport(Session& s) { StatReportXXX(s, popups_->Reports()); }
 
 void GameScreen::GrayButtons(bool repaintNow) {
   custom_->Withdraw();

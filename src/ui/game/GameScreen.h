@@ -105,6 +105,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void SetPauseCaption(std::string_view caption, bool green) override;
   void HideGameScreen() override;
   void ShowGameDoneWindow(Session& s) override;
+  void ShowBoxReport(Session& s) override;
   void GrayButtons(bool repaintNow) override;
   void SetPlayButtonEnabled(PlayButton b, bool on) override;
   bool PlayButtonEnabled(PlayButton b) const override;

@@ -144,6 +144,9 @@ TEST(GameScreen, WatchesAComputerGameToTheEnd) {
   EXPECT_GE(s.game.Period, 4);
   EXPECT_NE(s.game.Side(1).GameScores, s.game.Side(2).GameScores);
   EXPECT_FALSE(screen->EngineRunning());
+  // The finished game's box report is shown from the report file.
+  ASSERT_FALSE(f.desktop.opened.empty());
+  EXPECT_TRUE(f.desktop.opened.back().endsWith("ZPC.txt")) << f.desktop.opened.back().toStdString();
   delete screen;
   EXPECT_EQ(s.view, nullptr);
 }

@@ -18,6 +18,10 @@ inline void QuietGameSettings(SettingsRecord& set) {
   // The end of a game shows the box report rather than the game-finished window, which waits
   // for the user.
   set.AutoBoxAfterGame = 1;
+  // Reports (the finished game's box among them) open as documents, which a test's desktop
+  // only records, rather than in a window that waits for the user.
+  set.ReportStyle = 1;
+  set.BoxReportStyle = 1;
 }
 
 // Clicks CPU, Continue, Free Throw or the defense panel's Ok, whichever the screen offers, at
