@@ -113,7 +113,9 @@ void GameScoreboard::Arrange() {
   // The fonts follow the height, but no further than the width leaves room for: the half court's
   // scoreboard is far less wide for its height.
   const double fh = std::min(h, w / 20);
-  const int logo = std::max(1, static_cast<int>(h) - 4);
+  // The logos and the balls keep to a share of the width too, so the points stay clear of the
+  // clock on the half court's narrow board.
+  const int logo = std::max(1, static_cast<int>(std::min(h - 4, 0.08 * w)));
   const double nameWidth = 0.2 * w, pointsWidth = 0.08 * w, top = 0.58 * h;
   for (int side = 1; side <= 2; ++side) {
     const auto i = static_cast<std::size_t>(side);
@@ -122,7 +124,7 @@ void GameScoreboard::Arrange() {
     logos_[i]->setGeometry(static_cast<int>(logoLeft), 2, logo, logo);
     const double nameLeft = visitor ? logo + 8 : w - logo - 8 - nameWidth;
     // Room for the ball left of each side's points.
-    const double ball = 0.4 * h;
+    const double ball = std::min(0.4 * h, 0.05 * w);
     const double pointsLeft = visitor ? nameLeft + nameWidth + ball + 6 : nameLeft - 4 - pointsWidth;
     names_[i]->setGeometry(static_cast<int>(nameLeft), 1, static_cast<int>(nameWidth), static_cast<int>(top) - 2);
     points_[i]->setGeometry(static_cast<int>(pointsLeft), 1, static_cast<int>(pointsWidth), static_cast<int>(top) - 2);

@@ -128,6 +128,25 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
   delete screen;
 }
 
+TEST(GameDisplayWidgets, ThePointsStayClearOfTheClockOnBothCourtsBoards) {
+  // The half court's board is about 6.4 times as wide as high, the full court's about 9.6.
+  for (const QSize size : {QSize(640, 100), QSize(924, 96), QSize(1400, 140)}) {
+    SCOPED_TRACE(size.width());
+    ui::GameScoreboard board;
+    board.resize(size);
+    board.show();
+    QApplication::processEvents();
+    const QRect clock = board.ClockLabel()->geometry();
+    for (int side = 1; side <= 2; ++side) {
+      const QRect points = board.PointsLabel(side)->geometry();
+      EXPECT_FALSE(points.intersects(clock)) << side;
+      EXPECT_FALSE(points.intersects(board.NameLabel(side)->geometry())) << side;
+      EXPECT_GE(points.left(), 0);
+      EXPECT_LE(points.right(), size.width());
+    }
+  }
+}
+
 TEST(GameDisplayWidgets, FontsAndPicturesFallBack) {
   const QFont fallback("Sans Serif");
   EXPECT_EQ(ui::InstalledFontFamily("No Such Font At All", fallback), fallback.family());
