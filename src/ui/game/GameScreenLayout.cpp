@@ -39,7 +39,8 @@ const std::map<QString, CommandPlace>& ColumnCommands() {
   static const std::map<QString, CommandPlace> commands = {
       {"QuickPassCommand", {0, 0, false}}, {"BurnCommand", {0, 1, false}},  {"Force3Command", {1, 0, false}},
       {"HoldBallCommand", {1, 1, false}},  {"PauseCommand", {2, 0, false}}, {"ZoomCommand", {2, 1, false}},
-      {"CoachCommand", {3, 0, true}},      {"LastShotCheck", {4, 0, true}},  {"NoFoulCheck", {5, 0, true}},
+      {"CoachCommand", {3, 0, false}},     {"BenchCommand", {3, 1, false}}, {"LastShotCheck", {4, 0, true}},
+      {"NoFoulCheck", {5, 0, true}},
       {"IntentionalMissCheck", {6, 0, true}},
   };
   return commands;
