@@ -25,6 +25,7 @@
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
+#include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/season/GameDoneDialog.h"
@@ -92,6 +93,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
                                     },
                                 .redraw = [this] { RefreshGameScreen(s_); }});
   popups_ = new GamePopups(s_, desktop_, this, *this, [this] { return DeadBallBenchShown(); });
+  sounds_ = new GameSoundPlayers(this, s_, displayRandom_, [this] { return isVisible(); });
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 
@@ -388,6 +390,7 @@ void GameScreen::Activate() {
   }
   SetStyleSheetIfChanged(ballLabel_, ball);
   if (g.GameOver) return;
+  sounds_->Activated();
   if (!g.GameStarted) {
     RefreshGameScreen(s_);
     offenseFrame_->hide();
