@@ -94,6 +94,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
                                 .redraw = [this] { RefreshGameScreen(s_); }});
   popups_ = new GamePopups(s_, desktop_, this, *this, [this] { return DeadBallBenchShown(); });
   sounds_ = new GameSoundPlayers(this, s_, displayRandom_, [this] { return isVisible(); });
+  sounds_->AddMenuItems(this, desktop_, [this] { return engineRunning_; });
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 

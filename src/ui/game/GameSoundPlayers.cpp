@@ -1,7 +1,14 @@
 #include "ui/game/GameSoundPlayers.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <utility>
+
+#include "app/Session.h"
+#include "game/GameDisplay.h"
+#include "ui/app/Desktop.h"
+#include "ui/game/GameScreenMenus.h"
 
 namespace zo::ui {
 
@@ -70,6 +77,47 @@ void GameSoundPlayers::AmbienceTick() {
 void GameSoundPlayers::FightSongTick() {
   core_->FightSongTick(s_, visible_ && visible_());
   SyncTimers();
+}
+
+void GameSoundPlayers::AddMenuItems(QWidget* screen, Desktop& desktop, std::function<bool()> busy) {
+  QMenu* options = FindOrCreateGameMenu(screen, "OptionsMenu", "Options");
+  soundEffects_ = options->addAction("Sound Effects");
+  soundEffects_->setObjectName("QuickSoundEffectsMenu");
+  soundEffects_->setCheckable(true);
+  narrator_ = options->addAction("Narrator");
+  narrator_->setObjectName("QuickNarratorMenu");
+  narrator_->setCheckable(true);
+  connect(options, &QMenu::aboutToShow, this, &GameSoundPlayers::ShowMarks);
+  connect(soundEffects_, &QAction::triggered, this, [this, screen, &desktop, busy] {
+    ShowMarks();  // a click alone never moves the mark
+    if (busy && busy()) return;
+    const SoundSwitchOutcome out = SoundEffectsClicked(s_);
+    if (out.sounds == SoundSwitchOutcome::Sounds::StartCrowd) core_->StartCrowdAmbience(s_);
+    if (out.sounds == SoundSwitchOutcome::Sounds::TurnOff) core_->TurnOffAllSounds();
+    SyncTimers();
+    ApplyMenu(screen, desktop, out.menu);
+  });
+  connect(narrator_, &QAction::triggered, this, [this, screen, &desktop, busy] {
+    ShowMarks();
+    if (busy && busy()) return;
+    ApplyMenu(screen, desktop, NarratorClicked(s_));
+  });
+  ShowMarks();
+}
+
+void GameSoundPlayers::ApplyMenu(QWidget* screen, Desktop& desktop, const MenuOutcome& out) {
+  if (!out.saveProblem.empty()) {
+    const QString problem = QString::fromStdString(out.saveProblem);
+    desktop.Tell(screen, problem, problem, Desktop::Icon::Warning);
+  }
+  if (out.redraw) s_.gameView().RefreshGameScreen(s_);
+  ShowMarks();
+}
+
+void GameSoundPlayers::ShowMarks() {
+  const MenuMarks marks = BuildMenuMarks(s_);
+  if (soundEffects_ != nullptr) soundEffects_->setChecked(marks.soundEffects);
+  if (narrator_ != nullptr) narrator_->setChecked(marks.narrator);
 }
 
 }  // namespace zo::ui

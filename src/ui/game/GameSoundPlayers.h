@@ -7,9 +7,12 @@
 #include <memory>
 
 #include "game/GameSounds.h"
+#include "game/SoundSwitches.h"
 #include "ui/game/MediaChannel.h"
 
+class QAction;
 class QTimer;
+class QWidget;
 
 namespace zo {
 struct Session;
@@ -17,6 +20,8 @@ class RandomSource;
 }  // namespace zo
 
 namespace zo::ui {
+
+class Desktop;
 
 class GameSoundPlayers : public QObject {
   Q_OBJECT
@@ -37,12 +42,19 @@ class GameSoundPlayers : public QObject {
   void StartFightSong(const std::string& path);
   bool FightSongPlaying() const;
   bool CrowdSoundPlaying() const;
+  // Adds "Sound Effects" and "Narrator" to the screen's Options menu; clicks do nothing while
+  // `busy`. Their check marks follow the settings each time the menu opens.
+  void AddMenuItems(QWidget* screen, Desktop& desktop, std::function<bool()> busy);
+  QAction* SoundEffectsItem() const { return soundEffects_; }
+  QAction* NarratorItem() const { return narrator_; }
+  void ShowMarks();
   // The timers' ticks (also called by tests).
   void AmbienceTick();
   void FightSongTick();
 
  private:
   void SyncTimers();
+  void ApplyMenu(QWidget* screen, Desktop& desktop, const MenuOutcome& out);
 
   Session& s_;
   std::function<bool()> visible_;
@@ -50,6 +62,8 @@ class GameSoundPlayers : public QObject {
   std::unique_ptr<GameSounds> core_;
   QTimer* ambienceTimer_;
   QTimer* fightSongTimer_;
+  QAction* soundEffects_ = nullptr;
+  QAction* narrator_ = nullptr;
 };
 
 }  // namespace zo::ui

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "data/SettingsFile.h"
+#include "engine/GameView.h"
 #include "game/GameSounds.h"
+#include "game/SoundSwitches.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 
@@ -108,10 +111,11 @@ TEST(AmbienceLevel, FollowsTheScoreAndTheClock) {
       {"first period under 6:00: home lead adds", 1, 3599, 10, 20, 100, 1.5, 38},
       {"visitor blowout by 40: floor 0.03", 4, 3000, 100, 60, 100, 0.03, 1},
       {"home blowout by 40", 4, 3000, 60, 100, 100, 1 + 40 * 0.05 - 40 * 0.01, 65},
+      {"visitor up 10 with 20 s left: a blowout", 4, 200, 70, 60, 100, 1 - 10 * 0.05 - 10 * 0.03, 5},
       {"no crowd volume", 4, 200, 90, 90, 0, 13.5, 0},
   };
+  SoundsFixture f;
   for (const Case& c : cases) {
-    SoundsFixture f;
     f.g.Period = static_cast<std::int16_t>(c.period);
     f.g.GameClock = static_cast<std::int16_t>(c.clock);
     f.Score(c.visitor, c.home);
@@ -337,6 +341,69 @@ TEST(GameSounds, AMissingNameGivesNoPathAndAPlainNameStaysInTheFolder) {
   EXPECT_EQ(SoundFilePath(f.s, "   "), "");
   EXPECT_EQ(SoundFilePath(f.s, "../../etc/x"), "/snd/x.mp3");
   EXPECT_EQ(SoundFilePath(f.s, "ZPC Crowd Quiet 1 "), "/snd/ZPC Crowd Quiet 1.mp3");
+}
+
+class ShootView : public GameView {
+ public:
+  bool ClickToShootShown() const override { return shootShown; }
+  bool shootShown = false;
+};
+
+SettingsRecord SavedSettings(const Session& s) {
+  SettingsRecord r;
+  ReadSettingsRecord(SettingsFilePath(s.settings), r);
+  return r;
+}
+
+TEST(SoundSwitches, SoundEffectsFlipsSavesAndStartsOrSilences) {
+  using Sounds = SoundSwitchOutcome::Sounds;
+  struct Case {
+    int before, crowd;
+    bool shootWaits;
+    int after;
+    Sounds sounds;
+    bool redraw;
+  };
+  const Case cases[] = {
+      {0, 50, false, 1, Sounds::StartCrowd, true}, {0, 0, false, 1, Sounds::Unchanged, true},
+      {1, 50, false, 0, Sounds::TurnOff, true},    {2, 50, false, 2, Sounds::Unchanged, true},
+      {0, 50, true, 0, Sounds::Unchanged, false},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Session> s = MakeTestGame();
+    ShootView view;
+    view.shootShown = c.shootWaits;
+    s->view = &view;
+    SaveSetup(s->settings, s->league);
+    s->settings.SettingsRecord.SoundEffects = static_cast<std::uint8_t>(c.before);
+    s->settings.SettingsRecord.CrowdBackgroundVolume = static_cast<std::int16_t>(c.crowd);
+    const SoundSwitchOutcome out = SoundEffectsClicked(*s);
+    const std::string what = std::to_string(c.before) + (c.shootWaits ? " while Shoot waits" : "");
+    EXPECT_EQ(s->settings.SettingsRecord.SoundEffects, c.after) << what;
+    EXPECT_EQ(out.sounds, c.sounds) << what;
+    EXPECT_EQ(out.menu.redraw, c.redraw) << what;
+    EXPECT_EQ(out.menu.saved, c.redraw) << what;
+    if (c.redraw) {
+      EXPECT_EQ(SavedSettings(*s).SoundEffects, c.after) << what;
+    }
+  }
+}
+
+TEST(SoundSwitches, NarratorFlipsZeroAndOneOnly) {
+  for (const auto& [before, after, shoot] : {std::tuple{0, 1, false}, {1, 0, false}, {3, 3, false}, {1, 1, true}}) {
+    std::unique_ptr<Session> s = MakeTestGame();
+    ShootView view;
+    view.shootShown = shoot;
+    s->view = &view;
+    SaveSetup(s->settings, s->league);
+    s->settings.SettingsRecord.Narrator = static_cast<std::uint8_t>(before);
+    const MenuOutcome out = NarratorClicked(*s);
+    EXPECT_EQ(s->settings.SettingsRecord.Narrator, after) << before;
+    EXPECT_EQ(out.redraw, !shoot) << before;
+    if (!shoot) {
+      EXPECT_EQ(SavedSettings(*s).Narrator, after) << before;
+    }
+  }
 }
 
 }  // namespace

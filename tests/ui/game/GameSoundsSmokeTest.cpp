@@ -3,6 +3,7 @@
 // screen runs its crowd ambience on an empty sounds folder. Nothing here may crash or hang.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -121,6 +122,21 @@ TEST(GameSoundPlayers, TheScreenRunsItsCrowdOnAnEmptySoundsFolder) {
   static_cast<PlayPresenter*>(screen)->StartFightSong((fs::path(s.settings.SoundsFolder) / "song.mp3").string(), 5);
   EXPECT_TRUE(sounds.FightSongTimer()->isActive());
   EXPECT_FALSE(static_cast<PlayPresenter*>(screen)->FightSongPlaying());
+
+  // "Sound Effects" off silences every player at once; on again restarts the crowd.
+  ASSERT_NE(sounds.SoundEffectsItem(), nullptr);
+  EXPECT_EQ(sounds.SoundEffectsItem()->objectName(), "QuickSoundEffectsMenu");
+  EXPECT_TRUE(sounds.SoundEffectsItem()->isChecked());
+  sounds.SoundEffectsItem()->trigger();
+  EXPECT_EQ(s.settings.SettingsRecord.SoundEffects, 0);
+  EXPECT_FALSE(sounds.SoundEffectsItem()->isChecked());
+  EXPECT_EQ(sounds.Channel(SoundChannelId::StadiumCrowd).Volume(), 0);
+  sounds.SoundEffectsItem()->trigger();
+  EXPECT_EQ(s.settings.SettingsRecord.SoundEffects, 1);
+  EXPECT_EQ(sounds.Channel(SoundChannelId::Ambient0).Volume(), 60);  // the quiet loop restarted
+  sounds.NarratorItem()->trigger();
+  EXPECT_EQ(s.settings.SettingsRecord.Narrator, 1);
+  EXPECT_TRUE(sounds.NarratorItem()->isChecked());
 
   s.game.GameOver = true;
   sounds.AmbienceTick();
