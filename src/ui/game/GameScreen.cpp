@@ -27,6 +27,7 @@
 #include "ui/game/GamePopups.h"
 #include "reports/ReportOutput.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/season/GameDoneDialog.h"
@@ -94,6 +95,8 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
                                     },
                                 .redraw = [this] { RefreshGameScreen(s_); }});
   popups_ = new GamePopups(s_, desktop_, this, *this, [this] { return DeadBallBenchShown(); });
+  sounds_ = new GameSoundPlayers(this, s_, displayRandom_, [this] { return isVisible(); });
+  sounds_->AddMenuItems(this, desktop_, [this] { return engineRunning_; });
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 
@@ -390,6 +393,7 @@ void GameScreen::Activate() {
   }
   SetStyleSheetIfChanged(ballLabel_, ball);
   if (g.GameOver) return;
+  sounds_->Activated();
   if (!g.GameStarted) {
     RefreshGameScreen(s_);
     offenseFrame_->hide();

@@ -40,6 +40,7 @@ class Desktop;
 class GamePopups;
 struct GameDisplayWidgets;
 class GameScreenMenus;
+class GameSoundPlayers;
 
 class GameScreen : public QWidget, public GameView, public PlayPresenter {
   Q_OBJECT
@@ -81,6 +82,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The window's layout and pictures (the court's rectangle: `Layout().Court()`), and its menus.
   GameScreenLayout& Layout() { return *layout_; }
   GameScreenMenus& Menus() { return *menus_; }
+  // The seven media players and the two sound timers.
+  GameSoundPlayers& Sounds() { return *sounds_; }
 
   // ---- GameView ----
   void RefreshGameScreen(const Session&) override;
@@ -115,6 +118,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   bool DeadBallBenchShown() const override;
   void ShowDeadBallBench(Session&) override;
   void HideDeadBallBench() override;
+  void TurnOffAllSounds() override;
+  void PlayTeamMusic(const std::string& path) override;
+  void StopGameAndCrowdSounds() override;
 
   // ---- PlayPresenter ----
   void BeginPlayDisplay(const Session&, const PresentationPlan& plan) override;
@@ -122,6 +128,10 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void ShowNarrationLine(const Session&, const PresentedLine& line) override;
   void SetClockText(std::string_view text) override;
   void EndPlayDisplay(const Session&, bool keepDisabled) override;
+  void SetAmbienceLevel(const Session&) override;
+  void StartFightSong(const std::string& path, int seconds) override;
+  bool FightSongPlaying() const override;
+  bool CrowdSoundPlaying() const override;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -181,6 +191,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   std::unique_ptr<GameScreenLayout> layout_;
   GameScreenMenus* menus_ = nullptr;
   GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
+  GameSoundPlayers* sounds_ = nullptr;
 
   bool engineRunning_ = false;
   bool closePending_ = false;

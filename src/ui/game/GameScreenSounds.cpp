@@ -1,0 +1,23 @@
+// The game screen's sound calls from the engine and the presentation, passed to its players.
+#include "ui/game/GameScreen.h"
+#include "ui/game/GameSoundPlayers.h"
+
+namespace zo::ui {
+
+void GameScreen::TurnOffAllSounds() { sounds_->TurnOffAllSounds(); }
+
+// A team's music goes on the fight-song player, so the fight-song timer cuts it too.
+void GameScreen::PlayTeamMusic(const std::string& path) { sounds_->StartFightSong(path); }
+
+void GameScreen::StopGameAndCrowdSounds() { sounds_->StopGameAndCrowdSounds(); }
+
+void GameScreen::SetAmbienceLevel(const Session&) { sounds_->SetAmbienceLevel(); }
+
+// The allowed seconds are the settings' own, read by the fight-song timer at each tick.
+void GameScreen::StartFightSong(const std::string& path, int) { sounds_->StartFightSong(path); }
+
+bool GameScreen::FightSongPlaying() const { return sounds_->FightSongPlaying(); }
+
+bool GameScreen::CrowdSoundPlaying() const { return sounds_->CrowdSoundPlaying(); }
+
+}  // namespace zo::ui
