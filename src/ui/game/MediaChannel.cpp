@@ -2,6 +2,8 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
@@ -24,6 +26,12 @@ void MediaChannel::Play(const std::string& path) {
     return;
   }
   if (!player_) {
+    // Without an audio device the media back end can fail inside its own set-up (seen as a
+    // crash on a machine with no sound server): the channel stays silent instead.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+      Stop();
+      return;
+    }
     player_ = new QMediaPlayer(owner_);
     output_ = new QAudioOutput(owner_);
     output_->setVolume(static_cast<float>(volume_) / 100.0f);

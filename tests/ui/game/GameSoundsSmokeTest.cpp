@@ -3,6 +3,9 @@
 // screen runs its crowd ambience on an empty sounds folder. Nothing here may crash or hang.
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +67,15 @@ TEST(MediaChannel, PlaysARealFileAndStopsIt) {
   ch.SetVolume(140);  // held at 100 before the back end is opened
   EXPECT_EQ(ch.Volume(), 100);
   ch.Play(wav.string());
+  if (QMediaDevices::audioOutputs().isEmpty()) {
+    // No audio device on this machine: the channel stays silent and opens no back end.
+    EXPECT_FALSE(ch.Opened());
+    EXPECT_FALSE(ch.Busy());
+    EXPECT_EQ(ch.SecondsLeft(), 0);
+    ch.SetVolume(30);
+    EXPECT_EQ(ch.Volume(), 30);
+    return;
+  }
   EXPECT_TRUE(ch.Opened());
   EXPECT_EQ(ch.Source(), wav.string());
   // With or without a device, the back end settles (plays, or reports it cannot) in bounded time.
