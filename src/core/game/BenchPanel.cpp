@@ -14,14 +14,14 @@ namespace {
 
 bool IsSide(int side) { return side == 1 || side == 2; }
 
-std::int16_t& StrategyValue(GameSide& gs, StrategyList list) {
+std::int16_t& StrategyValue(GameSide& gs, BenchList list) {
   switch (list) {
-    case StrategyList::Type: return gs.DefenseTypes;
-    case StrategyList::Pressure: return gs.DefensePressures;
-    case StrategyList::Help: return gs.HelpDefenses;
-    case StrategyList::Inside: return gs.InsidePlayerCounts;
-    case StrategyList::Pace: return gs.OffensePaces;
-    case StrategyList::CrashBoards: return gs.OffenseCrashBoards;
+    case BenchList::Type: return gs.DefenseTypes;
+    case BenchList::Pressure: return gs.DefensePressures;
+    case BenchList::Help: return gs.HelpDefenses;
+    case BenchList::Inside: return gs.InsidePlayerCounts;
+    case BenchList::Pace: return gs.OffensePaces;
+    case BenchList::CrashBoards: return gs.OffenseCrashBoards;
   }
   return gs.DefenseTypes;
 }
@@ -154,33 +154,33 @@ std::string PeriodStartMusic(Session& s, RandomSource& displayRandom) {
 
 }  // namespace
 
-std::vector<std::string> StrategyListItems(const Session& s, StrategyList list) {
+std::vector<std::string> BenchListItems(const Session& s, BenchList list) {
   const RulesRecord& rules = Rules(s);
   const Game& g = s.game;
   switch (list) {
-    case StrategyList::Type:
+    case BenchList::Type:
       if (rules.ZoneLegal == 1) return {"Man", "2-1-2 Zone", "2-3 Zone", "3-2 Zone"};
       return {"Man"};
-    case StrategyList::Pressure:
+    case BenchList::Pressure:
       return {"None", "Halfcourt Trap", "Halfcourt Pressure", "Fullcourt Trap", "Fullcourt Pressure"};
-    case StrategyList::Help: return {"Normal", "Inside", "Outside", "Strong Inside", "Strong Outside"};
-    case StrategyList::Inside: return {"0 Players", "0-1 Players", "1 Player", "1-2 Players", "2 Players"};
-    case StrategyList::Pace: {
+    case BenchList::Help: return {"Normal", "Inside", "Outside", "Strong Inside", "Strong Outside"};
+    case BenchList::Inside: return {"0 Players", "0-1 Players", "1 Player", "1-2 Players", "2 Players"};
+    case BenchList::Pace: {
       std::vector<std::string> items = {"Very Slow", "Slow", "Normal", "Fast", "Very Fast"};
       if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 1200) items.push_back("Quick Shot");
       if (g.GameClock <= rules.ShotClockSeconds * 10 && g.ShotClock >= g.GameClock) items.push_back("Last Shot");
       return items;
     }
-    case StrategyList::CrashBoards: return {"Normal", "Strong", "Light"};
+    case BenchList::CrashBoards: return {"Normal", "Strong", "Light"};
   }
   return {};
 }
 
-int StoredStrategy(const Session& s, int side, StrategyList list) {
+int StoredStrategy(const Session& s, int side, BenchList list) {
   return StrategyValue(const_cast<GameSide&>(s.game.Side(side)), list);
 }
 
-void StoreStrategy(Session& s, int side, StrategyList list, int position) {
+void StoreStrategy(Session& s, int side, BenchList list, int position) {
   if (!IsSide(side) || position < 0) return;
   StrategyValue(s.game.Side(side), list) = static_cast<std::int16_t>(position);
 }
@@ -254,10 +254,10 @@ BenchPanelView BuildBenchPanel(Session& s, RandomSource& displayRandom) {
   view.shows = true;
 
   FillGrid(s, side, view.grid);
-  for (int list = 0; list < kStrategyLists; ++list) {
-    StrategyListView& l = view.lists[static_cast<std::size_t>(list)];
-    l.items = StrategyListItems(s, static_cast<StrategyList>(list));
-    l.stored = StoredStrategy(s, side, static_cast<StrategyList>(list));
+  for (int list = 0; list < kBenchLists; ++list) {
+    BenchListView& l = view.lists[static_cast<std::size_t>(list)];
+    l.items = BenchListItems(s, static_cast<BenchList>(list));
+    l.stored = StoredStrategy(s, side, static_cast<BenchList>(list));
     // A stored position the list lacks now shows no selection and stays stored.
     l.selection = l.stored >= 0 && l.stored < static_cast<int>(l.items.size()) ? l.stored : -1;
   }

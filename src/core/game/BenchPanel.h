@@ -17,10 +17,10 @@ struct Session;
 class RandomSource;
 
 // The six strategy lists of the panel (and of the strategy window), in the panel's order.
-enum class StrategyList { Type, Pressure, Help, Inside, Pace, CrashBoards };
-inline constexpr int kStrategyLists = 6;
+enum class BenchList { Type, Pressure, Help, Inside, Pace, CrashBoards };
+inline constexpr int kBenchLists = 6;
 
-struct StrategyListView {
+struct BenchListView {
   std::vector<std::string> items;
   int stored = 0;      // the side's stored position
   int selection = -1;  // the stored position when the list holds it; -1 shows no selection
@@ -36,7 +36,7 @@ struct BenchPanelView {
   // Team banner, colours, grid texts, `BenchGridSlots` (grid.substitutes), check boxes, shooter
   // list.
   DeadBallBenchGrid grid;
-  std::array<StrategyListView, kStrategyLists> lists;
+  std::array<BenchListView, kBenchLists> lists;
   bool freeThrowEnabled = false;
   bool timeoutFocusShown = false;
   std::string timeoutFocus;
@@ -56,10 +56,10 @@ BenchPanelView BuildBenchPanel(Session& s, RandomSource& displayRandom);
 
 // The entries of a strategy list for the game state (the late-game pace entries only when they
 // are offered), and the side's stored position in it.
-std::vector<std::string> StrategyListItems(const Session& s, StrategyList list);
-int StoredStrategy(const Session& s, int side, StrategyList list);
+std::vector<std::string> BenchListItems(const Session& s, BenchList list);
+int StoredStrategy(const Session& s, int side, BenchList list);
 // Stores a chosen position of a strategy list for `side`.
-void StoreStrategy(Session& s, int side, StrategyList list, int position);
+void StoreStrategy(Session& s, int side, BenchList list, int position);
 
 // How far a player is over his real-life usage: 0 none, 1..3.
 int UsageOverLevel(const Session& s, int side, int slot);
