@@ -40,53 +40,6 @@ int BenchSide(const Session& s) {
 
 int BenchSubstituteOfColumn(int column) { return column >= 3 && column <= 12 ? (column - 1) / 2 : 0; }
 
-DeadBallBenchGrid BuildDeadBallBench(const Session& s, int side) {
-  DeadBallBenchGrid grid;
-  if (!IsSide(side)) return grid;
-  const Game& g = s.game;
-  const GameSide& gs = g.Side(side);
-  grid.side = side;
-  const TeamColors colors = RoadColors(SideTeam(s, side));
-  grid.teamForeColor = colors.fore;
-  grid.teamBackColor = colors.back;
-  grid.teamLabel = Trim(SideTeam(s, side).City) + " " + Trim(SideTeam(s, side).Nickname);
-  grid.autoSubFoulTrouble = gs.AutoSubFoulTroubleFlags == 1;
-  grid.autoSubTired = gs.AutoSubTiredFlags == 1;
-  grid.useRotationGrid = gs.UseRotationGridFlags == 1;
-
-  auto& heads = grid.cells[0];
-  heads[2] = "Lineup";
-  for (int k = 1; k <= 5; ++k) heads[static_cast<std::size_t>(2 + 2 * k)] = "Sub-" + std::to_string(k);
-  const bool traditional = Rules(s).TraditionalPositions == 1;
-  for (int row = 1; row <= 5; ++row) {
-    auto& cells = grid.cells[static_cast<std::size_t>(row)];
-    cells[0] = Abbreviation(s, row);
-    const int slot = OnCourt(s, side, row);
-    grid.lineup[static_cast<std::size_t>(row)] = slot;
-    if (slot > 0) cells[2] = Trim(SidePlayer(s, side, slot).LastName);
-    int k = 0;
-    for (int bench = 1; bench < kGameSlots && k < 5; ++bench) {
-      if (!AvailableToPlay(s, side, bench) || OnTheCourt(s, side, bench)) continue;
-      const PlayerRecord& p = SidePlayer(s, side, bench);
-      if (!PlaysPosition(p, row, traditional)) continue;
-      ++k;
-      grid.substitutes[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = bench;
-      cells[static_cast<std::size_t>(2 + 2 * k)] = Trim(p.LastName);
-    }
-  }
-
-  grid.freeThrowItems.push_back("None");
-  grid.freeThrowSlots.push_back(0);
-  for (int bench = 1; bench < kGameSlots; ++bench) {
-    if (!AvailableToPlay(s, side, bench) || OnTheCourt(s, side, bench)) continue;
-    const PlayerRecord& p = SidePlayer(s, side, bench);
-    grid.freeThrowItems.push_back(Trim(p.FirstName) + " " + Trim(p.LastName));
-    grid.freeThrowSlots.push_back(bench);
-    if (bench == g.FreeThrowSubstitute) grid.freeThrowSelection = static_cast<int>(grid.freeThrowSlots.size()) - 1;
-  }
-  return grid;
-}
-
 std::optional<BenchPopup> BenchPopupAt(const Session& s, const DeadBallBenchGrid& grid, int row, int column) {
   if (row < 1 || row > 5 || column < 0 || column >= kBenchGridColumns || !IsSide(grid.side)) return std::nullopt;
   const int k = BenchSubstituteOfColumn(column);

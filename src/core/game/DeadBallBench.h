@@ -1,7 +1,7 @@
 #pragma once
-// The dead-ball bench panel of the game screen as data: the grid of the five court positions
-// with the lineup player and up to five substitutes each, the free-throw substitute list, and
-// the player details pop-up of a hovered cell. The screen shows what these give it; the clicks
+// The dead-ball bench panel's grid as data: the five court positions with the lineup player and
+// up to five substitutes each, the free-throw substitute list, and the player details pop-up of
+// a hovered cell. core/game/BenchPanel.h fills it. The screen shows what these give it; the clicks
 // go to the controller (core/game/GameScreenController.h).
 #include <array>
 #include <cstdint>
@@ -37,11 +37,6 @@ struct DeadBallBenchGrid {
 
 // The side the panel works on: the prompted side, else the offense, else the visitor.
 int BenchSide(const Session& s);
-
-// The grid of `side`. Not built yet: the full filling of the panel (substitutes ranked by the
-// rotation, energy and fouls, the strategy lists); meanwhile each row offers the side's
-// available bench players who play that position, in roster order.
-DeadBallBenchGrid BuildDeadBallBench(const Session& s, int side);
 
 // The substitute column group of grid column `column`: 1..5 for columns 3..12, 0 for the
 // lineup columns 0..2 and anything else.

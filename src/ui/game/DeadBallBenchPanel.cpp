@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/Session.h"
+#include "data/Random.h"
 #include "game/GameScreenController.h"
 #include "ui/game/StyleSheet.h"
 
@@ -69,11 +70,11 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   grid->setMouseTracking(true);
   grid->viewport()->setMouseTracking(true);
   grid->viewport()->installEventFilter(this);
-  place(grid, 60, 440, 7880, 2700);
+  place(grid, 60, 440, 7880, 2440);
   connect(grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     const BenchGridResult result = c_.BenchGridClicked(model_, row, column);
     if (result == BenchGridResult::QuickSub && OpenQuickSub) OpenQuickSub(row);
-    if (result == BenchGridResult::Redraw) Fill();
+    if (result == BenchGridResult::Redraw) Show();
   });
 
   autoSubFoulTrouble = new QCheckBox("Auto Sub When In Foul Trouble", panel);
@@ -82,22 +83,67 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   autoSubTired->setObjectName("DeadBallAutoSubWhenTiredCheck");
   useRotationGrid = new QCheckBox("Use Rotation Grid", panel);
   useRotationGrid->setObjectName("DeadballUseRotationGridCheck");
-  place(autoSubFoulTrouble, 60, 3220, 3400, 300);
-  place(autoSubTired, 60, 3540, 3400, 300);
-  place(useRotationGrid, 60, 3860, 3400, 300);
+  place(autoSubFoulTrouble, 60, 2960, 3000, 300);
+  place(autoSubTired, 60, 3260, 3000, 300);
+  place(useRotationGrid, 60, 3560, 3000, 300);
   connect(autoSubFoulTrouble, &QCheckBox::clicked, this,
           [this](bool on) { c_.BenchCheckClicked(BenchCheck::AutoSubFoulTrouble, on ? 1 : 0); });
   connect(autoSubTired, &QCheckBox::clicked, this,
           [this](bool on) { c_.BenchCheckClicked(BenchCheck::AutoSubTired, on ? 1 : 0); });
   connect(useRotationGrid, &QCheckBox::clicked, this,
           [this](bool on) { c_.BenchCheckClicked(BenchCheck::UseRotationGrid, on ? 1 : 0); });
-  auto* ftLabel = new QLabel("Free Throw Shooter Sub", panel);
+  auto* ftLabel = new QLabel("Free Throw Shooter Sub:", panel);
   ftLabel->setObjectName("FreeThrowShooterSubLabel");
-  place(ftLabel, 3600, 3220, 2600, 300);
+  place(ftLabel, 3200, 2960, 2500, 300);
   freeThrowSubs = new QComboBox(panel);
   freeThrowSubs->setObjectName("FreeThrowShooterSubList");
-  place(freeThrowSubs, 3600, 3540, 2800, 320);
+  place(freeThrowSubs, 3200, 3260, 2500, 320);
   connect(freeThrowSubs, &QComboBox::activated, this, [this](int index) { c_.FreeThrowSubChosen(model_, index); });
+  timeoutFocusLabel = new QLabel("Timeout Focus:", panel);
+  timeoutFocusLabel->setObjectName("TimeoutFocusLabel");
+  place(timeoutFocusLabel, 5900, 2960, 2000, 300);
+  timeoutFocus = new QComboBox(panel);
+  timeoutFocus->setObjectName("TimeoutFocusList");
+  for (const char* item : kTimeoutFocusItems) timeoutFocus->addItem(item);
+  place(timeoutFocus, 5900, 3260, 2000, 320);
+  connect(timeoutFocus, &QComboBox::activated, this, [this](int) {
+    const int side = s_.game.PromptedSide;
+    if (side == 1 || side == 2) s_.game.Side(side).TimeoutFocuses = timeoutFocus->currentText().trimmed().toStdString();
+  });
+  fatigueWarning = new QLabel(panel);
+  fatigueWarning->setObjectName("FatigueWarningLabel");
+  place(fatigueWarning, 3200, 3640, 4700, 280);
+
+  // The strategy lists store the chosen position for the side that must decide.
+  defenseFrame = new QFrame(panel);
+  defenseFrame->setObjectName("Frame3");
+  offenseFrame = new QFrame(panel);
+  offenseFrame->setObjectName("Frame4");
+  place(defenseFrame, 60, 3960, 3900, 980);
+  place(offenseFrame, 4040, 3960, 3900, 980);
+  const std::array<const char*, kBenchLists> names = {"TypeList",          "PressureList", "HelpList",
+                                                         "InsideOffenseList", "OffPaceCombo", "CrashBoardsList"};
+  const std::array<const char*, kBenchLists> captions = {"Type", "Pressure", "Help", "Inside", "Pace", "Crash Boards"};
+  for (int list = 0; list < kBenchLists; ++list) {
+    QFrame* frame = list < 3 ? defenseFrame : offenseFrame;
+    auto* caption = new QLabel(captions[static_cast<std::size_t>(list)], frame);
+    caption->setObjectName(QString(names[static_cast<std::size_t>(list)]) + "Caption");
+    auto* box = new QComboBox(frame);
+    box->setObjectName(names[static_cast<std::size_t>(list)]);
+    strategyLists[static_cast<std::size_t>(list)] = box;
+    place(caption, 40 + (list % 3) * 1290, 320, 1250, 280);
+    place(box, 40 + (list % 3) * 1290, 600, 1250, 320);
+    connect(box, &QComboBox::activated, this, [this, list](int index) {
+      StoreStrategy(s_, s_.game.PromptedSide, static_cast<BenchList>(list), index);
+      if (static_cast<BenchList>(list) == BenchList::Pace) s_.gameView().RefreshGameScreen(s_);
+    });
+  }
+  auto* defenseTitle = new QLabel("Defense", defenseFrame);
+  defenseTitle->setObjectName("DefenseFrameTitle");
+  place(defenseTitle, 40, 20, 2000, 280);
+  auto* offenseTitle = new QLabel("Offense", offenseFrame);
+  offenseTitle->setObjectName("OffenseFrameTitle");
+  place(offenseTitle, 40, 20, 2000, 280);
 
   popup = new QFrame(panel);
   popup->setObjectName("MouseOverGridPicture");
@@ -129,9 +175,14 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
 bool DeadBallBenchPanel::Shown() const { return panel->isVisible(); }
 
 void DeadBallBenchPanel::Show() {
+  SeededRandom own;
+  view_ = BuildBenchPanel(s_, displayRandom != nullptr ? *displayRandom : own);
+  if (!view_.shows) return;
   Fill();
   panel->show();
   panel->raise();
+  fatigueWarning->raise();
+  if (!view_.music.empty()) s_.gameView().PlayTeamMusic(view_.music);
 }
 
 void DeadBallBenchPanel::Hide() {
@@ -140,11 +191,11 @@ void DeadBallBenchPanel::Hide() {
 }
 
 void DeadBallBenchPanel::RefreshIfShown() {
-  if (Shown()) Fill();
+  if (Shown()) Show();
 }
 
 void DeadBallBenchPanel::Fill() {
-  model_ = BuildDeadBallBench(s_, BenchSide(s_));
+  model_ = view_.grid;
   teamLabel->setText(Q(model_.teamLabel));
   SetStyleSheetIfChanged(teamLabel, QString("color: %1; background-color: %2; font-weight: bold;")
                                         .arg(ColorName(model_.teamForeColor), ColorName(model_.teamBackColor)));
@@ -174,6 +225,23 @@ void DeadBallBenchPanel::Fill() {
     for (const std::string& item : model_.freeThrowItems) freeThrowSubs->addItem(Q(item));
     freeThrowSubs->setCurrentIndex(model_.freeThrowSelection);
   }
+  freeThrowSubs->setEnabled(view_.freeThrowEnabled);
+  for (int list = 0; list < kBenchLists; ++list) {
+    QComboBox* box = strategyLists[static_cast<std::size_t>(list)];
+    const BenchListView& l = view_.lists[static_cast<std::size_t>(list)];
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const std::string& item : l.items) box->addItem(Q(item));
+    box->setCurrentIndex(l.selection);
+  }
+  timeoutFocusLabel->setVisible(view_.timeoutFocusShown);
+  timeoutFocus->setVisible(view_.timeoutFocusShown);
+  if (view_.timeoutFocusShown) {
+    const QSignalBlocker block(timeoutFocus);
+    timeoutFocus->setCurrentIndex(timeoutFocus->findText(Q(view_.timeoutFocus)));
+  }
+  fatigueWarning->setText(Q(view_.fatigueWarning));
+  fatigueWarning->setVisible(view_.fatigueWarningShown);
   popup->hide();
   hoverSlot_ = 0;
   hoverSide_ = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "game/BenchPanel.h"
 #include "game/DeadBallBench.h"
 
 class QCheckBox;
@@ -20,6 +21,7 @@ class QWidget;
 namespace zo {
 struct Session;
 class GameScreenController;
+class RandomSource;
 }  // namespace zo
 
 namespace zo::ui {
@@ -31,7 +33,8 @@ class DeadBallBenchPanel : public QObject {
 
   DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenController& controller, PlaceFn place);
 
-  // Fills the panel for the side it works on and shows it.
+  // Fills the panel for the side that must decide and shows it; a game state or internet role in
+  // which it may not show leaves it untouched.
   void Show();
   void Hide();
   bool Shown() const;
@@ -56,8 +59,18 @@ class DeadBallBenchPanel : public QObject {
   QLabel* playingTime = nullptr;
   QLabel* photo = nullptr;            // `BenchGridImage`
   QFrame* accentLine = nullptr;
+  QFrame* defenseFrame = nullptr;  // `Frame3`
+  QFrame* offenseFrame = nullptr;  // `Frame4`
+  // `TypeList`, `PressureList`, `HelpList`, `InsideOffenseList`, `OffPaceCombo`, `CrashBoardsList`
+  std::array<QComboBox*, kBenchLists> strategyLists{};
+  QLabel* timeoutFocusLabel = nullptr;
+  QComboBox* timeoutFocus = nullptr;  // `TimeoutFocusList`
+  QLabel* fatigueWarning = nullptr;   // `FatigueWarningLabel`
+  // The screen's display random stream (period-start music); a private one when unset.
+  RandomSource* displayRandom = nullptr;
 
   const DeadBallBenchGrid& Grid() const { return model_; }
+  const BenchPanelView& View() const { return view_; }
   // The pop-up for the grid cell (`row`, `column`); -1 hides it.
   void HoverCell(int row, int column);
 
@@ -71,6 +84,7 @@ class DeadBallBenchPanel : public QObject {
   Session& s_;
   GameScreenController& c_;
   DeadBallBenchGrid model_;
+  BenchPanelView view_;
   int hoverSlot_ = 0;  // `BenchHoverSlot`
   int hoverSide_ = 0;  // `BenchGridHoverSide`
 };

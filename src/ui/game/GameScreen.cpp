@@ -274,6 +274,7 @@ void GameScreen::Build() {
     return prompt.grid && prompt.grid->ballShown;
   });
   bench_ = new DeadBallBenchPanel(this, s_, c, place);
+  bench_->displayRandom = &displayRandom_;
   bench_->OpenQuickSub = [this](int position) { playBox_->OpenOnePlayerSub(position); };
   Place(bench_->teamBench, 12660, commandsTop + 1400, 1620, 360);
   GameInfoTabs* tabs = display_->tabs;

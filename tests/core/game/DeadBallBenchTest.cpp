@@ -227,27 +227,5 @@ TEST(BenchControls, CheckBoxesFreeThrowSubstituteAndTheTeamBenchButton) {
   EXPECT_TRUE(f.view.benchShown);
 }
 
-TEST(BuildDeadBallBench, HeadingsLineupAndFreeThrowList) {
-  BenchFixture f;
-  f.s.league.PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
-  const DeadBallBenchGrid grid = BuildDeadBallBench(f.s, 1);
-  EXPECT_EQ(grid.side, 1);
-  EXPECT_EQ(grid.cells[0][2], "Lineup");
-  EXPECT_EQ(grid.cells[0][4], "Sub-1");
-  EXPECT_EQ(grid.cells[0][12], "Sub-5");
-  EXPECT_EQ(grid.cells[3][0], "SF");
-  EXPECT_EQ(grid.lineup[3], f.At(3));
-  EXPECT_EQ(grid.cells[3][2], Trim(SidePlayer(f.s, 1, f.At(3)).LastName));
-  ASSERT_FALSE(grid.freeThrowItems.empty());
-  EXPECT_EQ(grid.freeThrowItems[0], "None");
-  for (std::size_t i = 1; i < grid.freeThrowSlots.size(); ++i)
-    for (int p = 1; p <= 5; ++p) EXPECT_NE(grid.freeThrowSlots[i], f.At(p));
-  for (int k = 1; k <= 5; ++k)
-    for (int row = 1; row <= 5; ++row) {
-      const int slot = grid.substitutes[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)];
-      for (int p = 1; p <= 5; ++p) EXPECT_NE(slot, f.At(p) == 0 ? -1 : f.At(p));
-    }
-}
-
 }  // namespace
 }  // namespace zo::test

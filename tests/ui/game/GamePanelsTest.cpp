@@ -162,6 +162,34 @@ TEST(GamePanels, TheBenchPanelSubstitutesShowsAPlayerAndClosesAfterItsChecks) {
   EXPECT_FALSE(bench->panel->isVisible());
 }
 
+TEST(GamePanels, TheBenchPanelsListsStoreForTheDecidingSide) {
+  PanelGame f;
+  ui::DeadBallBenchPanel* bench = f.screen->Bench();
+  bench->teamBench->click();
+  ASSERT_TRUE(bench->panel->isVisible());
+  const int side = f.s->game.PromptedSide;
+  ASSERT_TRUE(side == 1 || side == 2);
+  auto* help = f.screen->findChild<QComboBox*>("HelpList");
+  auto* pace = f.screen->findChild<QComboBox*>("OffPaceCombo");
+  ASSERT_NE(help, nullptr);
+  ASSERT_NE(pace, nullptr);
+  EXPECT_EQ(help->count(), 5);
+  EXPECT_EQ(help->currentIndex(), f.s->game.Side(side).HelpDefenses);
+  EXPECT_EQ(pace->itemText(0), "Very Slow");
+  help->setCurrentIndex(3);
+  emit help->activated(3);
+  EXPECT_EQ(f.s->game.Side(side).HelpDefenses, 3);
+
+  // The opening tip is a period start: the timeout focus is offered with the side's focus.
+  EXPECT_TRUE(bench->timeoutFocus->isVisible());
+  EXPECT_EQ(bench->timeoutFocus->currentText(), "None");
+  bench->timeoutFocus->setCurrentIndex(bench->timeoutFocus->findText("Defense"));
+  emit bench->timeoutFocus->activated(bench->timeoutFocus->currentIndex());
+  EXPECT_EQ(f.s->game.Side(side).TimeoutFocuses, "Defense");
+  EXPECT_EQ(bench->teamLabel->text(), QString::fromStdString(" " + Trim(SideTeam(*f.s, side).Nickname) + " Bench"));
+  Save(f.screen, "bench-panel-lists");
+}
+
 TEST(GamePanels, DraggingADefenderRowSwapsTheMatchup) {
   PanelGame f;
   ASSERT_TRUE(f.UntilOffense());
