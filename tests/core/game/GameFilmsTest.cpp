@@ -65,11 +65,6 @@ LegacyFilmRecord OldFrame(int n, std::uint8_t lineCount = 2) {
   return r;
 }
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 }  // namespace
 
 TEST(GameFilms, ACurrentFilmOfThreeFramesIs5869BytesAndReadsThreeFrames) {
@@ -196,7 +191,7 @@ TEST(GameFilms, TheViewerStepsThroughTheFramesByTheScrollPosition) {
   EXPECT_EQ(five.QuarterLabel, "2");
   EXPECT_EQ(five.TeamScores[0], "45");
   EXPECT_EQ(five.TeamScores[1], "43");
-  EXPECT_EQ(five.TeamLabels[0], Padded("Boston", 15));
+  EXPECT_EQ(five.TeamLabels[0], "Boston");
   EXPECT_EQ(viewer.GameClock(), 50);
   viewer.NextPlay();
   EXPECT_EQ(viewer.View().PlayLabel, " 6 of  120");
@@ -241,10 +236,9 @@ TEST(GameFilms, AFrameShowsFourBlankLinesThenItsLinesUpToTheTablesWidth) {
     ASSERT_EQ(lines.size(), 4 + c.printed) << c.current << " " << int(c.count);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(lines[i], " ");
     if (c.printed == 0) continue;
-    const std::size_t width = c.current ? FilmRecord::kLineWidth : LegacyFilmRecord::kLineWidth;
-    const std::string first = c.current ? "play 7 line 1" : "old 7.1";
-    EXPECT_EQ(lines[4], "  " + Padded(first, width));
-    EXPECT_EQ(lines.back().size(), 2 + width);
+    const std::string n = std::to_string(c.printed);
+    EXPECT_EQ(lines[4], c.current ? "  play 7 line 1" : "  old 7.1");
+    EXPECT_EQ(lines.back(), c.current ? "  play 7 line " + n : "  old 7." + n);
   }
   // The older format's names, clock and points.
   LoadedFilm old;
@@ -252,7 +246,7 @@ TEST(GameFilms, AFrameShowsFourBlankLinesThenItsLinesUpToTheTablesWidth) {
   old.LegacyFilmFrames.push_back(OldFrame(3));
   FilmViewer viewer;
   viewer.Activate(old);
-  EXPECT_EQ(viewer.View().TeamLabels[1], Padded("Utah", 15));
+  EXPECT_EQ(viewer.View().TeamLabels[1], "Utah");
   EXPECT_EQ(viewer.View().ClockLabel, " 0:15");
   EXPECT_EQ(viewer.View().TeamScores[0], "93");
   EXPECT_EQ(viewer.View().QuarterLabel, "4");
