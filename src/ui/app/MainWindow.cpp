@@ -49,6 +49,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/app/FrontPage.h"
 #include "ui/app/UpcomingGamePreview.h"
+#include "ui/game/GameFilmsWindows.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "ui/narration/PhraseEditorWindow.h"
@@ -191,6 +192,10 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
+  c.RegisterWindow("ZOGameFilmsList", [this] {
+    GameFilmsListDialog films(s_, desktop_, this);
+    films.exec();
+  });
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });

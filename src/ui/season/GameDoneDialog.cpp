@@ -18,6 +18,7 @@
 #include "season/GameMail.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
+#include "ui/game/GameFilmsWindows.h"
 #include "ui/reports/StatReportWindow.h"
 
 namespace zo::ui {
@@ -121,9 +122,7 @@ void GameDoneDialog::Build() {
   viewBox_ = command("Command2", "View Box", &GameDoneDialog::ViewBox);
   playByPlay_ = command("Command3", "PBP", &GameDoneDialog::PlayByPlay);
   scoring_ = command("ScoringCommand", "Scoring", &GameDoneDialog::Scoring);
-  film_ = new QPushButton(QStringLiteral("Film"), this);
-  film_->setObjectName(QStringLiteral("GameFilmCommand"));
-  film_->setAutoDefault(false);
+  film_ = command("GameFilmCommand", "Film", &GameDoneDialog::Film);
   exit_ = command("Command1", "Exit", &GameDoneDialog::ExitWindow);
   for (QPushButton* b : {viewBox_, playByPlay_, scoring_, film_, exit_}) views->addWidget(b);
   layout->addLayout(views);
@@ -146,8 +145,7 @@ void GameDoneDialog::Activate() {
   emailFrame_->setEnabled(model_.EmailFrameEnabled);
   sendBox_->setEnabled(model_.SendBoxEnabled);
   statistician_->setEnabled(model_.StatisticianEnabled);
-  // Not built yet: the films window. Until then Film stays disabled whatever the film's length.
-  film_->setEnabled(false);
+  film_->setEnabled(model_.FilmEnabled);
   if (!parentWidget() || windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
   mvpLabel_->setText(Q(model_.MvpLabel));
   ShowMvpPicture();
@@ -187,6 +185,11 @@ void GameDoneDialog::changeEvent(QEvent* event) {
 }
 
 void GameDoneDialog::reject() { ExitWindow(); }
+
+void GameDoneDialog::Film() {
+  if (!filmViewer_) filmViewer_ = new FilmViewerDialog(this);
+  ShowFilmOrTell(ReadFinishedGameFilm(s_), filmFrames_, *filmViewer_, desktop_, this);
+}
 
 void GameDoneDialog::ExitWindow() {
   ExitGameDoneWindow(s_);

@@ -1,13 +1,14 @@
 #pragma once
 // ZOGAMEDONE, "Game Finished": the modal window that closes a game. Both teams with their final
 // points in their road colours, the game's MVP with his picture, the views of the finished game
-// (box score, event log, scoring plays; the film is not built yet: the films window) and the
+// (box score, event log, scoring plays, the game's film in the film viewer) and the
 // two mailings. What it shows and writes comes from core (season/GameDoneWindow.h,
 // season/GameMail.h); mail goes to the user's own mail program through the Desktop.
 #include <QDialog>
 #include <array>
 #include <memory>
 
+#include "game/GameFilms.h"
 #include "season/GameDoneWindow.h"
 
 class QGroupBox;
@@ -22,6 +23,7 @@ class ReportPresenter;
 namespace zo::ui {
 
 class Desktop;
+class FilmViewerDialog;
 class StatReportWindow;
 
 class GameDoneDialog : public QDialog {
@@ -49,6 +51,8 @@ class GameDoneDialog : public QDialog {
   void ViewBox();
   void PlayByPlay();
   void Scoring();
+  // The finished game's film in the film viewer (the button is on from a film of 1001 bytes).
+  void Film();
   void SendBoxScore();
   void SendGameData();
   // Closing the window by its frame or Escape is Exit.
@@ -79,6 +83,8 @@ class GameDoneDialog : public QDialog {
   QPushButton* playByPlay_ = nullptr;
   QPushButton* scoring_ = nullptr;
   QPushButton* film_ = nullptr;
+  FilmViewerDialog* filmViewer_ = nullptr;
+  LoadedFilm filmFrames_;
   QGroupBox* emailFrame_ = nullptr;
   QPushButton* sendBox_ = nullptr;
   QPushButton* statistician_ = nullptr;

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "data/LegacyFilmRecord.h"
+#include "RecordCheck.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+const LayoutTable& LegacyFilmTable() {
+  static const LayoutTable table{
+      {{"TeamNames", 0}, {"Period", 30}, {"GameClock", 31}, {"Scores", 33}, {"LineCount", 35}, {"Lines", 36}}, {}};
+  return table;
+}
+}  // namespace
+
+TEST(LegacyFilmRecord, LayoutAndBytes) {
+  EXPECT_EQ(LegacyFilmRecord::kFileLength, 1000u);
+  ExpectLayoutMatches<LegacyFilmRecord>(LegacyFilmTable(), 936);
+  ExpectFieldsAtTableOffsets<LegacyFilmRecord>(LegacyFilmTable());
+  ExpectCutRecordReadsEmptyPastTheEnd<LegacyFilmRecord>(LegacyFilmTable(), 500);
+}
