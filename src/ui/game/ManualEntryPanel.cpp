@@ -112,6 +112,9 @@ void ManualEntryPanel::Fill() {
 
 void ManualEntryPanel::Show() {
   Fill();
+  // The court layout moves the play-by-play panel; the panel takes its top left corner.
+  if (const QWidget* playByPlay = panel->parentWidget()->findChild<QWidget*>("PlayByPlayPanel", Qt::FindDirectChildrenOnly))
+    panel->move(playByPlay->pos());
   panel->show();
   panel->raise();
 }
