@@ -725,4 +725,9 @@ CloseResult GameScreenController::EndGameSession() {
   return result;
 }
 
+void GameScreenController::DriveAfterTimeout() {
+  RunDriver();
+  AfterTimeoutDriver(s_);
+}
+
 }  // namespace zo

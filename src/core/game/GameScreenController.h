@@ -143,6 +143,8 @@ class GameScreenController {
   void ResumeAndDrive();
   void ShootClicked();
   void TimeoutClicked();
+  // The driver after a timeout called from the manual-entry panel.
+  void DriveAfterTimeout();
   // "Q-Pass": opens the custom player panel as the list of pass targets.
   void QuickPassClicked();
   // A player button of the custom player panel (1..5, 6 "Computer Choose Player"), with the

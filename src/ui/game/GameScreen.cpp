@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
@@ -21,6 +22,7 @@
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
+#include "ui/game/ManualEntryPanel.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
@@ -277,6 +279,9 @@ void GameScreen::Build() {
   bench_->displayRandom = &displayRandom_;
   bench_->OpenQuickSub = [this](int position) { playBox_->OpenOnePlayerSub(position); };
   Place(bench_->teamBench, 12660, commandsTop + 1400, 1620, 360);
+  manualEntry_ = std::make_unique<ManualEntryController>(
+      s_, *prompts_, displayRandom_, [this] { controller_.DriveAfterTimeout(); }, DeveloperToolsAllowed());
+  manualPanel_ = new ManualEntryPanel(this, s_, *manualEntry_, place, drive, DeveloperToolsAllowed());
   GameInfoTabs* tabs = display_->tabs;
   connect(tabs, &GameInfoTabs::matchByPositionClicked, this, [&c] { c.MatchByPositionClicked(); });
   connect(tabs, &GameInfoTabs::computerSuggestClicked, this, [&c] { c.ComputerSuggestClicked(); });
@@ -565,6 +570,11 @@ bool GameScreen::DeadBallBenchShown() const { return bench_->Shown(); }
 void GameScreen::ShowDeadBallBench(Session&) { bench_->Show(); }
 
 void GameScreen::HideDeadBallBench() { bench_->Hide(); }
+
+// The result lists are not built yet: the panel shows its situation buttons.
+void GameScreen::DisplayManualEntryChoices(Session&) { manualPanel_->Show(); }
+
+void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 
 // ---- PlayPresenter ----
 

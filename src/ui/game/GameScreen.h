@@ -20,6 +20,7 @@
 namespace zo::ui {
 class CustomPlayPanel;
 class DeadBallBenchPanel;
+class ManualEntryPanel;
 class PlayBoxPanels;
 }
 
@@ -31,6 +32,7 @@ class QPushButton;
 
 namespace zo {
 struct Session;
+class ManualEntryController;
 }
 
 namespace zo::ui {
@@ -75,6 +77,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   GamePopups* Popups() const { return popups_; }
   CustomPlayPanel* CustomPlay() const { return custom_; }
   DeadBallBenchPanel* Bench() const { return bench_; }
+  ManualEntryPanel* ManualEntry() const { return manualPanel_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
@@ -121,6 +124,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void TurnOffAllSounds() override;
   void PlayTeamMusic(const std::string& path) override;
   void StopGameAndCrowdSounds() override;
+  void DisplayManualEntryChoices(Session&) override;
+  void HideManualEntryPanel() override;
 
   // ---- PlayPresenter ----
   void BeginPlayDisplay(const Session&, const PresentationPlan& plan) override;
@@ -183,6 +188,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QFrame* offenseFrame_ = nullptr;
   CustomPlayPanel* custom_ = nullptr;
   DeadBallBenchPanel* bench_ = nullptr;
+  std::unique_ptr<ManualEntryController> manualEntry_;
+  ManualEntryPanel* manualPanel_ = nullptr;
   QCheckBox* lastShotCheck_ = nullptr;
   QCheckBox* noFoulCheck_ = nullptr;
   QCheckBox* missFtCheck_ = nullptr;

@@ -1,0 +1,79 @@
+#pragma once
+// The manual-entry panel's handlers without the window: the on/off switch, the play-time
+// box's bounds, "O/D", the two "TO" buttons, the clock buttons and the developer's diagnostic
+// click. Messages and beeps go through `ScreenPrompts`, screen work through the session's
+// `GameView`.
+//
+// Not built yet: the result lists, "GO!" and the reset and statistics dialogs (manual result
+// entry), the league rules window; the screen keeps their buttons disabled. "Team Bench" waits
+// for the bench panel to open a side other than the prompted one.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/GameScreenController.h"
+#include "game/PlayChoices.h"
+
+namespace zo {
+
+struct Session;
+class RandomSource;
+
+// The play-time box after a change: its text and how many times the change beeped.
+struct PlayTimeEdit {
+  std::string text;
+  int beeps = 0;
+  bool changed = false;  // the text is not the one typed
+};
+
+// Keeps a typed play time (whole seconds) within bounds, in this order: a value not above 0
+// empties the box; one above the time left in the period becomes that time (beep); with a
+// shot clock, one above the shot clock's seconds becomes those seconds (beep).
+PlayTimeEdit BoundManualEntryPlayTime(const Session& s, std::string_view typed);
+
+// The developer's diagnostic of the game's state: the ball handler's last name (20 characters,
+// not trimmed), the state, the play and the kept-ball free throws.
+std::string ManualEntryDiagnostic(const Session& s);
+
+class ManualEntryController {
+ public:
+  // `afterTimeout`: runs the between-plays driver after a timeout was called (the game
+  // screen's own driver, so its play box follows). `developer`: the developer switch is on.
+  ManualEntryController(Session& s, ScreenPrompts& prompts, RandomSource& displayRandom,
+                        std::function<void()> afterTimeout, bool developer,
+                        ChoiceRoutines routines = EngineChoiceRoutines());
+
+  // "ME: On" / "ME: Off": switches manual entry; on, both sides are coached by hand. Returns
+  // the new caption.
+  std::string SwitchClicked();
+  static std::string_view SwitchCaption(bool on) { return on ? "ME: On" : "ME: Off"; }
+
+  // `ManualEntryTimeText` changed: the bounded text (the beeps are made here).
+  PlayTimeEdit PlayTimeChanged(std::string_view typed);
+  // The default play time of the league's rules, trimmed.
+  std::string DefaultPlayTime() const;
+
+  // "O/D": asks, then swaps offense and defense. True when they were swapped.
+  bool SwapClicked();
+  // "TO" of side 1 or 2: only the side with the ball, and not during the defense's call.
+  // True when the timeout was called.
+  bool TimeoutClicked(int side);
+  // "-Sec": one second off the game clock (what is left when less); "+Sec": one second back.
+  // Both do nothing once the game is over.
+  void MinusSecondClicked();
+  void PlusSecondClicked();
+  // A click on the panel's background: the diagnostic, for a developer only. True when shown.
+  bool BackgroundClicked();
+  // Alt+L opens the panel whatever the rules say, for a developer only.
+  bool DeveloperOpenAllowed() const { return developer_; }
+
+ private:
+  Session& s_;
+  ScreenPrompts& prompts_;
+  RandomSource& displayRandom_;
+  std::function<void()> afterTimeout_;
+  bool developer_;
+  ChoiceRoutines routines_;
+};
+
+}  // namespace zo
