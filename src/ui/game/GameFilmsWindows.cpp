@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,19 @@
 namespace zo::ui {
 
 namespace {
+
+// The desktop's fixed font, unless fontconfig hands out a family that does not say it is
+// fixed-pitch (some "Mono" families do not): then the first installed family that does.
+QFont FixedPitchFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (QFontInfo(font).fixedPitch()) return font;
+  for (const QString& family : QFontDatabase::families())
+    if (QFontDatabase::isFixedPitch(family)) {
+      font.setFamily(family);
+      break;
+    }
+  return font;
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -49,7 +63,7 @@ void FilmViewerDialog::Build() {
   board->setFrameShape(QFrame::Panel);
   board->setFrameShadow(QFrame::Sunken);
   auto* grid = new QGridLayout(board);
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedPitchFont();
   QFont big = fixed;
   big.setPointSize(big.pointSize() + 4);
   big.setBold(true);
