@@ -21,6 +21,9 @@ struct PlayAnalysis::Saved {
   RosterBlock home;
   std::array<int, 2> teams{};
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 2> loadedRecords{};
+  // The seeded stream as it was (the estimates and "Computer Suggest" draw from it); another
+  // source, such as a test's script, is left to go on.
+  std::unique_ptr<SeededRandom> stream;
 };
 
 namespace {
@@ -191,6 +194,8 @@ void PlayAnalysis::Activate() {
     saved_->home = s_.Rosters[2];
     saved_->teams = {s_.SideTeams[1], s_.SideTeams[2]};
     saved_->loadedRecords = {s_.LoadedPlayerRecords[1], s_.LoadedPlayerRecords[2]};
+    if (const auto* seeded = dynamic_cast<const SeededRandom*>(s_.random.get()))
+      saved_->stream = std::make_unique<SeededRandom>(*seeded);
   }
   // Back from the player card: the lineups, options and grids stay as they were shown.
   if (returnFromPlayerCard_) {
@@ -245,6 +250,7 @@ void PlayAnalysis::Hide() {
   s_.SideTeams[2] = saved_->teams[1];
   s_.LoadedPlayerRecords[1] = saved_->loadedRecords[0];
   s_.LoadedPlayerRecords[2] = saved_->loadedRecords[1];
+  if (auto* seeded = dynamic_cast<SeededRandom*>(s_.random.get()); seeded && saved_->stream) *seeded = *saved_->stream;
   saved_.reset();
   returnFromPlayerCard_ = false;
 }

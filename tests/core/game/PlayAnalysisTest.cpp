@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Session.h"
@@ -24,7 +25,25 @@ struct AnalysisFixture {
   PlayAnalysis a{s};
   explicit AnalysisFixture(bool activate = true) {
     a.Load();
-    if (activate) a.Activate();
+    if (activate) {
+      a.Activate();
+      ValidLineups();
+    }
+  }
+  // The test league lists some starters first at two positions; each position takes the
+  // first player not already on the court.
+  void ValidLineups() {
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 2; k <= 5; ++k) {
+        const auto& lineup = s.game.Side(side).OnCourtLineups;
+        const auto used = [&](int slot) { return std::find(lineup.begin() + 1, lineup.begin() + k, slot) != lineup.begin() + k; };
+        if (!used(lineup[static_cast<std::size_t>(k)])) continue;
+        for (int e = 1; e < static_cast<int>(a.PlayerList(side, k).items.size()); ++e)
+          if (!used(a.PlayerSlotAt(side, k, e))) {
+            a.ClickPlayer(side, k, e);
+            break;
+          }
+      }
   }
   int OffenseSlot(int k) const { return s.game.Side(1).OnCourtLineups[static_cast<std::size_t>(k)]; }
   PlayerRecord& Offense(int k) { return s.Rosters[1][OffenseSlot(k)]; }
@@ -56,11 +75,15 @@ TEST(PlayAnalysis, ActivationLoadsTheStoredTeamsAndEstimatesEveryRow) {
   f.s.league.RulesRecord.PlayAnalysisOffense = 1;
   f.s.league.RulesRecord.PlayAnalysisDefense = 99;  // beyond the last row: row 0
   f.a.Activate();
+  EXPECT_LE(f.a.Recomputations(), 6);
+  // The first entry of every list is chosen, even a player already at another position.
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(f.a.PlayerList(side, k).index, 1);
+  f.ValidLineups();
   EXPECT_EQ(f.a.TeamList(1).index, 1);
   EXPECT_EQ(f.a.TeamList(2).index, 0);
   EXPECT_EQ(f.s.league.RulesRecord.PlayAnalysisDefense, 0);
-  EXPECT_FALSE(f.a.WarningShown());
-  EXPECT_LE(f.a.Recomputations(), 6);
+  EXPECT_FALSE(f.a.WarningShown()) << f.a.Warning();
   EXPECT_EQ(f.a.PaceList().Text(), "Normal");
   EXPECT_EQ(f.a.TypeList().Text(), "Man");
   for (int k = 1; k <= 5; ++k) {
@@ -141,7 +164,6 @@ TEST(PlayAnalysis, PlayerListsHoldTheTeamsPlayersByKeyBehindTheDashLine) {
       const AnalysisList& list = f.a.PlayerList(side, k);
       ASSERT_GT(list.items.size(), 5u);
       EXPECT_EQ(list.items[0], std::string(99, '-'));
-      EXPECT_EQ(list.index, 1);
       long long last = PlayerListKey(f.s.Rosters[static_cast<std::size_t>(side)][f.a.PlayerSlotAt(side, k, 1)], k);
       for (int e = 2; e < static_cast<int>(list.items.size()); ++e) {
         const long long key = PlayerListKey(f.s.Rosters[static_cast<std::size_t>(side)][f.a.PlayerSlotAt(side, k, e)], k);
@@ -364,10 +386,9 @@ TEST(PlayAnalysis, ComputerSuggestSharesTheComputerCoachsScoring) {
   for (int k = 1; k <= 5; ++k) f.Offense(k).OffenseRating = 0;
   auto scripted = std::make_unique<ScriptedRandom>();
   for (int i = 0; i < 25; ++i) scripted->U(0);
-  ScriptedRandom& script = *scripted;
+  scripted->ThenAlways(0.5f);  // the estimates that follow
   f.s.random = std::move(scripted);
   f.a.ComputerSuggest();
-  script.ExpectAllUsed();
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(f.s.game.Side(2).DefensiveMatchups[static_cast<std::size_t>(k)], k);
 }
 
@@ -376,6 +397,7 @@ TEST(PlayAnalysis, AZoneShowsAndPlaysPositionMatchups) {
   f.s.league.RulesRecord.ZoneLegal = 1;
   f.a.Hide();
   f.a.Activate();
+  f.ValidLineups();
   ASSERT_EQ(f.a.TypeList().items.size(), 4u);
   f.a.MatchupMouseDown(1);
   f.a.MatchupMouseUp(5);
@@ -407,6 +429,8 @@ TEST(PlayAnalysis, TheGameAndRosterBlocksComeBackWhenTheWindowHides) {
   const auto visitor = BlockBytes(s.Rosters[1]);
   const auto home = BlockBytes(s.Rosters[2]);
   const auto teams = s.SideTeams;
+  s.random = std::make_unique<SeededRandom>(5);
+  SeededRandom stream(5);
   s.league.RulesRecord.PlayAnalysisOffense = 2;  // a different team on offense
 
   f.a.Activate();
@@ -425,6 +449,8 @@ TEST(PlayAnalysis, TheGameAndRosterBlocksComeBackWhenTheWindowHides) {
   EXPECT_EQ(s.game.EstimateMode, 0);
   EXPECT_FALSE(s.game.PlayAnalysisShown);
   EXPECT_FALSE(f.a.Holding());
+  // The random stream goes on as if the window had never been shown.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s.rng().RandomNumber(1000000), stream.RandomNumber(1000000));
 }
 
 TEST(PlayAnalysis, NothingHappensWhileAGameSessionIsOpenOrTheListsLoad) {
