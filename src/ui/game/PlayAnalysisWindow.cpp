@@ -158,6 +158,7 @@ void PlayAnalysisWindow::Build() {
   og->addWidget(Heading(QStringLiteral("Offense Pace"), offense), 7, 0, 1, 2, Qt::AlignRight);
   og->addWidget(pace_, 7, 2);
   og->setColumnStretch(1, 3);
+  og->setRowStretch(8, 1);
   root->addWidget(offense, 0, 0);
 
   // ---- the defense ----
@@ -198,6 +199,7 @@ void PlayAnalysisWindow::Build() {
   }
   dg->addWidget(strategy, 7, 0, 1, 4);
   dg->setColumnStretch(1, 3);
+  dg->setRowStretch(8, 1);
   root->addWidget(defenseBox, 0, 1);
 
   // ---- the odds grid and its view ----
@@ -257,7 +259,8 @@ void PlayAnalysisWindow::Build() {
   ch->setContentsMargins(0, 0, 0, 0);
   defGrid_ = MakeGrid(coverageRow, "DefGrid", 5, 6);
   defGrid_->setMinimumHeight(150);
-  ch->addWidget(defGrid_, 3);
+  defGrid_->setMinimumWidth(400);
+  ch->addWidget(defGrid_, 4);
   const char* kinds[] = {"Inside", "Outside", "Three"};
   const char* coverageNames[] = {"InsideList", "OutsideList", "ThreeList"};
   const char* doubleNames[] = {"DoubleInList", "DoubleOutList", "DoubleThreeList"};

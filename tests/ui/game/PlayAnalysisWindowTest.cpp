@@ -17,7 +17,10 @@
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "data/RecentLeagues.h"
+#include "data/TeamTableLoad.h"
 #include "support/HeadlessGame.h"
+#include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/PlayAnalysisWindow.h"
 
@@ -38,6 +41,27 @@ void Press(QListWidget* list, int row, QEvent::Type type) {
   QApplication::sendEvent(list->viewport(), &e);
 }
 
+// The test league lists some starters first at two positions: each position takes the first
+// player not already on the court, chosen in the window's lists.
+void ChooseValidLineups(PlayAnalysisWindow& w, Session& s) {
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 2; k <= 5; ++k) {
+      const auto& lineup = s.game.Side(side).OnCourtLineups;
+      const auto used = [&](int slot) {
+        for (int j = 1; j < k; ++j)
+          if (lineup[static_cast<std::size_t>(j)] == slot) return true;
+        return false;
+      };
+      if (!used(lineup[static_cast<std::size_t>(k)])) continue;
+      auto* list = w.findChild<QComboBox*>(QStringLiteral("%1PlayerList(%2)").arg(side == 1 ? "Offense" : "Defense").arg(k));
+      for (int e = 1; e < list->count(); ++e)
+        if (!used(w.Model().PlayerSlotAt(side, k, e))) {
+          emit list->activated(e);
+          break;
+        }
+    }
+}
+
 TEST(PlayAnalysisWindow, ShowsTheOddsAndPassesChoicesToTheModel) {
   HeadlessGames games{TestLeagueOptions{}};
   Session& s = games.session();
@@ -45,6 +69,7 @@ TEST(PlayAnalysisWindow, ShowsTheOddsAndPassesChoicesToTheModel) {
   PlayAnalysisWindow w(s);
   w.show();
   QApplication::processEvents();
+  ChooseValidLineups(w, s);
 
   EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Play Analysis");
   auto* grid = w.findChild<QTableWidget*>("ResultGrid");
@@ -102,31 +127,35 @@ TEST(PlayAnalysisWindow, ShowsTheOddsAndPassesChoicesToTheModel) {
 }
 
 TEST(PlayAnalysisWindow, TheMainWindowsPlayAnalysisShowsItModally) {
-  HeadlessGames games{TestLeagueOptions{}};
-  Session& s = games.session();
+  Session s;
   ScriptedDesktop desktop;
   ui::MainWindow main(s, desktop);
+  const TestLeague built = BuildTestLeague({.teams = 4});
+  OpenTestLeague(s, built);
+  LoadTeams(s.league);
+  s.settings.RecentLeagues[1] = built.leagueFolder;
+  SaveRecentLeagues(s.settings, s.league);
   main.show();
   main.Activate();
   const Game before = s.game;
-  bool seen = false;
+  int seen = 0;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal->objectName() != "ZoPlayAnalysis") return;
-    poll.stop();
-    seen = true;
-    EXPECT_GT(modal->findChild<QComboBox*>("OffenseTeamList")->count(), 1);
+    ++seen;
+    EXPECT_EQ(modal->findChild<QComboBox*>("OffenseTeamList")->count(), 4);
     modal->findChild<QPushButton*>("ExitCommand")->click();
   });
   poll.start(20);
-  QAction* command = main.findChild<QAction*>("PlayAnalysisMenu");
+  QAction* command = main.MenuCommand("PlayAnalysisMenu");
   ASSERT_NE(command, nullptr);
+  ASSERT_TRUE(command->isEnabled());
   command->trigger();
-  EXPECT_TRUE(seen);
+  command->trigger();  // made once: the second showing finds the same window
+  EXPECT_EQ(seen, 2);
   EXPECT_TRUE(s.game == before);
-  // Made once: the next showing finds the same window.
-  EXPECT_EQ(main.findChildren<PlayAnalysisWindow*>().size(), 1);
+  EXPECT_EQ(main.findChildren<PlayAnalysisWindow*>().size(), 1u);
 }
 
 }  // namespace
