@@ -314,6 +314,7 @@ void PlayAnalysis::SetTeamLabel(int side) {
 }
 
 void PlayAnalysis::ClickOffenseTeam(int row) {
+  if (!saved_) return;
   if (row < 0 || static_cast<std::size_t>(row) >= teamNumbers_.size()) return;
   Game& g = s_.game;
   offenseTeams_.index = row;
@@ -351,6 +352,7 @@ void PlayAnalysis::ClickOffenseTeam(int row) {
 }
 
 void PlayAnalysis::ClickDefenseTeam(int row) {
+  if (!saved_) return;
   if (row < 0 || static_cast<std::size_t>(row) >= teamNumbers_.size()) return;
   Game& g = s_.game;
   loadingLists_ = true;
@@ -405,6 +407,7 @@ void PlayAnalysis::FillPlayerList(int side, int position) {
 }
 
 void PlayAnalysis::ClickPlayer(int side, int position, int entry) {
+  if (!saved_) return;
   AnalysisList& list = players_[Side(side)][Pos(position)];
   if (entry < 0 || static_cast<std::size_t>(entry) >= list.items.size()) return;
   Game& g = s_.game;
@@ -432,6 +435,7 @@ void PlayAnalysis::ClickPlayer(int side, int position, int entry) {
 // ---- option lists ----
 
 void PlayAnalysis::ClickLocation(int position, int index) {
+  if (!saved_) return;
   if (index < 0 || index > 2) return;
   location_[Pos(position)].index = index;
   const int slot = s_.game.Side(1).OnCourtLineups[static_cast<std::size_t>(position)];
@@ -440,6 +444,7 @@ void PlayAnalysis::ClickLocation(int position, int index) {
 }
 
 void PlayAnalysis::ClickOpen(int position, int index) {
+  if (!saved_) return;
   if (index < 0 || index > 4) return;
   open_[Pos(position)].index = index;
   s_.game.Play.OpenLevels[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(index);
@@ -447,18 +452,21 @@ void PlayAnalysis::ClickOpen(int position, int index) {
 }
 
 void PlayAnalysis::ClickTired(int side, int position, int index) {
+  if (!saved_) return;
   if (index < 0 || index > 100) return;
   tired_[Side(side)][Pos(position)].index = index;
   UpdateGrid();
 }
 
 void PlayAnalysis::ClickUsage(int side, int position, int index) {
+  if (!saved_) return;
   if (index < 0 || index > 3) return;
   usage_[Side(side)][Pos(position)].index = index;
   UpdateGrid();
 }
 
 void PlayAnalysis::ClickPace(int index) {
+  if (!saved_) return;
   if (index < 0 || static_cast<std::size_t>(index) >= pace_.items.size()) return;
   pace_.index = index;
   s_.game.Side(1).OffensePaces = static_cast<std::int16_t>(index);
@@ -466,6 +474,7 @@ void PlayAnalysis::ClickPace(int index) {
 }
 
 void PlayAnalysis::ClickType(int index) {
+  if (!saved_) return;
   if (index < 0 || static_cast<std::size_t>(index) >= type_.items.size()) return;
   type_.index = index;
   s_.game.Side(2).DefenseTypes = static_cast<std::int16_t>(index);
@@ -475,6 +484,7 @@ void PlayAnalysis::ClickType(int index) {
 }
 
 void PlayAnalysis::ClickPressure(int index) {
+  if (!saved_) return;
   if (index < 0 || static_cast<std::size_t>(index) >= pressure_.items.size()) return;
   pressure_.index = index;
   s_.game.Side(2).DefensePressures = static_cast<std::int16_t>(index);
@@ -482,6 +492,7 @@ void PlayAnalysis::ClickPressure(int index) {
 }
 
 void PlayAnalysis::ClickHelp(int index) {
+  if (!saved_) return;
   if (index < 0 || static_cast<std::size_t>(index) >= help_.items.size()) return;
   help_.index = index;
   s_.game.Side(2).HelpDefenses = static_cast<std::int16_t>(index);
@@ -489,6 +500,7 @@ void PlayAnalysis::ClickHelp(int index) {
 }
 
 void PlayAnalysis::ClickCoverage(int kind, int index) {
+  if (!saved_) return;
   if (index < 0 || index > 5) return;
   coverage_[Kind(kind)].index = index;
   for (int slot = 1; slot <= 30; ++slot) {
@@ -500,6 +512,7 @@ void PlayAnalysis::ClickCoverage(int kind, int index) {
 }
 
 void PlayAnalysis::ClickDouble(int kind, int index) {
+  if (!saved_) return;
   if (index < 0 || index > 1) return;
   doubles_[Kind(kind)].index = index;
   for (int slot = 1; slot <= 30; ++slot) {
@@ -511,6 +524,7 @@ void PlayAnalysis::ClickDouble(int kind, int index) {
 }
 
 void PlayAnalysis::ClickDefGrid(int row, int column) {
+  if (!saved_) return;
   if (row < 2 || row > 6 || column < 0 || column > 5) return;
   Game& g = s_.game;
   const int slot = g.Side(1).OnCourtLineups[static_cast<std::size_t>(row - 1)];
@@ -528,12 +542,14 @@ void PlayAnalysis::ClickDefGrid(int row, int column) {
 }
 
 void PlayAnalysis::ClickPlayTab(int view) {
+  if (!saved_) return;
   if (view < kViewPlay || view > kViewDrive) return;
   view_ = view;
   UpdateGrid();
 }
 
 void PlayAnalysis::NewCourtSetup() {
+  if (!saved_) return;
   Game& g = s_.game;
   RandomSource& rng = s_.rng();
   loadingLists_ = true;
@@ -560,6 +576,7 @@ void PlayAnalysis::NewCourtSetup() {
 }
 
 int PlayAnalysis::PlayerCardRow(int row) {
+  if (!saved_) return 0;
   if (row < 1 || row > 5) return 0;
   Game& g = s_.game;
   returnFromPlayerCard_ = true;

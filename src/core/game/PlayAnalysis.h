@@ -82,7 +82,8 @@ class PlayAnalysis {
   void Load();
   // Every showing: keeps the session's game and the two roster blocks, clears the game
   // values, rebuilds the team lists and loads the two remembered teams. Nothing while a game
-  // session is open. After the player card (`ReturnFromPlayerCard`) it keeps everything.
+  // session is open, and then every handler below does nothing either (the game is not the
+  // window's). After the player card (`ReturnFromPlayerCard`) it keeps everything.
   void Activate();
   // The window hides: the kept game, roster blocks and teams go back into the session.
   void Hide();

@@ -31,7 +31,7 @@ void PlayAnalysis::DashGrids() {
 }
 
 void PlayAnalysis::UpdateGrid() {
-  if (loadingLists_) return;
+  if (loadingLists_ || !saved_) return;
   Game& g = s_.game;
   g.GameSessionOpen = false;
   // Teams and players change under the game here, so nothing kept between plays holds.
@@ -196,6 +196,7 @@ void PlayAnalysis::EstimatePosition(int k, int slot) {
 // ---- matchups ----
 
 void PlayAnalysis::DisplayMatchupGrid() {
+  if (!saved_) return;
   Game& g = s_.game;
   g.DefenseSide = 2;
   GameSide& defense = g.Side(2);
@@ -221,12 +222,14 @@ void PlayAnalysis::DisplayMatchupGrid() {
 }
 
 void PlayAnalysis::MatchByPosition() {
+  if (!saved_) return;
   IdentityMatchups(false);
   DisplayMatchupGrid();
   UpdateGrid();
 }
 
 void PlayAnalysis::ComputerSuggest() {
+  if (!saved_) return;
   // The command is greyed against a zone.
   if (!suggestEnabled_) return;
   IdentityMatchups(false);
@@ -239,11 +242,13 @@ void PlayAnalysis::ComputerSuggest() {
 }
 
 void PlayAnalysis::MatchupMouseDown(int row) {
+  if (!saved_) return;
   if (!matchupListEnabled_) return;
   s_.game.SelectedMatchupRow = static_cast<std::int16_t>(row);
 }
 
 void PlayAnalysis::MatchupMouseUp(int row) {
+  if (!saved_) return;
   Game& g = s_.game;
   const int from = g.SelectedMatchupRow;
   if (from < 1 || from > 5) return;

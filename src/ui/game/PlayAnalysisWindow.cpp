@@ -420,6 +420,11 @@ void PlayAnalysisWindow::Refresh() {
   defenseMatchups_->setEnabled(model_.DefenseMatchupListEnabled());
   suggest_->setEnabled(model_.ComputerSuggestEnabled());
   matchByPosition_->setEnabled(model_.MatchByPositionEnabled());
+
+  // While a game session is open the window only offers Exit.
+  const bool active = model_.Holding();
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->objectName() != QLatin1String("ExitCommand") && child->isEnabled() != active) child->setEnabled(active);
 }
 
 void PlayAnalysisWindow::SizeGridColumns() {

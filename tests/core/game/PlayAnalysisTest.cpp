@@ -411,6 +411,29 @@ TEST(PlayAnalysis, AZoneShowsAndPlaysPositionMatchups) {
   EXPECT_TRUE(f.a.ComputerSuggestEnabled());
 }
 
+TEST(PlayAnalysis, CollegeTeamsAreListedWithTheirDivision) {
+  AnalysisFixture f(false);
+  League& league = f.s.league;
+  const int college = f.games.league().teams.at(0);
+  const int blank = f.games.league().teams.at(1);
+  const int professional = f.games.league().teams.at(2);
+  for (const int team : {college, blank}) league.TeamTable[static_cast<std::size_t>(team)].TeamType = "C";
+  league.TeamTable[static_cast<std::size_t>(professional)].TeamType = "P";
+  league.Structure.TeamDivisions[static_cast<std::size_t>(college)] = 3;
+  league.Structure.TeamDivisions[static_cast<std::size_t>(blank)] = 4;
+  league.Structure.TeamDivisions[static_cast<std::size_t>(professional)] = 3;
+  league.RulesRecord.DivisionNames[2] = "Big East ";
+  league.RulesRecord.DivisionNames[3] = "X";
+  f.a.Activate();
+  const auto& items = f.a.TeamList(1).items;
+  const auto has = [&](const std::string& text) { return std::find(items.begin(), items.end(), text) != items.end(); };
+  const auto city = [&](int team) { return league.TeamTable[static_cast<std::size_t>(team)].City; };
+  EXPECT_TRUE(has(Trim(city(college)) + " - Big East"));
+  EXPECT_TRUE(has(FixedText(city(blank), 20)));
+  EXPECT_TRUE(has(FixedText(city(professional), 20)));
+  EXPECT_EQ(f.a.TeamList(2).items, items);
+}
+
 TEST(PlayAnalysis, TheZoneIsOfferedOnlyWhenLegal) {
   AnalysisFixture f(false);
   f.s.league.RulesRecord.ZoneLegal = 0;
@@ -461,9 +484,20 @@ TEST(PlayAnalysis, NothingHappensWhileAGameSessionIsOpenOrTheListsLoad) {
   f.s.game.GameSessionOpen = true;
   const Game game = f.s.game;
   f.a.Activate();
-  EXPECT_TRUE(f.s.game == game);
   EXPECT_FALSE(f.a.Holding());
   EXPECT_TRUE(f.a.TeamList(1).items.empty());
+  // Nothing the window offers reaches the game in progress.
+  f.a.ClickPace(0);
+  f.a.ClickType(0);
+  f.a.ClickOpen(1, 4);
+  f.a.ClickDefGrid(2, 0);
+  f.a.NewCourtSetup();
+  f.a.MatchByPosition();
+  f.a.ComputerSuggest();
+  f.a.DisplayMatchupGrid();
+  f.a.UpdateGrid();
+  f.a.Hide();
+  EXPECT_TRUE(f.s.game == game);
 }
 
 TEST(PlayAnalysis, ThePlayerCardRowKeepsTheWindowAsItWas) {

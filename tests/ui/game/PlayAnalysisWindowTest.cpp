@@ -126,6 +126,22 @@ TEST(PlayAnalysisWindow, ShowsTheOddsAndPassesChoicesToTheModel) {
   EXPECT_TRUE(s.game == before);
 }
 
+TEST(PlayAnalysisWindow, DuringAGameSessionOnlyExitIsOffered) {
+  HeadlessGames games{TestLeagueOptions{}};
+  Session& s = games.session();
+  s.game.GameSessionOpen = true;
+  const Game before = s.game;
+  PlayAnalysisWindow w(s);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.findChild<QComboBox*>("OffenseTeamList")->isEnabled());
+  EXPECT_FALSE(w.findChild<QPushButton*>("NewCourtSetupCommand")->isEnabled());
+  EXPECT_FALSE(w.findChild<QTableWidget*>("DefGrid")->isEnabled());
+  EXPECT_TRUE(w.findChild<QPushButton*>("ExitCommand")->isEnabled());
+  w.findChild<QPushButton*>("ExitCommand")->click();
+  EXPECT_TRUE(s.game == before);
+}
+
 TEST(PlayAnalysisWindow, TheMainWindowsPlayAnalysisShowsItModally) {
   Session s;
   ScriptedDesktop desktop;
