@@ -122,41 +122,49 @@ void BestMatchups(const double (&score)[6][6], std::array<std::int16_t, kCourtPo
 
 }  // namespace
 
-void SuggestDefensiveMatchups(Session& s) {
-  Game& g = s.game;
-  const int coached = g.CurrentSide == 2 ? 2 : 1;
-  const int opponent = OtherSide(coached);
-  auto& matchups = g.Side(coached).DefensiveMatchups;
-  for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
+double InsidePlayMultiplier(int realInsidePct) {
+  // Between the bands the nearest ten decides (halves up); above 100 counts as 100.
+  const int tens = std::min((std::max(realInsidePct, 0) + 5) / 10, 10);
+  if (tens <= 2) return 0.92;
+  if (tens == 3) return 0.97;
+  if (tens == 4) return 1.0;
+  if (tens <= 6) return 1.1;
+  if (tens <= 8) return 1.14;
+  return 1.15;
+}
 
-  if (g.Side(g.DefenseSide).DefenseTypes != 0) return;
-  if (g.Side(coached).CoachTypes == "H" && Rules(s).HumanComputerMatchups != 1) return;
-
+void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kCourtPositions>& matchups) {
+  const int opponent = OtherSide(defending);
   RandomSource& rng = s.rng();
   double score[6][6] = {};  // [defender position][offensive position]
-  double band = 0;
   for (int p = 1; p <= 5; ++p) {
     const PlayerRecord& o = SidePlayer(s, opponent, PlayerSlot(OnCourt(s, opponent, p)));
     int y = o.SeasonYear;
     if (y < 1930 || y >= 2050) y = 2013;
     const int r = o.RealInsidePct;
     const double outsideShare = (0.019325 - 0.000012571 * y) * r + 0.001238602 * y - 1.716306;
-    if (r <= 20) band = 0.92;
-    else if (r == 30) band = 0.97;
-    else if (r == 40) band = 1.0;
-    else if (r >= 50 && r <= 60) band = 1.1;
-    else if (r >= 70 && r <= 80) band = 1.14;
-    else if (r >= 90 && r <= 100) band = 1.15;
+    const double band = InsidePlayMultiplier(r);
     const double weight = std::sqrt(static_cast<double>(o.OffenseRating));
     for (int i = 1; i <= 5; ++i) {
-      const PlayerRecord& d = SidePlayer(s, coached, PlayerSlot(OnCourt(s, coached, i)));
+      const PlayerRecord& d = SidePlayer(s, defending, PlayerSlot(OnCourt(s, defending, i)));
       const double defense = outsideShare * d.DefenseOutsideRating + (1 - outsideShare) * d.DefenseInsideRating;
       const double u = rng.Next();
       score[i][p] = (band * defense + d.ForceTurnoverRating / 6.0 - std::abs(p - i) / 10.0) * weight + 0.7 * u;
     }
   }
-
   BestMatchups(score, matchups);
+}
+
+void SuggestDefensiveMatchups(Session& s) {
+  Game& g = s.game;
+  const int coached = g.CurrentSide == 2 ? 2 : 1;
+  auto& matchups = g.Side(coached).DefensiveMatchups;
+  for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
+
+  if (g.Side(g.DefenseSide).DefenseTypes != 0) return;
+  if (g.Side(coached).CoachTypes == "H" && Rules(s).HumanComputerMatchups != 1) return;
+
+  ScoreAndPickMatchups(s, coached, matchups);
 }
 
 }  // namespace zo

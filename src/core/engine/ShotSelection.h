@@ -1,6 +1,11 @@
 #pragma once
 // Two decisions of the computer coach: whether a ball handler set for a jump shot drives to
 // the basket instead, and which defender guards which opponent.
+#include <array>
+#include <cstdint>
+
+#include "engine/Game.h"
+
 namespace zo {
 
 struct Session;
@@ -18,5 +23,17 @@ int CalculateShotSelectionWeight(Session& s);
 // their positions, weighted by the opponent's offense and a small random term). The identity
 // against a zone defense or for a human coach who may not use the computer's matchups.
 void SuggestDefensiveMatchups(Session& s);
+
+// The score table and search behind every matchup suggestion (the computer coach's and the
+// play analysis window's "Computer Suggest"): scores the five court players of `defending`
+// against the five of the other side (25 draws, offensive position by position) and stores
+// the best of the 120 assignments into `matchups`; an assignment is taken only when its total
+// is above the best so far (starting at 0), so `matchups` keep what they held when none is.
+void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kCourtPositions>& matchups);
+
+// The inside-play multiplier of an offensive player's inside percentage (0..100 by tens):
+// 0.92 up to 20, 0.97 at 30, 1 at 40, 1.1 at 50 and 60, 1.14 at 70 and 80, 1.15 at 90 and
+// 100. Other values take the band of the nearest ten (halves up); above 100 counts as 100.
+double InsidePlayMultiplier(int realInsidePct);
 
 }  // namespace zo

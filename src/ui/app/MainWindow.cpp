@@ -52,6 +52,7 @@
 #include "ui/game/GameFilmsWindows.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/PlayAnalysisWindow.h"
 #include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
@@ -192,6 +193,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
+  c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
   c.RegisterWindow("ZOGameFilmsList", [this] {
     GameFilmsListDialog films(s_, desktop_, this);
     films.exec();
