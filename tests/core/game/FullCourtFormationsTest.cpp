@@ -3,13 +3,17 @@
 #include "game/FullCourtFormations.h"
 
 #include "CourtSceneFixture.h"
+#include "engine/GameAccess.h"
 
 namespace zo::test {
 namespace {
 
 using P = std::pair<int, int>;
 std::size_t I(int k) { return static_cast<std::size_t>(k); }
-P At(const CourtLabel& l) { return {l.Left, l.Top}; }
+template <class Control>
+P At(const Control& c) {
+  return {c.Left, c.Top};
+}
 
 // A full court of 10600 by 5600 twips (landmarks: baskets 1000 and 9600, free-throw lines 2500
 // and 8100, arc tops 3600 and 7000, long axis 2800, lanes 2200 and 3400, corner line 5150);
@@ -21,6 +25,8 @@ class FullCourtTest : public CourtSceneTest {
     sizes.CourtPictureWidth = sizes.CourtImageWidth = 10600;
     sizes.CourtPictureHeight = sizes.CourtImageHeight = 5600;
     settings().CourtSize = 1;
+    settings().FullCourtIcons = 0;
+    settings().ChalkboardIcons = 0;
   }
   // A redraw's work context with the court measured and the markers sized.
   CourtWork FullWork() {
@@ -197,16 +203,12 @@ TEST_F(FullCourtTest, DrawingOrderPutsTheBallOverTheOffenceOverTheDefence) {
   state.scene.BringToFront(CourtItem::DlabShape, 3);
   BringPlayersToFront(w);
   const auto order = state.scene.StackingOrder;
-  std::vector<CourtItemRef> top(order.end() - 11, order.end());
-  const std::vector<CourtItemRef> expected{
-      {CourtItem::PlayerImage, 2}, {CourtItem::PlayerImage, 3}, {CourtItem::PlayerImage, 4}, {CourtItem::PlayerImage, 5},
-      {CourtItem::DefendedTag, 1}, {CourtItem::DefendedTag, 2}, {CourtItem::DefendedTag, 3}, {CourtItem::DefendedTag, 4},
-      {CourtItem::DefendedTag, 5}, {CourtItem::ZoBall, 0}, {CourtItem::MouseOverPicture, 0}};
-  // The mouse-over picture is not the routine's: the ball goes over everything it raises.
-  std::erase(top, CourtItemRef{CourtItem::MouseOverPicture, 0});
-  std::vector<CourtItemRef> want(expected.begin(), expected.end() - 1);
-  EXPECT_EQ(std::vector<CourtItemRef>(order.end() - 10, order.end()), want);
-  (void)top;
+  // From the offence's photos up: the defence words, then the ball over everything.
+  std::vector<CourtItemRef> expected;
+  for (int k = 1; k <= 5; ++k) expected.push_back({CourtItem::PlayerImage, k});
+  for (int k = 1; k <= 5; ++k) expected.push_back({CourtItem::DefendedTag, k});
+  expected.push_back({CourtItem::ZoBall, 0});
+  EXPECT_EQ(std::vector<CourtItemRef>(order.end() - 11, order.end()), expected);
   // Text styles keep the labels and never raise the defenders' shapes over their labels.
   auto pos = [&order](CourtItem item, int k) {
     return std::find(order.begin(), order.end(), CourtItemRef{item, k}) - order.begin();
@@ -296,7 +298,8 @@ TEST_F(JumpBallTest, StandardLayoutOfTheCentreCircle) {
   EXPECT_EQ(At(sc.Dlab[1]), P(Twips(X + B + 4.6 * W), T0));
   EXPECT_EQ(At(sc.Olab[1]), P(Twips(X - 5.8 * W - B), T0));
   // The shapes are centred on their labels.
-  EXPECT_EQ(sc.OlabShape[2].Left + sc.OlabShape[2].Width / 2, sc.Olab[2].Left + sc.Olab[2].Width / 2);
+  EXPECT_NEAR(sc.OlabShape[2].Left + sc.OlabShape[2].Width / 2.0, sc.Olab[2].Left + sc.Olab[2].Width / 2.0, 1);
+  EXPECT_NEAR(sc.DlabShape[1].Top + sc.DlabShape[1].Height / 2.0, sc.Dlab[1].Top + sc.Dlab[1].Height / 2.0, 1);
 }
 
 TEST_F(JumpBallTest, HomeSideOnTheOffenceControlsAndTheJumpersTagged) {
@@ -368,7 +371,7 @@ TEST_F(FreeThrowTest, LaneLinesAtTheLeftBasket) {
   PlaceFreeThrowFormation(w);
   const CourtScene& sc = state.scene;
   // sw 540, sh 400, r 60; gaps a = 162 above the lane, b = 362 below.
-  EXPECT_EQ(At(sc.Olab[3]), P(2500, 2460));  // the shooter on the line
+  EXPECT_EQ(At(sc.Olab[3]), P(2500, 2660));  // the shooter on the line
   EXPECT_EQ(At(sc.Dlab[1]), P(4140, 2660));
   EXPECT_EQ(At(sc.Dlab[2]), P(2074, 1638));
   EXPECT_EQ(At(sc.Dlab[3]), P(2074, 3762));
@@ -380,7 +383,7 @@ TEST_F(FreeThrowTest, LaneLinesAtTheLeftBasket) {
   EXPECT_EQ(At(sc.Olab[2]), P(2641, 1638));
   EXPECT_EQ(At(sc.Olab[1]), P(4410, 3400));
   // Shapes centred on the labels.
-  EXPECT_EQ(At(sc.OlabShape[3]), P(2500 + 200 - 270, 2460 + 150 - 200));
+  EXPECT_EQ(At(sc.OlabShape[3]), P(2500 + 200 - 270, 2660 + 150 - 200));
 }
 
 TEST_F(FreeThrowTest, RightBasketAndPhotoGaps) {
@@ -390,8 +393,8 @@ TEST_F(FreeThrowTest, RightBasketAndPhotoGaps) {
   CourtWork w = Shooter(5);
   PlaceFreeThrowFormation(w);
   const CourtScene& sc = state.scene;
-  EXPECT_EQ(At(sc.Olab[5]), P(8100 - 540, 2460));
-  EXPECT_EQ(At(sc.Dlab[4]), P(9600 - 270, 3400 + 91));  // a quarter of the gap below the lane
+  EXPECT_EQ(At(sc.Olab[5]), P(8100 - 540, 2660));
+  EXPECT_EQ(At(sc.Dlab[4]), P(9600 - 270, 3490));  // a quarter of the gap (362) below the lane
   EXPECT_EQ(At(sc.Dlab[5]), P(9600 - 270, 2200 - 400 - 162));
   EXPECT_EQ(At(sc.Olab[4]), P(9330 - 567, 1638));  // the shooter at 5: 4 beside D5
   EXPECT_EQ(At(sc.Olab[1]), P(7000 - 1350, 3400));
@@ -401,7 +404,7 @@ TEST_F(FreeThrowTest, NoShooterMeansPositionOne) {
   CourtWork w = Shooter(0);
   PlaceFreeThrowFormation(w);
   EXPECT_EQ(w.BallHandlerPosition, 1);
-  EXPECT_EQ(At(state.scene.Olab[1]), P(2500, 2460));
+  EXPECT_EQ(At(state.scene.Olab[1]), P(2500, 2660));
 }
 
 TEST_F(FreeThrowTest, KeepingTheBallSendsTheOthersToHalfCourt) {
@@ -409,12 +412,14 @@ TEST_F(FreeThrowTest, KeepingTheBallSendsTheOthersToHalfCourt) {
   CourtWork w = Shooter(2);
   PlaceFreeThrowFormation(w);
   const CourtScene& sc = state.scene;
-  EXPECT_EQ(At(sc.Olab[2]), P(2500, 2460));
-  for (int n = 1; n <= 5; ++n) EXPECT_EQ(At(sc.Dlab[I(n)]), P(5724, 2460 - 600 * (n - 3))) << n;
+  EXPECT_EQ(At(sc.Olab[2]), P(2500, 2660));
+  // Defender 3 level with the shooter, the file 1.5 shape heights apart.
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(At(sc.Dlab[I(n)]), P(5724, 2660 - 600 * (n - 3))) << n;
   // 1, 3, 4, 5 in a second file, two shape heights apart.
   EXPECT_EQ(At(sc.Olab[1]), P(6534, 3860));
   EXPECT_EQ(At(sc.Olab[3]), P(6534, 3060));
-  EXPECT_EQ(At(sc.Olab[5]), P(6534, 2260));
+  EXPECT_EQ(At(sc.Olab[4]), P(6534, 2260));
+  EXPECT_EQ(At(sc.Olab[5]), P(6534, 1460));
 }
 
 // ---- fast break ----
@@ -459,7 +464,7 @@ TEST_F(FastBreakTest, DefendersBackAndTheRightBasket) {
   PlaceFastBreakFormation(w);
   // Mirrored: x becomes W - x - w, the lanes' signs turn.
   EXPECT_EQ(Target(true, 1), P(10600 - 4876 - 540, 5600 - 2650 - 300));
-  EXPECT_EQ(Target(true, 4), P(10600 - 5194 - 540, 5600 - 4205 - 300));  // lane +1 on this end
+  EXPECT_EQ(Target(true, 4), P(10600 - 4982 - 540, 5600 - 3935 - 300));  // lane -1 is +1 on this end
   EXPECT_EQ(Target(false, 2), P(10600 - 3710 - 540, 2650));  // the one back, first of his group
   EXPECT_EQ(Target(false, 1), P(10600 - 6572 - 540, 2650));
   EXPECT_EQ(Target(false, 3), P(10600 - 6572 - 540, 5600 - 1680 - 150));

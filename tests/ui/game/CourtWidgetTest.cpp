@@ -128,6 +128,7 @@ TEST_F(CourtWidgetTest, PaintsTheFullCourtFormationsAtTwoSizes) {
   set.PhotoSizeFullCourt = 0;
   set.FullCourtIcons = 3;  // the large names
   Game& g = s->game;
+  g.GameSessionOpen = true;  // a closed screen would end the markers' slide before they arrive
   const std::array<std::int16_t, 6> spots{0, 305, 303, 307, 101, 104};
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 5; ++p)
