@@ -550,7 +550,9 @@ TEST_F(InboundTest, SidelineAndFarBaselineOfEitherEnd) {
     PlaceInboundFormation(w);
     const CourtScene& sc = state.scene;
     EXPECT_EQ(At(sc.Olab[I(c.passer)]), c.passerAt) << c.spot << "/" << c.side;
-    if (c.receiverAt != P(0, 0)) EXPECT_EQ(At(sc.Olab[I(c.receiver)]), c.receiverAt) << c.spot << "/" << c.side;
+    if (c.receiverAt != P(0, 0)) {
+      EXPECT_EQ(At(sc.Olab[I(c.receiver)]), c.receiverAt) << c.spot << "/" << c.side;
+    }
   }
 }
 
