@@ -182,10 +182,16 @@ TEST_F(CourtWidgetTest, PaintsTheFullCourtFormationsAtTwoSizes) {
           EXPECT_GE(l->Top, 0) << c.name << " " << size.name << " " << k;
           EXPECT_LE(l->Top + l->Height, H) << c.name << " " << size.name << " " << k;
         }
-      if (std::string_view(c.name) == "OFFENSE")
-        for (int k = 1; k <= 5; ++k) EXPECT_LT(scene.Olab[static_cast<std::size_t>(k)].Left, W / 2) << k;  // the left end
-      if (std::string_view(c.name) == "OFFENSE-right")
-        for (int k = 1; k <= 5; ++k) EXPECT_GT(scene.Olab[static_cast<std::size_t>(k)].Left, W / 2) << k;
+      // The offence at its own end: the visitor at the left basket, the home side at the right.
+      for (int k = 1; k <= 5; ++k) {
+        const int left = scene.Olab[static_cast<std::size_t>(k)].Left;
+        if (std::string_view(c.name) == "OFFENSE") {
+          EXPECT_LT(left, W / 2) << k;
+        }
+        if (std::string_view(c.name) == "OFFENSE-right") {
+          EXPECT_GT(left, W / 2) << k;
+        }
+      }
       EXPECT_GT(Colours(&court), bare + 20) << c.name;
       Save(&court, QString("full-court-%1-%2").arg(c.name, size.name));
     }
@@ -313,6 +319,35 @@ TEST_F(CourtWidgetTest, TheGameScreenShowsTheCourt) {
   EXPECT_EQ(court->Scene().Redraw, CourtRedraw::Drawn);
   EXPECT_TRUE(court->isVisible());
   Save(screen, "game-screen-court");
+  delete screen;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(CourtWidgetTest, TheGameScreenShowsTheFullCourtFormation) {
+  s->settings.SettingsRecord.CourtSize = 1;
+  s->game.GameSessionOpen = true;
+  for (int p = 1; p <= 5; ++p)
+    s->game.Player(1, s->game.Side(1).OnCourtLineups[static_cast<std::size_t>(p)]).ShotSpots =
+        std::array<std::int16_t, 6>{0, 305, 303, 307, 101, 104}[static_cast<std::size_t>(p)];
+  ScriptedDesktop desktop;
+  auto* screen = new ui::GameScreen(*s, desktop);
+  screen->resize(1280, 960);
+  screen->show();
+  s->game.GameState = "OFFENSE";
+  s->game.OffenseSide = 1;
+  s->game.DefenseSide = 2;
+  screen->RefreshGameScreen(*s);
+  ui::CourtWidget* court = screen->Court();
+  ASSERT_NE(court, nullptr);
+  court->Redraw(*s, "", NoWaitPacer::Instance(), {});
+  const CourtScene& scene = court->Scene();
+  ASSERT_EQ(scene.Redraw, CourtRedraw::Drawn);
+  // The offence at the left basket, each on the floor spot of his shot.
+  const CourtValues& v = court->DisplayState().values;
+  EXPECT_EQ(scene.Olab[1].Left, v.FloorSpotX[305]);
+  EXPECT_EQ(scene.Olab[4].Top, v.FloorSpotY[101]);
+  for (int p = 1; p <= 5; ++p) EXPECT_LT(scene.Olab[static_cast<std::size_t>(p)].Left, v.Geometry.CourtCentreX) << p;
+  Save(screen, "game-screen-full-court");
   delete screen;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
