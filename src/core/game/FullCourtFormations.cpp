@@ -540,6 +540,8 @@ void PlaceFastBreakFormation(CourtWork& w) {
     }
     return;
   }
+  // The game keeps no note of the fast break having been offered: a fresh layout is drawn
+  // whenever the break's positions are set.
   sc.ZoBall.Visible = false;
   const double W = w.sizes.CourtPictureWidth, Hc = w.sizes.CourtPictureHeight;
   const double H = v.Geometry.CourtPictureHeight;
