@@ -11,6 +11,7 @@
 #include "game/ChalkboardMorph.h"
 #include "game/CourtPhotos.h"
 #include "game/CourtSceneSteps.h"
+#include "game/FullCourtFormations.h"
 
 namespace zo {
 
@@ -51,9 +52,8 @@ bool CourtServices::HasFullCourt() const {
 }
 
 const CourtServices& DefaultCourtServices() {
-  // Not built yet: the full-court formations and placements of the play animation, and the
-  // court player photos.
-  static const CourtServices kServices{};
+  // The full court's formations and placements; not built yet: the court player photos.
+  static const CourtServices kServices = FullCourtServices();
   return kServices;
 }
 

@@ -252,8 +252,9 @@ TEST_F(CourtBallTest, FullCourtRoutinesByState) {
   }
   // Without the full-court routines the half court is drawn, and the setting is kept.
   settings().CourtSize = 1;
-  EXPECT_EQ(CourtSizeShown(*s, DefaultCourtServices()), 0);
+  EXPECT_EQ(CourtSizeShown(*s, CourtServices{}), 0);
   EXPECT_EQ(CourtSizeShown(*s, full), 1);
+  EXPECT_EQ(CourtSizeShown(*s, DefaultCourtServices()), 1);
   EXPECT_EQ(settings().CourtSize, 1);
 }
 
@@ -473,6 +474,7 @@ TEST_F(CourtBallTest, NameLabelsShowOnlyOnTheFullCourtWhileTheOffenceSetsUp) {
     SCOPED_TRACE(c.state);
     game().GameState = c.state;
     settings().FullCourtIcons = static_cast<std::uint8_t>(c.style);
+    settings().CourtSize = static_cast<std::uint8_t>(c.courtSize);
     const CourtScene scene = c.courtSize == 1 ? BuildFull() : Build();
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(scene.OStatLabel[static_cast<std::size_t>(k)].Visible) << k;
   }

@@ -120,6 +120,84 @@ TEST_F(CourtWidgetTest, PaintsTheCourtWithPhotosInFourStates) {
   }
 }
 
+// The full court in its own formations at two sizes: the offence at one basket with the
+// defenders beside, free throws, a jump ball, an inbounds play and a fast break.
+TEST_F(CourtWidgetTest, PaintsTheFullCourtFormationsAtTwoSizes) {
+  SettingsRecord& set = s->settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.PhotoSizeFullCourt = 0;
+  set.FullCourtIcons = 3;  // the large names
+  Game& g = s->game;
+  g.GameSessionOpen = true;  // a closed screen would end the markers' slide before they arrive
+  const std::array<std::int16_t, 6> spots{0, 305, 303, 307, 101, 104};
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p)
+      g.Player(side, g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)]).ShotSpots = spots[static_cast<std::size_t>(p)];
+  struct Case {
+    const char* name;
+    const char* state;
+    int offence, inboundSpot, icons;
+  };
+  const Case cases[] = {{"OFFENSE", "OFFENSE", 1, 0, 3},          {"OFFENSE-right", "OFFENSE", 2, 0, 0},
+                        {"FREETHROW-SHOOT", "FREETHROW-SHOOT", 1, 0, 0}, {"JUMPBALL-1", "JUMPBALL-1", 1, 0, 0},
+                        {"JUMPBALL-names", "JUMPBALL-1", 1, 0, 3},  {"INBOUNDS", "DEADBALL-OFFENSE", 2, 2, 0},
+                        {"FASTBREAK", "FASTBREAK", 1, 0, 0}};
+  struct Size {
+    const char* name;
+    int width, height;
+  };
+  for (const Size& size : {Size{"large", 1060, 560}, Size{"small", 636, 336}}) {
+    ui::CourtWidget court;
+    court.resize(size.width, size.height);
+    court.SetDesignSize(size.width * 15, size.height * 15);
+    court.show();
+    const int bare = Colours(&court);
+    for (const Case& c : cases) {
+      set.FullCourtIcons = static_cast<std::uint8_t>(c.icons);
+      g.GameState = c.state;
+      g.OffenseSide = static_cast<std::int16_t>(c.offence);
+      g.DefenseSide = static_cast<std::int16_t>(3 - c.offence);
+      g.InboundSpot = static_cast<std::int16_t>(c.inboundSpot);
+      g.Play.InboundsPlay = c.inboundSpot > 0 ? 1 : 0;
+      g.Play.BallHandlerSlot = g.Side(c.offence).OnCourtLineups[1];
+      g.Play.FastbreakPositionsSet = std::string_view(c.state) == "FASTBREAK" ? 1 : 0;
+      g.Play.FastbreakRunners.fill(0);
+      g.Play.FastbreakBackDefenders.fill(0);
+      g.Play.FastbreakLanes.fill(0);
+      const auto& offence = g.Side(c.offence).OnCourtLineups;
+      const auto& defence = g.Side(3 - c.offence).OnCourtLineups;
+      for (int p : {1, 2, 3}) g.Play.FastbreakRunners[static_cast<std::size_t>(offence[static_cast<std::size_t>(p)])] = 1;
+      g.Play.FastbreakLanes = {0, 0, -1, 1, 0, 0};
+      g.Play.FastbreakBackDefenders[static_cast<std::size_t>(defence[1])] = 1;
+      court.Redraw(*s, "", NoWaitPacer::Instance(), {});
+      court.Redraw(*s, "", NoWaitPacer::Instance(), {});
+      const CourtScene& scene = court.Scene();
+      ASSERT_EQ(scene.Redraw, CourtRedraw::Drawn) << c.name;
+      // Every marker on the court picture.
+      const int W = size.width * 15, H = size.height * 15;
+      for (int k = 1; k <= 5; ++k)
+        for (const CourtLabel* l : {&scene.Olab[static_cast<std::size_t>(k)], &scene.Dlab[static_cast<std::size_t>(k)]}) {
+          EXPECT_GE(l->Left, 0) << c.name << " " << size.name << " " << k;
+          EXPECT_LE(l->Left + l->Width, W) << c.name << " " << size.name << " " << k;
+          EXPECT_GE(l->Top, 0) << c.name << " " << size.name << " " << k;
+          EXPECT_LE(l->Top + l->Height, H) << c.name << " " << size.name << " " << k;
+        }
+      // The offence at its own end: the visitor at the left basket, the home side at the right.
+      for (int k = 1; k <= 5; ++k) {
+        const int left = scene.Olab[static_cast<std::size_t>(k)].Left;
+        if (std::string_view(c.name) == "OFFENSE") {
+          EXPECT_LT(left, W / 2) << k;
+        }
+        if (std::string_view(c.name) == "OFFENSE-right") {
+          EXPECT_GT(left, W / 2) << k;
+        }
+      }
+      EXPECT_GT(Colours(&court), bare + 20) << c.name;
+      Save(&court, QString("full-court-%1-%2").arg(c.name, size.name));
+    }
+  }
+}
+
 TEST_F(CourtWidgetTest, ARedrawDuringASlideIsShownAfterItAndClosingStopsIt) {
   ui::CourtWidget court;
   court.resize(400, 300);
@@ -241,6 +319,35 @@ TEST_F(CourtWidgetTest, TheGameScreenShowsTheCourt) {
   EXPECT_EQ(court->Scene().Redraw, CourtRedraw::Drawn);
   EXPECT_TRUE(court->isVisible());
   Save(screen, "game-screen-court");
+  delete screen;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(CourtWidgetTest, TheGameScreenShowsTheFullCourtFormation) {
+  s->settings.SettingsRecord.CourtSize = 1;
+  s->game.GameSessionOpen = true;
+  for (int p = 1; p <= 5; ++p)
+    s->game.Player(1, s->game.Side(1).OnCourtLineups[static_cast<std::size_t>(p)]).ShotSpots =
+        std::array<std::int16_t, 6>{0, 305, 303, 307, 101, 104}[static_cast<std::size_t>(p)];
+  ScriptedDesktop desktop;
+  auto* screen = new ui::GameScreen(*s, desktop);
+  screen->resize(1280, 960);
+  screen->show();
+  s->game.GameState = "OFFENSE";
+  s->game.OffenseSide = 1;
+  s->game.DefenseSide = 2;
+  screen->RefreshGameScreen(*s);
+  ui::CourtWidget* court = screen->Court();
+  ASSERT_NE(court, nullptr);
+  court->Redraw(*s, "", NoWaitPacer::Instance(), {});
+  const CourtScene& scene = court->Scene();
+  ASSERT_EQ(scene.Redraw, CourtRedraw::Drawn);
+  // The offence at the left basket, each on the floor spot of his shot.
+  const CourtValues& v = court->DisplayState().values;
+  EXPECT_EQ(scene.Olab[1].Left, v.FloorSpotX[305]);
+  EXPECT_EQ(scene.Olab[4].Top, v.FloorSpotY[101]);
+  for (int p = 1; p <= 5; ++p) EXPECT_LT(scene.Olab[static_cast<std::size_t>(p)].Left, v.Geometry.CourtCentreX) << p;
+  Save(screen, "game-screen-full-court");
   delete screen;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
