@@ -47,13 +47,13 @@ std::string OwnNameCell(const Session& s, int side, int row, int slot) {
 }
 
 void SetRowsShown(const Session& s, int side, StrategyGridView& v) {
-  for (int row = 1; row < kStrategyGridRows; ++row) v.shown[At(row)] = StrategyGridRowShown(s, side, v.slots[At(row)]);
+  for (int row = 1; row < kStrategyGridRows; ++row) v.shown[At(row)] = StrategyGridRowShown(s, side, v.rowSlots[At(row)]);
 }
 
 // The slot of a grid row, 0 for the heading row, a row outside the grid or no player.
 int RowSlot(const StrategyGridView& grid, int row) {
   if (row < 1 || row >= kStrategyGridRows) return 0;
-  return grid.slots[At(row)];
+  return grid.rowSlots[At(row)];
 }
 
 }  // namespace
@@ -99,13 +99,13 @@ StrategyGridView BuildCoverageGrid(const Session& s, int side) {
                                                             "Pa", "In", "Out", "Three", "2xIn", "2xOut", "2x3"};
   for (int column = 0; column < 14; ++column) v.cells[0][At(column)] = kHeadings[At(column)];
   const int opponent = Other(side);
-  v.slots = StrategyGridRowSlots(s, opponent, BenchTimeMeasure::RoundedMinutes);
+  v.rowSlots = StrategyGridRowSlots(s, opponent, BenchTimeMeasure::RoundedMinutes);
   SetRowsShown(s, opponent, v);
   static constexpr std::array<const char*, 6> kPositions = {"", "PG", "G", "F", "PF", "C"};
   for (int row = 1; row < kStrategyGridRows; ++row) {
     auto& cells = v.cells[At(row)];
     if (row <= 5) cells[0] = kPositions[At(row)];
-    const int slot = v.slots[At(row)];
+    const int slot = v.rowSlots[At(row)];
     if (slot < 1) continue;
     const PlayerRecord& p = SidePlayer(s, opponent, slot);
     cells[1] = RTrim(p.ShortName);
@@ -138,11 +138,11 @@ StrategyGridView BuildOffenseGrid(const Session& s, int side) {
   StrategyGridView v = EmptyGrid(3);
   v.cells[0] = {"Offense", "Inside%", " Now"};
   if (!IsSide(side)) return v;
-  v.slots = StrategyGridRowSlots(s, side, BenchTimeMeasure::CappedSixSeconds);
+  v.rowSlots = StrategyGridRowSlots(s, side, BenchTimeMeasure::CappedSixSeconds);
   SetRowsShown(s, side, v);
   static constexpr std::array<const char*, 4> kPositionings = {"Real", "Inside", "Outside", "Three"};
   for (int row = 1; row < kStrategyGridRows; ++row) {
-    const int slot = v.slots[At(row)];
+    const int slot = v.rowSlots[At(row)];
     auto& cells = v.cells[At(row)];
     cells[0] = OwnNameCell(s, side, row, slot);
     if (slot < 1) continue;
@@ -167,10 +167,10 @@ StrategyGridView BuildSafeGrid(const Session& s, int side) {
   StrategyGridView v = EmptyGrid(2);
   v.cells[0] = {"", "Style"};
   if (!IsSide(side)) return v;
-  v.slots = StrategyGridRowSlots(s, side, BenchTimeMeasure::SixSeconds);
+  v.rowSlots = StrategyGridRowSlots(s, side, BenchTimeMeasure::SixSeconds);
   SetRowsShown(s, side, v);
   for (int row = 1; row < kStrategyGridRows; ++row) {
-    const int slot = v.slots[At(row)];
+    const int slot = v.rowSlots[At(row)];
     auto& cells = v.cells[At(row)];
     cells[0] = OwnNameCell(s, side, row, slot);
     if (slot >= 1) cells[1] = s.game.Player(side, slot).SafeDefenseFlags == 1 ? "Safe" : "Normal";

@@ -30,7 +30,7 @@ bool StrategyGridRowShown(const Session& s, int side, int slot);
 
 struct StrategyGridView {
   int columns = 0;
-  std::array<int, kStrategyGridRows> slots{};
+  std::array<int, kStrategyGridRows> rowSlots{};
   std::array<bool, kStrategyGridRows> shown{};
   std::vector<std::vector<std::string>> cells;  // [row 0..30][column]
 };

@@ -156,7 +156,7 @@ void TeamStrategy::Redraw(unsigned what) {
     matchups_ = BuildMatchupLists(s_, side);
   }
   if ((what & kRedrawCoverageRow) != 0 && changedRow_ >= 1 && changedRow_ < kStrategyGridRows) {
-    const auto cells = CoverageCells(s_, side, coverage_.slots[At(changedRow_)]);
+    const auto cells = CoverageCells(s_, side, coverage_.rowSlots[At(changedRow_)]);
     std::copy(cells.begin(), cells.end(), coverage_.cells[At(changedRow_)].begin() + 8);
   }
   if ((what & kRedrawOffense) != 0) offense_ = BuildOffenseGrid(s_, side);

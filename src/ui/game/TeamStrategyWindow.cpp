@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,6 +45,10 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns) {
   grid->horizontalHeader()->setFixedHeight(20);
   grid->horizontalHeader()->setHighlightSections(false);
   grid->setWordWrap(false);
+  grid->setTextElideMode(Qt::ElideNone);
+  QFont font = grid->font();
+  font.setPointSize(8);
+  grid->setFont(font);
   return grid;
 }
 
@@ -106,7 +111,7 @@ TeamStrategyWindow::TeamStrategyWindow(Session& s, Desktop& desktop, QWidget* pa
     gridWidth += Px(widths[column]);
   }
   grid->setMinimumWidth(gridWidth + 20);
-  grid->setMinimumHeight(200);
+  grid->setMinimumHeight(250);
   coverageLayout->addWidget(grid);
   auto* coverageButtons = new QHBoxLayout;
   computerDefense = new QPushButton("Computer Defense", coverage);
@@ -118,7 +123,7 @@ TeamStrategyWindow::TeamStrategyWindow(Session& s, Desktop& desktop, QWidget* pa
   coverageButtons->addStretch();
   coverageButtons->addWidget(Note("Click grid to modify defense.", coverage));
   coverageLayout->addLayout(coverageButtons);
-  defensiveLayout->addWidget(coverage, 0, 0, 1, 3);
+  defensiveLayout->addWidget(coverage, 0, 0, 1, 2);
 
   QGroupBox* matchups = Frame("Frame5", "Defensive Matchups", defensive);
   auto* matchupLayout = new QGridLayout(matchups);
@@ -145,37 +150,39 @@ TeamStrategyWindow::TeamStrategyWindow(Session& s, Desktop& desktop, QWidget* pa
   matchupLayout->addWidget(computerSuggest, 1, 1);
   matchupLayout->addWidget(computerMatchups, 2, 0);
   matchupLayout->addWidget(Note("Drag to switch defenders.", matchups), 2, 1);
-  defensiveLayout->addWidget(matchups, 1, 0, 1, 2);
+  defensiveLayout->addWidget(matchups, 1, 0);
 
   QGroupBox* aggressiveness = Frame("Frame11", "Aggressiveness", defensive);
   auto* aggressivenessLayout = new QVBoxLayout(aggressiveness);
   safeGrid = MakeGrid(aggressiveness, "SafeGrid", 2);
-  safeGrid->setMinimumWidth(170);
-  safeGrid->horizontalHeader()->setStretchLastSection(true);
+  safeGrid->setMinimumWidth(180);
+  // About 65 % and 35 % of the grid's width.
+  safeGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  safeGrid->setColumnWidth(1, 180 * 35 / 100);
   aggressivenessLayout->addWidget(safeGrid);
-  defensiveLayout->addWidget(aggressiveness, 1, 2, 2, 1);
+  defensiveLayout->addWidget(aggressiveness, 0, 2);
 
-  auto* defenseLists = new QHBoxLayout;
+  auto* globalLists = new QVBoxLayout;
   QGroupBox* defense = Frame("Frame3", "Defense", defensive);
   auto* defenseForm = new QFormLayout(defense);
   defenseForm->addRow("Type", AddList(StrategyOption::Type, "TypeList"));
   defenseForm->addRow("Pressure", AddList(StrategyOption::Pressure, "PressureList"));
   defenseForm->addRow("Help", AddList(StrategyOption::Help, "HelpList"));
   defenseForm->addRow("Crash Boards", AddList(StrategyOption::DefenseCrashBoards, "CrashBoardsDefenseList"));
-  defenseLists->addWidget(defense);
+  defensiveLayout->addWidget(defense, 1, 1);
   QGroupBox* doubles = Frame("Frame2", "Global Double Teams", defensive);
   auto* doublesForm = new QFormLayout(doubles);
   doublesForm->addRow("Inside", AddList(StrategyOption::DoubleInside, "DoubleInList"));
   doublesForm->addRow("Outside", AddList(StrategyOption::DoubleOutside, "DoubleOutList"));
   doublesForm->addRow("Three", AddList(StrategyOption::DoubleThree, "DoubleThreeList"));
-  defenseLists->addWidget(doubles);
+  globalLists->addWidget(doubles);
   QGroupBox* globalCoverage = Frame("Frame1", "Global Coverage", defensive);
   auto* globalForm = new QFormLayout(globalCoverage);
   globalForm->addRow("Inside", AddList(StrategyOption::InsideCoverage, "InsideList"));
   globalForm->addRow("Outside", AddList(StrategyOption::OutsideCoverage, "OutsideList"));
   globalForm->addRow("Three", AddList(StrategyOption::ThreeCoverage, "ThreeList"));
-  defenseLists->addWidget(globalCoverage);
-  defensiveLayout->addLayout(defenseLists, 2, 0, 1, 2);
+  globalLists->addWidget(globalCoverage);
+  defensiveLayout->addLayout(globalLists, 1, 2);
   main->addWidget(defensive, 1, 0, 2, 1);
 
   // ---- offensive strategy ----
@@ -241,13 +248,14 @@ TeamStrategyWindow::TeamStrategyWindow(Session& s, Desktop& desktop, QWidget* pa
   });
   connect(offenseGrid, &QTableWidget::cellClicked, this, [this](int row, int) { Redraw(model_.OffenseClicked(row + 1)); });
   connect(safeGrid, &QTableWidget::cellClicked, this, [this](int row, int) { Redraw(model_.SafeClicked(row + 1)); });
-  resize(1130, 780);
+  resize(1100, 720);
 }
 
 QComboBox* TeamStrategyWindow::AddList(StrategyOption list, const char* name) {
   auto* box = new QComboBox(this);
   box->setObjectName(name);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(list == StrategyOption::QuickFoul ? 16 : 12);
   lists[At(static_cast<int>(list))] = box;
   // `activated` comes from the user only: filling the list stores nothing.
   connect(box, &QComboBox::activated, this, [this, list](int index) { Redraw(model_.OptionChosen(list, index)); });
@@ -318,11 +326,7 @@ void TeamStrategyWindow::Redraw(unsigned what) {
   }
   if ((what & kRedrawCoverageRow) != 0) DrawCoverageRow(model_.ChangedRow());
   if ((what & kRedrawOffense) != 0) DrawGrid(offenseGrid, model_.OffenseGrid());
-  if ((what & kRedrawSafe) != 0) {
-    DrawGrid(safeGrid, model_.SafeGrid());
-    const int width = safeGrid->viewport()->width();
-    safeGrid->setColumnWidth(0, width * 65 / 100);
-  }
+  if ((what & kRedrawSafe) != 0) DrawGrid(safeGrid, model_.SafeGrid());
 }
 
 void TeamStrategyWindow::DrawGrid(QTableWidget* table, const StrategyGridView& view) {
@@ -423,7 +427,7 @@ TeamStrategyWindow* TeamStrategyWindow::Open(TeamStrategyWindow*& kept, Session&
 }
 
 void TeamStrategyWindow::PlaceOver(QWidget* gameScreen) {
-  if (gameScreen == nullptr || isMaximized() || isMinimized()) return;
+  if (gameScreen == nullptr || !s_.game.GameSessionOpen || isMaximized() || isMinimized()) return;
   const QWidget* scoreboard = gameScreen->findChild<QWidget*>("ScoreBoardPicture");
   const int scoreboardHeight = scoreboard != nullptr ? scoreboard->height() : 0;
   const QPoint origin = gameScreen->mapToGlobal(QPoint(0, 0));

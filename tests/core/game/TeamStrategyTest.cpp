@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "game/TeamStrategy.h"
 #include "support/TestGame.h"
@@ -376,9 +377,9 @@ TEST(StrategyGrids, HiddenRowsAndCells) {
   EXPECT_EQ(grid.cells[1][13], "Yes");
   std::vector<int> listed;
   for (int row = 6; row <= 30; ++row) {
-    if (grid.slots[static_cast<std::size_t>(row)] == 0) continue;
-    listed.push_back(grid.slots[static_cast<std::size_t>(row)]);
-    EXPECT_EQ(grid.shown[static_cast<std::size_t>(row)], grid.slots[static_cast<std::size_t>(row)] != 9);
+    if (grid.rowSlots[static_cast<std::size_t>(row)] == 0) continue;
+    listed.push_back(grid.rowSlots[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(grid.shown[static_cast<std::size_t>(row)], grid.rowSlots[static_cast<std::size_t>(row)] != 9);
   }
   // The player taken off the court joins the bench.
   EXPECT_EQ(listed, (std::vector<int>{3, 6, 7, 9, 10, 11, 12}));

@@ -17,6 +17,7 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
+#include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
@@ -119,7 +120,7 @@ TEST(TeamStrategyWindow, OpensForTheDecidingSideAndStoresOnlyTheUsersChoices) {
   EXPECT_EQ(gs.DefensePressures, pressureList->currentIndex());
 
   // A click on the coverage grid's inside cell of row 1 changes that player's coverage.
-  const int slot = w->model().CoverageGrid().slots[1];
+  const int slot = w->model().CoverageGrid().rowSlots[1];
   GamePlayer& him = g.Player(opponent, slot);
   him.InsideCoverages = 6;
   w->grid->cellClicked(0, 8);
@@ -127,7 +128,7 @@ TEST(TeamStrategyWindow, OpensForTheDecidingSideAndStoresOnlyTheUsersChoices) {
   EXPECT_EQ(w->grid->item(0, 8)->text(), "Off");
 
   // The aggressiveness grid toggles the row's own player.
-  const int own = w->model().SafeGrid().slots[2];
+  const int own = w->model().SafeGrid().rowSlots[2];
   const int style = g.Player(prompted, own).SafeDefenseFlags;
   w->safeGrid->cellClicked(1, 1);
   EXPECT_NE(g.Player(prompted, own).SafeDefenseFlags, style);
@@ -195,8 +196,11 @@ TEST(TeamStrategyWindow, Pictures) {
   EXPECT_TRUE(w->defenseMatchups->isEnabled());
   EXPECT_TRUE(w->computerMatchups->isVisible());
 
-  emit w->List(StrategyOption::Type)->activated(2);  // "2-3 Zone"
-  emit w->List(StrategyOption::InsideCoverage)->activated(3);  // everybody "Tight" inside
+  // The user's picks: "2-3 Zone", everybody "Tight" inside.
+  for (const auto& [list, index] : {std::pair{StrategyOption::Type, 2}, std::pair{StrategyOption::InsideCoverage, 3}}) {
+    w->List(list)->setCurrentIndex(index);
+    emit w->List(list)->activated(index);
+  }
   QApplication::processEvents();
   Save(w, "strategy-zone");
   EXPECT_FALSE(w->defenseMatchups->isEnabled());
