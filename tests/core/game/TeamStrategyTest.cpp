@@ -412,6 +412,9 @@ TEST(StrategyGrids, ClickCycles) {
   EXPECT_EQ(f.model.CoverageGrid().cells[2][12], "Yes");
   f.model.CoverageReleased(2, 8);
   EXPECT_EQ(f.model.CoverageGrid().cells[2][8], "Tight");
+  f.GP(2, 2).InsideCoverages = 5;  // "Deny" goes on to "Foul"
+  f.model.CoverageReleased(2, 8);
+  EXPECT_EQ(f.model.CoverageGrid().cells[2][8], "Foul");
   // Columns below 8, the heading row and rows without a player change nothing.
   for (const auto& [row, column] : std::vector<std::pair<int, int>>{{2, 7}, {0, 8}, {29, 8}, {31, 8}})
     EXPECT_EQ(f.model.CoverageReleased(row, column), kRedrawNothing) << row << "," << column;
