@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -188,11 +190,27 @@ TEST(TeamStrategyWindow, Pictures) {
   ASSERT_NE(w, nullptr);
   Game& g = f.s->game;
   const int side = w->model().Side();
+  EXPECT_FALSE(w->logo->isVisible());  // the test league keeps no pictures
+  // The club's logo and coach photo, each in its own folder; a name from data stays a plain name.
+  const int team = f.s->SideTeams[static_cast<std::size_t>(side)];
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  const QString logos = QString::fromStdString(f.s->settings.TeamLogosFolder);
+  const QString photos = QString::fromStdString(f.s->settings.PhotoFolder);
+  QDir().mkpath(logos);
+  QDir().mkpath(photos);
+  ASSERT_TRUE(picture.save(logos + "/ClubLogo.bmp", "BMP"));
+  picture.fill(Qt::darkBlue);
+  ASSERT_TRUE(picture.save(photos + "/TheCoach.jpg", "JPG"));
+  f.s->league.TeamTable[static_cast<std::size_t>(team)].LogoFile = "../ClubLogo.bmp";
+  f.s->league.GamePlans[static_cast<std::size_t>(team)].CoachPhotoFile = "TheCoach.jpg";
   g.Side(side).DefenseTypes = 0;
   g.Side(side).DefensiveMatchups = {0, 2, 1, 3, 4, 5};
   w->Activate(side);
   QApplication::processEvents();
   Save(w, "strategy-man");
+  EXPECT_TRUE(w->logo->isVisible());
+  EXPECT_TRUE(w->coach->isVisible());
   EXPECT_TRUE(w->defenseMatchups->isEnabled());
   EXPECT_TRUE(w->computerMatchups->isVisible());
 
