@@ -32,6 +32,7 @@
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/game/TeamStrategyWindow.h"
 #include "ui/season/GameDoneDialog.h"
 
 namespace zo::ui {
@@ -266,7 +267,7 @@ void GameScreen::Build() {
   playBox_->AfterDialog = [this] { RefreshGameScreen(s_); };
   Place(playBox_->coachButton, 11820, commandsTop + 1800, 2460, 420);
   connect(defenseButton_, &QPushButton::clicked, this, [this] {
-    if (!engineRunning_) playBox_->OpenQuickStrategy();
+    if (!engineRunning_) TeamStrategyWindow::Open(strategy_, s_, desktop_, this, true, [this] { AfterStrategyWindow(); });
   });
 
   const auto place = [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); };
@@ -334,6 +335,11 @@ void GameScreen::Drive(const std::function<void()>& step) {
     return;
   }
   OfferChoices();
+}
+
+void GameScreen::AfterStrategyWindow() {
+  if (s_.game.LocalSide > 0 && controller_.links().SendStrategy) controller_.links().SendStrategy(s_);
+  RefreshGameScreen(s_);
 }
 
 void GameScreen::OfferChoices() {

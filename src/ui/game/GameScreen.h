@@ -22,6 +22,7 @@ class CustomPlayPanel;
 class DeadBallBenchPanel;
 class ManualEntryPanel;
 class PlayBoxPanels;
+class TeamStrategyWindow;
 }
 
 class QCheckBox;
@@ -78,6 +79,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   CustomPlayPanel* CustomPlay() const { return custom_; }
   DeadBallBenchPanel* Bench() const { return bench_; }
   ManualEntryPanel* ManualEntry() const { return manualPanel_; }
+  TeamStrategyWindow* Strategy() const { return strategy_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
   // Runs the window's activation steps (also run after every return to the window).
@@ -195,6 +197,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QCheckBox* missFtCheck_ = nullptr;
   std::vector<Placed> placed_;
   PlayBoxPanels* playBox_ = nullptr;
+  TeamStrategyWindow* strategy_ = nullptr;  // `ZODEFENSE`, kept for the game
+  // The strategy window closed: an internet game's other program hears of the side's strategy.
+  void AfterStrategyWindow();
   std::unique_ptr<GameScreenLayout> layout_;
   GameScreenMenus* menus_ = nullptr;
   GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
