@@ -449,13 +449,13 @@ TEST_F(CourtBallTest, NameLabelsBesideTheFullCourtMarkers) {
     const std::string where = c.where;
     const int centredX = Twips(sh.Left + sh.Width / 2.0 - 600);
     const int centredY = Twips(sh.Top + sh.Height / 2.0 - 120);
-    if (where == "above") EXPECT_EQ(At(l), std::make_pair(centredX, sh.Top - 240));
-    if (where == "below") EXPECT_EQ(At(l), std::make_pair(centredX, sh.Top + sh.Height));
-    if (where.starts_with("right")) EXPECT_EQ(l.Left, sh.Left + sh.Width);
-    if (where.starts_with("left")) EXPECT_EQ(l.Left, sh.Left - 1200);
-    if (where.ends_with("centre")) EXPECT_EQ(l.Top, centredY);
-    if (where.ends_with("bottom")) EXPECT_EQ(l.Top, sh.Top + sh.Height - 240);
-    if (where.ends_with("top")) EXPECT_EQ(l.Top, sh.Top);
+    if (where == "above") { EXPECT_EQ(At(l), std::make_pair(centredX, sh.Top - 240)); }
+    if (where == "below") { EXPECT_EQ(At(l), std::make_pair(centredX, sh.Top + sh.Height)); }
+    if (where.starts_with("right")) { EXPECT_EQ(l.Left, sh.Left + sh.Width); }
+    if (where.starts_with("left")) { EXPECT_EQ(l.Left, sh.Left - 1200); }
+    if (where.ends_with("centre")) { EXPECT_EQ(l.Top, centredY); }
+    if (where.ends_with("bottom")) { EXPECT_EQ(l.Top, sh.Top + sh.Height - 240); }
+    if (where.ends_with("top")) { EXPECT_EQ(l.Top, sh.Top); }
     EXPECT_FALSE(scene.DStatLabel[1].Visible);
   }
 }

@@ -511,7 +511,7 @@ TEST(StrategyMatchups, ZoneAndDefenseCallLocks) {
     // A zone guards by position: no "*", and the set is by position.
     const bool zone = c.type > 0;
     EXPECT_EQ(m.defense[0].front() == '*', !zone) << label;
-    if (zone) EXPECT_EQ(f.g.Side(1).DefensiveMatchups, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5})) << label;
+    if (zone) { EXPECT_EQ(f.g.Side(1).DefensiveMatchups, (std::array<std::int16_t, 6>{0, 1, 2, 3, 4, 5})) << label; }
     // A locked list takes no drag.
     f.model.MatchupPressed(1);
     const unsigned dragged = f.model.MatchupReleased(2);
