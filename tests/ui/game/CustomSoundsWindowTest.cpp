@@ -28,6 +28,7 @@
 #include "support/TestEnv.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/CustomSoundsWindow.h"
+#include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/MediaChannel.h"
@@ -79,6 +80,19 @@ fs::path MakeSoundsFolder() {
   for (const char* name : {"ZPC Swish 3.mp3", "Home Cheer.mp3", "A Sound Name Far Too Long For Slots.mp3"})
     std::ofstream(folder / name) << "x";
   return folder;
+}
+
+// Runs `step` on the custom sounds window once its modal loop is running.
+void WhenShown(std::function<void(CustomSoundsWindow&)> step) {
+  QTimer::singleShot(0, [step = std::move(step)] {
+    auto* w = qobject_cast<CustomSoundsWindow*>(QApplication::activeModalWidget());
+    if (!w) {
+      ADD_FAILURE() << "the custom sounds window is not open";
+      if (QWidget* other = QApplication::activeModalWidget()) other->hide();
+      return;
+    }
+    step(*w);
+  });
 }
 
 TEST(CustomSoundsWindow, SlotChoicesTheFileListAndRestore) {
@@ -163,17 +177,7 @@ TEST(CustomSoundsWindow, TheMenuDropsWhatWasNotSavedAndSaveWritesIt) {
   ASSERT_EQ(menu->text(), "&Custom Sounds");
   const std::string before = session.settings.SettingsRecord.SoundFile(0, 0);
 
-  auto whenShown = [](std::function<void(CustomSoundsWindow&)> step) {
-    QTimer::singleShot(0, [step = std::move(step)] {
-      auto* w = qobject_cast<CustomSoundsWindow*>(QApplication::activeModalWidget());
-      if (!w) {
-        ADD_FAILURE() << "the custom sounds window is not open";
-        if (QWidget* other = QApplication::activeModalWidget()) other->hide();
-        return;
-      }
-      step(*w);
-    });
-  };
+  auto whenShown = WhenShown;
   // Closed without "Save": the choice is dropped.
   whenShown([](CustomSoundsWindow& w) {
     w.ChooseSlot(0, w.SoundOptionList(0)->findText("Home Cheer.mp3"));
@@ -192,6 +196,33 @@ TEST(CustomSoundsWindow, TheMenuDropsWhatWasNotSavedAndSaveWritesIt) {
   EXPECT_EQ(session.settings.SettingsRecord.SoundFile(0, 0), "Home Cheer");
   EXPECT_EQ(SavedRecord(session).SoundFile(0, 0), "Home Cheer");
   EXPECT_EQ(window.findChildren<CustomSoundsWindow*>().size(), 1u) << "loaded once, then hidden";
+}
+
+TEST(CustomSoundsWindow, ThePreferencesWindowSavesItselfFirstAndShowsTheSavedSettingsAfter) {
+  auto s = MakeTestGame();
+  s->settings.SoundsFolder = MakeSoundsFolder().string();
+  SetDefaultSoundTable(s->settings.SettingsRecord);
+  ScriptedDesktop desktop;
+  ui::GamePreferencesDialog prefs(*s, desktop);
+  prefs.Activate();
+  auto* button = prefs.findChild<QPushButton*>("CustomSoundsCommand");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Custom Sounds");
+  const auto icons = s->settings.SettingsRecord.PlayByPlayIcons;
+  prefs.model().SetValue("PbpIconsCheck", icons == 1 ? 0 : 1);
+  bool ran = false;
+  WhenShown([&](CustomSoundsWindow& w) {
+    ran = true;
+    // The preferences reached the file before the window opened.
+    EXPECT_EQ(SavedRecord(*s).PlayByPlayIcons, icons == 1 ? 0 : 1);
+    w.SoundEffectList()->setCurrentIndex(23);
+    w.ChooseSlot(2, w.SoundOptionList(2)->findText("Home Cheer.mp3"));
+    w.OkCommand()->click();
+  });
+  button->click();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(SavedRecord(*s).SoundFile(23, 2), "Home Cheer");
+  EXPECT_EQ(s->settings.SettingsRecord.SoundFile(23, 2), "Home Cheer");
 }
 
 TEST(GameScreenSounds, ALinesCourtSoundAndCrowdReactionPlayOnTheScreensPlayers) {
