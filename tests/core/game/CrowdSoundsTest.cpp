@@ -321,6 +321,7 @@ class SoundingView : public GameView, public PlayPresenter {
  public:
   SoundingView() : display(99), sounds(channels.pointers(), display) {}
   PlayPresenter* Presenter() override { return this; }
+  bool GameScreenVisible() const override { return true; }
   RandomSource* SoundRandom() override { return &display; }
   void BeginPlayDisplay(const Session&, const PresentationPlan&) override { sounds.BeginPlay(); }
   void PlayActionSound(Session& s, int line) override {
@@ -353,10 +354,12 @@ TEST(GameSoundsInAGame, OneSeedIsOneGameWithSoundOnOrOff) {
   options.watchingView = &sounding;
   const HeadlessGameResult loud = games.Play(23, options);
 
+  // The same screen with sound off: no sound, no display draw for it.
   set.SoundEffects = 0;
-  GameView plain;
-  options.watchingView = &plain;
+  SoundingView silent;
+  options.watchingView = &silent;
   const HeadlessGameResult quiet = games.Play(23, options);
+  EXPECT_EQ(silent.actionCalls + silent.crowdCalls, 0);
 
   EXPECT_EQ(loud.exit, DriverExit::GameOver);
   EXPECT_GT(sounding.actionCalls, 50);

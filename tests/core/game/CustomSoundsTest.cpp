@@ -17,8 +17,9 @@ const char* const kLongName = "A Very Long Sound File Name Here";  // 32 charact
 
 fs::path SoundsFolder() {
   const fs::path folder = FreshFolder("custom-sounds");
-  for (std::string name : {"ZPC Swish 3.mp3", "b.WAV", "a.mp3", "notes.txt", std::string(kLongName) + ".mp3",
-                           std::string("Twenty-Five Characters 25.mp3")})
+  const std::string names[] = {"ZPC Swish 3.mp3", "b.WAV", "a.mp3", "notes.txt", std::string(kLongName) + ".mp3",
+                               "Twenty-Five Characters 25.mp3"};
+  for (const std::string& name : names)
     std::ofstream(folder / name) << "x";
   fs::create_directory(folder / "dir.mp3");
   return folder;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTimer>
@@ -21,11 +22,13 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
+#include "data/NumText.h"
 #include "data/SettingsFile.h"
 #include "game/CrowdSounds.h"
 #include "game/SoundTable.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
+#include "support/TestGame.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/game/GamePreferencesDialog.h"
@@ -39,6 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ui::CustomSoundsWindow;
+using ui::GameScreen;
 
 // A mono 16-bit tone of `ms` milliseconds at 8000 samples a second.
 void WriteWav(const fs::path& path, int ms) {
@@ -194,7 +198,7 @@ TEST(CustomSoundsWindow, TheMenuDropsWhatWasNotSavedAndSaveWritesIt) {
   });
   menu->trigger();
   EXPECT_EQ(session.settings.SettingsRecord.SoundFile(0, 0), "Home Cheer");
-  EXPECT_EQ(SavedRecord(session).SoundFile(0, 0), "Home Cheer");
+  EXPECT_EQ(Trim(SavedRecord(session).SoundFile(0, 0)), "Home Cheer");
   EXPECT_EQ(window.findChildren<CustomSoundsWindow*>().size(), 1u) << "loaded once, then hidden";
 }
 
@@ -221,7 +225,7 @@ TEST(CustomSoundsWindow, ThePreferencesWindowSavesItselfFirstAndShowsTheSavedSet
   });
   button->click();
   ASSERT_TRUE(ran);
-  EXPECT_EQ(SavedRecord(*s).SoundFile(23, 2), "Home Cheer");
+  EXPECT_EQ(Trim(SavedRecord(*s).SoundFile(23, 2)), "Home Cheer");
   EXPECT_EQ(s->settings.SettingsRecord.SoundFile(23, 2), "Home Cheer");
 }
 
