@@ -27,6 +27,7 @@
 #include "narration/Describers.h"
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
+#include "game/CrowdSounds.h"
 #include "game/PlayChoices.h"
 #include "narration/Announcements.h"
 #include "season/BoxScore.h"
@@ -99,6 +100,10 @@ EngineServices DefaultEngineServices() {
   services.AnnounceEndOfPeriod = AnnounceEndOfPeriod;
   services.SpeakFinalScore = SpeakFinalScore;
   services.QuickPassChosen = QuickPassService;
+  // The crowd's reactions, drawn from the showing screen's display stream.
+  services.QueueShotCrowdReaction = QueueShotCrowdReactionOnScreen;
+  services.QueueDefenseCrowdReaction = QueueDefenseCrowdReactionOnScreen;
+  services.QueueOffenseCrowdReaction = QueueOffenseCrowdReactionOnScreen;
   // A failed box or saved-game write is noted in the session's box log.
   services.WriteBoxScore = [](Session& s) { WriteBoxScore(s); };
   services.SaveGameBox = [](Session& s) { SaveGameBox(s); };

@@ -9,6 +9,8 @@
 #include "data/Random.h"
 #include "engine/GameAccess.h"
 #include "engine/GameTools.h"
+#include "engine/GameView.h"
+#include "game/CrowdSounds.h"
 
 namespace zo {
 
@@ -102,6 +104,25 @@ void GameSounds::StartFightSong(const std::string& path) {
   song.Play(path);
   song.SetVolume(100);
   fightSongTimerOn_ = true;
+}
+
+void GameSounds::PlayActionSound(Session& s, int line) {
+  const SoundRequest r = ActionSoundRequest(s, line, random_, lineSounds_);
+  if (!r.Play) return;
+  SoundChannel& action = Channel(SoundChannelId::Action);
+  action.SetVolume(r.Volume);
+  action.Play(r.Path);
+}
+
+void GameSounds::PlayCrowdSound(Session& s, int line) {
+  const CrowdSoundRequest r = CrowdSoundRequestFor(s, line, random_, lineSounds_);
+  if (r.StopActionFirst) Channel(SoundChannelId::Action).Stop();
+  if (r.Play) {
+    SoundChannel& crowd = Channel(SoundChannelId::Crowd);
+    crowd.SetVolume(r.Volume);
+    crowd.Play(r.Path);
+  }
+  if (r.PauseAfterMs > 0) s.gamePacer().Wait(r.PauseAfterMs);
 }
 
 void GameSounds::AmbienceTick(Session& s, bool windowVisible) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ActionSounds.h"
+
 namespace zo {
 
 struct Session;
@@ -73,6 +75,17 @@ class GameSounds {
   // counts from 0 and cuts it after the allowed seconds.
   void StartFightSong(const std::string& path);
 
+  // A play starts showing: its first whistle will sound.
+  void BeginPlay() { lineSounds_.WhistleSounded = false; }
+  // The court sound of narration line `line` on the action player (volume first, then the
+  // file); the game screen's anthems come this way too.
+  void PlayActionSound(Session& s, int line);
+  // The crowd's reaction of line `line` on the crowd player; after a chant or the organ the
+  // session's pacer waits 1.5 seconds.
+  void PlayCrowdSound(Session& s, int line);
+  const LineSoundState& LineSounds() const { return lineSounds_; }
+  RandomSource& DisplayRandom() const { return random_; }
+
   // The timers' handlers.
   void AmbienceTick(Session& s, bool windowVisible);
   void FightSongTick(Session& s, bool windowVisible);
@@ -88,6 +101,7 @@ class GameSounds {
  private:
   SoundChannels channels_;
   RandomSource& random_;
+  LineSoundState lineSounds_;
   int ambienceVolume_ = 0;
   double ambienceLevel_ = 0;
   std::int16_t currentAmbientPlayer_ = 0;

@@ -13,6 +13,7 @@
 namespace zo {
 
 struct Session;
+class RandomSource;
 
 // The screen's side of a shown play. Every call has a do-nothing default; the game screen
 // implements what it shows. Line numbers index the session's `game.Lines`.
@@ -48,6 +49,9 @@ class PlayPresenter {
   virtual void ShowNarrationLine(const Session&, const PresentedLine&) {}
   virtual void PlayActionSound(Session&, int line) {}
   virtual void PlayCrowdSound(Session&, int line) {}
+  // The screen's display stream, from which the crowd's reactions are drawn while a play is
+  // recorded; none without a screen (then no reaction is queued).
+  virtual RandomSource* SoundRandom() { return nullptr; }
   enum class Animation { HalfCourtPlay, FastBreakTransition, PlayersToSet, Steal, Shot };
   virtual void Animate(Session&, Animation, int line) {}
 

@@ -49,6 +49,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/app/FrontPage.h"
 #include "ui/app/UpcomingGamePreview.h"
+#include "ui/game/CustomSoundsWindow.h"
 #include "ui/game/GameFilmsWindows.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
@@ -192,6 +193,7 @@ void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
+  c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
   c.RegisterWindow("ZOGameFilmsList", [this] {

@@ -24,6 +24,7 @@
 #include "data/RecordFile.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
+#include "ui/game/CustomSoundsWindow.h"
 
 namespace zo::ui {
 
@@ -70,7 +71,21 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
   ok_->setObjectName("Command1");
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &GamePreferencesDialog::PressOk);
+  // "Custom Sounds": the preferences are saved first, and shown again afterwards.
+  auto* customSounds = new QPushButton(QStringLiteral("Custom Sounds"), this);
+  customSounds->setObjectName("CustomSoundsCommand");
+  customSounds->setAutoDefault(false);
+  connect(customSounds, &QPushButton::clicked, this, [this] {
+    try {
+      model_->SaveChanges();
+    } catch (const FileError& e) {
+      desktop_.Tell(this, Q(e.what()), Q(e.what()), Desktop::Icon::Warning);
+    }
+    ShowCustomSounds(this, s_, desktop_);
+    Activate();
+  });
   bottom->addWidget(gameFolder_, 1);
+  bottom->addWidget(customSounds);
   bottom->addWidget(ok_);
   layout->addLayout(bottom);
 }

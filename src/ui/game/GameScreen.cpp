@@ -585,6 +585,7 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 // ---- PlayPresenter ----
 
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
+  sounds_->Core().BeginPlay();
   if (!plan.ClearPanel) return;
   for (int row = 1; row < kNarrationRows; ++row) {
     rows_[static_cast<std::size_t>(row)]->clear();

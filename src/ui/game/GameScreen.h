@@ -139,6 +139,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void StartFightSong(const std::string& path, int seconds) override;
   bool FightSongPlaying() const override;
   bool CrowdSoundPlaying() const override;
+  void PlayActionSound(Session& s, int line) override;
+  void PlayCrowdSound(Session& s, int line) override;
+  RandomSource* SoundRandom() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

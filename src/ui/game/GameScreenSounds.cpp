@@ -20,4 +20,11 @@ bool GameScreen::FightSongPlaying() const { return sounds_->FightSongPlaying(); 
 
 bool GameScreen::CrowdSoundPlaying() const { return sounds_->CrowdSoundPlaying(); }
 
+void GameScreen::PlayActionSound(Session& s, int line) { sounds_->Core().PlayActionSound(s, line); }
+
+void GameScreen::PlayCrowdSound(Session& s, int line) { sounds_->Core().PlayCrowdSound(s, line); }
+
+// The crowd's reactions are drawn from the screen's display stream, like its other sounds.
+RandomSource* GameScreen::SoundRandom() { return &displayRandom_; }
+
 }  // namespace zo::ui
