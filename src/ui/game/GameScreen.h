@@ -137,6 +137,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void StartFightSong(const std::string& path, int seconds) override;
   bool FightSongPlaying() const override;
   bool CrowdSoundPlaying() const override;
+  void ShowStarPlayPopup(Session&) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
