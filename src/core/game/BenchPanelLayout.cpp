@@ -18,7 +18,7 @@ constexpr double kGridShare = 0.36;
 constexpr double kLineShare = 0.045;  // a label's or check box's height
 constexpr double kButtonHeightShare = 0.06;
 constexpr double kButtonWidthShare = 0.2;
-constexpr double kFrameWidthShare = 0.34;
+constexpr double kFrameWidthShare = 0.3;
 constexpr double kFrameHeightShare = 0.17;
 
 }  // namespace
@@ -46,8 +46,9 @@ BenchPanelLayoutResult BenchPanelLayout(double W, double H) {
   r.accentRight = r.banner.right();
   r.accentTop = r.banner.bottom();
 
-  // Defense ends 200 left of the centre, Offense starts 200 right of it, at the panel's foot.
-  const double frameWidth = kFrameWidthShare * W;
+  // Defense ends 200 left of the centre, Offense starts 200 right of it, at the panel's foot,
+  // as wide as the " X " in the corner leaves them.
+  const double frameWidth = std::max(kFrameWidthShare * W, 0.45 * W - 500);
   const double frameTop = 0.79 * H;
   r.defenseFrame = {W / 2 - frameWidth - 200, frameTop, frameWidth, kFrameHeightShare * H};
   r.offenseFrame = {W / 2 + 200, frameTop, frameWidth, kFrameHeightShare * H};

@@ -87,6 +87,8 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setFrameShape(QFrame::NoFrame);
+  // The narrow energy columns show what fits rather than an ellipsis.
+  grid->setTextElideMode(Qt::ElideNone);
   grid->setMouseTracking(true);
   grid->viewport()->setMouseTracking(true);
   grid->viewport()->installEventFilter(this);
@@ -250,15 +252,14 @@ void DeadBallBenchPanel::LayOut() {
                                                                  std::max(1, h - 2 * line - 3));
     }
   }
-  // The grid's columns and rows by its own size; the font follows the rows.
-  std::array<int, 13> widths{};
-  int rowHeight = 0;
-  BenchGridGeometry(grid->viewport()->width() * t, grid->viewport()->height() * t, widths, rowHeight);
+  // The grid's columns and rows by its size (the grid has no frame of its own, and its viewport
+  // takes its new size only once shown); the font follows the rows.
   for (int column = 0; column < kBenchGridColumns; ++column)
-    grid->setColumnWidth(column, std::max(1, px(widths[static_cast<std::size_t>(column)])));
-  for (int row = 0; row < kBenchGridRows; ++row) grid->setRowHeight(row, std::max(1, px(rowHeight)));
+    grid->setColumnWidth(column, std::max(1, static_cast<int>(r.columnWidths[static_cast<std::size_t>(column)] / t)));
+  for (int row = 0; row < kBenchGridRows; ++row) grid->setRowHeight(row, std::max(1, static_cast<int>(r.rowHeight / t)));
   QFont font = panel->font();
-  font.setPixelSize(std::clamp(px(rowHeight) * 11 / 20, 7, 16));
+  // As high as half a row, and narrow enough for a name column of a small court.
+  font.setPixelSize(std::clamp(std::min(px(r.rowHeight) / 2, panel->width() / 48), 7, 16));
   for (QWidget* w : panel->findChildren<QWidget*>()) {
     if (w->parentWidget() == popup || w == popup) continue;
     w->setFont(font);
@@ -304,7 +305,9 @@ void DeadBallBenchPanel::Fill() {
   SetStyleSheetIfChanged(frameShape, QString("QFrame#DeadballThirdColorShapeShape { border: 3px solid %1; }").arg(accent));
   SetStyleSheetIfChanged(bannerLine, QString("background-color: %1;").arg(accent));
   // Outside the cells the grid shows the headings' colour.
-  SetStyleSheetIfChanged(grid, QString("QTableWidget { background-color: %1; gridline-color: %2; }").arg(back, fore));
+  SetStyleSheetIfChanged(
+      grid, QString("QTableWidget { background-color: %1; gridline-color: %2; } QTableWidget::item { padding: 0px; }")
+                .arg(back, fore));
   for (int row = 0; row < kBenchGridRows; ++row)
     for (int column = 0; column < kBenchGridColumns; ++column) {
       auto* item = new QTableWidgetItem(Q(model_.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));

@@ -130,7 +130,6 @@ void StarPlayPopup::Activate() {
   countdown_.Start();
   timer->start();
   show();
-  raise();
   ok->setFocus();
 }
 

@@ -94,7 +94,8 @@ TEST(DeadBallBenchLayout, ThePanelTakesTheCourtAndHoldsItsControls) {
     // Every grid column shows within the grid.
     int columns = 0;
     for (int column = 0; column < bench->grid->columnCount(); ++column) columns += bench->grid->columnWidth(column);
-    EXPECT_LE(columns, bench->grid->viewport()->width());
+    EXPECT_LE(columns, bench->grid->width());
+  EXPECT_GT(columns, bench->grid->width() * 9 / 10);
     Save(f.screen, courtSize == 0 ? "bench-panel-half-court" : "bench-panel-full-court");
   }
 }
