@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -23,10 +24,13 @@
 #include "../app/ScriptedDesktop.h"
 #include "data/SettingsFile.h"
 #include "engine/GameAccess.h"
+#include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"
 #include "ui/game/CourtWidget.h"
+#include "ui/game/GameScreen.h"
 #include "ui/game/PlayCallingGuide.h"
+#include "ui/game/ScreenPlay.h"
 #include "ui/game/StarPlayPopup.h"
 
 namespace zo::test {
@@ -201,6 +205,33 @@ TEST(StarPlayPopup, TheCloseBoxOnlyBeepsInAnInternetGame) {
   EXPECT_FALSE(f.popup->isVisible());
   EXPECT_EQ(f.Set().StarPlayerLeft, leftBefore);
   EXPECT_FALSE(f.popup->timer->isActive());
+}
+
+TEST(StarPlayPopup, TheGameScreenShowsOneAndWaitsForIt) {
+  HeadlessGames games{TestLeagueOptions{}};
+  BeepingDesktop desktop;
+  Session* s = &games.Prepare(5, "H", "C");
+  QuietGameSettings(s->settings.SettingsRecord);
+  s->settings.SettingsRecord.NotablesPause = 1;
+  QPointer<ui::GameScreen> screen = ui::GameScreen::Open(*s, desktop);
+  screen->pacer().SetTimeScale(0);
+  QApplication::processEvents();
+  s->game.Play.StarPlayer = {2, 1};
+  s->game.Play.StarPlayerText = "5 Steals";
+  QElapsedTimer clock;
+  clock.start();
+  screen->ShowStarPlayPopup(*s);  // back once the pop-up has closed itself
+  EXPECT_GE(clock.elapsed(), 900);
+  auto* popup = screen->findChild<StarPlayPopup*>("ZoStarPlayer");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(popup->textLabel->text(), "\n5 Steals");
+  EXPECT_EQ(popup->parentWidget(), screen.data());
+  screen->ShowStarPlayPopup(*s);
+  EXPECT_EQ(screen->findChildren<StarPlayPopup*>().size(), 1);  // loaded once, then kept
+  desktop.Answer(true);
+  screen->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(PlayCallingGuide, CloseOnlyAndEscPressesIt) {
