@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "game/GameDisplay.h"
 
@@ -105,6 +106,8 @@ BenchCommandFrameView BenchCommandFrame(const Session& s, const TwipRect& button
   }
   // The scoreboard's frame and name label of that side: team colours with the plain styles,
   // white frames and white on black with the others.
+  const std::string name = Trim(s.game.Side(side).NarrationTeamNames);
+  if (!name.empty()) v.caption = name + " Bench";
   const int style = Setup(s).ScoreboardStyle;
   const TeamRecord& team = SideTeam(s, side);
   v.border = style <= 1 ? team.AccentColor : kWhite;

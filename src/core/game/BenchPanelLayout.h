@@ -7,6 +7,7 @@
 // frame of the play box's "Team Bench" button in the deciding side's scoreboard colours.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/CourtLayout.h"
 
@@ -46,6 +47,9 @@ void BenchGridGeometry(double width, double height, std::array<int, 13>& columnW
 struct BenchCommandFrameView {
   TwipRect rect;
   std::int32_t border = 0, back = 0;
+  // The button's caption when it offers the deciding side's bench: "<team> Bench" with the
+  // team's name as the narration says it ("Team Bench" while no side decides).
+  std::string caption = "Team Bench";
 };
 BenchCommandFrameView BenchCommandFrame(const Session& s, const TwipRect& button);
 

@@ -283,6 +283,8 @@ void DeadBallBenchPanel::SetBenchCommandColor() {
                               std::max(1, static_cast<int>(std::lround(v.rect.height / t))));
   SetStyleSheetIfChanged(teamBenchFrame, QString("QFrame#BenchCommandShape { background-color: %1; border: 2px solid %2; }")
                                              .arg(ColorName(v.back), ColorName(v.border)));
+  // Offered, the button names the deciding side's bench.
+  if (teamBench->isEnabled() && teamBench->text() != Q(v.caption)) teamBench->setText(Q(v.caption));
   teamBenchFrame->setVisible(!teamBench->isHidden());
   teamBenchFrame->stackUnder(teamBench);
 }

@@ -98,6 +98,7 @@ TEST(BenchCommandFrame, TheDecidingSidesScoreboardColoursAroundTheButton) {
   BenchCommandFrameView v = BenchCommandFrame(*s, button);
   EXPECT_EQ(v.border, 0);
   EXPECT_EQ(v.back, 0xFFFFFF);
+  EXPECT_EQ(v.caption, "Team Bench");
   EXPECT_DOUBLE_EQ(v.rect.width, 1.07 * 1620);
   EXPECT_DOUBLE_EQ(v.rect.height, 1.35 * 360);
   EXPECT_DOUBLE_EQ(v.rect.left + v.rect.width / 2, 1810);
@@ -108,8 +109,10 @@ TEST(BenchCommandFrame, TheDecidingSidesScoreboardColoursAroundTheButton) {
   home.AwayBackColor = 0x00BB00;
   home.AwayForeColor = 0xCC0000;
   s->game.PromptedSide = 2;
+  s->game.Side(2).NarrationTeamNames = "Rivertown ";
   s->settings.SettingsRecord.ScoreboardStyle = 0;
   v = BenchCommandFrame(*s, button);
+  EXPECT_EQ(v.caption, "Rivertown Bench");
   EXPECT_EQ(v.border, 0x0000AA);
   EXPECT_EQ(v.back, RoadColors(home).back);
   EXPECT_EQ(v.back, 0x00BB00);
