@@ -21,6 +21,7 @@
 #include "support/HeadlessGame.h"
 #include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/ManualEntryPanel.h"
 #include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
@@ -130,6 +131,26 @@ TEST(DeadBallBenchLayout, AQuickLineupPutsItsFiveOnTheCourtAndTheFrameFollowsThe
   EXPECT_FALSE(bench->teamBenchFrame->isVisible());
   bench->teamBench->show();
   EXPECT_TRUE(bench->teamBenchFrame->isVisible());
+}
+
+TEST(DeadBallBenchLayout, InManualEntryTheTeamBenchButtonsOpenTheirSidesBenchInAnyState) {
+  BenchGame f(1);
+  Game& g = f.s->game;
+  g.ManualEntryMode = 1;
+  g.GameState = "OFFENSE";
+  g.PromptedSide = 1;
+  g.SkipBenchScreenOnce = 1;
+  ui::ManualEntryPanel* manual = f.screen->ManualEntry();
+  ASSERT_TRUE(manual->commands[5]->isEnabled());
+  manual->commands[5]->click();
+  ui::DeadBallBenchPanel* bench = f.screen->Bench();
+  ASSERT_TRUE(bench->panel->isVisible());
+  EXPECT_EQ(bench->Grid().side, 2);
+  EXPECT_EQ(g.SkipBenchScreenOnce, 0);
+  EXPECT_TRUE(manual->Shown());  // the display ends with the manual-entry lists
+  manual->commands[4]->click();
+  EXPECT_EQ(bench->Grid().side, 1);
+  g.ManualEntryMode = 0;
 }
 
 }  // namespace
