@@ -80,6 +80,7 @@ void FillGrid(Session& s, int side, DeadBallBenchGrid& grid) {
   const TeamColors colors = RoadColors(team);
   grid.teamForeColor = colors.fore;
   grid.teamBackColor = colors.back;
+  grid.teamAccentColor = team.AccentColor;
   grid.teamLabel = " " + Trim(team.Nickname) + " Bench";
   grid.autoSubFoulTrouble = gs.AutoSubFoulTroubleFlags == 1;
   grid.autoSubTired = gs.AutoSubTiredFlags == 1;
@@ -221,8 +222,9 @@ std::string BenchEnergyText(const Session& s, int side, int slot, bool onCourt) 
   return text;
 }
 
-TwipRect BenchPanelPlace(const TwipRect& court, int courtSize) {
-  TwipRect panel{court.left, court.top, court.width, court.height};
+TwipRect BenchPanelPlace(const TwipRect& court, int courtSize, const TwipRect& previous) {
+  TwipRect panel{previous.left, previous.top, court.width, court.height};
+  if (courtSize != 0 && courtSize != 1) return panel;
   panel.left = court.left + court.width / 2 - panel.width / 2;
   panel.top = courtSize == 0 ? court.top + 20 : court.top + (court.height - panel.height) / 2;
   return panel;

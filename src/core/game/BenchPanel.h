@@ -67,7 +67,8 @@ int UsageOverLevel(const Session& s, int side, int slot);
 std::string BenchEnergyText(const Session& s, int side, int slot, bool onCourt);
 
 // The panel's place over the court picture: it takes the court's size, 20 twips below its top
-// on the half court, over it exactly on the full court.
-TwipRect BenchPanelPlace(const TwipRect& court, int courtSize);
+// on the half court, over it exactly on the full court; another court size leaves it at
+// `previous`'s left and top.
+TwipRect BenchPanelPlace(const TwipRect& court, int courtSize, const TwipRect& previous = {});
 
 }  // namespace zo

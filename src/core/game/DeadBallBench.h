@@ -26,6 +26,7 @@ struct DeadBallBenchGrid {
   std::string teamLabel;
   std::int32_t teamForeColor = 0;  // red in the low byte
   std::int32_t teamBackColor = 0xFFFFFF;
+  std::int32_t teamAccentColor = 0;  // the panel's frame and the banner's accent line
   bool autoSubFoulTrouble = false;
   bool autoSubTired = false;
   bool useRotationGrid = false;

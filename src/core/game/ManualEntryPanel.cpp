@@ -99,6 +99,14 @@ bool ManualEntryController::SwapClicked() {
   return true;
 }
 
+void ManualEntryController::TeamBenchClicked(int side) {
+  if (!IsSide(side)) return;
+  Game& g = s_.game;
+  g.SkipBenchScreenOnce = 0;
+  g.CurrentSide = static_cast<std::int16_t>(side);
+  s_.gameView().ShowDeadBallBench(s_);
+}
+
 bool ManualEntryController::TimeoutClicked(int side) {
   Game& g = s_.game;
   if (!IsSide(side)) return false;

@@ -1,12 +1,11 @@
 #pragma once
 // The manual-entry panel's handlers without the window: the on/off switch, the play-time
-// box's bounds, "O/D", the two "TO" buttons, the clock buttons and the developer's diagnostic
-// click. Messages and beeps go through `ScreenPrompts`, screen work through the session's
-// `GameView`.
+// box's bounds, "O/D", the two "TO" buttons, the two "Team Bench" buttons, the clock buttons
+// and the developer's diagnostic click. Messages and beeps go through `ScreenPrompts`, screen
+// work through the session's `GameView`.
 //
 // Not built yet: the result lists, "GO!" and the reset and statistics dialogs (manual result
-// entry), the league rules window; the screen keeps their buttons disabled. "Team Bench" waits
-// for the bench panel to open a side other than the prompted one.
+// entry), the league rules window; the screen keeps their buttons disabled.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,6 +57,9 @@ class ManualEntryController {
   // "TO" of side 1 or 2: only the side with the ball, and not during the defense's call.
   // True when the timeout was called.
   bool TimeoutClicked(int side);
+  // "Team Bench" of side 1 or 2: the bench panel of that side, whatever the game state (no
+  // skip-once).
+  void TeamBenchClicked(int side);
   // "-Sec": one second off the game clock (what is left when less); "+Sec": one second back.
   // Both do nothing once the game is over.
   void MinusSecondClicked();

@@ -7,6 +7,7 @@
 #include "data/Paths.h"
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
+#include "game/StarPlayPopup.h"
 #include "narration/FilmFrames.h"
 #include "narration/LineFinishing.h"
 #include "narration/NarrationContext.h"
@@ -558,6 +559,7 @@ void PlayPresentation(Session& s) {
 
   pacer.Wait(plan.PauseMs);
   for (int round = 0; round < plan.ChalkboardRestRounds; ++round) pacer.Wait(50);
+  if (StarPlayPopupDue(s)) screen.ShowStarPlayPopup(s);
 
   if (!g.InternetClient) g.ShownLineCount = static_cast<std::int16_t>(shownRow + 1);
   screen.EndLines(s);

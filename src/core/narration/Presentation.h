@@ -66,6 +66,9 @@ class PlayPresenter {
   // Ends the display whatever happened: the outages back, the window enabled again (unless
   // `keepDisabled`, an internet client waiting for the host) and the normal pointer.
   virtual void EndPlayDisplay(const Session&, bool keepDisabled) {}
+  // The star-play pop-up (game/StarPlayPopup.h), shown after the play's lines; the display
+  // goes on once it has closed.
+  virtual void ShowStarPlayPopup(Session&) {}
   // The ball's normal colours after a play.
   virtual void ResetBall() {}
   // Brings the game screen to the front (after the narrator speaks).

@@ -2,20 +2,26 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "app/Session.h"
 #include "data/Random.h"
+#include "game/BenchPanelLayout.h"
+#include "game/GameDisplay.h"
 #include "game/GameScreenController.h"
+#include "ui/game/GameScreenMenus.h"
 #include "ui/game/StyleSheet.h"
 
 namespace zo::ui {
@@ -35,26 +41,39 @@ void SetChecked(QCheckBox* box, bool on) {
 
 DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenController& controller, PlaceFn place)
     : QObject(screen), s_(s), c_(controller) {
+  teamBenchFrame = new QFrame(screen);
+  teamBenchFrame->setObjectName("BenchCommandShape");
+  teamBenchFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  teamBenchFrame->hide();
   teamBench = new QPushButton("Team Bench", screen);
   teamBench->setObjectName("BenchCommand");
+  teamBench->installEventFilter(this);
   connect(teamBench, &QPushButton::clicked, this, [this] { c_.TeamBenchClicked(); });
+  benchMenu = FindOrCreateGameMenu(screen, "OptionsMenu", "Options")->addAction("Bench");
+  benchMenu->setObjectName("BenchMenu");
+  connect(benchMenu, &QAction::triggered, this, [this] { c_.BenchMenuClicked(); });
 
+  // The panel takes the court picture's size (the screen's layout places it); its controls are
+  // laid out for that size at each display.
   panel = new QFrame(screen);
   panel->setObjectName("DeadBallBenchPicture");
-  panel->setFrameShape(QFrame::Box);
+  panel->setFrameShape(QFrame::NoFrame);
   panel->setAutoFillBackground(true);
   panel->setMouseTracking(true);
   panel->installEventFilter(this);
   panel->hide();
   place(panel, 600, 2400, 8000, 5000);
 
+  frameShape = new QFrame(panel);
+  frameShape->setObjectName("DeadballThirdColorShapeShape");
+  frameShape->setAttribute(Qt::WA_TransparentForMouseEvents);
   teamLabel = new QLabel(panel);
   teamLabel->setObjectName("DeadBallTeamLabel");
   teamLabel->setAlignment(Qt::AlignCenter);
-  place(teamLabel, 60, 60, 7400, 320);
+  bannerLine = new QFrame(panel);
+  bannerLine->setObjectName("ThirdColorAccentLine1");
   close = new QPushButton(" X ", panel);
   close->setObjectName("DeadballBenchXlabel");
-  place(close, 7520, 60, 420, 320);
   connect(close, &QPushButton::clicked, this, [this] { c_.BenchCloseClicked(); });
 
   grid = new QTableWidget(kBenchGridRows, kBenchGridColumns, panel);
@@ -67,15 +86,27 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setFrameShape(QFrame::NoFrame);
+  // The narrow energy columns show what fits rather than an ellipsis.
+  grid->setTextElideMode(Qt::ElideNone);
   grid->setMouseTracking(true);
   grid->viewport()->setMouseTracking(true);
   grid->viewport()->installEventFilter(this);
-  place(grid, 60, 440, 7880, 2440);
   connect(grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
     const BenchGridResult result = c_.BenchGridClicked(model_, row, column);
     if (result == BenchGridResult::QuickSub && OpenQuickSub) OpenQuickSub(row);
-    if (result == BenchGridResult::Redraw) Show();
+    if (result == BenchGridResult::Redraw) {
+      Show();
+      if (s_.game.ManualEntryMode == 1) s_.gameView().DisplayManualEntryChoices(s_);
+    }
   });
+
+  for (int index = 0; index < kQuickLineups; ++index) {
+    auto* button = new QPushButton(Q(QuickLineupCaption(index)), panel);
+    button->setObjectName(QString("QuickLineup%1").arg(index));
+    quickLineups[static_cast<std::size_t>(index)] = button;
+    connect(button, &QPushButton::clicked, this, [this, index] { QuickLineupClicked(index); });
+  }
 
   autoSubFoulTrouble = new QCheckBox("Auto Sub When In Foul Trouble", panel);
   autoSubFoulTrouble->setObjectName("DeadballAutoSubWhenFoulTroubleCheck");
@@ -83,44 +114,36 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   autoSubTired->setObjectName("DeadBallAutoSubWhenTiredCheck");
   useRotationGrid = new QCheckBox("Use Rotation Grid", panel);
   useRotationGrid->setObjectName("DeadballUseRotationGridCheck");
-  place(autoSubFoulTrouble, 60, 2960, 3000, 300);
-  place(autoSubTired, 60, 3260, 3000, 300);
-  place(useRotationGrid, 60, 3560, 3000, 300);
   connect(autoSubFoulTrouble, &QCheckBox::clicked, this,
           [this](bool on) { c_.BenchCheckClicked(BenchCheck::AutoSubFoulTrouble, on ? 1 : 0); });
   connect(autoSubTired, &QCheckBox::clicked, this,
           [this](bool on) { c_.BenchCheckClicked(BenchCheck::AutoSubTired, on ? 1 : 0); });
   connect(useRotationGrid, &QCheckBox::clicked, this,
           [this](bool on) { c_.BenchCheckClicked(BenchCheck::UseRotationGrid, on ? 1 : 0); });
-  auto* ftLabel = new QLabel("Free Throw Shooter Sub:", panel);
-  ftLabel->setObjectName("FreeThrowShooterSubLabel");
-  place(ftLabel, 3200, 2960, 2500, 300);
+  freeThrowLabel = new QLabel("Free Throw Shooter Sub:", panel);
+  freeThrowLabel->setObjectName("FreeThrowShooterSubLabel");
   freeThrowSubs = new QComboBox(panel);
   freeThrowSubs->setObjectName("FreeThrowShooterSubList");
-  place(freeThrowSubs, 3200, 3260, 2500, 320);
   connect(freeThrowSubs, &QComboBox::activated, this, [this](int index) { c_.FreeThrowSubChosen(model_, index); });
   timeoutFocusLabel = new QLabel("Timeout Focus:", panel);
   timeoutFocusLabel->setObjectName("TimeoutFocusLabel");
-  place(timeoutFocusLabel, 5900, 2960, 2000, 300);
   timeoutFocus = new QComboBox(panel);
   timeoutFocus->setObjectName("TimeoutFocusList");
   for (const char* item : kTimeoutFocusItems) timeoutFocus->addItem(item);
-  place(timeoutFocus, 5900, 3260, 2000, 320);
   connect(timeoutFocus, &QComboBox::activated, this, [this](int) {
     const int side = s_.game.PromptedSide;
     if (side == 1 || side == 2) s_.game.Side(side).TimeoutFocuses = timeoutFocus->currentText().trimmed().toStdString();
   });
   fatigueWarning = new QLabel(panel);
   fatigueWarning->setObjectName("FatigueWarningLabel");
-  place(fatigueWarning, 3200, 3640, 4700, 280);
 
   // The strategy lists store the chosen position for the side that must decide.
   defenseFrame = new QFrame(panel);
   defenseFrame->setObjectName("Frame3");
+  defenseFrame->setFrameShape(QFrame::StyledPanel);
   offenseFrame = new QFrame(panel);
   offenseFrame->setObjectName("Frame4");
-  place(defenseFrame, 60, 3960, 3900, 980);
-  place(offenseFrame, 4040, 3960, 3900, 980);
+  offenseFrame->setFrameShape(QFrame::StyledPanel);
   const std::array<const char*, kBenchLists> names = {"TypeList",          "PressureList", "HelpList",
                                                          "InsideOffenseList", "OffPaceCombo", "CrashBoardsList"};
   const std::array<const char*, kBenchLists> captions = {"Type", "Pressure", "Help", "Inside", "Pace", "Crash Boards"};
@@ -128,22 +151,19 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
     QFrame* frame = list < 3 ? defenseFrame : offenseFrame;
     auto* caption = new QLabel(captions[static_cast<std::size_t>(list)], frame);
     caption->setObjectName(QString(names[static_cast<std::size_t>(list)]) + "Caption");
+    strategyCaptions[static_cast<std::size_t>(list)] = caption;
     auto* box = new QComboBox(frame);
     box->setObjectName(names[static_cast<std::size_t>(list)]);
     strategyLists[static_cast<std::size_t>(list)] = box;
-    place(caption, 40 + (list % 3) * 1290, 320, 1250, 280);
-    place(box, 40 + (list % 3) * 1290, 600, 1250, 320);
     connect(box, &QComboBox::activated, this, [this, list](int index) {
       StoreStrategy(s_, s_.game.PromptedSide, static_cast<BenchList>(list), index);
       if (static_cast<BenchList>(list) == BenchList::Pace) s_.gameView().RefreshGameScreen(s_);
     });
   }
-  auto* defenseTitle = new QLabel("Defense", defenseFrame);
+  defenseTitle = new QLabel("Defense", defenseFrame);
   defenseTitle->setObjectName("DefenseFrameTitle");
-  place(defenseTitle, 40, 20, 2000, 280);
-  auto* offenseTitle = new QLabel("Offense", offenseFrame);
+  offenseTitle = new QLabel("Offense", offenseFrame);
   offenseTitle->setObjectName("OffenseFrameTitle");
-  place(offenseTitle, 40, 20, 2000, 280);
 
   popup = new QFrame(panel);
   popup->setObjectName("MouseOverGridPicture");
@@ -178,11 +198,95 @@ void DeadBallBenchPanel::Show() {
   SeededRandom own;
   view_ = BuildBenchPanel(s_, displayRandom != nullptr ? *displayRandom : own);
   if (!view_.shows) return;
+  benchMenu->setEnabled(true);
+  LayOut();
   Fill();
-  panel->show();
-  panel->raise();
+  if (panel->parentWidget()->isVisible()) {
+    panel->show();
+    panel->raise();
+  }
   fatigueWarning->raise();
   if (!view_.music.empty()) s_.gameView().PlayTeamMusic(view_.music);
+  if (s_.game.ManualEntryMode == 1) s_.gameView().DisplayManualEntryChoices(s_);
+}
+
+double DeadBallBenchPanel::TwipsPerPixel() const {
+  const int dpi = panel->logicalDpiX();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+void DeadBallBenchPanel::LayOut() {
+  const double t = TwipsPerPixel();
+  const auto px = [t](double twips) { return static_cast<int>(std::lround(twips / t)); };
+  const auto set = [&](QWidget* w, const TwipRect& r) {
+    w->setGeometry(px(r.left), px(r.top), std::max(1, px(r.width)), std::max(1, px(r.height)));
+  };
+  const BenchPanelLayoutResult r = BenchPanelLayout(panel->width() * t, panel->height() * t);
+  set(frameShape, r.frameShape);
+  set(teamLabel, r.banner);
+  bannerLine->setGeometry(px(r.accentLeft), px(r.accentTop), std::max(1, px(r.accentRight - r.accentLeft)), 2);
+  set(grid, r.grid);
+  set(fatigueWarning, r.fatigueWarning);
+  for (int index = 0; index < kQuickLineups; ++index)
+    set(quickLineups[static_cast<std::size_t>(index)], r.quickLineups[static_cast<std::size_t>(index)]);
+  set(useRotationGrid, r.checks[0]);
+  set(autoSubFoulTrouble, r.checks[1]);
+  set(autoSubTired, r.checks[2]);
+  set(freeThrowLabel, r.freeThrowLabel);
+  set(freeThrowSubs, r.freeThrowList);
+  set(timeoutFocusLabel, r.timeoutFocusLabel);
+  set(timeoutFocus, r.timeoutFocusList);
+  set(defenseFrame, r.defenseFrame);
+  set(offenseFrame, r.offenseFrame);
+  set(close, r.close);
+  // Inside each frame: its title, then three captioned lists side by side.
+  for (QFrame* frame : {defenseFrame, offenseFrame}) {
+    const int w = frame->width(), h = frame->height();
+    const int column = std::max(1, (w - 12) / 3);
+    const int line = std::max(1, h / 3);
+    (frame == defenseFrame ? defenseTitle : offenseTitle)->setGeometry(6, 2, std::max(1, w - 12), line);
+    for (int k = 0; k < 3; ++k) {
+      const int list = (frame == defenseFrame ? 0 : 3) + k;
+      strategyCaptions[static_cast<std::size_t>(list)]->setGeometry(6 + k * column, line, std::max(1, column - 4), line);
+      strategyLists[static_cast<std::size_t>(list)]->setGeometry(6 + k * column, 2 * line, std::max(1, column - 4),
+                                                                 std::max(1, h - 2 * line - 3));
+    }
+  }
+  // The grid's columns and rows by its size (the grid has no frame of its own, and its viewport
+  // takes its new size only once shown); the font follows the rows.
+  for (int column = 0; column < kBenchGridColumns; ++column)
+    grid->setColumnWidth(column, std::max(1, static_cast<int>(r.columnWidths[static_cast<std::size_t>(column)] / t)));
+  for (int row = 0; row < kBenchGridRows; ++row) grid->setRowHeight(row, std::max(1, static_cast<int>(r.rowHeight / t)));
+  QFont font = panel->font();
+  // As high as half a row, and narrow enough for a name column of a small court.
+  font.setPixelSize(std::clamp(std::min(px(r.rowHeight) / 2, panel->width() / 48), 7, 16));
+  for (QWidget* w : panel->findChildren<QWidget*>()) {
+    if (w->parentWidget() == popup || w == popup) continue;
+    w->setFont(font);
+  }
+  frameShape->lower();
+}
+
+void DeadBallBenchPanel::QuickLineupClicked(int index) {
+  const int side = QuickLineupSide(s_, model_.side);
+  if (side != 1 && side != 2) return;
+  ApplyQuickLineup(s_, side, index);
+  Show();
+}
+
+void DeadBallBenchPanel::SetBenchCommandColor() {
+  const double t = TwipsPerPixel();
+  const QRect b = teamBench->geometry();
+  const BenchCommandFrameView v = BenchCommandFrame(s_, TwipRect{b.x() * t, b.y() * t, b.width() * t, b.height() * t});
+  teamBenchFrame->setGeometry(static_cast<int>(std::lround(v.rect.left / t)), static_cast<int>(std::lround(v.rect.top / t)),
+                              std::max(1, static_cast<int>(std::lround(v.rect.width / t))),
+                              std::max(1, static_cast<int>(std::lround(v.rect.height / t))));
+  SetStyleSheetIfChanged(teamBenchFrame, QString("QFrame#BenchCommandShape { background-color: %1; border: 2px solid %2; }")
+                                             .arg(ColorName(v.back), ColorName(v.border)));
+  // Offered, the button names the deciding side's bench.
+  if (teamBench->isEnabled() && teamBench->text() != Q(v.caption)) teamBench->setText(Q(v.caption));
+  teamBenchFrame->setVisible(!teamBench->isHidden());
+  teamBenchFrame->stackUnder(teamBench);
 }
 
 void DeadBallBenchPanel::Hide() {
@@ -196,26 +300,31 @@ void DeadBallBenchPanel::RefreshIfShown() {
 
 void DeadBallBenchPanel::Fill() {
   model_ = view_.grid;
+  const QString fore = ColorName(model_.teamForeColor), back = ColorName(model_.teamBackColor);
+  const QString accent = ColorName(model_.teamAccentColor);
   teamLabel->setText(Q(model_.teamLabel));
-  SetStyleSheetIfChanged(teamLabel, QString("color: %1; background-color: %2; font-weight: bold;")
-                                        .arg(ColorName(model_.teamForeColor), ColorName(model_.teamBackColor)));
+  SetStyleSheetIfChanged(teamLabel, QString("color: %1; background-color: %2; font-weight: bold;").arg(fore, back));
+  SetStyleSheetIfChanged(frameShape, QString("QFrame#DeadballThirdColorShapeShape { border: 3px solid %1; }").arg(accent));
+  SetStyleSheetIfChanged(bannerLine, QString("background-color: %1;").arg(accent));
+  // Outside the cells the grid shows the headings' colour.
+  SetStyleSheetIfChanged(
+      grid, QString("QTableWidget { background-color: %1; gridline-color: %2; } QTableWidget::item { padding: 0px; }")
+                .arg(back, fore));
   for (int row = 0; row < kBenchGridRows; ++row)
     for (int column = 0; column < kBenchGridColumns; ++column) {
       auto* item = new QTableWidgetItem(Q(model_.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-      if (row == 0) {
+      if (row == 0 || column == 0) {
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
+        item->setForeground(QColor(fore));
+        item->setBackground(QColor(back));
+      } else {
+        item->setForeground(Qt::black);
+        item->setBackground(Qt::white);
       }
       grid->setItem(row, column, item);
     }
-  // The whole grid fits the panel; the narrow columns beside the names only take clicks.
-  const int unit = std::max(4, (grid->width() - 2 * grid->frameWidth()) / 39);
-  grid->setColumnWidth(0, unit * 3);
-  grid->setColumnWidth(1, unit);
-  for (int column = 2; column < kBenchGridColumns; ++column) grid->setColumnWidth(column, column % 2 == 0 ? unit * 5 : unit);
-  const int rowHeight = std::max(12, grid->viewport()->height() / kBenchGridRows);
-  for (int row = 0; row < kBenchGridRows; ++row) grid->setRowHeight(row, rowHeight);
   SetChecked(autoSubFoulTrouble, model_.autoSubFoulTrouble);
   SetChecked(autoSubTired, model_.autoSubTired);
   SetChecked(useRotationGrid, model_.useRotationGrid);
@@ -287,6 +396,12 @@ void DeadBallBenchPanel::ShowPopup(const BenchPopup& p) {
 }
 
 bool DeadBallBenchPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == teamBench) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+      SetBenchCommandColor();
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseMove) {
     auto* move = static_cast<QMouseEvent*>(event);
     if (watched == grid->viewport()) {

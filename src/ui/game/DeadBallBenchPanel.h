@@ -1,8 +1,11 @@
 #pragma once
 // The dead-ball bench panel of the game screen (`DeadBallBenchPicture`): the bench grid, the
-// automatic-substitution boxes, the free-throw substitute list, the player details pop-up and
-// the " X " that closes the panel after the lineup checks; and the "Team Bench" button that
-// opens it. It shows the core `DeadBallBenchGrid` and forwards the clicks to the controller.
+// eight quick-lineup buttons, the automatic-substitution boxes, the strategy lists, the
+// free-throw substitute list, the player details pop-up and the " X " that closes the panel
+// after the lineup checks; and the "Team Bench" button that opens it, framed in the deciding
+// side's colours, with the Options menu's "Bench". It shows the core `DeadBallBenchGrid`, lays
+// its controls out by core's `BenchPanelLayout` over the court and forwards the clicks to the
+// controller.
 #include <QObject>
 #include <array>
 #include <functional>
@@ -10,6 +13,7 @@
 #include "game/BenchPanel.h"
 #include "game/DeadBallBench.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -44,6 +48,12 @@ class DeadBallBenchPanel : public QObject {
   // Opens the quick substitution of a court position (the screen's Coach dialog).
   std::function<void(int position)> OpenQuickSub;
 
+  // `SetBenchCommandColor`: the frame around "Team Bench" in the deciding side's scoreboard
+  // colours, shown exactly when the button is.
+  void SetBenchCommandColor();
+  // A quick-lineup button: its five on the court, then the panel again.
+  void QuickLineupClicked(int index);
+
   QFrame* panel = nullptr;
   QLabel* teamLabel = nullptr;  // `DeadBallTeamLabel`
   QTableWidget* grid = nullptr;
@@ -53,6 +63,12 @@ class DeadBallBenchPanel : public QObject {
   QComboBox* freeThrowSubs = nullptr;
   QPushButton* close = nullptr;       // `DeadballBenchXlabel`
   QPushButton* teamBench = nullptr;   // `BenchCommand`, on the screen
+  QFrame* teamBenchFrame = nullptr;   // `BenchCommandShape`, on the screen
+  QAction* benchMenu = nullptr;       // `BenchMenu`, the Options menu's "Bench"
+  std::array<QPushButton*, 8> quickLineups{};  // `QuickLineup`(0..7)
+  QFrame* frameShape = nullptr;       // `DeadballThirdColorShapeShape`
+  QFrame* bannerLine = nullptr;       // `ThirdColorAccentLine1`
+  QLabel* freeThrowLabel = nullptr;   // `Label9`(3)
   QFrame* popup = nullptr;            // `MouseOverGridPicture`
   QLabel* popupName = nullptr;        // `BenchMouseOverGridLabel`
   std::array<QLabel*, 13> statLabels{};
@@ -63,6 +79,9 @@ class DeadBallBenchPanel : public QObject {
   QFrame* offenseFrame = nullptr;  // `Frame4`
   // `TypeList`, `PressureList`, `HelpList`, `InsideOffenseList`, `OffPaceCombo`, `CrashBoardsList`
   std::array<QComboBox*, kBenchLists> strategyLists{};
+  std::array<QLabel*, kBenchLists> strategyCaptions{};
+  QLabel* defenseTitle = nullptr;
+  QLabel* offenseTitle = nullptr;
   QLabel* timeoutFocusLabel = nullptr;
   QComboBox* timeoutFocus = nullptr;  // `TimeoutFocusList`
   QLabel* fatigueWarning = nullptr;   // `FatigueWarningLabel`
@@ -79,6 +98,9 @@ class DeadBallBenchPanel : public QObject {
 
  private:
   void Fill();
+  // Places the panel's controls for its present size.
+  void LayOut();
+  double TwipsPerPixel() const;
   void ShowPopup(const BenchPopup& p);
 
   Session& s_;

@@ -22,6 +22,7 @@
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
+#include "ui/game/PlayCallingGuide.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameDisplayWidgets.h"
@@ -100,6 +101,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   popups_ = new GamePopups(s_, desktop_, this, *this, [this] { return DeadBallBenchShown(); });
   sounds_ = new GameSoundPlayers(this, s_, displayRandom_, [this] { return isVisible(); });
   sounds_->AddMenuItems(this, desktop_, [this] { return engineRunning_; });
+  AddPlayCallingGuideItem(this, s_, desktop_, [this] { return engineRunning_; });
   resize(kDesignWidth / 15, kDesignHeight / 15);
 }
 
@@ -359,6 +361,7 @@ void GameScreen::OfferChoices() {
   const bool offenseGrid = prompt.shown && prompt.grid && prompt.grid->built && prompt.offenseFrameShown;
   custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);
   bench_->teamBench->setEnabled(stop.benchOffered);
+  bench_->SetBenchCommandColor();
   if (stop.benchOffered && stop.benchScreenDue) controller_.BenchMenuClicked();
   RefreshGameScreen(s_);
   popups_->Attach();

@@ -142,6 +142,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void PlayActionSound(Session& s, int line) override;
   void PlayCrowdSound(Session& s, int line) override;
   RandomSource* SoundRandom() override;
+  void ShowStarPlayPopup(Session&) override;
 
  protected:
   void showEvent(QShowEvent* e) override;

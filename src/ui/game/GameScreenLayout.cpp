@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/Session.h"
+#include "game/BenchPanel.h"
 #include "ui/game/StockCourts.h"
 
 namespace zo::ui {
@@ -105,12 +106,8 @@ void GameScreenLayout::Apply(const std::vector<DesignPlace>& placed) {
     }
   last_ = CourtLayout(in, last_);
   const CourtLayoutResult& r = last_;
-  // The bench panel stays inside the court.
-  TwipRect bench = r.bench;
-  bench.width = std::min(bench.width, std::max(1.0, r.court.width - 80));
-  bench.height = std::min(bench.height, std::max(1.0, r.court.height - 40));
-  bench.left = r.court.left + r.court.width / 2 - bench.width / 2;
-  if (st.CourtSize == 1) bench.top = r.court.top + (r.court.height - bench.height) / 2;
+  // The bench panel takes the court picture's size and place (game/BenchPanel.h).
+  const TwipRect bench = BenchPanelPlace(r.court, st.CourtSize, r.bench);
 
   court_->setGeometry(Pixels(r.court, barHeight));
   ShowCourtPicture();

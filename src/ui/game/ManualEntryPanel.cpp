@@ -84,8 +84,11 @@ ManualEntryPanel::ManualEntryPanel(QWidget* screen, Session& s, ManualEntryContr
     place(commands[static_cast<std::size_t>(10 + side)], left + 2880, 1600, 1380, 460);
   }
   // Not built yet: the entered play ("GO!"), the reset and statistics dialogs, the rules
-  // window, and a bench of the side the panel names.
-  for (const int i : {0, 2, 4, 5, 8, 11, 12}) commands[static_cast<std::size_t>(i)]->setEnabled(false);
+  // window.
+  for (const int i : {0, 2, 8, 11, 12}) commands[static_cast<std::size_t>(i)]->setEnabled(false);
+  for (int side = 1; side <= 2; ++side)
+    connect(commands[static_cast<std::size_t>(3 + side)], &QPushButton::clicked, this,
+            [this, side] { c_.TeamBenchClicked(side); });
 
   connect(commands[3], &QPushButton::clicked, this, [this] { drive_([this] { c_.SwapClicked(); }); });
   for (int side = 1; side <= 2; ++side)

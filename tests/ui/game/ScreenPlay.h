@@ -15,6 +15,8 @@ inline void QuietGameSettings(SettingsRecord& set) {
   set.NationalAnthem = 0;
   set.Narrator = 0;
   set.SoundEffects = 0;
+  // No star-play pop-up waits for its seconds.
+  set.NotablesPause = 0;
   // The end of a game shows the box report rather than the game-finished window, which waits
   // for the user.
   set.AutoBoxAfterGame = 1;
