@@ -173,7 +173,9 @@ void CourtWidget::PlaySlide(const std::vector<CourtMorphFrame>& frames, Pacer& p
   PlayCourtSlide(frames, pacer, stillOpen, [this](const CourtMorphFrame& frame) {
     frame_ = frame;
     ++framesPainted_;
-    if (isVisible())
+    // A frame that no wait follows is never seen: only the frames the slide waits on are
+    // painted, each at once so the wait shows it.
+    if (frame.Waits && isVisible())
       repaint();
     else
       update();
@@ -332,19 +334,35 @@ void CourtWidget::paintEvent(QPaintEvent*) {
       s.Left = on.Left - s.BorderWidth / 2;
       s.Top = on.Top - s.BorderWidth / 2;
     }
-    QPen pen(ColorOf(s.BorderColor));
-    pen.setWidthF(std::max(1, s.BorderWidth) * 15.0);
-    p.setPen(pen);
-    p.setBrush(s.FillStyle == 0 ? QBrush(ColorOf(s.BackColor)) : QBrush(Qt::NoBrush));
+    // The border is filled as a ring between the outline grown and shrunk by half its width:
+    // stroking a curve with a wide pen on a scaled painter costs many times more, once per
+    // marker and frame.
+    const double half = std::max(1, s.BorderWidth) * 15.0 / 2;
     const QRectF r = RectOf(s.Left, s.Top, s.Width, s.Height);
+    QRectF box = r;
     if (s.Shape == 3) {
       const double d = std::min(r.width(), r.height());
-      p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
-    } else if (s.Shape == 4) {
-      p.drawRoundedRect(r, std::min(r.width(), r.height()) * 0.25, std::min(r.width(), r.height()) * 0.25);
-    } else {
-      p.drawRect(r);
+      box = QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
     }
+    const QRectF outer = box.adjusted(-half, -half, half, half);
+    const QRectF inner = box.width() > 2 * half && box.height() > 2 * half
+                             ? box.adjusted(half, half, -half, -half)
+                             : QRectF(box.center(), QSizeF(0, 0));
+    const double radius = std::min(box.width(), box.height()) * 0.25;
+    const auto outline = [&s, radius](QPainterPath& path, const QRectF& rect, double grow) {
+      if (s.Shape == 3) path.addEllipse(rect);
+      else if (s.Shape == 4) path.addRoundedRect(rect, std::max(0.0, radius + grow), std::max(0.0, radius + grow));
+      else path.addRect(rect);
+    };
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    outline(ring, outer, half);
+    QPainterPath hole;
+    outline(hole, inner, -half);
+    ring.addPath(hole);
+    p.setPen(Qt::NoPen);
+    if (s.FillStyle == 0) p.fillPath(hole, ColorOf(s.BackColor));
+    p.fillPath(ring, ColorOf(s.BorderColor));
   };
 
   for (const CourtItemRef& ref : sc.StackingOrder) {
