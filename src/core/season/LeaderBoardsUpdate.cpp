@@ -12,8 +12,6 @@ namespace zo {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 double Percentage(int made, int attempts) { return attempts > 0 ? static_cast<double>(made) / attempts : 0.0; }
 
 }  // namespace

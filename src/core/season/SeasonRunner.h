@@ -103,7 +103,11 @@ struct SeasonRunOptions {
   std::uint64_t seed = 1;
   int jobs = 1;           // threads for a day's independent games
   // The post-game steps (every one built), the commit options, the box date.
-  PostGameOptions update{.steps = DefaultPostGameSteps()};
+  PostGameOptions update = [] {
+    PostGameOptions o;
+    o.steps = DefaultPostGameSteps();
+    return o;
+  }();
   bool dayCommit = true;  // a day's games in one league commit
 };
 

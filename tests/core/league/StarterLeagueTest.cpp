@@ -167,7 +167,8 @@ TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
   EXPECT_EQ(lossesTotal, static_cast<int>(firstDay.size()));
   // The rest of the season is still to play.
   for (int i = 1; i <= after.league.ScheduleCount; ++i) {
-    if (std::find(firstDay.begin(), firstDay.end(), i) == firstDay.end())
+    if (std::find(firstDay.begin(), firstDay.end(), i) == firstDay.end()) {
       EXPECT_EQ(StatusOf(after.league.ScheduleTable[static_cast<std::size_t>(i)]), 'U') << i;
+    }
   }
 }
