@@ -1,5 +1,7 @@
 #include "ui/game/DeadBallBenchPanel.h"
 
+#include <QFontMetrics>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QAction>
@@ -284,7 +286,15 @@ void DeadBallBenchPanel::SetBenchCommandColor() {
   SetStyleSheetIfChanged(teamBenchFrame, QString("QFrame#BenchCommandShape { background-color: %1; border: 2px solid %2; }")
                                              .arg(ColorName(v.back), ColorName(v.border)));
   // Offered, the button names the deciding side's bench.
-  if (teamBench->isEnabled() && teamBench->text() != Q(v.caption)) teamBench->setText(Q(v.caption));
+  if (teamBench->isEnabled() && teamBench->text() != Q(v.caption)) {
+    teamBench->setText(Q(v.caption));
+    // A long city's caption takes a smaller type rather than being cut.
+    QFont font = teamBench->parentWidget() != nullptr ? teamBench->parentWidget()->font() : teamBench->font();
+    const int room = teamBench->width() - 10;
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(teamBench->text()) > room)
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    teamBench->setFont(font);
+  }
   teamBenchFrame->setVisible(!teamBench->isHidden());
   teamBenchFrame->stackUnder(teamBench);
 }

@@ -1,6 +1,7 @@
 // The bench panel laid over the court: its size and place for both court sizes, its controls
 // inside it, the quick-lineup buttons and the frame of "Team Bench". With ZO_SCREENSHOT_DIR set,
 // pictures of the panel on both courts are saved there to be looked at.
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -131,6 +132,17 @@ TEST(DeadBallBenchLayout, AQuickLineupPutsItsFiveOnTheCourtAndTheFrameFollowsThe
   EXPECT_FALSE(bench->teamBenchFrame->isVisible());
   bench->teamBench->show();
   EXPECT_TRUE(bench->teamBenchFrame->isVisible());
+
+  // A long city's caption takes a smaller type, down to 6 points, to fit its button (this
+  // window is small: at 6 points it may still not).
+  f.s->game.Side(f.s->game.PromptedSide).NarrationTeamNames = "West Palm Beach Heights";
+  const double before = bench->teamBench->font().pointSizeF();
+  bench->SetBenchCommandColor();
+  EXPECT_EQ(bench->teamBench->text().toStdString(), "West Palm Beach Heights Bench");
+  const QFont font = bench->teamBench->font();
+  EXPECT_LT(font.pointSizeF(), before);
+  EXPECT_TRUE(QFontMetrics(font).horizontalAdvance(bench->teamBench->text()) <= bench->teamBench->width() - 10 ||
+              font.pointSizeF() <= 6);
 }
 
 TEST(DeadBallBenchLayout, InManualEntryTheTeamBenchButtonsOpenTheirSidesBenchInAnyState) {
