@@ -15,6 +15,7 @@
 #include "data/TeamLoad.h"
 #include "engine/GameInit.h"
 #include "season/GameBox.h"
+#include "season/BoxDefenseRestore.h"
 #include "season/SavedGame.h"
 #include "season/Schedule.h"
 

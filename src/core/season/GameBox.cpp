@@ -1,4 +1,5 @@
 #include "season/GameBox.h"
+#include "season/BoxDefenseRestore.h"
 
 #include <algorithm>
 #include <cstdio>

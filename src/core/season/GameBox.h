@@ -74,13 +74,6 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
 // Returns the refusal, or "".
 std::string ApplyGameBox(Session& s, BoxLoadMode mode);
 
-// The defensive settings of a resumed game from `box`: each player's coverages and double
-// teams (with their standing copies), positioning and safe-defense flags, each side's strategy
-// values, matchups (0 is the position's own defender) and substitution switches. Part of a
-// Resume load; the resume runs it again after the computer coaches have planned, so the saved
-// settings are the ones the game goes on with.
-void RestoreDefensiveSettings(Session& s, const GameBoxRecord& box);
-
 // Why a record cannot be put back into a game (a side, slot, position or team number outside
 // what the game holds), or "" when it can.
 std::string CheckGameBoxForRestore(const GameBoxRecord& box);
