@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/TickerPanel.h"
@@ -47,6 +49,17 @@ QFont FixedFont(int pixels) {
   f.setPixelSize(pixels);
   return f;
 }
+
+// The tabs' space beside their captions: the style's own (two ems at the usual size) would take
+// half the strip; about one em of the captions' size leaves the five side by side.
+class TabSpaceStyle : public QProxyStyle {
+ public:
+  int space = 12;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return space;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 void SetFontIfChanged(QWidget* w, const QFont& f) {
   if (w->font() != f) w->setFont(f);
@@ -83,6 +96,12 @@ void GameInfoTabs::FitToSize() {
     bar->setUsesScrollButtons(false);
     for (QLabel* label : {analysisLabels_[1], analysisLabels_[2], offenseTeam_, defenseTeam_})
       label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    // The Teams grids' heads take what their short values leave.
+    for (int side = 1; side <= 2; ++side) {
+      QHeaderView* columns = analysisGrids_[static_cast<std::size_t>(side)]->horizontalHeader();
+      columns->setSectionResizeMode(0, QHeaderView::Stretch);
+      columns->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    }
     offenseList_->viewport()->installEventFilter(this);
     defenseList_->viewport()->installEventFilter(this);
   }
@@ -91,9 +110,18 @@ void GameInfoTabs::FitToSize() {
   const int target = std::clamp(static_cast<int>(std::lround(kDesignPixels * scale)), kSmallest, kLargest);
 
   // The five captions side by side, never scrolled; below the smallest size they are elided.
+  auto* spacing = dynamic_cast<TabSpaceStyle*>(bar->style());
+  if (spacing == nullptr) {
+    spacing = new TabSpaceStyle;
+    spacing->setParent(this);
+    bar->setStyle(spacing);
+  }
   int captionPixels = target;
   for (;; --captionPixels) {
+    spacing->space = std::max(6, captionPixels);
     SetFontIfChanged(bar, NarrowFont(captionPixels));
+    // The same font with new spaces is laid out again only when asked.
+    bar->setIconSize(bar->iconSize());
     if (captionPixels <= kSmallest || bar->sizeHint().width() <= w - 2) break;
   }
   bar->setElideMode(bar->sizeHint().width() <= w - 2 ? Qt::ElideNone : Qt::ElideRight);
@@ -112,24 +140,34 @@ void GameInfoTabs::FitToSize() {
     // third of it.
     fits = fits && pm.horizontalAdvance(kLongestHead) + pm.horizontalAdvance(kLongestValue) + 16 <= pageWidth / 2;
     fits = fits && fm.horizontalAdvance(kRatingsHead) + fm.horizontalAdvance("PG") + 16 <= pageWidth * 2 / 3;
-    // The Match tab's heading, buttons and box fit its frame.
-    if (fits) {
-      QWidget* match = widget(3);
-      SetFontIfChanged(match, plain);
-      const QSize need = match->minimumSizeHint();
-      fits = need.width() <= pageWidth && need.height() <= pageHeight;
-    }
     if (fits || pixels <= kSmallest) break;
   }
   contentFont_ = PlainFont(pixels);
   for (int i = 0; i < count(); ++i) SetFontIfChanged(widget(i), contentFont_);
-  for (int side = 1; side <= 2; ++side) SetFontIfChanged(lineupGrids_[static_cast<std::size_t>(side)], FixedFont(pixels));
+  for (int side = 1; side <= 2; ++side) {
+    SetFontIfChanged(lineupGrids_[static_cast<std::size_t>(side)], FixedFont(pixels));
+    // A label styled with its team's colours keeps the font it was styled with unless told.
+    SetFontIfChanged(analysisLabels_[static_cast<std::size_t>(side)], contentFont_);
+  }
+
+  // The Match tab's heading, buttons (in the narrow face, side by side) and box fit its frame,
+  // measured on the frame itself: it is hidden while the computer defends, and must fit when
+  // it shows.
+  for (int match = pixels;; --match) {
+    SetFontIfChanged(widget(3), PlainFont(match));
+    for (QWidget* control : std::initializer_list<QWidget*>{suggest_, byPosition_, computerMatchups_})
+      SetFontIfChanged(control, NarrowFont(match));
+    for (QLabel* label : {offenseTeam_, defenseTeam_}) SetFontIfChanged(label, PlainFont(match));
+    const QSize need = matchFrame_->minimumSizeHint() + QSize(4, 4);
+    if (match <= kSmallest || (need.width() <= pageWidth && need.height() <= pageHeight)) break;
+  }
   fittedFor_ = -1;
   FitMatchLists();
 }
 
 void GameInfoTabs::FitMatchLists() {
-  const int most = contentFont_.pixelSize() > 0 ? contentFont_.pixelSize() : kDesignPixels;
+  // At most the Match tab's own size.
+  const int most = std::max(kSmallest, widget(3)->font().pixelSize());
   const auto widestAt = [this](int pixels) {
     const QFontMetrics m(NarrowFont(pixels));
     int widest = 0;
@@ -151,7 +189,7 @@ void GameInfoTabs::FitMatchLists() {
   for (; pixels > kSmallest; --pixels) {
     const QFontMetrics m(NarrowFont(pixels));
     const bool wide = widestAt(pixels) <= room;
-    const bool tall = 5 * (m.height() + 2) <= rowsRoom;
+    const bool tall = 5 * (m.height() + 3) <= rowsRoom;
     if (wide && tall) break;
   }
   SetFontIfChanged(offenseList_, NarrowFont(pixels));

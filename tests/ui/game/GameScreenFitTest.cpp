@@ -135,25 +135,32 @@ TEST(GameScreenFit, TheInformationTabsFitTheirStripAtCommonSizesOnBothCourts) {
 }
 
 TEST(GameScreenFit, FullCourtMarkersFollowTheWindowsWidth) {
-  FitGame f;
-  Session& s = f.Open(1);
-  int previous = 0;
-  for (const int width : {1280, 1920}) {
-    SCOPED_TRACE(width);
-    f.Resize(width, width == 1280 ? 900 : 1080);
-    // The screen's font size from the window's width in twips (0.00058 of it), as the
-    // scoreboard has it, sizes the markers.
-    const int fontSize = f.screen->Layout().Last().ScreenFontSize;
-    EXPECT_EQ(fontSize, static_cast<int>(CInt(0.00058 * width * 1440.0 / f.screen->logicalDpiX())));
-    EXPECT_EQ(f.screen->Court()->Sizes("").ScreenFontSize, fontSize);
-    f.screen->DisplayCourtPlayers(s);
-    const CourtScene& scene = f.screen->Court()->Scene();
-    // The position style: a circle 1.35 label widths across, the label 36 twips a point.
-    const double points = static_cast<double>(CInt(fontSize * 0.8));
-    EXPECT_NEAR(scene.OlabShape[1].Width, points * 36 * 1.35, 2);
-    EXPECT_GT(scene.OlabShape[1].Width, previous);
-    previous = scene.OlabShape[1].Width;
-    f.Shot(f.screen, QString("full-court-markers-%1").arg(width));
+  // The new settings' large names (style 3: rounded boxes four label widths across, at 0.8 of
+  // the font) and the positions (style 0: circles 1.35 label widths across).
+  for (const int style : {3, 0}) {
+    SCOPED_TRACE(style);
+    FitGame f;
+    Session& s = f.Open(1);
+    s.settings.SettingsRecord.FullCourtIcons = static_cast<std::uint8_t>(style);
+    int previous = 0;
+    for (const int width : {1280, 1920}) {
+      SCOPED_TRACE(width);
+      f.Resize(width, width == 1280 ? 900 : 1080);
+      // The screen's font size from the window's width in twips (0.00058 of it), as the
+      // scoreboard has it, sizes the markers.
+      const int fontSize = f.screen->Layout().Last().ScreenFontSize;
+      EXPECT_EQ(fontSize, static_cast<int>(CInt(0.00058 * width * 1440.0 / f.screen->logicalDpiX())));
+      EXPECT_EQ(f.screen->Court()->Sizes("").ScreenFontSize, fontSize);
+      f.screen->DisplayCourtPlayers(s);
+      const CourtScene& scene = f.screen->Court()->Scene();
+      double points = static_cast<double>(CInt(fontSize * 0.8));
+      if (style == 3) points = static_cast<double>(CInt(points * 0.8));
+      // The label is 36 twips a point.
+      EXPECT_NEAR(scene.OlabShape[1].Width, points * 36 * (style == 3 ? 4 : 1.35), 2);
+      EXPECT_GT(scene.OlabShape[1].Width, previous);
+      previous = scene.OlabShape[1].Width;
+      f.Shot(f.screen, QString("full-court-markers-%1-style%2").arg(width).arg(style));
+    }
   }
 }
 
