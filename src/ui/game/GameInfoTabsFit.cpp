@@ -69,6 +69,14 @@ void SetFontIfChanged(QWidget* w, const QFont& f) {
 constexpr const char* kLongestHead = "Off-Fast";
 constexpr const char* kLongestValue = "100.0 ";
 constexpr const char* kRatingsHead = " Out  In  Dr  3";
+// The Stats tab's: its heads in bold between the two teams' values.
+constexpr const char* kLongestStatsHead = "Game Statistics";
+constexpr const char* kLongestStatsValue = "100-100";
+
+int BoldWidth(QFont f, const char* text) {
+  f.setBold(true);
+  return QFontMetrics(f).horizontalAdvance(text);
+}
 
 }  // namespace
 
@@ -96,12 +104,12 @@ void GameInfoTabs::FitToSize() {
     bar->setUsesScrollButtons(false);
     for (QLabel* label : {analysisLabels_[1], analysisLabels_[2], offenseTeam_, defenseTeam_})
       label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
-    // The Teams grids' heads take what their short values leave.
-    for (int side = 1; side <= 2; ++side) {
-      QHeaderView* columns = analysisGrids_[static_cast<std::size_t>(side)]->horizontalHeader();
-      columns->setSectionResizeMode(0, QHeaderView::Stretch);
-      columns->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    }
+    // The Teams grids' heads take what their short values leave; the Stats grid's middle
+    // column of heads is as wide as its longest, the teams' columns share the rest. Fixed
+    // widths: a refresh sets every cell, and measuring them all each time costs.
+    for (int side = 1; side <= 2; ++side)
+      analysisGrids_[static_cast<std::size_t>(side)]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    statsGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     offenseList_->viewport()->installEventFilter(this);
     defenseList_->viewport()->installEventFilter(this);
   }
@@ -140,9 +148,16 @@ void GameInfoTabs::FitToSize() {
     // third of it.
     fits = fits && pm.horizontalAdvance(kLongestHead) + pm.horizontalAdvance(kLongestValue) + 16 <= pageWidth / 2;
     fits = fits && fm.horizontalAdvance(kRatingsHead) + fm.horizontalAdvance("PG") + 16 <= pageWidth * 2 / 3;
+    fits = fits && BoldWidth(plain, kLongestStatsHead) + 2 * pm.horizontalAdvance(kLongestStatsValue) + 24 <= pageWidth;
     if (fits || pixels <= kSmallest) break;
   }
   contentFont_ = PlainFont(pixels);
+  const QFontMetrics content(contentFont_);
+  for (int side = 1; side <= 2; ++side)
+    analysisGrids_[static_cast<std::size_t>(side)]->horizontalHeader()->resizeSection(
+        1, content.horizontalAdvance(kLongestValue) + 8);
+  statsGrid_->horizontalHeader()->resizeSection(
+      1, std::min(pageWidth * 3 / 5, BoldWidth(contentFont_, kLongestStatsHead) + 8));
   for (int i = 0; i < count(); ++i) SetFontIfChanged(widget(i), contentFont_);
   for (int side = 1; side <= 2; ++side) {
     SetFontIfChanged(lineupGrids_[static_cast<std::size_t>(side)], FixedFont(pixels));
