@@ -7,6 +7,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "engine/ComputerDefense.h"
 #include "engine/GameAccess.h"
 #include "engine/GameClock.h"
 #include "narration/FilmFrames.h"
@@ -14,6 +15,7 @@
 #include "data/TeamLoad.h"
 #include "engine/GameInit.h"
 #include "season/GameBox.h"
+#include "season/BoxDefenseRestore.h"
 #include "season/SavedGame.h"
 #include "season/Schedule.h"
 
@@ -97,6 +99,18 @@ ResumeResult ResumeSavedGame(Session& s, const std::string& boxFileName,
       result.Message += (result.Message.empty() ? "" : "\n") + std::string(e.what());
     }
   }
+  // Each computer coach plans its defense for the score and the clock it comes back to; the
+  // settings saved with the game are then put back over the plan, so the game goes on with
+  // them. The prompt and the working side stay as the box left them.
+  const std::int16_t prompted = g.PromptedSide, current = g.CurrentSide;
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Side(side).CoachTypes != "C") continue;
+    g.PromptedSide = static_cast<std::int16_t>(side);
+    SetComputerDefense(s);
+  }
+  g.PromptedSide = prompted;
+  g.CurrentSide = current;
+  RestoreDefensiveSettings(s, s.box.GameBox);
   s.app.RebuildNews = false;
   result.status = ResumeResult::Status::Resumed;
   // A game saved after its last play has nothing left to play: the main window is free again.

@@ -1,4 +1,5 @@
 #include "season/GameBox.h"
+#include "season/BoxDefenseRestore.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -691,25 +692,6 @@ void RestoreGameValues(Session& s, const GameBoxRecord& box) {
     totals.Blocks = box.TeamGameBlocks[i];
     totals.PersonalFouls = box.TeamGameFouls[i];
 
-    gs.OffensePaces = box.OffensePaces[i];
-    gs.DefenseTypes = box.DefenseTypes[i];
-    gs.InsidePlayerCounts = box.InsidePlayerCounts[i];
-    gs.HelpDefenses = gs.BaseHelpDefenses = box.HelpDefenses[i];
-    gs.DefensePressures = box.DefensePressures[i];
-    gs.OffenseCrashBoards = box.OffenseCrashBoards[i];
-    gs.DefenseCrashBoards = box.DefenseCrashBoards[i];
-    gs.LastShotFlags = box.LastShotFlags[i];
-    gs.QuickShotFlags = box.QuickShotFlags[i];
-    gs.StealFoulFlags = box.StealFoulFlags[i];
-    gs.NoFoulsFlags = box.NoFoulsFlags[i];
-    gs.TimeoutAfterScoreFlags = box.TimeoutAfterScoreFlags[i];
-    gs.TimeoutAfterPossessionFlags = box.TimeoutAfterPossessionFlags[i];
-    // A matchup of 0 (none kept) is the position's own defender.
-    for (int p = 1; p <= kPositions; ++p) {
-      const int matchup = box.DefensiveMatchups[i][Index(p)];
-      gs.DefensiveMatchups[At(p)] = static_cast<std::int16_t>(matchup == 0 ? p : matchup);
-    }
-
     const auto sd = At(side);
     for (std::size_t kind = 0; kind < box.PlayKindCounts.size() && kind < gs.PlayKindCounts.size(); ++kind)
       gs.PlayKindCounts[kind] = box.PlayKindCounts[kind][sd];
@@ -737,16 +719,9 @@ void RestoreGameValues(Session& s, const GameBoxRecord& box) {
       player.FlagrantFouls[1] = box.FlagrantFouls[i][k];
       RestoreOnCourtCounts(gp, box, i, k);
 
-      gp.InsideCoverages = gp.BaseInsideCoverages = box.InsideCoverages[i][k];
-      gp.OutsideCoverages = gp.BaseOutsideCoverages = box.OutsideCoverages[i][k];
-      gp.ThreeCoverages = gp.BaseThreeCoverages = box.ThreeCoverages[i][k];
-      gp.InsideDoubleTeams = gp.BaseInsideDoubleTeams = box.InsideDoubleTeams[i][k];
-      gp.OutsideDoubleTeams = gp.BaseOutsideDoubleTeams = box.OutsideDoubleTeams[i][k];
-      gp.ThreeDoubleTeams = gp.BaseThreeDoubleTeams = box.ThreeDoubleTeams[i][k];
-      gp.PreferredPositionings = box.PreferredPositionings[i][k];
-      gp.SafeDefenseFlags = box.SafeDefenseFlags[i][k];
     }
   }
+  RestoreDefensiveSettings(s, box);
 }
 
 void RestorePeriodTallies(Session& s, const GameBoxRecord& box) {
@@ -762,6 +737,47 @@ void RestorePeriodTallies(Session& s, const GameBoxRecord& box) {
 }
 
 }  // namespace
+
+void RestoreDefensiveSettings(Session& s, const GameBoxRecord& box) {
+  Game& g = s.game;
+  for (int side = 1; side <= kSides; ++side) {
+    GameSide& gs = g.Side(side);
+    const std::size_t i = Index(side);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      GamePlayer& gp = gs.Players[At(slot)];
+      const std::size_t k = Index(slot);
+      gp.InsideCoverages = gp.BaseInsideCoverages = box.InsideCoverages[i][k];
+      gp.OutsideCoverages = gp.BaseOutsideCoverages = box.OutsideCoverages[i][k];
+      gp.ThreeCoverages = gp.BaseThreeCoverages = box.ThreeCoverages[i][k];
+      gp.InsideDoubleTeams = gp.BaseInsideDoubleTeams = box.InsideDoubleTeams[i][k];
+      gp.OutsideDoubleTeams = gp.BaseOutsideDoubleTeams = box.OutsideDoubleTeams[i][k];
+      gp.ThreeDoubleTeams = gp.BaseThreeDoubleTeams = box.ThreeDoubleTeams[i][k];
+      gp.PreferredPositionings = box.PreferredPositionings[i][k];
+      gp.SafeDefenseFlags = box.SafeDefenseFlags[i][k];
+    }
+    gs.OffensePaces = box.OffensePaces[i];
+    gs.DefenseTypes = box.DefenseTypes[i];
+    gs.InsidePlayerCounts = box.InsidePlayerCounts[i];
+    gs.HelpDefenses = gs.BaseHelpDefenses = box.HelpDefenses[i];
+    gs.DefensePressures = box.DefensePressures[i];
+    gs.OffenseCrashBoards = box.OffenseCrashBoards[i];
+    gs.DefenseCrashBoards = box.DefenseCrashBoards[i];
+    gs.LastShotFlags = box.LastShotFlags[i];
+    gs.QuickShotFlags = box.QuickShotFlags[i];
+    gs.StealFoulFlags = box.StealFoulFlags[i];
+    gs.NoFoulsFlags = box.NoFoulsFlags[i];
+    gs.TimeoutAfterScoreFlags = box.TimeoutAfterScoreFlags[i];
+    gs.TimeoutAfterPossessionFlags = box.TimeoutAfterPossessionFlags[i];
+    // A matchup of 0 (none kept) is the position's own defender.
+    for (int p = 1; p <= kPositions; ++p) {
+      const int matchup = box.DefensiveMatchups[i][Index(p)];
+      gs.DefensiveMatchups[At(p)] = static_cast<std::int16_t>(matchup == 0 ? p : matchup);
+    }
+    gs.AutoSubFoulTroubleFlags = box.AutoSubFoulTroubleFlags[i];
+    gs.AutoSubTiredFlags = box.AutoSubTiredFlags[i];
+    gs.UseRotationGridFlags = box.UseRotationGridFlags[i];
+  }
+}
 
 std::string ApplyGameBox(Session& s, BoxLoadMode mode) {
   GameBoxRecord& box = s.box.GameBox;

@@ -23,10 +23,6 @@ QColor ColorOf(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 
 QRectF RectOf(int left, int top, int width, int height) { return QRectF(left, top, width, height); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The screen's font size at the design size of the window: the scene's markers are laid out
-// in design twips and scaled with the court, so they never follow the window's own font.
-constexpr int kDesignScreenFontSize = 8;
-
 const QColor kFloor(214, 168, 112);
 const QColor kPaint(190, 120, 70);
 const QColor kLine(250, 246, 236);
@@ -105,7 +101,7 @@ CourtPictureSizes CourtWidget::Sizes(const std::string& promptCaption) const {
   z.CourtImageWidth = designWidth_;
   z.CourtImageHeight = designHeight_;
   z.BallWidth = 120;
-  z.ScreenFontSize = kDesignScreenFontSize;
+  z.ScreenFontSize = screenFontSize_;
   z.PhotoHeights.fill(540);
   z.PromptCaption = promptCaption;
   z.AcceptsFont = [this](const std::string& name) {

@@ -36,6 +36,9 @@ class CourtWidget : public QWidget {
 
   // The court's size in twips the scene is laid out in (the screen's design rectangle).
   void SetDesignSize(int widthTwips, int heightTwips);
+  // The screen's font size the layout worked out for the window's width: the markers' fonts
+  // and sizes follow it, as the rest of the screen's text does.
+  void SetScreenFontSize(int size) { screenFontSize_ = size > 0 ? size : screenFontSize_; }
   // The court picture painted under the scene (the stock floor's lines when none).
   void SetBackground(const QPixmap& picture);
   // What the scene builder is told: the design size, the fonts and the pictures.
@@ -67,6 +70,7 @@ class CourtWidget : public QWidget {
   const QImage& Picture(const CourtPhoto& photo);
 
   int designWidth_ = 4440, designHeight_ = 3950;
+  int screenFontSize_ = 10;  // until the layout has run: the design window's (17760 twips wide)
   QPixmap background_;
   CourtDisplayState state_;
   CourtScene shown_;

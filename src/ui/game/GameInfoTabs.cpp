@@ -228,6 +228,7 @@ void GameInfoTabs::Show(const Session& s) {
   computerMatchups_->setChecked(match.computerChecked);
   matchFrame_->setVisible(match.frameShown);
   matchNotAvailable_->setVisible(!match.frameShown);
+  FitMatchLists();
   ticker_->Show(s, currentIndex());
 }
 

@@ -2,6 +2,7 @@
 // The game screen's information panel: the five tabs "Teams", "Players", "Stats", "Match" and
 // "Ticker", redrawn together from the display models whichever tab is showing (the ticker only
 // while it shows: it reads the league's ticker file). Choosing a tab keeps it in the settings.
+#include <QFont>
 #include <QTabWidget>
 #include <array>
 
@@ -35,6 +36,8 @@ class GameInfoTabs : public QTabWidget {
   QListWidget* DefenseList() const { return defenseList_; }
   QFrame* MatchFrame() const { return matchFrame_; }
   TickerPanel* Ticker() const { return ticker_; }
+  // The font the contents are drawn in, sized to the strip (GameInfoTabsFit.cpp).
+  QFont ContentFont() const { return contentFont_; }
 
  signals:
   // A player of the lineup tab was clicked (not built yet: the player card it opens).
@@ -44,8 +47,20 @@ class GameInfoTabs : public QTabWidget {
   void computerSuggestClicked();
   void computerMatchupsClicked(bool on);
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Fonts of the captions and of every tab's contents for the strip's size, so that the five
+  // captions, the grids' rows, the matchup lists and the Match buttons fit it.
+  void FitToSize();
+  // The matchup lists' texts change with every play: their font shrinks to fit the longest.
+  void FitMatchLists();
+
   Session& s_;
+  QFont contentFont_;
+  int fittedFor_ = -1;  // the list font's pixel size the lists were last fitted from
   std::array<QLabel*, 3> analysisLabels_{};
   std::array<QTableWidget*, 3> analysisGrids_{};
   std::array<QTableWidget*, 3> lineupGrids_{};

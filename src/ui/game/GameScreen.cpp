@@ -23,6 +23,8 @@
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/PlayCallingGuide.h"
+#include "ui/game/PromptLine.h"
+#include "game/ComputerCallPrompt.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameDisplayWidgets.h"
@@ -305,6 +307,7 @@ void GameScreen::CourtLayout() {
   court_->setGeometry(picture->rect());
   const TwipRect& courtTwips = layout_->Last().court;
   court_->SetDesignSize(static_cast<int>(std::lround(courtTwips.width)), static_cast<int>(std::lround(courtTwips.height)));
+  court_->SetScreenFontSize(layout_->Last().ScreenFontSize);
   court_->SetBackground(picture->pixmap());
   court_->show();
   QFont f = font();
@@ -506,6 +509,8 @@ void GameScreen::SetPromptInverse(std::string_view text) {
   playLabel_->show();
   playLabel_->repaint();
 }
+
+void GameScreen::ShowComputerCall(const Session&) { ShowPromptLine(playLabel_, ComputerCallPrompt(s_)); }
 
 void GameScreen::SetContinueEnabled(bool on) { Button(PlayButton::Continue)->setEnabled(on); }
 

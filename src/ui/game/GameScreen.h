@@ -99,6 +99,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   PlayPresenter* Presenter() override { return this; }
   void SetPrompt(std::string_view text) override;
   void SetPromptInverse(std::string_view text) override;
+  void ShowComputerCall(const Session&) override;
   void SetContinueEnabled(bool on) override;
   void SetPlayFramesVisible(bool on) override;
   void ShowStartButton() override;

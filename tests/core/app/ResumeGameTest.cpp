@@ -200,3 +200,54 @@ TEST(ResumeGame, TheFilmGoesOnFromItsSavedFrames) {
   LoadFilmFrames(s.game, std::string_view(reinterpret_cast<const char*>(many.data()), 199));
   EXPECT_EQ(s.game.FilmPlayCount, 0);
 }
+
+TEST(ResumeGame, ComputerCoachesPlanTheirDefenseAndTheSavedSettingsWin) {
+  // Saved leading 10-4 with defensive settings no computer plan would choose.
+  SavedFixture f(0);
+  Session& saved = f.games.Prepare(3, "C", "H");
+  saved.game.Side(1).GameScores = 10;
+  saved.game.Side(2).GameScores = 4;
+  const std::int16_t prompted = saved.game.PromptedSide;
+  GameSide& planner = saved.game.Side(1);
+  planner.DefenseTypes = 2;
+  planner.DefensePressures = 3;
+  planner.HelpDefenses = 4;
+  planner.DefenseCrashBoards = 2;
+  planner.DefensiveMatchups[1] = 2;
+  planner.DefensiveMatchups[2] = 1;
+  for (int slot = 1; slot <= 30; ++slot) {
+    GamePlayer& him = saved.game.Player(2, slot);
+    him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 6;
+    him.InsideDoubleTeams = 1;
+  }
+  ASSERT_TRUE(SaveGameBox(saved, kBox, kStamp).Saved);
+
+  Session& s = *f.fresh;
+  ASSERT_EQ(f.Resume().status, ResumeResult::Status::Resumed);
+  // The computer coach of side 1 planned for its 6-point lead ...
+  EXPECT_EQ(s.game.ScoreMargin, 6);
+  EXPECT_EQ(s.game.PromptedSide, prompted);
+  // ... and what was saved is what the game goes on with.
+  const GameSide& back = s.game.Side(1);
+  EXPECT_EQ(back.DefenseTypes, 2);
+  EXPECT_EQ(back.DefensePressures, 3);
+  EXPECT_EQ(back.HelpDefenses, 4);
+  EXPECT_EQ(back.BaseHelpDefenses, 4);
+  EXPECT_EQ(back.DefenseCrashBoards, 2);
+  EXPECT_EQ(back.DefensiveMatchups[1], 2);
+  EXPECT_EQ(back.DefensiveMatchups[2], 1);
+  for (int slot = 1; slot <= 30; ++slot) {
+    const GamePlayer& him = s.game.Player(2, slot);
+    EXPECT_EQ(him.InsideCoverages, 6) << slot;
+    EXPECT_EQ(him.BaseThreeCoverages, 6) << slot;
+    EXPECT_EQ(him.InsideDoubleTeams, 1) << slot;
+  }
+
+  // With both sides the user's, no computer plans at all.
+  SavedFixture both(0);
+  Session& human = both.games.Prepare(3, "H", "H");
+  human.game.Side(1).GameScores = 10;
+  ASSERT_TRUE(SaveGameBox(human, kBox, kStamp).Saved);
+  ASSERT_EQ(both.Resume().status, ResumeResult::Status::Resumed);
+  EXPECT_EQ(both.fresh->game.ScoreMargin, 0);
+}
