@@ -255,7 +255,7 @@ TEST(GameScreenSounds, ALinesCourtSoundAndCrowdReactionPlayOnTheScreensPlayers) 
   presenter.PlayActionSound(s, 1);
   const ui::MediaChannel& action = sounds.Channel(SoundChannelId::Action);
   EXPECT_EQ(action.Volume(), 64);
-  if (!QMediaDevices::audioOutputs().isEmpty()) EXPECT_EQ(action.Source(), (folder / "Tone.mp3").string());
+  if (!QMediaDevices::audioOutputs().isEmpty()) { EXPECT_EQ(action.Source(), (folder / "Tone.mp3").string()); }
 
   // A cheer whose file is missing: silent, the game goes on.
   s.game.Period = 2;

@@ -166,7 +166,7 @@ TEST(StarPlayPopup, APhotoOfFiftyBytesOrAMarkedNameGivesTheStockPicture) {
     p.PrimaryPosition = static_cast<std::uint8_t>(c.position);
     f.popup->Activate();
     EXPECT_EQ(f.popup->image->isVisible(), c.shown.isValid()) << c.file << " " << c.position;
-    if (c.shown.isValid()) EXPECT_EQ(f.popup->image->pixmap().size(), c.shown) << c.file;
+    if (c.shown.isValid()) { EXPECT_EQ(f.popup->image->pixmap().size(), c.shown) << c.file; }
     if (std::string(c.file) == "Whitcombe.jpg" && c.position == 2) Save(f.popup.get(), "star-play-popup-photo");
     f.popup->ok->click();
   }
