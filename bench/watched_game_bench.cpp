@@ -1,7 +1,9 @@
 // Watches seeded computer-versus-computer games on the game screen (offscreen), every wait at
 // zero length, and prints the longest stretch the engine ran without a visit of the event loop
 // (the screen's responsiveness; goal under 16 ms) with the games' wall time.
-// Usage: watched_game_bench [games] (default 3).
+// Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
+// first game's screen at fixed points of the game are saved there (the same game gives the
+// same pictures, so two builds can be compared).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/Session.h"
 #include "support/HeadlessGame.h"
@@ -34,6 +37,15 @@ int main(int argc, char** argv) {
     s.settings.SettingsRecord.SoundEffects = 0;
     auto* screen = new zo::ui::GameScreen(s, desktop);
     screen->pacer().SetTimeScale(0);
+    std::vector<int> shotsAt;
+    if (game == 1 && qEnvironmentVariableIsSet("ZO_SCREENSHOT_DIR")) shotsAt = {20, 90, 200, 320};
+    std::size_t nextShot = 0;
+    screen->pacer().SetWaitObserver([&] {
+      if (nextShot >= shotsAt.size() || s.game.GameEventCount < shotsAt[nextShot]) return;
+      const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR");
+      screen->grab().save(QString("%1/watched-event%2.png").arg(dir).arg(shotsAt[nextShot]));
+      ++nextShot;
+    });
     QTimer starter;
     QObject::connect(&starter, &QTimer::timeout, [screen] {
       // The finished game's box report (or the game-finished window) waits for the user.

@@ -4,6 +4,12 @@
 #include <array>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "app/Session.h"
 #include "data/Cp1252.h"
 #include "data/NumText.h"
@@ -99,6 +105,33 @@ std::string LeagueFolder(const Session& s) { return s.league.LeagueFolder; }
 
 // Writes every file beside its old version, then gives each its name; nothing is renamed
 // unless every file was written.
+// Writes a staged file under its own name. It is a scratch file that only the renames below
+// make a save, so it needs no temporary name of its own: the game saves twice a play, and each
+// rename over an old file costs the disk far more than the write.
+void WriteStagedFile(const std::filesystem::path& stage, std::string_view bytes) {
+  if (IsReadOnlyFile(stage)) throw FileError(stage.string() + " is read-only, so it was not replaced.");
+  const int fd = ::open(stage.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError("Cannot write " + stage.string() + ": " + std::strerror(errno));
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (error == 0 && SyncToDisk() && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    std::error_code ignored;
+    std::filesystem::remove(stage, ignored);
+    throw FileError("Cannot write " + stage.string() + ": " + std::strerror(error));
+  }
+}
+
 std::string WriteTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
   std::vector<std::filesystem::path> staged;
   std::error_code ec;
@@ -106,7 +139,7 @@ std::string WriteTogether(const std::vector<std::pair<std::filesystem::path, std
     for (const auto& [path, bytes] : files) {
       std::filesystem::path stage = path;
       stage += kStagedEnding;
-      SaveWholeFile(stage, bytes);
+      WriteStagedFile(stage, bytes);
       staged.push_back(stage);
     }
   } catch (const FileError& e) {
@@ -118,6 +151,14 @@ std::string WriteTogether(const std::vector<std::pair<std::filesystem::path, std
     if (ec) {
       for (std::size_t j = k; j < staged.size(); ++j) std::filesystem::remove(staged[j], ec);
       return "Cannot replace " + files[k].first.string();
+    }
+  }
+  // The new names reach the disk together (the files' bytes were flushed before the renames).
+  if (SyncToDisk() && !files.empty()) {
+    try {
+      SyncFolder(files.front().first.parent_path());
+    } catch (const FileError&) {
+      // The save stands for the running program; only a power cut could lose it.
     }
   }
   return {};

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <tuple>
 
 #include "app/Session.h"
 #include "game/GameDisplay.h"
@@ -11,6 +13,14 @@ namespace zo::ui {
 namespace {
 QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 QRectF PixelsOf(const BoxLabelRow& r) { return QRectF(r.Left / 15.0, r.Top / 15.0, r.Width / 15.0, r.Height / 15.0); }
+bool SameRows(const std::vector<BoxLabelRow>& a, const std::vector<BoxLabelRow>& b) {
+  const auto fields = [](const BoxLabelRow& r) {
+    return std::tie(r.Label, r.Caption, r.Left, r.Top, r.Width, r.Height, r.Bold, r.Italic, r.Centred, r.Border,
+                    r.ForeColor, r.BackColor, r.Slot, r.OpensRoster);
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](const BoxLabelRow& x, const BoxLabelRow& y) { return fields(x) == fields(y); });
+}
 }  // namespace
 
 BoxLabelPanel::BoxLabelPanel(int side, QWidget* parent) : QWidget(parent), side_(side) {
@@ -21,8 +31,12 @@ BoxLabelPanel::BoxLabelPanel(int side, QWidget* parent) : QWidget(parent), side_
 void BoxLabelPanel::Show(const Session& s, const BoxPanel& panel) {
   if (!BoxScorePanelsDrawn(s)) return;
   const BoxLabelPlace grid{0, 0, width() * 15, height() * 15};
-  rows_ = BuildBoxLabelRows(s, side_, panel, grid, ScoreboardTeamName(s, side_));
-  background_ = ColorOf(panel.colors.emptyBack);
+  std::vector<BoxLabelRow> rows = BuildBoxLabelRows(s, side_, panel, grid, ScoreboardTeamName(s, side_));
+  const QColor background = ColorOf(panel.colors.emptyBack);
+  // Most refreshes change nothing on the panel: it is painted again only when a row did.
+  if (background == background_ && SameRows(rows, rows_)) return;
+  rows_ = std::move(rows);
+  background_ = background;
   update();
 }
 

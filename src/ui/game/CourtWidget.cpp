@@ -169,12 +169,9 @@ void CourtWidget::PlaySlide(const std::vector<CourtMorphFrame>& frames, Pacer& p
   PlayCourtSlide(frames, pacer, stillOpen, [this](const CourtMorphFrame& frame) {
     frame_ = frame;
     ++framesPainted_;
-    // A frame that no wait follows is never seen: only the frames the slide waits on are
-    // painted, each at once so the wait shows it.
-    if (frame.Waits && isVisible())
-      repaint();
-    else
-      update();
+    // Painted from the event loop: the wait that follows a frame shows it, and a frame that no
+    // wait follows is never painted.
+    update();
   });
   sliding_ = false;
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +56,17 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text, Qt::A
   }
   item->setText(text);
   item->setTextAlignment(align | Qt::AlignVCenter);
+}
+
+// Row `row` of a list shows `text`; rows past the list's end are added. The rows are kept,
+// not made again, so a refresh that changes nothing lays nothing out.
+void SetListRow(QListWidget* list, int row, const QString& text) {
+  if (row >= list->count()) {
+    list->addItem(text);
+    return;
+  }
+  QListWidgetItem* item = list->item(row);
+  if (item->text() != text) item->setText(text);
 }
 
 }  // namespace
@@ -215,11 +227,14 @@ void GameInfoTabs::Show(const Session& s) {
   SetStyleSheetIfChanged(offenseTeam_, Colours(match.offenseColors));
   defenseTeam_->setText(Q(match.defenseTeam));
   SetStyleSheetIfChanged(defenseTeam_, Colours(match.defenseColors));
-  offenseList_->clear();
-  defenseList_->clear();
   for (int p = 1; p <= 5; ++p) {
-    offenseList_->addItem(Q(match.offense[static_cast<std::size_t>(p)]));
-    defenseList_->addItem(Q(match.defense[static_cast<std::size_t>(p)]));
+    SetListRow(offenseList_, p - 1, Q(match.offense[static_cast<std::size_t>(p)]));
+    SetListRow(defenseList_, p - 1, Q(match.defense[static_cast<std::size_t>(p)]));
+  }
+  // As a list filled anew: no row current or selected.
+  for (QListWidget* list : {offenseList_, defenseList_}) {
+    if (list->currentRow() != -1) list->setCurrentRow(-1);
+    if (list->selectionModel()->hasSelection()) list->clearSelection();
   }
   defenseList_->setEnabled(match.listEnabled);
   byPosition_->setEnabled(match.byPositionEnabled);

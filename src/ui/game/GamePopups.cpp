@@ -118,23 +118,29 @@ void GamePopups::Report(const std::function<InGameReportResult()>& run) {
 }
 
 void GamePopups::Attach() {
+  // Each control is looked at once: it keeps its name, and naming its hover by the patterns for
+  // every control at every driver stop cost more than the rest of the stop.
   const auto watch = [this](QWidget* w) {
-    if (w == nullptr || attached_.contains(w) || HoverOf(w, screen_) == Hover::None) return;
+    if (w == nullptr || examined_.contains(w)) return;
+    examined_.insert(w);
+    connect(w, &QObject::destroyed, this, [this, w] {
+      examined_.remove(w);
+      attached_.remove(w);
+    });
+    // A control named after it was looked at is looked at again.
+    connect(w, &QObject::objectNameChanged, this, [this, w] { examined_.remove(w); });
+    bool listen = HoverOf(w, screen_) != Hover::None;
+    // A box grid's cells lie on its viewport.
+    static const QRegularExpression grid("^GameGrid[12]$");
+    if (!listen && w->objectName() == "qt_scrollarea_viewport" && w->parent() != nullptr)
+      listen = grid.match(w->parent()->objectName()).hasMatch();
+    if (!listen || attached_.contains(w)) return;
     attached_.insert(w);
     w->setMouseTracking(true);
     w->installEventFilter(this);
-    connect(w, &QObject::destroyed, this, [this, w] { attached_.remove(w); });
   };
   watch(screen_);
   for (QWidget* w : screen_->findChildren<QWidget*>()) watch(w);
-  // A box grid's cells lie on its viewport.
-  for (QWidget* grid : screen_->findChildren<QWidget*>(QRegularExpression("^GameGrid[12]$")))
-    for (QWidget* child : grid->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (child->objectName() == "qt_scrollarea_viewport" && !attached_.contains(child)) {
-        attached_.insert(child);
-        child->setMouseTracking(true);
-        child->installEventFilter(this);
-      }
 }
 
 bool GamePopups::eventFilter(QObject* watched, QEvent* event) {

@@ -89,6 +89,7 @@ class GamePopups : public QObject {
   CareerLineCache careers_;
   int previousWidth_ = 0;
   QSet<QObject*> attached_;
+  QSet<QObject*> examined_;  // the controls `Attach` has looked at
   StatReportWindow* reports_ = nullptr;
 };
 

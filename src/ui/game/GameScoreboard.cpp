@@ -3,7 +3,9 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,7 +42,13 @@ void SetFont(QLabel* label, const QString& family, double pixels, bool bold) {
 
 QString InstalledFontFamily(const std::string& name, const QFont& fallback) {
   const QString family = Q(name);
-  if (!family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return family;
+  // The screen asks at every refresh; the list of families is long and built anew each time it
+  // is asked for, so each name's answer is kept.
+  static QHash<QString, bool> installed;
+  auto known = installed.constFind(family);
+  if (known == installed.constEnd())
+    known = installed.insert(family, !family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive));
+  if (*known) return family;
   if (family.compare("Terminal", Qt::CaseInsensitive) == 0) return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
   return fallback.family();
 }
@@ -165,9 +173,15 @@ void GameScoreboard::Show(const ScoreboardModel& m) {
   for (int side = 1; side <= 2; ++side) {
     const auto i = static_cast<std::size_t>(side);
     const ScoreboardSide& s = m.sides[i];
-    const QImage logo = ReadPictureFile(s.logoFile);
-    logos_[i]->setVisible(!logo.isNull());
-    if (!logo.isNull()) logos_[i]->setPixmap(QPixmap::fromImage(logo));
+    const QFileInfo logoInfo(Q(s.logoFile));
+    const LogoSource source{s.logoFile, s.logoFile.empty() || !logoInfo.isFile() ? -1 : logoInfo.size(),
+                            logoInfo.lastModified().toMSecsSinceEpoch()};
+    if (logoSources_[i] != source) {
+      logoSources_[i] = source;
+      const QImage logo = ReadPictureFile(s.logoFile);
+      logos_[i]->setVisible(!logo.isNull());
+      if (!logo.isNull()) logos_[i]->setPixmap(QPixmap::fromImage(logo));
+    }
     names_[i]->setText(Q(s.name));
     points_[i]->setText(Q(s.points));
     const QString colours = QString("color: %1; background-color: %2;").arg(Css(s.fore), Css(s.back));

@@ -5,6 +5,7 @@
 // nothing; its sizes follow its height, so it scales with the window.
 #include <QFrame>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/GameDisplay.h"
@@ -49,6 +50,15 @@ class GameScoreboard : public QFrame {
   QLabel* clock_ = nullptr;
   QLabel* shotClock_ = nullptr;
   QLabel* zoom_ = nullptr;
+  // The logo file each side's picture was read from, with its size and time: a refresh reads
+  // the file again only when one of them changed.
+  struct LogoSource {
+    std::string path;
+    qint64 size = -1;
+    qint64 modified = 0;
+    bool operator==(const LogoSource&) const = default;
+  };
+  std::array<std::optional<LogoSource>, 3> logoSources_{};
 };
 
 // A font family that is installed: `name` when the system has it, else the fallback's

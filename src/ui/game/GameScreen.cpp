@@ -500,14 +500,14 @@ void GameScreen::SetPrompt(std::string_view text) {
   SetStyleSheetIfChanged(playLabel_, "");
   playLabel_->setText(Q(text));
   playLabel_->show();
-  playLabel_->repaint();
+  playLabel_->update();
 }
 
 void GameScreen::SetPromptInverse(std::string_view text) {
   SetStyleSheetIfChanged(playLabel_, "background-color: black; color: white;");
   playLabel_->setText(Q(text));
   playLabel_->show();
-  playLabel_->repaint();
+  playLabel_->update();
 }
 
 void GameScreen::ShowComputerCall(const Session&) { ShowPromptLine(playLabel_, ComputerCallPrompt(s_)); }
@@ -561,7 +561,7 @@ void GameScreen::GrayButtons(bool repaintNow) {
   custom_->Withdraw();
   offenseFrame_->hide();
   for (auto& [b, button] : buttons_) Paint(button, false);
-  if (repaintNow) repaint();
+  if (repaintNow) update();
 }
 
 void GameScreen::SetPlayButtonEnabled(PlayButton b, bool on) {

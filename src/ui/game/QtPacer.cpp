@@ -23,6 +23,7 @@ void QtPacer::NoteStretchEnd() {
 
 void QtPacer::Wait(int milliseconds) {
   NoteStretchEnd();
+  if (observer_) observer_();
   if (!cancelled_) {
     QEventLoop loop;
     QTimer timer;

@@ -28,6 +28,9 @@ class QtPacer final : public Pacer {
   // in milliseconds (the benchmark's figure).
   double LongestStretchMs() const { return longestMs_; }
   void ResetStretch();
+  // Called at the start of every wait, before the event loop runs (the benchmark's pictures
+  // of the screen at fixed points of a game).
+  void SetWaitObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
  private:
   void NoteStretchEnd();
@@ -36,6 +39,7 @@ class QtPacer final : public Pacer {
   QElapsedTimer sinceLoop_;
   double longestMs_ = 0;
   double timeScale_ = 1.0;
+  std::function<void()> observer_;
 };
 
 }  // namespace zo::ui

@@ -217,7 +217,7 @@ TEST(SavedGameFiles, FailedSaveKeepsTheLastSave) {
   const std::string events = Read(*s, base + ".Ha2"), box = Read(*s, base + ".HAL");
 
   // The box file cannot be written beside its old version.
-  std::filesystem::create_directory(s->league.LeagueFolder + base + ".HAL.new~.tmp~");
+  std::filesystem::create_directory(s->league.LeagueFolder + base + ".HAL.new~");
   s->game.Side(1).GameScores = 47;
   s->game.SaveGameTag = "";
   const SavedGameSaveResult failed = SaveGameInProgress(*s, {"second"}, kStamp);
@@ -227,8 +227,9 @@ TEST(SavedGameFiles, FailedSaveKeepsTheLastSave) {
   EXPECT_EQ(Read(*s, base + ".Ha2"), events);
   EXPECT_EQ(Read(*s, base + ".HAL"), box);
   EXPECT_EQ(ListSavedGames(s->league.LeagueFolder), std::vector<std::string>{base + ".HAL"});
+  // No staged file is left behind (the folder in the box's way aside).
   for (const auto& entry : std::filesystem::directory_iterator(s->league.LeagueFolder))
-    EXPECT_FALSE(entry.path().filename().string().ends_with(".new~")) << entry.path();
+    if (entry.is_regular_file()) EXPECT_FALSE(entry.path().filename().string().ends_with("~")) << entry.path();
 
   // A month outside the season makes no name: nothing is written, the label is cleared.
   s->game.SeasonMonth = 14;

@@ -147,6 +147,23 @@ TEST_F(PopupGame, CardOpensForAPlayerClosesUnlessPinnedAndChangesNoSalary) {
   EXPECT_FALSE(card->isVisible());
 }
 
+// A control looked at before it had its name is looked at again once named; one that is
+// looked at but opens nothing stays quiet.
+TEST_F(PopupGame, AControlNamedAfterItWasSeenIsAttachedAtTheNextLook) {
+  screen->Button(PlayButton::Continue)->click();
+  PlayHumanSideByTheComputersChoices(*screen, *s, 5);
+  auto* label = new QLabel("O3", screen);
+  popups->Attach();
+  s->game.GameState = "DEADBALL";
+  popups->CloseCard();
+  MoveOver(label);
+  EXPECT_FALSE(popups->Card()->isVisible());
+  label->setObjectName("Olab3");
+  popups->Attach();
+  MoveOver(label);
+  EXPECT_TRUE(popups->Card()->isVisible());
+}
+
 TEST_F(PopupGame, CourtLabelsOpenTheCardAndTheClockTheBoxPopup) {
   screen->Button(PlayButton::Continue)->click();
   PlayHumanSideByTheComputersChoices(*screen, *s, 20);
