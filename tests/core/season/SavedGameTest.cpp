@@ -229,7 +229,7 @@ TEST(SavedGameFiles, FailedSaveKeepsTheLastSave) {
   EXPECT_EQ(ListSavedGames(s->league.LeagueFolder), std::vector<std::string>{base + ".HAL"});
   // No staged file is left behind (the folder in the box's way aside).
   for (const auto& entry : std::filesystem::directory_iterator(s->league.LeagueFolder))
-    if (entry.is_regular_file()) EXPECT_FALSE(entry.path().filename().string().ends_with("~")) << entry.path();
+    if (entry.is_regular_file()) { EXPECT_FALSE(entry.path().filename().string().ends_with("~")) << entry.path(); }
 
   // A month outside the season makes no name: nothing is written, the label is cleared.
   s->game.SeasonMonth = 14;
