@@ -259,11 +259,36 @@ void EndPeriod(Session& s) {
   if (g.InternetHost && !g.GameOver) Run(s.services.SendUpdate, s);
 }
 
+// `text` in a field of `width` characters, blanks before it (RightIn) or after it (LeftIn);
+// a longer text keeps its last (RightIn) or first (LeftIn) `width` characters. Appended to
+// `out`: a game's scoring list writes a few hundred of these.
+void AppendRightIn(std::string& out, std::string_view text, int width) {
+  const auto n = static_cast<long long>(Len(text));
+  if (n >= width) {
+    out += Right(text, width);
+  } else {
+    out.append(static_cast<std::size_t>(width - n), ' ');
+    out += text;
+  }
+}
+void AppendLeftIn(std::string& out, std::string_view text, int width) {
+  const auto n = static_cast<long long>(Len(text));
+  if (n >= width) {
+    out += Left(text, width);
+  } else {
+    out += text;
+    out.append(static_cast<std::size_t>(width - n), ' ');
+  }
+}
 std::string RightIn(const std::string& text, int width) {
-  return Right(std::string(static_cast<std::size_t>(width), ' ') + text, width);
+  std::string out;
+  AppendRightIn(out, text, width);
+  return out;
 }
 std::string LeftIn(const std::string& text, int width) {
-  return Left(text + std::string(static_cast<std::size_t>(width), ' '), width);
+  std::string out;
+  AppendLeftIn(out, text, width);
+  return out;
 }
 
 }  // namespace
@@ -367,10 +392,22 @@ std::string ScoringSummaryHeader(const std::string& visitor, const std::string& 
 std::string ScoringSummaryLine(int period, const std::string& clock, int visitorScore, int homeScore,
                                const std::string& team, const std::string& scorer, int points, char shotLetter,
                                bool tightHomeScore) {
-  const std::string home = tightHomeScore ? Left(std::to_string(homeScore) + " ", 3) : LeftIn(std::to_string(homeScore), 3);
-  return RightIn(std::to_string(period), 2) + RightIn(clock, 7) + " " + RightIn(std::to_string(visitorScore), 3) + "-" +
-         home + " " + RightIn(team, 3) + " " +
-         LeftIn(scorer + " " + std::to_string(points), 18) + " " + ScoringShotText(shotLetter);
+  std::string line;
+  line.reserve(64);
+  AppendRightIn(line, std::to_string(period), 2);
+  AppendRightIn(line, clock, 7);
+  line += ' ';
+  AppendRightIn(line, std::to_string(visitorScore), 3);
+  line += '-';
+  if (tightHomeScore) line += Left(std::to_string(homeScore) + " ", 3);
+  else AppendLeftIn(line, std::to_string(homeScore), 3);
+  line += ' ';
+  AppendRightIn(line, team, 3);
+  line += ' ';
+  AppendLeftIn(line, scorer + " " + std::to_string(points), 18);
+  line += ' ';
+  line += ScoringShotText(shotLetter);
+  return line;
 }
 
 std::vector<std::string> ScoringSummaryLines(const Session& s, ScoringListKind kind) {

@@ -412,15 +412,22 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
 void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   ++call.fillCounter;
-  const CandidateContext context = MakeCandidateContext(s, side);
+  // Most passes find the five complete: the candidates and the context are worked out only
+  // once an empty position is met (neither draws).
+  bool prepared = false;
+  CandidateContext context;
   // Who may be chosen changes within the fill only as chosen players go on the court.
   std::array<bool, 31> candidate{};
-  for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
   std::array<CandidateFacts, 31> facts{};
   std::array<bool, 31> factsMade{};
   for (int i = 1; i <= 5; ++i) {
     const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
     if (OnCourt(s, side, p) != 0) continue;
+    if (!prepared) {
+      context = MakeCandidateContext(s, side);
+      for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
+      prepared = true;
+    }
     double best = 0;
     int choice = 0;
     for (int slot = 1; slot <= 30; ++slot) {

@@ -1,7 +1,9 @@
 #include "engine/ShotSelection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/ResolutionCommon.h"
@@ -92,35 +94,60 @@ int CalculateShotSelectionWeight(Session& s) {
 
 namespace {
 
-// The best assignment of defenders to offensive positions 1..5 among the 120, walked in
-// lexicographic order (the first of equal best totals stays); each total is summed position by
-// position, so assignments that share their first positions share those partial sums.
-void BestMatchups(const double (&score)[6][6], std::array<std::int16_t, kCourtPositions>& matchups) {
-  double best = 0;
-  for (int a = 1; a <= 5; ++a) {
-    const double s1 = 0.0 + score[a][1];
-    for (int b = 1; b <= 5; ++b) {
-      if (b == a) continue;
-      const double s2 = s1 + score[b][2];
+// The 60 ways to place defenders at positions 1..3, in lexicographic order, each with the
+// two defenders left for positions 4 and 5 (smaller first).
+struct FirstThree {
+  std::int8_t a, b, c, low, high;
+};
+
+constexpr std::array<FirstThree, 60> MakeFirstThrees() {
+  std::array<FirstThree, 60> table{};
+  int n = 0;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = 1; b <= 5; ++b)
       for (int c = 1; c <= 5; ++c) {
-        if (c == a || c == b) continue;
-        const double s3 = s2 + score[c][3];
-        for (int d = 1; d <= 5; ++d) {
-          if (d == a || d == b || d == c) continue;
-          const int e = 15 - a - b - c - d;
-          const double total = s3 + score[d][4] + score[e][5];
-          if (total > best) {
-            best = total;
-            const int chosen[6] = {0, a, b, c, d, e};
-            for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(chosen[p]);
-          }
-        }
+        if (b == a || c == a || c == b) continue;
+        int rest[2] = {0, 0}, k = 0;
+        for (int d = 1; d <= 5; ++d)
+          if (d != a && d != b && d != c) rest[k++] = d;
+        table[static_cast<std::size_t>(n++)] = {static_cast<std::int8_t>(a), static_cast<std::int8_t>(b),
+                                                static_cast<std::int8_t>(c), static_cast<std::int8_t>(rest[0]),
+                                                static_cast<std::int8_t>(rest[1])};
       }
-    }
-  }
+  return table;
 }
 
+constexpr std::array<FirstThree, 60> kFirstThrees = MakeFirstThrees();
+
 }  // namespace
+
+// The 120 orderings are walked from a table rather than nested loops.
+void BestMatchups(const double (&score)[6][6], std::array<std::int16_t, kCourtPositions>& matchups) {
+  double best = 0;
+  const FirstThree* chosen = nullptr;
+  bool swapped = false;
+  for (const FirstThree& t : kFirstThrees) {
+    const double s3 = 0.0 + score[t.a][1] + score[t.b][2] + score[t.c][3];
+    const double inOrder = s3 + score[t.low][4] + score[t.high][5];
+    if (inOrder > best) {
+      best = inOrder;
+      chosen = &t;
+      swapped = false;
+    }
+    const double reversed = s3 + score[t.high][4] + score[t.low][5];
+    if (reversed > best) {
+      best = reversed;
+      chosen = &t;
+      swapped = true;
+    }
+  }
+  if (chosen == nullptr) return;
+  matchups[1] = chosen->a;
+  matchups[2] = chosen->b;
+  matchups[3] = chosen->c;
+  matchups[4] = swapped ? chosen->high : chosen->low;
+  matchups[5] = swapped ? chosen->low : chosen->high;
+}
 
 double InsidePlayMultiplier(int realInsidePct) {
   // Between the bands the nearest ten decides (halves up); above 100 counts as 100.

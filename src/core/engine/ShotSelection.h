@@ -31,6 +31,12 @@ void SuggestDefensiveMatchups(Session& s);
 // is above the best so far (starting at 0), so `matchups` keep what they held when none is.
 void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kCourtPositions>& matchups);
 
+// The search of ScoreAndPickMatchups over a score table [defender position][offensive
+// position]: the first of the 120 assignments in lexicographic order with the best total,
+// each total summed position by position; `matchups` are left as they are when no total is
+// above 0.
+void BestMatchups(const double (&score)[6][6], std::array<std::int16_t, kCourtPositions>& matchups);
+
 // The inside-play multiplier of an offensive player's inside percentage (0..100 by tens):
 // 0.92 up to 20, 0.97 at 30, 1 at 40, 1.1 at 50 and 60, 1.14 at 70 and 80, 1.15 at 90 and
 // 100. Other values take the band of the nearest ten (halves up); above 100 counts as 100.

@@ -1,0 +1,72 @@
+// The matchup search against the plain walk over all 120 assignments: the same pick, ties
+// and rounding included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "engine/ShotSelection.h"
+
+namespace zo {
+namespace {
+
+using Matchups = std::array<std::int16_t, kCourtPositions>;
+
+// Every assignment in lexicographic order, each total summed position by position; a total
+// is taken only when it is above the best so far (starting at 0).
+Matchups Reference(const double (&score)[6][6], Matchups matchups) {
+  double best = 0;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = 1; b <= 5; ++b)
+      for (int c = 1; c <= 5; ++c)
+        for (int d = 1; d <= 5; ++d) {
+          if (b == a || c == a || c == b || d == a || d == b || d == c) continue;
+          const int e = 15 - a - b - c - d;
+          const double total = 0.0 + score[a][1] + score[b][2] + score[c][3] + score[d][4] + score[e][5];
+          if (total > best) {
+            best = total;
+            matchups = {0, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(c),
+                        static_cast<std::int16_t>(d), static_cast<std::int16_t>(e)};
+          }
+        }
+  return matchups;
+}
+
+TEST(MatchupSearch, PicksWhatTheFullWalkPicks) {
+  std::mt19937 gen(7);
+  const Matchups before{0, 9, 9, 9, 9, 9};
+  struct Kind {
+    const char* name;
+    double low, high;
+    bool coarse;  // few distinct values: many equal totals
+  };
+  const Kind kinds[] = {{"scores", 0, 60, false},   {"ties", 0, 3, true},         {"negative", -50, -1, false},
+                        {"around zero", -2, 2, false}, {"large", 1e6, 1e7, false}, {"tiny steps", 1, 1 + 1e-12, false}};
+  for (const Kind& kind : kinds) {
+    std::uniform_real_distribution<double> value(kind.low, kind.high);
+    std::uniform_int_distribution<int> step(0, 3);
+    for (int round = 0; round < 400; ++round) {
+      double score[6][6] = {};
+      for (int i = 1; i <= 5; ++i)
+        for (int p = 1; p <= 5; ++p) score[i][p] = kind.coarse ? step(gen) * 0.1 : value(gen);
+      Matchups got = before;
+      BestMatchups(score, got);
+      ASSERT_EQ(got, Reference(score, before)) << kind.name << " round " << round;
+    }
+  }
+}
+
+TEST(MatchupSearch, KeepsTheMatchupsWhenNoTotalIsAboveZero) {
+  double score[6][6] = {};
+  Matchups got{0, 5, 4, 3, 2, 1};
+  BestMatchups(score, got);
+  EXPECT_EQ(got, (Matchups{0, 5, 4, 3, 2, 1}));
+  score[2][1] = std::numeric_limits<double>::quiet_NaN();  // a NaN total is never taken
+  score[1][2] = 1;
+  BestMatchups(score, got);
+  EXPECT_EQ(got, Reference(score, Matchups{0, 5, 4, 3, 2, 1}));
+}
+
+}  // namespace
+}  // namespace zo
