@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -47,20 +48,29 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Fnv1
 // film cost little next to writing them. Words are read in little-endian order.
 std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  std::uint64_t lane[4] = {kHashSeed, kHashSeed ^ 1, kHashSeed ^ 2, kHashSeed ^ 3};
+  std::uint64_t l0 = kHashSeed, l1 = kHashSeed ^ 1, l2 = kHashSeed ^ 2, l3 = kHashSeed ^ 3;
   const auto word = [](const std::uint8_t* p) {
     std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p, 8);
+    } else {
+      for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    }
     return v;
   };
+  const auto mix = [](std::uint64_t lane, std::uint64_t w) {
+    lane = (lane ^ w) * kMul;
+    return lane ^ (lane >> 29);
+  };
   std::size_t i = 0;
-  for (; i + 32 <= size; i += 32)
-    for (int k = 0; k < 4; ++k) {
-      lane[k] = (lane[k] ^ word(data + i + 8 * k)) * kMul;
-      lane[k] ^= lane[k] >> 29;
-    }
+  for (; i + 32 <= size; i += 32) {
+    l0 = mix(l0, word(data + i));
+    l1 = mix(l1, word(data + i + 8));
+    l2 = mix(l2, word(data + i + 16));
+    l3 = mix(l3, word(data + i + 24));
+  }
   std::uint64_t h = Fnv1a(kHashSeed, data + i, size - i) ^ size;
-  for (std::uint64_t l : lane) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
+  for (std::uint64_t l : {l0, l1, l2, l3}) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
   return h;
 }
 
