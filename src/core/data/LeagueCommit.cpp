@@ -616,7 +616,8 @@ bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes) {
   const std::string& name = files_[file].name;
   if (bytes.size() < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
   const std::string stagedName = StagedNameFor(name);
-  if (!ValidRelativeName(stagedName)) return false;
+  // A name too long for a staged name beside it goes through the journal instead.
+  if (!ValidRelativeName(stagedName) || stagedName.size() > 255) return false;
   std::vector<std::uint8_t> entry;
   entry.reserve(kStagedHead + stagedName.size());
   PutU64(entry, bytes.size());
