@@ -719,7 +719,11 @@ void LeagueCommit::Commit() {
   PutU64(journal_, Checksum(journal_.data(), body));
   {
     Fd fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.open()) throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(errno) + ". Nothing was saved.");
+    if (!fd.open()) {
+      const int error = errno;
+      RemoveStagedFiles();
+      throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
+    }
     const bool cut = fault.CutNext();
     bool ok = WriteAllAt(fd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
     if (cut) throw CommitInterrupted();

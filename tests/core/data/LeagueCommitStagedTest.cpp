@@ -165,3 +165,15 @@ TEST(LeagueCommitStaged, SmallFilesAndSubFolderFilesStayInTheJournal) {
   EXPECT_EQ(ReadWholeFile(folder / "SCORES"), std::string(1000, 's'));
   EXPECT_EQ(ReadWholeFile(folder / "Boxes/big.box"), Film('d'));
 }
+
+// A commit refused before its mark (the journal cannot be written) leaves no staged file behind.
+TEST(LeagueCommitStaged, ACommitRefusedBeforeItsMarkLeavesNoStagedFile) {
+  fs::path folder = OldFolder();
+  fs::create_directories(folder / std::string(kCommitJournalName));
+  const FolderBytes old = Snapshot(folder);
+  LeagueCommit c(folder, CommitOptions{.sync = false});
+  AddWrites(c);
+  EXPECT_THROW(c.Commit(), FileError);
+  EXPECT_FALSE(c.Marked());
+  EXPECT_EQ(Snapshot(folder), old);
+}
