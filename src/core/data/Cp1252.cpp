@@ -1,7 +1,9 @@
 #include "data/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zo {
 namespace {
@@ -91,13 +93,24 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 void WriteCp1252Fixed(std::string_view utf8, unsigned char* dest, std::size_t n) {
-  std::size_t w = 0;
-  for (std::size_t i = 0; i < utf8.size() && w < n;) {
+  // Plain ASCII (most texts) goes as it stands, eight bytes at a time: a game film writes
+  // hundreds of kilobytes of lines this way after every game.
+  const std::size_t limit = std::min(utf8.size(), n);
+  std::size_t ascii = 0;
+  for (; ascii + 8 <= limit; ascii += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, utf8.data() + ascii, 8);
+    if (word & 0x8080808080808080ULL) break;
+  }
+  while (ascii < limit && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+  if (ascii > 0) std::memcpy(dest, utf8.data(), ascii);
+  std::size_t w = ascii;
+  for (std::size_t i = ascii; i < utf8.size() && w < n;) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) { dest[w++] = c; ++i; continue; }
     dest[w++] = CodePointToByte(NextCodePoint(utf8, i));
   }
-  for (; w < n; ++w) dest[w] = ' ';
+  if (w < n) std::memset(dest + w, ' ', n - w);
 }
 
 std::size_t Utf8Length(std::string_view utf8) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 // Journal layout, little-endian:
 //   header  "ZOJRNL01"
 //   entry   kind u8 | name length u16 | name | offset u64 | size u64 | size bytes
+//           (a staged file, kind 4: offset 0, the bytes its length u64 | checksum u64 | the
+//           staged file's plain name)
 //   mark    "ZOCOMMIT" | entry count u64 | bytes before the mark u64 | checksum of them u64
 constexpr char kHeader[] = "ZOJRNL01";
 constexpr char kMark[] = "ZOCOMMIT";
@@ -32,9 +35,44 @@ constexpr std::size_t kMarkBytes = kMagicBytes + 3 * 8;
 // No commit of this program comes near this; a bigger file is no journal of ours.
 constexpr std::uint64_t kMaxJournalBytes = 1ULL << 30;
 
-enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3 };
+enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3, kStaged = 4 };
+
+// A whole file of the league folder from this size on is staged rather than journalled.
+constexpr std::size_t kStageFromBytes = 64 * 1024;
+constexpr std::string_view kStagedSuffix = ".staged";
+constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
 
 std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Fnv1a(kHashSeed, data, size); }
+
+// The checksum of a staged file: four lanes of eight bytes, so the hundreds of kilobytes of a
+// film cost little next to writing them. Words are read in little-endian order.
+std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t l0 = kHashSeed, l1 = kHashSeed ^ 1, l2 = kHashSeed ^ 2, l3 = kHashSeed ^ 3;
+  const auto word = [](const std::uint8_t* p) {
+    std::uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p, 8);
+    } else {
+      for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    }
+    return v;
+  };
+  const auto mix = [](std::uint64_t lane, std::uint64_t w) {
+    lane = (lane ^ w) * kMul;
+    return lane ^ (lane >> 29);
+  };
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    l0 = mix(l0, word(data + i));
+    l1 = mix(l1, word(data + i + 8));
+    l2 = mix(l2, word(data + i + 16));
+    l3 = mix(l3, word(data + i + 24));
+  }
+  std::uint64_t h = Fnv1a(kHashSeed, data + i, size - i) ^ size;
+  for (std::uint64_t l : {l0, l1, l2, l3}) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
+  return h;
+}
 
 void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -153,6 +191,40 @@ struct ApplyOp {
   std::uint64_t size = 0;
 };
 
+// What a staged file's entry holds.
+struct StagedEntry {
+  std::uint64_t length = 0;
+  std::uint64_t checksum = 0;
+  std::string name;  // the staged file's plain name, beside its target
+};
+
+StagedEntry ReadStagedEntry(const ApplyOp& op) {
+  StagedEntry e;
+  if (op.size < kStagedHead) return e;
+  e.length = GetU64(op.data);
+  e.checksum = GetU64(op.data + 8);
+  e.name.assign(reinterpret_cast<const char*>(op.data + kStagedHead), static_cast<std::size_t>(op.size - kStagedHead));
+  return e;
+}
+
+// The staged file of a target of the league folder: a temporary file, so a stray one goes when
+// the league is opened.
+std::string StagedNameFor(std::string_view target) {
+  return std::string(target) + std::string(kStagedSuffix) + std::string(kTemporarySuffix);
+}
+
+// True when the staged file holds the bytes its entry names.
+bool StagedFileWhole(const fs::path& path, const StagedEntry& e) {
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(path, e.length + 1);
+  } catch (const FileError&) {
+    return false;
+  }
+  return bytes.size() == e.length &&
+         StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) == e.checksum;
+}
+
 [[noreturn]] void Fail(const fs::path& path, const char* what, int error) {
   throw FileError(std::string(what) + " " + path.string() + ": " + Reason(error));
 }
@@ -201,7 +273,10 @@ bool WriteJoined(int fd, const std::vector<const ApplyOp*>& ops, std::size_t fir
 }
 
 // Applies the writes in their order, file by file; flushes each file and folder once.
-void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault) {
+// `verify` (a recovery) checks each staged file's bytes before renaming it; one that does not
+// match is left out and named in `skipped`.
+void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault,
+           bool verify = false, std::vector<std::string>* skipped = nullptr) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
   std::vector<std::string> order;
   std::map<std::string, std::vector<const ApplyOp*>> byFile;
@@ -230,6 +305,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
       if (!fd.open()) Fail(path, "Cannot open", errno);
     };
     bool exists = true;
+    bool flush = true;  // false while the file is a staged one, flushed before the mark
     const std::vector<const ApplyOp*>& fileOps = byFile[name];
     for (std::size_t i = 0; i < fileOps.size(); ++i) {
       const ApplyOp* op = fileOps[i];
@@ -253,6 +329,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           openForWrites();
           if (!WriteAllAt(fd.get(), op->data, size, op->offset)) Fail(path, "Cannot write", errno);
           exists = true;
+          flush = true;
           break;
         }
         case kReplace: {
@@ -266,6 +343,25 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (int e = out.Close()) Fail(path, "Cannot write", e);
           if (::rename(tmp.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
           exists = true;
+          flush = true;
+          break;
+        }
+        case kStaged: {
+          if (int e = fd.Close()) Fail(path, "Cannot write", e);
+          readable = false;
+          if (cut) throw CommitInterrupted();
+          const StagedEntry staged = ReadStagedEntry(*op);
+          const fs::path from = path.parent_path() / staged.name;
+          struct stat st {};
+          // Gone: renamed by the try that was stopped after it, so the target holds it.
+          if (::stat(from.c_str(), &st) != 0) break;
+          if (verify && !StagedFileWhole(from, staged)) {
+            if (skipped) skipped->push_back(name);
+            break;
+          }
+          if (::rename(from.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
+          exists = true;
+          flush = false;
           break;
         }
         case kRemove: {
@@ -281,7 +377,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
       if (cut) throw CommitInterrupted();
       fault.Done();
     }
-    if (sync && exists) {
+    if (sync && exists && flush) {
       if (!fd.open()) fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
       if (!fd.open() || ::fsync(fd.get()) != 0) Fail(path, "Cannot flush", errno);
     }
@@ -318,9 +414,10 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     op.kind = bytes[at];
     const std::size_t nameLength = bytes[at + 1] | (static_cast<std::size_t>(bytes[at + 2]) << 8);
     at += 3;
-    if (op.kind < kWrite || op.kind > kRemove || body - at < nameLength + 16) return false;
+    if (op.kind < kWrite || op.kind > kStaged || body - at < nameLength + 16) return false;
     op.name.assign(reinterpret_cast<const char*>(bytes + at), nameLength);
     if (!ValidName(op.name)) return false;
+    // A staged file lies beside a target directly in the league folder, under its own name.
     at += nameLength;
     op.offset = GetU64(bytes + at);
     op.size = GetU64(bytes + at + 8);
@@ -328,6 +425,10 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     if (op.size > body - at || op.offset > (1ULL << 40)) return false;
     op.data = bytes + at;
     at += static_cast<std::size_t>(op.size);
+    if (op.kind == kStaged) {
+      if (op.size < kStagedHead || IsDataRootName(op.name) || op.name.find('/') != std::string::npos) return false;
+      if (ReadStagedEntry(op).name != StagedNameFor(op.name)) return false;
+    }
     ops.push_back(std::move(op));
   }
   return at == body && ops.size() == count;
@@ -424,7 +525,7 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   std::uint64_t& length = files_[file].plannedLength;
   if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
   else if (kind == kReplace) length = size;
-  else length = 0;
+  else if (kind == kRemove) length = 0;  // a staged file's length is set by AddStaged
 }
 
 void LeagueCommit::DropSupersededOps() {
@@ -438,7 +539,7 @@ void LeagueCommit::DropSupersededOps() {
     if (settledLater[op.file]) {
       keep[i] = false;
       any = true;
-    } else if (op.kind == kReplace || op.kind == kRemove) {
+    } else if (op.kind == kReplace || op.kind == kRemove || op.kind == kStaged) {
       settledLater[op.file] = true;
     }
   }
@@ -511,8 +612,43 @@ void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std:
   AddOp(kWrite, index, files_[index].plannedLength, bytes, size);
 }
 
+bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes) {
+  const std::string& name = files_[file].name;
+  if (bytes.size() < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
+  const std::string stagedName = StagedNameFor(name);
+  // A name too long for a staged name beside it goes through the journal instead.
+  if (!ValidRelativeName(stagedName) || stagedName.size() > 255) return false;
+  std::vector<std::uint8_t> entry;
+  entry.reserve(kStagedHead + stagedName.size());
+  PutU64(entry, bytes.size());
+  PutU64(entry, StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  entry.insert(entry.end(), stagedName.begin(), stagedName.end());
+  AddOp(kStaged, file, 0, entry.data(), entry.size());
+  ops_.back().staged = staged_.size();
+  files_[file].plannedLength = bytes.size();
+  staged_.push_back(std::move(bytes));
+  return true;
+}
+
 void LeagueCommit::ReplaceFile(std::string_view file, std::string_view bytes) {
-  AddOp(kReplace, FileIndex(file), 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  const std::size_t index = FileIndex(file);
+  if (bytes.size() >= kStageFromBytes) {
+    std::string copy(bytes);
+    if (AddStaged(index, copy)) return;
+  }
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, std::string&& bytes) {
+  const std::size_t index = FileIndex(file);
+  if (AddStaged(index, bytes)) return;
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void LeagueCommit::RemoveStagedFiles() {
+  std::error_code ec;
+  for (const Op& op : ops_)
+    if (op.staged != kNotStaged) fs::remove(folder_ / StagedNameFor(files_[op.file].name), ec);
 }
 
 void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(file), 0, nullptr, 0); }
@@ -530,6 +666,8 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
     const char* data = reinterpret_cast<const char*>(journal_.data() + op.data);
     if (op.kind == kRemove) {
       bytes.clear();
+    } else if (op.kind == kStaged) {
+      bytes = staged_[op.staged];
     } else if (op.kind == kReplace) {
       bytes.assign(data, op.size);
     } else {
@@ -554,6 +692,26 @@ void LeagueCommit::Commit() {
 
   DropSupersededOps();
   FaultCounter fault(options_.stopAfterWrites);
+  // The staged files first, each written once and flushed: the mark may only follow them.
+  for (const Op& op : ops_) {
+    if (op.staged == kNotStaged) continue;
+    const fs::path path = folder_ / StagedNameFor(files_[op.file].name);
+    const std::string& bytes = staged_[op.staged];
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    int error = fd.open() ? 0 : errno;
+    const bool cut = fault.CutNext();
+    if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                              cut ? bytes.size() / 2 : bytes.size(), 0))
+      error = errno;
+    if (cut) throw CommitInterrupted();
+    if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
+    if (int e = fd.Close(); e && !error) error = e;
+    if (error) {
+      RemoveStagedFiles();
+      throw FileError("Cannot write " + path.string() + ": " + Reason(error) + ". Nothing was saved.");
+    }
+    fault.Done();
+  }
   const std::size_t body = journal_.size();
   journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
   PutU64(journal_, ops_.size());
@@ -561,7 +719,11 @@ void LeagueCommit::Commit() {
   PutU64(journal_, Checksum(journal_.data(), body));
   {
     Fd fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.open()) throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(errno) + ". Nothing was saved.");
+    if (!fd.open()) {
+      const int error = errno;
+      RemoveStagedFiles();
+      throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
+    }
     const bool cut = fault.CutNext();
     bool ok = WriteAllAt(fd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
     if (cut) throw CommitInterrupted();
@@ -584,6 +746,7 @@ void LeagueCommit::Commit() {
     }
     if (!ok) {
       fs::remove(journal, ec);
+      RemoveStagedFiles();
       throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
     }
     fault.Done();
@@ -619,9 +782,12 @@ CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOpti
     return {CommitRecovery::Dropped,
             "A save that was cut short in " + folder.string() + " was left out; its files are as they were before it."};
   }
-  Apply(folder, ops, options.sync, fault);
+  std::vector<std::string> skipped;
+  Apply(folder, ops, options.sync, fault, true, &skipped);
   RemoveJournal(journal, fault);
-  return {CommitRecovery::Finished, "A save that was under way in " + folder.string() + " when the program stopped has been completed."};
+  std::string message = "A save that was under way in " + folder.string() + " when the program stopped has been completed.";
+  for (const std::string& name : skipped) message += " " + name + " could not be finished and was left as it was.";
+  return {CommitRecovery::Finished, message};
 }
 
 std::string PrepareLeagueFolder(const fs::path& folder, const CommitOptions& options) {

@@ -19,8 +19,16 @@
 // applies a journal whose mark is whole from the start and drops one whose mark is missing or
 // wrong.
 //
-// Flushes (fsync): the journal and its folder once, with the mark; every applied file and
-// folder once before the journal goes; nothing else. `CommitOptions::sync` turns them off
+// A big whole file of the league folder (a game film) is not copied into the journal: before
+// the journal it is written once as a staged file of its own beside its target
+// ("<name>.staged.tmp~"), and the journal holds only its length, its checksum and its staged
+// name; applying the journal renames it into place. A stop before the mark leaves a stray
+// temporary file that opening the league removes; after the mark the recovery renames it (one
+// already renamed is gone, so it is skipped; one whose bytes do not match is left out and told).
+//
+// Flushes (fsync): every staged file, then the journal and its folder once, with the mark;
+// every applied file (not a staged one, flushed already) and folder once before the journal
+// goes; nothing else. `CommitOptions::sync` turns them off
 // (benchmarks, tests: a killed process loses nothing the kernel holds).
 #include <cstddef>
 #include <sys/stat.h>
@@ -51,8 +59,9 @@ struct CommitOptions {
   bool sync = SyncToDisk();
   // Fault injection for tests: once this many writes of a commit (or of a recovery) are done,
   // the next one is cut in half and CommitInterrupted is thrown, leaving the files as a killed
-  // process would. The journal is write 1 (so 0 leaves half a journal), each applied write one
-  // more, the removal of the journal the last. Below 0: never.
+  // process would. Each staged file is a write, then the journal (so 0 leaves half of the first
+  // staged file, or half a journal when nothing is staged), each applied write one more (a
+  // staged file's rename too), the removal of the journal the last. Below 0: never.
   long long stopAfterWrites = -1;
 };
 
@@ -90,8 +99,11 @@ class LeagueCommit {
                     const std::vector<std::uint8_t>& now);
   // Bytes at the end of the file as the earlier writes of this commit leave it.
   void Append(std::string_view file, const std::uint8_t* bytes, std::size_t size);
-  // The whole file anew.
+  // The whole file anew. A big file of the league folder is staged (see above); the second form
+  // takes the bytes over without copying them.
   void ReplaceFile(std::string_view file, std::string_view bytes);
+  void ReplaceFile(std::string_view file, std::string&& bytes);
+  void ReplaceFile(std::string_view file, const char* bytes) { ReplaceFile(file, std::string_view(bytes)); }
   void RemoveFile(std::string_view file);
 
   // The length the file will have once the writes added so far are applied.
@@ -130,7 +142,9 @@ class LeagueCommit {
     std::uint64_t offset;
     std::size_t data;  // position of the bytes in journal_
     std::uint64_t size;
+    std::size_t staged = kNotStaged;  // index in staged_ of a staged file's bytes
   };
+  static constexpr std::size_t kNotStaged = static_cast<std::size_t>(-1);
   std::size_t FileIndex(std::string_view file);
   void ReadFolder();
   void DropSupersededOps();
@@ -140,6 +154,8 @@ class LeagueCommit {
     bool regular = false;
   };
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
+  bool AddStaged(std::size_t file, std::string& bytes);
+  void RemoveStagedFiles();
 
   std::filesystem::path folder_;
   CommitOptions options_;
@@ -147,6 +163,7 @@ class LeagueCommit {
   std::vector<FileState> files_;
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
   std::vector<Op> ops_;
+  std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   std::optional<std::vector<FolderEntry>> folderEntries_;
   std::vector<std::string> folderFiles_;
   bool done_ = false;

@@ -50,7 +50,8 @@ void WriteGameFilm(Session& s, PostGameWork& work) {
     work.notes.push_back("\"" + name + "\" is not a plain file name, so the game film was not written.");
     return;
   }
-  work.commit.ReplaceFile(name, FilmFileBytes(s.game));
+  // Bytes built beforehand are taken over (a season run builds each game's on its own thread).
+  work.commit.ReplaceFile(name, work.filmBytes ? std::move(*work.filmBytes) : FilmFileBytes(s.game));
 }
 
 }  // namespace zo

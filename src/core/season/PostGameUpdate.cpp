@@ -393,6 +393,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       if (own) commit.Commit();
     };
     PostGameWork work(commit);
+    work.filmBytes = options.filmBytes;
     const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
     if (entry && TrimView(entry->Status) == "P") {
       // Counted already (a saved game of it resumed): only its saved games go.

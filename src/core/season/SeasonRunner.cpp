@@ -27,6 +27,8 @@
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
 #include "season/Schedule.h"
+#include "season/GameFilm.h"
+#include "narration/FilmFrames.h"
 #include "season/ScheduleGameLoad.h"
 
 namespace zo {
@@ -290,6 +292,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     std::int32_t tickerSequence = 0;
     DriverExit exit = DriverExit::GameOver;
     std::string notPlayed, error;
+    // The film file, built here on the game's thread rather than while the day is counted.
+    std::string film;
+    bool filmBuilt = false;
   };
   std::vector<Played> played(batch.size());
   FollowingView view;
@@ -319,6 +324,12 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       p.ticker.assign(pending.begin() + static_cast<std::ptrdiff_t>(std::min(w.tickerStart, pending.size())), pending.end());
       pending.clear();
       p.tickerSequence = w.s.league.Ticker.TickerSequence;
+      p.filmBuilt = false;
+      if (p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver &&
+          options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
+        p.film = FilmFileBytes(w.s.game);
+        p.filmBuilt = true;
+      }
       games[k] = std::make_unique<Game>(std::move(w.s.game));
     }
   };
@@ -397,6 +408,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     adopt(k);
     s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
+    update.filmBytes = p.filmBuilt ? &p.film : nullptr;
     const PostGameResult r = ProcessGameResults(s_, update);
     s_.game.GameResultsProcessed = true;
     if (r.status == PostGameResult::Status::Failed) {

@@ -24,3 +24,29 @@ TEST(Cp1252, FixedFieldsCutAndPad) {
   WriteCp1252Fixed("ab", buf, 6);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 6), "ab    ");
 }
+
+// Plain ASCII goes eight bytes at a time: a non-ASCII character or the field's end before,
+// inside or after such a block, and texts longer than the field.
+TEST(Cp1252, FixedFieldsAcrossLongAsciiRuns) {
+  struct Case {
+    std::string text;
+    std::size_t width;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Boston Celtics", 10, "Boston Cel"},
+      {"Boston Celtics", 16, "Boston Celtics  "},
+      {"12345678", 8, "12345678"},
+      {"1234567\u00E9", 8, "1234567\xE9"},
+      {"12345678\u00E9x", 12, "12345678\xE9" "x  "},
+      {"123456789012345\u20AC67", 18, "123456789012345\x80" "67"},
+      {"\u00E9" "123456789", 6, "\xE9" "12345"},
+      {"", 3, "   "},
+      {"abcdefghijklmnop", 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::string out(c.width + 1, '#');
+    WriteCp1252Fixed(c.text, reinterpret_cast<unsigned char*>(out.data()), c.width);
+    EXPECT_EQ(out, c.expected + "#") << c.text;
+  }
+}

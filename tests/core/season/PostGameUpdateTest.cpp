@@ -319,6 +319,9 @@ TEST(PostGameUpdate, AStopAtAnyWriteLeavesTheFilesAllBeforeOrAllAfter) {
   ASSERT_TRUE(after.contains(kAllTimeBook));
 
   int stops = 0;
+  // The stops before the journal's mark (the staged film, the journal) leave the files as
+  // before; every later one as after.
+  long long firstAfter = -1;
   for (long long k = 0;; ++k) {
     WriteFiles(f.folder, before);
     f.Reset();
@@ -339,8 +342,10 @@ TEST(PostGameUpdate, AStopAtAnyWriteLeavesTheFilesAllBeforeOrAllAfter) {
     const bool asBefore = now == before, asAfter = now == after;
     EXPECT_TRUE(asBefore || asAfter) << "stopped after " << k << " writes: "
                                      << testing::PrintToString(Changed(before, now));
-    EXPECT_EQ(asBefore, k == 0) << "stopped after " << k << " writes";
+    if (asAfter && firstAfter < 0) firstAfter = k;
+    EXPECT_EQ(asBefore, firstAfter < 0) << "stopped after " << k << " writes";
   }
+  EXPECT_GE(firstAfter, 2);  // the staged film at least, then the journal
   EXPECT_GT(stops, 20);  // every team, player, schedule, result, box and log write was a stop
 }
 

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "data/LeagueCommit.h"
+#include "data/Paths.h"
+#include "support/TestEnv.h"
+#include "LeagueFileTestUtil.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+// A big whole file (a game film) goes to a staged file of its own that the journal renames into
+// place, rather than through the journal.
+
+namespace {
+
+using FolderBytes = std::map<std::string, std::string>;
+
+FolderBytes Snapshot(const fs::path& folder) {
+  FolderBytes out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) out[e.path().filename().string()] = ReadWholeFile(e.path());
+  return out;
+}
+
+// A film's worth of bytes that differ from frame to frame.
+std::string Film(char seed) {
+  std::string bytes(330 * 2000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(seed + (i * 7) % 251);
+  return bytes;
+}
+
+fs::path OldFolder() {
+  fs::path folder = test::FreshFolder("staged");
+  test::WriteFileBytes(folder / "0312 Mar12 Boston101 Denver99.flm", Film('a'));
+  test::WriteFileBytes(folder / "ZoTicker", "tick");
+  test::WriteFileBytes(folder / "SCORES", "old scores");
+  return folder;
+}
+
+// A new film over an old one, a second new film, a write into the new film after it is staged,
+// and small writes around them.
+void AddWrites(LeagueCommit& c) {
+  c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
+  c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", Film('b'));
+  c.ReplaceFile("0313 Mar13 Denver88 Boston90.flm", std::string_view(Film('c')));
+  c.Write("0313 Mar13 Denver88 Boston90.flm", 2, reinterpret_cast<const std::uint8_t*>("XY"), 2);
+  c.ReplaceFile("SCORES", "new");
+}
+
+FolderBytes NewBytes() {
+  FolderBytes f;
+  f["0312 Mar12 Boston101 Denver99.flm"] = Film('b');
+  std::string second = Film('c');
+  second.replace(2, 2, "XY");
+  f["0313 Mar13 Denver88 Boston90.flm"] = second;
+  f["ZoTicker"] = "tick-one";
+  f["SCORES"] = "new";
+  return f;
+}
+
+}  // namespace
+
+TEST(LeagueCommitStaged, ABigFileIsWrittenOnceBesideTheJournalAndRenamedIntoPlace) {
+  for (const bool sync : {true, false}) {
+    fs::path folder = OldFolder();
+    const FolderBytes old = Snapshot(folder);
+    LeagueCommit c(folder, CommitOptions{.sync = sync});
+    AddWrites(c);
+    for (const auto& [name, bytes] : NewBytes()) {
+      EXPECT_EQ(c.PlannedBytes(name), bytes) << name;
+      EXPECT_EQ(c.PlannedLength(name), bytes.size()) << name;
+    }
+    EXPECT_EQ(Snapshot(folder), old);
+    c.Commit();
+    EXPECT_EQ(Snapshot(folder), NewBytes()) << sync;
+  }
+  // The journal holds the staged files' names and checksums, not their bytes.
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+  AddWrites(c);
+  EXPECT_THROW(c.Commit(), CommitInterrupted);
+  EXPECT_LT(fs::file_size(folder / kCommitJournalName), 1000u);
+  EXPECT_TRUE(fs::exists(folder / "0313 Mar13 Denver88 Boston90.flm.staged.tmp~"));
+}
+
+// Stop k: the staged files are writes 1 and 2, the journal with its mark write 3, then the
+// applied writes (each rename one) and the journal's removal. Before the mark the next open
+// leaves the old files and removes the stray staged files; after it, the new files.
+TEST(LeagueCommitStaged, AStopAtAnyWriteLeavesTheOldFilesOrTheNewOnesAfterTheNextOpen) {
+  const FolderBytes oldBytes = Snapshot(OldFolder());
+  bool finished = false;
+  for (long long k = 0; k < 20 && !finished; ++k) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+    AddWrites(c);
+    try {
+      c.Commit();
+      finished = true;
+    } catch (const CommitInterrupted&) {
+      EXPECT_EQ(c.Marked(), k >= 3) << k;
+    }
+    const std::string note = PrepareLeagueFolder(folder);
+    EXPECT_EQ(note.find("could not be finished"), std::string::npos) << k;
+    EXPECT_EQ(Snapshot(folder), k < 3 ? oldBytes : NewBytes()) << k;
+  }
+  EXPECT_TRUE(finished);
+}
+
+// A recovery stopped in turn (after a rename, before the next) is finished by the next open:
+// a staged file already renamed is skipped, not renamed again over later writes.
+TEST(LeagueCommitStaged, ARecoveryStoppedAfterARenameIsFinishedByTheNextOpen) {
+  for (long long j = 0; j < 8; ++j) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+    AddWrites(c);
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+    try {
+      FinishLeagueCommit(folder, CommitOptions{.sync = false, .stopAfterWrites = j});
+    } catch (const CommitInterrupted&) {
+    }
+    PrepareLeagueFolder(folder);
+    EXPECT_EQ(Snapshot(folder), NewBytes()) << j;
+  }
+}
+
+// After the mark a staged file whose bytes are not what the journal names (damaged, cut) is
+// left out and told; the other writes are made and the old file stays whole.
+TEST(LeagueCommitStaged, ADamagedStagedFileIsLeftOutAndTold) {
+  const std::string staged = "0312 Mar12 Boston101 Denver99.flm.staged.tmp~";
+  const std::vector<std::pair<const char*, std::string>> damage = {
+      {"one byte changed", [] {
+         std::string b = Film('b');
+         b[1000] ^= 1;
+         return b;
+       }()},
+      {"cut short", Film('b').substr(0, 1000)},
+  };
+  for (const auto& [what, bytes] : damage) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+    AddWrites(c);
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+    test::WriteFileBytes(folder / staged, bytes);
+    const std::string note = PrepareLeagueFolder(folder);
+    EXPECT_NE(note.find("0312 Mar12 Boston101 Denver99.flm could not be finished"), std::string::npos) << what;
+    FolderBytes expected = NewBytes();
+    expected["0312 Mar12 Boston101 Denver99.flm"] = Film('a');
+    EXPECT_EQ(Snapshot(folder), expected) << what;
+  }
+}
+
+// Small whole files, and big ones outside the league folder itself, still go through the
+// journal (a cut journal drops them with the rest).
+TEST(LeagueCommitStaged, SmallFilesAndSubFolderFilesStayInTheJournal) {
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
+  c.ReplaceFile("SCORES", std::string(1000, 's'));
+  c.ReplaceFile("Boxes/big.box", Film('d'));
+  EXPECT_THROW(c.Commit(), CommitInterrupted);
+  EXPECT_GT(fs::file_size(folder / kCommitJournalName), Film('d').size());
+  PrepareLeagueFolder(folder);
+  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), std::string(1000, 's'));
+  EXPECT_EQ(ReadWholeFile(folder / "Boxes/big.box"), Film('d'));
+}
+
+// A commit refused before its mark (the journal cannot be written) leaves no staged file behind.
+TEST(LeagueCommitStaged, ACommitRefusedBeforeItsMarkLeavesNoStagedFile) {
+  fs::path folder = OldFolder();
+  fs::create_directories(folder / std::string(kCommitJournalName));
+  const FolderBytes old = Snapshot(folder);
+  LeagueCommit c(folder, CommitOptions{.sync = false});
+  AddWrites(c);
+  EXPECT_THROW(c.Commit(), FileError);
+  EXPECT_FALSE(c.Marked());
+  EXPECT_EQ(Snapshot(folder), old);
+}
