@@ -162,6 +162,8 @@ void SizeDefenceTags(CourtWork& w) {
   }
 }
 
+}  // namespace
+
 std::string Initials(const PlayerRecord& p) { return Left(p.FirstName, 1) + Left(p.LastName, 1); }
 
 std::string PositionAbbreviation(const CourtWork& w, int position) {
@@ -180,6 +182,8 @@ std::string UniformIcon(const CourtWork& w, const PlayerRecord& p, int position)
     default: return text;
   }
 }
+
+namespace {
 
 void WriteOffensiveMarker(CourtWork& w, int k) {
   CourtLabel& o = w.scene.Olab[At(k)];

@@ -20,6 +20,12 @@ namespace zo {
 struct PlayerRecord;
 struct CourtWork;
 
+// Marker texts shared by the half-court and the full-court routines.
+std::string Initials(const PlayerRecord& p);
+std::string PositionAbbreviation(const CourtWork& w, int position);
+// The uniform icon: the number, or by the fallback setting the position or the initials.
+std::string UniformIcon(const CourtWork& w, const PlayerRecord& p, int position);
+
 // The full-court routines. Each works on the redraw's scene and values; an empty entry is
 // skipped, and the full court is drawn only once all the routines of the set-ups are there
 // (CourtSizeShown).

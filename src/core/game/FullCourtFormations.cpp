@@ -58,12 +58,6 @@ void MeasureMarkerShape(CourtWork& w) {
 
 // ---- jump ball captions ----
 
-std::string Initials(const PlayerRecord& p) { return Left(p.FirstName, 1) + Left(p.LastName, 1); }
-
-std::string PositionAbbreviation(const CourtWork& w, int position) {
-  return IsPosition(position) ? w.session.league.PositionAbbreviations[At(position)] : std::string();
-}
-
 std::string HeightText(const PlayerRecord& p) { return CStr(static_cast<int>(p.HeightFeet)) + "-" + CStr(static_cast<int>(p.HeightInches)); }
 
 // "Off 7    Def 6.5": the offence rating in tens and the defence at his court position.
@@ -83,15 +77,7 @@ std::string JumpCaption(const CourtWork& w, const PlayerRecord& p, int position,
   switch (w.IconStyleSetting()) {
     case 0: return PositionAbbreviation(w, position);
     case 1: return Initials(p);
-    case 2: {
-      std::string text = Trim(p.Uniform);
-      if (text == "0" || text == "00" || Val(text) != 0) return text;
-      switch (w.IconFallbackSetting()) {
-        case 0: return PositionAbbreviation(w, position);
-        case 1: return Initials(p);
-        default: return text;
-      }
-    }
+    case 2: return UniformIcon(w, p, position);
     case 3: return Trim(p.ShortName) + "\n" + tag;
     default: return composed;
   }

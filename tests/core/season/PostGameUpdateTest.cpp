@@ -138,7 +138,7 @@ TEST(PostGameUpdate, ALeagueGameWritesItsTeamsResultsAndBoxAndAScheduledOneItsSc
     for (const std::string& name : changed)
       if (EqualsNoCase(name, "ZOTEAMS") || EqualsNoCase(name, "ZOPLAYER")) ++teamFiles;
     EXPECT_EQ(teamFiles, 2u);
-    if (scheduled) EXPECT_EQ(f.s.league.ScheduleTable[1].Status, "P");
+    if (scheduled) { EXPECT_EQ(f.s.league.ScheduleTable[1].Status, "P"); }
     // The first result of an empty SCORES is record 1 and names BOX1.BOX, as the schedule
     // entry does; its won-lost texts count the game.
     ASSERT_EQ(fs::file_size(f.folder / "SCORES"), 200u);
