@@ -50,9 +50,10 @@ void PlanCoverages(DefenseContext& c, int slot, GamePlayer& him) {
 }
 
 // Each of his three shooting ratings that passes `test` gets `code` in the matching coverage,
-// when the slider beats a draw of 1..4.
+// when the slider beats a draw of 1..4. Inlined: it runs eight times for each of thirty players
+// every time the defense is set, and a call of its own costs as much as its work.
 template <class Test>
-void CoverByRating(DefenseContext& c, int slider, int code, const PlayerRecord& player, GamePlayer& him, Test test) {
+[[gnu::always_inline]] inline void CoverByRating(DefenseContext& c, int slider, int code, const PlayerRecord& player, GamePlayer& him, Test test) {
   const int gate = c.rng.RandomNumber(4);
   if (slider <= gate) return;
   const int ratings[3] = {player.InsideRating, player.OutsideRating, player.ThreeRating};

@@ -72,8 +72,9 @@ void StopSimulateAtTarget(Session& s) {
 }
 
 // A player's energy from his fatigue against his playing stretch; a player on the bench who
-// has rested long enough is fresh again.
-void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
+// has rested long enough is fresh again. Inlined: every player of both sides runs it after
+// every play.
+[[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
   const double fatigue = gp.FatigueTimes;
   const double stretch = gp.PlayingStretches;
   int energy = 100;

@@ -128,33 +128,21 @@ TendencyPlan PlanTendency(Session& s, const PassContext& c, int position, Player
   return t;
 }
 
-// Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
-// play count P.
-std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int position, const PlayerRecord& player,
-                                const TendencyPlan& plan, int plays) {
+// Step 3's arithmetic, given how each of its draws came out: `passes` (his passing beat the
+// threshold), `tall` (a pre-line season's height test), `calibrated` (the game-minutes test),
+// `drives` (the last test). It reads nothing the redrawn groups change, so one outcome always
+// gives the same T.
+std::int32_t TendencyValue(const PassContext& c, const PlayerRecord& player, const TendencyPlan& plan, int plays,
+                           bool passes, bool tall, bool calibrated, bool drives) {
   std::int32_t t = plan.start;
-
-  int threshold = 0;
-  if (position == 1) {
-    const int d = rng.RandomNumber(2);
-    threshold = 5 + d;
-  } else if (position == 2) {
-    const int d = rng.RandomNumber(2);
-    threshold = 4 + d;
-  } else if (position == 3) {
-    threshold = rng.RandomNumber(3);
-  } else {
-    threshold = rng.RandomNumber(2);
-  }
-  if (player.PassingRating >= threshold) t = Round32(t * plan.fastbreak);
+  if (passes) t = Round32(t * plan.fastbreak);
 
   if (IsCollege(player)) t = Round32(t * 1.25);
 
   // Seasons before the line: an estimate from his attempts and outside shooting.
   if (plan.preLine) {
     if (plan.preLineEstimate) t = plan.estimate;
-    const int d = rng.RandomNumber(3);
-    if (plan.inches >= 77 + d) t = 0;
+    if (tall) t = 0;
   }
 
   // Era scaling to the league's chosen era.
@@ -164,8 +152,7 @@ std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int pos
     if (plan.calibrates) {
       auto calibrate = [&](double f) { t = Round32(t / f); };
       if (plan.replayCalibrates) calibrate(plan.replayFactor);
-      const int d = rng.RandomNumber(5);
-      if (plan.gameMinutes > 5 + d) calibrate(plan.gameFactor);
+      if (calibrated) calibrate(plan.gameFactor);
     }
     if (t > 0.95 * plays) t = Round32(0.95 * plays);
     switch (plan.preference) {
@@ -181,33 +168,97 @@ std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int pos
   if (c.threes) t = Round32(t * plan.sliderFactor);
   else t = 0;
 
-  const int d = rng.RandomNumber(3);
-  const double f = plan.drive >= plan.three + d ? 1.07 : 1.05;
+  const double f = drives ? 1.07 : 1.05;
   return Round32(t * f);
 }
 
+// The values of T already worked out in this call, by the outcome of the four tests.
+struct TendencyMemo {
+  unsigned known = 0;
+  std::array<std::int32_t, 16> value{};
+};
+
+// Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
+// play count P. The draws are made every time, in their order; the arithmetic only once for
+// each outcome of them.
+std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int position, const PlayerRecord& player,
+                                const TendencyPlan& plan, int plays, TendencyMemo& memo) {
+  int threshold = 0;
+  if (position == 1) {
+    const int d = rng.RandomNumber(2);
+    threshold = 5 + d;
+  } else if (position == 2) {
+    const int d = rng.RandomNumber(2);
+    threshold = 4 + d;
+  } else if (position == 3) {
+    threshold = rng.RandomNumber(3);
+  } else {
+    threshold = rng.RandomNumber(2);
+  }
+  const bool passes = player.PassingRating >= threshold;
+
+  bool tall = false;
+  if (plan.preLine) {
+    const int d = rng.RandomNumber(3);
+    tall = plan.inches >= 77 + d;
+  }
+
+  bool calibrated = false;
+  if (!plan.noPreferenceSteps && plan.calibrates) {
+    const int d = rng.RandomNumber(5);
+    calibrated = plan.gameMinutes > 5 + d;
+  }
+
+  const int d = rng.RandomNumber(3);
+  const bool drives = plan.drive >= plan.three + d;
+
+  const unsigned key = (passes ? 1u : 0u) | (tall ? 2u : 0u) | (calibrated ? 4u : 0u) | (drives ? 8u : 0u);
+  if ((memo.known & (1u << key)) == 0) {
+    memo.value[key] = TendencyValue(c, player, plan, plays, passes, tall, calibrated, drives);
+    memo.known |= 1u << key;
+  }
+  return memo.value[key];
+}
+
+// Step 5's fixed part for one player: whether his replay inside share is tested against his
+// game share (and the ratio q), and the inside percentage I for each outcome of the test.
+struct InsidePlan {
+  bool tested = false;
+  double q = 0;
+  std::array<double, 3> pct{};  // 0 as it stands, 1 lowered, 2 raised
+};
+
 // Step 5: the inside percentage I. `shift` is the offense's inside and outside sliders'
 // lean, 2 x inside - 2 x outside.
-double InsidePercentage(RandomSource& rng, const PlayerRecord& player, const GamePlayer& gp, int zone, double shift) {
-  double pct = player.RealInsidePct;
+InsidePlan PlanInside(const PlayerRecord& player, const GamePlayer& gp, int zone, double shift) {
+  InsidePlan plan;
+  const double real = player.RealInsidePct;
   const auto& pref = player.OffensePreferences;
   const int replayTwos = TwoPointAttempts(Replay(player));
   if (pref[0] == 3 && pref[1] == 3 && pref[3] == 3 && replayTwos >= 10) {
     const double insideAttempts = player.ShotCounts[0][0];  // replay season, inside attempts
-    const double q = insideAttempts / replayTwos / (gp.InsideShotShares + 0.001);
-    const double u1 = rng.Next();
-    if (q >= 1 + 0.15 * u1) {
-      pct = 0.8 * pct - 2;
-    } else {
-      const double u2 = rng.Next();
-      if (q <= 1 - 0.15 * u2) pct = 1.2 * pct + 2;
-    }
+    plan.tested = true;
+    plan.q = insideAttempts / replayTwos / (gp.InsideShotShares + 0.001);
   }
-  pct = std::clamp(pct, 0.0, 100.0);
-  if (zone == 1 || zone == 3) pct *= 0.9;
-  else if (zone == 2) pct *= 0.8;
-  pct += shift;
-  return pct;
+  const double start[3] = {real, 0.8 * real - 2, 1.2 * real + 2};
+  for (std::size_t k = 0; k < 3; ++k) {
+    double pct = std::clamp(start[k], 0.0, 100.0);
+    if (zone == 1 || zone == 3) pct *= 0.9;
+    else if (zone == 2) pct *= 0.8;
+    pct += shift;
+    plan.pct[k] = pct;
+  }
+  return plan;
+}
+
+// The draws of step 5 in their order, and the percentage they give.
+double InsidePercentage(RandomSource& rng, const InsidePlan& plan) {
+  if (!plan.tested) return plan.pct[0];
+  const double u1 = rng.Next();
+  if (plan.q >= 1 + 0.15 * u1) return plan.pct[1];
+  const double u2 = rng.Next();
+  if (plan.q <= 1 - 0.15 * u2) return plan.pct[2];
+  return plan.pct[0];
 }
 
 // Whether the count of inside kinds fits the offense's inside-player setting.
@@ -253,6 +304,8 @@ void ChoosePossessionShotKinds(Session& s) {
     GamePlayer* gp = nullptr;
     int plays = 0;
     TendencyPlan tendency;
+    TendencyMemo tendencies;
+    InsidePlan inside;
   };
   std::array<Shooter, 6> five{};
   for (int p = 1; p <= 5; ++p) {
@@ -271,25 +324,26 @@ void ChoosePossessionShotKinds(Session& s) {
     if (plays < 100) plays = 100;
     f.plays = Saturate<std::int16_t>(Int(plays));
     f.tendency = PlanTendency(s, c, p, *f.player, *f.gp, sliderFactor);
+    f.inside = PlanInside(player, *f.gp, zone, insideShift);
   }
 
   for (int draw = 1;; ++draw) {
     g.InsideShotCount = g.OutsideShotCount = g.ThreeShotCount = 0;
     for (int p = 1; p <= 5; ++p) {
-      const Shooter& f = five[static_cast<std::size_t>(p)];
+      Shooter& f = five[static_cast<std::size_t>(p)];
       if (f.player == nullptr) continue;
       const PlayerRecord& player = *f.player;
       GamePlayer& gp = *f.gp;
 
       int kind = 2;
       const int p16 = f.plays;
-      const std::int32_t t = ThreePointTendency(rng, c, p, player, f.tendency, p16);
+      const std::int32_t t = ThreePointTendency(rng, c, p, player, f.tendency, p16, f.tendencies);
 
       const int threeDraw = rng.RandomNumber(p16);
       if (threeDraw <= t) {
         kind = 3;
       } else {
-        const double inside = InsidePercentage(rng, player, gp, zone, insideShift);
+        const double inside = InsidePercentage(rng, f.inside);
         const int insideDraw = rng.RandomNumber(100);
         kind = insideDraw <= inside ? 1 : 2;
         const int outsideDraw = rng.RandomNumber(100);

@@ -53,13 +53,14 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
+  for (int k = 1; k <= slots; ++k)
+    frame.LineSides[static_cast<std::size_t>(k - 1)] =
+        Saturate<std::uint8_t>(lines.LineSides[static_cast<std::size_t>(firstLine + k - 1)]);
+  // The last slot whose text is not all blanks, looked for from the end (most plays fill the
+  // first few lines only).
   int stored = 0;
-  for (int k = 1; k <= slots; ++k) {
-    const auto slot = static_cast<std::size_t>(k - 1);
-    const int line = firstLine + k - 1;
-    frame.LineSides[slot] = Saturate<std::uint8_t>(lines.LineSides[static_cast<std::size_t>(line)]);
-    if (!TrimView(lines.Text(line)).empty()) stored = k;
-  }
+  for (int k = slots; k >= 1 && stored == 0; --k)
+    if (lines.Text(firstLine + k - 1).find_first_not_of(' ') != std::string::npos) stored = k;
   for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
   for (int k = 1; k <= stored; ++k)
     frame.LineBytes[static_cast<std::size_t>(k - 1)] =
