@@ -241,6 +241,10 @@ void PlayBoxPanels::ShowOffense(const OffensePlayGrid& grid) {
   SetChecked(quickShotCheck, grid.quickShotChecked);
   offenseFrame->show();
   offenseFrame->raise();
+  // The custom play's player panel, opened from this frame and laid over it, stays on top.
+  if (auto* players = screen_->findChild<QWidget*>("CustomPlayerPicture", Qt::FindDirectChildrenOnly);
+      players != nullptr && players->isVisible())
+    players->raise();
   gridFit->Fit();
   offenseFit->Fit();
   if (playerChoiceList->count() > 0) playerChoiceList->setFocus();

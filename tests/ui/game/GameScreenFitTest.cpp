@@ -310,6 +310,11 @@ TEST(GameScreenFit, TheOffensePanelAndCustomPlaysAreWholeAtCommonSizesOnBothCour
     custom->openers[0]->click();
     QApplication::processEvents();
     ASSERT_TRUE(custom->playerPanel->isVisible());
+    // Laid over the offense panel, above it: its buttons take the clicks.
+    for (int k = 1; k <= 6; ++k) {
+      QPushButton* b = custom->playerButtons[static_cast<std::size_t>(k)];
+      EXPECT_EQ(f.screen->childAt(b->mapTo(f.screen, b->rect().center())), b) << k;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{custom->heading, custom->close, custom->force})
       EXPECT_TRUE(Whole(w));
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Whole(custom->playerButtons[static_cast<std::size_t>(k)])) << k;
