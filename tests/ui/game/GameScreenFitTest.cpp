@@ -25,6 +25,7 @@
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/CustomPlayPanel.h"
+#include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/GameScreenLayout.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/ScreenPlay.h"
@@ -320,6 +321,29 @@ TEST(GameScreenFit, TheOffensePanelAndCustomPlaysAreWholeAtCommonSizesOnBothCour
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Whole(custom->playerButtons[static_cast<std::size_t>(k)])) << k;
     f.Shot(custom->playerPanel, QString::fromStdString("custom-players-" + c.Name()));
     f.Shot(f.screen, QString::fromStdString("offense-screen-" + c.Name()));
+  }
+}
+
+}  // namespace zo::test
+
+namespace zo::test {
+
+TEST(GameScreenFit, TheBenchCommandNamesItsTeamWhole) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.Name());
+    FitGame f;
+    Session& s = f.Open(c.court, "H", "H");
+    f.Resize(c.width, c.height);
+    // A long city on the button (the screen shows it at the first dead ball).
+    for (int side = 1; side <= 2; ++side) s.game.Side(side).NarrationTeamNames = "West Palm Beach";
+    QPushButton* bench = f.screen->Bench()->teamBench;
+    bench->setText("");
+    f.screen->Bench()->SetBenchCommandColor();
+    QApplication::processEvents();
+    ASSERT_TRUE(bench->isEnabled());
+    EXPECT_TRUE(bench->text().endsWith("Bench")) << bench->text().toStdString();
+    EXPECT_TRUE(Whole(bench));
+    f.Shot(bench, QString::fromStdString("bench-command-" + c.Name()));
   }
 }
 
