@@ -186,4 +186,17 @@ bool CaptionFitter::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+CaptionFitter* FitPlayBoxCommands(QWidget* screen) {
+  static const char* const kNames[] = {
+      "ShootCommand",     "DriveCommand",     "PASSCommand",    "ContinueCommand",      "DefenseCommand",
+      "BoxCommand",       "FastbreakCommand", "FreeThrowCommand", "ComputerCommand",    "ReplayCommand",
+      "TimeoutCommand",   "PbpCommand",       "QuickPassCommand", "BurnCommand",        "Force3Command",
+      "HoldBallCommand",  "PauseCommand",     "ZoomCommand",    "CoachCommand",         "LastShotCheck",
+      "NoFoulCheck",      "IntentionalMissCheck"};
+  auto* fit = new CaptionFitter(screen);
+  for (const char* name : kNames)
+    if (auto* control = screen->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) fit->Add(control);
+  return fit;
+}
+
 }  // namespace zo::ui

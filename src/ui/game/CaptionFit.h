@@ -63,4 +63,8 @@ class CaptionFitter : public QObject {
   bool fitting_ = false;
 };
 
+// The play box's play buttons and its column of other commands in one type, the largest with
+// which each caption shows whole (the team bench's button fits its own).
+CaptionFitter* FitPlayBoxCommands(QWidget* screen);
+
 }  // namespace zo::ui

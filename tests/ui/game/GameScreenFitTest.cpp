@@ -348,3 +348,35 @@ TEST(GameScreenFit, TheBenchCommandNamesItsTeamWhole) {
 }
 
 }  // namespace zo::test
+
+namespace zo::test {
+
+TEST(GameScreenFit, ThePlayBoxCommandsShareOneTypeWithEveryCaptionWhole) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.Name());
+    FitGame f;
+    Session& s = f.Open(c.court, "H", "H");
+    f.Resize(c.width, c.height);
+    ASSERT_TRUE(UntilOffense(f, s));
+    QApplication::processEvents();
+    int pixels = 0;
+    for (const char* name : {"ShootCommand", "DriveCommand", "PASSCommand", "ContinueCommand", "DefenseCommand",
+                             "FastbreakCommand", "FreeThrowCommand", "ComputerCommand", "TimeoutCommand",
+                             "QuickPassCommand", "BurnCommand", "Force3Command", "HoldBallCommand", "ZoomCommand",
+                             "CoachCommand", "LastShotCheck", "NoFoulCheck", "IntentionalMissCheck"}) {
+      auto* w = f.screen->findChild<QWidget*>(name);
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_TRUE(Whole(w));
+      if (pixels == 0) pixels = w->font().pixelSize();
+      EXPECT_EQ(w->font().pixelSize(), pixels) << name;
+    }
+    EXPECT_GE(pixels, c.width >= 1920 ? 14 : 10);
+    // A longer caption set during the game is fitted too.
+    f.screen->Button(PlayButton::Shoot)->setText("Shoot (10)");
+    QApplication::processEvents();
+    EXPECT_TRUE(Whole(f.screen->Button(PlayButton::Shoot)));
+    f.Shot(f.screen, QString::fromStdString("commands-" + c.Name()));
+  }
+}
+
+}  // namespace zo::test
