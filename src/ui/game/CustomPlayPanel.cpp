@@ -4,8 +4,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 
 #include "game/GameScreenController.h"
+#include "ui/game/CaptionFit.h"
 
 namespace zo::ui {
 
@@ -68,6 +70,13 @@ CustomPlayPanel::CustomPlayPanel(QWidget* screen, QWidget* offenseFrame, GameScr
   lob->setObjectName("AlleyOopCheck");
   place(force, 3950, 360, 980, 300);
   place(lob, 3950, 700, 980, 300);
+  // The captions sized to the buttons the layout gives them.
+  auto* openersFit = new CaptionFitter(frame);
+  openersFit->Add(title);
+  for (QPushButton* button : openers) openersFit->Add(button);
+  playersFit = new CaptionFitter(playerPanel);
+  for (QWidget* control : std::initializer_list<QWidget*>{heading, close, force, lob}) playersFit->Add(control);
+  for (int k = 1; k <= 6; ++k) playersFit->Add(playerButtons[static_cast<std::size_t>(k)]);
 }
 
 void CustomPlayPanel::Show(const CustomPlayerPanel& panel) {
@@ -81,6 +90,7 @@ void CustomPlayPanel::Show(const CustomPlayerPanel& panel) {
   lob->setVisible(panel.lobBoxShown);
   force->setChecked(false);
   lob->setChecked(false);
+  playersFit->Fit();
   playerPanel->show();
   playerPanel->raise();
 }

@@ -21,6 +21,8 @@ class GameScreenController;
 
 namespace zo::ui {
 
+class CaptionFitter;
+
 class CustomPlayPanel : public QObject {
   Q_OBJECT
  public:
@@ -49,6 +51,7 @@ class CustomPlayPanel : public QObject {
   QCheckBox* force = nullptr;
   QCheckBox* lob = nullptr;
   QPushButton* close = nullptr;  // `CustomPlayerX`
+  CaptionFitter* playersFit = nullptr;  // the player panel's captions sized to their buttons
 };
 
 }  // namespace zo::ui

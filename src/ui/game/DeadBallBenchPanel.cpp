@@ -24,6 +24,7 @@
 #include "game/GameDisplay.h"
 #include "game/GameScreenController.h"
 #include "ui/game/GameScreenMenus.h"
+#include "ui/game/CaptionFit.h"
 #include "ui/game/StyleSheet.h"
 
 namespace zo::ui {
@@ -48,6 +49,9 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   teamBenchFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
   teamBenchFrame->hide();
   teamBench = new QPushButton("Team Bench", screen);
+  // A long city's caption takes a smaller type rather than being cut.
+  benchFit_ = new CaptionFitter(screen);
+  benchFit_->Add(teamBench);
   teamBench->setObjectName("BenchCommand");
   teamBench->installEventFilter(this);
   connect(teamBench, &QPushButton::clicked, this, [this] { c_.TeamBenchClicked(); });
@@ -288,12 +292,7 @@ void DeadBallBenchPanel::SetBenchCommandColor() {
   // Offered, the button names the deciding side's bench.
   if (teamBench->isEnabled() && teamBench->text() != Q(v.caption)) {
     teamBench->setText(Q(v.caption));
-    // A long city's caption takes a smaller type rather than being cut.
-    QFont font = teamBench->parentWidget() != nullptr ? teamBench->parentWidget()->font() : teamBench->font();
-    const int room = teamBench->width() - 10;
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(teamBench->text()) > room)
-      font.setPointSizeF(font.pointSizeF() - 0.5);
-    teamBench->setFont(font);
+    benchFit_->Fit();
   }
   teamBenchFrame->setVisible(!teamBench->isHidden());
   teamBenchFrame->stackUnder(teamBench);

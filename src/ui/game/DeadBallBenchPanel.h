@@ -30,6 +30,8 @@ class RandomSource;
 
 namespace zo::ui {
 
+class CaptionFitter;
+
 class DeadBallBenchPanel : public QObject {
   Q_OBJECT
  public:
@@ -109,6 +111,7 @@ class DeadBallBenchPanel : public QObject {
   BenchPanelView view_;
   int hoverSlot_ = 0;  // `BenchHoverSlot`
   int hoverSide_ = 0;  // `BenchGridHoverSide`
+  CaptionFitter* benchFit_ = nullptr;  // the bench command's caption to its button
 };
 
 }  // namespace zo::ui

@@ -20,6 +20,7 @@
 #include "narration/PresentationPlan.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
+#include "ui/game/CaptionFit.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/PlayCallingGuide.h"
@@ -294,6 +295,7 @@ void GameScreen::Build() {
   tabs->DefenseList()->viewport()->installEventFilter(this);
   playBox_->playerChoiceList->installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
+  FitPlayBoxCommands(this);
   display_->Lower();
 }
 

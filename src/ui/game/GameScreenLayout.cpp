@@ -149,6 +149,7 @@ void GameScreenLayout::Apply(const std::vector<DesignPlace>& placed) {
     if (p.widget->parentWidget() == screen_) continue;
     const auto it = scales.find(p.widget->parentWidget());
     const auto [fx, fy] = it == scales.end() ? std::pair{sx, sy} : it->second;
+    scales[p.widget] = {fx, fy};  // a frame's own controls scale as the frame does
     p.widget->setGeometry(static_cast<int>(std::lround(p.left / t * fx)), static_cast<int>(std::lround(p.top / t * fy)),
                           std::max(1, static_cast<int>(std::lround(p.width / t * fx))),
                           std::max(1, static_cast<int>(std::lround(p.height / t * fy))));

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <initializer_list>
 
 #include "app/Session.h"
 #include "engine/GameAccess.h"
 #include "game/GameScreenController.h"
 #include "game/InGameDialogs.h"
+#include "ui/game/CaptionFit.h"
 #include "ui/game/CoachingDialogs.h"
 
 namespace zo::ui {
@@ -94,34 +96,45 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
 
   choosePlayList = new QComboBox(offenseFrame);
   choosePlayList->setObjectName("ChoosePlayList");
-  place(choosePlayList, 6350, 20, 2600, 300);
+  place(choosePlayList, 6350, 20, 2600, 260);
   connect(choosePlayList, &QComboBox::activated, this,
           [this](int index) { c_.ChoosePlayListClicked(choosePlayList->itemText(index).toStdString()); });
   choosePlayerList = new QComboBox(offenseFrame);
   choosePlayerList->setObjectName("ChoosePlayerList");
-  place(choosePlayerList, 6350, 340, 2600, 300);
+  place(choosePlayerList, 6350, 290, 2600, 260);
   connect(choosePlayerList, &QComboBox::activated, this, [this](int index) { c_.ChoosePlayerListClicked(index); });
   callPlay = new QPushButton("Call Play!", offenseFrame);
   callPlay->setObjectName("CallPlayCommand");
-  place(callPlay, 6350, 660, 2600, 300);
+  place(callPlay, 6350, 560, 2600, 260);
   connect(callPlay, &QPushButton::clicked, this, [this] {
     const int row = std::max(playerChoiceList->currentRow(), 0);
     drive_([this, row] { c_.CallPlayClicked(row); });
   });
   paceList = new QComboBox(offenseFrame);
   paceList->setObjectName("PaceList");
-  place(paceList, 6350, 980, 2600, 300);
+  place(paceList, 6350, 830, 2600, 260);
   connect(paceList, &QComboBox::activated, this, [this](int index) {
     QuickStrategyChosen(s_, offenseSide_, StrategyList::Pace, paceList->itemData(index).toInt());
   });
+  // The two boxes one over the other: side by side, the column is too narrow for their
+  // captions on a window of 1280 pixels.
   timeoutOffenseCheck = new QCheckBox("TO After Score", offenseFrame);
   timeoutOffenseCheck->setObjectName("TimeoutOffenseCheck");
-  place(timeoutOffenseCheck, 6350, 1310, 1520, 300);
+  place(timeoutOffenseCheck, 6350, 1110, 2600, 270);
   connect(timeoutOffenseCheck, &QCheckBox::clicked, this, [this](bool on) { c_.TimeoutOffenseChecked(on ? 1 : 0); });
   quickShotCheck = new QCheckBox("Quick Shot", offenseFrame);
   quickShotCheck->setObjectName("QuickShotCheck");
-  place(quickShotCheck, 7880, 1310, 1100, 300);
+  place(quickShotCheck, 6350, 1390, 2600, 270);
   connect(quickShotCheck, &QCheckBox::clicked, this, [this](bool on) { c_.QuickShotChecked(on ? 1 : 0); });
+  // The grid's head keeps its columns over the rows; the call lists and boxes fit on their own.
+  // The rows are long: below 9 pixels they would not be read, and the grid scrolls instead.
+  gridFit = new CaptionFitter(offenseFrame, 9);
+  gridFit->Add(header);
+  gridFit->Add(playerChoiceList, true);
+  offenseFit = new CaptionFitter(offenseFrame);
+  for (QWidget* control : std::initializer_list<QWidget*>{playerLabel, choosePlayList, choosePlayerList, callPlay,
+                                                         paceList, timeoutOffenseCheck, quickShotCheck})
+    offenseFit->Add(control);
 }
 
 void PlayBoxPanels::BuildDefense(const PlaceFn& place) {
@@ -173,6 +186,18 @@ void PlayBoxPanels::BuildDefense(const PlaceFn& place) {
     const int call = std::max(defenseList->currentRow(), 0), help = std::max(defenseHelpList->currentIndex(), 0);
     drive_([this, call, help] { c_.DefenseOkClicked(call, help); });
   });
+  // The call, shooter and rating lines change with each call: a long name makes them smaller,
+  // not the controls under them.
+  defenseLinesFit = new CaptionFitter(defenseFrame);
+  for (QWidget* control : std::initializer_list<QWidget*>{defCallLabel, shooterLabel, ratingLabel})
+    defenseLinesFit->Add(control);
+  defenseFit = new CaptionFitter(defenseFrame);
+  for (QWidget* control : std::initializer_list<QWidget*>{defenseHelpList, quickFoulLabel, quickFoulList,
+                                                         timeoutDefenseCheck, stealFoulCheck, defenseOk})
+    defenseFit->Add(control);
+  // The list on its own: its six rows take a smaller type than the captions need.
+  defenseListFit = new CaptionFitter(defenseFrame);
+  defenseListFit->Add(defenseList, true);
 }
 
 void PlayBoxPanels::Show(const DecisionPrompt& prompt, const QWidget* court) {
@@ -216,6 +241,12 @@ void PlayBoxPanels::ShowOffense(const OffensePlayGrid& grid) {
   SetChecked(quickShotCheck, grid.quickShotChecked);
   offenseFrame->show();
   offenseFrame->raise();
+  // The custom play's player panel, opened from this frame and laid over it, stays on top.
+  if (auto* players = screen_->findChild<QWidget*>("CustomPlayerPicture", Qt::FindDirectChildrenOnly);
+      players != nullptr && players->isVisible())
+    players->raise();
+  gridFit->Fit();
+  offenseFit->Fit();
   if (playerChoiceList->count() > 0) playerChoiceList->setFocus();
 }
 
@@ -240,6 +271,9 @@ void PlayBoxPanels::ShowDefense(const DefenseCallPanel& panel) {
   SetChecked(timeoutDefenseCheck, panel.timeoutChecked);
   SetChecked(stealFoulCheck, panel.stealFoulChecked);
   defenseOk->setStyleSheet(panel.okGreen ? "background-color: rgb(0, 255, 0);" : "background-color: rgb(255, 0, 0);");
+  defenseLinesFit->Fit();
+  defenseFit->Fit();
+  defenseListFit->Fit();
   defenseFrame->show();
   defenseFrame->raise();
 }

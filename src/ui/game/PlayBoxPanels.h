@@ -26,6 +26,7 @@ class GameScreenController;
 
 namespace zo::ui {
 
+class CaptionFitter;
 class Desktop;
 class QuickSubDialog;
 class OnePlayerSubDialog;
@@ -86,6 +87,12 @@ class PlayBoxPanels : public QObject {
   QCheckBox* stealFoulCheck = nullptr;
   QPushButton* defenseOk = nullptr;
   QLabel* popup = nullptr;
+  // The panels' captions sized to their controls.
+  CaptionFitter* defenseLinesFit = nullptr;
+  CaptionFitter* defenseFit = nullptr;
+  CaptionFitter* defenseListFit = nullptr;
+  CaptionFitter* gridFit = nullptr;
+  CaptionFitter* offenseFit = nullptr;
 
  private:
   void BuildOffense(const PlaceFn& place);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include "engine/GameAccess.h"
 #include "game/GameDisplay.h"
 #include "support/HeadlessGame.h"
+#include "ui/game/CaptionFit.h"
 #include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/ManualEntryPanel.h"
@@ -133,16 +135,15 @@ TEST(DeadBallBenchLayout, AQuickLineupPutsItsFiveOnTheCourtAndTheFrameFollowsThe
   bench->teamBench->show();
   EXPECT_TRUE(bench->teamBenchFrame->isVisible());
 
-  // A long city's caption takes a smaller type, down to 6 points, to fit its button (this
-  // window is small: at 6 points it may still not).
+  // A long city's caption takes a smaller type, down to 7 pixels, to fit its button (this
+  // window is small: at 7 pixels it may still not).
   f.s->game.Side(f.s->game.PromptedSide).NarrationTeamNames = "West Palm Beach Heights";
-  const double before = bench->teamBench->font().pointSizeF();
+  const int before = QFontInfo(bench->teamBench->font()).pixelSize();
   bench->SetBenchCommandColor();
   EXPECT_EQ(bench->teamBench->text().toStdString(), "West Palm Beach Heights Bench");
-  const QFont font = bench->teamBench->font();
-  EXPECT_LT(font.pointSizeF(), before);
-  EXPECT_TRUE(QFontMetrics(font).horizontalAdvance(bench->teamBench->text()) <= bench->teamBench->width() - 10 ||
-              font.pointSizeF() <= 6);
+  const int after = QFontInfo(bench->teamBench->font()).pixelSize();
+  EXPECT_LT(after, before);
+  EXPECT_TRUE(zo::ui::CaptionWhole(bench->teamBench) || after <= 7);
 }
 
 TEST(DeadBallBenchLayout, InManualEntryTheTeamBenchButtonsOpenTheirSidesBenchInAnyState) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -17,15 +20,20 @@
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "support/HeadlessGame.h"
+#include "ui/game/CaptionFit.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/CustomPlayPanel.h"
+#include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/GameScreenLayout.h"
+#include "ui/game/PlayBoxPanels.h"
 #include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
 namespace {
 
+using zo::ui::CaptionWhole;
 using zo::ui::GameInfoTabs;
 using zo::ui::GameScreen;
 
@@ -61,6 +69,23 @@ struct FitGame {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
+
+// The window sizes users have, on both courts.
+struct FitCase {
+  int court, width, height;
+  std::string Name() const {
+    return (court != 0 ? "full-" : "half-") + std::to_string(width) + "x" + std::to_string(height);
+  }
+};
+constexpr FitCase kFitCases[] = {{0, 1280, 900}, {1, 1280, 900}, {0, 1920, 1080}, {1, 1920, 1080}};
+
+// A control's caption whole in its rectangle, with what it needs and has when not.
+::testing::AssertionResult Whole(const QWidget* w, bool allRows = false) {
+  const zo::ui::CaptionRoom r = zo::ui::MeasureCaption(w, allRows);
+  if (r.Whole()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << w->objectName().toStdString() << " needs " << r.need << "x" << r.lineNeed
+                                       << " and has " << r.room << "x" << r.lineRoom;
+}
 
 // The widest text of a list in its own font.
 int WidestItem(const QListWidget* list) {
@@ -181,6 +206,176 @@ TEST(GameScreenFit, TheComputersCallReplacesTheStartingLineupsLine) {
     const QColor back(team.AwayBackColor & 0xFF, (team.AwayBackColor >> 8) & 0xFF, (team.AwayBackColor >> 16) & 0xFF);
     EXPECT_TRUE(prompt->styleSheet().contains("color: " + fore.name())) << prompt->styleSheet().toStdString();
     EXPECT_TRUE(prompt->styleSheet().contains("background-color: " + back.name())) << prompt->styleSheet().toStdString();
+  }
+}
+
+}  // namespace zo::test
+
+namespace zo::test {
+
+TEST(GameScreenFit, TheDefenseCallPanelsCaptionsAreWholeAtCommonSizesOnBothCourts) {
+  // The longest texts the panel shows: a long team name, a 15-letter short name outside with
+  // every rating at two figures, a long poor shooter.
+  DefenseCallPanel panel;
+  panel.callLabel = {"Albuquerque Road select defense and click Ok"};
+  panel.shooterLabel = {" Worthingtonsby has the ball outside "};
+  panel.ratingLabel = "Outside-10 Drive-10 Pass-10+";
+  panel.quickFoulItems = {"None", "Any Shooter", "Poor Shooter", "Worthingtonsby .333"};
+  DecisionPrompt prompt;
+  prompt.shown = true;
+  prompt.defenseCall = panel;
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.Name());
+    FitGame f;
+    f.Open(c.court);
+    f.Resize(c.width, c.height);
+    ui::PlayBoxPanels* box = f.screen->PlayBox();
+    const QRect laidOut = box->defenseFrame->geometry();
+    box->Show(prompt, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->defenseFrame->isVisible());
+    // The layout's rectangle is kept; only the type gives way.
+    EXPECT_EQ(box->defenseFrame->geometry(), laidOut);
+    for (QWidget* w : std::initializer_list<QWidget*>{box->defCallLabel, box->shooterLabel, box->ratingLabel,
+                                                     box->defenseHelpList, box->quickFoulList, box->timeoutDefenseCheck,
+                                                     box->stealFoulCheck, box->defenseOk})
+      EXPECT_TRUE(Whole(w));
+    auto* quickFoul = box->defenseFrame->findChild<QLabel*>("QuickFoulLabel");
+    ASSERT_NE(quickFoul, nullptr);
+    EXPECT_TRUE(Whole(quickFoul));
+    // All six coverages show without scrolling.
+    EXPECT_TRUE(Whole(box->defenseList, true));
+    EXPECT_EQ(box->defenseList->count(), 6);
+    // No control reaches past the panel, and the type is no smaller than it must be.
+    for (QWidget* w : box->defenseFrame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(box->defenseFrame->rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GE(box->timeoutDefenseCheck->font().pixelSize(), 8);
+    f.Shot(box->defenseFrame, QString::fromStdString("defense-panel-" + c.Name()));
+  }
+}
+
+}  // namespace zo::test
+
+namespace zo::test {
+
+// Continue and CPU until the human offense has the play grid up.
+bool UntilOffense(FitGame& f, Session& s) {
+  for (int i = 0; i < 120 && !s.game.GameOver; ++i) {
+    if (s.game.GameState == "OFFENSE" && f.screen->PlayBox()->offenseFrame->isVisible()) return true;
+    QPushButton* go = f.screen->Button(PlayButton::Continue);
+    QPushButton* ft = f.screen->Button(PlayButton::FreeThrow);
+    QPushButton* cpu = f.screen->Button(PlayButton::Computer);
+    if (go->isEnabled()) go->click();
+    else if (ft->isEnabled()) ft->click();
+    else if (s.game.GameState == "DEFENSE-CALL") f.screen->PlayBox()->defenseOk->click();
+    else if (cpu->isEnabled()) cpu->click();
+    else return false;
+    QApplication::processEvents();
+  }
+  return false;
+}
+
+TEST(GameScreenFit, TheOffensePanelAndCustomPlaysAreWholeAtCommonSizesOnBothCourts) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.Name());
+    FitGame f;
+    Session& s = f.Open(c.court, "H", "H");
+    f.Resize(c.width, c.height);
+    ASSERT_TRUE(UntilOffense(f, s));
+    QApplication::processEvents();
+    ui::PlayBoxPanels* box = f.screen->PlayBox();
+    QFrame* offense = box->offenseFrame;
+    for (QWidget* w : std::initializer_list<QWidget*>{box->playerLabel, box->choosePlayList, box->choosePlayerList,
+                                                     box->callPlay, box->paceList, box->timeoutOffenseCheck,
+                                                     box->quickShotCheck})
+      EXPECT_TRUE(Whole(w));
+    // The grid shows its five rows; its type never goes below what can be read.
+    // Whole, or at the smallest readable type (the long rows then scroll).
+    EXPECT_TRUE(CaptionWhole(box->playerChoiceList, true) || box->playerChoiceList->font().pixelSize() == 9);
+    EXPECT_GE(box->playerChoiceList->font().pixelSize(), 9);
+    EXPECT_LE(5 * box->playerChoiceList->sizeHintForRow(0), box->playerChoiceList->contentsRect().height());
+
+    // The custom openers and their title inside the custom frame, side by side.
+    ui::CustomPlayPanel* custom = f.screen->CustomPlay();
+    ASSERT_TRUE(custom->frame->isVisible());
+    EXPECT_TRUE(offense->rect().contains(custom->frame->geometry()));
+    EXPECT_TRUE(Whole(custom->frame->findChild<QLabel*>("CustomPlayLabel")));
+    for (QPushButton* opener : custom->openers) {
+      EXPECT_TRUE(custom->frame->rect().contains(opener->geometry())) << opener->objectName().toStdString();
+      EXPECT_TRUE(Whole(opener));
+    }
+    EXPECT_LT(custom->openers[0]->geometry().right(), custom->openers[1]->geometry().left());
+    f.Shot(offense, QString::fromStdString("offense-panel-" + c.Name()));
+
+    // The player panel a custom opener shows.
+    custom->openers[0]->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(custom->playerPanel->isVisible());
+    // Laid over the offense panel, above it: its buttons take the clicks.
+    for (int k = 1; k <= 6; ++k) {
+      QPushButton* b = custom->playerButtons[static_cast<std::size_t>(k)];
+      EXPECT_EQ(f.screen->childAt(b->mapTo(f.screen, b->rect().center())), b) << k;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{custom->heading, custom->close, custom->force})
+      EXPECT_TRUE(Whole(w));
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Whole(custom->playerButtons[static_cast<std::size_t>(k)])) << k;
+    f.Shot(custom->playerPanel, QString::fromStdString("custom-players-" + c.Name()));
+    f.Shot(f.screen, QString::fromStdString("offense-screen-" + c.Name()));
+  }
+}
+
+}  // namespace zo::test
+
+namespace zo::test {
+
+TEST(GameScreenFit, TheBenchCommandNamesItsTeamWhole) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.Name());
+    FitGame f;
+    Session& s = f.Open(c.court, "H", "H");
+    f.Resize(c.width, c.height);
+    // A long city on the button (the screen shows it at the first dead ball).
+    for (int side = 1; side <= 2; ++side) s.game.Side(side).NarrationTeamNames = "West Palm Beach";
+    QPushButton* bench = f.screen->Bench()->teamBench;
+    bench->setText("");
+    f.screen->Bench()->SetBenchCommandColor();
+    QApplication::processEvents();
+    ASSERT_TRUE(bench->isEnabled());
+    EXPECT_TRUE(bench->text().endsWith("Bench")) << bench->text().toStdString();
+    EXPECT_TRUE(Whole(bench));
+    f.Shot(bench, QString::fromStdString("bench-command-" + c.Name()));
+  }
+}
+
+}  // namespace zo::test
+
+namespace zo::test {
+
+TEST(GameScreenFit, ThePlayBoxCommandsShareOneTypeWithEveryCaptionWhole) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.Name());
+    FitGame f;
+    Session& s = f.Open(c.court, "H", "H");
+    f.Resize(c.width, c.height);
+    ASSERT_TRUE(UntilOffense(f, s));
+    QApplication::processEvents();
+    int pixels = 0;
+    for (const char* name : {"ShootCommand", "DriveCommand", "PASSCommand", "ContinueCommand", "DefenseCommand",
+                             "FastbreakCommand", "FreeThrowCommand", "ComputerCommand", "TimeoutCommand",
+                             "QuickPassCommand", "BurnCommand", "Force3Command", "HoldBallCommand", "ZoomCommand",
+                             "CoachCommand", "LastShotCheck", "NoFoulCheck", "IntentionalMissCheck"}) {
+      auto* w = f.screen->findChild<QWidget*>(name);
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_TRUE(Whole(w));
+      if (pixels == 0) pixels = w->font().pixelSize();
+      EXPECT_EQ(w->font().pixelSize(), pixels) << name;
+    }
+    EXPECT_GE(pixels, c.width >= 1920 ? 14 : 10);
+    // A longer caption set during the game is fitted too.
+    f.screen->Button(PlayButton::Shoot)->setText("Shoot (10)");
+    QApplication::processEvents();
+    EXPECT_TRUE(Whole(f.screen->Button(PlayButton::Shoot)));
+    f.Shot(f.screen, QString::fromStdString("commands-" + c.Name()));
   }
 }
 
