@@ -13,6 +13,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "data/Fnv1a.h"
 #include "data/NumText.h"
@@ -41,6 +42,8 @@ enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3, kStaged = 4 };
 // A whole file of the league folder from this size on is staged rather than journalled.
 constexpr std::size_t kStageFromBytes = 64 * 1024;
 constexpr std::string_view kStagedSuffix = ".staged";
+// Staged files written at once by one commit.
+constexpr std::size_t kStagingThreads = 4;
 constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
 
 std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Fnv1a(kHashSeed, data, size); }
@@ -787,26 +790,50 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
   FaultCounter fault(options_.stopAfterWrites);
-  // The staged files first, each written once and flushed: the mark may only follow them.
-  for (const Op& op : ops_) {
-    if (op.staged == kNotStaged) continue;
-    const fs::path path = folder_ / StagedNameFor(files_[op.file].name);
-    const std::string& bytes = staged_[op.staged];
+  // The staged files first, each written once and flushed: the mark may only follow them. They
+  // are independent until the mark, so several are written at once (one at a time under the
+  // fault injection, which counts the writes in order).
+  std::vector<const Op*> staged;
+  for (const Op& op : ops_)
+    if (op.staged != kNotStaged) staged.push_back(&op);
+  std::vector<int> errors(staged.size(), 0);
+  const auto writeStaged = [&](std::size_t i, bool cut) {
+    const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
+    const std::string& bytes = staged_[staged[i]->staged];
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     int error = fd.open() ? 0 : errno;
-    const bool cut = fault.CutNext();
     if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
                               cut ? bytes.size() / 2 : bytes.size(), 0))
       error = errno;
     if (cut) throw CommitInterrupted();
     if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
     if (int e = fd.Close(); e && !error) error = e;
-    if (error) {
-      RemoveStagedFiles();
-      throw FileError("Cannot write " + path.string() + ": " + Reason(error) + ". Nothing was saved.");
+    errors[i] = error;
+  };
+  const std::size_t threads =
+      options_.stopAfterWrites >= 0 ? 1 : std::min<std::size_t>(staged.size(), kStagingThreads);
+  if (threads > 1) {
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+      pool.emplace_back([&, t] {
+        for (std::size_t i = t; i < staged.size(); i += threads) writeStaged(i, false);
+      });
+    for (std::size_t i = 0; i < staged.size(); i += threads) writeStaged(i, false);
+    for (std::thread& t : pool) t.join();
+  } else {
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      writeStaged(i, fault.CutNext());
+      if (errors[i] != 0) break;
+      fault.Done();
     }
-    fault.Done();
   }
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    if (errors[i] == 0) continue;
+    RemoveStagedFiles();
+    throw FileError("Cannot write " + (folder_ / StagedNameFor(files_[staged[i]->file].name)).string() + ": " +
+                    Reason(errors[i]) + ". Nothing was saved.");
+  }
+  if (threads > 1) fault.Done(staged.size());
   {
     Fd fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.open()) {
