@@ -250,14 +250,19 @@ struct SeasonRunner::CommitInFlight {
   std::mutex mutex;
   std::condition_variable changed;
   bool readable = false;  // the files the games' loads read are applied (or it failed)
+  bool hold = false, released = false;
   std::exception_ptr error;
   double seconds = 0;
 
-  explicit CommitInFlight(std::unique_ptr<LeagueCommit> day) : commit(std::move(day)) {
+  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased) : commit(std::move(day)), hold(holdUntilReleased) {
     thread = std::thread([this] {
       const auto t0 = Clock::now();
       try {
-        commit->Commit(GameLoadReads, [this] { TellReadable(); });
+        commit->Commit(GameLoadReads, [this] {
+          TellReadable();
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [this] { return !hold || released; });
+        });
       } catch (...) {
         error = std::current_exception();
       }
@@ -266,7 +271,15 @@ struct SeasonRunner::CommitInFlight {
     });
   }
   ~CommitInFlight() {
-    if (thread.joinable()) thread.join();
+    if (thread.joinable()) Join();
+  }
+  void Join() {
+    {
+      std::lock_guard lock(mutex);
+      released = true;
+    }
+    changed.notify_all();
+    thread.join();
   }
   void TellReadable() {
     {
@@ -302,7 +315,7 @@ bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
 std::string SeasonRunner::FinishCommitInFlight() {
   if (!inFlight_) return {};
   const auto t0 = Clock::now();
-  inFlight_->thread.join();
+  inFlight_->Join();
   commitSeconds_ += SecondsSince(t0);
   commitThreadSeconds_ += inFlight_->seconds;
   const std::unique_ptr<CommitInFlight> done = std::move(inFlight_);
@@ -535,7 +548,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       return false;
     }
-    inFlight_ = std::make_unique<CommitInFlight>(std::make_unique<LeagueCommit>(std::move(*day)));
+    inFlight_ = std::make_unique<CommitInFlight>(std::make_unique<LeagueCommit>(std::move(*day)), options_.holdCommits);
   }
   Move(RunEvent::GameEnded);
   if (observer_) observer_->Progress(done_, selected_);

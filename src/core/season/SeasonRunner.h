@@ -120,6 +120,10 @@ struct SeasonRunOptions {
   // Tests: the day commit (1 = the run's first) that the fault injection of `update.commit`
   // stops; 0 = every commit.
   int faultyCommit = 0;
+  // Tests: a day's commit, once it has applied the files the games' loads read, waits until the
+  // run waits for it (the next day counted), so the next day is always counted while the rest
+  // of it is written.
+  bool holdCommits = false;
 };
 
 class SeasonRunner {

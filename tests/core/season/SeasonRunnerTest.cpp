@@ -82,14 +82,17 @@ struct RunLeague {
   std::uint64_t Fingerprint() { return LeagueFingerprint(s.league.LeagueFolder); }
 };
 
-SeasonRunResult RunAll(RunLeague& l, std::uint64_t seed, int jobs, SeasonObserver* observer = nullptr) {
+SeasonRunResult RunAll(RunLeague& l, std::uint64_t seed, int jobs, SeasonObserver* observer = nullptr,
+                       bool holdCommits = false) {
   SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
-  SeasonRunner runner(l.s, l.Options(seed, jobs), observer);
+  SeasonRunOptions options = l.Options(seed, jobs);
+  options.holdCommits = holdCommits;
+  SeasonRunner runner(l.s, options, observer);
   return runner.Run();
 }
 
 TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
-  RunLeague one, again, four, other;
+  RunLeague one, again, four, other, held;
   const SeasonRunResult r = RunAll(one, 7, 1);
   EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
   EXPECT_EQ(r.played, 8);
@@ -110,6 +113,9 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), again.Fingerprint());
   EXPECT_EQ(one.Fingerprint(), four.Fingerprint());
   EXPECT_NE(one.Fingerprint(), other.Fingerprint());
+  // Each day counted while the day before is still being written gives the same season.
+  RunAll(held, 7, 4, nullptr, true);
+  EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
 struct Requests : SeasonObserver {
@@ -292,6 +298,7 @@ StopOutcome StopInSecondDayCommit(long long stopAfter) {
   o.update.commit.sync = false;
   o.update.commit.stopAfterWrites = stopAfter;
   o.faultyCommit = 2;
+  o.holdCommits = true;
   SeasonRunner runner(l.s, o);
   StopOutcome out;
   out.folder = l.s.league.LeagueFolder;
