@@ -2,7 +2,9 @@
 // every game instant, every post-game update, a day's games in one league commit. Runs the
 // season once on one thread and once on all cores (each from the same fresh league and seed)
 // and prints the seconds, games a second and the league files' fingerprints, which must be
-// equal. Usage: season_bench [jobs] (default: the machine's cores).
+// equal. Usage: season_bench [jobs] (default: the machine's cores). A day's commit is made on a
+// commit thread while the next day is played and counted: "waiting" is what the run still waits
+// for it, the commit thread's own time is given beside it.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -23,7 +25,7 @@ struct Figures {
   int games = 0;
   std::uint64_t fingerprint = 0;
   std::string problem;
-  double play = 0, count = 0, commit = 0;
+  double play = 0, count = 0, commit = 0, commitThread = 0;
 };
 
 Figures Season(int jobs) {
@@ -53,6 +55,7 @@ Figures Season(int jobs) {
   f.play = r.playSeconds;
   f.count = r.countSeconds;
   f.commit = r.commitSeconds;
+  f.commitThread = r.commitThreadSeconds;
   if (r.end != zo::RunEnd::AllPlayed) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -62,7 +65,8 @@ void Print(const char* what, int jobs, const Figures& f) {
   std::printf("%s (%d job%s): %d games in %.2f s, %.0f games/s, fingerprint %016" PRIx64 "%s%s\n", what, jobs,
               jobs == 1 ? "" : "s", f.games, f.seconds, f.seconds > 0 ? f.games / f.seconds : 0.0, f.fingerprint,
               f.problem.empty() ? "" : " - stopped: ", f.problem.c_str());
-  std::printf("  playing %.2f s, counting the results %.2f s, committing the days %.2f s\n", f.play, f.count, f.commit);
+  std::printf("  playing %.2f s, counting the results %.2f s, waiting for the days' commits %.2f s (%.2f s on the commit thread)\n",
+              f.play, f.count, f.commit, f.commitThread);
 }
 
 }  // namespace

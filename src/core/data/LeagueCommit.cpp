@@ -9,9 +9,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "data/Fnv1a.h"
 #include "data/NumText.h"
@@ -40,6 +42,8 @@ enum Kind : std::uint8_t { kWrite = 1, kReplace = 2, kRemove = 3, kStaged = 4 };
 // A whole file of the league folder from this size on is staged rather than journalled.
 constexpr std::size_t kStageFromBytes = 64 * 1024;
 constexpr std::string_view kStagedSuffix = ".staged";
+// Staged files written at once by one commit.
+constexpr std::size_t kStagingThreads = 4;
 constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
 
 std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Fnv1a(kHashSeed, data, size); }
@@ -275,8 +279,11 @@ bool WriteJoined(int fd, const std::vector<const ApplyOp*>& ops, std::size_t fir
 // Applies the writes in their order, file by file; flushes each file and folder once.
 // `verify` (a recovery) checks each staged file's bytes before renaming it; one that does not
 // match is left out and named in `skipped`.
+// `first` (when set) picks the files applied before all others; `firstDone` is called once they
+// are. The order of files does not matter to a recovery: the journal holds every write.
 void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault,
-           bool verify = false, std::vector<std::string>* skipped = nullptr) {
+           bool verify = false, std::vector<std::string>* skipped = nullptr,
+           const std::function<bool(std::string_view)>* first = nullptr, const std::function<void()>* firstDone = nullptr) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
   std::vector<std::string> order;
   std::map<std::string, std::vector<const ApplyOp*>> byFile;
@@ -285,8 +292,18 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     if (added) order.push_back(op.name);
     it->second.push_back(&op);
   }
+  std::size_t firstCount = 0;
+  if (first && *first)
+    firstCount = static_cast<std::size_t>(
+        std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return (*first)(name); }) -
+        order.begin());
+  const auto tellFirstDone = [&] {
+    if (firstDone && *firstDone) (*firstDone)();
+  };
+  if (firstCount == 0) tellFirstDone();
   std::set<fs::path> folders;
-  for (const auto& name : order) {
+  for (std::size_t fileAt = 0; fileAt < order.size(); ++fileAt) {
+    const std::string& name = order[fileAt];
     const fs::path path = PathOf(folder, name);
     if (!IsDataRootName(name) && name.find('/') != std::string::npos) {
       std::error_code ec;
@@ -382,6 +399,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
       if (!fd.open() || ::fsync(fd.get()) != 0) Fail(path, "Cannot flush", errno);
     }
     if (int e = fd.Close()) Fail(path, "Cannot write", e);
+    if (fileAt + 1 == firstCount) tellFirstDone();
   }
   if (sync)
     for (const auto& f : folders) SyncFolder(f);
@@ -442,6 +460,41 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
   journal_.assign(kHeader, kHeader + kMagicBytes);
 }
 
+LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options, const LeagueCommit* base)
+    : LeagueCommit(std::move(folder), options) {
+  if (base && !base->sealed_) throw std::logic_error("A commit can only be built on a sealed one.");
+  base_ = base;
+}
+
+const LeagueCommit::FileState* LeagueCommit::BaseFile(std::string_view file, std::size_t* index) const {
+  if (!base_) return nullptr;
+  const std::size_t none = base_->files_.size();
+  std::size_t at = none;
+  if (auto it = base_->fileIndex_.find(file); it != base_->fileIndex_.end()) {
+    at = it->second;
+  } else {
+    // Looked up ignoring letter case, as on the disk: the base may create the file.
+    for (std::size_t i = 0; i < none && at == none; ++i)
+      if (EqualsNoCase(base_->files_[i].name, file)) at = i;
+    if (at == none) return nullptr;
+  }
+  if (index) *index = at;
+  return &base_->files_[at];
+}
+
+void LeagueCommit::Seal() {
+  if (sealed_) return;
+  sealed_ = true;
+  base_ = nullptr;
+  if (ops_.empty()) return;
+  DropSupersededOps();
+  const std::size_t body = journal_.size();
+  journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
+  PutU64(journal_, ops_.size());
+  PutU64(journal_, body);
+  PutU64(journal_, Checksum(journal_.data(), body));
+}
+
 void LeagueCommit::ReadFolder() {
   if (folderEntries_) return;
   folderEntries_.emplace();
@@ -459,6 +512,19 @@ void LeagueCommit::ReadFolder() {
     if (regular) folderFiles_.emplace_back(name);
   }
   ::closedir(dir);
+  if (!base_) return;
+  // The base may be writing the folder while it is read: its files are listed as it leaves
+  // them, and its journal and temporary files not at all, so the list is the one the folder
+  // holds once it is made.
+  std::erase_if(folderFiles_, [&](const std::string& name) {
+    if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) return true;
+    const FileState* state = BaseFile(name);
+    return state && state->removed;
+  });
+  for (const FileState& f : base_->files_) {
+    if (f.removed || IsDataRootName(f.name) || f.name.find('/') != std::string::npos) continue;
+    if (std::find(folderFiles_.begin(), folderFiles_.end(), f.name) == folderFiles_.end()) folderFiles_.push_back(f.name);
+  }
 }
 
 const std::vector<std::string>& LeagueCommit::FolderFiles() {
@@ -467,6 +533,10 @@ const std::vector<std::string>& LeagueCommit::FolderFiles() {
 }
 
 std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {
+  if (const FileState* state = BaseFile(file)) {
+    if (state->removed) return std::nullopt;
+    return state->name;
+  }
   struct stat st {};
   return NameOnDisk(file, st);
 }
@@ -488,7 +558,12 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
   // A plain name is looked up ignoring letter case, as every league file is.
   struct stat st {};
   bool found = false;
-  if (IsDataRootName(name)) {
+  std::optional<std::uint64_t> baseLength;
+  if (const FileState* state = BaseFile(name)) {
+    // The base commit's file, as it will be once the base is made.
+    name = state->name;
+    baseLength = state->plannedLength;
+  } else if (IsDataRootName(name)) {
     name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
     found = ::stat(PathOf(folder_, name).c_str(), &st) == 0;
   } else if (std::optional<std::string> onDisk = NameOnDisk(name, st)) {
@@ -501,7 +576,8 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
   } else {
     FileState state;
     state.name = name;
-    if (found && S_ISREG(st.st_mode)) state.plannedLength = static_cast<std::uint64_t>(st.st_size);
+    if (baseLength) state.plannedLength = *baseLength;
+    else if (found && S_ISREG(st.st_mode)) state.plannedLength = static_cast<std::uint64_t>(st.st_size);
     index = files_.size();
     files_.push_back(std::move(state));
     fileIndex_.emplace(name, index);
@@ -512,7 +588,7 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
 
 void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes,
                          std::size_t size) {
-  if (done_) throw std::logic_error("This commit has been made already.");
+  if (done_ || sealed_) throw std::logic_error("This commit has been made already.");
   const std::string& name = files_[file].name;
   journal_.push_back(kind);
   PutU16(journal_, static_cast<std::uint16_t>(name.size()));
@@ -526,6 +602,7 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
   else if (kind == kReplace) length = size;
   else if (kind == kRemove) length = 0;  // a staged file's length is set by AddStaged
+  files_[file].removed = kind == kRemove;
 }
 
 void LeagueCommit::DropSupersededOps() {
@@ -655,12 +732,31 @@ void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(
 
 std::uint64_t LeagueCommit::PlannedLength(std::string_view file) { return files_[FileIndex(file)].plannedLength; }
 
+bool LeagueCommit::SettlesWhole(std::size_t index) const {
+  for (const Op& op : ops_)
+    if (op.file == index && op.kind != kWrite) return true;
+  return false;
+}
+
 std::string LeagueCommit::PlannedBytes(std::string_view file) {
   const std::size_t index = FileIndex(file);
   std::string bytes;
-  const fs::path path = PathOf(folder_, files_[index].name);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes = ReadWholeFile(path);
+  std::size_t baseIndex = 0;
+  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  // A file the base replaces or removes is not read: the base may be renaming it right now.
+  if (!inBase || !base_->SettlesWhole(baseIndex)) {
+    const fs::path path = PathOf(folder_, files_[index].name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes = ReadWholeFile(path);
+  }
+  // The base's writes over whatever part of them the disk holds yet: applying them again gives
+  // the same bytes.
+  if (inBase) base_->ApplyPlanned(baseIndex, bytes);
+  ApplyPlanned(index, bytes);
+  return bytes;
+}
+
+void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
   for (const Op& op : ops_) {
     if (op.file != index) continue;
     const char* data = reinterpret_cast<const char*>(journal_.data() + op.data);
@@ -675,12 +771,15 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
       std::copy(data, data + op.size, bytes.begin() + static_cast<std::ptrdiff_t>(op.offset));
     }
   }
-  return bytes;
 }
 
-void LeagueCommit::Commit() {
+void LeagueCommit::Commit() { Commit({}, {}); }
+
+void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirst,
+                          const std::function<void()>& firstApplied) {
   if (done_) throw std::logic_error("This commit has been made already.");
   done_ = true;
+  Seal();
   if (ops_.empty()) return;
   const fs::path journal = folder_ / kCommitJournalName;
   std::error_code ec;
@@ -690,33 +789,51 @@ void LeagueCommit::Commit() {
     if (IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
-  DropSupersededOps();
   FaultCounter fault(options_.stopAfterWrites);
-  // The staged files first, each written once and flushed: the mark may only follow them.
-  for (const Op& op : ops_) {
-    if (op.staged == kNotStaged) continue;
-    const fs::path path = folder_ / StagedNameFor(files_[op.file].name);
-    const std::string& bytes = staged_[op.staged];
+  // The staged files first, each written once and flushed: the mark may only follow them. They
+  // are independent until the mark, so several are written at once (one at a time under the
+  // fault injection, which counts the writes in order).
+  std::vector<const Op*> staged;
+  for (const Op& op : ops_)
+    if (op.staged != kNotStaged) staged.push_back(&op);
+  std::vector<int> errors(staged.size(), 0);
+  const auto writeStaged = [&](std::size_t i, bool cut) {
+    const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
+    const std::string& bytes = staged_[staged[i]->staged];
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     int error = fd.open() ? 0 : errno;
-    const bool cut = fault.CutNext();
     if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
                               cut ? bytes.size() / 2 : bytes.size(), 0))
       error = errno;
     if (cut) throw CommitInterrupted();
     if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
     if (int e = fd.Close(); e && !error) error = e;
-    if (error) {
-      RemoveStagedFiles();
-      throw FileError("Cannot write " + path.string() + ": " + Reason(error) + ". Nothing was saved.");
+    errors[i] = error;
+  };
+  const std::size_t threads =
+      options_.stopAfterWrites >= 0 ? 1 : std::min<std::size_t>(staged.size(), kStagingThreads);
+  if (threads > 1) {
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+      pool.emplace_back([&, t] {
+        for (std::size_t i = t; i < staged.size(); i += threads) writeStaged(i, false);
+      });
+    for (std::size_t i = 0; i < staged.size(); i += threads) writeStaged(i, false);
+    for (std::thread& t : pool) t.join();
+  } else {
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      writeStaged(i, fault.CutNext());
+      if (errors[i] != 0) break;
+      fault.Done();
     }
-    fault.Done();
   }
-  const std::size_t body = journal_.size();
-  journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
-  PutU64(journal_, ops_.size());
-  PutU64(journal_, body);
-  PutU64(journal_, Checksum(journal_.data(), body));
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    if (errors[i] == 0) continue;
+    RemoveStagedFiles();
+    throw FileError("Cannot write " + (folder_ / StagedNameFor(files_[staged[i]->file].name)).string() + ": " +
+                    Reason(errors[i]) + ". Nothing was saved.");
+  }
+  if (threads > 1) fault.Done(staged.size());
   {
     Fd fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.open()) {
@@ -758,7 +875,7 @@ void LeagueCommit::Commit() {
   for (const auto& op : ops_)
     ops.push_back({op.kind, files_[op.file].name, op.offset, journal_.data() + op.data, op.size});
   try {
-    Apply(folder_, ops, options_.sync, fault);
+    Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
     RemoveJournal(journal, fault);
   } catch (const FileError& e) {
     throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");

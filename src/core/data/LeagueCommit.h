@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -74,6 +75,11 @@ class CommitInterrupted : public std::runtime_error {
 class LeagueCommit {
  public:
   explicit LeagueCommit(std::filesystem::path folder, CommitOptions options = {});
+  // A commit built while `base` (sealed, and being made on another thread, or made already) is
+  // still under way: what this one reads of the folder (planned lengths and bytes, names on the
+  // disk, the folder's files) sees the writes of `base` as made, whatever part of them has
+  // reached the disk yet. `base` must live until this commit is sealed; it must be made first.
+  LeagueCommit(std::filesystem::path folder, CommitOptions options, const LeagueCommit* base);
 
   const std::filesystem::path& Folder() const { return folder_; }
 
@@ -130,11 +136,20 @@ class LeagueCommit {
   // nothing has changed (a read-only league file is refused here); after it, the writes are
   // made when the league is next opened. The commit can be made once.
   void Commit();
+  // The same; the files whose names `applyFirst` accepts are applied before the others, and
+  // `firstApplied` is called once they are (a day's games read those while the rest goes on).
+  void Commit(const std::function<bool(std::string_view)>& applyFirst, const std::function<void()>& firstApplied);
+
+  // Ends the building: no more writes, the journal's bytes final. After it `Commit` reads only
+  // what it owns and changes nothing a commit built on this one reads, so it may run on another
+  // thread while the next one is built. `Commit` seals a commit that is not sealed yet.
+  void Seal();
 
  private:
   struct FileState {
     std::string name;  // relative to the folder, as found on disk
     std::uint64_t plannedLength = 0;
+    bool removed = false;  // the last write of this commit removes it
   };
   struct Op {
     std::uint8_t kind;
@@ -156,6 +171,11 @@ class LeagueCommit {
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   bool AddStaged(std::size_t file, std::string& bytes);
   void RemoveStagedFiles();
+  // The state of `file` as the base commit leaves it, or null when the base does not touch it.
+  const FileState* BaseFile(std::string_view file, std::size_t* index = nullptr) const;
+  // `bytes` with this commit's writes to file `index` applied.
+  void ApplyPlanned(std::size_t index, std::string& bytes) const;
+  bool SettlesWhole(std::size_t index) const;
 
   std::filesystem::path folder_;
   CommitOptions options_;
@@ -166,6 +186,8 @@ class LeagueCommit {
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   std::optional<std::vector<FolderEntry>> folderEntries_;
   std::vector<std::string> folderFiles_;
+  const LeagueCommit* base_ = nullptr;  // until sealed
+  bool sealed_ = false;
   bool done_ = false;
   bool marked_ = false;
 };

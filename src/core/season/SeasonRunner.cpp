@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
 #include "data/PhraseTable.h"
 #include "data/SettingsFile.h"
 #include "data/TeamTableLoad.h"
@@ -42,6 +45,17 @@ constexpr const char* kAllPlayed = "All requested games have been played.";
 constexpr const char* kTbdText =
     "Scheduled teams are not set for this date and\\or preceeding dates! To edit the schedule go to Organize\\Schedule.";
 constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
+
+using Clock = std::chrono::steady_clock;
+double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// The league files a game's load reads (its teams, game plans, players and their daily records):
+// a day's commit applies them first, and the next day's games wait only for them.
+bool GameLoadReads(std::string_view file) {
+  for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile})
+    if (EqualsNoCase(file, name)) return true;
+  return false;
+}
 
 std::uint64_t Mix(std::uint64_t x) {  // splitmix64's finaliser
   x += 0x9E3779B97F4A7C15ull;
@@ -228,16 +242,106 @@ struct SeasonRunner::Worker {
   }
 };
 
+// A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
+// files) and reads nothing of the session.
+struct SeasonRunner::CommitInFlight {
+  std::unique_ptr<LeagueCommit> commit;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool readable = false;  // the files the games' loads read are applied (or it failed)
+  bool hold = false, released = false;
+  std::exception_ptr error;
+  double seconds = 0;
+
+  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased) : commit(std::move(day)), hold(holdUntilReleased) {
+    thread = std::thread([this] {
+      const auto t0 = Clock::now();
+      try {
+        commit->Commit(GameLoadReads, [this] {
+          TellReadable();
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [this] { return !hold || released; });
+        });
+      } catch (...) {
+        error = std::current_exception();
+      }
+      seconds = SecondsSince(t0);
+      TellReadable();
+    });
+  }
+  ~CommitInFlight() {
+    if (thread.joinable()) Join();
+  }
+  void Join() {
+    {
+      std::lock_guard lock(mutex);
+      released = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+  void TellReadable() {
+    {
+      std::lock_guard lock(mutex);
+      readable = true;
+    }
+    changed.notify_all();
+  }
+  void AwaitReadable() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return readable; });
+  }
+};
+
 SeasonRunner::SeasonRunner(Session& session, SeasonRunOptions options, SeasonObserver* observer)
     : s_(session), options_(std::move(options)), observer_(observer) {}
 
 SeasonRunner::~SeasonRunner() = default;
+
+bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
+  if (!inFlight_) return true;
+  const auto t0 = Clock::now();
+  inFlight_->AwaitReadable();
+  commitSeconds_ += SecondsSince(t0);
+  // A commit that failed has stopped: its reason is told now rather than after the next day.
+  if (!inFlight_->error) return true;
+  std::string problem = FinishCommitInFlight();
+  if (problem.empty()) return true;
+  result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
+  return false;
+}
+
+std::string SeasonRunner::FinishCommitInFlight() {
+  if (!inFlight_) return {};
+  const auto t0 = Clock::now();
+  inFlight_->Join();
+  commitSeconds_ += SecondsSince(t0);
+  commitThreadSeconds_ += inFlight_->seconds;
+  const std::unique_ptr<CommitInFlight> done = std::move(inFlight_);
+  if (!done->error) return {};
+  try {
+    std::rethrow_exception(done->error);
+  } catch (const CommitInterrupted&) {
+    throw;
+  } catch (const std::exception& e) {
+    // After the mark the writes count as made: the next commit, or the next open, finishes them.
+    if (!done->commit->Marked()) return std::string("The day's results were not saved: ") + e.what();
+  }
+  return {};
+}
 
 void SeasonRunner::Move(RunEvent event) {
   if (const auto next = RunTransition(state_.load(), event)) state_ = *next;
 }
 
 SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string message) {
+  // Every way out waits for the day's commit under way, so the files are at a day's end.
+  if (std::string problem = FinishCommitInFlight(); !problem.empty()) {
+    end = RunEnd::Failed;
+    title = "Results not saved";
+    message = std::move(problem);
+  }
   SeasonRunResult r;
   r.end = end;
   r.played = done_;
@@ -246,6 +350,7 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.playSeconds = playSeconds_;
   r.countSeconds = countSeconds_;
   r.commitSeconds = commitSeconds_;
+  r.commitThreadSeconds = commitThreadSeconds_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -333,9 +438,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       games[k] = std::make_unique<Game>(std::move(w.s.game));
     }
   };
+  // The games' loads read the team, plan, player and daily files as the day before left them.
+  if (!AwaitCommitReadable(result)) return false;
   Move(RunEvent::GameStarted);
-  using Clock = std::chrono::steady_clock;
-  const auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+  const auto seconds = SecondsSince;
   auto t0 = Clock::now();
   if (threads == 1) {
     run(0);
@@ -348,8 +454,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   playSeconds_ += seconds(t0);
   t0 = Clock::now();
   // Counted in the chooser's order, on the run's session.
+  // Built on the day before's commit, which may still be under way.
   std::optional<LeagueCommit> day;
-  if (options_.dayCommit) day.emplace(league.LeagueFolder, options_.update.commit);
+  if (options_.dayCommit) {
+    CommitOptions commitOptions = options_.update.commit;
+    if (options_.faultyCommit > 0 && ++dayCommits_ != options_.faultyCommit) commitOptions.stopAfterWrites = -1;
+    day.emplace(league.LeagueFolder, commitOptions, inFlight_ ? inFlight_->commit.get() : nullptr);
+  }
   PostGameOptions update = options_.update;
   update.sharedCommit = day ? &*day : nullptr;
   update.scheduleSavedByCaller = update.sharedCommit != nullptr;
@@ -419,24 +530,26 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     ++done_;
     if (observer_) observer_->GamePlayed(s_, index);
   }
-  countSeconds_ += seconds(t0);
-  t0 = Clock::now();
   if (day) {
     try {
       // The day's schedule entries, saved once with the day's other writes.
       if (scheduleChanged)
         for (const std::string& note : SaveScheduleInto(s_, *day)) s_.box.Note(note);
-      day->Commit();
-    } catch (const CommitInterrupted&) {
-      throw;
+      day->Seal();
     } catch (const std::exception& e) {
-      if (!day->Marked()) {
-        result = Stop(RunEnd::Failed, "Results not saved", std::string("The day's results were not saved: ") + e.what());
-        return false;
-      }
+      result = Stop(RunEnd::Failed, "Results not saved", std::string("The day's results were not saved: ") + e.what());
+      return false;
     }
   }
-  commitSeconds_ += seconds(t0);
+  countSeconds_ += seconds(t0);
+  if (day) {
+    // One commit at a time, in the days' order: the day before's ends before this one starts.
+    if (std::string problem = FinishCommitInFlight(); !problem.empty()) {
+      result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
+      return false;
+    }
+    inFlight_ = std::make_unique<CommitInFlight>(std::make_unique<LeagueCommit>(std::move(*day)), options_.holdCommits);
+  }
   Move(RunEvent::GameEnded);
   if (observer_) observer_->Progress(done_, selected_);
   return true;
@@ -445,7 +558,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
 SeasonRunResult SeasonRunner::Run() {
   League& league = s_.league;
   done_ = 0;
-  playSeconds_ = countSeconds_ = commitSeconds_ = 0;
+  playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
+  dayCommits_ = 0;
   selected_ = SelectedCount(league);
   if (selected_ == 0) {
     SeasonRunResult r;
@@ -483,7 +597,9 @@ SeasonRunResult SeasonRunner::Run() {
     }
     const ScheduleGameRecord& first = league.ScheduleTable[At(next.index)];
     if (!ComputerGame(first) || Setup(s_).ViewComputerGames == 1) {
-      // The game screen plays it; the run ends with it.
+      // The game screen plays it; the run ends with it, once the days before are saved.
+      if (std::string problem = FinishCommitInFlight(); !problem.empty())
+        return Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       Move(RunEvent::HumanGameStarted);
       SeasonRunResult r;
       r.end = RunEnd::HumanGame;

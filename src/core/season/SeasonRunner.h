@@ -9,6 +9,12 @@
 // team are independent: they may be played on several threads, each on its own copy of the
 // session, and are committed in the chooser's order, a day's results in one league commit.
 //
+// A day's commit is made on a commit thread while the next day is played and counted: the next
+// day's games are loaded once the commit has applied the record files they read, its results
+// are counted into a commit built on the day's (which sees the day's writes as made), and it is
+// committed only after the day's commit has finished, so the league files are always at the
+// end of a day. Every way out of the run waits for the commit under way first.
+//
 // The run's state is one value with named transitions; pause, cancel and exit are requests the
 // runner takes between games (exit also between plays, when a game is followed).
 #include <atomic>
@@ -78,7 +84,9 @@ struct SeasonRunResult {
   int entry = 0;  // the human or watched game, or the abandoned one
   std::string title, message;  // what the window shows
   // Wall time spent playing the games, counting their results and committing the days.
-  double playSeconds = 0, countSeconds = 0, commitSeconds = 0;
+  // `commitSeconds` is the time the run waited for commits; `commitThreadSeconds` the time the
+  // commits took on their thread, mostly while the next day was played and counted.
+  double playSeconds = 0, countSeconds = 0, commitSeconds = 0, commitThreadSeconds = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -109,6 +117,13 @@ struct SeasonRunOptions {
     return o;
   }();
   bool dayCommit = true;  // a day's games in one league commit
+  // Tests: the day commit (1 = the run's first) that the fault injection of `update.commit`
+  // stops; 0 = every commit.
+  int faultyCommit = 0;
+  // Tests: a day's commit, once it has applied the files the games' loads read, waits until the
+  // run waits for it (the next day counted), so the next day is always counted while the rest
+  // of it is written.
+  bool holdCommits = false;
 };
 
 class SeasonRunner {
@@ -133,7 +148,14 @@ class SeasonRunner {
 
  private:
   struct Worker;
+  struct CommitInFlight;
   void Move(RunEvent event);
+  // Waits until the day's commit under way has applied what the next games read; false (with
+  // `result` set) when it failed before its mark.
+  bool AwaitCommitReadable(SeasonRunResult& result);
+  // Waits for the day's commit under way to finish: empty, or why its results were not saved.
+  // A CommitInterrupted of the fault injection is thrown again here.
+  std::string FinishCommitInFlight();
   SeasonRunResult Stop(RunEnd end, std::string title, std::string message);
   bool PlayBatch(const std::vector<int>& batch, SeasonRunResult& result);
 
@@ -144,10 +166,11 @@ class SeasonRunner {
   std::atomic<bool> pause_{false}, cancel_{false}, exit_{false}, join_{false};
   NowPlayingFlags frame_;
   std::vector<std::unique_ptr<Worker>> workers_;
+  std::unique_ptr<CommitInFlight> inFlight_;
   std::unique_ptr<Game> start_;
   std::vector<int> changedTeams_;
-  int selected_ = 0, done_ = 0;
-  double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0;
+  int selected_ = 0, done_ = 0, dayCommits_ = 0;
+  double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
 };
 
 // A fingerprint of every file of a league folder (names and bytes, in name order): two runs

@@ -5,7 +5,10 @@
 #include <set>
 
 #include "app/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/Scores.h"
 #include "data/RecordFile.h"
 #include "data/Top40Performances.h"
 #include "engine/Driver.h"
@@ -79,14 +82,17 @@ struct RunLeague {
   std::uint64_t Fingerprint() { return LeagueFingerprint(s.league.LeagueFolder); }
 };
 
-SeasonRunResult RunAll(RunLeague& l, std::uint64_t seed, int jobs, SeasonObserver* observer = nullptr) {
+SeasonRunResult RunAll(RunLeague& l, std::uint64_t seed, int jobs, SeasonObserver* observer = nullptr,
+                       bool holdCommits = false) {
   SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
-  SeasonRunner runner(l.s, l.Options(seed, jobs), observer);
+  SeasonRunOptions options = l.Options(seed, jobs);
+  options.holdCommits = holdCommits;
+  SeasonRunner runner(l.s, options, observer);
   return runner.Run();
 }
 
 TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
-  RunLeague one, again, four, other;
+  RunLeague one, again, four, other, held;
   const SeasonRunResult r = RunAll(one, 7, 1);
   EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
   EXPECT_EQ(r.played, 8);
@@ -107,6 +113,9 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), again.Fingerprint());
   EXPECT_EQ(one.Fingerprint(), four.Fingerprint());
   EXPECT_NE(one.Fingerprint(), other.Fingerprint());
+  // Each day counted while the day before is still being written gives the same season.
+  RunAll(held, 7, 4, nullptr, true);
+  EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
 struct Requests : SeasonObserver {
@@ -269,6 +278,94 @@ TEST(SeasonRun, OpensALeagueFolderAndPlaysItsSeasonAsTheCommandLineDoes) {
   auto empty = std::make_unique<Session>();
   const std::string folder = test::FreshFolder("no-league").string();
   EXPECT_EQ(OpenSeasonLeague(*empty, folder, notes), folder + " holds no league.");
+}
+
+// What a stop at write `stopAfter` of the run's second day commit (the second day's first two
+// games, written while its third game, whose team has just played, is loaded, played and
+// counted) leaves, once the league is opened again: the schedule's statuses on file, or "ran
+// through" when the commit has fewer writes.
+struct StopOutcome {
+  bool ranThrough = false;
+  std::string statuses;
+  std::uint64_t fingerprint = 0;
+  std::string folder;
+};
+
+StopOutcome StopInSecondDayCommit(long long stopAfter) {
+  RunLeague l;
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  SeasonRunOptions o = l.Options(3, 2);
+  o.update.commit.sync = false;
+  o.update.commit.stopAfterWrites = stopAfter;
+  o.faultyCommit = 2;
+  o.holdCommits = true;
+  SeasonRunner runner(l.s, o);
+  StopOutcome out;
+  out.folder = l.s.league.LeagueFolder;
+  try {
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+    out.ranThrough = true;
+    return out;
+  } catch (const CommitInterrupted&) {
+  }
+  PrepareLeagueFolder(out.folder, {.sync = false});
+  out.statuses = l.FileStatuses();
+  out.fingerprint = l.Fingerprint();
+  return out;
+}
+
+// Opens the league folder as the command line does and plays what is left: each game once.
+void ResumeAndExpectEveryGameOnce(const std::string& folder, int left) {
+  auto session = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*session, folder, notes), "");
+  session->settings.SettingsRecord.ViewComputerGames = 0;
+  SelectForPlayCommand(session->league, PlayCommand::All, 11, 1);
+  SeasonRunOptions options;
+  options.seed = 3;
+  options.jobs = 2;
+  options.update.commit.sync = false;
+  SeasonRunner runner(*session, options);
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, left);
+  const std::string scores = ReadWholeFile(ResolveInFolder(folder, kScoresFile));
+  EXPECT_EQ(scores.size(), 8 * kScoresRecordLength) << "no game counted twice or lost";
+  std::string statuses;
+  for (const auto& g : test::FileGames(ScheduleFilePath(session->league))) statuses += StatusOf(g);
+  EXPECT_EQ(statuses, "PPPPPPPP");
+}
+
+// A day's commit is made while the next day is played and counted on top of it. A stop at any
+// write of it leaves the league, once opened again, at the end of that day or of the day before,
+// never a mix and nothing of the next day; a run from there plays each game left once.
+TEST(SeasonRun, AStopDuringADaysCommitLeavesTheLeagueAtADaysEnd) {
+  // Stops at 0, 1, 2, 3, 4, 8, 16, ... writes until the commit has fewer: the first cuts the
+  // first staged file, the last the removal of the journal or one of the writes before it.
+  std::vector<std::pair<long long, StopOutcome>> stops;
+  for (long long k = 0;; k = k < 4 ? k + 1 : k * 2) {
+    StopOutcome o = StopInSecondDayCommit(k);
+    if (o.ranThrough) break;
+    stops.emplace_back(k, std::move(o));
+  }
+  ASSERT_GT(stops.size(), 5u);
+  const StopOutcome& dayBefore = stops.front().second;
+  const StopOutcome& dayAfter = stops.back().second;
+  EXPECT_EQ(dayBefore.statuses, "PPPPNNNN");
+  EXPECT_EQ(dayAfter.statuses, "PPPPPPNN");
+  bool after = false;
+  for (const auto& [k, o] : stops) {
+    EXPECT_TRUE(o.fingerprint == dayBefore.fingerprint || o.fingerprint == dayAfter.fingerprint)
+        << "a stop after " << k << " writes left " << o.statuses;
+    // Once the journal is marked every later stop is finished by the next open.
+    if (after) {
+      EXPECT_EQ(o.fingerprint, dayAfter.fingerprint) << k;
+    }
+    after = after || o.fingerprint == dayAfter.fingerprint;
+  }
+  ResumeAndExpectEveryGameOnce(dayBefore.folder, 4);
+  ResumeAndExpectEveryGameOnce(dayAfter.folder, 2);
 }
 
 TEST(SeasonRun, GameSeedsDependOnTheEntry) {

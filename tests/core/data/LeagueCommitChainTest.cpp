@@ -1,0 +1,137 @@
+// A commit built on an earlier one that is still being made (a season's next day, counted while
+// the day before is written): it reads the folder as the earlier commit leaves it, whatever part
+// of it has reached the disk, and the two made in turn leave the files a commit built after the
+// first was made would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "data/LeagueCommit.h"
+#include "data/Paths.h"
+#include "support/TestEnv.h"
+#include "LeagueFileTestUtil.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+using FolderBytes = std::map<std::string, std::string>;
+
+FolderBytes Snapshot(const fs::path& folder) {
+  FolderBytes out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+  return out;
+}
+
+const std::uint8_t* Data(std::string_view text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
+
+// Big enough to be staged beside its target rather than journalled.
+std::string Film() {
+  std::string film(100 * 1024, '\0');
+  for (std::size_t i = 0; i < film.size(); ++i) film[i] = static_cast<char>('a' + i % 23);
+  return film;
+}
+
+fs::path OldFolder() {
+  fs::path folder = test::FreshFolder("commit-chain");
+  test::WriteFileBytes(folder / "ZOPLAYER", std::string(30, 'a'));
+  test::WriteFileBytes(folder / "ZoTicker", "tick");
+  test::WriteFileBytes(folder / "SCORES", "old scores");
+  test::WriteFileBytes(folder / "Gone.box", "going");
+  return folder;
+}
+
+// The first day: a write in place, an append, a file replaced, one removed, two made anew.
+void FirstWrites(LeagueCommit& c) {
+  c.Append("ZoTicker", Data("-one"), 4);
+  c.ReplaceFile("SCORES", "new");
+  c.RemoveFile("Gone.box");
+  c.ReplaceFile("New.box", "made");
+  c.ReplaceFile("Film.fil", Film());
+  c.Write("ZOPLAYER", 10, Data("BBBBBBBBBB"), 10);
+}
+
+// The second day builds on what the first leaves, naming the files in other spellings.
+void SecondWrites(LeagueCommit& c) {
+  c.Append("zoticker", Data("-two"), 4);
+  c.Append("NEW.BOX", Data("+more"), 5);
+  c.Write("zoplayer", c.PlannedLength("ZOPLAYER"), Data("CC"), 2);
+}
+
+// What a commit built on the first one must read, before, while and after the first is made.
+void ExpectSeesTheFirstAsMade(LeagueCommit& c, const char* when) {
+  SCOPED_TRACE(when);
+  EXPECT_EQ(c.PlannedLength("ZOTICKER"), 8u);
+  EXPECT_EQ(c.PlannedBytes("ZoTicker"), "tick-one");
+  EXPECT_EQ(c.PlannedBytes("zoplayer"), std::string(10, 'a') + std::string(10, 'B') + std::string(10, 'a'));
+  EXPECT_EQ(c.PlannedBytes("Scores"), "new");
+  EXPECT_EQ(c.PlannedBytes("film.fil"), Film());
+  EXPECT_EQ(c.NameOnDisk("GONE.BOX"), std::nullopt);
+  EXPECT_EQ(c.NameOnDisk("new.box"), "New.box");
+  std::vector<std::string> files = c.FolderFiles();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Film.fil", "New.box", "SCORES", "ZOPLAYER", "ZoTicker"}));
+}
+
+FolderBytes Sequential() {
+  const fs::path folder = OldFolder();
+  LeagueCommit first(folder, {.sync = false});
+  FirstWrites(first);
+  first.Commit();
+  LeagueCommit second(folder, {.sync = false});
+  SecondWrites(second);
+  second.Commit();
+  return Snapshot(folder);
+}
+
+}  // namespace
+
+TEST(LeagueCommitChain, ACommitBuiltOnAnEarlierOneReadsTheFilesAsTheEarlierLeavesThem) {
+  const FolderBytes sequential = Sequential();
+  EXPECT_EQ(sequential.at("ZoTicker"), "tick-one-two");
+  EXPECT_EQ(sequential.at("New.box"), "made+more");
+
+  const fs::path folder = OldFolder();
+  LeagueCommit first(folder, {.sync = false});
+  FirstWrites(first);
+  first.Seal();
+  {
+    LeagueCommit before(folder, {.sync = false}, &first);
+    ExpectSeesTheFirstAsMade(before, "before the first is made");
+  }
+  // Half made: the player file applied first (it comes last in the commit), the rest not yet.
+  std::optional<LeagueCommit> second;
+  bool halfway = false;
+  first.Commit([](std::string_view name) { return name == "ZOPLAYER"; },
+               [&] {
+                 halfway = true;
+                 EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER").substr(10, 10), std::string(10, 'B'));
+                 EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick") << "applied after the player file";
+                 second.emplace(folder, CommitOptions{.sync = false}, &first);
+                 ExpectSeesTheFirstAsMade(*second, "while the first is made");
+                 SecondWrites(*second);
+               });
+  ASSERT_TRUE(halfway);
+  {
+    LeagueCommit after(folder, {.sync = false}, &first);
+    ExpectSeesTheFirstAsMade(after, "after the first is made");
+  }
+  second->Commit();
+  EXPECT_EQ(Snapshot(folder), sequential);
+}
+
+TEST(LeagueCommitChain, OnlyASealedCommitCanBeBuiltOnAndASealedOneTakesNoWrites) {
+  const fs::path folder = OldFolder();
+  LeagueCommit first(folder, {.sync = false});
+  first.Append("ZoTicker", Data("-one"), 4);
+  EXPECT_THROW(LeagueCommit(folder, {.sync = false}, &first), std::logic_error);
+  first.Seal();
+  EXPECT_THROW(first.Append("ZoTicker", Data("-two"), 4), std::logic_error);
+  first.Commit();
+  EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-one");
+}
