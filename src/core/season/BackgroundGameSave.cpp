@@ -44,14 +44,14 @@ BackgroundGameSave::~BackgroundGameSave() {
 }
 
 SavedGameSaveResult BackgroundGameSave::Save(Session& s) {
-  NoteFailures(s);
-  // The bytes are built now, from the game as it stands, exactly as the synchronous save does.
-  PreparedGameSave save = PrepareGameInProgressSave(s);
-  if (save.Result.status != SavedGameSaveResult::Status::Saved) return save.Result;
-  // The previous save takes its names before this one is handed over (and before the play
-  // that follows this save is drawn).
+  // The previous save takes its names before this one is built and handed over (and so
+  // before the play that follows this save is drawn). Building looks files up in the league
+  // folder, which would otherwise queue behind the writer's renames there.
   if (writer_->Busy() && waitWhile_) waitWhile_([this] { return writer_->Busy(); });
   NoteFailures(s);
+  // The bytes are built from the game as it stands, exactly as the synchronous save does.
+  PreparedGameSave save = PrepareGameInProgressSave(s);
+  if (save.Result.status != SavedGameSaveResult::Status::Saved) return save.Result;
   writer_->Submit(std::move(save.Files));
   return save.Result;
 }

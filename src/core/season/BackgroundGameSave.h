@@ -3,7 +3,7 @@
 //
 // Each save's three files are built at the same moment as before, on the caller's thread (they
 // read the game), and handed to a writer thread that stages and renames them exactly as the
-// synchronous save does. Before a save is handed over, the one before it must be on disk: the
+// synchronous save does. Before a save is built, the one before it must be on disk: the
 // caller waits for it through its pacer (the screen keeps running its event loop), so by the
 // time the engine draws a play, the save made after the play before it has its names, and a
 // crash loses at most the play being shown. A failed write is noted in the session's box log at
@@ -38,7 +38,8 @@ class BackgroundGameSave {
   BackgroundGameSave& operator=(const BackgroundGameSave&) = delete;
 
   // The service: waits until the previous save is written and notes its failure, then builds
-  // this one and hands it over. `Saved` means handed to the writer.
+  // this one and hands it over. `Saved` means handed to the writer. (Building looks files up
+  // in the league folder; done while the writer renames there, it would queue behind it.)
   SavedGameSaveResult Save(Session& s);
   // Waits until every save handed over is written (at most `limit`) and notes the failures in
   // the box log. False when the time ran out (that is noted too).
