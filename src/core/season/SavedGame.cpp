@@ -255,9 +255,29 @@ SavedGameSaveResult SaveGameInProgress(Session& s) {
 }
 
 SavedGameSaveResult SaveGameInProgress(Session& s, const std::vector<std::string>& replayLines, const BoxSaveStamp& stamp) {
+  PreparedGameSave save = PrepareGameInProgressSave(s, replayLines, stamp);
+  SavedGameSaveResult& result = save.Result;
+  if (result.status != SavedGameSaveResult::Status::Saved) return result;
+  result.Message = WriteGameInProgressSave(save.Files);
+  if (!result.Message.empty()) {
+    result.status = SavedGameSaveResult::Status::Failed;
+    s.box.Note(result.Message);
+  }
+  return result;
+}
+
+PreparedGameSave PrepareGameInProgressSave(Session& s) {
+  std::vector<std::string> replayLines;
+  if (const auto* list = dynamic_cast<const ReplayListSource*>(s.view)) replayLines = list->ReplayListLines();
+  return PrepareGameInProgressSave(s, replayLines, CurrentBoxSaveStamp(s));
+}
+
+PreparedGameSave PrepareGameInProgressSave(Session& s, const std::vector<std::string>& replayLines,
+                                           const BoxSaveStamp& stamp) {
   Game& g = s.game;
-  SavedGameSaveResult result;
-  if (!s.gameView().GameScreenVisible() || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) return result;
+  PreparedGameSave save;
+  SavedGameSaveResult& result = save.Result;
+  if (!s.gameView().GameScreenVisible() || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) return save;
 
   if (g.GameClock < 0) g.GameClock = 0;
   // A save at a period's start keeps its own name: the period and the clock.
@@ -272,11 +292,11 @@ SavedGameSaveResult SaveGameInProgress(Session& s, const std::vector<std::string
   else if (!name.Problem.empty()) result.Message = name.Problem + " The game was not saved.";
   if (!result.Message.empty()) {
     s.box.Note(result.Message);
-    return result;
+    return save;
   }
   result.BaseName = name.BaseName;
 
-  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  FileSet& files = save.Files;
   if (g.QuickPlayMode == 0) {
     // The box goes first: it lowers period playing times past the record's limit, and the
     // tally file then carries the same values.
@@ -286,20 +306,18 @@ SavedGameSaveResult SaveGameInProgress(Session& s, const std::vector<std::string
     if (!box.Problem.empty()) {
       result.Message = box.Problem;
       s.box.Note(result.Message);
-      return result;
+      files.clear();
+      return save;
     }
     files.emplace_back(box.Path, std::string(box.Bytes.begin(), box.Bytes.end()));
   }
   files.emplace(files.begin(), ResolveInFolder(folder, name.BaseName + kTallyEnding), SavedGameTallyText(g));
   files.emplace(files.begin(), ResolveInFolder(folder, name.BaseName + kEventEnding), SavedGameEventText(g, replayLines));
-  result.Message = WriteTogether(files);
-  if (!result.Message.empty()) {
-    s.box.Note(result.Message);
-    return result;
-  }
   result.status = SavedGameSaveResult::Status::Saved;
-  return result;
+  return save;
 }
+
+std::string WriteGameInProgressSave(const FileSet& files) { return WriteTogether(files); }
 
 std::vector<std::string> ListSavedGames(const std::filesystem::path& leagueFolder) {
   std::vector<std::string> files;

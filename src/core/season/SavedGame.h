@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/BackgroundFileWriter.h"
 #include "season/GameBox.h"
 
 namespace zo {
@@ -67,9 +68,26 @@ struct SavedGameSaveResult {
 // period label) and clears the label. The three files are written next to their old versions
 // first and only then take their names, so a failure leaves the last save whole; it is noted
 // in the session's box log. The service form takes today's date and the game screen's list of
-// earlier plays (when the session's view keeps one).
+// earlier plays (when the session's view keeps one). It is `PrepareGameInProgressSave`
+// followed by `WriteGameInProgressSave`.
 SavedGameSaveResult SaveGameInProgress(Session& s);
 SavedGameSaveResult SaveGameInProgress(Session& s, const std::vector<std::string>& replayLines, const BoxSaveStamp& stamp);
+
+// A save's files built but not written yet. `Result.status` is Saved when `Files` is ready to
+// be written; Skipped and Failed are final (a failure is noted in the box log already).
+struct PreparedGameSave {
+  SavedGameSaveResult Result;
+  FileSet Files;
+};
+// The first half of a save, everything that reads the game: the label, the name and the three
+// files' complete bytes.
+PreparedGameSave PrepareGameInProgressSave(Session& s);
+PreparedGameSave PrepareGameInProgressSave(Session& s, const std::vector<std::string>& replayLines,
+                                           const BoxSaveStamp& stamp);
+// The second half, which touches only the files (any thread may run it): each file is written
+// beside its old version, and only when every one was written do they take their names.
+// Returns "" when saved, else why not; the last save of that name then stays whole.
+std::string WriteGameInProgressSave(const FileSet& files);
 
 // The saved games of a league folder: its files whose names contain ".HAL" in any letter case
 // (temporary files of a save left by a crash, ending in "~", are not listed), sorted.

@@ -32,6 +32,7 @@
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
 #include "reports/ReportOutput.h"
+#include "season/BackgroundGameSave.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
@@ -91,6 +92,9 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
+  // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
+  autosave_ = std::make_unique<BackgroundGameSave>(
+      s_, [this](const std::function<bool()>& writing) { pacer_.WaitWhileEvery(1, writing); });
   Build();
   layout_ = std::make_unique<GameScreenLayout>(this, s_);
   menus_ = new GameScreenMenus(this, s_, desktop_,
@@ -109,6 +113,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
 }
 
 GameScreen::~GameScreen() {
+  autosave_.reset();  // its last save on disk, the session's own save back
   if (s_.view == this) s_.view = previousView_;
   if (s_.pacer == &pacer_) s_.pacer = previousPacer_;
 }
@@ -463,6 +468,7 @@ void GameScreen::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  autosave_->Flush();  // no save of the writer's lands after the closing one
   controller_.EndGameSession();
   closed_ = true;
   e->accept();
@@ -470,6 +476,7 @@ void GameScreen::closeEvent(QCloseEvent* e) {
 
 void GameScreen::FinishClose() {
   s_.game.AutoPlayStopRequested = stopFlagBeforeClose_;
+  autosave_->Flush();  // no save of the writer's lands after the closing one
   controller_.EndGameSession();
   closed_ = true;
   close();

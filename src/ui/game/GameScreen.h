@@ -33,6 +33,7 @@ class QPushButton;
 
 namespace zo {
 struct Session;
+class BackgroundGameSave;
 class ManualEntryController;
 }
 
@@ -177,6 +178,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;
   QtPacer pacer_;
+  std::unique_ptr<BackgroundGameSave> autosave_;  // the per-play save, written off this thread
   GameScreenController controller_;
   GameView* previousView_;
   Pacer* previousPacer_;

@@ -38,8 +38,10 @@ void QtPacer::Wait(int milliseconds) {
   sinceLoop_.restart();
 }
 
-void QtPacer::WaitWhile(const std::function<bool()>& condition) {
-  while (!cancelled_ && condition()) Wait(kConditionPollMs);
+void QtPacer::WaitWhile(const std::function<bool()>& condition) { WaitWhileEvery(kConditionPollMs, condition); }
+
+void QtPacer::WaitWhileEvery(int pollMs, const std::function<bool()>& condition) {
+  while (!cancelled_ && condition()) Wait(pollMs);
 }
 
 void QtPacer::Cancel() {

@@ -17,6 +17,8 @@ class QtPacer final : public Pacer {
   void Wait(int milliseconds) override;
   // Checks `condition` every few milliseconds, running the event loop in between.
   void WaitWhile(const std::function<bool()>& condition) override;
+  // The same, checking every `pollMs` (the autosave's writer is waited for at 1 ms).
+  void WaitWhileEvery(int pollMs, const std::function<bool()>& condition);
   // Ends the wait under way and makes every later one return at once (the window closes).
   void Cancel();
   bool Cancelled() const { return cancelled_; }
