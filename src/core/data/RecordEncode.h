@@ -28,18 +28,18 @@ class SlotFieldWriter {
     requires std::is_arithmetic_v<T>
   void operator()(const char*, const T& v) {
     if constexpr (std::endian::native == std::endian::little) {
-      Put(&v, sizeof v);
+      Put<sizeof v>(&v);
     } else {
       std::uint8_t little[sizeof(T)];
       std::memcpy(little, &v, sizeof v);
       std::reverse(little, little + sizeof v);
-      Put(little, sizeof v);
+      Put<sizeof v>(little);
     }
   }
   template <class T, std::size_t N>
   void operator()(const char* name, const std::array<T, N>& a) {
     if constexpr (std::is_arithmetic_v<T> && std::endian::native == std::endian::little) {
-      Put(a.data(), sizeof(a));
+      Put<sizeof(a)>(a.data());
     } else {
       for (const auto& e : a) (*this)(name, e);
     }
@@ -84,10 +84,12 @@ class SlotFieldWriter {
     if (failed_ || n > size_ - pos_) failed_ = true;
     return !failed_;
   }
-  void Put(const void* bytes, std::size_t n) {
-    if (!Room(n)) return;
-    std::memcpy(out_ + pos_, bytes, n);
-    pos_ += n;
+  // A size known when compiling: the copy is a few moves, not a call.
+  template <std::size_t N>
+  void Put(const void* bytes) {
+    if (!Room(N)) return;
+    std::memcpy(out_ + pos_, bytes, N);
+    pos_ += N;
   }
   std::uint8_t* out_;
   std::size_t size_;

@@ -106,6 +106,18 @@ std::optional<std::string> StoredForm(const std::string& text) {
 }
 
 
+// TrimView(field) == key, without first scanning the field's padding: most entries differ from
+// the key in their first letters. A key with a blank at either end equals no trimmed field.
+bool TrimmedEquals(std::string_view field, std::string_view key) {
+  if (!key.empty() && (key.front() == ' ' || key.back() == ' ')) return false;
+  std::size_t b = 0;
+  while (b < field.size() && field[b] == ' ') ++b;
+  if (field.size() - b < key.size() || field.compare(b, key.size(), key) != 0) return false;
+  for (std::size_t i = b + key.size(); i < field.size(); ++i)
+    if (field[i] != ' ') return false;
+  return true;
+}
+
 // The merge on the decoded record.
 std::vector<std::uint8_t> MergeDecoded(std::string_view planned, const std::vector<LeaderCandidate>& candidates) {
   LeaderBoardRecord r = LeaderBoardsFromBytes(planned);
@@ -198,7 +210,7 @@ std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const 
       int rank = -1;
       for (int k = 0; k <= 10; ++k) {
         const std::size_t i = LeaderBoardRecord::Index(c, k);
-        if (TrimView(r.Team(i)) == team && TrimView(r.Name(i)) == name) rank = k;
+        if (TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
       }
       const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
       const std::size_t last = LeaderBoardRecord::Index(c, 10);

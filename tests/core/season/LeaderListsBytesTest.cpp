@@ -79,7 +79,7 @@ struct Draw {
   int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
   std::string Name() {
     static const char* names[] = {"Smith", "Jones", "O'Neal", "Ren\xC3\xA9", "Ng", "Abcdefghijklmnopqrstuvwxyz",
-                                  "", "Mu\xC3\xB1oz", "Lee", "Snow\xE2\x98\x83"};
+                                  "", "Mu\xC3\xB1oz", "Smithson", "Snow\xE2\x98\x83"};
     std::string n = names[Int(0, odd ? 9 : 8)];
     if (Int(0, 5) == 0) n = " " + n;
     if (Int(0, 5) == 0) n += "  ";
@@ -123,8 +123,8 @@ TEST(LeaderListsBytes, TheMergeOnBytesEqualsTheDecodedMerge) {
     const std::string planned = d.Planned(LeaderBoardsBytes(r), kLeaderBoardsFormatMark);
     std::vector<LeaderCandidate> candidates(static_cast<std::size_t>(d.Int(0, 26)));
     for (LeaderCandidate& p : candidates) {
-      p.name = Trim(d.Name());
-      p.abbreviation = d.Team();
+      p.name = d.Int(0, 3) == 0 ? d.Name() : Trim(d.Name());  // the update hands in trimmed names
+      p.abbreviation = d.Int(0, 7) == 0 ? " " + d.Team() : d.Team();
       p.playerId = static_cast<std::int16_t>(d.Int(1, 500));
       for (auto& v : p.values) v = static_cast<std::int16_t>(d.Int(-99, 12));
     }
