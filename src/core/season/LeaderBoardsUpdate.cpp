@@ -49,11 +49,25 @@ class LeaderBytes {
     SetInt16(at_->ids + 2 * i, id);
   }
 
-  void Swap(std::size_t a, std::size_t b) {
-    SwapBytes(at_->names, kNameWidth, a, b);
-    SwapBytes(at_->teams, kTeamWidth, a, b);
-    SwapBytes(at_->values, 2, a, b);
-    SwapBytes(at_->ids, 2, a, b);
+  // Ranks 1..10 of a category: rank k takes the entry that stood at rank from[k].
+  void Arrange(int category, const std::array<int, 11>& from) {
+    const std::array<std::pair<std::size_t, std::size_t>, 4> fields = {
+        {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
+    constexpr std::size_t kEntry = kNameWidth + kTeamWidth + 2 + 2;
+    std::array<std::uint8_t, 10 * kEntry> before;
+    for (int k = 1; k <= 10; ++k) {
+      std::uint8_t* to = before.data() + static_cast<std::size_t>(k - 1) * kEntry;
+      const std::size_t e = LeaderBoardRecord::Index(category, k);
+      for (const auto& [field, width] : fields) to = std::copy_n(bytes_.data() + field + e * width, width, to);
+    }
+    for (int k = 1; k <= 10; ++k) {
+      const std::uint8_t* at = before.data() + static_cast<std::size_t>(from[static_cast<std::size_t>(k)] - 1) * kEntry;
+      const std::size_t e = LeaderBoardRecord::Index(category, k);
+      for (const auto& [field, width] : fields) {
+        std::copy_n(at, width, bytes_.data() + field + e * width);
+        at += width;
+      }
+    }
   }
 
   std::vector<std::uint8_t> Take() { return std::move(bytes_); }
@@ -78,23 +92,28 @@ class LeaderBytes {
     bytes_[at] = static_cast<std::uint8_t>(u & 0xFF);
     bytes_[at + 1] = static_cast<std::uint8_t>(u >> 8);
   }
-  void SwapBytes(std::size_t field, std::size_t width, std::size_t a, std::size_t b) {
-    std::swap_ranges(bytes_.begin() + static_cast<std::ptrdiff_t>(field + a * width),
-                     bytes_.begin() + static_cast<std::ptrdiff_t>(field + (a + 1) * width),
-                     bytes_.begin() + static_cast<std::ptrdiff_t>(field + b * width));
-  }
-
   const Offsets* at_;
   std::vector<std::uint8_t> bytes_;
 };
 
-// `InsertLeaderEntry` on the bytes: the same comparisons and the same swaps.
+// `InsertLeaderEntry` on the bytes: the same comparisons and swaps, made on the ten values and
+// where each came from, then the entries moved once.
 void SortCategory(LeaderBytes& r, int category) {
-  for (int i = 1; i <= 10; ++i)
-    for (int j = i; j <= 10; ++j) {
-      const std::size_t a = LeaderBoardRecord::Index(category, i), b = LeaderBoardRecord::Index(category, j);
-      if (r.Value(a) < r.Value(b)) r.Swap(a, b);
-    }
+  std::array<std::int16_t, 11> values{};
+  std::array<int, 11> from{};
+  for (int k = 1; k <= 10; ++k) {
+    values[static_cast<std::size_t>(k)] = r.Value(LeaderBoardRecord::Index(category, k));
+    from[static_cast<std::size_t>(k)] = k;
+  }
+  bool moved = false;
+  for (std::size_t i = 1; i <= 10; ++i)
+    for (std::size_t j = i; j <= 10; ++j)
+      if (values[i] < values[j]) {
+        std::swap(values[i], values[j]);
+        std::swap(from[i], from[j]);
+        moved = true;
+      }
+  if (moved) r.Arrange(category, from);
 }
 
 // A text as the file holds it, for comparing with the file's bytes; nothing when no stored text

@@ -13,6 +13,7 @@
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/RecordEncode.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
@@ -169,10 +170,11 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::vector<long long>& changed = work.changedBookRecords;
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::vector<std::uint8_t> now;
   for (const long long record : changed) {
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
-    const std::vector<std::uint8_t> now = EncodeRecord(std::as_const(league.RecordsBook)(category, scope));
+    EncodeRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);

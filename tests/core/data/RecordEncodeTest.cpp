@@ -13,6 +13,7 @@
 #include "data/PlayerRecord.h"
 #include "data/RecordEncode.h"
 #include "data/RecordFile.h"
+#include "data/RecordsBook.h"
 #include "data/TeamRecord.h"
 #include "data/Top40Performances.h"
 #include "season/GameBoxRecord.h"
@@ -85,5 +86,6 @@ TEST(RecordEncode, InPlaceGivesTheRecordWritersBytes) {
   Compare<DailyRecord>(rng, "daily");
   Compare<LeaderBoardRecord>(rng, "leader lists");
   Compare<Top40Record>(rng, "best performances");
+  Compare<RecordsBookRecord>(rng, "records book");
   Compare<GameBoxRecord>(rng, "box, of variable length");
 }
