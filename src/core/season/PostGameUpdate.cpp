@@ -64,7 +64,9 @@ bool ChampionshipGame(Session& s) {
 // What the steps change in the session, to put back when the commit fails before its mark
 // (and, for a championship game, after the box score).
 struct Snapshot {
-  std::array<RosterBlock, 3> rosters;
+  // Copied in when taken (a roster block is large: made empty first, it would be cleared for
+  // nothing after every game).
+  std::array<std::optional<RosterBlock>, 3> rosters;
   std::array<TeamRecord, 3> teams;
   std::array<TeamGameLine, 3> teamLines;
   std::array<std::string, 3> winLossTexts;
@@ -81,7 +83,7 @@ struct Snapshot {
   void Take(Session& s) {
     const Game& g = s.game;
     for (int side = 1; side <= 2; ++side) {
-      rosters[At(side)] = s.Rosters[At(side)];
+      rosters[At(side)].emplace(s.Rosters[At(side)]);
       teams[At(side)] = SideTeam(s, side);
       teamLines[At(side)] = g.Side(side).TeamGameStatLines;
       winLossTexts[At(side)] = g.Side(side).WinLossTexts;
@@ -105,7 +107,7 @@ struct Snapshot {
 
   void RestoreFigures(Session& s) const {
     for (int side = 1; side <= 2; ++side) {
-      s.Rosters[At(side)] = rosters[At(side)];
+      if (rosters[At(side)]) s.Rosters[At(side)] = *rosters[At(side)];
       SideTeam(s, side) = teams[At(side)];
     }
   }
