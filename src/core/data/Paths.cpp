@@ -225,7 +225,14 @@ std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
   if (!fs::exists(path, ec)) return {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw FileError("Cannot read " + path.string() + ": " + Reason(errno));
+  // Read straight into the text, sized from the file's length (a records book is read after
+  // every game); whatever follows (a file that grew meanwhile, a file without a length) in steps.
   std::string out;
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxBytes)));
+    out.resize(std::fread(out.data(), 1, out.size(), f));
+  }
   char buf[65536];
   while (out.size() < maxBytes) {
     std::uint64_t want = std::min<std::uint64_t>(sizeof buf, maxBytes - out.size());

@@ -11,6 +11,7 @@
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
+#include "data/RecordEncode.h"
 #include "data/RecordFile.h"
 
 namespace zo {
@@ -103,7 +104,13 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
 
   t.RefreshWinLossCopies();
 
-  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, league.GamePlans[static_cast<std::size_t>(team)]);
+  // Every record goes through one buffer, encoded in place.
+  std::vector<std::uint8_t> bytes;
+  const auto write = [&](std::string_view file, std::size_t length, long long record, const auto& rec) {
+    EncodeRecordInto(rec, bytes);
+    commit.WriteSlot(file, length, record, bytes);
+  };
+  write(kGamePlanFile, GamePlanRecord::kFileLength, team, league.GamePlans[static_cast<std::size_t>(team)]);
 
   // Slots whose player was read by the load but whose record now belongs elsewhere.
   std::array<bool, RosterBlock::kSlots> skipped{};
@@ -121,17 +128,17 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
         skipped[slot] = true;
         continue;
       }
-      commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, p.RecordNumber, p);
+      write(kPlayerFile, PlayerRecord::kFileLength, p.RecordNumber, p);
     }
   }
 
-  commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, team, t);
+  write(kTeamFile, TeamRecord::kFileLength, team, t);
 
   for (int k = kFirstSlot; k <= kLastSlot; ++k) {
     const auto slot = static_cast<std::size_t>(k);
     const PlayerRecord& p = block[k];
     if (p.TeamNumber != team || p.RecordNumber <= 0 || skipped[slot]) continue;
-    commit.WriteRecord(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, block.DailyRecords[slot]);
+    write(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, block.DailyRecords[slot]);
   }
   return {};
 }

@@ -106,18 +106,31 @@ FilmRecord FilmFrameRecord(const Game& g, int frame) {
 std::string FilmFileBytes(const Game& g) {
   // Written straight into the file's bytes (a whole game's film is a few hundred frames, written
   // after every league game): the same bytes as each frame's record through the record writer.
+  // Every frame starts as a blank frame (blank texts, zero numbers, the format mark) and gets
+  // only what it holds: most of a frame's thirty lines are blank.
   constexpr std::size_t kLength = FilmRecord::kFileLength;
+  constexpr std::size_t kLinesAt = 2 * FilmRecord::kNameWidth + 6;
+  constexpr std::size_t kSidesAt = kLinesAt + FilmRecord::kLines * FilmRecord::kLineWidth;
+  static const std::string blankFrame = [] {
+    std::string b(kLength, '\0');
+    std::fill_n(b.begin(), 2 * FilmRecord::kNameWidth, ' ');
+    std::fill_n(b.begin() + kLinesAt, FilmRecord::kLines * FilmRecord::kLineWidth, ' ');
+    b[kSidesAt + 1 + FilmRecord::kLines] = static_cast<char>(FilmRecord::kCurrentFormat & 0xFF);
+    b[kSidesAt + 2 + FilmRecord::kLines] = static_cast<char>(FilmRecord::kCurrentFormat >> 8);
+    return b;
+  }();
   const std::size_t count = static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0));
-  std::string out(count * kLength, '\0');
+  std::string out;
+  out.reserve(count * kLength);
+  for (std::size_t frame = 1; frame <= count; ++frame) out += blankFrame;
   const std::string_view text = g.FilmText;
-  for (std::size_t frame = 1; frame <= count; ++frame) {
+  const std::size_t kept = std::min(count + 1, g.FilmFrames.size());
+  for (std::size_t frame = 1; frame < kept; ++frame) {
     auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + (frame - 1) * kLength;
-    const bool kept = frame < g.FilmFrames.size();
-    const FilmFrame blank{};
-    const FilmFrame& f = kept ? g.FilmFrames[frame] : blank;
+    const FilmFrame& f = g.FilmFrames[frame];
     std::size_t at = f.TextStart;
     const auto next = [&](std::size_t bytes) {
-      const std::string_view piece = kept && at < text.size() ? text.substr(at, bytes) : std::string_view();
+      const std::string_view piece = at < text.size() ? text.substr(at, bytes) : std::string_view();
       at += bytes;
       return piece;
     };
@@ -130,12 +143,12 @@ std::string FilmFileBytes(const Game& g) {
     d[w++] = f.Scores[0];
     d[w++] = f.Scores[1];
     d[w++] = f.LineCount;
-    for (std::size_t slot = 0; slot < FilmRecord::kLines; ++slot, w += FilmRecord::kLineWidth)
-      WriteCp1252Fixed(slot < f.StoredLines ? next(f.LineBytes[slot]) : std::string_view(), d + w, FilmRecord::kLineWidth);
-    d[w++] = kept ? FilmRecord::kSidesMark : 0;
-    for (std::size_t slot = 0; slot < FilmRecord::kLines; ++slot) d[w++] = f.LineSides[slot];
-    d[w++] = static_cast<std::uint8_t>(FilmRecord::kCurrentFormat & 0xFF);
-    d[w++] = static_cast<std::uint8_t>(FilmRecord::kCurrentFormat >> 8);
+    const std::size_t stored = std::min<std::size_t>(f.StoredLines, FilmRecord::kLines);
+    for (std::size_t slot = 0; slot < stored; ++slot, w += FilmRecord::kLineWidth)
+      WriteCp1252Fixed(next(f.LineBytes[slot]), d + w, FilmRecord::kLineWidth);
+    w = kSidesAt;
+    d[w++] = FilmRecord::kSidesMark;
+    std::copy(f.LineSides.begin(), f.LineSides.end(), d + w);
   }
   return out;
 }

@@ -1,10 +1,15 @@
 #include "season/LeaderBoardsUpdate.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "app/Session.h"
+#include "data/Cp1252.h"
 #include "data/LeaderBoards.h"
 #include "data/NumText.h"
+#include "data/RecordFile.h"
 #include "engine/GameAccess.h"
 #include "season/PostGameUpdate.h"
 
@@ -13,6 +18,150 @@ namespace zo {
 namespace {
 
 double Percentage(int made, int attempts) { return attempts > 0 ? static_cast<double>(made) / attempts : 0.0; }
+
+constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kTeamWidth = 3;
+
+// Record 1 of ZoLeaders as its bytes: where each field of an element lies.
+class LeaderBytes {
+ public:
+  explicit LeaderBytes(std::string_view planned) {
+    static const Offsets at = OffsetsOfRecord();
+    at_ = &at;
+    if (planned.size() >= at.size && static_cast<std::uint8_t>(planned[0]) == kLeaderBoardsFormatMark) {
+      // A whole marked record: its bytes are what decoding and encoding it would give.
+      bytes_.assign(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(at.size));
+    } else {
+      LeaderBoardRecord r = LeaderBoardsFromBytes(planned);
+      ClearLeaderBoardsIfUnmarked(r);
+      bytes_ = LeaderBoardsBytes(r);
+    }
+  }
+
+  std::string_view Name(std::size_t i) const { return View(at_->names + i * kNameWidth, kNameWidth); }
+  std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
+  std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
+
+  void Set(std::size_t i, const std::string& name, const std::string& team, std::int16_t value, std::int16_t id) {
+    WriteCp1252Fixed(FixedText(name, kNameWidth), bytes_.data() + at_->names + i * kNameWidth, kNameWidth);
+    WriteCp1252Fixed(FixedText(team, kTeamWidth), bytes_.data() + at_->teams + i * kTeamWidth, kTeamWidth);
+    SetInt16(at_->values + 2 * i, value);
+    SetInt16(at_->ids + 2 * i, id);
+  }
+
+  // Ranks 1..10 of a category: rank k takes the entry that stood at rank from[k].
+  void Arrange(int category, const std::array<int, 11>& from) {
+    const std::array<std::pair<std::size_t, std::size_t>, 4> fields = {
+        {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
+    constexpr std::size_t kEntry = kNameWidth + kTeamWidth + 2 + 2;
+    std::array<std::uint8_t, 10 * kEntry> before;
+    for (int k = 1; k <= 10; ++k) {
+      std::uint8_t* to = before.data() + static_cast<std::size_t>(k - 1) * kEntry;
+      const std::size_t e = LeaderBoardRecord::Index(category, k);
+      for (const auto& [field, width] : fields) to = std::copy_n(bytes_.data() + field + e * width, width, to);
+    }
+    for (int k = 1; k <= 10; ++k) {
+      const std::uint8_t* at = before.data() + static_cast<std::size_t>(from[static_cast<std::size_t>(k)] - 1) * kEntry;
+      const std::size_t e = LeaderBoardRecord::Index(category, k);
+      for (const auto& [field, width] : fields) {
+        std::copy_n(at, width, bytes_.data() + field + e * width);
+        at += width;
+      }
+    }
+  }
+
+  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  struct Offsets {
+    std::size_t names, teams, values, ids, size;
+  };
+  static Offsets OffsetsOfRecord() {
+    const FieldLayout layout = LayoutOf<LeaderBoardRecord>();
+    const auto at = [&](const char* name) { return static_cast<std::size_t>(layout.Offset(name)); };
+    return {at("Names"), at("Teams"), at("Values"), at("PlayerIds"), layout.Size()};
+  }
+  std::string_view View(std::size_t at, std::size_t n) const {
+    return {reinterpret_cast<const char*>(bytes_.data() + at), n};
+  }
+  std::int16_t Int16(std::size_t at) const {
+    return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8));
+  }
+  void SetInt16(std::size_t at, std::int16_t v) {
+    const auto u = static_cast<std::uint16_t>(v);
+    bytes_[at] = static_cast<std::uint8_t>(u & 0xFF);
+    bytes_[at + 1] = static_cast<std::uint8_t>(u >> 8);
+  }
+  const Offsets* at_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+// `InsertLeaderEntry` on the bytes: the same comparisons and swaps, made on the ten values and
+// where each came from, then the entries moved once.
+void SortCategory(LeaderBytes& r, int category) {
+  std::array<std::int16_t, 11> values{};
+  std::array<int, 11> from{};
+  for (int k = 1; k <= 10; ++k) {
+    values[static_cast<std::size_t>(k)] = r.Value(LeaderBoardRecord::Index(category, k));
+    from[static_cast<std::size_t>(k)] = k;
+  }
+  bool moved = false;
+  for (std::size_t i = 1; i <= 10; ++i)
+    for (std::size_t j = i; j <= 10; ++j)
+      if (values[i] < values[j]) {
+        std::swap(values[i], values[j]);
+        std::swap(from[i], from[j]);
+        moved = true;
+      }
+  if (moved) r.Arrange(category, from);
+}
+
+// A text as the file holds it, for comparing with the file's bytes; nothing when no stored text
+// decodes to it (it does not survive the trip through the file's code page), so it matches none.
+std::optional<std::string> StoredForm(const std::string& text) {
+  std::string stored = Utf8ToCp1252(text);
+  if (Cp1252ToUtf8(stored) != text) return std::nullopt;
+  return stored;
+}
+
+
+// TrimView(field) == key, without first scanning the field's padding: most entries differ from
+// the key in their first letters. A key with a blank at either end equals no trimmed field.
+bool TrimmedEquals(std::string_view field, std::string_view key) {
+  if (!key.empty() && (key.front() == ' ' || key.back() == ' ')) return false;
+  std::size_t b = 0;
+  while (b < field.size() && field[b] == ' ') ++b;
+  if (field.size() - b < key.size() || field.compare(b, key.size(), key) != 0) return false;
+  for (std::size_t i = b + key.size(); i < field.size(); ++i)
+    if (field[i] != ' ') return false;
+  return true;
+}
+
+// The merge on the decoded record.
+std::vector<std::uint8_t> MergeDecoded(std::string_view planned, const std::vector<LeaderCandidate>& candidates) {
+  LeaderBoardRecord r = LeaderBoardsFromBytes(planned);
+  ClearLeaderBoardsIfUnmarked(r);
+  for (const LeaderCandidate& p : candidates)
+    for (int c = 1; c <= 8; ++c) {
+      int rank = -1;
+      for (int k = 0; k <= 10; ++k) {
+        const std::size_t i = LeaderBoardRecord::Index(c, k);
+        if (TrimView(r.Names[i]) == p.name && TrimView(r.Teams[i]) == p.abbreviation) rank = k;
+      }
+      const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
+      const std::size_t last = LeaderBoardRecord::Index(c, 10);
+      if (rank < 0 && (TrimView(r.Names[last]).empty() || value > r.Values[last])) rank = 10;
+      if (rank >= 0) {
+        const std::size_t i = LeaderBoardRecord::Index(c, rank);
+        r.Values[i] = value;
+        r.Teams[i] = FixedText(p.abbreviation, 3);
+        r.Names[i] = FixedText(p.name, 25);
+        r.PlayerIds[i] = p.playerId;
+      }
+      InsertLeaderEntry(r, c);
+    }
+  return LeaderBoardsBytes(r);
+}
 
 }  // namespace
 
@@ -59,11 +208,43 @@ void InsertLeaderEntry(LeaderBoardRecord& r, int category) {
     }
 }
 
+std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const std::vector<LeaderCandidate>& candidates) {
+  // The stored forms of the names and abbreviations, to compare with the file's bytes. A text
+  // the code page cannot hold matches no entry of the file but does match the entry written for
+  // it earlier in this same merge (a decoded entry keeps the text as given): such a roster is
+  // merged on the decoded record.
+  std::vector<std::pair<std::string, std::string>> stored;
+  stored.reserve(candidates.size());
+  for (const LeaderCandidate& p : candidates) {
+    std::optional<std::string> name = StoredForm(p.name), team = StoredForm(p.abbreviation);
+    if (!name || !team) return MergeDecoded(planned, candidates);
+    stored.emplace_back(std::move(*name), std::move(*team));
+  }
+  LeaderBytes r(planned);
+  for (std::size_t n = 0; n < candidates.size(); ++n) {
+    const LeaderCandidate& p = candidates[n];
+    const auto& [name, team] = stored[n];
+    for (int c = 1; c <= 8; ++c) {
+      // His own entry is rewritten in place, wherever it stands (the last of equal ones).
+      int rank = -1;
+      for (int k = 0; k <= 10; ++k) {
+        const std::size_t i = LeaderBoardRecord::Index(c, k);
+        if (TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
+      }
+      const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
+      const std::size_t last = LeaderBoardRecord::Index(c, 10);
+      // A newcomer takes rank 10 only from an empty place or a smaller value.
+      if (rank < 0 && (TrimView(r.Name(last)).empty() || value > r.Value(last))) rank = 10;
+      if (rank >= 0) r.Set(LeaderBoardRecord::Index(c, rank), p.name, p.abbreviation, value, p.playerId);
+      SortCategory(r, c);
+    }
+  }
+  return r.Take();
+}
+
 void UpdateLeaderBoards(Session& s, PostGameWork& work) {
   if (s.game.PlayoffGame) return;
-  // Through the commit: a day's earlier games may have changed the lists in it already.
-  LeaderBoardRecord r = LeaderBoardsFromBytes(work.commit.PlannedBytes(kLeaderBoardsFile));
-  ClearLeaderBoardsIfUnmarked(r);
+  std::vector<LeaderCandidate> candidates;
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = SideTeam(s, side);
     const std::string abbreviation = Trim(team.Abbreviation);
@@ -71,30 +252,18 @@ void UpdateLeaderBoards(Session& s, PostGameWork& work) {
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (!IsOwnPlayer(s, side, slot)) continue;
       const PlayerRecord& p = SidePlayer(s, side, slot);
-      const std::string name = Trim(p.ShortName);
-      for (int c = 1; c <= 8; ++c) {
-        // His own entry is rewritten in place, wherever it stands.
-        int rank = -1;
-        for (int k = 0; k <= 10; ++k) {
-          const std::size_t i = LeaderBoardRecord::Index(c, k);
-          if (TrimView(r.Names[i]) == name && TrimView(r.Teams[i]) == abbreviation) rank = k;
-        }
-        const std::int16_t value = LeaderValue(p, c, teamGames);
-        const std::size_t last = LeaderBoardRecord::Index(c, 10);
-        // A newcomer takes rank 10 only from an empty place or a smaller value.
-        if (rank < 0 && (TrimView(r.Names[last]).empty() || value > r.Values[last])) rank = 10;
-        if (rank >= 0) {
-          const std::size_t i = LeaderBoardRecord::Index(c, rank);
-          r.Values[i] = value;
-          r.Teams[i] = FixedText(abbreviation, 3);
-          r.Names[i] = FixedText(name, 25);
-          r.PlayerIds[i] = p.RecordNumber;
-        }
-        InsertLeaderEntry(r, c);
-      }
+      LeaderCandidate& c = candidates.emplace_back();
+      c.name = Trim(p.ShortName);
+      c.abbreviation = abbreviation;
+      c.playerId = p.RecordNumber;
+      for (int k = 1; k <= 8; ++k) c.values[static_cast<std::size_t>(k - 1)] = LeaderValue(p, k, teamGames);
     }
   }
-  work.commit.WriteSlot(kLeaderBoardsFile, kLeaderBoardsRecordLength, 1, LeaderBoardsBytes(r));
+  // Through the commit: a day's earlier games may have changed the lists in it already. Only
+  // the bytes the game changed go into the commit.
+  const std::string planned = work.commit.PlannedBytes(kLeaderBoardsFile);
+  const std::vector<std::uint8_t> now = MergeLeaderCandidates(planned, candidates);
+  work.commit.WriteChanges(kLeaderBoardsFile, 0, reinterpret_cast<const std::uint8_t*>(planned.data()), planned.size(), now);
 }
 
 }  // namespace zo

@@ -13,6 +13,7 @@
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/RecordEncode.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
@@ -63,7 +64,9 @@ bool ChampionshipGame(Session& s) {
 // What the steps change in the session, to put back when the commit fails before its mark
 // (and, for a championship game, after the box score).
 struct Snapshot {
-  std::array<RosterBlock, 3> rosters;
+  // Copied in when taken (a roster block is large: made empty first, it would be cleared for
+  // nothing after every game).
+  std::array<std::optional<RosterBlock>, 3> rosters;
   std::array<TeamRecord, 3> teams;
   std::array<TeamGameLine, 3> teamLines;
   std::array<std::string, 3> winLossTexts;
@@ -80,7 +83,7 @@ struct Snapshot {
   void Take(Session& s) {
     const Game& g = s.game;
     for (int side = 1; side <= 2; ++side) {
-      rosters[At(side)] = s.Rosters[At(side)];
+      rosters[At(side)].emplace(s.Rosters[At(side)]);
       teams[At(side)] = SideTeam(s, side);
       teamLines[At(side)] = g.Side(side).TeamGameStatLines;
       winLossTexts[At(side)] = g.Side(side).WinLossTexts;
@@ -104,7 +107,7 @@ struct Snapshot {
 
   void RestoreFigures(Session& s) const {
     for (int side = 1; side <= 2; ++side) {
-      s.Rosters[At(side)] = rosters[At(side)];
+      if (rosters[At(side)]) s.Rosters[At(side)] = *rosters[At(side)];
       SideTeam(s, side) = teams[At(side)];
     }
   }
@@ -169,10 +172,11 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::vector<long long>& changed = work.changedBookRecords;
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::vector<std::uint8_t> now;
   for (const long long record : changed) {
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
-    const std::vector<std::uint8_t> now = EncodeRecord(std::as_const(league.RecordsBook)(category, scope));
+    EncodeRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);

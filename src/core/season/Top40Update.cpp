@@ -1,7 +1,12 @@
 #include "season/Top40Update.h"
 
+#include <cstring>
+#include <utility>
+
 #include "app/Session.h"
+#include "data/Cp1252.h"
 #include "data/NumText.h"
+#include "data/RecordFile.h"
 #include "data/Top40Performances.h"
 #include "engine/GameAccess.h"
 #include "season/PostGameUpdate.h"
@@ -9,7 +14,12 @@
 
 namespace zo {
 
+static_assert(kTop40OfferedCategories == kTop40Categories);
+
 namespace {
+
+constexpr std::size_t kNameWidth = 15;
+constexpr std::size_t kTextWidth = 20;
 
 float& ValueAt(Top40Record& r, int category, int rank) {
   return category == kTop40Categories ? r.ThreeAttemptValues[static_cast<std::size_t>(rank - 1)]
@@ -30,6 +40,85 @@ void MoveDown(Top40Record& r, int category, int rank) {
   r.GameTexts[to] = r.GameTexts[at];
   r.BoxFiles[to] = r.BoxFiles[at];
 }
+
+// Record 1 of ZoTop40 as its bytes. A category's entries lie `stride` elements apart: 12 in
+// the shared table, 1 in the three-point attempts' block.
+class Top40Bytes {
+ public:
+  explicit Top40Bytes(std::string_view planned) {
+    static const Offsets at = OffsetsOfRecord();
+    at_ = &at;
+    if (planned.size() >= at.size && static_cast<std::uint8_t>(planned[0]) == kTop40FormatMark) {
+      // A whole marked record: its bytes are what decoding and encoding it would give.
+      bytes_.assign(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(at.size));
+    } else {
+      Top40Record r = Top40PerformancesFromBytes(planned);
+      ClearTop40IfUnmarked(r);
+      bytes_ = Top40PerformancesBytes(r);
+    }
+  }
+
+  float Value(int category, int rank) const {
+    float v;
+    std::memcpy(&v, bytes_.data() + ValueAt(category, rank), sizeof v);
+    return v;
+  }
+
+  // `InsertTop40Entry` on the bytes.
+  void Insert(int category, float value, const std::string& shortName, const std::string& gameText,
+              const std::string& boxFile) {
+    int rank = kTop40Ranks;
+    for (int k = 1; k <= kTop40Ranks; ++k)
+      if (value >= Value(category, k)) {
+        rank = k;
+        break;
+      }
+    const bool table = category != kTop40Categories;
+    const std::size_t first = Element(category, 1), stride = Element(category, 2) - first;
+    // Ranks rank..39 move down one: the element of rank k goes to rank k + 1, the last first.
+    const auto moveDown = [&](std::size_t field, std::size_t width) {
+      for (int k = kTop40Ranks - 1; k >= rank; --k) {
+        const std::size_t from = field + (first + static_cast<std::size_t>(k - 1) * stride) * width;
+        std::memcpy(bytes_.data() + from + stride * width, bytes_.data() + from, width);
+      }
+    };
+    moveDown(table ? at_->values : at_->threeValues, sizeof(float));
+    moveDown(table ? at_->names : at_->threeNames, kNameWidth);
+    moveDown(table ? at_->texts : at_->threeTexts, kTextWidth);
+    if (table) moveDown(at_->boxes, kTextWidth);
+    const std::size_t e = Element(category, rank);
+    std::memcpy(bytes_.data() + ValueAt(category, rank), &value, sizeof value);
+    Text(table ? at_->names : at_->threeNames, e, shortName, kNameWidth);
+    Text(table ? at_->texts : at_->threeTexts, e, gameText, kTextWidth);
+    if (table) Text(at_->boxes, e, boxFile, kTextWidth);
+  }
+
+  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  struct Offsets {
+    std::size_t values, names, texts, boxes, threeValues, threeNames, threeTexts, size;
+  };
+  static Offsets OffsetsOfRecord() {
+    const FieldLayout layout = LayoutOf<Top40Record>();
+    const auto at = [&](const char* name) { return static_cast<std::size_t>(layout.Offset(name)); };
+    return {at("Values"),          at("PlayerNames"),       at("GameTexts"),         at("BoxFiles"),
+            at("ThreeAttemptValues"), at("ThreeAttemptNames"), at("ThreeAttemptTexts"), layout.Size()};
+  }
+  // The element of (category, rank) in its own block.
+  static std::size_t Element(int category, int rank) {
+    return category == kTop40Categories ? static_cast<std::size_t>(rank - 1) : Top40Record::Index(category, rank);
+  }
+  std::size_t ValueAt(int category, int rank) const {
+    return (category == kTop40Categories ? at_->threeValues : at_->values) + Element(category, rank) * sizeof(float);
+  }
+  void Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
+    WriteCp1252Fixed(FixedText(text, width), bytes_.data() + field + element * width, width);
+  }
+
+  const Offsets* at_;
+  std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -85,25 +174,39 @@ int InsertTop40Entry(Top40Record& r, int category, float value, const std::strin
   return rank;
 }
 
+std::vector<std::uint8_t> OfferTop40Candidates(std::string_view planned, const std::vector<Top40Candidate>& candidates,
+                                               const std::string& boxFile) {
+  Top40Bytes r(planned);
+  for (const Top40Candidate& p : candidates)
+    for (int c = 1; c <= kTop40Categories; ++c) {
+      const float value = p.values[static_cast<std::size_t>(c - 1)];
+      if (value >= r.Value(c, kTop40Ranks)) r.Insert(c, value, p.shortName, p.gameText, boxFile);
+    }
+  return r.Take();
+}
+
 void UpdateTop40Performances(Session& s, PostGameWork& work) {
   const Game& g = s.game;
-  // Through the commit: a day's earlier games may have changed the lists in it already.
-  Top40Record r = Top40PerformancesFromBytes(work.commit.PlannedBytes(kTop40File));
-  ClearTop40IfUnmarked(r);
   const int month = CalendarMonthAtPosition(g.SeasonMonth);
+  std::vector<Top40Candidate> candidates;
   for (int side = 1; side <= 2; ++side) {
     const std::string text =
         Top40GameText(SideTeam(s, side).Abbreviation, SideTeam(s, OtherSide(side)).Abbreviation, month, g.GameDay);
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (!IsOwnPlayer(s, side, slot)) continue;
       const PlayerRecord& p = SidePlayer(s, side, slot);
-      for (int c = 1; c <= kTop40Categories; ++c) {
-        const auto value = static_cast<float>(Top40Value(p.Stats[2], c));
-        if (value >= ValueAt(r, c, kTop40Ranks)) InsertTop40Entry(r, c, value, p.ShortName, text, g.BoxFileName);
-      }
+      Top40Candidate& c = candidates.emplace_back();
+      c.shortName = p.ShortName;
+      c.gameText = text;
+      for (int k = 1; k <= kTop40Categories; ++k)
+        c.values[static_cast<std::size_t>(k - 1)] = static_cast<float>(Top40Value(p.Stats[2], k));
     }
   }
-  work.commit.WriteSlot(kTop40File, kTop40RecordLength, 1, Top40PerformancesBytes(r));
+  // Through the commit: a day's earlier games may have changed the lists in it already. Only
+  // the bytes the game changed go into the commit.
+  const std::string planned = work.commit.PlannedBytes(kTop40File);
+  const std::vector<std::uint8_t> now = OfferTop40Candidates(planned, candidates, g.BoxFileName);
+  work.commit.WriteChanges(kTop40File, 0, reinterpret_cast<const std::uint8_t*>(planned.data()), planned.size(), now);
 }
 
 }  // namespace zo

@@ -271,3 +271,14 @@ TEST(Top40, EveryTeamPlayerIsOfferedAndTheThreeAttemptBlockSurvivesAClear) {
   EXPECT_EQ(r.ThreeAttemptValues[1], 30.0f);
   EXPECT_EQ(TrimView(r.ThreeAttemptNames[1]), "Old shooter");
 }
+
+TEST(LeaderBoards, ListsMadeFreshAreAsLongAsTheirRecords) {
+  // Only changed bytes go into the commit: a new file must still end where its record ends.
+  ListsGame f;
+  f.Run(UpdateLeaderBoards);
+  f.Run(UpdateTop40Performances);
+  EXPECT_EQ(fs::file_size(f.folder / kLeaderBoardsFile), 10913u);
+  EXPECT_EQ(fs::file_size(f.folder / kTop40File), 29881u);
+  EXPECT_EQ(f.Leaders().FormatMark, 22);
+  EXPECT_EQ(f.Top().FormatMark, 22);
+}
