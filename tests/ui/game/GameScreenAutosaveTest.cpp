@@ -80,7 +80,9 @@ TEST(GameScreenAutosave, AWatchedGameClosedInTheSecondPeriodLeavesItsSavesWhole)
     ASSERT_TRUE(read.Read) << read.Message;
     EXPECT_TRUE(read.TalliesRead);
     EXPECT_EQ(s.game.Period, 2);
-    if (!name.ends_with(" Q2 1200.HAL")) EXPECT_GT(s.game.GameEventCount, eventsInPeriod1);
+    if (!name.ends_with(" Q2 1200.HAL")) {
+      EXPECT_GT(s.game.GameEventCount, eventsInPeriod1);
+    }
   }
   // The save on closing holds the game as the engine left it, after the play under way.
   ASSERT_TRUE(ReadSavedGame(s, afterPlay).Read);
