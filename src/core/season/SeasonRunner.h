@@ -149,6 +149,7 @@ class SeasonRunner {
  private:
   struct Worker;
   struct CommitInFlight;
+  struct PlayedGame;
   void Move(RunEvent event);
   // Waits until the day's commit under way has applied what the next games read; false (with
   // `result` set) when it failed before its mark.
@@ -168,6 +169,7 @@ class SeasonRunner {
   std::vector<std::unique_ptr<Worker>> workers_;
   std::unique_ptr<CommitInFlight> inFlight_;
   std::unique_ptr<Game> start_;
+  std::vector<std::unique_ptr<PlayedGame>> played_;  // a batch's games, played and not yet counted
   std::vector<int> changedTeams_;
   int selected_ = 0, done_ = 0, dayCommits_ = 0;
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
