@@ -218,6 +218,9 @@ struct SeasonRunner::Worker {
     s.services.SpeakFinalScore = nullptr;
     s.services.SendGameDone = nullptr;
     base = start;
+    // The game's load sets up every row of the event log again: the start keeps none, and each
+    // game reuses the rows' storage of the worker's game before.
+    base.GameEventLog = {};
   }
 
   void Play(int index, std::uint64_t seed, GameView* view) {
@@ -226,7 +229,9 @@ struct SeasonRunner::Worker {
     try {
       const ScheduleGameRecord& e = s.league.ScheduleTable.at(At(index));
       s.random = std::make_unique<SeededRandom>(GameSeed(seed, index, e, 0));
+      std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
       s.game = base;
+      s.game.GameEventLog = std::move(rows);
       tickerStart = s.league.Ticker.Pending.size();
       LoadInstantGame(s, index);
       notPlayed = SidesCannotPlay(s);
@@ -438,10 +443,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       p.film = FilmFileBytes(w.s.game);
       p.filmBuilt = true;
     }
-    p.game = std::move(w.s.game);
+    std::swap(p.game, w.s.game);
   };
   // On several threads each game is counted as soon as it and those before it are played, while
-  // the workers play the rest; a stop while counting lets no worker take another game.
+  // the workers play the rest; the run itself plays a game rather than wait for one, so no more
+  // than `jobs` threads are busy. A stop while counting lets no worker take another game.
   struct Pool {
     std::vector<std::thread> threads;
     std::mutex mutex;
@@ -460,6 +466,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       }
       changed.notify_all();
     }
+    bool Ready(std::size_t k) {
+      std::lock_guard lock(mutex);
+      return ready[k] != 0;
+    }
     void Await(std::size_t k) {
       std::unique_lock lock(mutex);
       changed.wait(lock, [&] { return ready[k] != 0; });
@@ -473,19 +483,24 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   double waited = 0;
   Pool pool;
   pool.ready.assign(batch.size(), 0);
+  // Plays the batch's next game not yet taken on `w`; false when none is left.
+  auto playNext = [&pool, &playOne, &batch](Worker& w) {
+    if (pool.stop) return false;
+    const std::size_t k = pool.next.fetch_add(1);
+    if (k >= batch.size()) return false;
+    playOne(w, k);
+    pool.Done(k);
+    return true;
+  };
+  Worker& own = *workers_[threads - 1];
   if (threads == 1) {
-    for (std::size_t k = 0; k < batch.size(); ++k) playOne(*workers_[0], k);
+    for (std::size_t k = 0; k < batch.size(); ++k) playOne(own, k);
     pool.ready.assign(batch.size(), 1);
     waited = seconds(t0);
   } else {
-    for (std::size_t t = 0; t < threads; ++t)
-      pool.threads.emplace_back([&pool, &playOne, &batch, w = workers_[t].get()] {
-        for (;;) {
-          if (pool.stop) return;
-          const std::size_t k = pool.next.fetch_add(1);
-          if (k >= batch.size()) return;
-          playOne(*w, k);
-          pool.Done(k);
+    for (std::size_t t = 0; t + 1 < threads; ++t)
+      pool.threads.emplace_back([&playNext, w = workers_[t].get()] {
+        while (playNext(*w)) {
         }
       });
   }
@@ -505,7 +520,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // The session takes game k as its worker left it.
   auto adopt = [&](std::size_t k) {
     PlayedGame& p = *played_[k];
-    s_.game = std::move(p.game);
+    std::swap(s_.game, p.game);
     // The session's blocks are the next game's to fill (its load clears them first).
     std::swap(s_.Rosters, p.rosters);
     s_.SideTeams = p.sideTeams;
@@ -523,6 +538,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   for (std::size_t k = 0; k < batch.size(); ++k) {
     // "Playing" is the time the run waits for the games, "counting" the rest.
     const auto w0 = Clock::now();
+    while (!pool.Ready(k) && playNext(own)) {
+    }
     pool.Await(k);
     waited += seconds(w0);
     const int index = batch[k];
