@@ -83,7 +83,9 @@ struct SeasonRunResult {
   int played = 0;
   int entry = 0;  // the human or watched game, or the abandoned one
   std::string title, message;  // what the window shows
-  // Wall time spent playing the games, counting their results and committing the days.
+  // Wall time spent playing the games, counting their results and committing the days. On
+  // several threads a day's games are counted while the rest are played: `playSeconds` is the
+  // time the run waited for a game or played one itself, `countSeconds` the rest of the day.
   // `commitSeconds` is the time the run waited for commits; `commitThreadSeconds` the time the
   // commits took on their thread, mostly while the next day was played and counted.
   double playSeconds = 0, countSeconds = 0, commitSeconds = 0, commitThreadSeconds = 0;
