@@ -2,13 +2,16 @@
 // every game instant, every post-game update, a day's games in one league commit. Runs the
 // season once on one thread and once on all cores (each from the same fresh league and seed)
 // and prints the seconds, games a second and the league files' fingerprints, which must be
-// equal. Usage: season_bench [jobs] (default: the machine's cores). A day's commit is made on a
-// commit thread while the next day is played and counted: "waiting" is what the run still waits
-// for it, the commit thread's own time is given beside it.
+// equal. Usage: season_bench [jobs] [--one | --all] [--games N] (jobs: default the machine's
+// cores; --one or --all runs only that season, for profiling; --games N pauses the run at the
+// end of the day that reaches N games, so its fingerprint is not the whole season's). A day's
+// commit is made on a commit thread while the next day is played and counted: "waiting" is what
+// the run still waits for it, the commit thread's own time is given beside it.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "app/Session.h"
@@ -28,7 +31,16 @@ struct Figures {
   double play = 0, count = 0, commit = 0, commitThread = 0;
 };
 
-Figures Season(int jobs) {
+// Pauses the run once `games` are played: the run stops at that day's end.
+struct StopAfter : zo::SeasonObserver {
+  zo::SeasonRunner* runner = nullptr;
+  int games = 0;
+  void Progress(int done, int) override {
+    if (games > 0 && done >= games) runner->RequestPause();
+  }
+};
+
+Figures Season(int jobs, int stopAfter) {
   zo::test::HeadlessGames games({.teams = 30, .college = false, .seasonYear = 2010});
   zo::Session& s = games.session();
   s.settings.SettingsRecord.ViewComputerGames = 0;
@@ -47,7 +59,10 @@ Figures Season(int jobs) {
   options.jobs = jobs;
   options.update.commit.sync = false;
   options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
-  zo::SeasonRunner runner(s, options);
+  StopAfter stop;
+  stop.games = stopAfter;
+  zo::SeasonRunner runner(s, options, &stop);
+  stop.runner = &runner;
   const auto t0 = std::chrono::steady_clock::now();
   const zo::SeasonRunResult r = runner.Run();
   f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -56,7 +71,7 @@ Figures Season(int jobs) {
   f.count = r.countSeconds;
   f.commit = r.commitSeconds;
   f.commitThread = r.commitThreadSeconds;
-  if (r.end != zo::RunEnd::AllPlayed) f.problem = r.title + " " + r.message;
+  if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
 }
@@ -73,17 +88,33 @@ void Print(const char* what, int jobs, const Figures& f) {
 
 int main(int argc, char** argv) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int jobs = argc > 1 ? std::max(1, std::atoi(argv[1])) : cores;
+  int jobs = cores, games = 0;
+  bool runOne = true, runAll = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--one") == 0) runAll = false;
+    else if (std::strcmp(argv[i], "--all") == 0) runOne = false;
+    else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc) games = std::max(1, std::atoi(argv[++i]));
+    else jobs = std::max(1, std::atoi(argv[i]));
+  }
   zo::test::SetUpTestDataRoot();
   int status = 0;
   {
-    const Figures one = Season(1);
-    Print("one core", 1, one);
-    const Figures all = Season(jobs);
-    Print("all cores", jobs, all);
-    const bool same = one.fingerprint == all.fingerprint && one.problem.empty() && all.problem.empty();
-    std::printf("fingerprints %s\n", same ? "equal" : "DIFFER");
-    status = same ? 0 : 1;
+    Figures one, all;
+    if (runOne) {
+      one = Season(1, games);
+      Print("one core", 1, one);
+    }
+    if (runAll) {
+      all = Season(jobs, games);
+      Print("all cores", jobs, all);
+    }
+    if (runOne && runAll) {
+      const bool same = one.fingerprint == all.fingerprint && one.problem.empty() && all.problem.empty();
+      std::printf("fingerprints %s\n", same ? "equal" : "DIFFER");
+      status = same ? 0 : 1;
+    } else {
+      status = one.problem.empty() && all.problem.empty() ? 0 : 1;
+    }
   }
   zo::test::TearDownTestDataRoot();
   return status;

@@ -218,6 +218,9 @@ struct SeasonRunner::Worker {
     s.services.SpeakFinalScore = nullptr;
     s.services.SendGameDone = nullptr;
     base = start;
+    // The game's load sets up every row of the event log again: the start keeps none, and each
+    // game reuses the rows' storage of the worker's game before.
+    base.GameEventLog = {};
   }
 
   void Play(int index, std::uint64_t seed, GameView* view) {
@@ -226,7 +229,9 @@ struct SeasonRunner::Worker {
     try {
       const ScheduleGameRecord& e = s.league.ScheduleTable.at(At(index));
       s.random = std::make_unique<SeededRandom>(GameSeed(seed, index, e, 0));
+      std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
       s.game = base;
+      s.game.GameEventLog = std::move(rows);
       tickerStart = s.league.Ticker.Pending.size();
       LoadInstantGame(s, index);
       notPlayed = SidesCannotPlay(s);
@@ -240,6 +245,24 @@ struct SeasonRunner::Worker {
       error = ex.what();
     }
   }
+};
+
+// A game as its worker left it, until it is counted. Kept from batch to batch, so a game's large
+// blocks reuse the pages of the days before.
+struct SeasonRunner::PlayedGame {
+  Game game;
+  std::array<RosterBlock, 4> rosters;
+  std::array<int, 4> sideTeams{};
+  std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loaded{};
+  std::array<TeamRecord, 3> teams;
+  std::array<GamePlanRecord, 3> plans;
+  std::vector<TickerRecord> ticker;
+  std::int32_t tickerSequence = 0;
+  DriverExit exit = DriverExit::GameOver;
+  std::string notPlayed, error;
+  // The film file, built here on the game's thread rather than while the day is counted.
+  std::string film;
+  bool filmBuilt = false;
 };
 
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
@@ -385,57 +408,71 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   changedTeams_.clear();
 
-  // Game k is played by worker k mod threads, so a game's worker depends only on the batch.
-  std::vector<std::unique_ptr<Game>> games(batch.size());
-  struct Played {
-    std::array<RosterBlock, 4> rosters;
-    std::array<int, 4> sideTeams{};
-    std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loaded{};
-    std::array<TeamRecord, 3> teams;
-    std::array<GamePlanRecord, 3> plans;
-    std::vector<TickerRecord> ticker;
-    std::int32_t tickerSequence = 0;
-    DriverExit exit = DriverExit::GameOver;
-    std::string notPlayed, error;
-    // The film file, built here on the game's thread rather than while the day is counted.
-    std::string film;
-    bool filmBuilt = false;
-  };
-  std::vector<Played> played(batch.size());
+  // Each worker takes the batch's next game: the games start from the same state and draw from
+  // their own streams, so which worker plays a game changes nothing of it.
+  while (played_.size() < batch.size()) played_.push_back(std::make_unique<PlayedGame>());
   FollowingView view;
   view.observer = observer_;
   view.flags = &frame_;
   view.exit = &exit_;
   view.join = &join_;
   view.move = [this](RunEvent e) { Move(e); };
-  auto run = [&](std::size_t t) {
-    Worker& w = *workers_[t];
-    for (std::size_t k = t; k < batch.size(); k += threads) {
-      w.Play(batch[k], options_.seed, follow ? &view : nullptr);
-      Played& p = played[k];
-      p.exit = w.exit;
-      p.notPlayed = w.notPlayed;
-      p.error = w.error;
-      p.rosters = w.s.Rosters;
-      p.sideTeams = w.s.SideTeams;
-      p.loaded = w.s.LoadedPlayerRecords;
-      for (int side = 1; side <= 2; ++side) {
-        const int team = w.s.SideTeams[At(side)];
-        if (team < 1 || At(team) >= w.s.league.TeamTable.size()) continue;
-        p.teams[At(side)] = w.s.league.TeamTable[At(team)];
-        p.plans[At(side)] = w.s.league.GamePlans[At(team)];
+  auto playOne = [&](Worker& w, std::size_t k) {
+    w.Play(batch[k], options_.seed, follow ? &view : nullptr);
+    PlayedGame& p = *played_[k];
+    p.exit = w.exit;
+    p.notPlayed = w.notPlayed;
+    p.error = w.error;
+    // Swapped, not copied: the worker's next load clears every roster block.
+    std::swap(p.rosters, w.s.Rosters);
+    p.sideTeams = w.s.SideTeams;
+    p.loaded = w.s.LoadedPlayerRecords;
+    for (int side = 1; side <= 2; ++side) {
+      const int team = w.s.SideTeams[At(side)];
+      if (team < 1 || At(team) >= w.s.league.TeamTable.size()) continue;
+      p.teams[At(side)] = w.s.league.TeamTable[At(team)];
+      p.plans[At(side)] = w.s.league.GamePlans[At(team)];
+    }
+    auto& pending = w.s.league.Ticker.Pending;
+    p.ticker.assign(pending.begin() + static_cast<std::ptrdiff_t>(std::min(w.tickerStart, pending.size())), pending.end());
+    pending.clear();
+    p.tickerSequence = w.s.league.Ticker.TickerSequence;
+    p.filmBuilt = false;
+    if (p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver &&
+        options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
+      p.film = FilmFileBytes(w.s.game);
+      p.filmBuilt = true;
+    }
+    std::swap(p.game, w.s.game);
+  };
+  // On several threads each game is counted as soon as it and those before it are played, while
+  // the workers play the rest; the run itself plays a game rather than wait for one, so no more
+  // than `jobs` threads are busy. A stop while counting lets no worker take another game.
+  struct Pool {
+    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<char> ready;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    ~Pool() {
+      stop = true;
+      for (std::thread& t : threads) t.join();
+    }
+    void Done(std::size_t k) {
+      {
+        std::lock_guard lock(mutex);
+        ready[k] = 1;
       }
-      auto& pending = w.s.league.Ticker.Pending;
-      p.ticker.assign(pending.begin() + static_cast<std::ptrdiff_t>(std::min(w.tickerStart, pending.size())), pending.end());
-      pending.clear();
-      p.tickerSequence = w.s.league.Ticker.TickerSequence;
-      p.filmBuilt = false;
-      if (p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver &&
-          options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-        p.film = FilmFileBytes(w.s.game);
-        p.filmBuilt = true;
-      }
-      games[k] = std::make_unique<Game>(std::move(w.s.game));
+      changed.notify_all();
+    }
+    bool Ready(std::size_t k) {
+      std::lock_guard lock(mutex);
+      return ready[k] != 0;
+    }
+    void Await(std::size_t k) {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return ready[k] != 0; });
     }
   };
   // The games' loads read the team, plan, player and daily files as the day before left them.
@@ -443,16 +480,31 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   Move(RunEvent::GameStarted);
   const auto seconds = SecondsSince;
   auto t0 = Clock::now();
+  double waited = 0;
+  Pool pool;
+  pool.ready.assign(batch.size(), 0);
+  // Plays the batch's next game not yet taken on `w`; false when none is left.
+  auto playNext = [&pool, &playOne, &batch](Worker& w) {
+    if (pool.stop) return false;
+    const std::size_t k = pool.next.fetch_add(1);
+    if (k >= batch.size()) return false;
+    playOne(w, k);
+    pool.Done(k);
+    return true;
+  };
+  Worker& own = *workers_[threads - 1];
   if (threads == 1) {
-    run(0);
+    for (std::size_t k = 0; k < batch.size(); ++k) playOne(own, k);
+    pool.ready.assign(batch.size(), 1);
+    waited = seconds(t0);
   } else {
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(run, t);
-    for (std::thread& t : pool) t.join();
+    for (std::size_t t = 0; t + 1 < threads; ++t)
+      pool.threads.emplace_back([&playNext, w = workers_[t].get()] {
+        while (playNext(*w)) {
+        }
+      });
   }
 
-  playSeconds_ += seconds(t0);
-  t0 = Clock::now();
   // Counted in the chooser's order, on the run's session.
   // Built on the day before's commit, which may still be under way.
   std::optional<LeagueCommit> day;
@@ -467,9 +519,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   bool scheduleChanged = false;
   // The session takes game k as its worker left it.
   auto adopt = [&](std::size_t k) {
-    const Played& p = played[k];
-    s_.game = std::move(*games[k]);
-    s_.Rosters = p.rosters;
+    PlayedGame& p = *played_[k];
+    std::swap(s_.game, p.game);
+    // The session's blocks are the next game's to fill (its load clears them first).
+    std::swap(s_.Rosters, p.rosters);
     s_.SideTeams = p.sideTeams;
     s_.LoadedPlayerRecords = p.loaded;
     for (int side = 1; side <= 2; ++side) {
@@ -483,8 +536,14 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     league.ScheduleIndex = batch[k];
   };
   for (std::size_t k = 0; k < batch.size(); ++k) {
+    // "Playing" is the time the run waits for the games, "counting" the rest.
+    const auto w0 = Clock::now();
+    while (!pool.Ready(k) && playNext(own)) {
+    }
+    pool.Await(k);
+    waited += seconds(w0);
     const int index = batch[k];
-    Played& p = played[k];
+    PlayedGame& p = *played_[k];
     const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
     if (!p.error.empty() || !p.notPlayed.empty()) {
       result = Stop(RunEnd::Failed, "Game not played",
@@ -541,7 +600,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       return false;
     }
   }
-  countSeconds_ += seconds(t0);
+  playSeconds_ += waited;
+  countSeconds_ += seconds(t0) - waited;
   if (day) {
     // One commit at a time, in the days' order: the day before's ends before this one starts.
     if (std::string problem = FinishCommitInFlight(); !problem.empty()) {

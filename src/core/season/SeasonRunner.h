@@ -83,7 +83,9 @@ struct SeasonRunResult {
   int played = 0;
   int entry = 0;  // the human or watched game, or the abandoned one
   std::string title, message;  // what the window shows
-  // Wall time spent playing the games, counting their results and committing the days.
+  // Wall time spent playing the games, counting their results and committing the days. On
+  // several threads a day's games are counted while the rest are played: `playSeconds` is the
+  // time the run waited for a game or played one itself, `countSeconds` the rest of the day.
   // `commitSeconds` is the time the run waited for commits; `commitThreadSeconds` the time the
   // commits took on their thread, mostly while the next day was played and counted.
   double playSeconds = 0, countSeconds = 0, commitSeconds = 0, commitThreadSeconds = 0;
@@ -149,6 +151,7 @@ class SeasonRunner {
  private:
   struct Worker;
   struct CommitInFlight;
+  struct PlayedGame;
   void Move(RunEvent event);
   // Waits until the day's commit under way has applied what the next games read; false (with
   // `result` set) when it failed before its mark.
@@ -168,6 +171,7 @@ class SeasonRunner {
   std::vector<std::unique_ptr<Worker>> workers_;
   std::unique_ptr<CommitInFlight> inFlight_;
   std::unique_ptr<Game> start_;
+  std::vector<std::unique_ptr<PlayedGame>> played_;  // a batch's games, played and not yet counted
   std::vector<int> changedTeams_;
   int selected_ = 0, done_ = 0, dayCommits_ = 0;
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;

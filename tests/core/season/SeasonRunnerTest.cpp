@@ -6,6 +6,7 @@
 
 #include "app/Session.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Scores.h"
@@ -92,7 +93,7 @@ SeasonRunResult RunAll(RunLeague& l, std::uint64_t seed, int jobs, SeasonObserve
 }
 
 TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
-  RunLeague one, again, four, other, held;
+  RunLeague one, again, three, four, other, held;
   const SeasonRunResult r = RunAll(one, 7, 1);
   EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
   EXPECT_EQ(r.played, 8);
@@ -102,6 +103,7 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   // Results and box files were written for every game.
   EXPECT_EQ(one.s.league.ScoresCount, 8);
   RunAll(again, 7, 1);
+  RunAll(three, 7, 3);
   RunAll(four, 7, 4);
   RunAll(other, 8, 4);
   // A day's games share one commit, and each builds on the ones before it: every game of the
@@ -111,6 +113,8 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   for (const std::string& name : top.BoxFiles) boxes.insert(Trim(name));
   for (int n = 1; n <= 8; ++n) EXPECT_TRUE(boxes.count("BOX" + std::to_string(n) + ".BOX")) << n;
   EXPECT_EQ(one.Fingerprint(), again.Fingerprint());
+  // Three threads share four games unevenly: whichever thread plays a game, it is the same game.
+  EXPECT_EQ(one.Fingerprint(), three.Fingerprint());
   EXPECT_EQ(one.Fingerprint(), four.Fingerprint());
   EXPECT_NE(one.Fingerprint(), other.Fingerprint());
   // Each day counted while the day before is still being written gives the same season.
@@ -155,6 +159,29 @@ TEST(SeasonRun, UndecidedTeamStopsTheRunBeforeItsDay) {
   EXPECT_EQ(r.played, 4);
   EXPECT_FALSE(AnySelected(l.s.league));
   EXPECT_EQ(l.FileStatuses(), "PPPPUUUU");
+}
+
+// A game that cannot be played stops the run while the day's other games may still be under way
+// on other threads: the run ends the same on one thread or several, with nothing of that day
+// written.
+TEST(SeasonRun, AGameThatCannotBePlayedStopsTheDayOnAnyNumberOfThreads) {
+  std::vector<std::uint64_t> fingerprints;
+  for (const int jobs : {1, 2, 4}) {
+    RunLeague l;
+    // The day's second game: its home team has no players left.
+    const auto team = static_cast<std::size_t>(l.t[3]);
+    l.s.league.TeamTable[team].Roster.fill(0);
+    ASSERT_TRUE(WriteTeamRecord(l.s.league, l.t[3]));
+    const SeasonRunResult r = RunAll(l, 3, jobs);
+    EXPECT_EQ(r.end, RunEnd::Failed) << jobs;
+    EXPECT_EQ(r.title, "Game not played") << jobs;
+    EXPECT_NE(r.message.find("cannot field five players (0 on the roster)"), std::string::npos) << r.message;
+    EXPECT_EQ(r.played, 1) << jobs;
+    EXPECT_EQ(l.FileStatuses(), "UUUUUUUU") << jobs;
+    fingerprints.push_back(l.Fingerprint());
+  }
+  EXPECT_EQ(fingerprints[0], fingerprints[1]);
+  EXPECT_EQ(fingerprints[0], fingerprints[2]);
 }
 
 TEST(SeasonRun, HumanGameEndsTheRunNamingItsEntry) {
