@@ -79,10 +79,25 @@ class GameScreen::Prompts final : public ScreenPrompts {
   Desktop& desktop_;
 };
 
+// The session's post-game update entry while the screen lives (before the autosave's, which
+// writes the last save first). A copy of the session (a season run's) gets the entry it had.
+struct GameScreen::PostGameUpdate {
+  GameScreen* owner;
+  void operator()(Session& s) const {
+    if (&s != &owner->s_) {
+      if (owner->previousResults_) owner->previousResults_(s);
+      return;
+    }
+    const auto probe = owner->pacer_.Probe("post-game update");
+    if (owner->previousResults_) owner->previousResults_(s);
+  }
+};
+
 GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned displaySeed)
     : QWidget(parent, Qt::Window),
       s_(s),
       desktop_(desktop),
+      previousResults_(s.services.ProcessGameResults),
       prompts_(std::make_unique<Prompts>(this, desktop)),
       displayRandom_(displaySeed),
       controller_(s, *prompts_, &displayRandom_),
@@ -92,6 +107,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
+  s_.services.ProcessGameResults = PostGameUpdate{this};
   // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
   autosave_ = std::make_unique<BackgroundGameSave>(
       s_, [this](const std::function<bool()>& writing) { pacer_.WaitWhileEvery(1, writing); });
@@ -114,6 +130,8 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
 
 GameScreen::~GameScreen() {
   autosave_.reset();  // its last save on disk, the session's own save back
+  if (const PostGameUpdate* mine = s_.services.ProcessGameResults.target<PostGameUpdate>(); mine && mine->owner == this)
+    s_.services.ProcessGameResults = previousResults_;
   if (s_.view == this) s_.view = previousView_;
   if (s_.pacer == &pacer_) s_.pacer = previousPacer_;
 }
@@ -306,6 +324,7 @@ void GameScreen::Build() {
 
 // Places every control for the window's size and court, the font by the width.
 void GameScreen::CourtLayout() {
+  const auto probe = pacer_.Probe("layout");
   layout_->Apply(placed_);
   // The scene fills the court picture and paints it under the players, so a pop-up card
   // opened over the court (a child of the picture) stays above the scene.
@@ -399,6 +418,7 @@ void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
 }
 
 void GameScreen::Activate() {
+  const auto probe = pacer_.Probe("activate");
   const Game& g = s_.game;
   CourtLayout();
   DisplayScoreboard(s_);
@@ -485,6 +505,7 @@ void GameScreen::FinishClose() {
 // ---- GameView ----
 
 void GameScreen::RefreshGameScreen(const Session&) {
+  const auto probe = pacer_.Probe("refresh");
   display_->Refresh(s_);
   layout_->Refresh();
   court_->SetBackground(layout_->Court()->pixmap());
@@ -495,9 +516,13 @@ void GameScreen::RefreshGameScreen(const Session&) {
   bench_->RefreshIfShown();
 }
 
-void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
+void GameScreen::DisplayScoreboard(const Session&) {
+  const auto probe = pacer_.Probe("scoreboard");
+  display_->RefreshScoreboard(s_);
+}
 
 void GameScreen::DisplayCourtPlayers(const Session&) {
+  const auto probe = pacer_.Probe("court redraw");
   court_->Redraw(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
 }
 
@@ -559,12 +584,21 @@ void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
   pauseButton_->setStyleSheet(green ? kGreen : "");
 }
 
-void GameScreen::HideGameScreen() { hide(); }
+void GameScreen::HideGameScreen() {
+  const auto probe = pacer_.Probe("hide");
+  hide();
+}
 
-void GameScreen::ShowGameDoneWindow(Session& s) { ShowGameDoneDialog(s, desktop_, this); }
+void GameScreen::ShowGameDoneWindow(Session& s) {
+  const auto probe = pacer_.Probe("game done window");
+  ShowGameDoneDialog(s, desktop_, this);
+}
 
 // The finished game's box report, written to the report file by the game's last step.
-void GameScreen::ShowBoxReport(Session& s) { StatReportXXX(s, popups_->Reports()); }
+void GameScreen::ShowBoxReport(Session& s) {
+  const auto probe = pacer_.Probe("box report");
+  StatReportXXX(s, popups_->Reports());
+}
 
 void GameScreen::GrayButtons(bool repaintNow) {
   custom_->Withdraw();
@@ -602,6 +636,7 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 // ---- PlayPresenter ----
 
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
+  const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
   if (!plan.ClearPanel) return;
   for (int row = 1; row < kNarrationRows; ++row) {
@@ -616,6 +651,7 @@ int GameScreen::VisibleNarrationRows() const {
 }
 
 void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
+  const auto probe = pacer_.Probe("narration line");
   if (line.ScrollFirst) {
     for (int row = 1; row + 1 < kNarrationRows; ++row) {
       QLabel* to = rows_[static_cast<std::size_t>(row)];

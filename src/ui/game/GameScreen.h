@@ -174,6 +174,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
 
   Session& s_;
   Desktop& desktop_;
+  // The session's post-game update while the screen lives (`PostGameUpdate`); the entry before.
+  struct PostGameUpdate;
+  std::function<void(Session&)> previousResults_;
   class Prompts;
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;
