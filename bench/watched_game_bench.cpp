@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "engine/EngineServices.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"
@@ -117,6 +118,12 @@ int main(int argc, char** argv) {
     s.settings.SettingsRecord.PlayByPlayPause = 0;
     s.settings.SettingsRecord.Narrator = 0;
     s.settings.SettingsRecord.SoundEffects = 0;
+    // The end of the game as the program runs it: the results counted and written, the box
+    // file and the box report (the test league's games run without them).
+    const zo::EngineServices defaults = zo::DefaultEngineServices();
+    s.services.ProcessGameResults = defaults.ProcessGameResults;
+    s.services.SaveGameBox = defaults.SaveGameBox;
+    s.services.WriteBoxReport = defaults.WriteBoxReport;
 
     StretchMeter meter;
     Phase phase = kOpening;

@@ -1,5 +1,6 @@
 #include "ui/game/GameScreen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -10,7 +11,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
@@ -88,10 +92,34 @@ struct GameScreen::PostGameUpdate {
       if (owner->previousResults_) owner->previousResults_(s);
       return;
     }
+    if (!owner->previousResults_) return;
+    // The results are counted and written on a thread of their own (the film, the books, the
+    // journal's writes), so the window stays live at the end of the game.
     const auto probe = owner->pacer_.Probe("post-game update");
-    if (owner->previousResults_) owner->previousResults_(s);
+    owner->RunOffThread([&s, this] { owner->previousResults_(s); });
   }
 };
+
+void GameScreen::RunOffThread(const std::function<void()>& work) {
+  sessionLent_ = true;
+  qApp->installEventFilter(this);
+  std::atomic<bool> done{false};
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done.store(true, std::memory_order_release);
+  });
+  // A window closing meanwhile cancels the wait: the thread is then waited for here.
+  pacer_.WaitWhileEvery(1, [&done] { return !done.load(std::memory_order_acquire); });
+  worker.join();
+  qApp->removeEventFilter(this);
+  sessionLent_ = false;
+  if (failure) std::rethrow_exception(failure);
+}
 
 GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned displaySeed)
     : QWidget(parent, Qt::Window),
@@ -418,6 +446,7 @@ void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
 }
 
 void GameScreen::Activate() {
+  if (sessionLent_) return;
   const auto probe = pacer_.Probe("activate");
   const Game& g = s_.game;
   CourtLayout();
@@ -505,11 +534,25 @@ void GameScreen::FinishClose() {
 // ---- GameView ----
 
 void GameScreen::RefreshGameScreen(const Session&) {
+  if (sessionLent_) return;  // the post-game update's thread has the session
   const auto probe = pacer_.Probe("refresh");
-  display_->Refresh(s_);
-  layout_->Refresh();
-  court_->SetBackground(layout_->Court()->pixmap());
-  menus_->ShowMarks();
+  {
+    const auto part = pacer_.Probe("refresh: scoreboard and tabs");
+    display_->RefreshScoreboard(s_);
+  }
+  {
+    const auto part = pacer_.Probe("refresh: box panels");
+    for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
+  }
+  {
+    const auto part = pacer_.Probe("refresh: court pictures");
+    layout_->Refresh();
+    court_->SetBackground(layout_->Court()->pixmap());
+  }
+  {
+    const auto part = pacer_.Probe("refresh: menus");
+    menus_->ShowMarks();
+  }
   court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
@@ -517,6 +560,7 @@ void GameScreen::RefreshGameScreen(const Session&) {
 }
 
 void GameScreen::DisplayScoreboard(const Session&) {
+  if (sessionLent_) return;
   const auto probe = pacer_.Probe("scoreboard");
   display_->RefreshScoreboard(s_);
 }

@@ -83,6 +83,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   TeamStrategyWindow* Strategy() const { return strategy_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
+  // The post-game update is running on its own thread (the window's input is ignored).
+  bool SessionLent() const { return sessionLent_; }
   // Runs the window's activation steps (also run after every return to the window).
   void Activate();
   // The window's layout and pictures (the court's rectangle: `Layout().Court()`), and its menus.
@@ -177,6 +179,10 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The session's post-game update while the screen lives (`PostGameUpdate`); the entry before.
   struct PostGameUpdate;
   std::function<void(Session&)> previousResults_;
+  // Runs `work` on a thread of its own while the event loop keeps turning; meanwhile the
+  // session is the thread's: the screen neither reads it (refreshes wait) nor takes input.
+  void RunOffThread(const std::function<void()>& work);
+  bool sessionLent_ = false;
   class Prompts;
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;
