@@ -8,7 +8,8 @@
 // screen's named probes that ran in it (milliseconds each; "unprobed" is the engine and
 // whatever the probes do not name). A stretch ends at a wait of the screen's pacer or at a tick
 // of a 1 ms timer (any other visit of the event loop, a dialog's own loop among them), so a
-// figure can be up to about a millisecond long. "engine from Start" is the pacer's own figure
+// figure can be up to about a millisecond long. Each probe's largest share of any one stretch
+// follows (what a probe costs where the longest stretch is another's). "engine from Start" is the pacer's own figure
 // from the Start click on (the figure this benchmark printed before it had phases).
 //
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
@@ -61,6 +62,10 @@ class StretchMeter {
     running_ = false;
     const double ms = static_cast<double>(clock_.nsecsElapsed() - start_) / 1e6;
     const Phase phase = gameOver ? kClosing : phase_;
+    for (const auto& [name, ns] : segments_) {
+      double& most = largestShare_[name];
+      most = std::max(most, static_cast<double>(ns) / 1e6);
+    }
     Longest& l = longest_[phase];
     if (ms <= l.ms) return;
     l.ms = ms;
@@ -81,6 +86,19 @@ class StretchMeter {
   }
   bool Running() const { return running_; }
   const Longest& Of(Phase phase) const { return longest_[phase]; }
+  // Each probe's largest time within one stretch, largest first.
+  std::string LargestShares() const {
+    std::vector<std::pair<double, std::string>> parts;
+    for (const auto& [name, ms] : largestShare_) parts.emplace_back(ms, name);
+    std::sort(parts.rbegin(), parts.rend());
+    std::string out;
+    for (std::size_t i = 0; i < parts.size() && i < 10; ++i) {
+      char part[160];
+      std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", parts[i].second.c_str(), parts[i].first);
+      out += part;
+    }
+    return out;
+  }
 
  private:
   void CloseSegment() {
@@ -97,6 +115,7 @@ class StretchMeter {
   std::string current_ = "unprobed";
   std::map<std::string, qint64> segments_;
   std::array<Longest, kPhases> longest_{};
+  std::map<std::string, double> largestShare_;
 };
 
 }  // namespace
@@ -206,6 +225,7 @@ int main(int argc, char** argv) {
       std::printf("  %-8s %8.3f ms  (%s)\n", kPhaseNames[p], l.ms, l.where.c_str());
       longest[p] = std::max(longest[p], l.ms);
     }
+    std::printf("  each probe's largest share of one stretch: %s\n", meter.LargestShares().c_str());
     engineLongest = std::max(engineLongest, engineStretch);
     totalMs += gameMs;
   }

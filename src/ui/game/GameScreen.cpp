@@ -83,22 +83,53 @@ class GameScreen::Prompts final : public ScreenPrompts {
   Desktop& desktop_;
 };
 
-// The session's post-game update entry while the screen lives (before the autosave's, which
-// writes the last save first). A copy of the session (a season run's) gets the entry it had.
-struct GameScreen::PostGameUpdate {
+// The session's end-of-game entries while the screen lives: the post-game update (installed
+// before the autosave's entry, which writes the last save first), the box file and the box
+// report. Each runs the entry it replaced on a thread of its own (the results counted, the
+// film, the books, the journal's and the box's writes), so the window stays live at the end of
+// the game. A copy of the session (a season run's) gets the entry it had, on its own thread.
+struct GameScreen::OffThread {
   GameScreen* owner;
+  std::function<void(Session&)> GameScreen::*previous;
+  const char* name;
   void operator()(Session& s) const {
-    if (&s != &owner->s_) {
-      if (owner->previousResults_) owner->previousResults_(s);
-      return;
-    }
-    if (!owner->previousResults_) return;
-    // The results are counted and written on a thread of their own (the film, the books, the
-    // journal's writes), so the window stays live at the end of the game.
-    const auto probe = owner->pacer_.Probe("post-game update");
-    owner->RunOffThread([&s, this] { owner->previousResults_(s); });
+    const auto& entry = owner->*previous;
+    if (!entry) return;
+    if (&s != &owner->s_) return entry(s);
+    const auto probe = owner->pacer_.Probe(name);
+    owner->RunOffThread([&s, &entry] { entry(s); });
+  }
+  void operator()(Session& s, const std::vector<std::string>& summary) const {
+    const auto& entry = owner->previousBoxReport_;
+    if (!entry) return;
+    if (&s != &owner->s_) return entry(s, summary);
+    const auto probe = owner->pacer_.Probe(name);
+    owner->RunOffThread([&s, &entry, &summary] { entry(s, summary); });
   }
 };
+
+void GameScreen::InstallOffThreadServices() {
+  EngineServices& services = s_.services;
+  previousResults_ = services.ProcessGameResults;
+  previousWriteBox_ = services.WriteBoxScore;
+  previousSaveBox_ = services.SaveGameBox;
+  previousBoxReport_ = services.WriteBoxReport;
+  services.ProcessGameResults = OffThread{this, &GameScreen::previousResults_, "post-game update"};
+  services.WriteBoxScore = OffThread{this, &GameScreen::previousWriteBox_, "box score"};
+  services.SaveGameBox = OffThread{this, &GameScreen::previousSaveBox_, "box file"};
+  services.WriteBoxReport = OffThread{this, nullptr, "box report file"};
+}
+
+void GameScreen::RestoreOffThreadServices() {
+  EngineServices& services = s_.services;
+  const auto restore = [this](auto& entry, const auto& previous) {
+    if (const OffThread* mine = entry.template target<OffThread>(); mine != nullptr && mine->owner == this) entry = previous;
+  };
+  restore(services.ProcessGameResults, previousResults_);
+  restore(services.WriteBoxScore, previousWriteBox_);
+  restore(services.SaveGameBox, previousSaveBox_);
+  restore(services.WriteBoxReport, previousBoxReport_);
+}
 
 void GameScreen::RunOffThread(const std::function<void()>& work) {
   sessionLent_ = true;
@@ -125,7 +156,6 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     : QWidget(parent, Qt::Window),
       s_(s),
       desktop_(desktop),
-      previousResults_(s.services.ProcessGameResults),
       prompts_(std::make_unique<Prompts>(this, desktop)),
       displayRandom_(displaySeed),
       controller_(s, *prompts_, &displayRandom_),
@@ -135,7 +165,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
-  s_.services.ProcessGameResults = PostGameUpdate{this};
+  InstallOffThreadServices();
   // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
   autosave_ = std::make_unique<BackgroundGameSave>(
       s_, [this](const std::function<bool()>& writing) { pacer_.WaitWhileEvery(1, writing); });
@@ -158,8 +188,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
 
 GameScreen::~GameScreen() {
   autosave_.reset();  // its last save on disk, the session's own save back
-  if (const PostGameUpdate* mine = s_.services.ProcessGameResults.target<PostGameUpdate>(); mine && mine->owner == this)
-    s_.services.ProcessGameResults = previousResults_;
+  RestoreOffThreadServices();
   if (s_.view == this) s_.view = previousView_;
   if (s_.pacer == &pacer_) s_.pacer = previousPacer_;
 }

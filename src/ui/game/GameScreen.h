@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/Random.h"
@@ -176,9 +177,15 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
 
   Session& s_;
   Desktop& desktop_;
-  // The session's post-game update while the screen lives (`PostGameUpdate`); the entry before.
-  struct PostGameUpdate;
+  // The session's end-of-game file work while the screen lives, each entry run off this thread
+  // (`OffThread`): the post-game update and the box file and report. The entries before.
+  struct OffThread;
   std::function<void(Session&)> previousResults_;
+  std::function<void(Session&)> previousWriteBox_;
+  std::function<void(Session&)> previousSaveBox_;
+  std::function<void(Session&, const std::vector<std::string>&)> previousBoxReport_;
+  void InstallOffThreadServices();
+  void RestoreOffThreadServices();
   // Runs `work` on a thread of its own while the event loop keeps turning; meanwhile the
   // session is the thread's: the screen neither reads it (refreshes wait) nor takes input.
   void RunOffThread(const std::function<void()>& work);
