@@ -87,7 +87,8 @@ class GameScreen::Prompts final : public ScreenPrompts {
 // before the autosave's entry, which writes the last save first), the box file and the box
 // report. Each runs the entry it replaced on a thread of its own (the results counted, the
 // film, the books, the journal's and the box's writes), so the window stays live at the end of
-// the game. A copy of the session (a season run's) gets the entry it had, on its own thread.
+// the game. A copy of the session (a season run's) gets the entry it had, on the caller's
+// thread.
 struct GameScreen::OffThread {
   GameScreen* owner;
   std::function<void(Session&)> GameScreen::*previous;
