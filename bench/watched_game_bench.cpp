@@ -1,6 +1,17 @@
 // Watches seeded computer-versus-computer games on the game screen (offscreen), every wait at
-// zero length, and prints the longest stretch the engine ran without a visit of the event loop
-// (the screen's responsiveness; goal under 16 ms) with the games' wall time.
+// zero length, and prints the longest stretch without a visit of the event loop (the screen's
+// responsiveness; goal under 16 ms) with the games' wall time.
+//
+// The stretches are told apart by phase: the opening (the window built and shown, up to the
+// first play's lines), the play, and the closing (from the end of the game: the post-game
+// update, the box report, the window deleted). Each phase's longest stretch is printed with the
+// screen's named probes that ran in it (milliseconds each; "unprobed" is the engine and
+// whatever the probes do not name). A stretch ends at a wait of the screen's pacer or at a tick
+// of a 1 ms timer (any other visit of the event loop, a dialog's own loop among them), so a
+// figure can be up to about a millisecond long. Each probe's largest share of any one stretch
+// follows (what a probe costs where the longest stretch is another's). "engine from Start" is the pacer's own figure
+// from the Start click on (the figure this benchmark printed before it had phases).
+//
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
 // first game's screen at fixed points of the game are saved there (the same game gives the
 // same pictures, so two builds can be compared).
@@ -9,15 +20,105 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/Session.h"
+#include "engine/EngineServices.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScreen.h"
+
+namespace {
+
+enum Phase { kOpening, kPlay, kClosing, kPhases };
+constexpr const char* kPhaseNames[kPhases] = {"opening", "play", "closing"};
+
+struct Longest {
+  double ms = 0;
+  std::string where;
+};
+
+// The stretches between visits of the event loop, with the time of each probe in them.
+class StretchMeter {
+ public:
+  StretchMeter() { clock_.start(); }
+
+  void Begin(Phase phase) {
+    start_ = segmentStart_ = clock_.nsecsElapsed();
+    phase_ = phase;
+    segments_.clear();
+    running_ = true;
+  }
+  // The stretch ends; a stretch that ends after the game is over belongs to the closing.
+  void End(bool gameOver) {
+    if (!running_) return;
+    CloseSegment();
+    running_ = false;
+    const double ms = static_cast<double>(clock_.nsecsElapsed() - start_) / 1e6;
+    const Phase phase = gameOver ? kClosing : phase_;
+    for (const auto& [name, ns] : segments_) {
+      double& most = largestShare_[name];
+      most = std::max(most, static_cast<double>(ns) / 1e6);
+    }
+    Longest& l = longest_[phase];
+    if (ms <= l.ms) return;
+    l.ms = ms;
+    std::vector<std::pair<double, std::string>> parts;
+    for (const auto& [name, ns] : segments_) parts.emplace_back(static_cast<double>(ns) / 1e6, name);
+    std::sort(parts.rbegin(), parts.rend());
+    l.where.clear();
+    for (std::size_t i = 0; i < parts.size() && i < 5; ++i) {
+      if (parts[i].first < 0.05) break;
+      char part[160];
+      std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", parts[i].second.c_str(), parts[i].first);
+      l.where += part;
+    }
+  }
+  void Probe(const char* name) {
+    CloseSegment();
+    current_ = name != nullptr ? name : "unprobed";
+  }
+  bool Running() const { return running_; }
+  const Longest& Of(Phase phase) const { return longest_[phase]; }
+  // Each probe's largest time within one stretch, largest first.
+  std::string LargestShares() const {
+    std::vector<std::pair<double, std::string>> parts;
+    for (const auto& [name, ms] : largestShare_) parts.emplace_back(ms, name);
+    std::sort(parts.rbegin(), parts.rend());
+    std::string out;
+    for (std::size_t i = 0; i < parts.size() && i < 10; ++i) {
+      char part[160];
+      std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", parts[i].second.c_str(), parts[i].first);
+      out += part;
+    }
+    return out;
+  }
+
+ private:
+  void CloseSegment() {
+    const qint64 now = clock_.nsecsElapsed();
+    if (running_) segments_[current_] += now - segmentStart_;
+    segmentStart_ = now;
+  }
+
+  QElapsedTimer clock_;
+  qint64 start_ = 0;
+  qint64 segmentStart_ = 0;
+  Phase phase_ = kOpening;
+  bool running_ = false;
+  std::string current_ = "unprobed";
+  std::map<std::string, qint64> segments_;
+  std::array<Longest, kPhases> longest_{};
+  std::map<std::string, double> largestShare_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,7 +128,8 @@ int main(int argc, char** argv) {
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   zo::ui::Desktop desktop;
 
-  double longest = 0;
+  std::array<double, kPhases> longest{};
+  double engineLongest = 0;
   long long totalMs = 0;
   for (int game = 1; game <= games; ++game) {
     zo::Session& s = league.Prepare(static_cast<unsigned>(game), "C", "C");
@@ -35,16 +137,52 @@ int main(int argc, char** argv) {
     s.settings.SettingsRecord.PlayByPlayPause = 0;
     s.settings.SettingsRecord.Narrator = 0;
     s.settings.SettingsRecord.SoundEffects = 0;
+    // The end of the game as the program runs it: the results counted and written, the box
+    // file and the box report (the test league's games run without them).
+    const zo::EngineServices defaults = zo::DefaultEngineServices();
+    s.services.ProcessGameResults = defaults.ProcessGameResults;
+    s.services.SaveGameBox = defaults.SaveGameBox;
+    s.services.WriteBoxReport = defaults.WriteBoxReport;
+
+    StretchMeter meter;
+    Phase phase = kOpening;
+    bool inWait = false;
+    // Any visit of the event loop outside the pacer's waits (the outer loop, a dialog's loop).
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+      if (inWait) return;
+      meter.End(s.game.GameOver);
+      meter.Begin(phase);
+    });
+    heartbeat.start(1);
+
+    QElapsedTimer clock;
+    clock.start();
+    meter.Begin(kOpening);
+    meter.Probe("build screen");
     auto* screen = new zo::ui::GameScreen(s, desktop);
-    screen->pacer().SetTimeScale(0);
+    meter.Probe(nullptr);
+    zo::ui::QtPacer& pacer = screen->pacer();
+    pacer.SetTimeScale(0);
+    pacer.SetProbeObserver([&](const char* name) {
+      meter.Probe(name);
+      if (phase == kOpening && name != nullptr && std::string(name) == "play display") phase = kPlay;
+    });
     std::vector<int> shotsAt;
     if (game == 1 && qEnvironmentVariableIsSet("ZO_SCREENSHOT_DIR")) shotsAt = {20, 90, 200, 320};
     std::size_t nextShot = 0;
-    screen->pacer().SetWaitObserver([&] {
+    pacer.SetWaitObserver([&] {
+      meter.End(s.game.GameOver);
+      inWait = true;
       if (nextShot >= shotsAt.size() || s.game.GameEventCount < shotsAt[nextShot]) return;
       const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR");
       screen->grab().save(QString("%1/watched-event%2.png").arg(dir).arg(shotsAt[nextShot]));
       ++nextShot;
+    });
+    pacer.SetWaitEndObserver([&] {
+      inWait = false;
+      meter.Begin(phase);
     });
     QTimer starter;
     QObject::connect(&starter, &QTimer::timeout, [screen] {
@@ -57,20 +195,44 @@ int main(int argc, char** argv) {
       }
     });
     starter.start(1);
-    QElapsedTimer clock;
-    clock.start();
+    meter.Probe("show");
     screen->show();
+    meter.Probe(nullptr);
     while (!s.game.GameOver && clock.elapsed() < 600000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double stretch = screen->pacer().LongestStretchMs();
-    std::printf("game %d: %d-%d, %lld ms, longest stretch without the event loop %.3f ms\n", game,
-                s.game.Side(1).GameScores, s.game.Side(2).GameScores, static_cast<long long>(clock.elapsed()),
-                stretch);
-    longest = std::max(longest, stretch);
-    totalMs += clock.elapsed();
+    const double engineStretch = pacer.LongestStretchMs();
+    // What the end left queued (the report window's first paint, deferred deletions) runs too.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const long long gameMs = clock.elapsed();
+    // The window goes, as it does when its game is done: the last save written, the session's own
+    // view back.
+    meter.End(true);
+    meter.Begin(kClosing);
+    meter.Probe("delete screen");
+    pacer.SetProbeObserver({});
+    pacer.SetWaitObserver({});
+    pacer.SetWaitEndObserver({});
     delete screen;
+    meter.Probe(nullptr);
+    meter.End(true);
+    heartbeat.stop();
+
+    std::printf("game %d: %d-%d, %lld ms; longest stretch without the event loop: engine from Start %.3f ms\n", game,
+                s.game.Side(1).GameScores, s.game.Side(2).GameScores, gameMs, engineStretch);
+    for (int p = 0; p < kPhases; ++p) {
+      const Longest& l = meter.Of(static_cast<Phase>(p));
+      std::printf("  %-8s %8.3f ms  (%s)\n", kPhaseNames[p], l.ms, l.where.c_str());
+      longest[p] = std::max(longest[p], l.ms);
+    }
+    std::printf("  each probe's largest share of one stretch: %s\n", meter.LargestShares().c_str());
+    engineLongest = std::max(engineLongest, engineStretch);
+    totalMs += gameMs;
   }
-  std::printf("watched games: %d, wall time %lld ms, longest stretch without the event loop %.3f ms (goal < 16 ms)\n",
-              games, totalMs, longest);
+  const double all = std::max({longest[kOpening], longest[kPlay], longest[kClosing]});
+  std::printf("watched games: %d, wall time %lld ms, longest stretch without the event loop %.3f ms (goal < 16 ms): "
+              "opening %.3f, play %.3f, closing %.3f, engine from Start %.3f\n",
+              games, totalMs, all, longest[kOpening], longest[kPlay], longest[kClosing], engineLongest);
   zo::test::TearDownTestDataRoot();
   return 0;
 }

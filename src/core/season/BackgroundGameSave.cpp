@@ -16,8 +16,13 @@ struct BackgroundGameSave::Installed {
       else if (owner->previousSave_) owner->previousSave_(s);
       return;
     }
-    // The post-game update removes this game's saves: none may take its name afterwards.
-    if (mine) owner->Flush();
+    // The post-game update removes this game's saves: none may take its name afterwards. The
+    // last one is waited for with the screen live, then flushed (at once by then).
+    if (mine) {
+      if (owner->writer_->Busy() && owner->waitWhile_)
+        owner->waitWhile_([owner = owner] { return owner->writer_->Busy(); });
+      owner->Flush();
+    }
     if (owner->previousResults_) owner->previousResults_(s);
   }
 };

@@ -10,7 +10,8 @@
 // the next save or flush, as the synchronous save notes it.
 //
 // While it lives it is the session's `SaveGameInProgress` service, and the post-game update
-// (`ProcessGameResults`) waits for the writer first, since it removes the game's saves.
+// (`ProcessGameResults`) waits for the writer first (through the same wait, the screen live),
+// since it removes the game's saves.
 #include <chrono>
 #include <functional>
 #include <memory>

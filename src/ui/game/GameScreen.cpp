@@ -1,5 +1,6 @@
 #include "ui/game/GameScreen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -10,7 +11,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
@@ -79,6 +83,76 @@ class GameScreen::Prompts final : public ScreenPrompts {
   Desktop& desktop_;
 };
 
+// The session's end-of-game entries while the screen lives: the post-game update (installed
+// before the autosave's entry, which writes the last save first), the box file and the box
+// report. Each runs the entry it replaced on a thread of its own (the results counted, the
+// film, the books, the journal's and the box's writes), so the window stays live at the end of
+// the game. A copy of the session (a season run's) gets the entry it had, on the caller's
+// thread.
+struct GameScreen::OffThread {
+  GameScreen* owner;
+  std::function<void(Session&)> GameScreen::*previous;
+  const char* name;
+  void operator()(Session& s) const {
+    const auto& entry = owner->*previous;
+    if (!entry) return;
+    if (&s != &owner->s_) return entry(s);
+    const auto probe = owner->pacer_.Probe(name);
+    owner->RunOffThread([&s, &entry] { entry(s); });
+  }
+  void operator()(Session& s, const std::vector<std::string>& summary) const {
+    const auto& entry = owner->previousBoxReport_;
+    if (!entry) return;
+    if (&s != &owner->s_) return entry(s, summary);
+    const auto probe = owner->pacer_.Probe(name);
+    owner->RunOffThread([&s, &entry, &summary] { entry(s, summary); });
+  }
+};
+
+void GameScreen::InstallOffThreadServices() {
+  EngineServices& services = s_.services;
+  previousResults_ = services.ProcessGameResults;
+  previousWriteBox_ = services.WriteBoxScore;
+  previousSaveBox_ = services.SaveGameBox;
+  previousBoxReport_ = services.WriteBoxReport;
+  services.ProcessGameResults = OffThread{this, &GameScreen::previousResults_, "post-game update"};
+  services.WriteBoxScore = OffThread{this, &GameScreen::previousWriteBox_, "box score"};
+  services.SaveGameBox = OffThread{this, &GameScreen::previousSaveBox_, "box file"};
+  services.WriteBoxReport = OffThread{this, nullptr, "box report file"};
+}
+
+void GameScreen::RestoreOffThreadServices() {
+  EngineServices& services = s_.services;
+  const auto restore = [this](auto& entry, const auto& previous) {
+    if (const OffThread* mine = entry.template target<OffThread>(); mine != nullptr && mine->owner == this) entry = previous;
+  };
+  restore(services.ProcessGameResults, previousResults_);
+  restore(services.WriteBoxScore, previousWriteBox_);
+  restore(services.SaveGameBox, previousSaveBox_);
+  restore(services.WriteBoxReport, previousBoxReport_);
+}
+
+void GameScreen::RunOffThread(const std::function<void()>& work) {
+  sessionLent_ = true;
+  qApp->installEventFilter(this);
+  std::atomic<bool> done{false};
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done.store(true, std::memory_order_release);
+  });
+  // A window closing meanwhile cancels the wait: the thread is then waited for here.
+  pacer_.WaitWhileEvery(1, [&done] { return !done.load(std::memory_order_acquire); });
+  worker.join();
+  qApp->removeEventFilter(this);
+  sessionLent_ = false;
+  if (failure) std::rethrow_exception(failure);
+}
+
 GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned displaySeed)
     : QWidget(parent, Qt::Window),
       s_(s),
@@ -92,6 +166,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
+  InstallOffThreadServices();
   // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
   autosave_ = std::make_unique<BackgroundGameSave>(
       s_, [this](const std::function<bool()>& writing) { pacer_.WaitWhileEvery(1, writing); });
@@ -114,6 +189,7 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
 
 GameScreen::~GameScreen() {
   autosave_.reset();  // its last save on disk, the session's own save back
+  RestoreOffThreadServices();
   if (s_.view == this) s_.view = previousView_;
   if (s_.pacer == &pacer_) s_.pacer = previousPacer_;
 }
@@ -306,6 +382,7 @@ void GameScreen::Build() {
 
 // Places every control for the window's size and court, the font by the width.
 void GameScreen::CourtLayout() {
+  const auto probe = pacer_.Probe("layout");
   layout_->Apply(placed_);
   // The scene fills the court picture and paints it under the players, so a pop-up card
   // opened over the court (a child of the picture) stays above the scene.
@@ -399,6 +476,8 @@ void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
 }
 
 void GameScreen::Activate() {
+  if (sessionLent_) return;
+  const auto probe = pacer_.Probe("activate");
   const Game& g = s_.game;
   CourtLayout();
   DisplayScoreboard(s_);
@@ -485,19 +564,39 @@ void GameScreen::FinishClose() {
 // ---- GameView ----
 
 void GameScreen::RefreshGameScreen(const Session&) {
-  display_->Refresh(s_);
-  layout_->Refresh();
-  court_->SetBackground(layout_->Court()->pixmap());
-  menus_->ShowMarks();
+  if (sessionLent_) return;  // the post-game update's thread has the session
+  const auto probe = pacer_.Probe("refresh");
+  {
+    const auto part = pacer_.Probe("refresh: scoreboard and tabs");
+    display_->RefreshScoreboard(s_);
+  }
+  {
+    const auto part = pacer_.Probe("refresh: box panels");
+    for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
+  }
+  {
+    const auto part = pacer_.Probe("refresh: court pictures");
+    layout_->Refresh();
+    court_->SetBackground(layout_->Court()->pixmap());
+  }
+  {
+    const auto part = pacer_.Probe("refresh: menus");
+    menus_->ShowMarks();
+  }
   court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
   bench_->RefreshIfShown();
 }
 
-void GameScreen::DisplayScoreboard(const Session&) { display_->RefreshScoreboard(s_); }
+void GameScreen::DisplayScoreboard(const Session&) {
+  if (sessionLent_) return;
+  const auto probe = pacer_.Probe("scoreboard");
+  display_->RefreshScoreboard(s_);
+}
 
 void GameScreen::DisplayCourtPlayers(const Session&) {
+  const auto probe = pacer_.Probe("court redraw");
   court_->Redraw(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
 }
 
@@ -559,12 +658,21 @@ void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
   pauseButton_->setStyleSheet(green ? kGreen : "");
 }
 
-void GameScreen::HideGameScreen() { hide(); }
+void GameScreen::HideGameScreen() {
+  const auto probe = pacer_.Probe("hide");
+  hide();
+}
 
-void GameScreen::ShowGameDoneWindow(Session& s) { ShowGameDoneDialog(s, desktop_, this); }
+void GameScreen::ShowGameDoneWindow(Session& s) {
+  const auto probe = pacer_.Probe("game done window");
+  ShowGameDoneDialog(s, desktop_, this);
+}
 
 // The finished game's box report, written to the report file by the game's last step.
-void GameScreen::ShowBoxReport(Session& s) { StatReportXXX(s, popups_->Reports()); }
+void GameScreen::ShowBoxReport(Session& s) {
+  const auto probe = pacer_.Probe("box report");
+  StatReportXXX(s, popups_->Reports());
+}
 
 void GameScreen::GrayButtons(bool repaintNow) {
   custom_->Withdraw();
@@ -602,6 +710,7 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 // ---- PlayPresenter ----
 
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
+  const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
   if (!plan.ClearPanel) return;
   for (int row = 1; row < kNarrationRows; ++row) {
@@ -616,6 +725,7 @@ int GameScreen::VisibleNarrationRows() const {
 }
 
 void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
+  const auto probe = pacer_.Probe("narration line");
   if (line.ScrollFirst) {
     for (int row = 1; row + 1 < kNarrationRows; ++row) {
       QLabel* to = rows_[static_cast<std::size_t>(row)];

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/Random.h"
@@ -83,6 +84,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   TeamStrategyWindow* Strategy() const { return strategy_; }
   QLabel* NarrationRow(int row) const;
   QString Prompt() const;
+  // The post-game update is running on its own thread (the window's input is ignored).
+  bool SessionLent() const { return sessionLent_; }
   // Runs the window's activation steps (also run after every return to the window).
   void Activate();
   // The window's layout and pictures (the court's rectangle: `Layout().Court()`), and its menus.
@@ -174,6 +177,19 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
 
   Session& s_;
   Desktop& desktop_;
+  // The session's end-of-game file work while the screen lives, each entry run off this thread
+  // (`OffThread`): the post-game update and the box file and report. The entries before.
+  struct OffThread;
+  std::function<void(Session&)> previousResults_;
+  std::function<void(Session&)> previousWriteBox_;
+  std::function<void(Session&)> previousSaveBox_;
+  std::function<void(Session&, const std::vector<std::string>&)> previousBoxReport_;
+  void InstallOffThreadServices();
+  void RestoreOffThreadServices();
+  // Runs `work` on a thread of its own while the event loop keeps turning; meanwhile the
+  // session is the thread's: the screen neither reads it (refreshes wait) nor takes input.
+  void RunOffThread(const std::function<void()>& work);
+  bool sessionLent_ = false;
   class Prompts;
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;

@@ -67,6 +67,30 @@ void GameScreen::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
+  // While the post-game update's thread has the session, the window's input is ignored (the
+  // pop-ups and panels read the session); closing stays live.
+  if (sessionLent_) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd: {
+        const auto* w = qobject_cast<const QWidget*>(watched);
+        if (w != nullptr && w->window() == this) return true;
+        break;
+      }
+      default: break;
+    }
+  }
   if (watched == playBox_->playerChoiceList && e->type() == QEvent::KeyPress)
     return PlayKey(static_cast<QKeyEvent*>(e));
   QListWidget* defenders = display_->tabs->DefenseList();

@@ -209,34 +209,60 @@ void GameScreenLayout::LoadCourtPictures() {
   switch (choice.kind) {
     case CourtPictureChoice::Kind::Keep: break;
     case CourtPictureChoice::Kind::File: {
+      // The same file unchanged since it was read keeps its picture (a new period asks again).
+      const FileStamp stamp = StampOf(choice.file);
+      if (choice.file == courtFile_ && stamp == courtStamp_ && !courtImage_.isNull()) break;
       QImageReader reader(QString::fromStdString(choice.file.string()));
       QImage image = reader.read();
       if (!image.isNull()) {
         courtFile_ = choice.file;
+        courtStamp_ = stamp;
         courtImage_ = std::move(image);
         courtStock_ = StockCourt::None;
+        courtDrawnAt_ = {};
       } else if (choice.stock != StockCourt::None) {
         // A file that is no picture gives the stock court.
-        courtFile_.clear();
-        courtImage_ = {};
-        courtStock_ = choice.stock;
+        ShowStockCourt(choice.stock);
       }
       break;
     }
-    case CourtPictureChoice::Kind::Stock:
-      courtFile_.clear();
-      courtImage_ = {};
-      courtStock_ = choice.stock;
-      break;
+    case CourtPictureChoice::Kind::Stock: ShowStockCourt(choice.stock); break;
   }
-  courtDrawnAt_ = {};
   ShowCourtPicture();
 
   const ArenaPicture arena = ShowGameArenaImage(s_);
-  QImage picture;
-  if (!arena.file.empty()) picture = QImageReader(QString::fromStdString(arena.file.string())).read();
-  arena_->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
-  arena_->setVisible(arena.shown && !picture.isNull());
+  const FileStamp arenaStamp = StampOf(arena.file);
+  if (!arenaLoaded_ || arena.file != arenaFile_ || arenaStamp != arenaStamp_) {
+    arenaLoaded_ = true;
+    arenaFile_ = arena.file;
+    arenaStamp_ = arenaStamp;
+    QImage picture;
+    if (!arena.file.empty()) picture = QImageReader(QString::fromStdString(arena.file.string())).read();
+    arena_->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+  }
+  arena_->setVisible(arena.shown && !arena_->pixmap().isNull());
+}
+
+// The stock court is painted again only when it is another one (or the size changed).
+void GameScreenLayout::ShowStockCourt(StockCourt stock) {
+  if (courtFile_.empty() && courtImage_.isNull() && courtStock_ == stock) return;
+  courtFile_.clear();
+  courtStamp_ = {};
+  courtImage_ = {};
+  courtStock_ = stock;
+  courtDrawnAt_ = {};
+}
+
+GameScreenLayout::FileStamp GameScreenLayout::StampOf(const std::filesystem::path& file) {
+  FileStamp stamp;
+  if (file.empty()) return stamp;
+  std::error_code ec;
+  stamp.size = std::filesystem::file_size(file, ec);
+  if (ec) return {};
+  stamp.time = std::filesystem::last_write_time(file, ec);
+  if (ec) return {};
+  stamp.present = true;
+  return stamp;
 }
 
 void GameScreenLayout::ShowCourtPicture() {

@@ -7,6 +7,7 @@
 // with it. Controls it has no place for keep their design rectangles scaled with the window.
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -58,6 +59,15 @@ class GameScreenLayout {
   double TwipsPerPixel() const;
   QRect Pixels(const TwipRect& r, double top) const;
   void ShowCourtPicture();
+  // A picture file's size and time, so a file read once is read again only when it changed.
+  struct FileStamp {
+    bool present = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp StampOf(const std::filesystem::path& file);
+  void ShowStockCourt(StockCourt stock);
   void PlaceInPlayBox(QWidget* w, const QRect& box);
 
   QWidget* screen_;
@@ -68,12 +78,16 @@ class GameScreenLayout {
   CourtLayoutResult last_;
   // The picture the court shows and the size it was drawn at.
   std::filesystem::path courtFile_;
+  FileStamp courtStamp_;
   QImage courtImage_;
   StockCourt courtStock_ = StockCourt::None;
   QSize courtDrawnAt_;
   bool courtLoaded_ = false;
   int loadedPeriod_ = -1;
   std::filesystem::path coachFile_;
+  bool arenaLoaded_ = false;
+  std::filesystem::path arenaFile_;
+  FileStamp arenaStamp_;
 };
 
 }  // namespace zo::ui

@@ -4,7 +4,10 @@
 
 namespace zo::ui {
 
-void GameScreen::TurnOffAllSounds() { sounds_->TurnOffAllSounds(); }
+void GameScreen::TurnOffAllSounds() {
+  const auto probe = pacer_.Probe("sounds off");
+  sounds_->TurnOffAllSounds();
+}
 
 // A team's music goes on the fight-song player, so the fight-song timer cuts it too.
 void GameScreen::PlayTeamMusic(const std::string& path) { sounds_->StartFightSong(path); }

@@ -35,7 +35,20 @@ void QtPacer::Wait(int milliseconds) {
     loop.exec();
     loop_ = outer;
   }
+  if (endObserver_) endObserver_();
   sinceLoop_.restart();
+}
+
+QtPacer::ProbeScope QtPacer::Probe(const char* name) {
+  if (!probeObserver_) return ProbeScope(nullptr);
+  probes_.push_back(name);
+  probeObserver_(name);
+  return ProbeScope(this);
+}
+
+void QtPacer::LeaveProbe() {
+  if (!probes_.empty()) probes_.pop_back();
+  if (probeObserver_) probeObserver_(probes_.empty() ? nullptr : probes_.back());
 }
 
 void QtPacer::WaitWhile(const std::function<bool()>& condition) { WaitWhileEvery(kConditionPollMs, condition); }

@@ -4,6 +4,7 @@
 // worker thread and no sleep: the engine runs on the GUI thread between the waits.
 #include <QElapsedTimer>
 #include <functional>
+#include <vector>
 
 #include "engine/GameView.h"
 
@@ -33,6 +34,28 @@ class QtPacer final : public Pacer {
   // Called at the start of every wait, before the event loop runs (the benchmark's pictures
   // of the screen at fixed points of a game).
   void SetWaitObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  // Called at the end of every wait, once the event loop has run (the benchmark starts timing
+  // the next stretch there).
+  void SetWaitEndObserver(std::function<void()> observer) { endObserver_ = std::move(observer); }
+
+  // Named probes: the screen names the work it does between two waits, so the benchmark can
+  // say which code ran in a long stretch. `Probe` names the work until the returned scope
+  // ends, then the name before it is current again. Without an observer they cost nothing.
+  class ProbeScope {
+   public:
+    explicit ProbeScope(QtPacer* pacer) : pacer_(pacer) {}
+    ~ProbeScope() {
+      if (pacer_ != nullptr) pacer_->LeaveProbe();
+    }
+    ProbeScope(const ProbeScope&) = delete;
+    ProbeScope& operator=(const ProbeScope&) = delete;
+
+   private:
+    QtPacer* pacer_;
+  };
+  [[nodiscard]] ProbeScope Probe(const char* name);
+  // Told the current probe's name at every change (nullptr when no probe is open).
+  void SetProbeObserver(std::function<void(const char*)> observer) { probeObserver_ = std::move(observer); }
 
  private:
   void NoteStretchEnd();
@@ -42,6 +65,10 @@ class QtPacer final : public Pacer {
   double longestMs_ = 0;
   double timeScale_ = 1.0;
   std::function<void()> observer_;
+  std::function<void()> endObserver_;
+  void LeaveProbe();
+  std::function<void(const char*)> probeObserver_;
+  std::vector<const char*> probes_;
 };
 
 }  // namespace zo::ui

@@ -8,13 +8,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMouseEvent>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
+#include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/ScreenPlay.h"
@@ -178,6 +182,108 @@ TEST(GameScreen, CloseDuringAWatchedGameStopsTheEngineFirst) {
   EXPECT_FALSE(s.game.GameSessionOpen);
   EXPECT_EQ(s.game.AutoPlayStopRequested, 0);
   EXPECT_EQ(f.Films().size(), 1u);
+}
+
+// The post-game update as the screen runs it: on a thread of its own, once, while the window's
+// event loop keeps turning and its input is ignored. `Stalled` holds the update until the
+// event loop has turned a few times (at most 10 s), so a run on the screen's thread shows.
+struct PostGameProbe {
+  std::atomic<int> loopTurns{0};
+  std::atomic<int> calls{0};
+  std::atomic<bool> turnedDuring{false};
+  std::atomic<bool> release{false};  // no more turns to wait for (the window is closing)
+  std::thread::id thread;
+
+  // The real update (test games run without one) behind the probe.
+  void Install(Session& s) {
+    s.services.ProcessGameResults = [this](Session& game) {
+      ++calls;
+      thread = std::this_thread::get_id();
+      const int from = loopTurns.load();
+      QElapsedTimer t;
+      t.start();
+      while (loopTurns.load() < from + 3 && !release.load() && t.elapsed() < 10000) std::this_thread::yield();
+      turnedDuring = loopTurns.load() >= from + 3;
+      ProcessGameResults(game);
+    };
+  }
+};
+
+TEST(GameScreen, ThePostGameUpdateRunsOffTheWindowsThreadOnceWithTheWindowLive) {
+  ScreenGame f;
+  Session& s = f.Prepare("C", "C", 11);
+  PostGameProbe probe;
+  probe.Install(s);
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  bool sawLent = false, clickActed = false;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    ++probe.loopTurns;
+    if (screen->StartButtonShown()) screen->PauseButton()->click();
+    if (!screen->SessionLent()) return;
+    sawLent = true;
+    // A click meanwhile never reaches the window's controls.
+    QPushButton* pause = screen->PauseButton();
+    const bool visible = pause->isVisible();
+    pause->show();
+    QObject::connect(pause, &QPushButton::clicked, &ticker, [&clickActed] { clickActed = true; });
+    const QPointF at(pause->width() / 2.0, pause->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, pause->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, pause->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(pause, &press);
+    QApplication::sendEvent(pause, &release);
+    pause->setVisible(visible);
+  });
+  ticker.start(1);
+  screen->show();
+  ASSERT_TRUE(WaitFor([&s] { return s.game.GameOver && s.game.GameResultsProcessed; }, 120000));
+  ticker.stop();
+  EXPECT_EQ(probe.calls.load(), 1);
+  EXPECT_NE(probe.thread, std::this_thread::get_id());
+  EXPECT_TRUE(probe.turnedDuring.load());
+  EXPECT_TRUE(sawLent);
+  EXPECT_FALSE(clickActed);
+  EXPECT_FALSE(screen->SessionLent());
+  // The box report is shown after.
+  ASSERT_FALSE(f.desktop.opened.empty());
+  EXPECT_TRUE(f.desktop.opened.back().endsWith("ZPC.txt")) << f.desktop.opened.back().toStdString();
+  delete screen;
+  EXPECT_EQ(s.view, nullptr);
+}
+
+// Closing the window while the post-game update runs: the update finishes once, then the
+// window closes as it does after a game.
+TEST(GameScreen, CloseDuringThePostGameUpdateWaitsForItAndCountsTheGameOnce) {
+  ScreenGame f;
+  Session& s = f.Prepare("C", "C", 11);
+  PostGameProbe probe;
+  probe.Install(s);
+  QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  screen->pacer().SetTimeScale(0);
+  bool closed = false;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    ++probe.loopTurns;
+    if (screen.isNull()) return;
+    if (screen->StartButtonShown()) screen->PauseButton()->click();
+    if (screen->SessionLent() && !closed) {
+      closed = true;
+      f.desktop.Answer(true);
+      screen->close();
+      probe.release = true;
+    }
+  });
+  ticker.start(1);
+  screen->show();
+  EXPECT_TRUE(WaitFor([&screen] { return screen.isNull(); }, 120000));
+  ticker.stop();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(probe.calls.load(), 1);
+  EXPECT_TRUE(s.game.GameResultsProcessed);
+  EXPECT_EQ(s.view, nullptr);
 }
 
 }  // namespace
