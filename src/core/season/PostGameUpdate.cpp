@@ -208,9 +208,9 @@ std::string BoxFileBytes(Session& s, const std::string& name, std::string_view r
   for (std::string& note : notes) work.notes.push_back(name + ": " + note);
   const std::vector<std::uint8_t> record = EncodeGameBox(s.box.GameBox);
   std::string bytes(record.begin(), record.end());
-  // Nothing of this commit has touched the box file yet, so its planned length is its length.
+  // Through the commit: a day's commit before this one may be writing the file in place.
   if (work.commit.PlannedLength(plain) > GameBoxRecord::kFileLength) {
-    const std::string old = ReadWholeFile(work.commit.Folder() / work.commit.NameOnDisk(plain).value_or(plain));
+    const std::string old = work.commit.PlannedBytes(plain);
     if (old.size() > GameBoxRecord::kFileLength) bytes.append(old, GameBoxRecord::kFileLength);
   }
   return bytes;
