@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -30,7 +31,10 @@ namespace fs = std::filesystem;
 //           (a staged file, kind 4: offset 0, the bytes its length u64 | checksum u64 | the
 //           staged file's plain name)
 //   mark    "ZOCOMMIT" | entry count u64 | bytes before the mark u64 | checksum of them u64
-constexpr char kHeader[] = "ZOJRNL01";
+// A journal of version 02 checks its bytes with the four-lane checksum of the staged files; one
+// of version 01 (left by an older build) with FNV-1a, byte by byte, ten times the work.
+constexpr char kHeader[] = "ZOJRNL02";
+constexpr char kHeaderFnv[] = "ZOJRNL01";
 constexpr char kMark[] = "ZOCOMMIT";
 constexpr std::size_t kMagicBytes = 8;
 constexpr std::size_t kMarkBytes = kMagicBytes + 3 * 8;
@@ -45,8 +49,6 @@ constexpr std::string_view kStagedSuffix = ".staged";
 // Staged files written at once by one commit.
 constexpr std::size_t kStagingThreads = 4;
 constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
-
-std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) { return Fnv1a(kHashSeed, data, size); }
 
 // The checksum of a staged file: four lanes of eight bytes, so the hundreds of kilobytes of a
 // film cost little next to writing them. Words are read in little-endian order.
@@ -76,6 +78,12 @@ std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
   std::uint64_t h = Fnv1a(kHashSeed, data + i, size - i) ^ size;
   for (std::uint64_t l : {l0, l1, l2, l3}) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
   return h;
+}
+
+// The checksum of a journal's bytes before its mark, by the journal's version.
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+  if (size >= kMagicBytes && std::memcmp(data, kHeaderFnv, kMagicBytes) == 0) return Fnv1a(kHashSeed, data, size);
+  return StagedChecksum(data, size);
 }
 
 void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
@@ -235,8 +243,10 @@ bool StagedFileWhole(const fs::path& path, const StagedEntry& e) {
 
 // Writes in place that go up a file one after another, with gaps small enough to read back,
 // make one write. A team save writes a few dozen records a few bytes short of their slots, and
-// one system call for each is most of the cost of a game's update.
-constexpr std::uint64_t kMaxJoinedGap = 64 * 1024;
+// one system call for each is most of the cost of a game's update. A wider gap costs more in
+// bytes read back and written again than the system call it saves (the records book's changed
+// records lie kilobytes apart).
+constexpr std::uint64_t kMaxJoinedGap = 4 * 1024;
 constexpr std::uint64_t kMaxJoinedSpan = 4 * 1024 * 1024;
 
 // The end (exclusive) of the run of joinable writes that starts at ops[first], at most `room`
@@ -260,20 +270,23 @@ std::size_t JoinableRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t f
 bool WriteJoined(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
   const std::uint64_t start = ops[first]->offset;
   const std::uint64_t end = ops[last - 1]->offset + ops[last - 1]->size;
-  std::vector<std::uint8_t> span(static_cast<std::size_t>(end - start), 0);
-  std::uint64_t have = 0;
-  while (have < span.size()) {
-    const ssize_t n = ::pread(fd, span.data() + have, span.size() - have, static_cast<off_t>(start + have));
+  // Only the part past the file's end is zeroed: the rest is read.
+  const std::size_t size = static_cast<std::size_t>(end - start);
+  const std::unique_ptr<std::uint8_t[]> span(new std::uint8_t[size]);
+  std::size_t have = 0;
+  while (have < size) {
+    const ssize_t n = ::pread(fd, span.get() + have, size - have, static_cast<off_t>(start + have));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     if (n == 0) break;
-    have += static_cast<std::uint64_t>(n);
+    have += static_cast<std::size_t>(n);
   }
+  std::memset(span.get() + have, 0, size - have);
   for (std::size_t i = first; i < last; ++i)
-    if (ops[i]->size > 0) std::memcpy(span.data() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
-  return WriteAllAt(fd, span.data(), span.size(), start);
+    if (ops[i]->size > 0) std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
+  return WriteAllAt(fd, span.get(), size, start);
 }
 
 // Applies the writes in their order, file by file; flushes each file and folder once.
@@ -350,15 +363,15 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           break;
         }
         case kReplace: {
+          // In place, not by a temporary file and a rename: the journal holds the whole file,
+          // so a stop half-way through is written again by the recovery, and no file is
+          // created (nor a name changed in the folder) for a file that is there already.
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
-          readable = false;
-          const fs::path tmp = TemporaryPathFor(path);
-          Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-          if (!out.open()) Fail(path, "Cannot write", errno);
-          if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
+          fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+          readable = fd.open();
+          if (!fd.open()) Fail(path, "Cannot write", errno);
+          if (!WriteAllAt(fd.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
           if (cut) throw CommitInterrupted();
-          if (int e = out.Close()) Fail(path, "Cannot write", e);
-          if (::rename(tmp.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
           exists = true;
           flush = true;
           break;
@@ -419,7 +432,9 @@ void RemoveJournal(const fs::path& journal, FaultCounter& fault) {
 bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   const std::size_t size = text.size();
-  if (size < kMagicBytes + kMarkBytes || std::memcmp(bytes, kHeader, kMagicBytes) != 0) return false;
+  if (size < kMagicBytes + kMarkBytes ||
+      (std::memcmp(bytes, kHeader, kMagicBytes) != 0 && std::memcmp(bytes, kHeaderFnv, kMagicBytes) != 0))
+    return false;
   const std::size_t body = size - kMarkBytes;
   const std::uint8_t* mark = bytes + body;
   if (std::memcmp(mark, kMark, kMagicBytes) != 0) return false;
@@ -486,6 +501,7 @@ void LeagueCommit::Seal() {
   if (sealed_) return;
   sealed_ = true;
   base_ = nullptr;
+  diskBytes_.clear();
   if (ops_.empty()) return;
   DropSupersededOps();
   const std::size_t body = journal_.size();
@@ -745,9 +761,15 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
   const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
   // A file the base replaces or removes is not read: the base may be renaming it right now.
   if (!inBase || !base_->SettlesWhole(baseIndex)) {
-    const fs::path path = PathOf(folder_, files_[index].name);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes = ReadWholeFile(path);
+    // Read once: nothing but this commit's base changes the file until this commit is made,
+    // and the base's writes are laid over it below whatever part of them the disk held.
+    auto [cached, added] = diskBytes_.try_emplace(index);
+    if (added) {
+      const fs::path path = PathOf(folder_, files_[index].name);
+      struct stat st {};
+      if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) cached->second = ReadWholeFile(path);
+    }
+    bytes = cached->second;
   }
   // The base's writes over whatever part of them the disk holds yet: applying them again gives
   // the same bytes.
@@ -755,6 +777,15 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
   ApplyPlanned(index, bytes);
   return bytes;
 }
+
+bool LeagueCommit::Touches(std::string_view file) {
+  const std::size_t index = FileIndex(file);
+  for (const Op& op : ops_)
+    if (op.file == index) return true;
+  return BaseFile(files_[index].name) != nullptr;
+}
+
+fs::path LeagueCommit::DiskPath(std::string_view file) { return PathOf(folder_, files_[FileIndex(file)].name); }
 
 void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
   for (const Op& op : ops_) {

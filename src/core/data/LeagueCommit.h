@@ -10,9 +10,9 @@
 //
 // `Commit` first writes every write, with its bytes, into a journal in the league folder
 // (`kCommitJournalName`) that ends in a checksummed commit mark, and flushes it to the disk:
-// from then on the writes count as made. It then applies them in the order they were added (a
-// whole file through a temporary file and a rename, the rest in place; writes that follow one
-// another up a file go out as one write, with the bytes between them as the file holds them),
+// from then on the writes count as made. It then applies them in the order they were added (all
+// in place, a whole file too: the journal holds its bytes; writes that follow one another up a
+// file go out as one write, with the bytes between them as the file holds them),
 // flushes each changed file once and each changed folder once, and removes the journal. Every
 // write is kept as bytes at a place (an append as a write at the length the file had), so
 // applying a journal again gives the same files: opening a league (`FinishLeagueCommit`)
@@ -118,6 +118,10 @@ class LeagueCommit {
   // missing or removed file). A commit shared by several games (a season's day) is read
   // through this, so each game builds on the games before it rather than on the disk.
   std::string PlannedBytes(std::string_view file);
+  // True when this commit, or the sealed one it is built on, writes the file.
+  bool Touches(std::string_view file);
+  // Where the file lies on the disk (its name as spelled there).
+  std::filesystem::path DiskPath(std::string_view file);
   // The name of a file of the league folder as it is spelled on the disk (looked up ignoring
   // letter case), or nothing when no file of that name is there.
   std::optional<std::string> NameOnDisk(std::string_view file);
@@ -185,6 +189,9 @@ class LeagueCommit {
   std::vector<Op> ops_;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   std::optional<std::vector<FolderEntry>> folderEntries_;
+  // The bytes PlannedBytes read from the disk, by file: a day's games read the records books and
+  // lists once a commit, not once a game. Dropped when sealed.
+  std::map<std::size_t, std::string> diskBytes_;
   std::vector<std::string> folderFiles_;
   const LeagueCommit* base_ = nullptr;  // until sealed
   bool sealed_ = false;

@@ -1,6 +1,8 @@
 #include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "data/League.h"
@@ -66,7 +68,22 @@ const std::array<std::string, kRecordCategories + 1>& CategoryNames() {
 
 }  // namespace
 
+std::optional<FileStamp> FileStampOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  FileStamp s;
+  s.device = static_cast<std::uint64_t>(st.st_dev);
+  s.inode = static_cast<std::uint64_t>(st.st_ino);
+  s.size = static_cast<std::uint64_t>(st.st_size);
+  s.modifiedSeconds = st.st_mtim.tv_sec;
+  s.modifiedNanoseconds = st.st_mtim.tv_nsec;
+  s.changedSeconds = st.st_ctim.tv_sec;
+  s.changedNanoseconds = st.st_ctim.tv_nsec;
+  return s;
+}
+
 RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) {
+  stamp_.reset();
   if (category < 0 || category > kRecordCategories || scope < 2 || scope > 3) {
     scratch_ = RecordsBookRecord{};
     return scratch_;
@@ -89,15 +106,18 @@ const RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) c
 void RecordsBookTable::Clear() {
   for (auto& e : entries_) e = RecordsBookRecord{};
   source_.clear();
+  stamp_.reset();
 }
 
 void RecordsBookTable::ReadFrom(std::string_view bytes) {
   source_.assign(bytes);
   dirty_.assign(entries_.size(), 0);
   changed_ = 0;
+  stamp_.reset();
 }
 
 void RecordsBookTable::WroteRecord(long long record, const std::vector<std::uint8_t>& bytes) {
+  stamp_.reset();
   if (record < 1 || record > RecordsBookRecordNumber(kRecordCategories, kGameScope)) return;
   const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
   const auto category = static_cast<std::size_t>((record - scope) / 2) + 1;
@@ -130,6 +150,8 @@ void LoadRecords(League& league) {
   const auto whole = static_cast<std::uint64_t>(RecordsBookRecordNumber(kRecordCategories, kGameScope)) * kRecordsBookRecordLength;
   RecordsFromBytes(league, ReadWholeFile(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile), whole));
 }
+
+void SetRecordCategoryNames(League& league) { league.RecordCategoryNames = CategoryNames(); }
 
 void RecordsFromBytes(League& league, std::string_view bytes) {
   league.RecordCategoryNames = CategoryNames();

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,17 @@ struct RecordsBookRecord {
   }
 };
 
+// What tells one state of a file from another without reading it: a change made after the stamp
+// was taken gives another change time (the file systems here stamp a change made after a stat
+// finer than their clock tick), a file renamed over it another inode.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// Nothing for a missing file or one that is no regular file.
+std::optional<FileStamp> FileStampOf(const std::filesystem::path& path);
+
 // The book in memory: category 1..400, scope 2 (season) or 3 (single game).
 //
 // The table remembers the file bytes it was last read from, so a run of games that reads the
@@ -59,12 +72,26 @@ class RecordsBookTable {
   // its slot: the remembered bytes follow the file, and the entry no longer counts as changed.
   void WroteRecord(long long record, const std::vector<std::uint8_t>& bytes);
 
+  // The bytes the table mirrors (see Mirrors), empty when none.
+  std::string_view Source() const { return source_; }
+  // Once the remembered bytes are on the disk (a commit of this program made): the file's stamp
+  // then. Any later read or write of the table forgets it.
+  void SetFileStamp(const FileStamp& stamp) {
+    if (changed_ == 0 && !source_.empty()) stamp_ = stamp;
+  }
+  // True when the table holds what the file holds now, known without reading it: the file is as
+  // it was when its stamp was taken and nothing of the table has changed since.
+  bool MirrorsFile(const std::optional<FileStamp>& now) const {
+    return now && stamp_ && *stamp_ == *now && changed_ == 0 && !source_.empty();
+  }
+
  private:
   std::vector<RecordsBookRecord> entries_;  // [category][scope - 2]; category 0 unused
   RecordsBookRecord scratch_;
   std::string source_;               // the bytes the entries were decoded from; empty: none
   std::vector<std::uint8_t> dirty_;  // per entry: handed out for writing since
   std::size_t changed_ = 0;          // entries marked in `dirty_`
+  std::optional<FileStamp> stamp_;   // the file's, while it holds `source_`
 };
 
 // File record of a category and scope: (c - 1) * 2 + s.

@@ -13,5 +13,7 @@ std::vector<std::uint8_t> RecordsBookBytes(const League& league);
 // `League::RecordsBook` from the file's bytes, as `LoadRecords` reads it from the disk (short
 // bytes read as empty records).
 void RecordsFromBytes(League& league, std::string_view bytes);
+// The category names `RecordsFromBytes` sets, for a book kept decoded.
+void SetRecordCategoryNames(League& league);
 
 }  // namespace zo

@@ -15,6 +15,7 @@
 #include "data/Paths.h"
 #include "data/RecordEncode.h"
 #include "data/RecordFile.h"
+#include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
 #include "data/TeamSave.h"
@@ -152,9 +153,21 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
                        const std::string& file) {
   League& league = s.league;
   league.RecordsFolder = folder;
-  // Through the commit: a day's earlier games may have changed the book in it already.
-  const std::string old = work.commit.PlannedBytes(file);
-  RecordsFromBytes(league, old);
+  // A book the commit does not write yet and that is on the disk as this program's last commit
+  // left it is not read again: the table holds its bytes.
+  std::string read;
+  std::string_view old;
+  const std::filesystem::path path = work.commit.DiskPath(file);
+  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(FileStampOf(path))) {
+    old = league.RecordsBook.Source();
+    SetRecordCategoryNames(league);
+  } else {
+    // Through the commit: a day's earlier games may have changed the book in it already.
+    read = work.commit.PlannedBytes(file);
+    old = read;
+    RecordsFromBytes(league, old);
+  }
+  work.booksWritten.push_back({file.starts_with(kDataRootPrefix), path});
   work.changedBookRecords.clear();
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
@@ -195,9 +208,9 @@ std::string BoxFileBytes(Session& s, const std::string& name, std::string_view r
   for (std::string& note : notes) work.notes.push_back(name + ": " + note);
   const std::vector<std::uint8_t> record = EncodeGameBox(s.box.GameBox);
   std::string bytes(record.begin(), record.end());
-  // Nothing of this commit has touched the box file yet, so its planned length is its length.
+  // Through the commit: a day's commit before this one may be writing the file in place.
   if (work.commit.PlannedLength(plain) > GameBoxRecord::kFileLength) {
-    const std::string old = ReadWholeFile(work.commit.Folder() / work.commit.NameOnDisk(plain).value_or(plain));
+    const std::string old = work.commit.PlannedBytes(plain);
     if (old.size() > GameBoxRecord::kFileLength) bytes.append(old, GameBoxRecord::kFileLength);
   }
   return bytes;
@@ -431,6 +444,12 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       for (const std::string& note : result.notes) s.box.Note(note);
       s.box.Note(result.message);
       return result;
+    }
+    if (own) {
+      // The books' tables now hold what their files hold: the next game need not read them.
+      for (const auto& [allTime, path] : work.booksWritten)
+        if (const std::optional<FileStamp> stamp = FileStampOf(path))
+          (allTime ? s.league.OtherRecordsBook : s.league.RecordsBook).SetFileStamp(*stamp);
     }
     s.league.Ticker.Pending.clear();
     g.PendingHighlights.clear();

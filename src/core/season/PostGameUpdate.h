@@ -15,6 +15,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/LeagueCommit.h"
@@ -40,6 +41,9 @@ struct PostGameWork {
   // The records-book records (slot numbers) the book steps entered a record in: only these are
   // encoded and written, rather than the whole book every game.
   std::vector<long long> changedBookRecords;
+  // The records books written (true: the all-time one), where they lie: once the commit is made
+  // their tables are known to hold the files' bytes.
+  std::vector<std::pair<bool, std::filesystem::path>> booksWritten;
   // The computer's date the results record is saved under ("MM-DD-YYYY").
   std::string savedDate;
   // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when

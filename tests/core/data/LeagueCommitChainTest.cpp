@@ -121,6 +121,11 @@ TEST(LeagueCommitChain, ACommitBuiltOnAnEarlierOneReadsTheFilesAsTheEarlierLeave
     LeagueCommit after(folder, {.sync = false}, &first);
     ExpectSeesTheFirstAsMade(after, "after the first is made");
   }
+  // Read again once the first is made: the bytes read half-way (kept, not read again) with the
+  // first's writes laid over them still give the files as the first leaves them.
+  EXPECT_EQ(second->PlannedBytes("ZoTicker"), "tick-one-two");
+  EXPECT_EQ(second->PlannedBytes("ZOPLAYER"), std::string(10, 'a') + std::string(10, 'B') + std::string(10, 'a') + "CC");
+  EXPECT_EQ(second->PlannedBytes("new.box"), "made+more");
   second->Commit();
   EXPECT_EQ(Snapshot(folder), sequential);
 }

@@ -2,6 +2,8 @@
 // every write of its commit (and of the recovery), and a resumed finished game.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -255,6 +257,21 @@ TEST(PostGameUpdate, ABookChangedOnDiskBetweenGamesIsReadAgain) {
 
   // On emptied books it leaves what it left the first time.
   emptyBooks();
+  again();
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  EXPECT_EQ(books().first, once.first);
+  EXPECT_EQ(books().second, once.second);
+
+  // Emptied in place after a game (the same files, the same lengths), as another program might:
+  // the books kept decoded since that game's commit are stale and read again.
+  again();
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  ASSERT_NE(books().first, once.first);
+  for (const fs::path& book : {f.folder / kRecordsBookFile, DataRoot() / kRecordsBookFile}) {
+    ASSERT_EQ(fs::file_size(book), blank.size());
+    std::fstream out(book, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(reinterpret_cast<const char*>(blank.data()), static_cast<std::streamsize>(blank.size()));
+  }
   again();
   ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
   EXPECT_EQ(books().first, once.first);
