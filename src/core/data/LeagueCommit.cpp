@@ -363,15 +363,16 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           break;
         }
         case kReplace: {
-          // In place, not by a temporary file and a rename: the journal holds the whole file,
-          // so a stop half-way through is written again by the recovery, and no file is
-          // created (nor a name changed in the folder) for a file that is there already.
+          // By a temporary file and a rename, so no reader ever sees a half-written file.
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
-          fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-          readable = fd.open();
-          if (!fd.open()) Fail(path, "Cannot write", errno);
-          if (!WriteAllAt(fd.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
+          readable = false;
+          const fs::path tmp = TemporaryPathFor(path);
+          Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+          if (!out.open()) Fail(path, "Cannot write", errno);
+          if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
           if (cut) throw CommitInterrupted();
+          if (int e = out.Close()) Fail(path, "Cannot write", e);
+          if (::rename(tmp.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
           exists = true;
           flush = true;
           break;

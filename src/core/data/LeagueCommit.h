@@ -10,9 +10,10 @@
 //
 // `Commit` first writes every write, with its bytes, into a journal in the league folder
 // (`kCommitJournalName`) that ends in a checksummed commit mark, and flushes it to the disk:
-// from then on the writes count as made. It then applies them in the order they were added (all
-// in place, a whole file too: the journal holds its bytes; writes that follow one another up a
-// file go out as one write, with the bytes between them as the file holds them),
+// from then on the writes count as made. It then applies them in the order they were added (in
+// place; a whole file by a temporary file and a rename, so no reader sees it half written; writes
+// that follow one another up a file go out as one write, with the bytes between them as the file
+// holds them),
 // flushes each changed file once and each changed folder once, and removes the journal. Every
 // write is kept as bytes at a place (an append as a write at the length the file had), so
 // applying a journal again gives the same files: opening a league (`FinishLeagueCommit`)
