@@ -1,11 +1,12 @@
-// The defensive matchup scores kept between plays: after anything that moves a player on or
-// off the court or to another position, the kept scores are the ones worked out afresh.
+// Values kept between plays: after anything that moves a player on or off the court or to
+// another position, a kept value is the one worked out afresh.
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "engine/GameAccess.h"
 #include "engine/PlayCaches.h"
+#include "engine/PlayRunnerPrep.h"
 #include "engine/ShotSelection.h"
 #include "support/TestGame.h"
 
@@ -80,6 +81,47 @@ TEST(KeptMatchupScores, EachDefendingSideKeepsItsOwnAndANewGameForgetsThem) {
   EXPECT_NE(fresh.second, side1.second);
   Game copy = s->game;
   EXPECT_FALSE(copy.Caches.Get().matchupScoresKept[1]);
+}
+
+// The lineup era means: a substitute from another season, or a position left empty, changes
+// them at the next play.
+TEST(KeptEraMeans, FollowEverySubstitution) {
+  auto means = [](const GameSide& gs) {
+    return std::array<double, 7>{gs.SideEraFieldGoalAttempts, gs.SideEraTwoPointPct,   gs.SideEraFreeThrowPct,
+                                 gs.SideEraThreePointPct,     gs.SideEraPersonalFouls, gs.SideEraFreeThrowAttempts,
+                                 gs.SideEraTurnovers};
+  };
+  auto fresh = [&means](const Session& s, int side) {
+    GameSide gs;
+    StoreEraMeans(gs, LineupEraMeansOf(s, side));
+    return means(gs);
+  };
+  struct Change {
+    const char* what;
+    int side;
+    void (*apply)(Session&);
+  };
+  const Change changes[] = {
+      {"a substitute of another season", 1, [](Session& s) { s.game.Side(1).OnCourtLineups[3] = 8; }},
+      {"the other side's substitute (a foul-out, an injury)", 2, [](Session& s) { s.game.Side(2).OnCourtLineups[1] = 9; }},
+      {"a position left empty", 1, [](Session& s) { s.game.Side(1).OnCourtLineups[4] = 0; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = test::MakeTestGame();
+    EraSeasonRecord old = s->league.ProEraTable.Season(2020);
+    old.Fga = 104.5f, old.Fta = 31.0f, old.ThreesAttempted = 2.1f, old.PersonalFouls = 25.5f, old.Turnovers = 18.2f;
+    s->league.ProEraTable.Season(1978) = old;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 8; slot <= 9; ++slot) SidePlayer(*s, side, slot).SeasonYear = 1978;
+    s->game.Side(1).OnCourtLineups[5] = 9;  // one of side 1's five is of the older season
+    PreparePlayRun(*s);
+    const auto before = means(s->game.Side(change.side));
+    change.apply(*s);
+    PreparePlayRun(*s);
+    EXPECT_NE(fresh(*s, change.side), before);  // the change matters to the means
+    EXPECT_EQ(means(s->game.Side(change.side)), fresh(*s, change.side));
+  }
 }
 
 }  // namespace
