@@ -1,6 +1,7 @@
 #include "engine/ClockText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "engine/ResolutionCommon.h"
@@ -16,15 +17,22 @@ std::string GameClockText(int tenths, bool displayTenths) {
   // Without tenths the last second stays on the clock until it reaches zero.
   if (!displayTenths && s == 0 && n > 0) s = 1;
 
-  std::string minutes = m == 0 ? std::string() : std::to_string(m) + ":";
-  std::string seconds = s < 10 ? "0" + std::to_string(s) : std::to_string(s);
-
-  if (displayTenths) {
-    if (m < 2) return minutes + seconds + "." + std::to_string(n);
-    return minutes + seconds;
+  // Written into one small buffer: the event log and the narration ask for it on every play.
+  char text[24];
+  char* out = text;
+  if (m != 0) {
+    out = std::to_chars(out, text + 16, m).ptr;
+    *out++ = ':';
+  } else if (!displayTenths) {
+    *out++ = ':';
   }
-  if (m == 0) return ":" + seconds;
-  return minutes + seconds;
+  *out++ = static_cast<char>('0' + s / 10);
+  *out++ = static_cast<char>('0' + s % 10);
+  if (displayTenths && m < 2) {
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + n);
+  }
+  return std::string(text, out);
 }
 
 std::string FormatGameClock(const Session& s) {

@@ -102,9 +102,16 @@ void StopSimulateAtTarget(Session& s) {
 void ChargeTimeAndEnergy(Session& s) {
   Game& g = s.game;
   const int t = g.PlayTime;
+  // Each slot's court position, from the two lineups once instead of a search per player.
+  std::array<std::array<std::uint8_t, 31>, 3> positions{};
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 5; p >= 1; --p) {  // downwards, so a slot listed twice keeps its first position
+      const int slot = OnCourt(s, side, p);
+      if (slot >= 1 && slot <= 30) positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(p);
+    }
   ForEachOwnPlayer(s, [&](int side, int slot) {
     GamePlayer& gp = g.Player(side, slot);
-    const int p = CourtPosition(s, side, slot);
+    const int p = positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
     if (InactiveFlag(s, side, slot) == 0) {
       if (p > 0) {
         gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);

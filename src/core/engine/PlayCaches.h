@@ -32,6 +32,15 @@ struct LineupEraMeans {
   double personalFouls = 0, freeThrowAttempts = 0, turnovers = 0;
 };
 
+// The defensive matchup scores of one defending side's five against the other side's five
+// before each pairing's random share (`ScoreAndPickMatchups`): they depend only on who is on
+// the court at which position, and on the players' records, which do not change within a game.
+struct MatchupScoresInputs {
+  std::array<std::int16_t, 5> defenders{};  // slots at positions 1..5
+  std::array<std::int16_t, 5> attackers{};
+  bool operator==(const MatchupScoresInputs&) const = default;
+};
+
 struct PlayCaches {
   std::array<bool, 3> ratingsKept{};  // [side]
   std::array<GameRatingsInputs, 3> ratingsInputs{};
@@ -40,6 +49,10 @@ struct PlayCaches {
   std::array<bool, 3> eraMeansKept{};
   std::array<std::array<std::int16_t, 5>, 3> eraMeansSlots{};
   std::array<LineupEraMeans, 3> eraMeans{};
+
+  std::array<bool, 3> matchupScoresKept{};  // [defending side]
+  std::array<MatchupScoresInputs, 3> matchupScoresInputs{};
+  std::array<std::array<std::array<double, 6>, 6>, 3> matchupScores{};  // [side][defender position][offensive position]
 };
 
 }  // namespace zo

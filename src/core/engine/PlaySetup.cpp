@@ -23,7 +23,8 @@ constexpr int kMaxShooterSearches = 200;
 void SetField(std::string& field, std::string_view text, std::size_t width, bool lowerCase = false) {
   field.assign(text.substr(0, std::min(width, text.size())));
   if (lowerCase)
-    for (char& c : field) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : field)  // the codes are plain ASCII: no locale lookup per letter
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 }
 
 int HandlerSlot(const Game& g) { return std::clamp<int>(g.Play.BallHandlerSlot, 0, kGameSlots - 1); }

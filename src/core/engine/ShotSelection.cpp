@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -160,12 +161,12 @@ double InsidePlayMultiplier(int realInsidePct) {
   return 1.15;
 }
 
-void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kCourtPositions>& matchups) {
+// Each pairing's score before its random share, [defender position][offensive position].
+void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInputs& five,
+                       std::array<std::array<double, 6>, 6>& base) {
   const int opponent = OtherSide(defending);
-  RandomSource& rng = s.rng();
-  double score[6][6] = {};  // [defender position][offensive position]
   for (int p = 1; p <= 5; ++p) {
-    const PlayerRecord& o = SidePlayer(s, opponent, PlayerSlot(OnCourt(s, opponent, p)));
+    const PlayerRecord& o = SidePlayer(s, opponent, five.attackers[static_cast<std::size_t>(p - 1)]);
     int y = o.SeasonYear;
     if (y < 1930 || y >= 2050) y = 2013;
     const int r = o.RealInsidePct;
@@ -173,12 +174,37 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
     const double band = InsidePlayMultiplier(r);
     const double weight = std::sqrt(static_cast<double>(o.OffenseRating));
     for (int i = 1; i <= 5; ++i) {
-      const PlayerRecord& d = SidePlayer(s, defending, PlayerSlot(OnCourt(s, defending, i)));
+      const PlayerRecord& d = SidePlayer(s, defending, five.defenders[static_cast<std::size_t>(i - 1)]);
       const double defense = outsideShare * d.DefenseOutsideRating + (1 - outsideShare) * d.DefenseInsideRating;
-      const double u = rng.Next();
-      score[i][p] = (band * defense + d.ForceTurnoverRating / 6.0 - std::abs(p - i) / 10.0) * weight + 0.7 * u;
+      base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] =
+          (band * defense + d.ForceTurnoverRating / 6.0 - std::abs(p - i) / 10.0) * weight;
     }
   }
+}
+
+void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kCourtPositions>& matchups) {
+  const int opponent = OtherSide(defending);
+  RandomSource& rng = s.rng();
+  MatchupScoresInputs five;
+  for (int p = 1; p <= 5; ++p) {
+    five.defenders[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(PlayerSlot(OnCourt(s, defending, p)));
+    five.attackers[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(PlayerSlot(OnCourt(s, opponent, p)));
+  }
+  // Kept while the same ten stand at the same positions; the draws are made every time.
+  PlayCaches& caches = s.game.Caches.Get();
+  const auto k = static_cast<std::size_t>(defending == 2 ? 2 : 1);
+  if (!caches.matchupScoresKept[k] || caches.matchupScoresInputs[k] != five) {
+    MatchupBaseScores(s, defending, five, caches.matchupScores[k]);
+    caches.matchupScoresInputs[k] = five;
+    caches.matchupScoresKept[k] = true;
+  }
+  const auto& base = caches.matchupScores[k];
+  double score[6][6] = {};  // [defender position][offensive position]
+  for (int p = 1; p <= 5; ++p)
+    for (int i = 1; i <= 5; ++i) {
+      const double u = rng.Next();
+      score[i][p] = base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] + 0.7 * u;
+    }
   BestMatchups(score, matchups);
 }
 

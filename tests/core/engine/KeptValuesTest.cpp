@@ -1,0 +1,128 @@
+// Values kept between plays: after anything that moves a player on or off the court or to
+// another position, a kept value is the one worked out afresh.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
+#include "engine/PlayRunnerPrep.h"
+#include "engine/ShotSelection.h"
+#include "support/TestGame.h"
+
+namespace zo {
+namespace {
+
+using Scores = std::array<std::array<double, 6>, 6>;
+using Matchups = std::array<std::int16_t, kCourtPositions>;
+
+// Side 1 defends; bench players 6..12 of both sides differ from the starters, so any change of
+// the ten on the court changes some score.
+std::unique_ptr<Session> MatchupGame() {
+  auto s = test::MakeTestGame();
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 6; slot <= 12; ++slot) {
+      PlayerRecord& p = SidePlayer(*s, side, slot);
+      p.OffenseRating = static_cast<std::uint8_t>(20 + 7 * slot);
+      p.DefenseInsideRating = static_cast<std::uint8_t>(slot % 9 + 1);
+      p.DefenseOutsideRating = static_cast<std::uint8_t>(9 - slot % 9);
+      p.ForceTurnoverRating = static_cast<std::uint8_t>(slot % 5 + 1);
+      p.RealInsidePct = static_cast<std::uint8_t>(10 * (slot % 8));
+    }
+  return s;
+}
+
+// Picks side 1's matchups on a fixed stream; returns what it picked and the kept scores.
+std::pair<Matchups, Scores> Pick(Session& s) {
+  s.random = std::make_unique<SeededRandom>(77);
+  Matchups m{};
+  ScoreAndPickMatchups(s, 1, m);
+  return {m, s.game.Caches.Get().matchupScores[1]};
+}
+
+TEST(KeptMatchupScores, FollowEveryChangeOfTheTenOnTheCourt) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&);
+  };
+  const Change changes[] = {
+      {"a defender substituted", [](Session& s) { s.game.Side(1).OnCourtLineups[2] = 8; }},
+      {"an attacker substituted (a foul-out, an injury)", [](Session& s) { s.game.Side(2).OnCourtLineups[4] = 9; }},
+      {"defenders trading positions", [](Session& s) { std::swap(s.game.Side(1).OnCourtLineups[1], s.game.Side(1).OnCourtLineups[5]); }},
+      {"attackers trading positions", [](Session& s) { std::swap(s.game.Side(2).OnCourtLineups[2], s.game.Side(2).OnCourtLineups[3]); }},
+      {"a position left empty", [](Session& s) { s.game.Side(2).OnCourtLineups[5] = 0; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = MatchupGame();
+    const auto before = Pick(*s);
+    change.apply(*s);
+    const auto kept = Pick(*s);
+    s->game.Caches.Invalidate();
+    const auto fresh = Pick(*s);
+    EXPECT_NE(fresh.second, before.second);  // the change matters to the scores
+    EXPECT_EQ(kept.second, fresh.second);
+    EXPECT_EQ(kept.first, fresh.first);
+  }
+}
+
+TEST(KeptMatchupScores, EachDefendingSideKeepsItsOwnAndANewGameForgetsThem) {
+  auto s = MatchupGame();
+  const auto side1 = Pick(*s);
+  Matchups m{};
+  ScoreAndPickMatchups(*s, 2, m);  // side 2 defending keeps its scores apart
+  EXPECT_EQ(Pick(*s), side1);
+
+  // Another player record in the same slot: only a new game (or a restored box) may bring
+  // one, and it drops what was kept.
+  SidePlayer(*s, 2, 1).OffenseRating = 99;
+  s->game.Caches.Invalidate();
+  const auto fresh = Pick(*s);
+  EXPECT_NE(fresh.second, side1.second);
+  Game copy = s->game;
+  EXPECT_FALSE(copy.Caches.Get().matchupScoresKept[1]);
+}
+
+// The lineup era means: a substitute from another season, or a position left empty, changes
+// them at the next play.
+TEST(KeptEraMeans, FollowEverySubstitution) {
+  auto means = [](const GameSide& gs) {
+    return std::array<double, 7>{gs.SideEraFieldGoalAttempts, gs.SideEraTwoPointPct,   gs.SideEraFreeThrowPct,
+                                 gs.SideEraThreePointPct,     gs.SideEraPersonalFouls, gs.SideEraFreeThrowAttempts,
+                                 gs.SideEraTurnovers};
+  };
+  auto fresh = [&means](const Session& s, int side) {
+    GameSide gs;
+    StoreEraMeans(gs, LineupEraMeansOf(s, side));
+    return means(gs);
+  };
+  struct Change {
+    const char* what;
+    int side;
+    void (*apply)(Session&);
+  };
+  const Change changes[] = {
+      {"a substitute of another season", 1, [](Session& s) { s.game.Side(1).OnCourtLineups[3] = 8; }},
+      {"the other side's substitute (a foul-out, an injury)", 2, [](Session& s) { s.game.Side(2).OnCourtLineups[1] = 9; }},
+      {"a position left empty", 1, [](Session& s) { s.game.Side(1).OnCourtLineups[4] = 0; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = test::MakeTestGame();
+    EraSeasonRecord old = s->league.ProEraTable.Season(2020);
+    old.Fga = 104.5f, old.Fta = 31.0f, old.ThreesAttempted = 2.1f, old.PersonalFouls = 25.5f, old.Turnovers = 18.2f;
+    s->league.ProEraTable.Season(1978) = old;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 8; slot <= 9; ++slot) SidePlayer(*s, side, slot).SeasonYear = 1978;
+    s->game.Side(1).OnCourtLineups[5] = 9;  // one of side 1's five is of the older season
+    PreparePlayRun(*s);
+    const auto before = means(s->game.Side(change.side));
+    change.apply(*s);
+    PreparePlayRun(*s);
+    EXPECT_NE(fresh(*s, change.side), before);  // the change matters to the means
+    EXPECT_EQ(means(s->game.Side(change.side)), fresh(*s, change.side));
+  }
+}
+
+}  // namespace
+}  // namespace zo
