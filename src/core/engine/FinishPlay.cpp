@@ -170,7 +170,8 @@ void FinishPlay(Session& s) {
   if (g.QuickPlayMode != 1) s.gameView().ClearPlayResultPopup();
 
   g.Lines.PlayByPlaySpeechCodes.fill(0);
-  for (std::string& line : g.Lines.PlayByPlaySpeechLines) line.clear();
+  for (std::string& line : g.Lines.PlayByPlaySpeechLines)
+    if (!line.empty()) line.clear();
   play.ShotLocationText.assign(
       g.Player(g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).ShotLocationWords);
   g.PlayLinesShowing = 0;

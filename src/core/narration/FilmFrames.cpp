@@ -59,8 +59,10 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   // The last slot whose text is not all blanks, looked for from the end (most plays fill the
   // first few lines only).
   int stored = 0;
-  for (int k = slots; k >= 1 && stored == 0; --k)
-    if (lines.Text(firstLine + k - 1).find_first_not_of(' ') != std::string::npos) stored = k;
+  for (int k = slots; k >= 1 && stored == 0; --k) {
+    const std::string& line = lines.Text(firstLine + k - 1);
+    if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) stored = k;
+  }
   for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
   for (int k = 1; k <= stored; ++k)
     frame.LineBytes[static_cast<std::size_t>(k - 1)] =
