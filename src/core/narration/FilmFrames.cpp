@@ -53,9 +53,12 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
-  for (int k = 1; k <= slots; ++k)
-    frame.LineSides[static_cast<std::size_t>(k - 1)] =
-        Saturate<std::uint8_t>(lines.LineSides[static_cast<std::size_t>(firstLine + k - 1)]);
+  // Each side code cut to 0..255, as Saturate does, in a loop the compiler runs several at a time.
+  const std::int16_t* sides = lines.LineSides.data() + firstLine;
+  for (int k = 0; k < slots; ++k) {
+    const int side = sides[k];
+    frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
+  }
   // The last slot whose text is not all blanks, looked for from the end (most plays fill the
   // first few lines only).
   int stored = 0;
