@@ -84,6 +84,9 @@ HeadlessGames::HeadlessGames(const TestLeague& league, int visitor, int home)
   LoadTeam(s, 2, s.SideTeams[2]);
   // The load leaves each player's shot shares and playing-time limits in the game's values.
   loaded_->game = s.game;
+  // Each game's set-up makes every row of the event log again: the snapshot keeps none, and a
+  // game reuses the rows' storage of the game before (copying 2,000 rows a game is not free).
+  loaded_->game.GameEventLog = {};
   loaded_->rosters = s.Rosters;
   loaded_->sideTeams = s.SideTeams;
   loaded_->loadedRecords = s.LoadedPlayerRecords;
@@ -103,7 +106,9 @@ Session& HeadlessGames::Prepare(unsigned seed, const char* visitorCoach, const c
   s.SideTeams = loaded_->sideTeams;
   s.LoadedPlayerRecords = loaded_->loadedRecords;
   s.random = std::make_unique<SeededRandom>(seed);
+  std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
   s.game = loaded_->game;
+  s.game.GameEventLog = std::move(rows);
   s.settings.SettingsRecord.ViewComputerGames = 1;
   Game& g = s.game;
   g.QuickPlayMode = 0;
@@ -134,7 +139,9 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   const std::uint8_t viewComputerGames = Setup(s).ViewComputerGames;
   if (watched) s.settings.SettingsRecord.ViewComputerGames = 1;
 
+  std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
   s.game = loaded_->game;
+  s.game.GameEventLog = std::move(rows);
   Game& g = s.game;
   g.QuickPlayMode = watched ? 0 : 1;
   g.ScheduledGame = true;

@@ -114,8 +114,17 @@ void WriteCp1252Fixed(std::string_view utf8, unsigned char* dest, std::size_t n)
 }
 
 std::size_t Utf8Length(std::string_view utf8) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < utf8.size();) { NextCodePoint(utf8, i); ++n; }
+  // An ASCII byte is one character, and most texts are ASCII only: they are counted eight
+  // bytes at a time up to the first byte that is not.
+  std::size_t i = 0;
+  for (; i + 8 <= utf8.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, utf8.data() + i, 8);
+    if (word & 0x8080808080808080ULL) break;
+  }
+  while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+  std::size_t n = i;
+  while (i < utf8.size()) { NextCodePoint(utf8, i); ++n; }
   return n;
 }
 

@@ -14,6 +14,19 @@ void Run(const EngineServices::Routine& routine, Session& s) {
   if (routine) routine(s);
 }
 
+// Empties the spoken lines and keeps their buffers. Nearly all are empty: they are looked at
+// four at a time and four empty ones are passed over with one test (this runs on every play).
+void ClearSpokenLines(PlayByPlayBuffer& lines) {
+  auto& texts = lines.PlayByPlaySpeechLines;
+  const std::size_t n = texts.size();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    if ((texts[i].size() | texts[i + 1].size() | texts[i + 2].size() | texts[i + 3].size()) == 0) continue;
+    for (std::size_t k = i; k < i + 4; ++k) texts[k].clear();
+  }
+  for (; i < n; ++i) texts[i].clear();
+}
+
 // The court position of `slot` on `side`; `current` when he is not on the court.
 template <class T>
 void SetCourtPosition(const Session& s, int side, int slot, T& position) {
@@ -170,7 +183,7 @@ void FinishPlay(Session& s) {
   if (g.QuickPlayMode != 1) s.gameView().ClearPlayResultPopup();
 
   g.Lines.PlayByPlaySpeechCodes.fill(0);
-  for (std::string& line : g.Lines.PlayByPlaySpeechLines) line.clear();
+  ClearSpokenLines(g.Lines);
   play.ShotLocationText.assign(
       g.Player(g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).ShotLocationWords);
   g.PlayLinesShowing = 0;

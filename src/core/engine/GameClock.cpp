@@ -359,9 +359,12 @@ void FinishGame(Session& s) {
     Run(s.services.WriteBoxScore, s);
     Run(s.services.SaveGameBox, s);
     g.BoxSaved = 1;
-    std::vector<std::string> summary;
-    if (Setup(s).BoxScoringPlays == 1 && g.ScoringLogCount > 0) summary = ScoringSummaryLines(s);
-    if (s.services.WriteBoxReport) s.services.WriteBoxReport(s, summary);
+    // The scoring summary goes only into the box report: none is made without one.
+    if (s.services.WriteBoxReport) {
+      std::vector<std::string> summary;
+      if (Setup(s).BoxScoringPlays == 1 && g.ScoringLogCount > 0) summary = ScoringSummaryLines(s);
+      s.services.WriteBoxReport(s, summary);
+    }
     s.settings.SettingsRecord.BoxScoreView = 1;
     g.ReportKind = "BOX";
     if (!(g.PlayoffGame && g.PlayoffAutoPlay == 1)) view.ShowBoxReport(s);

@@ -2,14 +2,28 @@
 
 namespace zo {
 
+namespace {
+
+// Empties every text and keeps its buffer. Most of the texts are empty already, so they are
+// looked at four at a time and a group of four empty ones is passed over with one test (this
+// runs on every play).
+template <std::size_t N>
+void ClearTexts(std::array<std::string, N>& texts) {
+  std::size_t i = 0;
+  for (; i + 4 <= N; i += 4) {
+    if ((texts[i].size() | texts[i + 1].size() | texts[i + 2].size() | texts[i + 3].size()) == 0) continue;
+    for (std::size_t k = i; k < i + 4; ++k) texts[k].clear();
+  }
+  for (; i < N; ++i) texts[i].clear();
+}
+
+}  // namespace
+
 void PlayByPlayBuffer::ClearLines() {
   PlayByPlayLineCount = 0;
   current_ = 0;
-  // Most of the texts are empty already: leave those (and their buffers) untouched.
-  for (auto& line : PlayByPlayLines)
-    if (!line.empty()) line.clear();
-  for (auto& line : PlayByPlaySpeechLines)
-    if (!line.empty()) line.clear();
+  ClearTexts(PlayByPlayLines);
+  ClearTexts(PlayByPlaySpeechLines);
   PlayByPlaySpeechCodes.fill(0);
   LineEventCodes.fill(0);
   PlayByPlayBallPositions.fill(0);

@@ -53,14 +53,23 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
-  for (int k = 1; k <= slots; ++k)
-    frame.LineSides[static_cast<std::size_t>(k - 1)] =
-        Saturate<std::uint8_t>(lines.LineSides[static_cast<std::size_t>(firstLine + k - 1)]);
+  // Each side code cut to 0..255, as Saturate does, in a loop the compiler runs several at a time.
+  const std::int16_t* sides = lines.LineSides.data() + firstLine;
+  for (int k = 0; k < slots; ++k) {
+    const int side = sides[k];
+    frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
+  }
   // The last slot whose text is not all blanks, looked for from the end (most plays fill the
   // first few lines only).
   int stored = 0;
-  for (int k = slots; k >= 1 && stored == 0; --k)
-    if (lines.Text(firstLine + k - 1).find_first_not_of(' ') != std::string::npos) stored = k;
+  int last = slots;
+  // Four empty texts at a time are passed over with one test.
+  const auto size = [&](int k) { return lines.Text(firstLine + k - 1).size(); };
+  while (last >= 4 && (size(last) | size(last - 1) | size(last - 2) | size(last - 3)) == 0) last -= 4;
+  for (int k = last; k >= 1 && stored == 0; --k) {
+    const std::string& line = lines.Text(firstLine + k - 1);
+    if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) stored = k;
+  }
   for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
   for (int k = 1; k <= stored; ++k)
     frame.LineBytes[static_cast<std::size_t>(k - 1)] =

@@ -58,6 +58,8 @@ bool IsBallSound(int code) {
 
 // Keeps `code` on the last of lines 1..50 that carries it and clears it on the others.
 void KeepLastOnly(std::array<std::int16_t, kCodes>& codes, int code) {
+  // Usually the code is on one line or none: nothing to clear then.
+  if (std::count(codes.begin() + 1, codes.begin() + kLastLine + 1, code) <= 1) return;
   bool kept = false;
   for (int i = kLastLine; i >= 1; --i) {
     std::int16_t& c = codes[At(i)];
@@ -273,8 +275,8 @@ bool PreparePlayDisplay(Session& s) {
 
   const bool instant = Instant(g), unsimulated = Unsimulated(g);
   if (set.SoundEffects == 1 && !instant) screen.SetAmbienceLevel(s);
-  g.Side(1).TimeoutFocuses = "None";
-  g.Side(2).TimeoutFocuses = "None";
+  for (int side = 1; side <= 2; ++side)
+    if (g.Side(side).TimeoutFocuses != "None") g.Side(side).TimeoutFocuses = "None";
   g.PlayBeingShown = unsimulated ? 1 : 0;
 
   if (set.NarrateMiscEvents == 1) {

@@ -50,3 +50,25 @@ TEST(Cp1252, FixedFieldsAcrossLongAsciiRuns) {
     EXPECT_EQ(out, c.expected + "#") << c.text;
   }
 }
+
+TEST(Cp1252, Utf8LengthCountsCharactersWhereverTheAsciiRunEnds) {
+  // The plain run is counted in blocks of eight: a character of several bytes (or a stray byte)
+  // before, inside and after a block counts once, and a stray byte as one.
+  const struct {
+    std::string_view text;
+    std::size_t chars;
+  } cases[] = {
+      {"", 0},
+      {"abcdefg", 7},
+      {"abcdefgh", 8},
+      {"abcdefghijklmnopq", 17},
+      {"Jos\u00E9 Garc\u00EDa", 11},
+      {"abcdefgh\u20AC", 9},
+      {"abcdefg\u20ACh", 9},
+      {"\u00E9abcdefghijk", 12},
+      {"abcdefghijklmno\u00E9", 16},
+      {"abcdefgh\x80z", 10},
+      {"abcdefghij\u4E2D\u4E2Dxyz", 15},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Length(c.text), c.chars) << c.text;
+}
