@@ -1,6 +1,8 @@
 // The post-game update: its steps in their order, and the one commit of the game's files.
 #include "season/PostGameUpdate.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -147,6 +149,20 @@ void AddTickerWrites(Session& s, PostGameWork& work) {
   for (const TickerRecord& r : pending) work.commit.WriteRecord(kTickerFile, kTickerRecordLength, record++, r);
 }
 
+// FileStampOf from a stat already taken (null: missing).
+std::optional<FileStamp> StampOfStat(const struct stat* st) {
+  if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+  FileStamp s;
+  s.device = static_cast<std::uint64_t>(st->st_dev);
+  s.inode = static_cast<std::uint64_t>(st->st_ino);
+  s.size = static_cast<std::uint64_t>(st->st_size);
+  s.modifiedSeconds = st->st_mtim.tv_sec;
+  s.modifiedNanoseconds = st->st_mtim.tv_nsec;
+  s.changedSeconds = st->st_ctim.tv_sec;
+  s.changedNanoseconds = st->st_ctim.tv_nsec;
+  return s;
+}
+
 // The records book of `folder` through the book steps, into the commit under `file`. The book
 // is read and written only when a book step is built.
 void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& work, const std::string& folder,
@@ -158,7 +174,8 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::string read;
   std::string_view old;
   const std::filesystem::path path = work.commit.DiskPath(file);
-  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(FileStampOf(path))) {
+  // The stat the commit took when it first named the book, a moment ago for a game's own commit.
+  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {
