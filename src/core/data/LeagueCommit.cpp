@@ -751,11 +751,25 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
     if (i == stop) continue;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < joinGap;) {
-      // Eight equal bytes at a time where both sides have them.
-      if (j + 8 <= common && std::memcmp(now + j, before + j, 8) == 0) {
-        j += 8;
-        same += 8;
-        continue;
+      // Eight bytes at a time where both sides have them: a list whose entries all moved
+      // changes nearly every byte.
+      if (j + 8 <= common) {
+        std::uint64_t a, b;
+        std::memcpy(&a, now + j, 8);
+        std::memcpy(&b, before + j, 8);
+        if (a == b) {
+          j += 8;
+          same += 8;
+          continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+          // The last differing byte of the eight: byte k lies in bits 8k..8k+7.
+          const int last = (63 - std::countl_zero(a ^ b)) / 8;
+          end = j + static_cast<std::size_t>(last) + 1;
+          same = static_cast<std::size_t>(7 - last);
+          j += 8;
+          continue;
+        }
       }
       if (now[j] != old(j)) {
         end = j + 1;

@@ -217,8 +217,13 @@ void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder&
   const auto v = Saturate<std::int16_t>(value);
   if (scope == kSeasonScope) {
     std::size_t target = 4;
-    const std::string holderLeft = Left(h.holder, 20), teamLeft = Left(h.team, 3);
-    const std::string_view holder = RTrimmed(holderLeft), team = RTrimmed(teamLeft);
+    // Cut as stored; a text no longer than the field in bytes is not cut at all.
+    std::string holderLeft, teamLeft;
+    std::string_view holder = h.holder, team = h.team;
+    if (holder.size() > 20) holder = holderLeft = Left(h.holder, 20);
+    if (team.size() > 3) team = teamLeft = Left(h.team, 3);
+    holder = RTrimmed(holder);
+    team = RTrimmed(team);
     for (std::size_t k = 0; k < 5; ++k)
       if (RTrimmed(e.Holders[k]) == holder && RTrimmed(e.Teams[k]) == team) {
         e.Values[k] = v;

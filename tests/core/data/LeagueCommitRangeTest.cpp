@@ -53,6 +53,9 @@ std::vector<SlotCase> Cases() {
   near[200] = 'Y';  // 189 equal bytes between: one range
   last[kSlot - 1] = 'Z';
   shorter[599] = '#';
+  // Changes in every word, at every place in it, the last one just before a long equal stretch.
+  std::string dense = slot2;
+  for (std::size_t i = 3; i < 700; i += 7) dense[i] = '*';
   // A record past the end whose last bytes are zeros: the file must still reach its end, as a
   // whole write of it would leave it.
   std::string beyond(kSlot, '\0');
@@ -62,6 +65,7 @@ std::vector<SlotCase> Cases() {
       {"two changes close together", 2, near, 1},
       {"the slot's last byte", 2, last, 1},
       {"nothing changed", 2, slot2, 0},
+      {"changes all along", 2, dense, 1},
       {"a record shorter than its slot", 2, shorter, 1},
       {"a record longer than its slot", 3, old.substr(2 * kSlot) + "overflow", 0},
       {"past the end, ending in zeros", 5, beyond, 2},
