@@ -78,7 +78,8 @@ struct Snapshot {
   std::string boxFileName;
   int scheduleIndex = 0, scheduleCount = 0, scoresCount = 0;
   ScheduleGameRecord entry;
-  PlayoffRecord playoffs;
+  // Only a playoff game changes the brackets (52 KB, too much to copy after every game).
+  std::optional<PlayoffRecord> playoffs;
   std::string recordsFolder;
   int tickerSequence = 0, gameTickerSequence = 0;
   std::size_t tickerPending = 0;
@@ -101,7 +102,7 @@ struct Snapshot {
     scheduleCount = league.ScheduleCount;
     if (const ScheduleGameRecord* e = ScheduleEntry(s)) entry = *e;
     scoresCount = league.ScoresCount;
-    playoffs = league.Playoffs;
+    if (g.PlayoffGame) playoffs.emplace(league.Playoffs);
     recordsFolder = league.RecordsFolder;
     tickerSequence = league.Ticker.TickerSequence;
     gameTickerSequence = g.TickerSequence;
@@ -132,7 +133,7 @@ struct Snapshot {
     league.ScheduleCount = scheduleCount;
     if (ScheduleGameRecord* e = ScheduleEntry(s)) *e = entry;
     league.ScoresCount = scoresCount;
-    league.Playoffs = playoffs;
+    if (playoffs) league.Playoffs = *playoffs;
     league.RecordsFolder = recordsFolder;
     league.Ticker.TickerSequence = tickerSequence;
     g.TickerSequence = static_cast<std::int16_t>(gameTickerSequence);
