@@ -604,6 +604,15 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {
 
 std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struct stat& st) {
   if (!ValidRelativeName(file)) return std::nullopt;
+  if (folderEntries_ && file.find('/') == std::string_view::npos) {
+    // The folder was read already by this commit: a name it did not hold is not looked for on
+    // the disk again (a game's new box file).
+    for (const bool exact : {true, false})
+      for (const FolderEntry& e : *folderEntries_)
+        if ((exact ? e.name == file : EqualsNoCase(e.name, file)) && ::stat((folder_ / e.name).c_str(), &st) == 0)
+          return e.name;
+    return std::nullopt;
+  }
   if (::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
   if (file.find('/') != std::string_view::npos) return std::nullopt;
   ReadFolder();

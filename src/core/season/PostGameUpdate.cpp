@@ -287,6 +287,9 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
   // Highlights told during the game come first in the log.
   if (!exhibition) work.highlightBytes = g.PendingHighlights;
+  // The folder's names, which the removal of the game's saved games reads anyway, first: the
+  // new files (the box file) are then known missing without looking for them.
+  if (!exhibition) work.commit.FolderFiles();
 
   // 1. News ticker, before any standings change.
   if (!exhibition && Rules(s).ScoreTicker == 1 && g.EstimateMode == 0)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,4 +156,21 @@ TEST(LeagueCommitRanges, AFileReplacedAfterItWasReadGetsTheWritesByItsName) {
     onDisk[7] = 'R';
     EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), onDisk) << (replace ? "replaced" : "as read");
   }
+}
+
+// Once a commit has read the folder's names, it finds files by them, in any spelling, and takes
+// a name they lack for a new file.
+TEST(LeagueCommitRanges, NamesAreFoundInTheFolderReadOnce) {
+  fs::path folder = test::FreshFolder("ranges-names");
+  test::WriteFileBytes(folder / "ZoTicker", "tick");
+  LeagueCommit commit(folder, CommitOptions{.sync = false});
+  ASSERT_EQ(commit.FolderFiles().size(), 1u);
+  commit.Append("ZOTICKER", reinterpret_cast<const std::uint8_t*>("-x"), 2);
+  commit.ReplaceFile("BOX9.BOX", "box");
+  EXPECT_EQ(commit.NameOnDisk("zoticker"), std::optional<std::string>("ZoTicker"));
+  EXPECT_EQ(commit.NameOnDisk("BOX9.BOX"), std::nullopt);
+  commit.Commit();
+  EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-x");
+  EXPECT_EQ(ReadWholeFile(folder / "BOX9.BOX"), "box");
+  EXPECT_FALSE(fs::exists(folder / "ZOTICKER"));
 }
