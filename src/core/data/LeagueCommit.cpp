@@ -676,8 +676,8 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   PutU64(journal_, size);
   const std::size_t data = journal_.size();
   if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
-  files_[file].ops.push_back(ops_.size());
   ops_.push_back({kind, file, offset, data, size});
+  IndexOp(ops_.size() - 1);
   std::uint64_t& length = files_[file].plannedLength;
   if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
   else if (kind == kReplace) length = size;
@@ -714,8 +714,12 @@ void LeagueCommit::DropSupersededOps() {
   }
   journal_ = std::move(journal);
   ops_ = std::move(ops);
-  for (FileState& f : files_) f.ops.clear();
-  for (std::size_t i = 0; i < ops_.size(); ++i) files_[ops_[i].file].ops.push_back(i);
+  for (FileState& f : files_) {
+    f.ops.clear();
+    f.pages.clear();
+    f.lastWhole = kNoOp;
+  }
+  for (std::size_t i = 0; i < ops_.size(); ++i) IndexOp(i);
 }
 
 void LeagueCommit::Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
@@ -805,7 +809,9 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   // Unchanged stretches shorter than this are journalled with the changes around them: a range
   // costs its 27-byte head in the journal and a write when applied.
   constexpr std::size_t kSlotJoinGap = 256;
-  PlannedRange(index, offset, size, slotBefore_);
+  // Grown only: a resize up fills the new bytes for nothing.
+  if (slotBefore_.size() < size) slotBefore_.resize(size);
+  PlannedRangeInto(index, offset, size, slotBefore_.data());
   AddChangedRanges(index, offset, slotBefore_.data(), size, bytes.data(), size, kSlotJoinGap);
 }
 
@@ -862,10 +868,20 @@ const struct stat* LeagueCommit::DiskStat(std::string_view file) {
   return f.statKnown && f.found ? &f.st : nullptr;
 }
 
-bool LeagueCommit::SettlesWhole(std::size_t index) const {
-  for (const std::size_t i : files_[index].ops)
-    if (ops_[i].kind != kWrite) return true;
-  return false;
+bool LeagueCommit::SettlesWhole(std::size_t index) const { return files_[index].lastWhole != kNoOp; }
+
+constexpr std::uint64_t kPageBytes = 4096;
+
+void LeagueCommit::IndexOp(std::size_t i) {
+  const Op& op = ops_[i];
+  FileState& f = files_[op.file];
+  f.ops.push_back(i);
+  if (op.kind != kWrite) {
+    f.lastWhole = i;
+    return;
+  }
+  if (op.size == 0) return;
+  for (std::uint64_t p = op.offset / kPageBytes; p <= (op.offset + op.size - 1) / kPageBytes; ++p) f.pages[p].push_back(i);
 }
 
 std::string LeagueCommit::PlannedBytes(std::string_view file) {
@@ -948,36 +964,48 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
 }
 
 void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
+  const FileState& f = files_[index];
   const std::uint64_t end = offset + size;
   // The part of [from, from + n) of some bytes that falls in the range, copied to its place.
   const auto lay = [&](std::uint64_t from, const std::uint8_t* data, std::uint64_t n) {
     const std::uint64_t a = std::max(from, offset), b = std::min(from + n, end);
     if (a < b) std::memcpy(out + (a - offset), data + (a - from), static_cast<std::size_t>(b - a));
   };
-  for (const std::size_t i : files_[index].ops) {
-    const Op& op = ops_[i];
-    const std::uint8_t* data = journal_.data() + op.data;
-    if (op.kind == kWrite) {
-      lay(op.offset, data, op.size);
-      continue;
-    }
+  // Writes before the last one that settles the file whole do not show.
+  std::size_t first = 0;
+  if (f.lastWhole != kNoOp) {
+    const Op& op = ops_[f.lastWhole];
     std::memset(out, 0, size);
     if (op.kind == kReplace) {
-      lay(0, data, op.size);
+      lay(0, journal_.data() + op.data, op.size);
     } else if (op.kind == kStaged) {
       const std::string& whole = staged_[op.staged];
       lay(0, reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size());
     }
+    first = f.lastWhole + 1;
   }
+  if (size == 0 || f.pages.empty()) return;
+  // The writes on the range's pages, in the order they were made.
+  std::vector<std::size_t> picked;
+  const std::uint64_t lastPage = (end - 1) / kPageBytes;
+  for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
+    if (auto it = f.pages.find(p); it != f.pages.end())
+      for (const std::size_t i : it->second)
+        if (i >= first) picked.push_back(i);
+  if (offset / kPageBytes != lastPage) {
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+  }
+  for (const std::size_t i : picked) lay(ops_[i].offset, journal_.data() + ops_[i].data, ops_[i].size);
 }
 
 void LeagueCommit::PlannedRange(std::string_view file, std::uint64_t offset, std::size_t size,
                                 std::vector<std::uint8_t>& out) {
-  PlannedRange(FileIndex(file), offset, size, out);
+  out.resize(size);
+  PlannedRangeInto(FileIndex(file), offset, size, out.data());
 }
 
-void LeagueCommit::PlannedRange(std::size_t index, std::uint64_t offset, std::size_t size, std::vector<std::uint8_t>& out) {
-  out.resize(size);
+void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
   std::size_t filled = 0;  // bytes of `out` taken from the disk
   std::size_t baseIndex = 0;
   const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
@@ -1003,12 +1031,12 @@ void LeagueCommit::PlannedRange(std::size_t index, std::uint64_t offset, std::si
     const std::size_t from = static_cast<std::size_t>(offset - span.offset);
     if (from < span.bytes.size()) {
       filled = std::min(size, span.bytes.size() - from);
-      std::memcpy(out.data(), span.bytes.data() + from, filled);
+      std::memcpy(out, span.bytes.data() + from, filled);
     }
   }
-  std::memset(out.data() + filled, 0, size - filled);
-  if (inBase) base_->ApplyPlannedRange(baseIndex, offset, out.data(), size);
-  ApplyPlannedRange(index, offset, out.data(), size);
+  std::memset(out + filled, 0, size - filled);
+  if (inBase) base_->ApplyPlannedRange(baseIndex, offset, out, size);
+  ApplyPlannedRange(index, offset, out, size);
 }
 
 void LeagueCommit::Commit() { Commit({}, {}); }

@@ -43,6 +43,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/Paths.h"
@@ -164,6 +165,7 @@ class LeagueCommit {
   void Seal();
 
  private:
+  static constexpr std::size_t kNoOp = static_cast<std::size_t>(-1);
   // A descriptor the commit owns: moved with it, closed with it.
   class OwnedFd {
    public:
@@ -206,6 +208,10 @@ class LeagueCommit {
     bool found = false;
     struct stat st {};
     std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_
+    // The in-place writes by the 4 KB pages they touch, and the last write that settles the file
+    // whole: a day's commit reads a record slot among thousands of writes to the file.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+    std::size_t lastWhole = kNoOp;
     std::vector<DiskSpan> spans;   // stretches read by PlannedRange; dropped when sealed
   };
   struct Op {
@@ -233,7 +239,9 @@ class LeagueCommit {
   // `bytes` with this commit's writes to file `index` applied.
   void ApplyPlanned(std::size_t index, std::string& bytes) const;
   bool SettlesWhole(std::size_t index) const;
-  void PlannedRange(std::size_t index, std::uint64_t offset, std::size_t size, std::vector<std::uint8_t>& out);
+  void PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out);
+  // Files `ops_[op]` under its file (its op list, pages, last whole write).
+  void IndexOp(std::size_t op);
   // The descriptor of file `index` for reading (opened once), or -1 when it cannot be opened.
   int ReadDescriptor(std::size_t index);
   // Lays this commit's writes to file `index` over bytes [offset, offset + size) in `out`.

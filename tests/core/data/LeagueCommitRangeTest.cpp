@@ -174,3 +174,40 @@ TEST(LeagueCommitRanges, NamesAreFoundInTheFolderReadOnce) {
   EXPECT_EQ(ReadWholeFile(folder / "BOX9.BOX"), "box");
   EXPECT_FALSE(fs::exists(folder / "ZOTICKER"));
 }
+
+// A range is the file's planned bytes at its place (zeros past the end), whatever the writes
+// before it: across pages, after a whole replacement, in a commit built on another.
+TEST(LeagueCommitRanges, ARangeIsThePlannedBytesAtItsPlace) {
+  fs::path folder = test::FreshFolder("ranges-planned");
+  test::WriteFileBytes(folder / "ZOPLAYER", OldFile() + OldFile() + OldFile() + OldFile());
+  test::WriteFileBytes(folder / "ZOTEAMS", OldFile());
+  const auto put = [](LeagueCommit& c, const char* file, std::uint64_t at, const std::string& text) {
+    c.Write(file, at, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  };
+  LeagueCommit first(folder, CommitOptions{.sync = false});
+  put(first, "ZOPLAYER", 4090, "0123456789");
+  put(first, "ZOPLAYER", 100, std::string(5000, 'p'));
+  put(first, "ZOTEAMS", 20, "before");
+  first.ReplaceFile("ZOTEAMS", std::string(5000, 'r'));
+  put(first, "ZOTEAMS", 4094, "after");
+  first.Seal();
+  LeagueCommit second(folder, CommitOptions{.sync = false}, &first);
+  put(second, "ZOPLAYER", 4093, "SECOND");
+  put(second, "ZOPLAYER", 12500, "grown");
+  put(second, "ZOTEAMS", 18, "gone again");  // replaced next: it shows nowhere
+  second.ReplaceFile("ZOTEAMS", std::string(3000, 's'));
+  put(second, "ZOTEAMS", 2998, "tail");
+  const std::pair<std::uint64_t, std::size_t> ranges[] = {{0, 10}, {15, 10}, {95, 10}, {4000, 200}, {4095, 3}, {5099, 2},
+                                                          {8190, 20}, {11990, 600}, {4097, 0}};
+  for (LeagueCommit* c : {&first, &second})
+    for (const char* file : {"ZOPLAYER", "ZOTEAMS"}) {
+      const std::string whole = c->PlannedBytes(file);
+      for (const auto& [at, size] : ranges) {
+        std::string expected = at < whole.size() ? whole.substr(at, size) : "";
+        expected.resize(size, '\0');
+        std::vector<std::uint8_t> got;
+        c->PlannedRange(file, at, size, got);
+        EXPECT_EQ(std::string(got.begin(), got.end()), expected) << file << " at " << at << (c == &second ? " (second)" : "");
+      }
+    }
+}
