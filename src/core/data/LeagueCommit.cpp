@@ -161,18 +161,42 @@ class Fd {
   void reset(int fd) {
     Close();
     fd_ = fd;
+    owned_ = true;
+  }
+  // Uses a descriptor someone else owns and closes.
+  void borrow(int fd) {
+    Close();
+    fd_ = fd;
+    owned_ = false;
   }
   // Closes; the error of close, or 0.
   int Close() {
     if (fd_ < 0) return 0;
-    int rc = ::close(fd_);
+    const int fd = fd_;
     fd_ = -1;
-    return rc == 0 ? 0 : errno;
+    if (!owned_) return 0;
+    return ::close(fd) == 0 ? 0 : errno;
   }
 
  private:
   int fd_ = -1;
+  bool owned_ = true;
 };
+
+// Reads up to `size` bytes at `offset`; how many there were (fewer at the file's end), or -1.
+long long ReadAt(int fd, std::uint8_t* out, std::size_t size, std::uint64_t offset) {
+  std::size_t have = 0;
+  while (have < size) {
+    const ssize_t n = ::pread(fd, out + have, size - have, static_cast<off_t>(offset + have));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  return static_cast<long long>(have);
+}
 
 bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint64_t offset) {
   while (size > 0) {
@@ -201,6 +225,9 @@ struct ApplyOp {
   std::uint64_t offset = 0;
   const std::uint8_t* data = nullptr;
   std::uint64_t size = 0;
+  // A descriptor of the file, open for reading and writing, that the commit read it through
+  // (-1: none). Used unless the file was replaced or removed since.
+  int fd = -1;
 };
 
 // What a staged file's entry holds.
@@ -327,8 +354,21 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     folders.insert(path.parent_path());
     Fd fd;
     bool readable = false;  // the gaps of joined writes can be read through fd
+    const std::vector<const ApplyOp*>& fileOps = byFile[name];
+    int given = fileOps.front()->fd;
     auto openForWrites = [&] {
       if (fd.open()) return;
+      if (given >= 0) {
+        // The descriptor the commit read the file through, unless another program replaced or
+        // removed the file since (its writes would be lost with the old file).
+        struct stat st {};
+        if (::fstat(given, &st) == 0 && st.st_nlink > 0) {
+          fd.borrow(given);
+          readable = true;
+          return;
+        }
+        given = -1;
+      }
       fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
       readable = fd.open();
       if (!fd.open()) fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
@@ -336,7 +376,6 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     };
     bool exists = true;
     bool flush = true;  // false while the file is a staged one, flushed before the mark
-    const std::vector<const ApplyOp*>& fileOps = byFile[name];
     for (std::size_t i = 0; i < fileOps.size(); ++i) {
       const ApplyOp* op = fileOps[i];
       if (op->kind == kWrite && !fault.CutNext()) {
@@ -366,6 +405,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           // By a temporary file and a rename, so no reader ever sees a half-written file.
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
+          given = -1;
           const fs::path tmp = TemporaryPathFor(path);
           Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
           if (!out.open()) Fail(path, "Cannot write", errno);
@@ -380,6 +420,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         case kStaged: {
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
+          given = -1;
           if (cut) throw CommitInterrupted();
           const StagedEntry staged = ReadStagedEntry(*op);
           const fs::path from = path.parent_path() / staged.name;
@@ -398,6 +439,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         case kRemove: {
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
+          given = -1;
           if (cut) throw CommitInterrupted();
           if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path, "Cannot remove", errno);
           exists = false;
@@ -503,6 +545,7 @@ void LeagueCommit::Seal() {
   sealed_ = true;
   base_ = nullptr;
   diskBytes_.clear();
+  for (FileState& f : files_) f.spans = {};
   if (ops_.empty()) return;
   DropSupersededOps();
   const std::size_t body = journal_.size();
@@ -529,6 +572,7 @@ void LeagueCommit::ReadFolder() {
     if (regular) folderFiles_.emplace_back(name);
   }
   ::closedir(dir);
+  folderListedAlone_ = base_ == nullptr;
   if (!base_) return;
   // The base may be writing the folder while it is read: its files are listed as it leaves
   // them, and its journal and temporary files not at all, so the list is the one the folder
@@ -560,6 +604,15 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {
 
 std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struct stat& st) {
   if (!ValidRelativeName(file)) return std::nullopt;
+  if (folderEntries_ && file.find('/') == std::string_view::npos) {
+    // The folder was read already by this commit: a name it did not hold is not looked for on
+    // the disk again (a game's new box file).
+    for (const bool exact : {true, false})
+      for (const FolderEntry& e : *folderEntries_)
+        if ((exact ? e.name == file : EqualsNoCase(e.name, file)) && ::stat((folder_ / e.name).c_str(), &st) == 0)
+          return e.name;
+    return std::nullopt;
+  }
   if (::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
   if (file.find('/') != std::string_view::npos) return std::nullopt;
   ReadFolder();
@@ -581,8 +634,12 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
     name = state->name;
     baseLength = state->plannedLength;
   } else if (IsDataRootName(name)) {
-    name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
+    // The name as given first; the data root is read for another spelling only when it is missing.
     found = ::stat(PathOf(folder_, name).c_str(), &st) == 0;
+    if (!found) {
+      name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
+      found = ::stat(PathOf(folder_, name).c_str(), &st) == 0;
+    }
   } else if (std::optional<std::string> onDisk = NameOnDisk(name, st)) {
     name = std::move(*onDisk);
     found = true;
@@ -595,6 +652,11 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
     state.name = name;
     if (baseLength) state.plannedLength = *baseLength;
     else if (found && S_ISREG(st.st_mode)) state.plannedLength = static_cast<std::uint64_t>(st.st_size);
+    if (!baseLength) {
+      state.statKnown = true;
+      state.found = found;
+      if (found) state.st = st;
+    }
     index = files_.size();
     files_.push_back(std::move(state));
     fileIndex_.emplace(name, index);
@@ -615,6 +677,7 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   const std::size_t data = journal_.size();
   if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
   ops_.push_back({kind, file, offset, data, size});
+  IndexOp(ops_.size() - 1);
   std::uint64_t& length = files_[file].plannedLength;
   if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
   else if (kind == kReplace) length = size;
@@ -651,6 +714,12 @@ void LeagueCommit::DropSupersededOps() {
   }
   journal_ = std::move(journal);
   ops_ = std::move(ops);
+  for (FileState& f : files_) {
+    f.ops.clear();
+    f.pages.clear();
+    f.lastWhole = kNoOp;
+  }
+  for (std::size_t i = 0; i < ops_.size(); ++i) IndexOp(i);
 }
 
 void LeagueCommit::Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
@@ -666,18 +735,27 @@ void LeagueCommit::WriteSlot(std::string_view file, std::size_t recordLength, lo
 
 void LeagueCommit::WriteChanges(std::string_view file, std::uint64_t offset, const std::uint8_t* before,
                                 std::size_t beforeSize, const std::vector<std::uint8_t>& now) {
-  const std::size_t index = FileIndex(file);
-  const std::size_t n = now.size();
-  auto old = [&](std::size_t i) -> std::uint8_t { return i < beforeSize ? before[i] : 0; };
   // Runs of changed bytes, joined across short unchanged gaps (a run costs 27 bytes of journal).
   constexpr std::size_t kJoinGap = 32;
+  AddChangedRanges(FileIndex(file), offset, before, beforeSize, now.data(), now.size(), kJoinGap);
+}
+
+void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, const std::uint8_t* before,
+                                    std::size_t beforeSize, const std::uint8_t* now, std::size_t n, std::size_t joinGap) {
+  auto old = [&](std::size_t i) -> std::uint8_t { return i < beforeSize ? before[i] : 0; };
   std::size_t i = 0;
   bool wroteLast = false;
-  // Records change in a few places: equal stretches are skipped a block at a time.
+  // Records change in a few places: equal stretches are skipped a block at a time, a whole
+  // unchanged record (most of a team's players after a game they sat out) in one compare.
   const std::size_t common = std::min(n, beforeSize);
   constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kWide = 2048;
   while (i < n) {
-    if (i + kBlock <= common && std::memcmp(now.data() + i, before + i, kBlock) == 0) {
+    if (i + kWide <= common && std::memcmp(now + i, before + i, kWide) == 0) {
+      i += kWide;
+      continue;
+    }
+    if (i + kBlock <= common && std::memcmp(now + i, before + i, kBlock) == 0) {
       i += kBlock;
       continue;
     }
@@ -685,20 +763,56 @@ void LeagueCommit::WriteChanges(std::string_view file, std::uint64_t offset, con
     while (i < stop && now[i] == old(i)) ++i;
     if (i == stop) continue;
     std::size_t end = i + 1, same = 0;
-    for (std::size_t j = i + 1; j < n && same < kJoinGap; ++j) {
+    for (std::size_t j = i + 1; j < n && same < joinGap;) {
+      // Eight bytes at a time where both sides have them: a list whose entries all moved
+      // changes nearly every byte.
+      if (j + 8 <= common) {
+        std::uint64_t a, b;
+        std::memcpy(&a, now + j, 8);
+        std::memcpy(&b, before + j, 8);
+        if (a == b) {
+          j += 8;
+          same += 8;
+          continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+          // The last differing byte of the eight: byte k lies in bits 8k..8k+7.
+          const int last = (63 - std::countl_zero(a ^ b)) / 8;
+          end = j + static_cast<std::size_t>(last) + 1;
+          same = static_cast<std::size_t>(7 - last);
+          j += 8;
+          continue;
+        }
+      }
       if (now[j] != old(j)) {
         end = j + 1;
         same = 0;
       } else {
         ++same;
       }
+      ++j;
     }
-    AddOp(kWrite, index, offset + i, now.data() + i, end - i);
+    AddOp(kWrite, index, offset + i, now + i, end - i);
     wroteLast = end == n;
     i = end;
   }
   // The record's own bytes reach the file's end, as a whole write of the record would leave it.
   if (n > 0 && !wroteLast && offset + n > files_[index].plannedLength) AddOp(kWrite, index, offset + n - 1, &now[n - 1], 1);
+}
+
+void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
+                                    const std::vector<std::uint8_t>& bytes) {
+  if (record < 1) throw FileError("Bad record number " + std::to_string(record) + " for " + std::string(file));
+  const std::size_t index = FileIndex(file);
+  const std::size_t size = std::min(bytes.size(), recordLength);
+  const std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * recordLength;
+  // Unchanged stretches shorter than this are journalled with the changes around them: a range
+  // costs its 27-byte head in the journal and a write when applied.
+  constexpr std::size_t kSlotJoinGap = 256;
+  // Grown only: a resize up fills the new bytes for nothing.
+  if (slotBefore_.size() < size) slotBefore_.resize(size);
+  PlannedRangeInto(index, offset, size, slotBefore_.data());
+  AddChangedRanges(index, offset, slotBefore_.data(), size, bytes.data(), size, kSlotJoinGap);
 }
 
 void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std::size_t size) {
@@ -749,10 +863,25 @@ void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(
 
 std::uint64_t LeagueCommit::PlannedLength(std::string_view file) { return files_[FileIndex(file)].plannedLength; }
 
-bool LeagueCommit::SettlesWhole(std::size_t index) const {
-  for (const Op& op : ops_)
-    if (op.file == index && op.kind != kWrite) return true;
-  return false;
+const struct stat* LeagueCommit::DiskStat(std::string_view file) {
+  const FileState& f = files_[FileIndex(file)];
+  return f.statKnown && f.found ? &f.st : nullptr;
+}
+
+bool LeagueCommit::SettlesWhole(std::size_t index) const { return files_[index].lastWhole != kNoOp; }
+
+constexpr std::uint64_t kPageBytes = 4096;
+
+void LeagueCommit::IndexOp(std::size_t i) {
+  const Op& op = ops_[i];
+  FileState& f = files_[op.file];
+  f.ops.push_back(i);
+  if (op.kind != kWrite) {
+    f.lastWhole = i;
+    return;
+  }
+  if (op.size == 0) return;
+  for (std::uint64_t p = op.offset / kPageBytes; p <= (op.offset + op.size - 1) / kPageBytes; ++p) f.pages[p].push_back(i);
 }
 
 std::string LeagueCommit::PlannedBytes(std::string_view file) {
@@ -766,9 +895,15 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
     // and the base's writes are laid over it below whatever part of them the disk held.
     auto [cached, added] = diskBytes_.try_emplace(index);
     if (added) {
-      const fs::path path = PathOf(folder_, files_[index].name);
+      const int fd = ReadDescriptor(index);
       struct stat st {};
-      if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) cached->second = ReadWholeFile(path);
+      if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        std::string& text = cached->second;
+        text.resize(static_cast<std::size_t>(st.st_size));
+        const long long n = ReadAt(fd, reinterpret_cast<std::uint8_t*>(text.data()), text.size(), 0);
+        if (n < 0) throw FileError("Cannot read " + PathOf(folder_, files_[index].name).string() + ": " + Reason(errno));
+        text.resize(static_cast<std::size_t>(n));
+      }
     }
     bytes = cached->second;
   }
@@ -781,16 +916,15 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
 
 bool LeagueCommit::Touches(std::string_view file) {
   const std::size_t index = FileIndex(file);
-  for (const Op& op : ops_)
-    if (op.file == index) return true;
+  if (!files_[index].ops.empty()) return true;
   return BaseFile(files_[index].name) != nullptr;
 }
 
 fs::path LeagueCommit::DiskPath(std::string_view file) { return PathOf(folder_, files_[FileIndex(file)].name); }
 
 void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
-  for (const Op& op : ops_) {
-    if (op.file != index) continue;
+  for (const std::size_t i : files_[index].ops) {
+    const Op& op = ops_[i];
     const char* data = reinterpret_cast<const char*>(journal_.data() + op.data);
     if (op.kind == kRemove) {
       bytes.clear();
@@ -805,6 +939,106 @@ void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
   }
 }
 
+int LeagueCommit::ReadDescriptor(std::size_t index) {
+  FileState& f = files_[index];
+  if (!f.fdTried) {
+    f.fdTried = true;
+    const fs::path path = PathOf(folder_, f.name);
+    // Opened for writing too when it may be, so applying the commit writes through it.
+    int fd = -1;
+    // A file the commit found missing or no regular file when it first named it is not opened.
+    if (!f.statKnown || (f.found && S_ISREG(f.st.st_mode))) {
+      fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+      f.fdWritable = fd >= 0;
+      if (fd < 0 && errno != ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    struct stat st {};
+    if (fd >= 0 && !f.statKnown && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+      ::close(fd);
+      fd = -1;
+      f.fdWritable = false;
+    }
+    f.fd.reset(fd);
+  }
+  return f.fd.get();
+}
+
+void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
+  const FileState& f = files_[index];
+  const std::uint64_t end = offset + size;
+  // The part of [from, from + n) of some bytes that falls in the range, copied to its place.
+  const auto lay = [&](std::uint64_t from, const std::uint8_t* data, std::uint64_t n) {
+    const std::uint64_t a = std::max(from, offset), b = std::min(from + n, end);
+    if (a < b) std::memcpy(out + (a - offset), data + (a - from), static_cast<std::size_t>(b - a));
+  };
+  // Writes before the last one that settles the file whole do not show.
+  std::size_t first = 0;
+  if (f.lastWhole != kNoOp) {
+    const Op& op = ops_[f.lastWhole];
+    std::memset(out, 0, size);
+    if (op.kind == kReplace) {
+      lay(0, journal_.data() + op.data, op.size);
+    } else if (op.kind == kStaged) {
+      const std::string& whole = staged_[op.staged];
+      lay(0, reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size());
+    }
+    first = f.lastWhole + 1;
+  }
+  if (size == 0 || f.pages.empty()) return;
+  // The writes on the range's pages, in the order they were made.
+  std::vector<std::size_t> picked;
+  const std::uint64_t lastPage = (end - 1) / kPageBytes;
+  for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
+    if (auto it = f.pages.find(p); it != f.pages.end())
+      for (const std::size_t i : it->second)
+        if (i >= first) picked.push_back(i);
+  if (offset / kPageBytes != lastPage) {
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+  }
+  for (const std::size_t i : picked) lay(ops_[i].offset, journal_.data() + ops_[i].data, ops_[i].size);
+}
+
+void LeagueCommit::PlannedRange(std::string_view file, std::uint64_t offset, std::size_t size,
+                                std::vector<std::uint8_t>& out) {
+  out.resize(size);
+  PlannedRangeInto(FileIndex(file), offset, size, out.data());
+}
+
+void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
+  std::size_t filled = 0;  // bytes of `out` taken from the disk
+  std::size_t baseIndex = 0;
+  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  // As PlannedBytes: a file the base replaces or removes is not read.
+  if (!inBase || !base_->SettlesWhole(baseIndex)) {
+    std::vector<DiskSpan>& spans = files_[index].spans;
+    std::size_t at = spans.size();
+    for (std::size_t k = 0; k < spans.size() && at == spans.size(); ++k)
+      if (spans[k].offset <= offset && offset + size <= spans[k].offset + spans[k].asked) at = k;
+    if (at == spans.size()) {
+      DiskSpan span;
+      span.offset = offset;
+      span.asked = size;
+      if (const int fd = ReadDescriptor(index); fd >= 0) {
+        span.bytes.resize(size);
+        const long long n = ReadAt(fd, span.bytes.data(), size, offset);
+        if (n < 0) throw FileError("Cannot read " + PathOf(folder_, files_[index].name).string() + ": " + Reason(errno));
+        span.bytes.resize(static_cast<std::size_t>(n));
+      }
+      spans.push_back(std::move(span));
+    }
+    const DiskSpan& span = spans[at];
+    const std::size_t from = static_cast<std::size_t>(offset - span.offset);
+    if (from < span.bytes.size()) {
+      filled = std::min(size, span.bytes.size() - from);
+      std::memcpy(out, span.bytes.data() + from, filled);
+    }
+  }
+  std::memset(out + filled, 0, size - filled);
+  if (inBase) base_->ApplyPlannedRange(baseIndex, offset, out, size);
+  ApplyPlannedRange(index, offset, out, size);
+}
+
 void LeagueCommit::Commit() { Commit({}, {}); }
 
 void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirst,
@@ -815,10 +1049,17 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   if (ops_.empty()) return;
   const fs::path journal = folder_ / kCommitJournalName;
   std::error_code ec;
-  // An earlier commit that could not be applied goes first, so its writes are not lost.
-  if (fs::exists(journal, ec)) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
+  // An earlier commit that could not be applied goes first, so its writes are not lost. A
+  // commit that read the folder while it was built (not over a base) knows whether one is there.
+  const bool journalKnownAbsent =
+      folderListedAlone_ &&
+      std::none_of(folderEntries_->begin(), folderEntries_->end(),
+                   [](const FolderEntry& e) { return e.name == kCommitJournalName; });
+  if (!journalKnownAbsent && fs::exists(journal, ec)) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
+  // Read-only by the stat taken when the commit first named the file.
   for (const auto& f : files_)
-    if (IsReadOnlyFile(PathOf(folder_, f.name)))
+    if (f.statKnown ? f.found && S_ISREG(f.st.st_mode) && (f.st.st_mode & S_IWUSR) == 0
+                    : IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
   FaultCounter fault(options_.stopAfterWrites);
@@ -905,7 +1146,8 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   std::vector<ApplyOp> ops;
   ops.reserve(ops_.size());
   for (const auto& op : ops_)
-    ops.push_back({op.kind, files_[op.file].name, op.offset, journal_.data() + op.data, op.size});
+    ops.push_back({op.kind, files_[op.file].name, op.offset, journal_.data() + op.data, op.size,
+                   files_[op.file].fdWritable ? files_[op.file].fd.get() : -1});
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
     RemoveJournal(journal, fault);

@@ -33,6 +33,7 @@
 // (benchmarks, tests: a killed process loses nothing the kernel holds).
 #include <cstddef>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +43,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/Paths.h"
@@ -104,6 +106,10 @@ class LeagueCommit {
   // that changes a few marker bytes of a large record journals a few bytes.
   void WriteChanges(std::string_view file, std::uint64_t offset, const std::uint8_t* before, std::size_t beforeSize,
                     const std::vector<std::uint8_t>& now);
+  // A record slot as `WriteSlot` writes it, but only the byte ranges that differ from the slot
+  // as the commit will find it (`PlannedRange`) go into the journal, nearby ranges joined.
+  void WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
+                        const std::vector<std::uint8_t>& bytes);
   // Bytes at the end of the file as the earlier writes of this commit leave it.
   void Append(std::string_view file, const std::uint8_t* bytes, std::size_t size);
   // The whole file anew. A big file of the league folder is staged (see above); the second form
@@ -119,6 +125,14 @@ class LeagueCommit {
   // missing or removed file). A commit shared by several games (a season's day) is read
   // through this, so each game builds on the games before it rather than on the disk.
   std::string PlannedBytes(std::string_view file);
+  // The file's stat as the commit took it when it first named the file (null when it was
+  // missing, or when the base commit writes it).
+  const struct stat* DiskStat(std::string_view file);
+  // `size` bytes from `offset` of the file as PlannedBytes would give them (zeros past its end).
+  // The disk is read once for a stretch of the file (`PlannedRange` of a wider stretch first
+  // makes the narrower ones inside it free) through a descriptor the commit keeps and writes
+  // through later.
+  void PlannedRange(std::string_view file, std::uint64_t offset, std::size_t size, std::vector<std::uint8_t>& out);
   // True when this commit, or the sealed one it is built on, writes the file.
   bool Touches(std::string_view file);
   // Where the file lies on the disk (its name as spelled there).
@@ -151,10 +165,54 @@ class LeagueCommit {
   void Seal();
 
  private:
+  static constexpr std::size_t kNoOp = static_cast<std::size_t>(-1);
+  // A descriptor the commit owns: moved with it, closed with it.
+  class OwnedFd {
+   public:
+    OwnedFd() = default;
+    OwnedFd(OwnedFd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    OwnedFd& operator=(OwnedFd&& o) noexcept {
+      if (this != &o) {
+        reset();
+        fd_ = o.fd_;
+        o.fd_ = -1;
+      }
+      return *this;
+    }
+    ~OwnedFd() { reset(); }
+    int get() const { return fd_; }
+    void reset(int fd = -1) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = fd;
+    }
+
+   private:
+    int fd_ = -1;
+  };
+  struct DiskSpan {
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> bytes;  // as read; the file ended where it is shorter than asked
+    std::size_t asked = 0;
+  };
   struct FileState {
     std::string name;  // relative to the folder, as found on disk
     std::uint64_t plannedLength = 0;
     bool removed = false;  // the last write of this commit removes it
+    // A descriptor opened to read the file while the commit is built, kept for applying it
+    // (checked then: a file replaced meanwhile is opened again). -1: none.
+    OwnedFd fd;
+    bool fdWritable = false;
+    bool fdTried = false;
+    // The stat taken when the commit first named the file (not for a file of the base).
+    bool statKnown = false;
+    bool found = false;
+    struct stat st {};
+    std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_
+    // The in-place writes by the 4 KB pages they touch, and the last write that settles the file
+    // whole: a day's commit reads a record slot among thousands of writes to the file.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+    std::size_t lastWhole = kNoOp;
+    std::vector<DiskSpan> spans;   // stretches read by PlannedRange; dropped when sealed
   };
   struct Op {
     std::uint8_t kind;
@@ -181,6 +239,15 @@ class LeagueCommit {
   // `bytes` with this commit's writes to file `index` applied.
   void ApplyPlanned(std::size_t index, std::string& bytes) const;
   bool SettlesWhole(std::size_t index) const;
+  void PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out);
+  // Files `ops_[op]` under its file (its op list, pages, last whole write).
+  void IndexOp(std::size_t op);
+  // The descriptor of file `index` for reading (opened once), or -1 when it cannot be opened.
+  int ReadDescriptor(std::size_t index);
+  // Lays this commit's writes to file `index` over bytes [offset, offset + size) in `out`.
+  void ApplyPlannedRange(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
+  void AddChangedRanges(std::size_t index, std::uint64_t offset, const std::uint8_t* before, std::size_t beforeSize,
+                        const std::uint8_t* now, std::size_t n, std::size_t joinGap);
 
   std::filesystem::path folder_;
   CommitOptions options_;
@@ -194,7 +261,9 @@ class LeagueCommit {
   // lists once a commit, not once a game. Dropped when sealed.
   std::map<std::size_t, std::string> diskBytes_;
   std::vector<std::string> folderFiles_;
+  std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
   const LeagueCommit* base_ = nullptr;  // until sealed
+  bool folderListedAlone_ = false;  // the folder was read while no base was under way
   bool sealed_ = false;
   bool done_ = false;
   bool marked_ = false;

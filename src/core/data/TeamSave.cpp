@@ -31,10 +31,12 @@ bool ChampionshipGameOpen(const Session& session) {
 
 // The team numbers on file of the players a roster block was loaded from. Only that field of
 // each record is needed, and the records of a team mostly lie together: one read covers them.
+// Read through the commit (the file as it will find it), which keeps the bytes for comparing
+// the players' new records with them.
 class TeamNumbersOnFile {
  public:
   template <class Loaded>
-  TeamNumbersOnFile(const League& league, const RosterBlock& block, const Loaded& loaded) {
+  TeamNumbersOnFile(LeagueCommit& commit, const RosterBlock& block, const Loaded& loaded) {
     long long first = 0, last = 0;
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
       const long long n = block[k].RecordNumber;
@@ -43,17 +45,18 @@ class TeamNumbersOnFile {
       last = std::max(last, n);
     }
     if (first == 0) return;
-    RecordFile players(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength);
+    constexpr std::uint64_t kLength = PlayerRecord::kFileLength;
     if (last - first < kMaxSpan) {
       first_ = first;
-      players.ReadSlots(first, last - first + 1, bytes_);
+      commit.PlannedRange(kPlayerFile, static_cast<std::uint64_t>(first - 1) * kLength,
+                          static_cast<std::size_t>(last - first + 1) * kLength, bytes_);
     } else {
       // Scattered records: each is read on its own.
       for (int k = kFirstSlot; k <= kLastSlot; ++k) {
         const long long n = block[k].RecordNumber;
         if (n <= 0 || loaded[static_cast<std::size_t>(k)] != n) continue;
         std::vector<std::uint8_t> slot;
-        players.ReadSlot(n, slot);
+        commit.PlannedRange(kPlayerFile, static_cast<std::uint64_t>(n - 1) * kLength, kLength, slot);
         scattered_.emplace_back(n, TeamAt(slot, 0));
       }
     }
@@ -104,18 +107,20 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
 
   t.RefreshWinLossCopies();
 
-  // Every record goes through one buffer, encoded in place.
+  // Every record goes through one buffer, encoded in place; only the byte ranges that differ
+  // from the record as the commit finds it go into the commit (a game changes a few fields of
+  // each record).
   std::vector<std::uint8_t> bytes;
   const auto write = [&](std::string_view file, std::size_t length, long long record, const auto& rec) {
     EncodeRecordInto(rec, bytes);
-    commit.WriteSlot(file, length, record, bytes);
+    commit.WriteSlotChanges(file, length, record, bytes);
   };
   write(kGamePlanFile, GamePlanRecord::kFileLength, team, league.GamePlans[static_cast<std::size_t>(team)]);
 
   // Slots whose player was read by the load but whose record now belongs elsewhere.
   std::array<bool, RosterBlock::kSlots> skipped{};
   {
-    const TeamNumbersOnFile onFile(league, block, loaded);
+    const TeamNumbersOnFile onFile(commit, block, loaded);
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
       const auto slot = static_cast<std::size_t>(k);
       if (t.Roster[slot - 1] <= 0) continue;
@@ -133,6 +138,22 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
   }
 
   write(kTeamFile, TeamRecord::kFileLength, team, t);
+
+  // The daily records of a team mostly lie together too: one read for the stretch they span.
+  {
+    long long first = 0, last = 0;
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+      const PlayerRecord& p = block[k];
+      if (p.TeamNumber != team || p.RecordNumber <= 0 || skipped[static_cast<std::size_t>(k)]) continue;
+      const long long n = p.RecordNumber;
+      first = first == 0 ? n : std::min(first, n);
+      last = std::max(last, n);
+    }
+    constexpr long long kMaxSpan = 64;
+    if (first > 0 && last > first && last - first < kMaxSpan)
+      commit.PlannedRange(kDailyFile, static_cast<std::uint64_t>(first - 1) * DailyRecord::kFileLength,
+                          static_cast<std::size_t>(last - first + 1) * DailyRecord::kFileLength, bytes);
+  }
 
   for (int k = kFirstSlot; k <= kLastSlot; ++k) {
     const auto slot = static_cast<std::size_t>(k);

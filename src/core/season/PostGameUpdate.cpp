@@ -1,6 +1,8 @@
 // The post-game update: its steps in their order, and the one commit of the game's files.
 #include "season/PostGameUpdate.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -76,7 +78,8 @@ struct Snapshot {
   std::string boxFileName;
   int scheduleIndex = 0, scheduleCount = 0, scoresCount = 0;
   ScheduleGameRecord entry;
-  PlayoffRecord playoffs;
+  // Only a playoff game changes the brackets (52 KB, too much to copy after every game).
+  std::optional<PlayoffRecord> playoffs;
   std::string recordsFolder;
   int tickerSequence = 0, gameTickerSequence = 0;
   std::size_t tickerPending = 0;
@@ -99,7 +102,7 @@ struct Snapshot {
     scheduleCount = league.ScheduleCount;
     if (const ScheduleGameRecord* e = ScheduleEntry(s)) entry = *e;
     scoresCount = league.ScoresCount;
-    playoffs = league.Playoffs;
+    if (g.PlayoffGame) playoffs.emplace(league.Playoffs);
     recordsFolder = league.RecordsFolder;
     tickerSequence = league.Ticker.TickerSequence;
     gameTickerSequence = g.TickerSequence;
@@ -130,7 +133,7 @@ struct Snapshot {
     league.ScheduleCount = scheduleCount;
     if (ScheduleGameRecord* e = ScheduleEntry(s)) *e = entry;
     league.ScoresCount = scoresCount;
-    league.Playoffs = playoffs;
+    if (playoffs) league.Playoffs = *playoffs;
     league.RecordsFolder = recordsFolder;
     league.Ticker.TickerSequence = tickerSequence;
     g.TickerSequence = static_cast<std::int16_t>(gameTickerSequence);
@@ -147,6 +150,20 @@ void AddTickerWrites(Session& s, PostGameWork& work) {
   for (const TickerRecord& r : pending) work.commit.WriteRecord(kTickerFile, kTickerRecordLength, record++, r);
 }
 
+// FileStampOf from a stat already taken (null: missing).
+std::optional<FileStamp> StampOfStat(const struct stat* st) {
+  if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+  FileStamp s;
+  s.device = static_cast<std::uint64_t>(st->st_dev);
+  s.inode = static_cast<std::uint64_t>(st->st_ino);
+  s.size = static_cast<std::uint64_t>(st->st_size);
+  s.modifiedSeconds = st->st_mtim.tv_sec;
+  s.modifiedNanoseconds = st->st_mtim.tv_nsec;
+  s.changedSeconds = st->st_ctim.tv_sec;
+  s.changedNanoseconds = st->st_ctim.tv_nsec;
+  return s;
+}
+
 // The records book of `folder` through the book steps, into the commit under `file`. The book
 // is read and written only when a book step is built.
 void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& work, const std::string& folder,
@@ -158,7 +175,8 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::string read;
   std::string_view old;
   const std::filesystem::path path = work.commit.DiskPath(file);
-  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(FileStampOf(path))) {
+  // The stat the commit took when it first named the book, a moment ago for a game's own commit.
+  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {
@@ -269,6 +287,9 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
   // Highlights told during the game come first in the log.
   if (!exhibition) work.highlightBytes = g.PendingHighlights;
+  // The folder's names, which the removal of the game's saved games reads anyway, first: the
+  // new files (the box file) are then known missing without looking for them.
+  if (!exhibition) work.commit.FolderFiles();
 
   // 1. News ticker, before any standings change.
   if (!exhibition && Rules(s).ScoreTicker == 1 && g.EstimateMode == 0)

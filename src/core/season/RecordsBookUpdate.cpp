@@ -1,5 +1,6 @@
 #include "season/RecordsBookUpdate.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -37,9 +38,21 @@ int BaseIndex(std::string_view name) {
 }
 
 RecordCategoryValue PlanOne(const std::string& raw) {
-  const std::string name = UCase(Trim(raw));
-  if (name.empty()) return {};
-  const std::string_view n = name;
+  // Upper-cased in a buffer of its own: 400 names are planned for each book a game enters.
+  const std::string_view trimmed = TrimView(raw);
+  if (trimmed.empty()) return {};
+  char buffer[64];
+  std::string spare;
+  char* out = buffer;
+  if (trimmed.size() > sizeof buffer) {
+    spare.resize(trimmed.size());
+    out = spare.data();
+  }
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    const char c = trimmed[i];
+    out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  }
+  const std::string_view n(out, trimmed.size());
   if (const int i = BaseIndex(n); i >= 0) return {RecordValueKind::Base, static_cast<std::uint8_t>(i)};
   for (const auto& [suffix, kind] : {std::pair{std::string_view(" ON ROAD"), RecordValueKind::Road},
                                      std::pair{std::string_view(" AT HOME"), RecordValueKind::Home}})
@@ -167,12 +180,29 @@ void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
   std::swap(e.Dates[i], e.Dates[j]);
 }
 
+// FixedText(text, n) into `field`, in the field's own storage (an entry is set for every mark a
+// game beats, hundreds of times in a young league's games).
+void SetFixed(std::string& field, std::string_view text, std::size_t n) {
+  if (text.size() <= n && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    field.assign(text);
+    field.append(n - text.size(), ' ');
+  } else {
+    field = FixedText(text, n);
+  }
+}
+
 void SetEntry(RecordsBookRecord& e, std::size_t k, std::int16_t value, const RecordHolder& h) {
   e.Values[k] = value;
-  e.Holders[k] = FixedText(h.holder, 20);
-  e.Teams[k] = FixedText(h.team, 3);
-  e.Opponents[k] = FixedText(h.opponent, 3);
-  e.Dates[k] = FixedText(h.date, 12);
+  SetFixed(e.Holders[k], h.holder, 20);
+  SetFixed(e.Teams[k], h.team, 3);
+  SetFixed(e.Opponents[k], h.opponent, 3);
+  SetFixed(e.Dates[k], h.date, 12);
+}
+
+std::string_view RTrimmed(std::string_view s) {
+  std::size_t e = s.size();
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return s.substr(0, e);
 }
 
 }  // namespace
@@ -187,9 +217,15 @@ void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder&
   const auto v = Saturate<std::int16_t>(value);
   if (scope == kSeasonScope) {
     std::size_t target = 4;
-    const std::string holder = RTrim(Left(h.holder, 20)), team = RTrim(Left(h.team, 3));
+    // Cut as stored; a text no longer than the field in bytes is not cut at all.
+    std::string holderLeft, teamLeft;
+    std::string_view holder = h.holder, team = h.team;
+    if (holder.size() > 20) holder = holderLeft = Left(h.holder, 20);
+    if (team.size() > 3) team = teamLeft = Left(h.team, 3);
+    holder = RTrimmed(holder);
+    team = RTrimmed(team);
     for (std::size_t k = 0; k < 5; ++k)
-      if (RTrim(e.Holders[k]) == holder && RTrim(e.Teams[k]) == team) {
+      if (RTrimmed(e.Holders[k]) == holder && RTrimmed(e.Teams[k]) == team) {
         e.Values[k] = v;
         target = k;
       }
@@ -214,16 +250,15 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
     const std::string team = SideTeam(s, side).Abbreviation, opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (g.Player(side, slot).PlayingTimes <= 0) continue;
-      const RecordHolder holder{RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, ""};
+      const std::string name = RTrim(SidePlayer(s, side, slot).ShortName);
+      const RecordHolder holders[2] = {{name, team, opponent, seasonDate}, {name, team, opponent, gameDate}};
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
         for (int c = 1; c <= 200; ++c) {
           if (plan[At(c)].kind == RecordValueKind::None) continue;
           const int v = PlayerValue(s, side, slot, scope, plan[At(c)]);
           // Read first: an entry taken for writing counts as changed in the table.
           if (v <= std::as_const(league.RecordsBook)(c, scope).Values[4]) continue;
-          RecordHolder h = holder;
-          h.date = scope == kSeasonScope ? seasonDate : gameDate;
-          EnterRecord(league.RecordsBook(c, scope), scope, v, h);
+          EnterRecord(league.RecordsBook(c, scope), scope, v, holders[scope == kSeasonScope ? 0 : 1]);
           work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
         }
     }
@@ -241,13 +276,14 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
     // The holder text is cut as it is stored, so a long city still finds its own entry.
     const std::string holder = Left(CStr(static_cast<int>(t.SeasonYear)) + " " + RTrim(t.City), 20);
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
+    const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
     for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
       for (int c = 1; c <= 200; ++c) {
         if (plan[At(c)].kind == RecordValueKind::None) continue;
         const int v = TeamValue(s, side, scope, plan[At(c)]);
         if (v <= std::as_const(league.RecordsBook)(200 + c, scope).Values[4]) continue;
         const bool season = scope == kSeasonScope;
-        EnterRecord(league.RecordsBook(200 + c, scope), scope, v, {holder, season ? t.Abbreviation : "", opponent, season ? seasonDate : gameDate});
+        EnterRecord(league.RecordsBook(200 + c, scope), scope, v, holders[season ? 0 : 1]);
         work.changedBookRecords.push_back(RecordsBookRecordNumber(200 + c, scope));
       }
   }

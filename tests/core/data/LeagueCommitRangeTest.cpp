@@ -1,0 +1,213 @@
+// Record slots written as their changed byte ranges (`WriteSlotChanges`), read through the
+// descriptor the commit keeps (`PlannedRange`).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/LeagueCommit.h"
+#include "data/Paths.h"
+#include "support/TestEnv.h"
+#include "LeagueFileTestUtil.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kSlot = 1000;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Three 1000-byte slots of distinct letters, so a byte put back at the wrong place shows.
+std::string OldFile() {
+  std::string bytes;
+  for (std::size_t i = 0; i < 3 * kSlot; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
+  return bytes;
+}
+
+// What writing the whole record into its slot gives.
+std::string WholeWrite(std::string file, long long record, const std::string& rec) {
+  const std::size_t at = static_cast<std::size_t>(record - 1) * kSlot;
+  const std::string cut = rec.substr(0, kSlot);
+  if (file.size() < at + cut.size()) file.resize(at + cut.size(), '\0');
+  file.replace(at, cut.size(), cut);
+  return file;
+}
+
+struct SlotCase {
+  const char* what;
+  long long record;
+  std::string rec;      // the record's new bytes
+  std::size_t ranges;   // writes the commit should hold
+};
+
+std::vector<SlotCase> Cases() {
+  const std::string old = OldFile();
+  const std::string slot2 = old.substr(kSlot, kSlot);
+  std::string far = slot2, near = slot2, last = slot2, shorter = slot2.substr(0, 600);
+  far[10] = 'X';
+  far[900] = 'Y';  // 889 equal bytes between: two ranges
+  near[10] = 'X';
+  near[200] = 'Y';  // 189 equal bytes between: one range
+  last[kSlot - 1] = 'Z';
+  shorter[599] = '#';
+  // Changes in every word, at every place in it, the last one just before a long equal stretch.
+  std::string dense = slot2;
+  for (std::size_t i = 3; i < 700; i += 7) dense[i] = '*';
+  // A record past the end whose last bytes are zeros: the file must still reach its end, as a
+  // whole write of it would leave it.
+  std::string beyond(kSlot, '\0');
+  beyond[5] = 'Q';
+  return {
+      {"two changes far apart", 2, far, 2},
+      {"two changes close together", 2, near, 1},
+      {"the slot's last byte", 2, last, 1},
+      {"nothing changed", 2, slot2, 0},
+      {"changes all along", 2, dense, 1},
+      {"a record shorter than its slot", 2, shorter, 1},
+      {"a record longer than its slot", 3, old.substr(2 * kSlot) + "overflow", 0},
+      {"past the end, ending in zeros", 5, beyond, 2},
+  };
+}
+
+}  // namespace
+
+// Only the ranges that differ are journalled and written, and the file comes out as the whole
+// record's write would leave it, also after a stop at any write and the next open.
+TEST(LeagueCommitRanges, ASlotsChangedRangesLeaveTheFileAsTheWholeRecordWould) {
+  for (const SlotCase& c : Cases()) {
+    const std::string expected = WholeWrite(OldFile(), c.record, c.rec);
+    {
+      fs::path folder = test::FreshFolder("ranges");
+      test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
+      LeagueCommit commit(folder, CommitOptions{.sync = false});
+      commit.WriteSlotChanges("ZOPLAYER", kSlot, c.record, Bytes(c.rec));
+      EXPECT_EQ(commit.WriteCount(), c.ranges) << c.what;
+      EXPECT_EQ(commit.PlannedBytes("ZOPLAYER"), expected) << c.what;
+      commit.Commit();
+      EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), expected) << c.what;
+    }
+    for (long long stop = 0; stop <= static_cast<long long>(c.ranges) + 1 && c.ranges > 0; ++stop) {
+      fs::path folder = test::FreshFolder("ranges-stop");
+      test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
+      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = stop});
+      commit.WriteSlotChanges("ZOPLAYER", kSlot, c.record, Bytes(c.rec));
+      EXPECT_THROW(commit.Commit(), CommitInterrupted) << c.what << ", stop " << stop;
+      PrepareLeagueFolder(folder);
+      EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), stop == 0 ? OldFile() : expected) << c.what << ", stop " << stop;
+    }
+  }
+}
+
+// The ranges are found against the file as the commit will find it, not the disk: a byte an
+// earlier write (of this commit or of the one it is built on) changed and the record puts back
+// is written too.
+TEST(LeagueCommitRanges, AByteAnEarlierWriteChangedIsWrittenBackEvenWhenTheDiskHoldsIt) {
+  const std::string old = OldFile();
+  const std::string slot2 = old.substr(kSlot, kSlot);
+  // Same commit.
+  {
+    fs::path folder = test::FreshFolder("ranges-own");
+    test::WriteFileBytes(folder / "ZOPLAYER", old);
+    LeagueCommit commit(folder, CommitOptions{.sync = false});
+    commit.Write("ZOPLAYER", kSlot + 40, reinterpret_cast<const std::uint8_t*>("!!"), 2);
+    commit.WriteSlotChanges("ZOPLAYER", kSlot, 2, Bytes(slot2));  // the disk's record again
+    commit.Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), old);
+  }
+  // A commit built on another that is not made yet.
+  {
+    fs::path folder = test::FreshFolder("ranges-chain");
+    test::WriteFileBytes(folder / "ZOPLAYER", old);
+    LeagueCommit first(folder, CommitOptions{.sync = false});
+    first.Write("ZOPLAYER", kSlot + 40, reinterpret_cast<const std::uint8_t*>("!!"), 2);
+    first.Seal();
+    LeagueCommit second(folder, CommitOptions{.sync = false}, &first);
+    std::string rec = slot2;
+    rec[500] = 'W';
+    second.WriteSlotChanges("ZOPLAYER", kSlot, 2, Bytes(rec));
+    second.Seal();
+    first.Commit();
+    second.Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), WholeWrite(old, 2, rec));
+  }
+}
+
+// The commit writes through the descriptor it read the file by; a file another program
+// replaced since is written by its name, so the writes are not lost with the old file.
+TEST(LeagueCommitRanges, AFileReplacedAfterItWasReadGetsTheWritesByItsName) {
+  for (const bool replace : {false, true}) {
+    fs::path folder = test::FreshFolder("ranges-stale");
+    test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
+    LeagueCommit commit(folder, CommitOptions{.sync = false});
+    std::string rec = OldFile().substr(0, kSlot);
+    rec[7] = 'R';
+    commit.WriteSlotChanges("ZOPLAYER", kSlot, 1, Bytes(rec));
+    std::string onDisk = OldFile();
+    if (replace) {
+      onDisk = std::string(3 * kSlot, 'n');
+      test::WriteFileBytes(folder / "other.tmp", onDisk);
+      ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / "ZOPLAYER").c_str()), 0);
+    }
+    commit.Commit();
+    onDisk[7] = 'R';
+    EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), onDisk) << (replace ? "replaced" : "as read");
+  }
+}
+
+// Once a commit has read the folder's names, it finds files by them, in any spelling, and takes
+// a name they lack for a new file.
+TEST(LeagueCommitRanges, NamesAreFoundInTheFolderReadOnce) {
+  fs::path folder = test::FreshFolder("ranges-names");
+  test::WriteFileBytes(folder / "ZoTicker", "tick");
+  LeagueCommit commit(folder, CommitOptions{.sync = false});
+  ASSERT_EQ(commit.FolderFiles().size(), 1u);
+  commit.Append("ZOTICKER", reinterpret_cast<const std::uint8_t*>("-x"), 2);
+  commit.ReplaceFile("BOX9.BOX", "box");
+  EXPECT_EQ(commit.NameOnDisk("zoticker"), std::optional<std::string>("ZoTicker"));
+  EXPECT_EQ(commit.NameOnDisk("BOX9.BOX"), std::nullopt);
+  commit.Commit();
+  EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-x");
+  EXPECT_EQ(ReadWholeFile(folder / "BOX9.BOX"), "box");
+  EXPECT_FALSE(fs::exists(folder / "ZOTICKER"));
+}
+
+// A range is the file's planned bytes at its place (zeros past the end), whatever the writes
+// before it: across pages, after a whole replacement, in a commit built on another.
+TEST(LeagueCommitRanges, ARangeIsThePlannedBytesAtItsPlace) {
+  fs::path folder = test::FreshFolder("ranges-planned");
+  test::WriteFileBytes(folder / "ZOPLAYER", OldFile() + OldFile() + OldFile() + OldFile());
+  test::WriteFileBytes(folder / "ZOTEAMS", OldFile());
+  const auto put = [](LeagueCommit& c, const char* file, std::uint64_t at, const std::string& text) {
+    c.Write(file, at, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  };
+  LeagueCommit first(folder, CommitOptions{.sync = false});
+  put(first, "ZOPLAYER", 4090, "0123456789");
+  put(first, "ZOPLAYER", 100, std::string(5000, 'p'));
+  put(first, "ZOTEAMS", 20, "before");
+  first.ReplaceFile("ZOTEAMS", std::string(5000, 'r'));
+  put(first, "ZOTEAMS", 4094, "after");
+  first.Seal();
+  LeagueCommit second(folder, CommitOptions{.sync = false}, &first);
+  put(second, "ZOPLAYER", 4093, "SECOND");
+  put(second, "ZOPLAYER", 12500, "grown");
+  put(second, "ZOTEAMS", 18, "gone again");  // replaced next: it shows nowhere
+  second.ReplaceFile("ZOTEAMS", std::string(3000, 's'));
+  put(second, "ZOTEAMS", 2998, "tail");
+  const std::pair<std::uint64_t, std::size_t> ranges[] = {{0, 10}, {15, 10}, {95, 10}, {4000, 200}, {4095, 3}, {5099, 2},
+                                                          {8190, 20}, {11990, 600}, {4097, 0}};
+  for (LeagueCommit* c : {&first, &second})
+    for (const char* file : {"ZOPLAYER", "ZOTEAMS"}) {
+      const std::string whole = c->PlannedBytes(file);
+      for (const auto& [at, size] : ranges) {
+        std::string expected = at < whole.size() ? whole.substr(at, size) : "";
+        expected.resize(size, '\0');
+        std::vector<std::uint8_t> got;
+        c->PlannedRange(file, at, size, got);
+        EXPECT_EQ(std::string(got.begin(), got.end()), expected) << file << " at " << at << (c == &second ? " (second)" : "");
+      }
+    }
+}
