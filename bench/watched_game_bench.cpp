@@ -47,7 +47,8 @@ struct Longest {
 // The stretches between visits of the event loop, with the time of each probe in them.
 class StretchMeter {
  public:
-  StretchMeter() { clock_.start(); }
+  // With ZO_BENCH_STRETCHES=<ms>, every stretch of at least that many milliseconds is listed.
+  StretchMeter() : listFromMs_(qEnvironmentVariableIntValue("ZO_BENCH_STRETCHES")) { clock_.start(); }
 
   void Begin(Phase phase) {
     start_ = segmentStart_ = clock_.nsecsElapsed();
@@ -65,6 +66,12 @@ class StretchMeter {
     for (const auto& [name, ns] : segments_) {
       double& most = largestShare_[name];
       most = std::max(most, static_cast<double>(ns) / 1e6);
+    }
+    if (listFromMs_ > 0 && ms >= listFromMs_) {
+      std::printf("    stretch %.1f ms at %.0f ms (%s):", ms, static_cast<double>(start_) / 1e6, kPhaseNames[phase]);
+      for (const auto& [name, ns] : segments_)
+        if (ns >= 100000) std::printf(" %s %.1f;", name.c_str(), static_cast<double>(ns) / 1e6);
+      std::printf("\n");
     }
     Longest& l = longest_[phase];
     if (ms <= l.ms) return;
@@ -108,6 +115,7 @@ class StretchMeter {
   }
 
   QElapsedTimer clock_;
+  int listFromMs_ = 0;
   qint64 start_ = 0;
   qint64 segmentStart_ = 0;
   Phase phase_ = kOpening;
@@ -148,10 +156,22 @@ int main(int argc, char** argv) {
     Phase phase = kOpening;
     bool inWait = false;
     // Any visit of the event loop outside the pacer's waits (the outer loop, a dialog's loop).
+    // The pacer's own figure counts from the end of one wait to the start of the next; the
+    // visits of the event loop outside the waits in between (a dialog's loop) are counted here,
+    // so the figure's longest can be told a stretch or not.
+    int outsideVisits = 0;
+    QElapsedTimer sinceWait;
+    sinceWait.start();
+    struct {
+      double ms = 0;
+      int visits = 0;
+      bool gameOver = false;
+    } betweenWaits;
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
       if (inWait) return;
+      ++outsideVisits;
       meter.End(s.game.GameOver);
       meter.Begin(phase);
     });
@@ -161,7 +181,8 @@ int main(int argc, char** argv) {
     clock.start();
     meter.Begin(kOpening);
     meter.Probe("build screen");
-    auto* screen = new zo::ui::GameScreen(s, desktop);
+    // Built in steps on the event loop, as the program opens it.
+    auto* screen = new zo::ui::GameScreen(s, desktop, nullptr, 1, zo::ui::GameScreen::Opening::InSteps);
     meter.Probe(nullptr);
     zo::ui::QtPacer& pacer = screen->pacer();
     pacer.SetTimeScale(0);
@@ -175,6 +196,8 @@ int main(int argc, char** argv) {
     pacer.SetWaitObserver([&] {
       meter.End(s.game.GameOver);
       inWait = true;
+      if (const double ms = static_cast<double>(sinceWait.nsecsElapsed()) / 1e6; ms > betweenWaits.ms)
+        betweenWaits = {ms, outsideVisits, s.game.GameOver};
       if (nextShot >= shotsAt.size() || s.game.GameEventCount < shotsAt[nextShot]) return;
       const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR");
       screen->grab().save(QString("%1/watched-event%2.png").arg(dir).arg(shotsAt[nextShot]));
@@ -182,6 +205,8 @@ int main(int argc, char** argv) {
     });
     pacer.SetWaitEndObserver([&] {
       inWait = false;
+      outsideVisits = 0;
+      sinceWait.restart();
       meter.Begin(phase);
     });
     QTimer starter;
@@ -210,7 +235,7 @@ int main(int argc, char** argv) {
     meter.End(true);
     meter.Begin(kClosing);
     meter.Probe("delete screen");
-    pacer.SetProbeObserver({});
+    // The probe observer stays (the window names its parts of the deletion); it goes with it.
     pacer.SetWaitObserver({});
     pacer.SetWaitEndObserver({});
     delete screen;
@@ -220,6 +245,9 @@ int main(int argc, char** argv) {
 
     std::printf("game %d: %d-%d, %lld ms; longest stretch without the event loop: engine from Start %.3f ms\n", game,
                 s.game.Side(1).GameScores, s.game.Side(2).GameScores, gameMs, engineStretch);
+    std::printf("  the longest time between two of the pacer's waits: %.3f ms, with %d visits of the event loop "
+                "outside the waits in it (%s)\n",
+                betweenWaits.ms, betweenWaits.visits, betweenWaits.gameOver ? "after the end of the game" : "in the game");
     for (int p = 0; p < kPhases; ++p) {
       const Longest& l = meter.Of(static_cast<Phase>(p));
       std::printf("  %-8s %8.3f ms  (%s)\n", kPhaseNames[p], l.ms, l.where.c_str());
