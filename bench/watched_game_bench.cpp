@@ -210,12 +210,15 @@ int main(int argc, char** argv) {
       meter.Begin(phase);
     });
     QTimer starter;
-    QObject::connect(&starter, &QTimer::timeout, [screen] {
+    QObject::connect(&starter, &QTimer::timeout, [&, screen] {
       // The finished game's box report (or the game-finished window) waits for the user.
       // Closed from the event loop, so a window that asks something on closing gets its own turn.
       if (QWidget* modal = QApplication::activeModalWidget()) QTimer::singleShot(0, modal, &QWidget::close);
       if (screen->StartButtonShown()) {
         screen->pacer().ResetStretch();
+        betweenWaits = {};
+        outsideVisits = 0;
+        sinceWait.restart();
         screen->PauseButton()->click();
       }
     });

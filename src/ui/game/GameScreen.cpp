@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -35,8 +36,10 @@
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "season/BackgroundGameSave.h"
+#include "ui/reports/ReportPrinter.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
@@ -63,6 +66,7 @@ Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
 
 constexpr int kRowHeight = 260;  // twips; rows overlap by 7
 constexpr int kPanelHeight = 2100;  // the play box, then the box-score panels, lie below
+constexpr int kCommandsTop = 4020;  // twips: the command buttons, under the play buttons' rows
 constexpr const char* kGreen = "background-color: rgb(0, 192, 0);";
 constexpr const char* kRed = "background-color: rgb(255, 0, 0);";
 
@@ -180,8 +184,11 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
       (this->*work)();
     });
   };
-  step("build: display", &GameScreen::BuildDisplay);
+  step("build: scoreboard", &GameScreen::BuildDisplay);
+  step("build: tabs", &GameScreen::BuildDisplayTabs);
+  step("build: box panels", &GameScreen::BuildDisplayBoxPanels);
   step("build: controls", &GameScreen::BuildControls);
+  step("build: play box", &GameScreen::BuildPlayBox);
   step("build: layout and menus", &GameScreen::BuildLayoutAndMenus);
   if (opening == Opening::AtOnce) {
     // The window is drawn when it is shown.
@@ -190,6 +197,11 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   }
   // Stepped, the first drawing is done before the window is complete, each part in its own
   // turn (each is cached, so the window's activation finds little left to do).
+  // The new controls' style is worked out here, in a turn of its own, not at their first paint.
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("polish");
+    for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+  });
   openingSteps_.push_back([this] { CourtLayout(); });
   openingSteps_.push_back([this] {
     const auto probe = pacer_.Probe("refresh: court pictures");
@@ -201,9 +213,20 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     const auto probe = pacer_.Probe("refresh: box panels");
     for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
   });
+  // Shown and painted in three parts, each in its own turn: the display, the court, the rest.
   openingSteps_.push_back([this] {
-    const auto probe = pacer_.Probe("show controls");
-    ShowControlsBuiltWhileShown();
+    const auto probe = pacer_.Probe("show: display");
+    const std::array<QWidget*, 4> display{display_->scoreboard, display_->tabs, display_->boxPanels[1], display_->boxPanels[2]};
+    for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
+      w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: court");
+    for (QWidget* w : ShowControlsBuiltWhileShown([this](QWidget* w) { return w == layout_->Court(); })) w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: controls");
+    for (QWidget* w : ShowControlsBuiltWhileShown()) w->repaint();
   });
   QTimer::singleShot(0, this, &GameScreen::RunNextOpeningStep);
 }
@@ -228,7 +251,9 @@ void GameScreen::RunNextOpeningStep() {
   if (ready_) return;
   if (nextOpeningStep_ < openingSteps_.size()) {
     openingSteps_[nextOpeningStep_++]();
-    QTimer::singleShot(0, this, &GameScreen::RunNextOpeningStep);
+    // A timer of 1 ms, not 0: the window's other timers (sounds, the user's clicks queued
+    // behind posted work) get their turn between two steps.
+    QTimer::singleShot(1, this, &GameScreen::RunNextOpeningStep);
     return;
   }
   CompleteOpening();
@@ -256,12 +281,17 @@ void GameScreen::CompleteOpening() {
 
 // A child built while its window is shown stays hidden until shown itself; showing the window
 // would have shown every child not hidden on purpose.
-void GameScreen::ShowControlsBuiltWhileShown() {
-  if (!isVisible()) return;
+std::vector<QWidget*> GameScreen::ShowControlsBuiltWhileShown(const std::function<bool(QWidget*)>& which) {
+  std::vector<QWidget*> shown;
+  if (!isVisible()) return shown;
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (w != nullptr && !w->isWindow() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+    if (w == nullptr || w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+    if (which && !which(w)) continue;
+    w->show();
+    shown.push_back(w);
   }
+  return shown;
 }
 
 GameScreen::~GameScreen() {
@@ -320,8 +350,14 @@ void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void GameScreen::BuildDisplay() {
-  display_ = std::make_unique<GameDisplayWidgets>(s_, this);
+  display_ = std::make_unique<GameDisplayWidgets>(s_, this, GameDisplayWidgets::InSteps{});
   Place(display_->scoreboard, 120, 60, 13280, 600);
+}
+
+void GameScreen::BuildDisplayTabs() { display_->BuildTabs(); }
+
+void GameScreen::BuildDisplayBoxPanels() {
+  display_->BuildBoxPanels();
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
   Place(display_->tabs, 9300, 6300, 4980, 4400);
@@ -388,7 +424,8 @@ void GameScreen::BuildControls() {
           [this, &c] { Drive([&c] { c.QuickPassClicked(); }); });
   connect(Button(PlayButton::Timeout), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.TimeoutClicked(); }); });
 
-  const int commandsTop = 1500 + ((index + 1) / 2) * 480 + 120;
+  const int commandsTop = kCommandsTop;
+  static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
   Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
   Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
   Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
@@ -431,11 +468,15 @@ void GameScreen::BuildControls() {
   }
   zoomButton_->setMenu(zoomMenu_);
   Place(zoomButton_, 9300, commandsTop + 1800, 2460, 420);
+}
 
+void GameScreen::BuildPlayBox() {
+  GameScreenController& c = controller_;
   playBox_ = new PlayBoxPanels(
       this, s_, desktop_, c, [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); },
       [this](const std::function<void()>& step) { Drive(step); });
   playBox_->AfterDialog = [this] { RefreshGameScreen(s_); };
+  constexpr int commandsTop = kCommandsTop;
   Place(playBox_->coachButton, 11820, commandsTop + 1800, 2460, 420);
   connect(defenseButton_, &QPushButton::clicked, this, [this] {
     if (!engineRunning_) TeamStrategyWindow::Open(strategy_, s_, desktop_, this, true, [this] { AfterStrategyWindow(); });
@@ -779,7 +820,16 @@ void GameScreen::ShowBoxReport(Session& s) {
     // The report window is built in a turn of its own, before it is filled and shown.
     {
       const auto part = pacer_.Probe("box report: window");
-      popups_->Reports();
+      popups_->Reports().ensurePolished();
+    }
+    pacer_.Wait(0);
+  }
+  if (!reportFontReady_) {
+    // The report's type is looked up in a turn of its own too (the first use of a font is slow).
+    reportFontReady_ = true;
+    {
+      const auto part = pacer_.Probe("box report: font");
+      QFontMetrics(ReportFont(ReportRowPointSize(s.settings.SettingsRecord.ReportViewerFontSize))).height();
     }
     pacer_.Wait(0);
   }

@@ -174,14 +174,18 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   using Placed = DesignPlace;
   // The opening's steps, in order: each is short, so the event loop turns between them.
   void BuildDisplay();
+  void BuildDisplayTabs();
+  void BuildDisplayBoxPanels();
   void BuildControls();
+  void BuildPlayBox();
   void BuildLayoutAndMenus();
   void RunNextOpeningStep();
   // Runs the steps still to come at once (a close during the opening).
   void FinishOpening();
   void CompleteOpening();
   // Shows the controls built while the window was already shown (as showing it would have).
-  void ShowControlsBuiltWhileShown();
+  // `which` chooses among them (all without it); returns those it showed.
+  std::vector<QWidget*> ShowControlsBuiltWhileShown(const std::function<bool(QWidget*)>& which = {});
   void ShowOnItsScreen();
   void CourtLayout();
   // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
@@ -214,6 +218,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   bool sessionLent_ = false;
   // Why the box report file was not written (empty when it was): told instead of the report.
   std::string boxReportProblem_;
+  bool reportFontReady_ = false;
   class Prompts;
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;
