@@ -10,11 +10,15 @@
 // of a 1 ms timer (any other visit of the event loop, a dialog's own loop among them), so a
 // figure can be up to about a millisecond long. Each probe's largest share of any one stretch
 // follows (what a probe costs where the longest stretch is another's). "engine from Start" is the pacer's own figure
-// from the Start click on (the figure this benchmark printed before it had phases).
+// from the Start click on (the figure this benchmark printed before it had phases): the longest
+// time between two of the pacer's waits, which can span another event loop (a dialog's); the
+// benchmark prints how many visits of the event loop the longest spanned, so it can be told a
+// stretch or not. The window opens in steps as the program opens it (`Opening::InSteps`).
 //
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
 // first game's screen at fixed points of the game are saved there (the same game gives the
-// same pictures, so two builds can be compared).
+// same pictures, so two builds can be compared); ZO_SCREEN_SIZE=<width>x<height> shows the
+// window at that size; ZO_BENCH_STRETCHES=<ms> lists every stretch of at least that length.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -223,6 +227,9 @@ int main(int argc, char** argv) {
       }
     });
     starter.start(1);
+    // ZO_SCREEN_SIZE=<width>x<height> shows the window at another size (pictures at that size).
+    if (const QStringList size = qEnvironmentVariable("ZO_SCREEN_SIZE").split('x'); size.size() == 2)
+      screen->resize(size[0].toInt(), size[1].toInt());
     meter.Probe("show");
     screen->show();
     meter.Probe(nullptr);
