@@ -185,8 +185,10 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     });
   };
   step("build: scoreboard", &GameScreen::BuildDisplay);
-  step("build: tabs", &GameScreen::BuildDisplayTabs);
+  // The box panels before the tabs: the first grid of the program costs the most, and the
+  // tabs hold several.
   step("build: box panels", &GameScreen::BuildDisplayBoxPanels);
+  step("build: tabs", &GameScreen::BuildDisplayTabs);
   step("build: controls", &GameScreen::BuildControls);
   step("build: play box", &GameScreen::BuildPlayBox);
   step("build: layout and menus", &GameScreen::BuildLayoutAndMenus);
@@ -354,12 +356,14 @@ void GameScreen::BuildDisplay() {
   Place(display_->scoreboard, 120, 60, 13280, 600);
 }
 
-void GameScreen::BuildDisplayTabs() { display_->BuildTabs(); }
-
 void GameScreen::BuildDisplayBoxPanels() {
   display_->BuildBoxPanels();
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
+}
+
+void GameScreen::BuildDisplayTabs() {
+  display_->BuildTabs();
   Place(display_->tabs, 9300, 6300, 4980, 4400);
 }
 
