@@ -141,45 +141,51 @@ TEST(GameScreen, AnOpenedScreenIsCompleteBeforeItsGameStarts) {
     int readySignals = 0;
     QObject::connect(screen.data(), &GameScreen::ready, [&] {
       ++readySignals;
-      // Complete when told: the play buttons are there, the game not started yet.
+      // Complete when told: the play buttons are there.
       EXPECT_NE(screen->Button(PlayButton::Continue), nullptr);
     });
     screen->pacer().SetTimeScale(0);
+    // The controls built while the frame showed are shown, as showing the window shows them;
+    // those hidden on purpose stay hidden.
+    const auto lookAtTheControls = [&screen] {
+      for (const char* name : {"ScoreBoardPicture", "GameGrid1", "GameGrid2", "GamescreenTab", "PlayByPlayPanel",
+                               "ContinueCommand", "CourtPicture", "GameMenuBar", "PBPlabel0"}) {
+        const auto* w = screen->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+      }
+      EXPECT_FALSE(screen->findChild<QWidget*>("PBPlabel1")->isVisible());
+      EXPECT_FALSE(screen->findChild<QWidget*>("ArenaImage")->isVisible());
+    };
+    // The watched game waits for its green Start inside the engine's wait, which may run within
+    // the loop turned here: looked at, and the window closed, from a timer. The coached one is
+    // closed once looked at below.
+    bool startShown = false, lookedAt = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (screen.isNull() || !screen->Ready() || !(watched ? screen->StartButtonShown() : lookedAt)) return;
+      closer.stop();
+      startShown = screen->StartButtonShown();
+      if (watched) lookAtTheControls();
+      f.desktop.Answer(true);
+      screen->close();
+    });
+    closer.start(5);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(screen->Ready());
     EXPECT_FALSE(s.game.GameSessionOpen);
     EXPECT_TRUE(screen->Prompt().isEmpty());
     EXPECT_FALSE(screen->StartButtonShown());
-    ASSERT_TRUE(WaitUntilReady(*screen));
-    EXPECT_EQ(readySignals, 1);
-    // The controls built while the frame showed are shown, as showing the window shows them;
-    // those hidden on purpose stay hidden.
-    for (const char* name : {"ScoreBoardPicture", "GameGrid1", "GameGrid2", "GamescreenTab", "PlayByPlayPanel",
-                             "ContinueCommand", "CourtPicture", "GameMenuBar", "PBPlabel0"}) {
-      const auto* w = screen->findChild<QWidget*>(name);
-      ASSERT_NE(w, nullptr) << name;
-      EXPECT_TRUE(w->isVisible()) << name;
-    }
-    EXPECT_FALSE(screen->findChild<QWidget*>("PBPlabel1")->isVisible());
-    EXPECT_FALSE(screen->findChild<QWidget*>("ArenaImage")->isVisible());
     if (!watched) {
+      ASSERT_TRUE(WaitUntilReady(*screen));
+      lookAtTheControls();
       EXPECT_TRUE(s.game.GameSessionOpen);
       EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
       EXPECT_TRUE(screen->Button(PlayButton::Continue)->isEnabled());
+      lookedAt = true;
     }
-    // The watched game waits for its green Start (inside the engine's wait: looked at, and the
-    // window closed, from a timer).
-    bool startShown = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (screen.isNull() || (watched && !screen->StartButtonShown())) return;
-      startShown = screen->StartButtonShown();
-      closer.stop();
-      f.desktop.Answer(true);
-      screen->close();
-    });
-    closer.start(5);
     EXPECT_TRUE(WaitFor([&screen] { return screen.isNull(); }, 20000));
+    EXPECT_EQ(readySignals, 1);
     EXPECT_EQ(startShown, watched);
     EXPECT_EQ(s.view, nullptr);
   }
