@@ -10,11 +10,15 @@
 // of a 1 ms timer (any other visit of the event loop, a dialog's own loop among them), so a
 // figure can be up to about a millisecond long. Each probe's largest share of any one stretch
 // follows (what a probe costs where the longest stretch is another's). "engine from Start" is the pacer's own figure
-// from the Start click on (the figure this benchmark printed before it had phases).
+// from the Start click on (the figure this benchmark printed before it had phases): the longest
+// time between two of the pacer's waits, which can span another event loop (a dialog's); the
+// benchmark prints how many visits of the event loop the longest spanned, so it can be told a
+// stretch or not. The window opens in steps as the program opens it (`Opening::InSteps`).
 //
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
 // first game's screen at fixed points of the game are saved there (the same game gives the
-// same pictures, so two builds can be compared).
+// same pictures, so two builds can be compared); ZO_SCREEN_SIZE=<width>x<height> shows the
+// window at that size; ZO_BENCH_STRETCHES=<ms> lists every stretch of at least that length.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -47,7 +51,8 @@ struct Longest {
 // The stretches between visits of the event loop, with the time of each probe in them.
 class StretchMeter {
  public:
-  StretchMeter() { clock_.start(); }
+  // With ZO_BENCH_STRETCHES=<ms>, every stretch of at least that many milliseconds is listed.
+  StretchMeter() : listFromMs_(qEnvironmentVariableIntValue("ZO_BENCH_STRETCHES")) { clock_.start(); }
 
   void Begin(Phase phase) {
     start_ = segmentStart_ = clock_.nsecsElapsed();
@@ -65,6 +70,12 @@ class StretchMeter {
     for (const auto& [name, ns] : segments_) {
       double& most = largestShare_[name];
       most = std::max(most, static_cast<double>(ns) / 1e6);
+    }
+    if (listFromMs_ > 0 && ms >= listFromMs_) {
+      std::printf("    stretch %.1f ms at %.0f ms (%s):", ms, static_cast<double>(start_) / 1e6, kPhaseNames[phase]);
+      for (const auto& [name, ns] : segments_)
+        if (ns >= 100000) std::printf(" %s %.1f;", name.c_str(), static_cast<double>(ns) / 1e6);
+      std::printf("\n");
     }
     Longest& l = longest_[phase];
     if (ms <= l.ms) return;
@@ -108,6 +119,7 @@ class StretchMeter {
   }
 
   QElapsedTimer clock_;
+  int listFromMs_ = 0;
   qint64 start_ = 0;
   qint64 segmentStart_ = 0;
   Phase phase_ = kOpening;
@@ -148,10 +160,22 @@ int main(int argc, char** argv) {
     Phase phase = kOpening;
     bool inWait = false;
     // Any visit of the event loop outside the pacer's waits (the outer loop, a dialog's loop).
+    // The pacer's own figure counts from the end of one wait to the start of the next; the
+    // visits of the event loop outside the waits in between (a dialog's loop) are counted here,
+    // so the figure's longest can be told a stretch or not.
+    int outsideVisits = 0;
+    QElapsedTimer sinceWait;
+    sinceWait.start();
+    struct {
+      double ms = 0;
+      int visits = 0;
+      bool gameOver = false;
+    } betweenWaits;
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
       if (inWait) return;
+      ++outsideVisits;
       meter.End(s.game.GameOver);
       meter.Begin(phase);
     });
@@ -161,7 +185,8 @@ int main(int argc, char** argv) {
     clock.start();
     meter.Begin(kOpening);
     meter.Probe("build screen");
-    auto* screen = new zo::ui::GameScreen(s, desktop);
+    // Built in steps on the event loop, as the program opens it.
+    auto* screen = new zo::ui::GameScreen(s, desktop, nullptr, 1, zo::ui::GameScreen::Opening::InSteps);
     meter.Probe(nullptr);
     zo::ui::QtPacer& pacer = screen->pacer();
     pacer.SetTimeScale(0);
@@ -175,6 +200,8 @@ int main(int argc, char** argv) {
     pacer.SetWaitObserver([&] {
       meter.End(s.game.GameOver);
       inWait = true;
+      if (const double ms = static_cast<double>(sinceWait.nsecsElapsed()) / 1e6; ms > betweenWaits.ms)
+        betweenWaits = {ms, outsideVisits, s.game.GameOver};
       if (nextShot >= shotsAt.size() || s.game.GameEventCount < shotsAt[nextShot]) return;
       const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR");
       screen->grab().save(QString("%1/watched-event%2.png").arg(dir).arg(shotsAt[nextShot]));
@@ -182,19 +209,27 @@ int main(int argc, char** argv) {
     });
     pacer.SetWaitEndObserver([&] {
       inWait = false;
+      outsideVisits = 0;
+      sinceWait.restart();
       meter.Begin(phase);
     });
     QTimer starter;
-    QObject::connect(&starter, &QTimer::timeout, [screen] {
+    QObject::connect(&starter, &QTimer::timeout, [&, screen] {
       // The finished game's box report (or the game-finished window) waits for the user.
       // Closed from the event loop, so a window that asks something on closing gets its own turn.
       if (QWidget* modal = QApplication::activeModalWidget()) QTimer::singleShot(0, modal, &QWidget::close);
       if (screen->StartButtonShown()) {
         screen->pacer().ResetStretch();
+        betweenWaits = {};
+        outsideVisits = 0;
+        sinceWait.restart();
         screen->PauseButton()->click();
       }
     });
     starter.start(1);
+    // ZO_SCREEN_SIZE=<width>x<height> shows the window at another size (pictures at that size).
+    if (const QStringList size = qEnvironmentVariable("ZO_SCREEN_SIZE").split('x'); size.size() == 2)
+      screen->resize(size[0].toInt(), size[1].toInt());
     meter.Probe("show");
     screen->show();
     meter.Probe(nullptr);
@@ -210,7 +245,7 @@ int main(int argc, char** argv) {
     meter.End(true);
     meter.Begin(kClosing);
     meter.Probe("delete screen");
-    pacer.SetProbeObserver({});
+    // The probe observer stays (the window names its parts of the deletion); it goes with it.
     pacer.SetWaitObserver({});
     pacer.SetWaitEndObserver({});
     delete screen;
@@ -220,6 +255,9 @@ int main(int argc, char** argv) {
 
     std::printf("game %d: %d-%d, %lld ms; longest stretch without the event loop: engine from Start %.3f ms\n", game,
                 s.game.Side(1).GameScores, s.game.Side(2).GameScores, gameMs, engineStretch);
+    std::printf("  the longest time between two of the pacer's waits: %.3f ms, with %d visits of the event loop "
+                "outside the waits in it (%s)\n",
+                betweenWaits.ms, betweenWaits.visits, betweenWaits.gameOver ? "after the end of the game" : "in the game");
     for (int p = 0; p < kPhases; ++p) {
       const Longest& l = meter.Of(static_cast<Phase>(p));
       std::printf("  %-8s %8.3f ms  (%s)\n", kPhaseNames[p], l.ms, l.where.c_str());

@@ -49,49 +49,58 @@ GameBoxPanel::GameBoxPanel(int side, QWidget* parent) : QTableWidget(parent), si
   });
 }
 
-int GameBoxPanel::RowsThatFit() const {
-  const int rowHeight = fontMetrics().height() + 1;
+int GameBoxPanel::RowsThatFit() const { return RowsThatFit(font()); }
+
+int GameBoxPanel::RowsThatFit(const QFont& f) const {
+  const int rowHeight = QFontMetrics(f).height() + 1;
   return BoxPanelRowCount(viewport()->height(), rowHeight);
 }
 
 void GameBoxPanel::Show(const Session& s) {
   if (!BoxScorePanelsDrawn(s) || height() < 1000 / 15) return;
   // The font follows the panel's width (about 40 characters of the default step) and the
-  // chosen step; the rows follow the font.
+  // chosen step; the rows follow the font. The font is fitted on its own and set once: each
+  // change of a widget's font lays the grid and its labels out again.
   const SettingsRecord& st = s.settings.SettingsRecord;
   const int step = st.CourtSize == 1 ? st.RosterGridFontFullCourt : st.RosterGridFontHalfCourt;
   int size = std::clamp(static_cast<int>(CInt(width() * 15.0 / 624)) + (step - 2) + 1, 2, 20);
   QFont f = font();
   f.setPointSize(size);
-  setFont(f);
-  panel_ = BuildBoxScorePanel(s, side_, RowsThatFit());
+  panel_ = BuildBoxScorePanel(s, side_, RowsThatFit(f));
   // A smaller font when the widest line (the separators aside) would not fit; fewer rows
   // then never lose a line, since a smaller font only makes room for more.
   int widest = 0;
   for (const std::string& line : panel_.rows)
     if (!line.starts_with("---")) widest = std::max(widest, static_cast<int>(line.size()));
-  while (size > 2 && QFontMetrics(f).horizontalAdvance(QString(widest, 'M')) > viewport()->width() - 4) {
+  while (size > 2 && QFontMetrics(f).horizontalAdvance(QString(widest, 'M')) > viewport()->width() - 4)
     f.setPointSize(--size);
-    setFont(f);
-  }
+  setFont(f);
   const int rowHeight = QFontMetrics(f).height() + 1;
-  panel_ = BuildBoxScorePanel(s, side_, RowsThatFit());
+  panel_ = BuildBoxScorePanel(s, side_, RowsThatFit(f));
   const int rows = static_cast<int>(panel_.rows.size());
-  setRowCount(rows);
-  SetStyleSheetIfChanged(this, QString("QTableWidget { background-color: %1; }").arg(ColorOf(panel_.colors.emptyBack).name()));
-  for (int row = 0; row < rows; ++row) {
-    setRowHeight(row, rowHeight);
-    QTableWidgetItem* item = this->item(row, 0);
-    if (item == nullptr) {
-      item = new QTableWidgetItem;
-      setItem(row, 0, item);
+  const BoxPanelColors& c = panel_.colors;
+  const std::array<std::int32_t, 5> colors{c.headerFore, c.headerBack, c.cellFore, c.cellBack, c.emptyBack};
+  // Most refreshes change no line of the grid: its items are then left as they are.
+  if (panel_.rows != shownRows_ || colors != shownColors_ || rowHeight != shownRowHeight_ || rows != rowCount()) {
+    shownRows_ = panel_.rows;
+    shownColors_ = colors;
+    shownRowHeight_ = rowHeight;
+    setRowCount(rows);
+    SetStyleSheetIfChanged(this, QString("QTableWidget { background-color: %1; }").arg(ColorOf(c.emptyBack).name()));
+    for (int row = 0; row < rows; ++row) {
+      setRowHeight(row, rowHeight);
+      QTableWidgetItem* item = this->item(row, 0);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        setItem(row, 0, item);
+      }
+      item->setText(QString::fromStdString(panel_.rows[static_cast<std::size_t>(row)]));
+      // Rows without a line belong to the panel's empty area.
+      const bool heading = row == 0;
+      const bool empty = panel_.rows[static_cast<std::size_t>(row)].empty();
+      item->setForeground(ColorOf(heading ? c.headerFore : c.cellFore));
+      item->setBackground(ColorOf(heading ? c.headerBack : (empty ? c.emptyBack : c.cellBack)));
     }
-    item->setText(QString::fromStdString(panel_.rows[static_cast<std::size_t>(row)]));
-    // Rows without a line belong to the panel's empty area.
-    const bool heading = row == 0;
-    const bool empty = panel_.rows[static_cast<std::size_t>(row)].empty();
-    item->setForeground(ColorOf(heading ? panel_.colors.headerFore : panel_.colors.cellFore));
-    item->setBackground(ColorOf(heading ? panel_.colors.headerBack : (empty ? panel_.colors.emptyBack : panel_.colors.cellBack)));
   }
   labels_->setGeometry(rect());
   labels_->setFont(f);

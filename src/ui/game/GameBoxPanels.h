@@ -4,6 +4,10 @@
 // (BoxLabelPanel). The panel has as many rows as its height holds; a click on a player's line
 // names the player drawn there.
 #include <QTableWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/BoxScorePanel.h"
 
@@ -25,8 +29,9 @@ class GameBoxPanel : public QTableWidget {
   const BoxPanel& Panel() const { return panel_; }
   // The label view drawn over the grid.
   BoxLabelPanel* Labels() const { return labels_; }
-  // The rows its height holds.
+  // The rows its height holds (in its font, or in `f`).
   int RowsThatFit() const;
+  int RowsThatFit(const QFont& f) const;
 
  signals:
   // Not built yet: the player card and the roster window these open.
@@ -37,6 +42,10 @@ class GameBoxPanel : public QTableWidget {
   int side_;
   BoxPanel panel_;
   BoxLabelPanel* labels_ = nullptr;
+  // What the grid's items show now (a refresh that changes none of it leaves them).
+  std::vector<std::string> shownRows_;
+  std::array<std::int32_t, 5> shownColors_{};
+  int shownRowHeight_ = -1;
 };
 
 }  // namespace zo::ui

@@ -10,9 +10,23 @@
 
 namespace zo::ui {
 
-GameDisplayWidgets::GameDisplayWidgets(Session& s, QWidget* parent)
-    : scoreboard(new GameScoreboard(parent)), tabs(new GameInfoTabs(s, parent)), session_(s), fontCheck_(InstalledFontCheck()) {
-  for (int side = 1; side <= 2; ++side) boxPanels[static_cast<std::size_t>(side)] = new GameBoxPanel(side, parent);
+GameDisplayWidgets::GameDisplayWidgets(Session& s, QWidget* parent) : GameDisplayWidgets(s, parent, InSteps{}) {
+  BuildTabs();
+  BuildBoxPanels();
+}
+
+GameDisplayWidgets::GameDisplayWidgets(Session& s, QWidget* parent, InSteps)
+    : scoreboard(new GameScoreboard(parent)), parent_(parent), session_(s), fontCheck_(InstalledFontCheck()) {}
+
+void GameDisplayWidgets::BuildTabs() {
+  if (tabs == nullptr) tabs = new GameInfoTabs(session_, parent_);
+}
+
+void GameDisplayWidgets::BuildBoxPanels() {
+  for (int side = 1; side <= 2; ++side) {
+    auto& panel = boxPanels[static_cast<std::size_t>(side)];
+    if (panel == nullptr) panel = new GameBoxPanel(side, parent_);
+  }
 }
 
 void GameDisplayWidgets::Refresh(const Session& s) {

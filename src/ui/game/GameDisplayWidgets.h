@@ -18,6 +18,12 @@ namespace zo::ui {
 
 struct GameDisplayWidgets {
   GameDisplayWidgets(Session& s, QWidget* parent);
+  // Built in steps (each a turn of the event loop): the scoreboard now, then `BuildTabs` and
+  // `BuildBoxPanels`; nothing is drawn before the last.
+  struct InSteps {};
+  GameDisplayWidgets(Session& s, QWidget* parent, InSteps);
+  void BuildTabs();
+  void BuildBoxPanels();
 
   // The whole display after a change of the game: scoreboard, tabs and box panels.
   void Refresh(const Session& s);
@@ -28,10 +34,11 @@ struct GameDisplayWidgets {
   void Lower();
 
   GameScoreboard* scoreboard;
-  GameInfoTabs* tabs;
+  GameInfoTabs* tabs = nullptr;
   std::array<GameBoxPanel*, 3> boxPanels{};  // [side]
 
  private:
+  QWidget* parent_;
   Session& session_;       // the team fonts are checked and repaired in its game plans
   FontNameCheck fontCheck_;
 };

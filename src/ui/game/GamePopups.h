@@ -68,6 +68,7 @@ class GamePopups : public QObject {
   QAction* Action(const char* objectName) const;
   // The report viewer of the game's reports, made on first use.
   StatReportWindow& Reports();
+  bool ReportsBuilt() const { return reports_ != nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

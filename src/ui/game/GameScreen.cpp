@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -35,8 +36,10 @@
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "season/BackgroundGameSave.h"
+#include "ui/reports/ReportPrinter.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
@@ -63,6 +66,7 @@ Desktop::Icon DesktopIcon(ScreenPrompts::Icon icon) {
 
 constexpr int kRowHeight = 260;  // twips; rows overlap by 7
 constexpr int kPanelHeight = 2100;  // the play box, then the box-score panels, lie below
+constexpr int kCommandsTop = 4020;  // twips: the command buttons, under the play buttons' rows
 constexpr const char* kGreen = "background-color: rgb(0, 192, 0);";
 constexpr const char* kRed = "background-color: rgb(255, 0, 0);";
 
@@ -105,7 +109,10 @@ struct GameScreen::OffThread {
     if (!entry) return;
     if (&s != &owner->s_) return entry(s, summary);
     const auto probe = owner->pacer_.Probe(name);
+    // A failed write is noted in the box log and leaves the old file: it is told, not shown.
+    const std::vector<std::string> logBefore = s.box.Log;
     owner->RunOffThread([&s, &entry, &summary] { entry(s, summary); });
+    owner->boxReportProblem_ = s.box.Log != logBefore && !s.box.Log.empty() ? s.box.Log.back() : "";
   }
 };
 
@@ -153,7 +160,7 @@ void GameScreen::RunOffThread(const std::function<void()>& work) {
   if (failure) std::rethrow_exception(failure);
 }
 
-GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned displaySeed)
+GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned displaySeed, Opening opening)
     : QWidget(parent, Qt::Window),
       s_(s),
       desktop_(desktop),
@@ -170,7 +177,63 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
   autosave_ = std::make_unique<BackgroundGameSave>(
       s_, [this](const std::function<bool()>& writing) { pacer_.WaitWhileEvery(1, writing); });
-  Build();
+  resize(kDesignWidth / 15, kDesignHeight / 15);
+  const auto step = [this](const char* name, void (GameScreen::*work)()) {
+    openingSteps_.push_back([this, name, work] {
+      const auto probe = pacer_.Probe(name);
+      (this->*work)();
+    });
+  };
+  step("build: scoreboard", &GameScreen::BuildDisplay);
+  // The box panels before the tabs: the first grid of the program costs the most, and the
+  // tabs hold several.
+  step("build: box panels", &GameScreen::BuildDisplayBoxPanels);
+  step("build: tabs", &GameScreen::BuildDisplayTabs);
+  step("build: controls", &GameScreen::BuildControls);
+  step("build: play box", &GameScreen::BuildPlayBox);
+  step("build: layout and menus", &GameScreen::BuildLayoutAndMenus);
+  if (opening == Opening::AtOnce) {
+    // The window is drawn when it is shown.
+    FinishOpening();
+    return;
+  }
+  // Stepped, the first drawing is done before the window is complete, each part in its own
+  // turn (each is cached, so the window's activation finds little left to do).
+  // The new controls' style is worked out here, in a turn of its own, not at their first paint.
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("polish");
+    for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+  });
+  openingSteps_.push_back([this] { CourtLayout(); });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("refresh: court pictures");
+    layout_->Refresh();
+    court_->SetBackground(layout_->Court()->pixmap());
+  });
+  openingSteps_.push_back([this] { DisplayScoreboard(s_); });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("refresh: box panels");
+    for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
+  });
+  // Shown and painted in three parts, each in its own turn: the display, the court, the rest.
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: display");
+    const std::array<QWidget*, 4> display{display_->scoreboard, display_->tabs, display_->boxPanels[1], display_->boxPanels[2]};
+    for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
+      w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: court");
+    for (QWidget* w : ShowControlsBuiltWhileShown([this](QWidget* w) { return w == layout_->Court(); })) w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: controls");
+    for (QWidget* w : ShowControlsBuiltWhileShown()) w->repaint();
+  });
+  QTimer::singleShot(0, this, &GameScreen::RunNextOpeningStep);
+}
+
+void GameScreen::BuildLayoutAndMenus() {
   layout_ = std::make_unique<GameScreenLayout>(this, s_);
   menus_ = new GameScreenMenus(this, s_, desktop_,
                                {.busy = [this] { return engineRunning_; },
@@ -184,31 +247,82 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   sounds_ = new GameSoundPlayers(this, s_, displayRandom_, [this] { return isVisible(); });
   sounds_->AddMenuItems(this, desktop_, [this] { return engineRunning_; });
   AddPlayCallingGuideItem(this, s_, desktop_, [this] { return engineRunning_; });
-  resize(kDesignWidth / 15, kDesignHeight / 15);
+}
+
+void GameScreen::RunNextOpeningStep() {
+  if (ready_) return;
+  if (nextOpeningStep_ < openingSteps_.size()) {
+    openingSteps_[nextOpeningStep_++]();
+    // A timer of 1 ms, not 0: the window's other timers (sounds, the user's clicks queued
+    // behind posted work) get their turn between two steps.
+    QTimer::singleShot(1, this, &GameScreen::RunNextOpeningStep);
+    return;
+  }
+  CompleteOpening();
+}
+
+void GameScreen::FinishOpening() {
+  while (!ready_ && nextOpeningStep_ < openingSteps_.size()) openingSteps_[nextOpeningStep_++]();
+  if (!ready_) CompleteOpening();
+}
+
+void GameScreen::CompleteOpening() {
+  ready_ = true;
+  openingSteps_.clear();
+  if (isVisible()) ShowControlsBuiltWhileShown();
+  if (afterOpening_) {
+    const std::function<void()> start = std::move(afterOpening_);
+    afterOpening_ = nullptr;
+    start();
+  }
+  // What showing the window did not do while it was incomplete: the layout, the drawing, the
+  // start of a watched game.
+  if (isVisible() && !closed_) Activate();
+  emit ready();
+}
+
+// A child built while its window is shown stays hidden until shown itself; showing the window
+// would have shown every child not hidden on purpose.
+std::vector<QWidget*> GameScreen::ShowControlsBuiltWhileShown(const std::function<bool(QWidget*)>& which) {
+  std::vector<QWidget*> shown;
+  if (!isVisible()) return shown;
+  for (QObject* child : children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w == nullptr || w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+    if (which && !which(w)) continue;
+    w->show();
+    shown.push_back(w);
+  }
+  return shown;
 }
 
 GameScreen::~GameScreen() {
-  autosave_.reset();  // its last save on disk, the session's own save back
+  {
+    const auto probe = pacer_.Probe("delete: last save");
+    autosave_.reset();  // its last save on disk, the session's own save back
+  }
   RestoreOffThreadServices();
   if (s_.view == this) s_.view = previousView_;
   if (s_.pacer == &pacer_) s_.pacer = previousPacer_;
 }
 
 GameScreen* GameScreen::Open(Session& s, Desktop& desktop, QWidget* parent) {
-  auto* screen = new GameScreen(s, desktop, parent);
+  auto* screen = new GameScreen(s, desktop, parent, 1, Opening::InSteps);
   screen->setAttribute(Qt::WA_DeleteOnClose);
   const Game& g = s.game;
   const bool watched = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
-  if (!watched) screen->Drive([screen] { screen->controller_.StartAndDrive(); });
+  if (!watched) screen->afterOpening_ = [screen] { screen->Drive([screen] { screen->controller_.StartAndDrive(); }); };
   screen->ShowOnItsScreen();
   return screen;
 }
 
 GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* parent) {
-  auto* screen = new GameScreen(s, desktop, parent);
+  auto* screen = new GameScreen(s, desktop, parent, 1, Opening::InSteps);
   screen->setAttribute(Qt::WA_DeleteOnClose);
-  screen->RefreshGameScreen(s);
-  screen->Drive([screen] { screen->controller_.ResumeAndDrive(); });
+  screen->afterOpening_ = [screen] {
+    screen->RefreshGameScreen(screen->s_);
+    screen->Drive([screen] { screen->controller_.ResumeAndDrive(); });
+  };
   screen->ShowOnItsScreen();
   return screen;
 }
@@ -237,13 +351,24 @@ void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
   placed_.push_back({w, left, top, width, height});
 }
 
-void GameScreen::Build() {
-  GameScreenController& c = controller_;
-  display_ = std::make_unique<GameDisplayWidgets>(s_, this);
+void GameScreen::BuildDisplay() {
+  display_ = std::make_unique<GameDisplayWidgets>(s_, this, GameDisplayWidgets::InSteps{});
   Place(display_->scoreboard, 120, 60, 13280, 600);
+}
+
+void GameScreen::BuildDisplayBoxPanels() {
+  display_->BuildBoxPanels();
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
+}
+
+void GameScreen::BuildDisplayTabs() {
+  display_->BuildTabs();
   Place(display_->tabs, 9300, 6300, 4980, 4400);
+}
+
+void GameScreen::BuildControls() {
+  GameScreenController& c = controller_;
   // The court scene: laid over the court picture by the layout.
   court_ = new CourtWidget(this);
   ballLabel_ = new QLabel(this);
@@ -303,7 +428,8 @@ void GameScreen::Build() {
           [this, &c] { Drive([&c] { c.QuickPassClicked(); }); });
   connect(Button(PlayButton::Timeout), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.TimeoutClicked(); }); });
 
-  const int commandsTop = 1500 + ((index + 1) / 2) * 480 + 120;
+  const int commandsTop = kCommandsTop;
+  static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
   Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
   Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
   Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
@@ -346,11 +472,15 @@ void GameScreen::Build() {
   }
   zoomButton_->setMenu(zoomMenu_);
   Place(zoomButton_, 9300, commandsTop + 1800, 2460, 420);
+}
 
+void GameScreen::BuildPlayBox() {
+  GameScreenController& c = controller_;
   playBox_ = new PlayBoxPanels(
       this, s_, desktop_, c, [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); },
       [this](const std::function<void()>& step) { Drive(step); });
   playBox_->AfterDialog = [this] { RefreshGameScreen(s_); };
+  constexpr int commandsTop = kCommandsTop;
   Place(playBox_->coachButton, 11820, commandsTop + 1800, 2460, 420);
   connect(defenseButton_, &QPushButton::clicked, this, [this] {
     if (!engineRunning_) TeamStrategyWindow::Open(strategy_, s_, desktop_, this, true, [this] { AfterStrategyWindow(); });
@@ -408,7 +538,7 @@ QLabel* GameScreen::NarrationRow(int row) const {
   return row >= 0 && row < kNarrationRows ? rows_[static_cast<std::size_t>(row)] : nullptr;
 }
 
-QString GameScreen::Prompt() const { return playLabel_->text(); }
+QString GameScreen::Prompt() const { return playLabel_ != nullptr ? playLabel_->text() : QString(); }
 
 void GameScreen::Paint(QPushButton* b, bool green) {
   if (b != nullptr) SetStyleSheetIfChanged(b, green ? kGreen : "");
@@ -476,7 +606,7 @@ void GameScreen::ShowDecisionPrompt(const DecisionPrompt& prompt) {
 }
 
 void GameScreen::Activate() {
-  if (sessionLent_) return;
+  if (sessionLent_ || !ready_) return;
   const auto probe = pacer_.Probe("activate");
   const Game& g = s_.game;
   CourtLayout();
@@ -519,6 +649,7 @@ void GameScreen::showEvent(QShowEvent* e) {
 
 void GameScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (!ready_) return;  // laid out once complete
   CourtLayout();
   RefreshGameScreen(s_);
 }
@@ -536,6 +667,14 @@ void GameScreen::closeEvent(QCloseEvent* e) {
   if (closePending_ || !controller_.ConfirmClose()) {
     e->ignore();
     return;
+  }
+  // Closed while still opening: the rest is built at once (an opened game is then not started),
+  // so the closing steps find the whole window.
+  if (!ready_) {
+    afterOpening_ = nullptr;
+    closed_ = true;  // nothing is drawn or started any more
+    FinishOpening();
+    closed_ = false;
   }
   if (engineRunning_) {
     // Nothing is torn down inside a wait: the driver stops at its next pass, the waits return
@@ -630,7 +769,9 @@ void GameScreen::ShowStartButton() {
   pauseButton_->show();
 }
 
-bool GameScreen::StartButtonShown() const { return pauseButton_->isVisible() && pauseButton_->text() == "Start"; }
+bool GameScreen::StartButtonShown() const {
+  return pauseButton_ != nullptr && pauseButton_->isVisible() && pauseButton_->text() == "Start";
+}
 
 void GameScreen::ColorPlayButtons(bool markEnabled) {
   for (auto& [b, button] : buttons_) Paint(button, markEnabled && button->isEnabled());
@@ -649,9 +790,9 @@ void GameScreen::ShowPauseButton() {
 
 void GameScreen::HidePauseButton() { pauseButton_->hide(); }
 
-std::string GameScreen::PauseCaption() const { return pauseButton_->text().toStdString(); }
+std::string GameScreen::PauseCaption() const { return pauseButton_ != nullptr ? pauseButton_->text().toStdString() : ""; }
 
-bool GameScreen::PauseButtonVisible() const { return pauseButton_->isVisible(); }
+bool GameScreen::PauseButtonVisible() const { return pauseButton_ != nullptr && pauseButton_->isVisible(); }
 
 void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
   pauseButton_->setText(Q(caption));
@@ -671,6 +812,31 @@ void GameScreen::ShowGameDoneWindow(Session& s) {
 // The finished game's box report, written to the report file by the game's last step.
 void GameScreen::ShowBoxReport(Session& s) {
   const auto probe = pacer_.Probe("box report");
+  if (!boxReportProblem_.empty()) {
+    // The file holds an earlier report: never shown as this game's.
+    const QString problem = Q(boxReportProblem_);
+    boxReportProblem_.clear();
+    s.game.ReportKind.clear();
+    desktop_.Tell(this, problem, "Box Score", Desktop::Icon::Warning);
+    return;
+  }
+  if (!popups_->ReportsBuilt()) {
+    // The report window is built in a turn of its own, before it is filled and shown.
+    {
+      const auto part = pacer_.Probe("box report: window");
+      popups_->Reports().ensurePolished();
+    }
+    pacer_.Wait(0);
+  }
+  if (!reportFontReady_) {
+    // The report's type is looked up in a turn of its own too (the first use of a font is slow).
+    reportFontReady_ = true;
+    {
+      const auto part = pacer_.Probe("box report: font");
+      QFontMetrics(ReportFont(ReportRowPointSize(s.settings.SettingsRecord.ReportViewerFontSize))).height();
+    }
+    pacer_.Wait(0);
+  }
   StatReportXXX(s, popups_->Reports());
 }
 

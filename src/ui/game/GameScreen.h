@@ -55,19 +55,28 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   static constexpr int kDesignWidth = GameScreenLayout::kDesignWidth;
   static constexpr int kDesignHeight = GameScreenLayout::kDesignHeight;
 
+  // How the window's controls are built: all in the constructor, or in short steps on the
+  // event loop after it (the window can show a bare frame at once and stays live meanwhile).
+  enum class Opening { AtOnce, InSteps };
+
   // The screen becomes the session's view and pacer until it is destroyed. `displaySeed`
   // seeds the display's own random stream (ball colours, music), never the game's.
-  GameScreen(Session& s, Desktop& desktop, QWidget* parent = nullptr, unsigned displaySeed = 1);
+  GameScreen(Session& s, Desktop& desktop, QWidget* parent = nullptr, unsigned displaySeed = 1,
+             Opening opening = Opening::AtOnce);
   ~GameScreen() override;
 
-  // Opens the window for a prepared game (`InitializeGame` done): a game with a human coach
-  // starts before the window shows (its first Continue is then offered); a watched game of two
-  // computer coaches starts once the window is up, with the green "Start". The window deletes
-  // itself when closed.
+  // Opens the window for a prepared game (`InitializeGame` done): the window shows at once and
+  // is built in steps on the event loop; once it is complete (`ready`), a game with a human
+  // coach starts (its first Continue is then offered) and a watched game of two computer
+  // coaches starts with the green "Start". The window deletes itself when closed.
   static GameScreen* Open(Session& s, Desktop& desktop, QWidget* parent = nullptr);
-  // Opens the window on a resumed game (rebuilt from its saved files): it goes on from the
-  // saved situation, without a new tip.
+  // Opens the window on a resumed game (rebuilt from its saved files): once complete it goes on
+  // from the saved situation, without a new tip.
   static GameScreen* OpenResumed(Session& s, Desktop& desktop, QWidget* parent = nullptr);
+
+  // Every control is built, laid out and drawn (and an opened game started); until then the
+  // window shows a bare frame and takes no input but closing.
+  bool Ready() const { return ready_; }
 
   GameScreenController& controller() { return controller_; }
   QtPacer& pacer() { return pacer_; }
@@ -149,6 +158,10 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   RandomSource* SoundRandom() override;
   void ShowStarPlayPopup(Session&) override;
 
+ signals:
+  // The window became complete (`Ready`).
+  void ready();
+
  protected:
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -159,7 +172,20 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
 
  private:
   using Placed = DesignPlace;
-  void Build();
+  // The opening's steps, in order: each is short, so the event loop turns between them.
+  void BuildDisplay();
+  void BuildDisplayTabs();
+  void BuildDisplayBoxPanels();
+  void BuildControls();
+  void BuildPlayBox();
+  void BuildLayoutAndMenus();
+  void RunNextOpeningStep();
+  // Runs the steps still to come at once (a close during the opening).
+  void FinishOpening();
+  void CompleteOpening();
+  // Shows the controls built while the window was already shown (as showing it would have).
+  // `which` chooses among them (all without it); returns those it showed.
+  std::vector<QWidget*> ShowControlsBuiltWhileShown(const std::function<bool(QWidget*)>& which = {});
   void ShowOnItsScreen();
   void CourtLayout();
   // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
@@ -190,6 +216,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // session is the thread's: the screen neither reads it (refreshes wait) nor takes input.
   void RunOffThread(const std::function<void()>& work);
   bool sessionLent_ = false;
+  // Why the box report file was not written (empty when it was): told instead of the report.
+  std::string boxReportProblem_;
+  bool reportFontReady_ = false;
   class Prompts;
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;
@@ -227,6 +256,12 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   GameScreenMenus* menus_ = nullptr;
   GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
   GameSoundPlayers* sounds_ = nullptr;
+
+  std::vector<std::function<void()>> openingSteps_;
+  std::size_t nextOpeningStep_ = 0;
+  // What runs once the window is complete: the start of an opened coached or resumed game.
+  std::function<void()> afterOpening_;
+  bool ready_ = false;
 
   bool engineRunning_ = false;
   bool closePending_ = false;

@@ -63,7 +63,7 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
 }
 
 void GameScreen::keyPressEvent(QKeyEvent* e) {
-  if (!PlayKey(e)) QWidget::keyPressEvent(e);
+  if (!ready_ || !PlayKey(e)) QWidget::keyPressEvent(e);
 }
 
 bool GameScreen::eventFilter(QObject* watched, QEvent* e) {

@@ -127,6 +127,8 @@ TEST(UpcomingGame, PlayNowGoesFromThePreviewToTheGameScreen) {
   EXPECT_EQ(answer.team2.toStdString(), Trim(f.session.league.TeamTable.at(game.Teams[1]).City));
   QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
   ASSERT_TRUE(screen);
+  // The screen opens in steps; the coached game starts once it is complete.
+  ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
   EXPECT_TRUE(screen->isVisible());
   EXPECT_TRUE(f.session.game.GameSessionOpen);
   EXPECT_TRUE(f.session.game.ScheduledGame);
@@ -200,6 +202,8 @@ TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
   EXPECT_EQ(chosen, 1);
   QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
   ASSERT_TRUE(screen);
+  // The screen opens in steps; the coached game starts once it is complete.
+  ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
   EXPECT_TRUE(screen->isVisible());
   EXPECT_TRUE(f.session.game.GameSessionOpen);
   EXPECT_TRUE(f.session.app.GameResumed);

@@ -49,6 +49,7 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   for (int p = 1; p <= 5; ++p)
     for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;  // the human calls every play
   QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+  EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   ASSERT_TRUE(screen);
   screen->pacer().SetTimeScale(0);
   screen->resize(1200, 900);

@@ -49,6 +49,7 @@ struct BenchGame {
     QuietGameSettings(s->settings.SettingsRecord);
     s->settings.SettingsRecord.CourtSize = static_cast<std::uint8_t>(courtSize);
     screen = GameScreen::Open(*s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     screen->resize(1200, 900);
     QApplication::processEvents();

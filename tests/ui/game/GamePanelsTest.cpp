@@ -54,6 +54,7 @@ struct PanelGame {
     s = &games.Prepare(5, "H", "H");
     QuietGameSettings(s->settings.SettingsRecord);
     screen = GameScreen::Open(*s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     screen->resize(1200, 900);
     QApplication::processEvents();

@@ -48,6 +48,7 @@ struct PopupGame : ::testing::Test {
     s->settings.SettingsRecord.ReportStyle = 1;
     s->settings.SettingsRecord.BoxReportStyle = 1;
     screen = GameScreen::Open(*s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     screen->resize(1200, 900);
     QApplication::processEvents();

@@ -48,6 +48,7 @@ struct FitGame {
     QuietGameSettings(set);
     set.CourtSize = static_cast<std::uint8_t>(courtSize);
     screen = GameScreen::Open(s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     return s;
   }

@@ -44,6 +44,7 @@ struct LayoutGame {
     set.CourtSide = static_cast<std::uint8_t>(courtSide);
     set.PlayCallSide = static_cast<std::uint8_t>(playCallSide);
     screen = GameScreen::Open(s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     return s;
   }

@@ -17,7 +17,9 @@
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "engine/EngineServices.h"
 #include "engine/GameAccess.h"
+#include "reports/ReportFile.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
@@ -58,6 +60,7 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   ScreenGame f;
   Session& s = f.Prepare("H", "C");
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   ASSERT_TRUE(screen);
   screen->pacer().SetTimeScale(0);
   EXPECT_EQ(screen->windowTitle(), "PLAYING");
@@ -101,6 +104,7 @@ TEST(GameScreen, CloseWithNoChangesNothingYesSavesThePlainNamedFilm) {
   Session& s = f.Prepare("H", "C");
   SideTeam(s, 1).City = "Old/Town";  // a city typed with a separator
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   screen->Button(PlayButton::Continue)->click();
   const GameCode state = s.game.GameState;
 
@@ -123,6 +127,93 @@ TEST(GameScreen, CloseWithNoChangesNothingYesSavesThePlainNamedFilm) {
   EXPECT_FALSE(s.game.GameSessionOpen);
   EXPECT_EQ(s.game.Side(2).CoachTypes, "H");
   EXPECT_EQ(s.view, nullptr);  // the session has no screen any more
+}
+
+// An opened screen shows a bare frame at once and builds its controls over later turns of the
+// event loop; its game starts only once the window is complete.
+TEST(GameScreen, AnOpenedScreenIsCompleteBeforeItsGameStarts) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "coached");
+    ScreenGame f;
+    Session& s = f.Prepare(watched ? "C" : "H", "C");
+    ASSERT_FALSE(s.game.GameSessionOpen);
+    QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+    int readySignals = 0;
+    QObject::connect(screen.data(), &GameScreen::ready, [&] {
+      ++readySignals;
+      // Complete when told: the play buttons are there.
+      EXPECT_NE(screen->Button(PlayButton::Continue), nullptr);
+    });
+    screen->pacer().SetTimeScale(0);
+    // The controls built while the frame showed are shown, as showing the window shows them;
+    // those hidden on purpose stay hidden.
+    const auto lookAtTheControls = [&screen] {
+      for (const char* name : {"ScoreBoardPicture", "GameGrid1", "GameGrid2", "GamescreenTab", "PlayByPlayPanel",
+                               "ContinueCommand", "CourtPicture", "GameMenuBar", "PBPlabel0"}) {
+        const auto* w = screen->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+      }
+      EXPECT_FALSE(screen->findChild<QWidget*>("PBPlabel1")->isVisible());
+      EXPECT_FALSE(screen->findChild<QWidget*>("ArenaImage")->isVisible());
+    };
+    // The watched game waits for its green Start inside the engine's wait, which may run within
+    // the loop turned here: looked at, and the window closed, from a timer. The coached one is
+    // closed once looked at below.
+    bool startShown = false, lookedAt = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (screen.isNull() || !screen->Ready() || !(watched ? screen->StartButtonShown() : lookedAt)) return;
+      closer.stop();
+      startShown = screen->StartButtonShown();
+      if (watched) lookAtTheControls();
+      f.desktop.Answer(true);
+      screen->close();
+    });
+    closer.start(5);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(screen->Ready());
+    EXPECT_FALSE(s.game.GameSessionOpen);
+    EXPECT_TRUE(screen->Prompt().isEmpty());
+    EXPECT_FALSE(screen->StartButtonShown());
+    if (!watched) {
+      ASSERT_TRUE(WaitUntilReady(*screen));
+      lookAtTheControls();
+      EXPECT_TRUE(s.game.GameSessionOpen);
+      EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
+      EXPECT_TRUE(screen->Button(PlayButton::Continue)->isEnabled());
+      lookedAt = true;
+    }
+    EXPECT_TRUE(WaitFor([&screen] { return screen.isNull(); }, 20000));
+    EXPECT_EQ(readySignals, 1);
+    EXPECT_EQ(startShown, watched);
+    EXPECT_EQ(s.view, nullptr);
+  }
+}
+
+// Closed while it is still being built (at once, or after some of its steps): the rest is
+// built, the game is not started and the session ends as a close before the start does.
+TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
+  for (const bool watched : {false, true})
+    for (const int turns : {0, 1, 3}) {
+      SCOPED_TRACE(std::string(watched ? "watched" : "coached") + ", turns " + std::to_string(turns));
+      ScreenGame f;
+      Session& s = f.Prepare(watched ? "C" : "H", "C");
+      QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+      screen->pacer().SetTimeScale(0);
+      for (int i = 0; i < turns; ++i) QApplication::processEvents();
+      ASSERT_FALSE(screen->Ready());
+      f.desktop.Answer(true);
+      EXPECT_TRUE(screen->close());
+      EXPECT_TRUE(WaitFor([&screen] { return screen.isNull(); }, 10000));
+      EXPECT_EQ(f.desktop.asked, std::vector<QString>{"Are you sure?"});
+      EXPECT_FALSE(s.game.GameStarted);
+      EXPECT_FALSE(s.game.GameSessionOpen);
+      EXPECT_EQ(s.view, nullptr);
+      // Nothing queued by the opening runs after the window has gone.
+      QApplication::processEvents();
+      EXPECT_FALSE(s.game.GameStarted);
+    }
 }
 
 // A watched computer game: the screen starts it once up, waits for the green Start, and the
@@ -153,6 +244,41 @@ TEST(GameScreen, WatchesAComputerGameToTheEnd) {
   EXPECT_TRUE(f.desktop.opened.back().endsWith("ZPC.txt")) << f.desktop.opened.back().toStdString();
   delete screen;
   EXPECT_EQ(s.view, nullptr);
+}
+
+// The finished game's box report, written by the program's own writer: shown from the file when
+// written; told, never shown from the file an earlier game left, when it cannot be written.
+TEST(GameScreen, TheBoxReportIsShownOnlyWhenWritten) {
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "written" : "not written");
+    ScreenGame f;
+    Session& s = f.Prepare("C", "C", 11);
+    s.services.WriteBoxReport = DefaultEngineServices().WriteBoxReport;
+    const std::filesystem::path report = ReportFilePath(s.league);
+    std::filesystem::remove(report);
+    // A folder of the report's own name: the file cannot be written.
+    if (!writable) std::filesystem::create_directories(report);
+    auto* screen = new GameScreen(s, f.desktop);
+    screen->pacer().SetTimeScale(0);
+    QTimer starter;
+    QObject::connect(&starter, &QTimer::timeout, [&] {
+      if (screen->StartButtonShown()) screen->PauseButton()->click();
+    });
+    starter.start(5);
+    screen->show();
+    ASSERT_TRUE(WaitFor([&] { return s.game.GameOver && !s.game.GameSessionOpen && !screen->EngineRunning(); }, 120000));
+    if (writable) {
+      EXPECT_TRUE(f.desktop.told.empty());
+      ASSERT_EQ(f.desktop.opened.size(), 1u);
+      EXPECT_TRUE(f.desktop.opened[0].endsWith("ZPC.txt")) << f.desktop.opened[0].toStdString();
+    } else {
+      EXPECT_TRUE(f.desktop.opened.empty());
+      ASSERT_EQ(f.desktop.told.size(), 1u);
+      EXPECT_TRUE(f.desktop.told[0].startsWith("The box score was not written")) << f.desktop.told[0].toStdString();
+    }
+    delete screen;
+    std::filesystem::remove_all(report);
+  }
 }
 
 // Closing while the computer plays: the game stops at the driver's next pass and the window

@@ -165,6 +165,8 @@ TEST(GameTeamsWindow, UserCoachesTheVisitorAgainstTheComputerOnTheGameScreen) {
   Session& s = f.session;
   QPointer<GameScreen> screen = f.window->findChild<GameScreen*>("ZoGameScreen");
   ASSERT_TRUE(screen);
+  // The screen opens in steps; the coached game starts once it is complete.
+  ASSERT_TRUE(WaitUntilReady(*screen));
   EXPECT_TRUE(screen->isVisible());
   EXPECT_EQ(f.window->GameTeams()->Screen(), screen.data());
   EXPECT_TRUE(s.game.GameSessionOpen);

@@ -39,6 +39,7 @@ struct ManualGame {
     s->league.RulesRecord.ShotClockSeconds = 24;
     s->league.RulesRecord.ManualEntryPlayTime = "12";
     screen = GameScreen::Open(*s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     screen->resize(1200, 900);
     QApplication::processEvents();

@@ -1,12 +1,23 @@
 #pragma once
 // Shared steps of the game-screen tests: settings that make a shown game quiet and quick, and
 // the human side's decisions left to the computer's choices.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "app/Session.h"
 #include "ui/game/GameScreen.h"
 
 namespace zo::test {
+
+// An opened screen is built in steps on the event loop: turns the loop until it is complete
+// (and an opened coached game has started). False when it is not within `ms`.
+inline bool WaitUntilReady(const ui::GameScreen& screen, int ms = 30000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!screen.Ready() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  return screen.Ready();
+}
 
 // No play-by-play waits, anthem, narrator, sound effects or game-finished window.
 inline void QuietGameSettings(SettingsRecord& set) {

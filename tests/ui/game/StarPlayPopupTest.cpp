@@ -214,6 +214,7 @@ TEST(StarPlayPopup, TheGameScreenShowsOneAndWaitsForIt) {
   QuietGameSettings(s->settings.SettingsRecord);
   s->settings.SettingsRecord.NotablesPause = 1;
   QPointer<ui::GameScreen> screen = ui::GameScreen::Open(*s, desktop);
+  EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   screen->pacer().SetTimeScale(0);
   QApplication::processEvents();
   s->game.Play.StarPlayer = {2, 1};

@@ -56,6 +56,7 @@ struct StrategyGame {
     s->league.RulesRecord.ZoneLegal = 1;
     s->league.RulesRecord.HumanComputerMatchups = 1;
     screen = GameScreen::Open(*s, desktop);
+    EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     screen->resize(1200, 900);
     QApplication::processEvents();

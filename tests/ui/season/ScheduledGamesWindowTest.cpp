@@ -311,7 +311,8 @@ TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   // The game screen goes on from there to the first decision of a human coach.
   const int score = g.Side(1).GameScores + g.Side(2).GameScores;
   GameScreen* screen = GameScreen::OpenResumed(l.s, desktop, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return !screen->EngineRunning(); }));
+  // The screen opens in steps; the game goes on once it is complete.
+  ASSERT_TRUE(WaitFor([&] { return screen->Ready() && !screen->EngineRunning(); }));
   EXPECT_EQ(screen->controller().LastStop().reason, DriverExit::HumanDecision);
   EXPECT_GE(g.Side(1).GameScores + g.Side(2).GameScores, score);
   EXPECT_FALSE(g.GameOver);
