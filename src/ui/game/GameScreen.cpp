@@ -235,10 +235,17 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     const auto probe = pacer_.Probe("refresh: box panels");
     for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
   });
-  // Shown and painted in three parts, each in its own turn: the display, the court, the rest.
+  // Shown and painted in four parts, each in its own turn: the scoreboard and tabs, the box
+  // panels, the court, the rest.
   openingSteps_.push_back([this] {
-    const auto probe = pacer_.Probe("show: display");
-    const std::array<QWidget*, 4> display{display_->scoreboard, display_->tabs, display_->boxPanels[1], display_->boxPanels[2]};
+    const auto probe = pacer_.Probe("show: scoreboard and tabs");
+    const std::array<QWidget*, 2> display{display_->scoreboard, display_->tabs};
+    for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
+      w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: box panels");
+    const std::array<QWidget*, 2> display{display_->boxPanels[1], display_->boxPanels[2]};
     for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
       w->repaint();
   });
