@@ -882,6 +882,14 @@ void GameScreen::ShowBoxReport(Session& s) {
     }
     pacer_.Wait(0);
   }
+  if (ReportStyleFor(s.settings.SettingsRecord, s.game.ReportKind) == kReportStyleTraditional) {
+    // The report read, filled and laid out in a turn before the one that shows it.
+    {
+      const auto part = pacer_.Probe("box report: text");
+      popups_->Reports().Prefill();
+    }
+    pacer_.Wait(0);
+  }
   StatReportXXX(s, popups_->Reports());
 }
 
