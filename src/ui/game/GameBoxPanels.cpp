@@ -32,9 +32,7 @@ GameBoxPanel::GameBoxPanel(int side, QWidget* parent) : QTableWidget(parent), si
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setBold(true);
-  setFont(fixed);
+  setFont(PanelFont());
   // The lines are shown as rows of labels over the grid.
   labels_ = new BoxLabelPanel(side, this);
   connect(labels_, &BoxLabelPanel::playerClicked, this, &GameBoxPanel::playerClicked);
@@ -47,6 +45,12 @@ GameBoxPanel::GameBoxPanel(int side, QWidget* parent) : QTableWidget(parent), si
     const int slot = BoxRowPlayer(panel_, row);
     if (slot != 0) emit playerClicked(side_, slot);
   });
+}
+
+QFont GameBoxPanel::PanelFont() {
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setBold(true);
+  return fixed;
 }
 
 int GameBoxPanel::RowsThatFit() const { return RowsThatFit(font()); }

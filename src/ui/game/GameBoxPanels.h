@@ -23,6 +23,8 @@ class GameBoxPanel : public QTableWidget {
   Q_OBJECT
  public:
   GameBoxPanel(int side, QWidget* parent = nullptr);
+  // The panels' type: the system's fixed-width font, bold.
+  static QFont PanelFont();
 
   // Redraws the panel (nothing while a play's lines are shown).
   void Show(const Session& s);

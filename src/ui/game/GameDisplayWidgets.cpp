@@ -23,10 +23,12 @@ void GameDisplayWidgets::BuildTabs() {
 }
 
 void GameDisplayWidgets::BuildBoxPanels() {
-  for (int side = 1; side <= 2; ++side) {
-    auto& panel = boxPanels[static_cast<std::size_t>(side)];
-    if (panel == nullptr) panel = new GameBoxPanel(side, parent_);
-  }
+  for (int side = 1; side <= 2; ++side) BuildBoxPanel(side);
+}
+
+void GameDisplayWidgets::BuildBoxPanel(int side) {
+  auto& panel = boxPanels[static_cast<std::size_t>(side)];
+  if (panel == nullptr) panel = new GameBoxPanel(side, parent_);
 }
 
 void GameDisplayWidgets::Refresh(const Session& s) {

@@ -24,6 +24,9 @@ struct GameDisplayWidgets {
   GameDisplayWidgets(Session& s, QWidget* parent, InSteps);
   void BuildTabs();
   void BuildBoxPanels();
+  // One side's box panel (1 or 2), when not built yet: the first grid is slow, so the opening
+  // builds each in a turn of its own.
+  void BuildBoxPanel(int side);
 
   // The whole display after a change of the game: scoreboard, tabs and box panels.
   void Refresh(const Session& s);

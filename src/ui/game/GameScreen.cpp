@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -33,6 +35,7 @@
 #include "game/ComputerCallPrompt.h"
 #include "ui/game/ManualEntryPanel.h"
 #include "ui/game/CourtWidget.h"
+#include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
@@ -52,6 +55,21 @@ namespace zo::ui {
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Draws the printable characters of `font` into a scratch picture: its glyphs are then cached.
+void WarmFontGlyphs(const QFont& font) {
+  QString printable;
+  for (char16_t c = 0x20; c < 0x7F; ++c) printable += QChar(c);
+  for (char16_t c = 0xA0; c <= 0xFF; ++c) printable += QChar(c);
+  QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(0, 0, printable);
+  QFont emphasised = font;
+  emphasised.setUnderline(true);
+  painter.setFont(emphasised);
+  painter.drawText(0, 0, printable);
+}
 
 QColor ColorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
@@ -187,6 +205,8 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   step("build: scoreboard", &GameScreen::BuildDisplay);
   // The box panels before the tabs: the first grid of the program costs the most, and the
   // tabs hold several.
+  step("build: box font", &GameScreen::BuildDisplayBoxFont);
+  step("build: box panel 1", &GameScreen::BuildDisplayBoxPanel1);
   step("build: box panels", &GameScreen::BuildDisplayBoxPanels);
   step("build: tabs", &GameScreen::BuildDisplayTabs);
   step("build: controls", &GameScreen::BuildControls);
@@ -215,10 +235,17 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     const auto probe = pacer_.Probe("refresh: box panels");
     for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
   });
-  // Shown and painted in three parts, each in its own turn: the display, the court, the rest.
+  // Shown and painted in four parts, each in its own turn: the scoreboard and tabs, the box
+  // panels, the court, the rest.
   openingSteps_.push_back([this] {
-    const auto probe = pacer_.Probe("show: display");
-    const std::array<QWidget*, 4> display{display_->scoreboard, display_->tabs, display_->boxPanels[1], display_->boxPanels[2]};
+    const auto probe = pacer_.Probe("show: scoreboard and tabs");
+    const std::array<QWidget*, 2> display{display_->scoreboard, display_->tabs};
+    for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
+      w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: box panels");
+    const std::array<QWidget*, 2> display{display_->boxPanels[1], display_->boxPanels[2]};
     for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
       w->repaint();
   });
@@ -355,6 +382,11 @@ void GameScreen::BuildDisplay() {
   display_ = std::make_unique<GameDisplayWidgets>(s_, this, GameDisplayWidgets::InSteps{});
   Place(display_->scoreboard, 120, 60, 13280, 600);
 }
+
+// The box panels' type looked up ahead of the first grid (the first use of a font is slow).
+void GameScreen::BuildDisplayBoxFont() { QFontMetrics(GameBoxPanel::PanelFont()).height(); }
+
+void GameScreen::BuildDisplayBoxPanel1() { display_->BuildBoxPanel(1); }
 
 void GameScreen::BuildDisplayBoxPanels() {
   display_->BuildBoxPanels();
@@ -829,11 +861,32 @@ void GameScreen::ShowBoxReport(Session& s) {
     pacer_.Wait(0);
   }
   if (!reportFontReady_) {
-    // The report's type is looked up in a turn of its own too (the first use of a font is slow).
+    // The report's type is looked up and its printable characters drawn once in a turn of their
+    // own too (the first use of a font and of each of its glyphs is slow), so the report's
+    // first paint finds them cached.
     reportFontReady_ = true;
     {
       const auto part = pacer_.Probe("box report: font");
-      QFontMetrics(ReportFont(ReportRowPointSize(s.settings.SettingsRecord.ReportViewerFontSize))).height();
+      WarmFontGlyphs(ReportFont(ReportRowPointSize(s.settings.SettingsRecord.ReportViewerFontSize)));
+    }
+    pacer_.Wait(0);
+  }
+  if (!reportWindowDrawn_) {
+    // The window's frame, menus and scroll bars drawn once off screen in a turn of their own.
+    reportWindowDrawn_ = true;
+    {
+      const auto part = pacer_.Probe("box report: first drawing");
+      StatReportWindow& reports = popups_->Reports();
+      QImage image(reports.size(), QImage::Format_ARGB32_Premultiplied);
+      reports.render(&image);
+    }
+    pacer_.Wait(0);
+  }
+  if (ReportStyleFor(s.settings.SettingsRecord, s.game.ReportKind) == kReportStyleTraditional) {
+    // The report read, filled and laid out in a turn before the one that shows it.
+    {
+      const auto part = pacer_.Probe("box report: text");
+      popups_->Reports().Prefill();
     }
     pacer_.Wait(0);
   }

@@ -175,6 +175,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The opening's steps, in order: each is short, so the event loop turns between them.
   void BuildDisplay();
   void BuildDisplayTabs();
+  void BuildDisplayBoxFont();
+  void BuildDisplayBoxPanel1();
   void BuildDisplayBoxPanels();
   void BuildControls();
   void BuildPlayBox();
@@ -219,6 +221,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // Why the box report file was not written (empty when it was): told instead of the report.
   std::string boxReportProblem_;
   bool reportFontReady_ = false;
+  bool reportWindowDrawn_ = false;
   class Prompts;
   std::unique_ptr<Prompts> prompts_;
   SeededRandom displayRandom_;

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -111,6 +112,7 @@ QAction* StatReportWindow::MenuCommand(const char* name) const { return findChil
 
 void StatReportWindow::ShowReportWindow() {
   if (!isVisible()) exec();
+  prefilled_ = false;
 }
 
 void StatReportWindow::OpenDocument(const std::string& path) { desktop_.OpenLocalFile(Q(path)); }
@@ -143,6 +145,15 @@ void StatReportWindow::showEvent(QShowEvent* event) {
 void StatReportWindow::Activate() {
   const QRect screen = (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
   move(screen.left() + (screen.width() - width()) / 2, screen.top());
+  if (!prefilled_) ReadAndFill();
+  prefilled_ = false;
+  showing_ = true;
+  text_->verticalScrollBar()->setValue(0);
+  text_->horizontalScrollBar()->setValue(0);
+  text_->setFocus();
+}
+
+void StatReportWindow::ReadAndFill() {
   try {
     lines_ = ReadReportLines(ReportFilePath(s_.league), kReportLineTable);
   } catch (const FileError& e) {
@@ -150,11 +161,17 @@ void StatReportWindow::Activate() {
     Tell(std::string("The report could not be read.\n\n") + e.what());
   }
   if (lines_.size() > kReportWindowLines) lines_.resize(kReportWindowLines);
-  showing_ = true;
   ShowReport();
+}
+
+void StatReportWindow::Prefill() {
+  ReadAndFill();
   text_->verticalScrollBar()->setValue(0);
   text_->horizontalScrollBar()->setValue(0);
-  text_->setFocus();
+  // Laid out and drawn off screen: the window's first paint on screen finds the rows shaped.
+  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+  render(&image);
+  prefilled_ = true;
 }
 
 void StatReportWindow::ShowReport() {

@@ -42,6 +42,9 @@ class StatReportWindow : public QDialog, public ReportPresenter {
 
   // Reads the report file and shows it from its first line (each time the window is shown).
   void Activate();
+  // Reads the report file and fills and draws the window hidden, ahead of its showing (a slow
+  // first paint kept out of the turn that shows it): the next showing shows these rows.
+  void Prefill();
   // Fills the text view with the report's rows and their styles.
   void ShowReport();
   // Hides the window, after the one-time advice on closing it.
@@ -69,6 +72,7 @@ class StatReportWindow : public QDialog, public ReportPresenter {
 
  private:
   void BuildMenus();
+  void ReadAndFill();
   // Saves the settings at once, telling the user when that fails.
   void SaveSettings();
   // The file a save writes to, asked of the user; empty when the user cancelled.
@@ -83,6 +87,7 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   std::vector<QAction*> fontSizeActions_;
   std::vector<std::string> lines_;
   bool showing_ = false;
+  bool prefilled_ = false;  // by `Prefill`, for the next showing
 };
 
 }  // namespace zo::ui

@@ -179,3 +179,26 @@ TEST(StatReportWindow, TheWindowKeepsAtMostFiveThousandLines) {
   f.window.Activate();
   EXPECT_TRUE(f.window.ReportLines().empty());
 }
+
+// A window filled ahead of its showing shows the rows it was filled with once; the showing after
+// reads the file again.
+TEST(StatReportWindow, APrefilledReportIsShownOnceAndTheNextShowingReadsTheFile) {
+  WindowFixture f;
+  f.s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  f.s.game.ReportKind = "DATABASE";
+  WriteReportFile(f.s.league, {"Player Database", "a", "b", "c", "Smith"});
+  f.window.Prefill();
+  EXPECT_FALSE(f.window.isVisible());
+  EXPECT_EQ(f.window.ReportLines().size(), 5u);
+  WriteReportFile(f.s.league, {"Other"});  // not read by the prefilled showing
+  f.ShowModal([&] {
+    const std::vector<ShownRow> rows = Rows(f.window);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[4].underlined);
+    EXPECT_TRUE(f.window.StatReportShowing());
+  });
+  f.s.game.ReportKind = "DATABASE";
+  f.ShowModal([&] { EXPECT_EQ(Rows(f.window).size(), 1u); });
+  EXPECT_TRUE(f.desktop.told.empty());
+}
