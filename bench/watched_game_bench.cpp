@@ -18,7 +18,9 @@
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
 // first game's screen at fixed points of the game are saved there (the same game gives the
 // same pictures, so two builds can be compared); ZO_SCREEN_SIZE=<width>x<height> shows the
-// window at that size; ZO_BENCH_STRETCHES=<ms> lists every stretch of at least that length.
+// window at that size; ZO_BENCH_STRETCHES=<ms> lists every stretch of at least that length;
+// with ZO_BENCH_EVENTS set, the time outside the screen's probes is named by the event being
+// delivered (its type number and receiver's class) and each widget's paint in it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -93,7 +95,13 @@ class StretchMeter {
   }
   void Probe(const char* name) {
     CloseSegment();
-    current_ = name != nullptr ? name : "unprobed";
+    current_ = name != nullptr ? name : outer_;
+  }
+  // The event being delivered outside any probe (named by ZO_BENCH_EVENTS).
+  void Outer(std::string name) {
+    CloseSegment();
+    outer_ = std::move(name);
+    current_ = outer_;
   }
   bool Running() const { return running_; }
   const Longest& Of(Phase phase) const { return longest_[phase]; }
@@ -125,16 +133,46 @@ class StretchMeter {
   Phase phase_ = kOpening;
   bool running_ = false;
   std::string current_ = "unprobed";
+  std::string outer_ = "unprobed";
   std::map<std::string, qint64> segments_;
   std::array<Longest, kPhases> longest_{};
   std::map<std::string, double> largestShare_;
+};
+
+StretchMeter* eventMeter = nullptr;
+
+// With ZO_BENCH_EVENTS set, time outside the screen's probes is named by the event being
+// delivered and its receiver's class.
+class BenchApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* e) override {
+    // The outermost event, and each widget's paint within it, are named.
+    if (eventMeter == nullptr || (depth_ > 0 && e->type() != QEvent::Paint)) return QApplication::notify(receiver, e);
+    ++depth_;
+    const std::string previous = names_.empty() ? "unprobed" : names_.back();
+    names_.push_back((e->type() == QEvent::Paint ? std::string("paint ") : std::string("event ") +
+                      std::to_string(static_cast<int>(e->type())) + " ") + receiver->metaObject()->className() +
+                     (receiver->parent() != nullptr ? std::string(" in ") + receiver->parent()->metaObject()->className()
+                                                    : std::string()));
+    eventMeter->Outer(names_.back());
+    const bool r = QApplication::notify(receiver, e);
+    names_.pop_back();
+    eventMeter->Outer(previous);
+    --depth_;
+    return r;
+  }
+
+ private:
+  int depth_ = 0;
+  std::vector<std::string> names_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  BenchApplication app(argc, argv);
   const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   zo::test::SetUpTestDataRoot();
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
@@ -157,6 +195,7 @@ int main(int argc, char** argv) {
     s.services.WriteBoxReport = defaults.WriteBoxReport;
 
     StretchMeter meter;
+    if (qEnvironmentVariableIsSet("ZO_BENCH_EVENTS")) eventMeter = &meter;
     Phase phase = kOpening;
     bool inWait = false;
     // Any visit of the event loop outside the pacer's waits (the outer loop, a dialog's loop).
@@ -252,6 +291,7 @@ int main(int argc, char** argv) {
     meter.Probe(nullptr);
     meter.End(true);
     heartbeat.stop();
+    eventMeter = nullptr;
 
     std::printf("game %d: %d-%d, %lld ms; longest stretch without the event loop: engine from Start %.3f ms\n", game,
                 s.game.Side(1).GameScores, s.game.Side(2).GameScores, gameMs, engineStretch);

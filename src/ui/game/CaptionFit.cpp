@@ -147,8 +147,10 @@ void CaptionFitter::Fit() {
   fitting_ = true;
   // At most the panel's own type: the screen's, which follows the window.
   const int largest = std::max(smallest_, QFontInfo(panel_->font()).pixelSize());
-  int pixels = largest;
-  for (;; --pixels) {
+  // Every caption takes the type `pixels`; true when all of them show whole.
+  int tried = 0;
+  const auto wholeAt = [this, &tried](int pixels) {
+    tried = pixels;
     bool whole = true;
     for (const Control& c : controls_) {
       if (c.widget == nullptr) continue;
@@ -157,8 +159,28 @@ void CaptionFitter::Fit() {
       if (c.widget->font() != f) c.widget->setFont(f);
       whole = whole && MeasureCaption(c.widget, c.allRows).Whole();
     }
-    if (whole || pixels <= smallest_) break;
+    return whole;
+  };
+  // A smaller type never needs more room, so the largest whole size is found by halving the
+  // range (a large window's type is tens of pixels above the smallest, each try a measure of
+  // every control).
+  int pixels = smallest_;
+  if (wholeAt(largest)) {
+    pixels = largest;
+  } else {
+    // The answer is `low` (whole, or the smallest there is) or a size in (low, high].
+    int low = smallest_, high = largest - 1;
+    while (low < high) {
+      const int mid = low + (high - low + 1) / 2;
+      if (wholeAt(mid))
+        low = mid;
+      else
+        high = mid - 1;
+    }
+    pixels = low;
   }
+  // The controls keep the type found (the last try may have been another).
+  if (tried != pixels) wholeAt(pixels);
   pixels_ = pixels;
   fittedFor_ = std::move(key);
   fitting_ = false;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -53,6 +54,9 @@
 namespace zo::ui {
 
 namespace {
+
+// Turns of 1 ms the opening waits for a shown window's first drawing before it goes on.
+constexpr int kMostExposeWaits = 50;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -235,13 +239,16 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     const auto probe = pacer_.Probe("refresh: box panels");
     for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
   });
-  // Shown and painted in four parts, each in its own turn: the scoreboard and tabs, the box
+  // Shown and painted in five parts, each in its own turn: the scoreboard, the tabs, the box
   // panels, the court, the rest.
   openingSteps_.push_back([this] {
-    const auto probe = pacer_.Probe("show: scoreboard and tabs");
-    const std::array<QWidget*, 2> display{display_->scoreboard, display_->tabs};
-    for (QWidget* w : ShowControlsBuiltWhileShown([&](QWidget* w) { return std::ranges::count(display, w) != 0; }))
+    const auto probe = pacer_.Probe("show: scoreboard");
+    for (QWidget* w : ShowControlsBuiltWhileShown([this](QWidget* w) { return w == display_->scoreboard; }))
       w->repaint();
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("show: tabs");
+    for (QWidget* w : ShowControlsBuiltWhileShown([this](QWidget* w) { return w == display_->tabs; })) w->repaint();
   });
   openingSteps_.push_back([this] {
     const auto probe = pacer_.Probe("show: box panels");
@@ -278,6 +285,15 @@ void GameScreen::BuildLayoutAndMenus() {
 
 void GameScreen::RunNextOpeningStep() {
   if (ready_) return;
+  if (!exposeSeen_ && isVisible() && exposeWaits_ < kMostExposeWaits) {
+    // Shown and not drawn on screen yet: the drawing comes first, and the next step a turn
+    // after the one that drew it. A window never drawn (minimised) is waited for a while only.
+    const QWindow* window = windowHandle();
+    ++exposeWaits_;
+    if (window != nullptr && window->isExposed()) exposeSeen_ = true;
+    QTimer::singleShot(1, this, &GameScreen::RunNextOpeningStep);
+    return;
+  }
   if (nextOpeningStep_ < openingSteps_.size()) {
     openingSteps_[nextOpeningStep_++]();
     // A timer of 1 ms, not 0: the window's other timers (sounds, the user's clicks queued
@@ -857,6 +873,11 @@ void GameScreen::ShowBoxReport(Session& s) {
     {
       const auto part = pacer_.Probe("box report: window");
       popups_->Reports().ensurePolished();
+    }
+    pacer_.Wait(0);
+    {
+      const auto part = pacer_.Probe("box report: native window");
+      popups_->Reports().winId();
     }
     pacer_.Wait(0);
   }

@@ -262,6 +262,10 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
 
   std::vector<std::function<void()>> openingSteps_;
   std::size_t nextOpeningStep_ = 0;
+  // The shown window's first drawing on screen (its backing store filled) gets turns of its own,
+  // apart from the opening's steps: turns waited for it so far, and whether it has been seen.
+  int exposeWaits_ = 0;
+  bool exposeSeen_ = false;
   // What runs once the window is complete: the start of an opened coached or resumed game.
   std::function<void()> afterOpening_;
   bool ready_ = false;

@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "../app/ScriptedDesktop.h"
 #include "app/Session.h"
@@ -377,6 +379,48 @@ TEST(GameScreenFit, ThePlayBoxCommandsShareOneTypeWithEveryCaptionWhole) {
     QApplication::processEvents();
     EXPECT_TRUE(Whole(f.screen->Button(PlayButton::Shoot)));
     f.Shot(f.screen, QString::fromStdString("commands-" + c.Name()));
+  }
+}
+
+// The fitter gives a panel's captions the largest type with which every one shows whole: one
+// pixel more leaves one cut; a room too small for any type keeps the smallest.
+TEST(CaptionFitter, CaptionsTakeTheLargestTypeWithWhichAllAreWhole) {
+  struct Case {
+    int panelPixels, width;
+  };
+  std::vector<Case> cases{{40, 400}, {12, 140}, {40, 4}};
+  for (int width = 50; width <= 300; width += 10) cases.push_back({40, width});
+  for (const Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.panelPixels) + " px, " + std::to_string(c.width) + " wide");
+    QWidget panel;
+    QFont f = panel.font();
+    f.setPixelSize(c.panelPixels);
+    panel.setFont(f);
+    auto* shoot = new QPushButton("Shoot", &panel);
+    auto* computer = new QPushButton("Computer Decides", &panel);
+    shoot->setGeometry(0, 0, c.width * 2, 60);
+    computer->setGeometry(0, 60, c.width, 60);
+    zo::ui::CaptionFitter fit(&panel, 7);
+    fit.Add(shoot);
+    fit.Add(computer);
+    fit.Fit();
+    const int pixels = fit.Pixels();
+    EXPECT_EQ(shoot->font().pixelSize(), pixels);
+    EXPECT_EQ(computer->font().pixelSize(), pixels);
+    if (pixels > 7) {
+      EXPECT_TRUE(Whole(shoot));
+      EXPECT_TRUE(Whole(computer));
+    }
+    if (pixels < c.panelPixels) {
+      // One pixel more cuts a caption.
+      QFont larger = computer->font();
+      larger.setPixelSize(pixels + 1);
+      computer->setFont(larger);
+      shoot->setFont(larger);
+      EXPECT_FALSE(CaptionWhole(computer) && CaptionWhole(shoot));
+    } else {
+      EXPECT_EQ(pixels, c.panelPixels);
+    }
   }
 }
 
