@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 
 namespace zo::ui {
@@ -189,13 +190,12 @@ void CaptionFitter::Fit() {
 void CaptionFitter::Later() {
   if (pending_) return;
   pending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        pending_ = false;
-        Fit();
-      },
-      Qt::QueuedConnection);
+  // On a timer rather than as posted work: posted work runs first thing in the event loop's next
+  // turn, straight after whatever asked for it; a timer waits its turn among the others.
+  QTimer::singleShot(0, this, [this] {
+    pending_ = false;
+    Fit();
+  });
 }
 
 bool CaptionFitter::eventFilter(QObject* watched, QEvent* event) {

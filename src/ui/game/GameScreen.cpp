@@ -229,15 +229,21 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
     for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
   });
   openingSteps_.push_back([this] { CourtLayout(); });
+  // The court is chosen and painted on a worker while the scoreboard and box panels are filled.
   openingSteps_.push_back([this] {
-    const auto probe = pacer_.Probe("refresh: court pictures");
-    layout_->Refresh();
-    court_->SetBackground(layout_->Court()->pixmap());
+    const auto probe = pacer_.Probe("court: choice");
+    layout_->LoadCourtPictures(GameScreenLayout::CourtDrawing::OnAWorker);
   });
   openingSteps_.push_back([this] { DisplayScoreboard(s_); });
   openingSteps_.push_back([this] {
     const auto probe = pacer_.Probe("refresh: box panels");
     for (int side = 1; side <= 2; ++side) display_->boxPanels[static_cast<std::size_t>(side)]->Show(s_);
+  });
+  openingSteps_.push_back([this] {
+    const auto probe = pacer_.Probe("refresh: court pictures");
+    layout_->Refresh();
+    layout_->ShowCourtPicture();
+    court_->SetBackground(layout_->Court()->pixmap());
   });
   // Shown and painted in five parts, each in its own turn: the scoreboard, the tabs, the box
   // panels, the court, the rest.
@@ -294,7 +300,15 @@ void GameScreen::RunNextOpeningStep() {
     QTimer::singleShot(1, this, &GameScreen::RunNextOpeningStep);
     return;
   }
+  if (settleTurn_) {
+    // A turn between two steps for what the last one posted (its controls' layouts and caption
+    // fits), so that work and the next step's do not run back to back.
+    settleTurn_ = false;
+    QTimer::singleShot(1, this, &GameScreen::RunNextOpeningStep);
+    return;
+  }
   if (nextOpeningStep_ < openingSteps_.size()) {
+    settleTurn_ = true;
     openingSteps_[nextOpeningStep_++]();
     // A timer of 1 ms, not 0: the window's other timers (sounds, the user's clicks queued
     // behind posted work) get their turn between two steps.

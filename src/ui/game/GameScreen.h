@@ -266,6 +266,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // apart from the opening's steps: turns waited for it so far, and whether it has been seen.
   int exposeWaits_ = 0;
   bool exposeSeen_ = false;
+  bool settleTurn_ = false;
   // What runs once the window is complete: the start of an opened coached or resumed game.
   std::function<void()> afterOpening_;
   bool ready_ = false;

@@ -202,7 +202,7 @@ void GameScreenLayout::PlaceInPlayBox(QWidget* w, const QRect& box) {
   }
 }
 
-void GameScreenLayout::LoadCourtPictures() {
+void GameScreenLayout::LoadCourtPictures(CourtDrawing drawing) {
   const CourtPictureChoice choice = zo::LoadCourtPictures(s_);
   courtLoaded_ = true;
   loadedPeriod_ = s_.game.Period;
@@ -228,7 +228,10 @@ void GameScreenLayout::LoadCourtPictures() {
     }
     case CourtPictureChoice::Kind::Stock: ShowStockCourt(choice.stock); break;
   }
-  ShowCourtPicture();
+  if (drawing == CourtDrawing::Now)
+    ShowCourtPicture();
+  else
+    PrepareCourtPicture();
 
   const ArenaPicture arena = ShowGameArenaImage(s_);
   const FileStamp arenaStamp = StampOf(arena.file);
@@ -269,10 +272,28 @@ void GameScreenLayout::ShowCourtPicture() {
   const QSize size = court_->size();
   if (size == courtDrawnAt_ || size.isEmpty()) return;
   courtDrawnAt_ = size;
-  if (courtStock_ != StockCourt::None)
-    court_->setPixmap(QPixmap::fromImage(StockCourtImage(courtStock_, size)));
+  if (courtStock_ != StockCourt::None) {
+    // The court painted on a worker for this size is taken (waited for if not done yet).
+    QImage image;
+    if (prepared_.valid()) {
+      image = prepared_.get();
+      if (preparedStock_ != courtStock_ || preparedSize_ != size) image = {};
+    }
+    if (image.isNull()) image = StockCourtImage(courtStock_, size);
+    court_->setPixmap(QPixmap::fromImage(std::move(image)));
+  }
   else if (!courtImage_.isNull())
     court_->setPixmap(QPixmap::fromImage(courtImage_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+// Painting on a QImage without text is safe off the GUI thread; the pixmap is made on it.
+void GameScreenLayout::PrepareCourtPicture() {
+  const QSize size = court_->size();
+  if (courtStock_ == StockCourt::None || size.isEmpty() || size == courtDrawnAt_) return;
+  if (prepared_.valid()) prepared_.wait();
+  preparedStock_ = courtStock_;
+  preparedSize_ = size;
+  prepared_ = std::async(std::launch::async, [stock = courtStock_, size] { return StockCourtImage(stock, size); });
 }
 
 void GameScreenLayout::Refresh() {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <vector>
 
 #include "game/CourtLayout.h"
@@ -39,8 +40,13 @@ class GameScreenLayout {
 
   // `CourtLayout`: lays the window out below its menu bar.
   void Apply(const std::vector<DesignPlace>& placed);
-  // `LoadCourtPictures`: the home team's floor for the court size, and its arena.
-  void LoadCourtPictures();
+  // `LoadCourtPictures`: the home team's floor for the court size, and its arena. With
+  // `OnAWorker`, a stock court is painted on a worker thread and shown by the next
+  // `ShowCourtPicture` (a large court takes milliseconds to paint).
+  enum class CourtDrawing { Now, OnAWorker };
+  void LoadCourtPictures(CourtDrawing drawing = CourtDrawing::Now);
+  // The court picture drawn at the court's size, if it is not already.
+  void ShowCourtPicture();
   // At each redraw: the court pictures again at the start of a period, and the coach picture at
   // a dead ball.
   void Refresh();
@@ -58,7 +64,7 @@ class GameScreenLayout {
  private:
   double TwipsPerPixel() const;
   QRect Pixels(const TwipRect& r, double top) const;
-  void ShowCourtPicture();
+  void PrepareCourtPicture();
   // A picture file's size and time, so a file read once is read again only when it changed.
   struct FileStamp {
     bool present = false;
@@ -82,6 +88,10 @@ class GameScreenLayout {
   QImage courtImage_;
   StockCourt courtStock_ = StockCourt::None;
   QSize courtDrawnAt_;
+  // A stock court being painted on a worker thread, and what it is painted for.
+  std::future<QImage> prepared_;
+  StockCourt preparedStock_ = StockCourt::None;
+  QSize preparedSize_;
   bool courtLoaded_ = false;
   int loadedPeriod_ = -1;
   std::filesystem::path coachFile_;

@@ -22,8 +22,10 @@
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/GameScreenLayout.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/ScreenPlay.h"
+#include "ui/game/StockCourts.h"
 
 namespace zo::test {
 namespace {
@@ -107,6 +109,38 @@ TEST(GameScreenLayout, HalfCourtBesideTheScoreboardAtEverySize) {
     const auto* picture = qobject_cast<QLabel*>(f.Child("CourtPicture"));
     EXPECT_EQ(picture->pixmap().size(), court.size());
     f.Shot(QString("half-%1").arg(size.width()));
+  }
+}
+
+// A stock court painted on a worker is the one the screen would paint itself, and is shown only
+// at the size it was painted for: the court resized meanwhile is painted again at its size.
+TEST(GameScreenLayout, ACourtPaintedOnAWorkerIsShownOnlyAtItsOwnSize) {
+  for (const int courtSize : {0, 1}) {
+    SCOPED_TRACE(courtSize);
+    HeadlessGames games{TestLeagueOptions{}};
+    Session& s = games.Prepare(7, "H", "C");
+    s.settings.SettingsRecord.CourtSize = static_cast<std::uint8_t>(courtSize);
+    QWidget window;
+    zo::ui::GameScreenLayout layout(&window, s);
+    const auto shown = [&] { return layout.Court()->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto painted = [&](QSize size) {
+      return zo::ui::StockCourtImage(layout.CourtStock(), size).convertToFormat(QImage::Format_RGB32);
+    };
+    layout.Court()->resize(400, 300);
+    layout.LoadCourtPictures(zo::ui::GameScreenLayout::CourtDrawing::OnAWorker);
+    ASSERT_NE(layout.CourtStock(), StockCourt::None);
+    layout.ShowCourtPicture();
+    EXPECT_EQ(shown(), painted(QSize(400, 300)));
+
+    layout.Court()->resize(500, 320);
+    layout.LoadCourtPictures(zo::ui::GameScreenLayout::CourtDrawing::OnAWorker);
+    layout.Court()->resize(610, 350);
+    layout.ShowCourtPicture();
+    EXPECT_EQ(shown(), painted(QSize(610, 350)));
+    // Drawn now, the worker's court for another size is not taken later.
+    layout.Court()->resize(500, 320);
+    layout.ShowCourtPicture();
+    EXPECT_EQ(shown(), painted(QSize(500, 320)));
   }
 }
 
