@@ -112,8 +112,15 @@ CaptionRoom MeasureCaption(const QWidget* control, bool allRows) {
   return {};
 }
 
-CaptionFitter::CaptionFitter(QWidget* panel, int smallest) : QObject(panel), panel_(panel), smallest_(smallest) {
+CaptionFitter::CaptionFitter(QWidget* panel, int smallest)
+    : QObject(panel), panel_(panel), smallest_(smallest), later_(new QTimer(this)) {
   panel_->installEventFilter(this);
+  // A timer object of no length, not posted work (what a zero single shot is): posted work runs
+  // first thing in the event loop's next turn, straight after whatever asked for it; a timer
+  // waits its turn among the others.
+  later_->setSingleShot(true);
+  later_->setInterval(0);
+  connect(later_, &QTimer::timeout, this, [this] { Fit(); });
 }
 
 void CaptionFitter::Add(QWidget* control, bool allRows) {
@@ -188,14 +195,7 @@ void CaptionFitter::Fit() {
 }
 
 void CaptionFitter::Later() {
-  if (pending_) return;
-  pending_ = true;
-  // On a timer rather than as posted work: posted work runs first thing in the event loop's next
-  // turn, straight after whatever asked for it; a timer waits its turn among the others.
-  QTimer::singleShot(0, this, [this] {
-    pending_ = false;
-    Fit();
-  });
+  if (!later_->isActive()) later_->start();
 }
 
 bool CaptionFitter::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace zo::ui {
@@ -59,7 +60,7 @@ class CaptionFitter : public QObject {
   std::vector<Control> controls_;
   QString fittedFor_;
   int pixels_ = 0;
-  bool pending_ = false;
+  QTimer* later_;
   bool fitting_ = false;
 };
 
