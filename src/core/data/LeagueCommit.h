@@ -39,6 +39,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -142,7 +143,10 @@ class LeagueCommit {
   std::optional<std::string> NameOnDisk(std::string_view file);
   // The names of the regular files of the league folder. The folder is read once a commit
   // (missing names are looked up in the same reading), so a large folder is not read again for
-  // every new file; what this commit writes is not in it.
+  // every new file; what this commit writes is not in it. A reading is kept between commits
+  // while the folder's stat (inode, size, change and modification times) is unchanged, and a
+  // commit lays its own creations and removals over it once made, so a season's folder of box
+  // files is not read again for every game. The list is valid until `Commit`.
   const std::vector<std::string>& FolderFiles();
   std::size_t WriteCount() const { return ops_.size(); }
   bool Empty() const { return ops_.empty(); }
@@ -163,6 +167,9 @@ class LeagueCommit {
   // what it owns and changes nothing a commit built on this one reads, so it may run on another
   // thread while the next one is built. `Commit` seals a commit that is not sealed yet.
   void Seal();
+
+  // A reading of the folder's names (LeagueCommit.cpp).
+  struct FolderListing;
 
  private:
   static constexpr std::size_t kNoOp = static_cast<std::size_t>(-1);
@@ -227,10 +234,9 @@ class LeagueCommit {
   void ReadFolder();
   void DropSupersededOps();
   std::optional<std::string> NameOnDisk(std::string_view file, struct stat& st);
-  struct FolderEntry {
-    std::string name;
-    bool regular = false;
-  };
+  // The kept reading of the folder, brought up to date with this commit's writes once they are
+  // made (when nothing else changed the folder meanwhile).
+  void UpdateKeptListing(const std::optional<struct stat>& before);
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   bool AddStaged(std::size_t file, std::string& bytes);
   void RemoveStagedFiles();
@@ -256,11 +262,13 @@ class LeagueCommit {
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
   std::vector<Op> ops_;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
-  std::optional<std::vector<FolderEntry>> folderEntries_;
+  std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept
+  bool listingKept_ = false;  // taken from an earlier reading rather than read by this commit
+  std::optional<struct stat> listingStat_;  // the folder's stat when listed, while no base was under way
   // The bytes PlannedBytes read from the disk, by file: a day's games read the records books and
   // lists once a commit, not once a game. Dropped when sealed.
   std::map<std::size_t, std::string> diskBytes_;
-  std::vector<std::string> folderFiles_;
+  std::vector<std::string> folderFiles_;  // over a base: the listing's files as the base leaves them
   std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
   const LeagueCommit* base_ = nullptr;  // until sealed
   bool folderListedAlone_ = false;  // the folder was read while no base was under way
