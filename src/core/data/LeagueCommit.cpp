@@ -568,6 +568,21 @@ std::unordered_map<std::string, KeptListing> gKept;
 // Tests make folders by the thousand; a program has one league open, now and then two.
 constexpr std::size_t kMaxKeptFolders = 8;
 
+// Descriptors of league files (read and write) kept open between commits, by path: a game's
+// update writes the same dozen files every game. One serves a commit only when the stat the
+// commit takes by name finds the same file (device and inode), so a file replaced or renamed
+// since is opened again.
+struct KeptDescriptor {
+  dev_t device = 0;
+  ino_t inode = 0;
+  int fd = -1;
+  std::shared_ptr<void> holder;
+};
+std::mutex gKeptFdMutex;
+std::unordered_map<std::string, KeptDescriptor> gKeptFds;
+// Two leagues' files and the data root's; a folder left behind loses its descriptors soon.
+constexpr std::size_t kMaxKeptDescriptors = 40;
+
 }  // namespace
 
 LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
@@ -1055,6 +1070,19 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
   if (!f.fdTried) {
     f.fdTried = true;
     const fs::path path = PathOf(folder_, f.name);
+    // A file found by name this commit that an earlier commit opened: its kept descriptor.
+    const bool foundRegular = f.statKnown && f.found && S_ISREG(f.st.st_mode);
+    if (foundRegular) {
+      const std::lock_guard lock(gKeptFdMutex);
+      if (auto it = gKeptFds.find(path.native()); it != gKeptFds.end()) {
+        if (it->second.device == f.st.st_dev && it->second.inode == f.st.st_ino) {
+          f.fd.Share(it->second.fd, it->second.holder);
+          f.fdWritable = true;
+          return f.fd.get();
+        }
+        gKeptFds.erase(it);
+      }
+    }
     // Opened for writing too when it may be, so applying the commit writes through it.
     int fd = -1;
     // A file the commit found missing or no regular file when it first named it is not opened.
@@ -1070,6 +1098,13 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
       f.fdWritable = false;
     }
     f.fd.reset(fd);
+    // Kept when it is the file the stat found (not one put in its place in between).
+    if (fd >= 0 && f.fdWritable && foundRegular && ::fstat(fd, &st) == 0 && st.st_dev == f.st.st_dev &&
+        st.st_ino == f.st.st_ino) {
+      const std::lock_guard lock(gKeptFdMutex);
+      if (gKeptFds.size() >= kMaxKeptDescriptors) gKeptFds.clear();
+      gKeptFds[path.native()] = {f.st.st_dev, f.st.st_ino, fd, f.fd.Holder()};
+    }
   }
   return f.fd.get();
 }
@@ -1261,6 +1296,10 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     marked_ = true;
   }
 
+  // Files written in place get their kept descriptors, or ones kept from now on.
+  for (const Op& op : ops_)
+    if (op.kind == kWrite && files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
+      ReadDescriptor(op.file);
   std::vector<ApplyOp> ops;
   ops.reserve(ops_.size());
   for (const auto& op : ops_)

@@ -173,28 +173,24 @@ class LeagueCommit {
 
  private:
   static constexpr std::size_t kNoOp = static_cast<std::size_t>(-1);
-  // A descriptor the commit owns: moved with it, closed with it.
+  // A descriptor the commit holds, perhaps with the descriptors kept between commits (see
+  // ReadDescriptor): closed once nothing holds it.
   class OwnedFd {
    public:
-    OwnedFd() = default;
-    OwnedFd(OwnedFd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    OwnedFd& operator=(OwnedFd&& o) noexcept {
-      if (this != &o) {
-        reset();
-        fd_ = o.fd_;
-        o.fd_ = -1;
-      }
-      return *this;
-    }
-    ~OwnedFd() { reset(); }
     int get() const { return fd_; }
     void reset(int fd = -1) {
-      if (fd_ >= 0) ::close(fd_);
       fd_ = fd;
+      holder_ = fd >= 0 ? std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); }) : nullptr;
     }
+    void Share(int fd, std::shared_ptr<void> holder) {
+      fd_ = fd;
+      holder_ = std::move(holder);
+    }
+    const std::shared_ptr<void>& Holder() const { return holder_; }
 
    private:
     int fd_ = -1;
+    std::shared_ptr<void> holder_;
   };
   struct DiskSpan {
     std::uint64_t offset = 0;
