@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -510,6 +511,78 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
   return at == body && ops.size() == count;
 }
 
+// A name as EqualsNoCase compares it.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return folded;
+}
+
+bool SameFolderStat(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+std::optional<struct stat> FolderStat(const fs::path& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return st;
+}
+
+}  // namespace
+
+struct LeagueCommit::FolderListing {
+  std::vector<std::string> files;  // the regular files
+  // Every entry (folders too) by its name as EqualsNoCase folds it; the spellings on the disk.
+  std::unordered_map<std::string, std::vector<std::string>> byFolded;
+
+  bool Holds(const std::string& name) const {
+    const auto it = byFolded.find(FoldedName(name));
+    return it != byFolded.end() && std::find(it->second.begin(), it->second.end(), name) != it->second.end();
+  }
+  void Add(const std::string& name, bool regular) {
+    if (Holds(name)) return;
+    byFolded[FoldedName(name)].push_back(name);
+    if (regular) files.push_back(name);
+  }
+  void Remove(const std::string& name) {
+    const auto it = byFolded.find(FoldedName(name));
+    if (it == byFolded.end()) return;
+    std::erase(it->second, name);
+    if (it->second.empty()) byFolded.erase(it);
+    std::erase(files, name);
+  }
+};
+
+namespace {
+
+// The last reading of each league folder, with the folder's stat taken before it.
+struct KeptListing {
+  struct stat folder {};
+  std::shared_ptr<LeagueCommit::FolderListing> listing;
+};
+std::mutex gKeptMutex;
+std::unordered_map<std::string, KeptListing> gKept;
+// Tests make folders by the thousand; a program has one league open, now and then two.
+constexpr std::size_t kMaxKeptFolders = 8;
+
+// Descriptors of league files (read and write) kept open between commits, by path: a game's
+// update writes the same dozen files every game. One serves a commit only when the stat the
+// commit takes by name finds the same file (device and inode), so a file replaced or renamed
+// since is opened again.
+struct KeptDescriptor {
+  dev_t device = 0;
+  ino_t inode = 0;
+  int fd = -1;
+  std::shared_ptr<void> holder;
+};
+std::mutex gKeptFdMutex;
+std::unordered_map<std::string, KeptDescriptor> gKeptFds;
+// Two leagues' files and the data root's; a folder left behind loses its descriptors soon.
+constexpr std::size_t kMaxKeptDescriptors = 40;
+
 }  // namespace
 
 LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
@@ -556,27 +629,47 @@ void LeagueCommit::Seal() {
 }
 
 void LeagueCommit::ReadFolder() {
-  if (folderEntries_) return;
-  folderEntries_.emplace();
-  DIR* dir = ::opendir(folder_.c_str());
-  if (!dir) return;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    bool regular = e->d_type == DT_REG;
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      struct stat st {};
-      regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+  if (listing_) return;
+  const std::optional<struct stat> folderStat = FolderStat(folder_);
+  if (folderStat) {
+    const std::lock_guard lock(gKeptMutex);
+    if (auto it = gKept.find(folder_.string()); it != gKept.end() && SameFolderStat(it->second.folder, *folderStat)) {
+      listing_ = it->second.listing;
+      listingKept_ = true;
     }
-    folderEntries_->push_back({std::string(name), regular});
-    if (regular) folderFiles_.emplace_back(name);
   }
-  ::closedir(dir);
+  if (!base_) listingStat_ = folderStat;
+  if (!listing_) {
+    auto listing = std::make_shared<FolderListing>();
+    if (DIR* dir = ::opendir(folder_.c_str())) {
+      while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+          struct stat st {};
+          regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        listing->byFolded[FoldedName(name)].emplace_back(name);
+        if (regular) listing->files.emplace_back(name);
+      }
+      ::closedir(dir);
+      // Kept only when read while no other commit was writing the folder. The stat was taken
+      // before the reading: a change made meanwhile makes the next commit read it again.
+      if (folderStat && !base_) {
+        const std::lock_guard lock(gKeptMutex);
+        if (gKept.size() >= kMaxKeptFolders && !gKept.contains(folder_.string())) gKept.clear();
+        gKept[folder_.string()] = {*folderStat, listing};
+      }
+    }
+    listing_ = std::move(listing);
+  }
   folderListedAlone_ = base_ == nullptr;
   if (!base_) return;
   // The base may be writing the folder while it is read: its files are listed as it leaves
   // them, and its journal and temporary files not at all, so the list is the one the folder
   // holds once it is made.
+  folderFiles_ = listing_->files;
   std::erase_if(folderFiles_, [&](const std::string& name) {
     if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) return true;
     const FileState* state = BaseFile(name);
@@ -590,7 +683,7 @@ void LeagueCommit::ReadFolder() {
 
 const std::vector<std::string>& LeagueCommit::FolderFiles() {
   ReadFolder();
-  return folderFiles_;
+  return folderListedAlone_ ? listing_->files : folderFiles_;
 }
 
 std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {
@@ -604,21 +697,54 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {
 
 std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struct stat& st) {
   if (!ValidRelativeName(file)) return std::nullopt;
-  if (folderEntries_ && file.find('/') == std::string_view::npos) {
+  const auto amongListed = [&](bool exactFirst) -> std::optional<std::string> {
+    const auto it = listing_->byFolded.find(FoldedName(file));
+    if (it == listing_->byFolded.end()) return std::nullopt;
+    if (exactFirst)
+      for (const std::string& name : it->second)
+        if (name == file && ::stat((folder_ / name).c_str(), &st) == 0) return name;
+    for (const std::string& name : it->second)
+      if (::stat((folder_ / name).c_str(), &st) == 0) return name;
+    return std::nullopt;
+  };
+  if (listing_ && file.find('/') == std::string_view::npos) {
     // The folder was read already by this commit: a name it did not hold is not looked for on
-    // the disk again (a game's new box file).
-    for (const bool exact : {true, false})
-      for (const FolderEntry& e : *folderEntries_)
-        if ((exact ? e.name == file : EqualsNoCase(e.name, file)) && ::stat((folder_ / e.name).c_str(), &st) == 0)
-          return e.name;
+    // the disk again (a game's new box file). A kept reading may miss a file another program
+    // made in the same clock tick as this program's last change, so the name as given is
+    // looked for then.
+    if (std::optional<std::string> name = amongListed(true)) return name;
+    if (listingKept_ && ::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
     return std::nullopt;
   }
   if (::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
   if (file.find('/') != std::string_view::npos) return std::nullopt;
   ReadFolder();
-  for (const FolderEntry& e : *folderEntries_)
-    if (EqualsNoCase(e.name, file) && ::stat((folder_ / e.name).c_str(), &st) == 0) return e.name;
-  return std::nullopt;
+  return amongListed(false);
+}
+
+void LeagueCommit::UpdateKeptListing(const std::optional<struct stat>& before) {
+  if (!before) return;
+  // This commit's hold goes first, so the kept reading is changed in place rather than copied.
+  listing_.reset();
+  const std::lock_guard lock(gKeptMutex);
+  const auto it = gKept.find(folder_.string());
+  // Changed by someone else since it was read: the next commit reads the folder again.
+  if (it == gKept.end() || !SameFolderStat(it->second.folder, *before)) return;
+  const std::optional<struct stat> after = FolderStat(folder_);
+  if (!after) {
+    gKept.erase(it);
+    return;
+  }
+  if (it->second.listing.use_count() > 1) it->second.listing = std::make_shared<FolderListing>(*it->second.listing);
+  FolderListing& listing = *it->second.listing;
+  for (const FileState& f : files_) {
+    if (f.ops.empty() || IsDataRootName(f.name)) continue;
+    // A file in a subfolder: applying made the subfolder.
+    if (const std::size_t slash = f.name.find('/'); slash != std::string::npos) listing.Add(f.name.substr(0, slash), false);
+    else if (f.removed) listing.Remove(f.name);
+    else listing.Add(f.name, true);
+  }
+  it->second.folder = *after;
 }
 
 std::size_t LeagueCommit::FileIndex(std::string_view file) {
@@ -944,6 +1070,19 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
   if (!f.fdTried) {
     f.fdTried = true;
     const fs::path path = PathOf(folder_, f.name);
+    // A file found by name this commit that an earlier commit opened: its kept descriptor.
+    const bool foundRegular = f.statKnown && f.found && S_ISREG(f.st.st_mode);
+    if (foundRegular) {
+      const std::lock_guard lock(gKeptFdMutex);
+      if (auto it = gKeptFds.find(path.native()); it != gKeptFds.end()) {
+        if (it->second.device == f.st.st_dev && it->second.inode == f.st.st_ino) {
+          f.fd.Share(it->second.fd, it->second.holder);
+          f.fdWritable = true;
+          return f.fd.get();
+        }
+        gKeptFds.erase(it);
+      }
+    }
     // Opened for writing too when it may be, so applying the commit writes through it.
     int fd = -1;
     // A file the commit found missing or no regular file when it first named it is not opened.
@@ -959,6 +1098,13 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
       f.fdWritable = false;
     }
     f.fd.reset(fd);
+    // Kept when it is the file the stat found (not one put in its place in between).
+    if (fd >= 0 && f.fdWritable && foundRegular && ::fstat(fd, &st) == 0 && st.st_dev == f.st.st_dev &&
+        st.st_ino == f.st.st_ino) {
+      const std::lock_guard lock(gKeptFdMutex);
+      if (gKeptFds.size() >= kMaxKeptDescriptors) gKeptFds.clear();
+      gKeptFds[path.native()] = {f.st.st_dev, f.st.st_ino, fd, f.fd.Holder()};
+    }
   }
   return f.fd.get();
 }
@@ -1051,11 +1197,18 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   std::error_code ec;
   // An earlier commit that could not be applied goes first, so its writes are not lost. A
   // commit that read the folder while it was built (not over a base) knows whether one is there.
-  const bool journalKnownAbsent =
-      folderListedAlone_ &&
-      std::none_of(folderEntries_->begin(), folderEntries_->end(),
-                   [](const FolderEntry& e) { return e.name == kCommitJournalName; });
+  const bool journalKnownAbsent = folderListedAlone_ && !listing_->Holds(std::string(kCommitJournalName));
   if (!journalKnownAbsent && fs::exists(journal, ec)) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
+  // The folder as this commit finds it, to bring the kept reading of it up to date afterwards:
+  // as it was listed, when this commit listed it alone.
+  std::optional<struct stat> folderBefore = listingStat_;
+  if (!folderListedAlone_) {
+    {
+      const std::lock_guard lock(gKeptMutex);
+      if (gKept.contains(folder_.string())) folderBefore.emplace();
+    }
+    if (folderBefore) folderBefore = FolderStat(folder_);
+  }
   // Read-only by the stat taken when the commit first named the file.
   for (const auto& f : files_)
     if (f.statKnown ? f.found && S_ISREG(f.st.st_mode) && (f.st.st_mode & S_IWUSR) == 0
@@ -1143,6 +1296,10 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     marked_ = true;
   }
 
+  // Files written in place get their kept descriptors, or ones kept from now on.
+  for (const Op& op : ops_)
+    if (op.kind == kWrite && files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
+      ReadDescriptor(op.file);
   std::vector<ApplyOp> ops;
   ops.reserve(ops_.size());
   for (const auto& op : ops_)
@@ -1151,6 +1308,7 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
     RemoveJournal(journal, fault);
+    UpdateKeptListing(folderBefore);
   } catch (const FileError& e) {
     throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");
   }

@@ -39,6 +39,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -142,7 +143,10 @@ class LeagueCommit {
   std::optional<std::string> NameOnDisk(std::string_view file);
   // The names of the regular files of the league folder. The folder is read once a commit
   // (missing names are looked up in the same reading), so a large folder is not read again for
-  // every new file; what this commit writes is not in it.
+  // every new file; what this commit writes is not in it. A reading is kept between commits
+  // while the folder's stat (inode, size, change and modification times) is unchanged, and a
+  // commit lays its own creations and removals over it once made, so a season's folder of box
+  // files is not read again for every game. The list is valid until `Commit`.
   const std::vector<std::string>& FolderFiles();
   std::size_t WriteCount() const { return ops_.size(); }
   bool Empty() const { return ops_.empty(); }
@@ -164,30 +168,29 @@ class LeagueCommit {
   // thread while the next one is built. `Commit` seals a commit that is not sealed yet.
   void Seal();
 
+  // A reading of the folder's names (LeagueCommit.cpp).
+  struct FolderListing;
+
  private:
   static constexpr std::size_t kNoOp = static_cast<std::size_t>(-1);
-  // A descriptor the commit owns: moved with it, closed with it.
+  // A descriptor the commit holds, perhaps with the descriptors kept between commits (see
+  // ReadDescriptor): closed once nothing holds it.
   class OwnedFd {
    public:
-    OwnedFd() = default;
-    OwnedFd(OwnedFd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    OwnedFd& operator=(OwnedFd&& o) noexcept {
-      if (this != &o) {
-        reset();
-        fd_ = o.fd_;
-        o.fd_ = -1;
-      }
-      return *this;
-    }
-    ~OwnedFd() { reset(); }
     int get() const { return fd_; }
     void reset(int fd = -1) {
-      if (fd_ >= 0) ::close(fd_);
       fd_ = fd;
+      holder_ = fd >= 0 ? std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); }) : nullptr;
     }
+    void Share(int fd, std::shared_ptr<void> holder) {
+      fd_ = fd;
+      holder_ = std::move(holder);
+    }
+    const std::shared_ptr<void>& Holder() const { return holder_; }
 
    private:
     int fd_ = -1;
+    std::shared_ptr<void> holder_;
   };
   struct DiskSpan {
     std::uint64_t offset = 0;
@@ -227,10 +230,9 @@ class LeagueCommit {
   void ReadFolder();
   void DropSupersededOps();
   std::optional<std::string> NameOnDisk(std::string_view file, struct stat& st);
-  struct FolderEntry {
-    std::string name;
-    bool regular = false;
-  };
+  // The kept reading of the folder, brought up to date with this commit's writes once they are
+  // made (when nothing else changed the folder meanwhile).
+  void UpdateKeptListing(const std::optional<struct stat>& before);
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   bool AddStaged(std::size_t file, std::string& bytes);
   void RemoveStagedFiles();
@@ -256,11 +258,13 @@ class LeagueCommit {
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
   std::vector<Op> ops_;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
-  std::optional<std::vector<FolderEntry>> folderEntries_;
+  std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept
+  bool listingKept_ = false;  // taken from an earlier reading rather than read by this commit
+  std::optional<struct stat> listingStat_;  // the folder's stat when listed, while no base was under way
   // The bytes PlannedBytes read from the disk, by file: a day's games read the records books and
   // lists once a commit, not once a game. Dropped when sealed.
   std::map<std::size_t, std::string> diskBytes_;
-  std::vector<std::string> folderFiles_;
+  std::vector<std::string> folderFiles_;  // over a base: the listing's files as the base leaves them
   std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
   const LeagueCommit* base_ = nullptr;  // until sealed
   bool folderListedAlone_ = false;  // the folder was read while no base was under way

@@ -385,6 +385,10 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
 }  // namespace
 
+void NoteHeld(std::string_view what, long long held, PostGameWork& work) {
+  work.notes.push_back(std::string(what) + " is held at " + std::to_string(held) + ", the most its field holds.");
+}
+
 std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
   return SaveSchedule(s.league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     commit.ReplaceFile(path.filename().string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -141,15 +141,19 @@ void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& wor
 // Every player's rotation plan from the game.
 void CopyRotationPlans(Session& s, PostGameWork& work);
 
+// The note of a counter held at its limit: out of line, so the thousands of counters a game
+// counts (the rotation plans alone are 6,000 entries) add in a few instructions each.
+[[gnu::cold]] [[gnu::noinline]] void NoteHeld(std::string_view what, long long held, PostGameWork& work);
+
 // Adds `add` to a counter; a sum past the field's range is held at its limit and noted.
 template <class T>
 void AddHeld(T& field, long long add, std::string_view what, PostGameWork& work) {
   long long v = static_cast<long long>(field) + add;
   if (v > static_cast<long long>(std::numeric_limits<T>::max()) ||
-      v < static_cast<long long>(std::numeric_limits<T>::min())) {
+      v < static_cast<long long>(std::numeric_limits<T>::min())) [[unlikely]] {
     v = v > 0 ? static_cast<long long>(std::numeric_limits<T>::max())
               : static_cast<long long>(std::numeric_limits<T>::min());
-    work.notes.push_back(std::string(what) + " is held at " + std::to_string(v) + ", the most its field holds.");
+    NoteHeld(what, v, work);
   }
   field = static_cast<T>(v);
 }
