@@ -64,10 +64,7 @@ TEST(GameDisplayWidgets, AWatchedGameShowsTheModels) {
   screen->resize(1280, 960);
   screen->pacer().SetTimeScale(0);
   QTimer starter;
-  QObject::connect(&starter, &QTimer::timeout, [&] {
-    if (screen->StartButtonShown()) screen->PauseButton()->click();
-  });
-  starter.start(5);
+  ClickStartWhenShown(starter, *screen);
   screen->show();
   ASSERT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 120000));
 

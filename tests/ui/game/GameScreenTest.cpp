@@ -261,10 +261,7 @@ TEST(GameScreen, TheBoxReportIsShownOnlyWhenWritten) {
     auto* screen = new GameScreen(s, f.desktop);
     screen->pacer().SetTimeScale(0);
     QTimer starter;
-    QObject::connect(&starter, &QTimer::timeout, [&] {
-      if (screen->StartButtonShown()) screen->PauseButton()->click();
-    });
-    starter.start(5);
+    ClickStartWhenShown(starter, *screen);
     screen->show();
     ASSERT_TRUE(WaitFor([&] { return s.game.GameOver && !s.game.GameSessionOpen && !screen->EngineRunning(); }, 120000));
     if (writable) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/Session.h"
 #include "ui/game/GameScreen.h"
@@ -17,6 +18,15 @@ inline bool WaitUntilReady(const ui::GameScreen& screen, int ms = 30000) {
   clock.start();
   while (!screen.Ready() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
   return screen.Ready();
+}
+
+// A watched game waits for its green "Start": `starter` clicks it whenever the screen shows it,
+// checking every 5 ms while it lives.
+inline void ClickStartWhenShown(QTimer& starter, ui::GameScreen& screen) {
+  QObject::connect(&starter, &QTimer::timeout, [&screen] {
+    if (screen.StartButtonShown()) screen.PauseButton()->click();
+  });
+  starter.start(5);
 }
 
 // No play-by-play waits, anthem, narrator, sound effects or game-finished window.
