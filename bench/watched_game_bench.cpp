@@ -13,7 +13,8 @@
 // from the Start click on (the figure this benchmark printed before it had phases): the longest
 // time between two of the pacer's waits, which can span another event loop (a dialog's); the
 // benchmark prints how many visits of the event loop the longest spanned, so it can be told a
-// stretch or not. The window opens in steps as the program opens it (`Opening::InSteps`).
+// stretch or not. The window opens in steps as the program opens it (`Opening::InSteps`), after the
+// font warm-up the program starts with (`FontWarmUp`).
 //
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
 // first game's screen at fixed points of the game are saved there (the same game gives the
@@ -38,6 +39,7 @@
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/FontWarmUp.h"
 #include "ui/game/GameScreen.h"
 
 namespace {
@@ -174,9 +176,16 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   BenchApplication app(argc, argv);
   const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  // The program's start-up warms the fonts first thing (`MainWindow`), while its data loads;
+  // its main window is up long before a game is watched.
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  zo::ui::FontWarmUp fontWarmUp(zo::ui::GameScreenFonts);
   zo::test::SetUpTestDataRoot();
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   zo::ui::Desktop desktop;
+  while (!fontWarmUp.Done()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  std::printf("fonts warmed %lld ms after the start\n", static_cast<long long>(sinceStart.elapsed()));
 
   std::array<double, kPhases> longest{};
   double engineLongest = 0;
