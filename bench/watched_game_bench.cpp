@@ -8,12 +8,15 @@
 // screen's named probes that ran in it (milliseconds each; "unprobed" is the engine and
 // whatever the probes do not name). A stretch ends at a wait of the screen's pacer or at a tick
 // of a 1 ms timer (any other visit of the event loop, a dialog's own loop among them), so a
-// figure can be up to about a millisecond long. Each probe's largest share of any one stretch
+// figure can be up to about a millisecond long. Each phase also gives its longest stretch by the
+// GUI thread's own CPU time (a loaded machine's waits for a core left out). Each probe's largest
+// share of any one stretch
 // follows (what a probe costs where the longest stretch is another's). "engine from Start" is the pacer's own figure
 // from the Start click on (the figure this benchmark printed before it had phases): the longest
 // time between two of the pacer's waits, which can span another event loop (a dialog's); the
 // benchmark prints how many visits of the event loop the longest spanned, so it can be told a
-// stretch or not. The window opens in steps as the program opens it (`Opening::InSteps`).
+// stretch or not. The window opens in steps as the program opens it (`Opening::InSteps`), after the
+// font warm-up the program starts with (`FontWarmUp`).
 //
 // Usage: watched_game_bench [games] (default 3). With ZO_SCREENSHOT_DIR set, pictures of the
 // first game's screen at fixed points of the game are saved there (the same game gives the
@@ -29,6 +32,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/FontWarmUp.h"
 #include "ui/game/GameScreen.h"
 
 namespace {
@@ -48,7 +53,17 @@ constexpr const char* kPhaseNames[kPhases] = {"opening", "play", "closing"};
 struct Longest {
   double ms = 0;
   std::string where;
+  // The longest stretch by the GUI thread's own CPU time: what a loaded machine's waits for a
+  // core leave out.
+  double cpuMs = 0;
 };
+
+// The calling thread's CPU time.
+qint64 ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // The stretches between visits of the event loop, with the time of each probe in them.
 class StretchMeter {
@@ -58,6 +73,7 @@ class StretchMeter {
 
   void Begin(Phase phase) {
     start_ = segmentStart_ = clock_.nsecsElapsed();
+    cpuStart_ = ThreadCpuNs();
     phase_ = phase;
     segments_.clear();
     running_ = true;
@@ -68,18 +84,21 @@ class StretchMeter {
     CloseSegment();
     running_ = false;
     const double ms = static_cast<double>(clock_.nsecsElapsed() - start_) / 1e6;
+    const double cpuMs = static_cast<double>(ThreadCpuNs() - cpuStart_) / 1e6;
     const Phase phase = gameOver ? kClosing : phase_;
     for (const auto& [name, ns] : segments_) {
       double& most = largestShare_[name];
       most = std::max(most, static_cast<double>(ns) / 1e6);
     }
     if (listFromMs_ > 0 && ms >= listFromMs_) {
-      std::printf("    stretch %.1f ms at %.0f ms (%s):", ms, static_cast<double>(start_) / 1e6, kPhaseNames[phase]);
+      std::printf("    stretch %.1f ms (cpu %.1f) at %.0f ms (%s):", ms, cpuMs, static_cast<double>(start_) / 1e6,
+                  kPhaseNames[phase]);
       for (const auto& [name, ns] : segments_)
         if (ns >= 100000) std::printf(" %s %.1f;", name.c_str(), static_cast<double>(ns) / 1e6);
       std::printf("\n");
     }
     Longest& l = longest_[phase];
+    l.cpuMs = std::max(l.cpuMs, cpuMs);
     if (ms <= l.ms) return;
     l.ms = ms;
     std::vector<std::pair<double, std::string>> parts;
@@ -129,6 +148,7 @@ class StretchMeter {
   QElapsedTimer clock_;
   int listFromMs_ = 0;
   qint64 start_ = 0;
+  qint64 cpuStart_ = 0;
   qint64 segmentStart_ = 0;
   Phase phase_ = kOpening;
   bool running_ = false;
@@ -174,9 +194,16 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   BenchApplication app(argc, argv);
   const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  // The program's start-up warms the fonts first thing (`MainWindow`), while its data loads;
+  // its main window is up long before a game is watched.
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  zo::ui::FontWarmUp fontWarmUp(zo::ui::GameScreenFonts);
   zo::test::SetUpTestDataRoot();
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   zo::ui::Desktop desktop;
+  while (!fontWarmUp.Done()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  std::printf("fonts warmed %lld ms after the start\n", static_cast<long long>(sinceStart.elapsed()));
 
   std::array<double, kPhases> longest{};
   double engineLongest = 0;
@@ -300,7 +327,7 @@ int main(int argc, char** argv) {
                 betweenWaits.ms, betweenWaits.visits, betweenWaits.gameOver ? "after the end of the game" : "in the game");
     for (int p = 0; p < kPhases; ++p) {
       const Longest& l = meter.Of(static_cast<Phase>(p));
-      std::printf("  %-8s %8.3f ms  (%s)\n", kPhaseNames[p], l.ms, l.where.c_str());
+      std::printf("  %-8s %8.3f ms  (%s); by CPU time %.3f ms\n", kPhaseNames[p], l.ms, l.where.c_str(), l.cpuMs);
       longest[p] = std::max(longest[p], l.ms);
     }
     std::printf("  each probe's largest share of one stretch: %s\n", meter.LargestShares().c_str());

@@ -44,6 +44,7 @@
 #include "ui/game/GameTeamsWindow.h"
 #include "season/BoxViewReport.h"
 #include "ui/app/AboutBox.h"
+#include "ui/app/FontWarmUp.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/NewLeagueDialog.h"
@@ -85,11 +86,16 @@ MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOMAINMENU");
   setWindowTitle(QStringLiteral("Zandor! PC Basketball"));
+  // First: the program's first font lookup is the slowest, and it is done on a worker while
+  // the data steps below run.
+  fontWarmUp_ = new FontWarmUp(GameScreenFonts, this);
   Initialize();
   Load();
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::FontsWarmed() const { return fontWarmUp_->Done(); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up

@@ -26,6 +26,7 @@ namespace zo::ui {
 
 class Desktop;
 class AboutBox;
+class FontWarmUp;
 class FrontPage;
 class GameTeamsWindow;
 class StatReportWindow;
@@ -115,6 +116,9 @@ class MainWindow : public QMainWindow {
   // True once the program has been ended by one of the ways out.
   bool Ended() const { return ended_; }
 
+  // The fonts the game screen needs first have been looked up (`FontWarmUp`).
+  bool FontsWarmed() const;
+
   // The splash panel shown while the program finishes starting.
   void LoadSplashScreen();
   bool SplashShown() const;
@@ -161,6 +165,7 @@ class MainWindow : public QMainWindow {
   Session& s_;
   Desktop& desktop_;
   MainCommands commands_{s_};
+  FontWarmUp* fontWarmUp_ = nullptr;
   // Made at its first use, then hidden and shown again.
   GameTeamsWindow* gameTeams_ = nullptr;
 
