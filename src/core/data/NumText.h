@@ -6,6 +6,10 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zo {
 
 // ---- rounding ----
@@ -32,6 +36,16 @@ long long Fix(double v);
 template <class T>
 T StoreRounded(double v) {
   static_assert(std::is_integral_v<T>);
+#if defined(__SSE2__)
+  // A value within the field's range needs neither the NaN nor the limit tests: the hardware's
+  // conversion rounds it in the same rounding mode as the sum in RoundHalfEven (half to even),
+  // in one instruction. The engine stores rounded values many times a play.
+  if constexpr (!std::is_same_v<T, bool> && std::numeric_limits<T>::min() >= std::numeric_limits<std::int32_t>::min() &&
+                std::numeric_limits<T>::max() <= std::numeric_limits<std::int32_t>::max()) {
+    if (v >= static_cast<double>(std::numeric_limits<T>::min()) && v <= static_cast<double>(std::numeric_limits<T>::max()))
+      return static_cast<T>(_mm_cvtsd_si32(_mm_set_sd(v)));
+  }
+#endif
   double r = RoundHalfEven(v);
   if (!(r == r)) return T{0};
   if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
