@@ -55,6 +55,29 @@ T StoredByDefinition(double v) {
   return static_cast<T>(r);
 }
 
+TEST(NumText, WholeNumbersLikeTheirDefinitionAtEveryEdge) {
+  // CInt: half-even rounding, Int: the floor; NaN 0; from 9.2e18 on the wide limits.
+  auto byDefinition = [](double r) {
+    if (std::isnan(r)) return 0LL;
+    if (r >= 9.2e18) return std::numeric_limits<long long>::max();
+    if (r <= -9.2e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+  };
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, -0.25, -1.0, -1.75, 0.49999999999999994,
+                                -0.49999999999999994, 4503599627370495.5, -4503599627370495.5, INFINITY, -INFINITY, NAN};
+  for (double limit : {9.2e18, -9.2e18, 2147483648.0, -2147483648.0, 4294967296.0})
+    for (double f : {0.999999999, 1.0, 1.000000001}) values.push_back(limit * f);
+  for (double v : values) {
+    EXPECT_EQ(CInt(v), byDefinition(RoundHalfEven(v))) << v;
+    EXPECT_EQ(Int(v), byDefinition(std::floor(v))) << v;
+  }
+  for (int q = -4000; q <= 4000; ++q) {
+    const double v = q / 8.0;
+    ASSERT_EQ(CInt(v), byDefinition(RoundHalfEven(v))) << v;
+    ASSERT_EQ(Int(v), byDefinition(std::floor(v))) << v;
+  }
+}
+
 TEST(NumText, StoringRoundsAndSaturatesLikeItsDefinitionAtEveryEdge) {
   // Halves each way, the limits of each field and just past them, the values a fast in-range
   // conversion could get wrong.
