@@ -6,6 +6,7 @@
 
 #include "engine/GameAccess.h"
 #include "engine/PlayCaches.h"
+#include "engine/PlayerPickers.h"
 #include "engine/PlayRunnerPrep.h"
 #include "engine/ShotSelection.h"
 #include "support/TestGame.h"
@@ -129,6 +130,33 @@ TEST(KeptEraMeans, FollowEverySubstitution) {
     PreparePlayRun(*s);
     EXPECT_NE(fresh(*s, change.side), before);  // the change matters to the means
     EXPECT_EQ(means(s->game.Side(change.side)), fresh(*s, change.side));
+  }
+}
+
+// The power of a passer's real assist rate: a changed rate (another record in the slot, or an
+// edited one) gives the power worked out afresh, at every court position.
+TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
+  auto pick = [](Session& s) {
+    s.random = std::make_unique<SeededRandom>(5);
+    FindAssister(s);
+    return s.game.Play.AssisterSlot;
+  };
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(p);
+    auto s = test::MakeTestGame();
+    const int off = s->game.OffenseSide;
+    s->game.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, off, p == 1 ? 2 : 1));
+    const int slot = OnCourt(*s, off, p);
+    StatLine& real = SidePlayer(*s, off, slot).Stats[0];
+    real.Assists = 0;  // a weight of 0: never the one drawn
+    const auto before = pick(*s);
+    real.Assists = 3000, real.Minutes = 10;  // a weight far above the others'
+    const auto kept = pick(*s);
+    s->game.Caches.Invalidate();
+    const auto fresh = pick(*s);
+    EXPECT_NE(before, slot);
+    EXPECT_EQ(fresh, slot);
+    EXPECT_EQ(kept, fresh);
   }
 }
 
