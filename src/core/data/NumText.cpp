@@ -9,22 +9,6 @@
 
 namespace zo {
 
-long long CInt(double v) {
-  double r = RoundHalfEven(v);
-  if (!(r == r)) return 0;
-  if (r >= 9.2e18) return std::numeric_limits<long long>::max();
-  if (r <= -9.2e18) return std::numeric_limits<long long>::min();
-  return static_cast<long long>(r);
-}
-
-long long Int(double v) {
-  double r = std::floor(v);
-  if (!(r == r)) return 0;
-  if (r >= 9.2e18) return std::numeric_limits<long long>::max();
-  if (r <= -9.2e18) return std::numeric_limits<long long>::min();
-  return static_cast<long long>(r);
-}
-
 long long Fix(double v) {
   double r = std::trunc(v);
   if (!(r == r)) return 0;

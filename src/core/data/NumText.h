@@ -6,6 +6,10 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zo {
 
 // ---- rounding ----
@@ -20,11 +24,33 @@ inline double RoundHalfEven(double v) {
   const double shift = __builtin_copysign(kNoFraction, v);
   return (v + shift) - shift;
 }
-// CInt/CLng-style conversion: half-even rounding, result as a wide integer.
-long long CInt(double v);
+// Beyond these the conversions below give the wide integer's limits (NaN gives 0).
+inline constexpr double kWholeLimit = 9.2e18;
+
+// CInt/CLng-style conversion: half-even rounding, result as a wide integer. Inline: the engine
+// converts many values a play.
+inline long long CInt(double v) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  // Within the limits the hardware's conversion rounds as RoundHalfEven does (its sum runs in
+  // the same rounding mode, half to even).
+  if (v > -kWholeLimit && v < kWholeLimit) return _mm_cvtsd_si64(_mm_set_sd(v));
+#endif
+  const double r = RoundHalfEven(v);
+  if (!(r == r)) return 0;
+  if (r >= kWholeLimit) return std::numeric_limits<long long>::max();
+  if (r <= -kWholeLimit) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(r);
+}
 inline long long CLng(double v) { return CInt(v); }
 // Int(): the largest whole number not above v.
-long long Int(double v);
+inline long long Int(double v) {
+  if (v > -kWholeLimit && v < kWholeLimit) {
+    const long long t = static_cast<long long>(v);  // towards zero, exact within the limits
+    return static_cast<double>(t) > v ? t - 1 : t;
+  }
+  if (!(v == v)) return 0;
+  return v > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+}
 // Fix(): the whole part towards zero.
 long long Fix(double v);
 
@@ -32,6 +58,16 @@ long long Fix(double v);
 template <class T>
 T StoreRounded(double v) {
   static_assert(std::is_integral_v<T>);
+#if defined(__SSE2__)
+  // A value within the field's range needs neither the NaN nor the limit tests: the hardware's
+  // conversion rounds it in the same rounding mode as the sum in RoundHalfEven (half to even),
+  // in one instruction. The engine stores rounded values many times a play.
+  if constexpr (!std::is_same_v<T, bool> && std::numeric_limits<T>::min() >= std::numeric_limits<std::int32_t>::min() &&
+                std::numeric_limits<T>::max() <= std::numeric_limits<std::int32_t>::max()) {
+    if (v >= static_cast<double>(std::numeric_limits<T>::min()) && v <= static_cast<double>(std::numeric_limits<T>::max()))
+      return static_cast<T>(_mm_cvtsd_si32(_mm_set_sd(v)));
+  }
+#endif
   double r = RoundHalfEven(v);
   if (!(r == r)) return T{0};
   if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();

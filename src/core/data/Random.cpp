@@ -24,11 +24,11 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 void RandomSource::SeedStream(std::uint64_t seed) {
   std::uint64_t x = seed;
   std::uint64_t a = SplitMix(x), b = SplitMix(x);
-  s_[0] = static_cast<std::uint32_t>(a);
-  s_[1] = static_cast<std::uint32_t>(a >> 32);
-  s_[2] = static_cast<std::uint32_t>(b);
-  s_[3] = static_cast<std::uint32_t>(b >> 32);
-  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+  s_[0].v = static_cast<std::uint32_t>(a);
+  s_[1].v = static_cast<std::uint32_t>(a >> 32);
+  s_[2].v = static_cast<std::uint32_t>(b);
+  s_[3].v = static_cast<std::uint32_t>(b >> 32);
+  if ((s_[0].v | s_[1].v | s_[2].v | s_[3].v) == 0) s_[0].v = 1;
   seeded_ = true;
 }
 

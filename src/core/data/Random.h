@@ -39,22 +39,35 @@ class RandomSource {
   void SeedStream(std::uint64_t seed);
 
   static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-  // The next 24 random bits of the seeded stream.
+  // The next 24 random bits of the seeded stream. The state's words are kept apart (see
+  // `StateWord`), so each step stores them as four plain words.
   std::uint32_t Step24() {
-    const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
-    const std::uint32_t t = s_[1] << 9;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 11);
+    std::uint32_t s0 = s_[0].v, s1 = s_[1].v, s2 = s_[2].v, s3 = s_[3].v;
+    const std::uint32_t result = Rotl(s1 * 5, 7) * 9;
+    const std::uint32_t t = s1 << 9;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = Rotl(s3, 11);
+    s_[0].v = s0;
+    s_[1].v = s1;
+    s_[2].v = s2;
+    s_[3].v = s3;
     return result >> 8;
   }
 
  private:
+  // One word of the generator's state with a gap after it: side by side, the compiler packs
+  // the step's four stores into one vector store, which costs more to build than it saves
+  // (the draw is inline at some two thousand places).
+  struct StateWord {
+    std::uint32_t v = 0;
+    std::uint32_t gap = 0;
+  };
   bool seeded_ = false;
-  std::uint32_t s_[4] = {};
+  StateWord s_[4] = {};
 };
 
 // A fast seeded generator (xoshiro128**), the same stream on every platform. Every value is

@@ -41,6 +41,14 @@ struct MatchupScoresInputs {
   bool operator==(const MatchupScoresInputs&) const = default;
 };
 
+// A passer's real assists per minute raised to the assister weight's power (`FindAssister`),
+// kept with the rate it was raised from: the same rate gives the same power.
+struct AssistRatePower {
+  bool kept = false;
+  double rate = 0;
+  double power = 0;
+};
+
 struct PlayCaches {
   std::array<bool, 3> ratingsKept{};  // [side]
   std::array<GameRatingsInputs, 3> ratingsInputs{};
@@ -53,6 +61,8 @@ struct PlayCaches {
   std::array<bool, 3> matchupScoresKept{};  // [defending side]
   std::array<MatchupScoresInputs, 3> matchupScoresInputs{};
   std::array<std::array<std::array<double, 6>, 6>, 3> matchupScores{};  // [side][defender position][offensive position]
+
+  std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
 };
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
 #include "engine/ResolutionCommon.h"
@@ -265,7 +266,17 @@ double AssisterWeight(Session& s, int p, int slot) {
   const StatLine& replay = Replay(player);
   const int passing = player.PassingRating;
 
-  double w = std::pow(PerMinute(real.Assists, real.Minutes), 1.75) * 1000;
+  // The power of his real rate is kept with the rate: it is the costliest step, and the rate
+  // stays the same all game.
+  const double rate = PerMinute(real.Assists, real.Minutes);
+  AssistRatePower& kept = g.Caches.Get().assistRatePowers[static_cast<std::size_t>(off == 2 ? 2 : 1)]
+                                                          [static_cast<std::size_t>(PlayerSlot(slot))];
+  if (!kept.kept || !(kept.rate == rate)) {
+    kept.rate = rate;
+    kept.power = std::pow(rate, 1.75);
+    kept.kept = true;
+  }
+  double w = kept.power * 1000;
   const int r40 = rng.RandomNumber(40);
   if (p == 1 && player.OffenseRating >= 40 + r40) w *= 2.5;
 

@@ -120,26 +120,57 @@ constexpr std::array<FirstThree, 60> MakeFirstThrees() {
 
 constexpr std::array<FirstThree, 60> kFirstThrees = MakeFirstThrees();
 
+// The search walks the table in groups: 12 entries share their first defender, 3 their
+// first two.
+constexpr bool GroupedByFirstDefenders() {
+  for (std::size_t k = 0; k < kFirstThrees.size(); ++k) {
+    const FirstThree& t = kFirstThrees[k];
+    if (t.a != kFirstThrees[k - k % 12].a || t.b != kFirstThrees[k - k % 3].b) return false;
+  }
+  return true;
+}
+static_assert(GroupedByFirstDefenders());
+
 }  // namespace
 
-// The 120 orderings are walked from a table rather than nested loops.
+// The 120 orderings are walked from a table rather than nested loops. The table holds them in
+// groups: 12 entries a first defender, 3 entries a first two. A group is passed over when even
+// the best score of every later position cannot lift its total above the best so far: a
+// rounded sum never decreases as a term grows, so the total summed with those best scores, in
+// the same order, bounds every total of the group. Only totals that could not be taken are
+// skipped, so the pick is the full walk's (`MatchupSearchTest`).
 void BestMatchups(const double (&score)[6][6], std::array<std::int16_t, kCourtPositions>& matchups) {
+  double top[6] = {};  // the best score at each position, of any defender
+  for (int p = 1; p <= 5; ++p) {
+    top[p] = score[1][p];
+    for (int i = 2; i <= 5; ++i)
+      if (score[i][p] > top[p]) top[p] = score[i][p];
+  }
   double best = 0;
   const FirstThree* chosen = nullptr;
   bool swapped = false;
-  for (const FirstThree& t : kFirstThrees) {
-    const double s3 = 0.0 + score[t.a][1] + score[t.b][2] + score[t.c][3];
-    const double inOrder = s3 + score[t.low][4] + score[t.high][5];
-    if (inOrder > best) {
-      best = inOrder;
-      chosen = &t;
-      swapped = false;
-    }
-    const double reversed = s3 + score[t.high][4] + score[t.low][5];
-    if (reversed > best) {
-      best = reversed;
-      chosen = &t;
-      swapped = true;
+  for (std::size_t first = 0; first < kFirstThrees.size(); first += 12) {
+    const double s1 = 0.0 + score[kFirstThrees[first].a][1];
+    if (s1 + top[2] + top[3] + top[4] + top[5] <= best) continue;  // a NaN bound is not passed over
+    for (std::size_t second = first; second < first + 12; second += 3) {
+      const double s2 = s1 + score[kFirstThrees[second].b][2];
+      if (s2 + top[3] + top[4] + top[5] <= best) continue;
+      for (std::size_t k = second; k < second + 3; ++k) {
+        const FirstThree& t = kFirstThrees[k];
+        const double s3 = s2 + score[t.c][3];
+        const double inOrder = s3 + score[t.low][4] + score[t.high][5];
+        if (inOrder > best) {
+          best = inOrder;
+          chosen = &t;
+          swapped = false;
+        }
+        const double reversed = s3 + score[t.high][4] + score[t.low][5];
+        if (reversed > best) {
+          best = reversed;
+          chosen = &t;
+          swapped = true;
+        }
+      }
     }
   }
   if (chosen == nullptr) return;

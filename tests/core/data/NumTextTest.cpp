@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "data/NumText.h"
 
@@ -41,6 +43,63 @@ TEST(NumText, StoringSaturatesInsteadOfWrapping) {
   EXPECT_EQ(StoreRounded<std::int16_t>(40000.0), 32767);
   EXPECT_EQ(StoreRounded<std::int16_t>(12.5), 12);
   EXPECT_EQ(Saturate<std::uint8_t>(256), 255);
+}
+
+// What a store gives written out: half-even rounding, NaN as 0, then the field's limits.
+template <class T>
+T StoredByDefinition(double v) {
+  const double r = RoundHalfEven(v);
+  if (std::isnan(r)) return T{0};
+  if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+
+TEST(NumText, WholeNumbersLikeTheirDefinitionAtEveryEdge) {
+  // CInt: half-even rounding, Int: the floor; NaN 0; from 9.2e18 on the wide limits.
+  auto byDefinition = [](double r) {
+    if (std::isnan(r)) return 0LL;
+    if (r >= 9.2e18) return std::numeric_limits<long long>::max();
+    if (r <= -9.2e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+  };
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, -0.25, -1.0, -1.75, 0.49999999999999994,
+                                -0.49999999999999994, 4503599627370495.5, -4503599627370495.5, INFINITY, -INFINITY, NAN};
+  for (double limit : {9.2e18, -9.2e18, 2147483648.0, -2147483648.0, 4294967296.0})
+    for (double f : {0.999999999, 1.0, 1.000000001}) values.push_back(limit * f);
+  for (double v : values) {
+    EXPECT_EQ(CInt(v), byDefinition(RoundHalfEven(v))) << v;
+    EXPECT_EQ(Int(v), byDefinition(std::floor(v))) << v;
+  }
+  for (int q = -4000; q <= 4000; ++q) {
+    const double v = q / 8.0;
+    ASSERT_EQ(CInt(v), byDefinition(RoundHalfEven(v))) << v;
+    ASSERT_EQ(Int(v), byDefinition(std::floor(v))) << v;
+  }
+}
+
+TEST(NumText, StoringRoundsAndSaturatesLikeItsDefinitionAtEveryEdge) {
+  // Halves each way, the limits of each field and just past them, the values a fast in-range
+  // conversion could get wrong.
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                                -0.49999999999999994, 12.5, 13.5, -7.5, 1e300, -1e300, INFINITY, -INFINITY, NAN};
+  for (double limit : {255.0, 127.0, -128.0, 32767.0, -32768.0, 65535.0, 2147483647.0, -2147483648.0})
+    for (double d : {-1.0, -0.5, -0.25, 0.0, 0.25, 0.5, 1.0}) values.push_back(limit + d);
+  for (double v : values) {
+    EXPECT_EQ(StoreRounded<std::uint8_t>(v), StoredByDefinition<std::uint8_t>(v)) << v;
+    EXPECT_EQ(StoreRounded<std::int8_t>(v), StoredByDefinition<std::int8_t>(v)) << v;
+    EXPECT_EQ(StoreRounded<std::int16_t>(v), StoredByDefinition<std::int16_t>(v)) << v;
+    EXPECT_EQ(StoreRounded<std::uint16_t>(v), StoredByDefinition<std::uint16_t>(v)) << v;
+    EXPECT_EQ(StoreRounded<std::int32_t>(v), StoredByDefinition<std::int32_t>(v)) << v;
+    EXPECT_EQ(StoreRounded<int>(v), StoredByDefinition<int>(v)) << v;
+    EXPECT_EQ(StoreRounded<long long>(v), StoredByDefinition<long long>(v)) << v;
+  }
+  // A sweep of quarters over the 16-bit range and beyond.
+  for (int q = -140000; q <= 140000; ++q) {
+    const double v = q / 4.0;
+    ASSERT_EQ(StoreRounded<std::int16_t>(v), StoredByDefinition<std::int16_t>(v)) << v;
+    ASSERT_EQ(StoreRounded<std::int32_t>(v), StoredByDefinition<std::int32_t>(v)) << v;
+  }
   EXPECT_EQ(Saturate<std::int16_t>(-40000), -32768);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "data/Random.h"
@@ -117,3 +118,65 @@ TEST(Random, ZeroAndNegativeRangesStayDefined) {
   }
 }
 #endif
+
+// The generator written out on its own, to check a long run of the seeded stream.
+struct ReferenceStream {
+  std::uint32_t s[4];
+  static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+  std::uint32_t Next24() {
+    const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
+    const std::uint32_t t = s[1] << 9;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 11);
+    return result >> 8;
+  }
+};
+
+TEST(Random, ALongRunOfMixedDrawsIsTheReferenceStream) {
+  // Seed 42's state as the seeding leaves it (the first uniform draw is 0.413701653).
+  SeededRandom a(42);
+  ReferenceStream ref{};
+  {
+    // Recover the seeded state the way SeedStream makes it.
+    std::uint64_t x = 42;
+    auto split = [&x] {
+      std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      return z ^ (z >> 31);
+    };
+    const std::uint64_t p = split(), q = split();
+    ref.s[0] = static_cast<std::uint32_t>(p);
+    ref.s[1] = static_cast<std::uint32_t>(p >> 32);
+    ref.s[2] = static_cast<std::uint32_t>(q);
+    ref.s[3] = static_cast<std::uint32_t>(q >> 32);
+  }
+  // Mixed uniform and whole-number draws, including the wide ranges that
+  // go through DrawUniform.
+  for (int i = 0; i < 1000; ++i) {
+    const std::uint32_t k = ref.Next24();
+    if (i % 3 == 0) {
+      ASSERT_EQ(a.Next(), static_cast<float>(k) * (1.0f / 16777216.0f)) << i;
+    } else if (i % 11 == 0) {
+      const int n = (1 << 29) + i;
+      ASSERT_EQ(a.RandomNumber(n), static_cast<int>(std::floor(static_cast<float>(k) * (1.0f / 16777216.0f) * double(n) + 1.0))) << i;
+    } else {
+      const int n = 1 + i % 500;
+      ASSERT_EQ(a.RandomNumber(n), static_cast<int>((static_cast<std::int64_t>(k) * n) >> 24) + 1) << i;
+    }
+  }
+}
+
+TEST(Random, ACopyGoesOnWithTheStreamAndAReseedStartsItAgain) {
+  SeededRandom a(7);
+  for (int i = 0; i < 37; ++i) a.Next();
+  SeededRandom copy = a;
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(copy.RandomNumber(1000), a.RandomNumber(1000)) << i;
+  a.Seed(7);
+  SeededRandom fresh(7);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(a.Next(), fresh.Next()) << i;
+}

@@ -161,6 +161,10 @@ TEST(GameRatings, KeptRatingsFollowEveryInputThatChangesInAGame) {
   };
   const Change changes[] = {
       {"a substitution", [](Session& s) { s.game.Side(1).OnCourtLineups[2] = 7; }},
+      {"energy past a step at position 1", [](Session& s) { s.game.Player(1, OnCourt(s, 1, 1)).PlayerEnergy = 34; }},
+      {"energy past a step at position 2", [](Session& s) { s.game.Player(1, OnCourt(s, 1, 2)).PlayerEnergy = 34; }},
+      {"energy past a step at position 3", [](Session& s) { s.game.Player(1, OnCourt(s, 1, 3)).PlayerEnergy = 34; }},
+      {"energy past a step at position 4", [](Session& s) { s.game.Player(1, OnCourt(s, 1, 4)).PlayerEnergy = 34; }},
       {"players trading positions", [](Session& s) { std::swap(s.game.Side(1).OnCourtLineups[1], s.game.Side(1).OnCourtLineups[3]); }},
       {"a position left empty", [](Session& s) { s.game.Side(1).OnCourtLineups[5] = 0; }},
       {"energy past a fatigue step", [](Session& s) { s.game.Player(1, 5).PlayerEnergy = 50; }},

@@ -6,6 +6,7 @@
 
 #include "engine/GameAccess.h"
 #include "engine/PlayCaches.h"
+#include "engine/PlayerPickers.h"
 #include "engine/PlayRunnerPrep.h"
 #include "engine/ShotSelection.h"
 #include "support/TestGame.h"
@@ -43,20 +44,24 @@ std::pair<Matchups, Scores> Pick(Session& s) {
 TEST(KeptMatchupScores, FollowEveryChangeOfTheTenOnTheCourt) {
   struct Change {
     const char* what;
-    void (*apply)(Session&);
+    void (*apply)(Session&, int p);
+    bool eachPosition;  // once for each court position p, else once
   };
   const Change changes[] = {
-      {"a defender substituted", [](Session& s) { s.game.Side(1).OnCourtLineups[2] = 8; }},
-      {"an attacker substituted (a foul-out, an injury)", [](Session& s) { s.game.Side(2).OnCourtLineups[4] = 9; }},
-      {"defenders trading positions", [](Session& s) { std::swap(s.game.Side(1).OnCourtLineups[1], s.game.Side(1).OnCourtLineups[5]); }},
-      {"attackers trading positions", [](Session& s) { std::swap(s.game.Side(2).OnCourtLineups[2], s.game.Side(2).OnCourtLineups[3]); }},
-      {"a position left empty", [](Session& s) { s.game.Side(2).OnCourtLineups[5] = 0; }},
+      {"a defender substituted", [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = static_cast<std::int16_t>(5 + p); }, true},
+      {"an attacker substituted (a foul-out, an injury)",
+       [](Session& s, int p) { s.game.Side(2).OnCourtLineups[p] = static_cast<std::int16_t>(6 + p); }, true},
+      {"defenders trading positions", [](Session& s, int) { std::swap(s.game.Side(1).OnCourtLineups[1], s.game.Side(1).OnCourtLineups[5]); }, false},
+      {"attackers trading positions", [](Session& s, int) { std::swap(s.game.Side(2).OnCourtLineups[2], s.game.Side(2).OnCourtLineups[3]); }, false},
+      {"a position left empty", [](Session& s, int p) { s.game.Side(2).OnCourtLineups[p] = 0; }, true},
   };
-  for (const Change& change : changes) {
+  for (const Change& change : changes)
+  for (int p = 1; p <= (change.eachPosition ? 5 : 1); ++p) {
     SCOPED_TRACE(change.what);
+    SCOPED_TRACE(p);
     auto s = MatchupGame();
     const auto before = Pick(*s);
-    change.apply(*s);
+    change.apply(*s, p);
     const auto kept = Pick(*s);
     s->game.Caches.Invalidate();
     const auto fresh = Pick(*s);
@@ -99,15 +104,19 @@ TEST(KeptEraMeans, FollowEverySubstitution) {
   struct Change {
     const char* what;
     int side;
-    void (*apply)(Session&);
+    void (*apply)(Session&, int p);  // at each court position p
   };
   const Change changes[] = {
-      {"a substitute of another season", 1, [](Session& s) { s.game.Side(1).OnCourtLineups[3] = 8; }},
-      {"the other side's substitute (a foul-out, an injury)", 2, [](Session& s) { s.game.Side(2).OnCourtLineups[1] = 9; }},
-      {"a position left empty", 1, [](Session& s) { s.game.Side(1).OnCourtLineups[4] = 0; }},
+      // Side 1's fifth is the older season's slot 9: a substitute there is of the newer one.
+      {"a substitute of another season", 1,
+       [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = static_cast<std::int16_t>(p == 5 ? 6 : 8); }},
+      {"the other side's substitute (a foul-out, an injury)", 2, [](Session& s, int p) { s.game.Side(2).OnCourtLineups[p] = 9; }},
+      {"a position left empty", 1, [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = 0; }},
   };
-  for (const Change& change : changes) {
+  for (const Change& change : changes)
+  for (int p = 1; p <= 5; ++p) {
     SCOPED_TRACE(change.what);
+    SCOPED_TRACE(p);
     auto s = test::MakeTestGame();
     EraSeasonRecord old = s->league.ProEraTable.Season(2020);
     old.Fga = 104.5f, old.Fta = 31.0f, old.ThreesAttempted = 2.1f, old.PersonalFouls = 25.5f, old.Turnovers = 18.2f;
@@ -117,10 +126,37 @@ TEST(KeptEraMeans, FollowEverySubstitution) {
     s->game.Side(1).OnCourtLineups[5] = 9;  // one of side 1's five is of the older season
     PreparePlayRun(*s);
     const auto before = means(s->game.Side(change.side));
-    change.apply(*s);
+    change.apply(*s, p);
     PreparePlayRun(*s);
     EXPECT_NE(fresh(*s, change.side), before);  // the change matters to the means
     EXPECT_EQ(means(s->game.Side(change.side)), fresh(*s, change.side));
+  }
+}
+
+// The power of a passer's real assist rate: a changed rate (another record in the slot, or an
+// edited one) gives the power worked out afresh, at every court position.
+TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
+  auto pick = [](Session& s) {
+    s.random = std::make_unique<SeededRandom>(5);
+    FindAssister(s);
+    return s.game.Play.AssisterSlot;
+  };
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(p);
+    auto s = test::MakeTestGame();
+    const int off = s->game.OffenseSide;
+    s->game.Play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(*s, off, p == 1 ? 2 : 1));
+    const int slot = OnCourt(*s, off, p);
+    StatLine& real = SidePlayer(*s, off, slot).Stats[0];
+    real.Assists = 0;  // a weight of 0: never the one drawn
+    const auto before = pick(*s);
+    real.Assists = 3000, real.Minutes = 10;  // a weight far above the others'
+    const auto kept = pick(*s);
+    s->game.Caches.Invalidate();
+    const auto fresh = pick(*s);
+    EXPECT_NE(before, slot);
+    EXPECT_EQ(fresh, slot);
+    EXPECT_EQ(kept, fresh);
   }
 }
 

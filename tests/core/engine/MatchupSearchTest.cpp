@@ -39,17 +39,27 @@ TEST(MatchupSearch, PicksWhatTheFullWalkPicks) {
   struct Kind {
     const char* name;
     double low, high;
-    bool coarse;  // few distinct values: many equal totals
+    bool coarse;      // few distinct values: many equal totals
+    double diagonal;  // taken off per place between defender and position, as a game's scores are
+    bool odd;         // now and then an infinite or NaN score
   };
-  const Kind kinds[] = {{"scores", 0, 60, false},   {"ties", 0, 3, true},         {"negative", -50, -1, false},
-                        {"around zero", -2, 2, false}, {"large", 1e6, 1e7, false}, {"tiny steps", 1, 1 + 1e-12, false}};
+  const Kind kinds[] = {{"scores", 0, 60, false, 0, false},      {"ties", 0, 3, true, 0, false},
+                        {"negative", -50, -1, false, 0, false},  {"around zero", -2, 2, false, 0, false},
+                        {"large", 1e6, 1e7, false, 0, false},    {"tiny steps", 1, 1 + 1e-12, false, 0, false},
+                        {"game-like", 20, 21, false, 0.6, false}, {"steep", 0, 1, false, 5, false},
+                        {"game-like ties", 0, 3, true, 0.1, false}, {"infinities", -5, 5, false, 0.5, true}};
+  const double odd[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()};
   for (const Kind& kind : kinds) {
     std::uniform_real_distribution<double> value(kind.low, kind.high);
     std::uniform_int_distribution<int> step(0, 3);
+    std::uniform_int_distribution<int> cell(1, 5), oddKind(0, 2), often(0, 3);
     for (int round = 0; round < 400; ++round) {
       double score[6][6] = {};
       for (int i = 1; i <= 5; ++i)
-        for (int p = 1; p <= 5; ++p) score[i][p] = kind.coarse ? step(gen) * 0.1 : value(gen);
+        for (int p = 1; p <= 5; ++p)
+          score[i][p] = (kind.coarse ? step(gen) * 0.1 : value(gen)) - kind.diagonal * std::abs(i - p);
+      if (kind.odd && often(gen) == 0) score[cell(gen)][cell(gen)] = odd[oddKind(gen)];
       Matchups got = before;
       BestMatchups(score, got);
       ASSERT_EQ(got, Reference(score, before)) << kind.name << " round " << round;
