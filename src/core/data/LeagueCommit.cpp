@@ -214,6 +214,26 @@ bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint6
   return true;
 }
 
+// Puts the file `from` in place of `to`, as a rename does; 0 or the error. Over an existing
+// file the two are exchanged and the old one, now under `from`, removed: a plain rename over a
+// file makes ext4 start writing the new file out at once on the caller's thread (its guard for
+// programs that replace files without flushing them), which costs a game's update more than the
+// rename itself; our own flush, or the kernel's writeback, writes it all the same. A reader of
+// the old file keeps it whole either way. `mayExist` false (the commit found no file there)
+// skips the exchange.
+int PutInPlace(const char* from, const char* to, bool mayExist) {
+  if (mayExist) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
+      // A failure leaves the old bytes under a temporary name, which opening the league removes.
+      ::unlink(from);
+      return 0;
+    }
+    // ENOENT: no file there after all; EINVAL, ENOSYS: a file system or kernel without exchange.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return errno;
+  }
+  return ::rename(from, to) == 0 ? 0 : errno;
+}
+
 // "league/" and "league" name one folder; paths built from it compare equal either way.
 fs::path FolderWithoutSlash(fs::path folder) {
   while (!folder.empty() && !folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
@@ -229,6 +249,9 @@ struct ApplyOp {
   // A descriptor of the file, open for reading and writing, that the commit read it through
   // (-1: none). Used unless the file was replaced or removed since.
   int fd = -1;
+  // False when the commit found no file of this name (a game's new box file): a whole-file
+  // replacement then needs no exchange.
+  bool mayExist = true;
 };
 
 // What a staged file's entry holds.
@@ -413,7 +436,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
           if (cut) throw CommitInterrupted();
           if (int e = out.Close()) Fail(path, "Cannot write", e);
-          if (::rename(tmp.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
+          if (int e = PutInPlace(tmp.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
           exists = true;
           flush = true;
           break;
@@ -429,10 +452,16 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           // Gone: renamed by the try that was stopped after it, so the target holds it.
           if (::stat(from.c_str(), &st) != 0) break;
           if (verify && !StagedFileWhole(from, staged)) {
+            // The old bytes that a stop between the exchange and their removal left under the
+            // staged name (see PutInPlace): the target holds the new ones already.
+            if (StagedFileWhole(path, staged)) {
+              ::unlink(from.c_str());
+              break;
+            }
             if (skipped) skipped->push_back(name);
             break;
           }
-          if (::rename(from.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
+          if (int e = PutInPlace(from.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
           exists = true;
           flush = false;
           break;
@@ -1302,9 +1331,11 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       ReadDescriptor(op.file);
   std::vector<ApplyOp> ops;
   ops.reserve(ops_.size());
-  for (const auto& op : ops_)
-    ops.push_back({op.kind, files_[op.file].name, op.offset, journal_.data() + op.data, op.size,
-                   files_[op.file].fdWritable ? files_[op.file].fd.get() : -1});
+  for (const auto& op : ops_) {
+    const FileState& f = files_[op.file];
+    ops.push_back({op.kind, f.name, op.offset, journal_.data() + op.data, op.size, f.fdWritable ? f.fd.get() : -1,
+                   !f.statKnown || f.found});
+  }
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
     RemoveJournal(journal, fault);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <map>
 #include <string>
 
@@ -150,6 +154,50 @@ TEST(LeagueCommitStaged, ADamagedStagedFileIsLeftOutAndTold) {
     expected["0312 Mar12 Boston101 Denver99.flm"] = Film('a');
     EXPECT_EQ(Snapshot(folder), expected) << what;
   }
+}
+
+// A whole file put over an existing one (the film by its staged file, SCORES by its temporary
+// file) leaves no temporary file, and a reader that opened the old file before the commit still
+// reads it whole.
+TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesAndNoTemporaryFileStays) {
+  const auto readAll = [](int fd) {
+    std::string out;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    return out;
+  };
+  for (const bool sync : {true, false}) {
+    fs::path folder = OldFolder();
+    const int film = ::open((folder / "0312 Mar12 Boston101 Denver99.flm").c_str(), O_RDONLY);
+    const int scores = ::open((folder / "SCORES").c_str(), O_RDONLY);
+    ASSERT_GE(film, 0);
+    ASSERT_GE(scores, 0);
+    LeagueCommit c(folder, CommitOptions{.sync = sync});
+    AddWrites(c);
+    c.Commit();
+    EXPECT_EQ(Snapshot(folder), NewBytes()) << sync;
+    EXPECT_EQ(readAll(film), Film('a')) << sync;
+    EXPECT_EQ(readAll(scores), "old scores") << sync;
+    ::close(film);
+    ::close(scores);
+  }
+}
+
+// The old film goes by an exchange of names and a removal: a stop between them leaves the old
+// bytes under the staged name and the new ones in place, which the next open finishes without
+// telling of a file left out.
+TEST(LeagueCommitStaged, AStopBetweenTheExchangeAndTheOldFilesRemovalIsFinishedQuietly) {
+  const std::string film = "0312 Mar12 Boston101 Denver99.flm";
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+  AddWrites(c);
+  EXPECT_THROW(c.Commit(), CommitInterrupted);
+  const fs::path staged = folder / (film + ".staged.tmp~");
+  ASSERT_EQ(::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, (folder / film).c_str(), RENAME_EXCHANGE), 0);
+  const std::string note = PrepareLeagueFolder(folder);
+  EXPECT_NE(note.find("has been completed"), std::string::npos) << note;
+  EXPECT_EQ(note.find("could not be finished"), std::string::npos) << note;
+  EXPECT_EQ(Snapshot(folder), NewBytes());
 }
 
 // Small whole files, and big ones outside the league folder itself, still go through the
