@@ -288,6 +288,10 @@ struct CommitRecoveryResult {
 // when a committed journal cannot be applied; the journal then stays for the next try.
 CommitRecoveryResult FinishLeagueCommit(const std::filesystem::path& folder, const CommitOptions& options = {});
 
+// True when `folder` holds a journal for FinishLeagueCommit to apply or drop (not a finished
+// one, which a commit leaves for the next one to write over).
+bool CommitJournalPending(const std::filesystem::path& folder);
+
 // What opening a league does to its folder before anything reads it: finishes or drops a
 // journal, then removes the temporary files of whole-file saves a stop left behind. Returns a
 // note to show (empty when there was nothing to do). Throws FileError as FinishLeagueCommit.

@@ -150,7 +150,8 @@ std::uint64_t LeagueFingerprint(const std::string& folder) {
   std::map<std::string, std::filesystem::path> files;
   std::error_code ec;
   for (const auto& item : std::filesystem::directory_iterator(folder, ec))
-    if (item.is_regular_file(ec)) files.emplace(item.path().filename().string(), item.path());
+    if (item.is_regular_file(ec) && (item.path().filename() != kCommitJournalName || CommitJournalPending(folder)))
+      files.emplace(item.path().filename().string(), item.path());
   std::uint64_t h = kHashSeed;
   for (const auto& [name, path] : files) {
     h = Fnv1a(h, name);
