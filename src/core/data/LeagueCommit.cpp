@@ -163,6 +163,7 @@ class Fd {
  public:
   Fd() = default;
   explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(other.fd_), owned_(other.owned_) { other.fd_ = -1; }
   ~Fd() { Close(); }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
@@ -236,17 +237,39 @@ bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint6
 // rename itself; our own flush, or the kernel's writeback, writes it all the same. A reader of
 // the old file keeps it whole either way. `mayExist` false (the commit found no file there)
 // skips the exchange.
-int PutInPlace(const char* from, const char* to, bool mayExist) {
+// `keepOld`: the old file stays under `from` as the spare of the next replacement (OpenSpare).
+int PutInPlace(const char* from, const char* to, bool mayExist, bool keepOld = false) {
   if (mayExist) {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
       // A failure leaves the old bytes under a temporary name, which opening the league removes.
-      ::unlink(from);
+      if (!keepOld) ::unlink(from);
       return 0;
     }
     // ENOENT: no file there after all; EINVAL, ENOSYS: a file system or kernel without exchange.
     if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return errno;
   }
   return ::rename(from, to) == 0 ? 0 : errno;
+}
+
+// The temporary file of a whole-file replacement, opened for writing. The file an earlier
+// replacement put out of place (kept under the temporary name) is written over when no one else
+// has it open: a write lease is granted only then, and holds off any opener until it is let go
+// (`Fd` of a spare: the caller lets it go once the bytes are written). Reusing it spares the file
+// system a new inode and a freed one each time. Else, or on a file system without leases, the
+// old one goes and a new file is made: a reader of the old bytes keeps them.
+Fd OpenTemporary(const fs::path& tmp, bool& spare) {
+  spare = false;
+  Fd fd(::open(tmp.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.open()) {
+    if (::fcntl(fd.get(), F_SETLEASE, F_WRLCK) == 0) {
+      spare = true;
+      return fd;
+    }
+    fd.reset(-1);
+    ::unlink(tmp.c_str());
+  }
+  fd.reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  return fd;
 }
 
 // "league/" and "league" name one folder; paths built from it compare equal either way.
@@ -446,12 +469,23 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           readable = false;
           given = -1;
           const fs::path tmp = TemporaryPathFor(path);
-          Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+          // Spares only directly in the league folder, whose stray temporary files an open removes.
+          const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string::npos;
+          bool spare = false;
+          Fd out = keepOld && op->mayExist ? OpenTemporary(tmp, spare)
+                           : Fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
           if (!out.open()) Fail(path, "Cannot write", errno);
           if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
+          if (spare) {
+            struct stat st {};
+            if (::fstat(out.get(), &st) != 0 || (static_cast<std::uint64_t>(st.st_size) > size &&
+                                                 ::ftruncate(out.get(), static_cast<off_t>(size)) != 0))
+              Fail(path, "Cannot write", errno);
+            ::fcntl(out.get(), F_SETLEASE, F_UNLCK);
+          }
           if (cut) throw CommitInterrupted();
           if (int e = out.Close()) Fail(path, "Cannot write", e);
-          if (int e = PutInPlace(tmp.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
+          if (int e = PutInPlace(tmp.c_str(), path.c_str(), op->mayExist, keepOld)) Fail(path, "Cannot replace", e);
           exists = true;
           flush = true;
           break;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -157,15 +158,18 @@ TEST(LeagueCommitStaged, ADamagedStagedFileIsLeftOutAndTold) {
 }
 
 // A whole file put over an existing one (the film by its staged file, SCORES by its temporary
-// file) leaves no temporary file, and a reader that opened the old file before the commit still
-// reads it whole.
-TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesAndNoTemporaryFileStays) {
+// file): a reader that opened the old file before the commit still reads it whole, also through
+// later replacements, which write over the old file kept under the temporary name only when no
+// one has it open. The film's staged file goes; the old SCORES stays under its temporary name.
+TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterReplacements) {
   const auto readAll = [](int fd) {
     std::string out;
     char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(out.size()))) > 0;)
+      out.append(buffer, static_cast<std::size_t>(n));
     return out;
   };
+  const fs::path spare = "SCORES.tmp~";
   for (const bool sync : {true, false}) {
     fs::path folder = OldFolder();
     const int film = ::open((folder / "0312 Mar12 Boston101 Denver99.flm").c_str(), O_RDONLY);
@@ -176,10 +180,34 @@ TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesAndNoTemporaryFil
     AddWrites(c);
     c.Commit();
     EXPECT_EQ(Snapshot(folder), NewBytes()) << sync;
+    EXPECT_FALSE(fs::exists(folder / "0312 Mar12 Boston101 Denver99.flm.staged.tmp~")) << sync;
+    EXPECT_EQ(ReadWholeFile(folder / spare), "old scores") << sync;
     EXPECT_EQ(readAll(film), Film('a')) << sync;
     EXPECT_EQ(readAll(scores), "old scores") << sync;
+    // The old SCORES is open here: the next replacement makes a new temporary file.
+    for (const char* text : {"newer", "newest and longer"}) {
+      LeagueCommit d(folder, CommitOptions{.sync = sync});
+      d.ReplaceFile("SCORES", text);
+      d.Commit();
+      EXPECT_EQ(ReadWholeFile(folder / "SCORES"), text) << sync;
+      EXPECT_EQ(readAll(scores), "old scores") << sync;
+    }
     ::close(film);
     ::close(scores);
+    // With no reader, the kept old file is written over: the same inode comes back in place.
+    struct stat kept {};
+    ASSERT_EQ(::stat((folder / spare).c_str(), &kept), 0);
+    EXPECT_EQ(ReadWholeFile(folder / spare), "newer") << sync;
+    LeagueCommit e(folder, CommitOptions{.sync = sync});
+    e.ReplaceFile("SCORES", "tiny");  // shorter than the old file it goes over
+    e.Commit();
+    struct stat now {};
+    ASSERT_EQ(::stat((folder / "SCORES").c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, kept.st_ino) << sync;
+    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "tiny") << sync;
+    EXPECT_EQ(ReadWholeFile(folder / spare), "newest and longer") << sync;
+    EXPECT_TRUE(PrepareLeagueFolder(folder).empty());
+    EXPECT_FALSE(fs::exists(folder / spare)) << sync;
   }
 }
 

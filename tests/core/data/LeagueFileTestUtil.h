@@ -20,9 +20,11 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::string&
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// False for the league commit's finished journal, which a commit leaves in the folder for the
-// next one to write over: a folder's files as the league sees them, for comparing folders.
+// False for the league commit's finished journal and the old files its whole-file replacements
+// put out of place (kept under their temporary names to be written over by the next one), which
+// opening a league removes: a folder's files as the league sees them, for comparing folders.
 inline bool IsLeagueFile(const std::filesystem::path& path) {
+  if (path.filename().string().ends_with(kTemporarySuffix)) return false;
   return path.filename() != kCommitJournalName || CommitJournalPending(path.parent_path());
 }
 
