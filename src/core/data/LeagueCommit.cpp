@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,7 +262,9 @@ Fd OpenTemporary(const fs::path& tmp, bool& spare) {
   spare = false;
   Fd fd(::open(tmp.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
   if (fd.open()) {
-    if (::fcntl(fd.get(), F_SETLEASE, F_WRLCK) == 0) {
+    // An opener meanwhile (a backup program) makes the kernel signal the lease's holder, by
+    // default with SIGIO, which ends a process; SIGURG is ignored unless handled.
+    if (::fcntl(fd.get(), F_SETSIG, SIGURG) == 0 && ::fcntl(fd.get(), F_SETLEASE, F_WRLCK) == 0) {
       spare = true;
       return fd;
     }
