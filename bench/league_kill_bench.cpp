@@ -40,10 +40,18 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
+// The league's files: not the commit's finished journal nor the old files its whole-file
+// replacements keep under temporary names for the next commit (opening a league removes those).
 Files Snapshot(const fs::path& folder) {
   Files out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = zo::ReadWholeFile(e.path());
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    const std::string name = e.path().filename().string();
+    if (name.ends_with(zo::kTemporarySuffix) ||
+        (name == zo::kCommitJournalName && !zo::CommitJournalPending(e.path().parent_path())))
+      continue;
+    out[fs::relative(e.path(), folder).string()] = zo::ReadWholeFile(e.path());
+  }
   return out;
 }
 

@@ -1,7 +1,9 @@
 // Times the post-game update of one league game on a test league: the CPU time of computing
 // the game's figures and writing them through one league commit, without flushes and then with
 // them; first with the built steps (standings, results, books, lists), then without them, in
-// turns, so the steps' share shows in one run; last with the game's film written as well.
+// turns, so the steps' share shows in one run; last with the game's film written as well (every
+// copy of the game has the same film name, so each film replaces the one before), and then with
+// a film of a new name each game, as a season makes them.
 // Usage: post_game_bench [games] (default 200).
 #include <time.h>
 
@@ -30,7 +32,7 @@ struct Figures {
 
 // Counts `games` copies of one finished game as league games, each from the same state.
 Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std::array<zo::RosterBlock, 4>& rosters,
-            int count, bool sync, bool steps) {
+            int count, bool sync, bool steps, bool newFilmNames = false) {
   zo::Session& s = games.session();
   zo::PostGameOptions options;
   if (steps) options.steps = zo::DefaultPostGameSteps();
@@ -39,6 +41,10 @@ Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std:
   for (int i = 0; i < count; ++i) {
     s.game = finished;
     s.Rosters = rosters;
+    if (newFilmNames) {  // the film is named after the game's date
+      s.game.SeasonMonth = 1 + (i / 28) % 12;
+      s.game.GameDay = 1 + i % 28;
+    }
     const double c0 = CpuSeconds();
     const auto w0 = std::chrono::steady_clock::now();
     const zo::PostGameResult r = zo::ProcessGameResults(s, options);
@@ -88,6 +94,9 @@ int main(int argc, char** argv) {
                 off.cpuMs, off.wallMs, count, static_cast<int>(finished->FilmPlayCount));
     std::printf("post-game update with the film   , fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", on.cpuMs,
                 on.wallMs, std::max(1, count / 10));
+    const Figures offNew = Run(games, *finished, rosters, count, false, true, true);
+    std::printf("post-game update with a new film , fsync off: %.3f ms CPU, %.3f ms wall a game (%d games, a new name each)\n",
+                offNew.cpuMs, offNew.wallMs, count);
   }
   zo::test::TearDownTestDataRoot();
   return 0;

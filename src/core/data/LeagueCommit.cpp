@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,17 +28,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // Journal layout, little-endian:
-//   header  "ZOJRNL01"
+//   header  "ZOJRNL03" | the journal's length u64 (header to the end of the mark)
 //   entry   kind u8 | name length u16 | name | offset u64 | size u64 | size bytes
 //           (a staged file, kind 4: offset 0, the bytes its length u64 | checksum u64 | the
 //           staged file's plain name)
 //   mark    "ZOCOMMIT" | entry count u64 | bytes before the mark u64 | checksum of them u64
-// A journal of version 02 checks its bytes with the four-lane checksum of the staged files; one
-// of version 01 (left by an older build) with FNV-1a, byte by byte, ten times the work.
-constexpr char kHeader[] = "ZOJRNL02";
+// The file may go on past the journal's length: the journal file is kept between commits and
+// written over in place, and a shorter journal leaves the end of a longer one behind it. A
+// commit ends by turning the header into kHeaderFinished, one byte, which no crash can leave
+// half made: a finished journal has nothing to apply.
+// Versions 01 and 02 (left by older builds) have the 8-byte header alone and end at the file's
+// end; 02 and 03 check their bytes with the four-lane checksum of the staged files, 01 with
+// FNV-1a, byte by byte, ten times the work.
+constexpr char kHeader[] = "ZOJRNL03";
+constexpr char kHeaderFinished[] = "ZOJRNL0F";
+constexpr char kHeader02[] = "ZOJRNL02";
 constexpr char kHeaderFnv[] = "ZOJRNL01";
 constexpr char kMark[] = "ZOCOMMIT";
 constexpr std::size_t kMagicBytes = 8;
+constexpr std::size_t kHeaderBytes = kMagicBytes + 8;  // of version 03
+constexpr std::size_t kFinishedAt = 7;                  // the byte that finishes a journal
 constexpr std::size_t kMarkBytes = kMagicBytes + 3 * 8;
 // No commit of this program comes near this; a bigger file is no journal of ours.
 constexpr std::uint64_t kMaxJournalBytes = 1ULL << 30;
@@ -154,6 +164,7 @@ class Fd {
  public:
   Fd() = default;
   explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(other.fd_), owned_(other.owned_) { other.fd_ = -1; }
   ~Fd() { Close(); }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
@@ -169,6 +180,12 @@ class Fd {
     Close();
     fd_ = fd;
     owned_ = false;
+  }
+  // Hands the descriptor over to the caller.
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
   }
   // Closes; the error of close, or 0.
   int Close() {
@@ -214,6 +231,50 @@ bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint6
   return true;
 }
 
+// Puts the file `from` in place of `to`, as a rename does; 0 or the error. Over an existing
+// file the two are exchanged and the old one, now under `from`, removed: a plain rename over a
+// file makes ext4 start writing the new file out at once on the caller's thread (its guard for
+// programs that replace files without flushing them), which costs a game's update more than the
+// rename itself; our own flush, or the kernel's writeback, writes it all the same. A reader of
+// the old file keeps it whole either way. `mayExist` false (the commit found no file there)
+// skips the exchange.
+// `keepOld`: the old file stays under `from` as the spare of the next replacement (OpenSpare).
+int PutInPlace(const char* from, const char* to, bool mayExist, bool keepOld = false) {
+  if (mayExist) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) == 0) {
+      // A failure leaves the old bytes under a temporary name, which opening the league removes.
+      if (!keepOld) ::unlink(from);
+      return 0;
+    }
+    // ENOENT: no file there after all; EINVAL, ENOSYS: a file system or kernel without exchange.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return errno;
+  }
+  return ::rename(from, to) == 0 ? 0 : errno;
+}
+
+// The temporary file of a whole-file replacement, opened for writing. The file an earlier
+// replacement put out of place (kept under the temporary name) is written over when no one else
+// has it open: a write lease is granted only then, and holds off any opener until it is let go
+// (`Fd` of a spare: the caller lets it go once the bytes are written). Reusing it spares the file
+// system a new inode and a freed one each time. Else, or on a file system without leases, the
+// old one goes and a new file is made: a reader of the old bytes keeps them.
+Fd OpenTemporary(const fs::path& tmp, bool& spare) {
+  spare = false;
+  Fd fd(::open(tmp.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.open()) {
+    // An opener meanwhile (a backup program) makes the kernel signal the lease's holder, by
+    // default with SIGIO, which ends a process; SIGURG is ignored unless handled.
+    if (::fcntl(fd.get(), F_SETSIG, SIGURG) == 0 && ::fcntl(fd.get(), F_SETLEASE, F_WRLCK) == 0) {
+      spare = true;
+      return fd;
+    }
+    fd.reset(-1);
+    ::unlink(tmp.c_str());
+  }
+  fd.reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  return fd;
+}
+
 // "league/" and "league" name one folder; paths built from it compare equal either way.
 fs::path FolderWithoutSlash(fs::path folder) {
   while (!folder.empty() && !folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
@@ -229,6 +290,9 @@ struct ApplyOp {
   // A descriptor of the file, open for reading and writing, that the commit read it through
   // (-1: none). Used unless the file was replaced or removed since.
   int fd = -1;
+  // False when the commit found no file of this name (a game's new box file): a whole-file
+  // replacement then needs no exchange.
+  bool mayExist = true;
 };
 
 // What a staged file's entry holds.
@@ -408,12 +472,23 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           readable = false;
           given = -1;
           const fs::path tmp = TemporaryPathFor(path);
-          Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+          // Spares only directly in the league folder, whose stray temporary files an open removes.
+          const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string::npos;
+          bool spare = false;
+          Fd out = keepOld && op->mayExist ? OpenTemporary(tmp, spare)
+                           : Fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
           if (!out.open()) Fail(path, "Cannot write", errno);
           if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
+          if (spare) {
+            struct stat st {};
+            if (::fstat(out.get(), &st) != 0 || (static_cast<std::uint64_t>(st.st_size) > size &&
+                                                 ::ftruncate(out.get(), static_cast<off_t>(size)) != 0))
+              Fail(path, "Cannot write", errno);
+            ::fcntl(out.get(), F_SETLEASE, F_UNLCK);
+          }
           if (cut) throw CommitInterrupted();
           if (int e = out.Close()) Fail(path, "Cannot write", e);
-          if (::rename(tmp.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
+          if (int e = PutInPlace(tmp.c_str(), path.c_str(), op->mayExist, keepOld)) Fail(path, "Cannot replace", e);
           exists = true;
           flush = true;
           break;
@@ -429,10 +504,16 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           // Gone: renamed by the try that was stopped after it, so the target holds it.
           if (::stat(from.c_str(), &st) != 0) break;
           if (verify && !StagedFileWhole(from, staged)) {
+            // The old bytes that a stop between the exchange and their removal left under the
+            // staged name (see PutInPlace): the target holds the new ones already.
+            if (StagedFileWhole(path, staged)) {
+              ::unlink(from.c_str());
+              break;
+            }
             if (skipped) skipped->push_back(name);
             break;
           }
-          if (::rename(from.c_str(), path.c_str()) != 0) Fail(path, "Cannot replace", errno);
+          if (int e = PutInPlace(from.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
           exists = true;
           flush = false;
           break;
@@ -475,16 +556,23 @@ void RemoveJournal(const fs::path& journal, FaultCounter& fault) {
 // an entry that does not fit or names a file outside the folder).
 bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const std::size_t size = text.size();
-  if (size < kMagicBytes + kMarkBytes ||
-      (std::memcmp(bytes, kHeader, kMagicBytes) != 0 && std::memcmp(bytes, kHeaderFnv, kMagicBytes) != 0))
+  std::size_t size = text.size();
+  std::size_t at = kMagicBytes;
+  if (size >= kHeaderBytes && std::memcmp(bytes, kHeader, kMagicBytes) == 0) {
+    // The journal's own length; what follows it is left from a longer one.
+    const std::uint64_t length = GetU64(bytes + kMagicBytes);
+    if (length < kHeaderBytes + kMarkBytes || length > size) return false;
+    size = static_cast<std::size_t>(length);
+    at = kHeaderBytes;
+  } else if (size < kMagicBytes + kMarkBytes ||
+             (std::memcmp(bytes, kHeader02, kMagicBytes) != 0 && std::memcmp(bytes, kHeaderFnv, kMagicBytes) != 0)) {
     return false;
+  }
   const std::size_t body = size - kMarkBytes;
   const std::uint8_t* mark = bytes + body;
   if (std::memcmp(mark, kMark, kMagicBytes) != 0) return false;
   const std::uint64_t count = GetU64(mark + 8);
   if (GetU64(mark + 16) != body || GetU64(mark + 24) != Checksum(bytes, body)) return false;
-  std::size_t at = kMagicBytes;
   while (at < body) {
     if (body - at < 3) return false;
     ApplyOp op;
@@ -519,7 +607,8 @@ std::string FoldedName(std::string_view name) {
   return folded;
 }
 
-bool SameFolderStat(const struct stat& a, const struct stat& b) {
+// Device, inode, size, change and modification times: the same file, unchanged since.
+bool SameStat(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
          a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
@@ -583,12 +672,69 @@ std::unordered_map<std::string, KeptDescriptor> gKeptFds;
 // Two leagues' files and the data root's; a folder left behind loses its descriptors soon.
 constexpr std::size_t kMaxKeptDescriptors = 40;
 
+// The journal file of each league folder a commit finished, kept open and written over in place
+// by the next commit: making and removing it every commit costs the file system an inode each
+// time (ext4 without a journal of its own looks for every new inode past the ones freed in the
+// last half minute, so each removal makes the next creations dearer). One serves only while the
+// stat by name finds it as this program left it (device, inode, size and times), so a journal
+// another program wrote there is finished first.
+struct KeptJournal {
+  int fd = -1;
+  struct stat st {};
+  bool entryFlushed = false;  // its folder was flushed since its name was made
+};
+std::mutex gKeptJournalMutex;
+std::unordered_map<std::string, KeptJournal> gKeptJournals;
+constexpr std::size_t kMaxKeptJournals = 8;
+
+KeptJournal TakeKeptJournal(const std::string& folder) {
+  const std::lock_guard lock(gKeptJournalMutex);
+  const auto it = gKeptJournals.find(folder);
+  if (it == gKeptJournals.end()) return {};
+  KeptJournal kept = it->second;
+  gKeptJournals.erase(it);
+  return kept;
+}
+
+void KeepJournal(const std::string& folder, const KeptJournal& kept) {
+  const std::lock_guard lock(gKeptJournalMutex);
+  if (gKeptJournals.size() >= kMaxKeptJournals && !gKeptJournals.contains(folder)) {
+    for (const auto& [name, j] : gKeptJournals) ::close(j.fd);
+    gKeptJournals.clear();
+  }
+  if (const auto it = gKeptJournals.find(folder); it != gKeptJournals.end()) ::close(it->second.fd);
+  gKeptJournals[folder] = kept;
+}
+
+// What a journal file's first bytes say.
+enum class JournalHead { Missing, Finished, Other };
+
+// Opens the journal of `path` for reading (a regular file only) and reads its header.
+JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
+  fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.open()) {
+    if (errno == ENOENT || errno == ENOTDIR) return JournalHead::Missing;
+    return JournalHead::Other;  // there, but unreadable: told by the reading
+  }
+  if (::fstat(fd.get(), &st) != 0) return JournalHead::Other;
+  if (!S_ISREG(st.st_mode)) {
+    fd.reset(-1);
+    return JournalHead::Missing;
+  }
+  std::uint8_t head[kMagicBytes] = {};
+  if (ReadAt(fd.get(), head, kMagicBytes, 0) == static_cast<long long>(kMagicBytes) &&
+      std::memcmp(head, kHeaderFinished, kMagicBytes) == 0)
+    return JournalHead::Finished;
+  return JournalHead::Other;
+}
+
 }  // namespace
 
 LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
     : folder_(FolderWithoutSlash(std::move(folder))), options_(options) {
   if (folder_.empty()) throw FileError("No league folder is open.");
-  journal_.assign(kHeader, kHeader + kMagicBytes);
+  journal_.assign(kHeaderBytes, 0);  // the length set when sealed
+  std::memcpy(journal_.data(), kHeader, kMagicBytes);
 }
 
 LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options, const LeagueCommit* base)
@@ -622,6 +768,8 @@ void LeagueCommit::Seal() {
   if (ops_.empty()) return;
   DropSupersededOps();
   const std::size_t body = journal_.size();
+  const std::uint64_t length = body + kMarkBytes;
+  for (std::size_t i = 0; i < 8; ++i) journal_[kMagicBytes + i] = static_cast<std::uint8_t>(length >> (8 * i));
   journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
   PutU64(journal_, ops_.size());
   PutU64(journal_, body);
@@ -633,7 +781,7 @@ void LeagueCommit::ReadFolder() {
   const std::optional<struct stat> folderStat = FolderStat(folder_);
   if (folderStat) {
     const std::lock_guard lock(gKeptMutex);
-    if (auto it = gKept.find(folder_.string()); it != gKept.end() && SameFolderStat(it->second.folder, *folderStat)) {
+    if (auto it = gKept.find(folder_.string()); it != gKept.end() && SameStat(it->second.folder, *folderStat)) {
       listing_ = it->second.listing;
       listingKept_ = true;
     }
@@ -729,7 +877,7 @@ void LeagueCommit::UpdateKeptListing(const std::optional<struct stat>& before) {
   const std::lock_guard lock(gKeptMutex);
   const auto it = gKept.find(folder_.string());
   // Changed by someone else since it was read: the next commit reads the folder again.
-  if (it == gKept.end() || !SameFolderStat(it->second.folder, *before)) return;
+  if (it == gKept.end() || !SameStat(it->second.folder, *before)) return;
   const std::optional<struct stat> after = FolderStat(folder_);
   if (!after) {
     gKept.erase(it);
@@ -744,6 +892,7 @@ void LeagueCommit::UpdateKeptListing(const std::optional<struct stat>& before) {
     else if (f.removed) listing.Remove(f.name);
     else listing.Add(f.name, true);
   }
+  listing.Add(std::string(kCommitJournalName), true);
   it->second.folder = *after;
 }
 
@@ -827,7 +976,7 @@ void LeagueCommit::DropSupersededOps() {
     }
   }
   if (!any) return;
-  std::vector<std::uint8_t> journal(journal_.begin(), journal_.begin() + kMagicBytes);
+  std::vector<std::uint8_t> journal(journal_.begin(), journal_.begin() + kHeaderBytes);
   std::vector<Op> ops;
   for (std::size_t i = 0; i < ops_.size(); ++i) {
     if (!keep[i]) continue;
@@ -1197,8 +1346,18 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   std::error_code ec;
   // An earlier commit that could not be applied goes first, so its writes are not lost. A
   // commit that read the folder while it was built (not over a base) knows whether one is there.
+  // The journal this program finished last in the folder is written over when the folder still
+  // holds it as it was left; any other is finished (or dropped) first.
+  Fd journalFd;
+  bool entryFlushed = false;  // the journal's name is on the disk already
+  if (const KeptJournal kept = TakeKeptJournal(folder_.string()); kept.fd >= 0) {
+    journalFd.reset(kept.fd);
+    struct stat st {};
+    if (::stat(journal.c_str(), &st) == 0 && SameStat(st, kept.st)) entryFlushed = kept.entryFlushed;
+    else journalFd.reset(-1);
+  }
   const bool journalKnownAbsent = folderListedAlone_ && !listing_->Holds(std::string(kCommitJournalName));
-  if (!journalKnownAbsent && fs::exists(journal, ec)) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
+  if (!journalFd.open() && !journalKnownAbsent) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
   // The folder as this commit finds it, to bring the kept reading of it up to date afterwards:
   // as it was listed, when this commit listed it alone.
   std::optional<struct stat> folderBefore = listingStat_;
@@ -1261,37 +1420,54 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   }
   if (threads > 1) fault.Done(staged.size());
   {
-    Fd fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.open()) {
+    // Written over the finished journal in place (see kHeader), or a new file.
+    if (!journalFd.open()) {
+      journalFd.reset(::open(journal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+      entryFlushed = false;
+    }
+    if (!journalFd.open()) {
       const int error = errno;
       RemoveStagedFiles();
       throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
     }
-    const bool cut = fault.CutNext();
-    bool ok = WriteAllAt(fd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
-    if (cut) throw CommitInterrupted();
-    int error = ok ? 0 : errno;
-    if (ok && options_.sync && ::fsync(fd.get()) != 0) {
+    const auto syncFolder = [&] {
+      try {
+        SyncFolder(folder_);
+        return true;
+      } catch (const FileError&) {
+        return false;
+      }
+    };
+    // The staged files' names reach the disk before a mark that names them can: the folder is
+    // flushed after a journal whose name is new (that flush makes the mark reachable), and
+    // before one whose name is on the disk already (its mark counts once its bytes are).
+    bool ok = true;
+    int error = 0;
+    if (options_.sync && entryFlushed && !staged.empty() && !syncFolder()) {
+      ok = false;
+      error = EIO;
+    }
+    if (ok) {
+      const bool cut = fault.CutNext();
+      ok = WriteAllAt(journalFd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
+      if (cut) throw CommitInterrupted();
+      error = ok ? 0 : errno;
+    }
+    if (ok && options_.sync && ::fsync(journalFd.get()) != 0) {
       ok = false;
       error = errno;
     }
-    if (int e = fd.Close(); e && ok) {
+    if (ok && options_.sync && !entryFlushed && !syncFolder()) {
       ok = false;
-      error = e;
-    }
-    if (ok && options_.sync) {
-      try {
-        SyncFolder(folder_);
-      } catch (const FileError&) {
-        ok = false;
-        error = EIO;
-      }
+      error = EIO;
     }
     if (!ok) {
+      journalFd.Close();
       fs::remove(journal, ec);
       RemoveStagedFiles();
       throw FileError("Cannot write the save journal " + journal.string() + ": " + Reason(error) + ". Nothing was saved.");
     }
+    if (options_.sync) entryFlushed = true;
     fault.Done();
     marked_ = true;
   }
@@ -1302,12 +1478,21 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       ReadDescriptor(op.file);
   std::vector<ApplyOp> ops;
   ops.reserve(ops_.size());
-  for (const auto& op : ops_)
-    ops.push_back({op.kind, files_[op.file].name, op.offset, journal_.data() + op.data, op.size,
-                   files_[op.file].fdWritable ? files_[op.file].fd.get() : -1});
+  for (const auto& op : ops_) {
+    const FileState& f = files_[op.file];
+    ops.push_back({op.kind, f.name, op.offset, journal_.data() + op.data, op.size, f.fdWritable ? f.fd.get() : -1,
+                   !f.statKnown || f.found});
+  }
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
-    RemoveJournal(journal, fault);
+    // The journal is finished by one byte, kept for the next commit to write over.
+    if (fault.CutNext()) throw CommitInterrupted();
+    if (!WriteAllAt(journalFd.get(), reinterpret_cast<const std::uint8_t*>(kHeaderFinished) + kFinishedAt, 1,
+                    kFinishedAt))
+      // A journal left whole would be applied again at the next open, over later changes.
+      throw FileError("Cannot finish the save journal " + journal.string() + ": " + Reason(errno));
+    fault.Done();
+    if (struct stat st {}; ::fstat(journalFd.get(), &st) == 0) KeepJournal(folder_.string(), {journalFd.release(), st, entryFlushed});
     UpdateKeptListing(folderBefore);
   } catch (const FileError& e) {
     throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");
@@ -1316,8 +1501,12 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
 
 CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOptions& options) {
   const fs::path journal = folder / kCommitJournalName;
-  std::error_code ec;
-  if (!fs::is_regular_file(journal, ec)) return {};
+  {
+    // A finished journal (kept for the next commit to write over) has nothing to do.
+    Fd fd;
+    struct stat st {};
+    if (ReadJournalHead(journal, fd, st) != JournalHead::Other) return {};
+  }
   std::string text;
   try {
     text = ReadWholeFile(journal, kMaxJournalBytes + 1);
@@ -1337,6 +1526,12 @@ CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOpti
   std::string message = "A save that was under way in " + folder.string() + " when the program stopped has been completed.";
   for (const std::string& name : skipped) message += " " + name + " could not be finished and was left as it was.";
   return {CommitRecovery::Finished, message};
+}
+
+bool CommitJournalPending(const fs::path& folder) {
+  Fd fd;
+  struct stat st {};
+  return ReadJournalHead(folder / kCommitJournalName, fd, st) == JournalHead::Other;
 }
 
 std::string PrepareLeagueFolder(const fs::path& folder, const CommitOptions& options) {

@@ -14,7 +14,8 @@
 // place; a whole file by a temporary file and a rename, so no reader sees it half written; writes
 // that follow one another up a file go out as one write, with the bytes between them as the file
 // holds them),
-// flushes each changed file once and each changed folder once, and removes the journal. Every
+// flushes each changed file once and each changed folder once, and finishes the journal (one
+// byte of its header; the file stays for the next commit to write its journal over). Every
 // write is kept as bytes at a place (an append as a write at the length the file had), so
 // applying a journal again gives the same files: opening a league (`FinishLeagueCommit`)
 // applies a journal whose mark is whole from the start and drops one whose mark is missing or
@@ -27,10 +28,11 @@
 // temporary file that opening the league removes; after the mark the recovery renames it (one
 // already renamed is gone, so it is skipped; one whose bytes do not match is left out and told).
 //
-// Flushes (fsync): every staged file, then the journal and its folder once, with the mark;
-// every applied file (not a staged one, flushed already) and folder once before the journal
-// goes; nothing else. `CommitOptions::sync` turns them off
-// (benchmarks, tests: a killed process loses nothing the kernel holds).
+// Flushes (fsync): every staged file, then the journal and its folder once, with the mark (the
+// folder before the journal when the journal's name is on the disk already, so the staged
+// files' names are before the mark is); every applied file (not a staged one, flushed already)
+// and folder once before the journal is finished; nothing else. `CommitOptions::sync` turns
+// them off (benchmarks, tests: a killed process loses nothing the kernel holds).
 #include <cstddef>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,7 +68,8 @@ struct CommitOptions {
   // the next one is cut in half and CommitInterrupted is thrown, leaving the files as a killed
   // process would. Each staged file is a write, then the journal (so 0 leaves half of the first
   // staged file, or half a journal when nothing is staged), each applied write one more (a
-  // staged file's rename too), the removal of the journal the last. Below 0: never.
+  // staged file's rename too), the journal's finishing byte the last (a recovery: the journal's
+// removal). Below 0: never.
   long long stopAfterWrites = -1;
 };
 
@@ -287,6 +290,10 @@ struct CommitRecoveryResult {
 // Finishes or drops the journal a stopped commit left in `folder` (see above). Throws FileError
 // when a committed journal cannot be applied; the journal then stays for the next try.
 CommitRecoveryResult FinishLeagueCommit(const std::filesystem::path& folder, const CommitOptions& options = {});
+
+// True when `folder` holds a journal for FinishLeagueCommit to apply or drop (not a finished
+// one, which a commit leaves for the next one to write over).
+bool CommitJournalPending(const std::filesystem::path& folder);
 
 // What opening a league does to its folder before anything reads it: finishes or drops a
 // journal, then removes the temporary files of whole-file saves a stop left behind. Returns a

@@ -178,7 +178,9 @@ class SeasonRunner {
 };
 
 // A fingerprint of every file of a league folder (names and bytes, in name order): two runs
-// that leave the same files give the same number.
+// that leave the same files give the same number. The league commit's finished journal and the
+// old files its whole-file replacements keep under temporary names, both kept for the next commit
+// to write over, are no league files and are left out.
 std::uint64_t LeagueFingerprint(const std::string& folder);
 
 // Opens a league for a run without a window: the settings, the era tables and the narration

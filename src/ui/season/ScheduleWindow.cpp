@@ -295,7 +295,9 @@ void ScheduleWindow::UpdateScheduleLists() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(s_.league.LeagueFolder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && InStr(LCase(name), ".skd") > 0) names.push_back(name);
+    // Not the temporary files of whole-file saves ("Sked.skd.tmp~", the old schedule a league
+    // commit keeps to write over).
+    if (entry.is_regular_file(ec) && InStr(LCase(name), ".skd") > 0 && !name.ends_with('~')) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   for (const auto& name : names) ScheduleFileList_->addItem(Q(name));

@@ -106,7 +106,7 @@ TEST(ProgramStartUp, ASaveTheLastRunWasStoppedInIsFinishedOrDroppedBeforeTheLeag
     });
     EXPECT_TRUE(told) << c.what;
     EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
-    EXPECT_FALSE(std::filesystem::exists(league.folder / kCommitJournalName)) << c.what;
+    EXPECT_FALSE(CommitJournalPending(league.folder)) << c.what;
     EXPECT_FALSE(std::filesystem::exists(league.folder / "ZORULES.tmp~")) << c.what;
     EXPECT_EQ(test::LeagueFileBytes(league, "SCORES"), c.finished ? "new results" : oldScores) << c.what;
     EXPECT_EQ(std::filesystem::exists(league.folder / "Boxes" / "game.box"), c.finished) << c.what;

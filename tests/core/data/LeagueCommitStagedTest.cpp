@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <map>
 #include <string>
 
@@ -21,7 +26,7 @@ using FolderBytes = std::map<std::string, std::string>;
 FolderBytes Snapshot(const fs::path& folder) {
   FolderBytes out;
   for (const auto& e : fs::directory_iterator(folder))
-    if (e.is_regular_file()) out[e.path().filename().string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file() && test::IsLeagueFile(e.path())) out[e.path().filename().string()] = ReadWholeFile(e.path());
   return out;
 }
 
@@ -150,6 +155,77 @@ TEST(LeagueCommitStaged, ADamagedStagedFileIsLeftOutAndTold) {
     expected["0312 Mar12 Boston101 Denver99.flm"] = Film('a');
     EXPECT_EQ(Snapshot(folder), expected) << what;
   }
+}
+
+// A whole file put over an existing one (the film by its staged file, SCORES by its temporary
+// file): a reader that opened the old file before the commit still reads it whole, also through
+// later replacements, which write over the old file kept under the temporary name only when no
+// one has it open. The film's staged file goes; the old SCORES stays under its temporary name.
+TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterReplacements) {
+  const auto readAll = [](int fd) {
+    std::string out;
+    char buffer[65536];
+    for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(out.size()))) > 0;)
+      out.append(buffer, static_cast<std::size_t>(n));
+    return out;
+  };
+  const fs::path spare = "SCORES.tmp~";
+  for (const bool sync : {true, false}) {
+    fs::path folder = OldFolder();
+    const int film = ::open((folder / "0312 Mar12 Boston101 Denver99.flm").c_str(), O_RDONLY);
+    const int scores = ::open((folder / "SCORES").c_str(), O_RDONLY);
+    ASSERT_GE(film, 0);
+    ASSERT_GE(scores, 0);
+    LeagueCommit c(folder, CommitOptions{.sync = sync});
+    AddWrites(c);
+    c.Commit();
+    EXPECT_EQ(Snapshot(folder), NewBytes()) << sync;
+    EXPECT_FALSE(fs::exists(folder / "0312 Mar12 Boston101 Denver99.flm.staged.tmp~")) << sync;
+    EXPECT_EQ(ReadWholeFile(folder / spare), "old scores") << sync;
+    EXPECT_EQ(readAll(film), Film('a')) << sync;
+    EXPECT_EQ(readAll(scores), "old scores") << sync;
+    // The old SCORES is open here: the next replacement makes a new temporary file.
+    for (const char* text : {"newer", "newest and longer"}) {
+      LeagueCommit d(folder, CommitOptions{.sync = sync});
+      d.ReplaceFile("SCORES", text);
+      d.Commit();
+      EXPECT_EQ(ReadWholeFile(folder / "SCORES"), text) << sync;
+      EXPECT_EQ(readAll(scores), "old scores") << sync;
+    }
+    ::close(film);
+    ::close(scores);
+    // With no reader, the kept old file is written over: the same inode comes back in place.
+    struct stat kept {};
+    ASSERT_EQ(::stat((folder / spare).c_str(), &kept), 0);
+    EXPECT_EQ(ReadWholeFile(folder / spare), "newer") << sync;
+    LeagueCommit e(folder, CommitOptions{.sync = sync});
+    e.ReplaceFile("SCORES", "tiny");  // shorter than the old file it goes over
+    e.Commit();
+    struct stat now {};
+    ASSERT_EQ(::stat((folder / "SCORES").c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, kept.st_ino) << sync;
+    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "tiny") << sync;
+    EXPECT_EQ(ReadWholeFile(folder / spare), "newest and longer") << sync;
+    EXPECT_TRUE(PrepareLeagueFolder(folder).empty());
+    EXPECT_FALSE(fs::exists(folder / spare)) << sync;
+  }
+}
+
+// The old film goes by an exchange of names and a removal: a stop between them leaves the old
+// bytes under the staged name and the new ones in place, which the next open finishes without
+// telling of a file left out.
+TEST(LeagueCommitStaged, AStopBetweenTheExchangeAndTheOldFilesRemovalIsFinishedQuietly) {
+  const std::string film = "0312 Mar12 Boston101 Denver99.flm";
+  fs::path folder = OldFolder();
+  LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+  AddWrites(c);
+  EXPECT_THROW(c.Commit(), CommitInterrupted);
+  const fs::path staged = folder / (film + ".staged.tmp~");
+  ASSERT_EQ(::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, (folder / film).c_str(), RENAME_EXCHANGE), 0);
+  const std::string note = PrepareLeagueFolder(folder);
+  EXPECT_NE(note.find("has been completed"), std::string::npos) << note;
+  EXPECT_EQ(note.find("could not be finished"), std::string::npos) << note;
+  EXPECT_EQ(Snapshot(folder), NewBytes());
 }
 
 // Small whole files, and big ones outside the league folder itself, still go through the

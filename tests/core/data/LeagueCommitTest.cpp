@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
 #include "support/TestEnv.h"
@@ -22,7 +23,8 @@ using FolderBytes = std::map<std::string, std::string>;
 FolderBytes Snapshot(const fs::path& folder) {
   FolderBytes out;
   for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file() && test::IsLeagueFile(e.path()))
+      out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
   return out;
 }
 
@@ -74,15 +76,58 @@ std::size_t OpsOfAddWrites() {
   return c.WriteCount();
 }
 
+// The checksum of journals of version 02 and 03, written out here as older builds made it:
+// four lanes of eight little-endian bytes, the tail by FNV-1a.
+std::uint64_t LaneChecksum(const std::string& bytes) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t lanes[4] = {kHashSeed, kHashSeed ^ 1, kHashSeed ^ 2, kHashSeed ^ 3};
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32)
+    for (int lane = 0; lane < 4; ++lane) {
+      std::uint64_t word = 0;
+      for (int b = 7; b >= 0; --b) word = (word << 8) | p[i + 8 * lane + b];
+      lanes[lane] = (lanes[lane] ^ word) * kMul;
+      lanes[lane] ^= lanes[lane] >> 29;
+    }
+  std::uint64_t h = Fnv1a(kHashSeed, p + i, bytes.size() - i) ^ bytes.size();
+  for (std::uint64_t l : lanes) h = ((h ^ l) * kMul) ^ ((h ^ l) >> 31);
+  return h;
+}
+
+// A whole journal of one write of "hi" to `name`, with a correct mark, as an older build wrote
+// it: version "ZOJRNL01" (FNV-1a) or "ZOJRNL02" (the lanes), the mark at the file's end.
+std::string OldJournalFor(const std::string& name, const std::string& version = "ZOJRNL01") {
+  std::string body = version;
+  body += '\x01';
+  body += static_cast<char>(name.size());
+  body += '\0';
+  body += name;
+  body += std::string(8, '\0');  // offset 0
+  body += std::string("\x02\0\0\0\0\0\0\0", 8);
+  body += "hi";
+  const std::uint64_t h = version == "ZOJRNL01" ? Fnv1a(kHashSeed, body) : LaneChecksum(body);
+  std::string mark = "ZOCOMMIT";
+  for (std::uint64_t v : {std::uint64_t{1}, std::uint64_t(body.size()), h})
+    for (int i = 0; i < 8; ++i) mark += static_cast<char>(v >> (8 * i));
+  return body + mark;
+}
+
 }  // namespace
 
-TEST(LeagueCommit, MakesEveryKindOfWriteAndLeavesNoJournal) {
+TEST(LeagueCommit, MakesEveryKindOfWriteAndLeavesNoJournalToFinish) {
   fs::path folder = OldFolder();
   LeagueCommit c(folder.string() + "/", CommitOptions{.sync = true});
   AddWrites(c);
   EXPECT_EQ(c.PlannedLength("ZoTicker"), 12u);
   EXPECT_EQ(c.PlannedLength("Gone.box"), 0u);
   c.Commit();
+  EXPECT_EQ(Snapshot(folder), NewBytes());
+  EXPECT_FALSE(CommitJournalPending(folder));
+  const CommitRecoveryResult r = FinishLeagueCommit(folder);
+  EXPECT_EQ(r.outcome, CommitRecovery::NoJournal);
+  EXPECT_EQ(r.message, "");
+  EXPECT_TRUE(PrepareLeagueFolder(folder).empty());
   EXPECT_EQ(Snapshot(folder), NewBytes());
   EXPECT_THROW(c.Commit(), std::logic_error);
 }
@@ -106,13 +151,14 @@ TEST(LeagueCommit, PlannedBytesAreTheFilesAsTheCommitWillLeaveThem) {
 TEST(LeagueCommit, AStopAtAnyWriteLeavesTheOldFilesOrTheNewOnesAfterTheNextOpen) {
   const long long writes = static_cast<long long>(OpsOfAddWrites());
   const FolderBytes oldBytes = Snapshot(OldFolder());
-  // Stop k: the journal is write 1, the applied writes follow, the journal's removal is last.
+  // Stop k: the journal is write 1, the applied writes follow, the byte that finishes the
+  // journal is last.
   for (long long k = 0; k <= writes + 1; ++k) {
     fs::path folder = OldFolder();
     LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
     AddWrites(c);
     EXPECT_THROW(c.Commit(), CommitInterrupted) << k;
-    EXPECT_EQ(fs::exists(folder / kCommitJournalName), true) << k;
+    EXPECT_TRUE(CommitJournalPending(folder)) << k;
     CommitRecoveryResult r = FinishLeagueCommit(folder);
     EXPECT_FALSE(fs::exists(folder / kCommitJournalName)) << k;
     if (k == 0) {
@@ -215,22 +261,7 @@ TEST(LeagueCommit, AJournalWithoutAWholeMarkIsDroppedUnapplied) {
 
 TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsDropped) {
   // A journal with a correct mark whose entry names a file outside the league folder.
-  auto journalFor = [](const std::string& name) {
-    std::string body = "ZOJRNL01";
-    body += '\x01';
-    body += static_cast<char>(name.size());
-    body += '\0';
-    body += name;
-    body += std::string(8, '\0');  // offset 0
-    body += std::string("\x02\0\0\0\0\0\0\0", 8);
-    body += "hi";
-    std::uint64_t h = 1469598103934665603ULL;
-    for (unsigned char ch : body) h = (h ^ ch) * 1099511628211ULL;
-    std::string mark = "ZOCOMMIT";
-    for (std::uint64_t v : {std::uint64_t{1}, std::uint64_t(body.size()), h})
-      for (int i = 0; i < 8; ++i) mark += static_cast<char>(v >> (8 * i));
-    return body + mark;
-  };
+  const auto journalFor = [](const std::string& name) { return OldJournalFor(name); };
   fs::path parent = test::FreshFolder("outside");
   fs::path folder = parent / "league";
   fs::create_directories(folder);
@@ -358,5 +389,108 @@ TEST(LeagueCommit, AFileReplacedOrRemovedLaterDropsItsEarlierWrites) {
   EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "sEcond");
   EXPECT_FALSE(fs::exists(folder / "ZoTicker"));
   EXPECT_EQ(ReadWholeFile(folder / "Gone.box"), "again");
-  EXPECT_FALSE(fs::exists(folder / kCommitJournalName));
+  EXPECT_FALSE(CommitJournalPending(folder));
+}
+
+// The journal file stays between commits: a commit finishes it with one byte, and the next one
+// writes its own journal over it in place, a shorter one over the start of a longer one.
+TEST(LeagueCommit, TheNextCommitWritesItsJournalOverTheFinishedOne) {
+  fs::path folder = OldFolder();
+  const fs::path journal = folder / kCommitJournalName;
+  {
+    LeagueCommit c(folder, CommitOptions{.sync = false});
+    AddWrites(c);
+    c.Commit();
+  }
+  struct stat first {};
+  ASSERT_EQ(::stat(journal.c_str(), &first), 0);
+  const std::string finished = ReadWholeFile(journal);
+  EXPECT_EQ(finished.substr(0, 8), "ZOJRNL0F");
+  for (const bool sync : {false, true}) {
+    LeagueCommit d(folder, CommitOptions{.sync = sync});
+    d.ReplaceFile("SCORES", sync ? "newest" : "newer");
+    d.Commit();
+    struct stat now {};
+    ASSERT_EQ(::stat(journal.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, first.st_ino) << sync;
+    EXPECT_EQ(fs::file_size(journal), finished.size()) << sync;
+    EXPECT_FALSE(CommitJournalPending(folder)) << sync;
+  }
+  FolderBytes expected = NewBytes();
+  expected["SCORES"] = "newest";
+  EXPECT_EQ(Snapshot(folder), expected);
+  EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::NoJournal);
+}
+
+// A stop at any write of a commit whose journal goes over the longer finished journal of the
+// commit before, or after a stop at that commit's finishing byte: the next open leaves the files
+// all as before the commit or all as after it. A journal cut short over the end of a longer one
+// is no journal, and a whole one is found by its own length, not the file's.
+TEST(LeagueCommit, AStopAtAnyWriteOverALongerFinishedJournalLeavesTheOldFilesOrTheNew) {
+  const long long writes = static_cast<long long>(OpsOfAddWrites());
+  const std::string longText(50000, 'L');  // journalled, under the size of a staged file
+  // The earlier commit: its journal, its one write, then its finishing byte (write 2).
+  for (const long long earlierStop : {-1LL, 2LL}) {
+    for (long long k = 0; k <= writes + 1; ++k) {
+      SCOPED_TRACE("earlier commit stopped at " + std::to_string(earlierStop) + ", this one at " + std::to_string(k));
+      fs::path folder = OldFolder();
+      FolderBytes before = Snapshot(folder);
+      before["Long.txt"] = longText;
+      {
+        LeagueCommit earlier(folder, CommitOptions{.sync = false, .stopAfterWrites = earlierStop});
+        earlier.ReplaceFile("Long.txt", longText);
+        if (earlierStop < 0) earlier.Commit();
+        else EXPECT_THROW(earlier.Commit(), CommitInterrupted);
+      }
+      EXPECT_EQ(CommitJournalPending(folder), earlierStop >= 0);
+      LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+      AddWrites(c);
+      EXPECT_THROW(c.Commit(), CommitInterrupted);
+      const std::string note = PrepareLeagueFolder(folder);
+      EXPECT_NE(note.find(k == 0 ? "left out" : "has been completed"), std::string::npos) << note;
+      EXPECT_FALSE(CommitJournalPending(folder));
+      FolderBytes after = NewBytes();
+      after["Long.txt"] = longText;
+      EXPECT_EQ(Snapshot(folder), k == 0 ? before : after);
+    }
+  }
+}
+
+// A journal another program wrote into the kept file (a save of its own, stopped) is finished
+// before this program's next commit writes over it.
+TEST(LeagueCommit, AJournalWrittenOverTheKeptOneIsFinishedFirst) {
+  fs::path folder = OldFolder();
+  {
+    LeagueCommit c(folder, CommitOptions{.sync = false});
+    AddWrites(c);
+    c.Commit();
+  }
+  test::WriteFileBytes(folder / kCommitJournalName, OldJournalFor("inside"));  // in place: same file
+  LeagueCommit d(folder, CommitOptions{.sync = false});
+  d.ReplaceFile("SCORES", "newer");
+  d.Commit();
+  EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi");
+  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "newer");
+  EXPECT_FALSE(CommitJournalPending(folder));
+}
+
+// Journals of older builds (versions 01 and 02, which end at the file's end) are applied.
+TEST(LeagueCommit, JournalsOfOlderBuildsAreApplied) {
+  for (const char* version : {"ZOJRNL01", "ZOJRNL02"}) {
+    fs::path folder = OldFolder();
+    test::WriteFileBytes(folder / kCommitJournalName, OldJournalFor("inside", version));
+    EXPECT_TRUE(CommitJournalPending(folder)) << version;
+    const CommitRecoveryResult r = FinishLeagueCommit(folder);
+    EXPECT_EQ(r.outcome, CommitRecovery::Finished) << version;
+    EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi") << version;
+    EXPECT_FALSE(fs::exists(folder / kCommitJournalName)) << version;
+    // One an older build left before this build's next commit: finished by it first.
+    test::WriteFileBytes(folder / "inside", "ho");
+    test::WriteFileBytes(folder / kCommitJournalName, OldJournalFor("inside", version));
+    LeagueCommit c(folder, CommitOptions{.sync = false});
+    c.ReplaceFile("SCORES", "newer");
+    c.Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi") << version;
+    EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "newer") << version;
+  }
 }

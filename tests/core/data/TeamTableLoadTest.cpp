@@ -192,7 +192,7 @@ TEST(TeamTableLoad, AFolderWithoutALeagueGetsEmptyTablesAndNoFiles) {
   EXPECT_EQ(l.TeamTable[720].SplitRecordsMarker, TeamRecord::kSplitRecordsDone);
   RecordFile plans(folder / "ZOgameplan", GamePlanRecord::kFileLength);
   EXPECT_EQ(plans.Read<GamePlanRecord>(720).ComputerGm, 1);
-  EXPECT_FALSE(std::filesystem::exists(folder / kCommitJournalName));
+  EXPECT_FALSE(CommitJournalPending(folder));
 }
 
 TEST(TeamTableLoad, CollegeTestLeague) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -281,7 +282,7 @@ TEST(LeagueReset, APlayedLeagueIsReadyForANewSeason) {
   EXPECT_EQ(ReadWholeFile(l.Path(kRecordsBookFile)), book) << "the records book is kept";
   EXPECT_EQ(s.league.ScoresCount, 0);
   EXPECT_EQ(fs::file_size(l.Path("ZOTEAMS")), 720u * TeamRecord::kFileLength);
-  EXPECT_FALSE(fs::exists(l.league.folder / "ZoCommit.jnl"));
+  EXPECT_FALSE(CommitJournalPending(l.league.folder));
 
   // Every game unplayed and unselected, its pairing and date kept.
   const auto games = ReadRecords<ScheduleGameRecord>(ScheduleFilePath(s.league), kScheduleRecordLength, 0.75);

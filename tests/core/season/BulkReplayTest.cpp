@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "data/LeagueCommit.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -173,8 +174,15 @@ TEST(BulkReplay, CancelKeepsTheFinishedReplaysWhole) {
   EXPECT_EQ(r.completed, 1);
   EXPECT_EQ(watcher.done, std::vector<int>{1});
   EXPECT_EQ(ReadWholeFile(l.Csv()), ReadWholeFile(once.Csv()));
-  for (const auto& entry : fs::directory_iterator(l.league.folder))
-    EXPECT_EQ(entry.path().string().find(".tmp~"), std::string::npos) << entry.path();
+  // No save was left half made: the only temporary files are the old files that the commits'
+  // whole-file replacements keep for the next one, each beside its league file.
+  EXPECT_FALSE(CommitJournalPending(l.league.folder));
+  for (const auto& entry : fs::directory_iterator(l.league.folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp~")) continue;
+    EXPECT_TRUE(fs::exists(l.league.folder / name.substr(0, name.size() - 5))) << entry.path();
+    EXPECT_NE(fs::path(l.Csv()).filename().string() + ".tmp~", name);
+  }
 
   // Cancelled in the first: no file at all.
   BulkLeague first;

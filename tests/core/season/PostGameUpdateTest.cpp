@@ -2,6 +2,8 @@
 // every write of its commit (and of the recovery), and a resumed finished game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <filesystem>
@@ -37,7 +39,7 @@ using Files = std::map<std::string, std::string>;
 Files ReadFiles(const fs::path& folder) {
   Files files;
   for (const auto& e : fs::directory_iterator(folder))
-    if (e.is_regular_file()) files[e.path().filename().string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file() && test::IsLeagueFile(e.path())) files[e.path().filename().string()] = ReadWholeFile(e.path());
   const fs::path book = DataRoot() / kRecordsBookFile;
   if (fs::exists(book)) files[kAllTimeBook] = ReadWholeFile(book);
   return files;
@@ -314,8 +316,22 @@ TEST(PostGameUpdate, AChampionshipGameCountsNoFiguresButKeepsItsResult) {
   EXPECT_EQ(f.s.Rosters[1][1].Stats[1].Games, playerBefore.Games);
 }
 
+// Leaves the finished journal of a commit longer than a game's (the team file written over with
+// its own bytes), for the game's commit to write its journal over; its inode.
+static ino_t LeaveALongerFinishedJournal(const fs::path& folder) {
+  const std::string teams = ReadWholeFile(folder / "ZOTEAMS");
+  LeagueCommit c(folder, {.sync = false});
+  c.Write("ZOTEAMS", 0, reinterpret_cast<const std::uint8_t*>(teams.data()), teams.size());
+  c.Commit();
+  struct stat st {};
+  EXPECT_EQ(::stat((folder / kCommitJournalName).c_str(), &st), 0);
+  EXPECT_GT(st.st_size, 500000);
+  return st.st_ino;
+}
+
 // A stop after k writes of the commit, then a stop after k writes of the recovery, then the
-// recovery whole: the league's files are all as before the game or all as after it.
+// recovery whole: the league's files are all as before the game or all as after it. Each
+// commit writes its journal over the longer finished one of a commit before it.
 TEST(PostGameUpdate, AStopAtAnyWriteLeavesTheFilesAllBeforeOrAllAfter) {
   FinishedGame f("L", true);
   f.s.league.RulesRecord.ScoreTicker = 1;
@@ -341,11 +357,15 @@ TEST(PostGameUpdate, AStopAtAnyWriteLeavesTheFilesAllBeforeOrAllAfter) {
   long long firstAfter = -1;
   for (long long k = 0;; ++k) {
     WriteFiles(f.folder, before);
+    const ino_t longer = LeaveALongerFinishedJournal(f.folder);
     f.Reset();
     try {
       const PostGameResult r = f.Update(WithBookStep(Options(k)));
       ASSERT_EQ(r.status, PostGameResult::Status::Committed) << r.message;
       EXPECT_EQ(ReadFiles(f.folder), after);
+      struct stat st {};
+      EXPECT_EQ(::stat((f.folder / kCommitJournalName).c_str(), &st), 0);
+      EXPECT_EQ(st.st_ino, longer);
       break;
     } catch (const CommitInterrupted&) {
       ++stops;
@@ -389,7 +409,9 @@ TEST(PostGameUpdate, AResumedFinishedGameCountsOnce) {
 
 TEST(PostGameUpdate, AFailedCommitCountsNothingInMemory) {
   FinishedGame f;
-  // The journal's name is taken by a folder: the commit is refused before its mark.
+  // The journal's name is taken by a folder (in place of the finished journal the games played
+  // before left): the commit is refused before its mark.
+  fs::remove(f.folder / std::string(kCommitJournalName));
   fs::create_directories(f.folder / std::string(kCommitJournalName));
   const Files before = ReadFiles(f.folder);
   const auto team = static_cast<std::size_t>(f.s.SideTeams[1]);

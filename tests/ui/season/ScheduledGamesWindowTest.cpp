@@ -23,6 +23,7 @@
 
 #include "app/Session.h"
 #include "core/season/ScheduleTestKit.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -395,8 +396,15 @@ TEST(ScheduledGamesWindow, CancelStopsABulkRunAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(desktop.told.empty()) << "no done message after Cancel";
   const std::filesystem::path folder(l.s.league.LeagueFolder);
   EXPECT_TRUE(std::filesystem::exists(folder / "BulkReplay.csv"));
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    EXPECT_FALSE(entry.path().filename().string().ends_with(kTemporarySuffix)) << entry.path();
+  // No save was left half made: the only temporary files are the old files that the commits'
+  // whole-file replacements keep for the next one, each beside its league file.
+  EXPECT_FALSE(CommitJournalPending(folder));
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(kTemporarySuffix)) continue;
+    EXPECT_NE(name, "BulkReplay.csv" + std::string(kTemporarySuffix));
+    EXPECT_TRUE(std::filesystem::exists(folder / name.substr(0, name.size() - kTemporarySuffix.size()))) << name;
+  }
 }
 
 }  // namespace
