@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -583,10 +584,15 @@ std::unordered_map<std::string, KeptDescriptor> gKeptFds;
 // Two leagues' files and the data root's; a folder left behind loses its descriptors soon.
 constexpr std::size_t kMaxKeptDescriptors = 40;
 
+std::uint64_t NextCommitSerial() {
+  static std::atomic<std::uint64_t> serial{0};
+  return ++serial;
+}
+
 }  // namespace
 
 LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
-    : folder_(FolderWithoutSlash(std::move(folder))), options_(options) {
+    : folder_(FolderWithoutSlash(std::move(folder))), options_(options), serial_(NextCommitSerial()) {
   if (folder_.empty()) throw FileError("No league folder is open.");
   journal_.assign(kHeader, kHeader + kMagicBytes);
 }
@@ -946,7 +952,7 @@ void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std:
   AddOp(kWrite, index, files_[index].plannedLength, bytes, size);
 }
 
-bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes) {
+bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
   const std::string& name = files_[file].name;
   if (bytes.size() < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
   const std::string stagedName = StagedNameFor(name);
@@ -955,7 +961,7 @@ bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes) {
   std::vector<std::uint8_t> entry;
   entry.reserve(kStagedHead + stagedName.size());
   PutU64(entry, bytes.size());
-  PutU64(entry, StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  PutU64(entry, checksum ? *checksum : StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   entry.insert(entry.end(), stagedName.begin(), stagedName.end());
   AddOp(kStaged, file, 0, entry.data(), entry.size());
   ops_.back().staged = staged_.size();
@@ -977,6 +983,19 @@ void LeagueCommit::ReplaceFile(std::string_view file, std::string&& bytes) {
   const std::size_t index = FileIndex(file);
   if (AddStaged(index, bytes)) return;
   AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+LeagueCommit::WholeFile LeagueCommit::ChecksummedFile(std::string bytes) {
+  WholeFile whole;
+  whole.checksum = StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  whole.bytes = std::move(bytes);
+  return whole;
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
+  const std::size_t index = FileIndex(file);
+  if (AddStaged(index, whole.bytes, &whole.checksum)) return;
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size());
 }
 
 void LeagueCommit::RemoveStagedFiles() {
@@ -1038,6 +1057,10 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
   if (inBase) base_->ApplyPlanned(baseIndex, bytes);
   ApplyPlanned(index, bytes);
   return bytes;
+}
+
+LeagueCommit::WritesMark LeagueCommit::WritesMarkOf(std::string_view file) {
+  return {serial_, files_[FileIndex(file)].ops.size()};
 }
 
 bool LeagueCommit::Touches(std::string_view file) {

@@ -176,7 +176,13 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::string_view old;
   const std::filesystem::path path = work.commit.DiskPath(file);
   // The stat the commit took when it first named the book, a moment ago for a game's own commit.
-  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
+  const bool touched = work.commit.Touches(file);
+  if (!touched && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
+    old = league.RecordsBook.Source();
+    SetRecordCategoryNames(league);
+  } else if (touched && league.RecordsBook.MirrorsPlanned(work.commit.WritesMarkOf(file))) {
+    // A day's earlier game wrote the book into this commit, and nothing else has since: the
+    // table holds the bytes the commit plans for it.
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {
@@ -196,6 +202,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     work.commit.ReplaceFile(file, whole);
     league.RecordsBook.ReadFrom(whole);
+    league.RecordsBook.SetPlannedMark(work.commit.WritesMarkOf(file));
     return;
   }
   // A whole book is as long as it should be: only the records a game entered a record in are
@@ -212,6 +219,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);
   }
+  league.RecordsBook.SetPlannedMark(work.commit.WritesMarkOf(file));
 }
 
 // The box file's bytes: record 1 from the game and the report text, then whatever the old file

@@ -50,7 +50,7 @@ struct PostGameWork {
   // the commit fails.
   std::vector<int> releasedSelections;
   // PostGameOptions::filmBytes.
-  std::string* filmBytes = nullptr;
+  LeagueCommit::WholeFile* filmBytes = nullptr;
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
@@ -80,9 +80,10 @@ struct PostGameOptions {
   // With a shared commit: the caller saves the schedule into it once, after its last game
   // (`SaveScheduleInto`), rather than each game writing the whole file again.
   bool scheduleSavedByCaller = false;
-  // The game's film file as `FilmFileBytes` gives it, built beforehand (a season run builds it
-  // on the thread that played the game); the film step takes the bytes over. Null: built there.
-  std::string* filmBytes = nullptr;
+  // The game's film file as `FilmFileBytes` gives it, built and checksummed beforehand (a season
+  // run does both on the thread that played the game); the film step takes the bytes over.
+  // Null: built there.
+  LeagueCommit::WholeFile* filmBytes = nullptr;
 };
 
 struct PostGameResult {

@@ -260,8 +260,9 @@ struct SeasonRunner::PlayedGame {
   std::int32_t tickerSequence = 0;
   DriverExit exit = DriverExit::GameOver;
   std::string notPlayed, error;
-  // The film file, built here on the game's thread rather than while the day is counted.
-  std::string film;
+  // The film file, built and checksummed on the game's thread rather than while the day is
+  // counted.
+  LeagueCommit::WholeFile film;
   bool filmBuilt = false;
 };
 
@@ -392,9 +393,29 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   League& league = s_.league;
   const bool follow = observer_ && observer_->FollowsGames();
   const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), static_cast<std::size_t>(std::max(1, options_.jobs)));
-  while (workers_.size() < threads) {
-    workers_.push_back(std::make_unique<Worker>());
-    workers_.back()->CopyFrom(s_, *start_);
+  if (workers_.size() < threads) {
+    // Each copy of the session is made on a thread of its own: a league's tables are large, and
+    // made one after another the copies held up the first day.
+    const std::size_t had = workers_.size();
+    workers_.resize(threads);
+    std::vector<std::thread> copying;
+    std::vector<std::exception_ptr> failed(threads);
+    for (std::size_t t = had; t < threads; ++t)
+      copying.emplace_back([this, t, &failed] {
+        try {
+          auto w = std::make_unique<Worker>();
+          w->CopyFrom(s_, *start_);
+          workers_[t] = std::move(w);
+        } catch (...) {
+          failed[t] = std::current_exception();
+        }
+      });
+    for (std::thread& t : copying) t.join();
+    for (const std::exception_ptr& e : failed)
+      if (e) {
+        workers_.resize(had);
+        std::rethrow_exception(e);
+      }
   }
   // What earlier games changed that a game reads: the teams' records and its own entry.
   for (auto& w : workers_) {
@@ -440,7 +461,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.filmBuilt = false;
     if (p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver &&
         options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-      p.film = FilmFileBytes(w.s.game);
+      p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
       p.filmBuilt = true;
     }
     std::swap(p.game, w.s.game);

@@ -122,6 +122,23 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
+// What a day's games hand each other inside the day's commit (the records books kept decoded
+// between its games, the leader lists, the top 40, the films checksummed where they were played)
+// gives the files that a commit of each game on its own gives.
+TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
+  RunLeague own, day, dayOnThree;
+  for (RunLeague* l : {&own, &day, &dayOnThree}) {
+    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
+    SeasonRunOptions options = l->Options(7, l == &dayOnThree ? 3 : 1);
+    options.dayCommit = l != &own;
+    SeasonRunner runner(l->s, options);
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  }
+  EXPECT_EQ(own.Fingerprint(), day.Fingerprint());
+  EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
+}
+
 struct Requests : SeasonObserver {
   SeasonRunner* runner = nullptr;
   bool pause = false, cancel = false;
