@@ -305,7 +305,8 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   // 2. Game notes.
   if (!exhibition) GameNotesPass(s, work);
   // 3. Box score text.
-  const std::string report = ReportFileBytes(BoxScoreLines(s, stamp.Date));
+  const std::string report =
+      options.reportBytes ? std::move(*options.reportBytes) : ReportFileBytes(BoxScoreLines(s, stamp.Date));
   work.commit.ReplaceFile(kReportFileName, report);
   if (championship) before.RestoreFigures(s);
 

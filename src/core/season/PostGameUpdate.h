@@ -51,6 +51,12 @@ struct PostGameWork {
   std::vector<int> releasedSelections;
   // PostGameOptions::filmBytes.
   LeagueCommit::WholeFile* filmBytes = nullptr;
+  // The box score text as `ReportFileBytes(BoxScoreLines(s, stamp.Date))` gave it right after
+  // the final buzzer, on the thread that played the game (a season run, for a game that is no
+  // playoff or championship game: the text reads only the game, its rosters and its two teams,
+  // and its game MVP is credited there); the update takes it over in place of its own box score
+  // step. Null: the update builds it.
+  std::string* reportBytes = nullptr;
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
@@ -84,6 +90,12 @@ struct PostGameOptions {
   // run does both on the thread that played the game); the film step takes the bytes over.
   // Null: built there.
   LeagueCommit::WholeFile* filmBytes = nullptr;
+  // The box score text as `ReportFileBytes(BoxScoreLines(s, stamp.Date))` gave it right after
+  // the final buzzer, on the thread that played the game (a season run, for a game that is no
+  // playoff or championship game: the text reads only the game, its rosters and its two teams,
+  // and its game MVP is credited there); the update takes it over in place of its own box score
+  // step. Null: the update builds it.
+  std::string* reportBytes = nullptr;
 };
 
 struct PostGameResult {

@@ -30,7 +30,9 @@
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
 #include "season/Schedule.h"
+#include "season/BoxScore.h"
 #include "season/GameFilm.h"
+#include "reports/ReportFile.h"
 #include "narration/FilmFrames.h"
 #include "season/ScheduleGameLoad.h"
 
@@ -201,6 +203,8 @@ struct SeasonRunner::Worker {
   std::size_t tickerStart = 0;
   // The game just played.
   DriverExit exit = DriverExit::GameOver;
+  // Its two teams' records before its box score text was built (team number, record).
+  std::array<std::pair<int, TeamRecord>, 3> teamsBefore;
   std::string notPlayed, error;
 
   void CopyFrom(const Session& from, const Game& start) {
@@ -264,6 +268,9 @@ struct SeasonRunner::PlayedGame {
   // counted.
   LeagueCommit::WholeFile film;
   bool filmBuilt = false;
+  // The box score text (PostGameOptions::reportBytes), likewise.
+  std::string report;
+  bool reportBuilt = false;
 };
 
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
@@ -432,6 +439,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // Each worker takes the batch's next game: the games start from the same state and draw from
   // their own streams, so which worker plays a game changes nothing of it.
   while (played_.size() < batch.size()) played_.push_back(std::make_unique<PlayedGame>());
+  // One date for the day's box scores, wherever they are written.
+  const BoxSaveStamp stamp = options_.update.stamp.Date.empty() ? CurrentBoxSaveStamp(s_) : options_.update.stamp;
   FollowingView view;
   view.observer = observer_;
   view.flags = &frame_;
@@ -444,6 +453,32 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.exit = w.exit;
     p.notPlayed = w.notPlayed;
     p.error = w.error;
+    p.filmBuilt = p.reportBuilt = false;
+    const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
+    if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
+      p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
+      p.filmBuilt = true;
+    }
+    // The box score text, after the film as the update has it, before the game's blocks are
+    // handed over. It reads the game, the rosters and the two teams' records, all as the run's
+    // session will hold them when it counts the game; a playoff game's text also reads the brackets, which only the run's session keeps
+    // up to date, and a championship game's update puts its figures back after it.
+    const ScheduleGameRecord* entry =
+        At(batch[k]) < w.s.league.ScheduleTable.size() ? &w.s.league.ScheduleTable[At(batch[k])] : nullptr;
+    // Its totals posted into the two teams' season lines go to the run's session with the
+    // teams; the worker's table keeps them out, as the update on the run's thread would: the
+    // next game it plays reads every team's record (w.teamsBefore).
+    if (over && options_.gameLocalOnWorkers && !w.s.game.PlayoffGame && entry && TrimView(entry->GameType) != "C") {
+      for (int side = 1; side <= 2; ++side) {
+        const int team = w.s.SideTeams[At(side)];
+        w.teamsBefore[At(side)] = {team, team >= 1 && At(team) < w.s.league.TeamTable.size()
+                                             ? w.s.league.TeamTable[At(team)]
+                                             : TeamRecord{}};
+      }
+      w.s.game.GameResultsProcessed = false;
+      p.report = ReportFileBytes(BoxScoreLines(w.s, stamp.Date));
+      p.reportBuilt = true;
+    }
     // Swapped, not copied: the worker's next load clears every roster block.
     std::swap(p.rosters, w.s.Rosters);
     p.sideTeams = w.s.SideTeams;
@@ -454,16 +489,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       p.teams[At(side)] = w.s.league.TeamTable[At(team)];
       p.plans[At(side)] = w.s.league.GamePlans[At(team)];
     }
+    if (p.reportBuilt)
+      for (const auto& [team, record] : w.teamsBefore)
+        if (team >= 1 && At(team) < w.s.league.TeamTable.size()) w.s.league.TeamTable[At(team)] = record;
     auto& pending = w.s.league.Ticker.Pending;
     p.ticker.assign(pending.begin() + static_cast<std::ptrdiff_t>(std::min(w.tickerStart, pending.size())), pending.end());
     pending.clear();
     p.tickerSequence = w.s.league.Ticker.TickerSequence;
-    p.filmBuilt = false;
-    if (p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver &&
-        options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-      p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
-      p.filmBuilt = true;
-    }
     std::swap(p.game, w.s.game);
   };
   // On several threads each game is counted as soon as it and those before it are played, while
@@ -535,6 +567,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     day.emplace(league.LeagueFolder, commitOptions, inFlight_ ? inFlight_->commit.get() : nullptr);
   }
   PostGameOptions update = options_.update;
+  update.stamp = stamp;
   update.sharedCommit = day ? &*day : nullptr;
   update.scheduleSavedByCaller = update.sharedCommit != nullptr;
   bool scheduleChanged = false;
@@ -600,6 +633,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
     update.filmBytes = p.filmBuilt ? &p.film : nullptr;
+    update.reportBytes = p.reportBuilt ? &p.report : nullptr;
     const PostGameResult r = ProcessGameResults(s_, update);
     s_.game.GameResultsProcessed = true;
     if (r.status == PostGameResult::Status::Failed) {

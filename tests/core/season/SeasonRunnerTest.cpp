@@ -2,6 +2,7 @@
 // one and several threads, and the ways a run stops.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "app/Session.h"
@@ -137,6 +138,38 @@ TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
   }
   EXPECT_EQ(own.Fingerprint(), day.Fingerprint());
   EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
+}
+
+// The parts of an update built where the game was played (the film, the box score text) read
+// the game, its rosters and its two teams as the run's session holds them when it counts the
+// game: the season is the one the run's thread counts alone, on one thread or three, over
+// teams that play on consecutive days.
+TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) {
+  RunLeague reference, one, three;
+  for (RunLeague* l : {&reference, &one, &three}) {
+    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
+    SeasonRunOptions options = l->Options(7, l == &three ? 3 : 1);
+    options.gameLocalOnWorkers = l != &reference;
+    SeasonRunner runner(l->s, options);
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  }
+  const auto files = [](RunLeague& l) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(l.s.league.LeagueFolder))
+      if (e.is_regular_file()) out[e.path().filename().string()] = ReadWholeFile(e.path());
+    return out;
+  };
+  const auto expected = files(reference);
+  for (RunLeague* l : {&one, &three}) {
+    const auto got = files(*l);
+    for (const auto& [name, bytes] : expected) {
+      const auto it = got.find(name);
+      EXPECT_TRUE(it != got.end() && it->second == bytes) << name << (it == got.end() ? " missing" : " differs");
+    }
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_EQ(reference.Fingerprint(), l->Fingerprint());
+  }
 }
 
 struct Requests : SeasonObserver {
