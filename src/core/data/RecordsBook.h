@@ -105,6 +105,14 @@ class RecordsBookTable {
   std::optional<std::pair<std::uint64_t, std::size_t>> plannedMark_;  // a commit's, likewise
 };
 
+// A file's bytes as a commit plans them, kept by the update step that reads and writes the
+// file between the games that share the commit: they stand for the file while the commit's
+// mark of its writes to it (`LeagueCommit::WritesMarkOf`) is `mark`.
+struct PlannedFileKept {
+  std::string bytes;
+  std::optional<std::pair<std::uint64_t, std::size_t>> mark;
+};
+
 // File record of a category and scope: (c - 1) * 2 + s.
 inline long long RecordsBookRecordNumber(int category, int scope) {
   return static_cast<long long>(category - 1) * 2 + scope;

@@ -398,6 +398,29 @@ void NoteHeld(std::string_view what, long long held, PostGameWork& work) {
   work.notes.push_back(std::string(what) + " is held at " + std::to_string(held) + ", the most its field holds.");
 }
 
+const std::string& PlannedThroughKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept) {
+  if (!kept.mark || *kept.mark != commit.WritesMarkOf(file)) {
+    kept.mark.reset();
+    kept.bytes = commit.PlannedBytes(file);
+  }
+  return kept.bytes;
+}
+
+void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept,
+                      const std::vector<std::uint8_t>& now) {
+  commit.WriteChanges(file, 0, reinterpret_cast<const std::uint8_t*>(kept.bytes.data()), kept.bytes.size(), now);
+  // The file is the old bytes with `now` laid over their start; kept only while this commit has
+  // written the file (the rest of it then comes from the commit's own reading) and the lengths
+  // agree (a zero tail past the old end is not written).
+  if (kept.bytes.size() < now.size()) kept.bytes.resize(now.size(), '\0');
+  std::copy(now.begin(), now.end(), kept.bytes.begin());
+  const LeagueCommit::WritesMark mark = commit.WritesMarkOf(file);
+  if (mark.second > 0 && commit.PlannedLength(file) == kept.bytes.size())
+    kept.mark = mark;
+  else
+    kept.mark.reset();
+}
+
 std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
   return SaveSchedule(s.league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     commit.ReplaceFile(path.filename().string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "data/RecordsBook.h"
 #include "season/GameBox.h"
 #include "season/Schedule.h"
 
@@ -153,6 +154,15 @@ void InjuryLogAndExpiry(Session& s, int side, int slot, PostGameWork& work);
 void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& work);
 // Every player's rotation plan from the game.
 void CopyRotationPlans(Session& s, PostGameWork& work);
+
+// A file a step reads and writes back (ZoLeaders, ZoTop40), as the commit will leave it: the
+// bytes kept from the day's game before when the commit has written nothing to the file since,
+// else read through the commit into `kept`.
+const std::string& PlannedThroughKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept);
+// The step's new bytes `now` over those `PlannedThroughKept` gave, into the commit (only the
+// bytes that changed), and kept for the next game of the commit.
+void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept,
+                      const std::vector<std::uint8_t>& now);
 
 // The note of a counter held at its limit: out of line, so the thousands of counters a game
 // counts (the rotation plans alone are 6,000 entries) add in a few instructions each.
