@@ -499,8 +499,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     std::swap(p.game, w.s.game);
   };
   // On several threads each game is counted as soon as it and those before it are played, while
-  // the workers play the rest; the run itself plays a game rather than wait for one, so no more
-  // than `jobs` threads are busy. A stop while counting lets no worker take another game.
+  // the workers play the rest; the run itself plays the game it waits for when no worker has
+  // taken it yet, so no more than `jobs` threads are busy. A stop while counting lets no worker take another game.
   struct Pool {
     std::vector<std::thread> threads;
     std::mutex mutex;
@@ -592,7 +592,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   for (std::size_t k = 0; k < batch.size(); ++k) {
     // "Playing" is the time the run waits for the games, "counting" the rest.
     const auto w0 = Clock::now();
-    while (!pool.Ready(k) && playNext(own)) {
+    // The run plays a game itself only while game k is not yet taken: once a worker plays it,
+    // starting another would hold the counting up for a whole game.
+    while (!pool.Ready(k) && pool.next.load() <= k && playNext(own)) {
     }
     pool.Await(k);
     waited += seconds(w0);
