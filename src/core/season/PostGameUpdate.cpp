@@ -250,7 +250,9 @@ void RemoveSavedGames(Session& s, PostGameWork& work) {
   if (!name.Problem.empty() || name.BaseName.size() < 11 || at == std::string::npos) return;
   const std::string dateAndVisitor = name.BaseName.substr(11, at - 11) + " ";
   const std::string home = name.BaseName.substr(at + 4);
-  for (const std::string& box : SavedGamesAmong(work.commit.FolderFiles())) {
+  std::vector<std::string> listed;
+  if (!work.savedGames) listed = SavedGamesAmong(work.commit.FolderFiles());
+  for (const std::string& box : work.savedGames ? *work.savedGames : listed) {
     if (box.size() < 11) continue;
     const std::string rest = box.substr(11);
     if (!rest.starts_with(dateAndVisitor) || rest.find(home, dateAndVisitor.size()) == std::string::npos) continue;
@@ -468,6 +470,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     };
     PostGameWork work(commit);
     work.filmBytes = options.filmBytes;
+    work.savedGames = options.savedGames;
     const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
     if (entry && TrimView(entry->Status) == "P") {
       // Counted already (a saved game of it resumed): only its saved games go.

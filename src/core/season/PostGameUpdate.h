@@ -50,14 +50,9 @@ struct PostGameWork {
   // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when
   // the commit fails.
   std::vector<int> releasedSelections;
-  // PostGameOptions::filmBytes.
+  // PostGameOptions::filmBytes, savedGames.
   LeagueCommit::WholeFile* filmBytes = nullptr;
-  // The box score text as `ReportFileBytes(BoxScoreLines(s, stamp.Date))` gave it right after
-  // the final buzzer, on the thread that played the game (a season run, for a game that is no
-  // playoff or championship game: the text reads only the game, its rosters and its two teams,
-  // and its game MVP is credited there); the update takes it over in place of its own box score
-  // step. Null: the update builds it.
-  std::string* reportBytes = nullptr;
+  const std::vector<std::string>* savedGames = nullptr;
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
@@ -97,6 +92,10 @@ struct PostGameOptions {
   // and its game MVP is credited there); the update takes it over in place of its own box score
   // step. Null: the update builds it.
   std::string* reportBytes = nullptr;
+  // The saved games among the league folder's files (`SavedGamesAmong`), listed once by a caller
+  // whose games cannot add any (a season run's day: the listing of its commit). Null: listed
+  // from the commit's reading of the folder.
+  const std::vector<std::string>* savedGames = nullptr;
 };
 
 struct PostGameResult {

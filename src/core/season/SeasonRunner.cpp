@@ -29,6 +29,7 @@
 #include "engine/Driver.h"
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
+#include "season/SavedGame.h"
 #include "season/Schedule.h"
 #include "season/BoxScore.h"
 #include "season/GameFilm.h"
@@ -568,6 +569,12 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   PostGameOptions update = options_.update;
   update.stamp = stamp;
+  // The day's games add no saved game: the folder's are listed once for all of them.
+  std::vector<std::string> savedGames;
+  if (day) {
+    savedGames = SavedGamesAmong(day->FolderFiles());
+    update.savedGames = &savedGames;
+  }
   update.sharedCommit = day ? &*day : nullptr;
   update.scheduleSavedByCaller = update.sharedCommit != nullptr;
   bool scheduleChanged = false;

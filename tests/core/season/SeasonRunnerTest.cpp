@@ -16,10 +16,13 @@
 #include "engine/Driver.h"
 #include "season/PostGameUpdate.h"
 #include "season/Schedule.h"
+#include "season/ScheduleGameLoad.h"
+#include "season/SavedGame.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ScheduleTestKit.h"
+#include "../data/LeagueFileTestUtil.h"
 
 namespace zo {
 namespace {
@@ -170,6 +173,35 @@ TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) 
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_EQ(reference.Fingerprint(), l->Fingerprint());
   }
+}
+
+// The folder's saved games are listed once a day: each game's update still removes its own (the
+// first day's third game, and the second day's first), and leaves a saved game of another date.
+TEST(SeasonRun, ADaysGamesRemoveTheirOwnSavedGames) {
+  RunLeague l;
+  const auto savedName = [&](int index, const char* date) {
+    LoadScheduleGame(l.s, index, "C");
+    const SavedGameName name = SavedGameBaseName(l.s, "", date);
+    EXPECT_EQ(name.Problem, "");
+    return name.BaseName;
+  };
+  const std::string third = savedName(3, "01-01-2025"), fifth = savedName(5, "01-01-2025");
+  // The same teams' saved game of another day ("Nov-1 ..." made "Nov-9 ...").
+  std::string otherDate = third;
+  const std::size_t day = otherDate.find("-1 ", 11);
+  ASSERT_NE(day, std::string::npos) << third;
+  otherDate[day + 1] = '9';
+  l.s.game = Game{};
+  const std::filesystem::path folder = l.s.league.LeagueFolder;
+  for (const std::string& base : {third, fifth, otherDate}) test::WriteFileBytes(folder / (base + ".HAL"), "box");
+  test::WriteFileBytes(folder / (third + ".Ha2"), "events");
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  SeasonRunner runner(l.s, l.Options(7, 3));
+  EXPECT_EQ(runner.Run().end, RunEnd::AllPlayed);
+  EXPECT_FALSE(std::filesystem::exists(folder / (third + ".HAL")));
+  EXPECT_FALSE(std::filesystem::exists(folder / (third + ".Ha2")));
+  EXPECT_FALSE(std::filesystem::exists(folder / (fifth + ".HAL")));
+  EXPECT_TRUE(std::filesystem::exists(folder / (otherDate + ".HAL")));
 }
 
 struct Requests : SeasonObserver {
