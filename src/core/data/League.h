@@ -71,6 +71,9 @@ struct League {
   // `RecordsBook`), kept decoded between games rather than read into `RecordsBook` every game.
   RecordsBookTable OtherRecordsBook;
   std::array<std::string, kRecordCategories + 1> RecordCategoryNames{};
+  // ZoLeaders and ZoTop40 as the commit of a season run's day plans them, kept by their steps
+  // between the day's games (see PostGameUpdate.h, `PlannedFileKept`).
+  PlannedFileKept LeadersPlanned, Top40Planned;
   std::string RecordsFolder;
   PlayoffRecord Playoffs;
   int PlayoffBracket = 1;

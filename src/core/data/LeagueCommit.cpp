@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -728,10 +729,15 @@ JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
   return JournalHead::Other;
 }
 
+std::uint64_t NextCommitSerial() {
+  static std::atomic<std::uint64_t> serial{0};
+  return ++serial;
+}
+
 }  // namespace
 
 LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
-    : folder_(FolderWithoutSlash(std::move(folder))), options_(options) {
+    : folder_(FolderWithoutSlash(std::move(folder))), options_(options), serial_(NextCommitSerial()) {
   if (folder_.empty()) throw FileError("No league folder is open.");
   journal_.assign(kHeaderBytes, 0);  // the length set when sealed
   std::memcpy(journal_.data(), kHeader, kMagicBytes);
@@ -1095,7 +1101,7 @@ void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std:
   AddOp(kWrite, index, files_[index].plannedLength, bytes, size);
 }
 
-bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes) {
+bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
   const std::string& name = files_[file].name;
   if (bytes.size() < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
   const std::string stagedName = StagedNameFor(name);
@@ -1104,7 +1110,7 @@ bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes) {
   std::vector<std::uint8_t> entry;
   entry.reserve(kStagedHead + stagedName.size());
   PutU64(entry, bytes.size());
-  PutU64(entry, StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  PutU64(entry, checksum ? *checksum : StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   entry.insert(entry.end(), stagedName.begin(), stagedName.end());
   AddOp(kStaged, file, 0, entry.data(), entry.size());
   ops_.back().staged = staged_.size();
@@ -1126,6 +1132,19 @@ void LeagueCommit::ReplaceFile(std::string_view file, std::string&& bytes) {
   const std::size_t index = FileIndex(file);
   if (AddStaged(index, bytes)) return;
   AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+LeagueCommit::WholeFile LeagueCommit::ChecksummedFile(std::string bytes) {
+  WholeFile whole;
+  whole.checksum = StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  whole.bytes = std::move(bytes);
+  return whole;
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
+  const std::size_t index = FileIndex(file);
+  if (AddStaged(index, whole.bytes, &whole.checksum)) return;
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size());
 }
 
 void LeagueCommit::RemoveStagedFiles() {
@@ -1187,6 +1206,10 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
   if (inBase) base_->ApplyPlanned(baseIndex, bytes);
   ApplyPlanned(index, bytes);
   return bytes;
+}
+
+LeagueCommit::WritesMark LeagueCommit::WritesMarkOf(std::string_view file) {
+  return {serial_, files_[FileIndex(file)].ops.size()};
 }
 
 bool LeagueCommit::Touches(std::string_view file) {

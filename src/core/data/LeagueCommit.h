@@ -47,6 +47,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/Paths.h"
@@ -121,6 +122,15 @@ class LeagueCommit {
   void ReplaceFile(std::string_view file, std::string_view bytes);
   void ReplaceFile(std::string_view file, std::string&& bytes);
   void ReplaceFile(std::string_view file, const char* bytes) { ReplaceFile(file, std::string_view(bytes)); }
+  // A whole file's bytes with the checksum a staged copy of them is checked by, taken
+  // beforehand on any thread (a season run checksums each game's film where it was played).
+  struct WholeFile {
+    std::string bytes;
+    std::uint64_t checksum = 0;
+  };
+  static WholeFile ChecksummedFile(std::string bytes);
+  // As `ReplaceFile(file, std::move(whole.bytes))`, without checksumming the bytes again.
+  void ReplaceFile(std::string_view file, WholeFile&& whole);
   void RemoveFile(std::string_view file);
 
   // The length the file will have once the writes added so far are applied.
@@ -152,6 +162,11 @@ class LeagueCommit {
   // files is not read again for every game. The list is valid until `Commit`.
   const std::vector<std::string>& FolderFiles();
   std::size_t WriteCount() const { return ops_.size(); }
+  // This commit and how many writes it has made to `file` so far: two equal marks of one file
+  // mean nothing was written to it between them (a reader that follows its own writes, like
+  // the records book's table over a season's day, need not read the file again).
+  using WritesMark = std::pair<std::uint64_t, std::size_t>;
+  WritesMark WritesMarkOf(std::string_view file);
   bool Empty() const { return ops_.empty(); }
   // True once the journal with its mark is on the disk: from then on the writes count as made,
   // even when applying them fails (the next open finishes them).
@@ -237,7 +252,7 @@ class LeagueCommit {
   // made (when nothing else changed the folder meanwhile).
   void UpdateKeptListing(const std::optional<struct stat>& before);
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
-  bool AddStaged(std::size_t file, std::string& bytes);
+  bool AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum = nullptr);
   void RemoveStagedFiles();
   // The state of `file` as the base commit leaves it, or null when the base does not touch it.
   const FileState* BaseFile(std::string_view file, std::size_t* index = nullptr) const;
@@ -256,6 +271,7 @@ class LeagueCommit {
 
   std::filesystem::path folder_;
   CommitOptions options_;
+  std::uint64_t serial_;  // unique among the process's commits (WritesMarkOf)
   std::vector<std::uint8_t> journal_;  // header and entries, as they go to the disk
   std::vector<FileState> files_;
   std::map<std::string, std::size_t, std::less<>> fileIndex_;

@@ -84,6 +84,7 @@ std::optional<FileStamp> FileStampOf(const std::filesystem::path& path) {
 
 RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) {
   stamp_.reset();
+  plannedMark_.reset();
   if (category < 0 || category > kRecordCategories || scope < 2 || scope > 3) {
     scratch_ = RecordsBookRecord{};
     return scratch_;
@@ -107,6 +108,7 @@ void RecordsBookTable::Clear() {
   for (auto& e : entries_) e = RecordsBookRecord{};
   source_.clear();
   stamp_.reset();
+  plannedMark_.reset();
 }
 
 void RecordsBookTable::ReadFrom(std::string_view bytes) {
@@ -114,10 +116,12 @@ void RecordsBookTable::ReadFrom(std::string_view bytes) {
   dirty_.assign(entries_.size(), 0);
   changed_ = 0;
   stamp_.reset();
+  plannedMark_.reset();
 }
 
 void RecordsBookTable::WroteRecord(long long record, const std::vector<std::uint8_t>& bytes) {
   stamp_.reset();
+  plannedMark_.reset();
   if (record < 1 || record > RecordsBookRecordNumber(kRecordCategories, kGameScope)) return;
   const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
   const auto category = static_cast<std::size_t>((record - scope) / 2) + 1;

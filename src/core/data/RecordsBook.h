@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zo {
@@ -84,6 +85,15 @@ class RecordsBookTable {
   bool MirrorsFile(const std::optional<FileStamp>& now) const {
     return now && stamp_ && *stamp_ == *now && changed_ == 0 && !source_.empty();
   }
+  // Once the table's bytes are what a commit will leave in the file (its writes to it made, as
+  // `LeagueCommit::WritesMarkOf` marks them): a later game of the same commit that finds the
+  // same mark need not read the file through the commit. Any later read or write forgets it.
+  void SetPlannedMark(std::pair<std::uint64_t, std::size_t> mark) {
+    if (changed_ == 0 && !source_.empty()) plannedMark_ = mark;
+  }
+  bool MirrorsPlanned(std::pair<std::uint64_t, std::size_t> mark) const {
+    return plannedMark_ && *plannedMark_ == mark && changed_ == 0 && !source_.empty();
+  }
 
  private:
   std::vector<RecordsBookRecord> entries_;  // [category][scope - 2]; category 0 unused
@@ -92,6 +102,15 @@ class RecordsBookTable {
   std::vector<std::uint8_t> dirty_;  // per entry: handed out for writing since
   std::size_t changed_ = 0;          // entries marked in `dirty_`
   std::optional<FileStamp> stamp_;   // the file's, while it holds `source_`
+  std::optional<std::pair<std::uint64_t, std::size_t>> plannedMark_;  // a commit's, likewise
+};
+
+// A file's bytes as a commit plans them, kept by the update step that reads and writes the
+// file between the games that share the commit: they stand for the file while the commit's
+// mark of its writes to it (`LeagueCommit::WritesMarkOf`) is `mark`.
+struct PlannedFileKept {
+  std::string bytes;
+  std::optional<std::pair<std::uint64_t, std::size_t>> mark;
 };
 
 // File record of a category and scope: (c - 1) * 2 + s.

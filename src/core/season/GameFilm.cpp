@@ -51,7 +51,10 @@ void WriteGameFilm(Session& s, PostGameWork& work) {
     return;
   }
   // Bytes built beforehand are taken over (a season run builds each game's on its own thread).
-  work.commit.ReplaceFile(name, work.filmBytes ? std::move(*work.filmBytes) : FilmFileBytes(s.game));
+  if (work.filmBytes)
+    work.commit.ReplaceFile(name, std::move(*work.filmBytes));
+  else
+    work.commit.ReplaceFile(name, FilmFileBytes(s.game));
 }
 
 }  // namespace zo

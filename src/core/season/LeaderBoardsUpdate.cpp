@@ -261,9 +261,9 @@ void UpdateLeaderBoards(Session& s, PostGameWork& work) {
   }
   // Through the commit: a day's earlier games may have changed the lists in it already. Only
   // the bytes the game changed go into the commit.
-  const std::string planned = work.commit.PlannedBytes(kLeaderBoardsFile);
-  const std::vector<std::uint8_t> now = MergeLeaderCandidates(planned, candidates);
-  work.commit.WriteChanges(kLeaderBoardsFile, 0, reinterpret_cast<const std::uint8_t*>(planned.data()), planned.size(), now);
+  PlannedFileKept& kept = s.league.LeadersPlanned;
+  const std::vector<std::uint8_t> now = MergeLeaderCandidates(PlannedThroughKept(work.commit, kLeaderBoardsFile, kept), candidates);
+  WriteChangesKept(work.commit, kLeaderBoardsFile, kept, now);
 }
 
 }  // namespace zo

@@ -176,7 +176,13 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::string_view old;
   const std::filesystem::path path = work.commit.DiskPath(file);
   // The stat the commit took when it first named the book, a moment ago for a game's own commit.
-  if (!work.commit.Touches(file) && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
+  const bool touched = work.commit.Touches(file);
+  if (!touched && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
+    old = league.RecordsBook.Source();
+    SetRecordCategoryNames(league);
+  } else if (touched && league.RecordsBook.MirrorsPlanned(work.commit.WritesMarkOf(file))) {
+    // A day's earlier game wrote the book into this commit, and nothing else has since: the
+    // table holds the bytes the commit plans for it.
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {
@@ -196,6 +202,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     work.commit.ReplaceFile(file, whole);
     league.RecordsBook.ReadFrom(whole);
+    league.RecordsBook.SetPlannedMark(work.commit.WritesMarkOf(file));
     return;
   }
   // A whole book is as long as it should be: only the records a game entered a record in are
@@ -212,6 +219,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);
   }
+  league.RecordsBook.SetPlannedMark(work.commit.WritesMarkOf(file));
 }
 
 // The box file's bytes: record 1 from the game and the report text, then whatever the old file
@@ -242,7 +250,9 @@ void RemoveSavedGames(Session& s, PostGameWork& work) {
   if (!name.Problem.empty() || name.BaseName.size() < 11 || at == std::string::npos) return;
   const std::string dateAndVisitor = name.BaseName.substr(11, at - 11) + " ";
   const std::string home = name.BaseName.substr(at + 4);
-  for (const std::string& box : SavedGamesAmong(work.commit.FolderFiles())) {
+  std::vector<std::string> listed;
+  if (!work.savedGames) listed = SavedGamesAmong(work.commit.FolderFiles());
+  for (const std::string& box : work.savedGames ? *work.savedGames : listed) {
     if (box.size() < 11) continue;
     const std::string rest = box.substr(11);
     if (!rest.starts_with(dateAndVisitor) || rest.find(home, dateAndVisitor.size()) == std::string::npos) continue;
@@ -297,7 +307,8 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   // 2. Game notes.
   if (!exhibition) GameNotesPass(s, work);
   // 3. Box score text.
-  const std::string report = ReportFileBytes(BoxScoreLines(s, stamp.Date));
+  const std::string report =
+      options.reportBytes ? std::move(*options.reportBytes) : ReportFileBytes(BoxScoreLines(s, stamp.Date));
   work.commit.ReplaceFile(kReportFileName, report);
   if (championship) before.RestoreFigures(s);
 
@@ -389,6 +400,29 @@ void NoteHeld(std::string_view what, long long held, PostGameWork& work) {
   work.notes.push_back(std::string(what) + " is held at " + std::to_string(held) + ", the most its field holds.");
 }
 
+const std::string& PlannedThroughKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept) {
+  if (!kept.mark || *kept.mark != commit.WritesMarkOf(file)) {
+    kept.mark.reset();
+    kept.bytes = commit.PlannedBytes(file);
+  }
+  return kept.bytes;
+}
+
+void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept,
+                      const std::vector<std::uint8_t>& now) {
+  commit.WriteChanges(file, 0, reinterpret_cast<const std::uint8_t*>(kept.bytes.data()), kept.bytes.size(), now);
+  // The file is the old bytes with `now` laid over their start; kept only while this commit has
+  // written the file (the rest of it then comes from the commit's own reading) and the lengths
+  // agree (a zero tail past the old end is not written).
+  if (kept.bytes.size() < now.size()) kept.bytes.resize(now.size(), '\0');
+  std::copy(now.begin(), now.end(), kept.bytes.begin());
+  const LeagueCommit::WritesMark mark = commit.WritesMarkOf(file);
+  if (mark.second > 0 && commit.PlannedLength(file) == kept.bytes.size())
+    kept.mark = mark;
+  else
+    kept.mark.reset();
+}
+
 std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
   return SaveSchedule(s.league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     commit.ReplaceFile(path.filename().string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -436,6 +470,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     };
     PostGameWork work(commit);
     work.filmBytes = options.filmBytes;
+    work.savedGames = options.savedGames;
     const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
     if (entry && TrimView(entry->Status) == "P") {
       // Counted already (a saved game of it resumed): only its saved games go.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "data/RecordsBook.h"
 #include "season/GameBox.h"
 #include "season/Schedule.h"
 
@@ -49,8 +50,9 @@ struct PostGameWork {
   // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when
   // the commit fails.
   std::vector<int> releasedSelections;
-  // PostGameOptions::filmBytes.
-  std::string* filmBytes = nullptr;
+  // PostGameOptions::filmBytes, savedGames.
+  LeagueCommit::WholeFile* filmBytes = nullptr;
+  const std::vector<std::string>* savedGames = nullptr;
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
@@ -80,9 +82,20 @@ struct PostGameOptions {
   // With a shared commit: the caller saves the schedule into it once, after its last game
   // (`SaveScheduleInto`), rather than each game writing the whole file again.
   bool scheduleSavedByCaller = false;
-  // The game's film file as `FilmFileBytes` gives it, built beforehand (a season run builds it
-  // on the thread that played the game); the film step takes the bytes over. Null: built there.
-  std::string* filmBytes = nullptr;
+  // The game's film file as `FilmFileBytes` gives it, built and checksummed beforehand (a season
+  // run does both on the thread that played the game); the film step takes the bytes over.
+  // Null: built there.
+  LeagueCommit::WholeFile* filmBytes = nullptr;
+  // The box score text as `ReportFileBytes(BoxScoreLines(s, stamp.Date))` gave it right after
+  // the final buzzer, on the thread that played the game (a season run, for a game that is no
+  // playoff or championship game: the text reads only the game, its rosters and its two teams,
+  // and its game MVP is credited there); the update takes it over in place of its own box score
+  // step. Null: the update builds it.
+  std::string* reportBytes = nullptr;
+  // The saved games among the league folder's files (`SavedGamesAmong`), listed once by a caller
+  // whose games cannot add any (a season run's day: the listing of its commit). Null: listed
+  // from the commit's reading of the folder.
+  const std::vector<std::string>* savedGames = nullptr;
 };
 
 struct PostGameResult {
@@ -140,6 +153,15 @@ void InjuryLogAndExpiry(Session& s, int side, int slot, PostGameWork& work);
 void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& work);
 // Every player's rotation plan from the game.
 void CopyRotationPlans(Session& s, PostGameWork& work);
+
+// A file a step reads and writes back (ZoLeaders, ZoTop40), as the commit will leave it: the
+// bytes kept from the day's game before when the commit has written nothing to the file since,
+// else read through the commit into `kept`.
+const std::string& PlannedThroughKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept);
+// The step's new bytes `now` over those `PlannedThroughKept` gave, into the commit (only the
+// bytes that changed), and kept for the next game of the commit.
+void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept,
+                      const std::vector<std::uint8_t>& now);
 
 // The note of a counter held at its limit: out of line, so the thousands of counters a game
 // counts (the rotation plans alone are 6,000 entries) add in a few instructions each.

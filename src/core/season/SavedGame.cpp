@@ -327,10 +327,25 @@ std::vector<std::string> ListSavedGames(const std::filesystem::path& leagueFolde
   return SavedGamesAmong(files);
 }
 
+namespace {
+// UCase(name) holds ".HAL": the letters are plain ASCII, so no upper-cased copy of each of a
+// season folder's thousands of names is needed to find them.
+bool NamesSavedGame(std::string_view name) {
+  constexpr std::string_view ending = kBoxEnding;
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (std::size_t i = 0; i + ending.size() <= name.size(); ++i) {
+    std::size_t k = 0;
+    while (k < ending.size() && upper(name[i + k]) == ending[k]) ++k;
+    if (k == ending.size()) return true;
+  }
+  return false;
+}
+}  // namespace
+
 std::vector<std::string> SavedGamesAmong(const std::vector<std::string>& files) {
   std::vector<std::string> names;
   for (const std::string& name : files)
-    if (!name.ends_with('~') && UCase(name).find(kBoxEnding) != std::string::npos) names.push_back(name);
+    if (!name.ends_with('~') && NamesSavedGame(name)) names.push_back(name);
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -29,8 +29,11 @@
 #include "engine/Driver.h"
 #include "engine/GameAccess.h"
 #include "engine/GameInit.h"
+#include "season/SavedGame.h"
 #include "season/Schedule.h"
+#include "season/BoxScore.h"
 #include "season/GameFilm.h"
+#include "reports/ReportFile.h"
 #include "narration/FilmFrames.h"
 #include "season/ScheduleGameLoad.h"
 
@@ -204,6 +207,8 @@ struct SeasonRunner::Worker {
   std::size_t tickerStart = 0;
   // The game just played.
   DriverExit exit = DriverExit::GameOver;
+  // Its two teams' records before its box score text was built (team number, record).
+  std::array<std::pair<int, TeamRecord>, 3> teamsBefore;
   std::string notPlayed, error;
 
   void CopyFrom(const Session& from, const Game& start) {
@@ -263,9 +268,13 @@ struct SeasonRunner::PlayedGame {
   std::int32_t tickerSequence = 0;
   DriverExit exit = DriverExit::GameOver;
   std::string notPlayed, error;
-  // The film file, built here on the game's thread rather than while the day is counted.
-  std::string film;
+  // The film file, built and checksummed on the game's thread rather than while the day is
+  // counted.
+  LeagueCommit::WholeFile film;
   bool filmBuilt = false;
+  // The box score text (PostGameOptions::reportBytes), likewise.
+  std::string report;
+  bool reportBuilt = false;
 };
 
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
@@ -395,9 +404,29 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   League& league = s_.league;
   const bool follow = observer_ && observer_->FollowsGames();
   const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), static_cast<std::size_t>(std::max(1, options_.jobs)));
-  while (workers_.size() < threads) {
-    workers_.push_back(std::make_unique<Worker>());
-    workers_.back()->CopyFrom(s_, *start_);
+  if (workers_.size() < threads) {
+    // Each copy of the session is made on a thread of its own: a league's tables are large, and
+    // made one after another the copies held up the first day.
+    const std::size_t had = workers_.size();
+    workers_.resize(threads);
+    std::vector<std::thread> copying;
+    std::vector<std::exception_ptr> failed(threads);
+    for (std::size_t t = had; t < threads; ++t)
+      copying.emplace_back([this, t, &failed] {
+        try {
+          auto w = std::make_unique<Worker>();
+          w->CopyFrom(s_, *start_);
+          workers_[t] = std::move(w);
+        } catch (...) {
+          failed[t] = std::current_exception();
+        }
+      });
+    for (std::thread& t : copying) t.join();
+    for (const std::exception_ptr& e : failed)
+      if (e) {
+        workers_.resize(had);
+        std::rethrow_exception(e);
+      }
   }
   // What earlier games changed that a game reads: the teams' records and its own entry.
   for (auto& w : workers_) {
@@ -414,6 +443,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // Each worker takes the batch's next game: the games start from the same state and draw from
   // their own streams, so which worker plays a game changes nothing of it.
   while (played_.size() < batch.size()) played_.push_back(std::make_unique<PlayedGame>());
+  // One date for the day's box scores, wherever they are written.
+  const BoxSaveStamp stamp = options_.update.stamp.Date.empty() ? CurrentBoxSaveStamp(s_) : options_.update.stamp;
   FollowingView view;
   view.observer = observer_;
   view.flags = &frame_;
@@ -426,6 +457,32 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.exit = w.exit;
     p.notPlayed = w.notPlayed;
     p.error = w.error;
+    p.filmBuilt = p.reportBuilt = false;
+    const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
+    if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
+      p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
+      p.filmBuilt = true;
+    }
+    // The box score text, after the film as the update has it, before the game's blocks are
+    // handed over. It reads the game, the rosters and the two teams' records, all as the run's
+    // session will hold them when it counts the game; a playoff game's text also reads the brackets, which only the run's session keeps
+    // up to date, and a championship game's update puts its figures back after it.
+    const ScheduleGameRecord* entry =
+        At(batch[k]) < w.s.league.ScheduleTable.size() ? &w.s.league.ScheduleTable[At(batch[k])] : nullptr;
+    // Its totals posted into the two teams' season lines go to the run's session with the
+    // teams; the worker's table keeps them out, as the update on the run's thread would: the
+    // next game it plays reads every team's record (w.teamsBefore).
+    if (over && options_.gameLocalOnWorkers && !w.s.game.PlayoffGame && entry && TrimView(entry->GameType) != "C") {
+      for (int side = 1; side <= 2; ++side) {
+        const int team = w.s.SideTeams[At(side)];
+        w.teamsBefore[At(side)] = {team, team >= 1 && At(team) < w.s.league.TeamTable.size()
+                                             ? w.s.league.TeamTable[At(team)]
+                                             : TeamRecord{}};
+      }
+      w.s.game.GameResultsProcessed = false;
+      p.report = ReportFileBytes(BoxScoreLines(w.s, stamp.Date));
+      p.reportBuilt = true;
+    }
     // Swapped, not copied: the worker's next load clears every roster block.
     std::swap(p.rosters, w.s.Rosters);
     p.sideTeams = w.s.SideTeams;
@@ -436,21 +493,18 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       p.teams[At(side)] = w.s.league.TeamTable[At(team)];
       p.plans[At(side)] = w.s.league.GamePlans[At(team)];
     }
+    if (p.reportBuilt)
+      for (const auto& [team, record] : w.teamsBefore)
+        if (team >= 1 && At(team) < w.s.league.TeamTable.size()) w.s.league.TeamTable[At(team)] = record;
     auto& pending = w.s.league.Ticker.Pending;
     p.ticker.assign(pending.begin() + static_cast<std::ptrdiff_t>(std::min(w.tickerStart, pending.size())), pending.end());
     pending.clear();
     p.tickerSequence = w.s.league.Ticker.TickerSequence;
-    p.filmBuilt = false;
-    if (p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver &&
-        options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-      p.film = FilmFileBytes(w.s.game);
-      p.filmBuilt = true;
-    }
     std::swap(p.game, w.s.game);
   };
   // On several threads each game is counted as soon as it and those before it are played, while
-  // the workers play the rest; the run itself plays a game rather than wait for one, so no more
-  // than `jobs` threads are busy. A stop while counting lets no worker take another game.
+  // the workers play the rest; the run itself plays the game it waits for when no worker has
+  // taken it yet, so no more than `jobs` threads are busy. A stop while counting lets no worker take another game.
   struct Pool {
     std::vector<std::thread> threads;
     std::mutex mutex;
@@ -517,6 +571,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     day.emplace(league.LeagueFolder, commitOptions, inFlight_ ? inFlight_->commit.get() : nullptr);
   }
   PostGameOptions update = options_.update;
+  update.stamp = stamp;
+  // The day's games add no saved game: the folder's are listed once for all of them.
+  std::vector<std::string> savedGames;
+  if (day) {
+    savedGames = SavedGamesAmong(day->FolderFiles());
+    update.savedGames = &savedGames;
+  }
   update.sharedCommit = day ? &*day : nullptr;
   update.scheduleSavedByCaller = update.sharedCommit != nullptr;
   bool scheduleChanged = false;
@@ -541,7 +602,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   for (std::size_t k = 0; k < batch.size(); ++k) {
     // "Playing" is the time the run waits for the games, "counting" the rest.
     const auto w0 = Clock::now();
-    while (!pool.Ready(k) && playNext(own)) {
+    // The run plays a game itself only while game k is not yet taken: once a worker plays it,
+    // starting another would hold the counting up for a whole game.
+    while (!pool.Ready(k) && pool.next.load() <= k && playNext(own)) {
     }
     pool.Await(k);
     waited += seconds(w0);
@@ -582,6 +645,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
     update.filmBytes = p.filmBuilt ? &p.film : nullptr;
+    update.reportBytes = p.reportBuilt ? &p.report : nullptr;
     const PostGameResult r = ProcessGameResults(s_, update);
     s_.game.GameResultsProcessed = true;
     if (r.status == PostGameResult::Status::Failed) {

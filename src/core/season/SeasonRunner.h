@@ -119,6 +119,10 @@ struct SeasonRunOptions {
     return o;
   }();
   bool dayCommit = true;  // a day's games in one league commit
+  // The parts of a game's update that read only the game, its rosters and its two teams (the
+  // film, the box score text) built on the thread that played it; false (tests): all of the
+  // update on the run's thread, as a game screen counts a game.
+  bool gameLocalOnWorkers = true;
   // Tests: the day commit (1 = the run's first) that the fault injection of `update.commit`
   // stops; 0 = every commit.
   int faultyCommit = 0;

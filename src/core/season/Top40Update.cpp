@@ -204,9 +204,10 @@ void UpdateTop40Performances(Session& s, PostGameWork& work) {
   }
   // Through the commit: a day's earlier games may have changed the lists in it already. Only
   // the bytes the game changed go into the commit.
-  const std::string planned = work.commit.PlannedBytes(kTop40File);
-  const std::vector<std::uint8_t> now = OfferTop40Candidates(planned, candidates, g.BoxFileName);
-  work.commit.WriteChanges(kTop40File, 0, reinterpret_cast<const std::uint8_t*>(planned.data()), planned.size(), now);
+  PlannedFileKept& kept = s.league.Top40Planned;
+  const std::vector<std::uint8_t> now =
+      OfferTop40Candidates(PlannedThroughKept(work.commit, kTop40File, kept), candidates, g.BoxFileName);
+  WriteChangesKept(work.commit, kTop40File, kept, now);
 }
 
 }  // namespace zo

@@ -253,3 +253,27 @@ TEST(LeagueCommitStaged, ACommitRefusedBeforeItsMarkLeavesNoStagedFile) {
   EXPECT_FALSE(c.Marked());
   EXPECT_EQ(Snapshot(folder), old);
 }
+
+// A film checksummed beforehand (`ChecksummedFile`, where a season run played the game) journals
+// the same bytes as one checksummed by the commit, and a stop after the mark is finished the same.
+TEST(LeagueCommitStaged, AFileChecksummedBeforehandJournalsAsOneTheCommitChecksums) {
+  std::string journals[2];
+  for (const bool beforehand : {false, true}) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 3});
+    c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
+    if (beforehand)
+      c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", LeagueCommit::ChecksummedFile(Film('b')));
+    else
+      c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", Film('b'));
+    EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b'));
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+    journals[beforehand] = ReadWholeFile(folder / kCommitJournalName);
+    const std::string note = PrepareLeagueFolder(folder);
+    EXPECT_EQ(note.find("could not be finished"), std::string::npos) << beforehand;
+    EXPECT_EQ(ReadWholeFile(folder / "0312 Mar12 Boston101 Denver99.flm"), Film('b')) << beforehand;
+    EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-one") << beforehand;
+  }
+  EXPECT_FALSE(journals[0].empty());
+  EXPECT_EQ(journals[0], journals[1]);
+}

@@ -6,6 +6,7 @@
 
 #include "data/League.h"
 #include "data/RecordFile.h"
+#include "data/LeagueCommit.h"
 #include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
 #include "LeagueFileTestUtil.h"
@@ -142,4 +143,41 @@ TEST(RecordsBook, TheTableIsReadAgainUnlessItStillHoldsTheBytes) {
   EXPECT_FALSE(league.RecordsBook.Mirrors(bytes));
   league.RecordsBook.Clear();
   EXPECT_FALSE(league.RecordsBook.Mirrors(written));
+}
+
+// A commit's mark of the book's writes stands for the table only while neither changes: a write
+// to the book in the commit (a new mark) or an entry taken for writing makes the next game read
+// the book through the commit again.
+TEST(RecordsBook, ThePlannedMarkHoldsUntilTheCommitOrTheTableChanges) {
+  League league;
+  league.LeagueFolder = test::FreshLeagueFolder();
+  league.RecordsBook(15, kGameScope).Values[0] = 40;
+  const std::vector<std::uint8_t> saved = RecordsBookBytes(league);
+  const std::string bytes(saved.begin(), saved.end());
+  RecordsFromBytes(league, bytes);
+
+  LeagueCommit commit(league.LeagueFolder);
+  LeagueCommit other(league.LeagueFolder);
+  commit.ReplaceFile(kRecordsBookFile, bytes);
+  const LeagueCommit::WritesMark mark = commit.WritesMarkOf(kRecordsBookFile);
+  league.RecordsBook.SetPlannedMark(mark);
+  EXPECT_TRUE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
+  // Another commit, or another file of this one, is another mark.
+  EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(other.WritesMarkOf(kRecordsBookFile)));
+  EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf("SCORES")));
+  // Another write to the book in the commit.
+  commit.Write(kRecordsBookFile, 0, saved.data(), 1);
+  EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
+  league.RecordsBook.SetPlannedMark(commit.WritesMarkOf(kRecordsBookFile));
+  EXPECT_TRUE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
+  // An entry taken for writing: no mark holds, and none is taken until the table is read again.
+  league.RecordsBook(15, kGameScope).Values[0] = 41;
+  EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
+  league.RecordsBook.SetPlannedMark(commit.WritesMarkOf(kRecordsBookFile));
+  EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
+  RecordsFromBytes(league, bytes);
+  league.RecordsBook.SetPlannedMark(commit.WritesMarkOf(kRecordsBookFile));
+  EXPECT_TRUE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
+  league.RecordsBook.Clear();
+  EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
 }

@@ -2,6 +2,7 @@
 // in a league folder of its own, written through the game's commit.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -282,3 +283,53 @@ TEST(LeaderBoards, ListsMadeFreshAreAsLongAsTheirRecords) {
   EXPECT_EQ(f.Leaders().FormatMark, 22);
   EXPECT_EQ(f.Top().FormatMark, 22);
 }
+
+namespace zo {
+namespace {
+
+// The lists' steps keep the file's bytes between the games of one commit: what they keep is what
+// the commit plans (shorter, longer, a zero tail), and they read it again once anything else
+// wrote the file, and in another commit.
+TEST(LeaderBoards, TheKeptBytesAreTheCommitsPlanOrAreReadAgain) {
+  namespace fs = std::filesystem;
+  const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+  const fs::path folder = test::FreshFolder("kept");
+  {
+    std::ofstream out(folder / "ZoLeaders", std::ios::binary);
+    out << "abcdefgh";
+  }
+  LeagueCommit commit(folder);
+  PlannedFileKept kept;
+  EXPECT_EQ(PlannedThroughKept(commit, "ZoLeaders", kept), "abcdefgh");
+  EXPECT_FALSE(kept.mark);
+
+  struct Step {
+    std::string now;         // the step's new bytes
+    std::string otherWrite;  // written to the file by someone else before the step ("" none)
+    std::string planned;     // the file as the commit plans it after the step
+    bool kept;
+  };
+  const std::vector<Step> steps = {
+      {"abXdefgh", "", "abXdefgh", true},
+      {"abXd", "", "abXdefgh", true},            // shorter: the old tail stays
+      {"abXdefghij", "", "abXdefghij", true},    // longer
+      {"ZbXdefghij", "Q", "ZbXdefghij", true},   // read again after the other write
+      {std::string("ZbXdefghij\0\0", 12), "", std::string("ZbXdefghij\0\0", 12), true},  // a zero tail
+      {"ZbXdefghijk", "", std::string("ZbXdefghijk\0", 12), true},
+  };
+  for (const Step& step : steps) {
+    if (!step.otherWrite.empty()) commit.Write("ZoLeaders", 0, bytes(step.otherWrite).data(), step.otherWrite.size());
+    const std::string before = commit.PlannedBytes("ZoLeaders");
+    EXPECT_EQ(PlannedThroughKept(commit, "ZoLeaders", kept), before) << step.now;
+    WriteChangesKept(commit, "ZoLeaders", kept, bytes(step.now));
+    EXPECT_EQ(commit.PlannedBytes("ZoLeaders"), step.planned) << step.now;
+    EXPECT_EQ(kept.mark.has_value(), step.kept) << step.now;
+    if (kept.mark) EXPECT_EQ(kept.bytes, step.planned) << step.now;
+  }
+  // Another commit reads the file itself.
+  LeagueCommit next(folder);
+  EXPECT_EQ(PlannedThroughKept(next, "ZoLeaders", kept), "abcdefgh");
+}
+
+}  // namespace
+}  // namespace zo

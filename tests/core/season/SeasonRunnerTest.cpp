@@ -2,6 +2,7 @@
 // one and several threads, and the ways a run stops.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "app/Session.h"
@@ -15,10 +16,13 @@
 #include "engine/Driver.h"
 #include "season/PostGameUpdate.h"
 #include "season/Schedule.h"
+#include "season/ScheduleGameLoad.h"
+#include "season/SavedGame.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ScheduleTestKit.h"
+#include "../data/LeagueFileTestUtil.h"
 
 namespace zo {
 namespace {
@@ -120,6 +124,84 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   // Each day counted while the day before is still being written gives the same season.
   RunAll(held, 7, 4, nullptr, true);
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
+}
+
+// What a day's games hand each other inside the day's commit (the records books kept decoded
+// between its games, the leader lists, the top 40, the films checksummed where they were played)
+// gives the files that a commit of each game on its own gives.
+TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
+  RunLeague own, day, dayOnThree;
+  for (RunLeague* l : {&own, &day, &dayOnThree}) {
+    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
+    SeasonRunOptions options = l->Options(7, l == &dayOnThree ? 3 : 1);
+    options.dayCommit = l != &own;
+    SeasonRunner runner(l->s, options);
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  }
+  EXPECT_EQ(own.Fingerprint(), day.Fingerprint());
+  EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
+}
+
+// The parts of an update built where the game was played (the film, the box score text) read
+// the game, its rosters and its two teams as the run's session holds them when it counts the
+// game: the season is the one the run's thread counts alone, on one thread or three, over
+// teams that play on consecutive days.
+TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) {
+  RunLeague reference, one, three;
+  for (RunLeague* l : {&reference, &one, &three}) {
+    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
+    SeasonRunOptions options = l->Options(7, l == &three ? 3 : 1);
+    options.gameLocalOnWorkers = l != &reference;
+    SeasonRunner runner(l->s, options);
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  }
+  const auto files = [](RunLeague& l) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(l.s.league.LeagueFolder))
+      if (e.is_regular_file()) out[e.path().filename().string()] = ReadWholeFile(e.path());
+    return out;
+  };
+  const auto expected = files(reference);
+  for (RunLeague* l : {&one, &three}) {
+    const auto got = files(*l);
+    for (const auto& [name, bytes] : expected) {
+      const auto it = got.find(name);
+      EXPECT_TRUE(it != got.end() && it->second == bytes) << name << (it == got.end() ? " missing" : " differs");
+    }
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_EQ(reference.Fingerprint(), l->Fingerprint());
+  }
+}
+
+// The folder's saved games are listed once a day: each game's update still removes its own (the
+// first day's third game, and the second day's first), and leaves a saved game of another date.
+TEST(SeasonRun, ADaysGamesRemoveTheirOwnSavedGames) {
+  RunLeague l;
+  const auto savedName = [&](int index, const char* date) {
+    LoadScheduleGame(l.s, index, "C");
+    const SavedGameName name = SavedGameBaseName(l.s, "", date);
+    EXPECT_EQ(name.Problem, "");
+    return name.BaseName;
+  };
+  const std::string third = savedName(3, "01-01-2025"), fifth = savedName(5, "01-01-2025");
+  // The same teams' saved game of another day ("Nov-1 ..." made "Nov-9 ...").
+  std::string otherDate = third;
+  const std::size_t day = otherDate.find("-1 ", 11);
+  ASSERT_NE(day, std::string::npos) << third;
+  otherDate[day + 1] = '9';
+  l.s.game = Game{};
+  const std::filesystem::path folder = l.s.league.LeagueFolder;
+  for (const std::string& base : {third, fifth, otherDate}) test::WriteFileBytes(folder / (base + ".HAL"), "box");
+  test::WriteFileBytes(folder / (third + ".Ha2"), "events");
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  SeasonRunner runner(l.s, l.Options(7, 3));
+  EXPECT_EQ(runner.Run().end, RunEnd::AllPlayed);
+  EXPECT_FALSE(std::filesystem::exists(folder / (third + ".HAL")));
+  EXPECT_FALSE(std::filesystem::exists(folder / (third + ".Ha2")));
+  EXPECT_FALSE(std::filesystem::exists(folder / (fifth + ".HAL")));
+  EXPECT_TRUE(std::filesystem::exists(folder / (otherDate + ".HAL")));
 }
 
 struct Requests : SeasonObserver {
