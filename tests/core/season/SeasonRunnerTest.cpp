@@ -2,6 +2,7 @@
 // one and several threads, and the ways a run stops.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -126,19 +127,25 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
+// Selects every game of the league and plays them all with seed 7 on `jobs` threads, with the
+// options `set` changes.
+void RunEverySelected(RunLeague& l, int jobs, const std::function<void(SeasonRunOptions&)>& set) {
+  SelectForPlayCommand(l.s.league, PlayCommand::All, 11, 1);
+  SeasonRunOptions options = l.Options(7, jobs);
+  set(options);
+  SeasonRunner runner(l.s, options);
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+}
+
 // What a day's games hand each other inside the day's commit (the records books kept decoded
 // between its games, the leader lists, the top 40, the films checksummed where they were played)
 // gives the files that a commit of each game on its own gives.
 TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
   RunLeague own, day, dayOnThree;
-  for (RunLeague* l : {&own, &day, &dayOnThree}) {
-    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
-    SeasonRunOptions options = l->Options(7, l == &dayOnThree ? 3 : 1);
-    options.dayCommit = l != &own;
-    SeasonRunner runner(l->s, options);
-    const SeasonRunResult r = runner.Run();
-    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
-  }
+  RunEverySelected(own, 1, [](SeasonRunOptions& o) { o.dayCommit = false; });
+  RunEverySelected(day, 1, [](SeasonRunOptions& o) { o.dayCommit = true; });
+  RunEverySelected(dayOnThree, 3, [](SeasonRunOptions& o) { o.dayCommit = true; });
   EXPECT_EQ(own.Fingerprint(), day.Fingerprint());
   EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
 }
@@ -149,14 +156,9 @@ TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
 // teams that play on consecutive days.
 TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) {
   RunLeague reference, one, three;
-  for (RunLeague* l : {&reference, &one, &three}) {
-    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
-    SeasonRunOptions options = l->Options(7, l == &three ? 3 : 1);
-    options.gameLocalOnWorkers = l != &reference;
-    SeasonRunner runner(l->s, options);
-    const SeasonRunResult r = runner.Run();
-    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
-  }
+  RunEverySelected(reference, 1, [](SeasonRunOptions& o) { o.gameLocalOnWorkers = false; });
+  RunEverySelected(one, 1, [](SeasonRunOptions& o) { o.gameLocalOnWorkers = true; });
+  RunEverySelected(three, 3, [](SeasonRunOptions& o) { o.gameLocalOnWorkers = true; });
   const auto files = [](RunLeague& l) {
     std::map<std::string, std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(l.s.league.LeagueFolder))
