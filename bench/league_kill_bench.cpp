@@ -45,11 +45,7 @@ using Files = std::map<std::string, std::string>;
 Files Snapshot(const fs::path& folder) {
   Files out;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    const std::string name = e.path().filename().string();
-    if (name.ends_with(zo::kTemporarySuffix) ||
-        (name == zo::kCommitJournalName && !zo::CommitJournalPending(e.path().parent_path())))
-      continue;
+    if (!e.is_regular_file() || !zo::HoldsLeagueData(e.path())) continue;
     out[fs::relative(e.path(), folder).string()] = zo::ReadWholeFile(e.path());
   }
   return out;

@@ -1557,6 +1557,12 @@ bool CommitJournalPending(const fs::path& folder) {
   return ReadJournalHead(folder / kCommitJournalName, fd, st) == JournalHead::Other;
 }
 
+bool HoldsLeagueData(const fs::path& file) {
+  const std::string name = file.filename().string();
+  if (name.ends_with(kTemporarySuffix)) return false;
+  return name != kCommitJournalName || CommitJournalPending(file.parent_path());
+}
+
 std::string PrepareLeagueFolder(const fs::path& folder, const CommitOptions& options) {
   CommitRecoveryResult recovery = FinishLeagueCommit(folder, options);
   RemoveStaleTemporaryFiles(folder);

@@ -311,6 +311,11 @@ CommitRecoveryResult FinishLeagueCommit(const std::filesystem::path& folder, con
 // one, which a commit leaves for the next one to write over).
 bool CommitJournalPending(const std::filesystem::path& folder);
 
+// False for the commit's finished journal and for the old files its whole-file replacements keep
+// under their temporary names to write over next time (opening a league removes those): what
+// holds no league data, left out wherever a folder's files are compared or fingerprinted.
+bool HoldsLeagueData(const std::filesystem::path& file);
+
 // What opening a league does to its folder before anything reads it: finishes or drops a
 // journal, then removes the temporary files of whole-file saves a stop left behind. Returns a
 // note to show (empty when there was nothing to do). Throws FileError as FinishLeagueCommit.

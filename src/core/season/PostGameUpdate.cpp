@@ -175,14 +175,11 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::string read;
   std::string_view old;
   const std::filesystem::path path = work.commit.DiskPath(file);
-  // The stat the commit took when it first named the book, a moment ago for a game's own commit.
-  const bool touched = work.commit.Touches(file);
-  if (!touched && league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
-    old = league.RecordsBook.Source();
-    SetRecordCategoryNames(league);
-  } else if (touched && league.RecordsBook.MirrorsPlanned(work.commit.WritesMarkOf(file))) {
-    // A day's earlier game wrote the book into this commit, and nothing else has since: the
-    // table holds the bytes the commit plans for it.
+  // Not in the commit yet: the stat the commit took when it first named the book, a moment ago
+  // for a game's own commit. Written into it by a day's earlier game: the table holds the bytes
+  // the commit plans for the book while nothing else has written it since.
+  if (work.commit.Touches(file) ? league.RecordsBook.MirrorsPlanned(work.commit.WritesMarkOf(file))
+                                : league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {

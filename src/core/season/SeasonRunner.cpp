@@ -153,10 +153,7 @@ std::uint64_t LeagueFingerprint(const std::string& folder) {
   std::map<std::string, std::filesystem::path> files;
   std::error_code ec;
   for (const auto& item : std::filesystem::directory_iterator(folder, ec))
-    if (const std::string name = item.path().filename().string();
-        item.is_regular_file(ec) && !name.ends_with(kTemporarySuffix) &&
-        (name != kCommitJournalName || CommitJournalPending(folder)))
-      files.emplace(name, item.path());
+    if (item.is_regular_file(ec) && HoldsLeagueData(item.path())) files.emplace(item.path().filename().string(), item.path());
   std::uint64_t h = kHashSeed;
   for (const auto& [name, path] : files) {
     h = Fnv1a(h, name);

@@ -26,7 +26,7 @@ using FolderBytes = std::map<std::string, std::string>;
 FolderBytes Snapshot(const fs::path& folder) {
   FolderBytes out;
   for (const auto& e : fs::directory_iterator(folder))
-    if (e.is_regular_file() && test::IsLeagueFile(e.path())) out[e.path().filename().string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file() && HoldsLeagueData(e.path())) out[e.path().filename().string()] = ReadWholeFile(e.path());
   return out;
 }
 

@@ -23,7 +23,7 @@ using FolderBytes = std::map<std::string, std::string>;
 FolderBytes Snapshot(const fs::path& folder) {
   FolderBytes out;
   for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file() && test::IsLeagueFile(e.path()))
+    if (e.is_regular_file() && HoldsLeagueData(e.path()))
       out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
   return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers for the league-file tests: a fresh league folder and raw file bytes.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,12 +22,17 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::string&
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// False for the league commit's finished journal and the old files its whole-file replacements
-// put out of place (kept under their temporary names to be written over by the next one), which
-// opening a league removes: a folder's files as the league sees them, for comparing folders.
-inline bool IsLeagueFile(const std::filesystem::path& path) {
-  if (path.filename().string().ends_with(kTemporarySuffix)) return false;
-  return path.filename() != kCommitJournalName || CommitJournalPending(path.parent_path());
+// No save in `folder` was left half made: no journal to apply, and the only temporary files are
+// the old files that the commits' whole-file replacements keep for the next one, each beside its
+// league file; never one of `notKept` (a file saved outside a commit).
+inline void ExpectNoSaveHalfMade(const std::filesystem::path& folder, const std::string& notKept) {
+  EXPECT_FALSE(CommitJournalPending(folder));
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(kTemporarySuffix)) continue;
+    EXPECT_NE(name, notKept + std::string(kTemporarySuffix));
+    EXPECT_TRUE(std::filesystem::exists(folder / name.substr(0, name.size() - kTemporarySuffix.size()))) << name;
+  }
 }
 
 inline std::string FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path); }

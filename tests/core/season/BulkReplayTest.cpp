@@ -16,6 +16,7 @@
 #include "season/Schedule.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
+#include "../data/LeagueFileTestUtil.h"
 
 namespace zo {
 namespace {
@@ -176,13 +177,7 @@ TEST(BulkReplay, CancelKeepsTheFinishedReplaysWhole) {
   EXPECT_EQ(ReadWholeFile(l.Csv()), ReadWholeFile(once.Csv()));
   // No save was left half made: the only temporary files are the old files that the commits'
   // whole-file replacements keep for the next one, each beside its league file.
-  EXPECT_FALSE(CommitJournalPending(l.league.folder));
-  for (const auto& entry : fs::directory_iterator(l.league.folder)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with(".tmp~")) continue;
-    EXPECT_TRUE(fs::exists(l.league.folder / name.substr(0, name.size() - 5))) << entry.path();
-    EXPECT_NE(fs::path(l.Csv()).filename().string() + ".tmp~", name);
-  }
+  test::ExpectNoSaveHalfMade(l.league.folder, fs::path(l.Csv()).filename().string());
 
   // Cancelled in the first: no file at all.
   BulkLeague first;

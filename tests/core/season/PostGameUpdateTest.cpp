@@ -39,7 +39,7 @@ using Files = std::map<std::string, std::string>;
 Files ReadFiles(const fs::path& folder) {
   Files files;
   for (const auto& e : fs::directory_iterator(folder))
-    if (e.is_regular_file() && test::IsLeagueFile(e.path())) files[e.path().filename().string()] = ReadWholeFile(e.path());
+    if (e.is_regular_file() && HoldsLeagueData(e.path())) files[e.path().filename().string()] = ReadWholeFile(e.path());
   const fs::path book = DataRoot() / kRecordsBookFile;
   if (fs::exists(book)) files[kAllTimeBook] = ReadWholeFile(book);
   return files;

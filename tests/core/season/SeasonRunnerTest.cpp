@@ -162,7 +162,7 @@ TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) 
   const auto files = [](RunLeague& l) {
     std::map<std::string, std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(l.s.league.LeagueFolder))
-      if (e.is_regular_file() && test::IsLeagueFile(e.path())) out[e.path().filename().string()] = ReadWholeFile(e.path());
+      if (e.is_regular_file() && HoldsLeagueData(e.path())) out[e.path().filename().string()] = ReadWholeFile(e.path());
     return out;
   };
   const auto expected = files(reference);

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "app/Session.h"
+#include "core/data/LeagueFileTestUtil.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
@@ -398,13 +399,7 @@ TEST(ScheduledGamesWindow, CancelStopsABulkRunAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(std::filesystem::exists(folder / "BulkReplay.csv"));
   // No save was left half made: the only temporary files are the old files that the commits'
   // whole-file replacements keep for the next one, each beside its league file.
-  EXPECT_FALSE(CommitJournalPending(folder));
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with(kTemporarySuffix)) continue;
-    EXPECT_NE(name, "BulkReplay.csv" + std::string(kTemporarySuffix));
-    EXPECT_TRUE(std::filesystem::exists(folder / name.substr(0, name.size() - kTemporarySuffix.size()))) << name;
-  }
+  test::ExpectNoSaveHalfMade(folder, "BulkReplay.csv");
 }
 
 }  // namespace
