@@ -100,13 +100,7 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
   if (Unmarked(r.AllowUsageExemptionsMarker, 99)) r.AllowUsageExemptions = 1;
   if (Unmarked(r.RequireRostersUnderMaxMarker, 77)) r.RequireRostersUnderMax = 1;
   if (Unmarked(cal.Marker, 133)) ClearTournamentCalendar(cal);
-  if (Unmarked(r.ShotClockResetMarker, 99)) {
-    r.ShotClockReset = r.ShotClockSeconds;
-    if (r.ShotClockReset != 0) {
-      if (r.PeriodsPerGame == 2 && year >= 2019) r.ShotClockReset = 10;
-      if (r.PeriodsPerGame == 4 && year >= 2018) r.ShotClockReset = 14;
-    }
-  }
+  if (Unmarked(r.ShotClockResetMarker, 99)) r.ShotClockReset = DefaultShotClockReset(r, year);
   if (Unmarked(r.PauseMarker, 77)) {
     for (int t = 1; t < kRulesTeamSlots; ++t) r.PauseTeams[t] = 255;
     r.KeyPlayPauseTime = 0;
@@ -245,6 +239,13 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
 }
 
 }  // namespace
+
+std::uint8_t DefaultShotClockReset(const RulesRecord& r, int year) {
+  if (r.ShotClockSeconds == 0) return 0;
+  if (r.PeriodsPerGame == 2 && year >= 2019) return 10;
+  if (r.PeriodsPerGame == 4 && year >= 2018) return 14;
+  return r.ShotClockSeconds;
+}
 
 std::string RulesFileBytes(League& league) {
   RaiseFoulLimits(league.RulesRecord);

@@ -1,6 +1,7 @@
 #pragma once
 // Loading the active league's rules: the league header (team record 1 of ZOTEAMS) and both
 // records of ZORULES, with the defaults of every option group an older rules file lacks.
+#include <cstdint>
 #include <string>
 
 #include "data/League.h"
@@ -33,6 +34,10 @@ std::string OpenLeagueFolder(const std::string& leagueFolder);
 // The calendar without an in-season tournament: no pools, no pool standings, every date of
 // months 1..12 and days 1..31 "R", the tournament off.
 void ClearTournamentCalendar(RulesCalendarRecord& cal);
+
+// The shot clock after an offensive rebound of a league of `year` playing the shot clock of
+// `r`: none without a shot clock, else the full clock unless the year's rules shortened it.
+std::uint8_t DefaultShotClockReset(const RulesRecord& r, int year);
 
 // Writes the rules record and the calendar record as records 1 and 2 of ZORULES in the
 // league folder, after raising the second and third foul limits to at least the one before.

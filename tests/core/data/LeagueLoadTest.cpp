@@ -170,6 +170,28 @@ TEST(LeagueLoad, MissingGroupsGetTheirDefaultsAndChoicesStay) {
   EXPECT_EQ(ReadWholeFile(f.folder / "ZORULES"), before);
 }
 
+TEST(LeagueLoad, ShotClockResetDefaultsByClockPeriodsAndYear) {
+  struct Case {
+    int clock, periods, year, reset;
+  };
+  const Case cases[] = {
+      {0, 4, 2025, 0},    // no shot clock, no reset
+      {0, 2, 2025, 0},
+      {24, 4, 2017, 24},  // the full clock before the short reset
+      {24, 4, 2018, 14},
+      {24, 4, 2025, 14},
+      {30, 2, 2018, 30},  // halves shorten it a season later
+      {30, 2, 2019, 10},
+      {35, 2, 2010, 35},
+  };
+  for (const Case& c : cases) {
+    RulesRecord r;
+    r.ShotClockSeconds = static_cast<std::uint8_t>(c.clock);
+    r.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    EXPECT_EQ(DefaultShotClockReset(r, c.year), c.reset) << c.clock << " " << c.periods << " " << c.year;
+  }
+}
+
 TEST(LeagueLoad, EveryLoadRepairs) {
   Fixture f(2007, "P");
   f.Load();
