@@ -123,6 +123,12 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     league.RulesRecord.MinutesPerPeriod = 12;
     league.RulesRecord.StandingsMode = 0;
     league.RulesRecord.InjuryMode = 1;
+    // Empty rules have no shot clock and no foul-out, which no professional league of the
+    // shot-clock years plays: without the clock its possessions run a fifth longer than its
+    // players' real seasons were made for, and its first games score that much less.
+    league.RulesRecord.ShotClockSeconds = c.year >= kNewLeagueFirstShotClockYear ? 24 : 0;
+    league.RulesRecord.ShotClockReset = DefaultShotClockReset(league.RulesRecord, c.year);
+    league.RulesRecord.FoulOutLimit = 6;
     SaveRules(league);
     LoadTeams(league);
   };

@@ -33,6 +33,9 @@ inline constexpr int kNewLeagueMaxDivisions = 32;
 inline constexpr int kNewLeagueMaxTeamsPerDivision = 10;
 inline constexpr int kNewLeagueFirstYear = 1920;
 inline constexpr int kNewLeagueLastYear = 2050;
+// The first season a new league plays with a shot clock: the engine plays seasons to 1954 as
+// the years before it.
+inline constexpr int kNewLeagueFirstShotClockYear = 1955;
 inline constexpr const char* kStarterLeagueFolder = "Starter League";
 
 // The window's choices as numbers. A list left on typed text is "no choice" (-1).

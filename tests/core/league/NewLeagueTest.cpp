@@ -8,13 +8,18 @@
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
 #include "data/DataFolders.h"
+#include "data/GameSides.h"
+#include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/TeamLoad.h"
+#include "engine/Driver.h"
+#include "engine/GameInit.h"
 #include "league/NewLeague.h"
 #include "season/Schedule.h"
+#include "season/SeasonRunner.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
 
@@ -203,6 +208,11 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
   EXPECT_EQ(s.league.RulesRecord.FlagrantFouls, 1);
   EXPECT_EQ(s.league.RulesRecord.DisplayTenths, 1);
   EXPECT_EQ(s.league.RulesRecord.ThreeToMakeTwoAllMisses, 0);
+  // A professional game: the 24-second clock (the full clock after an offensive rebound in
+  // 2010) and six fouls.
+  EXPECT_EQ(s.league.RulesRecord.ShotClockSeconds, 24);
+  EXPECT_EQ(s.league.RulesRecord.ShotClockReset, 24);
+  EXPECT_EQ(s.league.RulesRecord.FoulOutLimit, 6);
 
   // The team file holds all 720 slots; the six teams are numbered across the divisions.
   EXPECT_EQ(fs::file_size(ResolveInFolder(folder, "ZOTEAMS")), 720u * TeamRecord::kFileLength);
@@ -251,6 +261,90 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
   ASSERT_EQ(s.league.ScheduleCount, 246);
   EXPECT_EQ(s.league.ScheduleTable[1].Month, 10);
   EXPECT_EQ(s.league.ScheduleTable[1].Day, 30);
+}
+
+TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
+  struct Case {
+    int year, clock, reset;
+  };
+  const Case cases[] = {
+      {kNewLeagueFirstShotClockYear - 1, 0, 0},  // before the clock
+      {kNewLeagueFirstShotClockYear, 24, 24},
+      {2025, 24, 14},  // the short reset after an offensive rebound
+  };
+  Started p;
+  Session& s = p.s();
+  for (const Case& c : cases) {
+    const std::string name = "League " + std::to_string(c.year);
+    NewLeagueOptions o = Small(name.c_str());
+    o.Year = c.year;
+    o.QuantityText = "None";
+    o.GenerateSchedule = false;
+    const NewLeagueResult r = CreateNewLeague(s, o);
+    ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+    // As the league is opened again from its files.
+    ASSERT_TRUE(LoadLeague(s.settings, s.league).loaded);
+    EXPECT_EQ(s.league.RulesRecord.ShotClockSeconds, c.clock) << c.year;
+    EXPECT_EQ(s.league.RulesRecord.ShotClockReset, c.reset) << c.year;
+    EXPECT_EQ(s.league.RulesRecord.FoulOutLimit, 6) << c.year;
+  }
+}
+
+// A new league's fictional players come with real seasons on the scale of their year's era
+// table. Its first games, before any replay statistics exist to steer the play, score at the
+// rate of those seasons; under empty rules (no shot clock) they came out about a fifth lower
+// and only climbed as the season's corrections took hold.
+TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
+  Started p;
+  Session& s = p.s();
+  NewLeagueOptions o = Small("Scoring");
+  o.Year = 2025;
+  o.Divisions = 2;
+  o.TeamsPerDivision = 2;
+  o.QuantityText = "60";
+  o.MaxAssign = 15;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  LoadSchedule(s.league, s.rng());
+  ASSERT_GE(s.league.ScheduleCount, 2);
+
+  // The real seasons of the rostered players: points per 240 minutes, a team's game.
+  double realPoints = 0, realMinutes = 0;
+  for (const PlayerRecord& pl : s.league.PlayerDatabase) {
+    if (pl.TeamNumber < 1 || pl.TeamNumber > kLeagueTeamSlots) continue;
+    realPoints += pl.Stats[0].Points();
+    realMinutes += pl.Stats[0].Minutes;
+  }
+  ASSERT_GT(realMinutes, 0);
+  const double realPerGame = realPoints / realMinutes * 240;
+
+  // The opening day's games, each played from its start with several seeds, nothing saved.
+  s.services.ProcessGameResults = nullptr;
+  s.services.SaveGameBox = nullptr;
+  s.services.WriteBoxReport = nullptr;
+  s.services.SpeakFinalScore = nullptr;
+  s.services.SendGameDone = nullptr;
+  const Game start = s.game;
+  const ScheduleGameRecord& first = s.league.ScheduleTable[1];
+  double points = 0;
+  int sides = 0;
+  for (int index = 1; index <= s.league.ScheduleCount; ++index) {
+    const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
+    if (e.Month != first.Month || e.Day != first.Day) continue;
+    for (unsigned seed = 1; seed <= 15; ++seed) {
+      s.random = std::make_unique<SeededRandom>(seed);
+      s.game = start;
+      LoadInstantGame(s, index);
+      ASSERT_EQ(SidesCannotPlay(s), "");
+      StartGame(s);
+      ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
+      points += s.game.Side(1).GameScores + s.game.Side(2).GameScores;
+      sides += 2;
+    }
+  }
+  ASSERT_GE(sides, 60);
+  const double perGame = points / sides;
+  EXPECT_NEAR(perGame / realPerGame, 1.0, 0.08) << perGame << " points a team against " << realPerGame;
 }
 
 TEST(NewLeague, NoTeamsOrReplacementValueCreateNobody) {
