@@ -285,12 +285,8 @@ struct SeasonRunner::CommitInFlight {
   bool hold = false, released = false;
   std::exception_ptr error;
   double seconds = 0;
-  // The day before's, made already: its buffers (the journal, the staged files) are let go here,
-  // once this one is made, rather than on the run's thread while the next day waits for it.
-  std::unique_ptr<CommitInFlight> before;
 
-  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased, std::unique_ptr<CommitInFlight> made)
-      : commit(std::move(day)), hold(holdUntilReleased), before(std::move(made)) {
+  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased) : commit(std::move(day)), hold(holdUntilReleased) {
     thread = std::thread([this] {
       const auto t0 = Clock::now();
       try {
@@ -304,7 +300,6 @@ struct SeasonRunner::CommitInFlight {
       }
       seconds = SecondsSince(t0);
       TellReadable();
-      before.reset();
     });
   }
   ~CommitInFlight() {
@@ -349,26 +344,23 @@ bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
   return false;
 }
 
-std::string SeasonRunner::FinishCommitInFlight(std::unique_ptr<CommitInFlight>* made) {
+std::string SeasonRunner::FinishCommitInFlight() {
   if (!inFlight_) return {};
   const auto t0 = Clock::now();
   inFlight_->Join();
   commitSeconds_ += SecondsSince(t0);
   commitThreadSeconds_ += inFlight_->seconds;
-  std::unique_ptr<CommitInFlight> done = std::move(inFlight_);
-  std::string problem;
-  if (done->error) {
-    try {
-      std::rethrow_exception(done->error);
-    } catch (const CommitInterrupted&) {
-      throw;
-    } catch (const std::exception& e) {
-      // After the mark the writes count as made: the next commit, or the next open, finishes them.
-      if (!done->commit->Marked()) problem = std::string("The day's results were not saved: ") + e.what();
-    }
+  const std::unique_ptr<CommitInFlight> done = std::move(inFlight_);
+  if (!done->error) return {};
+  try {
+    std::rethrow_exception(done->error);
+  } catch (const CommitInterrupted&) {
+    throw;
+  } catch (const std::exception& e) {
+    // After the mark the writes count as made: the next commit, or the next open, finishes them.
+    if (!done->commit->Marked()) return std::string("The day's results were not saved: ") + e.what();
   }
-  if (made) *made = std::move(done);
-  return problem;
+  return {};
 }
 
 void SeasonRunner::Move(RunEvent event) {
@@ -678,13 +670,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   countSeconds_ += seconds(t0) - waited;
   if (day) {
     // One commit at a time, in the days' order: the day before's ends before this one starts.
-    std::unique_ptr<CommitInFlight> before;
-    if (std::string problem = FinishCommitInFlight(&before); !problem.empty()) {
+    if (std::string problem = FinishCommitInFlight(); !problem.empty()) {
       result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       return false;
     }
-    inFlight_ = std::make_unique<CommitInFlight>(std::make_unique<LeagueCommit>(std::move(*day)), options_.holdCommits,
-                                                 std::move(before));
+    inFlight_ = std::make_unique<CommitInFlight>(std::make_unique<LeagueCommit>(std::move(*day)), options_.holdCommits);
   }
   Move(RunEvent::GameEnded);
   if (observer_) observer_->Progress(done_, selected_);

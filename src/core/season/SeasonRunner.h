@@ -161,9 +161,8 @@ class SeasonRunner {
   // `result` set) when it failed before its mark.
   bool AwaitCommitReadable(SeasonRunResult& result);
   // Waits for the day's commit under way to finish: empty, or why its results were not saved.
-  // A CommitInterrupted of the fault injection is thrown again here. `made`, when given, takes
-  // the finished commit (else it is let go here).
-  std::string FinishCommitInFlight(std::unique_ptr<CommitInFlight>* made = nullptr);
+  // A CommitInterrupted of the fault injection is thrown again here.
+  std::string FinishCommitInFlight();
   SeasonRunResult Stop(RunEnd end, std::string title, std::string message);
   bool PlayBatch(const std::vector<int>& batch, SeasonRunResult& result);
 
