@@ -582,8 +582,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   auto adopt = [&](std::size_t k) {
     PlayedGame& p = *played_[k];
     std::swap(s_.game, p.game);
-    // The session's blocks are the next game's to fill (its load clears them first).
-    std::swap(s_.Rosters, p.rosters);
+    // Copied, not swapped: the four blocks live inline and are large, and a swap would move
+    // each of them three times on the thread the day waits for. What the worker gets back with
+    // them is cleared by its next load.
+    s_.Rosters = p.rosters;
     s_.SideTeams = p.sideTeams;
     s_.LoadedPlayerRecords = p.loaded;
     for (int side = 1; side <= 2; ++side) {

@@ -177,6 +177,47 @@ TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) 
   }
 }
 
+// A game reads the day before in full, whichever teams it has: its set-up reads every team's
+// season line (the league totals of the era correction). The second day's game of the two teams
+// that rested on the first comes out of a run of both days, on one job or four, as it does from a
+// run started once the first day is counted, and not as the same game over a league without the
+// first day.
+TEST(SeasonRun, AGameOfTeamsThatRestedTheDayBeforeReadsThatDay) {
+  const auto restedOnTheSecondDay = [](std::vector<ScheduleGameRecord>& sked) {
+    ScheduleGameRecord rested = sked[3];
+    rested.Day = 2;
+    sked = {sked[0], sked[1], sked[2], rested};
+  };
+  RunLeague oneJob(restedOnTheSecondDay), fourJobs(restedOnTheSecondDay), dayByDay(restedOnTheSecondDay),
+      alone(restedOnTheSecondDay);
+  RunEverySelected(oneJob, 1, [](SeasonRunOptions&) {});
+  RunEverySelected(fourJobs, 4, [](SeasonRunOptions&) {});
+  const auto runDays = [](RunLeague& l, std::vector<int> days) {
+    // Each run starts from the game state the first began with.
+    const Game start = l.s.game;
+    for (const int day : days) {
+      l.s.game = start;
+      SelectForPlayCommand(l.s.league, PlayCommand::Day, 11, day);
+      SeasonRunner runner(l.s, l.Options(7, 4));
+      const SeasonRunResult r = runner.Run();
+      EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+    }
+  };
+  runDays(dayByDay, {1, 2});
+  runDays(alone, {2});
+  const auto restedGame = [](RunLeague& l) {
+    const std::vector<ScheduleGameRecord> games = test::FileGames(ScheduleFilePath(l.s.league));
+    EXPECT_EQ(games.size(), 4u);
+    EXPECT_EQ(StatusOf(games.at(3)), 'P');
+    return games.at(3).Scores;
+  };
+  EXPECT_NE(restedGame(alone), restedGame(dayByDay)) << "the same game over a league without the first day";
+  EXPECT_EQ(restedGame(oneJob), restedGame(dayByDay));
+  EXPECT_EQ(restedGame(fourJobs), restedGame(dayByDay));
+  EXPECT_EQ(oneJob.Fingerprint(), dayByDay.Fingerprint());
+  EXPECT_EQ(fourJobs.Fingerprint(), dayByDay.Fingerprint());
+}
+
 // The folder's saved games are listed once a day: each game's update still removes its own (the
 // first day's third game, and the second day's first), and leaves a saved game of another date.
 TEST(SeasonRun, ADaysGamesRemoveTheirOwnSavedGames) {
