@@ -142,6 +142,8 @@ const char* RecordCategoryName(int category) {
   return CategoryNames()[static_cast<std::size_t>(category)].c_str();
 }
 
+const std::array<std::string, kRecordCategories + 1>& DefaultRecordCategoryNames() { return CategoryNames(); }
+
 std::string AllTimeRecordsFolder() {
   std::string folder = DataRoot().string();
   if (folder.empty() || folder.back() != '/') folder += '/';

@@ -1,6 +1,8 @@
 #pragma once
 // The bytes of the whole records book file, for a caller that writes them in a league commit.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +17,7 @@ std::vector<std::uint8_t> RecordsBookBytes(const League& league);
 void RecordsFromBytes(League& league, std::string_view bytes);
 // The category names `RecordsFromBytes` sets, for a book kept decoded.
 void SetRecordCategoryNames(League& league);
+// Those names, by category 0..400.
+const std::array<std::string, 401>& DefaultRecordCategoryNames();
 
 }  // namespace zo

@@ -42,9 +42,11 @@ class LeaderBytes {
   std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
 
-  void Set(std::size_t i, const std::string& name, const std::string& team, std::int16_t value, std::int16_t id) {
-    WriteCp1252Fixed(FixedText(name, kNameWidth), bytes_.data() + at_->names + i * kNameWidth, kNameWidth);
-    WriteCp1252Fixed(FixedText(team, kTeamWidth), bytes_.data() + at_->teams + i * kTeamWidth, kTeamWidth);
+  // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
+  // byte a character, so the field takes its first bytes, padded with blanks.
+  void Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
+    SetText(at_->names + i * kNameWidth, name, kNameWidth);
+    SetText(at_->teams + i * kTeamWidth, team, kTeamWidth);
     SetInt16(at_->values + 2 * i, value);
     SetInt16(at_->ids + 2 * i, id);
   }
@@ -86,6 +88,11 @@ class LeaderBytes {
   }
   std::int16_t Int16(std::size_t at) const {
     return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8));
+  }
+  void SetText(std::size_t at, std::string_view stored, std::size_t width) {
+    const std::size_t n = std::min(stored.size(), width);
+    std::memcpy(bytes_.data() + at, stored.data(), n);
+    std::memset(bytes_.data() + at + n, ' ', width - n);
   }
   void SetInt16(std::size_t at, std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
@@ -131,6 +138,7 @@ bool TrimmedEquals(std::string_view field, std::string_view key) {
   if (!key.empty() && (key.front() == ' ' || key.back() == ' ')) return false;
   std::size_t b = 0;
   while (b < field.size() && field[b] == ' ') ++b;
+  if (!key.empty() && b < field.size() && field[b] != key.front()) return false;
   if (field.size() - b < key.size() || field.compare(b, key.size(), key) != 0) return false;
   for (std::size_t i = b + key.size(); i < field.size(); ++i)
     if (field[i] != ' ') return false;
@@ -221,6 +229,8 @@ std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const 
     stored.emplace_back(std::move(*name), std::move(*team));
   }
   LeaderBytes r(planned);
+  // A category sorted since its last change: sorting it again moves nothing.
+  std::array<bool, 9> sorted{};
   for (std::size_t n = 0; n < candidates.size(); ++n) {
     const LeaderCandidate& p = candidates[n];
     const auto& [name, team] = stored[n];
@@ -235,8 +245,12 @@ std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const 
       const std::size_t last = LeaderBoardRecord::Index(c, 10);
       // A newcomer takes rank 10 only from an empty place or a smaller value.
       if (rank < 0 && (TrimView(r.Name(last)).empty() || value > r.Value(last))) rank = 10;
-      if (rank >= 0) r.Set(LeaderBoardRecord::Index(c, rank), p.name, p.abbreviation, value, p.playerId);
-      SortCategory(r, c);
+      if (rank >= 0) {
+        r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId);
+        sorted[static_cast<std::size_t>(c)] = false;
+      }
+      if (!sorted[static_cast<std::size_t>(c)]) SortCategory(r, c);
+      sorted[static_cast<std::size_t>(c)] = true;
     }
   }
   return r.Take();
