@@ -112,6 +112,10 @@ void SortCategory(LeaderBytes& r, int category) {
     values[static_cast<std::size_t>(k)] = r.Value(LeaderBoardRecord::Index(category, k));
     from[static_cast<std::size_t>(k)] = k;
   }
+  // Already in order (an entry rewritten with its own value): the sort would swap nothing.
+  bool ordered = true;
+  for (std::size_t k = 1; k < 10 && ordered; ++k) ordered = values[k] >= values[k + 1];
+  if (ordered) return;
   bool moved = false;
   for (std::size_t i = 1; i <= 10; ++i)
     for (std::size_t j = i; j <= 10; ++j)
@@ -132,17 +136,30 @@ std::optional<std::string> StoredForm(const std::string& text) {
 }
 
 
-// TrimView(field) == key, without first scanning the field's padding: most entries differ from
-// the key in their first letters. A key with a blank at either end equals no trimmed field.
+// Where the first byte other than a blank lies in `s` from `from` on (s.size() when none), eight
+// bytes at a time: an empty place of the lists is 25 blanks, and every candidate is compared with
+// every place.
+std::size_t FirstNonBlank(std::string_view s, std::size_t from) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = from;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word != kBlanks) break;
+  }
+  while (i < s.size() && s[i] == ' ') ++i;
+  return i;
+}
+
+// TrimView(field) == key, without first trimming the field: most entries differ from the key in
+// their first letters. A key with a blank at either end equals no trimmed field.
 bool TrimmedEquals(std::string_view field, std::string_view key) {
   if (!key.empty() && (key.front() == ' ' || key.back() == ' ')) return false;
-  std::size_t b = 0;
-  while (b < field.size() && field[b] == ' ') ++b;
-  if (!key.empty() && b < field.size() && field[b] != key.front()) return false;
+  const std::size_t b = !field.empty() && field[0] != ' ' ? 0 : FirstNonBlank(field, 0);
+  if (b == field.size()) return key.empty();
+  if (key.empty() || field[b] != key.front()) return false;
   if (field.size() - b < key.size() || field.compare(b, key.size(), key) != 0) return false;
-  for (std::size_t i = b + key.size(); i < field.size(); ++i)
-    if (field[i] != ' ') return false;
-  return true;
+  return FirstNonBlank(field, b + key.size()) == field.size();
 }
 
 // The merge on the decoded record.

@@ -1,6 +1,7 @@
 #include "season/RecordsBookUpdate.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -213,8 +214,18 @@ struct SeasonHolderKey {
   // first letter rather than after trimming them.
   static bool IsPadded(std::string_view field, std::string_view key) {
     if (field.size() < key.size()) return false;
-    if (!key.empty() && (field[0] != key[0] || field.compare(0, key.size(), key) != 0)) return false;
-    return std::all_of(field.begin() + static_cast<std::ptrdiff_t>(key.size()), field.end(), [](char c) { return c == ' '; });
+    if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) return false;
+    // The padding eight bytes at a time.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t i = key.size();
+    for (; i + 8 <= field.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, field.data() + i, 8);
+      if (word != kBlanks) return false;
+    }
+    for (; i < field.size(); ++i)
+      if (field[i] != ' ') return false;
+    return true;
   }
   std::string holderLeft, teamLeft;
   std::string_view holder, team;
