@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 
+#include "data/Cp1252.h"
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
 #include "data/Paths.h"
@@ -66,7 +68,57 @@ const std::array<std::string, kRecordCategories + 1>& CategoryNames() {
   return table;
 }
 
+// Where the fields of a book record lie, from its layout.
+struct BookRecordOffsets {
+  std::size_t values, holders, teams, opponents, dates, size;
+};
+const BookRecordOffsets& OffsetsOfBookRecord() {
+  static const BookRecordOffsets at = [] {
+    const FieldLayout layout = LayoutOf<RecordsBookRecord>();
+    const auto of = [&](const char* name) { return static_cast<std::size_t>(layout.Offset(name)); };
+    return BookRecordOffsets{of("Values"), of("Holders"), of("Teams"), of("Opponents"), of("Dates"), layout.Size()};
+  }();
+  return at;
+}
+
+// A text field as the record writer writes it: plain ASCII copied and padded (tested eight bytes
+// at a time: the texts of the table are kept at their field's length), anything else through
+// the code page.
+void PutText(const std::string& s, std::uint8_t* to, std::size_t n) {
+  const std::size_t take = std::min(s.size(), n);
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= take; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    high |= word;
+  }
+  high &= 0x8080808080808080ULL;
+  for (; i < take; ++i) high |= static_cast<unsigned char>(s[i]) & 0x80u;
+  if (high != 0) {
+    WriteCp1252Fixed(s, to, n);
+    return;
+  }
+  std::memcpy(to, s.data(), take);
+  if (take < n) std::memset(to + take, ' ', n - take);
+}
+
 }  // namespace
+
+void EncodeRecordsBookRecordInto(const RecordsBookRecord& r, std::vector<std::uint8_t>& out) {
+  const BookRecordOffsets& at = OffsetsOfBookRecord();
+  out.resize(at.size);
+  std::uint8_t* o = out.data();
+  for (std::size_t k = 0; k < 5; ++k) {
+    const auto v = static_cast<std::uint16_t>(r.Values[k]);
+    o[at.values + 2 * k] = static_cast<std::uint8_t>(v & 0xFF);
+    o[at.values + 2 * k + 1] = static_cast<std::uint8_t>(v >> 8);
+    PutText(r.Holders[k], o + at.holders + 20 * k, 20);
+    PutText(r.Teams[k], o + at.teams + 3 * k, 3);
+    PutText(r.Opponents[k], o + at.opponents + 3 * k, 3);
+    PutText(r.Dates[k], o + at.dates + 12 * k, 12);
+  }
+}
 
 std::optional<FileStamp> FileStampOf(const std::filesystem::path& path) {
   struct stat st {};

@@ -100,6 +100,26 @@ int BaseValue(const StatLine& l, int stat) {
   return 0;
 }
 
+// BaseValue(l, 0..15) into out[0..15].
+void BaseValues(const StatLine& l, int* out) {
+  out[0] = l.Minutes;
+  out[1] = l.FieldGoalsMade;
+  out[2] = l.FieldGoalsAttempted;
+  out[3] = l.FreeThrowsMade;
+  out[4] = l.FreeThrowsAttempted;
+  out[5] = l.ThreesMade;
+  out[6] = l.ThreesAttempted;
+  out[7] = l.Rebounds;
+  out[8] = l.OffensiveRebounds;
+  out[9] = l.Assists;
+  out[10] = l.Steals;
+  out[11] = l.Blocks;
+  out[12] = l.Turnovers;
+  out[13] = l.PersonalFouls;
+  out[14] = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+  out[15] = l.Rebounds - l.OffensiveRebounds;
+}
+
 int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
   const bool period = kind == RecordValueKind::BestPeriod;
   switch (i) {
@@ -287,12 +307,10 @@ void PlayerValues(const Session& s, int side, int slot, int scope, PlayerValueTa
   const PlayerRecord& p = SidePlayer(s, side, slot);
   const std::size_t line = At(scope - 1);
   t.fill(0);
-  for (int i = 0; i < 16; ++i) {
-    t[At(i)] = BaseValue(p.Stats[line], i);
-    if (side == 1) t[At(kRoadValues + i)] = BaseValue(p.RoadStats[line], i);
-    if (side == 2) t[At(kHomeValues + i)] = BaseValue(p.HomeStats[line], i);
-    t[At(kShotValues + i)] = p.ShotCounts[scope == kSeasonScope ? 0 : 1][At(i)];
-  }
+  BaseValues(p.Stats[line], t.data());
+  if (side == 1) BaseValues(p.RoadStats[line], t.data() + kRoadValues);
+  if (side == 2) BaseValues(p.HomeStats[line], t.data() + kHomeValues);
+  for (int i = 0; i < 16; ++i) t[At(kShotValues + i)] = p.ShotCounts[scope == kSeasonScope ? 0 : 1][At(i)];
   if (scope == kGameScope) {
     const GamePlayer& g = s.game.Player(side, slot);
     for (int i = 0; i < 6; ++i) {
