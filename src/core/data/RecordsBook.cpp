@@ -81,26 +81,30 @@ const BookRecordOffsets& OffsetsOfBookRecord() {
   return at;
 }
 
-// A text field as the record writer writes it: plain ASCII copied and padded (tested eight bytes
-// at a time: the texts of the table are kept at their field's length), anything else through
-// the code page.
-void PutText(const std::string& s, std::uint8_t* to, std::size_t n) {
-  const std::size_t take = std::min(s.size(), n);
-  std::size_t i = 0;
-  std::uint64_t high = 0;
-  for (; i + 8 <= take; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    high |= word;
+// A text field of N bytes as the record writer writes it: plain ASCII copied and padded,
+// anything else through the code page. The texts of the table are kept at their field's length,
+// so that case is a copy of a size known when compiling.
+template <std::size_t N>
+void PutText(const std::string& s, std::uint8_t* to) {
+  const std::size_t take = std::min(s.size(), N);
+  std::uint8_t high = 0;
+  if (take == N) {
+    std::uint8_t field[N];
+    std::memcpy(field, s.data(), N);
+    for (const std::uint8_t c : field) high |= c;
+    if ((high & 0x80u) == 0) {
+      std::memcpy(to, field, N);
+      return;
+    }
+  } else {
+    for (std::size_t i = 0; i < take; ++i) high |= static_cast<std::uint8_t>(s[i]);
+    if ((high & 0x80u) == 0) {
+      std::memset(to, ' ', N);
+      std::memcpy(to, s.data(), take);
+      return;
+    }
   }
-  high &= 0x8080808080808080ULL;
-  for (; i < take; ++i) high |= static_cast<unsigned char>(s[i]) & 0x80u;
-  if (high != 0) {
-    WriteCp1252Fixed(s, to, n);
-    return;
-  }
-  std::memcpy(to, s.data(), take);
-  if (take < n) std::memset(to + take, ' ', n - take);
+  WriteCp1252Fixed(s, to, N);
 }
 
 }  // namespace
@@ -113,10 +117,10 @@ void EncodeRecordsBookRecordInto(const RecordsBookRecord& r, std::vector<std::ui
     const auto v = static_cast<std::uint16_t>(r.Values[k]);
     o[at.values + 2 * k] = static_cast<std::uint8_t>(v & 0xFF);
     o[at.values + 2 * k + 1] = static_cast<std::uint8_t>(v >> 8);
-    PutText(r.Holders[k], o + at.holders + 20 * k, 20);
-    PutText(r.Teams[k], o + at.teams + 3 * k, 3);
-    PutText(r.Opponents[k], o + at.opponents + 3 * k, 3);
-    PutText(r.Dates[k], o + at.dates + 12 * k, 12);
+    PutText<20>(r.Holders[k], o + at.holders + 20 * k);
+    PutText<3>(r.Teams[k], o + at.teams + 3 * k);
+    PutText<3>(r.Opponents[k], o + at.opponents + 3 * k);
+    PutText<12>(r.Dates[k], o + at.dates + 12 * k);
   }
 }
 
