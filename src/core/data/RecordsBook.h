@@ -107,10 +107,13 @@ class RecordsBookTable {
 
 // A file's bytes as a commit plans them, kept by the update step that reads and writes the
 // file between the games that share the commit: they stand for the file while the commit's
-// mark of its writes to it (`LeagueCommit::WritesMarkOf`) is `mark`.
+// mark of its writes to it (`LeagueCommit::WritesMarkOf`) is `mark`. Once a game's own commit
+// has put them on the disk, `stamp` is the file's stamp then: they stand for the file while a
+// later commit that has not written it finds it with that stamp.
 struct PlannedFileKept {
   std::string bytes;
   std::optional<std::pair<std::uint64_t, std::size_t>> mark;
+  std::optional<FileStamp> stamp;
 };
 
 // File record of a category and scope: (c - 1) * 2 + s.

@@ -42,9 +42,11 @@ class LeaderBytes {
   std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
 
-  void Set(std::size_t i, const std::string& name, const std::string& team, std::int16_t value, std::int16_t id) {
-    WriteCp1252Fixed(FixedText(name, kNameWidth), bytes_.data() + at_->names + i * kNameWidth, kNameWidth);
-    WriteCp1252Fixed(FixedText(team, kTeamWidth), bytes_.data() + at_->teams + i * kTeamWidth, kTeamWidth);
+  // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
+  // byte a character, so the field takes its first bytes, padded with blanks.
+  void Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
+    SetText(at_->names + i * kNameWidth, name, kNameWidth);
+    SetText(at_->teams + i * kTeamWidth, team, kTeamWidth);
     SetInt16(at_->values + 2 * i, value);
     SetInt16(at_->ids + 2 * i, id);
   }
@@ -87,6 +89,11 @@ class LeaderBytes {
   std::int16_t Int16(std::size_t at) const {
     return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8));
   }
+  void SetText(std::size_t at, std::string_view stored, std::size_t width) {
+    const std::size_t n = std::min(stored.size(), width);
+    std::memcpy(bytes_.data() + at, stored.data(), n);
+    std::memset(bytes_.data() + at + n, ' ', width - n);
+  }
   void SetInt16(std::size_t at, std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
     bytes_[at] = static_cast<std::uint8_t>(u & 0xFF);
@@ -105,6 +112,10 @@ void SortCategory(LeaderBytes& r, int category) {
     values[static_cast<std::size_t>(k)] = r.Value(LeaderBoardRecord::Index(category, k));
     from[static_cast<std::size_t>(k)] = k;
   }
+  // Already in order (an entry rewritten with its own value): the sort would swap nothing.
+  bool ordered = true;
+  for (std::size_t k = 1; k < 10 && ordered; ++k) ordered = values[k] >= values[k + 1];
+  if (ordered) return;
   bool moved = false;
   for (std::size_t i = 1; i <= 10; ++i)
     for (std::size_t j = i; j <= 10; ++j)
@@ -125,16 +136,30 @@ std::optional<std::string> StoredForm(const std::string& text) {
 }
 
 
-// TrimView(field) == key, without first scanning the field's padding: most entries differ from
-// the key in their first letters. A key with a blank at either end equals no trimmed field.
+// Where the first byte other than a blank lies in `s` from `from` on (s.size() when none), eight
+// bytes at a time: an empty place of the lists is 25 blanks, and every candidate is compared with
+// every place.
+std::size_t FirstNonBlank(std::string_view s, std::size_t from) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = from;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word != kBlanks) break;
+  }
+  while (i < s.size() && s[i] == ' ') ++i;
+  return i;
+}
+
+// TrimView(field) == key, without first trimming the field: most entries differ from the key in
+// their first letters. A key with a blank at either end equals no trimmed field.
 bool TrimmedEquals(std::string_view field, std::string_view key) {
   if (!key.empty() && (key.front() == ' ' || key.back() == ' ')) return false;
-  std::size_t b = 0;
-  while (b < field.size() && field[b] == ' ') ++b;
+  const std::size_t b = !field.empty() && field[0] != ' ' ? 0 : FirstNonBlank(field, 0);
+  if (b == field.size()) return key.empty();
+  if (key.empty() || field[b] != key.front()) return false;
   if (field.size() - b < key.size() || field.compare(b, key.size(), key) != 0) return false;
-  for (std::size_t i = b + key.size(); i < field.size(); ++i)
-    if (field[i] != ' ') return false;
-  return true;
+  return FirstNonBlank(field, b + key.size()) == field.size();
 }
 
 // The merge on the decoded record.
@@ -221,6 +246,8 @@ std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const 
     stored.emplace_back(std::move(*name), std::move(*team));
   }
   LeaderBytes r(planned);
+  // A category sorted since its last change: sorting it again moves nothing.
+  std::array<bool, 9> sorted{};
   for (std::size_t n = 0; n < candidates.size(); ++n) {
     const LeaderCandidate& p = candidates[n];
     const auto& [name, team] = stored[n];
@@ -235,8 +262,12 @@ std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const 
       const std::size_t last = LeaderBoardRecord::Index(c, 10);
       // A newcomer takes rank 10 only from an empty place or a smaller value.
       if (rank < 0 && (TrimView(r.Name(last)).empty() || value > r.Value(last))) rank = 10;
-      if (rank >= 0) r.Set(LeaderBoardRecord::Index(c, rank), p.name, p.abbreviation, value, p.playerId);
-      SortCategory(r, c);
+      if (rank >= 0) {
+        r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId);
+        sorted[static_cast<std::size_t>(c)] = false;
+      }
+      if (!sorted[static_cast<std::size_t>(c)]) SortCategory(r, c);
+      sorted[static_cast<std::size_t>(c)] = true;
     }
   }
   return r.Take();

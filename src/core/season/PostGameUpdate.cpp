@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/Session.h"
+#include "data/LeaderBoards.h"
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -21,6 +22,7 @@
 #include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
 #include "data/TeamSave.h"
+#include "data/Top40Performances.h"
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "reports/ReportFile.h"
@@ -211,7 +213,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   for (const long long record : changed) {
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
-    EncodeRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
+    EncodeRecordsBookRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);
@@ -398,10 +400,12 @@ void NoteHeld(std::string_view what, long long held, PostGameWork& work) {
 }
 
 const std::string& PlannedThroughKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept) {
-  if (!kept.mark || *kept.mark != commit.WritesMarkOf(file)) {
-    kept.mark.reset();
-    kept.bytes = commit.PlannedBytes(file);
-  }
+  if (kept.mark && *kept.mark == commit.WritesMarkOf(file)) return kept.bytes;
+  // Not written by this commit, and on the disk as the last own commit left it.
+  if (kept.stamp && !commit.Touches(file) && StampOfStat(commit.DiskStat(file)) == kept.stamp) return kept.bytes;
+  kept.mark.reset();
+  kept.stamp.reset();
+  kept.bytes = commit.PlannedBytes(file);
   return kept.bytes;
 }
 
@@ -411,6 +415,7 @@ void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKe
   // The file is the old bytes with `now` laid over their start; kept only while this commit has
   // written the file (the rest of it then comes from the commit's own reading) and the lengths
   // agree (a zero tail past the old end is not written).
+  kept.stamp.reset();
   if (kept.bytes.size() < now.size()) kept.bytes.resize(now.size(), '\0');
   std::copy(now.begin(), now.end(), kept.bytes.begin());
   const LeagueCommit::WritesMark mark = commit.WritesMarkOf(file);
@@ -478,8 +483,15 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       return result;
     }
     before.Take(s);
+    std::vector<std::pair<PlannedFileKept*, std::filesystem::path>> keptWritten;
     try {
       RunSteps(s, options, work, before);
+      // The lists' kept bytes that are what the commit leaves in their files (nothing written
+      // to them since the steps kept them).
+      if (own)
+        for (const auto& [kept, file] : {std::pair{&s.league.LeadersPlanned, kLeaderBoardsFile},
+                                         std::pair{&s.league.Top40Planned, kTop40File}})
+          if (kept->mark && *kept->mark == commit.WritesMarkOf(file)) keptWritten.emplace_back(kept, commit.DiskPath(file));
       commitNow();
     } catch (const CommitInterrupted&) {
       throw;
@@ -507,6 +519,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       for (const auto& [allTime, path] : work.booksWritten)
         if (const std::optional<FileStamp> stamp = FileStampOf(path))
           (allTime ? s.league.OtherRecordsBook : s.league.RecordsBook).SetFileStamp(*stamp);
+      for (const auto& [kept, path] : keptWritten) kept->stamp = FileStampOf(path);
     }
     s.league.Ticker.Pending.clear();
     g.PendingHighlights.clear();

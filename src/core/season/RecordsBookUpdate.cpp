@@ -1,11 +1,13 @@
 #include "season/RecordsBookUpdate.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "data/RecordsBookBytes.h"
 #include "engine/GameAccess.h"
 #include "season/PostGameUpdate.h"
 #include "season/ScheduleCalendar.h"
@@ -98,6 +100,26 @@ int BaseValue(const StatLine& l, int stat) {
   return 0;
 }
 
+// BaseValue(l, 0..15) into out[0..15].
+void BaseValues(const StatLine& l, int* out) {
+  out[0] = l.Minutes;
+  out[1] = l.FieldGoalsMade;
+  out[2] = l.FieldGoalsAttempted;
+  out[3] = l.FreeThrowsMade;
+  out[4] = l.FreeThrowsAttempted;
+  out[5] = l.ThreesMade;
+  out[6] = l.ThreesAttempted;
+  out[7] = l.Rebounds;
+  out[8] = l.OffensiveRebounds;
+  out[9] = l.Assists;
+  out[10] = l.Steals;
+  out[11] = l.Blocks;
+  out[12] = l.Turnovers;
+  out[13] = l.PersonalFouls;
+  out[14] = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
+  out[15] = l.Rebounds - l.OffensiveRebounds;
+}
+
 int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
   const bool period = kind == RecordValueKind::BestPeriod;
   switch (i) {
@@ -107,20 +129,6 @@ int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
     case 3: return period ? p.BestPeriodSteals : p.BestHalfSteals;
     case 4: return period ? p.BestPeriodBlocks : p.BestHalfBlocks;
     default: return period ? p.BestPeriodTurnovers : p.BestHalfTurnovers;
-  }
-}
-
-int PlayerValue(const Session& s, int side, int slot, int scope, RecordCategoryValue c) {
-  const PlayerRecord& p = SidePlayer(s, side, slot);
-  const std::size_t line = At(scope - 1);
-  switch (c.kind) {
-    case RecordValueKind::Base: return BaseValue(p.Stats[line], c.stat);
-    case RecordValueKind::Road: return side == 1 ? BaseValue(p.RoadStats[line], c.stat) : 0;
-    case RecordValueKind::Home: return side == 2 ? BaseValue(p.HomeStats[line], c.stat) : 0;
-    case RecordValueKind::ShotKind: return p.ShotCounts[scope == kSeasonScope ? 0 : 1][c.stat];
-    case RecordValueKind::BestPeriod:
-    case RecordValueKind::BestHalf: return scope == kGameScope ? BestOf(s.game.Player(side, slot), c.kind, c.stat) : 0;
-    default: return 0;
   }
 }
 
@@ -205,37 +213,157 @@ std::string_view RTrimmed(std::string_view s) {
   return s.substr(0, e);
 }
 
-}  // namespace
-
-RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCategories + 1>& names) {
-  RecordCategoryPlan plan{};
-  for (int k = 1; k <= 200; ++k) plan[At(k)] = PlanOne(names[At(k)]);
-  return plan;
-}
-
-void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder& h) {
-  const auto v = Saturate<std::int16_t>(value);
-  if (scope == kSeasonScope) {
-    std::size_t target = 4;
-    // Cut as stored; a text no longer than the field in bytes is not cut at all.
-    std::string holderLeft, teamLeft;
-    std::string_view holder = h.holder, team = h.team;
+// A season holder's name and team as they are matched against the entries: cut as stored (a
+// text no longer than the field in bytes is not cut at all) and without trailing blanks. Worked
+// out once a holder, not once for every mark he is offered for.
+struct SeasonHolderKey {
+  explicit SeasonHolderKey(const RecordHolder& h) {
+    holder = h.holder;
+    team = h.team;
     if (holder.size() > 20) holder = holderLeft = Left(h.holder, 20);
     if (team.size() > 3) team = teamLeft = Left(h.team, 3);
     holder = RTrimmed(holder);
     team = RTrimmed(team);
-    for (std::size_t k = 0; k < 5; ++k)
-      if (RTrimmed(e.Holders[k]) == holder && RTrimmed(e.Teams[k]) == team) {
-        e.Values[k] = v;
-        target = k;
-      }
-    if (target == 4) SetEntry(e, 4, v, h);
-    for (std::size_t i = 0; i < 5; ++i)
-      for (std::size_t j = i; j < 5; ++j)
-        if (e.Values[i] < e.Values[j]) Swap(e, i, j);
+  }
+  SeasonHolderKey(const SeasonHolderKey&) = delete;
+  SeasonHolderKey& operator=(const SeasonHolderKey&) = delete;
+  bool Holds(const RecordsBookRecord& e, std::size_t k) const {
+    return IsPadded(e.Holders[k], holder) && IsPadded(e.Teams[k], team);
+  }
+  // RTrimmed(field) == key for a key without trailing blanks, rejecting most fields on their
+  // first letter rather than after trimming them.
+  static bool IsPadded(std::string_view field, std::string_view key) {
+    if (field.size() < key.size()) return false;
+    if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) return false;
+    // The padding eight bytes at a time.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t i = key.size();
+    for (; i + 8 <= field.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, field.data() + i, 8);
+      if (word != kBlanks) return false;
+    }
+    for (; i < field.size(); ++i)
+      if (field[i] != ' ') return false;
+    return true;
+  }
+  std::string holderLeft, teamLeft;
+  std::string_view holder, team;
+};
+
+// The holder's own season entries are raised in place (the last of them is his), else he
+// replaces the fifth; then the five are sorted.
+void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const RecordHolder& h, const SeasonHolderKey& key) {
+  std::size_t target = 4;
+  for (std::size_t k = 0; k < 5; ++k)
+    if (key.Holds(e, k)) {
+      e.Values[k] = v;
+      target = k;
+    }
+  if (target == 4) SetEntry(e, 4, v, h);
+  for (std::size_t i = 0; i < 5; ++i)
+    for (std::size_t j = i; j < 5; ++j)
+      if (e.Values[i] < e.Values[j]) Swap(e, i, j);
+}
+
+// True when entering `v` over the fifth's value (as the updates do) leaves the season entry as it
+// is: the holder is in it above the fifth with that value already, and the five are in order.
+// A season total that did not grow this game is offered again every game.
+bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonHolderKey& key) {
+  int last = -1;
+  for (std::size_t k = 0; k < 5; ++k)
+    if (key.Holds(e, k)) {
+      if (e.Values[k] != v) return false;
+      last = static_cast<int>(k);
+    }
+  if (last < 0 || last == 4) return false;
+  for (std::size_t k = 0; k < 4; ++k)
+    if (e.Values[k] < e.Values[k + 1]) return false;
+  return true;
+}
+
+// Where a value of a player's lies in his table of values (`PlayerValues`): the 16 statistics,
+// the same on the road and at home, the shot counts by kind, the best quarter and half, and one
+// zero for the categories no player value belongs to.
+constexpr std::uint8_t kRoadValues = 16, kHomeValues = 32, kShotValues = 48, kBestPeriodValues = 64,
+                       kBestHalfValues = 70, kNoPlayerValue = 76;
+using PlayerValueTable = std::array<int, kNoPlayerValue + 1>;
+
+std::uint8_t PlayerValueIndex(RecordCategoryValue c) {
+  switch (c.kind) {
+    case RecordValueKind::Base: return c.stat;
+    case RecordValueKind::Road: return static_cast<std::uint8_t>(kRoadValues + c.stat);
+    case RecordValueKind::Home: return static_cast<std::uint8_t>(kHomeValues + c.stat);
+    case RecordValueKind::ShotKind: return static_cast<std::uint8_t>(kShotValues + c.stat);
+    case RecordValueKind::BestPeriod: return static_cast<std::uint8_t>(kBestPeriodValues + c.stat);
+    case RecordValueKind::BestHalf: return static_cast<std::uint8_t>(kBestHalfValues + c.stat);
+    default: return kNoPlayerValue;
+  }
+}
+
+// A player's values of one scope (2 season, 3 this game), worked out once for all categories: a
+// visitor has no home values, a home player no road ones, a season no best quarter or half.
+void PlayerValues(const Session& s, int side, int slot, int scope, PlayerValueTable& t) {
+  const PlayerRecord& p = SidePlayer(s, side, slot);
+  const std::size_t line = At(scope - 1);
+  t.fill(0);
+  BaseValues(p.Stats[line], t.data());
+  if (side == 1) BaseValues(p.RoadStats[line], t.data() + kRoadValues);
+  if (side == 2) BaseValues(p.HomeStats[line], t.data() + kHomeValues);
+  for (int i = 0; i < 16; ++i) t[At(kShotValues + i)] = p.ShotCounts[scope == kSeasonScope ? 0 : 1][At(i)];
+  if (scope == kGameScope) {
+    const GamePlayer& g = s.game.Player(side, slot);
+    for (int i = 0; i < 6; ++i) {
+      t[At(kBestPeriodValues + i)] = BestOf(g, RecordValueKind::BestPeriod, i);
+      t[At(kBestHalfValues + i)] = BestOf(g, RecordValueKind::BestHalf, i);
+    }
+  }
+}
+
+// The categories of a plan that have a value kind, in order.
+struct PlannedCategory {
+  int category;
+  RecordCategoryValue value;
+};
+struct PlannedCategories {
+  std::array<PlannedCategory, 200> at;
+  std::size_t count = 0;
+};
+PlannedCategories ValuedCategories(const RecordCategoryPlan& plan) {
+  PlannedCategories list;
+  for (int c = 1; c <= 200; ++c)
+    if (plan[At(c)].kind != RecordValueKind::None) list.at[list.count++] = {c, plan[At(c)]};
+  return list;
+}
+
+// The plan of the categories' own names, made once: a book's names are nearly always these.
+const RecordCategoryPlan& PlanOfOwnNames() {
+  static const RecordCategoryPlan plan = [] {
+    RecordCategoryPlan p{};
+    for (int k = 1; k <= 200; ++k) p[At(k)] = PlanOne(DefaultRecordCategoryNames()[At(k)]);
+    return p;
+  }();
+  return plan;
+}
+
+}  // namespace
+
+RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCategories + 1>& names) {
+  const auto& own = DefaultRecordCategoryNames();
+  const RecordCategoryPlan& ownPlan = PlanOfOwnNames();
+  RecordCategoryPlan plan{};
+  for (int k = 1; k <= 200; ++k)
+    plan[At(k)] = names[At(k)] == own[At(k)] ? ownPlan[At(k)] : PlanOne(names[At(k)]);
+  return plan;
+}
+
+void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder& h) {
+  if (scope == kSeasonScope) {
+    const SeasonHolderKey key(h);
+    EnterSeasonRecord(e, Saturate<std::int16_t>(value), h, key);
     return;
   }
-  SetEntry(e, 4, v, h);
+  SetEntry(e, 4, Saturate<std::int16_t>(value), h);
   for (std::size_t i = 4; i >= 1; --i)
     if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
 }
@@ -244,23 +372,42 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   if (g.PlayoffGame) return;
   League& league = s.league;
-  const RecordCategoryPlan plan = PlanRecordCategories(league.RecordCategoryNames);
+  const RecordsBookTable& book = league.RecordsBook;
+  const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
+  std::array<std::uint8_t, 200> valueAt{};
+  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = PlayerValueIndex(categories.at[n].value);
+  // The fifth's value of each category: what a value must pass to enter.
+  std::array<std::array<std::int16_t, 2>, 200> fifth{};
+  for (std::size_t n = 0; n < categories.count; ++n)
+    for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
+      fifth[n][At(scope - 2)] = book(categories.at[n].category, scope).Values[4];
   const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, false);
+  PlayerValueTable values{};
   for (int side = 1; side <= 2; ++side) {
     const std::string team = SideTeam(s, side).Abbreviation, opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (g.Player(side, slot).PlayingTimes <= 0) continue;
       const std::string name = RTrim(SidePlayer(s, side, slot).ShortName);
       const RecordHolder holders[2] = {{name, team, opponent, seasonDate}, {name, team, opponent, gameDate}};
-      for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
-        for (int c = 1; c <= 200; ++c) {
-          if (plan[At(c)].kind == RecordValueKind::None) continue;
-          const int v = PlayerValue(s, side, slot, scope, plan[At(c)]);
+      const SeasonHolderKey seasonKey(holders[0]);
+      for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+        PlayerValues(s, side, slot, scope, values);
+        for (std::size_t n = 0; n < categories.count; ++n) {
+          const int v = values[valueAt[n]];
+          std::int16_t& low = fifth[n][At(scope - 2)];
+          if (v <= low) continue;
+          const int c = categories.at[n].category;
           // Read first: an entry taken for writing counts as changed in the table.
-          if (v <= std::as_const(league.RecordsBook)(c, scope).Values[4]) continue;
-          EnterRecord(league.RecordsBook(c, scope), scope, v, holders[scope == kSeasonScope ? 0 : 1]);
+          if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
+          RecordsBookRecord& e = league.RecordsBook(c, scope);
+          if (scope == kSeasonScope)
+            EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
+          else
+            EnterRecord(e, scope, v, holders[1]);
+          low = e.Values[4];
           work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
         }
+      }
     }
   }
 }
@@ -269,7 +416,8 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   if (g.PlayoffGame) return;
   League& league = s.league;
-  const RecordCategoryPlan plan = PlanRecordCategories(league.RecordCategoryNames);
+  const RecordsBookTable& book = league.RecordsBook;
+  const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
   const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, true);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = SideTeam(s, side);
@@ -277,14 +425,20 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
     const std::string holder = Left(CStr(static_cast<int>(t.SeasonYear)) + " " + RTrim(t.City), 20);
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
+    const SeasonHolderKey seasonKey(holders[0]);
     for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
-      for (int c = 1; c <= 200; ++c) {
-        if (plan[At(c)].kind == RecordValueKind::None) continue;
-        const int v = TeamValue(s, side, scope, plan[At(c)]);
-        if (v <= std::as_const(league.RecordsBook)(200 + c, scope).Values[4]) continue;
-        const bool season = scope == kSeasonScope;
-        EnterRecord(league.RecordsBook(200 + c, scope), scope, v, holders[season ? 0 : 1]);
-        work.changedBookRecords.push_back(RecordsBookRecordNumber(200 + c, scope));
+      for (std::size_t n = 0; n < categories.count; ++n) {
+        const int c = 200 + categories.at[n].category;
+        const int v = TeamValue(s, side, scope, categories.at[n].value);
+        const RecordsBookRecord& now = book(c, scope);
+        if (v <= now.Values[4]) continue;
+        if (scope == kSeasonScope && SeasonEntryStands(now, Saturate<std::int16_t>(v), seasonKey)) continue;
+        RecordsBookRecord& e = league.RecordsBook(c, scope);
+        if (scope == kSeasonScope)
+          EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
+        else
+          EnterRecord(e, scope, v, holders[1]);
+        work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
       }
   }
 }

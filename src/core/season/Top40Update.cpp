@@ -1,5 +1,6 @@
 #include "season/Top40Update.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -113,7 +114,15 @@ class Top40Bytes {
     return (category == kTop40Categories ? at_->threeValues : at_->values) + Element(category, rank) * sizeof(float);
   }
   void Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
-    WriteCp1252Fixed(FixedText(text, width), bytes_.data() + field + element * width, width);
+    std::uint8_t* to = bytes_.data() + field + element * width;
+    // Plain ASCII is one byte a character: its first bytes, padded, are what FixedText gives.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      const std::size_t n = std::min(text.size(), width);
+      std::memcpy(to, text.data(), n);
+      std::memset(to + n, ' ', width - n);
+      return;
+    }
+    WriteCp1252Fixed(FixedText(text, width), to, width);
   }
 
   const Offsets* at_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "data/League.h"
@@ -21,6 +23,40 @@ TEST(RecordsBook, Layout) {
   EXPECT_EQ(layout.Offset("Opponents"), 125);
   EXPECT_EQ(layout.Offset("Dates"), 140);
   EXPECT_EQ(RecordBytes<RecordsBookRecord>(), 200u);
+}
+
+// The encoder of the few records a game changes gives the record writer's bytes, for texts at
+// their field's length (as the table keeps them), shorter, longer, empty, with letters of the
+// code page, with one it cannot hold and with a broken UTF-8 sequence, and for negative values.
+TEST(RecordsBook, ARecordEncodedAloneIsWhatTheRecordWriterGives) {
+  const std::string texts[] = {"",
+                               "A",
+                               "Jones               ",
+                               "Jones",
+                               "A name longer than the field",
+                               "Ren\xC3\xA9" "e M\xC3\xBC" "ller",
+                               "\xE2\x82\xAC 12",
+                               "\xE6\x97\xA5\xE6\x9C\xAC",
+                               "bad \xC3 byte",
+                               "12345678901234567890\xC3\xA9",
+                               "NY ",
+                               "3/14/2024   "};
+  std::size_t n = 0;
+  const auto next = [&]() -> const std::string& { return texts[n++ % std::size(texts)]; };
+  for (int round = 0; round < 60; ++round) {
+    RecordsBookRecord r;
+    for (std::size_t k = 0; k < 5; ++k) {
+      r.Values[k] = static_cast<std::int16_t>(round * 997 - 20000 + static_cast<int>(k) * 13);
+      r.Holders[k] = next();
+      r.Teams[k] = next();
+      r.Opponents[k] = next();
+      r.Dates[k] = next();
+    }
+    n += static_cast<std::size_t>(round % 5);
+    std::vector<std::uint8_t> out(7, 0xEE);
+    EncodeRecordsBookRecordInto(r, out);
+    ASSERT_EQ(out, EncodeRecord(r)) << "round " << round;
+  }
 }
 
 TEST(RecordsBook, CategoryNames) {

@@ -331,5 +331,39 @@ TEST(LeaderBoards, TheKeptBytesAreTheCommitsPlanOrAreReadAgain) {
   EXPECT_EQ(PlannedThroughKept(next, "ZoLeaders", kept), "abcdefgh");
 }
 
+// Bytes a game's own commit left on the disk are kept with the file's stamp: a later commit that
+// has not written the file takes them while the file has that stamp, and reads the file once it
+// has another, or once the commit has written it.
+TEST(LeaderBoards, TheKeptBytesStandForTheFileWhileItHasTheirStamp) {
+  namespace fs = std::filesystem;
+  const fs::path folder = test::FreshFolder("stamped");
+  const fs::path file = folder / "ZoLeaders";
+  const auto write = [&](const char* text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+  };
+  write("abcdefgh");
+  PlannedFileKept kept;
+  kept.bytes = "kept";  // not what the file holds, to tell them apart
+  kept.stamp = FileStampOf(file);
+  {
+    LeagueCommit commit(folder);
+    EXPECT_EQ(PlannedThroughKept(commit, "ZoLeaders", kept), "kept");
+  }
+  {
+    LeagueCommit commit(folder);
+    const std::uint8_t x = 'X';
+    commit.Write("ZoLeaders", 0, &x, 1);
+    EXPECT_EQ(PlannedThroughKept(commit, "ZoLeaders", kept), "Xbcdefgh");
+    EXPECT_FALSE(kept.stamp);
+  }
+  kept.bytes = "kept";
+  kept.stamp = FileStampOf(file);
+  write("zyxwvuts");  // the same length, written over by another program
+  LeagueCommit commit(folder);
+  EXPECT_EQ(PlannedThroughKept(commit, "ZoLeaders", kept), "zyxwvuts");
+  EXPECT_FALSE(kept.stamp);
+}
+
 }  // namespace
 }  // namespace zo

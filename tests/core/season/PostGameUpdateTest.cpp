@@ -13,12 +13,14 @@
 #include <string>
 
 #include "app/Session.h"
+#include "data/LeaderBoards.h"
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
+#include "data/Top40Performances.h"
 #include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
 #include "season/Schedule.h"
@@ -279,6 +281,44 @@ TEST(PostGameUpdate, ABookChangedOnDiskBetweenGamesIsReadAgain) {
   EXPECT_EQ(books().first, once.first);
   EXPECT_EQ(books().second, once.second);
   fs::remove(DataRoot() / kRecordsBookFile);
+}
+
+// The leader lists and the top 40 keep their files' bytes after a game's own commit, with the
+// files' stamps: lists rewritten in place by another program before the next game are read again,
+// so the next game leaves what it leaves when nothing was kept.
+TEST(PostGameUpdate, ListsChangedOnDiskBetweenGamesAreReadAgain) {
+  const auto lists = [](bool keep) {
+    FinishedGame f;
+    EXPECT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+    EXPECT_TRUE(f.s.league.LeadersPlanned.stamp);
+    EXPECT_TRUE(f.s.league.Top40Planned.stamp);
+    LeaderBoardRecord leaders = LoadLeaderBoards(f.s.league.LeagueFolder);
+    Top40Record top = LoadTop40Performances(f.s.league.LeagueFolder);
+    // A first place nobody of this game reaches, in place of the game's best, written over each
+    // file in place.
+    const std::size_t first = LeaderBoardRecord::Index(1, 1), best = Top40Record::Index(1, 1);
+    leaders.Names[first] = "Elsewhere";
+    leaders.Teams[first] = "XXX";
+    leaders.Values[first] = 9999;
+    top.PlayerNames[best] = "Elsewhere";
+    top.Values[best] = 999;
+    for (const auto& [file, bytes] : {std::pair{kLeaderBoardsFile, LeaderBoardsBytes(leaders)},
+                                      std::pair{kTop40File, Top40PerformancesBytes(top)}}) {
+      EXPECT_EQ(fs::file_size(f.folder / file), bytes.size()) << file;
+      std::fstream out(f.folder / file, std::ios::in | std::ios::out | std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (!keep) f.s.league.LeadersPlanned = f.s.league.Top40Planned = {};
+    f.s.game = *f.game;
+    f.s.Rosters = f.rosters;
+    f.s.league.TeamTable = f.league->TeamTable;
+    EXPECT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+    EXPECT_EQ(Trim(LoadLeaderBoards(f.s.league.LeagueFolder).Names[first]), "Elsewhere");
+    return std::pair{ReadWholeFile(f.folder / kLeaderBoardsFile), ReadWholeFile(f.folder / kTop40File)};
+  };
+  const auto kept = lists(true), fresh = lists(false);
+  EXPECT_TRUE(kept.first == fresh.first) << "the leader lists";
+  EXPECT_TRUE(kept.second == fresh.second) << "the top 40";
 }
 
 TEST(PostGameUpdate, TheAllTimeBookIsWrittenOnlyWhenTheRulesAskForIt) {

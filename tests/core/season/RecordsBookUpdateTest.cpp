@@ -1,12 +1,16 @@
 // The records book after a league game, on a game and a book in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
+#include "data/RecordsBookBytes.h"
 #include "season/PostGameUpdate.h"
 #include "season/RecordsBookUpdate.h"
 #include "support/TestEnv.h"
@@ -228,4 +232,49 @@ TEST(RecordsBookUpdate, APlayoffGameChangesNothing) {
   f.Teams();
   EXPECT_EQ(f.Book("Steals", kGameScope).Values[0], 0);
   EXPECT_EQ(f.Book("Steals", kGameScope, true).Values[0], 0);
+}
+
+TEST(RecordsBookUpdate, ASeasonTotalOfferedAgainIsEnteredOnlyWhereItChangesTheEntry) {
+  // The visitor's 300 season points offered against a book whose Points entry is set up as
+  // given: an entry that would stay as it is is not taken for writing, so the table still
+  // mirrors its bytes and the record is not written.
+  struct Case {
+    const char* what;
+    std::array<std::int16_t, 5> before;
+    std::array<const char*, 5> holders;
+    std::array<std::int16_t, 5> after;
+    bool written;
+  } cases[] = {
+      {"his entry holds the total", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 0, 0, 0, 0}, false},
+      {"below a greater one", {400, 300, 0, 0, 0}, {"Other", "Visitor", "", "", ""}, {400, 300, 0, 0, 0}, false},
+      {"his total grew", {280, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 0, 0, 0, 0}, true},
+      {"the five out of order", {300, 350, 0, 0, 0}, {"Visitor", "Other", "", "", ""}, {350, 300, 0, 0, 0}, true},
+      {"a second entry of his", {300, 200, 0, 0, 0}, {"Visitor", "Visitor", "", "", ""}, {300, 300, 0, 0, 0}, true},
+      {"a namesake of another team", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 300, 0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookGame f;
+    PlayerRecord& v = f.Played(1, 2);
+    v.ShortName = "Visitor";
+    v.Stats[1].FieldGoalsMade = 150;  // 300 points
+    RecordsBookRecord& points = f.Book("Points", kSeasonScope);
+    points.Values = c.before;
+    for (std::size_t k = 0; k < 5; ++k) {
+      points.Holders[k] = FixedText(c.holders[k], 20);
+      points.Teams[k] = FixedText(std::string_view(c.holders[k]).empty() ? "" : "NY", 3);
+    }
+    if (std::string_view(c.what) == "a namesake of another team") points.Teams[0] = "LA ";
+    f.Book("Field Goals Made", kSeasonScope).Values[4] = 150;  // he does not pass its fifth
+    const std::vector<std::uint8_t> bytes = RecordsBookBytes(f.s->league);
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    f.s->league.RecordsBook.ReadFrom(whole);
+    f.Players();
+    const RecordsBookRecord& now = std::as_const(f.s->league.RecordsBook)(Category("Points"), kSeasonScope);
+    EXPECT_EQ(now.Values, c.after);
+    const bool written = std::find(f.work.changedBookRecords.begin(), f.work.changedBookRecords.end(),
+                                   RecordsBookRecordNumber(Category("Points"), kSeasonScope)) != f.work.changedBookRecords.end();
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(f.s->league.RecordsBook.Mirrors(whole), !c.written);
+  }
 }
