@@ -353,10 +353,18 @@ std::size_t InStr(std::string_view s, std::string_view what) {
 }
 std::string Space(long long n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
 std::string FixedText(std::string_view s, std::size_t n) {
-  std::string o = Left(s, static_cast<long long>(n));
-  std::size_t len = Len(o);
-  if (len < n) o.append(n - len, ' ');
+  std::string o;
+  AssignFixedText(o, s, n);
   return o;
+}
+void AssignFixedText(std::string& out, std::string_view s, std::size_t n) {
+  if (n == 0) {
+    out.clear();
+    return;
+  }
+  out.assign(s.substr(0, ByteOffset(s, n)));
+  const std::size_t len = Len(out);
+  if (len < n) out.append(n - len, ' ');
 }
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
