@@ -89,7 +89,7 @@ class SlotFieldWriter {
   }
   void vartext(const char* name, const std::string& s) {
     if (!countedTexts_) {
-      failed_ = true;
+      Fail();
       return;
     }
     const std::string bytes = Utf8ToCp1252(s);
@@ -109,13 +109,21 @@ class SlotFieldWriter {
   bool Failed() const { return failed_; }
 
  private:
-  bool Room(std::size_t n) {
-    if (failed_ || n > size_ - pos_) failed_ = true;
-    return !failed_;
+  // One compare a field: a failed writing has no room left, so nothing more is written.
+  [[gnu::always_inline]] bool Room(std::size_t n) {
+    if (n > size_ - pos_) [[unlikely]] {
+      Fail();
+      return false;
+    }
+    return true;
+  }
+  void Fail() {
+    failed_ = true;
+    size_ = pos_;
   }
   // A size known when compiling: the copy is a few moves, not a call.
   template <std::size_t N>
-  void Put(const void* bytes) {
+  [[gnu::always_inline]] void Put(const void* bytes) {
     if (!Room(N)) return;
     std::memcpy(out_ + pos_, bytes, N);
     pos_ += N;
