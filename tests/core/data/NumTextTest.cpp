@@ -173,6 +173,9 @@ TEST(NumText, FixedTextCutsAndPadsByCharacters) {
       {"", 3, "   "},             {"abc", 0, ""},          {"Müller", 3, "Mül"},
       {"Müller", 8, "Müller  "},  {"Müller", 2, "Mü"},     {"é", 1, "é"},
       {"Núñez", 15, "Núñez          "},
+      // A letter past the width, at the end of the first eight bytes, past them.
+      {"abcdé", 3, "abc"},        {"abcdefgé", 8, "abcdefgé"}, {"abcdefghé", 8, "abcdefgh"},
+      {"abcdefghé", 9, "abcdefghé"}, {"abcdefghijklmnopé", 20, "abcdefghijklmnopé   "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.n));
