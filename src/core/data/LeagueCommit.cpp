@@ -903,7 +903,14 @@ void LeagueCommit::UpdateKeptListing(const std::optional<struct stat>& before) {
 }
 
 std::size_t LeagueCommit::FileIndex(std::string_view file) {
-  if (auto it = fileIndex_.find(file); it != fileIndex_.end()) return it->second;
+  // A name keeps its index for the commit's life: the last one asked for (a team save's dozens
+  // of writes to the player file) is answered without the map.
+  if (lastFileIndex_ != kNoOp && file == lastFileName_) return lastFileIndex_;
+  if (auto it = fileIndex_.find(file); it != fileIndex_.end()) {
+    lastFileName_.assign(file);
+    lastFileIndex_ = it->second;
+    return it->second;
+  }
   if (!ValidName(file)) throw FileError("\"" + std::string(file) + "\" is no file of the league folder.");
   std::string name(file);
   // A plain name is looked up ignoring letter case, as every league file is.

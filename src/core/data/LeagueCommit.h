@@ -286,6 +286,8 @@ class LeagueCommit {
   std::vector<std::uint8_t> journal_;  // header and entries, as they go to the disk
   std::vector<FileState> files_;
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
+  std::string lastFileName_;  // the name FileIndex last found in fileIndex_, and its index
+  std::size_t lastFileIndex_ = kNoOp;
   std::vector<Op> ops_;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept
