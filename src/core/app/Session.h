@@ -39,6 +39,11 @@ struct Session {
   // team load (0 for a slot it left empty). Saving the team writes such a player back only
   // while the team still owns his record.
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> LoadedPlayerRecords{};
+  // Blocks 1 and 2 as the post-game update found them, put back when its commit fails. Kept
+  // between games so each game copies into the strings of the game before rather than building
+  // two blocks and freeing them; it holds nothing a later game reads (every update copies both
+  // blocks in before its steps run, so there is nothing to go stale). Made by the first update.
+  std::unique_ptr<std::array<RosterBlock, 2>> postGameRosters;
 
   // The main window's run-time flags.
   AppState app;

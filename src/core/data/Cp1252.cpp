@@ -84,12 +84,20 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  AppendUtf8AsCp1252(utf8, out);
+  return out;
+}
+
+void AppendUtf8AsCp1252(std::string_view utf8, std::string& out) {
+  // ASCII runs, the usual text, are appended whole.
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) { out.push_back(static_cast<char>(c)); ++i; continue; }
+    std::size_t run = i;
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+    out.append(utf8.data() + i, run - i);
+    if (run == utf8.size()) break;
+    i = run;
     out.push_back(static_cast<char>(CodePointToByte(NextCodePoint(utf8, i))));
   }
-  return out;
 }
 
 void WriteCp1252Fixed(std::string_view utf8, unsigned char* dest, std::size_t n) {

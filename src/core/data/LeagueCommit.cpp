@@ -770,7 +770,7 @@ void LeagueCommit::Seal() {
   sealed_ = true;
   base_ = nullptr;
   diskBytes_.clear();
-  for (FileState& f : files_) f.spans = {};
+  for (FileState& f : files_) f.spans = std::vector<DiskSpan>();
   if (ops_.empty()) return;
   DropSupersededOps();
   const std::size_t body = journal_.size();
@@ -903,7 +903,14 @@ void LeagueCommit::UpdateKeptListing(const std::optional<struct stat>& before) {
 }
 
 std::size_t LeagueCommit::FileIndex(std::string_view file) {
-  if (auto it = fileIndex_.find(file); it != fileIndex_.end()) return it->second;
+  // A name keeps its index for the commit's life: the last one asked for (a team save's dozens
+  // of writes to the player file) is answered without the map.
+  if (lastFileIndex_ != kNoOp && file == lastFileName_) return lastFileIndex_;
+  if (auto it = fileIndex_.find(file); it != fileIndex_.end()) {
+    lastFileName_.assign(file);
+    lastFileIndex_ = it->second;
+    return it->second;
+  }
   if (!ValidName(file)) throw FileError("\"" + std::string(file) + "\" is no file of the league folder.");
   std::string name(file);
   // A plain name is looked up ignoring letter case, as every league file is.
@@ -1323,33 +1330,46 @@ void LeagueCommit::PlannedRange(std::string_view file, std::uint64_t offset, std
   PlannedRangeInto(FileIndex(file), offset, size, out.data());
 }
 
+void LeagueCommit::PlannedRange(std::string_view file, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
+  PlannedRangeInto(FileIndex(file), offset, size, out);
+}
+
+void LeagueCommit::ReadAhead(std::string_view file, std::uint64_t offset, std::size_t size) {
+  const std::size_t index = FileIndex(file);
+  std::size_t baseIndex = 0;
+  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  SpanFor(index, offset, size, inBase, baseIndex);
+}
+
+const LeagueCommit::DiskSpan* LeagueCommit::SpanFor(std::size_t index, std::uint64_t offset, std::size_t size,
+                                                    bool inBase, std::size_t baseIndex) {
+  // As PlannedBytes: a file the base replaces or removes is not read.
+  if (inBase && base_->SettlesWhole(baseIndex)) return nullptr;
+  std::vector<DiskSpan>& spans = files_[index].spans;
+  for (const DiskSpan& span : spans)
+    if (span.offset <= offset && offset + size <= span.offset + span.asked) return &span;
+  DiskSpan span;
+  span.offset = offset;
+  span.asked = size;
+  if (const int fd = ReadDescriptor(index); fd >= 0) {
+    span.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    const long long n = ReadAt(fd, span.bytes.get(), size, offset);
+    if (n < 0) throw FileError("Cannot read " + PathOf(folder_, files_[index].name).string() + ": " + Reason(errno));
+    span.size = static_cast<std::size_t>(n);
+  }
+  spans.push_back(std::move(span));
+  return &spans.back();
+}
+
 void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
   std::size_t filled = 0;  // bytes of `out` taken from the disk
   std::size_t baseIndex = 0;
   const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
-  // As PlannedBytes: a file the base replaces or removes is not read.
-  if (!inBase || !base_->SettlesWhole(baseIndex)) {
-    std::vector<DiskSpan>& spans = files_[index].spans;
-    std::size_t at = spans.size();
-    for (std::size_t k = 0; k < spans.size() && at == spans.size(); ++k)
-      if (spans[k].offset <= offset && offset + size <= spans[k].offset + spans[k].asked) at = k;
-    if (at == spans.size()) {
-      DiskSpan span;
-      span.offset = offset;
-      span.asked = size;
-      if (const int fd = ReadDescriptor(index); fd >= 0) {
-        span.bytes.resize(size);
-        const long long n = ReadAt(fd, span.bytes.data(), size, offset);
-        if (n < 0) throw FileError("Cannot read " + PathOf(folder_, files_[index].name).string() + ": " + Reason(errno));
-        span.bytes.resize(static_cast<std::size_t>(n));
-      }
-      spans.push_back(std::move(span));
-    }
-    const DiskSpan& span = spans[at];
-    const std::size_t from = static_cast<std::size_t>(offset - span.offset);
-    if (from < span.bytes.size()) {
-      filled = std::min(size, span.bytes.size() - from);
-      std::memcpy(out, span.bytes.data() + from, filled);
+  if (const DiskSpan* span = SpanFor(index, offset, size, inBase, baseIndex)) {
+    const std::size_t from = static_cast<std::size_t>(offset - span->offset);
+    if (from < span->size) {
+      filled = std::min(size, span->size - from);
+      std::memcpy(out, span->bytes.get() + from, filled);
     }
   }
   std::memset(out + filled, 0, size - filled);

@@ -147,6 +147,11 @@ class LeagueCommit {
   // makes the narrower ones inside it free) through a descriptor the commit keeps and writes
   // through later.
   void PlannedRange(std::string_view file, std::uint64_t offset, std::size_t size, std::vector<std::uint8_t>& out);
+  // The same into `size` bytes at `out`.
+  void PlannedRange(std::string_view file, std::uint64_t offset, std::size_t size, std::uint8_t* out);
+  // Reads a stretch of the file from the disk as PlannedRange of it would, without copying it
+  // out: the ranges inside it that PlannedRange is asked for later are free.
+  void ReadAhead(std::string_view file, std::uint64_t offset, std::size_t size);
   // True when this commit, or the sealed one it is built on, writes the file.
   bool Touches(std::string_view file);
   // Where the file lies on the disk (its name as spelled there).
@@ -212,7 +217,10 @@ class LeagueCommit {
   };
   struct DiskSpan {
     std::uint64_t offset = 0;
-    std::vector<std::uint8_t> bytes;  // as read; the file ended where it is shorter than asked
+    // As read (not zero-filled first: the read fills them); the file ended where it is shorter
+    // than asked.
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
     std::size_t asked = 0;
   };
   struct FileState {
@@ -260,6 +268,9 @@ class LeagueCommit {
   void ApplyPlanned(std::size_t index, std::string& bytes) const;
   bool SettlesWhole(std::size_t index) const;
   void PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out);
+  // The stretch read from the disk that holds [offset, offset + size) of file `index`, read now
+  // when none does; null when the base settles the file whole (nothing of the disk counts).
+  const DiskSpan* SpanFor(std::size_t index, std::uint64_t offset, std::size_t size, bool inBase, std::size_t baseIndex);
   // Files `ops_[op]` under its file (its op list, pages, last whole write).
   void IndexOp(std::size_t op);
   // The descriptor of file `index` for reading (opened once), or -1 when it cannot be opened.
@@ -275,6 +286,8 @@ class LeagueCommit {
   std::vector<std::uint8_t> journal_;  // header and entries, as they go to the disk
   std::vector<FileState> files_;
   std::map<std::string, std::size_t, std::less<>> fileIndex_;
+  std::string lastFileName_;  // the name FileIndex last found in fileIndex_, and its index
+  std::size_t lastFileIndex_ = kNoOp;
   std::vector<Op> ops_;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept

@@ -1,6 +1,9 @@
 #include "data/NumText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -353,10 +356,34 @@ std::size_t InStr(std::string_view s, std::string_view what) {
 }
 std::string Space(long long n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
 std::string FixedText(std::string_view s, std::size_t n) {
-  std::string o = Left(s, static_cast<long long>(n));
-  std::size_t len = Len(o);
-  if (len < n) o.append(n - len, ' ');
+  std::string o;
+  AssignFixedText(o, s, n);
   return o;
+}
+void AssignFixedText(std::string& out, std::string_view s, std::size_t n) {
+  if (n == 0) {
+    out.clear();
+    return;
+  }
+  // Plain ASCII up to the width (most texts, a box record's report lines): a character a byte,
+  // so no character needs counting.
+  const std::size_t take = std::min(n, s.size());
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= take; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    high |= word;
+  }
+  for (; i < take; ++i) high |= static_cast<unsigned char>(s[i]);
+  if (!(high & 0x8080808080808080ULL)) {
+    out.assign(s.data(), take);
+    if (take < n) out.append(n - take, ' ');
+    return;
+  }
+  out.assign(s.substr(0, ByteOffset(s, n)));
+  const std::size_t len = Len(out);
+  if (len < n) out.append(n - len, ' ');
 }
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -131,6 +131,8 @@ std::size_t InStr(std::string_view s, std::string_view what);
 std::string Space(long long n);
 // Pads or cuts to exactly n characters (the fixed-length text field rule).
 std::string FixedText(std::string_view s, std::size_t n);
+// `out` becomes FixedText(s, n), in the string's own storage (`s` must not lie in `out`).
+void AssignFixedText(std::string& out, std::string_view s, std::size_t n);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // ---- report writer ----

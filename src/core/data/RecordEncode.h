@@ -23,6 +23,10 @@ namespace zo {
 class SlotFieldWriter {
  public:
   SlotFieldWriter(std::uint8_t* out, std::size_t size) : out_(out), size_(size) {}
+  // With `countedTexts`, a text of variable length is written as FieldWriter writes it (its
+  // count, then its bytes) where the caller sizes the slot itself (a box record's slot).
+  SlotFieldWriter(std::uint8_t* out, std::size_t size, bool countedTexts)
+      : out_(out), size_(size), countedTexts_(countedTexts) {}
 
   template <class T>
     requires std::is_arithmetic_v<T>
@@ -50,15 +54,29 @@ class SlotFieldWriter {
 
   void text(const char*, const std::string& s, std::size_t n) {
     if (!Room(n)) return;
-    // As FieldWriter::text: plain ASCII is copied and padded, anything else through the code page.
+    // As FieldWriter::text: plain ASCII is copied and padded, anything else through the code
+    // page. The copy goes eight bytes at a time and notes any high bit on the way; a text with
+    // one is written again through the code page.
     const std::size_t take = std::min(s.size(), n);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data());
-    if (std::all_of(bytes, bytes + take, [](std::uint8_t c) { return c < 0x80; })) {
-      std::memcpy(out_ + pos_, bytes, take);
-      std::memset(out_ + pos_ + take, ' ', n - take);
-    } else {
-      WriteCp1252Fixed(s, out_ + pos_, n);
+    const char* in = s.data();
+    std::uint8_t* out = out_ + pos_;
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= take; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, in + i, 8);
+      high |= word;
+      std::memcpy(out + i, &word, 8);
     }
+    for (; i < take; ++i) {
+      const auto c = static_cast<std::uint8_t>(in[i]);
+      high |= c;
+      out[i] = c;
+    }
+    if (high & 0x8080808080808080ULL) [[unlikely]]
+      WriteCp1252Fixed(s, out, n);
+    else if (take < n)
+      std::memset(out + take, ' ', n - take);
     pos_ += n;
   }
   template <std::size_t N>
@@ -69,7 +87,18 @@ class SlotFieldWriter {
   void text(const char* name, const std::array<std::array<std::string, M>, N>& a, std::size_t n) {
     for (const auto& row : a) text(name, row, n);
   }
-  void vartext(const char*, const std::string&) { failed_ = true; }
+  void vartext(const char* name, const std::string& s) {
+    if (!countedTexts_) {
+      Fail();
+      return;
+    }
+    const std::string bytes = Utf8ToCp1252(s);
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 32767);
+    (*this)(name, static_cast<std::int16_t>(n));
+    if (!Room(n)) return;
+    std::memcpy(out_ + pos_, bytes.data(), n);
+    pos_ += n;
+  }
   void skip(const char*, std::size_t n) {
     if (!Room(n)) return;
     std::memset(out_ + pos_, 0, n);
@@ -80,13 +109,21 @@ class SlotFieldWriter {
   bool Failed() const { return failed_; }
 
  private:
-  bool Room(std::size_t n) {
-    if (failed_ || n > size_ - pos_) failed_ = true;
-    return !failed_;
+  // One compare a field: a failed writing has no room left, so nothing more is written.
+  [[gnu::always_inline]] bool Room(std::size_t n) {
+    if (n > size_ - pos_) [[unlikely]] {
+      Fail();
+      return false;
+    }
+    return true;
+  }
+  void Fail() {
+    failed_ = true;
+    size_ = pos_;
   }
   // A size known when compiling: the copy is a few moves, not a call.
   template <std::size_t N>
-  void Put(const void* bytes) {
+  [[gnu::always_inline]] void Put(const void* bytes) {
     if (!Room(N)) return;
     std::memcpy(out_ + pos_, bytes, N);
     pos_ += N;
@@ -95,6 +132,7 @@ class SlotFieldWriter {
   std::size_t size_;
   std::size_t pos_ = 0;
   bool failed_ = false;
+  bool countedTexts_ = false;
 };
 
 // `out` becomes EncodeRecord(rec). A record the buffer's writer cannot size goes through

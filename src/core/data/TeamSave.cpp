@@ -30,9 +30,9 @@ bool ChampionshipGameOpen(const Session& session) {
 }
 
 // The team numbers on file of the players a roster block was loaded from. Only that field of
-// each record is needed, and the records of a team mostly lie together: one read covers them.
-// Read through the commit (the file as it will find it), which keeps the bytes for comparing
-// the players' new records with them.
+// each record is needed, and the records of a team mostly lie together: one read of the disk
+// covers them (kept by the commit, which compares the players' new records with it), and only
+// the two bytes of each number are taken out of it.
 class TeamNumbersOnFile {
  public:
   template <class Loaded>
@@ -46,47 +46,36 @@ class TeamNumbersOnFile {
     }
     if (first == 0) return;
     constexpr std::uint64_t kLength = PlayerRecord::kFileLength;
-    if (last - first < kMaxSpan) {
-      first_ = first;
-      commit.PlannedRange(kPlayerFile, static_cast<std::uint64_t>(first - 1) * kLength,
-                          static_cast<std::size_t>(last - first + 1) * kLength, bytes_);
-    } else {
-      // Scattered records: each is read on its own.
-      for (int k = kFirstSlot; k <= kLastSlot; ++k) {
-        const long long n = block[k].RecordNumber;
-        if (n <= 0 || loaded[static_cast<std::size_t>(k)] != n) continue;
-        std::vector<std::uint8_t> slot;
-        commit.PlannedRange(kPlayerFile, static_cast<std::uint64_t>(n - 1) * kLength, kLength, slot);
-        scattered_.emplace_back(n, TeamAt(slot, 0));
-      }
+    const bool together = last - first < kMaxSpan;
+    if (together)
+      commit.ReadAhead(kPlayerFile, static_cast<std::uint64_t>(first - 1) * kLength,
+                       static_cast<std::size_t>(last - first + 1) * kLength);
+    static const std::size_t at = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("TeamNumber"));
+    for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+      const long long n = block[k].RecordNumber;
+      if (n <= 0 || loaded[static_cast<std::size_t>(k)] != n) continue;
+      const std::uint64_t slotAt = static_cast<std::uint64_t>(n - 1) * kLength;
+      // Scattered records: each slot is read on its own.
+      if (!together) commit.ReadAhead(kPlayerFile, slotAt, kLength);
+      std::uint8_t number[2];
+      commit.PlannedRange(kPlayerFile, slotAt + at, sizeof number, number);
+      FieldReader reader(number, sizeof number);
+      std::int16_t team = 0;
+      reader("TeamNumber", team);
+      numbers_.emplace_back(n, team);
     }
   }
 
   // The team number of record n (one of the loaded records; 0 past the end of the file).
   int TeamOf(long long n) const {
-    if (first_ > 0 && n >= first_ && (n - first_) * static_cast<long long>(PlayerRecord::kFileLength) <
-                                         static_cast<long long>(bytes_.size()))
-      return TeamAt(bytes_, static_cast<std::size_t>(n - first_) * PlayerRecord::kFileLength);
-    for (const auto& [record, number] : scattered_)
+    for (const auto& [record, number] : numbers_)
       if (record == n) return number;
     return 0;
   }
 
  private:
   static constexpr long long kMaxSpan = 64;
-
-  static int TeamAt(const std::vector<std::uint8_t>& bytes, std::size_t slotAt) {
-    static const std::size_t at = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("TeamNumber"));
-    const std::size_t from = std::min(slotAt + at, bytes.size());
-    FieldReader reader(bytes.data() + from, bytes.size() - from);
-    std::int16_t number = 0;
-    reader("TeamNumber", number);
-    return number;
-  }
-
-  long long first_ = 0;
-  std::vector<std::uint8_t> bytes_;
-  std::vector<std::pair<long long, int>> scattered_;
+  std::vector<std::pair<long long, int>> numbers_;
 };
 
 }  // namespace
@@ -151,8 +140,8 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
     }
     constexpr long long kMaxSpan = 64;
     if (first > 0 && last > first && last - first < kMaxSpan)
-      commit.PlannedRange(kDailyFile, static_cast<std::uint64_t>(first - 1) * DailyRecord::kFileLength,
-                          static_cast<std::size_t>(last - first + 1) * DailyRecord::kFileLength, bytes);
+      commit.ReadAhead(kDailyFile, static_cast<std::uint64_t>(first - 1) * DailyRecord::kFileLength,
+                       static_cast<std::size_t>(last - first + 1) * DailyRecord::kFileLength);
   }
 
   for (int k = kFirstSlot; k <= kLastSlot; ++k) {

@@ -10,9 +10,13 @@ fs::path ReportFilePath(const League& league) { return ResolveInFolder(league.Le
 fs::path ReportPagePath(const League& league) { return ResolveInFolder(league.LeagueFolder, kReportPageName); }
 
 std::string ReportFileBytes(const std::vector<std::string>& lines) {
+  // A character takes at most as many bytes on file as in memory.
+  std::size_t most = 0;
+  for (const std::string& line : lines) most += line.size() + 2;
   std::string out;
+  out.reserve(most);
   for (const std::string& line : lines) {
-    out += Utf8ToCp1252(line);
+    AppendUtf8AsCp1252(line, out);
     out += "\r\n";
   }
   return out;

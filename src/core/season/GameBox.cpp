@@ -35,11 +35,15 @@ class Narrow {
   std::int16_t I16(long long v, const char* field) { return Fit<std::int16_t>(v, field); }
 
  private:
+  // Inline: a box takes some three thousand of these, and a value out of range is rare.
   template <class T>
-  T Fit(long long v, const char* field) {
+  [[gnu::always_inline]] T Fit(long long v, const char* field) {
     const T stored = Saturate<T>(v);
-    if (stored != v) notes_.push_back(std::string(field) + ": " + std::to_string(v) + " stored as " + std::to_string(stored));
+    if (stored != v) [[unlikely]] Note(field, v, stored);
     return stored;
+  }
+  [[gnu::cold]] [[gnu::noinline]] void Note(const char* field, long long v, long long stored) {
+    notes_.push_back(std::string(field) + ": " + std::to_string(v) + " stored as " + std::to_string(stored));
   }
   std::vector<std::string>& notes_;
 };
@@ -48,6 +52,9 @@ std::string YesNo(bool flag) { return flag ? "Y" : "N"; }
 
 // A text field as the record keeps it: cut or padded to its width.
 std::string Field(std::string_view text, std::size_t width) { return FixedText(text, width); }
+// The same into the record's string, in its own storage (FixedText cuts to the width, so a
+// text cut with Left first gives the same field).
+void SetField(std::string& field, std::string_view text, std::size_t width) { AssignFixedText(field, text, width); }
 
 // The report file's lines: each ends at a line feed (a carriage return before it dropped); a
 // last line without one counts too.
@@ -172,9 +179,12 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   // The report's text; a report file shorter than 100 bytes leaves the lines as they were.
   if (reportText.size() >= 100) {
     int count = 0;
+    std::string utf8;
     for (std::string_view line : ReportLines(reportText)) {
       count = std::min(count + 1, GameBoxRecord::kTextLines);
-      box.TextLines[Index(count)] = Field(Cp1252ToUtf8(line), GameBoxRecord::kTextLineWidth);
+      utf8.clear();
+      AppendCp1252AsUtf8(reinterpret_cast<const unsigned char*>(line.data()), line.size(), utf8);
+      SetField(box.TextLines[Index(count)], utf8, GameBoxRecord::kTextLineWidth);
     }
     box.TextLineCount = static_cast<std::uint8_t>(count);
   }
@@ -194,13 +204,13 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   box.OpeningTipWinner = n.U8(g.OpeningTipWinner, "OpeningTipWinner");
   box.OpeningTipMarker = GameBoxRecord::kMarker;
   box.VersionMarker = GameBoxRecord::kMarker;
-  box.ProgramVersion = Field(stamp.ProgramVersion, 25);
+  SetField(box.ProgramVersion, stamp.ProgramVersion, 25);
 
-  for (int side = 1; side <= kSides; ++side) box.CoachTypes[Index(side)] = Field(Left(g.Side(side).CoachTypes, 1), 1);
+  for (int side = 1; side <= kSides; ++side) SetField(box.CoachTypes[Index(side)], g.Side(side).CoachTypes, 1);
   box.InternetGame = g.LocalSide > 0 ? 1 : 0;
   box.SimToUsed = n.U8(g.SimToUsed, "SimToUsed");
   box.QuickPlayMode = n.U8(g.QuickPlayMode, "QuickPlayMode");
-  box.SavedDateShort = Field(stamp.Date, 15);
+  SetField(box.SavedDateShort, stamp.Date, 15);
 
   box.GameType = GameTypeOf(s);
   box.FormatMark = GameBoxRecord::kFormatMark;
@@ -213,12 +223,12 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   box.ScoringLogMarker = GameBoxRecord::kMarker;
   const int logCount = std::clamp<int>(g.ScoringLogCount, 0, GameBoxRecord::kScoringLogEntries);
   box.ScoringLogCount = static_cast<std::int16_t>(logCount);
-  for (int side = 1; side <= kSides; ++side) box.TeamAbbreviations[Index(side)] = Field(SideTeam(s, side).Abbreviation, 3);
+  for (int side = 1; side <= kSides; ++side) SetField(box.TeamAbbreviations[Index(side)], SideTeam(s, side).Abbreviation, 3);
   box.Overtime = g.Period > Rules(s).PeriodsPerGame ? 1 : 0;
 
   for (int side = 1; side <= kSides; ++side)
     for (int slot = 1; slot <= kSlots; ++slot)
-      box.PlayerNames[Index(side)][Index(slot)] = Field(Left(SidePlayer(s, side, slot).LastName, 15), 15);
+      SetField(box.PlayerNames[Index(side)][Index(slot)], SidePlayer(s, side, slot).LastName, 15);
   for (int k = 1; k <= logCount && At(k) < g.ScoringLog.size(); ++k) {
     const ScoringLogEntry& entry = g.ScoringLog[At(k)];
     ScoringEventRecord& out = box.ScoringLog[Index(k)];
@@ -228,7 +238,7 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     out.HomeScore = entry.HomeScore;
     out.Period = entry.Period;
     out.Clock = entry.Clock;
-    out.ShotKind = Field(std::string(1, entry.ShotLetter), 1);
+    SetField(out.ShotKind, std::string_view(&entry.ShotLetter, 1), 1);
     out.Points = entry.Points;
   }
   box.PeriodTallyMarker = GameBoxRecord::kMarker;
@@ -251,11 +261,11 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     box.ResetSecondChancePoints[i] = n.U8(gs.ReboundPassOutPoints, "ResetSecondChancePoints");
     box.TeamRebounds[i] = n.U8(gs.TeamRebounds, "TeamRebounds");
     box.HalftimeScores[i] = n.U8(gs.HalftimeScores, "HalftimeScores");
-    box.CoachTypeTexts[i] = Field(Left(gs.CoachTypes, 1), 1);
+    SetField(box.CoachTypeTexts[i], gs.CoachTypes, 1);
     box.AutoSubFoulTroubleFlags[i] = n.U8(gs.AutoSubFoulTroubleFlags, "AutoSubFoulTroubleFlags");
     box.AutoSubTiredFlags[i] = n.U8(gs.AutoSubTiredFlags, "AutoSubTiredFlags");
     box.UseRotationGridFlags[i] = n.U8(gs.UseRotationGridFlags, "UseRotationGridFlags");
-    box.WinLossTexts[i] = Field(gs.WinLossTexts, 8);
+    SetField(box.WinLossTexts[i], gs.WinLossTexts, 8);
     const StatLine& t = gs.TeamGameStatLines;
     box.TeamGameFGA[i] = n.U8(t.FieldGoalsAttempted, "TeamGameFGA");
     box.TeamGameFGM[i] = n.U8(t.FieldGoalsMade, "TeamGameFGM");
@@ -272,10 +282,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   }
 
   box.JumpBallWinner = n.U8(g.JumpBallWinner, "JumpBallWinner");
-  box.InjuryNotes = Field(g.InjuryNotes, 60);
-  box.TechnicalNotes = Field(g.TechnicalNotes, 60);
-  box.EjectionNotes = Field(g.EjectionNotes, 60);
-  box.FlagrantFoulNotes = Field(g.FlagrantFoulNotes, 60);
+  SetField(box.InjuryNotes, g.InjuryNotes, 60);
+  SetField(box.TechnicalNotes, g.TechnicalNotes, 60);
+  SetField(box.EjectionNotes, g.EjectionNotes, 60);
+  SetField(box.FlagrantFoulNotes, g.FlagrantFoulNotes, 60);
   box.PossessionArrow = n.U8(g.PossessionArrow, "PossessionArrow");
   for (int side = 1; side <= kSides; ++side)
     box.JumpBallPlayers[Index(side)] = n.U8(g.Side(side).JumpBallPlayers, "JumpBallPlayers");
@@ -289,8 +299,8 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   box.DefenseSide = n.U8(g.DefenseSide, "DefenseSide");
   box.PromptedSide = n.U8(g.PromptedSide, "PromptedSide");
   box.BallHandlerSlot = n.U8(g.Play.BallHandlerSlot, "BallHandlerSlot");
-  box.PlayResult = Field(g.ResultCode.view(), 20);
-  box.PreviousPlayResult = Field(g.PreviousResultCode.view(), 20);
+  SetField(box.PlayResult, g.ResultCode.view(), 20);
+  SetField(box.PreviousPlayResult, g.PreviousResultCode.view(), 20);
   box.LeadChanges = n.U8(g.LeadChanges[0], "LeadChanges");
   box.TeamTurnoverMarker = GameBoxRecord::kMarker;
 
@@ -442,10 +452,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   box.GameMonth = n.U8(g.GameMonth, "GameMonth");
   box.TimesTied = n.U8(g.TimesTied, "TimesTied");
   box.GameYear = g.GameYear;
-  box.SavedDate = Field(stamp.Date, 20);
+  SetField(box.SavedDate, stamp.Date, 20);
   box.Reserved845 = 0;
-  box.GameState = Field(g.GameState.view(), 20);
-  box.GameMode = Field(g.GameMode.view(), 1);
+  SetField(box.GameState, g.GameState.view(), 20);
+  SetField(box.GameMode, g.GameMode.view(), 1);
   box.ScheduleIndex = g.ScheduledGame ? n.I16(s.league.ScheduleIndex, "ScheduleIndex") : std::int16_t{0};
   box.ScheduledGame = YesNo(g.ScheduledGame);
   box.PlayoffGame = YesNo(g.PlayoffGame);

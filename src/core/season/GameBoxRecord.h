@@ -442,6 +442,8 @@ struct GameBoxRecord {
 // one character (all a writer ever stores), so the data always fits the slot; the bytes
 // after the data are 0.
 std::vector<std::uint8_t> EncodeGameBox(const GameBoxRecord& box);
+// The same bytes into `out`, kFileLength of them.
+void EncodeGameBoxInto(const GameBoxRecord& box, std::uint8_t* out);
 
 // Decodes a slot's bytes; bytes missing at the end (a short file) read as zeros and blanks.
 GameBoxRecord DecodeGameBox(const std::uint8_t* bytes, std::size_t size);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -69,9 +70,10 @@ bool ChampionshipGame(Session& s) {
 // What the steps change in the session, to put back when the commit fails before its mark
 // (and, for a championship game, after the box score).
 struct Snapshot {
-  // Copied in when taken (a roster block is large: made empty first, it would be cleared for
-  // nothing after every game).
-  std::array<std::optional<RosterBlock>, 3> rosters;
+  // Blocks 1 and 2, copied into the session's kept copy (`Session::postGameRosters`) when
+  // taken: a roster block is large, and one made afresh each game would be zero-filled, filled
+  // and freed for nothing.
+  std::array<RosterBlock, 2>* rosters = nullptr;
   std::array<TeamRecord, 3> teams;
   std::array<TeamGameLine, 3> teamLines;
   std::array<std::string, 3> winLossTexts;
@@ -88,8 +90,11 @@ struct Snapshot {
 
   void Take(Session& s) {
     const Game& g = s.game;
+    std::unique_ptr<std::array<RosterBlock, 2>>& kept = s.postGameRosters;
+    if (!kept) kept = std::make_unique<std::array<RosterBlock, 2>>();
+    rosters = kept.get();
     for (int side = 1; side <= 2; ++side) {
-      rosters[At(side)].emplace(s.Rosters[At(side)]);
+      (*rosters)[At(side - 1)] = s.Rosters[At(side)];
       teams[At(side)] = SideTeam(s, side);
       teamLines[At(side)] = g.Side(side).TeamGameStatLines;
       winLossTexts[At(side)] = g.Side(side).WinLossTexts;
@@ -113,7 +118,7 @@ struct Snapshot {
 
   void RestoreFigures(Session& s) const {
     for (int side = 1; side <= 2; ++side) {
-      if (rosters[At(side)]) s.Rosters[At(side)] = *rosters[At(side)];
+      if (rosters) s.Rosters[At(side)] = (*rosters)[At(side - 1)];
       SideTeam(s, side) = teams[At(side)];
     }
   }
@@ -231,8 +236,8 @@ std::string BoxFileBytes(Session& s, const std::string& name, std::string_view r
   std::vector<std::string> notes;
   FillGameBox(s, s.box.GameBox, report, stamp, notes);
   for (std::string& note : notes) work.notes.push_back(name + ": " + note);
-  const std::vector<std::uint8_t> record = EncodeGameBox(s.box.GameBox);
-  std::string bytes(record.begin(), record.end());
+  std::string bytes(GameBoxRecord::kFileLength, '\0');
+  EncodeGameBoxInto(s.box.GameBox, reinterpret_cast<std::uint8_t*>(bytes.data()));
   // Through the commit: a day's commit before this one may be writing the file in place.
   if (work.commit.PlannedLength(plain) > GameBoxRecord::kFileLength) {
     const std::string old = work.commit.PlannedBytes(plain);

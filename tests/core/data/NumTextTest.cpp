@@ -160,6 +160,35 @@ TEST(NumText, SubstringsNeverGoOutOfRange) {
   EXPECT_TRUE(EqualsNoCase("SKED.SKD", "sked.skd"));
 }
 
+// A fixed-length field: cut or padded to n characters (not bytes), the same whether built anew
+// or written over a string that held another text.
+TEST(NumText, FixedTextCutsAndPadsByCharacters) {
+  struct Case {
+    std::string_view text;
+    std::size_t n;
+    std::string_view field;
+  };
+  const Case cases[] = {
+      {"abc", 5, "abc  "},        {"abcdefg", 5, "abcde"}, {"abcde", 5, "abcde"},
+      {"", 3, "   "},             {"abc", 0, ""},          {"Müller", 3, "Mül"},
+      {"Müller", 8, "Müller  "},  {"Müller", 2, "Mü"},     {"é", 1, "é"},
+      {"Núñez", 15, "Núñez          "},
+      // A letter past the width, at the end of the first eight bytes, past them.
+      {"abcdé", 3, "abc"},        {"abcdefgé", 8, "abcdefgé"}, {"abcdefghé", 8, "abcdefgh"},
+      {"abcdefghé", 9, "abcdefghé"}, {"abcdefghijklmnopé", 20, "abcdefghijklmnopé   "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.n));
+    EXPECT_EQ(FixedText(c.text, c.n), c.field);
+    std::string over = "a longer text held before, past any of the widths";
+    AssignFixedText(over, c.text, c.n);
+    EXPECT_EQ(over, c.field);
+    std::string empty;
+    AssignFixedText(empty, c.text, c.n);
+    EXPECT_EQ(empty, c.field);
+  }
+}
+
 TEST(NumText, ReportWriterTabsStartANewLineWhenLeftOfTheCursor) {
   ReportWriter w;
   w.Print("Name").Tab(10).Print("Pts").EndLine();

@@ -89,3 +89,30 @@ TEST(RecordEncode, InPlaceGivesTheRecordWritersBytes) {
   Compare<RecordsBookRecord>(rng, "records book");
   Compare<GameBoxRecord>(rng, "box, of variable length");
 }
+
+// A text field in place is the record writer's field whatever the width and wherever a letter
+// beyond plain ASCII (or a malformed byte) stands: before, in or past the stretch copied eight
+// bytes at a time, or cut off by the width.
+TEST(RecordEncode, TextFieldsInPlaceAtEveryWidthAndPosition) {
+  for (const std::string piece : {"\xC3\xA9", "\xE2\x82\xAC", "\x81"}) {
+    for (std::size_t width = 1; width <= 40; ++width) {
+      for (std::size_t length = 0; length <= width + 3; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+          std::string text(length, 'a');
+          if (at < length) text.replace(at, 1, piece);
+          std::vector<std::uint8_t> expected;
+          FieldWriter whole(expected);
+          whole.text("t", text, width);
+          std::vector<std::uint8_t> slot(width + 1, 0xEE);
+          SlotFieldWriter inPlace(slot.data(), width);
+          inPlace.text("t", text, width);
+          ASSERT_FALSE(inPlace.Failed());
+          ASSERT_EQ(inPlace.Position(), width);
+          ASSERT_EQ(slot.back(), 0xEE) << "past the field";
+          slot.pop_back();
+          ASSERT_EQ(slot, expected) << "width " << width << ", length " << length << ", at " << at;
+        }
+      }
+    }
+  }
+}

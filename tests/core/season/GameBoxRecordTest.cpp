@@ -458,6 +458,31 @@ TEST(GameBoxRecord, LongerTextsAreReadByTheirCountsAndWrittenAsOneCharacter) {
   EXPECT_EQ(written[19973], 99);
 }
 
+// The slot is the record layer's own field-by-field bytes, zeros after them: written into a
+// buffer that held other bytes, with texts of other code-page letters and counted texts cut to
+// one character.
+TEST(GameBoxRecord, TheSlotIsTheRecordsFieldsThenZeros) {
+  GameBoxRecord wide = Fixture();
+  wide.CoachTypeTexts = {"Human", "é"};
+  wide.GameType = "Regular";
+  wide.PlayerNames[0][3] = "Ærøskøbing€    ";
+  GameBoxRecord empty = Fixture();
+  empty.CoachTypeTexts = {"", ""};
+  empty.GameType = "";
+  for (const GameBoxRecord* box : {&wide, &empty}) {
+    GameBoxRecord cut = *box;
+    for (std::string& text : cut.CoachTypeTexts) text = Left(text, 1);
+    cut.GameType = Left(cut.GameType, 1);
+    std::vector<std::uint8_t> expected = EncodeRecord(cut);
+    ASSERT_LT(expected.size(), 20000u);
+    expected.resize(20000, 0);
+    EXPECT_EQ(EncodeGameBox(*box), expected);
+    std::vector<std::uint8_t> slot(20000, 0xAA);
+    EncodeGameBoxInto(*box, slot.data());
+    EXPECT_EQ(slot, expected);
+  }
+}
+
 // A short slot reads as zeros and blanks past its end; a damaged count cannot reach past the slot.
 TEST(GameBoxRecord, ShortAndDamagedRecordsReadAsZeros) {
   const std::vector<std::uint8_t> full = EncodeGameBox(Fixture());

@@ -475,3 +475,36 @@ TEST(PostGameUpdate, AFailedCommitCountsNothingInMemory) {
   EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount + 1);
   EXPECT_GT(f.s.Rosters[1][1].Stats[1].Games, playerBefore.Games);
 }
+
+namespace {
+// Every player record of roster blocks 1 and 2 as it would go on file.
+std::vector<std::vector<std::uint8_t>> SideRecords(const Session& s) {
+  std::vector<std::vector<std::uint8_t>> records;
+  for (int side = 1; side <= 2; ++side)
+    for (const PlayerRecord& p : s.Rosters[static_cast<std::size_t>(side)].Players) records.push_back(EncodeRecord(p));
+  return records;
+}
+}  // namespace
+
+// The update keeps its copy of the rosters between games: each failed update puts back the
+// rosters it found itself, not those an update before it copied.
+TEST(PostGameUpdate, EachFailedCommitPutsBackTheRostersItFound) {
+  FinishedGame f;
+  fs::remove(f.folder / std::string(kCommitJournalName));
+  fs::create_directories(f.folder / std::string(kCommitJournalName));
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    f.s.game = *f.game;
+    // Each round the rosters hold other figures and texts before the update.
+    PlayerRecord& p = f.s.Rosters[static_cast<std::size_t>(round % 2 + 1)][round];
+    p.Stats[1].Minutes = static_cast<std::int16_t>(p.Stats[1].Minutes + 11 * round);
+    p.Nickname = "Round " + std::to_string(round) + " nickname, long";
+    f.s.Rosters[2].DailyRecords[3].InactiveDates[1] = static_cast<std::int16_t>(round);
+    const auto before = SideRecords(f.s);
+    const DailyRecord dailyBefore = f.s.Rosters[2].DailyRecords[3];
+    const PostGameResult r = f.Update(Options());
+    ASSERT_EQ(r.status, PostGameResult::Status::Failed) << r.message;
+    EXPECT_EQ(SideRecords(f.s), before);
+    EXPECT_EQ(EncodeRecord(f.s.Rosters[2].DailyRecords[3]), EncodeRecord(dailyBefore));
+  }
+}
