@@ -214,8 +214,7 @@ void CountAvailablePlayers(Session& s) {
       for (GamePlayer& gp : g.Side(side).Players) gp.InGameInjuries = 0;
   for (int side = 1; side <= 2; ++side) {
     int count = 0;
-    for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsOwnPlayer(s, side, slot)) continue;
+    for (const int slot : OwnPlayerSlots(s, side)) {
       const PlayerRecord& player = SidePlayer(s, side, slot);
       bool excluded = rules.FoulOutLimit != 0 && player.Stats[2].PersonalFouls >= rules.FoulOutLimit;
       if (player.InactiveStatus == PlayerRecord::kInactive) {
