@@ -211,7 +211,7 @@ void CountAvailablePlayers(Session& s) {
   const RulesRecord& rules = Rules(s);
   if (rules.PartialGameInjuries != 1)
     for (int side = 1; side <= 2; ++side)
-      for (GamePlayer& gp : g.Side(side).Players) gp.InGameInjuries = 0;
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::InGameInjuries, std::int16_t{0});
   for (int side = 1; side <= 2; ++side) {
     int count = 0;
     for (const int slot : OwnPlayerSlots(s, side)) {
@@ -411,7 +411,7 @@ void PreparePlayRun(Session& s) {
   play.IncidentOnPlay = false;
   if (g.GameSessionOpen)
     for (int side = 1; side <= 2; ++side)
-      for (GamePlayer& gp : g.Side(side).Players) gp.UsageOverLevels = 0;
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::UsageOverLevels, std::int16_t{0});
 
   play.FastbreakBase = StoreRounded<std::int16_t>(g.Side(g.OffenseSide).TeamFastbreakRatings / 25.0 * 42);
 

@@ -200,7 +200,7 @@ void SetShotOptions(Session& s) {
   bool lateResetDone = false;
   for (int pass = 1;; ++pass) {
     for (int side = 0; side < kGameSides; ++side)
-      for (GamePlayer& gp : g.Side(side).Players) gp.ShotSpots = 0;
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::ShotSpots, std::int16_t{0});
     g.TakenShotSpots.fill(0);
 
     std::array<int, 6> order{0, 1, 2, 3, 4, 5};
