@@ -599,11 +599,13 @@ class PlayCacheHolder {
   ~PlayCacheHolder() = default;
   bool operator==(const PlayCacheHolder&) const { return true; }
 
-  PlayCaches& Get();
+  // Inline: the kept values are looked up several times a play, and made only once.
+  PlayCaches& Get() { return caches_ ? *caches_ : Make(); }
   // Forgets every kept value: a new game, or rosters replaced under the game.
   void Invalidate();
 
  private:
+  PlayCaches& Make();
   static void Delete(PlayCaches* caches);
   std::unique_ptr<PlayCaches, void (*)(PlayCaches*)> caches_{nullptr, &PlayCacheHolder::Delete};
 };

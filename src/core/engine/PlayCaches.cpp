@@ -5,8 +5,8 @@
 
 namespace zo {
 
-PlayCaches& PlayCacheHolder::Get() {
-  if (!caches_) caches_.reset(new PlayCaches());
+PlayCaches& PlayCacheHolder::Make() {
+  caches_.reset(new PlayCaches());
   return *caches_;
 }
 
