@@ -424,7 +424,8 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
     if (OnCourt(s, side, p) != 0) continue;
     if (!prepared) {
       context = MakeCandidateContext(s, side);
-      for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
+      // Only the side's own players can be candidates; the other slots stay false.
+      for (const int slot : OwnPlayerSlots(s, side)) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
       prepared = true;
     }
     double best = 0;
