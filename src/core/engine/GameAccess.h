@@ -66,5 +66,7 @@ std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side);
 // A narration phrase: draws the variant (always, in its place among the draws) and takes
 // the phrase table's text, or `builtIn` when the table holds none there (not loaded).
 std::string NarrationPhrase(Session& s, int phrase, std::string_view builtIn);
+// The same text in place, without its trailing blanks: for a caller that copies it at once.
+std::string_view NarrationPhraseRTrimmed(Session& s, int phrase, std::string_view builtIn);
 
 }  // namespace zo

@@ -258,7 +258,8 @@ void SetShotLocationWords(Session& s) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
-  auto phrase = [&s](int number, const char* builtIn) { return RTrim(NarrationPhrase(s, number, builtIn)); };
+  // Each phrase is copied into the player's words at once, so it is taken in place.
+  auto phrase = [&s](int number, const char* builtIn) { return NarrationPhraseRTrimmed(s, number, builtIn); };
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
     if (slot == 0) continue;
