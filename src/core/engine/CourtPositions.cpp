@@ -64,7 +64,7 @@ void SetCourtPositions(Session& s) {
 
   play.FastbreakPositionsSet = 1;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 0; slot < kGameSlots; ++slot) g.Player(side, slot).CourtSpots = 0;
+    SetEveryPlayer(g.Side(side).Players, &GamePlayer::CourtSpots, std::int16_t{0});
   play.FastbreakLanes.fill(0);
   play.FastbreakRunners.fill(0);
 
@@ -106,7 +106,7 @@ void SetCourtPositions(Session& s) {
   // Floor spots: two runners never share a spot; a placement that crowds one starts again.
   for (int round = 1; round <= kMaxPickerRounds; ++round) {
     g.TakenShotSpots.fill(0);
-    for (int slot = 0; slot < kGameSlots; ++slot) g.Player(off, slot).CourtSpots = 0;
+    SetEveryPlayer(g.Side(off).Players, &GamePlayer::CourtSpots, std::int16_t{0});
     bool crowded = false;
     for (int p = 1; p <= 5 && !crowded; ++p) {
       if (!runs[static_cast<std::size_t>(p)]) continue;

@@ -599,14 +599,25 @@ class PlayCacheHolder {
   ~PlayCacheHolder() = default;
   bool operator==(const PlayCacheHolder&) const { return true; }
 
-  PlayCaches& Get();
+  // Inline: the kept values are looked up several times a play, and made only once.
+  PlayCaches& Get() { return caches_ ? *caches_ : Make(); }
   // Forgets every kept value: a new game, or rosters replaced under the game.
   void Invalidate();
 
  private:
+  PlayCaches& Make();
   static void Delete(PlayCaches* caches);
   std::unique_ptr<PlayCaches, void (*)(PlayCaches*)> caches_{nullptr, &PlayCacheHolder::Delete};
 };
+
+// Sets one field of every player of a side. Several of these resets run on every play, and a
+// loop over the 31 players that stores one field of each spends more on its own counting than on
+// the stores: unrolled, it is the stores alone.
+template <class T>
+inline void SetEveryPlayer(std::array<GamePlayer, kGameSlots>& players, T GamePlayer::*field, T value) {
+#pragma GCC unroll 32
+  for (GamePlayer& gp : players) gp.*field = value;
+}
 
 struct Game {
   // ---- what kind of game (set by the caller before InitializeGame; the scheduled game and a

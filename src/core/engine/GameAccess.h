@@ -1,6 +1,9 @@
 #pragma once
 // Short ways from a session to what the engine reads on every play: the rules, the settings,
 // the two sides' teams and players.
+#include <cstdint>
+#include <span>
+
 #include "app/Session.h"
 
 namespace zo {
@@ -55,9 +58,15 @@ inline int OnCourt(const Session& s, int side, int position) {
 inline bool IsOwnPlayer(const Session& s, int side, int slot) {
   return SidePlayer(s, side, slot).TeamNumber == s.SideTeams[static_cast<std::size_t>(side)];
 }
+// The slots 1..30 of `side` that hold its own players, ascending: a loop over them meets the
+// same players in the same order as a loop over every slot that skips the others. Kept between
+// plays (engine/PlayCaches.h).
+std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side);
 
 // A narration phrase: draws the variant (always, in its place among the draws) and takes
 // the phrase table's text, or `builtIn` when the table holds none there (not loaded).
 std::string NarrationPhrase(Session& s, int phrase, std::string_view builtIn);
+// The same text in place, without its trailing blanks: for a caller that copies it at once.
+std::string_view NarrationPhraseRTrimmed(Session& s, int phrase, std::string_view builtIn);
 
 }  // namespace zo

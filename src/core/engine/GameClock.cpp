@@ -28,8 +28,7 @@ int CourtPosition(const Session& s, int side, int slot) {
 template <class F>
 void ForEachOwnPlayer(Session& s, F&& f) {
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 30; ++slot)
-      if (IsOwnPlayer(s, side, slot)) f(side, slot);
+    for (const int slot : OwnPlayerSlots(s, side)) f(side, slot);
 }
 
 // The simulate-to targets: the period they stop in and the clock they stop under.

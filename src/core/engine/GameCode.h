@@ -38,15 +38,21 @@ class GameCode {
   // True when the code is one of the given texts.
   constexpr bool IsOneOf(std::initializer_list<std::string_view> codes) const {
     for (std::string_view c : codes)
-      if (view() == c) return true;
+      if (Equals(c)) return true;
     return false;
   }
 
   friend constexpr bool operator==(const GameCode& a, const GameCode& b) { return a.view() == b.view(); }
-  friend constexpr bool operator==(const GameCode& a, std::string_view b) { return a.view() == b; }
-  friend constexpr bool operator==(const GameCode& a, const char* b) { return a.view() == std::string_view(b); }
+  friend constexpr bool operator==(const GameCode& a, std::string_view b) { return a.Equals(b); }
+  friend constexpr bool operator==(const GameCode& a, const char* b) { return a.Equals(std::string_view(b)); }
 
  private:
+  // The texts' bytes are compared over the other text's length: against a literal that length
+  // is a constant, so the compare is a few inline instructions instead of a call.
+  constexpr bool Equals(std::string_view b) const {
+    return size_ == b.size() && std::char_traits<char>::compare(text_, b.data(), b.size()) == 0;
+  }
+
   constexpr void assign(std::string_view s) {
     assert(s.size() <= kCapacity && "game code longer than its capacity");
     const std::size_t n = std::min(s.size(), kCapacity);

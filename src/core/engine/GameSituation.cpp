@@ -177,8 +177,8 @@ void AdjustSide(Session& s, int side) {
   if (g.CrunchTimeFlag == 1) {
     for (int p = 1; p <= 5; ++p)
       if (SidePlayer(s, side, OnCourt(s, side, p)).DontPlayAtCrunchTime == 1) gs.TimeoutAfterPossessionFlags = 1;
-    for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsOwnPlayer(s, side, slot) || SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
+    for (const int slot : OwnPlayerSlots(s, side)) {
+      if (SidePlayer(s, side, slot).PlayAtCrunchTime != 1) continue;
       bool onCourt = false;
       for (int p = 1; p <= 5; ++p) onCourt |= OnCourt(s, side, p) == slot;
       if (!onCourt) gs.TimeoutAfterPossessionFlags = 1;

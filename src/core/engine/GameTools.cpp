@@ -81,13 +81,10 @@ bool CheckSubstitutionNeed(Session& s) {
 
 void RestPlayersDuringTimeout(Session& s) {
   Game& g = s.game;
-  auto ownActive = [&](int side, int slot) {
-    return IsOwnPlayer(s, side, slot) && InactiveFlag(s, side, slot) == 0;
-  };
   for (int side = 1; side <= 2; ++side) {
     const auto& lineup = g.Side(side).OnCourtLineups;
-    for (int slot = 1; slot <= 30; ++slot) {
-      if (!ownActive(side, slot)) continue;
+    for (const int slot : OwnPlayerSlots(s, side)) {
+      if (InactiveFlag(s, side, slot) != 0) continue;
       bool onCourt = false;
       for (int p = 1; p <= 5; ++p) onCourt |= lineup[static_cast<std::size_t>(p)] == slot;
       GamePlayer& gp = g.Player(side, slot);
@@ -97,8 +94,8 @@ void RestPlayersDuringTimeout(Session& s) {
   }
   if (!s.services.UpdatePlayerEnergy) return;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 30; ++slot)
-      if (ownActive(side, slot)) s.services.UpdatePlayerEnergy(s, side, slot);
+    for (const int slot : OwnPlayerSlots(s, side))
+      if (InactiveFlag(s, side, slot) == 0) s.services.UpdatePlayerEnergy(s, side, slot);
 }
 
 void ColorPlayButtons(Session& s) {

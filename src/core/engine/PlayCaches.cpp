@@ -1,16 +1,30 @@
 #include "engine/PlayCaches.h"
 
 #include "engine/Game.h"
+#include "engine/GameAccess.h"
 
 namespace zo {
 
-PlayCaches& PlayCacheHolder::Get() {
-  if (!caches_) caches_.reset(new PlayCaches());
+PlayCaches& PlayCacheHolder::Make() {
+  caches_.reset(new PlayCaches());
   return *caches_;
 }
 
 void PlayCacheHolder::Invalidate() {
   if (caches_) *caches_ = PlayCaches{};
+}
+
+std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
+  OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  if (!list.kept || list.team != team) {
+    list.count = 0;
+    for (int slot = 1; slot <= 30; ++slot)
+      if (IsOwnPlayer(s, side, slot)) list.slots[list.count++] = static_cast<std::uint8_t>(slot);
+    list.team = team;
+    list.kept = true;
+  }
+  return {list.slots.data(), list.count};
 }
 
 void PlayCacheHolder::Delete(PlayCaches* caches) { delete caches; }

@@ -49,7 +49,19 @@ struct AssistRatePower {
   double power = 0;
 };
 
+// The slots of one side's own players (`IsOwnPlayer`), ascending: the roster loops walk these
+// instead of all 30 slots. Kept with the side's team number; which team a slot's player belongs
+// to is part of his record, which does not change within a game.
+struct OwnPlayerSlotList {
+  bool kept = false;
+  int team = 0;
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 30> slots{};
+};
+
 struct PlayCaches {
+  std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
+
   std::array<bool, 3> ratingsKept{};  // [side]
   std::array<GameRatingsInputs, 3> ratingsInputs{};
   std::array<GameRatingsValues, 3> ratings{};

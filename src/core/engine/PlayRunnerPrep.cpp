@@ -211,11 +211,10 @@ void CountAvailablePlayers(Session& s) {
   const RulesRecord& rules = Rules(s);
   if (rules.PartialGameInjuries != 1)
     for (int side = 1; side <= 2; ++side)
-      for (GamePlayer& gp : g.Side(side).Players) gp.InGameInjuries = 0;
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::InGameInjuries, std::int16_t{0});
   for (int side = 1; side <= 2; ++side) {
     int count = 0;
-    for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsOwnPlayer(s, side, slot)) continue;
+    for (const int slot : OwnPlayerSlots(s, side)) {
       const PlayerRecord& player = SidePlayer(s, side, slot);
       bool excluded = rules.FoulOutLimit != 0 && player.Stats[2].PersonalFouls >= rules.FoulOutLimit;
       if (player.InactiveStatus == PlayerRecord::kInactive) {
@@ -412,7 +411,7 @@ void PreparePlayRun(Session& s) {
   play.IncidentOnPlay = false;
   if (g.GameSessionOpen)
     for (int side = 1; side <= 2; ++side)
-      for (GamePlayer& gp : g.Side(side).Players) gp.UsageOverLevels = 0;
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::UsageOverLevels, std::int16_t{0});
 
   play.FastbreakBase = StoreRounded<std::int16_t>(g.Side(g.OffenseSide).TeamFastbreakRatings / 25.0 * 42);
 

@@ -19,9 +19,9 @@ void CountDownInjuries(Session& s) {
   Game& g = s.game;
   if (!g.GameState.IsOneOf({"OFFREB", "FASTBREAK"}) || g.PlayKind == "OFFREB") return;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (const int slot : OwnPlayerSlots(s, side)) {
       std::int16_t& injury = g.Player(side, slot).InGameInjuries;
-      if (!IsOwnPlayer(s, side, slot) || injury <= 0) continue;
+      if (injury <= 0) continue;
       --injury;
       if (injury != 0) continue;
       NarrationContext n(s);

@@ -62,8 +62,7 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   if (gs.UseRotationGridFlags != 1) return;
   const bool computer = gs.CoachTypes == "C";
   const bool freeThrows = IsFreeThrowState(g.GameState);
-  for (int slot = 1; slot <= 30; ++slot) {
-    if (!IsOwnPlayer(s, side, slot)) continue;
+  for (const int slot : OwnPlayerSlots(s, side)) {
     PlayerRecord& player = SidePlayer(s, side, slot);
     const GamePlayer& gp = g.Player(side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
@@ -425,7 +424,8 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
     if (OnCourt(s, side, p) != 0) continue;
     if (!prepared) {
       context = MakeCandidateContext(s, side);
-      for (int slot = 1; slot <= 30; ++slot) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
+      // Only the side's own players can be candidates; the other slots stay false.
+      for (const int slot : OwnPlayerSlots(s, side)) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
       prepared = true;
     }
     double best = 0;
@@ -452,8 +452,8 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
 
 void FillSide(Session& s, SubstitutionCall& call, int side) {
   int used = 0;
-  for (int slot = 1; slot <= 30; ++slot)
-    if (IsOwnPlayer(s, side, slot) && s.game.Player(side, slot).PlayingTimes > 0) ++used;
+  for (const int slot : OwnPlayerSlots(s, side))
+    if (s.game.Player(side, slot).PlayingTimes > 0) ++used;
   call.playersUsed[static_cast<std::size_t>(side)] = used;
   call.gridPlaced = false;
   PlaceByRotationGrid(s, call, side);

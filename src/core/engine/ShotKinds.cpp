@@ -63,15 +63,16 @@ struct TendencyPlan {
   int drive = 0, three = 0;
 };
 
-TendencyPlan PlanTendency(Session& s, const PassContext& c, int position, PlayerRecord& player, GamePlayer& gp,
-                          double sliderFactor) {
+// Fills `t` in place: the five plans live in the caller's array, so none is copied.
+void PlanTendency(Session& s, const PassContext& c, int position, PlayerRecord& player, GamePlayer& gp,
+                  double sliderFactor, TendencyPlan& t) {
   const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
   const bool college = IsCollege(player);
   const EraTable& table = college ? s.league.CollegeEraTable : s.league.ProEraTable;
-  TendencyPlan t;
+  t = TendencyPlan{};
 
   std::int32_t v = real.ThreesAttempted;
   if (position == 1 && player.PassingRating >= 6) v = Round32(v * 0.95);
@@ -125,7 +126,6 @@ TendencyPlan PlanTendency(Session& s, const PassContext& c, int position, Player
   t.sliderFactor = sliderFactor;
   t.drive = player.DriveRating;
   t.three = player.ThreeRating;
-  return t;
 }
 
 // Step 3's arithmetic, given how each of its draws came out: `passes` (his passing beat the
@@ -172,10 +172,11 @@ std::int32_t TendencyValue(const PassContext& c, const PlayerRecord& player, con
   return Round32(t * f);
 }
 
-// The values of T already worked out in this call, by the outcome of the four tests.
+// The values of T already worked out in this call, by the outcome of the four tests (a value
+// is read only once its bit in `known` is set).
 struct TendencyMemo {
   unsigned known = 0;
-  std::array<std::int32_t, 16> value{};
+  std::array<std::int32_t, 16> value;
 };
 
 // Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
@@ -300,18 +301,21 @@ void ChoosePossessionShotKinds(Session& s) {
       2.0 * OffenseSlider(s, GamePlanRecord::kInsideLevel) - 2.0 * OffenseSlider(s, GamePlanRecord::kOutsideLevel);
   const int zone = g.Side(g.DefenseSide).DefenseTypes;
   struct Shooter {
-    PlayerRecord* player = nullptr;
-    GamePlayer* gp = nullptr;
-    int plays = 0;
+    PlayerRecord* player;
+    GamePlayer* gp;
+    int plays;
     TendencyPlan tendency;
     TendencyMemo tendencies;
     InsidePlan inside;
   };
-  std::array<Shooter, 6> five{};
+  std::array<Shooter, 6> five;  // positions 1..5; each is set up below, or left without a player
   for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, off, p);
-    if (slot == 0) continue;  // an empty position has no shot
     Shooter& f = five[static_cast<std::size_t>(p)];
+    const int slot = OnCourt(s, off, p);
+    if (slot == 0) {  // an empty position has no shot
+      f.player = nullptr;
+      continue;
+    }
     f.player = &SidePlayer(s, off, slot);
     f.gp = &g.Player(off, slot);
     const PlayerRecord& player = *f.player;
@@ -323,7 +327,8 @@ void ChoosePossessionShotKinds(Session& s) {
                    real.OffensiveRebounds * (0.3 + 0.005 * player.RealInsidePct + 0.05 * player.InsideRating);
     if (plays < 100) plays = 100;
     f.plays = Saturate<std::int16_t>(Int(plays));
-    f.tendency = PlanTendency(s, c, p, *f.player, *f.gp, sliderFactor);
+    f.tendencies.known = 0;
+    PlanTendency(s, c, p, *f.player, *f.gp, sliderFactor, f.tendency);
     f.inside = PlanInside(player, *f.gp, zone, insideShift);
   }
 

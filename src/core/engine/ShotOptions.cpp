@@ -200,7 +200,7 @@ void SetShotOptions(Session& s) {
   bool lateResetDone = false;
   for (int pass = 1;; ++pass) {
     for (int side = 0; side < kGameSides; ++side)
-      for (GamePlayer& gp : g.Side(side).Players) gp.ShotSpots = 0;
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::ShotSpots, std::int16_t{0});
     g.TakenShotSpots.fill(0);
 
     std::array<int, 6> order{0, 1, 2, 3, 4, 5};
@@ -258,7 +258,8 @@ void SetShotLocationWords(Session& s) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
-  auto phrase = [&s](int number, const char* builtIn) { return RTrim(NarrationPhrase(s, number, builtIn)); };
+  // Each phrase is copied into the player's words at once, so it is taken in place.
+  auto phrase = [&s](int number, const char* builtIn) { return NarrationPhraseRTrimmed(s, number, builtIn); };
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
     if (slot == 0) continue;

@@ -100,8 +100,7 @@ struct Rule {
     g.Play.BallHandlerSlot = 0;
     ForSidesOfPass([&](int side) {
       g.Side(side).OnCourtLineups.fill(0);
-      for (int slot = 1; slot <= 30; ++slot) {
-        if (!IsOwnPlayer(s, side, slot)) continue;
+      for (const int slot : OwnPlayerSlots(s, side)) {
         GamePlayer& gp = g.Player(side, slot);
         gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes - 7200);
         if (gp.FatigueTimes > 0) gp.FatigueTimes = 0;
@@ -130,8 +129,8 @@ struct Rule {
     // Only fully rested own players can count; they are found once for the five positions.
     std::array<int, 30> rested{};
     int restedCount = 0;
-    for (int slot = 1; slot <= 30; ++slot)
-      if (g.Player(side, slot).PlayerEnergy > 99 && IsOwnPlayer(s, side, slot))
+    for (const int slot : OwnPlayerSlots(s, side))
+      if (g.Player(side, slot).PlayerEnergy > 99)
         rested[static_cast<std::size_t>(restedCount++)] = slot;
     for (int p = 1; p <= 5; ++p) {
       const auto i = static_cast<std::size_t>(p - 1);

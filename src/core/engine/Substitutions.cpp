@@ -111,6 +111,7 @@ void ComputerSubstitutions(Session& s) {
   SubstitutionCall call;
   SetSubstitutionCallValues(s, call);
   for (int side = 1; side <= 2; ++side)
+#pragma GCC unroll 32
     for (GamePlayer& gp : g.Side(side).Players) gp.FouledOutFlags = gp.FoulTroubleFlags = gp.TiredFlags = 0;
   SaveCurrentLineups(s);
   if (g.PlayKind.IsOneOf({"SHOOT2", "SHOOT3", "SHOOT3-2", "SHOOT2-2"}) && AllTenFilled(s)) return;

@@ -26,8 +26,7 @@ void CountMadeDunk(Session& s) {
 void RestAllPlayers(Session& s, int benchTenths) {
   Game& g = s.game;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsOwnPlayer(s, side, slot)) continue;
+    for (const int slot : OwnPlayerSlots(s, side)) {
       GamePlayer& gp = g.Player(side, slot);
       gp.BenchTimes = Saturate<std::int16_t>(static_cast<long long>(gp.BenchTimes) + benchTenths);
       gp.PlayerEnergy = 100;
@@ -189,8 +188,7 @@ void CountWordExchange(Session& s) { AddOne(s.game.WordsExchangedCount); }
 void RestPlayersForStoppage(Session& s, int tenths) {
   Game& g = s.game;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 30; ++slot) {
-      if (!IsOwnPlayer(s, side, slot)) continue;
+    for (const int slot : OwnPlayerSlots(s, side)) {
       GamePlayer& gp = g.Player(side, slot);
       gp.FatigueTimes = Saturate<std::int16_t>(std::max<long long>(0, gp.FatigueTimes - static_cast<long long>(tenths)));
       if (gp.FatigueTimes == 0) gp.BenchTimes = Saturate<std::int16_t>(static_cast<long long>(gp.BenchTimes) + tenths);

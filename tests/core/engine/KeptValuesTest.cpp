@@ -2,7 +2,9 @@
 // another position, a kept value is the one worked out afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/GameAccess.h"
 #include "engine/PlayCaches.h"
@@ -158,6 +160,51 @@ TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
     EXPECT_EQ(fresh, slot);
     EXPECT_EQ(kept, fresh);
   }
+}
+
+// The own players' slots the roster loops walk: always the slots that pass IsOwnPlayer, in
+// order, after the side's team changes, after a new game, and in a copy of the game.
+TEST(KeptOwnPlayerSlots, AreTheSlotsOfTheSidesOwnPlayers) {
+  auto own = [](Session& s, int side) {
+    const auto kept = OwnPlayerSlots(s, side);
+    return std::vector<int>(kept.begin(), kept.end());
+  };
+  auto fresh = [](const Session& s, int side) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= 30; ++slot)
+      if (IsOwnPlayer(s, side, slot)) slots.push_back(slot);
+    return slots;
+  };
+  auto s = test::MakeTestGame();
+  // Slots of other teams between and after the side's own players, and an own player in the
+  // last slot.
+  SidePlayer(*s, 1, 4).TeamNumber = 0;
+  SidePlayer(*s, 1, 30) = SidePlayer(*s, 1, 2);
+  SidePlayer(*s, 2, 7).TeamNumber = static_cast<std::int16_t>(s->SideTeams[1]);
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    EXPECT_EQ(own(*s, side), fresh(*s, side));
+  }
+  const auto side1 = own(*s, 1);
+  EXPECT_EQ(side1.back(), 30);
+  EXPECT_EQ(std::count(side1.begin(), side1.end(), 4), 0);
+
+  // The side's team number changes: the other team's players are the side's own now.
+  const auto before = own(*s, 2);
+  s->SideTeams[2] = s->SideTeams[1];
+  EXPECT_NE(fresh(*s, 2), before);
+  EXPECT_EQ(own(*s, 2), fresh(*s, 2));
+
+  // Another roster under a new game: the kept list is dropped with the others.
+  SidePlayer(*s, 1, 5).TeamNumber = 0;
+  SidePlayer(*s, 1, 25) = SidePlayer(*s, 1, 3);
+  const auto stale = own(*s, 1);
+  s->game.Caches.Invalidate();
+  EXPECT_NE(fresh(*s, 1), stale);
+  EXPECT_EQ(own(*s, 1), fresh(*s, 1));
+
+  Game copy = s->game;
+  EXPECT_FALSE(copy.Caches.Get().ownSlots[1].kept);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/GameCode.h"
 #include "engine/PlayByPlay.h"
 
@@ -16,6 +19,35 @@ TEST(GameCode, ComparesAsExactTextAndKeepsLongestCode) {
   EXPECT_FALSE(code.IsOneOf({"G", "G3"}));
   EXPECT_EQ(GameCode(), "");
   EXPECT_TRUE(GameCode().empty());
+}
+
+// Equal only as whole texts, whichever way the other text comes (a literal, a pointer, a view),
+// also where a shorter code was written over a longer one.
+TEST(GameCode, EqualsOnlyTheWholeText) {
+  struct Case {
+    const char* code;
+    const char* other;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"OFFENSE", "OFFENSE", true},       {"OFFENSE", "OFFENSF", false}, {"OFFENSE", "OFFENS", false},
+      {"OFFENSE", "OFFENSE-1", false},   {"OFF", "OFFENSE", false},     {"", "", true},
+      {"", "G", false},                  {"G", "", false},              {"FT1", "FT2", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " / " + c.other);
+    GameCode code = "OFFENSE-BASKET-INTERFERENCE";  // longer bytes left behind the shorter code
+    code = c.code;
+    const std::string other = c.other;
+    EXPECT_EQ(code == c.other, c.equal);
+    EXPECT_EQ(code == std::string_view(other), c.equal);
+    EXPECT_EQ(code == GameCode(other), c.equal);
+    EXPECT_EQ(code.IsOneOf({"X", std::string_view(other)}), c.equal);
+  }
+  GameCode code = "OFFENSE";
+  code = "OFF";
+  EXPECT_TRUE(code == "OFF");
+  EXPECT_FALSE(code == "OFFENSE");
 }
 
 TEST(PlayByPlayBuffer, OpensFiftyLinesAndNeverWritesPastThem) {
