@@ -29,6 +29,7 @@ struct Figures {
   std::uint64_t fingerprint = 0;
   std::string problem;
   double play = 0, count = 0, commit = 0, commitThread = 0;
+  int overCommit = 0;  // days loaded over the day before's commit under way
 };
 
 // Pauses the run once `games` are played: the run stops at that day's end.
@@ -71,6 +72,7 @@ Figures Season(int jobs, int stopAfter) {
   f.count = r.countSeconds;
   f.commit = r.commitSeconds;
   f.commitThread = r.commitThreadSeconds;
+  f.overCommit = r.daysLoadedOverCommit;
   if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -80,8 +82,8 @@ void Print(const char* what, int jobs, const Figures& f) {
   std::printf("%s (%d job%s): %d games in %.2f s, %.0f games/s, fingerprint %016" PRIx64 "%s%s\n", what, jobs,
               jobs == 1 ? "" : "s", f.games, f.seconds, f.seconds > 0 ? f.games / f.seconds : 0.0, f.fingerprint,
               f.problem.empty() ? "" : " - stopped: ", f.problem.c_str());
-  std::printf("  playing %.2f s, counting the results %.2f s, waiting for the days' commits %.2f s (%.2f s on the commit thread)\n",
-              f.play, f.count, f.commit, f.commitThread);
+  std::printf("  playing %.2f s, counting the results %.2f s, waiting for the days' commits %.2f s (%.2f s on the commit thread), %d days loaded over the commit under way\n",
+              f.play, f.count, f.commit, f.commitThread, f.overCommit);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 
 namespace zo {
 
+class ReadOverlay;
+
 struct Session {
   Settings settings;
   League league;
@@ -30,6 +32,10 @@ struct Session {
   // and the historical player tables (read at the first team load that needs them).
   CollegeList colleges;
   HistoricalTables history;
+
+  // Laid over what a team's load reads of the league files: during a season run, the writes of
+  // the day's commit while it is still being made (null otherwise).
+  std::shared_ptr<const ReadOverlay> readOverlay;
 
   // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
   // visitor and the home team of a game.

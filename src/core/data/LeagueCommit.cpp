@@ -1377,6 +1377,20 @@ void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std
   ApplyPlannedRange(index, offset, out, size);
 }
 
+bool LeagueCommit::ForEachInPlaceWrite(
+    std::string_view file, const std::function<void(std::uint64_t, const std::uint8_t*, std::size_t)>& each) const {
+  if (!sealed_) throw std::logic_error("A commit's writes are read only once it is sealed.");
+  std::vector<std::size_t> picked;
+  for (const FileState& f : files_) {
+    if (!EqualsNoCase(f.name, file)) continue;
+    if (f.lastWhole != kNoOp || f.removed) return false;
+    picked.insert(picked.end(), f.ops.begin(), f.ops.end());
+  }
+  std::sort(picked.begin(), picked.end());
+  for (const std::size_t i : picked) each(ops_[i].offset, journal_.data() + ops_[i].data, static_cast<std::size_t>(ops_[i].size));
+  return true;
+}
+
 void LeagueCommit::Commit() { Commit({}, {}); }
 
 void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirst,

@@ -154,6 +154,12 @@ class LeagueCommit {
   void ReadAhead(std::string_view file, std::uint64_t offset, std::size_t size);
   // True when this commit, or the sealed one it is built on, writes the file.
   bool Touches(std::string_view file);
+  // The in-place writes of this sealed commit to `file` (looked up ignoring letter case), in the
+  // order it makes them, each as its offset and bytes: laid over the file as it is before the
+  // commit, they give it as the commit leaves it. False, giving none, when the commit replaces or
+  // removes the file; true, giving none, when it does not write it.
+  bool ForEachInPlaceWrite(std::string_view file,
+                           const std::function<void(std::uint64_t, const std::uint8_t*, std::size_t)>& each) const;
   // Where the file lies on the disk (its name as spelled there).
   std::filesystem::path DiskPath(std::string_view file);
   // The name of a file of the league folder as it is spelled on the disk (looked up ignoring

@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "data/LeagueTables.h"
 #include "data/PlayerRepairs.h"
+#include "data/ReadOverlay.h"
 #include "data/RecordFile.h"
 #include "data/TeamRepairs.h"
 
@@ -21,15 +22,26 @@ void CheckSide(int side) {
   if (side < 0 || side > 3) throw std::invalid_argument("No roster block " + std::to_string(side) + " (0 to 3).");
 }
 
+// Record n of `name`, with the session's overlay laid over the bytes the file holds.
+template <class R>
+void ReadRecord(const Session& session, RecordFile& file, std::string_view name, long long n, R& rec,
+                std::vector<std::uint8_t>& buf) {
+  const std::size_t got = file.ReadSlot(n, buf);
+  if (session.readOverlay && n >= 1)
+    session.readOverlay->Lay(name, static_cast<std::uint64_t>(n - 1) * file.RecordLength(), buf.data(), got);
+  DecodeRecord(rec, buf.data(), got);
+}
+
 // The daily records of the loaded team's players; a record never set up starts empty.
 void ReadDailyRecords(Session& session, int side, int team) {
   RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
   RecordFile daily(LeagueFile(session.league, kDailyFile), DailyRecord::kFileLength);
+  std::vector<std::uint8_t> buf;
   for (int k = kFirstSlot; k <= kLastSlot; ++k) {
     const PlayerRecord& p = block[k];
     if (p.TeamNumber != team || p.RecordNumber <= 0) continue;
     DailyRecord& d = block.DailyRecords[static_cast<std::size_t>(k)];
-    daily.Read(p.RecordNumber, d);
+    ReadRecord(session, daily, kDailyFile, p.RecordNumber, d, buf);
     d.SetUpIfNeeded();
   }
 }
@@ -46,14 +58,15 @@ void LoadTeam(Session& session, int side, int team) {
   for (int k = kFirstSlot; k <= kLastSlot; ++k) block.InactivePlayerFlags[static_cast<std::size_t>(k)] = 0;
 
   TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
+  std::vector<std::uint8_t> buf;
   {
     RecordFile teams(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
-    teams.Read(team, t);
+    ReadRecord(session, teams, kTeamFile, team, t, buf);
   }
   t.RefreshWinLossCopies();
   {
     RecordFile plans(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
-    plans.Read(team, league.GamePlans[static_cast<std::size_t>(team)]);
+    ReadRecord(session, plans, kGamePlanFile, team, league.GamePlans[static_cast<std::size_t>(team)], buf);
   }
 
   RepairTeamAndGamePlan(session, side, team);
@@ -75,7 +88,7 @@ void LoadTeam(Session& session, int side, int team) {
         block.DateUnavailable[slot] = 0;
         continue;
       }
-      players.Read(entry, block.Players[slot]);
+      ReadRecord(session, players, kPlayerFile, entry, block.Players[slot], buf);
       if (block.Players[slot].TeamNumber != 0) {
         loaded[slot] = block.Players[slot].RecordNumber;
         RepairPlayerFirstGroup(session, side, k, team);

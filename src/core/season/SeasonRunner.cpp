@@ -20,6 +20,7 @@
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/PhraseTable.h"
+#include "data/ReadOverlay.h"
 #include "data/SettingsFile.h"
 #include "data/TeamTableLoad.h"
 #include "data/GameSides.h"
@@ -59,6 +60,26 @@ bool GameLoadReads(std::string_view file) {
     if (EqualsNoCase(file, name)) return true;
   return false;
 }
+
+}  // namespace
+
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
+  auto overlay = std::make_shared<ReadOverlay>();
+  for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile}) {
+    std::error_code ec;
+    const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
+    bool inside = true;
+    const bool inPlace = commit.ForEachInPlaceWrite(name, [&](std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
+      if (ec || offset + size > length) inside = false;
+      if (inside) overlay->Add(name, offset, bytes, size);
+    });
+    if (!inPlace || !inside) return nullptr;
+  }
+  if (overlay->Empty()) return nullptr;
+  return overlay;
+}
+
+namespace {
 
 std::uint64_t Mix(std::uint64_t x) {  // splitmix64's finaliser
   x += 0x9E3779B97F4A7C15ull;
@@ -283,11 +304,21 @@ struct SeasonRunner::CommitInFlight {
   std::condition_variable changed;
   bool readable = false;  // the files the games' loads read are applied (or it failed)
   bool hold = false, released = false;
+  // A test's gate: the commit starts once the run waits for it.
+  bool gated = false, opened = false;
   std::exception_ptr error;
   double seconds = 0;
+  // Its writes to the files a game's load reads, taken before it starts (null: none to lay).
+  std::shared_ptr<const ReadOverlay> overlay;
 
-  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased) : commit(std::move(day)), hold(holdUntilReleased) {
+  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
+                 std::shared_ptr<const ReadOverlay> writes)
+      : commit(std::move(day)), hold(holdUntilReleased), gated(gatedUntilAwaited), overlay(std::move(writes)) {
     thread = std::thread([this] {
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !gated || opened; });
+      }
       const auto t0 = Clock::now();
       try {
         commit->Commit(GameLoadReads, [this] {
@@ -308,7 +339,7 @@ struct SeasonRunner::CommitInFlight {
   void Join() {
     {
       std::lock_guard lock(mutex);
-      released = true;
+      released = opened = true;
     }
     changed.notify_all();
     thread.join();
@@ -322,6 +353,8 @@ struct SeasonRunner::CommitInFlight {
   }
   void AwaitReadable() {
     std::unique_lock lock(mutex);
+    opened = true;
+    changed.notify_all();
     changed.wait(lock, [this] { return readable; });
   }
 };
@@ -351,6 +384,7 @@ std::string SeasonRunner::FinishCommitInFlight() {
   commitSeconds_ += SecondsSince(t0);
   commitThreadSeconds_ += inFlight_->seconds;
   const std::unique_ptr<CommitInFlight> done = std::move(inFlight_);
+  filesUnsettled_ = done->error != nullptr;
   if (!done->error) return {};
   try {
     std::rethrow_exception(done->error);
@@ -383,6 +417,7 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.countSeconds = countSeconds_;
   r.commitSeconds = commitSeconds_;
   r.commitThreadSeconds = commitThreadSeconds_;
+  r.daysLoadedOverCommit = daysOverCommit_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -436,6 +471,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     for (int index : batch) w->s.league.ScheduleTable[At(index)] = league.ScheduleTable[At(index)];
   }
   changedTeams_.clear();
+  // The games' loads read the team, plan, player and daily files as the day before leaves them:
+  // over its commit's writes while it is made, or once it has applied those files.
+  const std::shared_ptr<const ReadOverlay> overlay = inFlight_ ? inFlight_->overlay : nullptr;
+  for (auto& w : workers_) w->s.readOverlay = overlay;
+  if (overlay) ++daysOverCommit_;
 
   // Each worker takes the batch's next game: the games start from the same state and draw from
   // their own streams, so which worker plays a game changes nothing of it.
@@ -529,8 +569,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       changed.wait(lock, [&] { return ready[k] != 0; });
     }
   };
-  // The games' loads read the team, plan, player and daily files as the day before left them.
-  if (!AwaitCommitReadable(result)) return false;
+  if (!overlay && !AwaitCommitReadable(result)) return false;
   Move(RunEvent::GameStarted);
   const auto seconds = SecondsSince;
   auto t0 = Clock::now();
@@ -557,6 +596,17 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
         while (playNext(*w)) {
         }
       });
+  }
+
+  if (overlay) {
+    if (options_.commitsAfterNextDayPlayed)
+      for (std::size_t k = 0; k < batch.size(); ++k) {
+        while (!pool.Ready(k) && playNext(own)) {
+        }
+        pool.Await(k);
+      }
+    // Nothing of the day is counted before the day before's commit is known not to have failed.
+    if (!AwaitCommitReadable(result)) return false;
   }
 
   // Counted in the chooser's order, on the run's session.
@@ -674,7 +724,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       return false;
     }
-    inFlight_ = std::make_unique<CommitInFlight>(std::make_unique<LeagueCommit>(std::move(*day)), options_.holdCommits);
+    auto sealed = std::make_unique<LeagueCommit>(std::move(*day));
+    std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(*sealed, league);
+    inFlight_ = std::make_unique<CommitInFlight>(std::move(sealed), options_.holdCommits,
+                                                 options_.commitsAfterNextDayPlayed, std::move(writes));
   }
   Move(RunEvent::GameEnded);
   if (observer_) observer_->Progress(done_, selected_);
@@ -685,7 +738,8 @@ SeasonRunResult SeasonRunner::Run() {
   League& league = s_.league;
   done_ = 0;
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
-  dayCommits_ = 0;
+  dayCommits_ = daysOverCommit_ = 0;
+  filesUnsettled_ = false;
   selected_ = SelectedCount(league);
   if (selected_ == 0) {
     SeasonRunResult r;

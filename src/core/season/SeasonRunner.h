@@ -32,6 +32,9 @@ namespace zo {
 
 struct Game;
 struct Session;
+class LeagueCommit;
+class ReadOverlay;
+struct League;
 
 enum class RunState {
   Idle,          // no run
@@ -89,6 +92,8 @@ struct SeasonRunResult {
   // `commitSeconds` is the time the run waited for commits; `commitThreadSeconds` the time the
   // commits took on their thread, mostly while the next day was played and counted.
   double playSeconds = 0, countSeconds = 0, commitSeconds = 0, commitThreadSeconds = 0;
+  // Days whose games were loaded over the day before's writes while its commit was under way.
+  int daysLoadedOverCommit = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -130,6 +135,9 @@ struct SeasonRunOptions {
   // run waits for it (the next day counted), so the next day is always counted while the rest
   // of it is written.
   bool holdCommits = false;
+  // Tests: a day's commit writes nothing until the next day's games are all played (or the run
+  // waits for it before), so those games load while the files are still the day before's.
+  bool commitsAfterNextDayPlayed = false;
 };
 
 class SeasonRunner {
@@ -177,7 +185,10 @@ class SeasonRunner {
   std::unique_ptr<Game> start_;
   std::vector<std::unique_ptr<PlayedGame>> played_;  // a batch's games, played and not yet counted
   std::vector<int> changedTeams_;
-  int selected_ = 0, done_ = 0, dayCommits_ = 0;
+  int selected_ = 0, done_ = 0, dayCommits_ = 0, daysOverCommit_ = 0;
+  // The last commit failed after its mark: the files are neither one day's end nor the other's
+  // until the next commit finishes it, so the next day's loads wait for that.
+  bool filesUnsettled_ = false;
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
 };
 
@@ -192,6 +203,12 @@ std::uint64_t LeagueFingerprint(const std::string& folder);
 // first), its teams and its schedule. Returns the reason it could not be opened, or empty;
 // `notes` gets what is worth telling.
 std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes);
+
+// What a sealed day's commit writes into the files a game's load reads (`ZOTEAMS`, `ZOgameplan`,
+// `ZOPLAYER`, `ZoDaily`), for the next day's games to load over while it is made; null when it
+// replaces or removes one of them or writes past its end (a load would see the file's length
+// change), or writes none of them. The files must be as the commit found them.
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league);
 
 // Loads the schedule entry `index` into the session as an instant computer game, ready for the
 // driver: date, kind, coaches, both teams, the game initialised and started.

@@ -12,6 +12,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Scores.h"
+#include "data/ReadOverlay.h"
 #include "data/RecordFile.h"
 #include "data/Top40Performances.h"
 #include "engine/Driver.h"
@@ -125,6 +126,78 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   // Each day counted while the day before is still being written gives the same season.
   RunAll(held, 7, 4, nullptr, true);
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
+}
+
+// What the next day's loads lay over the files: the day's writes to the four files a load reads,
+// all in place; nothing when one of them is replaced, removed, grown or not there (the loads
+// then wait for the commit), or when none of them is written.
+TEST(SeasonRun, TheNextDaysLoadsLayTheDaysInPlaceWritesOnly) {
+  const std::string old(5000, 'o');
+  const std::vector<std::uint8_t> seven(7, '7');
+  struct Case {
+    const char* what;
+    std::function<void(LeagueCommit&)> writes;
+    bool laid;
+  };
+  const std::vector<Case> cases = {
+      {"in place in two files", [&](LeagueCommit& c) {
+         c.Write("ZOPLAYER", 4090, seven.data(), seven.size());
+         c.Write("zodaily", 0, seven.data(), seven.size());
+         c.Write("ZoOther", 0, seven.data(), seven.size());
+       }, true},
+      {"ending at the file's end", [&](LeagueCommit& c) { c.Write(kTeamFile, old.size() - 7, seven.data(), 7); }, true},
+      {"none of the four", [&](LeagueCommit& c) { c.Write("ZoOther", 0, seven.data(), seven.size()); }, false},
+      {"an append", [&](LeagueCommit& c) {
+         c.Write("ZOPLAYER", 0, seven.data(), seven.size());
+         c.Append(kDailyFile, seven.data(), seven.size());
+       }, false},
+      {"past the end", [&](LeagueCommit& c) { c.Write(kTeamFile, old.size() - 6, seven.data(), 7); }, false},
+      {"a replaced file", [&](LeagueCommit& c) {
+         c.Write("ZOPLAYER", 0, seven.data(), seven.size());
+         c.ReplaceFile(kGamePlanFile, old);
+       }, false},
+      {"a removed file", [&](LeagueCommit& c) { c.RemoveFile(kPlayerFile); }, false},
+  };
+  for (const Case& c : cases) {
+    League league;
+    league.LeagueFolder = test::FreshFolder("day-overlay").string() + "/";
+    for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile})
+      test::WriteFileBytes(LeagueFile(league, name), old);
+    LeagueCommit commit(league.LeagueFolder, CommitOptions{.sync = false});
+    c.writes(commit);
+    std::map<std::string_view, std::string> planned;
+    for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile}) planned[name] = commit.PlannedBytes(name);
+    commit.Seal();
+    const std::shared_ptr<const ReadOverlay> overlay = DayLoadOverlay(commit, league);
+    EXPECT_EQ(overlay != nullptr, c.laid) << c.what;
+    if (!overlay) continue;
+    for (const auto& [name, bytes] : planned) {
+      std::string read = old;
+      overlay->Lay(name, 0, reinterpret_cast<std::uint8_t*>(read.data()), read.size());
+      EXPECT_EQ(read, bytes) << c.what << ", " << name;
+    }
+  }
+}
+
+// A day's games load over the writes of the day before's commit while it is still to be made:
+// with each commit held back until the next day's games are all played (the files then still
+// the day before's), the season is the one whose commits were applied before the next day.
+TEST(SeasonRun, ADaysGamesLoadOverTheDayBeforesCommitBeforeItReachesTheFiles) {
+  RunLeague applied, oneJob, fourJobs;
+  RunAll(applied, 7, 1);
+  for (auto [l, jobs] : {std::pair{&oneJob, 1}, std::pair{&fourJobs, 4}}) {
+    SelectForPlayCommand(l->s.league, PlayCommand::All, 11, 1);
+    SeasonRunOptions options = l->Options(7, jobs);
+    options.commitsAfterNextDayPlayed = true;
+    SeasonRunner runner(l->s, options);
+    const SeasonRunResult r = runner.Run();
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+    // Every batch after the first (the second day's game of a team that plays twice is a batch
+    // of its own): each commit writes those files in place.
+    EXPECT_EQ(r.daysLoadedOverCommit, 3) << jobs;
+    EXPECT_EQ(l->FileStatuses(), "PPPPPPPP") << jobs;
+    EXPECT_EQ(l->Fingerprint(), applied.Fingerprint()) << jobs;
+  }
 }
 
 // Selects every game of the league and plays them all with seed 7 on `jobs` threads, with the

@@ -1,0 +1,42 @@
+#pragma once
+// The bytes a commit under way writes in place into some files, for a reader that reads those
+// files meanwhile: what the commit changes comes from here, the rest from the file, which the
+// commit leaves as it was. Built whole before the reading starts and never changed after, so
+// any number of threads read it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zo {
+
+class ReadOverlay {
+ public:
+  // Adds a write to `file` (a plain name, compared ignoring letter case); later writes lie over
+  // earlier ones.
+  void Add(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
+  // Lays the writes to `file` over `size` bytes read from `offset` of it.
+  void Lay(std::string_view file, std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
+  bool Empty() const { return files_.empty(); }
+
+ private:
+  struct Write {
+    std::uint64_t offset;
+    std::size_t data;  // position of the bytes in `bytes`
+    std::size_t size;
+  };
+  struct File {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<Write> writes;
+    // The writes by the 4 KB pages they touch, in the order they were added: a day's commit
+    // writes thousands of records into the player file and a load reads a few dozen.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+  };
+  const File* Find(std::string_view file) const;
+  std::vector<File> files_;
+};
+
+}  // namespace zo
