@@ -19,14 +19,8 @@ namespace {
 
 constexpr std::size_t kSlot = 1000;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
 // Three 1000-byte slots of distinct letters, so a byte put back at the wrong place shows.
-std::string OldFile() {
-  std::string bytes;
-  for (std::size_t i = 0; i < 3 * kSlot; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
-  return bytes;
-}
+std::string OldFile() { return test::LetterSlots(3, kSlot); }
 
 // What writing the whole record into its slot gives.
 std::string WholeWrite(std::string file, long long record, const std::string& rec) {
@@ -84,7 +78,7 @@ TEST(LeagueCommitRanges, ASlotsChangedRangesLeaveTheFileAsTheWholeRecordWould) {
       fs::path folder = test::FreshFolder("ranges");
       test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
       LeagueCommit commit(folder, CommitOptions{.sync = false});
-      commit.WriteSlotChanges("ZOPLAYER", kSlot, c.record, Bytes(c.rec));
+      commit.WriteSlotChanges("ZOPLAYER", kSlot, c.record, test::ByteVector(c.rec));
       EXPECT_EQ(commit.WriteCount(), c.ranges) << c.what;
       EXPECT_EQ(commit.PlannedBytes("ZOPLAYER"), expected) << c.what;
       commit.Commit();
@@ -94,7 +88,7 @@ TEST(LeagueCommitRanges, ASlotsChangedRangesLeaveTheFileAsTheWholeRecordWould) {
       fs::path folder = test::FreshFolder("ranges-stop");
       test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
       LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = stop});
-      commit.WriteSlotChanges("ZOPLAYER", kSlot, c.record, Bytes(c.rec));
+      commit.WriteSlotChanges("ZOPLAYER", kSlot, c.record, test::ByteVector(c.rec));
       EXPECT_THROW(commit.Commit(), CommitInterrupted) << c.what << ", stop " << stop;
       PrepareLeagueFolder(folder);
       EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), stop == 0 ? OldFile() : expected) << c.what << ", stop " << stop;
@@ -114,7 +108,7 @@ TEST(LeagueCommitRanges, AByteAnEarlierWriteChangedIsWrittenBackEvenWhenTheDiskH
     test::WriteFileBytes(folder / "ZOPLAYER", old);
     LeagueCommit commit(folder, CommitOptions{.sync = false});
     commit.Write("ZOPLAYER", kSlot + 40, reinterpret_cast<const std::uint8_t*>("!!"), 2);
-    commit.WriteSlotChanges("ZOPLAYER", kSlot, 2, Bytes(slot2));  // the disk's record again
+    commit.WriteSlotChanges("ZOPLAYER", kSlot, 2, test::ByteVector(slot2));  // the disk's record again
     commit.Commit();
     EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), old);
   }
@@ -128,7 +122,7 @@ TEST(LeagueCommitRanges, AByteAnEarlierWriteChangedIsWrittenBackEvenWhenTheDiskH
     LeagueCommit second(folder, CommitOptions{.sync = false}, &first);
     std::string rec = slot2;
     rec[500] = 'W';
-    second.WriteSlotChanges("ZOPLAYER", kSlot, 2, Bytes(rec));
+    second.WriteSlotChanges("ZOPLAYER", kSlot, 2, test::ByteVector(rec));
     second.Seal();
     first.Commit();
     second.Commit();
@@ -145,7 +139,7 @@ TEST(LeagueCommitRanges, AFileReplacedAfterItWasReadGetsTheWritesByItsName) {
     LeagueCommit commit(folder, CommitOptions{.sync = false});
     std::string rec = OldFile().substr(0, kSlot);
     rec[7] = 'R';
-    commit.WriteSlotChanges("ZOPLAYER", kSlot, 1, Bytes(rec));
+    commit.WriteSlotChanges("ZOPLAYER", kSlot, 1, test::ByteVector(rec));
     std::string onDisk = OldFile();
     if (replace) {
       onDisk = std::string(3 * kSlot, 'n');

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
@@ -33,6 +34,16 @@ inline void ExpectNoSaveHalfMade(const std::filesystem::path& folder, const std:
     EXPECT_NE(name, notKept + std::string(kTemporarySuffix));
     EXPECT_TRUE(std::filesystem::exists(folder / name.substr(0, name.size() - kTemporarySuffix.size()))) << name;
   }
+}
+
+inline std::vector<std::uint8_t> ByteVector(const std::string& text) { return {text.begin(), text.end()}; }
+
+// `slots` record slots of `slotLength` bytes of distinct letters in turn, so a byte put back at
+// the wrong place shows.
+inline std::string LetterSlots(std::size_t slots, std::size_t slotLength) {
+  std::string bytes;
+  for (std::size_t i = 0; i < slots * slotLength; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
+  return bytes;
 }
 
 inline std::string FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path); }

@@ -20,14 +20,8 @@ namespace {
 
 constexpr std::size_t kSlot = 1000;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
 // Ten 1000-byte slots (across the overlay's 4 KB pages) of distinct letters.
-std::string OldFile() {
-  std::string bytes;
-  for (std::size_t i = 0; i < 10 * kSlot; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
-  return bytes;
-}
+std::string OldFile() { return test::LetterSlots(10, kSlot); }
 
 // `old` read back through the overlay: in stretches of `step` bytes from `first`.
 std::string ReadOver(const ReadOverlay& overlay, std::string_view name, const std::string& old, std::size_t first,
@@ -54,25 +48,25 @@ TEST(ReadOverlay, TheCommitsWritesOverTheOldFileReadAsTheFileItLeaves) {
          std::string rec = old.substr(3 * kSlot, kSlot);
          rec[5] = '1';
          rec[700] = '2';
-         c.WriteSlotChanges("ZOPLAYER", kSlot, 4, Bytes(rec));
+         c.WriteSlotChanges("ZOPLAYER", kSlot, 4, test::ByteVector(rec));
        }},
       {"a write across a page boundary", [&](LeagueCommit& c) {
-         const std::vector<std::uint8_t> b = Bytes(std::string(300, '#'));
+         const std::vector<std::uint8_t> b = test::ByteVector(std::string(300, '#'));
          c.Write("ZOPLAYER", 4000, b.data(), b.size());
        }},
       {"a later write over part of an earlier one", [&](LeagueCommit& c) {
-         c.WriteSlot("ZOPLAYER", kSlot, 5, Bytes(slot));
-         const std::vector<std::uint8_t> b = Bytes("later");
+         c.WriteSlot("ZOPLAYER", kSlot, 5, test::ByteVector(slot));
+         const std::vector<std::uint8_t> b = test::ByteVector("later");
          c.Write("ZOPLAYER", 4 * kSlot + 10, b.data(), b.size());
-         c.WriteSlot("ZOPLAYER", kSlot, 9, Bytes(slot));
+         c.WriteSlot("ZOPLAYER", kSlot, 9, test::ByteVector(slot));
        }},
       {"an earlier write over part of a later one's place", [&](LeagueCommit& c) {
-         const std::vector<std::uint8_t> b = Bytes("earlier");
+         const std::vector<std::uint8_t> b = test::ByteVector("earlier");
          c.Write("ZOPLAYER", 8190, b.data(), b.size());
-         c.WriteSlot("ZOPLAYER", kSlot, 9, Bytes(std::string(kSlot, 'R')));
+         c.WriteSlot("ZOPLAYER", kSlot, 9, test::ByteVector(std::string(kSlot, 'R')));
        }},
       {"the file's last byte", [&](LeagueCommit& c) {
-         const std::vector<std::uint8_t> b = Bytes("!");
+         const std::vector<std::uint8_t> b = test::ByteVector("!");
          c.Write("zoplayer", old.size() - 1, b.data(), b.size());
        }},
   };
@@ -104,7 +98,7 @@ TEST(ReadOverlay, ACommitThatReplacesOrRemovesTheFileHasNoInPlaceWritesToGive) {
       {"replaced", [](LeagueCommit& c) { c.ReplaceFile("ZOPLAYER", "new"); }},
       {"removed", [](LeagueCommit& c) { c.RemoveFile("ZOPLAYER"); }},
       {"written, then replaced", [](LeagueCommit& c) {
-         c.WriteSlot("ZOPLAYER", kSlot, 2, Bytes("x"));
+         c.WriteSlot("ZOPLAYER", kSlot, 2, test::ByteVector("x"));
          c.ReplaceFile("zoplayer", "new");
        }},
   };
@@ -114,7 +108,7 @@ TEST(ReadOverlay, ACommitThatReplacesOrRemovesTheFileHasNoInPlaceWritesToGive) {
     test::WriteFileBytes(folder / "ZOTEAMS", OldFile());
     LeagueCommit commit(folder, CommitOptions{.sync = false});
     c.writes(commit);
-    const std::vector<std::uint8_t> b = Bytes("t");
+    const std::vector<std::uint8_t> b = test::ByteVector("t");
     commit.Write("ZOTEAMS", 0, b.data(), b.size());
     commit.Seal();
     int given = 0;
