@@ -38,11 +38,11 @@ inline void ExpectNoSaveHalfMade(const std::filesystem::path& folder, const std:
 
 inline std::vector<std::uint8_t> ByteVector(const std::string& text) { return {text.begin(), text.end()}; }
 
-// `slots` record slots of `slotLength` bytes of distinct letters in turn, so a byte put back at
+// `count` record slots of `slotLength` bytes of distinct letters in turn, so a byte put back at
 // the wrong place shows.
-inline std::string LetterSlots(std::size_t slots, std::size_t slotLength) {
+inline std::string LetterSlots(std::size_t count, std::size_t slotLength) {
   std::string bytes;
-  for (std::size_t i = 0; i < slots * slotLength; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
+  for (std::size_t i = 0; i < count * slotLength; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
   return bytes;
 }
 
