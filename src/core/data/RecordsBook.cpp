@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
 
-#include "data/Cp1252.h"
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
 #include "data/Paths.h"
@@ -68,61 +66,7 @@ const std::array<std::string, kRecordCategories + 1>& CategoryNames() {
   return table;
 }
 
-// Where the fields of a book record lie, from its layout.
-struct BookRecordOffsets {
-  std::size_t values, holders, teams, opponents, dates, size;
-};
-const BookRecordOffsets& OffsetsOfBookRecord() {
-  static const BookRecordOffsets at = [] {
-    const FieldLayout layout = LayoutOf<RecordsBookRecord>();
-    const auto of = [&](const char* name) { return static_cast<std::size_t>(layout.Offset(name)); };
-    return BookRecordOffsets{of("Values"), of("Holders"), of("Teams"), of("Opponents"), of("Dates"), layout.Size()};
-  }();
-  return at;
-}
-
-// A text field of N bytes as the record writer writes it: plain ASCII copied and padded,
-// anything else through the code page. The texts of the table are kept at their field's length,
-// so that case is a copy of a size known when compiling.
-template <std::size_t N>
-void PutText(const std::string& s, std::uint8_t* to) {
-  const std::size_t take = std::min(s.size(), N);
-  std::uint8_t high = 0;
-  if (take == N) {
-    std::uint8_t field[N];
-    std::memcpy(field, s.data(), N);
-    for (const std::uint8_t c : field) high |= c;
-    if ((high & 0x80u) == 0) {
-      std::memcpy(to, field, N);
-      return;
-    }
-  } else {
-    for (std::size_t i = 0; i < take; ++i) high |= static_cast<std::uint8_t>(s[i]);
-    if ((high & 0x80u) == 0) {
-      std::memset(to, ' ', N);
-      std::memcpy(to, s.data(), take);
-      return;
-    }
-  }
-  WriteCp1252Fixed(s, to, N);
-}
-
 }  // namespace
-
-void EncodeRecordsBookRecordInto(const RecordsBookRecord& r, std::vector<std::uint8_t>& out) {
-  const BookRecordOffsets& at = OffsetsOfBookRecord();
-  out.resize(at.size);
-  std::uint8_t* o = out.data();
-  for (std::size_t k = 0; k < 5; ++k) {
-    const auto v = static_cast<std::uint16_t>(r.Values[k]);
-    o[at.values + 2 * k] = static_cast<std::uint8_t>(v & 0xFF);
-    o[at.values + 2 * k + 1] = static_cast<std::uint8_t>(v >> 8);
-    PutText<20>(r.Holders[k], o + at.holders + 20 * k);
-    PutText<3>(r.Teams[k], o + at.teams + 3 * k);
-    PutText<3>(r.Opponents[k], o + at.opponents + 3 * k);
-    PutText<12>(r.Dates[k], o + at.dates + 12 * k);
-  }
-}
 
 std::optional<FileStamp> FileStampOf(const std::filesystem::path& path) {
   struct stat st {};

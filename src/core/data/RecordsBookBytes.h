@@ -9,7 +9,6 @@
 namespace zo {
 
 struct League;
-struct RecordsBookRecord;
 
 // `League::RecordsBook` as ZORECORDS holds it: 801 slots, slot 1 zeros.
 std::vector<std::uint8_t> RecordsBookBytes(const League& league);
@@ -18,9 +17,6 @@ std::vector<std::uint8_t> RecordsBookBytes(const League& league);
 void RecordsFromBytes(League& league, std::string_view bytes);
 // The category names `RecordsFromBytes` sets, for a book kept decoded.
 void SetRecordCategoryNames(League& league);
-// `out` becomes EncodeRecord(r) (200 bytes): the few records a game enters marks in are
-// encoded after every game.
-void EncodeRecordsBookRecordInto(const RecordsBookRecord& r, std::vector<std::uint8_t>& out);
 // Those names, by category 0..400.
 const std::array<std::string, 401>& DefaultRecordCategoryNames();
 

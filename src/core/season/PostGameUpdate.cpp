@@ -218,7 +218,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   for (const long long record : changed) {
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
-    EncodeRecordsBookRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
+    EncodeRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
     work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/League.h"
+#include "data/RecordEncode.h"
 #include "data/RecordFile.h"
 #include "data/LeagueCommit.h"
 #include "data/RecordsBook.h"
@@ -25,9 +26,10 @@ TEST(RecordsBook, Layout) {
   EXPECT_EQ(RecordBytes<RecordsBookRecord>(), 200u);
 }
 
-// The encoder of the few records a game changes gives the record writer's bytes, for texts at
-// their field's length (as the table keeps them), shorter, longer, empty, with letters of the
-// code page, with one it cannot hold and with a broken UTF-8 sequence, and for negative values.
+// A record encoded in place (the few records a game changes) gives the record writer's bytes,
+// for texts at their field's length (as the table keeps them), shorter, longer, empty, with
+// letters of the code page, with one it cannot hold and with a broken UTF-8 sequence, and for
+// negative values.
 TEST(RecordsBook, ARecordEncodedAloneIsWhatTheRecordWriterGives) {
   const std::string texts[] = {"",
                                "A",
@@ -54,7 +56,7 @@ TEST(RecordsBook, ARecordEncodedAloneIsWhatTheRecordWriterGives) {
     }
     n += static_cast<std::size_t>(round % 5);
     std::vector<std::uint8_t> out(7, 0xEE);
-    EncodeRecordsBookRecordInto(r, out);
+    EncodeRecordInto(r, out);
     ASSERT_EQ(out, EncodeRecord(r)) << "round " << round;
   }
 }
