@@ -1,6 +1,7 @@
 #include "season/SeasonRunner.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -55,8 +56,9 @@ double SecondsSince(Clock::time_point from) { return std::chrono::duration<doubl
 
 // The league files a game's load reads (its teams, game plans, players and their daily records):
 // a day's commit applies them first, and the next day's games wait only for them.
+constexpr std::array<std::string_view, 4> kGameLoadFiles{kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile};
 bool GameLoadReads(std::string_view file) {
-  for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile})
+  for (std::string_view name : kGameLoadFiles)
     if (EqualsNoCase(file, name)) return true;
   return false;
 }
@@ -65,7 +67,7 @@ bool GameLoadReads(std::string_view file) {
 
 std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
   auto overlay = std::make_shared<ReadOverlay>();
-  for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile}) {
+  for (std::string_view name : kGameLoadFiles) {
     std::error_code ec;
     const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
     bool inside = true;
