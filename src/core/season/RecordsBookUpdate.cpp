@@ -78,7 +78,8 @@ RecordCategoryValue PlanOne(const std::string& raw) {
   return {};
 }
 
-int BaseValue(const StatLine& l, int stat) {
+// Inline, so the unrolled fill below folds the switch away.
+[[gnu::always_inline]] inline int BaseValue(const StatLine& l, int stat) {
   switch (stat) {
     case 0: return l.Minutes;
     case 1: return l.FieldGoalsMade;
@@ -100,24 +101,10 @@ int BaseValue(const StatLine& l, int stat) {
   return 0;
 }
 
-// BaseValue(l, 0..15) into out[0..15].
+// BaseValue(l, 0..15) into out[0..15] (unrolled, the switch folds away).
 void BaseValues(const StatLine& l, int* out) {
-  out[0] = l.Minutes;
-  out[1] = l.FieldGoalsMade;
-  out[2] = l.FieldGoalsAttempted;
-  out[3] = l.FreeThrowsMade;
-  out[4] = l.FreeThrowsAttempted;
-  out[5] = l.ThreesMade;
-  out[6] = l.ThreesAttempted;
-  out[7] = l.Rebounds;
-  out[8] = l.OffensiveRebounds;
-  out[9] = l.Assists;
-  out[10] = l.Steals;
-  out[11] = l.Blocks;
-  out[12] = l.Turnovers;
-  out[13] = l.PersonalFouls;
-  out[14] = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
-  out[15] = l.Rebounds - l.OffensiveRebounds;
+#pragma GCC unroll 16
+  for (int stat = 0; stat < 16; ++stat) out[stat] = BaseValue(l, stat);
 }
 
 int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
