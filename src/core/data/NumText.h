@@ -1,6 +1,7 @@
 #pragma once
 // The number and text rules that the league files, reports and narration rely on.
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -134,6 +135,19 @@ std::string FixedText(std::string_view s, std::size_t n);
 // `out` becomes FixedText(s, n), in the string's own storage (`s` must not lie in `out`).
 void AssignFixedText(std::string& out, std::string_view s, std::size_t n);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// Where the first byte other than a blank lies in `s` from `from` on (s.size() when none), eight
+// bytes at a time: the padding of fixed-length fields that are compared by the thousand.
+inline std::size_t FirstNonBlank(std::string_view s, std::size_t from) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = from;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word != kBlanks) break;
+  }
+  while (i < s.size() && s[i] == ' ') ++i;
+  return i;
+}
 
 // ---- report writer ----
 // The line-printing rules of the report files: Print appends, Tab(n) moves to column n

@@ -136,21 +136,6 @@ std::optional<std::string> StoredForm(const std::string& text) {
 }
 
 
-// Where the first byte other than a blank lies in `s` from `from` on (s.size() when none), eight
-// bytes at a time: an empty place of the lists is 25 blanks, and every candidate is compared with
-// every place.
-std::size_t FirstNonBlank(std::string_view s, std::size_t from) {
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-  std::size_t i = from;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    if (word != kBlanks) break;
-  }
-  while (i < s.size() && s[i] == ' ') ++i;
-  return i;
-}
-
 // TrimView(field) == key, without first trimming the field: most entries differ from the key in
 // their first letters. A key with a blank at either end equals no trimmed field.
 bool TrimmedEquals(std::string_view field, std::string_view key) {

@@ -222,17 +222,7 @@ struct SeasonHolderKey {
   static bool IsPadded(std::string_view field, std::string_view key) {
     if (field.size() < key.size()) return false;
     if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) return false;
-    // The padding eight bytes at a time.
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    std::size_t i = key.size();
-    for (; i + 8 <= field.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, field.data() + i, 8);
-      if (word != kBlanks) return false;
-    }
-    for (; i < field.size(); ++i)
-      if (field[i] != ' ') return false;
-    return true;
+    return FirstNonBlank(field, key.size()) == field.size();
   }
   std::string holderLeft, teamLeft;
   std::string_view holder, team;
