@@ -5,6 +5,7 @@
 // copy of the game has the same film name, so each film replaces the one before), and then with
 // a film of a new name each game, as a season makes them.
 // Usage: post_game_bench [games] (default 200).
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -26,8 +27,16 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The calling thread's time in user space and in the kernel, apart.
+void UserAndSystemSeconds(double& user, double& system) {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  user = static_cast<double>(u.ru_utime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec) * 1e-6;
+  system = static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) * 1e-6;
+}
+
 struct Figures {
-  double cpuMs = 0, wallMs = 0;
+  double cpuMs = 0, wallMs = 0, userMs = 0, systemMs = 0;
 };
 
 // Counts `games` copies of one finished game as league games, each from the same state.
@@ -37,7 +46,7 @@ Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std:
   zo::PostGameOptions options;
   if (steps) options.steps = zo::DefaultPostGameSteps();
   options.commit.sync = sync;
-  double cpu = 0, wall = 0;
+  double cpu = 0, wall = 0, user = 0, system = 0;
   for (int i = 0; i < count; ++i) {
     s.game = finished;
     s.Rosters = rosters;
@@ -45,17 +54,22 @@ Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std:
       s.game.SeasonMonth = 1 + (i / 28) % 12;
       s.game.GameDay = 1 + i % 28;
     }
+    double u0 = 0, s0 = 0, u1 = 0, s1 = 0;
+    UserAndSystemSeconds(u0, s0);
     const double c0 = CpuSeconds();
     const auto w0 = std::chrono::steady_clock::now();
     const zo::PostGameResult r = zo::ProcessGameResults(s, options);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
     cpu += CpuSeconds() - c0;
+    UserAndSystemSeconds(u1, s1);
+    user += u1 - u0;
+    system += s1 - s0;
     if (r.status != zo::PostGameResult::Status::Committed) {
       std::fprintf(stderr, "the update failed: %s\n", r.message.c_str());
       std::exit(1);
     }
   }
-  return {1000.0 * cpu / count, 1000.0 * wall / count};
+  return {1000.0 * cpu / count, 1000.0 * wall / count, 1000.0 * user / count, 1000.0 * system / count};
 }
 
 }  // namespace
@@ -81,8 +95,8 @@ int main(int argc, char** argv) {
         const char* what = steps ? "with the steps   " : "without the steps";
         const Figures off = Run(games, *finished, rosters, count, false, steps);
         const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true, steps);
-        std::printf("post-game update %s, fsync off: %.3f ms CPU, %.3f ms wall a game (%d games)\n", what, off.cpuMs,
-                    off.wallMs, count);
+        std::printf("post-game update %s, fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall a game (%d games)\n",
+                    what, off.cpuMs, off.userMs, off.systemMs, off.wallMs, count);
         std::printf("post-game update %s, fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", what, on.cpuMs,
                     on.wallMs, std::max(1, count / 10));
       }
