@@ -1108,12 +1108,17 @@ void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std:
   AddOp(kWrite, index, files_[index].plannedLength, bytes, size);
 }
 
-bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
+bool LeagueCommit::Stageable(std::size_t file, std::uint64_t size) const {
   const std::string& name = files_[file].name;
-  if (bytes.size() < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
-  const std::string stagedName = StagedNameFor(name);
+  if (size < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
   // A name too long for a staged name beside it goes through the journal instead.
-  if (!ValidRelativeName(stagedName) || stagedName.size() > 255) return false;
+  const std::string stagedName = StagedNameFor(name);
+  return ValidRelativeName(stagedName) && stagedName.size() <= 255;
+}
+
+bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
+  if (!Stageable(file, bytes.size())) return false;
+  const std::string stagedName = StagedNameFor(files_[file].name);
   std::vector<std::uint8_t> entry;
   entry.reserve(kStagedHead + stagedName.size());
   PutU64(entry, bytes.size());
@@ -1148,10 +1153,67 @@ LeagueCommit::WholeFile LeagueCommit::ChecksummedFile(std::string bytes) {
   return whole;
 }
 
+void LeagueCommit::TemporaryFile::Remove() {
+  if (path_.empty()) return;
+  ::unlink(path_.c_str());
+  path_.clear();
+}
+
+bool LeagueCommit::WriteAhead(WholeFile& whole, const fs::path& temporary, bool sync) {
+  if (whole.written) return true;
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!fd.open()) return false;
+  TemporaryFile file(temporary.string());
+  if (!WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size(), 0) ||
+      (sync && ::fsync(fd.get()) != 0) || fd.Close() != 0)
+    return false;  // the file goes with `file`
+  whole.writtenSize = whole.bytes.size();
+  whole.written = std::move(file);
+  whole.bytes = std::string();
+  return true;
+}
+
 void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
   const std::size_t index = FileIndex(file);
+  if (whole.written) {
+    if (Stageable(index, whole.writtenSize)) {
+      const std::string stagedName = StagedNameFor(files_[index].name);
+      std::vector<std::uint8_t> entry;
+      entry.reserve(kStagedHead + stagedName.size());
+      PutU64(entry, whole.writtenSize);
+      PutU64(entry, whole.checksum);
+      entry.insert(entry.end(), stagedName.begin(), stagedName.end());
+      AddOp(kStaged, index, 0, entry.data(), entry.size());
+      ops_.back().staged = staged_.size();
+      files_[index].plannedLength = whole.writtenSize;
+      written_.emplace(staged_.size(), std::move(whole.written));
+      staged_.emplace_back();
+      return;
+    }
+    // Not to be staged after all: its bytes go the usual way.
+    whole.bytes = ReadWholeFile(whole.written.path());
+    whole.written.Remove();
+  }
   if (AddStaged(index, whole.bytes, &whole.checksum)) return;
   AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size());
+}
+
+const std::string& LeagueCommit::StagedBytes(const Op& op) const {
+  const auto it = written_.find(op.staged);
+  if (it == written_.end()) return staged_[op.staged];
+  std::string& read = writtenRead_[op.staged];
+  if (read.empty()) {
+    // Where the file is by now: its temporary name, its staged name, or its own once applied.
+    const std::string& name = files_[op.file].name;
+    for (const fs::path& path : {fs::path(it->second.path()), folder_ / StagedNameFor(name), PathOf(folder_, name)}) {
+      if (path.empty()) continue;
+      std::error_code ec;
+      if (!fs::exists(path, ec)) continue;
+      read = ReadWholeFile(path);
+      break;
+    }
+  }
+  return read;
 }
 
 void LeagueCommit::RemoveStagedFiles() {
@@ -1234,7 +1296,7 @@ void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
     if (op.kind == kRemove) {
       bytes.clear();
     } else if (op.kind == kStaged) {
-      bytes = staged_[op.staged];
+      bytes = StagedBytes(op);
     } else if (op.kind == kReplace) {
       bytes.assign(data, op.size);
     } else {
@@ -1304,7 +1366,7 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
     if (op.kind == kReplace) {
       lay(0, journal_.data() + op.data, op.size);
     } else if (op.kind == kStaged) {
-      const std::string& whole = staged_[op.staged];
+      const std::string& whole = StagedBytes(op);
       lay(0, reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size());
     }
     first = f.lastWhole + 1;
@@ -1441,6 +1503,17 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   std::vector<int> errors(staged.size(), 0);
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
+    if (const auto ahead = written_.find(staged[i]->staged); ahead != written_.end()) {
+      // Written (and flushed, when it had to be) ahead: moved to its staged name.
+      if (cut) throw CommitInterrupted();
+      if (::rename(ahead->second.path().c_str(), path.c_str()) == 0) {
+        ahead->second.Release();
+        errors[i] = 0;
+      } else {
+        errors[i] = errno;
+      }
+      return;
+    }
     const std::string& bytes = staged_[staged[i]->staged];
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     int error = fd.open() ? 0 : errno;

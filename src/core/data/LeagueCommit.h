@@ -122,13 +122,44 @@ class LeagueCommit {
   void ReplaceFile(std::string_view file, std::string_view bytes);
   void ReplaceFile(std::string_view file, std::string&& bytes);
   void ReplaceFile(std::string_view file, const char* bytes) { ReplaceFile(file, std::string_view(bytes)); }
+  // A temporary file of the league folder, removed with this value unless a commit took it.
+  class TemporaryFile {
+   public:
+    TemporaryFile() = default;
+    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    TemporaryFile(TemporaryFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+    TemporaryFile& operator=(TemporaryFile&& other) noexcept {
+      if (this != &other) {
+        Remove();
+        path_ = std::exchange(other.path_, {});
+      }
+      return *this;
+    }
+    ~TemporaryFile() { Remove(); }
+    const std::string& path() const { return path_; }
+    explicit operator bool() const { return !path_.empty(); }
+    void Remove();
+    // The file is someone else's now (moved to another name).
+    void Release() { path_.clear(); }
+
+   private:
+    std::string path_;
+  };
   // A whole file's bytes with the checksum a staged copy of them is checked by, taken
   // beforehand on any thread (a season run checksums each game's film where it was played).
+  // Once written ahead (`WriteAhead`) the bytes are in `written` rather than in memory.
   struct WholeFile {
     std::string bytes;
     std::uint64_t checksum = 0;
+    TemporaryFile written;
+    std::uint64_t writtenSize = 0;
   };
   static WholeFile ChecksummedFile(std::string bytes);
+  // Writes the bytes to `temporary` (a name of the league folder ending in ".tmp~"), flushed
+  // when `sync`, and lets them go: a commit then moves that file to its staged name instead of
+  // writing the bytes while the league waits (a season run writes each game's film on the
+  // thread that played it). False, the bytes kept, when the file cannot be written.
+  static bool WriteAhead(WholeFile& whole, const std::filesystem::path& temporary, bool sync);
   // As `ReplaceFile(file, std::move(whole.bytes))`, without checksumming the bytes again.
   void ReplaceFile(std::string_view file, WholeFile&& whole);
   void RemoveFile(std::string_view file);
@@ -267,6 +298,10 @@ class LeagueCommit {
   void UpdateKeptListing(const std::optional<struct stat>& before);
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   bool AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum = nullptr);
+  // Whether `file` of `size` bytes can be staged beside its name.
+  bool Stageable(std::size_t file, std::uint64_t size) const;
+  // The bytes of staged op `op`, read back from the disk when they were written ahead.
+  const std::string& StagedBytes(const Op& op) const;
   void RemoveStagedFiles();
   // The state of `file` as the base commit leaves it, or null when the base does not touch it.
   const FileState* BaseFile(std::string_view file, std::size_t* index = nullptr) const;
@@ -296,6 +331,10 @@ class LeagueCommit {
   std::size_t lastFileIndex_ = kNoOp;
   std::vector<Op> ops_;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
+  // Staged files written ahead, by their index in staged_ (whose bytes are then empty until
+  // read back by `StagedBytes`).
+  std::map<std::size_t, TemporaryFile> written_;
+  mutable std::map<std::size_t, std::string> writtenRead_;
   std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept
   bool listingKept_ = false;  // taken from an earlier reading rather than read by this commit
   std::optional<struct stat> listingStat_;  // the folder's stat when listed, while no base was under way

@@ -56,6 +56,10 @@ double SecondsSince(Clock::time_point from) { return std::chrono::duration<doubl
 
 // The league files a game's load reads (its teams, game plans, players and their daily records):
 // a day's commit applies them first, and the next day's games wait only for them.
+// The ending of a film written ahead by the thread that played its game ("<film>.<entry>" before
+// it): a temporary file, which opening the league removes should the run stop before its commit.
+constexpr std::string_view kWrittenAheadSuffix = ".ahead.tmp~";
+
 constexpr std::array<std::string_view, 4> kGameLoadFiles{kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile};
 bool GameLoadReads(std::string_view file) {
   for (std::string_view name : kGameLoadFiles)
@@ -288,8 +292,8 @@ struct SeasonRunner::PlayedGame {
   std::int32_t tickerSequence = 0;
   DriverExit exit = DriverExit::GameOver;
   std::string notPlayed, error;
-  // The film file, built and checksummed on the game's thread rather than while the day is
-  // counted.
+  // The film file, built, checksummed and written ahead on the game's thread rather than while
+  // the day is counted and committed. A film no commit took is removed with it.
   LeagueCommit::WholeFile film;
   bool filmBuilt = false;
   // The box score text (PostGameOptions::reportBytes), likewise.
@@ -304,7 +308,8 @@ struct SeasonRunner::CommitInFlight {
   std::thread thread;
   std::mutex mutex;
   std::condition_variable changed;
-  bool readable = false;  // the files the games' loads read are applied (or it failed)
+  // Marked and, without an overlay, the files the games' loads read applied (or it failed).
+  bool readable = false;
   bool hold = false, released = false;
   // A test's gate: the commit starts once the run waits for it.
   bool gated = false, opened = false;
@@ -322,8 +327,12 @@ struct SeasonRunner::CommitInFlight {
         changed.wait(lock, [this] { return !gated || opened; });
       }
       const auto t0 = Clock::now();
+      // With an overlay the next day's loads need none of its files on the disk, and its
+      // counting only that it can no longer fail: it is readable at its mark.
+      const auto applyFirst = overlay ? std::function<bool(std::string_view)>([](std::string_view) { return false; })
+                                      : std::function<bool(std::string_view)>(GameLoadReads);
       try {
-        commit->Commit(GameLoadReads, [this] {
+        commit->Commit(applyFirst, [this] {
           TellReadable();
           std::unique_lock lock(mutex);
           changed.wait(lock, [this] { return !hold || released; });
@@ -501,6 +510,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
       p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
       p.filmBuilt = true;
+      // Written here too, so the day's commit only moves it into place (the film is the bulk
+      // of what a day writes); a film that cannot be written ahead stays in memory.
+      const std::string ahead = GameFilmFileName(w.s) + "." + std::to_string(batch[k]) + std::string(kWrittenAheadSuffix);
+      if (PlainFileName(ahead) == ahead)
+        LeagueCommit::WriteAhead(p.film, std::filesystem::path(w.s.league.LeagueFolder) / ahead, options_.update.commit.sync);
     }
     // The box score text, after the film as the update has it, before the game's blocks are
     // handed over. It reads the game, the rosters and the two teams' records, all as the run's
@@ -575,7 +589,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   Move(RunEvent::GameStarted);
   const auto seconds = SecondsSince;
   auto t0 = Clock::now();
-  double waited = 0;
+  double waited = 0, commitWaited = 0;
   Pool pool;
   pool.ready.assign(batch.size(), 0);
   // Plays the batch's next game not yet taken on `w`; false when none is left.
@@ -608,7 +622,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
         pool.Await(k);
       }
     // Nothing of the day is counted before the day before's commit is known not to have failed.
+    // That wait is the commit's, not the counting's.
+    const double commitBefore = commitSeconds_;
     if (!AwaitCommitReadable(result)) return false;
+    commitWaited = commitSeconds_ - commitBefore;
   }
 
   // Counted in the chooser's order, on the run's session.
@@ -719,7 +736,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
   }
   playSeconds_ += waited;
-  countSeconds_ += seconds(t0) - waited;
+  countSeconds_ += seconds(t0) - waited - commitWaited;
   if (day) {
     // One commit at a time, in the days' order: the day before's ends before this one starts.
     if (std::string problem = FinishCommitInFlight(); !problem.empty()) {

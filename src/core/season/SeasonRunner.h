@@ -131,9 +131,9 @@ struct SeasonRunOptions {
   // Tests: the day commit (1 = the run's first) that the fault injection of `update.commit`
   // stops; 0 = every commit.
   int faultyCommit = 0;
-  // Tests: a day's commit, once it has applied the files the games' loads read, waits until the
-  // run waits for it (the next day counted), so the next day is always counted while the rest
-  // of it is written.
+  // Tests: a day's commit, once the next day may be counted over it (its mark written and,
+  // when the next day's loads have no overlay of it, the files they read applied), waits until
+  // the run waits for it, so the next day is always counted while the rest of it is written.
   bool holdCommits = false;
   // Tests: a day's commit writes nothing until the next day's games are all played (or the run
   // waits for it before), so those games load while the files are still the day before's.

@@ -277,3 +277,95 @@ TEST(LeagueCommitStaged, AFileChecksummedBeforehandJournalsAsOneTheCommitChecksu
   EXPECT_FALSE(journals[0].empty());
   EXPECT_EQ(journals[0], journals[1]);
 }
+
+namespace {
+
+// The files of `folder` whose names end in `suffix`.
+std::vector<std::string> NamesEndingIn(const fs::path& folder, std::string_view suffix) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().ends_with(suffix)) out.push_back(e.path().filename().string());
+  return out;
+}
+
+// `AddWrites` with its first film given as `film` rather than as bytes.
+void AddWritesWith(LeagueCommit& c, LeagueCommit::WholeFile&& film) {
+  c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
+  c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", std::move(film));
+  c.ReplaceFile("0313 Mar13 Denver88 Boston90.flm", std::string_view(Film('c')));
+  c.Write("0313 Mar13 Denver88 Boston90.flm", 2, reinterpret_cast<const std::uint8_t*>("XY"), 2);
+  c.ReplaceFile("SCORES", "new");
+}
+
+}  // namespace
+
+// A film written ahead to a temporary file (where a season run played the game) is moved to its
+// staged name by the commit: the journal, the files after the commit and after a stop at any of
+// its writes are those of the same film given in memory, and no temporary file is left.
+TEST(LeagueCommitStaged, AFileWrittenAheadCommitsAsTheSameFileGivenInMemory) {
+  const FolderBytes oldBytes = Snapshot(OldFolder());
+  for (long long k = -1; k < 12; ++k) {
+    std::string journals[2];
+    FolderBytes after[2];
+    bool finished[2] = {false, false};
+    for (const bool ahead : {false, true}) {
+      fs::path folder = OldFolder();
+      LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(Film('b'));
+      if (ahead) {
+        ASSERT_TRUE(LeagueCommit::WriteAhead(film, folder / "film.7.ahead.tmp~", false));
+        EXPECT_TRUE(film.bytes.empty());
+        EXPECT_EQ(ReadWholeFile(folder / "film.7.ahead.tmp~"), Film('b'));
+      }
+      LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+      AddWritesWith(c, std::move(film));
+      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << ahead;
+      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << ahead;
+      try {
+        c.Commit();
+        finished[ahead] = true;
+      } catch (const CommitInterrupted&) {
+        journals[ahead] = ReadWholeFile(folder / kCommitJournalName);
+      }
+      PrepareLeagueFolder(folder);
+      after[ahead] = Snapshot(folder);
+      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << ahead;
+    }
+    EXPECT_EQ(finished[0], finished[1]) << k;
+    EXPECT_EQ(journals[0], journals[1]) << k;
+    EXPECT_EQ(after[0], after[1]) << k;
+    EXPECT_TRUE(after[1] == oldBytes || after[1] == NewBytes()) << k;
+    if (k < 0 || finished[1]) EXPECT_EQ(after[1], NewBytes()) << k;
+  }
+}
+
+// A file written ahead that no commit makes is removed: let go unused, in a commit dropped
+// without being made, replaced later in the same commit, or too small to stage (its bytes then
+// go through the journal).
+TEST(LeagueCommitStaged, AFileWrittenAheadThatNoCommitMakesIsRemoved) {
+  struct Case {
+    const char* what;
+    std::size_t size;
+    bool added, committed, replacedLater;
+  };
+  for (const Case& t : {Case{"let go", 700000, false, false, false}, Case{"commit dropped", 700000, true, false, false},
+                        Case{"replaced later", 700000, true, true, true}, Case{"small", 100, true, true, false}}) {
+    fs::path folder = OldFolder();
+    const FolderBytes old = Snapshot(folder);
+    std::string bytes = Film('e').substr(0, t.size);
+    {
+      LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(bytes);
+      ASSERT_TRUE(LeagueCommit::WriteAhead(film, folder / "x.1.ahead.tmp~", false)) << t.what;
+      if (t.added) {
+        LeagueCommit c(folder, CommitOptions{.sync = false});
+        c.ReplaceFile("new.flm", std::move(film));
+        EXPECT_EQ(c.PlannedBytes("new.flm"), bytes) << t.what;
+        if (t.replacedLater) c.ReplaceFile("new.flm", Film('f'));
+        if (t.committed) c.Commit();
+      }
+    }
+    EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << t.what;
+    FolderBytes expected = old;
+    if (t.committed) expected["new.flm"] = t.replacedLater ? Film('f') : bytes;
+    EXPECT_EQ(Snapshot(folder), expected) << t.what;
+  }
+}

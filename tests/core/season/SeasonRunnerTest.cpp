@@ -223,7 +223,8 @@ TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
   EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
 }
 
-// The parts of an update built where the game was played (the film, the box score text) read
+// The parts of an update built where the game was played (the film, written ahead there, and the
+// box score text) read
 // the game, its rosters and its two teams as the run's session holds them when it counts the
 // game: the season is the one the run's thread counts alone, on one thread or three, over
 // teams that play on consecutive days.
@@ -247,6 +248,10 @@ TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) 
     }
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_EQ(reference.Fingerprint(), l->Fingerprint());
+    // The films written ahead where the games were played were all moved into place.
+    for (const auto& e : std::filesystem::directory_iterator(l->s.league.LeagueFolder))
+      for (const char* left : {".ahead.tmp~", ".staged.tmp~"})
+        EXPECT_FALSE(e.path().filename().string().ends_with(left)) << e.path().filename();
   }
 }
 
