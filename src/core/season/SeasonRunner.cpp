@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -59,6 +60,7 @@ double SecondsSince(Clock::time_point from) { return std::chrono::duration<doubl
 // The ending of a film written ahead by the thread that played its game ("<film>.<entry>" before
 // it): a temporary file, which opening the league removes should the run stop before its commit.
 constexpr std::string_view kWrittenAheadSuffix = ".ahead.tmp~";
+constexpr int kFilmInMemory = 0, kFilmWriting = 1, kFilmWritten = 2, kFilmCounted = 3;
 
 constexpr std::array<std::string_view, 4> kGameLoadFiles{kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile};
 bool GameLoadReads(std::string_view file) {
@@ -296,6 +298,12 @@ struct SeasonRunner::PlayedGame {
   // the day is counted and committed. A film no commit took is removed with it.
   LeagueCommit::WholeFile film;
   bool filmBuilt = false;
+  // Where a worker with no game left writes the film ahead while the games before it are
+  // counted, so the day's commit only moves it into place ("" when the name will not do).
+  // `filmState`: kFilmInMemory, then kFilmWriting and kFilmWritten, or kFilmCounted once the
+  // run's thread takes the film (after which no worker touches it).
+  std::string filmAhead;
+  std::atomic<int> filmState{0};
   // The box score text (PostGameOptions::reportBytes), likewise.
   std::string report;
   bool reportBuilt = false;
@@ -506,15 +514,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.notPlayed = w.notPlayed;
     p.error = w.error;
     p.filmBuilt = p.reportBuilt = false;
+    p.filmState.store(kFilmInMemory);
     const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
       p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
       p.filmBuilt = true;
-      // Written here too, so the day's commit only moves it into place (the film is the bulk
-      // of what a day writes); a film that cannot be written ahead stays in memory.
       const std::string ahead = GameFilmFileName(w.s) + "." + std::to_string(batch[k]) + std::string(kWrittenAheadSuffix);
-      if (PlainFileName(ahead) == ahead)
-        LeagueCommit::WriteAhead(p.film, std::filesystem::path(w.s.league.LeagueFolder) / ahead, options_.update.commit.sync);
+      p.filmAhead = PlainFileName(ahead) == ahead ? (std::filesystem::path(w.s.league.LeagueFolder) / ahead).string() : "";
     }
     // The box score text, after the film as the update has it, before the game's blocks are
     // handed over. It reads the game, the rosters and the two teams' records, all as the run's
@@ -601,6 +607,19 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     pool.Done(k);
     return true;
   };
+  // A worker with no game left writes the films of played games not yet counted, last first
+  // (the run counts from the first), until the run's thread reaches them.
+  std::atomic<std::size_t> counting{0};
+  auto writeAhead = [this, &pool, &batch, &counting] {
+    for (std::size_t k = batch.size(); k-- > counting.load() && !pool.stop;) {
+      PlayedGame& p = *played_[k];
+      if (!pool.Ready(k) || !p.filmBuilt || p.filmAhead.empty()) continue;
+      int state = kFilmInMemory;
+      if (!p.filmState.compare_exchange_strong(state, kFilmWriting)) continue;
+      LeagueCommit::WriteAhead(p.film, p.filmAhead, options_.update.commit.sync);
+      p.filmState.store(kFilmWritten);
+    }
+  };
   Worker& own = *workers_[threads - 1];
   if (threads == 1) {
     for (std::size_t k = 0; k < batch.size(); ++k) playOne(own, k);
@@ -608,9 +627,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     waited = seconds(t0);
   } else {
     for (std::size_t t = 0; t + 1 < threads; ++t)
-      pool.threads.emplace_back([&playNext, w = workers_[t].get()] {
+      pool.threads.emplace_back([&playNext, &writeAhead, w = workers_[t].get()] {
         while (playNext(*w)) {
         }
+        writeAhead();
       });
   }
 
@@ -712,6 +732,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     adopt(k);
     s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
+    // The film as it is, or once a worker writing it ahead is done with it.
+    counting.store(k + 1);
+    if (int state = kFilmInMemory; !p.filmState.compare_exchange_strong(state, kFilmCounted))
+      while (p.filmState.load() == kFilmWriting) std::this_thread::yield();
     update.filmBytes = p.filmBuilt ? &p.film : nullptr;
     update.reportBytes = p.reportBuilt ? &p.report : nullptr;
     const PostGameResult r = ProcessGameResults(s_, update);
