@@ -1,7 +1,8 @@
 // Times the post-game update of one league game on a test league: the CPU time of computing
 // the game's figures and writing them through one league commit, without flushes and then with
 // them; first with the built steps (standings, results, books, lists), then without them, in
-// turns, so the steps' share shows in one run; last with the game's film written as well (every
+// turns, so the steps' share shows in one run, both without the film the rules write by default;
+// last with the game's film written as well (every
 // copy of the game has the same film name, so each film replaces the one before), and then with
 // a film of a new name each game, as a season makes them.
 // Usage: post_game_bench [games] (default 200).
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     s.game.SeasonMonth = 3;
     s.game.GameDay = 12;
     s.league.RulesRecord.ScoreTicker = 1;
+    // The film (on by default for every game) has lines of its own below.
+    s.league.RulesRecord.FilmComputerGames = 0;
+    s.league.RulesRecord.FilmHumanGames = 0;
     const auto finished = std::make_unique<zo::Game>(s.game);
     const auto rosters = s.Rosters;
     Run(games, *finished, rosters, 5, false, true);  // warm-up
@@ -102,15 +106,16 @@ int main(int argc, char** argv) {
       }
     // The same with the game's film written (one more file a game).
     s.league.RulesRecord.FilmComputerGames = 1;
+    s.league.RulesRecord.FilmHumanGames = 1;
     const Figures off = Run(games, *finished, rosters, count, false, true);
     const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true, true);
-    std::printf("post-game update with the film   , fsync off: %.3f ms CPU, %.3f ms wall a game (%d games, %d frames)\n",
-                off.cpuMs, off.wallMs, count, static_cast<int>(finished->FilmPlayCount));
+    std::printf("post-game update with the film   , fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall a game (%d games, %d frames)\n",
+                off.cpuMs, off.userMs, off.systemMs, off.wallMs, count, static_cast<int>(finished->FilmPlayCount));
     std::printf("post-game update with the film   , fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", on.cpuMs,
                 on.wallMs, std::max(1, count / 10));
     const Figures offNew = Run(games, *finished, rosters, count, false, true, true);
-    std::printf("post-game update with a new film , fsync off: %.3f ms CPU, %.3f ms wall a game (%d games, a new name each)\n",
-                offNew.cpuMs, offNew.wallMs, count);
+    std::printf("post-game update with a new film , fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall a game (%d games, a new name each)\n",
+                offNew.cpuMs, offNew.userMs, offNew.systemMs, offNew.wallMs, count);
   }
   zo::test::TearDownTestDataRoot();
   return 0;
