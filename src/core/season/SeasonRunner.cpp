@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <atomic>
+#include <latch>
 #include <thread>
 #include <utility>
 
@@ -479,17 +480,19 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
         std::rethrow_exception(e);
       }
   }
-  // What earlier games changed that a game reads: the teams' records and its own entry.
-  for (auto& w : workers_) {
+  // What earlier games changed that a game reads: the teams' records and its own entry. A
+  // worker with a thread of its own today copies them there, the others on the run's thread;
+  // nothing changes them until every copy is made (`synced`).
+  const auto sync = [this, &league, &batch](Worker& w) {
     for (int team : changedTeams_) {
-      w->s.league.TeamTable[At(team)] = league.TeamTable[At(team)];
-      w->s.league.GamePlans[At(team)] = league.GamePlans[At(team)];
+      w.s.league.TeamTable[At(team)] = league.TeamTable[At(team)];
+      w.s.league.GamePlans[At(team)] = league.GamePlans[At(team)];
     }
-    w->s.league.Ticker = league.Ticker;
-    w->s.league.Ticker.Pending.clear();
-    for (int index : batch) w->s.league.ScheduleTable[At(index)] = league.ScheduleTable[At(index)];
-  }
-  changedTeams_.clear();
+    w.s.league.Ticker = league.Ticker;
+    w.s.league.Ticker.Pending.clear();
+    for (int index : batch) w.s.league.ScheduleTable[At(index)] = league.ScheduleTable[At(index)];
+  };
+  std::latch synced(static_cast<std::ptrdiff_t>(threads - 1));
   // The games' loads read the team, plan, player and daily files as the day before leaves them:
   // over its commit's writes while it is made, or once it has applied those files.
   const std::shared_ptr<const ReadOverlay> overlay = inFlight_ ? inFlight_->overlay : nullptr;
@@ -622,17 +625,25 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   };
   Worker& own = *workers_[threads - 1];
   if (threads == 1) {
+    for (auto& w : workers_) sync(*w);
     for (std::size_t k = 0; k < batch.size(); ++k) playOne(own, k);
     pool.ready.assign(batch.size(), 1);
     waited = seconds(t0);
   } else {
     for (std::size_t t = 0; t + 1 < threads; ++t)
-      pool.threads.emplace_back([&playNext, &writeAhead, w = workers_[t].get()] {
+      pool.threads.emplace_back([&playNext, &writeAhead, &sync, &synced, w = workers_[t].get()] {
+        sync(*w);
+        synced.count_down();
         while (playNext(*w)) {
         }
         writeAhead();
       });
   }
+  if (threads > 1) {
+    for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
+    synced.wait();
+  }
+  changedTeams_.clear();
 
   if (overlay) {
     if (options_.commitsAfterNextDayPlayed)
