@@ -256,18 +256,16 @@ void RemoveSavedGames(Session& s, PostGameWork& work) {
   const std::string home = name.BaseName.substr(at + 4);
   std::vector<std::string> listed;
   if (!work.savedGames) listed = SavedGamesAmong(work.commit.FolderFiles());
-  std::vector<std::string>& games = work.savedGames ? *work.savedGames : listed;
-  std::erase_if(games, [&](const std::string& box) {
-    if (box.size() < 11) return false;
+  for (const std::string& box : work.savedGames ? *work.savedGames : listed) {
+    if (box.size() < 11) continue;
     const std::string rest = box.substr(11);
-    if (!rest.starts_with(dateAndVisitor) || rest.find(home, dateAndVisitor.size()) == std::string::npos) return false;
+    if (!rest.starts_with(dateAndVisitor) || rest.find(home, dateAndVisitor.size()) == std::string::npos) continue;
     work.commit.RemoveFile(box);
     for (const char* ending : {".Ha2", ".Ha3"}) {
       const std::string companion = SavedGameCompanionName(box, ending);
       if (work.commit.NameOnDisk(companion)) work.commit.RemoveFile(companion);
     }
-    return true;
-  });
+  }
 }
 
 // The results record of a league game: the schedule entry when the game has one, else the

@@ -52,7 +52,7 @@ struct PostGameWork {
   std::vector<int> releasedSelections;
   // PostGameOptions::filmBytes, savedGames.
   LeagueCommit::WholeFile* filmBytes = nullptr;
-  std::vector<std::string>* savedGames = nullptr;
+  const std::vector<std::string>* savedGames = nullptr;
 };
 
 // The steps of other parts that the update runs in its order. An empty entry is passed over.
@@ -93,10 +93,9 @@ struct PostGameOptions {
   // step. Null: the update builds it.
   std::string* reportBytes = nullptr;
   // The saved games among the league folder's files (`SavedGamesAmong`), listed once by a caller
-  // whose games cannot add any (a season run: the listing of its first day's commit); the names
-  // the update removes are taken out of it, so it stays the folder's from game to game. Null:
-  // listed from the commit's reading of the folder.
-  std::vector<std::string>* savedGames = nullptr;
+  // whose games cannot add any (a season run's day: the listing of its commit). Null: listed
+  // from the commit's reading of the folder.
+  const std::vector<std::string>* savedGames = nullptr;
 };
 
 struct PostGameResult {

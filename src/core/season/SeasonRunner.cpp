@@ -669,11 +669,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   PostGameOptions update = options_.update;
   update.stamp = stamp;
-  // A run's games add no saved game: the folder's are listed once for all of them, on its first
-  // day (the folder's listing costs a reading of its thousands of films and box files).
+  // The day's games add no saved game: the folder's are listed once for all of them.
+  std::vector<std::string> savedGames;
   if (day) {
-    if (!savedGames_) savedGames_ = SavedGamesAmong(day->FolderFiles());
-    update.savedGames = &*savedGames_;
+    savedGames = SavedGamesAmong(day->FolderFiles());
+    update.savedGames = &savedGames;
   }
   update.sharedCommit = day ? &*day : nullptr;
   update.scheduleSavedByCaller = update.sharedCommit != nullptr;
@@ -806,7 +806,6 @@ SeasonRunResult SeasonRunner::Run() {
   start_ = std::make_unique<Game>(s_.game);
   workers_.clear();
   changedTeams_.clear();
-  savedGames_.reset();
   frame_.finishRequested = false;
   exit_ = false;
   join_ = false;

@@ -190,9 +190,6 @@ class SeasonRunner {
   // until the next commit finishes it, so the next day's loads wait for that.
   bool filesUnsettled_ = false;
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
-  // The saved games of the league folder, listed on the run's first day, less those its games
-  // removed since.
-  std::optional<std::vector<std::string>> savedGames_;
 };
 
 // A fingerprint of every file of a league folder (names and bytes, in name order): two runs

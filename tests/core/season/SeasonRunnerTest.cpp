@@ -296,7 +296,7 @@ TEST(SeasonRun, AGameOfTeamsThatRestedTheDayBeforeReadsThatDay) {
   EXPECT_EQ(fourJobs.Fingerprint(), dayByDay.Fingerprint());
 }
 
-// The folder's saved games are listed once a run: each game's update still removes its own (the
+// The folder's saved games are listed once a day: each game's update still removes its own (the
 // first day's third game, and the second day's first), and leaves a saved game of another date.
 TEST(SeasonRun, ADaysGamesRemoveTheirOwnSavedGames) {
   RunLeague l;
