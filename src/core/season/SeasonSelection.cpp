@@ -1,6 +1,7 @@
 #include "season/SeasonSelection.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/GamesLists.h"
 #include "data/DailyRecord.h"
@@ -13,6 +14,9 @@ namespace zo {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The keys of a taken entry: above every key a choice takes and every key a TBD check compares.
+constexpr int kTakenKey = std::numeric_limits<int>::max();
 
 // Entries 1..ScheduleCount that the table really holds.
 int Last(const League& league) {
@@ -195,6 +199,7 @@ NextGame ChooseNextGame(const League& league) {
 
 GameChooser::GameChooser(const League& league) {
   const int last = Last(league);
+  selected_.reserve(At(std::max(last, 0)));
   const bool calendarMonths = league.ScheduleHasAugust == 1 && league.ScheduleHasSeptember == 1;
   for (int i = 1; i <= last; ++i) {
     const ScheduleGameRecord& e = league.ScheduleTable[At(i)];
@@ -260,12 +265,14 @@ std::pair<NextGame, int> GameChooser::Choose() const {
 NextGame GameChooser::Next() const { return Choose().first; }
 
 void GameChooser::Take(int index) {
+  // A taken entry stays in place with keys no choice and no check can take (moving the rest of
+  // the table down cost more than a choice).
   auto s = std::lower_bound(selected_.begin(), selected_.end(), index,
                             [](const Selected& e, int i) { return e.index < i; });
-  if (s != selected_.end() && s->index == index) selected_.erase(s);
+  if (s != selected_.end() && s->index == index) s->runKey = s->seasonKey = kTakenKey;
   auto u = std::lower_bound(undecided_.begin(), undecided_.end(), index,
                             [](const Undecided& e, int i) { return e.index < i; });
-  if (u != undecided_.end() && u->index == index) undecided_.erase(u);
+  if (u != undecided_.end() && u->index == index) u->seasonKey = kTakenKey;
 }
 
 std::vector<int> GameChooser::DayBatch(const NextGame& first) {
