@@ -8,6 +8,7 @@
 #include "data/LeagueFolderFile.h"
 #include "data/LineFile.h"
 #include "data/NumText.h"
+#include "data/RecordEncode.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "season/ScheduleCalendar.h"
@@ -59,9 +60,7 @@ std::vector<std::uint8_t> EncodeGames(std::vector<ScheduleGameRecord> games, Sch
 
 // One game's bytes in its slot of a file of games, as EncodeRecords lays them.
 void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, std::uint8_t* slot) {
-  one.clear();
-  FieldWriter writer(one);
-  const_cast<ScheduleGameRecord&>(game).Fields(writer);
+  EncodeRecordInto(game, one);
   const std::size_t n = std::min(one.size(), kScheduleRecordLength);
   std::memcpy(slot, one.data(), n);
   std::memset(slot + n, 0, kScheduleRecordLength - n);

@@ -383,7 +383,7 @@ TEST(Schedule, EachSaveWritesWhatAFreshEncodeGivesWhateverChangedSinceTheLast) {
          ScheduleGameRecord& g = Entry(l, 3);
          g.Status = "P";
          g.Scores = {101, 99};
-         g.PointsLeader = "Moss 31";
+         g.PointsLeader = "Andr\xC3\xA9 31";  // through the code page
          g.ReboundsLeader = "Quill 12";
          g.AssistsLeader = "Vane 9";
          g.StealsLeader = "Holt 4";
