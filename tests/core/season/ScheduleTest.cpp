@@ -444,3 +444,50 @@ TEST(Schedule, EachSaveWritesWhatAFreshEncodeGivesWhateverChangedSinceTheLast) {
   }
   EXPECT_EQ(Trim(league->TeamTable[999].City), "TBD");
 }
+
+TEST(Schedule, EveryFieldOfAGameReachesTheNextSave) {
+  struct Field {
+    const char* name;
+    std::function<void(ScheduleGameRecord&)> change;
+  };
+  const std::vector<Field> fields = {
+      {"LegacyTeams", [](ScheduleGameRecord& g) { g.LegacyTeams[1] = 4; }},
+      {"CoachTypes", [](ScheduleGameRecord& g) { g.CoachTypes[0] = "H"; }},
+      {"Month", [](ScheduleGameRecord& g) { g.Month = 12; }},
+      {"Day", [](ScheduleGameRecord& g) { g.Day = 30; }},
+      {"SavedDate", [](ScheduleGameRecord& g) { g.SavedDate = "11/02/2024"; }},
+      {"PointsLeader", [](ScheduleGameRecord& g) { g.PointsLeader = "Moss 31"; }},
+      {"ReboundsLeader", [](ScheduleGameRecord& g) { g.ReboundsLeader = "Quill 12"; }},
+      {"AssistsLeader", [](ScheduleGameRecord& g) { g.AssistsLeader = "Vane 9"; }},
+      {"Status", [](ScheduleGameRecord& g) { g.Status = "P"; }},
+      {"Scores", [](ScheduleGameRecord& g) { g.Scores[1] = 77; }},
+      {"WinLossRecords", [](ScheduleGameRecord& g) { g.WinLossRecords[1] = " 2-5"; }},
+      {"BoxFileName", [](ScheduleGameRecord& g) { g.BoxFileName = "B0002.BOX"; }},
+      {"Teams", [](ScheduleGameRecord& g) { g.Teams[1] = 6; }},
+      {"NeutralCourt", [](ScheduleGameRecord& g) { g.NeutralCourt = 1; }},
+      {"PlayoffGame", [](ScheduleGameRecord& g) { g.PlayoffGame = "Y"; }},
+      {"Overtime", [](ScheduleGameRecord& g) { g.Overtime = 2; }},
+      {"StealsLeader", [](ScheduleGameRecord& g) { g.StealsLeader = "Holt 4"; }},
+      {"BlocksLeader", [](ScheduleGameRecord& g) { g.BlocksLeader = "Lind 3"; }},
+      {"ReservedCode", [](ScheduleGameRecord& g) { g.ReservedCode = "X"; }},
+      {"TeamTotals", [](ScheduleGameRecord& g) { g.TeamTotals[13] = 9; }},
+      {"GameType", [](ScheduleGameRecord& g) { g.GameType = "P"; }},
+      {"ReservedText", [](ScheduleGameRecord& g) { g.ReservedText = "note"; }},
+      {"a text of the same length", [](ScheduleGameRecord& g) { g.WinLossRecords[0] = "ABCDEFG"; }},
+      {"a letter of a long text's first eight", [](ScheduleGameRecord& g) { g.PointsLeader[2] = 'z'; }},
+      {"a letter of its second eight", [](ScheduleGameRecord& g) { g.PointsLeader[9] = 'z'; }},
+      {"a letter past its eights", [](ScheduleGameRecord& g) { g.PointsLeader[17] = '9'; }},
+  };
+  for (const Field& f : fields) {
+    auto league = ScheduleLeague(6);
+    ScheduleGameRecord played = SkedGame(11, 2, 3, 4, "N");
+    played.PointsLeader = "Abcdefghijklmnop 20";
+    played.WinLossRecords = {"GFEDCBA", " 1-1"};
+    SetGames(*league, {SkedGame(11, 1, 1, 2, "N"), played, SkedGame(11, 3, 5, 6, "N")});
+    SeededRandom rng(1);
+    SaveSchedule(*league, rng, [](const fs::path&, const std::vector<std::uint8_t>&) {});
+    f.change(Entry(*league, 2));
+    ScheduleNotes notes;
+    EXPECT_EQ(ScheduleSaveBytes(*league, notes), FreshSaveBytes(*league)) << f.name;
+  }
+}
