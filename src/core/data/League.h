@@ -97,6 +97,8 @@ struct League {
   int ScheduleHasSeptember = 0;
   // Game-type counts, pool size and scheduled pool games, rebuilt by every load and save.
   zo::ScheduleTables ScheduleTables;
+  // The games and bytes the last schedule save wrote, for the next save (emptied by a load).
+  ScheduleSaveKept ScheduleSaved;
 };
 
 }  // namespace zo

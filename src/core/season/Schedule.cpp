@@ -1,12 +1,14 @@
 #include "season/Schedule.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LineFile.h"
 #include "data/NumText.h"
+#include "data/RecordEncode.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "season/ScheduleCalendar.h"
@@ -56,13 +58,101 @@ std::vector<std::uint8_t> EncodeGames(std::vector<ScheduleGameRecord> games, Sch
   return EncodeRecords(games, kScheduleRecordLength);
 }
 
-bool KeptBySave(const League& league, const ScheduleGameRecord& g) {
-  for (int team : {static_cast<int>(g.Teams[0]), static_cast<int>(g.Teams[1])}) {
-    if (team <= 0 || team >= kTeamTableSize) return false;
-    const TeamRecord& record = league.TeamTable[static_cast<std::size_t>(team)];
-    if (TrimView(record.City).empty() || record.InLeague != 1) return false;
+// Whether two texts are the same, eight letters at a time: a library compare for each of a
+// game's sixteen short texts cost more than the letters themselves.
+bool SameText(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
   }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
   return true;
+}
+
+// Every field of the record: two games the same here have the same bytes on file.
+bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
+  return a.LegacyTeams == b.LegacyTeams && a.Month == b.Month && a.Day == b.Day && a.Year == b.Year &&
+         a.Scores == b.Scores && a.Teams == b.Teams && a.NeutralCourt == b.NeutralCourt && a.Overtime == b.Overtime &&
+         a.TeamTotals == b.TeamTotals && SameText(a.Status, b.Status) && SameText(a.CoachTypes[0], b.CoachTypes[0]) &&
+         SameText(a.CoachTypes[1], b.CoachTypes[1]) && SameText(a.SavedDate, b.SavedDate) &&
+         SameText(a.PointsLeader, b.PointsLeader) && SameText(a.ReboundsLeader, b.ReboundsLeader) &&
+         SameText(a.AssistsLeader, b.AssistsLeader) && SameText(a.WinLossRecords[0], b.WinLossRecords[0]) &&
+         SameText(a.WinLossRecords[1], b.WinLossRecords[1]) && SameText(a.BoxFileName, b.BoxFileName) &&
+         SameText(a.PlayoffGame, b.PlayoffGame) && SameText(a.StealsLeader, b.StealsLeader) &&
+         SameText(a.BlocksLeader, b.BlocksLeader) && SameText(a.ReservedCode, b.ReservedCode) &&
+         SameText(a.GameType, b.GameType) && SameText(a.ReservedText, b.ReservedText);
+}
+
+// One game's bytes in its slot of a file of games, as EncodeRecords lays them.
+void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, std::uint8_t* slot) {
+  EncodeRecordInto(game, one);
+  const std::size_t n = std::min(one.size(), kScheduleRecordLength);
+  std::memcpy(slot, one.data(), n);
+  std::memset(slot + n, 0, kScheduleRecordLength - n);
+}
+
+// The bytes of the save, kept in `league.ScheduleSaved`: every game of the table whose two teams
+// are named league teams, stamped with the year, less the deleted ones. Only the games that
+// differ from what their place was last encoded from are encoded again; the comparison takes
+// every field, so a changed table, year or kept set cannot leave old bytes behind.
+const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& notes) {
+  TeamRecord& tbd = league.TeamTable[kFreeAgentTeam];
+  tbd.InLeague = 1;
+  tbd.City = FixedText("TBD", 20);
+
+  // Whether a team's games are kept, found once per team: -1 not yet known.
+  std::vector<std::int8_t> teamKept(static_cast<std::size_t>(kTeamTableSize), -1);
+  auto keptTeam = [&](int team) {
+    if (team <= 0 || team >= kTeamTableSize) return false;
+    std::int8_t& known = teamKept[static_cast<std::size_t>(team)];
+    if (known < 0) {
+      const TeamRecord& record = league.TeamTable[static_cast<std::size_t>(team)];
+      known = !TrimView(record.City).empty() && record.InLeague == 1 ? 1 : 0;
+    }
+    return known == 1;
+  };
+
+  std::vector<const ScheduleGameRecord*> kept;
+  const int games = TableGames(league);
+  kept.reserve(static_cast<std::size_t>(games));
+  for (int n = 1; n <= games; ++n) {
+    ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(n)];
+    if (!keptTeam(g.Teams[0]) || !keptTeam(g.Teams[1])) continue;
+    g.Year = static_cast<std::int16_t>(league.ScheduleYear);
+    if (TrimView(g.Status) != "D") kept.push_back(&g);
+  }
+  if (kept.size() > static_cast<std::size_t>(kScheduleCapacity)) {
+    notes.push_back("The schedule holds " + std::to_string(kept.size()) + " games; only the first " +
+                    std::to_string(kScheduleCapacity) + " were written.");
+    kept.resize(static_cast<std::size_t>(kScheduleCapacity));
+  }
+
+  ScheduleSaveKept& saved = league.ScheduleSaved;
+  std::vector<std::uint8_t> one;
+  one.reserve(kScheduleRecordLength);
+  if (saved.games.size() != kept.size() || saved.bytes.size() != kept.size() * kScheduleRecordLength) {
+    saved.games.clear();
+    saved.games.reserve(kept.size());
+    for (const ScheduleGameRecord* g : kept) saved.games.push_back(*g);
+    saved.bytes.assign(kept.size() * kScheduleRecordLength, 0);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      EncodeSlot(saved.games[k], one, saved.bytes.data() + k * kScheduleRecordLength);
+    return saved.bytes;
+  }
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    if (SameGame(*kept[k], saved.games[k])) continue;
+    saved.games[k] = *kept[k];
+    EncodeSlot(saved.games[k], one, saved.bytes.data() + k * kScheduleRecordLength);
+  }
+  return saved.bytes;
 }
 
 }  // namespace
@@ -93,6 +183,7 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     count = kScheduleCapacity;
   }
   auto games = ReadRecords<ScheduleGameRecord>(path, kScheduleRecordLength, 0.75, count);
+  league.ScheduleSaved = ScheduleSaveKept{};
   league.ScheduleTable.clear();
   league.ScheduleTable.reserve(games.size() + 1);
   league.ScheduleTable.emplace_back();
@@ -129,26 +220,11 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
   return notes;
 }
 
-std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes) {
-  TeamRecord& tbd = league.TeamTable[kFreeAgentTeam];
-  tbd.InLeague = 1;
-  tbd.City = FixedText("TBD", 20);
-
-  std::vector<ScheduleGameRecord> kept;
-  const int games = TableGames(league);
-  kept.reserve(static_cast<std::size_t>(games));
-  for (int n = 1; n <= games; ++n) {
-    ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(n)];
-    if (!KeptBySave(league, g)) continue;
-    g.Year = static_cast<std::int16_t>(league.ScheduleYear);
-    if (TrimView(g.Status) != "D") kept.push_back(g);
-  }
-  return EncodeGames(std::move(kept), notes);
-}
+std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes) { return KeptSaveBytes(league, notes); }
 
 ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
   ScheduleNotes notes;
-  const std::vector<std::uint8_t> bytes = ScheduleSaveBytes(league, notes);
+  const std::vector<std::uint8_t>& bytes = KeptSaveBytes(league, notes);
   write(ScheduleFilePath(league), bytes);
   write(ScheduleBackupPath(league), bytes);
   for (auto& note : BuildScheduleTables(league, rng, write)) notes.push_back(std::move(note));

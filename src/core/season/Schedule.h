@@ -76,6 +76,15 @@ struct ScheduleGameRecord {
   }
 };
 
+// What the last schedule save encoded, kept with the league: each game of the file as it was
+// encoded, and the file's bytes. The next save encodes again only the games that differ from
+// what their place in the file was encoded from; when the number of games written changes, it
+// encodes them all.
+struct ScheduleSaveKept {
+  std::vector<ScheduleGameRecord> games;
+  std::vector<std::uint8_t> bytes;
+};
+
 // What a schedule routine has to tell the user (damaged entries, a full table); empty when all
 // went well.
 using ScheduleNotes = std::vector<std::string>;
@@ -106,7 +115,7 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng,
 // The bytes `SaveSchedule` writes: every game of the table whose two teams are league teams
 // with a name (team 999 is named "TBD" and put in the league first), stamped with
 // `ScheduleYear` in the table too, leaving out deleted games. At most `kScheduleCapacity`
-// games; more give a note.
+// games; more give a note. The bytes are kept in `League::ScheduleSaved` for the next save.
 std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes);
 // Writes those bytes to the current schedule file, then the same bytes to "SKED", then runs
 // `BuildScheduleTables`. The table is not compacted: left-out games stay in memory until the

@@ -819,7 +819,9 @@ SeasonRunResult SeasonRunner::Run() {
       Move(RunEvent::Pause);
       return Stop(RunEnd::Paused, "", "");
     }
-    const NextGame next = ChooseNextGame(league);
+    // The day's choices are made over facts taken from the schedule once.
+    GameChooser chooser(league);
+    const NextGame next = chooser.Next();
     if (next.index == 0) {
       Move(RunEvent::NothingLeft);
       SeasonRunResult r = Stop(RunEnd::AllPlayed, "Complete!", kAllPlayed);
@@ -842,23 +844,8 @@ SeasonRunResult SeasonRunner::Run() {
       return r;
     }
     // The day's games that share no team, in the chooser's order (one at a time when followed).
-    std::vector<int> batch{next.index};
-    std::vector<int> teams{first.Teams[0], first.Teams[1]};
     const bool follow = observer_ && observer_->FollowsGames();
-    while (!follow) {
-      for (int i : batch) league.ScheduleTable[At(i)].Status = "Q";
-      const NextGame more = ChooseNextGame(league);
-      for (int i : batch) league.ScheduleTable[At(i)].Status = "N";
-      if (more.index == 0 || more.tbdStop) break;
-      const ScheduleGameRecord& e = league.ScheduleTable[At(more.index)];
-      if (!ComputerGame(e) || e.Month != first.Month || e.Day != first.Day) break;
-      if (std::find(teams.begin(), teams.end(), e.Teams[0]) != teams.end() ||
-          std::find(teams.begin(), teams.end(), e.Teams[1]) != teams.end())
-        break;
-      batch.push_back(more.index);
-      teams.push_back(e.Teams[0]);
-      teams.push_back(e.Teams[1]);
-    }
+    const std::vector<int> batch = follow ? std::vector<int>{next.index} : chooser.DayBatch(next);
     SeasonRunResult stopped;
     if (!PlayBatch(batch, stopped)) return stopped;
   }

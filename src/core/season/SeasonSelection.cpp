@@ -1,5 +1,8 @@
 #include "season/SeasonSelection.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/GamesLists.h"
 #include "data/DailyRecord.h"
 #include "data/League.h"
@@ -11,6 +14,9 @@ namespace zo {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The keys of a taken entry: above every key a choice takes and every key a TBD check compares.
+constexpr int kTakenKey = std::numeric_limits<int>::max();
 
 // Entries 1..ScheduleCount that the table really holds.
 int Last(const League& league) {
@@ -189,6 +195,107 @@ NextGame ChooseNextGame(const League& league) {
     }
   }
   return next;
+}
+
+GameChooser::GameChooser(const League& league) {
+  const int last = Last(league);
+  selected_.reserve(At(std::max(last, 0)));
+  const bool calendarMonths = league.ScheduleHasAugust == 1 && league.ScheduleHasSeptember == 1;
+  for (int i = 1; i <= last; ++i) {
+    const ScheduleGameRecord& e = league.ScheduleTable[At(i)];
+    const char st = StatusOf(e);
+    if (st != 'N' && st != 'U') continue;
+    const int seasonKey = SeasonKey(e.Month, e.Day);
+    if (e.Teams[0] == kUndecidedTeam || e.Teams[1] == kUndecidedTeam) undecided_.push_back({i, seasonKey});
+    if (st != 'N') continue;
+    const int runKey = calendarMonths ? 100 * e.Month + e.Day : seasonKey;
+    selected_.push_back({i, runKey, seasonKey, e.Month, e.Day, {e.Teams[0], e.Teams[1]}, ComputerGame(e)});
+  }
+}
+
+std::pair<NextGame, int> GameChooser::Choose() const {
+  // One pass for every minimum ChooseNextGame takes; equal keys keep the lower record number,
+  // and keys of kNoGameKey and above are never chosen, as there.
+  int humanKey = kNoGameKey;
+  int computerKey = kNoGameKey, computerAt = -1;
+  int seasonKey = kNoGameKey, seasonAt = -1;
+  int anyKey = kNoGameKey + 1;  // above every candidate the first choice can have
+  for (std::size_t k = 0; k < selected_.size(); ++k) {
+    const Selected& e = selected_[k];
+    if (e.computer) {
+      if (e.runKey < computerKey) {
+        computerKey = e.runKey;
+        computerAt = static_cast<int>(k);
+      }
+    } else if (e.runKey < humanKey) {
+      humanKey = e.runKey;
+    }
+    if (e.runKey < anyKey) anyKey = e.runKey;
+    if (e.seasonKey < seasonKey) {
+      seasonKey = e.seasonKey;
+      seasonAt = static_cast<int>(k);
+    }
+  }
+  // The earliest computer game not after the earliest human game.
+  NextGame next;
+  int at = -1;
+  if (computerAt >= 0 && computerKey <= humanKey) {
+    next.key = computerKey;
+    next.index = selected_[At(computerAt)].index;
+    at = computerAt;
+  }
+  // Fallback: some selected game lies earlier still.
+  if (anyKey < next.key) {
+    next = NextGame{};
+    at = seasonAt;
+    if (at >= 0) {
+      next.key = seasonKey;
+      next.index = selected_[At(at)].index;
+    }
+  }
+  if (next.index == 0) return {next, -1};
+  for (const Undecided& u : undecided_)
+    if (u.seasonKey <= next.key) {
+      next.tbdStop = true;
+      break;
+    }
+  return {next, at};
+}
+
+NextGame GameChooser::Next() const { return Choose().first; }
+
+void GameChooser::Take(int index) {
+  // A taken entry stays in place with keys no choice and no check can take (moving the rest of
+  // the table down cost more than a choice).
+  auto s = std::lower_bound(selected_.begin(), selected_.end(), index,
+                            [](const Selected& e, int i) { return e.index < i; });
+  if (s != selected_.end() && s->index == index) s->runKey = s->seasonKey = kTakenKey;
+  auto u = std::lower_bound(undecided_.begin(), undecided_.end(), index,
+                            [](const Undecided& e, int i) { return e.index < i; });
+  if (u != undecided_.end() && u->index == index) u->seasonKey = kTakenKey;
+}
+
+std::vector<int> GameChooser::DayBatch(const NextGame& first) {
+  std::vector<int> batch{first.index};
+  auto f = std::lower_bound(selected_.begin(), selected_.end(), first.index,
+                            [](const Selected& e, int i) { return e.index < i; });
+  if (f == selected_.end() || f->index != first.index) return batch;
+  const int month = f->month, day = f->day;
+  std::vector<int> teams{f->teams[0], f->teams[1]};
+  for (;;) {
+    Take(batch.back());
+    const auto [more, at] = Choose();
+    if (more.index == 0 || more.tbdStop) break;
+    const Selected& e = selected_[At(at)];
+    if (!e.computer || e.month != month || e.day != day) break;
+    if (std::find(teams.begin(), teams.end(), e.teams[0]) != teams.end() ||
+        std::find(teams.begin(), teams.end(), e.teams[1]) != teams.end())
+      break;
+    batch.push_back(more.index);
+    teams.push_back(e.teams[0]);
+    teams.push_back(e.teams[1]);
+  }
+  return batch;
 }
 
 }  // namespace zo

@@ -7,6 +7,7 @@
 // Dates order by a key of 100 x month + day: in season months (September 1 .. August 12), or
 // in calendar months when the schedule has games in both August and September ("run months").
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zo {
@@ -62,6 +63,42 @@ struct NextGame {
 // keys go to the lower record number. Then the TBD check: an unplayed ("U" or "N") game with
 // team 999 and a season key not above the chosen key stops the run.
 NextGame ChooseNextGame(const League& league);
+
+// The chooser of a run's day: the facts `ChooseNextGame` reads of each entry (status, coaches,
+// both keys, an undecided team) taken once, so the day's successive choices need not read the
+// whole table again for each game. It gives what `ChooseNextGame` gives while the schedule
+// stands as it was when the chooser was made, with every taken entry left out as if it were
+// marked "Q" (neither selected nor unplayed).
+class GameChooser {
+ public:
+  explicit GameChooser(const League& league);
+  NextGame Next() const;
+  // Leaves the entry out of every later choice.
+  void Take(int index);
+  // The day's games that share no team, in the chooser's order: `first` (a computer game that
+  // `Next` has just given, not taken yet), then each next choice while it is a computer game
+  // of the same date with two teams not yet in the batch and no undecided game stops the run.
+  // The batch's games are taken.
+  std::vector<int> DayBatch(const NextGame& first);
+
+ private:
+  struct Selected {
+    int index;
+    int runKey;
+    int seasonKey;
+    int month, day;
+    int teams[2];
+    bool computer;
+  };
+  struct Undecided {
+    int index;
+    int seasonKey;
+  };
+  // The choice and where it lies in `selected_` (-1: none).
+  std::pair<NextGame, int> Choose() const;
+  std::vector<Selected> selected_;    // "N" entries, in record order
+  std::vector<Undecided> undecided_;  // "U" or "N" entries with team 999, in record order
+};
 
 // Whether both coaches of an entry are the computer.
 bool ComputerGame(const ScheduleGameRecord& entry);

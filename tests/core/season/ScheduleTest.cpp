@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "data/League.h"
 #include "data/NumText.h"
@@ -337,4 +338,156 @@ TEST(Schedule, RewriteInSeasonDateOrder) {
   EXPECT_EQ(league->ScheduleTable[1].Month, 1);
   EXPECT_EQ(league->ScheduleCount, 12);
   EXPECT_EQ(league->ScheduleTables.GameTypeGameCounts[kRegularSeasonType], 8);
+}
+
+namespace {
+
+// The file a save must write, made afresh from the table: the named league teams' games,
+// stamped with the year, less the deleted ones.
+std::vector<std::uint8_t> FreshSaveBytes(const League& league) {
+  auto named = [&](int team) {
+    return team > 0 && team < kTeamTableSize && !Trim(league.TeamTable[static_cast<std::size_t>(team)].City).empty() &&
+           league.TeamTable[static_cast<std::size_t>(team)].InLeague == 1;
+  };
+  std::vector<ScheduleGameRecord> kept;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    ScheduleGameRecord g = league.ScheduleTable[static_cast<std::size_t>(n)];
+    if (!named(g.Teams[0]) || !named(g.Teams[1]) || Trim(g.Status) == "D") continue;
+    g.Year = static_cast<std::int16_t>(league.ScheduleYear);
+    kept.push_back(g);
+  }
+  return EncodeRecords(kept, kScheduleRecordLength);
+}
+
+ScheduleGameRecord& Entry(League& league, int n) { return league.ScheduleTable[static_cast<std::size_t>(n)]; }
+
+}  // namespace
+
+TEST(Schedule, EachSaveWritesWhatAFreshEncodeGivesWhateverChangedSinceTheLast) {
+  auto league = ScheduleLeague(8);
+  std::vector<ScheduleGameRecord> games;
+  for (int d = 1; d <= 6; ++d)
+    for (int t = 1; t <= 7; t += 2) games.push_back(SkedGame(11, d, t, t + 1, "N"));
+  games.push_back(SkedGame(12, 1, 3, 999, "U"));  // a team still to be decided
+  SetGames(*league, games);
+  SeededRandom rng(1);
+
+  struct Change {
+    const char* what;
+    std::function<void(League&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](League&) {}},
+      {"a game played: status, scores, leaders, records, box, totals",
+       [](League& l) {
+         ScheduleGameRecord& g = Entry(l, 3);
+         g.Status = "P";
+         g.Scores = {101, 99};
+         g.PointsLeader = "Andr\xC3\xA9 31";  // through the code page
+         g.ReboundsLeader = "Quill 12";
+         g.AssistsLeader = "Vane 9";
+         g.StealsLeader = "Holt 4";
+         g.BlocksLeader = "Lind 3";
+         g.WinLossRecords = {" 1-0", " 0-1"};
+         g.BoxFileName = "B0003.BOX";
+         g.SavedDate = "11/01/2024";
+         g.TeamTotals[25] = 7;
+         g.Overtime = 1;
+       }},
+      {"the last game of the file played", [](League& l) { Entry(l, 24).Status = "P"; }},
+      {"one field of one game, nothing else", [](League& l) { Entry(l, 10).TeamTotals[0] = 42; }},
+      {"a coach changed", [](League& l) { Entry(l, 11).CoachTypes[1] = "H"; }},
+      {"a game deleted", [](League& l) { Entry(l, 5).Status = "D"; }},
+      {"one game deleted and another brought back: as many games, shifted",
+       [](League& l) {
+         Entry(l, 5).Status = "U";
+         Entry(l, 9).Status = "D";
+       }},
+      {"two games swapped in the table", [](League& l) { std::swap(Entry(l, 1), Entry(l, 2)); }},
+      {"the undecided team decided", [](League& l) { Entry(l, 25).Teams[1] = 5; }},
+      {"a team leaves the league", [](League& l) { l.TeamTable[7].InLeague = 0; }},
+      {"a team loses its name and another comes back",
+       [](League& l) {
+         l.TeamTable[7].InLeague = 1;
+         l.TeamTable[2].City = FixedText("", 20);
+       }},
+      {"the year changes", [](League& l) { l.ScheduleYear = 2026; }},
+      {"a game of a day past the table's games", [](League& l) {
+         l.ScheduleTable.push_back(SkedGame(12, 9, 1, 3, "N"));  // held but not counted: never written
+       }},
+      {"a game added", [](League& l) { l.ScheduleCount = static_cast<int>(l.ScheduleTable.size()) - 1; }},
+      {"a new schedule of as many games",
+       [](League& l) {
+         std::vector<ScheduleGameRecord> fresh;
+         for (int n = 1; n <= l.ScheduleCount; ++n) fresh.push_back(SkedGame(1, n % 28 + 1, 4, 5, "U"));
+         SetGames(l, fresh);
+       }},
+      {"the schedule reloaded from its file and a game played",
+       [&rng](League& l) {
+         LoadSchedule(l, rng);
+         Entry(l, 2).Status = "P";
+         Entry(l, 2).Scores = {80, 70};
+       }},
+  };
+  for (const Change& c : changes) {
+    c.apply(*league);
+    std::vector<std::vector<std::uint8_t>> written;
+    SaveSchedule(*league, rng, [&](const fs::path&, const std::vector<std::uint8_t>& bytes) { written.push_back(bytes); });
+    ASSERT_EQ(written.size(), 2u) << c.what;
+    const std::vector<std::uint8_t> want = FreshSaveBytes(*league);
+    EXPECT_EQ(written[0], want) << c.what;
+    EXPECT_EQ(written[1], want) << c.what;
+    ScheduleNotes notes;
+    EXPECT_EQ(ScheduleSaveBytes(*league, notes), want) << c.what;
+    // The reload reads what the save before wrote.
+    SaveSchedule(*league, rng);
+  }
+  EXPECT_EQ(Trim(league->TeamTable[999].City), "TBD");
+}
+
+TEST(Schedule, EveryFieldOfAGameReachesTheNextSave) {
+  struct Field {
+    const char* name;
+    std::function<void(ScheduleGameRecord&)> change;
+  };
+  const std::vector<Field> fields = {
+      {"LegacyTeams", [](ScheduleGameRecord& g) { g.LegacyTeams[1] = 4; }},
+      {"CoachTypes", [](ScheduleGameRecord& g) { g.CoachTypes[0] = "H"; }},
+      {"Month", [](ScheduleGameRecord& g) { g.Month = 12; }},
+      {"Day", [](ScheduleGameRecord& g) { g.Day = 30; }},
+      {"SavedDate", [](ScheduleGameRecord& g) { g.SavedDate = "11/02/2024"; }},
+      {"PointsLeader", [](ScheduleGameRecord& g) { g.PointsLeader = "Moss 31"; }},
+      {"ReboundsLeader", [](ScheduleGameRecord& g) { g.ReboundsLeader = "Quill 12"; }},
+      {"AssistsLeader", [](ScheduleGameRecord& g) { g.AssistsLeader = "Vane 9"; }},
+      {"Status", [](ScheduleGameRecord& g) { g.Status = "P"; }},
+      {"Scores", [](ScheduleGameRecord& g) { g.Scores[1] = 77; }},
+      {"WinLossRecords", [](ScheduleGameRecord& g) { g.WinLossRecords[1] = " 2-5"; }},
+      {"BoxFileName", [](ScheduleGameRecord& g) { g.BoxFileName = "B0002.BOX"; }},
+      {"Teams", [](ScheduleGameRecord& g) { g.Teams[1] = 6; }},
+      {"NeutralCourt", [](ScheduleGameRecord& g) { g.NeutralCourt = 1; }},
+      {"PlayoffGame", [](ScheduleGameRecord& g) { g.PlayoffGame = "Y"; }},
+      {"Overtime", [](ScheduleGameRecord& g) { g.Overtime = 2; }},
+      {"StealsLeader", [](ScheduleGameRecord& g) { g.StealsLeader = "Holt 4"; }},
+      {"BlocksLeader", [](ScheduleGameRecord& g) { g.BlocksLeader = "Lind 3"; }},
+      {"ReservedCode", [](ScheduleGameRecord& g) { g.ReservedCode = "X"; }},
+      {"TeamTotals", [](ScheduleGameRecord& g) { g.TeamTotals[13] = 9; }},
+      {"GameType", [](ScheduleGameRecord& g) { g.GameType = "P"; }},
+      {"ReservedText", [](ScheduleGameRecord& g) { g.ReservedText = "note"; }},
+      {"a text of the same length", [](ScheduleGameRecord& g) { g.WinLossRecords[0] = "ABCDEFG"; }},
+      {"a letter of a long text's first eight", [](ScheduleGameRecord& g) { g.PointsLeader[2] = 'z'; }},
+      {"a letter of its second eight", [](ScheduleGameRecord& g) { g.PointsLeader[9] = 'z'; }},
+      {"a letter past its eights", [](ScheduleGameRecord& g) { g.PointsLeader[17] = '9'; }},
+  };
+  for (const Field& f : fields) {
+    auto league = ScheduleLeague(6);
+    ScheduleGameRecord played = SkedGame(11, 2, 3, 4, "N");
+    played.PointsLeader = "Abcdefghijklmnop 20";
+    played.WinLossRecords = {"GFEDCBA", " 1-1"};
+    SetGames(*league, {SkedGame(11, 1, 1, 2, "N"), played, SkedGame(11, 3, 5, 6, "N")});
+    SeededRandom rng(1);
+    SaveSchedule(*league, rng, [](const fs::path&, const std::vector<std::uint8_t>&) {});
+    f.change(Entry(*league, 2));
+    ScheduleNotes notes;
+    EXPECT_EQ(ScheduleSaveBytes(*league, notes), FreshSaveBytes(*league)) << f.name;
+  }
 }
