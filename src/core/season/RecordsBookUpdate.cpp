@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -119,7 +121,17 @@ int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
   }
 }
 
-int TeamValue(const Session& s, int side, int scope, RecordCategoryValue c) {
+// A side's players' counts of each shot kind in this game.
+using ShotSums = std::array<int, 16>;
+ShotSums GameShotSums(const Session& s, int side) {
+  ShotSums sums{};
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
+    if (IsOwnPlayer(s, side, slot))
+      for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += SidePlayer(s, side, slot).ShotCounts[1][k];
+  return sums;
+}
+
+int TeamValue(const Session& s, int side, int scope, RecordCategoryValue c, const ShotSums& shots) {
   const Game& g = s.game;
   const int other = OtherSide(side);
   const TeamRecord& t = SideTeam(s, side);
@@ -147,13 +159,7 @@ int TeamValue(const Session& s, int side, int scope, RecordCategoryValue c) {
     }
     case RecordValueKind::PeriodPoints: return g.Side(side).PeriodScores[period];
     case RecordValueKind::OpponentPeriodPoints: return g.Side(other).PeriodScores[period];
-    case RecordValueKind::ShotKind: {
-      // The side's players' counts of the kind in this game.
-      int sum = 0;
-      for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
-        if (IsOwnPlayer(s, side, slot)) sum += SidePlayer(s, side, slot).ShotCounts[1][c.stat];
-      return sum;
-    }
+    case RecordValueKind::ShotKind: return shots[c.stat];
     default: return 0;
   }
 }
@@ -351,38 +357,75 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
-  std::array<std::uint8_t, 200> valueAt{};
-  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = PlayerValueIndex(categories.at[n].value);
-  // The fifth's value of each category: what a value must pass to enter.
-  std::array<std::array<std::int16_t, 2>, 200> fifth{};
-  for (std::size_t n = 0; n < categories.count; ++n)
-    for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
-      fifth[n][At(scope - 2)] = book(categories.at[n].category, scope).Values[4];
+  // The categories of each player value, chained in category order, and the fifth's value of
+  // each category (what a value must pass to enter). A player's value is looked at against the
+  // lowest fifth of its categories first: most of a game's values enter none of them.
+  constexpr std::size_t kValues = kNoPlayerValue + 1;
+  std::array<int, kValues> firstOf;
+  firstOf.fill(-1);
+  std::array<int, 200> nextOf{};
+  for (std::size_t n = categories.count; n-- > 0;) {
+    const std::uint8_t at = PlayerValueIndex(categories.at[n].value);
+    nextOf[n] = firstOf[at];
+    firstOf[at] = static_cast<int>(n);
+  }
+  std::array<std::array<std::int16_t, 200>, 2> fifth{};
+  // Past any int16 fifth where a value has no category: nothing passes it.
+  constexpr int kNone = std::numeric_limits<int>::max();
+  std::array<std::array<int, kValues>, 2> lowest;
+  const auto lowestOf = [&](std::size_t scopeAt, std::size_t at) {
+    int low = kNone;
+    for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) low = std::min<int>(low, fifth[scopeAt][At(n)]);
+    return low;
+  };
+  for (std::size_t scopeAt = 0; scopeAt < 2; ++scopeAt) {
+    for (std::size_t n = 0; n < categories.count; ++n)
+      fifth[scopeAt][n] = book(categories.at[n].category, static_cast<int>(scopeAt) + kSeasonScope).Values[4];
+    for (std::size_t at = 0; at < kValues; ++at) lowest[scopeAt][at] = lowestOf(scopeAt, at);
+  }
   const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, false);
+  // A player's holder texts, made only for a player who enters something.
+  struct Holder {
+    Holder(const std::string& name, const std::string& team, const std::string& opponent, const std::string& seasonDate,
+           const std::string& gameDate)
+        : holders{RecordHolder{name, team, opponent, seasonDate}, RecordHolder{name, team, opponent, gameDate}},
+          seasonKey(holders[0]) {}
+    const RecordHolder holders[2];
+    const SeasonHolderKey seasonKey;
+  };
   PlayerValueTable values{};
   for (int side = 1; side <= 2; ++side) {
-    const std::string team = SideTeam(s, side).Abbreviation, opponent = SideTeam(s, OtherSide(side)).Abbreviation;
+    const std::string& team = SideTeam(s, side).Abbreviation;
+    const std::string& opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (g.Player(side, slot).PlayingTimes <= 0) continue;
-      const std::string name = RTrim(SidePlayer(s, side, slot).ShortName);
-      const RecordHolder holders[2] = {{name, team, opponent, seasonDate}, {name, team, opponent, gameDate}};
-      const SeasonHolderKey seasonKey(holders[0]);
+      std::optional<Holder> holder;
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+        const std::size_t scopeAt = At(scope - kSeasonScope);
         PlayerValues(s, side, slot, scope, values);
-        for (std::size_t n = 0; n < categories.count; ++n) {
-          const int v = values[valueAt[n]];
-          std::int16_t& low = fifth[n][At(scope - 2)];
-          if (v <= low) continue;
-          const int c = categories.at[n].category;
-          // Read first: an entry taken for writing counts as changed in the table.
-          if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
-          RecordsBookRecord& e = league.RecordsBook(c, scope);
-          if (scope == kSeasonScope)
-            EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
-          else
-            EnterRecord(e, scope, v, holders[1]);
-          low = e.Values[4];
-          work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+        bool passes = false;
+        for (std::size_t at = 0; at < kValues; ++at) passes |= values[at] > lowest[scopeAt][at];
+        if (!passes) continue;
+        for (std::size_t at = 0; at < kValues; ++at) {
+          const int v = values[at];
+          if (v <= lowest[scopeAt][at]) continue;
+          for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
+            std::int16_t& low = fifth[scopeAt][At(n)];
+            if (v <= low) continue;
+            if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, seasonDate, gameDate);
+            const int c = categories.at[At(n)].category;
+            // Read first: an entry taken for writing counts as changed in the table.
+            if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), holder->seasonKey))
+              continue;
+            RecordsBookRecord& e = league.RecordsBook(c, scope);
+            if (scope == kSeasonScope)
+              EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->holders[0], holder->seasonKey);
+            else
+              EnterRecord(e, scope, v, holder->holders[1]);
+            low = e.Values[4];
+            work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+          }
+          lowest[scopeAt][at] = lowestOf(scopeAt, at);
         }
       }
     }
@@ -395,6 +438,11 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
+  // The fifth's value of each category, followed as the two sides enter theirs.
+  std::array<std::array<std::int16_t, 200>, 2> fifth{};
+  for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
+    for (std::size_t n = 0; n < categories.count; ++n)
+      fifth[At(scope - kSeasonScope)][n] = book(200 + categories.at[n].category, scope).Values[4];
   const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, true);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = SideTeam(s, side);
@@ -403,18 +451,20 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
     const SeasonHolderKey seasonKey(holders[0]);
+    const ShotSums shots = GameShotSums(s, side);
     for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
       for (std::size_t n = 0; n < categories.count; ++n) {
         const int c = 200 + categories.at[n].category;
-        const int v = TeamValue(s, side, scope, categories.at[n].value);
-        const RecordsBookRecord& now = book(c, scope);
-        if (v <= now.Values[4]) continue;
-        if (scope == kSeasonScope && SeasonEntryStands(now, Saturate<std::int16_t>(v), seasonKey)) continue;
+        const int v = TeamValue(s, side, scope, categories.at[n].value, shots);
+        std::int16_t& low = fifth[At(scope - kSeasonScope)][n];
+        if (v <= low) continue;
+        if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
         RecordsBookRecord& e = league.RecordsBook(c, scope);
         if (scope == kSeasonScope)
           EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
         else
           EnterRecord(e, scope, v, holders[1]);
+        low = e.Values[4];
         work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
       }
   }

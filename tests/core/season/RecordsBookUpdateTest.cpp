@@ -278,3 +278,61 @@ TEST(RecordsBookUpdate, ASeasonTotalOfferedAgainIsEnteredOnlyWhereItChangesTheEn
     EXPECT_EQ(f.s->league.RecordsBook.Mirrors(whole), !c.written);
   }
 }
+
+TEST(RecordsBookUpdate, ALaterValueOfTheGameMeetsTheFifthAnEarlierOneLeft) {
+  // Two of the game's values offered to one single-game Points record, a player's or a team's:
+  // the second must pass the fifth as the first left it.
+  struct Case {
+    const char* what;
+    bool team;
+    int first, second;
+    std::array<std::int16_t, 5> after;
+  } cases[] = {
+      {"players, the second below the new fifth", false, 65, 62, {100, 90, 80, 70, 65}},
+      {"players, the second above it", false, 65, 66, {100, 90, 80, 70, 66}},
+      {"players, the second passes the first", false, 65, 85, {100, 90, 85, 80, 70}},
+      {"sides, the home side below the new fifth", true, 65, 62, {100, 90, 80, 70, 65}},
+      {"sides, the home side above it", true, 65, 75, {100, 90, 80, 75, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookGame f;
+    f.Book("Points", kGameScope, c.team).Values = {100, 90, 80, 70, 60};
+    if (c.team) {
+      f.s->game.Side(1).TeamGameStatLines.FreeThrowsMade = static_cast<std::int16_t>(c.first);
+      f.s->game.Side(2).TeamGameStatLines.FreeThrowsMade = static_cast<std::int16_t>(c.second);
+      f.Teams();
+    } else {
+      f.Played(1, 3).Stats[2].FreeThrowsMade = static_cast<std::int16_t>(c.first);
+      f.Played(2, 5).Stats[2].FreeThrowsMade = static_cast<std::int16_t>(c.second);
+      f.Players();
+    }
+    EXPECT_EQ(f.Book("Points", kGameScope, c.team).Values, c.after);
+  }
+}
+
+TEST(RecordsBookUpdate, AValueIsOfferedToEveryCategoryOfItsName) {
+  // A second category named as the Points one (the names are the league's own): a player's
+  // points are offered to both, each against its own fifth.
+  struct Case {
+    const char* what;
+    std::array<std::int16_t, 5> points, second;
+    std::array<std::int16_t, 5> pointsAfter, secondAfter;
+  } cases[] = {
+      {"only the second passes", {100, 100, 100, 100, 100}, {0, 0, 0, 0, 10}, {100, 100, 100, 100, 100}, {50, 0, 0, 0, 0}},
+      {"only the first passes", {0, 0, 0, 0, 10}, {100, 100, 100, 100, 100}, {50, 0, 0, 0, 0}, {100, 100, 100, 100, 100}},
+      {"both pass", {0, 0, 0, 0, 0}, {60, 0, 0, 0, 0}, {50, 0, 0, 0, 0}, {60, 50, 0, 0, 0}},
+  };
+  const int second = Category("Assists");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookGame f;
+    f.s->league.RecordCategoryNames[static_cast<std::size_t>(second)] = "Points";
+    f.Book("Points", kGameScope).Values = c.points;
+    f.s->league.RecordsBook(second, kGameScope).Values = c.second;
+    f.Played(1, 4).Stats[2].FieldGoalsMade = 25;
+    f.Players();
+    EXPECT_EQ(f.Book("Points", kGameScope).Values, c.pointsAfter);
+    EXPECT_EQ(f.s->league.RecordsBook(second, kGameScope).Values, c.secondAfter);
+  }
+}
