@@ -403,6 +403,9 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
         const std::size_t scopeAt = At(scope - kSeasonScope);
         PlayerValues(s, side, slot, scope, values);
+        bool passes = false;
+        for (std::size_t at = 0; at < kValues; ++at) passes |= values[at] > lowest[scopeAt][at];
+        if (!passes) continue;
         for (std::size_t at = 0; at < kValues; ++at) {
           const int v = values[at];
           if (v <= lowest[scopeAt][at]) continue;
