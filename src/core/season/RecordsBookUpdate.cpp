@@ -270,7 +270,10 @@ bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonH
 // zero for the categories no player value belongs to.
 constexpr std::uint8_t kRoadValues = 16, kHomeValues = 32, kShotValues = 48, kBestPeriodValues = 64,
                        kBestHalfValues = 70, kNoPlayerValue = 76;
-using PlayerValueTable = std::array<int, kNoPlayerValue + 1>;
+// Padded to whole groups of four (zeros past the last value), compared four at a time.
+constexpr std::size_t kPlayerValueSlots = 80;
+static_assert(kNoPlayerValue < kPlayerValueSlots && kPlayerValueSlots % 4 == 0);
+using PlayerValueTable = std::array<int, kPlayerValueSlots>;
 
 std::uint8_t PlayerValueIndex(RecordCategoryValue c) {
   switch (c.kind) {
@@ -360,7 +363,7 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   // The categories of each player value, chained in category order, and the fifth's value of
   // each category (what a value must pass to enter). A player's value is looked at against the
   // lowest fifth of its categories first: most of a game's values enter none of them.
-  constexpr std::size_t kValues = kNoPlayerValue + 1;
+  constexpr std::size_t kValues = kPlayerValueSlots;
   std::array<int, kValues> firstOf;
   firstOf.fill(-1);
   std::array<int, 200> nextOf{};
@@ -403,29 +406,38 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
         const std::size_t scopeAt = At(scope - kSeasonScope);
         PlayerValues(s, side, slot, scope, values);
-        bool passes = false;
-        for (std::size_t at = 0; at < kValues; ++at) passes |= values[at] > lowest[scopeAt][at];
-        if (!passes) continue;
-        for (std::size_t at = 0; at < kValues; ++at) {
-          const int v = values[at];
-          if (v <= lowest[scopeAt][at]) continue;
-          for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
-            std::int16_t& low = fifth[scopeAt][At(n)];
-            if (v <= low) continue;
-            if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, seasonDate, gameDate);
-            const int c = categories.at[At(n)].category;
-            // Read first: an entry taken for writing counts as changed in the table.
-            if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), holder->seasonKey))
-              continue;
-            RecordsBookRecord& e = league.RecordsBook(c, scope);
-            if (scope == kSeasonScope)
-              EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->holders[0], holder->seasonKey);
-            else
-              EnterRecord(e, scope, v, holder->holders[1]);
-            low = e.Values[4];
-            work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+        // Four values against their lowest fifths at a time: a group none of which passes is
+        // left at once.
+        for (std::size_t group = 0; group < kValues; group += 4) {
+          using Lanes = int __attribute__((vector_size(16)));
+          Lanes v4, low4;
+          std::memcpy(&v4, values.data() + group, sizeof v4);
+          std::memcpy(&low4, lowest[scopeAt].data() + group, sizeof low4);
+          const Lanes passes = v4 > low4;
+          std::uint64_t half[2];
+          std::memcpy(half, &passes, sizeof half);
+          if ((half[0] | half[1]) == 0) continue;
+          for (std::size_t at = group; at < group + 4; ++at) {
+            const int v = values[at];
+            if (v <= lowest[scopeAt][at]) continue;
+            for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
+              std::int16_t& low = fifth[scopeAt][At(n)];
+              if (v <= low) continue;
+              if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, seasonDate, gameDate);
+              const int c = categories.at[At(n)].category;
+              // Read first: an entry taken for writing counts as changed in the table.
+              if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), holder->seasonKey))
+                continue;
+              RecordsBookRecord& e = league.RecordsBook(c, scope);
+              if (scope == kSeasonScope)
+                EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->holders[0], holder->seasonKey);
+              else
+                EnterRecord(e, scope, v, holder->holders[1]);
+              low = e.Values[4];
+              work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+            }
+            lowest[scopeAt][at] = lowestOf(scopeAt, at);
           }
-          lowest[scopeAt][at] = lowestOf(scopeAt, at);
         }
       }
     }
