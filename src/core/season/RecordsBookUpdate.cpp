@@ -121,46 +121,62 @@ int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
   }
 }
 
-// A side's players' counts of each shot kind in this game.
-using ShotSums = std::array<int, 16>;
-ShotSums GameShotSums(const Session& s, int side) {
-  ShotSums sums{};
-  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
-    if (IsOwnPlayer(s, side, slot))
-      for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += SidePlayer(s, side, slot).ShotCounts[1][k];
-  return sums;
+// Where a value of a side's lies in its table of values (`TeamValues`): the 16 statistics, the
+// same on the road and at home, the shot counts by kind, the margin, the points by period and
+// the opponent's, and one zero for the categories no team value belongs to.
+constexpr std::uint8_t kTeamRoadValues = 16, kTeamHomeValues = 32, kTeamShotValues = 48, kMarginValue = 64,
+                       kPeriodValues = 65, kOpponentPeriodValues = 72, kNoTeamValue = 79;
+using TeamValueTable = std::array<int, kNoTeamValue + 1>;
+
+std::uint8_t TeamValueIndex(RecordCategoryValue c) {
+  switch (c.kind) {
+    case RecordValueKind::Base: return c.stat;
+    case RecordValueKind::Road: return static_cast<std::uint8_t>(kTeamRoadValues + c.stat);
+    case RecordValueKind::Home: return static_cast<std::uint8_t>(kTeamHomeValues + c.stat);
+    case RecordValueKind::ShotKind: return static_cast<std::uint8_t>(kTeamShotValues + c.stat);
+    case RecordValueKind::MarginOfVictory: return kMarginValue;
+    case RecordValueKind::PeriodPoints: return static_cast<std::uint8_t>(kPeriodValues + c.stat - 1);
+    case RecordValueKind::OpponentPeriodPoints: return static_cast<std::uint8_t>(kOpponentPeriodValues + c.stat - 1);
+    default: return kNoTeamValue;  // a player's best quarter or half
+  }
 }
 
-int TeamValue(const Session& s, int side, int scope, RecordCategoryValue c, const ShotSums& shots) {
+// A side's values of one scope (2 season, 3 this game), worked out once for all categories: a
+// visitor has no home values, a home side no road ones; a season has no margin and no shot
+// counts (no team counts shots by kind over a season).
+void TeamValues(const Session& s, int side, int scope, TeamValueTable& t) {
   const Game& g = s.game;
   const int other = OtherSide(side);
-  const TeamRecord& t = SideTeam(s, side);
-  const std::size_t period = At(c.stat);
+  const TeamRecord& team = SideTeam(s, side);
+  t.fill(0);
   if (scope == kSeasonScope) {
-    switch (c.kind) {
-      case RecordValueKind::Base: return c.stat == kMinutes ? 0 : BaseValue(t.Stats[0], c.stat);
-      case RecordValueKind::Road:
-        return side == 1 ? BaseValue(t.Stats[0], c.stat) - BaseValue(t.HomeStats[0], c.stat) : 0;
-      case RecordValueKind::Home: return side == 2 ? BaseValue(t.HomeStats[0], c.stat) : 0;
-      case RecordValueKind::PeriodPoints: return t.PointsByPeriod[At(side - 1)][period - 1];
-      case RecordValueKind::OpponentPeriodPoints: return t.PointsByPeriod[At(other - 1)][period - 1];
-      default: return 0;  // no team counts shots by kind over a season
+    BaseValues(team.Stats[0], t.data());
+    if (side == 1) {
+      int home[16];
+      BaseValues(team.HomeStats[0], home);
+      for (std::size_t i = 0; i < 16; ++i) t[kTeamRoadValues + i] = t[i] - home[i];
     }
+    t[kMinutes] = 0;  // the road minutes stay
+    if (side == 2) BaseValues(team.HomeStats[0], t.data() + kTeamHomeValues);
+    for (std::size_t p = 0; p < 7; ++p) {
+      t[kPeriodValues + p] = team.PointsByPeriod[At(side - 1)][p];
+      t[kOpponentPeriodValues + p] = team.PointsByPeriod[At(other - 1)][p];
+    }
+    return;
   }
   const StatLine& line = g.Side(side).TeamGameStatLines;
-  switch (c.kind) {
-    case RecordValueKind::Base:
-      return c.stat == kMinutes ? static_cast<int>(CInt(line.Minutes / 5.0)) : BaseValue(line, c.stat);
-    case RecordValueKind::Road: return side == 1 ? BaseValue(line, c.stat) : 0;
-    case RecordValueKind::Home: return side == 2 ? BaseValue(line, c.stat) : 0;
-    case RecordValueKind::MarginOfVictory: {
-      const int margin = g.Side(side).GameScores - g.Side(other).GameScores;
-      return margin > 0 ? margin : 0;
-    }
-    case RecordValueKind::PeriodPoints: return g.Side(side).PeriodScores[period];
-    case RecordValueKind::OpponentPeriodPoints: return g.Side(other).PeriodScores[period];
-    case RecordValueKind::ShotKind: return shots[c.stat];
-    default: return 0;
+  BaseValues(line, t.data());
+  t[kMinutes] = static_cast<int>(CInt(line.Minutes / 5.0));
+  if (side == 1) BaseValues(line, t.data() + kTeamRoadValues);
+  if (side == 2) BaseValues(line, t.data() + kTeamHomeValues);
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
+    if (IsOwnPlayer(s, side, slot))
+      for (std::size_t k = 0; k < 16; ++k) t[kTeamShotValues + k] += SidePlayer(s, side, slot).ShotCounts[1][k];
+  const int margin = g.Side(side).GameScores - g.Side(other).GameScores;
+  t[kMarginValue] = margin > 0 ? margin : 0;
+  for (std::size_t p = 0; p < 7; ++p) {
+    t[kPeriodValues + p] = g.Side(side).PeriodScores[p + 1];
+    t[kOpponentPeriodValues + p] = g.Side(other).PeriodScores[p + 1];
   }
 }
 
@@ -450,6 +466,8 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
+  std::array<std::uint8_t, 200> valueAt{};
+  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = TeamValueIndex(categories.at[n].value);
   // The fifth's value of each category, followed as the two sides enter theirs.
   std::array<std::array<std::int16_t, 200>, 2> fifth{};
   for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
@@ -463,11 +481,12 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
     const SeasonHolderKey seasonKey(holders[0]);
-    const ShotSums shots = GameShotSums(s, side);
-    for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
+    TeamValueTable values;
+    for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+      TeamValues(s, side, scope, values);
       for (std::size_t n = 0; n < categories.count; ++n) {
         const int c = 200 + categories.at[n].category;
-        const int v = TeamValue(s, side, scope, categories.at[n].value, shots);
+        const int v = values[valueAt[n]];
         std::int16_t& low = fifth[At(scope - kSeasonScope)][n];
         if (v <= low) continue;
         if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
@@ -479,6 +498,7 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
         low = e.Values[4];
         work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
       }
+    }
   }
 }
 

@@ -336,3 +336,55 @@ TEST(RecordsBookUpdate, AValueIsOfferedToEveryCategoryOfItsName) {
     EXPECT_EQ(f.s->league.RecordsBook(second, kGameScope).Values, c.secondAfter);
   }
 }
+
+TEST(RecordsBookUpdate, EachTeamValueComesFromItsOwnFigures) {
+  // Figures of both sides set apart from one another; each category's best entry names the
+  // value it was given.
+  BookGame f;
+  Game& g = f.s->game;
+  f.Team(1).Stats[0].Minutes = 9000;
+  f.Team(1).HomeStats[0].Minutes = 4000;
+  f.Team(1).Stats[0].FieldGoalsMade = 900;
+  f.Team(1).Stats[0].ThreesMade = 70;
+  f.Team(1).HomeStats[0].FieldGoalsMade = 500;
+  f.Team(1).HomeStats[0].ThreesMade = 30;
+  f.Team(2).HomeStats[0].Minutes = 4100;
+  f.Team(2).HomeStats[0].Rebounds = 600;
+  f.Team(2).HomeStats[0].OffensiveRebounds = 150;
+  f.Team(1).PointsByPeriod[1][6] = 333;  // the visitor's opponents' seventh periods
+  f.Team(2).PointsByPeriod[1][6] = 21;   // the home side's own
+  g.Side(1).PeriodScores[7] = 9;
+  g.Side(2).PeriodScores[1] = 27;
+  g.Side(2).TeamGameStatLines.Rebounds = 40;
+  g.Side(2).TeamGameStatLines.OffensiveRebounds = 12;
+  g.Side(1).TeamGameStatLines.FieldGoalsMade = 30;
+  g.Side(1).TeamGameStatLines.ThreesMade = 8;
+  g.Side(1).TeamGameStatLines.FreeThrowsMade = 14;
+  f.P(2, 3).ShotCounts[1][13] = 6;  // off-rebound shots made by two home players
+  f.P(2, 4).ShotCounts[1][13] = 2;
+  PlayerRecord& traded = f.P(2, 5);  // in the block, but no longer the home side's
+  traded.TeamNumber = static_cast<std::int16_t>(f.s->SideTeams[1]);
+  traded.ShotCounts[1][13] = 50;
+  f.Teams();
+  struct Case {
+    const char* category;
+    int scope;
+    int best;
+  } cases[] = {
+      {"Minutes on Road", kSeasonScope, 5000},
+      {"Minutes at Home", kSeasonScope, 4100},
+      {"Points on Road", kSeasonScope, 2 * 400 + 40},
+      {"Defensive Rebounds at Home", kSeasonScope, 450},
+      {"Defensive Rebounds at Home", kGameScope, 28},
+      {"Opp Points By Quarter: 7", kSeasonScope, 333},
+      {"Points By Quarter: 7", kSeasonScope, 21},
+      {"Points By Quarter: 7", kGameScope, 9},
+      {"Opp Points By Quarter: 1", kGameScope, 27},
+      {"Points", kGameScope, 2 * 30 + 8 + 14},
+      {"Points on Road", kGameScope, 2 * 30 + 8 + 14},
+      {"Off-Reb Shots Made", kGameScope, 8},
+      {"Off-Reb Shots Made", kSeasonScope, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(f.Book(c.category, c.scope, true).Values[0], c.best) << c.category << " scope " << c.scope;
+}
