@@ -201,8 +201,10 @@ void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
 // game beats, hundreds of times in a young league's games).
 void SetFixed(std::string& field, std::string_view text, std::size_t n) {
   if (text.size() <= n && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    field.assign(text);
-    field.append(n - text.size(), ' ');
+    // Over the field's own bytes: a field read from the book is `n` long already.
+    field.resize(n);
+    std::memcpy(field.data(), text.data(), text.size());
+    std::memset(field.data() + text.size(), ' ', n - text.size());
   } else {
     field = FixedText(text, n);
   }

@@ -388,3 +388,29 @@ TEST(RecordsBookUpdate, EachTeamValueComesFromItsOwnFigures) {
   for (const Case& c : cases)
     EXPECT_EQ(f.Book(c.category, c.scope, true).Values[0], c.best) << c.category << " scope " << c.scope;
 }
+
+TEST(RecordsBookUpdate, AnEntryTakesTheNewHoldersTextsWholeAndPadded) {
+  // The entry's fields held texts of other lengths before (longer, shorter, none, a letter
+  // beyond ASCII); each comes out as the new text padded with blanks to its width.
+  struct Case {
+    const char* what;
+    const char* before;
+  } cases[] = {
+      {"longer before", "Bartholomew-Ashcroft"}, {"shorter before", "Al"}, {"empty before", ""},
+      {"wider than the field before", "Bartholomew-Ashcroft-Smythe"}, {"a letter of the code page before", "Ren\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const int scope : {kSeasonScope, kGameScope}) {
+      RecordsBookRecord e;
+      e.Values = {50, 40, 30, 20, 10};
+      for (std::size_t k = 0; k < 5; ++k) e.Holders[k] = e.Teams[k] = e.Opponents[k] = e.Dates[k] = c.before;
+      EnterRecord(e, scope, 15, {"Ann", "LA", "BOS", "3/14/24"});
+      EXPECT_EQ(e.Holders[4], "Ann                 ");
+      EXPECT_EQ(e.Teams[4], "LA ");
+      EXPECT_EQ(e.Opponents[4], "BOS");
+      EXPECT_EQ(e.Dates[4], "3/14/24     ");
+      EXPECT_EQ(e.Values[4], 15);
+    }
+  }
+}
