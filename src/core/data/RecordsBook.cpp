@@ -157,10 +157,14 @@ void LoadRecords(League& league) {
   RecordsFromBytes(league, ReadWholeFile(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile), whole));
 }
 
-void SetRecordCategoryNames(League& league) { league.RecordCategoryNames = CategoryNames(); }
+// Compared first: the names are nearly always the categories' own already, and comparing 400
+// short texts costs less than copying them.
+void SetRecordCategoryNames(League& league) {
+  if (league.RecordCategoryNames != CategoryNames()) league.RecordCategoryNames = CategoryNames();
+}
 
 void RecordsFromBytes(League& league, std::string_view bytes) {
-  league.RecordCategoryNames = CategoryNames();
+  SetRecordCategoryNames(league);
   if (league.RecordsBook.Mirrors(bytes)) return;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   for (int c = 1; c <= kRecordCategories; ++c)

@@ -130,6 +130,8 @@ void SortCategory(LeaderBytes& r, int category) {
 // A text as the file holds it, for comparing with the file's bytes; nothing when no stored text
 // decodes to it (it does not survive the trip through the file's code page), so it matches none.
 std::optional<std::string> StoredForm(const std::string& text) {
+  // Plain ASCII, a roster's usual names, is stored as it stands.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
   std::string stored = Utf8ToCp1252(text);
   if (Cp1252ToUtf8(stored) != text) return std::nullopt;
   return stored;
@@ -236,12 +238,17 @@ std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const 
   for (std::size_t n = 0; n < candidates.size(); ++n) {
     const LeaderCandidate& p = candidates[n];
     const auto& [name, team] = stored[n];
+    // An entry whose name starts with another letter is not his: most are told by that letter
+    // alone (a name that starts with a blank is trimmed first).
+    const char first = name.empty() ? ' ' : name.front();
     for (int c = 1; c <= 8; ++c) {
       // His own entry is rewritten in place, wherever it stands (the last of equal ones).
       int rank = -1;
       for (int k = 0; k <= 10; ++k) {
         const std::size_t i = LeaderBoardRecord::Index(c, k);
-        if (TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
+        const std::string_view field = r.Name(i);
+        if (field[0] != first && field[0] != ' ') continue;
+        if (TrimmedEquals(field, name) && TrimmedEquals(r.Team(i), team)) rank = k;
       }
       const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
       const std::size_t last = LeaderBoardRecord::Index(c, 10);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -119,42 +121,62 @@ int BestOf(const GamePlayer& p, RecordValueKind kind, int i) {
   }
 }
 
-int TeamValue(const Session& s, int side, int scope, RecordCategoryValue c) {
+// Where a value of a side's lies in its table of values (`TeamValues`): the 16 statistics, the
+// same on the road and at home, the shot counts by kind, the margin, the points by period and
+// the opponent's, and one zero for the categories no team value belongs to.
+constexpr std::uint8_t kTeamRoadValues = 16, kTeamHomeValues = 32, kTeamShotValues = 48, kMarginValue = 64,
+                       kPeriodValues = 65, kOpponentPeriodValues = 72, kNoTeamValue = 79;
+using TeamValueTable = std::array<int, kNoTeamValue + 1>;
+
+std::uint8_t TeamValueIndex(RecordCategoryValue c) {
+  switch (c.kind) {
+    case RecordValueKind::Base: return c.stat;
+    case RecordValueKind::Road: return static_cast<std::uint8_t>(kTeamRoadValues + c.stat);
+    case RecordValueKind::Home: return static_cast<std::uint8_t>(kTeamHomeValues + c.stat);
+    case RecordValueKind::ShotKind: return static_cast<std::uint8_t>(kTeamShotValues + c.stat);
+    case RecordValueKind::MarginOfVictory: return kMarginValue;
+    case RecordValueKind::PeriodPoints: return static_cast<std::uint8_t>(kPeriodValues + c.stat - 1);
+    case RecordValueKind::OpponentPeriodPoints: return static_cast<std::uint8_t>(kOpponentPeriodValues + c.stat - 1);
+    default: return kNoTeamValue;  // a player's best quarter or half
+  }
+}
+
+// A side's values of one scope (2 season, 3 this game), worked out once for all categories: a
+// visitor has no home values, a home side no road ones; a season has no margin and no shot
+// counts (no team counts shots by kind over a season).
+void TeamValues(const Session& s, int side, int scope, TeamValueTable& t) {
   const Game& g = s.game;
   const int other = OtherSide(side);
-  const TeamRecord& t = SideTeam(s, side);
-  const std::size_t period = At(c.stat);
+  const TeamRecord& team = SideTeam(s, side);
+  t.fill(0);
   if (scope == kSeasonScope) {
-    switch (c.kind) {
-      case RecordValueKind::Base: return c.stat == kMinutes ? 0 : BaseValue(t.Stats[0], c.stat);
-      case RecordValueKind::Road:
-        return side == 1 ? BaseValue(t.Stats[0], c.stat) - BaseValue(t.HomeStats[0], c.stat) : 0;
-      case RecordValueKind::Home: return side == 2 ? BaseValue(t.HomeStats[0], c.stat) : 0;
-      case RecordValueKind::PeriodPoints: return t.PointsByPeriod[At(side - 1)][period - 1];
-      case RecordValueKind::OpponentPeriodPoints: return t.PointsByPeriod[At(other - 1)][period - 1];
-      default: return 0;  // no team counts shots by kind over a season
+    BaseValues(team.Stats[0], t.data());
+    if (side == 1) {
+      int home[16];
+      BaseValues(team.HomeStats[0], home);
+      for (std::size_t i = 0; i < 16; ++i) t[kTeamRoadValues + i] = t[i] - home[i];
     }
+    t[kMinutes] = 0;  // the road minutes stay
+    if (side == 2) BaseValues(team.HomeStats[0], t.data() + kTeamHomeValues);
+    for (std::size_t p = 0; p < 7; ++p) {
+      t[kPeriodValues + p] = team.PointsByPeriod[At(side - 1)][p];
+      t[kOpponentPeriodValues + p] = team.PointsByPeriod[At(other - 1)][p];
+    }
+    return;
   }
   const StatLine& line = g.Side(side).TeamGameStatLines;
-  switch (c.kind) {
-    case RecordValueKind::Base:
-      return c.stat == kMinutes ? static_cast<int>(CInt(line.Minutes / 5.0)) : BaseValue(line, c.stat);
-    case RecordValueKind::Road: return side == 1 ? BaseValue(line, c.stat) : 0;
-    case RecordValueKind::Home: return side == 2 ? BaseValue(line, c.stat) : 0;
-    case RecordValueKind::MarginOfVictory: {
-      const int margin = g.Side(side).GameScores - g.Side(other).GameScores;
-      return margin > 0 ? margin : 0;
-    }
-    case RecordValueKind::PeriodPoints: return g.Side(side).PeriodScores[period];
-    case RecordValueKind::OpponentPeriodPoints: return g.Side(other).PeriodScores[period];
-    case RecordValueKind::ShotKind: {
-      // The side's players' counts of the kind in this game.
-      int sum = 0;
-      for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
-        if (IsOwnPlayer(s, side, slot)) sum += SidePlayer(s, side, slot).ShotCounts[1][c.stat];
-      return sum;
-    }
-    default: return 0;
+  BaseValues(line, t.data());
+  t[kMinutes] = static_cast<int>(CInt(line.Minutes / 5.0));
+  if (side == 1) BaseValues(line, t.data() + kTeamRoadValues);
+  if (side == 2) BaseValues(line, t.data() + kTeamHomeValues);
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
+    if (IsOwnPlayer(s, side, slot))
+      for (std::size_t k = 0; k < 16; ++k) t[kTeamShotValues + k] += SidePlayer(s, side, slot).ShotCounts[1][k];
+  const int margin = g.Side(side).GameScores - g.Side(other).GameScores;
+  t[kMarginValue] = margin > 0 ? margin : 0;
+  for (std::size_t p = 0; p < 7; ++p) {
+    t[kPeriodValues + p] = g.Side(side).PeriodScores[p + 1];
+    t[kOpponentPeriodValues + p] = g.Side(other).PeriodScores[p + 1];
   }
 }
 
@@ -179,8 +201,10 @@ void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
 // game beats, hundreds of times in a young league's games).
 void SetFixed(std::string& field, std::string_view text, std::size_t n) {
   if (text.size() <= n && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    field.assign(text);
-    field.append(n - text.size(), ' ');
+    // Over the field's own bytes: a field read from the book is `n` long already.
+    field.resize(n);
+    std::memcpy(field.data(), text.data(), text.size());
+    std::memset(field.data() + text.size(), ' ', n - text.size());
   } else {
     field = FixedText(text, n);
   }
@@ -264,7 +288,10 @@ bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonH
 // zero for the categories no player value belongs to.
 constexpr std::uint8_t kRoadValues = 16, kHomeValues = 32, kShotValues = 48, kBestPeriodValues = 64,
                        kBestHalfValues = 70, kNoPlayerValue = 76;
-using PlayerValueTable = std::array<int, kNoPlayerValue + 1>;
+// Padded to whole groups of four (zeros past the last value), compared four at a time.
+constexpr std::size_t kPlayerValueSlots = 80;
+static_assert(kNoPlayerValue < kPlayerValueSlots && kPlayerValueSlots % 4 == 0);
+using PlayerValueTable = std::array<int, kPlayerValueSlots>;
 
 std::uint8_t PlayerValueIndex(RecordCategoryValue c) {
   switch (c.kind) {
@@ -351,38 +378,84 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
-  std::array<std::uint8_t, 200> valueAt{};
-  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = PlayerValueIndex(categories.at[n].value);
-  // The fifth's value of each category: what a value must pass to enter.
-  std::array<std::array<std::int16_t, 2>, 200> fifth{};
-  for (std::size_t n = 0; n < categories.count; ++n)
-    for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
-      fifth[n][At(scope - 2)] = book(categories.at[n].category, scope).Values[4];
+  // The categories of each player value, chained in category order, and the fifth's value of
+  // each category (what a value must pass to enter). A player's value is looked at against the
+  // lowest fifth of its categories first: most of a game's values enter none of them.
+  constexpr std::size_t kValues = kPlayerValueSlots;
+  std::array<int, kValues> firstOf;
+  firstOf.fill(-1);
+  std::array<int, 200> nextOf{};
+  for (std::size_t n = categories.count; n-- > 0;) {
+    const std::uint8_t at = PlayerValueIndex(categories.at[n].value);
+    nextOf[n] = firstOf[at];
+    firstOf[at] = static_cast<int>(n);
+  }
+  std::array<std::array<std::int16_t, 200>, 2> fifth{};
+  // Past any int16 fifth where a value has no category: nothing passes it.
+  constexpr int kNone = std::numeric_limits<int>::max();
+  std::array<std::array<int, kValues>, 2> lowest;
+  const auto lowestOf = [&](std::size_t scopeAt, std::size_t at) {
+    int low = kNone;
+    for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) low = std::min<int>(low, fifth[scopeAt][At(n)]);
+    return low;
+  };
+  for (std::size_t scopeAt = 0; scopeAt < 2; ++scopeAt) {
+    for (std::size_t n = 0; n < categories.count; ++n)
+      fifth[scopeAt][n] = book(categories.at[n].category, static_cast<int>(scopeAt) + kSeasonScope).Values[4];
+    for (std::size_t at = 0; at < kValues; ++at) lowest[scopeAt][at] = lowestOf(scopeAt, at);
+  }
   const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, false);
+  // A player's holder texts, made only for a player who enters something.
+  struct Holder {
+    Holder(const std::string& name, const std::string& team, const std::string& opponent, const std::string& seasonDate,
+           const std::string& gameDate)
+        : holders{RecordHolder{name, team, opponent, seasonDate}, RecordHolder{name, team, opponent, gameDate}},
+          seasonKey(holders[0]) {}
+    const RecordHolder holders[2];
+    const SeasonHolderKey seasonKey;
+  };
   PlayerValueTable values{};
   for (int side = 1; side <= 2; ++side) {
-    const std::string team = SideTeam(s, side).Abbreviation, opponent = SideTeam(s, OtherSide(side)).Abbreviation;
+    const std::string& team = SideTeam(s, side).Abbreviation;
+    const std::string& opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (g.Player(side, slot).PlayingTimes <= 0) continue;
-      const std::string name = RTrim(SidePlayer(s, side, slot).ShortName);
-      const RecordHolder holders[2] = {{name, team, opponent, seasonDate}, {name, team, opponent, gameDate}};
-      const SeasonHolderKey seasonKey(holders[0]);
+      std::optional<Holder> holder;
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+        const std::size_t scopeAt = At(scope - kSeasonScope);
         PlayerValues(s, side, slot, scope, values);
-        for (std::size_t n = 0; n < categories.count; ++n) {
-          const int v = values[valueAt[n]];
-          std::int16_t& low = fifth[n][At(scope - 2)];
-          if (v <= low) continue;
-          const int c = categories.at[n].category;
-          // Read first: an entry taken for writing counts as changed in the table.
-          if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
-          RecordsBookRecord& e = league.RecordsBook(c, scope);
-          if (scope == kSeasonScope)
-            EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
-          else
-            EnterRecord(e, scope, v, holders[1]);
-          low = e.Values[4];
-          work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+        // Four values against their lowest fifths at a time: a group none of which passes is
+        // left at once.
+        for (std::size_t group = 0; group < kValues; group += 4) {
+          using Lanes = int __attribute__((vector_size(16)));
+          Lanes v4, low4;
+          std::memcpy(&v4, values.data() + group, sizeof v4);
+          std::memcpy(&low4, lowest[scopeAt].data() + group, sizeof low4);
+          const Lanes passes = v4 > low4;
+          std::uint64_t half[2];
+          std::memcpy(half, &passes, sizeof half);
+          if ((half[0] | half[1]) == 0) continue;
+          for (std::size_t at = group; at < group + 4; ++at) {
+            const int v = values[at];
+            if (v <= lowest[scopeAt][at]) continue;
+            for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
+              std::int16_t& low = fifth[scopeAt][At(n)];
+              if (v <= low) continue;
+              if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, seasonDate, gameDate);
+              const int c = categories.at[At(n)].category;
+              // Read first: an entry taken for writing counts as changed in the table.
+              if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), holder->seasonKey))
+                continue;
+              RecordsBookRecord& e = league.RecordsBook(c, scope);
+              if (scope == kSeasonScope)
+                EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->holders[0], holder->seasonKey);
+              else
+                EnterRecord(e, scope, v, holder->holders[1]);
+              low = e.Values[4];
+              work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+            }
+            lowest[scopeAt][at] = lowestOf(scopeAt, at);
+          }
         }
       }
     }
@@ -395,6 +468,13 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
+  std::array<std::uint8_t, 200> valueAt{};
+  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = TeamValueIndex(categories.at[n].value);
+  // The fifth's value of each category, followed as the two sides enter theirs.
+  std::array<std::array<std::int16_t, 200>, 2> fifth{};
+  for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
+    for (std::size_t n = 0; n < categories.count; ++n)
+      fifth[At(scope - kSeasonScope)][n] = book(200 + categories.at[n].category, scope).Values[4];
   const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, true);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = SideTeam(s, side);
@@ -403,20 +483,24 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
     const SeasonHolderKey seasonKey(holders[0]);
-    for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
+    TeamValueTable values;
+    for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
+      TeamValues(s, side, scope, values);
       for (std::size_t n = 0; n < categories.count; ++n) {
         const int c = 200 + categories.at[n].category;
-        const int v = TeamValue(s, side, scope, categories.at[n].value);
-        const RecordsBookRecord& now = book(c, scope);
-        if (v <= now.Values[4]) continue;
-        if (scope == kSeasonScope && SeasonEntryStands(now, Saturate<std::int16_t>(v), seasonKey)) continue;
+        const int v = values[valueAt[n]];
+        std::int16_t& low = fifth[At(scope - kSeasonScope)][n];
+        if (v <= low) continue;
+        if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
         RecordsBookRecord& e = league.RecordsBook(c, scope);
         if (scope == kSeasonScope)
           EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
         else
           EnterRecord(e, scope, v, holders[1]);
+        low = e.Values[4];
         work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
       }
+    }
   }
 }
 

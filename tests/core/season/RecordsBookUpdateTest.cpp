@@ -278,3 +278,139 @@ TEST(RecordsBookUpdate, ASeasonTotalOfferedAgainIsEnteredOnlyWhereItChangesTheEn
     EXPECT_EQ(f.s->league.RecordsBook.Mirrors(whole), !c.written);
   }
 }
+
+TEST(RecordsBookUpdate, ALaterValueOfTheGameMeetsTheFifthAnEarlierOneLeft) {
+  // Two of the game's values offered to one single-game Points record, a player's or a team's:
+  // the second must pass the fifth as the first left it.
+  struct Case {
+    const char* what;
+    bool team;
+    int first, second;
+    std::array<std::int16_t, 5> after;
+  } cases[] = {
+      {"players, the second below the new fifth", false, 65, 62, {100, 90, 80, 70, 65}},
+      {"players, the second above it", false, 65, 66, {100, 90, 80, 70, 66}},
+      {"players, the second passes the first", false, 65, 85, {100, 90, 85, 80, 70}},
+      {"sides, the home side below the new fifth", true, 65, 62, {100, 90, 80, 70, 65}},
+      {"sides, the home side above it", true, 65, 75, {100, 90, 80, 75, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookGame f;
+    f.Book("Points", kGameScope, c.team).Values = {100, 90, 80, 70, 60};
+    if (c.team) {
+      f.s->game.Side(1).TeamGameStatLines.FreeThrowsMade = static_cast<std::int16_t>(c.first);
+      f.s->game.Side(2).TeamGameStatLines.FreeThrowsMade = static_cast<std::int16_t>(c.second);
+      f.Teams();
+    } else {
+      f.Played(1, 3).Stats[2].FreeThrowsMade = static_cast<std::int16_t>(c.first);
+      f.Played(2, 5).Stats[2].FreeThrowsMade = static_cast<std::int16_t>(c.second);
+      f.Players();
+    }
+    EXPECT_EQ(f.Book("Points", kGameScope, c.team).Values, c.after);
+  }
+}
+
+TEST(RecordsBookUpdate, AValueIsOfferedToEveryCategoryOfItsName) {
+  // A second category named as the Points one (the names are the league's own): a player's
+  // points are offered to both, each against its own fifth.
+  struct Case {
+    const char* what;
+    std::array<std::int16_t, 5> points, second;
+    std::array<std::int16_t, 5> pointsAfter, secondAfter;
+  } cases[] = {
+      {"only the second passes", {100, 100, 100, 100, 100}, {0, 0, 0, 0, 10}, {100, 100, 100, 100, 100}, {50, 0, 0, 0, 0}},
+      {"only the first passes", {0, 0, 0, 0, 10}, {100, 100, 100, 100, 100}, {50, 0, 0, 0, 0}, {100, 100, 100, 100, 100}},
+      {"both pass", {0, 0, 0, 0, 0}, {60, 0, 0, 0, 0}, {50, 0, 0, 0, 0}, {60, 50, 0, 0, 0}},
+  };
+  const int second = Category("Assists");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookGame f;
+    f.s->league.RecordCategoryNames[static_cast<std::size_t>(second)] = "Points";
+    f.Book("Points", kGameScope).Values = c.points;
+    f.s->league.RecordsBook(second, kGameScope).Values = c.second;
+    f.Played(1, 4).Stats[2].FieldGoalsMade = 25;
+    f.Players();
+    EXPECT_EQ(f.Book("Points", kGameScope).Values, c.pointsAfter);
+    EXPECT_EQ(f.s->league.RecordsBook(second, kGameScope).Values, c.secondAfter);
+  }
+}
+
+TEST(RecordsBookUpdate, EachTeamValueComesFromItsOwnFigures) {
+  // Figures of both sides set apart from one another; each category's best entry names the
+  // value it was given.
+  BookGame f;
+  Game& g = f.s->game;
+  f.Team(1).Stats[0].Minutes = 9000;
+  f.Team(1).HomeStats[0].Minutes = 4000;
+  f.Team(1).Stats[0].FieldGoalsMade = 900;
+  f.Team(1).Stats[0].ThreesMade = 70;
+  f.Team(1).HomeStats[0].FieldGoalsMade = 500;
+  f.Team(1).HomeStats[0].ThreesMade = 30;
+  f.Team(2).HomeStats[0].Minutes = 4100;
+  f.Team(2).HomeStats[0].Rebounds = 600;
+  f.Team(2).HomeStats[0].OffensiveRebounds = 150;
+  f.Team(1).PointsByPeriod[1][6] = 333;  // the visitor's opponents' seventh periods
+  f.Team(2).PointsByPeriod[1][6] = 21;   // the home side's own
+  g.Side(1).PeriodScores[7] = 9;
+  g.Side(2).PeriodScores[1] = 27;
+  g.Side(2).TeamGameStatLines.Rebounds = 40;
+  g.Side(2).TeamGameStatLines.OffensiveRebounds = 12;
+  g.Side(1).TeamGameStatLines.FieldGoalsMade = 30;
+  g.Side(1).TeamGameStatLines.ThreesMade = 8;
+  g.Side(1).TeamGameStatLines.FreeThrowsMade = 14;
+  f.P(2, 3).ShotCounts[1][13] = 6;  // off-rebound shots made by two home players
+  f.P(2, 4).ShotCounts[1][13] = 2;
+  PlayerRecord& traded = f.P(2, 5);  // in the block, but no longer the home side's
+  traded.TeamNumber = static_cast<std::int16_t>(f.s->SideTeams[1]);
+  traded.ShotCounts[1][13] = 50;
+  f.Teams();
+  struct Case {
+    const char* category;
+    int scope;
+    int best;
+  } cases[] = {
+      {"Minutes on Road", kSeasonScope, 5000},
+      {"Minutes at Home", kSeasonScope, 4100},
+      {"Points on Road", kSeasonScope, 2 * 400 + 40},
+      {"Defensive Rebounds at Home", kSeasonScope, 450},
+      {"Defensive Rebounds at Home", kGameScope, 28},
+      {"Opp Points By Quarter: 7", kSeasonScope, 333},
+      {"Points By Quarter: 7", kSeasonScope, 21},
+      {"Points By Quarter: 7", kGameScope, 9},
+      {"Opp Points By Quarter: 1", kGameScope, 27},
+      {"Points", kGameScope, 2 * 30 + 8 + 14},
+      {"Points on Road", kGameScope, 2 * 30 + 8 + 14},
+      {"Off-Reb Shots Made", kGameScope, 8},
+      {"Off-Reb Shots Made", kSeasonScope, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(f.Book(c.category, c.scope, true).Values[0], c.best) << c.category << " scope " << c.scope;
+}
+
+TEST(RecordsBookUpdate, AnEntryTakesTheNewHoldersTextsWholeAndPadded) {
+  // The entry's fields held texts of other lengths before (longer, shorter, none, a letter
+  // beyond ASCII); each comes out as the new text padded with blanks to its width.
+  struct Case {
+    const char* what;
+    const char* before;
+  } cases[] = {
+      {"longer before", "Bartholomew-Ashcroft"}, {"shorter before", "Al"}, {"empty before", ""},
+      {"wider than the field before", "Bartholomew-Ashcroft-Smythe"}, {"a letter of the code page before", "Ren\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const int scope : {kSeasonScope, kGameScope}) {
+      RecordsBookRecord e;
+      e.Values = {50, 40, 30, 20, 10};
+      for (std::size_t k = 0; k < 5; ++k) e.Holders[k] = e.Teams[k] = e.Opponents[k] = e.Dates[k] = c.before;
+      EnterRecord(e, scope, 15, {"Ann", "LA", "BOS", "3/14/24"});
+      EXPECT_EQ(e.Holders[4], "Ann                 ");
+      EXPECT_EQ(e.Teams[4], "LA ");
+      EXPECT_EQ(e.Opponents[4], "BOS");
+      EXPECT_EQ(e.Dates[4], "3/14/24     ");
+      EXPECT_EQ(e.Values[4], 15);
+    }
+  }
+}
