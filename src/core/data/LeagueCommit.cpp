@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -62,12 +64,40 @@ constexpr std::string_view kStagedSuffix = ".staged";
 constexpr std::size_t kStagingThreads = 4;
 constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
 
-// The checksum of a staged file: four lanes of eight bytes, so the hundreds of kilobytes of a
-// film cost little next to writing them. Words are read in little-endian order.
-std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
-  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  std::uint64_t l0 = kHashSeed, l1 = kHashSeed ^ 1, l2 = kHashSeed ^ 2, l3 = kHashSeed ^ 3;
-  const auto word = [](const std::uint8_t* p) {
+// The checksum of a staged file and of a journal: four lanes of eight bytes, so the hundreds of
+// kilobytes of a film cost little next to writing them. Words are read in little-endian order.
+// Taken over pieces, it is the checksum of their bytes one after another: a journal is
+// checksummed over its entries where they lie, without copying them together first.
+class LaneChecksum {
+ public:
+  void Add(const std::uint8_t* data, std::size_t size) {
+    total_ += size;
+    if (size == 0) return;
+    if (held_ > 0) {
+      const std::size_t take = std::min(kBlock - held_, size);
+      std::memcpy(partial_ + held_, data, take);
+      held_ += take;
+      data += take;
+      size -= take;
+      if (held_ < kBlock) return;
+      Blocks(partial_, kBlock);
+      held_ = 0;
+    }
+    const std::size_t whole = size - size % kBlock;
+    Blocks(data, whole);
+    if (size > whole) std::memcpy(partial_, data + whole, size - whole);
+    held_ = size - whole;
+  }
+  std::uint64_t Sum() const {
+    std::uint64_t h = Fnv1a(kHashSeed, partial_, held_) ^ total_;
+    for (std::uint64_t l : lanes_) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
+    return h;
+  }
+
+ private:
+  static constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  static constexpr std::size_t kBlock = 32;
+  static std::uint64_t Word(const std::uint8_t* p) {
     std::uint64_t v = 0;
     if constexpr (std::endian::native == std::endian::little) {
       std::memcpy(&v, p, 8);
@@ -75,21 +105,35 @@ std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
       for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     }
     return v;
-  };
-  const auto mix = [](std::uint64_t lane, std::uint64_t w) {
+  }
+  static std::uint64_t Mix(std::uint64_t lane, std::uint64_t w) {
     lane = (lane ^ w) * kMul;
     return lane ^ (lane >> 29);
-  };
-  std::size_t i = 0;
-  for (; i + 32 <= size; i += 32) {
-    l0 = mix(l0, word(data + i));
-    l1 = mix(l1, word(data + i + 8));
-    l2 = mix(l2, word(data + i + 16));
-    l3 = mix(l3, word(data + i + 24));
   }
-  std::uint64_t h = Fnv1a(kHashSeed, data + i, size - i) ^ size;
-  for (std::uint64_t l : {l0, l1, l2, l3}) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
-  return h;
+  // Whole blocks, the lanes in locals: the bytes may alias anything, members would be reloaded.
+  void Blocks(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t l0 = lanes_[0], l1 = lanes_[1], l2 = lanes_[2], l3 = lanes_[3];
+    for (std::size_t i = 0; i < size; i += kBlock) {
+      l0 = Mix(l0, Word(data + i));
+      l1 = Mix(l1, Word(data + i + 8));
+      l2 = Mix(l2, Word(data + i + 16));
+      l3 = Mix(l3, Word(data + i + 24));
+    }
+    lanes_[0] = l0;
+    lanes_[1] = l1;
+    lanes_[2] = l2;
+    lanes_[3] = l3;
+  }
+  std::uint64_t lanes_[4] = {kHashSeed, kHashSeed ^ 1, kHashSeed ^ 2, kHashSeed ^ 3};
+  std::uint8_t partial_[kBlock] = {};  // the bytes of a block not yet whole
+  std::size_t held_ = 0;             // how many
+  std::uint64_t total_ = 0;
+};
+
+std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
+  LaneChecksum sum;
+  sum.Add(data, size);
+  return sum.Sum();
 }
 
 // The checksum of a journal's bytes before its mark, by the journal's version.
@@ -100,10 +144,6 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
 
 void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 std::uint64_t GetU64(const std::uint8_t* p) {
   std::uint64_t v = 0;
@@ -228,6 +268,40 @@ bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint6
     data += n;
     size -= static_cast<std::uint64_t>(n);
     offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+std::uint64_t JournalBytes(const std::vector<iovec>& pieces) {
+  std::uint64_t size = 0;
+  for (const iovec& piece : pieces) size += piece.iov_len;
+  return size;
+}
+
+// Writes the pieces one after another from the file's start, the first `limit` bytes of them.
+bool WritePiecesAt(int fd, std::vector<iovec> pieces, std::uint64_t limit) {
+  std::size_t count = 0;
+  for (std::uint64_t left = limit; count < pieces.size() && left > 0; ++count) {
+    if (pieces[count].iov_len > left) pieces[count].iov_len = static_cast<std::size_t>(left);
+    left -= pieces[count].iov_len;
+  }
+  pieces.resize(count);
+  std::uint64_t offset = 0;
+  std::size_t first = 0;
+  while (first < pieces.size()) {
+    const int n = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+    const ssize_t written = ::pwritev(fd, pieces.data() + first, n, static_cast<off_t>(offset));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    offset += static_cast<std::uint64_t>(written);
+    auto done = static_cast<std::size_t>(written);
+    for (; first < pieces.size() && pieces[first].iov_len <= done; ++first) done -= pieces[first].iov_len;
+    if (done > 0) {
+      pieces[first].iov_base = static_cast<std::uint8_t*>(pieces[first].iov_base) + done;
+      pieces[first].iov_len -= done;
+    }
   }
   return true;
 }
@@ -772,14 +846,10 @@ void LeagueCommit::Seal() {
   diskBytes_.clear();
   for (FileState& f : files_) f.spans = std::vector<DiskSpan>();
   if (ops_.empty()) return;
-  DropSupersededOps();
-  const std::size_t body = journal_.size();
-  const std::uint64_t length = body + kMarkBytes;
+  // The journal's length, without the superseded entries. Its mark (their checksum) is made by
+  // Commit, on the thread that makes it.
+  const std::uint64_t length = journal_.size() - supersededBytes_ + kMarkBytes;
   for (std::size_t i = 0; i < 8; ++i) journal_[kMagicBytes + i] = static_cast<std::uint8_t>(length >> (8 * i));
-  journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
-  PutU64(journal_, ops_.size());
-  PutU64(journal_, body);
-  PutU64(journal_, Checksum(journal_.data(), body));
 }
 
 void LeagueCommit::ReadFolder() {
@@ -956,59 +1026,41 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
 void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes,
                          std::size_t size) {
   if (done_ || sealed_) throw std::logic_error("This commit has been made already.");
-  const std::string& name = files_[file].name;
-  journal_.push_back(kind);
-  PutU16(journal_, static_cast<std::uint16_t>(name.size()));
+  FileState& f = files_[file];
+  const std::string& name = f.name;
+  // kind | name length | name | offset | size | bytes, each field in one piece.
+  const std::size_t start = journal_.size();
+  std::uint8_t head[3] = {kind, static_cast<std::uint8_t>(name.size()), static_cast<std::uint8_t>(name.size() >> 8)};
+  std::uint8_t place[16];
+  for (int i = 0; i < 8; ++i) {
+    place[i] = static_cast<std::uint8_t>(offset >> (8 * i));
+    place[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(size) >> (8 * i));
+  }
+  journal_.insert(journal_.end(), head, head + 3);
   journal_.insert(journal_.end(), name.begin(), name.end());
-  PutU64(journal_, offset);
-  PutU64(journal_, size);
+  journal_.insert(journal_.end(), place, place + 16);
   const std::size_t data = journal_.size();
   if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
+  // A file replaced or removed ends the same without its earlier writes (a season's day
+  // replaces a file once for each of its games): they are superseded from now on.
+  if (kind != kWrite) {
+    supersededOps_ += f.liveOps;
+    supersededBytes_ += f.liveBytes;
+    f.liveOps = 0;
+    f.liveBytes = 0;
+  }
+  ++f.liveOps;
+  f.liveBytes += journal_.size() - start;
   ops_.push_back({kind, file, offset, data, size});
   IndexOp(ops_.size() - 1);
-  std::uint64_t& length = files_[file].plannedLength;
+  std::uint64_t& length = f.plannedLength;
   if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
   else if (kind == kReplace) length = size;
   else if (kind == kRemove) length = 0;  // a staged file's length is set by AddStaged
-  files_[file].removed = kind == kRemove;
+  f.removed = kind == kRemove;
 }
 
-void LeagueCommit::DropSupersededOps() {
-  // A file replaced or removed later in the commit ends the same without its earlier writes (a
-  // season's day replaces the schedule once for each of its games).
-  std::vector<bool> settledLater(files_.size(), false);
-  std::vector<bool> keep(ops_.size(), true);
-  bool any = false;
-  for (std::size_t i = ops_.size(); i-- > 0;) {
-    const Op& op = ops_[i];
-    if (settledLater[op.file]) {
-      keep[i] = false;
-      any = true;
-    } else if (op.kind == kReplace || op.kind == kRemove || op.kind == kStaged) {
-      settledLater[op.file] = true;
-    }
-  }
-  if (!any) return;
-  std::vector<std::uint8_t> journal(journal_.begin(), journal_.begin() + kHeaderBytes);
-  std::vector<Op> ops;
-  for (std::size_t i = 0; i < ops_.size(); ++i) {
-    if (!keep[i]) continue;
-    Op op = ops_[i];
-    const std::size_t start = op.data - (1 + 2 + files_[op.file].name.size() + 8 + 8);
-    journal.insert(journal.end(), journal_.begin() + static_cast<std::ptrdiff_t>(start),
-                   journal_.begin() + static_cast<std::ptrdiff_t>(op.data + op.size));
-    op.data = journal.size() - op.size;
-    ops.push_back(op);
-  }
-  journal_ = std::move(journal);
-  ops_ = std::move(ops);
-  for (FileState& f : files_) {
-    f.ops.clear();
-    f.pages.clear();
-    f.lastWhole = kNoOp;
-  }
-  for (std::size_t i = 0; i < ops_.size(); ++i) IndexOp(i);
-}
+std::size_t LeagueCommit::EntryStart(const Op& op) const { return op.data - (1 + 2 + files_[op.file].name.size() + 8 + 8); }
 
 void LeagueCommit::Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
   AddOp(kWrite, FileIndex(file), offset, bytes, size);
@@ -1156,8 +1208,8 @@ void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
 
 void LeagueCommit::RemoveStagedFiles() {
   std::error_code ec;
-  for (const Op& op : ops_)
-    if (op.staged != kNotStaged) fs::remove(folder_ / StagedNameFor(files_[op.file].name), ec);
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].staged != kNotStaged && !Superseded(i)) fs::remove(folder_ / StagedNameFor(files_[ops_[i].file].name), ec);
 }
 
 void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(file), 0, nullptr, 0); }
@@ -1179,6 +1231,7 @@ void LeagueCommit::IndexOp(std::size_t i) {
   f.ops.push_back(i);
   if (op.kind != kWrite) {
     f.lastWhole = i;
+    f.lastWholeAt = f.ops.size() - 1;
     return;
   }
   if (op.size == 0) return;
@@ -1228,8 +1281,10 @@ bool LeagueCommit::Touches(std::string_view file) {
 fs::path LeagueCommit::DiskPath(std::string_view file) { return PathOf(folder_, files_[FileIndex(file)].name); }
 
 void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
-  for (const std::size_t i : files_[index].ops) {
-    const Op& op = ops_[i];
+  const FileState& f = files_[index];
+  // From the last whole write on: the ones before it do not show.
+  for (std::size_t at = f.lastWhole == kNoOp ? 0 : f.lastWholeAt; at < f.ops.size(); ++at) {
+    const Op& op = ops_[f.ops[at]];
     const char* data = reinterpret_cast<const char*>(journal_.data() + op.data);
     if (op.kind == kRemove) {
       bytes.clear();
@@ -1431,13 +1486,39 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
                     : IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
+  // The journal: its header and the entries of the writes that are not superseded, taken where
+  // they lie in journal_ (runs of entries one after another as one piece), then the mark.
+  std::vector<iovec> pieces;
+  std::uint8_t mark[kMarkBytes];
+  {
+    std::size_t from = 0, to = kHeaderBytes;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+      if (Superseded(i)) continue;
+      const std::size_t start = EntryStart(ops_[i]);
+      if (start != to) {
+        pieces.push_back({journal_.data() + from, to - from});
+        from = start;
+      }
+      to = ops_[i].data + static_cast<std::size_t>(ops_[i].size);
+    }
+    pieces.push_back({journal_.data() + from, to - from});
+    LaneChecksum sum;
+    for (const iovec& piece : pieces) sum.Add(static_cast<const std::uint8_t*>(piece.iov_base), piece.iov_len);
+    const std::uint64_t body = JournalBytes(pieces);
+    if (body + kMarkBytes != GetU64(journal_.data() + kMagicBytes)) throw std::logic_error("The journal's length is wrong.");
+    std::memcpy(mark, kMark, kMagicBytes);
+    const std::uint64_t fields[3] = {ops_.size() - supersededOps_, body, sum.Sum()};
+    for (std::size_t f = 0; f < 3; ++f)
+      for (std::size_t b = 0; b < 8; ++b) mark[kMagicBytes + 8 * f + b] = static_cast<std::uint8_t>(fields[f] >> (8 * b));
+    pieces.push_back({mark, kMarkBytes});
+  }
   FaultCounter fault(options_.stopAfterWrites);
   // The staged files first, each written once and flushed: the mark may only follow them. They
   // are independent until the mark, so several are written at once (one at a time under the
   // fault injection, which counts the writes in order).
   std::vector<const Op*> staged;
-  for (const Op& op : ops_)
-    if (op.staged != kNotStaged) staged.push_back(&op);
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].staged != kNotStaged && !Superseded(i)) staged.push_back(&ops_[i]);
   std::vector<int> errors(staged.size(), 0);
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
@@ -1505,8 +1586,9 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       error = EIO;
     }
     if (ok) {
+      const std::uint64_t size = JournalBytes(pieces);
       const bool cut = fault.CutNext();
-      ok = WriteAllAt(journalFd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
+      ok = WritePiecesAt(journalFd.get(), pieces, cut ? size / 2 : size);
       if (cut) throw CommitInterrupted();
       error = ok ? 0 : errno;
     }
@@ -1529,13 +1611,17 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     marked_ = true;
   }
 
-  // Files written in place get their kept descriptors, or ones kept from now on.
+  // Files written in place get their kept descriptors, or ones kept from now on (a file with a
+  // whole write is not written in place: its writes before it are superseded).
   for (const Op& op : ops_)
-    if (op.kind == kWrite && files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
+    if (op.kind == kWrite && files_[op.file].lastWhole == kNoOp &&
+        files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
       ReadDescriptor(op.file);
   std::vector<ApplyOp> ops;
-  ops.reserve(ops_.size());
-  for (const auto& op : ops_) {
+  ops.reserve(ops_.size() - supersededOps_);
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (Superseded(i)) continue;
+    const Op& op = ops_[i];
     const FileState& f = files_[op.file];
     ops.push_back({op.kind, f.name, op.offset, journal_.data() + op.data, op.size, f.fdWritable ? f.fd.get() : -1,
                    !f.statKnown || f.found});

@@ -172,7 +172,9 @@ class LeagueCommit {
   // commit lays its own creations and removals over it once made, so a season's folder of box
   // files is not read again for every game. The list is valid until `Commit`.
   const std::vector<std::string>& FolderFiles();
-  std::size_t WriteCount() const { return ops_.size(); }
+  // The writes the commit makes: one that a later replacement or removal of its file supersedes
+  // is not counted (nor journalled, nor applied).
+  std::size_t WriteCount() const { return ops_.size() - supersededOps_; }
   // This commit and how many writes it has made to `file` so far: two equal marks of one file
   // mean nothing was written to it between them (a reader that follows its own writes, like
   // the records book's table over a season's day, need not read the file again).
@@ -242,11 +244,16 @@ class LeagueCommit {
     bool statKnown = false;
     bool found = false;
     struct stat st {};
-    std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_
+    std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_ (superseded too)
     // The in-place writes by the 4 KB pages they touch, and the last write that settles the file
     // whole: a day's commit reads a record slot among thousands of writes to the file.
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
     std::size_t lastWhole = kNoOp;
+    std::size_t lastWholeAt = 0;  // its place in `ops`
+    // The journal bytes and count of the writes from the last whole one on: those a later whole
+    // write supersedes.
+    std::uint64_t liveBytes = 0;
+    std::size_t liveOps = 0;
     std::vector<DiskSpan> spans;   // stretches read by PlannedRange; dropped when sealed
   };
   struct Op {
@@ -260,7 +267,15 @@ class LeagueCommit {
   static constexpr std::size_t kNotStaged = static_cast<std::size_t>(-1);
   std::size_t FileIndex(std::string_view file);
   void ReadFolder();
-  void DropSupersededOps();
+  // True for a write that a later replacement or removal of its file supersedes: it stays in
+  // ops_ and journal_ (a commit built on this one reads them while it is made) but is neither
+  // journalled nor applied.
+  bool Superseded(std::size_t op) const {
+    const std::size_t whole = files_[ops_[op].file].lastWhole;
+    return whole != kNoOp && op < whole;
+  }
+  // Where op's entry starts in journal_.
+  std::size_t EntryStart(const Op& op) const;
   std::optional<std::string> NameOnDisk(std::string_view file, struct stat& st);
   // The kept reading of the folder, brought up to date with this commit's writes once they are
   // made (when nothing else changed the folder meanwhile).
@@ -295,6 +310,9 @@ class LeagueCommit {
   std::string lastFileName_;  // the name FileIndex last found in fileIndex_, and its index
   std::size_t lastFileIndex_ = kNoOp;
   std::vector<Op> ops_;
+  // The superseded writes: their count and the bytes of their entries in journal_.
+  std::size_t supersededOps_ = 0;
+  std::uint64_t supersededBytes_ = 0;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept
   bool listingKept_ = false;  // taken from an earlier reading rather than read by this commit
