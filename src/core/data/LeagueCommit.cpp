@@ -358,7 +358,9 @@ fs::path FolderWithoutSlash(fs::path folder) {
 
 struct ApplyOp {
   std::uint8_t kind = kWrite;
-  std::string name;
+  std::string_view name;  // in the commit's files or the journal's text, which outlive the ops
+  // The same for every op of one file, and below the ops' count: the ops are applied by file.
+  std::size_t file = 0;
   std::uint64_t offset = 0;
   const std::uint8_t* data = nullptr;
   std::uint64_t size = 0;
@@ -465,17 +467,19 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
            bool verify = false, std::vector<std::string>* skipped = nullptr,
            const std::function<bool(std::string_view)>* first = nullptr, const std::function<void()>* firstDone = nullptr) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
-  std::vector<std::string> order;
-  std::map<std::string, std::vector<const ApplyOp*>> byFile;
+  // The files in the order of their first writes, each with its writes in their order.
+  std::vector<std::size_t> order;
+  std::vector<std::vector<const ApplyOp*>> byFile;
   for (const auto& op : ops) {
-    auto [it, added] = byFile.try_emplace(op.name);
-    if (added) order.push_back(op.name);
-    it->second.push_back(&op);
+    if (op.file >= byFile.size()) byFile.resize(op.file + 1);
+    if (byFile[op.file].empty()) order.push_back(op.file);
+    byFile[op.file].push_back(&op);
   }
   std::size_t firstCount = 0;
   if (first && *first)
     firstCount = static_cast<std::size_t>(
-        std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return (*first)(name); }) -
+        std::stable_partition(order.begin(), order.end(),
+                              [&](std::size_t file) { return (*first)(byFile[file].front()->name); }) -
         order.begin());
   const auto tellFirstDone = [&] {
     if (firstDone && *firstDone) (*firstDone)();
@@ -483,9 +487,10 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
   if (firstCount == 0) tellFirstDone();
   std::set<fs::path> folders;
   for (std::size_t fileAt = 0; fileAt < order.size(); ++fileAt) {
-    const std::string& name = order[fileAt];
+    const std::vector<const ApplyOp*>& fileOps = byFile[order[fileAt]];
+    const std::string_view name = fileOps.front()->name;
     const fs::path path = PathOf(folder, name);
-    if (!IsDataRootName(name) && name.find('/') != std::string::npos) {
+    if (!IsDataRootName(name) && name.find('/') != std::string_view::npos) {
       std::error_code ec;
       fs::create_directories(path.parent_path(), ec);
       for (fs::path p = path.parent_path(); p != folder && p.has_relative_path(); p = p.parent_path())
@@ -494,7 +499,6 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     folders.insert(path.parent_path());
     Fd fd;
     bool readable = false;  // the gaps of joined writes can be read through fd
-    const std::vector<const ApplyOp*>& fileOps = byFile[name];
     int given = fileOps.front()->fd;
     auto openForWrites = [&] {
       if (fd.open()) return;
@@ -548,7 +552,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           given = -1;
           const fs::path tmp = TemporaryPathFor(path);
           // Spares only directly in the league folder, whose stray temporary files an open removes.
-          const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string::npos;
+          const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string_view::npos;
           bool spare = false;
           Fd out = keepOld && op->mayExist ? OpenTemporary(tmp, spare)
                            : Fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -585,7 +589,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
               ::unlink(from.c_str());
               break;
             }
-            if (skipped) skipped->push_back(name);
+            if (skipped) skipped->emplace_back(name);
             break;
           }
           if (int e = PutInPlace(from.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
@@ -647,6 +651,7 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
   const std::uint8_t* mark = bytes + body;
   if (std::memcmp(mark, kMark, kMagicBytes) != 0) return false;
   const std::uint64_t count = GetU64(mark + 8);
+  std::map<std::string_view, std::size_t> files;  // each name's ApplyOp::file
   if (GetU64(mark + 16) != body || GetU64(mark + 24) != Checksum(bytes, body)) return false;
   while (at < body) {
     if (body - at < 3) return false;
@@ -655,8 +660,9 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     const std::size_t nameLength = bytes[at + 1] | (static_cast<std::size_t>(bytes[at + 2]) << 8);
     at += 3;
     if (op.kind < kWrite || op.kind > kStaged || body - at < nameLength + 16) return false;
-    op.name.assign(reinterpret_cast<const char*>(bytes + at), nameLength);
+    op.name = std::string_view(reinterpret_cast<const char*>(bytes + at), nameLength);
     if (!ValidName(op.name)) return false;
+    op.file = files.try_emplace(op.name, files.size()).first->second;
     // A staged file lies beside a target directly in the league folder, under its own name.
     at += nameLength;
     op.offset = GetU64(bytes + at);
@@ -666,7 +672,7 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     op.data = bytes + at;
     at += static_cast<std::size_t>(op.size);
     if (op.kind == kStaged) {
-      if (op.size < kStagedHead || IsDataRootName(op.name) || op.name.find('/') != std::string::npos) return false;
+      if (op.size < kStagedHead || IsDataRootName(op.name) || op.name.find('/') != std::string_view::npos) return false;
       if (ReadStagedEntry(op).name != StagedNameFor(op.name)) return false;
     }
     ops.push_back(std::move(op));
@@ -1502,16 +1508,19 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       to = ops_[i].data + static_cast<std::size_t>(ops_[i].size);
     }
     pieces.push_back({journal_.data() + from, to - from});
+    if (JournalBytes(pieces) + kMarkBytes != GetU64(journal_.data() + kMagicBytes))
+      throw std::logic_error("The journal's length is wrong.");
+  }
+  // The mark: the entries' count, the bytes before it and their checksum. Taken while other
+  // threads write the staged files, when there are several.
+  const auto makeMark = [&] {
     LaneChecksum sum;
     for (const iovec& piece : pieces) sum.Add(static_cast<const std::uint8_t*>(piece.iov_base), piece.iov_len);
-    const std::uint64_t body = JournalBytes(pieces);
-    if (body + kMarkBytes != GetU64(journal_.data() + kMagicBytes)) throw std::logic_error("The journal's length is wrong.");
     std::memcpy(mark, kMark, kMagicBytes);
-    const std::uint64_t fields[3] = {ops_.size() - supersededOps_, body, sum.Sum()};
+    const std::uint64_t fields[3] = {ops_.size() - supersededOps_, JournalBytes(pieces), sum.Sum()};
     for (std::size_t f = 0; f < 3; ++f)
       for (std::size_t b = 0; b < 8; ++b) mark[kMagicBytes + 8 * f + b] = static_cast<std::uint8_t>(fields[f] >> (8 * b));
-    pieces.push_back({mark, kMarkBytes});
-  }
+  };
   FaultCounter fault(options_.stopAfterWrites);
   // The staged files first, each written once and flushed: the mark may only follow them. They
   // are independent until the mark, so several are written at once (one at a time under the
@@ -1541,9 +1550,11 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       pool.emplace_back([&, t] {
         for (std::size_t i = t; i < staged.size(); i += threads) writeStaged(i, false);
       });
+    makeMark();
     for (std::size_t i = 0; i < staged.size(); i += threads) writeStaged(i, false);
     for (std::thread& t : pool) t.join();
   } else {
+    makeMark();
     for (std::size_t i = 0; i < staged.size(); ++i) {
       writeStaged(i, fault.CutNext());
       if (errors[i] != 0) break;
@@ -1557,6 +1568,7 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
                     Reason(errors[i]) + ". Nothing was saved.");
   }
   if (threads > 1) fault.Done(staged.size());
+  pieces.push_back({mark, kMarkBytes});
   {
     // Written over the finished journal in place (see kHeader), or a new file.
     if (!journalFd.open()) {
@@ -1623,8 +1635,8 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     if (Superseded(i)) continue;
     const Op& op = ops_[i];
     const FileState& f = files_[op.file];
-    ops.push_back({op.kind, f.name, op.offset, journal_.data() + op.data, op.size, f.fdWritable ? f.fd.get() : -1,
-                   !f.statKnown || f.found});
+    ops.push_back({op.kind, f.name, op.file, op.offset, journal_.data() + op.data, op.size,
+                   f.fdWritable ? f.fd.get() : -1, !f.statKnown || f.found});
   }
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
