@@ -410,52 +410,72 @@ bool StagedFileWhole(const fs::path& path, const StagedEntry& e) {
   throw FileError(std::string(what) + " " + path.string() + ": " + Reason(error));
 }
 
-// Writes in place that go up a file one after another, with gaps small enough to read back,
-// make one write. A team save writes a few dozen records a few bytes short of their slots, and
-// one system call for each is most of the cost of a game's update. A wider gap costs more in
-// bytes read back and written again than the system call it saves (the records book's changed
-// records lie kilobytes apart).
+// A file's writes in place that follow one another are made together, by their offsets: writes
+// with gaps small enough to read back make one write. A team save writes a few dozen records a
+// few bytes short of their slots, and a day's games each write the records book's changed
+// records, up the file game after game; one system call for each is most of the cost of
+// applying them. A wider gap costs more in bytes read back and written again than the system
+// call it saves.
 constexpr std::uint64_t kMaxJoinedGap = 4 * 1024;
 constexpr std::uint64_t kMaxJoinedSpan = 4 * 1024 * 1024;
 
-// The end (exclusive) of the run of joinable writes that starts at ops[first], at most `room`
-// of them.
-std::size_t JoinableRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t room) {
-  const std::uint64_t start = ops[first]->offset;
-  std::uint64_t end = start + ops[first]->size;
-  std::size_t i = first + 1;
-  for (; i < ops.size() && i - first < room; ++i) {
-    const ApplyOp& op = *ops[i];
-    if (op.kind != kWrite || op.offset < end || op.offset - end > kMaxJoinedGap ||
-        op.offset + op.size - start > kMaxJoinedSpan)
-      break;
-    end = op.offset + op.size;
-  }
+// The end (exclusive) of the run of writes in place that starts at ops[first], at most `room`.
+std::size_t InPlaceRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t room) {
+  std::size_t i = first;
+  while (i < ops.size() && i - first < room && ops[i]->kind == kWrite) ++i;
   return i;
 }
 
-// One write for ops[first, last): the bytes between them are read from the file first (past its
-// end they are zeros, as a write past the end leaves them), so they are written back unchanged.
-bool WriteJoined(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
-  const std::uint64_t start = ops[first]->offset;
-  const std::uint64_t end = ops[last - 1]->offset + ops[last - 1]->size;
-  // Only the part past the file's end is zeroed: the rest is read.
-  const std::size_t size = static_cast<std::size_t>(end - start);
-  const std::unique_ptr<std::uint8_t[]> span(new std::uint8_t[size]);
-  std::size_t have = 0;
-  while (have < size) {
-    const ssize_t n = ::pread(fd, span.get() + have, size - have, static_cast<off_t>(start + have));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
-  }
-  std::memset(span.get() + have, 0, size - have);
+// Makes the writes ops[first, last), all in place, as the file would have them one by one: they
+// are sorted by offset into stretches, each written once; the bytes between the writes of a
+// stretch are read from the file first (past its end they are zeros, as a write past the end
+// leaves them), so they are written back unchanged, and where writes overlap the later one
+// shows.
+bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
+  std::vector<std::size_t> byOffset;  // indices into ops
+  byOffset.reserve(last - first);
   for (std::size_t i = first; i < last; ++i)
-    if (ops[i]->size > 0) std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
-  return WriteAllAt(fd, span.get(), size, start);
+    if (ops[i]->size > 0) byOffset.push_back(i);  // an empty write changes nothing
+  std::sort(byOffset.begin(), byOffset.end(), [&](std::size_t a, std::size_t b) { return ops[a]->offset < ops[b]->offset; });
+  std::unique_ptr<std::uint8_t[]> span;
+  std::size_t spanCapacity = 0;
+  std::vector<std::size_t> inSpan;
+  for (std::size_t k = 0; k < byOffset.size();) {
+    const ApplyOp& head = *ops[byOffset[k]];
+    const std::uint64_t start = head.offset;
+    std::uint64_t end = start + head.size;
+    bool gap = false;
+    std::size_t m = k + 1;
+    for (; m < byOffset.size(); ++m) {
+      const ApplyOp& op = *ops[byOffset[m]];
+      const std::uint64_t opEnd = op.offset + op.size;
+      if (op.offset > end + kMaxJoinedGap || std::max(end, opEnd) - start > kMaxJoinedSpan) break;
+      gap = gap || op.offset > end;
+      end = std::max(end, opEnd);
+    }
+    if (m == k + 1) {
+      if (!WriteAllAt(fd, head.data, head.size, head.offset)) return false;
+      k = m;
+      continue;
+    }
+    const std::size_t size = static_cast<std::size_t>(end - start);
+    if (spanCapacity < size) {
+      span.reset(new std::uint8_t[size]);
+      spanCapacity = size;
+    }
+    if (gap) {
+      // Only the part past the file's end is zeroed: the rest is read.
+      const long long have = ReadAt(fd, span.get(), size, start);
+      if (have < 0) return false;
+      std::memset(span.get() + have, 0, size - static_cast<std::size_t>(have));
+    }
+    inSpan.assign(byOffset.begin() + static_cast<std::ptrdiff_t>(k), byOffset.begin() + static_cast<std::ptrdiff_t>(m));
+    std::sort(inSpan.begin(), inSpan.end());  // in the order they were made
+    for (const std::size_t i : inSpan) std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
+    if (!WriteAllAt(fd, span.get(), size, start)) return false;
+    k = m;
+  }
+  return true;
 }
 
 // Applies the writes in their order, file by file; flushes each file and folder once.
@@ -523,11 +543,11 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     for (std::size_t i = 0; i < fileOps.size(); ++i) {
       const ApplyOp* op = fileOps[i];
       if (op->kind == kWrite && !fault.CutNext()) {
-        const std::size_t last = JoinableRunEnd(fileOps, i, fault.Room());
+        const std::size_t last = InPlaceRunEnd(fileOps, i, fault.Room());
         if (last - i > 1) {
           openForWrites();
           if (readable) {
-            if (!WriteJoined(fd.get(), fileOps, i, last)) Fail(path, "Cannot write", errno);
+            if (!WriteInPlaceRun(fd.get(), fileOps, i, last)) Fail(path, "Cannot write", errno);
             fault.Done(last - i);
             exists = true;
             i = last - 1;
