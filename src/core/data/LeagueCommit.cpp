@@ -1114,20 +1114,42 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
   // Records change in a few places: equal stretches are skipped a block at a time, a whole
   // unchanged record (most of a team's players after a game they sat out) in one compare.
   const std::size_t common = std::min(n, beforeSize);
-  constexpr std::size_t kBlock = 64;
   constexpr std::size_t kWide = 2048;
+  constexpr std::size_t kWords = 256;  // compared a word at a time before the next wide compare
+  const auto word = [](const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  // The first byte from `at` on that differs, or n.
+  const auto firstDifference = [&](std::size_t at) {
+    while (at < n) {
+      if (at + kWide <= common && std::memcmp(now + at, before + at, kWide) == 0) {
+        at += kWide;
+        continue;
+      }
+      // Four words at a time, then the word that differs, then its byte.
+      const std::size_t words = std::min(common, at + kWords);
+      while (at + 32 <= words && ((word(now + at) ^ word(before + at)) | (word(now + at + 8) ^ word(before + at + 8)) |
+                                  (word(now + at + 16) ^ word(before + at + 16)) |
+                                  (word(now + at + 24) ^ word(before + at + 24))) == 0)
+        at += 32;
+      while (at + 8 <= words && word(now + at) == word(before + at)) at += 8;
+      if (at + 8 <= words) {
+        while (now[at] == before[at]) ++at;
+        return at;
+      }
+      if (at == words && words < common) continue;  // more words that both sides have
+      // Fewer than eight bytes that both sides have, or bytes past them.
+      const std::size_t stop = std::min(n, at + 8);
+      while (at < stop && now[at] == old(at)) ++at;
+      if (at < stop) return at;
+    }
+    return n;
+  };
   while (i < n) {
-    if (i + kWide <= common && std::memcmp(now + i, before + i, kWide) == 0) {
-      i += kWide;
-      continue;
-    }
-    if (i + kBlock <= common && std::memcmp(now + i, before + i, kBlock) == 0) {
-      i += kBlock;
-      continue;
-    }
-    const std::size_t stop = std::min(n, i + kBlock);
-    while (i < stop && now[i] == old(i)) ++i;
-    if (i == stop) continue;
+    i = firstDifference(i);
+    if (i == n) break;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < joinGap;) {
       // Eight bytes at a time where both sides have them: a list whose entries all moved
