@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <unordered_set>
 #include <system_error>
 #include <thread>
 
@@ -919,15 +920,24 @@ void LeagueCommit::ReadFolder() {
   // The base may be writing the folder while it is read: its files are listed as it leaves
   // them, and its journal and temporary files not at all, so the list is the one the folder
   // holds once it is made.
-  folderFiles_ = listing_->files;
-  std::erase_if(folderFiles_, [&](const std::string& name) {
-    if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) return true;
-    const FileState* state = BaseFile(name);
-    return state && state->removed;
-  });
+  // A season's folder holds a box file for every game so far: each name is looked up among the
+  // base's files only when the base removes any.
+  const bool baseRemoves = std::any_of(base_->files_.begin(), base_->files_.end(), [](const FileState& f) { return f.removed; });
+  folderFiles_.clear();
+  folderFiles_.reserve(listing_->files.size() + base_->files_.size());
+  for (const std::string& name : listing_->files) {
+    if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) continue;
+    if (baseRemoves) {
+      const FileState* state = BaseFile(name);
+      if (state && state->removed) continue;
+    }
+    folderFiles_.push_back(name);
+  }
+  // Views of the names above, which stay where they are: the list has room for the base's.
+  const std::unordered_set<std::string_view> listed(folderFiles_.begin(), folderFiles_.end());
   for (const FileState& f : base_->files_) {
     if (f.removed || IsDataRootName(f.name) || f.name.find('/') != std::string::npos) continue;
-    if (std::find(folderFiles_.begin(), folderFiles_.end(), f.name) == folderFiles_.end()) folderFiles_.push_back(f.name);
+    if (!listed.contains(f.name)) folderFiles_.push_back(f.name);
   }
 }
 
