@@ -32,11 +32,16 @@ class ReadOverlay {
     std::vector<std::uint8_t> bytes;
     std::vector<Write> writes;
     // The writes by the 4 KB pages they touch, in the order they were added: a day's commit
-    // writes thousands of records into the player file and a load reads a few dozen.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+    // writes thousands of records into the player file and a load reads a few dozen. Pages
+    // below kFlatPages by their number; any further out (no league file is that long) by a map.
+    std::vector<std::vector<std::size_t>> flat;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> far;
+    const std::vector<std::size_t>* Page(std::uint64_t page) const;
   };
+  static constexpr std::uint64_t kFlatPages = 16384;  // 64 MB
   const File* Find(std::string_view file) const;
   std::vector<File> files_;
+  std::size_t last_ = 0;  // the file Add found last: a commit's writes come file by file
 };
 
 }  // namespace zo
