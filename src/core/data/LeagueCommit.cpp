@@ -1281,7 +1281,7 @@ const struct stat* LeagueCommit::DiskStat(std::string_view file) {
 
 bool LeagueCommit::SettlesWhole(std::size_t index) const { return files_[index].lastWhole != kNoOp; }
 
-constexpr std::uint64_t kPageBytes = 4096;
+constexpr std::uint64_t kPageBytes = PageIndex::kPageBytes;
 
 void LeagueCommit::IndexOp(std::size_t i) {
   const Op& op = ops_[i];
@@ -1293,7 +1293,7 @@ void LeagueCommit::IndexOp(std::size_t i) {
     return;
   }
   if (op.size == 0) return;
-  for (std::uint64_t p = op.offset / kPageBytes; p <= (op.offset + op.size - 1) / kPageBytes; ++p) f.pages[p].push_back(i);
+  f.pages.Add(op.offset, op.size, i);
 }
 
 std::string LeagueCommit::PlannedBytes(std::string_view file) {
@@ -1422,13 +1422,13 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
     }
     first = f.lastWhole + 1;
   }
-  if (size == 0 || f.pages.empty()) return;
+  if (size == 0 || f.pages.Empty()) return;
   // The writes on the range's pages, in the order they were made.
   std::vector<std::size_t> picked;
   const std::uint64_t lastPage = (end - 1) / kPageBytes;
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
-    if (auto it = f.pages.find(p); it != f.pages.end())
-      for (const std::size_t i : it->second)
+    if (const std::vector<std::size_t>* page = f.pages.Find(p))
+      for (const std::size_t i : *page)
         if (i >= first) picked.push_back(i);
   if (offset / kPageBytes != lastPage) {
     std::sort(picked.begin(), picked.end());

@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "data/Paths.h"
+#include "data/ReadOverlay.h"
 #include "data/RecordFile.h"
 
 namespace zo {
@@ -247,7 +248,7 @@ class LeagueCommit {
     std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_ (superseded too)
     // The in-place writes by the 4 KB pages they touch, and the last write that settles the file
     // whole: a day's commit reads a record slot among thousands of writes to the file.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+    PageIndex pages;
     std::size_t lastWhole = kNoOp;
     std::size_t lastWholeAt = 0;  // its place in `ops`
     // The journal bytes and count of the writes from the last whole one on: those a later whole

@@ -142,7 +142,7 @@ TEST(ReadOverlay, EachByteReadIsTheLastWriteOfItOrTheFilesOwn) {
     std::uint64_t offset;
     std::string bytes;
   };
-  constexpr std::uint64_t kFar = 16384ull * 4096;  // past the pages kept by number
+  constexpr std::uint64_t kFar = PageIndex::kFlatPages * PageIndex::kPageBytes;  // past the pages kept by number
   const std::vector<W> writes = {
       {"ZOPLAYER", 0, "first"},         {"ZoDaily", 2, "daily"},          {"zoplayer", 3, "OVER"},
       {"ZOPLAYER", 4090, "across-page"}, {"ZOPLAYER", kFar - 3, "straddle"}, {"ZOPLAYER", kFar + 100, "far"},
