@@ -433,25 +433,32 @@ std::size_t InPlaceRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t fi
 // leaves them), so they are written back unchanged, and where writes overlap the later one
 // shows.
 bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
-  std::vector<std::size_t> byOffset;  // indices into ops
+  struct Placed {
+    std::uint64_t offset;
+    std::size_t index;  // into ops
+  };
+  std::vector<Placed> byOffset;
   byOffset.reserve(last - first);
   for (std::size_t i = first; i < last; ++i)
-    if (ops[i]->size > 0) byOffset.push_back(i);  // an empty write changes nothing
-  std::sort(byOffset.begin(), byOffset.end(), [&](std::size_t a, std::size_t b) { return ops[a]->offset < ops[b]->offset; });
+    if (ops[i]->size > 0) byOffset.push_back({ops[i]->offset, i});  // an empty write changes nothing
+  const auto earlier = [](const Placed& a, const Placed& b) { return a.offset < b.offset; };
+  // A team save's writes go up the file already.
+  if (!std::is_sorted(byOffset.begin(), byOffset.end(), earlier)) std::sort(byOffset.begin(), byOffset.end(), earlier);
   std::unique_ptr<std::uint8_t[]> span;
   std::size_t spanCapacity = 0;
   std::vector<std::size_t> inSpan;
   for (std::size_t k = 0; k < byOffset.size();) {
-    const ApplyOp& head = *ops[byOffset[k]];
+    const ApplyOp& head = *ops[byOffset[k].index];
     const std::uint64_t start = head.offset;
     std::uint64_t end = start + head.size;
-    bool gap = false;
+    bool gap = false, overlap = false;
     std::size_t m = k + 1;
     for (; m < byOffset.size(); ++m) {
-      const ApplyOp& op = *ops[byOffset[m]];
+      const ApplyOp& op = *ops[byOffset[m].index];
       const std::uint64_t opEnd = op.offset + op.size;
       if (op.offset > end + kMaxJoinedGap || std::max(end, opEnd) - start > kMaxJoinedSpan) break;
       gap = gap || op.offset > end;
+      overlap = overlap || op.offset < end;
       end = std::max(end, opEnd);
     }
     if (m == k + 1) {
@@ -470,9 +477,16 @@ bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t
       if (have < 0) return false;
       std::memset(span.get() + have, 0, size - static_cast<std::size_t>(have));
     }
-    inSpan.assign(byOffset.begin() + static_cast<std::ptrdiff_t>(k), byOffset.begin() + static_cast<std::ptrdiff_t>(m));
-    std::sort(inSpan.begin(), inSpan.end());  // in the order they were made
-    for (const std::size_t i : inSpan) std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
+    const auto lay = [&](std::size_t i) { std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size); };
+    if (overlap) {
+      // Overlapping writes in the order they were made, so the later one shows.
+      inSpan.clear();
+      for (std::size_t j = k; j < m; ++j) inSpan.push_back(byOffset[j].index);
+      std::sort(inSpan.begin(), inSpan.end());
+      for (const std::size_t i : inSpan) lay(i);
+    } else {
+      for (std::size_t j = k; j < m; ++j) lay(byOffset[j].index);
+    }
     if (!WriteAllAt(fd, span.get(), size, start)) return false;
     k = m;
   }

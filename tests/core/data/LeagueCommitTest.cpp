@@ -193,6 +193,7 @@ TEST(LeagueCommit, WritesJoinedUpAFileKeepTheBytesBetweenThem) {
       {"wide and narrow gaps going down", {{200000, "TT"}, {100, "UU"}, {0, "VV"}, {199990, "WW"}, {40, "XX"}}},
       {"one write covering others", {{4, "yy"}, {8, "zz"}, {0, "0000000000000"}, {6, "!"}}},
       {"past the end, then back", {{60, "AA"}, {40, "BB"}, {36, "CC"}, {70, "DD"}}},
+      {"a later write one byte over an earlier one above it", {{13, "QQ"}, {10, "PPPP"}, {30, "R"}}},
   };
   for (const auto& [what, writes] : cases) {
     std::string expected = old;
