@@ -11,9 +11,9 @@
 // `Commit` first writes every write, with its bytes, into a journal in the league folder
 // (`kCommitJournalName`) that ends in a checksummed commit mark, and flushes it to the disk:
 // from then on the writes count as made. It then applies them in the order they were added (in
-// place; a whole file by a temporary file and a rename, so no reader sees it half written; writes
-// that follow one another up a file go out as one write, with the bytes between them as the file
-// holds them),
+// place; a whole file by a temporary file and a rename, so no reader sees it half written; a
+// file's writes in place that follow one another go out by their offsets, those close together
+// as one write with the bytes between them as the file holds them),
 // flushes each changed file once and each changed folder once, and finishes the journal (one
 // byte of its header; the file stays for the next commit to write its journal over). Every
 // write is kept as bytes at a place (an append as a write at the length the file had), so
@@ -195,9 +195,10 @@ class LeagueCommit {
   // `firstApplied` is called once they are (a day's games read those while the rest goes on).
   void Commit(const std::function<bool(std::string_view)>& applyFirst, const std::function<void()>& firstApplied);
 
-  // Ends the building: no more writes, the journal's bytes final. After it `Commit` reads only
-  // what it owns and changes nothing a commit built on this one reads, so it may run on another
-  // thread while the next one is built. `Commit` seals a commit that is not sealed yet.
+  // Ends the building: no more writes, the journal's entries final (its mark, their checksum, is
+  // taken by `Commit`). After it `Commit` reads only what it owns and changes nothing a commit
+  // built on this one reads, so it may run on another thread while the next one is built.
+  // `Commit` seals a commit that is not sealed yet.
   void Seal();
 
   // A reading of the folder's names (LeagueCommit.cpp).
