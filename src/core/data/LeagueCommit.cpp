@@ -4,18 +4,21 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <unordered_set>
 #include <system_error>
 #include <thread>
 
@@ -62,12 +65,40 @@ constexpr std::string_view kStagedSuffix = ".staged";
 constexpr std::size_t kStagingThreads = 4;
 constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
 
-// The checksum of a staged file: four lanes of eight bytes, so the hundreds of kilobytes of a
-// film cost little next to writing them. Words are read in little-endian order.
-std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
-  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  std::uint64_t l0 = kHashSeed, l1 = kHashSeed ^ 1, l2 = kHashSeed ^ 2, l3 = kHashSeed ^ 3;
-  const auto word = [](const std::uint8_t* p) {
+// The checksum of a staged file and of a journal: four lanes of eight bytes, so the hundreds of
+// kilobytes of a film cost little next to writing them. Words are read in little-endian order.
+// Taken over pieces, it is the checksum of their bytes one after another: a journal is
+// checksummed over its entries where they lie, without copying them together first.
+class LaneChecksum {
+ public:
+  void Add(const std::uint8_t* data, std::size_t size) {
+    total_ += size;
+    if (size == 0) return;
+    if (held_ > 0) {
+      const std::size_t take = std::min(kBlock - held_, size);
+      std::memcpy(partial_ + held_, data, take);
+      held_ += take;
+      data += take;
+      size -= take;
+      if (held_ < kBlock) return;
+      Blocks(partial_, kBlock);
+      held_ = 0;
+    }
+    const std::size_t whole = size - size % kBlock;
+    Blocks(data, whole);
+    if (size > whole) std::memcpy(partial_, data + whole, size - whole);
+    held_ = size - whole;
+  }
+  std::uint64_t Sum() const {
+    std::uint64_t h = Fnv1a(kHashSeed, partial_, held_) ^ total_;
+    for (std::uint64_t l : lanes_) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
+    return h;
+  }
+
+ private:
+  static constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  static constexpr std::size_t kBlock = 32;
+  static std::uint64_t Word(const std::uint8_t* p) {
     std::uint64_t v = 0;
     if constexpr (std::endian::native == std::endian::little) {
       std::memcpy(&v, p, 8);
@@ -75,21 +106,35 @@ std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
       for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     }
     return v;
-  };
-  const auto mix = [](std::uint64_t lane, std::uint64_t w) {
+  }
+  static std::uint64_t Mix(std::uint64_t lane, std::uint64_t w) {
     lane = (lane ^ w) * kMul;
     return lane ^ (lane >> 29);
-  };
-  std::size_t i = 0;
-  for (; i + 32 <= size; i += 32) {
-    l0 = mix(l0, word(data + i));
-    l1 = mix(l1, word(data + i + 8));
-    l2 = mix(l2, word(data + i + 16));
-    l3 = mix(l3, word(data + i + 24));
   }
-  std::uint64_t h = Fnv1a(kHashSeed, data + i, size - i) ^ size;
-  for (std::uint64_t l : {l0, l1, l2, l3}) h = (h ^ l) * kMul ^ ((h ^ l) >> 31);
-  return h;
+  // Whole blocks, the lanes in locals: the bytes may alias anything, members would be reloaded.
+  void Blocks(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t l0 = lanes_[0], l1 = lanes_[1], l2 = lanes_[2], l3 = lanes_[3];
+    for (std::size_t i = 0; i < size; i += kBlock) {
+      l0 = Mix(l0, Word(data + i));
+      l1 = Mix(l1, Word(data + i + 8));
+      l2 = Mix(l2, Word(data + i + 16));
+      l3 = Mix(l3, Word(data + i + 24));
+    }
+    lanes_[0] = l0;
+    lanes_[1] = l1;
+    lanes_[2] = l2;
+    lanes_[3] = l3;
+  }
+  std::uint64_t lanes_[4] = {kHashSeed, kHashSeed ^ 1, kHashSeed ^ 2, kHashSeed ^ 3};
+  std::uint8_t partial_[kBlock] = {};  // the bytes of a block not yet whole
+  std::size_t held_ = 0;             // how many
+  std::uint64_t total_ = 0;
+};
+
+std::uint64_t StagedChecksum(const std::uint8_t* data, std::size_t size) {
+  LaneChecksum sum;
+  sum.Add(data, size);
+  return sum.Sum();
 }
 
 // The checksum of a journal's bytes before its mark, by the journal's version.
@@ -100,10 +145,6 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
 
 void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 std::uint64_t GetU64(const std::uint8_t* p) {
   std::uint64_t v = 0;
@@ -232,6 +273,40 @@ bool WriteAllAt(int fd, const std::uint8_t* data, std::uint64_t size, std::uint6
   return true;
 }
 
+std::uint64_t JournalBytes(const std::vector<iovec>& pieces) {
+  std::uint64_t size = 0;
+  for (const iovec& piece : pieces) size += piece.iov_len;
+  return size;
+}
+
+// Writes the pieces one after another from the file's start, the first `limit` bytes of them.
+bool WritePiecesAt(int fd, std::vector<iovec> pieces, std::uint64_t limit) {
+  std::size_t count = 0;
+  for (std::uint64_t left = limit; count < pieces.size() && left > 0; ++count) {
+    if (pieces[count].iov_len > left) pieces[count].iov_len = static_cast<std::size_t>(left);
+    left -= pieces[count].iov_len;
+  }
+  pieces.resize(count);
+  std::uint64_t offset = 0;
+  std::size_t first = 0;
+  while (first < pieces.size()) {
+    const int n = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+    const ssize_t written = ::pwritev(fd, pieces.data() + first, n, static_cast<off_t>(offset));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    offset += static_cast<std::uint64_t>(written);
+    auto done = static_cast<std::size_t>(written);
+    for (; first < pieces.size() && pieces[first].iov_len <= done; ++first) done -= pieces[first].iov_len;
+    if (done > 0) {
+      pieces[first].iov_base = static_cast<std::uint8_t*>(pieces[first].iov_base) + done;
+      pieces[first].iov_len -= done;
+    }
+  }
+  return true;
+}
+
 // Puts the file `from` in place of `to`, as a rename does; 0 or the error. Over an existing
 // file the two are exchanged and the old one, now under `from`, removed: a plain rename over a
 // file makes ext4 start writing the new file out at once on the caller's thread (its guard for
@@ -284,7 +359,9 @@ fs::path FolderWithoutSlash(fs::path folder) {
 
 struct ApplyOp {
   std::uint8_t kind = kWrite;
-  std::string name;
+  std::string_view name;  // in the commit's files or the journal's text, which outlive the ops
+  // The same for every op of one file, and below the ops' count: the ops are applied by file.
+  std::size_t file = 0;
   std::uint64_t offset = 0;
   const std::uint8_t* data = nullptr;
   std::uint64_t size = 0;
@@ -334,52 +411,86 @@ bool StagedFileWhole(const fs::path& path, const StagedEntry& e) {
   throw FileError(std::string(what) + " " + path.string() + ": " + Reason(error));
 }
 
-// Writes in place that go up a file one after another, with gaps small enough to read back,
-// make one write. A team save writes a few dozen records a few bytes short of their slots, and
-// one system call for each is most of the cost of a game's update. A wider gap costs more in
-// bytes read back and written again than the system call it saves (the records book's changed
-// records lie kilobytes apart).
+// A file's writes in place that follow one another are made together, by their offsets: writes
+// with gaps small enough to read back make one write. A team save writes a few dozen records a
+// few bytes short of their slots, and a day's games each write the records book's changed
+// records, up the file game after game; one system call for each is most of the cost of
+// applying them. A wider gap costs more in bytes read back and written again than the system
+// call it saves.
 constexpr std::uint64_t kMaxJoinedGap = 4 * 1024;
 constexpr std::uint64_t kMaxJoinedSpan = 4 * 1024 * 1024;
 
-// The end (exclusive) of the run of joinable writes that starts at ops[first], at most `room`
-// of them.
-std::size_t JoinableRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t room) {
-  const std::uint64_t start = ops[first]->offset;
-  std::uint64_t end = start + ops[first]->size;
-  std::size_t i = first + 1;
-  for (; i < ops.size() && i - first < room; ++i) {
-    const ApplyOp& op = *ops[i];
-    if (op.kind != kWrite || op.offset < end || op.offset - end > kMaxJoinedGap ||
-        op.offset + op.size - start > kMaxJoinedSpan)
-      break;
-    end = op.offset + op.size;
-  }
+// The end (exclusive) of the run of writes in place that starts at ops[first], at most `room`.
+std::size_t InPlaceRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t room) {
+  std::size_t i = first;
+  while (i < ops.size() && i - first < room && ops[i]->kind == kWrite) ++i;
   return i;
 }
 
-// One write for ops[first, last): the bytes between them are read from the file first (past its
-// end they are zeros, as a write past the end leaves them), so they are written back unchanged.
-bool WriteJoined(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
-  const std::uint64_t start = ops[first]->offset;
-  const std::uint64_t end = ops[last - 1]->offset + ops[last - 1]->size;
-  // Only the part past the file's end is zeroed: the rest is read.
-  const std::size_t size = static_cast<std::size_t>(end - start);
-  const std::unique_ptr<std::uint8_t[]> span(new std::uint8_t[size]);
-  std::size_t have = 0;
-  while (have < size) {
-    const ssize_t n = ::pread(fd, span.get() + have, size - have, static_cast<off_t>(start + have));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
-  }
-  std::memset(span.get() + have, 0, size - have);
+// Makes the writes ops[first, last), all in place, as the file would have them one by one: they
+// are sorted by offset into stretches, each written once; the bytes between the writes of a
+// stretch are read from the file first (past its end they are zeros, as a write past the end
+// leaves them), so they are written back unchanged, and where writes overlap the later one
+// shows.
+bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
+  struct Placed {
+    std::uint64_t offset;
+    std::size_t index;  // into ops
+  };
+  std::vector<Placed> byOffset;
+  byOffset.reserve(last - first);
   for (std::size_t i = first; i < last; ++i)
-    if (ops[i]->size > 0) std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size);
-  return WriteAllAt(fd, span.get(), size, start);
+    if (ops[i]->size > 0) byOffset.push_back({ops[i]->offset, i});  // an empty write changes nothing
+  const auto earlier = [](const Placed& a, const Placed& b) { return a.offset < b.offset; };
+  // A team save's writes go up the file already.
+  if (!std::is_sorted(byOffset.begin(), byOffset.end(), earlier)) std::sort(byOffset.begin(), byOffset.end(), earlier);
+  std::unique_ptr<std::uint8_t[]> span;
+  std::size_t spanCapacity = 0;
+  std::vector<std::size_t> inSpan;
+  for (std::size_t k = 0; k < byOffset.size();) {
+    const ApplyOp& head = *ops[byOffset[k].index];
+    const std::uint64_t start = head.offset;
+    std::uint64_t end = start + head.size;
+    bool gap = false, overlap = false;
+    std::size_t m = k + 1;
+    for (; m < byOffset.size(); ++m) {
+      const ApplyOp& op = *ops[byOffset[m].index];
+      const std::uint64_t opEnd = op.offset + op.size;
+      if (op.offset > end + kMaxJoinedGap || std::max(end, opEnd) - start > kMaxJoinedSpan) break;
+      gap = gap || op.offset > end;
+      overlap = overlap || op.offset < end;
+      end = std::max(end, opEnd);
+    }
+    if (m == k + 1) {
+      if (!WriteAllAt(fd, head.data, head.size, head.offset)) return false;
+      k = m;
+      continue;
+    }
+    const std::size_t size = static_cast<std::size_t>(end - start);
+    if (spanCapacity < size) {
+      span.reset(new std::uint8_t[size]);
+      spanCapacity = size;
+    }
+    if (gap) {
+      // Only the part past the file's end is zeroed: the rest is read.
+      const long long have = ReadAt(fd, span.get(), size, start);
+      if (have < 0) return false;
+      std::memset(span.get() + have, 0, size - static_cast<std::size_t>(have));
+    }
+    const auto lay = [&](std::size_t i) { std::memcpy(span.get() + (ops[i]->offset - start), ops[i]->data, ops[i]->size); };
+    if (overlap) {
+      // Overlapping writes in the order they were made, so the later one shows.
+      inSpan.clear();
+      for (std::size_t j = k; j < m; ++j) inSpan.push_back(byOffset[j].index);
+      std::sort(inSpan.begin(), inSpan.end());
+      for (const std::size_t i : inSpan) lay(i);
+    } else {
+      for (std::size_t j = k; j < m; ++j) lay(byOffset[j].index);
+    }
+    if (!WriteAllAt(fd, span.get(), size, start)) return false;
+    k = m;
+  }
+  return true;
 }
 
 // Applies the writes in their order, file by file; flushes each file and folder once.
@@ -391,17 +502,19 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
            bool verify = false, std::vector<std::string>* skipped = nullptr,
            const std::function<bool(std::string_view)>* first = nullptr, const std::function<void()>* firstDone = nullptr) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
-  std::vector<std::string> order;
-  std::map<std::string, std::vector<const ApplyOp*>> byFile;
+  // The files in the order of their first writes, each with its writes in their order.
+  std::vector<std::size_t> order;
+  std::vector<std::vector<const ApplyOp*>> byFile;
   for (const auto& op : ops) {
-    auto [it, added] = byFile.try_emplace(op.name);
-    if (added) order.push_back(op.name);
-    it->second.push_back(&op);
+    if (op.file >= byFile.size()) byFile.resize(op.file + 1);
+    if (byFile[op.file].empty()) order.push_back(op.file);
+    byFile[op.file].push_back(&op);
   }
   std::size_t firstCount = 0;
   if (first && *first)
     firstCount = static_cast<std::size_t>(
-        std::stable_partition(order.begin(), order.end(), [&](const std::string& name) { return (*first)(name); }) -
+        std::stable_partition(order.begin(), order.end(),
+                              [&](std::size_t file) { return (*first)(byFile[file].front()->name); }) -
         order.begin());
   const auto tellFirstDone = [&] {
     if (firstDone && *firstDone) (*firstDone)();
@@ -409,9 +522,10 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
   if (firstCount == 0) tellFirstDone();
   std::set<fs::path> folders;
   for (std::size_t fileAt = 0; fileAt < order.size(); ++fileAt) {
-    const std::string& name = order[fileAt];
+    const std::vector<const ApplyOp*>& fileOps = byFile[order[fileAt]];
+    const std::string_view name = fileOps.front()->name;
     const fs::path path = PathOf(folder, name);
-    if (!IsDataRootName(name) && name.find('/') != std::string::npos) {
+    if (!IsDataRootName(name) && name.find('/') != std::string_view::npos) {
       std::error_code ec;
       fs::create_directories(path.parent_path(), ec);
       for (fs::path p = path.parent_path(); p != folder && p.has_relative_path(); p = p.parent_path())
@@ -420,7 +534,6 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     folders.insert(path.parent_path());
     Fd fd;
     bool readable = false;  // the gaps of joined writes can be read through fd
-    const std::vector<const ApplyOp*>& fileOps = byFile[name];
     int given = fileOps.front()->fd;
     auto openForWrites = [&] {
       if (fd.open()) return;
@@ -445,11 +558,11 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     for (std::size_t i = 0; i < fileOps.size(); ++i) {
       const ApplyOp* op = fileOps[i];
       if (op->kind == kWrite && !fault.CutNext()) {
-        const std::size_t last = JoinableRunEnd(fileOps, i, fault.Room());
+        const std::size_t last = InPlaceRunEnd(fileOps, i, fault.Room());
         if (last - i > 1) {
           openForWrites();
           if (readable) {
-            if (!WriteJoined(fd.get(), fileOps, i, last)) Fail(path, "Cannot write", errno);
+            if (!WriteInPlaceRun(fd.get(), fileOps, i, last)) Fail(path, "Cannot write", errno);
             fault.Done(last - i);
             exists = true;
             i = last - 1;
@@ -474,7 +587,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           given = -1;
           const fs::path tmp = TemporaryPathFor(path);
           // Spares only directly in the league folder, whose stray temporary files an open removes.
-          const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string::npos;
+          const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string_view::npos;
           bool spare = false;
           Fd out = keepOld && op->mayExist ? OpenTemporary(tmp, spare)
                            : Fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -511,7 +624,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
               ::unlink(from.c_str());
               break;
             }
-            if (skipped) skipped->push_back(name);
+            if (skipped) skipped->emplace_back(name);
             break;
           }
           if (int e = PutInPlace(from.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
@@ -573,6 +686,7 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
   const std::uint8_t* mark = bytes + body;
   if (std::memcmp(mark, kMark, kMagicBytes) != 0) return false;
   const std::uint64_t count = GetU64(mark + 8);
+  std::map<std::string_view, std::size_t> files;  // each name's ApplyOp::file
   if (GetU64(mark + 16) != body || GetU64(mark + 24) != Checksum(bytes, body)) return false;
   while (at < body) {
     if (body - at < 3) return false;
@@ -581,8 +695,9 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     const std::size_t nameLength = bytes[at + 1] | (static_cast<std::size_t>(bytes[at + 2]) << 8);
     at += 3;
     if (op.kind < kWrite || op.kind > kStaged || body - at < nameLength + 16) return false;
-    op.name.assign(reinterpret_cast<const char*>(bytes + at), nameLength);
+    op.name = std::string_view(reinterpret_cast<const char*>(bytes + at), nameLength);
     if (!ValidName(op.name)) return false;
+    op.file = files.try_emplace(op.name, files.size()).first->second;
     // A staged file lies beside a target directly in the league folder, under its own name.
     at += nameLength;
     op.offset = GetU64(bytes + at);
@@ -592,7 +707,7 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     op.data = bytes + at;
     at += static_cast<std::size_t>(op.size);
     if (op.kind == kStaged) {
-      if (op.size < kStagedHead || IsDataRootName(op.name) || op.name.find('/') != std::string::npos) return false;
+      if (op.size < kStagedHead || IsDataRootName(op.name) || op.name.find('/') != std::string_view::npos) return false;
       if (ReadStagedEntry(op).name != StagedNameFor(op.name)) return false;
     }
     ops.push_back(std::move(op));
@@ -772,14 +887,10 @@ void LeagueCommit::Seal() {
   diskBytes_.clear();
   for (FileState& f : files_) f.spans = std::vector<DiskSpan>();
   if (ops_.empty()) return;
-  DropSupersededOps();
-  const std::size_t body = journal_.size();
-  const std::uint64_t length = body + kMarkBytes;
+  // The journal's length, without the superseded entries. Its mark (their checksum) is made by
+  // Commit, on the thread that makes it.
+  const std::uint64_t length = journal_.size() - supersededBytes_ + kMarkBytes;
   for (std::size_t i = 0; i < 8; ++i) journal_[kMagicBytes + i] = static_cast<std::uint8_t>(length >> (8 * i));
-  journal_.insert(journal_.end(), kMark, kMark + kMagicBytes);
-  PutU64(journal_, ops_.size());
-  PutU64(journal_, body);
-  PutU64(journal_, Checksum(journal_.data(), body));
 }
 
 void LeagueCommit::ReadFolder() {
@@ -823,15 +934,24 @@ void LeagueCommit::ReadFolder() {
   // The base may be writing the folder while it is read: its files are listed as it leaves
   // them, and its journal and temporary files not at all, so the list is the one the folder
   // holds once it is made.
-  folderFiles_ = listing_->files;
-  std::erase_if(folderFiles_, [&](const std::string& name) {
-    if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) return true;
-    const FileState* state = BaseFile(name);
-    return state && state->removed;
-  });
+  // A season's folder holds a box file for every game so far: each name is looked up among the
+  // base's files only when the base removes any.
+  const bool baseRemoves = std::any_of(base_->files_.begin(), base_->files_.end(), [](const FileState& f) { return f.removed; });
+  folderFiles_.clear();
+  folderFiles_.reserve(listing_->files.size() + base_->files_.size());
+  for (const std::string& name : listing_->files) {
+    if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) continue;
+    if (baseRemoves) {
+      const FileState* state = BaseFile(name);
+      if (state && state->removed) continue;
+    }
+    folderFiles_.push_back(name);
+  }
+  // Views of the names above, which stay where they are: the list has room for the base's.
+  const std::unordered_set<std::string_view> listed(folderFiles_.begin(), folderFiles_.end());
   for (const FileState& f : base_->files_) {
     if (f.removed || IsDataRootName(f.name) || f.name.find('/') != std::string::npos) continue;
-    if (std::find(folderFiles_.begin(), folderFiles_.end(), f.name) == folderFiles_.end()) folderFiles_.push_back(f.name);
+    if (!listed.contains(f.name)) folderFiles_.push_back(f.name);
   }
 }
 
@@ -956,59 +1076,41 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
 void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes,
                          std::size_t size) {
   if (done_ || sealed_) throw std::logic_error("This commit has been made already.");
-  const std::string& name = files_[file].name;
-  journal_.push_back(kind);
-  PutU16(journal_, static_cast<std::uint16_t>(name.size()));
+  FileState& f = files_[file];
+  const std::string& name = f.name;
+  // kind | name length | name | offset | size | bytes, each field in one piece.
+  const std::size_t start = journal_.size();
+  std::uint8_t head[3] = {kind, static_cast<std::uint8_t>(name.size()), static_cast<std::uint8_t>(name.size() >> 8)};
+  std::uint8_t place[16];
+  for (int i = 0; i < 8; ++i) {
+    place[i] = static_cast<std::uint8_t>(offset >> (8 * i));
+    place[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(size) >> (8 * i));
+  }
+  journal_.insert(journal_.end(), head, head + 3);
   journal_.insert(journal_.end(), name.begin(), name.end());
-  PutU64(journal_, offset);
-  PutU64(journal_, size);
+  journal_.insert(journal_.end(), place, place + 16);
   const std::size_t data = journal_.size();
   if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
+  // A file replaced or removed ends the same without its earlier writes (a season's day
+  // replaces a file once for each of its games): they are superseded from now on.
+  if (kind != kWrite) {
+    supersededOps_ += f.liveOps;
+    supersededBytes_ += f.liveBytes;
+    f.liveOps = 0;
+    f.liveBytes = 0;
+  }
+  ++f.liveOps;
+  f.liveBytes += journal_.size() - start;
   ops_.push_back({kind, file, offset, data, size});
   IndexOp(ops_.size() - 1);
-  std::uint64_t& length = files_[file].plannedLength;
+  std::uint64_t& length = f.plannedLength;
   if (kind == kWrite) length = std::max<std::uint64_t>(length, offset + size);
   else if (kind == kReplace) length = size;
   else if (kind == kRemove) length = 0;  // a staged file's length is set by AddStaged
-  files_[file].removed = kind == kRemove;
+  f.removed = kind == kRemove;
 }
 
-void LeagueCommit::DropSupersededOps() {
-  // A file replaced or removed later in the commit ends the same without its earlier writes (a
-  // season's day replaces the schedule once for each of its games).
-  std::vector<bool> settledLater(files_.size(), false);
-  std::vector<bool> keep(ops_.size(), true);
-  bool any = false;
-  for (std::size_t i = ops_.size(); i-- > 0;) {
-    const Op& op = ops_[i];
-    if (settledLater[op.file]) {
-      keep[i] = false;
-      any = true;
-    } else if (op.kind == kReplace || op.kind == kRemove || op.kind == kStaged) {
-      settledLater[op.file] = true;
-    }
-  }
-  if (!any) return;
-  std::vector<std::uint8_t> journal(journal_.begin(), journal_.begin() + kHeaderBytes);
-  std::vector<Op> ops;
-  for (std::size_t i = 0; i < ops_.size(); ++i) {
-    if (!keep[i]) continue;
-    Op op = ops_[i];
-    const std::size_t start = op.data - (1 + 2 + files_[op.file].name.size() + 8 + 8);
-    journal.insert(journal.end(), journal_.begin() + static_cast<std::ptrdiff_t>(start),
-                   journal_.begin() + static_cast<std::ptrdiff_t>(op.data + op.size));
-    op.data = journal.size() - op.size;
-    ops.push_back(op);
-  }
-  journal_ = std::move(journal);
-  ops_ = std::move(ops);
-  for (FileState& f : files_) {
-    f.ops.clear();
-    f.pages.clear();
-    f.lastWhole = kNoOp;
-  }
-  for (std::size_t i = 0; i < ops_.size(); ++i) IndexOp(i);
-}
+std::size_t LeagueCommit::EntryStart(const Op& op) const { return op.data - (1 + 2 + files_[op.file].name.size() + 8 + 8); }
 
 void LeagueCommit::Write(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
   AddOp(kWrite, FileIndex(file), offset, bytes, size);
@@ -1036,20 +1138,42 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
   // Records change in a few places: equal stretches are skipped a block at a time, a whole
   // unchanged record (most of a team's players after a game they sat out) in one compare.
   const std::size_t common = std::min(n, beforeSize);
-  constexpr std::size_t kBlock = 64;
   constexpr std::size_t kWide = 2048;
+  constexpr std::size_t kWords = 256;  // compared a word at a time before the next wide compare
+  const auto word = [](const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  // The first byte from `at` on that differs, or n.
+  const auto firstDifference = [&](std::size_t at) {
+    while (at < n) {
+      if (at + kWide <= common && std::memcmp(now + at, before + at, kWide) == 0) {
+        at += kWide;
+        continue;
+      }
+      // Four words at a time, then the word that differs, then its byte.
+      const std::size_t words = std::min(common, at + kWords);
+      while (at + 32 <= words && ((word(now + at) ^ word(before + at)) | (word(now + at + 8) ^ word(before + at + 8)) |
+                                  (word(now + at + 16) ^ word(before + at + 16)) |
+                                  (word(now + at + 24) ^ word(before + at + 24))) == 0)
+        at += 32;
+      while (at + 8 <= words && word(now + at) == word(before + at)) at += 8;
+      if (at + 8 <= words) {
+        while (now[at] == before[at]) ++at;
+        return at;
+      }
+      if (at == words && words < common) continue;  // more words that both sides have
+      // Fewer than eight bytes that both sides have, or bytes past them.
+      const std::size_t stop = std::min(n, at + 8);
+      while (at < stop && now[at] == old(at)) ++at;
+      if (at < stop) return at;
+    }
+    return n;
+  };
   while (i < n) {
-    if (i + kWide <= common && std::memcmp(now + i, before + i, kWide) == 0) {
-      i += kWide;
-      continue;
-    }
-    if (i + kBlock <= common && std::memcmp(now + i, before + i, kBlock) == 0) {
-      i += kBlock;
-      continue;
-    }
-    const std::size_t stop = std::min(n, i + kBlock);
-    while (i < stop && now[i] == old(i)) ++i;
-    if (i == stop) continue;
+    i = firstDifference(i);
+    if (i == n) break;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < joinGap;) {
       // Eight bytes at a time where both sides have them: a list whose entries all moved
@@ -1218,8 +1342,8 @@ const std::string& LeagueCommit::StagedBytes(const Op& op) const {
 
 void LeagueCommit::RemoveStagedFiles() {
   std::error_code ec;
-  for (const Op& op : ops_)
-    if (op.staged != kNotStaged) fs::remove(folder_ / StagedNameFor(files_[op.file].name), ec);
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].staged != kNotStaged && !Superseded(i)) fs::remove(folder_ / StagedNameFor(files_[ops_[i].file].name), ec);
 }
 
 void LeagueCommit::RemoveFile(std::string_view file) { AddOp(kRemove, FileIndex(file), 0, nullptr, 0); }
@@ -1233,7 +1357,7 @@ const struct stat* LeagueCommit::DiskStat(std::string_view file) {
 
 bool LeagueCommit::SettlesWhole(std::size_t index) const { return files_[index].lastWhole != kNoOp; }
 
-constexpr std::uint64_t kPageBytes = 4096;
+constexpr std::uint64_t kPageBytes = PageIndex::kPageBytes;
 
 void LeagueCommit::IndexOp(std::size_t i) {
   const Op& op = ops_[i];
@@ -1241,10 +1365,11 @@ void LeagueCommit::IndexOp(std::size_t i) {
   f.ops.push_back(i);
   if (op.kind != kWrite) {
     f.lastWhole = i;
+    f.lastWholeAt = f.ops.size() - 1;
     return;
   }
   if (op.size == 0) return;
-  for (std::uint64_t p = op.offset / kPageBytes; p <= (op.offset + op.size - 1) / kPageBytes; ++p) f.pages[p].push_back(i);
+  f.pages.Add(op.offset, op.size, i);
 }
 
 std::string LeagueCommit::PlannedBytes(std::string_view file) {
@@ -1290,8 +1415,10 @@ bool LeagueCommit::Touches(std::string_view file) {
 fs::path LeagueCommit::DiskPath(std::string_view file) { return PathOf(folder_, files_[FileIndex(file)].name); }
 
 void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
-  for (const std::size_t i : files_[index].ops) {
-    const Op& op = ops_[i];
+  const FileState& f = files_[index];
+  // From the last whole write on: the ones before it do not show.
+  for (std::size_t at = f.lastWhole == kNoOp ? 0 : f.lastWholeAt; at < f.ops.size(); ++at) {
+    const Op& op = ops_[f.ops[at]];
     const char* data = reinterpret_cast<const char*>(journal_.data() + op.data);
     if (op.kind == kRemove) {
       bytes.clear();
@@ -1371,13 +1498,13 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
     }
     first = f.lastWhole + 1;
   }
-  if (size == 0 || f.pages.empty()) return;
+  if (size == 0 || f.pages.Empty()) return;
   // The writes on the range's pages, in the order they were made.
   std::vector<std::size_t> picked;
   const std::uint64_t lastPage = (end - 1) / kPageBytes;
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
-    if (auto it = f.pages.find(p); it != f.pages.end())
-      for (const std::size_t i : it->second)
+    if (const std::vector<std::size_t>* page = f.pages.Find(p))
+      for (const std::size_t i : *page)
         if (i >= first) picked.push_back(i);
   if (offset / kPageBytes != lastPage) {
     std::sort(picked.begin(), picked.end());
@@ -1493,13 +1620,42 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
                     : IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
 
+  // The journal: its header and the entries of the writes that are not superseded, taken where
+  // they lie in journal_ (runs of entries one after another as one piece), then the mark.
+  std::vector<iovec> pieces;
+  std::uint8_t mark[kMarkBytes];
+  {
+    std::size_t from = 0, to = kHeaderBytes;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+      if (Superseded(i)) continue;
+      const std::size_t start = EntryStart(ops_[i]);
+      if (start != to) {
+        pieces.push_back({journal_.data() + from, to - from});
+        from = start;
+      }
+      to = ops_[i].data + static_cast<std::size_t>(ops_[i].size);
+    }
+    pieces.push_back({journal_.data() + from, to - from});
+    if (JournalBytes(pieces) + kMarkBytes != GetU64(journal_.data() + kMagicBytes))
+      throw std::logic_error("The journal's length is wrong.");
+  }
+  // The mark: the entries' count, the bytes before it and their checksum. Taken while other
+  // threads write the staged files, when there are several.
+  const auto makeMark = [&] {
+    LaneChecksum sum;
+    for (const iovec& piece : pieces) sum.Add(static_cast<const std::uint8_t*>(piece.iov_base), piece.iov_len);
+    std::memcpy(mark, kMark, kMagicBytes);
+    const std::uint64_t fields[3] = {ops_.size() - supersededOps_, JournalBytes(pieces), sum.Sum()};
+    for (std::size_t f = 0; f < 3; ++f)
+      for (std::size_t b = 0; b < 8; ++b) mark[kMagicBytes + 8 * f + b] = static_cast<std::uint8_t>(fields[f] >> (8 * b));
+  };
   FaultCounter fault(options_.stopAfterWrites);
   // The staged files first, each written once and flushed: the mark may only follow them. They
   // are independent until the mark, so several are written at once (one at a time under the
   // fault injection, which counts the writes in order).
   std::vector<const Op*> staged;
-  for (const Op& op : ops_)
-    if (op.staged != kNotStaged) staged.push_back(&op);
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].staged != kNotStaged && !Superseded(i)) staged.push_back(&ops_[i]);
   std::vector<int> errors(staged.size(), 0);
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
@@ -1533,9 +1689,11 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       pool.emplace_back([&, t] {
         for (std::size_t i = t; i < staged.size(); i += threads) writeStaged(i, false);
       });
+    makeMark();
     for (std::size_t i = 0; i < staged.size(); i += threads) writeStaged(i, false);
     for (std::thread& t : pool) t.join();
   } else {
+    makeMark();
     for (std::size_t i = 0; i < staged.size(); ++i) {
       writeStaged(i, fault.CutNext());
       if (errors[i] != 0) break;
@@ -1549,6 +1707,7 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
                     Reason(errors[i]) + ". Nothing was saved.");
   }
   if (threads > 1) fault.Done(staged.size());
+  pieces.push_back({mark, kMarkBytes});
   {
     // Written over the finished journal in place (see kHeader), or a new file.
     if (!journalFd.open()) {
@@ -1578,8 +1737,9 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
       error = EIO;
     }
     if (ok) {
+      const std::uint64_t size = JournalBytes(pieces);
       const bool cut = fault.CutNext();
-      ok = WriteAllAt(journalFd.get(), journal_.data(), cut ? journal_.size() / 2 : journal_.size(), 0);
+      ok = WritePiecesAt(journalFd.get(), pieces, cut ? size / 2 : size);
       if (cut) throw CommitInterrupted();
       error = ok ? 0 : errno;
     }
@@ -1602,16 +1762,20 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     marked_ = true;
   }
 
-  // Files written in place get their kept descriptors, or ones kept from now on.
+  // Files written in place get their kept descriptors, or ones kept from now on (a file with a
+  // whole write is not written in place: its writes before it are superseded).
   for (const Op& op : ops_)
-    if (op.kind == kWrite && files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
+    if (op.kind == kWrite && files_[op.file].lastWhole == kNoOp &&
+        files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
       ReadDescriptor(op.file);
   std::vector<ApplyOp> ops;
-  ops.reserve(ops_.size());
-  for (const auto& op : ops_) {
+  ops.reserve(ops_.size() - supersededOps_);
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (Superseded(i)) continue;
+    const Op& op = ops_[i];
     const FileState& f = files_[op.file];
-    ops.push_back({op.kind, f.name, op.offset, journal_.data() + op.data, op.size, f.fdWritable ? f.fd.get() : -1,
-                   !f.statKnown || f.found});
+    ops.push_back({op.kind, f.name, op.file, op.offset, journal_.data() + op.data, op.size,
+                   f.fdWritable ? f.fd.get() : -1, !f.statKnown || f.found});
   }
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);

@@ -11,9 +11,9 @@
 // `Commit` first writes every write, with its bytes, into a journal in the league folder
 // (`kCommitJournalName`) that ends in a checksummed commit mark, and flushes it to the disk:
 // from then on the writes count as made. It then applies them in the order they were added (in
-// place; a whole file by a temporary file and a rename, so no reader sees it half written; writes
-// that follow one another up a file go out as one write, with the bytes between them as the file
-// holds them),
+// place; a whole file by a temporary file and a rename, so no reader sees it half written; a
+// file's writes in place that follow one another go out by their offsets, those close together
+// as one write with the bytes between them as the file holds them),
 // flushes each changed file once and each changed folder once, and finishes the journal (one
 // byte of its header; the file stays for the next commit to write its journal over). Every
 // write is kept as bytes at a place (an append as a write at the length the file had), so
@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "data/Paths.h"
+#include "data/ReadOverlay.h"
 #include "data/RecordFile.h"
 
 namespace zo {
@@ -203,7 +204,9 @@ class LeagueCommit {
   // commit lays its own creations and removals over it once made, so a season's folder of box
   // files is not read again for every game. The list is valid until `Commit`.
   const std::vector<std::string>& FolderFiles();
-  std::size_t WriteCount() const { return ops_.size(); }
+  // The writes the commit makes: one that a later replacement or removal of its file supersedes
+  // is not counted (nor journalled, nor applied).
+  std::size_t WriteCount() const { return ops_.size() - supersededOps_; }
   // This commit and how many writes it has made to `file` so far: two equal marks of one file
   // mean nothing was written to it between them (a reader that follows its own writes, like
   // the records book's table over a season's day, need not read the file again).
@@ -223,9 +226,10 @@ class LeagueCommit {
   // `firstApplied` is called once they are (a day's games read those while the rest goes on).
   void Commit(const std::function<bool(std::string_view)>& applyFirst, const std::function<void()>& firstApplied);
 
-  // Ends the building: no more writes, the journal's bytes final. After it `Commit` reads only
-  // what it owns and changes nothing a commit built on this one reads, so it may run on another
-  // thread while the next one is built. `Commit` seals a commit that is not sealed yet.
+  // Ends the building: no more writes, the journal's entries final (its mark, their checksum, is
+  // taken by `Commit`). After it `Commit` reads only what it owns and changes nothing a commit
+  // built on this one reads, so it may run on another thread while the next one is built.
+  // `Commit` seals a commit that is not sealed yet.
   void Seal();
 
   // A reading of the folder's names (LeagueCommit.cpp).
@@ -273,11 +277,16 @@ class LeagueCommit {
     bool statKnown = false;
     bool found = false;
     struct stat st {};
-    std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_
+    std::vector<std::size_t> ops;  // this commit's writes to the file, by index in ops_ (superseded too)
     // The in-place writes by the 4 KB pages they touch, and the last write that settles the file
     // whole: a day's commit reads a record slot among thousands of writes to the file.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+    PageIndex pages;
     std::size_t lastWhole = kNoOp;
+    std::size_t lastWholeAt = 0;  // its place in `ops`
+    // The journal bytes and count of the writes from the last whole one on: those a later whole
+    // write supersedes.
+    std::uint64_t liveBytes = 0;
+    std::size_t liveOps = 0;
     std::vector<DiskSpan> spans;   // stretches read by PlannedRange; dropped when sealed
   };
   struct Op {
@@ -291,7 +300,15 @@ class LeagueCommit {
   static constexpr std::size_t kNotStaged = static_cast<std::size_t>(-1);
   std::size_t FileIndex(std::string_view file);
   void ReadFolder();
-  void DropSupersededOps();
+  // True for a write that a later replacement or removal of its file supersedes: it stays in
+  // ops_ and journal_ (a commit built on this one reads them while it is made) but is neither
+  // journalled nor applied.
+  bool Superseded(std::size_t op) const {
+    const std::size_t whole = files_[ops_[op].file].lastWhole;
+    return whole != kNoOp && op < whole;
+  }
+  // Where op's entry starts in journal_.
+  std::size_t EntryStart(const Op& op) const;
   std::optional<std::string> NameOnDisk(std::string_view file, struct stat& st);
   // The kept reading of the folder, brought up to date with this commit's writes once they are
   // made (when nothing else changed the folder meanwhile).
@@ -330,6 +347,9 @@ class LeagueCommit {
   std::string lastFileName_;  // the name FileIndex last found in fileIndex_, and its index
   std::size_t lastFileIndex_ = kNoOp;
   std::vector<Op> ops_;
+  // The superseded writes: their count and the bytes of their entries in journal_.
+  std::size_t supersededOps_ = 0;
+  std::uint64_t supersededBytes_ = 0;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
   // Staged files written ahead, by their index in staged_ (whose bytes are then empty until
   // read back by `StagedBytes`).

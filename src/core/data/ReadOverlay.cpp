@@ -8,7 +8,7 @@
 namespace zo {
 
 namespace {
-constexpr std::uint64_t kPageBytes = 4096;
+constexpr std::uint64_t kPageBytes = PageIndex::kPageBytes;
 }
 
 const ReadOverlay::File* ReadOverlay::Find(std::string_view file) const {
@@ -17,16 +17,37 @@ const ReadOverlay::File* ReadOverlay::Find(std::string_view file) const {
   return nullptr;
 }
 
+void PageIndex::Add(std::uint64_t offset, std::uint64_t size, std::size_t index) {
+  if (size == 0) return;
+  for (std::uint64_t p = offset / kPageBytes; p <= (offset + size - 1) / kPageBytes; ++p) {
+    if (p < kFlatPages) {
+      if (flat_.size() <= p) flat_.resize(static_cast<std::size_t>(p) + 1);
+      flat_[static_cast<std::size_t>(p)].push_back(index);
+    } else {
+      far_[p].push_back(index);
+    }
+  }
+}
+
+const std::vector<std::size_t>* PageIndex::Find(std::uint64_t page) const {
+  if (page < kFlatPages) return page < flat_.size() && !flat_[page].empty() ? &flat_[page] : nullptr;
+  const auto it = far_.find(page);
+  return it == far_.end() ? nullptr : &it->second;
+}
+
 void ReadOverlay::Add(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
   if (size == 0) return;
-  File* f = nullptr;
-  for (File& g : files_)
-    if (!f && EqualsNoCase(g.name, file)) f = &g;
-  if (!f) f = &files_.emplace_back(File{std::string(file), {}, {}, {}});
-  const std::size_t index = f->writes.size();
-  f->writes.push_back({offset, f->bytes.size(), size});
-  f->bytes.insert(f->bytes.end(), bytes, bytes + size);
-  for (std::uint64_t p = offset / kPageBytes; p <= (offset + size - 1) / kPageBytes; ++p) f->pages[p].push_back(index);
+  if (last_ >= files_.size() || files_[last_].name != file) {
+    last_ = files_.size();
+    for (std::size_t i = 0; i < files_.size() && last_ == files_.size(); ++i)
+      if (EqualsNoCase(files_[i].name, file)) last_ = i;
+    if (last_ == files_.size()) files_.push_back(File{std::string(file), {}, {}, {}});
+  }
+  File& f = files_[last_];
+  const std::size_t index = f.writes.size();
+  f.writes.push_back({offset, f.bytes.size(), size});
+  f.bytes.insert(f.bytes.end(), bytes, bytes + size);
+  f.pages.Add(offset, size, index);
 }
 
 void ReadOverlay::Lay(std::string_view file, std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
@@ -37,7 +58,7 @@ void ReadOverlay::Lay(std::string_view file, std::uint64_t offset, std::uint8_t*
   std::vector<std::size_t> picked;
   const std::uint64_t lastPage = (end - 1) / kPageBytes;
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
-    if (auto it = f->pages.find(p); it != f->pages.end()) picked.insert(picked.end(), it->second.begin(), it->second.end());
+    if (const std::vector<std::size_t>* page = f->pages.Find(p)) picked.insert(picked.end(), page->begin(), page->end());
   if (offset / kPageBytes != lastPage) {
     std::sort(picked.begin(), picked.end());
     picked.erase(std::unique(picked.begin(), picked.end()), picked.end());

@@ -12,6 +12,29 @@
 
 namespace zo {
 
+// Writes (by their index) by the 4 KB pages they touch, in the order they were added: a day's
+// commit writes thousands of records into the player file and a reader reads a few dozen. Pages
+// below kFlatPages are found by their number; any further out (no league file is that long) by
+// a map.
+class PageIndex {
+ public:
+  static constexpr std::uint64_t kPageBytes = 4096;
+  static constexpr std::uint64_t kFlatPages = 4096;  // 16 MB
+  // Files write `index` of [offset, offset + size) under each page it touches (none when empty).
+  void Add(std::uint64_t offset, std::uint64_t size, std::size_t index);
+  // The writes on a page, or null.
+  const std::vector<std::size_t>* Find(std::uint64_t page) const;
+  bool Empty() const { return flat_.empty() && far_.empty(); }
+  void Clear() {
+    flat_.clear();
+    far_.clear();
+  }
+
+ private:
+  std::vector<std::vector<std::size_t>> flat_;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> far_;
+};
+
 class ReadOverlay {
  public:
   // Adds a write to `file` (a plain name, compared ignoring letter case); later writes lie over
@@ -31,12 +54,11 @@ class ReadOverlay {
     std::string name;
     std::vector<std::uint8_t> bytes;
     std::vector<Write> writes;
-    // The writes by the 4 KB pages they touch, in the order they were added: a day's commit
-    // writes thousands of records into the player file and a load reads a few dozen.
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> pages;
+    PageIndex pages;
   };
   const File* Find(std::string_view file) const;
   std::vector<File> files_;
+  std::size_t last_ = 0;  // the file Add found last: a commit's writes come file by file
 };
 
 }  // namespace zo

@@ -205,3 +205,53 @@ TEST(LeagueCommitRanges, ARangeIsThePlannedBytesAtItsPlace) {
       }
     }
 }
+
+// The changed ranges start at the first changed byte and end after the last, wherever they fall
+// against the words and blocks the bytes are compared by, and bytes past the old record's end
+// count as zeros.
+TEST(LeagueCommitRanges, EachChangedRangeStartsAndEndsAtItsChangedBytes) {
+  struct ChangeCase {
+    const char* what;
+    std::size_t size;        // of the record
+    std::size_t beforeSize;  // of its old bytes
+    std::vector<std::size_t> changed;
+    std::vector<std::pair<std::uint64_t, std::size_t>> ranges;  // offset in the record, length
+  };
+  const std::vector<ChangeCase> cases = {
+      {"the first byte", 5000, 5000, {0}, {{0, 1}}},
+      {"the ends of a word", 5000, 5000, {7, 100}, {{7, 1}, {100, 1}}},
+      {"either side of four words", 5000, 5000, {31, 96}, {{31, 1}, {96, 1}}},
+      {"around a block", 5000, 5000, {63, 64, 65}, {{63, 3}}},
+      {"either side of a wide stretch", 5000, 5000, {2047, 2048, 4096}, {{2047, 2}, {4096, 1}}},
+      {"past the word-by-word stretch", 5000, 5000, {300, 600, 1000}, {{300, 1}, {600, 1}, {1000, 1}}},
+      {"the last byte", 5000, 5000, {4999}, {{4999, 1}}},
+      {"the last bytes of a record not a whole word long", 5003, 5003, {4998, 5002}, {{4998, 5}}},
+      {"past the old bytes' end", 5000, 4093, {4093, 4999}, {{4093, 1}, {4999, 1}}},
+      {"the last old byte and one past it", 5000, 4093, {4092, 4094}, {{4092, 3}}},
+      {"a short record", 5, 5, {4}, {{4, 1}}},
+      {"nothing", 5000, 5000, {}, {}},
+  };
+  constexpr std::uint64_t kAt = 100;  // the record's place in the file
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path folder = test::FreshFolder("ranges-exact");
+    test::WriteFileBytes(folder / "ZoLeaders", std::string(kAt + c.size + 100, 'f'));
+    // The old bytes; what lies past them in memory is no part of them.
+    std::vector<std::uint8_t> before(c.size, 'G');
+    for (std::size_t i = 0; i < c.beforeSize; ++i) before[i] = static_cast<std::uint8_t>('a' + i % 23);
+    std::vector<std::uint8_t> now(c.size, 0);
+    std::copy(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(c.beforeSize), now.begin());
+    for (const std::size_t i : c.changed) now[i] = static_cast<std::uint8_t>(now[i] ^ 0x5A);
+    LeagueCommit commit(folder, CommitOptions{.sync = false});
+    commit.WriteChanges("ZoLeaders", kAt, before.data(), c.beforeSize, now);
+    commit.Seal();
+    std::vector<std::pair<std::uint64_t, std::size_t>> got;
+    commit.ForEachInPlaceWrite("ZoLeaders", [&](std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
+      got.emplace_back(offset - kAt, size);
+      EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + size),
+                std::vector<std::uint8_t>(now.begin() + static_cast<std::ptrdiff_t>(offset - kAt),
+                                          now.begin() + static_cast<std::ptrdiff_t>(offset - kAt + size)));
+    });
+    EXPECT_EQ(got, c.ranges);
+  }
+}

@@ -188,6 +188,12 @@ TEST(LeagueCommit, WritesJoinedUpAFileKeepTheBytesBetweenThem) {
       {"an earlier write inside a later gap", {{12, "zz"}, {0, "HH"}, {20, "II"}}},
       {"going back down the file", {{20, "JJ"}, {10, "KK"}, {0, "LL"}, {1, "MM"}}},
       {"a gap too wide to read back", {{0, "NN"}, {200000, "OO"}}},
+      {"a later write over an earlier one, going down", {{10, "PPPP"}, {0, "QQ"}, {12, "RR"}, {11, "S"}}},
+      {"a second pass up the file", {{0, "aa"}, {10, "bb"}, {20, "cc"}, {5, "dd"}, {15, "ee"}, {10, "BB"}}},
+      {"wide and narrow gaps going down", {{200000, "TT"}, {100, "UU"}, {0, "VV"}, {199990, "WW"}, {40, "XX"}}},
+      {"one write covering others", {{4, "yy"}, {8, "zz"}, {0, "0000000000000"}, {6, "!"}}},
+      {"past the end, then back", {{60, "AA"}, {40, "BB"}, {36, "CC"}, {70, "DD"}}},
+      {"a later write one byte over an earlier one above it", {{13, "QQ"}, {10, "PPPP"}, {30, "R"}}},
   };
   for (const auto& [what, writes] : cases) {
     std::string expected = old;

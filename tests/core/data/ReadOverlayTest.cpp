@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/ReadOverlay.h"
 #include "support/TestEnv.h"
@@ -131,3 +132,35 @@ TEST(ReadOverlay, ACommitStillBeingBuiltGivesNoWrites) {
 }
 
 }  // namespace
+
+// Writes added straight to an overlay, near and far out in the file and in two files named in
+// different spellings: each stretch read back holds the last write of each byte over the bytes
+// read.
+TEST(ReadOverlay, EachByteReadIsTheLastWriteOfItOrTheFilesOwn) {
+  struct W {
+    const char* file;
+    std::uint64_t offset;
+    std::string bytes;
+  };
+  constexpr std::uint64_t kFar = PageIndex::kFlatPages * PageIndex::kPageBytes;  // past the pages kept by number
+  const std::vector<W> writes = {
+      {"ZOPLAYER", 0, "first"},         {"ZoDaily", 2, "daily"},          {"zoplayer", 3, "OVER"},
+      {"ZOPLAYER", 4090, "across-page"}, {"ZOPLAYER", kFar - 3, "straddle"}, {"ZOPLAYER", kFar + 100, "far"},
+      {"ZOPLAYER", 1ull << 40, "very far"}, {"ZOPLAYER", kFar + 101, "AR!"}, {"ZODAILY", 0, "d"},
+  };
+  ReadOverlay overlay;
+  for (const W& w : writes) overlay.Add(w.file, w.offset, reinterpret_cast<const std::uint8_t*>(w.bytes.data()), w.bytes.size());
+  const std::pair<std::uint64_t, std::size_t> reads[] = {{0, 10},       {4085, 20},          {kFar - 10, 30},
+                                                         {kFar + 98, 8}, {(1ull << 40) - 2, 12}, {5000, 40}};
+  for (const char* file : {"ZOPLAYER", "zodaily", "ZOTEAMS"})
+    for (const auto& [at, size] : reads) {
+      std::string expected(size, '.');
+      for (const W& w : writes)
+        if (EqualsNoCase(w.file, file))
+          for (std::size_t k = 0; k < w.bytes.size(); ++k)
+            if (w.offset + k >= at && w.offset + k < at + size) expected[w.offset + k - at] = w.bytes[k];
+      std::string got(size, '.');
+      overlay.Lay(file, at, reinterpret_cast<std::uint8_t*>(got.data()), size);
+      EXPECT_EQ(got, expected) << file << " at " << at;
+    }
+}
