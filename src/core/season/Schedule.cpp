@@ -58,39 +58,6 @@ std::vector<std::uint8_t> EncodeGames(std::vector<ScheduleGameRecord> games, Sch
   return EncodeRecords(games, kScheduleRecordLength);
 }
 
-// Whether two texts are the same, eight letters at a time: a library compare for each of a
-// game's sixteen short texts cost more than the letters themselves.
-bool SameText(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, p + i, 8);
-    std::memcpy(&y, q + i, 8);
-    if (x != y) return false;
-  }
-  for (; i < n; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
-}
-
-// Every field of the record: two games the same here have the same bytes on file.
-bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
-  return a.LegacyTeams == b.LegacyTeams && a.Month == b.Month && a.Day == b.Day && a.Year == b.Year &&
-         a.Scores == b.Scores && a.Teams == b.Teams && a.NeutralCourt == b.NeutralCourt && a.Overtime == b.Overtime &&
-         a.TeamTotals == b.TeamTotals && SameText(a.Status, b.Status) && SameText(a.CoachTypes[0], b.CoachTypes[0]) &&
-         SameText(a.CoachTypes[1], b.CoachTypes[1]) && SameText(a.SavedDate, b.SavedDate) &&
-         SameText(a.PointsLeader, b.PointsLeader) && SameText(a.ReboundsLeader, b.ReboundsLeader) &&
-         SameText(a.AssistsLeader, b.AssistsLeader) && SameText(a.WinLossRecords[0], b.WinLossRecords[0]) &&
-         SameText(a.WinLossRecords[1], b.WinLossRecords[1]) && SameText(a.BoxFileName, b.BoxFileName) &&
-         SameText(a.PlayoffGame, b.PlayoffGame) && SameText(a.StealsLeader, b.StealsLeader) &&
-         SameText(a.BlocksLeader, b.BlocksLeader) && SameText(a.ReservedCode, b.ReservedCode) &&
-         SameText(a.GameType, b.GameType) && SameText(a.ReservedText, b.ReservedText);
-}
-
 // One game's bytes in its slot of a file of games, as EncodeRecords lays them.
 void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, std::uint8_t* slot) {
   EncodeRecordInto(game, one);
@@ -148,7 +115,7 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
     return saved.bytes;
   }
   for (std::size_t k = 0; k < kept.size(); ++k) {
-    if (SameGame(*kept[k], saved.games[k])) continue;
+    if (*kept[k] == saved.games[k]) continue;
     saved.games[k] = *kept[k];
     EncodeSlot(saved.games[k], one, saved.bytes.data() + k * kScheduleRecordLength);
   }

@@ -74,6 +74,9 @@ struct ScheduleGameRecord {
     io.text("GameType", GameType, 1);
     io.text("ReservedText", ReservedText, 11);
   }
+
+  // Every field: two records that compare equal have the same bytes on file.
+  bool operator==(const ScheduleGameRecord&) const = default;
 };
 
 // What the last schedule save encoded, kept with the league: each game of the file as it was
