@@ -98,10 +98,9 @@ RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) {
   return entries_[i];
 }
 
-const RecordsBookRecord& RecordsBookTable::operator()(int category, int scope) const {
+const RecordsBookRecord& RecordsBookTable::Empty() {
   static const RecordsBookRecord kEmpty{};
-  if (category < 0 || category > kRecordCategories || scope < 2 || scope > 3) return kEmpty;
-  return entries_[static_cast<std::size_t>(category) * 2 + static_cast<std::size_t>(scope - 2)];
+  return kEmpty;
 }
 
 void RecordsBookTable::Clear() {

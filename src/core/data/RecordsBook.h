@@ -62,7 +62,12 @@ class RecordsBookTable {
   RecordsBookTable() : entries_(static_cast<std::size_t>(kRecordCategories + 1) * 2) {}
   // Out-of-range indexes give a scratch entry, never memory outside the table.
   RecordsBookRecord& operator()(int category, int scope);
-  const RecordsBookRecord& operator()(int category, int scope) const;
+  // Inline: the updates read the fifths of hundreds of entries a game.
+  const RecordsBookRecord& operator()(int category, int scope) const {
+    if (category < 0 || category > kRecordCategories || scope < 2 || scope > 3) [[unlikely]]
+      return Empty();
+    return entries_[static_cast<std::size_t>(category) * 2 + static_cast<std::size_t>(scope - 2)];
+  }
   void Clear();
 
   // True when the table holds exactly what `bytes` decode to.
@@ -96,6 +101,7 @@ class RecordsBookTable {
   }
 
  private:
+  static const RecordsBookRecord& Empty();
   std::vector<RecordsBookRecord> entries_;  // [category][scope - 2]; category 0 unused
   RecordsBookRecord scratch_;
   std::string source_;               // the bytes the entries were decoded from; empty: none

@@ -219,3 +219,19 @@ TEST(RecordsBook, ThePlannedMarkHoldsUntilTheCommitOrTheTableChanges) {
   league.RecordsBook.Clear();
   EXPECT_FALSE(league.RecordsBook.MirrorsPlanned(commit.WritesMarkOf(kRecordsBookFile)));
 }
+
+TEST(RecordsBook, ReadsOutOfRangeGiveAnEmptyEntryAndReadsInRangeTheEntry) {
+  RecordsBookTable book;
+  book(401, 2).Values[0] = 9;  // the scratch entry, for writing only
+  book(400, 3).Values[0] = 7;
+  book(0, 2).Values[0] = 5;
+  book(0, 3).Values[0] = 4;  // next to (1, 1) in the table
+  book(2, 2).Values[0] = 3;  // next to (1, 4)
+  const RecordsBookTable& read = book;
+  struct Case {
+    int category, scope;
+    std::int16_t first;
+  } cases[] = {{401, 2, 0}, {-1, 2, 0}, {1, 1, 0}, {1, 4, 0}, {400, 3, 7}, {400, 2, 0}, {0, 2, 5}, {0, 3, 4}, {2, 2, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(read(c.category, c.scope).Values[0], c.first) << c.category << " " << c.scope;
+}
