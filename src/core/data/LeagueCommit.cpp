@@ -1240,14 +1240,25 @@ bool LeagueCommit::Stageable(std::size_t file, std::uint64_t size) const {
   return ValidRelativeName(stagedName) && stagedName.size() <= 255;
 }
 
-bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
-  if (!Stageable(file, bytes.size())) return false;
-  const std::string stagedName = StagedNameFor(files_[file].name);
+namespace {
+
+// A staged file's journal entry: its length, its checksum and the staged name.
+std::vector<std::uint8_t> StagedEntry(std::string_view stagedName, std::uint64_t size, std::uint64_t checksum) {
   std::vector<std::uint8_t> entry;
   entry.reserve(kStagedHead + stagedName.size());
-  PutU64(entry, bytes.size());
-  PutU64(entry, checksum ? *checksum : StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  PutU64(entry, size);
+  PutU64(entry, checksum);
   entry.insert(entry.end(), stagedName.begin(), stagedName.end());
+  return entry;
+}
+
+}  // namespace
+
+bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
+  if (!Stageable(file, bytes.size())) return false;
+  const std::vector<std::uint8_t> entry = StagedEntry(
+      StagedNameFor(files_[file].name), bytes.size(),
+      checksum ? *checksum : StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   AddOp(kStaged, file, 0, entry.data(), entry.size());
   ops_.back().staged = staged_.size();
   files_[file].plannedLength = bytes.size();
@@ -1301,12 +1312,8 @@ void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
   const std::size_t index = FileIndex(file);
   if (whole.written) {
     if (Stageable(index, whole.writtenSize)) {
-      const std::string stagedName = StagedNameFor(files_[index].name);
-      std::vector<std::uint8_t> entry;
-      entry.reserve(kStagedHead + stagedName.size());
-      PutU64(entry, whole.writtenSize);
-      PutU64(entry, whole.checksum);
-      entry.insert(entry.end(), stagedName.begin(), stagedName.end());
+      const std::vector<std::uint8_t> entry =
+          StagedEntry(StagedNameFor(files_[index].name), whole.writtenSize, whole.checksum);
       AddOp(kStaged, index, 0, entry.data(), entry.size());
       ops_.back().staged = staged_.size();
       files_[index].plannedLength = whole.writtenSize;
