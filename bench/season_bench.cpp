@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <sys/resource.h>
 
 #include "app/Session.h"
 #include "season/Schedule.h"
@@ -30,7 +31,16 @@ struct Figures {
   std::string problem;
   double play = 0, count = 0, commit = 0, commitThread = 0;
   int overCommit = 0;  // days loaded over the day before's commit under way
+  double runUser = 0, runSystem = 0;  // the run's own thread, where the results are counted
 };
+
+// The calling thread's time in user space and in the kernel so far.
+void ThreadSeconds(double& user, double& system) {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  user = static_cast<double>(u.ru_utime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec) * 1e-6;
+  system = static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) * 1e-6;
+}
 
 // Pauses the run once `games` are played: the run stops at that day's end.
 struct StopAfter : zo::SeasonObserver {
@@ -64,9 +74,14 @@ Figures Season(int jobs, int stopAfter) {
   stop.games = stopAfter;
   zo::SeasonRunner runner(s, options, &stop);
   stop.runner = &runner;
+  double user0 = 0, system0 = 0;
+  ThreadSeconds(user0, system0);
   const auto t0 = std::chrono::steady_clock::now();
   const zo::SeasonRunResult r = runner.Run();
   f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  ThreadSeconds(f.runUser, f.runSystem);
+  f.runUser -= user0;
+  f.runSystem -= system0;
   f.games = r.played;
   f.play = r.playSeconds;
   f.count = r.countSeconds;
@@ -84,6 +99,7 @@ void Print(const char* what, int jobs, const Figures& f) {
               f.problem.empty() ? "" : " - stopped: ", f.problem.c_str());
   std::printf("  playing %.2f s, counting the results %.2f s, waiting for the days' commits %.2f s (%.2f s on the commit thread), %d days loaded over the commit under way\n",
               f.play, f.count, f.commit, f.commitThread, f.overCommit);
+  std::printf("  the run's own thread: %.2f s in user space, %.2f s in the kernel\n", f.runUser, f.runSystem);
 }
 
 }  // namespace
