@@ -310,11 +310,71 @@ struct SeasonRunner::PlayedGame {
   bool reportBuilt = false;
 };
 
+// Threads kept for the whole run. Each day hands its work to them rather than to threads of its
+// own: made and ended every day, threads cost the run's thread more in the kernel (their stacks
+// mapped, then unmapped and flushed from every core) than counting a game does.
+class SeasonRunner::KeptThreads {
+ public:
+  ~KeptThreads() {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  // Runs work(0) .. work(n - 1) at once, each on a thread of its own, once the work before is done.
+  void Start(std::size_t n, std::function<void(std::size_t)> work) {
+    Wait();
+    while (threads_.size() < n) {
+      const std::size_t t = threads_.size();
+      threads_.emplace_back([this, t, seen = round_] { Loop(t, seen); });
+    }
+    {
+      std::lock_guard lock(mutex_);
+      work_ = std::move(work);
+      wanted_ = running_ = n;
+      ++round_;
+    }
+    start_.notify_all();
+  }
+  // Returns once every work of the last Start has returned.
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+    work_ = nullptr;  // what it refers to may be gone once the caller goes on
+  }
+
+ private:
+  void Loop(std::size_t t, std::uint64_t seen) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      start_.wait(lock, [&] { return quit_ || round_ != seen; });
+      if (quit_) return;
+      seen = round_;
+      if (t >= wanted_) continue;
+      const std::function<void(std::size_t)>& work = work_;
+      lock.unlock();
+      work(t);  // unchanged until every thread of the round is done
+      lock.lock();
+      if (--running_ == 0) done_.notify_all();
+    }
+  }
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  std::function<void(std::size_t)> work_;
+  std::uint64_t round_ = 0;  // written by the caller alone, under the lock
+  std::size_t wanted_ = 0, running_ = 0;
+  bool quit_ = false;
+};
+
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
 // files) and reads nothing of the session.
 struct SeasonRunner::CommitInFlight {
   std::unique_ptr<LeagueCommit> commit;
-  std::thread thread;
+  KeptThreads& thread;
+  bool joined = false;
   std::mutex mutex;
   std::condition_variable changed;
   // Marked and, without an overlay, the files the games' loads read applied (or it failed).
@@ -327,10 +387,10 @@ struct SeasonRunner::CommitInFlight {
   // Its writes to the files a game's load reads, taken before it starts (null: none to lay).
   std::shared_ptr<const ReadOverlay> overlay;
 
-  CommitInFlight(std::unique_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
+  CommitInFlight(KeptThreads& on, std::unique_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
                  std::shared_ptr<const ReadOverlay> writes)
-      : commit(std::move(day)), hold(holdUntilReleased), gated(gatedUntilAwaited), overlay(std::move(writes)) {
-    thread = std::thread([this] {
+      : commit(std::move(day)), thread(on), hold(holdUntilReleased), gated(gatedUntilAwaited), overlay(std::move(writes)) {
+    thread.Start(1, [this](std::size_t) {
       {
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return !gated || opened; });
@@ -354,7 +414,7 @@ struct SeasonRunner::CommitInFlight {
     });
   }
   ~CommitInFlight() {
-    if (thread.joinable()) Join();
+    if (!joined) Join();
   }
   void Join() {
     {
@@ -362,7 +422,8 @@ struct SeasonRunner::CommitInFlight {
       released = opened = true;
     }
     changed.notify_all();
-    thread.join();
+    thread.Wait();
+    joined = true;
   }
   void TellReadable() {
     {
@@ -568,7 +629,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // the workers play the rest; the run itself plays the game it waits for when no worker has
   // taken it yet, so no more than `jobs` threads are busy. A stop while counting lets no worker take another game.
   struct Pool {
-    std::vector<std::thread> threads;
+    KeptThreads* threads = nullptr;
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<char> ready;
@@ -576,7 +637,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     std::atomic<bool> stop{false};
     ~Pool() {
       stop = true;
-      for (std::thread& t : threads) t.join();
+      if (threads) threads->Wait();
     }
     void Done(std::size_t k) {
       {
@@ -630,14 +691,16 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     pool.ready.assign(batch.size(), 1);
     waited = seconds(t0);
   } else {
-    for (std::size_t t = 0; t + 1 < threads; ++t)
-      pool.threads.emplace_back([&playNext, &writeAhead, &sync, &synced, w = workers_[t].get()] {
-        sync(*w);
-        synced.count_down();
-        while (playNext(*w)) {
-        }
-        writeAhead();
-      });
+    if (!gameThreads_) gameThreads_ = std::make_unique<KeptThreads>();
+    pool.threads = gameThreads_.get();
+    gameThreads_->Start(threads - 1, [this, &playNext, &writeAhead, &sync, &synced](std::size_t t) {
+      Worker& w = *workers_[t];
+      sync(w);
+      synced.count_down();
+      while (playNext(w)) {
+      }
+      writeAhead();
+    });
   }
   if (threads > 1) {
     for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
@@ -780,7 +843,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
     auto sealed = std::make_unique<LeagueCommit>(std::move(*day));
     std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(*sealed, league);
-    inFlight_ = std::make_unique<CommitInFlight>(std::move(sealed), options_.holdCommits,
+    if (!commitThread_) commitThread_ = std::make_unique<KeptThreads>();
+    inFlight_ = std::make_unique<CommitInFlight>(*commitThread_, std::move(sealed), options_.holdCommits,
                                                  options_.commitsAfterNextDayPlayed, std::move(writes));
   }
   Move(RunEvent::GameEnded);

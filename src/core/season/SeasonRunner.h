@@ -164,6 +164,7 @@ class SeasonRunner {
   struct Worker;
   struct CommitInFlight;
   struct PlayedGame;
+  class KeptThreads;
   void Move(RunEvent event);
   // Waits until the day's commit under way has applied what the next games read; false (with
   // `result` set) when it failed before its mark.
@@ -181,6 +182,8 @@ class SeasonRunner {
   std::atomic<bool> pause_{false}, cancel_{false}, exit_{false}, join_{false};
   NowPlayingFlags frame_;
   std::vector<std::unique_ptr<Worker>> workers_;
+  // The threads the days' games and the days' commits run on, kept from day to day.
+  std::unique_ptr<KeptThreads> gameThreads_, commitThread_;
   std::unique_ptr<CommitInFlight> inFlight_;
   std::unique_ptr<Game> start_;
   std::vector<std::unique_ptr<PlayedGame>> played_;  // a batch's games, played and not yet counted
