@@ -160,6 +160,9 @@ std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
   out.reserve(count * kLength);
   const std::string_view text = g.FilmText;
   const std::size_t kept = std::min(count + 1, g.FilmFrames.size());
+  // Checksummed sixteen frames at a time: whole blocks of the checksum, still in the cache.
+  constexpr std::size_t kSummedFrames = 16;
+  std::size_t summed = 0;
   for (std::size_t frame = 1; frame <= count; ++frame) {
     out += blankFrame;
     auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + (frame - 1) * kLength;
@@ -187,7 +190,10 @@ std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
       d[w++] = FilmRecord::kSidesMark;
       std::memcpy(d + w, f.LineSides.data(), FilmRecord::kLines);
     }
-    if (checksum) checksum->Add(d, kLength);
+    if (checksum && (frame % kSummedFrames == 0 || frame == count)) {
+      checksum->Add(reinterpret_cast<const std::uint8_t*>(out.data()) + summed, out.size() - summed);
+      summed = out.size();
+    }
   }
   return out;
 }
