@@ -23,8 +23,8 @@
 #include <thread>
 
 #include "data/Fnv1a.h"
-#include "data/StagedChecksum.h"
 #include "data/NumText.h"
+#include "data/StagedChecksum.h"
 
 namespace zo {
 
