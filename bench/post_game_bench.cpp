@@ -28,16 +28,18 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The calling thread's time in user space and in the kernel, apart.
-void UserAndSystemSeconds(double& user, double& system) {
+// The calling thread's time in user space and in the kernel, apart, and its page faults so far
+// (a fault is kernel time: a new page of a big buffer or of a file's mapping).
+void UserAndSystemSeconds(double& user, double& system, long& faults) {
   rusage u{};
   getrusage(RUSAGE_THREAD, &u);
+  faults = u.ru_minflt + u.ru_majflt;
   user = static_cast<double>(u.ru_utime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec) * 1e-6;
   system = static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) * 1e-6;
 }
 
 struct Figures {
-  double cpuMs = 0, wallMs = 0, userMs = 0, systemMs = 0;
+  double cpuMs = 0, wallMs = 0, userMs = 0, systemMs = 0, faults = 0;
 };
 
 // Counts `games` copies of one finished game as league games, each from the same state.
@@ -48,6 +50,7 @@ Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std:
   if (steps) options.steps = zo::DefaultPostGameSteps();
   options.commit.sync = sync;
   double cpu = 0, wall = 0, user = 0, system = 0;
+  long faults = 0;
   for (int i = 0; i < count; ++i) {
     s.game = finished;
     s.Rosters = rosters;
@@ -56,13 +59,15 @@ Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std:
       s.game.GameDay = 1 + i % 28;
     }
     double u0 = 0, s0 = 0, u1 = 0, s1 = 0;
-    UserAndSystemSeconds(u0, s0);
+    long f0 = 0, f1 = 0;
+    UserAndSystemSeconds(u0, s0, f0);
     const double c0 = CpuSeconds();
     const auto w0 = std::chrono::steady_clock::now();
     const zo::PostGameResult r = zo::ProcessGameResults(s, options);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
     cpu += CpuSeconds() - c0;
-    UserAndSystemSeconds(u1, s1);
+    UserAndSystemSeconds(u1, s1, f1);
+    faults += f1 - f0;
     user += u1 - u0;
     system += s1 - s0;
     if (r.status != zo::PostGameResult::Status::Committed) {
@@ -70,7 +75,8 @@ Figures Run(zo::test::HeadlessGames& games, const zo::Game& finished, const std:
       std::exit(1);
     }
   }
-  return {1000.0 * cpu / count, 1000.0 * wall / count, 1000.0 * user / count, 1000.0 * system / count};
+  return {1000.0 * cpu / count, 1000.0 * wall / count, 1000.0 * user / count, 1000.0 * system / count,
+          static_cast<double>(faults) / count};
 }
 
 }  // namespace
@@ -99,8 +105,8 @@ int main(int argc, char** argv) {
         const char* what = steps ? "with the steps   " : "without the steps";
         const Figures off = Run(games, *finished, rosters, count, false, steps);
         const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true, steps);
-        std::printf("post-game update %s, fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall a game (%d games)\n",
-                    what, off.cpuMs, off.userMs, off.systemMs, off.wallMs, count);
+        std::printf("post-game update %s, fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall, %.1f page faults a game (%d games)\n",
+                    what, off.cpuMs, off.userMs, off.systemMs, off.wallMs, off.faults, count);
         std::printf("post-game update %s, fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", what, on.cpuMs,
                     on.wallMs, std::max(1, count / 10));
       }
@@ -109,13 +115,13 @@ int main(int argc, char** argv) {
     s.league.RulesRecord.FilmHumanGames = 1;
     const Figures off = Run(games, *finished, rosters, count, false, true);
     const Figures on = Run(games, *finished, rosters, std::max(1, count / 10), true, true);
-    std::printf("post-game update with the film   , fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall a game (%d games, %d frames)\n",
-                off.cpuMs, off.userMs, off.systemMs, off.wallMs, count, static_cast<int>(finished->FilmPlayCount));
+    std::printf("post-game update with the film   , fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall, %.1f page faults a game (%d games, %d frames)\n",
+                off.cpuMs, off.userMs, off.systemMs, off.wallMs, off.faults, count, static_cast<int>(finished->FilmPlayCount));
     std::printf("post-game update with the film   , fsync on:  %.3f ms CPU, %.3f ms wall a game (%d games)\n", on.cpuMs,
                 on.wallMs, std::max(1, count / 10));
     const Figures offNew = Run(games, *finished, rosters, count, false, true, true);
-    std::printf("post-game update with a new film , fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall a game (%d games, a new name each)\n",
-                offNew.cpuMs, offNew.userMs, offNew.systemMs, offNew.wallMs, count);
+    std::printf("post-game update with a new film , fsync off: %.3f ms CPU (%.3f user, %.3f system), %.3f ms wall, %.1f page faults a game (%d games, a new name each)\n",
+                offNew.cpuMs, offNew.userMs, offNew.systemMs, offNew.wallMs, offNew.faults, count);
   }
   zo::test::TearDownTestDataRoot();
   return 0;

@@ -1,6 +1,7 @@
 #include "narration/FilmFrames.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "data/Cp1252.h"
 #include "data/NumText.h"
@@ -112,11 +113,37 @@ FilmRecord FilmFrameRecord(const Game& g, int frame) {
   return record;
 }
 
-std::string FilmFileBytes(const Game& g) {
+namespace {
+
+// A text into its field of a blank frame. Plain ASCII (most texts) is copied as it stands,
+// eight bytes at a time, and the blanks after it are left as they are; anything else goes
+// through the code page writer, which writes the whole field.
+void PutFrameText(std::string_view piece, std::uint8_t* d, std::size_t width) {
+  const std::size_t n = std::min(piece.size(), width);
+  const char* p = piece.data();
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    high |= word;
+    std::memcpy(d + i, &word, 8);
+  }
+  for (; i < n; ++i) {
+    high |= static_cast<unsigned char>(p[i]);
+    d[i] = static_cast<std::uint8_t>(p[i]);
+  }
+  if (high & 0x8080808080808080ULL) WriteCp1252Fixed(piece, d, width);
+}
+
+}  // namespace
+
+std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
   // Written straight into the file's bytes (a whole game's film is a few hundred frames, written
   // after every league game): the same bytes as each frame's record through the record writer.
-  // Every frame starts as a blank frame (blank texts, zero numbers, the format mark) and gets
-  // only what it holds: most of a frame's thirty lines are blank.
+  // Frame by frame, while the frame is in the cache: a blank frame (blank texts, zero numbers,
+  // the format mark) with only what the frame holds written over it (most of a frame's thirty
+  // lines are blank), then checksummed.
   constexpr std::size_t kLength = FilmRecord::kFileLength;
   constexpr std::size_t kLinesAt = 2 * FilmRecord::kNameWidth + 6;
   constexpr std::size_t kSidesAt = kLinesAt + FilmRecord::kLines * FilmRecord::kLineWidth;
@@ -131,33 +158,42 @@ std::string FilmFileBytes(const Game& g) {
   const std::size_t count = static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0));
   std::string out;
   out.reserve(count * kLength);
-  for (std::size_t frame = 1; frame <= count; ++frame) out += blankFrame;
   const std::string_view text = g.FilmText;
   const std::size_t kept = std::min(count + 1, g.FilmFrames.size());
-  for (std::size_t frame = 1; frame < kept; ++frame) {
+  // Checksummed sixteen frames at a time: whole blocks of the checksum, still in the cache.
+  constexpr std::size_t kSummedFrames = 16;
+  std::size_t summed = 0;
+  for (std::size_t frame = 1; frame <= count; ++frame) {
+    out += blankFrame;
     auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + (frame - 1) * kLength;
-    const FilmFrame& f = g.FilmFrames[frame];
-    std::size_t at = f.TextStart;
-    const auto next = [&](std::size_t bytes) {
-      const std::string_view piece = at < text.size() ? text.substr(at, bytes) : std::string_view();
-      at += bytes;
-      return piece;
-    };
-    std::size_t w = 0;
-    for (std::size_t side = 0; side < 2; ++side, w += FilmRecord::kNameWidth)
-      WriteCp1252Fixed(next(f.NameBytes[side]), d + w, FilmRecord::kNameWidth);
-    d[w++] = f.Period;
-    d[w++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(f.GameClock) & 0xFF);
-    d[w++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(f.GameClock) >> 8);
-    d[w++] = f.Scores[0];
-    d[w++] = f.Scores[1];
-    d[w++] = f.LineCount;
-    const std::size_t stored = std::min<std::size_t>(f.StoredLines, FilmRecord::kLines);
-    for (std::size_t slot = 0; slot < stored; ++slot, w += FilmRecord::kLineWidth)
-      WriteCp1252Fixed(next(f.LineBytes[slot]), d + w, FilmRecord::kLineWidth);
-    w = kSidesAt;
-    d[w++] = FilmRecord::kSidesMark;
-    std::copy(f.LineSides.begin(), f.LineSides.end(), d + w);
+    if (frame < kept) {
+      const FilmFrame& f = g.FilmFrames[frame];
+      std::size_t at = f.TextStart;
+      const auto next = [&](std::size_t bytes) {
+        const std::string_view piece = at < text.size() ? text.substr(at, bytes) : std::string_view();
+        at += bytes;
+        return piece;
+      };
+      std::size_t w = 0;
+      for (std::size_t side = 0; side < 2; ++side, w += FilmRecord::kNameWidth)
+        PutFrameText(next(f.NameBytes[side]), d + w, FilmRecord::kNameWidth);
+      d[w++] = f.Period;
+      d[w++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(f.GameClock) & 0xFF);
+      d[w++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(f.GameClock) >> 8);
+      d[w++] = f.Scores[0];
+      d[w++] = f.Scores[1];
+      d[w++] = f.LineCount;
+      const std::size_t stored = std::min<std::size_t>(f.StoredLines, FilmRecord::kLines);
+      for (std::size_t slot = 0; slot < stored; ++slot, w += FilmRecord::kLineWidth)
+        PutFrameText(next(f.LineBytes[slot]), d + w, FilmRecord::kLineWidth);
+      w = kSidesAt;
+      d[w++] = FilmRecord::kSidesMark;
+      std::memcpy(d + w, f.LineSides.data(), FilmRecord::kLines);
+    }
+    if (checksum && (frame % kSummedFrames == 0 || frame == count)) {
+      checksum->Add(reinterpret_cast<const std::uint8_t*>(out.data()) + summed, out.size() - summed);
+      summed = out.size();
+    }
   }
   return out;
 }

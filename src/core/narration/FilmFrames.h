@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/FilmRecord.h"
+#include "data/StagedChecksum.h"
 
 namespace zo {
 
@@ -23,8 +24,9 @@ void CaptureFilmFrames(Session& s);
 // texts cut and padded to their widths (an empty record for a frame that is not there).
 FilmRecord FilmFrameRecord(const Game& g, int frame);
 // The whole film file of frames 1..FilmPlayCount: frame n in record n of 2000 bytes, each with
-// the format mark 2017 (the bytes after a frame's own are zeros). No frames: no bytes.
-std::string FilmFileBytes(const Game& g);
+// the format mark 2017 (the bytes after a frame's own are zeros). No frames: no bytes. The
+// bytes are added to `checksum` as they are built, when one is given.
+std::string FilmFileBytes(const Game& g, LaneChecksum* checksum = nullptr);
 // Takes a film file's frames back as the film being recorded (a resumed game goes on with its
 // film): as many frames as the file holds, a last part-record of at least 200 bytes counting
 // as a frame (read as blanks past the end), at most kMaxFilmFrames.

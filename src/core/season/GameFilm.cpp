@@ -43,6 +43,14 @@ bool GameFilmWanted(const Session& s) {
   return (computerGame ? Rules(s).FilmComputerGames : Rules(s).FilmHumanGames) == 1;
 }
 
+LeagueCommit::WholeFile GameFilmFile(const Game& g) {
+  LeagueCommit::WholeFile whole;
+  LaneChecksum checksum;
+  whole.bytes = FilmFileBytes(g, &checksum);
+  whole.checksum = checksum.Sum();
+  return whole;
+}
+
 void WriteGameFilm(Session& s, PostGameWork& work) {
   if (!GameFilmWanted(s)) return;
   const std::string name = GameFilmFileName(s);
@@ -54,7 +62,7 @@ void WriteGameFilm(Session& s, PostGameWork& work) {
   if (work.filmBytes)
     work.commit.ReplaceFile(name, std::move(*work.filmBytes));
   else
-    work.commit.ReplaceFile(name, FilmFileBytes(s.game));
+    work.commit.ReplaceFile(name, GameFilmFile(s.game));
 }
 
 }  // namespace zo

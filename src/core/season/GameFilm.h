@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/LeagueCommit.h"
+
 namespace zo {
 
+struct Game;
 struct Session;
 struct PostGameWork;
 
@@ -22,6 +25,10 @@ std::string GameFilmFileName(const Session& s);
 // The rules ask for this game's film: games of two computer coaches by `FilmComputerGames`,
 // every other game by `FilmHumanGames`.
 bool GameFilmWanted(const Session& s);
+
+// The game's film file (`FilmFileBytes`) with its staged checksum, taken frame by frame as the
+// bytes are built rather than in a second pass over them.
+LeagueCommit::WholeFile GameFilmFile(const Game& g);
 
 // The post-game step: the whole film (exactly `FilmPlayCount` frames, so a shorter film never
 // keeps frames of an older one of the same name) into the commit when the rules want it. A

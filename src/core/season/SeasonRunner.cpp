@@ -581,7 +581,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.filmState.store(kFilmInMemory);
     const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-      p.film = LeagueCommit::ChecksummedFile(FilmFileBytes(w.s.game));
+      p.film = GameFilmFile(w.s.game);
       p.filmBuilt = true;
       const std::string ahead = GameFilmFileName(w.s) + "." + std::to_string(batch[k]) + std::string(kWrittenAheadSuffix);
       p.filmAhead = PlainFileName(ahead) == ahead ? (std::filesystem::path(w.s.league.LeagueFolder) / ahead).string() : "";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/Session.h"
 #include "data/Cp1252.h"
 #include "data/FilmRecord.h"
+#include "data/StagedChecksum.h"
 #include "narration/FilmFrames.h"
 
 using namespace zo;
@@ -58,8 +60,13 @@ std::string FrameByFrame(const Game& g) {
 TEST(FilmFileBytes, BlankFramesFilledInGiveTheFrameByFrameBytes) {
   std::mt19937 rng(1218);
   const auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  // Plain and code-page texts, texts past a field's width (plain up to the width and beyond
+  // the code page after it, or beyond it early), and texts of a word's length and one more.
   static const char* pieces[] = {"Boston", "M\xC3\xBCnchen", "a pass to the corner", "\xE2\x82\xAC", "\xE2\x98\x83",
-                                 "", "x", "A long line that runs well past the sixty characters a film line holds"};
+                                 "", "x", "A long line that runs well past the sixty characters a film line holds",
+                                 "Sixty plain characters and then a snowman past the width of \xE2\x98\x83",
+                                 "Borussia M\xC3\xB6nchengladbach", "eight ch", "nine char", "Pass to\xC3\xA9 at the rim", "\xC3\xA9t\xC3\xA9 at the end \xE2\x82\xAC"};
+  constexpr int kPieces = static_cast<int>(std::size(pieces));
   const auto game = std::make_unique<Game>();
   Game& g = *game;
   for (int round = 0; round < 60; ++round) {
@@ -75,7 +82,7 @@ TEST(FilmFileBytes, BlankFramesFilledInGiveTheFrameByFrameBytes) {
       f.LineCount = static_cast<std::uint8_t>(draw(0, 60));
       f.StoredLines = static_cast<std::uint8_t>(draw(0, 3) == 0 ? FilmRecord::kLines : draw(0, 6));
       const auto add = [&](std::uint8_t& bytes) {
-        const std::string piece = pieces[draw(0, 7)];
+        const std::string piece = pieces[draw(0, kPieces - 1)];
         g.FilmText += piece;
         bytes = static_cast<std::uint8_t>(piece.size());
       };
@@ -85,6 +92,12 @@ TEST(FilmFileBytes, BlankFramesFilledInGiveTheFrameByFrameBytes) {
     }
     // The count may pass the frames kept (those frames are blank) or stop short of them.
     g.FilmPlayCount = draw(-1, static_cast<int>(g.FilmFrames.size()) + 5);
-    ASSERT_EQ(FilmFileBytes(g), FrameByFrame(g)) << "round " << round;
+    const std::string expected = FrameByFrame(g);
+    ASSERT_EQ(FilmFileBytes(g), expected) << "round " << round;
+    // Checksummed as it is built: the same bytes, and the checksum of all of them.
+    LaneChecksum checksum;
+    ASSERT_EQ(FilmFileBytes(g, &checksum), expected) << "round " << round;
+    ASSERT_EQ(checksum.Sum(), StagedChecksum(reinterpret_cast<const std::uint8_t*>(expected.data()), expected.size()))
+        << "round " << round;
   }
 }

@@ -118,6 +118,24 @@ TEST(GameFilm, TheFileHoldsExactlyTheGamesFramesEvenOverALongerFilmOfTheSameName
   }
 }
 
+// The file the update stages is built and checksummed in one pass: the checksum a recovery
+// checks the staged copy by must be the one of the bytes, for a game's film, a longer one than
+// kept frames (blank frames at the end) and none.
+TEST(GameFilm, TheStagedFilmCarriesTheChecksumOfItsBytes) {
+  FilmGame f;
+  Game& g = f.s.game;
+  ASSERT_GT(g.FilmPlayCount, 10);
+  const int played = g.FilmPlayCount;
+  for (const int count : {played, played + 3, 1, 0}) {
+    SCOPED_TRACE(count);
+    g.FilmPlayCount = static_cast<std::int16_t>(count);
+    const LeagueCommit::WholeFile whole = GameFilmFile(g);
+    const std::string bytes = FilmFileBytes(g);
+    ASSERT_EQ(whole.bytes, bytes);
+    EXPECT_EQ(whole.checksum, LeagueCommit::ChecksummedFile(bytes).checksum);
+  }
+}
+
 TEST(GameFilm, AGameWithoutFramesMakesAnEmptyFilmAndAnUnplainNameNone) {
   FilmGame f;
   f.s.league.RulesRecord.FilmComputerGames = 1;
