@@ -1176,6 +1176,14 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
     if (i == n) break;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < joinGap;) {
+      // In an equal stretch, four words at a time (a record's changes lie in clusters).
+      if (same >= 8 && j + 32 <= common &&
+          ((word(now + j) ^ word(before + j)) | (word(now + j + 8) ^ word(before + j + 8)) |
+           (word(now + j + 16) ^ word(before + j + 16)) | (word(now + j + 24) ^ word(before + j + 24))) == 0) {
+        j += 32;
+        same += 32;
+        continue;
+      }
       // Eight bytes at a time where both sides have them: a list whose entries all moved
       // changes nearly every byte.
       if (j + 8 <= common) {
@@ -1221,10 +1229,43 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   // Unchanged stretches shorter than this are journalled with the changes around them: a range
   // costs its 27-byte head in the journal and a write when applied.
   constexpr std::size_t kSlotJoinGap = 256;
+  // Where no write of this commit or its base falls in the slot, its bytes are compared where
+  // the read of the disk holds them (the file's bytes past its end count as zeros).
+  std::size_t held = 0;
+  if (const std::uint8_t* disk = nullptr; DiskRangeUntouched(index, offset, size, disk, held)) {
+    AddChangedRanges(index, offset, disk, held, bytes.data(), size, kSlotJoinGap);
+    return;
+  }
   // Grown only: a resize up fills the new bytes for nothing.
   if (slotBefore_.size() < size) slotBefore_.resize(size);
-  PlannedRangeInto(index, offset, size, slotBefore_.data());
+  LayPlannedRange(index, offset, size, slotBefore_.data());
   AddChangedRanges(index, offset, slotBefore_.data(), size, bytes.data(), size, kSlotJoinGap);
+}
+
+bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, std::uint64_t offset, std::size_t size) {
+  if (f.lastWhole != kNoOp) return true;
+  if (size == 0 || f.pages.Empty()) return false;
+  const std::uint64_t end = offset + size;
+  const std::uint64_t lastPage = (end - 1) / PageIndex::kPageBytes;
+  for (std::uint64_t p = offset / PageIndex::kPageBytes; p <= lastPage; ++p)
+    if (const std::vector<std::size_t>* page = f.pages.Find(p))
+      for (const std::size_t i : *page)
+        if (ops[i].offset < end && offset < ops[i].offset + ops[i].size) return true;
+  return false;
+}
+
+bool LeagueCommit::DiskRangeUntouched(std::size_t index, std::uint64_t offset, std::size_t size, const std::uint8_t*& bytes,
+                                      std::size_t& held) {
+  std::size_t baseIndex = 0;
+  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  if (inBase && WritesFallIn(*inBase, base_->ops_, offset, size)) return false;
+  if (WritesFallIn(files_[index], ops_, offset, size)) return false;
+  const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex);
+  if (!span) return false;
+  const std::size_t from = static_cast<std::size_t>(offset - span->offset);
+  bytes = span->bytes.get() + (from < span->size ? from : 0);
+  held = from < span->size ? std::min(size, span->size - from) : 0;
+  return true;
 }
 
 void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std::size_t size) {
@@ -1558,6 +1599,18 @@ const LeagueCommit::DiskSpan* LeagueCommit::SpanFor(std::size_t index, std::uint
 }
 
 void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
+  // Most ranges asked for (a player's team number) lie where no write of the day falls yet.
+  const std::uint8_t* disk = nullptr;
+  std::size_t held = 0;
+  if (DiskRangeUntouched(index, offset, size, disk, held)) {
+    if (held > 0) std::memcpy(out, disk, held);
+    std::memset(out + held, 0, size - held);
+    return;
+  }
+  LayPlannedRange(index, offset, size, out);
+}
+
+void LeagueCommit::LayPlannedRange(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
   std::size_t filled = 0;  // bytes of `out` taken from the disk
   std::size_t baseIndex = 0;
   const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;

@@ -46,6 +46,10 @@ std::vector<SlotCase> Cases() {
   far[900] = 'Y';  // 889 equal bytes between: two ranges
   near[10] = 'X';
   near[200] = 'Y';  // 189 equal bytes between: one range
+  // 255 and 256 equal bytes between two changes: joined, apart.
+  std::string joined = slot2, apart = slot2;
+  joined[10] = joined[266] = 'J';
+  apart[10] = apart[267] = 'A';
   last[kSlot - 1] = 'Z';
   shorter[599] = '#';
   // Changes in every word, at every place in it, the last one just before a long equal stretch.
@@ -59,6 +63,8 @@ std::vector<SlotCase> Cases() {
       {"two changes far apart", 2, far, 2},
       {"two changes close together", 2, near, 1},
       {"the slot's last byte", 2, last, 1},
+      {"255 equal bytes between two changes", 2, joined, 1},
+      {"256 equal bytes between two changes", 2, apart, 2},
       {"nothing changed", 2, slot2, 0},
       {"changes all along", 2, dense, 1},
       {"a record shorter than its slot", 2, shorter, 1},
@@ -229,6 +235,12 @@ TEST(LeagueCommitRanges, EachChangedRangeStartsAndEndsAtItsChangedBytes) {
       {"past the old bytes' end", 5000, 4093, {4093, 4999}, {{4093, 1}, {4999, 1}}},
       {"the last old byte and one past it", 5000, 4093, {4092, 4094}, {{4092, 3}}},
       {"a short record", 5, 5, {4}, {{4, 1}}},
+      // Joined across fewer than 32 equal bytes, apart from 32 on, wherever they start.
+      {"31 equal bytes between", 5000, 5000, {100, 132}, {{100, 33}}},
+      {"32 equal bytes between", 5000, 5000, {100, 133}, {{100, 1}, {133, 1}}},
+      {"31 equal bytes between, off the words", 5000, 5000, {203, 235}, {{203, 33}}},
+      {"32 equal bytes between, off the words", 5000, 5000, {203, 236}, {{203, 1}, {236, 1}}},
+      {"a run of gaps just short of 32", 5000, 5000, {400, 431, 462, 493, 600}, {{400, 94}, {600, 1}}},
       {"nothing", 5000, 5000, {}, {}},
   };
   constexpr std::uint64_t kAt = 100;  // the record's place in the file
@@ -253,5 +265,69 @@ TEST(LeagueCommitRanges, EachChangedRangeStartsAndEndsAtItsChangedBytes) {
                                           now.begin() + static_cast<std::ptrdiff_t>(offset - kAt + size)));
     });
     EXPECT_EQ(got, c.ranges);
+  }
+}
+
+// A slot is compared with the disk's bytes where they lie only while no earlier write falls in
+// it: a write on any byte of the slot (on either page it spans, by this commit or the one it is
+// built on) or a whole replacement of the file is taken into account, and the file comes out as
+// the whole record's write would leave it.
+TEST(LeagueCommitRanges, AnEarlierWriteOnAnyByteOfTheSlotIsSeen) {
+  constexpr long long kRecord = 5;  // bytes [4000, 5000): across the page boundary at 4096
+  const std::string old = test::LetterSlots(6, kSlot);
+  struct EarlierCase {
+    const char* what;
+    bool byBase;             // the write is the base commit's
+    std::uint64_t at;        // where it goes
+    std::size_t size;        // 0: none
+    bool replace = false;    // a whole replacement instead
+    std::size_t fileLength = 6 * kSlot;
+  };
+  const EarlierCase cases[] = {
+      {"none", false, 0, 0},
+      {"just before the slot", false, 3998, 2},
+      {"on its first byte", false, 3999, 2},
+      {"on its last byte", false, 4999, 1},
+      {"just after it", false, 5000, 3},
+      {"on its second page only", false, 4500, 2},
+      {"over the whole slot and more", false, 3000, 3000},
+      {"on its first byte, by the base", true, 3999, 2},
+      {"on its last byte, by the base", true, 4999, 4},
+      {"on its second page only, by the base", true, 4700, 2},
+      {"just after it, by the base", true, 5000, 2},
+      {"a whole replacement", false, 0, 0, true},
+      {"a whole replacement, by the base", true, 0, 0, true},
+      {"none, the file ending inside the slot", false, 0, 0, false, 4500},
+      {"on its last byte, the file ending inside the slot", false, 4999, 1, false, 4500},
+      {"none, the file ending before the slot", false, 0, 0, false, 3500},
+  };
+  for (const EarlierCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path folder = test::FreshFolder("ranges-earlier");
+    const std::string onDisk = old.substr(0, c.fileLength);
+    test::WriteFileBytes(folder / "ZOPLAYER", onDisk);
+    // The record is the disk's slot with one byte changed: whatever an earlier write put in the
+    // slot must be written back.
+    std::string rec = old.substr(4000, kSlot);
+    rec[600] = '#';
+    LeagueCommit first(folder, CommitOptions{.sync = false});
+    std::optional<LeagueCommit> second;
+    const auto earlier = [&](LeagueCommit& commit) {
+      if (c.replace) commit.ReplaceFile("ZOPLAYER", std::string(7 * kSlot, 'r'));
+      else if (c.size > 0) commit.Write("ZOPLAYER", c.at, test::ByteVector(std::string(c.size, '!')).data(), c.size);
+    };
+    earlier(first);
+    LeagueCommit* writer = &first;
+    if (c.byBase) {
+      first.Seal();
+      second.emplace(folder, CommitOptions{.sync = false}, &first);
+      writer = &*second;
+    }
+    const std::string expected = WholeWrite(writer->PlannedBytes("ZOPLAYER"), kRecord, rec);
+    writer->WriteSlotChanges("ZOPLAYER", kSlot, kRecord, test::ByteVector(rec));
+    EXPECT_EQ(writer->PlannedBytes("ZOPLAYER"), expected);
+    first.Commit();
+    if (second) second->Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), expected);
   }
 }
