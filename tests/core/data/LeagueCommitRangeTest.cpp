@@ -49,6 +49,9 @@ std::vector<SlotCase> Cases() {
   // 255 and 256 equal bytes between two changes: joined, apart.
   std::string joined = slot2, apart = slot2;
   joined[10] = joined[266] = 'J';
+  // The second change in the last of four words after an equal one.
+  std::string fourth = slot2;
+  fourth[10] = fourth[45] = 'F';
   apart[10] = apart[267] = 'A';
   last[kSlot - 1] = 'Z';
   shorter[599] = '#';
@@ -64,6 +67,7 @@ std::vector<SlotCase> Cases() {
       {"two changes close together", 2, near, 1},
       {"the slot's last byte", 2, last, 1},
       {"255 equal bytes between two changes", 2, joined, 1},
+      {"34 equal bytes between two changes", 2, fourth, 1},
       {"256 equal bytes between two changes", 2, apart, 2},
       {"nothing changed", 2, slot2, 0},
       {"changes all along", 2, dense, 1},
