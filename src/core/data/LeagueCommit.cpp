@@ -1222,9 +1222,14 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
 
 void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
                                     const std::vector<std::uint8_t>& bytes) {
+  WriteSlotChanges(file, recordLength, record, bytes.data(), bytes.size());
+}
+
+void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
+                                    const std::uint8_t* bytes, std::size_t bytesSize) {
   if (record < 1) throw FileError("Bad record number " + std::to_string(record) + " for " + std::string(file));
   const std::size_t index = FileIndex(file);
-  const std::size_t size = std::min(bytes.size(), recordLength);
+  const std::size_t size = std::min(bytesSize, recordLength);
   const std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * recordLength;
   // Unchanged stretches shorter than this are journalled with the changes around them: a range
   // costs its 27-byte head in the journal and a write when applied.
@@ -1233,13 +1238,13 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   // the read of the disk holds them (the file's bytes past its end count as zeros).
   std::size_t held = 0;
   if (const std::uint8_t* disk = nullptr; DiskRangeUntouched(index, offset, size, disk, held)) {
-    AddChangedRanges(index, offset, disk, held, bytes.data(), size, kSlotJoinGap);
+    AddChangedRanges(index, offset, disk, held, bytes, size, kSlotJoinGap);
     return;
   }
   // Grown only: a resize up fills the new bytes for nothing.
   if (slotBefore_.size() < size) slotBefore_.resize(size);
   LayPlannedRange(index, offset, size, slotBefore_.data());
-  AddChangedRanges(index, offset, slotBefore_.data(), size, bytes.data(), size, kSlotJoinGap);
+  AddChangedRanges(index, offset, slotBefore_.data(), size, bytes, size, kSlotJoinGap);
 }
 
 bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, std::uint64_t offset, std::size_t size) {

@@ -116,6 +116,8 @@ class LeagueCommit {
   // as the commit will find it (`PlannedRange`) go into the journal, nearby ranges joined.
   void WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
                         const std::vector<std::uint8_t>& bytes);
+  void WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record, const std::uint8_t* bytes,
+                        std::size_t size);
   // Bytes at the end of the file as the earlier writes of this commit leave it.
   void Append(std::string_view file, const std::uint8_t* bytes, std::size_t size);
   // The whole file anew. A big file of the league folder is staged (see above); the second form

@@ -143,19 +143,16 @@ class SlotFieldWriter {
 // a type by walking its fields over one record: numbers that lie one after another both in memory
 // and on file go as one copy (a player's 1,499 bytes in a few dozen steps rather than some two
 // hundred fields), texts are padded in place. Only for a little-endian host and a record whose
-// fields all lie inside it (`Usable`); a text of variable length (its count, then its bytes, as
-// FieldWriter::vartext writes it) moves the fields after it, so a record with one is encoded by
-// `EncodeCounted` into room sized by the caller.
+// fields all lie inside it at fixed places (no text of variable length).
 class RecordCopyPlan {
  public:
-  enum class Kind : std::uint8_t { Copy, Text, Zero, Counted };
+  enum class Kind : std::uint8_t { Copy, Text, Zero };
   struct Step {
     Kind kind;
     std::uint32_t from;  // the field's offset in the record in memory
-    std::uint32_t to;    // its offset on file, counting the texts of variable length before it as empty
-    std::uint32_t size;  // bytes on file (a text of variable length: its count's)
+    std::uint32_t to;    // its offset on file
+    std::uint32_t size;  // bytes on file
   };
-  static constexpr std::size_t kNoRoom = static_cast<std::size_t>(-1);
 
   template <class R>
   static RecordCopyPlan Of() {
@@ -171,23 +168,14 @@ class RecordCopyPlan {
   }
 
   bool Usable() const { return usable_; }
-  // Usable, every field at a fixed place: what EncodeRecordInto takes.
-  bool FixedLength() const { return usable_ && !counted_; }
-  // The record's bytes on file, with its texts of variable length empty.
   std::size_t Size() const { return size_; }
   const std::vector<Step>& Steps() const { return steps_; }
 
-  // `out` (Size() bytes) becomes the bytes of the record at `rec` (FixedLength plans).
-  void Encode(const void* rec, std::uint8_t* out) const { EncodeCounted(rec, out, size_); }
-
-  // The bytes of the record at `rec` into the `room` bytes at `out`; returns how many there are,
-  // or kNoRoom (and `out` holds some of them) when they do not fit.
-  std::size_t EncodeCounted(const void* rec, std::uint8_t* out, std::size_t room) const {
-    if (size_ > room) return kNoRoom;
+  // `out` (Size() bytes) becomes the bytes of the record at `rec`.
+  void Encode(const void* rec, std::uint8_t* out) const {
     const auto* in = static_cast<const std::uint8_t*>(rec);
-    std::size_t shift = 0;  // the bytes of the texts of variable length so far
     for (const Step& step : steps_) {
-      std::uint8_t* at = out + step.to + shift;
+      std::uint8_t* at = out + step.to;
       switch (step.kind) {
         case Kind::Copy:
           std::memcpy(at, in + step.from, step.size);
@@ -198,19 +186,8 @@ class RecordCopyPlan {
         case Kind::Zero:
           std::memset(at, 0, step.size);
           break;
-        case Kind::Counted: {
-          const std::string bytes = Utf8ToCp1252(*reinterpret_cast<const std::string*>(in + step.from));
-          const std::size_t n = std::min<std::size_t>(bytes.size(), 32767);
-          if (n > room - size_ - shift) return kNoRoom;
-          at[0] = static_cast<std::uint8_t>(n);
-          at[1] = static_cast<std::uint8_t>(n >> 8);
-          std::memcpy(at + 2, bytes.data(), n);
-          shift += n;
-          break;
-        }
       }
     }
-    return size_ + shift;
   }
 
  private:
@@ -238,10 +215,7 @@ class RecordCopyPlan {
     void text(const char* name, std::array<std::array<std::string, M>, N>& a, std::size_t n) {
       for (auto& row : a) text(name, row, n);
     }
-    void vartext(const char*, std::string& s) {
-      plan_.counted_ = true;
-      Add(Kind::Counted, &s, sizeof s, 2);
-    }
+    void vartext(const char*, std::string&) { plan_.usable_ = false; }
     void skip(const char*, std::size_t n) { Add(Kind::Zero, base_, 0, n); }
 
    private:
@@ -255,7 +229,7 @@ class RecordCopyPlan {
       plan_.size_ += onFile;
       if (onFile == 0) return;
       std::vector<Step>& steps = plan_.steps_;
-      if (!steps.empty() && (kind == Kind::Copy || kind == Kind::Zero) && steps.back().kind == kind && steps.back().to + steps.back().size == to &&
+      if (!steps.empty() && kind != Kind::Text && steps.back().kind == kind && steps.back().to + steps.back().size == to &&
           (kind == Kind::Zero || steps.back().from + steps.back().size == from)) {
         steps.back().size += static_cast<std::uint32_t>(onFile);
         return;
@@ -270,7 +244,6 @@ class RecordCopyPlan {
   std::vector<Step> steps_;
   std::size_t size_ = 0;
   bool usable_ = true;
-  bool counted_ = false;
 };
 
 template <class R>
@@ -279,19 +252,37 @@ const RecordCopyPlan& CopyPlanOf() {
   return plan;
 }
 
-// `out` becomes EncodeRecord(rec): by the type's copy plan where it has one, else field by field
-// in place; a record the buffer's writer cannot size goes through EncodeRecord itself.
+// `out` becomes EncodeRecord(rec), field by field in place; a record the buffer's writer cannot
+// size goes through EncodeRecord itself.
 template <class R>
 void EncodeRecordInto(const R& rec, std::vector<std::uint8_t>& out) {
-  if (const RecordCopyPlan& plan = CopyPlanOf<R>(); plan.FixedLength()) {
-    out.resize(plan.Size());
-    plan.Encode(&rec, out.data());
-    return;
-  }
   out.resize(RecordBytes<R>());
   SlotFieldWriter writer(out.data(), out.size());
   const_cast<R&>(rec).Fields(writer);
   if (writer.Failed() || writer.Position() != out.size()) out = EncodeRecord(rec);
+}
+
+// The same bytes by the type's copy plan, where it has one: for records of many fields that lie
+// together (a player's, a team's, a game plan's); a record of a few fields is as quick field by
+// field, its sizes known when compiling.
+// Into `out`, CopyPlanOf<R>().Size() bytes, written whole; false (nothing written) for a type
+// without a plan of fixed length.
+template <class R>
+bool EncodeRecordByPlan(const R& rec, std::uint8_t* out) {
+  const RecordCopyPlan& plan = CopyPlanOf<R>();
+  if (!plan.Usable()) return false;
+  plan.Encode(&rec, out);
+  return true;
+}
+
+template <class R>
+void EncodeRecordByPlan(const R& rec, std::vector<std::uint8_t>& out) {
+  if (CopyPlanOf<R>().Usable()) {
+    out.resize(CopyPlanOf<R>().Size());
+    EncodeRecordByPlan(rec, out.data());
+    return;
+  }
+  EncodeRecordInto(rec, out);
 }
 
 }  // namespace zo

@@ -23,14 +23,7 @@ void EncodeGameBoxInto(const GameBoxRecord& box, std::uint8_t* out) {
     cut->GameType = Left(cut->GameType, 1);
   }
   const GameBoxRecord& rec = cut ? *cut : box;
-  // By the record's copy plan, else field by field into the slot; the bytes after the data are 0.
-  if (const RecordCopyPlan& plan = CopyPlanOf<GameBoxRecord>(); plan.Usable()) {
-    const std::size_t n = plan.EncodeCounted(&rec, out, GameBoxRecord::kFileLength);
-    if (n != RecordCopyPlan::kNoRoom) {
-      std::memset(out + n, 0, GameBoxRecord::kFileLength - n);
-      return;
-    }
-  }
+  // Field by field into the slot; the bytes after the data are 0.
   SlotFieldWriter writer(out, GameBoxRecord::kFileLength, true);
   const_cast<GameBoxRecord&>(rec).Fields(writer);
   if (!writer.Failed()) {

@@ -1,4 +1,4 @@
-// Records encoded in place against the record writer, over random records: numbers from random
+// Records encoded in place and by their copy plans against the record writer, over random records: numbers from random
 // bytes, texts short, long, of the code page, beyond it and malformed; and a record of variable
 // length, which the in-place writer leaves to the record writer.
 #include <gtest/gtest.h>
@@ -74,8 +74,12 @@ void Compare(std::mt19937& rng, const char* what) {
     }
     // Junk where the bytes go, of the record's size or not: a byte the encoding leaves out shows.
     buffer.assign(round % 3 == 0 ? RecordBytes<R>() : static_cast<std::size_t>(rng() % 3000), static_cast<std::uint8_t>(rng()));
+    const std::vector<std::uint8_t> expected = EncodeRecord(rec);
     EncodeRecordInto(rec, buffer);
-    ASSERT_EQ(buffer, EncodeRecord(rec)) << what << ", round " << round;
+    ASSERT_EQ(buffer, expected) << what << ", round " << round;
+    buffer.assign(round % 3 == 1 ? RecordBytes<R>() : static_cast<std::size_t>(rng() % 3000), static_cast<std::uint8_t>(rng()));
+    EncodeRecordByPlan(rec, buffer);
+    ASSERT_EQ(buffer, expected) << what << " by its plan, round " << round;
   }
 }
 
@@ -145,18 +149,14 @@ TEST(RecordEncode, CopyPlansOfTheFixedRecordsAndNoneWhereTheyCannotCopy) {
   EXPECT_EQ(CopyPlanOf<MixedRecord>().Size(), RecordBytes<MixedRecord>());
   EXPECT_EQ(CopyPlanOf<PlayerRecord>().Size(), RecordBytes<PlayerRecord>());
   EXPECT_EQ(CopyPlanOf<GamePlanRecord>().Size(), RecordBytes<GamePlanRecord>());
-  EXPECT_TRUE(CopyPlanOf<GameBoxRecord>().Usable());
-  EXPECT_FALSE(CopyPlanOf<GameBoxRecord>().FixedLength()) << "texts of variable length";
-  for (const auto* plan : {&CopyPlanOf<PlayerRecord>(), &CopyPlanOf<TeamRecord>(), &CopyPlanOf<GamePlanRecord>(),
-                           &CopyPlanOf<DailyRecord>(), &CopyPlanOf<MixedRecord>()})
-    EXPECT_TRUE(plan->FixedLength());
+  EXPECT_FALSE(CopyPlanOf<GameBoxRecord>().Usable()) << "texts of variable length";
   EXPECT_FALSE(CopyPlanOf<MadeUpRecord>().Usable());
 
   // The made-up field still comes out right, field by field.
   MadeUpRecord made;
   made.Kept = 300;
   std::vector<std::uint8_t> out(9, 0xEE);
-  EncodeRecordInto(made, out);
+  EncodeRecordByPlan(made, out);
   EXPECT_EQ(out, EncodeRecord(made));
   EXPECT_EQ(out, (std::vector<std::uint8_t>{0x2C, 0x01, 0x58, 0x02}));
 
@@ -169,7 +169,7 @@ TEST(RecordEncode, CopyPlansOfTheFixedRecordsAndNoneWhereTheyCannotCopy) {
     RandomTexts texts{rng};
     rec.Fields(texts);
     std::vector<std::uint8_t> buffer(RecordBytes<MixedRecord>(), static_cast<std::uint8_t>(rng()));
-    EncodeRecordInto(rec, buffer);
+    EncodeRecordByPlan(rec, buffer);
     ASSERT_EQ(buffer, EncodeRecord(rec)) << "round " << round;
   }
 }
@@ -211,31 +211,5 @@ TEST(RecordEncode, TextFieldsInPlaceAtEveryWidthAndPosition) {
         }
       }
     }
-  }
-}
-
-// A record with texts of variable length by its plan: the record writer's bytes, the fields after
-// each text moved by its length, into room that fits them exactly or fails to by one byte.
-TEST(RecordEncode, CountedPlanGivesTheRecordWritersBytesInTheRoomGiven) {
-  const RecordCopyPlan& plan = CopyPlanOf<GameBoxRecord>();
-  ASSERT_TRUE(plan.Usable());
-  std::mt19937 rng(12);
-  for (int round = 0; round < 30; ++round) {
-    std::vector<std::uint8_t> random(RecordBytes<GameBoxRecord>() + 64);
-    for (auto& b : random) b = static_cast<std::uint8_t>(rng());
-    auto rec = std::make_unique<GameBoxRecord>();
-    DecodeRecord(*rec, random.data(), random.size());
-    RandomTexts texts{rng};
-    rec->Fields(texts);
-    if (round % 3 == 0) rec->CoachTypeTexts = {"", ""};  // the record's shortest form
-    const std::vector<std::uint8_t> expected = EncodeRecord(*rec);
-    ASSERT_GE(expected.size(), plan.Size());
-    std::vector<std::uint8_t> out(expected.size() + 8, static_cast<std::uint8_t>(rng()));
-    const std::uint8_t past = out.back();
-    ASSERT_EQ(plan.EncodeCounted(rec.get(), out.data(), expected.size()), expected.size()) << "round " << round;
-    EXPECT_EQ(out.back(), past) << "round " << round;
-    out.resize(expected.size());
-    ASSERT_EQ(out, expected) << "round " << round;
-    EXPECT_EQ(plan.EncodeCounted(rec.get(), out.data(), expected.size() - 1), RecordCopyPlan::kNoRoom) << "round " << round;
   }
 }
