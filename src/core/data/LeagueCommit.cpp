@@ -1236,14 +1236,15 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   constexpr std::size_t kSlotJoinGap = 256;
   // Where no write of this commit or its base falls in the slot, its bytes are compared where
   // the read of the disk holds them (the file's bytes past its end count as zeros).
-  std::size_t held = 0;
-  if (const std::uint8_t* disk = nullptr; DiskRangeUntouched(index, offset, size, disk, held)) {
+  std::size_t held = 0, baseIndex = 0;
+  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  if (const std::uint8_t* disk = nullptr; DiskRangeUntouched(index, inBase, baseIndex, offset, size, disk, held)) {
     AddChangedRanges(index, offset, disk, held, bytes, size, kSlotJoinGap);
     return;
   }
   // Grown only: a resize up fills the new bytes for nothing.
   if (slotBefore_.size() < size) slotBefore_.resize(size);
-  LayPlannedRange(index, offset, size, slotBefore_.data());
+  LayPlannedRange(index, inBase, baseIndex, offset, size, slotBefore_.data());
   AddChangedRanges(index, offset, slotBefore_.data(), size, bytes, size, kSlotJoinGap);
 }
 
@@ -1259,10 +1260,8 @@ bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, 
   return false;
 }
 
-bool LeagueCommit::DiskRangeUntouched(std::size_t index, std::uint64_t offset, std::size_t size, const std::uint8_t*& bytes,
-                                      std::size_t& held) {
-  std::size_t baseIndex = 0;
-  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+bool LeagueCommit::DiskRangeUntouched(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
+                                      std::size_t size, const std::uint8_t*& bytes, std::size_t& held) {
   if (inBase && WritesFallIn(*inBase, base_->ops_, offset, size)) return false;
   if (WritesFallIn(files_[index], ops_, offset, size)) return false;
   const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex);
@@ -1606,20 +1605,20 @@ const LeagueCommit::DiskSpan* LeagueCommit::SpanFor(std::size_t index, std::uint
 void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
   // Most ranges asked for (a player's team number) lie where no write of the day falls yet.
   const std::uint8_t* disk = nullptr;
-  std::size_t held = 0;
-  if (DiskRangeUntouched(index, offset, size, disk, held)) {
+  std::size_t held = 0, baseIndex = 0;
+  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  if (DiskRangeUntouched(index, inBase, baseIndex, offset, size, disk, held)) {
     if (held > 0) std::memcpy(out, disk, held);
     std::memset(out + held, 0, size - held);
     return;
   }
-  LayPlannedRange(index, offset, size, out);
+  LayPlannedRange(index, inBase, baseIndex, offset, size, out);
 }
 
-void LeagueCommit::LayPlannedRange(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
+void LeagueCommit::LayPlannedRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
+                                   std::size_t size, std::uint8_t* out) {
   std::size_t filled = 0;  // bytes of `out` taken from the disk
-  std::size_t baseIndex = 0;
-  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
-  if (const DiskSpan* span = SpanFor(index, offset, size, inBase, baseIndex)) {
+  if (const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex)) {
     const std::size_t from = static_cast<std::size_t>(offset - span->offset);
     if (from < span->size) {
       filled = std::min(size, span->size - from);
