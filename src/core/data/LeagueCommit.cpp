@@ -1176,6 +1176,24 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
     if (i == n) break;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < joinGap;) {
+      // Four words at a time while the gap cannot close inside them (a slot's wide gap): the
+      // last differing byte of the four ends the range so far.
+      if constexpr (std::endian::native == std::endian::little) {
+        if (j + 32 <= common && same + 24 < joinGap) {
+          const std::uint64_t x[4] = {word(now + j) ^ word(before + j), word(now + j + 8) ^ word(before + j + 8),
+                                      word(now + j + 16) ^ word(before + j + 16), word(now + j + 24) ^ word(before + j + 24)};
+          if ((x[0] | x[1] | x[2] | x[3]) != 0) {
+            const int w = x[3] != 0 ? 3 : x[2] != 0 ? 2 : x[1] != 0 ? 1 : 0;
+            const int last = 8 * w + (63 - std::countl_zero(x[w])) / 8;
+            end = j + static_cast<std::size_t>(last) + 1;
+            same = static_cast<std::size_t>(31 - last);
+          } else {
+            same += 32;
+          }
+          j += 32;
+          continue;
+        }
+      }
       // In an equal stretch, four words at a time (a record's changes lie in clusters).
       if (same >= 8 && j + 32 <= common &&
           ((word(now + j) ^ word(before + j)) | (word(now + j + 8) ^ word(before + j + 8)) |

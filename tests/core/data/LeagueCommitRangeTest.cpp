@@ -335,3 +335,39 @@ TEST(LeagueCommitRanges, AnEarlierWriteOnAnyByteOfTheSlotIsSeen) {
     EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), expected);
   }
 }
+
+// A slot's ranges start at its first changed byte and end after its last, joined across some 256
+// equal bytes, wherever the changes fall against the words they are compared by.
+TEST(LeagueCommitRanges, ASlotsRangesEndAtTheirChangedBytes) {
+  struct RangeCase {
+    const char* what;
+    std::vector<std::size_t> changed;
+    std::vector<std::pair<std::uint64_t, std::size_t>> ranges;  // offset in the slot, length
+  };
+  const RangeCase cases[] = {
+      {"clusters near and far", {40, 77, 300, 301, 333, 700, 999}, {{40, 294}, {700, 1}, {999, 1}}},
+      {"each byte of four words", {8, 15, 16, 23, 24, 31, 32, 39}, {{8, 32}}},
+      // The gap is measured a word at a time: a change in the word that starts before 256 equal
+      // bytes joins.
+      {"the last byte of four words, then 256 equal bytes to a word's middle", {1, 31, 288}, {{1, 288}}},
+      {"the last byte of four words, then a word past 256 equal bytes", {1, 31, 296}, {{1, 31}, {296, 1}}},
+      {"255 then 256 equal bytes", {3, 259, 516}, {{3, 257}, {516, 1}}},
+      {"a change in every fourth word", {0, 32, 64, 96, 128, 160, 192, 224, 256, 511}, {{0, 512}}},
+      {"the first and last bytes", {0, 999}, {{0, 1}, {999, 1}}},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path folder = test::FreshFolder("ranges-slot-exact");
+    test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
+    std::string rec = OldFile().substr(kSlot, kSlot);
+    for (const std::size_t i : c.changed) rec[i] = static_cast<char>(rec[i] ^ 0x21);
+    LeagueCommit commit(folder, CommitOptions{.sync = false});
+    commit.WriteSlotChanges("ZOPLAYER", kSlot, 2, test::ByteVector(rec));
+    commit.Seal();
+    std::vector<std::pair<std::uint64_t, std::size_t>> got;
+    commit.ForEachInPlaceWrite("ZOPLAYER", [&](std::uint64_t offset, const std::uint8_t*, std::size_t size) {
+      got.emplace_back(offset - kSlot, size);
+    });
+    EXPECT_EQ(got, c.ranges);
+  }
+}
