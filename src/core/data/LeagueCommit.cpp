@@ -1256,13 +1256,15 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   // the read of the disk holds them (the file's bytes past its end count as zeros).
   std::size_t held = 0, baseIndex = 0;
   const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
-  if (const std::uint8_t* disk = nullptr; DiskRangeUntouched(index, inBase, baseIndex, offset, size, disk, held)) {
+  const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
+  const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
+  if (const std::uint8_t* disk = nullptr; !baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
     AddChangedRanges(index, offset, disk, held, bytes, size, kSlotJoinGap);
     return;
   }
   // Grown only: a resize up fills the new bytes for nothing.
   if (slotBefore_.size() < size) slotBefore_.resize(size);
-  LayPlannedRange(index, inBase, baseIndex, offset, size, slotBefore_.data());
+  LayPlannedRange(index, inBase, baseIndex, offset, size, slotBefore_.data(), baseWrites, ownWrites);
   AddChangedRanges(index, offset, slotBefore_.data(), size, bytes, size, kSlotJoinGap);
 }
 
@@ -1278,10 +1280,8 @@ bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, 
   return false;
 }
 
-bool LeagueCommit::DiskRangeUntouched(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
-                                      std::size_t size, const std::uint8_t*& bytes, std::size_t& held) {
-  if (inBase && WritesFallIn(*inBase, base_->ops_, offset, size)) return false;
-  if (WritesFallIn(files_[index], ops_, offset, size)) return false;
+bool LeagueCommit::DiskRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
+                             std::size_t size, const std::uint8_t*& bytes, std::size_t& held) {
   const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex);
   if (!span) return false;
   const std::size_t from = static_cast<std::size_t>(offset - span->offset);
@@ -1625,16 +1625,18 @@ void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std
   const std::uint8_t* disk = nullptr;
   std::size_t held = 0, baseIndex = 0;
   const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
-  if (DiskRangeUntouched(index, inBase, baseIndex, offset, size, disk, held)) {
+  const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
+  const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
+  if (!baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
     if (held > 0) std::memcpy(out, disk, held);
     std::memset(out + held, 0, size - held);
     return;
   }
-  LayPlannedRange(index, inBase, baseIndex, offset, size, out);
+  LayPlannedRange(index, inBase, baseIndex, offset, size, out, baseWrites, ownWrites);
 }
 
 void LeagueCommit::LayPlannedRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
-                                   std::size_t size, std::uint8_t* out) {
+                                   std::size_t size, std::uint8_t* out, bool baseWrites, bool ownWrites) {
   std::size_t filled = 0;  // bytes of `out` taken from the disk
   if (const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex)) {
     const std::size_t from = static_cast<std::size_t>(offset - span->offset);
@@ -1644,8 +1646,9 @@ void LeagueCommit::LayPlannedRange(std::size_t index, const FileState* inBase, s
     }
   }
   std::memset(out + filled, 0, size - filled);
-  if (inBase) base_->ApplyPlannedRange(baseIndex, offset, out, size);
-  ApplyPlannedRange(index, offset, out, size);
+  // Only the side whose writes fall in the range has any to lay.
+  if (inBase && baseWrites) base_->ApplyPlannedRange(baseIndex, offset, out, size);
+  if (ownWrites) ApplyPlannedRange(index, offset, out, size);
 }
 
 bool LeagueCommit::ForEachInPlaceWrite(

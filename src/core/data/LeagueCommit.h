@@ -329,16 +329,18 @@ class LeagueCommit {
   bool SettlesWhole(std::size_t index) const;
   void PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out);
   // PlannedRangeInto's bytes laid together from the disk and the writes over them.
-  // (`inBase`, `baseIndex`: the file as BaseFile finds it.)
+  // (`inBase`, `baseIndex`: the file as BaseFile finds it; `baseWrites`, `ownWrites`: whether
+  // WritesFallIn finds writes of the base's, of this commit's, in the range.)
   void LayPlannedRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
-                       std::size_t size, std::uint8_t* out);
+                       std::size_t size, std::uint8_t* out, bool baseWrites, bool ownWrites);
   // Whether a write of `ops` to file `f` falls in [offset, offset + size), or one settles it whole.
   static bool WritesFallIn(const FileState& f, const std::vector<Op>& ops, std::uint64_t offset, std::size_t size);
-  // When no write of this commit or its base falls in [offset, offset + size) of file `index`,
-  // points `bytes` at the range as read from the disk, of which the file holds `held` (the rest
-  // reads as zeros), and returns true: the range's planned bytes without a copy.
-  bool DiskRangeUntouched(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
-                          std::size_t size, const std::uint8_t*& bytes, std::size_t& held);
+  // Points `bytes` at [offset, offset + size) of file `index` as read from the disk, of which
+  // the file holds `held` (the rest reads as zeros), and returns true; false when the disk does
+  // not count (the base settles the file whole). Where no write falls in the range, these are
+  // its planned bytes without a copy.
+  bool DiskRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset, std::size_t size,
+                 const std::uint8_t*& bytes, std::size_t& held);
   // The stretch read from the disk that holds [offset, offset + size) of file `index`, read now
   // when none does; null when the base settles the file whole (nothing of the disk counts).
   const DiskSpan* SpanFor(std::size_t index, std::uint64_t offset, std::size_t size, bool inBase, std::size_t baseIndex);

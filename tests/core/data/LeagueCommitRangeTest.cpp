@@ -286,6 +286,7 @@ TEST(LeagueCommitRanges, AnEarlierWriteOnAnyByteOfTheSlotIsSeen) {
     std::size_t size;        // 0: none
     bool replace = false;    // a whole replacement instead
     std::size_t fileLength = 6 * kSlot;
+    std::uint64_t ownAt = 0;  // with byBase: where the commit itself writes too (0: nowhere)
   };
   const EarlierCase cases[] = {
       {"none", false, 0, 0},
@@ -299,6 +300,8 @@ TEST(LeagueCommitRanges, AnEarlierWriteOnAnyByteOfTheSlotIsSeen) {
       {"on its last byte, by the base", true, 4999, 4},
       {"on its second page only, by the base", true, 4700, 2},
       {"just after it, by the base", true, 5000, 2},
+      {"on its first byte by the base, on its second page by the commit", true, 3999, 2, false, 6 * kSlot, 4800},
+      {"on its second page by the base, just before it by the commit", true, 4700, 2, false, 6 * kSlot, 3990},
       {"a whole replacement", false, 0, 0, true},
       {"a whole replacement, by the base", true, 0, 0, true},
       {"none, the file ending inside the slot", false, 0, 0, false, 4500},
@@ -326,6 +329,7 @@ TEST(LeagueCommitRanges, AnEarlierWriteOnAnyByteOfTheSlotIsSeen) {
       first.Seal();
       second.emplace(folder, CommitOptions{.sync = false}, &first);
       writer = &*second;
+      if (c.ownAt > 0) second->Write("ZOPLAYER", c.ownAt, test::ByteVector("??").data(), 2);
     }
     const std::string expected = WholeWrite(writer->PlannedBytes("ZOPLAYER"), kRecord, rec);
     writer->WriteSlotChanges("ZOPLAYER", kSlot, kRecord, test::ByteVector(rec));
