@@ -1105,6 +1105,32 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
     if (i == n) break;
     std::size_t end = i + 1, same = 0;
     for (std::size_t j = i + 1; j < n && same < joinGap;) {
+      // Four words at a time while the gap cannot close inside them (a slot's wide gap): the
+      // last differing byte of the four ends the range so far.
+      if constexpr (std::endian::native == std::endian::little) {
+        if (j + 32 <= common && same + 24 < joinGap) {
+          const std::uint64_t x[4] = {word(now + j) ^ word(before + j), word(now + j + 8) ^ word(before + j + 8),
+                                      word(now + j + 16) ^ word(before + j + 16), word(now + j + 24) ^ word(before + j + 24)};
+          if ((x[0] | x[1] | x[2] | x[3]) != 0) {
+            const int w = x[3] != 0 ? 3 : x[2] != 0 ? 2 : x[1] != 0 ? 1 : 0;
+            const int last = 8 * w + (63 - std::countl_zero(x[w])) / 8;
+            end = j + static_cast<std::size_t>(last) + 1;
+            same = static_cast<std::size_t>(31 - last);
+          } else {
+            same += 32;
+          }
+          j += 32;
+          continue;
+        }
+      }
+      // In an equal stretch, four words at a time (a record's changes lie in clusters).
+      if (same >= 8 && j + 32 <= common &&
+          ((word(now + j) ^ word(before + j)) | (word(now + j + 8) ^ word(before + j + 8)) |
+           (word(now + j + 16) ^ word(before + j + 16)) | (word(now + j + 24) ^ word(before + j + 24))) == 0) {
+        j += 32;
+        same += 32;
+        continue;
+      }
       // Eight bytes at a time where both sides have them: a list whose entries all moved
       // changes nearly every byte.
       if (j + 8 <= common) {
@@ -1143,17 +1169,54 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
 
 void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
                                     const std::vector<std::uint8_t>& bytes) {
+  WriteSlotChanges(file, recordLength, record, bytes.data(), bytes.size());
+}
+
+void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
+                                    const std::uint8_t* bytes, std::size_t bytesSize) {
   if (record < 1) throw FileError("Bad record number " + std::to_string(record) + " for " + std::string(file));
   const std::size_t index = FileIndex(file);
-  const std::size_t size = std::min(bytes.size(), recordLength);
+  const std::size_t size = std::min(bytesSize, recordLength);
   const std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * recordLength;
   // Unchanged stretches shorter than this are journalled with the changes around them: a range
   // costs its 27-byte head in the journal and a write when applied.
   constexpr std::size_t kSlotJoinGap = 256;
+  // Where no write of this commit or its base falls in the slot, its bytes are compared where
+  // the read of the disk holds them (the file's bytes past its end count as zeros).
+  std::size_t held = 0, baseIndex = 0;
+  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
+  const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
+  if (const std::uint8_t* disk = nullptr; !baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
+    AddChangedRanges(index, offset, disk, held, bytes, size, kSlotJoinGap);
+    return;
+  }
   // Grown only: a resize up fills the new bytes for nothing.
   if (slotBefore_.size() < size) slotBefore_.resize(size);
-  PlannedRangeInto(index, offset, size, slotBefore_.data());
-  AddChangedRanges(index, offset, slotBefore_.data(), size, bytes.data(), size, kSlotJoinGap);
+  LayPlannedRange(index, inBase, baseIndex, offset, size, slotBefore_.data(), baseWrites, ownWrites);
+  AddChangedRanges(index, offset, slotBefore_.data(), size, bytes, size, kSlotJoinGap);
+}
+
+bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, std::uint64_t offset, std::size_t size) {
+  if (f.lastWhole != kNoOp) return true;
+  if (size == 0 || f.pages.Empty()) return false;
+  const std::uint64_t end = offset + size;
+  const std::uint64_t lastPage = (end - 1) / PageIndex::kPageBytes;
+  for (std::uint64_t p = offset / PageIndex::kPageBytes; p <= lastPage; ++p)
+    if (const std::vector<std::size_t>* page = f.pages.Find(p))
+      for (const std::size_t i : *page)
+        if (ops[i].offset < end && offset < ops[i].offset + ops[i].size) return true;
+  return false;
+}
+
+bool LeagueCommit::DiskRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
+                             std::size_t size, const std::uint8_t*& bytes, std::size_t& held) {
+  const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex);
+  if (!span) return false;
+  const std::size_t from = static_cast<std::size_t>(offset - span->offset);
+  bytes = span->bytes.get() + (from < span->size ? from : 0);
+  held = from < span->size ? std::min(size, span->size - from) : 0;
+  return true;
 }
 
 void LeagueCommit::Append(std::string_view file, const std::uint8_t* bytes, std::size_t size) {
@@ -1487,10 +1550,24 @@ const LeagueCommit::DiskSpan* LeagueCommit::SpanFor(std::size_t index, std::uint
 }
 
 void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
+  // Most ranges asked for (a player's team number) lie where no write of the day falls yet.
+  const std::uint8_t* disk = nullptr;
+  std::size_t held = 0, baseIndex = 0;
+  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
+  const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
+  if (!baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
+    if (held > 0) std::memcpy(out, disk, held);
+    std::memset(out + held, 0, size - held);
+    return;
+  }
+  LayPlannedRange(index, inBase, baseIndex, offset, size, out, baseWrites, ownWrites);
+}
+
+void LeagueCommit::LayPlannedRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
+                                   std::size_t size, std::uint8_t* out, bool baseWrites, bool ownWrites) {
   std::size_t filled = 0;  // bytes of `out` taken from the disk
-  std::size_t baseIndex = 0;
-  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
-  if (const DiskSpan* span = SpanFor(index, offset, size, inBase, baseIndex)) {
+  if (const DiskSpan* span = SpanFor(index, offset, size, inBase != nullptr, baseIndex)) {
     const std::size_t from = static_cast<std::size_t>(offset - span->offset);
     if (from < span->size) {
       filled = std::min(size, span->size - from);
@@ -1498,8 +1575,9 @@ void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std
     }
   }
   std::memset(out + filled, 0, size - filled);
-  if (inBase) base_->ApplyPlannedRange(baseIndex, offset, out, size);
-  ApplyPlannedRange(index, offset, out, size);
+  // Only the side whose writes fall in the range has any to lay.
+  if (inBase && baseWrites) base_->ApplyPlannedRange(baseIndex, offset, out, size);
+  if (ownWrites) ApplyPlannedRange(index, offset, out, size);
 }
 
 bool LeagueCommit::ForEachInPlaceWrite(

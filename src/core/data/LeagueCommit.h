@@ -116,6 +116,8 @@ class LeagueCommit {
   // as the commit will find it (`PlannedRange`) go into the journal, nearby ranges joined.
   void WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record,
                         const std::vector<std::uint8_t>& bytes);
+  void WriteSlotChanges(std::string_view file, std::size_t recordLength, long long record, const std::uint8_t* bytes,
+                        std::size_t size);
   // Bytes at the end of the file as the earlier writes of this commit leave it.
   void Append(std::string_view file, const std::uint8_t* bytes, std::size_t size);
   // The whole file anew. A big file of the league folder is staged (see above); the second form
@@ -326,6 +328,19 @@ class LeagueCommit {
   void ApplyPlanned(std::size_t index, std::string& bytes) const;
   bool SettlesWhole(std::size_t index) const;
   void PlannedRangeInto(std::size_t index, std::uint64_t offset, std::size_t size, std::uint8_t* out);
+  // PlannedRangeInto's bytes laid together from the disk and the writes over them.
+  // (`inBase`, `baseIndex`: the file as BaseFile finds it; `baseWrites`, `ownWrites`: whether
+  // WritesFallIn finds writes of the base's, of this commit's, in the range.)
+  void LayPlannedRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset,
+                       std::size_t size, std::uint8_t* out, bool baseWrites, bool ownWrites);
+  // Whether a write of `ops` to file `f` falls in [offset, offset + size), or one settles it whole.
+  static bool WritesFallIn(const FileState& f, const std::vector<Op>& ops, std::uint64_t offset, std::size_t size);
+  // Points `bytes` at [offset, offset + size) of file `index` as read from the disk, of which
+  // the file holds `held` (the rest reads as zeros), and returns true; false when the disk does
+  // not count (the base settles the file whole). Where no write falls in the range, these are
+  // its planned bytes without a copy.
+  bool DiskRange(std::size_t index, const FileState* inBase, std::size_t baseIndex, std::uint64_t offset, std::size_t size,
+                 const std::uint8_t*& bytes, std::size_t& held);
   // The stretch read from the disk that holds [offset, offset + size) of file `index`, read now
   // when none does; null when the base settles the file whole (nothing of the disk counts).
   const DiskSpan* SpanFor(std::size_t index, std::uint64_t offset, std::size_t size, bool inBase, std::size_t baseIndex);

@@ -2,8 +2,10 @@
 #include "data/TeamSave.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,8 +101,18 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
   // Every record goes through one buffer, encoded in place; only the byte ranges that differ
   // from the record as the commit finds it go into the commit (a game changes a few fields of
   // each record).
+  // The plan, player and team records by their copy plans into one buffer that is not filled
+  // first (each encoding writes all of its bytes); a type without a plan through a byte vector.
+  const std::size_t most = std::max({CopyPlanOf<GamePlanRecord>().Size(), CopyPlanOf<PlayerRecord>().Size(),
+                                     CopyPlanOf<TeamRecord>().Size()});
+  const auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>(most);
   std::vector<std::uint8_t> bytes;
   const auto write = [&](std::string_view file, std::size_t length, long long record, const auto& rec) {
+    using R = std::decay_t<decltype(rec)>;
+    if (EncodeRecordByPlan(rec, scratch.get())) {
+      commit.WriteSlotChanges(file, length, record, scratch.get(), CopyPlanOf<R>().Size());
+      return;
+    }
     EncodeRecordInto(rec, bytes);
     commit.WriteSlotChanges(file, length, record, bytes);
   };
@@ -148,7 +160,9 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
     const auto slot = static_cast<std::size_t>(k);
     const PlayerRecord& p = block[k];
     if (p.TeamNumber != team || p.RecordNumber <= 0 || skipped[slot]) continue;
-    write(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, block.DailyRecords[slot]);
+    // Three fields: as quick one by one.
+    EncodeRecordInto(block.DailyRecords[slot], bytes);
+    commit.WriteSlotChanges(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, bytes);
   }
   return {};
 }

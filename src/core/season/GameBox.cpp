@@ -2,7 +2,9 @@
 #include "season/BoxDefenseRestore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/About.h"
@@ -71,6 +73,20 @@ std::vector<std::string_view> ReportLines(std::string_view text) {
     start = next;
   }
   return lines;
+}
+
+// Whether the first `width` bytes of `text` (all of it when shorter) are plain ASCII.
+bool AsciiUpTo(std::string_view text, std::size_t width) {
+  const std::size_t take = std::min(text.size(), width);
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= take; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < take; ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
 }
 
 // Calendar month of a season month (1 September .. 12 August); 0 outside 1..12.
@@ -182,6 +198,11 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     std::string utf8;
     for (std::string_view line : ReportLines(reportText)) {
       count = std::min(count + 1, GameBoxRecord::kTextLines);
+      // A line whose field is plain ASCII (the usual report line) is its own UTF-8.
+      if (AsciiUpTo(line, GameBoxRecord::kTextLineWidth)) {
+        SetField(box.TextLines[Index(count)], line, GameBoxRecord::kTextLineWidth);
+        continue;
+      }
       utf8.clear();
       AppendCp1252AsUtf8(reinterpret_cast<const unsigned char*>(line.data()), line.size(), utf8);
       SetField(box.TextLines[Index(count)], utf8, GameBoxRecord::kTextLineWidth);

@@ -227,23 +227,31 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
 }
 
 // The box file's bytes: record 1 from the game and the report text, then whatever the old file
-// held after it.
-std::string BoxFileBytes(Session& s, const std::string& name, std::string_view report, const BoxSaveStamp& stamp,
-                         PostGameWork& work) {
+// held after it. The record's encoding writes every byte of its slot, so the buffer is not
+// filled first.
+struct BoxBytes {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  std::string_view view() const { return {bytes.get(), size}; }
+};
+
+BoxBytes BoxFileBytes(Session& s, const std::string& name, std::string_view report, const BoxSaveStamp& stamp,
+                      PostGameWork& work) {
   const std::string plain = PlainFileName(name);
   if (plain.empty() || plain != Trim(name))
     throw FileError("\"" + name + "\" is not a plain file name, so the box file cannot be written.");
   std::vector<std::string> notes;
   FillGameBox(s, s.box.GameBox, report, stamp, notes);
   for (std::string& note : notes) work.notes.push_back(name + ": " + note);
-  std::string bytes(GameBoxRecord::kFileLength, '\0');
-  EncodeGameBoxInto(s.box.GameBox, reinterpret_cast<std::uint8_t*>(bytes.data()));
+  constexpr std::size_t kSlot = GameBoxRecord::kFileLength;
   // Through the commit: a day's commit before this one may be writing the file in place.
-  if (work.commit.PlannedLength(plain) > GameBoxRecord::kFileLength) {
-    const std::string old = work.commit.PlannedBytes(plain);
-    if (old.size() > GameBoxRecord::kFileLength) bytes.append(old, GameBoxRecord::kFileLength);
-  }
-  return bytes;
+  std::string old;
+  if (work.commit.PlannedLength(plain) > kSlot) old = work.commit.PlannedBytes(plain);
+  const std::size_t after = old.size() > kSlot ? old.size() - kSlot : 0;
+  BoxBytes box{std::make_unique_for_overwrite<char[]>(kSlot + after), kSlot + after};
+  EncodeGameBoxInto(s.box.GameBox, reinterpret_cast<std::uint8_t*>(box.bytes.get()));
+  if (after > 0) std::memcpy(box.bytes.get() + kSlot, old.data() + kSlot, after);
+  return box;
 }
 
 // The saved games of this game (the same date and teams): resuming one would count it again.
@@ -380,7 +388,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
     Run(steps.ResultsRecord, s, work);
     work.commit.WriteRecord(kScoresFile, kScoresRecordLength, work.resultNumber, work.result);
     AppendScore(league, work.result);
-    work.commit.ReplaceFile(g.BoxFileName, BoxFileBytes(s, g.BoxFileName, report, stamp, work));
+    work.commit.ReplaceFile(g.BoxFileName, BoxFileBytes(s, g.BoxFileName, report, stamp, work).view());
   }
   // 8. Playoff series.
   if (g.PlayoffGame && league.PlayoffSeries > 0 && league.PlayoffBracket <= 5) Run(steps.PlayoffSeries, s, work);

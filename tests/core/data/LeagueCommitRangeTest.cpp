@@ -46,6 +46,13 @@ std::vector<SlotCase> Cases() {
   far[900] = 'Y';  // 889 equal bytes between: two ranges
   near[10] = 'X';
   near[200] = 'Y';  // 189 equal bytes between: one range
+  // 255 and 256 equal bytes between two changes: joined, apart.
+  std::string joined = slot2, apart = slot2;
+  joined[10] = joined[266] = 'J';
+  // The second change in the last of four words after an equal one.
+  std::string fourth = slot2;
+  fourth[10] = fourth[45] = 'F';
+  apart[10] = apart[267] = 'A';
   last[kSlot - 1] = 'Z';
   shorter[599] = '#';
   // Changes in every word, at every place in it, the last one just before a long equal stretch.
@@ -59,6 +66,9 @@ std::vector<SlotCase> Cases() {
       {"two changes far apart", 2, far, 2},
       {"two changes close together", 2, near, 1},
       {"the slot's last byte", 2, last, 1},
+      {"255 equal bytes between two changes", 2, joined, 1},
+      {"34 equal bytes between two changes", 2, fourth, 1},
+      {"256 equal bytes between two changes", 2, apart, 2},
       {"nothing changed", 2, slot2, 0},
       {"changes all along", 2, dense, 1},
       {"a record shorter than its slot", 2, shorter, 1},
@@ -229,6 +239,12 @@ TEST(LeagueCommitRanges, EachChangedRangeStartsAndEndsAtItsChangedBytes) {
       {"past the old bytes' end", 5000, 4093, {4093, 4999}, {{4093, 1}, {4999, 1}}},
       {"the last old byte and one past it", 5000, 4093, {4092, 4094}, {{4092, 3}}},
       {"a short record", 5, 5, {4}, {{4, 1}}},
+      // Joined across fewer than 32 equal bytes, apart from 32 on, wherever they start.
+      {"31 equal bytes between", 5000, 5000, {100, 132}, {{100, 33}}},
+      {"32 equal bytes between", 5000, 5000, {100, 133}, {{100, 1}, {133, 1}}},
+      {"31 equal bytes between, off the words", 5000, 5000, {203, 235}, {{203, 33}}},
+      {"32 equal bytes between, off the words", 5000, 5000, {203, 236}, {{203, 1}, {236, 1}}},
+      {"a run of gaps just short of 32", 5000, 5000, {400, 431, 462, 493, 600}, {{400, 94}, {600, 1}}},
       {"nothing", 5000, 5000, {}, {}},
   };
   constexpr std::uint64_t kAt = 100;  // the record's place in the file
@@ -251,6 +267,110 @@ TEST(LeagueCommitRanges, EachChangedRangeStartsAndEndsAtItsChangedBytes) {
       EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + size),
                 std::vector<std::uint8_t>(now.begin() + static_cast<std::ptrdiff_t>(offset - kAt),
                                           now.begin() + static_cast<std::ptrdiff_t>(offset - kAt + size)));
+    });
+    EXPECT_EQ(got, c.ranges);
+  }
+}
+
+// A slot is compared with the disk's bytes where they lie only while no earlier write falls in
+// it: a write on any byte of the slot (on either page it spans, by this commit or the one it is
+// built on) or a whole replacement of the file is taken into account, and the file comes out as
+// the whole record's write would leave it.
+TEST(LeagueCommitRanges, AnEarlierWriteOnAnyByteOfTheSlotIsSeen) {
+  constexpr long long kRecord = 5;  // bytes [4000, 5000): across the page boundary at 4096
+  const std::string old = test::LetterSlots(6, kSlot);
+  struct EarlierCase {
+    const char* what;
+    bool byBase;             // the write is the base commit's
+    std::uint64_t at;        // where it goes
+    std::size_t size;        // 0: none
+    bool replace = false;    // a whole replacement instead
+    std::size_t fileLength = 6 * kSlot;
+    std::uint64_t ownAt = 0;  // with byBase: where the commit itself writes too (0: nowhere)
+  };
+  const EarlierCase cases[] = {
+      {"none", false, 0, 0},
+      {"just before the slot", false, 3998, 2},
+      {"on its first byte", false, 3999, 2},
+      {"on its last byte", false, 4999, 1},
+      {"just after it", false, 5000, 3},
+      {"on its second page only", false, 4500, 2},
+      {"over the whole slot and more", false, 3000, 3000},
+      {"on its first byte, by the base", true, 3999, 2},
+      {"on its last byte, by the base", true, 4999, 4},
+      {"on its second page only, by the base", true, 4700, 2},
+      {"just after it, by the base", true, 5000, 2},
+      {"on its first byte by the base, on its second page by the commit", true, 3999, 2, false, 6 * kSlot, 4800},
+      {"on its second page by the base, just before it by the commit", true, 4700, 2, false, 6 * kSlot, 3990},
+      {"a whole replacement", false, 0, 0, true},
+      {"a whole replacement, by the base", true, 0, 0, true},
+      {"none, the file ending inside the slot", false, 0, 0, false, 4500},
+      {"on its last byte, the file ending inside the slot", false, 4999, 1, false, 4500},
+      {"none, the file ending before the slot", false, 0, 0, false, 3500},
+  };
+  for (const EarlierCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path folder = test::FreshFolder("ranges-earlier");
+    const std::string onDisk = old.substr(0, c.fileLength);
+    test::WriteFileBytes(folder / "ZOPLAYER", onDisk);
+    // The record is the disk's slot with one byte changed: whatever an earlier write put in the
+    // slot must be written back.
+    std::string rec = old.substr(4000, kSlot);
+    rec[600] = '#';
+    LeagueCommit first(folder, CommitOptions{.sync = false});
+    std::optional<LeagueCommit> second;
+    const auto earlier = [&](LeagueCommit& commit) {
+      if (c.replace) commit.ReplaceFile("ZOPLAYER", std::string(7 * kSlot, 'r'));
+      else if (c.size > 0) commit.Write("ZOPLAYER", c.at, test::ByteVector(std::string(c.size, '!')).data(), c.size);
+    };
+    earlier(first);
+    LeagueCommit* writer = &first;
+    if (c.byBase) {
+      first.Seal();
+      second.emplace(folder, CommitOptions{.sync = false}, &first);
+      writer = &*second;
+      if (c.ownAt > 0) second->Write("ZOPLAYER", c.ownAt, test::ByteVector("??").data(), 2);
+    }
+    const std::string expected = WholeWrite(writer->PlannedBytes("ZOPLAYER"), kRecord, rec);
+    writer->WriteSlotChanges("ZOPLAYER", kSlot, kRecord, test::ByteVector(rec));
+    EXPECT_EQ(writer->PlannedBytes("ZOPLAYER"), expected);
+    first.Commit();
+    if (second) second->Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), expected);
+  }
+}
+
+// A slot's ranges start at its first changed byte and end after its last, joined across some 256
+// equal bytes, wherever the changes fall against the words they are compared by.
+TEST(LeagueCommitRanges, ASlotsRangesEndAtTheirChangedBytes) {
+  struct RangeCase {
+    const char* what;
+    std::vector<std::size_t> changed;
+    std::vector<std::pair<std::uint64_t, std::size_t>> ranges;  // offset in the slot, length
+  };
+  const RangeCase cases[] = {
+      {"clusters near and far", {40, 77, 300, 301, 333, 700, 999}, {{40, 294}, {700, 1}, {999, 1}}},
+      {"each byte of four words", {8, 15, 16, 23, 24, 31, 32, 39}, {{8, 32}}},
+      // The gap is measured a word at a time: a change in the word that starts before 256 equal
+      // bytes joins.
+      {"the last byte of four words, then 256 equal bytes to a word's middle", {1, 31, 288}, {{1, 288}}},
+      {"the last byte of four words, then a word past 256 equal bytes", {1, 31, 296}, {{1, 31}, {296, 1}}},
+      {"255 then 256 equal bytes", {3, 259, 516}, {{3, 257}, {516, 1}}},
+      {"a change in every fourth word", {0, 32, 64, 96, 128, 160, 192, 224, 256, 511}, {{0, 512}}},
+      {"the first and last bytes", {0, 999}, {{0, 1}, {999, 1}}},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path folder = test::FreshFolder("ranges-slot-exact");
+    test::WriteFileBytes(folder / "ZOPLAYER", OldFile());
+    std::string rec = OldFile().substr(kSlot, kSlot);
+    for (const std::size_t i : c.changed) rec[i] = static_cast<char>(rec[i] ^ 0x21);
+    LeagueCommit commit(folder, CommitOptions{.sync = false});
+    commit.WriteSlotChanges("ZOPLAYER", kSlot, 2, test::ByteVector(rec));
+    commit.Seal();
+    std::vector<std::pair<std::uint64_t, std::size_t>> got;
+    commit.ForEachInPlaceWrite("ZOPLAYER", [&](std::uint64_t offset, const std::uint8_t*, std::size_t size) {
+      got.emplace_back(offset - kSlot, size);
     });
     EXPECT_EQ(got, c.ranges);
   }

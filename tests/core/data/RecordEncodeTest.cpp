@@ -1,8 +1,9 @@
-// Records encoded in place against the record writer, over random records: numbers from random
+// Records encoded in place and by their copy plans against the record writer, over random records: numbers from random
 // bytes, texts short, long, of the code page, beyond it and malformed; and a record of variable
 // length, which the in-place writer leaves to the record writer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,15 +72,111 @@ void Compare(std::mt19937& rng, const char* what) {
       RandomTexts texts{rng};
       rec.Fields(texts);
     }
+    // Junk where the bytes go, of the record's size or not: a byte the encoding leaves out shows.
+    buffer.assign(round % 3 == 0 ? RecordBytes<R>() : static_cast<std::size_t>(rng() % 3000), static_cast<std::uint8_t>(rng()));
+    const std::vector<std::uint8_t> expected = EncodeRecord(rec);
     EncodeRecordInto(rec, buffer);
-    ASSERT_EQ(buffer, EncodeRecord(rec)) << what << ", round " << round;
+    ASSERT_EQ(buffer, expected) << what << ", round " << round;
+    buffer.assign(round % 3 == 1 ? RecordBytes<R>() : static_cast<std::size_t>(rng() % 3000), static_cast<std::uint8_t>(rng()));
+    EncodeRecordByPlan(rec, buffer);
+    ASSERT_EQ(buffer, expected) << what << " by its plan, round " << round;
   }
 }
 
+// A record of every kind of field, in an order that leaves gaps between them in memory: the copy
+// plan must neither join fields across a gap nor lose one.
+struct MixedRecord {
+  struct Inner {
+    std::uint8_t Flag = 0;
+    std::int32_t Count = 0;
+    std::array<std::int16_t, 3> Marks{};
+    template <class IO>
+    void Fields(IO& io) {
+      io("Flag", Flag);
+      io("Count", Count);
+      io("Marks", Marks);
+    }
+  };
+  std::uint8_t A = 0;
+  std::int16_t B = 0;  // after a gap in memory, none on file
+  std::int16_t C = 0;  // straight after B: one copy with it
+  std::string Name;
+  double D = 0;
+  std::array<std::array<std::uint8_t, 3>, 4> Grid{};
+  std::array<Inner, 2> Inners{};
+  std::array<std::string, 3> Tags{};
+  float F = 0;
+  std::int16_t BeforeSkip = 0;
+  std::int16_t AfterSkip = 0;
+  template <class IO>
+  void Fields(IO& io) {
+    io("A", A);
+    io("B", B);
+    io("C", C);
+    io.text("Name", Name, 7);
+    io("D", D);
+    io("Grid", Grid);
+    io("Inners", Inners);
+    io.text("Tags", Tags, 2);
+    io("F", F);
+    io("BeforeSkip", BeforeSkip);
+    io.skip("Gap", 5);
+    io.skip("Gap2", 3);
+    io("AfterSkip", AfterSkip);
+    io("C again", C);  // a field written twice, after others
+  }
+};
+
+// A field made up by the walk rather than held by the record: no plan can copy it.
+struct MadeUpRecord {
+  std::int16_t Kept = 0;
+  template <class IO>
+  void Fields(IO& io) {
+    std::int16_t twice = static_cast<std::int16_t>(Kept * 2);
+    io("Kept", Kept);
+    io("Twice", twice);
+  }
+};
+
 }  // namespace
+
+TEST(RecordEncode, CopyPlansOfTheFixedRecordsAndNoneWhereTheyCannotCopy) {
+  EXPECT_TRUE(CopyPlanOf<PlayerRecord>().Usable());
+  EXPECT_TRUE(CopyPlanOf<TeamRecord>().Usable());
+  EXPECT_TRUE(CopyPlanOf<GamePlanRecord>().Usable());
+  EXPECT_TRUE(CopyPlanOf<DailyRecord>().Usable());
+  EXPECT_TRUE(CopyPlanOf<MixedRecord>().Usable());
+  EXPECT_EQ(CopyPlanOf<MixedRecord>().Size(), RecordBytes<MixedRecord>());
+  EXPECT_EQ(CopyPlanOf<PlayerRecord>().Size(), RecordBytes<PlayerRecord>());
+  EXPECT_EQ(CopyPlanOf<GamePlanRecord>().Size(), RecordBytes<GamePlanRecord>());
+  EXPECT_FALSE(CopyPlanOf<GameBoxRecord>().Usable()) << "texts of variable length";
+  EXPECT_FALSE(CopyPlanOf<MadeUpRecord>().Usable());
+
+  // The made-up field still comes out right, field by field.
+  MadeUpRecord made;
+  made.Kept = 300;
+  std::vector<std::uint8_t> out(9, 0xEE);
+  EncodeRecordByPlan(made, out);
+  EXPECT_EQ(out, EncodeRecord(made));
+  EXPECT_EQ(out, (std::vector<std::uint8_t>{0x2C, 0x01, 0x58, 0x02}));
+
+  std::mt19937 rng(7);
+  for (int round = 0; round < 200; ++round) {
+    MixedRecord rec;
+    std::vector<std::uint8_t> random(RecordBytes<MixedRecord>());
+    for (auto& b : random) b = static_cast<std::uint8_t>(rng());
+    DecodeRecord(rec, random.data(), random.size());
+    RandomTexts texts{rng};
+    rec.Fields(texts);
+    std::vector<std::uint8_t> buffer(RecordBytes<MixedRecord>(), static_cast<std::uint8_t>(rng()));
+    EncodeRecordByPlan(rec, buffer);
+    ASSERT_EQ(buffer, EncodeRecord(rec)) << "round " << round;
+  }
+}
 
 TEST(RecordEncode, InPlaceGivesTheRecordWritersBytes) {
   std::mt19937 rng(34);
+  Compare<MixedRecord>(rng, "every kind of field");
   Compare<PlayerRecord>(rng, "player");
   Compare<TeamRecord>(rng, "team");
   Compare<GamePlanRecord>(rng, "game plan");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Session.h"
+#include "data/Cp1252.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "season/GameBox.h"
@@ -336,6 +338,28 @@ TEST(GameBoxMapper, ReportTextLines) {
   EXPECT_EQ(box.TextLineCount, 10);
   EXPECT_EQ(RTrim(box.TextLines[9]), "The last line, no line end");
   EXPECT_EQ(RTrim(box.TextLines[10]), "Box score line 11");
+}
+
+// A report line is Windows-1252 text: a letter beyond plain ASCII anywhere in the field's 85
+// characters is the letter, not its byte; past them it does not count.
+TEST(GameBoxMapper, ReportLinesOfTheCodePageAreItsLetters) {
+  struct Case {
+    std::size_t length;  // of the line
+    std::size_t at;      // where the letter stands (length: none)
+  };
+  const Case cases[] = {{5, 0}, {5, 4}, {7, 6}, {8, 7}, {9, 8}, {40, 16}, {85, 84}, {86, 84}, {90, 85}, {120, 100},
+                        {85, 85}, {100, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " bytes, the letter at " + std::to_string(c.at));
+    std::string line(c.length, 'q');
+    if (c.at < c.length) line[c.at] = '\xE9';  // é
+    auto s = test::MakeTestGame();
+    FillFrom(*s, line + "\r\n" + std::string(100, 'z') + "\r\n");
+    EXPECT_EQ(s->box.GameBox.TextLines[0], FixedText(Cp1252ToUtf8(line), GameBoxRecord::kTextLineWidth));
+    if (c.at < std::min<std::size_t>(c.length, GameBoxRecord::kTextLineWidth)) {
+      EXPECT_NE(s->box.GameBox.TextLines[0].find("\xC3\xA9"), std::string::npos);
+    }
+  }
 }
 
 // The bytes the save does not own stay as the record had them.
