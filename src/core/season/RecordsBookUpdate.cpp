@@ -189,33 +189,59 @@ std::string GameDate(const Game& g, bool shortYear) {
   return CStr(CalendarMonth(g)) + "/" + CStr(static_cast<int>(g.GameDay)) + "/" + (shortYear ? Right(year, 2) : year);
 }
 
-void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
-  std::swap(e.Values[i], e.Values[j]);
-  std::swap(e.Holders[i], e.Holders[j]);
-  std::swap(e.Teams[i], e.Teams[j]);
-  std::swap(e.Opponents[i], e.Opponents[j]);
-  std::swap(e.Dates[i], e.Dates[j]);
-}
+constexpr std::size_t kHolderLength = 20, kTeamLength = 3, kOpponentLength = 3, kDateLength = 12;
 
-// FixedText(text, n) into `field`, in the field's own storage (an entry is set for every mark a
-// game beats, hundreds of times in a young league's games).
-void SetFixed(std::string& field, std::string_view text, std::size_t n) {
-  if (text.size() <= n && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    // Over the field's own bytes: a field read from the book is `n` long already.
-    field.resize(n);
-    std::memcpy(field.data(), text.data(), text.size());
-    std::memset(field.data() + text.size(), ' ', n - text.size());
+// Two texts of a field traded. Texts of the field's own length (as the book is read and as
+// entries are set) trade their bytes in place: std::string's swap of short texts goes through
+// their local buffers and costs several times more, and the five of an entry are sorted after
+// every mark entered.
+template <std::size_t N>
+void SwapText(std::string& a, std::string& b) {
+  if (a.size() == N && b.size() == N) {
+    char t[N];
+    std::memcpy(t, a.data(), N);
+    std::memcpy(a.data(), b.data(), N);
+    std::memcpy(b.data(), t, N);
   } else {
-    field = FixedText(text, n);
+    a.swap(b);
   }
 }
 
-void SetEntry(RecordsBookRecord& e, std::size_t k, std::int16_t value, const RecordHolder& h) {
+void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
+  std::swap(e.Values[i], e.Values[j]);
+  SwapText<kHolderLength>(e.Holders[i], e.Holders[j]);
+  SwapText<kTeamLength>(e.Teams[i], e.Teams[j]);
+  SwapText<kOpponentLength>(e.Opponents[i], e.Opponents[j]);
+  SwapText<kDateLength>(e.Dates[i], e.Dates[j]);
+}
+
+// A holder's texts as an entry stores them (FixedText to each field's length), made once a
+// holder rather than once for every mark he enters.
+struct StoredHolder {
+  explicit StoredHolder(const RecordHolder& h)
+      : holder(FixedText(h.holder, kHolderLength)),
+        team(FixedText(h.team, kTeamLength)),
+        opponent(FixedText(h.opponent, kOpponentLength)),
+        date(FixedText(h.date, kDateLength)) {}
+  std::string holder, team, opponent, date;
+};
+
+// `text` into `field`, over the field's own bytes when both have the field's length (a field
+// read from the book has it already).
+template <std::size_t N>
+void SetStored(std::string& field, const std::string& text) {
+  if (field.size() == N && text.size() == N)
+    std::memcpy(field.data(), text.data(), N);
+  else
+    field = text;
+}
+
+void SetEntry(RecordsBookRecord& e, std::size_t k, std::int16_t value, const StoredHolder& h) {
   e.Values[k] = value;
-  SetFixed(e.Holders[k], h.holder, 20);
-  SetFixed(e.Teams[k], h.team, 3);
-  SetFixed(e.Opponents[k], h.opponent, 3);
-  SetFixed(e.Dates[k], h.date, 12);
+  SetStored<kHolderLength>(e.Holders[k], h.holder);
+  SetStored<kTeamLength>(e.Teams[k], h.team);
+  SetStored<kOpponentLength>(e.Opponents[k], h.opponent);
+  SetStored<kDateLength>(e.Dates[k], h.date);
 }
 
 std::string_view RTrimmed(std::string_view s) {
@@ -254,7 +280,7 @@ struct SeasonHolderKey {
 
 // The holder's own season entries are raised in place (the last of them is his), else he
 // replaces the fifth; then the five are sorted.
-void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const RecordHolder& h, const SeasonHolderKey& key) {
+void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h, const SeasonHolderKey& key) {
   std::size_t target = 4;
   for (std::size_t k = 0; k < 5; ++k)
     if (key.Holds(e, k)) {
@@ -265,6 +291,13 @@ void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const RecordHolder&
   for (std::size_t i = 0; i < 5; ++i)
     for (std::size_t j = i; j < 5; ++j)
       if (e.Values[i] < e.Values[j]) Swap(e, i, j);
+}
+
+// A single game enters at the fifth and moves up past smaller values only.
+void EnterGameRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h) {
+  SetEntry(e, 4, v, h);
+  for (std::size_t i = 4; i >= 1; --i)
+    if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
 }
 
 // True when entering `v` over the fifth's value (as the updates do) leaves the season entry as it
@@ -362,14 +395,13 @@ RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCat
 }
 
 void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder& h) {
+  const StoredHolder stored(h);
   if (scope == kSeasonScope) {
     const SeasonHolderKey key(h);
-    EnterSeasonRecord(e, Saturate<std::int16_t>(value), h, key);
+    EnterSeasonRecord(e, Saturate<std::int16_t>(value), stored, key);
     return;
   }
-  SetEntry(e, 4, Saturate<std::int16_t>(value), h);
-  for (std::size_t i = 4; i >= 1; --i)
-    if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
+  EnterGameRecord(e, Saturate<std::int16_t>(value), stored);
 }
 
 void UpdatePlayerRecords(Session& s, PostGameWork& work) {
@@ -410,8 +442,10 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
     Holder(const std::string& name, const std::string& team, const std::string& opponent, const std::string& seasonDate,
            const std::string& gameDate)
         : holders{RecordHolder{name, team, opponent, seasonDate}, RecordHolder{name, team, opponent, gameDate}},
+          stored{StoredHolder(holders[0]), StoredHolder(holders[1])},
           seasonKey(holders[0]) {}
     const RecordHolder holders[2];
+    const StoredHolder stored[2];
     const SeasonHolderKey seasonKey;
   };
   PlayerValueTable values{};
@@ -448,9 +482,9 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
                 continue;
               RecordsBookRecord& e = league.RecordsBook(c, scope);
               if (scope == kSeasonScope)
-                EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->holders[0], holder->seasonKey);
+                EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->stored[0], holder->seasonKey);
               else
-                EnterRecord(e, scope, v, holder->holders[1]);
+                EnterGameRecord(e, Saturate<std::int16_t>(v), holder->stored[1]);
               low = e.Values[4];
               work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
             }
@@ -482,6 +516,7 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
     const std::string holder = Left(CStr(static_cast<int>(t.SeasonYear)) + " " + RTrim(t.City), 20);
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
     const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
+    const StoredHolder stored[2] = {StoredHolder(holders[0]), StoredHolder(holders[1])};
     const SeasonHolderKey seasonKey(holders[0]);
     TeamValueTable values;
     for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
@@ -494,9 +529,9 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
         if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
         RecordsBookRecord& e = league.RecordsBook(c, scope);
         if (scope == kSeasonScope)
-          EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
+          EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored[0], seasonKey);
         else
-          EnterRecord(e, scope, v, holders[1]);
+          EnterGameRecord(e, Saturate<std::int16_t>(v), stored[1]);
         low = e.Values[4];
         work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
       }
