@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
@@ -156,10 +157,44 @@ void LoadRecords(League& league) {
   RecordsFromBytes(league, ReadWholeFile(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile), whole));
 }
 
+namespace {
+
+// a == b for the short texts of the names, compared inline eight bytes at a time (the last
+// eight overlapping the others): the names are compared on every pass of every game.
+bool SameName(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (p[i] != q[i]) return false;
+    return true;
+  }
+  std::uint64_t x, y;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
+  }
+  std::memcpy(&x, p + n - 8, 8);
+  std::memcpy(&y, q + n - 8, 8);
+  return x == y;
+}
+
+}  // namespace
+
+bool HasDefaultRecordCategoryNames(const std::array<std::string, kRecordCategories + 1>& names) {
+  const auto& own = CategoryNames();
+  for (std::size_t c = 0; c < names.size(); ++c)
+    if (!SameName(names[c], own[c])) return false;
+  return true;
+}
+
 // Compared first: the names are nearly always the categories' own already, and comparing 400
 // short texts costs less than copying them.
 void SetRecordCategoryNames(League& league) {
-  if (league.RecordCategoryNames != CategoryNames()) league.RecordCategoryNames = CategoryNames();
+  if (!HasDefaultRecordCategoryNames(league.RecordCategoryNames)) league.RecordCategoryNames = CategoryNames();
 }
 
 void RecordsFromBytes(League& league, std::string_view bytes) {

@@ -383,6 +383,32 @@ const RecordCategoryPlan& PlanOfOwnNames() {
   return plan;
 }
 
+// What the two updates work from, made from a plan: its valued categories, the categories of
+// each player value chained in category order, and the team value of each category.
+struct CategoryTables {
+  explicit CategoryTables(const RecordCategoryPlan& plan) : categories(ValuedCategories(plan)) {
+    firstOf.fill(-1);
+    for (std::size_t n = categories.count; n-- > 0;) {
+      const std::uint8_t at = PlayerValueIndex(categories.at[n].value);
+      nextOf[n] = firstOf[at];
+      firstOf[at] = static_cast<int>(n);
+    }
+    for (std::size_t n = 0; n < categories.count; ++n) teamValueAt[n] = TeamValueIndex(categories.at[n].value);
+  }
+  PlannedCategories categories;
+  std::array<int, kPlayerValueSlots> firstOf;
+  std::array<int, 200> nextOf{};
+  std::array<std::uint8_t, 200> teamValueAt{};
+};
+
+// The tables of the book's names: those of the categories' own names made once, others for the
+// pass (each book's pass of each game sets the own names, so these are the tables nearly always).
+const CategoryTables& TablesOf(const League& league, std::optional<CategoryTables>& other) {
+  static const CategoryTables own(PlanOfOwnNames());
+  if (HasDefaultRecordCategoryNames(league.RecordCategoryNames)) return own;
+  return other.emplace(PlanRecordCategories(league.RecordCategoryNames));
+}
+
 }  // namespace
 
 RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCategories + 1>& names) {
@@ -409,19 +435,15 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   if (g.PlayoffGame) return;
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
-  const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
-  // The categories of each player value, chained in category order, and the fifth's value of
-  // each category (what a value must pass to enter). A player's value is looked at against the
-  // lowest fifth of its categories first: most of a game's values enter none of them.
+  std::optional<CategoryTables> otherTables;
+  const CategoryTables& tables = TablesOf(league, otherTables);
+  const PlannedCategories& categories = tables.categories;
+  // The fifth's value of each category (what a value must pass to enter). A player's value is
+  // looked at against the lowest fifth of its categories first: most of a game's values enter
+  // none of them.
   constexpr std::size_t kValues = kPlayerValueSlots;
-  std::array<int, kValues> firstOf;
-  firstOf.fill(-1);
-  std::array<int, 200> nextOf{};
-  for (std::size_t n = categories.count; n-- > 0;) {
-    const std::uint8_t at = PlayerValueIndex(categories.at[n].value);
-    nextOf[n] = firstOf[at];
-    firstOf[at] = static_cast<int>(n);
-  }
+  const std::array<int, kValues>& firstOf = tables.firstOf;
+  const std::array<int, 200>& nextOf = tables.nextOf;
   std::array<std::array<std::int16_t, 200>, 2> fifth{};
   // Past any int16 fifth where a value has no category: nothing passes it.
   constexpr int kNone = std::numeric_limits<int>::max();
@@ -501,9 +523,10 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   if (g.PlayoffGame) return;
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
-  const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
-  std::array<std::uint8_t, 200> valueAt{};
-  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = TeamValueIndex(categories.at[n].value);
+  std::optional<CategoryTables> otherTables;
+  const CategoryTables& tables = TablesOf(league, otherTables);
+  const PlannedCategories& categories = tables.categories;
+  const std::array<std::uint8_t, 200>& valueAt = tables.teamValueAt;
   // The fifth's value of each category, followed as the two sides enter theirs.
   std::array<std::array<std::int16_t, 200>, 2> fifth{};
   for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
