@@ -216,24 +216,19 @@ void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
 }
 
 // A holder's texts as an entry stores them (FixedText to each field's length), made once a
-// holder rather than once for every mark he enters.
+// holder, a side or a game rather than once for every mark entered.
 struct StoredHolder {
-  explicit StoredHolder(const RecordHolder& h)
-      : holder(FixedText(h.holder, kHolderLength)),
-        team(FixedText(h.team, kTeamLength)),
-        opponent(FixedText(h.opponent, kOpponentLength)),
-        date(FixedText(h.date, kDateLength)) {}
-  std::string holder, team, opponent, date;
+  std::string_view holder, team, opponent, date;
 };
 
 // `text` into `field`, over the field's own bytes when both have the field's length (a field
 // read from the book has it already).
 template <std::size_t N>
-void SetStored(std::string& field, const std::string& text) {
+void SetStored(std::string& field, std::string_view text) {
   if (field.size() == N && text.size() == N)
     std::memcpy(field.data(), text.data(), N);
   else
-    field = text;
+    field.assign(text);
 }
 
 void SetEntry(RecordsBookRecord& e, std::size_t k, std::int16_t value, const StoredHolder& h) {
@@ -254,11 +249,12 @@ std::string_view RTrimmed(std::string_view s) {
 // text no longer than the field in bytes is not cut at all) and without trailing blanks. Worked
 // out once a holder, not once for every mark he is offered for.
 struct SeasonHolderKey {
-  explicit SeasonHolderKey(const RecordHolder& h) {
-    holder = h.holder;
-    team = h.team;
-    if (holder.size() > 20) holder = holderLeft = Left(h.holder, 20);
-    if (team.size() > 3) team = teamLeft = Left(h.team, 3);
+  // Views of the holder's texts, which outlive the key.
+  SeasonHolderKey(std::string_view holderText, std::string_view teamText) {
+    holder = holderText;
+    team = teamText;
+    if (holder.size() > 20) holder = holderLeft = Left(holderText, 20);
+    if (team.size() > 3) team = teamLeft = Left(teamText, 3);
     holder = RTrimmed(holder);
     team = RTrimmed(team);
   }
@@ -421,9 +417,11 @@ RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCat
 }
 
 void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder& h) {
-  const StoredHolder stored(h);
+  const std::string holder = FixedText(h.holder, kHolderLength), team = FixedText(h.team, kTeamLength),
+                    opponent = FixedText(h.opponent, kOpponentLength), date = FixedText(h.date, kDateLength);
+  const StoredHolder stored{holder, team, opponent, date};
   if (scope == kSeasonScope) {
-    const SeasonHolderKey key(h);
+    const SeasonHolderKey key(h.holder, h.team);
     EnterSeasonRecord(e, Saturate<std::int16_t>(value), stored, key);
     return;
   }
@@ -458,22 +456,21 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
       fifth[scopeAt][n] = book(categories.at[n].category, static_cast<int>(scopeAt) + kSeasonScope).Values[4];
     for (std::size_t at = 0; at < kValues; ++at) lowest[scopeAt][at] = lowestOf(scopeAt, at);
   }
-  const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, false);
-  // A player's holder texts, made only for a player who enters something.
+  // The season's date and the game's, a side's team and opponent as entries store them.
+  const std::string dates[2] = {FixedText(CStr(static_cast<int>(g.GameYear)), kDateLength),
+                                FixedText(GameDate(g, false), kDateLength)};
+  // A player's name, made only for a player who enters something.
   struct Holder {
-    Holder(const std::string& name, const std::string& team, const std::string& opponent, const std::string& seasonDate,
-           const std::string& gameDate)
-        : holders{RecordHolder{name, team, opponent, seasonDate}, RecordHolder{name, team, opponent, gameDate}},
-          stored{StoredHolder(holders[0]), StoredHolder(holders[1])},
-          seasonKey(holders[0]) {}
-    const RecordHolder holders[2];
-    const StoredHolder stored[2];
+    Holder(std::string trimmed, const std::string& team)
+        : name(std::move(trimmed)), stored(FixedText(name, kHolderLength)), seasonKey(name, team) {}
+    const std::string name, stored;
     const SeasonHolderKey seasonKey;
   };
   PlayerValueTable values{};
   for (int side = 1; side <= 2; ++side) {
     const std::string& team = SideTeam(s, side).Abbreviation;
-    const std::string& opponent = SideTeam(s, OtherSide(side)).Abbreviation;
+    const std::string storedTeam = FixedText(team, kTeamLength),
+                      storedOpponent = FixedText(SideTeam(s, OtherSide(side)).Abbreviation, kOpponentLength);
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (g.Player(side, slot).PlayingTimes <= 0) continue;
       std::optional<Holder> holder;
@@ -497,16 +494,17 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
             for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
               std::int16_t& low = fifth[scopeAt][At(n)];
               if (v <= low) continue;
-              if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, seasonDate, gameDate);
+              if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team);
               const int c = categories.at[At(n)].category;
               // Read first: an entry taken for writing counts as changed in the table.
               if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), holder->seasonKey))
                 continue;
               RecordsBookRecord& e = league.RecordsBook(c, scope);
+              const StoredHolder stored{holder->stored, storedTeam, storedOpponent, dates[scopeAt]};
               if (scope == kSeasonScope)
-                EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->stored[0], holder->seasonKey);
+                EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored, holder->seasonKey);
               else
-                EnterGameRecord(e, Saturate<std::int16_t>(v), holder->stored[1]);
+                EnterGameRecord(e, Saturate<std::int16_t>(v), stored);
               low = e.Values[4];
               work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
             }
@@ -532,15 +530,19 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
     for (std::size_t n = 0; n < categories.count; ++n)
       fifth[At(scope - kSeasonScope)][n] = book(200 + categories.at[n].category, scope).Values[4];
-  const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, true);
+  const std::string dates[2] = {FixedText(CStr(static_cast<int>(g.GameYear)), kDateLength),
+                                FixedText(GameDate(g, true), kDateLength)};
+  const std::string noTeam = FixedText("", kTeamLength);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = SideTeam(s, side);
     // The holder text is cut as it is stored, so a long city still finds its own entry.
     const std::string holder = Left(CStr(static_cast<int>(t.SeasonYear)) + " " + RTrim(t.City), 20);
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
-    const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
-    const StoredHolder stored[2] = {StoredHolder(holders[0]), StoredHolder(holders[1])};
-    const SeasonHolderKey seasonKey(holders[0]);
+    const std::string storedHolder = FixedText(holder, kHolderLength), storedTeam = FixedText(t.Abbreviation, kTeamLength),
+                      storedOpponent = FixedText(opponent, kOpponentLength);
+    const StoredHolder stored[2] = {{storedHolder, storedTeam, storedOpponent, dates[0]},
+                                    {storedHolder, noTeam, storedOpponent, dates[1]}};
+    const SeasonHolderKey seasonKey(holder, t.Abbreviation);
     TeamValueTable values;
     for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
       TeamValues(s, side, scope, values);
