@@ -317,9 +317,9 @@ bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonH
 // zero for the categories no player value belongs to.
 constexpr std::uint8_t kRoadValues = 16, kHomeValues = 32, kShotValues = 48, kBestPeriodValues = 64,
                        kBestHalfValues = 70, kNoPlayerValue = 76;
-// Padded to whole groups of four (zeros past the last value), compared four at a time.
-constexpr std::size_t kPlayerValueSlots = 80;
-static_assert(kNoPlayerValue < kPlayerValueSlots && kPlayerValueSlots % 4 == 0);
+// Padded to whole groups of eight (zeros past the last value), compared eight at a time.
+constexpr std::size_t kPlayerValueSlots = 80, kValueGroup = 8;
+static_assert(kNoPlayerValue < kPlayerValueSlots && kPlayerValueSlots % kValueGroup == 0);
 using PlayerValueTable = std::array<int, kPlayerValueSlots>;
 
 std::uint8_t PlayerValueIndex(RecordCategoryValue c) {
@@ -477,18 +477,20 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
         const std::size_t scopeAt = At(scope - kSeasonScope);
         PlayerValues(s, side, slot, scope, values);
-        // Four values against their lowest fifths at a time: a group none of which passes is
-        // left at once.
-        for (std::size_t group = 0; group < kValues; group += 4) {
+        // Eight values against their lowest fifths at a time, as two halves of four whose
+        // results are joined: a group none of which passes is left at once.
+        for (std::size_t group = 0; group < kValues; group += kValueGroup) {
           using Lanes = int __attribute__((vector_size(16)));
-          Lanes v4, low4;
-          std::memcpy(&v4, values.data() + group, sizeof v4);
-          std::memcpy(&low4, lowest[scopeAt].data() + group, sizeof low4);
-          const Lanes passes = v4 > low4;
+          Lanes v0, v1, low0, low1;
+          std::memcpy(&v0, values.data() + group, sizeof v0);
+          std::memcpy(&v1, values.data() + group + 4, sizeof v1);
+          std::memcpy(&low0, lowest[scopeAt].data() + group, sizeof low0);
+          std::memcpy(&low1, lowest[scopeAt].data() + group + 4, sizeof low1);
+          const Lanes passes = (v0 > low0) | (v1 > low1);
           std::uint64_t half[2];
           std::memcpy(half, &passes, sizeof half);
           if ((half[0] | half[1]) == 0) continue;
-          for (std::size_t at = group; at < group + 4; ++at) {
+          for (std::size_t at = group; at < group + kValueGroup; ++at) {
             const int v = values[at];
             if (v <= lowest[scopeAt][at]) continue;
             for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
