@@ -159,8 +159,16 @@ void LoadRecords(League& league) {
 
 namespace {
 
-// a == b for the short texts of the names, compared inline eight bytes at a time (the last
-// eight overlapping the others): the names are compared on every pass of every game.
+bool SameWord(const char* p, const char* q) {
+  std::uint64_t x, y;
+  std::memcpy(&x, p, 8);
+  std::memcpy(&y, q, 8);
+  return x == y;
+}
+
+// a == b for the short texts of the names, compared inline eight bytes at a time: the first
+// eight, the last eight (overlapping the first in a name of up to sixteen) and any between. The
+// names are compared on every pass of every game.
 bool SameName(const std::string& a, const std::string& b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
@@ -171,22 +179,17 @@ bool SameName(const std::string& a, const std::string& b) {
       if (p[i] != q[i]) return false;
     return true;
   }
-  std::uint64_t x, y;
-  for (std::size_t i = 0; i + 8 <= n; i += 8) {
-    std::memcpy(&x, p + i, 8);
-    std::memcpy(&y, q + i, 8);
-    if (x != y) return false;
-  }
-  std::memcpy(&x, p + n - 8, 8);
-  std::memcpy(&y, q + n - 8, 8);
-  return x == y;
+  if (!SameWord(p, q) || !SameWord(p + n - 8, q + n - 8)) return false;
+  for (std::size_t i = 8; i + 8 < n; i += 8)
+    if (!SameWord(p + i, q + i)) return false;
+  return true;
 }
 
 }  // namespace
 
-bool HasDefaultRecordCategoryNames(const std::array<std::string, kRecordCategories + 1>& names) {
+bool HasDefaultRecordCategoryNames(const std::array<std::string, kRecordCategories + 1>& names, int first, int last) {
   const auto& own = CategoryNames();
-  for (std::size_t c = 0; c < names.size(); ++c)
+  for (auto c = static_cast<std::size_t>(std::max(first, 0)); c <= static_cast<std::size_t>(std::min(last, kRecordCategories)); ++c)
     if (!SameName(names[c], own[c])) return false;
   return true;
 }

@@ -401,7 +401,8 @@ struct CategoryTables {
 // pass (each book's pass of each game sets the own names, so these are the tables nearly always).
 const CategoryTables& TablesOf(const League& league, std::optional<CategoryTables>& other) {
   static const CategoryTables own(PlanOfOwnNames());
-  if (HasDefaultRecordCategoryNames(league.RecordCategoryNames)) return own;
+  // Only the names of categories 1..200 are planned (a team category uses its player one's).
+  if (HasDefaultRecordCategoryNames(league.RecordCategoryNames, 1, 200)) return own;
   return other.emplace(PlanRecordCategories(league.RecordCategoryNames));
 }
 
