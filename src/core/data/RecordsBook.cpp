@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
@@ -157,40 +156,10 @@ void LoadRecords(League& league) {
   RecordsFromBytes(league, ReadWholeFile(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile), whole));
 }
 
-namespace {
-
-bool SameWord(const char* p, const char* q) {
-  std::uint64_t x, y;
-  std::memcpy(&x, p, 8);
-  std::memcpy(&y, q, 8);
-  return x == y;
-}
-
-// a == b for the short texts of the names, compared inline eight bytes at a time: the first
-// eight, the last eight (overlapping the first in a name of up to sixteen) and any between. The
-// names are compared on every pass of every game.
-bool SameName(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  if (n < 8) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (p[i] != q[i]) return false;
-    return true;
-  }
-  if (!SameWord(p, q) || !SameWord(p + n - 8, q + n - 8)) return false;
-  for (std::size_t i = 8; i + 8 < n; i += 8)
-    if (!SameWord(p + i, q + i)) return false;
-  return true;
-}
-
-}  // namespace
-
 bool HasDefaultRecordCategoryNames(const std::array<std::string, kRecordCategories + 1>& names, int first, int last) {
   const auto& own = CategoryNames();
   for (auto c = static_cast<std::size_t>(std::max(first, 0)); c <= static_cast<std::size_t>(std::min(last, kRecordCategories)); ++c)
-    if (!SameName(names[c], own[c])) return false;
+    if (names[c] != own[c]) return false;
   return true;
 }
 
