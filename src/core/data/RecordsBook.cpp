@@ -156,10 +156,17 @@ void LoadRecords(League& league) {
   RecordsFromBytes(league, ReadWholeFile(LeagueFolderFile(league.RecordsFolder, kRecordsBookFile), whole));
 }
 
+bool HasDefaultRecordCategoryNames(const std::array<std::string, kRecordCategories + 1>& names, int first, int last) {
+  const auto& own = CategoryNames();
+  for (auto c = static_cast<std::size_t>(std::max(first, 0)); c <= static_cast<std::size_t>(std::min(last, kRecordCategories)); ++c)
+    if (names[c] != own[c]) return false;
+  return true;
+}
+
 // Compared first: the names are nearly always the categories' own already, and comparing 400
 // short texts costs less than copying them.
 void SetRecordCategoryNames(League& league) {
-  if (league.RecordCategoryNames != CategoryNames()) league.RecordCategoryNames = CategoryNames();
+  if (!HasDefaultRecordCategoryNames(league.RecordCategoryNames)) league.RecordCategoryNames = CategoryNames();
 }
 
 void RecordsFromBytes(League& league, std::string_view bytes) {

@@ -17,6 +17,8 @@ std::vector<std::uint8_t> RecordsBookBytes(const League& league);
 void RecordsFromBytes(League& league, std::string_view bytes);
 // The category names `RecordsFromBytes` sets, for a book kept decoded.
 void SetRecordCategoryNames(League& league);
+// True when `names` are those names, of categories `first` to `last` (all of them by default).
+bool HasDefaultRecordCategoryNames(const std::array<std::string, 401>& names, int first = 0, int last = 400);
 // Those names, by category 0..400.
 const std::array<std::string, 401>& DefaultRecordCategoryNames();
 

@@ -189,33 +189,54 @@ std::string GameDate(const Game& g, bool shortYear) {
   return CStr(CalendarMonth(g)) + "/" + CStr(static_cast<int>(g.GameDay)) + "/" + (shortYear ? Right(year, 2) : year);
 }
 
-void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
-  std::swap(e.Values[i], e.Values[j]);
-  std::swap(e.Holders[i], e.Holders[j]);
-  std::swap(e.Teams[i], e.Teams[j]);
-  std::swap(e.Opponents[i], e.Opponents[j]);
-  std::swap(e.Dates[i], e.Dates[j]);
-}
+constexpr std::size_t kHolderLength = 20, kTeamLength = 3, kOpponentLength = 3, kDateLength = 12;
 
-// FixedText(text, n) into `field`, in the field's own storage (an entry is set for every mark a
-// game beats, hundreds of times in a young league's games).
-void SetFixed(std::string& field, std::string_view text, std::size_t n) {
-  if (text.size() <= n && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    // Over the field's own bytes: a field read from the book is `n` long already.
-    field.resize(n);
-    std::memcpy(field.data(), text.data(), text.size());
-    std::memset(field.data() + text.size(), ' ', n - text.size());
+// Two texts of a field traded. Texts of the field's own length (as the book is read and as
+// entries are set) trade their bytes in place: std::string's swap of short texts goes through
+// their local buffers and costs several times more, and the five of an entry are sorted after
+// every mark entered.
+template <std::size_t N>
+void SwapText(std::string& a, std::string& b) {
+  if (a.size() == N && b.size() == N) {
+    char t[N];
+    std::memcpy(t, a.data(), N);
+    std::memcpy(a.data(), b.data(), N);
+    std::memcpy(b.data(), t, N);
   } else {
-    field = FixedText(text, n);
+    a.swap(b);
   }
 }
 
-void SetEntry(RecordsBookRecord& e, std::size_t k, std::int16_t value, const RecordHolder& h) {
+void Swap(RecordsBookRecord& e, std::size_t i, std::size_t j) {
+  std::swap(e.Values[i], e.Values[j]);
+  SwapText<kHolderLength>(e.Holders[i], e.Holders[j]);
+  SwapText<kTeamLength>(e.Teams[i], e.Teams[j]);
+  SwapText<kOpponentLength>(e.Opponents[i], e.Opponents[j]);
+  SwapText<kDateLength>(e.Dates[i], e.Dates[j]);
+}
+
+// A holder's texts as an entry stores them (FixedText to each field's length), made once a
+// holder, a side or a game rather than once for every mark entered.
+struct StoredHolder {
+  std::string_view holder, team, opponent, date;
+};
+
+// `text` into `field`, over the field's own bytes when both have the field's length (a field
+// read from the book has it already).
+template <std::size_t N>
+void SetStored(std::string& field, std::string_view text) {
+  if (field.size() == N && text.size() == N)
+    std::memcpy(field.data(), text.data(), N);
+  else
+    field.assign(text);
+}
+
+void SetEntry(RecordsBookRecord& e, std::size_t k, std::int16_t value, const StoredHolder& h) {
   e.Values[k] = value;
-  SetFixed(e.Holders[k], h.holder, 20);
-  SetFixed(e.Teams[k], h.team, 3);
-  SetFixed(e.Opponents[k], h.opponent, 3);
-  SetFixed(e.Dates[k], h.date, 12);
+  SetStored<kHolderLength>(e.Holders[k], h.holder);
+  SetStored<kTeamLength>(e.Teams[k], h.team);
+  SetStored<kOpponentLength>(e.Opponents[k], h.opponent);
+  SetStored<kDateLength>(e.Dates[k], h.date);
 }
 
 std::string_view RTrimmed(std::string_view s) {
@@ -228,11 +249,12 @@ std::string_view RTrimmed(std::string_view s) {
 // text no longer than the field in bytes is not cut at all) and without trailing blanks. Worked
 // out once a holder, not once for every mark he is offered for.
 struct SeasonHolderKey {
-  explicit SeasonHolderKey(const RecordHolder& h) {
-    holder = h.holder;
-    team = h.team;
-    if (holder.size() > 20) holder = holderLeft = Left(h.holder, 20);
-    if (team.size() > 3) team = teamLeft = Left(h.team, 3);
+  // Views of the holder's texts, which outlive the key.
+  SeasonHolderKey(std::string_view holderText, std::string_view teamText) {
+    holder = holderText;
+    team = teamText;
+    if (holder.size() > 20) holder = holderLeft = Left(holderText, 20);
+    if (team.size() > 3) team = teamLeft = Left(teamText, 3);
     holder = RTrimmed(holder);
     team = RTrimmed(team);
   }
@@ -254,7 +276,7 @@ struct SeasonHolderKey {
 
 // The holder's own season entries are raised in place (the last of them is his), else he
 // replaces the fifth; then the five are sorted.
-void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const RecordHolder& h, const SeasonHolderKey& key) {
+void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h, const SeasonHolderKey& key) {
   std::size_t target = 4;
   for (std::size_t k = 0; k < 5; ++k)
     if (key.Holds(e, k)) {
@@ -265,6 +287,13 @@ void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const RecordHolder&
   for (std::size_t i = 0; i < 5; ++i)
     for (std::size_t j = i; j < 5; ++j)
       if (e.Values[i] < e.Values[j]) Swap(e, i, j);
+}
+
+// A single game enters at the fifth and moves up past smaller values only.
+void EnterGameRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h) {
+  SetEntry(e, 4, v, h);
+  for (std::size_t i = 4; i >= 1; --i)
+    if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
 }
 
 // True when entering `v` over the fifth's value (as the updates do) leaves the season entry as it
@@ -288,9 +317,9 @@ bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonH
 // zero for the categories no player value belongs to.
 constexpr std::uint8_t kRoadValues = 16, kHomeValues = 32, kShotValues = 48, kBestPeriodValues = 64,
                        kBestHalfValues = 70, kNoPlayerValue = 76;
-// Padded to whole groups of four (zeros past the last value), compared four at a time.
-constexpr std::size_t kPlayerValueSlots = 80;
-static_assert(kNoPlayerValue < kPlayerValueSlots && kPlayerValueSlots % 4 == 0);
+// Padded to whole groups of eight (zeros past the last value), compared eight at a time.
+constexpr std::size_t kPlayerValueSlots = 80, kValueGroup = 8;
+static_assert(kNoPlayerValue < kPlayerValueSlots && kPlayerValueSlots % kValueGroup == 0);
 using PlayerValueTable = std::array<int, kPlayerValueSlots>;
 
 std::uint8_t PlayerValueIndex(RecordCategoryValue c) {
@@ -350,6 +379,33 @@ const RecordCategoryPlan& PlanOfOwnNames() {
   return plan;
 }
 
+// What the two updates work from, made from a plan: its valued categories, the categories of
+// each player value chained in category order, and the team value of each category.
+struct CategoryTables {
+  explicit CategoryTables(const RecordCategoryPlan& plan) : categories(ValuedCategories(plan)) {
+    firstOf.fill(-1);
+    for (std::size_t n = categories.count; n-- > 0;) {
+      const std::uint8_t at = PlayerValueIndex(categories.at[n].value);
+      nextOf[n] = firstOf[at];
+      firstOf[at] = static_cast<int>(n);
+    }
+    for (std::size_t n = 0; n < categories.count; ++n) teamValueAt[n] = TeamValueIndex(categories.at[n].value);
+  }
+  PlannedCategories categories;
+  std::array<int, kPlayerValueSlots> firstOf;
+  std::array<int, 200> nextOf{};
+  std::array<std::uint8_t, 200> teamValueAt{};
+};
+
+// The tables of the book's names: those of the categories' own names made once, others for the
+// pass (each book's pass of each game sets the own names, so these are the tables nearly always).
+const CategoryTables& TablesOf(const League& league, std::optional<CategoryTables>& other) {
+  static const CategoryTables own(PlanOfOwnNames());
+  // Only the names of categories 1..200 are planned (a team category uses its player one's).
+  if (HasDefaultRecordCategoryNames(league.RecordCategoryNames, 1, 200)) return own;
+  return other.emplace(PlanRecordCategories(league.RecordCategoryNames));
+}
+
 }  // namespace
 
 RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCategories + 1>& names) {
@@ -362,14 +418,15 @@ RecordCategoryPlan PlanRecordCategories(const std::array<std::string, kRecordCat
 }
 
 void EnterRecord(RecordsBookRecord& e, int scope, int value, const RecordHolder& h) {
+  const std::string holder = FixedText(h.holder, kHolderLength), team = FixedText(h.team, kTeamLength),
+                    opponent = FixedText(h.opponent, kOpponentLength), date = FixedText(h.date, kDateLength);
+  const StoredHolder stored{holder, team, opponent, date};
   if (scope == kSeasonScope) {
-    const SeasonHolderKey key(h);
-    EnterSeasonRecord(e, Saturate<std::int16_t>(value), h, key);
+    const SeasonHolderKey key(h.holder, h.team);
+    EnterSeasonRecord(e, Saturate<std::int16_t>(value), stored, key);
     return;
   }
-  SetEntry(e, 4, Saturate<std::int16_t>(value), h);
-  for (std::size_t i = 4; i >= 1; --i)
-    if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
+  EnterGameRecord(e, Saturate<std::int16_t>(value), stored);
 }
 
 void UpdatePlayerRecords(Session& s, PostGameWork& work) {
@@ -377,19 +434,15 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   if (g.PlayoffGame) return;
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
-  const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
-  // The categories of each player value, chained in category order, and the fifth's value of
-  // each category (what a value must pass to enter). A player's value is looked at against the
-  // lowest fifth of its categories first: most of a game's values enter none of them.
+  std::optional<CategoryTables> otherTables;
+  const CategoryTables& tables = TablesOf(league, otherTables);
+  const PlannedCategories& categories = tables.categories;
+  // The fifth's value of each category (what a value must pass to enter). A player's value is
+  // looked at against the lowest fifth of its categories first: most of a game's values enter
+  // none of them.
   constexpr std::size_t kValues = kPlayerValueSlots;
-  std::array<int, kValues> firstOf;
-  firstOf.fill(-1);
-  std::array<int, 200> nextOf{};
-  for (std::size_t n = categories.count; n-- > 0;) {
-    const std::uint8_t at = PlayerValueIndex(categories.at[n].value);
-    nextOf[n] = firstOf[at];
-    firstOf[at] = static_cast<int>(n);
-  }
+  const std::array<int, kValues>& firstOf = tables.firstOf;
+  const std::array<int, 200>& nextOf = tables.nextOf;
   std::array<std::array<std::int16_t, 200>, 2> fifth{};
   // Past any int16 fifth where a value has no category: nothing passes it.
   constexpr int kNone = std::numeric_limits<int>::max();
@@ -404,53 +457,57 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
       fifth[scopeAt][n] = book(categories.at[n].category, static_cast<int>(scopeAt) + kSeasonScope).Values[4];
     for (std::size_t at = 0; at < kValues; ++at) lowest[scopeAt][at] = lowestOf(scopeAt, at);
   }
-  const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, false);
-  // A player's holder texts, made only for a player who enters something.
+  // The season's date and the game's, a side's team and opponent as entries store them.
+  const std::string dates[2] = {FixedText(CStr(static_cast<int>(g.GameYear)), kDateLength),
+                                FixedText(GameDate(g, false), kDateLength)};
+  // A player's name, made only for a player who enters something.
   struct Holder {
-    Holder(const std::string& name, const std::string& team, const std::string& opponent, const std::string& seasonDate,
-           const std::string& gameDate)
-        : holders{RecordHolder{name, team, opponent, seasonDate}, RecordHolder{name, team, opponent, gameDate}},
-          seasonKey(holders[0]) {}
-    const RecordHolder holders[2];
+    Holder(std::string trimmed, const std::string& team)
+        : name(std::move(trimmed)), stored(FixedText(name, kHolderLength)), seasonKey(name, team) {}
+    const std::string name, stored;
     const SeasonHolderKey seasonKey;
   };
   PlayerValueTable values{};
   for (int side = 1; side <= 2; ++side) {
     const std::string& team = SideTeam(s, side).Abbreviation;
-    const std::string& opponent = SideTeam(s, OtherSide(side)).Abbreviation;
+    const std::string storedTeam = FixedText(team, kTeamLength),
+                      storedOpponent = FixedText(SideTeam(s, OtherSide(side)).Abbreviation, kOpponentLength);
     for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
       if (g.Player(side, slot).PlayingTimes <= 0) continue;
       std::optional<Holder> holder;
       for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
         const std::size_t scopeAt = At(scope - kSeasonScope);
         PlayerValues(s, side, slot, scope, values);
-        // Four values against their lowest fifths at a time: a group none of which passes is
-        // left at once.
-        for (std::size_t group = 0; group < kValues; group += 4) {
+        // Eight values against their lowest fifths at a time, as two halves of four whose
+        // results are joined: a group none of which passes is left at once.
+        for (std::size_t group = 0; group < kValues; group += kValueGroup) {
           using Lanes = int __attribute__((vector_size(16)));
-          Lanes v4, low4;
-          std::memcpy(&v4, values.data() + group, sizeof v4);
-          std::memcpy(&low4, lowest[scopeAt].data() + group, sizeof low4);
-          const Lanes passes = v4 > low4;
+          Lanes v0, v1, low0, low1;
+          std::memcpy(&v0, values.data() + group, sizeof v0);
+          std::memcpy(&v1, values.data() + group + 4, sizeof v1);
+          std::memcpy(&low0, lowest[scopeAt].data() + group, sizeof low0);
+          std::memcpy(&low1, lowest[scopeAt].data() + group + 4, sizeof low1);
+          const Lanes passes = (v0 > low0) | (v1 > low1);
           std::uint64_t half[2];
           std::memcpy(half, &passes, sizeof half);
           if ((half[0] | half[1]) == 0) continue;
-          for (std::size_t at = group; at < group + 4; ++at) {
+          for (std::size_t at = group; at < group + kValueGroup; ++at) {
             const int v = values[at];
             if (v <= lowest[scopeAt][at]) continue;
             for (int n = firstOf[at]; n >= 0; n = nextOf[At(n)]) {
               std::int16_t& low = fifth[scopeAt][At(n)];
               if (v <= low) continue;
-              if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team, opponent, seasonDate, gameDate);
+              if (!holder) holder.emplace(RTrim(SidePlayer(s, side, slot).ShortName), team);
               const int c = categories.at[At(n)].category;
               // Read first: an entry taken for writing counts as changed in the table.
               if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), holder->seasonKey))
                 continue;
               RecordsBookRecord& e = league.RecordsBook(c, scope);
+              const StoredHolder stored{holder->stored, storedTeam, storedOpponent, dates[scopeAt]};
               if (scope == kSeasonScope)
-                EnterSeasonRecord(e, Saturate<std::int16_t>(v), holder->holders[0], holder->seasonKey);
+                EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored, holder->seasonKey);
               else
-                EnterRecord(e, scope, v, holder->holders[1]);
+                EnterGameRecord(e, Saturate<std::int16_t>(v), stored);
               low = e.Values[4];
               work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
             }
@@ -467,22 +524,28 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   if (g.PlayoffGame) return;
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
-  const PlannedCategories categories = ValuedCategories(PlanRecordCategories(league.RecordCategoryNames));
-  std::array<std::uint8_t, 200> valueAt{};
-  for (std::size_t n = 0; n < categories.count; ++n) valueAt[n] = TeamValueIndex(categories.at[n].value);
+  std::optional<CategoryTables> otherTables;
+  const CategoryTables& tables = TablesOf(league, otherTables);
+  const PlannedCategories& categories = tables.categories;
+  const std::array<std::uint8_t, 200>& valueAt = tables.teamValueAt;
   // The fifth's value of each category, followed as the two sides enter theirs.
   std::array<std::array<std::int16_t, 200>, 2> fifth{};
   for (int scope = kSeasonScope; scope <= kGameScope; ++scope)
     for (std::size_t n = 0; n < categories.count; ++n)
       fifth[At(scope - kSeasonScope)][n] = book(200 + categories.at[n].category, scope).Values[4];
-  const std::string seasonDate = CStr(static_cast<int>(g.GameYear)), gameDate = GameDate(g, true);
+  const std::string dates[2] = {FixedText(CStr(static_cast<int>(g.GameYear)), kDateLength),
+                                FixedText(GameDate(g, true), kDateLength)};
+  const std::string noTeam = FixedText("", kTeamLength);
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = SideTeam(s, side);
     // The holder text is cut as it is stored, so a long city still finds its own entry.
     const std::string holder = Left(CStr(static_cast<int>(t.SeasonYear)) + " " + RTrim(t.City), 20);
     const std::string opponent = SideTeam(s, OtherSide(side)).Abbreviation;
-    const RecordHolder holders[2] = {{holder, t.Abbreviation, opponent, seasonDate}, {holder, "", opponent, gameDate}};
-    const SeasonHolderKey seasonKey(holders[0]);
+    const std::string storedHolder = FixedText(holder, kHolderLength), storedTeam = FixedText(t.Abbreviation, kTeamLength),
+                      storedOpponent = FixedText(opponent, kOpponentLength);
+    const StoredHolder stored[2] = {{storedHolder, storedTeam, storedOpponent, dates[0]},
+                                    {storedHolder, noTeam, storedOpponent, dates[1]}};
+    const SeasonHolderKey seasonKey(holder, t.Abbreviation);
     TeamValueTable values;
     for (int scope = kSeasonScope; scope <= kGameScope; ++scope) {
       TeamValues(s, side, scope, values);
@@ -494,9 +557,9 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
         if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
         RecordsBookRecord& e = league.RecordsBook(c, scope);
         if (scope == kSeasonScope)
-          EnterSeasonRecord(e, Saturate<std::int16_t>(v), holders[0], seasonKey);
+          EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored[0], seasonKey);
         else
-          EnterRecord(e, scope, v, holders[1]);
+          EnterGameRecord(e, Saturate<std::int16_t>(v), stored[1]);
         low = e.Values[4];
         work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
       }

@@ -77,6 +77,36 @@ TEST(RecordsBook, CategoryNames) {
   for (int n = 201; n <= 400; ++n) EXPECT_EQ(league.RecordCategoryNames[n], "") << n;
 }
 
+// The names are told from the categories' own ones by any difference of length or of any byte
+// (short names, the first eight bytes, the last eight, those between), in any category 0..400 or
+// in the categories asked about only; and setting them puts the own ones back.
+TEST(RecordsBook, OwnCategoryNamesAreToldFromAnyOtherName) {
+  League league;
+  SetRecordCategoryNames(league);
+  ASSERT_TRUE(HasDefaultRecordCategoryNames(league.RecordCategoryNames));
+  ASSERT_TRUE(HasDefaultRecordCategoryNames(league.RecordCategoryNames, 1, 200));
+  const struct Case {
+    int category;
+    const char* name;
+  } cases[] = {
+      {15, "Points "},             {15, "Point"},           {15, "Poinds"},           {15, "points"},
+      {1, "Minutez"},              {2, "Field Goals Madd"}, {2, "Field Goalz Made"},  {2, "Xield Goals Made"},
+      {5, "Free Throx Attempts"},  {7, "Three PoXnt Attempts"}, {16, "Defensive Rebounds!"},
+      {120, "Margin Of Victorx"},  {195, "Turnovers In A Hal"}, {0, "x"},               {17, "Anything"},
+      {200, "A"},                  {201, "Points"},         {400, "Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.category) + " " + c.name);
+    League changed = league;
+    changed.RecordCategoryNames[static_cast<std::size_t>(c.category)] = c.name;
+    EXPECT_FALSE(HasDefaultRecordCategoryNames(changed.RecordCategoryNames));
+    EXPECT_EQ(HasDefaultRecordCategoryNames(changed.RecordCategoryNames, 1, 200), c.category < 1 || c.category > 200);
+    SetRecordCategoryNames(changed);
+    EXPECT_TRUE(HasDefaultRecordCategoryNames(changed.RecordCategoryNames));
+    EXPECT_EQ(changed.RecordCategoryNames, league.RecordCategoryNames);
+  }
+}
+
 TEST(RecordsBook, RoundTripAtTheDocumentedRecordNumbers) {
   League league;
   league.LeagueFolder = test::FreshLeagueFolder();
