@@ -74,13 +74,18 @@ void StopSimulateAtTarget(Session& s) {
 // has rested long enough is fresh again. Inlined: every player of both sides runs it after
 // every play.
 [[gnu::always_inline]] inline void SetPlayerEnergy(GamePlayer& gp, bool onCourt) {
-  const double fatigue = gp.FatigueTimes;
-  const double stretch = gp.PlayingStretches;
   int energy = 100;
-  if (fatigue >= stretch + 30) {
-    energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
-  } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
-    energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
+  // A player without fatigue against a stretch of at least six tenths fails both tests below
+  // (the rounded tenth of the stretch is at least 1), so he is fresh without the arithmetic;
+  // most of the bench is, after every play.
+  if (gp.FatigueTimes != 0 || gp.PlayingStretches < 6) {
+    const double fatigue = gp.FatigueTimes;
+    const double stretch = gp.PlayingStretches;
+    if (fatigue >= stretch + 30) {
+      energy = std::clamp<int>(StoreRounded<int>(80 - (fatigue - stretch + 30) / 60), 0, 79);
+    } else if (fatigue >= StoreRounded<int>(stretch * 0.1)) {
+      energy = std::clamp<int>(StoreRounded<int>(100 - (fatigue - 0.1 * stretch) * 20 / (stretch + 30 - 0.1 * stretch)), 80, 99);
+    }
   }
   if (!onCourt) {
     if (gp.BenchTimes >= gp.RestLengths) {

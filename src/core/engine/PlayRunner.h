@@ -56,4 +56,17 @@ inline std::string_view RTrimView(std::string_view s) {
   return s;
 }
 
+// Whether a fixed-width field without its blanks at both ends is `word` (which has no blank at
+// either end): the same as TrimView(field) == word, but a field that does not start with the
+// word is answered without walking its trailing blanks (a team's city is tested every play).
+inline bool TrimmedEquals(std::string_view field, std::string_view word) {
+  std::size_t b = 0;
+  while (b < field.size() && field[b] == ' ') ++b;
+  field.remove_prefix(b);
+  if (!field.starts_with(word)) return false;
+  for (std::size_t i = word.size(); i < field.size(); ++i)
+    if (field[i] != ' ') return false;
+  return true;
+}
+
 }  // namespace zo

@@ -212,19 +212,19 @@ void CountAvailablePlayers(Session& s) {
   if (rules.PartialGameInjuries != 1)
     for (int side = 1; side <= 2; ++side)
       SetEveryPlayer(g.Side(side).Players, &GamePlayer::InGameInjuries, std::int16_t{0});
+  // The rules' limits read once: the flags stored in the loop would make the compiler read
+  // them again for every player.
+  const int foulOutLimit = rules.FoulOutLimit;
+  const bool exemptionsAllowed = rules.AllowUsageExemptions == 1;
   for (int side = 1; side <= 2; ++side) {
     int count = 0;
     for (const int slot : OwnPlayerSlots(s, side)) {
       const PlayerRecord& player = SidePlayer(s, side, slot);
-      bool excluded = rules.FoulOutLimit != 0 && player.Stats[2].PersonalFouls >= rules.FoulOutLimit;
-      if (player.InactiveStatus == PlayerRecord::kInactive) {
-        InactiveFlag(s, side, slot) = 1;
-        excluded = true;
-      }
-      if (InactiveFlag(s, side, slot) == 1) excluded = true;
-      if (g.Player(side, slot).InGameInjuries != 0) excluded = true;
-      if (player.InjuryExempt == 1 && rules.AllowUsageExemptions == 1) excluded = true;
-      if (!excluded) ++count;
+      std::int16_t& inactive = InactiveFlag(s, side, slot);
+      if (player.InactiveStatus == PlayerRecord::kInactive) inactive = 1;
+      const bool excluded = (foulOutLimit != 0 && player.Stats[2].PersonalFouls >= foulOutLimit) || inactive == 1 ||
+                            g.Player(side, slot).InGameInjuries != 0 || (player.InjuryExempt == 1 && exemptionsAllowed);
+      count += excluded ? 0 : 1;
     }
     g.Side(side).AvailablePlayerCounts = static_cast<std::int16_t>(count);
   }

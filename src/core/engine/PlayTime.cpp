@@ -36,7 +36,7 @@ struct Ctx {
   }
 };
 
-bool Hawaii(const Session& s) { return TrimView(TeamOf(s, 13).City) == "Hawaii"; }
+bool Hawaii(const Session& s) { return TrimmedEquals(TeamOf(s, 13).City, "Hawaii"); }
 
 // Steps 3 and 4: the base possession time.
 std::int32_t BaseTime(Ctx& c) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -462,7 +463,7 @@ void FindTwoPointChance(Session& s) {
 
   // The defense adjustment counts in full; the Hawaii court costs a little.
   x += d;
-  if (TrimView(TeamOf(s, 13).City) == "Hawaii") x -= 18;
+  if (TrimmedEquals(TeamOf(s, 13).City, "Hawaii")) x -= 18;
 
   // Era fit of a league game: move towards the era and the shooter's real percentage.
   const bool blendedLeagueGame =

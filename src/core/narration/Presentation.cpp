@@ -1,6 +1,8 @@
 #include "narration/Presentation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "data/NumText.h"
@@ -210,7 +212,29 @@ constexpr std::array<Sentence, 6> kSentences{{
     {&Game::SubstitutionSpeech, &SettingsRecord::NarrateLineupChanges, &SettingsRecord::NarrateLineupChanges},
 }};
 
+// Whether one of the four 16-bit entries of `w` is `v`.
+bool HasEntry(std::uint64_t w, std::uint16_t v) {
+  const std::uint64_t x = w ^ (0x0001000100010001ull * v);
+  return ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0;
+}
+
 }  // namespace
+
+void MarkThrowsAtTheBasket(PlayByPlayBuffer& lines, int thrower) {
+  // Lines 1..kLastLine lie side by side; the ball is seldom at the basket, so four lines are
+  // looked at with one test and a group without it is passed over (this runs every play).
+  const std::int16_t* ball = &lines.BallPosition(1);
+  int i = 1;
+  for (; i + 3 <= kLastLine; i += 4) {
+    std::uint64_t w;
+    std::memcpy(&w, ball + (i - 1), sizeof w);
+    if (!HasEntry(w, 6)) continue;
+    for (int k = i; k < i + 4; ++k)
+      if (lines.BallPosition(k) == 6) lines.BallPosition(k - 1) = static_cast<std::int16_t>(thrower);
+  }
+  for (; i <= kLastLine; ++i)
+    if (lines.BallPosition(i) == 6) lines.BallPosition(i - 1) = static_cast<std::int16_t>(thrower);
+}
 
 bool PreparePlayDisplay(Session& s) {
   Game& g = s.game;
@@ -246,8 +270,7 @@ bool PreparePlayDisplay(Session& s) {
   // The ball at the basket is thrown from where the previous line had it: the shooter of a
   // kick-out pass, else where the play's passes began.
   const int thrower = p.KickOutShooterPosition > 0 ? p.KickOutShooterPosition : p.PassAnimationPositions[0];
-  for (int i = 1; i <= kLastLine; ++i)
-    if (lines.BallPosition(i) == 6) lines.BallPosition(i - 1) = static_cast<std::int16_t>(thrower);
+  MarkThrowsAtTheBasket(lines, thrower);
   KeepLastOnly(lines.LineSoundCodes, 2);  // one whistle per play
 
   p.BallPassedOut = 0;

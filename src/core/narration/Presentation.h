@@ -14,6 +14,7 @@ namespace zo {
 
 struct Session;
 class RandomSource;
+struct PlayByPlayBuffer;
 
 // The screen's side of a shown play. Every call has a do-nothing default; the game screen
 // implements what it shows. Line numbers index the session's `game.Lines`.
@@ -100,6 +101,10 @@ PresentationRoutines DefaultPresentationRoutines();
 // the plan and its playing. Safe with no lines. Calls the view's ShowPlayByPlay once the
 // lines are ready (game.Presentation.Shown tells whether they are shown).
 void PresentPlayByPlay(Session& s);
+
+// The ball at the basket (position 6) on a line is thrown from where the line before had it:
+// each such line's previous entry takes `thrower`.
+void MarkThrowsAtTheBasket(PlayByPlayBuffer& lines, int thrower);
 
 // The steps of PresentPlayByPlay, for tests and the screen's redisplay:
 // the preparation of every call; false when nothing more is to be done (a resumed game's

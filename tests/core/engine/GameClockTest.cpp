@@ -115,6 +115,12 @@ TEST(UpdatePlayerEnergy, FatigueAndRestGiveTheEnergy) {
       {3300, 6000, 400, 1200, false, 90, 3000, 400},  // nearly rested: less fatigue
       {3300, 6000, 200, 1200, false, 90, 3300, 200},
       {0, 6000, 6000, 9000, false, 100, 0, 4800},     // bench time is kept under 4800
+      // Short stretches: with no fatigue, a stretch whose tenth rounds to 0 is already past
+      // the tenth (99, capped), one of six tenths or more is fresh.
+      {0, 6, 0, 1200, true, 100, 0, 0},
+      {0, 5, 0, 1200, true, 99, 0, 0},  // 0.5 rounds to 0
+      {0, 0, 0, 1200, false, 99, 0, 0},
+      {0, -30, 0, 1200, true, 79, 0, 0},  // no fatigue reaches a stretch of -30 and 30
   };
   for (const Case& c : cases) {
     auto s = ClockGame();

@@ -361,3 +361,30 @@ TEST_F(PlayRunner, TheAutosaveNameStaysAPlainNameInTheLeagueFolder) {
 }
 
 }  // namespace
+
+// A fixed-width field against a word: the same answer as trimming the field first.
+TEST(TrimmedEquals, AnswersAsTheTrimmedField) {
+  struct Case {
+    const char* field;
+    const char* word;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"Hawaii         ", "Hawaii", true},
+      {"   Hawaii      ", "Hawaii", true},
+      {"Hawaii", "Hawaii", true},
+      {"Hawaiian       ", "Hawaii", false},  // longer word
+      {"Hawaii x       ", "Hawaii", false},  // something after the blanks
+      {"Hawai          ", "Hawaii", false},
+      {"Boston         ", "Hawaii", false},
+      {"               ", "Hawaii", false},
+      {"", "Hawaii", false},
+      {"               ", "", true},
+      {"", "", true},
+      {"x", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrimmedEquals(c.field, c.word), c.equal) << '"' << c.field << "\" \"" << c.word << '"';
+    EXPECT_EQ(TrimmedEquals(c.field, c.word), TrimView(c.field) == c.word) << c.field;
+  }
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "narration/FilmFrames.h"
@@ -309,4 +313,33 @@ TEST_F(Present, ManualEntryLinesByTheRulesStyle) {
   ASSERT_EQ(g.Lines.PlayByPlayLineCount, 1);
   EXPECT_EQ(g.Lines.Text(1), "Result: G");
   EXPECT_TRUE(g.Presentation.ManualEntryFont);
+}
+
+// Each line with the ball at the basket gives the line before it the thrower's position,
+// wherever the line falls among the fifty; a basket line whose own entry the next line
+// overwrites still marks the line before it.
+TEST(MarkThrowsAtTheBasket, TheLineBeforeEachBasketLineTakesTheThrower) {
+  struct Case {
+    std::vector<std::pair<int, int>> balls;     // line, position before
+    std::vector<std::pair<int, int>> expected;  // line, position after (others stay 0)
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{{1, 6}}, {{0, 3}, {1, 6}}},                    // the entry before the first line
+      {{{4, 6}, {5, 6}}, {{3, 3}, {4, 3}, {5, 6}}},    // across the first group's end
+      {{{7, 2}, {8, 6}}, {{7, 3}, {8, 6}}},            // inside a group
+      {{{48, 6}, {49, 6}, {50, 6}}, {{47, 3}, {48, 3}, {49, 3}, {50, 6}}},  // the last lines
+      {{{51, 6}}, {{51, 6}}},                          // past the last line: left alone
+      {{{20, 5}, {21, 4}}, {{20, 5}, {21, 4}}},        // other positions do nothing
+  };
+  for (const Case& c : cases) {
+    PlayByPlayBuffer lines;
+    for (const auto& [line, pos] : c.balls) lines.BallPosition(line) = static_cast<std::int16_t>(pos);
+    MarkThrowsAtTheBasket(lines, 3);
+    std::array<int, 60> want{};
+    for (const auto& [line, pos] : c.expected) want[static_cast<std::size_t>(line + 1)] = pos;
+    for (int line = -1; line <= 57; ++line)
+      EXPECT_EQ(lines.BallPosition(line), want[static_cast<std::size_t>(line + 1)])
+          << "line " << line << " of case with " << c.balls.size() << " balls";
+  }
 }
