@@ -106,6 +106,32 @@ struct Draw {
   }
 };
 
+LeaderBoardRecord RandomLeaders(Draw& d) {
+  LeaderBoardRecord r;
+  r.FormatMark = kLeaderBoardsFormatMark;
+  for (int c = 0; c < kLeaderCategories; ++c)
+    for (int k = 0; k < kLeaderRanks; ++k) {
+      const std::size_t i = LeaderBoardRecord::Index(c, k);
+      const bool empty = d.Int(0, 3) == 0;
+      r.Names[i] = FixedText(empty ? "" : d.Name(), 25);
+      r.Teams[i] = FixedText(d.Team(), 3);
+      r.Values[i] = static_cast<std::int16_t>(d.Int(-99, 12));
+      r.PlayerIds[i] = static_cast<std::int16_t>(d.Int(0, 500));
+    }
+  return r;
+}
+
+std::vector<LeaderCandidate> LeaderCandidates(Draw& d) {
+  std::vector<LeaderCandidate> candidates(static_cast<std::size_t>(d.Int(0, 26)));
+  for (LeaderCandidate& p : candidates) {
+    p.name = d.Int(0, 3) == 0 ? d.Name() : Trim(d.Name());  // the update hands in trimmed names
+    p.abbreviation = d.Int(0, 7) == 0 ? " " + d.Team() : d.Team();
+    p.playerId = static_cast<std::int16_t>(d.Int(1, 500));
+    for (auto& v : p.values) v = static_cast<std::int16_t>(d.Int(-99, 12));
+  }
+  return candidates;
+}
+
 // Lists sorted as the update keeps them, with ties, some still empty at the bottom.
 Top40Record RandomTop40(Draw& d) {
   Top40Record r;
@@ -188,25 +214,8 @@ TEST(LeaderListsBytes, TheMergeOnBytesEqualsTheDecodedMerge) {
   Draw d;
   for (int round = 0; round < 400; ++round) {
     d.odd = round % 8 == 7;
-    LeaderBoardRecord r;
-    r.FormatMark = kLeaderBoardsFormatMark;
-    for (int c = 0; c < kLeaderCategories; ++c)
-      for (int k = 0; k < kLeaderRanks; ++k) {
-        const std::size_t i = LeaderBoardRecord::Index(c, k);
-        const bool empty = d.Int(0, 3) == 0;
-        r.Names[i] = FixedText(empty ? "" : d.Name(), 25);
-        r.Teams[i] = FixedText(d.Team(), 3);
-        r.Values[i] = static_cast<std::int16_t>(d.Int(-99, 12));
-        r.PlayerIds[i] = static_cast<std::int16_t>(d.Int(0, 500));
-      }
-    const std::string planned = d.Planned(LeaderBoardsBytes(r), kLeaderBoardsFormatMark);
-    std::vector<LeaderCandidate> candidates(static_cast<std::size_t>(d.Int(0, 26)));
-    for (LeaderCandidate& p : candidates) {
-      p.name = d.Int(0, 3) == 0 ? d.Name() : Trim(d.Name());  // the update hands in trimmed names
-      p.abbreviation = d.Int(0, 7) == 0 ? " " + d.Team() : d.Team();
-      p.playerId = static_cast<std::int16_t>(d.Int(1, 500));
-      for (auto& v : p.values) v = static_cast<std::int16_t>(d.Int(-99, 12));
-    }
+    const std::string planned = d.Planned(LeaderBoardsBytes(RandomLeaders(d)), kLeaderBoardsFormatMark);
+    const std::vector<LeaderCandidate> candidates = LeaderCandidates(d);
     ASSERT_EQ(FirstDifference(MergeLeaderCandidates(planned, candidates), DecodedLeaders(planned, candidates)), -1)
         << "round " << round;
   }
@@ -227,7 +236,20 @@ TEST(LeaderListsBytes, TheBestPerformancesOnBytesEqualTheDecodedOnes) {
 TEST(LeaderListsBytes, ListsChangedWhereTheyAreKeptLeaveTheFilesTheWholeRecordsWould) {
   Draw d;
   // Start files: whole marked records, some with the rest of their slot, some short or unmarked
-  // (the first game then writes the whole record the general way), or none.
+  // (the first game then writes the whole record the general way), or none. Some days' rosters
+  // have a name the code page cannot hold (merged the general way).
+  std::vector<LeaderCandidate> leaders;
+  for (int days = 0; days < 2; ++days) {
+    d.odd = days == 1;
+    CompareDays(
+        kLeaderBoardsFile, d, [&] { return d.Planned(LeaderBoardsBytes(RandomLeaders(d)), kLeaderBoardsFormatMark); },
+        [&](LeagueCommit& commit, PlannedFileKept& kept) {
+          leaders = LeaderCandidates(d);
+          MergeLeaderCandidatesThroughKept(commit, kept, leaders);
+        },
+        [&](std::string_view planned) { return DecodedLeaders(planned, leaders); }, 100);
+  }
+  d.odd = false;
   std::vector<Top40Candidate> top;
   std::string box;
   CompareDays(
