@@ -23,15 +23,29 @@ double Percentage(int made, int attempts) { return attempts > 0 ? static_cast<do
 constexpr std::size_t kNameWidth = 25;
 constexpr std::size_t kTeamWidth = 3;
 
-// Who an entry is, to find a candidate's own entries by: his trimmed name's first bytes and
-// length with his trimmed team's. Equal names and teams have equal keys; entries with the key of
-// a candidate are then compared in full.
+// Who an entry is, to find a candidate's own entries by: the first eight bytes of his trimmed
+// name and the first three of his trimmed team, each padded with blanks. A field whose trimmed
+// text equals a text holds that text from its first non-blank byte on, then only blanks, so the
+// two have the same key; entries with the key of a candidate are then compared in full.
 std::uint64_t EntryKey(std::string_view name, std::string_view team) {
-  std::uint64_t n = 0, t = 0;
-  std::memcpy(&n, name.data(), std::min<std::size_t>(name.size(), 8));
-  std::memcpy(&t, team.data(), std::min<std::size_t>(team.size(), 8));
-  return n ^ (t * 0xC2B2AE3D27D4EB4FULL) ^ (static_cast<std::uint64_t>(name.size()) * 0x9E3779B97F4A7C15ULL) ^
-         (static_cast<std::uint64_t>(team.size()) << 59);
+  std::array<char, 12> k;
+  k.fill(' ');
+  std::memcpy(k.data(), name.data(), std::min<std::size_t>(name.size(), 8));
+  std::memcpy(k.data() + 8, team.data(), std::min<std::size_t>(team.size(), 3));
+  std::uint64_t n, t;
+  std::uint32_t t4;
+  std::memcpy(&n, k.data(), 8);
+  std::memcpy(&t4, k.data() + 8, 4);
+  t = t4;
+  return n ^ (t * 0x9E3779B97F4A7C15ULL);
+}
+
+// The key of an entry from its fields as stored, without trimming their ends.
+std::uint64_t FieldKey(std::string_view name, std::string_view team) {
+  const std::size_t n = name[0] != ' ' ? 0 : FirstNonBlank(name, 0);
+  std::size_t t = 0;
+  while (t < team.size() && team[t] == ' ') ++t;
+  return EntryKey(name.substr(n), team.substr(t));
 }
 
 // Record 1 of ZoLeaders as its bytes, its own or bytes it works on in place: where each field
@@ -59,7 +73,8 @@ class LeaderBytes {
   std::string_view Name(std::size_t i) const { return View(at_->names + i * kNameWidth, kNameWidth); }
   std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
-  std::uint64_t Key(std::size_t i) const { return keys_[i]; }
+  // The key of (category 1..8, rank 0..10).
+  std::uint64_t Key(int category, int rank) const { return keys_[KeyAt(category, rank)]; }
 
   // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
   // byte a character, so the field takes its first bytes, padded with blanks.
@@ -68,7 +83,8 @@ class LeaderBytes {
     SetText(kTeams, at_->teams + i * kTeamWidth, i, team, kTeamWidth);
     SetInt16(kValues, at_->values + 2 * i, i, value);
     SetInt16(kIds, at_->ids + 2 * i, i, id);
-    keys_[i] = EntryKey(TrimView(Name(i)), TrimView(Team(i)));
+    keys_[KeyAt(static_cast<int>(i % kLeaderCategories), static_cast<int>(i / kLeaderCategories))] =
+        FieldKey(Name(i), Team(i));
   }
 
   // Ranks 1..10 of a category: rank k takes the entry that stood at rank from[k].
@@ -78,11 +94,14 @@ class LeaderBytes {
     constexpr std::size_t kEntry = kNameWidth + kTeamWidth + 2 + 2;
     std::array<std::uint8_t, 10 * kEntry> before;
     std::array<std::uint64_t, 11> keys{};
+    // Only the entries that move are copied out first.
     for (int k = 1; k <= 10; ++k) {
-      std::uint8_t* to = before.data() + static_cast<std::size_t>(k - 1) * kEntry;
-      const std::size_t e = LeaderBoardRecord::Index(category, k);
+      if (from[static_cast<std::size_t>(k)] == k) continue;
+      const int source = from[static_cast<std::size_t>(k)];
+      std::uint8_t* to = before.data() + static_cast<std::size_t>(source - 1) * kEntry;
+      const std::size_t e = LeaderBoardRecord::Index(category, source);
       for (const auto& [field, width] : fields) to = std::copy_n(bytes_ + field + e * width, width, to);
-      keys[static_cast<std::size_t>(k)] = keys_[e];
+      keys[static_cast<std::size_t>(source)] = keys_[KeyAt(category, source)];
     }
     for (int k = 1; k <= 10; ++k) {
       const int source = from[static_cast<std::size_t>(k)];
@@ -98,7 +117,7 @@ class LeaderBytes {
         }
         at += width;
       }
-      keys_[e] = keys[static_cast<std::size_t>(source)];
+      keys_[KeyAt(category, k)] = keys[static_cast<std::size_t>(source)];
     }
   }
 
@@ -106,12 +125,16 @@ class LeaderBytes {
   void AddChanged(ChangedStretches& out) const {
     const std::array<std::pair<std::size_t, std::size_t>, 4> fields = {
         {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
-    for (std::size_t e = 0; e < changed_.size(); ++e)
-      for (std::size_t f = 0; f < fields.size(); ++f)
-        if (changed_[e] & (1u << f)) {
-          const auto& [field, width] = fields[f];
-          out.emplace_back(field + e * width, field + (e + 1) * width);
+    // Field by field, each in the order of its elements: the stretches come sorted.
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      const auto& [field, width] = fields[f];
+      // Only categories 1..8 of ranks 0..10 are ever changed.
+      for (int k = 0; k <= 10; ++k)
+        for (int c = 1; c <= 8; ++c) {
+          const std::size_t e = LeaderBoardRecord::Index(c, k);
+          if (changed_[e] & (1u << f)) out.emplace_back(field + e * width, field + (e + 1) * width);
         }
+    }
   }
 
   std::vector<std::uint8_t> Take() { return std::move(own_); }
@@ -134,7 +157,7 @@ class LeaderBytes {
     for (int c = 1; c <= 8; ++c)
       for (int k = 0; k <= 10; ++k) {
         const std::size_t i = LeaderBoardRecord::Index(c, k);
-        keys_[i] = EntryKey(TrimView(Name(i)), TrimView(Team(i)));
+        keys_[KeyAt(c, k)] = FieldKey(Name(i), Team(i));
       }
   }
   std::string_view View(std::size_t at, std::size_t n) const { return {reinterpret_cast<const char*>(bytes_ + at), n}; }
@@ -159,7 +182,10 @@ class LeaderBytes {
   const Offsets* at_;
   std::vector<std::uint8_t> own_;
   std::uint8_t* bytes_;
-  std::array<std::uint64_t, kLeaderElements> keys_{};    // categories 1..8 only
+  static std::size_t KeyAt(int category, int rank) {
+    return static_cast<std::size_t>((category - 1) * kLeaderRanks + rank);
+  }
+  std::array<std::uint64_t, 8 * kLeaderRanks> keys_{};  // categories 1..8, ranks 0..10
   std::array<std::uint8_t, kLeaderElements> changed_{};  // per element: a bit per changed field
 };
 
@@ -268,9 +294,9 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
       // His own entry is rewritten in place, wherever it stands (the last of equal ones).
       int rank = -1;
       if (findable)
-        for (int k = 0; k <= 10; ++k) {
+        for (int k = 10; k >= 0 && rank < 0; --k) {
           const std::size_t i = LeaderBoardRecord::Index(c, k);
-          if (r.Key(i) == key && TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
+          if (r.Key(c, k) == key && TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
         }
       const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
       const std::size_t last = LeaderBoardRecord::Index(c, 10);

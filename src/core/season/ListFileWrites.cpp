@@ -25,7 +25,7 @@ void UnkeepForChange(PlannedFileKept& kept) {
 
 void WriteStretchesKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept, ChangedStretches& stretches) {
   UnkeepForChange(kept);
-  std::sort(stretches.begin(), stretches.end());
+  if (!std::is_sorted(stretches.begin(), stretches.end())) std::sort(stretches.begin(), stretches.end());
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(kept.bytes.data());
   for (std::size_t i = 0; i < stretches.size();) {
     const std::size_t begin = stretches[i].first;
