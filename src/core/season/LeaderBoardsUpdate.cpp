@@ -389,6 +389,8 @@ void MergeLeaderCandidatesThroughKept(LeagueCommit& commit, PlannedFileKept& kep
 void UpdateLeaderBoards(Session& s, PostGameWork& work) {
   if (s.game.PlayoffGame) return;
   std::vector<LeaderCandidate> candidates;
+  // Both rosters at most: the candidates are not moved as they are added.
+  candidates.reserve(2 * static_cast<std::size_t>(RosterBlock::kLastSlot - RosterBlock::kFirstSlot + 1));
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = SideTeam(s, side);
     const std::string abbreviation = Trim(team.Abbreviation);

@@ -234,6 +234,8 @@ void UpdateTop40Performances(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   const int month = CalendarMonthAtPosition(g.SeasonMonth);
   std::vector<Top40Candidate> candidates;
+  // Both rosters at most: the candidates are not moved as they are added.
+  candidates.reserve(2 * static_cast<std::size_t>(RosterBlock::kLastSlot - RosterBlock::kFirstSlot + 1));
   for (int side = 1; side <= 2; ++side) {
     const std::string text =
         Top40GameText(SideTeam(s, side).Abbreviation, SideTeam(s, OtherSide(side)).Abbreviation, month, g.GameDay);
