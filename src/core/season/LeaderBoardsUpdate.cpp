@@ -276,6 +276,9 @@ bool StoredForms(const std::vector<LeaderCandidate>& candidates, std::vector<std
   return true;
 }
 
+// An empty place: a name of blanks only (most names are told by their first byte).
+bool Blank(std::string_view field) { return field.empty() || (field[0] == ' ' && FirstNonBlank(field, 0) == field.size()); }
+
 // A text with a blank at either end equals no trimmed field.
 bool BlankAtAnEnd(std::string_view text) { return !text.empty() && (text.front() == ' ' || text.back() == ' '); }
 
@@ -301,7 +304,7 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
       const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
       const std::size_t last = LeaderBoardRecord::Index(c, 10);
       // A newcomer takes rank 10 only from an empty place or a smaller value.
-      if (rank < 0 && (value > r.Value(last) || TrimView(r.Name(last)).empty())) rank = 10;
+      if (rank < 0 && (value > r.Value(last) || Blank(r.Name(last)))) rank = 10;
       if (rank >= 0) {
         r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId);
         sorted[static_cast<std::size_t>(c)] = false;
