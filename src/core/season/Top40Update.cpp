@@ -113,35 +113,25 @@ class Top40Bytes {
   // The stretches of the fields of the elements the inserts since this was made changed, field
   // by field in the record's order, each in the order of its elements: they come sorted.
   void AddChanged(ChangedStretches& out) const {
-    // The table's changed categories, in their order, and the first rank any of them changed.
-    std::array<int, kTop40TableCategories> changed;
-    std::size_t n = 0;
     int first = kTop40Ranks + 1;
     for (int c = 1; c < kTop40Categories; ++c)
-      if (const int f = firstChanged_[static_cast<std::size_t>(c)]; f != 0) {
-        changed[n++] = c;
-        first = std::min(first, f);
-      }
-    const auto addTable = [&](std::size_t field, std::size_t width, std::uint8_t bit) {
-      for (int k = first; k <= kTop40Ranks; ++k)
-        for (std::size_t i = 0; i < n; ++i) {
-          const std::size_t e = Top40Record::Index(changed[i], k);
-          if (changedTable_[e] & bit) out.emplace_back(field + e * width, field + (e + 1) * width);
-        }
+      if (const int f = firstChanged_[static_cast<std::size_t>(c)]; f != 0) first = std::min(first, f);
+    const auto add = [&](std::size_t field, std::size_t width, std::uint8_t bit, bool table) {
+      const std::size_t from = table ? Element(1, first) : 0, to = table ? kTop40Elements : kTop40Ranks;
+      for (std::size_t e = from; e < to; ++e)
+        if ((table ? changedTable_[e] : changedThree_[e]) & bit) out.emplace_back(field + e * width, field + (e + 1) * width);
     };
-    addTable(at_->values, sizeof(float), kValueBit);
-    addTable(at_->names, kNameWidth, kNameBit);
-    addTable(at_->texts, kTextWidth, kTextBit);
-    addTable(at_->boxes, kTextWidth, kBoxBit);
-    const int firstThree = firstChanged_[kTop40Categories];
-    if (firstThree == 0) return;
-    const auto addThree = [&](std::size_t field, std::size_t width, std::uint8_t bit) {
-      for (auto e = static_cast<std::size_t>(firstThree - 1); e < kTop40Ranks; ++e)
-        if (changedThree_[e] & bit) out.emplace_back(field + e * width, field + (e + 1) * width);
-    };
-    addThree(at_->threeValues, sizeof(float), kValueBit);
-    addThree(at_->threeNames, kNameWidth, kNameBit);
-    addThree(at_->threeTexts, kTextWidth, kTextBit);
+    if (first <= kTop40Ranks) {
+      add(at_->values, sizeof(float), kValueBit, true);
+      add(at_->names, kNameWidth, kNameBit, true);
+      add(at_->texts, kTextWidth, kTextBit, true);
+      add(at_->boxes, kTextWidth, kBoxBit, true);
+    }
+    if (firstChanged_[kTop40Categories] != 0) {
+      add(at_->threeValues, sizeof(float), kValueBit, false);
+      add(at_->threeNames, kNameWidth, kNameBit, false);
+      add(at_->threeTexts, kTextWidth, kTextBit, false);
+    }
   }
 
   std::vector<std::uint8_t> Take() { return std::move(own_); }
