@@ -84,53 +84,38 @@ class Top40Bytes {
     const bool table = category != kTop40Categories;
     const std::size_t firstElement = Element(category, 1), stride = Element(category, 2) - firstElement;
     // Ranks rank..39 move down one: the element of rank k goes to rank k + 1, the last first.
-    // An element that takes the same bytes (the same game's box file, a tie) is not changed.
-    const auto moveDown = [&](std::size_t field, std::size_t width, std::uint8_t bit) {
+    const auto moveDown = [&](std::size_t field, std::size_t width) {
       for (int k = kTop40Ranks - 1; k >= rank; --k) {
-        const std::size_t element = firstElement + static_cast<std::size_t>(k - 1) * stride;
-        const std::uint8_t* from = bytes_ + field + element * width;
-        std::uint8_t* to = bytes_ + field + (element + stride) * width;
-        if (std::memcmp(to, from, width) == 0) continue;
-        std::memcpy(to, from, width);
-        Changed(table, element + stride) |= bit;
+        const std::size_t from = field + (firstElement + static_cast<std::size_t>(k - 1) * stride) * width;
+        std::memcpy(bytes_ + from + stride * width, bytes_ + from, width);
       }
     };
-    moveDown(table ? at_->values : at_->threeValues, sizeof(float), kValueBit);
-    moveDown(table ? at_->names : at_->threeNames, kNameWidth, kNameBit);
-    moveDown(table ? at_->texts : at_->threeTexts, kTextWidth, kTextBit);
-    if (table) moveDown(at_->boxes, kTextWidth, kBoxBit);
+    moveDown(table ? at_->values : at_->threeValues, sizeof(float));
+    moveDown(table ? at_->names : at_->threeNames, kNameWidth);
+    moveDown(table ? at_->texts : at_->threeTexts, kTextWidth);
+    if (table) moveDown(at_->boxes, kTextWidth);
     const std::size_t e = Element(category, rank);
-    std::uint8_t& changed = Changed(table, e);
-    if (std::memcmp(bytes_ + ValueAt(category, rank), &value, sizeof value) != 0) {
-      std::memcpy(bytes_ + ValueAt(category, rank), &value, sizeof value);
-      changed |= kValueBit;
-    }
-    if (Text(table ? at_->names : at_->threeNames, e, shortName, kNameWidth)) changed |= kNameBit;
-    if (Text(table ? at_->texts : at_->threeTexts, e, gameText, kTextWidth)) changed |= kTextBit;
-    if (table && Text(at_->boxes, e, boxFile, kTextWidth)) changed |= kBoxBit;
+    std::memcpy(bytes_ + ValueAt(category, rank), &value, sizeof value);
+    Text(table ? at_->names : at_->threeNames, e, shortName, kNameWidth);
+    Text(table ? at_->texts : at_->threeTexts, e, gameText, kTextWidth);
+    if (table) Text(at_->boxes, e, boxFile, kTextWidth);
   }
 
-  // The stretches of the fields of the elements the inserts since this was made changed, field
-  // by field in the record's order, each in the order of its elements: they come sorted.
+  // The stretches of every field that the inserts since this was made may have changed: in each
+  // field, a category's elements from its first changed rank to the 40th.
   void AddChanged(ChangedStretches& out) const {
-    int first = kTop40Ranks + 1;
-    for (int c = 1; c < kTop40Categories; ++c)
-      if (const int f = firstChanged_[static_cast<std::size_t>(c)]; f != 0) first = std::min(first, f);
-    const auto add = [&](std::size_t field, std::size_t width, std::uint8_t bit, bool table) {
-      const std::size_t from = table ? Element(1, first) : 0, to = table ? kTop40Elements : kTop40Ranks;
-      for (std::size_t e = from; e < to; ++e)
-        if ((table ? changedTable_[e] : changedThree_[e]) & bit) out.emplace_back(field + e * width, field + (e + 1) * width);
-    };
-    if (first <= kTop40Ranks) {
-      add(at_->values, sizeof(float), kValueBit, true);
-      add(at_->names, kNameWidth, kNameBit, true);
-      add(at_->texts, kTextWidth, kTextBit, true);
-      add(at_->boxes, kTextWidth, kBoxBit, true);
-    }
-    if (firstChanged_[kTop40Categories] != 0) {
-      add(at_->threeValues, sizeof(float), kValueBit, false);
-      add(at_->threeNames, kNameWidth, kNameBit, false);
-      add(at_->threeTexts, kTextWidth, kTextBit, false);
+    for (int c = 1; c <= kTop40Categories; ++c) {
+      const int first = firstChanged_[static_cast<std::size_t>(c)];
+      if (first == 0) continue;
+      const bool table = c != kTop40Categories;
+      const std::size_t from = Element(c, first), to = Element(c, kTop40Ranks) + 1;
+      const auto add = [&](std::size_t field, std::size_t width) {
+        out.emplace_back(field + from * width, field + to * width);
+      };
+      add(table ? at_->values : at_->threeValues, sizeof(float));
+      add(table ? at_->names : at_->threeNames, kNameWidth);
+      add(table ? at_->texts : at_->threeTexts, kTextWidth);
+      if (table) add(at_->boxes, kTextWidth);
     }
   }
 
@@ -157,32 +142,22 @@ class Top40Bytes {
   std::size_t ValueAt(int category, int rank) const {
     return (category == kTop40Categories ? at_->threeValues : at_->values) + Element(category, rank) * sizeof(float);
   }
-  // Writes a text field; true when its bytes changed.
-  bool Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
+  void Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
     std::uint8_t* to = bytes_ + field + element * width;
-    std::array<std::uint8_t, kTextWidth> before;
-    std::memcpy(before.data(), to, width);
     // Plain ASCII is one byte a character: its first bytes, padded, are what FixedText gives.
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
       const std::size_t n = std::min(text.size(), width);
       std::memcpy(to, text.data(), n);
       std::memset(to + n, ' ', width - n);
-    } else {
-      WriteCp1252Fixed(FixedText(text, width), to, width);
+      return;
     }
-    return std::memcmp(before.data(), to, width) != 0;
-  }
-  std::uint8_t& Changed(bool table, std::size_t element) {
-    return table ? changedTable_[element] : changedThree_[element];
+    WriteCp1252Fixed(FixedText(text, width), to, width);
   }
 
-  static constexpr std::uint8_t kValueBit = 1, kNameBit = 2, kTextBit = 4, kBoxBit = 8;
   const Offsets* at_;
   std::vector<std::uint8_t> own_;
   std::uint8_t* bytes_;
   std::array<int, kTop40Categories + 1> firstChanged_{};  // per category: 0 for none
-  std::array<std::uint8_t, kTop40Elements> changedTable_{};  // per element: a bit per changed field
-  std::array<std::uint8_t, kTop40Ranks> changedThree_{};
 };
 
 // Offers the candidates, one after the other, to every category.
