@@ -11,6 +11,7 @@
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "engine/GameAccess.h"
+#include "season/ListFileWrites.h"
 #include "season/PostGameUpdate.h"
 
 namespace zo {
@@ -22,33 +23,68 @@ double Percentage(int made, int attempts) { return attempts > 0 ? static_cast<do
 constexpr std::size_t kNameWidth = 25;
 constexpr std::size_t kTeamWidth = 3;
 
-// Record 1 of ZoLeaders as its bytes: where each field of an element lies.
+// Who an entry is, to find a candidate's own entries by: the first eight bytes of his trimmed
+// name and the first three of his trimmed team, each padded with blanks. A field whose trimmed
+// text equals a text holds that text from its first non-blank byte on, then only blanks, so the
+// two have the same key; entries with the key of a candidate are then compared in full.
+std::uint64_t EntryKey(std::string_view name, std::string_view team) {
+  std::array<char, 12> k;
+  k.fill(' ');
+  std::memcpy(k.data(), name.data(), std::min<std::size_t>(name.size(), 8));
+  std::memcpy(k.data() + 8, team.data(), std::min<std::size_t>(team.size(), 3));
+  std::uint64_t n, t;
+  std::uint32_t t4;
+  std::memcpy(&n, k.data(), 8);
+  std::memcpy(&t4, k.data() + 8, 4);
+  t = t4;
+  return n ^ (t * 0x9E3779B97F4A7C15ULL);
+}
+
+// The key of an entry from its fields as stored, without trimming their ends.
+std::uint64_t FieldKey(std::string_view name, std::string_view team) {
+  const std::size_t n = name[0] != ' ' ? 0 : FirstNonBlank(name, 0);
+  std::size_t t = 0;
+  while (t < team.size() && team[t] == ' ') ++t;
+  return EntryKey(name.substr(n), team.substr(t));
+}
+
+// Record 1 of ZoLeaders as its bytes, its own or bytes it works on in place: where each field
+// of an element lies, which fields of which elements it changed, and the keys of the entries of
+// categories 1..8.
 class LeaderBytes {
  public:
-  explicit LeaderBytes(std::string_view planned) {
-    static const Offsets at = OffsetsOfRecord();
-    at_ = &at;
-    if (planned.size() >= at.size && static_cast<std::uint8_t>(planned[0]) == kLeaderBoardsFormatMark) {
+  explicit LeaderBytes(std::string_view planned) : at_(&Layout()) {
+    if (planned.size() >= at_->size && static_cast<std::uint8_t>(planned[0]) == kLeaderBoardsFormatMark) {
       // A whole marked record: its bytes are what decoding and encoding it would give.
-      bytes_.assign(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(at.size));
+      own_.assign(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(at_->size));
     } else {
       LeaderBoardRecord r = LeaderBoardsFromBytes(planned);
       ClearLeaderBoardsIfUnmarked(r);
-      bytes_ = LeaderBoardsBytes(r);
+      own_ = LeaderBoardsBytes(r);
     }
+    bytes_ = own_.data();
+    KeyAll();
   }
+  // A whole marked record's bytes, changed where they lie.
+  explicit LeaderBytes(std::uint8_t* record) : at_(&Layout()), bytes_(record) { KeyAll(); }
+
+  static std::size_t RecordSize() { return Layout().size; }
 
   std::string_view Name(std::size_t i) const { return View(at_->names + i * kNameWidth, kNameWidth); }
   std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
+  // The key of (category 1..8, rank 0..10).
+  std::uint64_t Key(int category, int rank) const { return keys_[KeyAt(category, rank)]; }
 
   // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
   // byte a character, so the field takes its first bytes, padded with blanks.
   void Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
-    SetText(at_->names + i * kNameWidth, name, kNameWidth);
-    SetText(at_->teams + i * kTeamWidth, team, kTeamWidth);
-    SetInt16(at_->values + 2 * i, value);
-    SetInt16(at_->ids + 2 * i, id);
+    SetText(kNames, at_->names + i * kNameWidth, i, name, kNameWidth);
+    SetText(kTeams, at_->teams + i * kTeamWidth, i, team, kTeamWidth);
+    SetInt16(kValues, at_->values + 2 * i, i, value);
+    SetInt16(kIds, at_->ids + 2 * i, i, id);
+    keys_[KeyAt(static_cast<int>(i % kLeaderCategories), static_cast<int>(i / kLeaderCategories))] =
+        FieldKey(Name(i), Team(i));
   }
 
   // Ranks 1..10 of a category: rank k takes the entry that stood at rank from[k].
@@ -57,50 +93,100 @@ class LeaderBytes {
         {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
     constexpr std::size_t kEntry = kNameWidth + kTeamWidth + 2 + 2;
     std::array<std::uint8_t, 10 * kEntry> before;
+    std::array<std::uint64_t, 11> keys{};
+    // Only the entries that move are copied out first.
     for (int k = 1; k <= 10; ++k) {
-      std::uint8_t* to = before.data() + static_cast<std::size_t>(k - 1) * kEntry;
-      const std::size_t e = LeaderBoardRecord::Index(category, k);
-      for (const auto& [field, width] : fields) to = std::copy_n(bytes_.data() + field + e * width, width, to);
+      if (from[static_cast<std::size_t>(k)] == k) continue;
+      const int source = from[static_cast<std::size_t>(k)];
+      std::uint8_t* to = before.data() + static_cast<std::size_t>(source - 1) * kEntry;
+      const std::size_t e = LeaderBoardRecord::Index(category, source);
+      for (const auto& [field, width] : fields) to = std::copy_n(bytes_ + field + e * width, width, to);
+      keys[static_cast<std::size_t>(source)] = keys_[KeyAt(category, source)];
     }
     for (int k = 1; k <= 10; ++k) {
-      const std::uint8_t* at = before.data() + static_cast<std::size_t>(from[static_cast<std::size_t>(k)] - 1) * kEntry;
+      const int source = from[static_cast<std::size_t>(k)];
+      if (source == k) continue;
+      const std::uint8_t* at = before.data() + static_cast<std::size_t>(source - 1) * kEntry;
       const std::size_t e = LeaderBoardRecord::Index(category, k);
-      for (const auto& [field, width] : fields) {
-        std::copy_n(at, width, bytes_.data() + field + e * width);
+      for (std::size_t f = 0; f < fields.size(); ++f) {
+        const auto& [field, width] = fields[f];
+        std::uint8_t* to = bytes_ + field + e * width;
+        if (std::memcmp(to, at, width) != 0) {
+          std::memcpy(to, at, width);
+          changed_[e] |= static_cast<std::uint8_t>(1u << f);
+        }
         at += width;
       }
+      keys_[KeyAt(category, k)] = keys[static_cast<std::size_t>(source)];
     }
   }
 
-  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+  // The stretches of the fields this changed, one for each changed field of an entry.
+  void AddChanged(ChangedStretches& out) const {
+    const std::array<std::pair<std::size_t, std::size_t>, 4> fields = {
+        {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
+    // Field by field, each in the order of its elements: the stretches come sorted.
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      const auto& [field, width] = fields[f];
+      // Only categories 1..8 of ranks 0..10 are ever changed.
+      for (int k = 0; k <= 10; ++k)
+        for (int c = 1; c <= 8; ++c) {
+          const std::size_t e = LeaderBoardRecord::Index(c, k);
+          if (changed_[e] & (1u << f)) out.emplace_back(field + e * width, field + (e + 1) * width);
+        }
+    }
+  }
+
+  std::vector<std::uint8_t> Take() { return std::move(own_); }
 
  private:
+  enum Field { kNames, kTeams, kValues, kIds };
   struct Offsets {
     std::size_t names, teams, values, ids, size;
   };
+  static const Offsets& Layout() {
+    static const Offsets at = OffsetsOfRecord();
+    return at;
+  }
   static Offsets OffsetsOfRecord() {
     const FieldLayout layout = LayoutOf<LeaderBoardRecord>();
     const auto at = [&](const char* name) { return static_cast<std::size_t>(layout.Offset(name)); };
     return {at("Names"), at("Teams"), at("Values"), at("PlayerIds"), layout.Size()};
   }
-  std::string_view View(std::size_t at, std::size_t n) const {
-    return {reinterpret_cast<const char*>(bytes_.data() + at), n};
+  void KeyAll() {
+    for (int c = 1; c <= 8; ++c)
+      for (int k = 0; k <= 10; ++k) {
+        const std::size_t i = LeaderBoardRecord::Index(c, k);
+        keys_[KeyAt(c, k)] = FieldKey(Name(i), Team(i));
+      }
   }
-  std::int16_t Int16(std::size_t at) const {
-    return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8));
-  }
-  void SetText(std::size_t at, std::string_view stored, std::size_t width) {
+  std::string_view View(std::size_t at, std::size_t n) const { return {reinterpret_cast<const char*>(bytes_ + at), n}; }
+  std::int16_t Int16(std::size_t at) const { return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8)); }
+  void SetText(Field f, std::size_t at, std::size_t element, std::string_view stored, std::size_t width) {
+    std::array<std::uint8_t, kNameWidth> text;
     const std::size_t n = std::min(stored.size(), width);
-    std::memcpy(bytes_.data() + at, stored.data(), n);
-    std::memset(bytes_.data() + at + n, ' ', width - n);
+    std::memcpy(text.data(), stored.data(), n);
+    std::memset(text.data() + n, ' ', width - n);
+    if (std::memcmp(bytes_ + at, text.data(), width) == 0) return;
+    std::memcpy(bytes_ + at, text.data(), width);
+    changed_[element] |= static_cast<std::uint8_t>(1u << f);
   }
-  void SetInt16(std::size_t at, std::int16_t v) {
+  void SetInt16(Field f, std::size_t at, std::size_t element, std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
-    bytes_[at] = static_cast<std::uint8_t>(u & 0xFF);
-    bytes_[at + 1] = static_cast<std::uint8_t>(u >> 8);
+    const auto lo = static_cast<std::uint8_t>(u & 0xFF), hi = static_cast<std::uint8_t>(u >> 8);
+    if (bytes_[at] == lo && bytes_[at + 1] == hi) return;
+    bytes_[at] = lo;
+    bytes_[at + 1] = hi;
+    changed_[element] |= static_cast<std::uint8_t>(1u << f);
   }
   const Offsets* at_;
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t> own_;
+  std::uint8_t* bytes_;
+  static std::size_t KeyAt(int category, int rank) {
+    return static_cast<std::size_t>((category - 1) * kLeaderRanks + rank);
+  }
+  std::array<std::uint64_t, 8 * kLeaderRanks> keys_{};  // categories 1..8, ranks 0..10
+  std::array<std::uint8_t, kLeaderElements> changed_{};  // per element: a bit per changed field
 };
 
 // `InsertLeaderEntry` on the bytes: the same comparisons and swaps, made on the ten values and
@@ -175,6 +261,60 @@ std::vector<std::uint8_t> MergeDecoded(std::string_view planned, const std::vect
   return LeaderBoardsBytes(r);
 }
 
+// The stored forms of the candidates' names and abbreviations, to compare with the file's
+// bytes; false when a text the code page cannot hold is among them. Such a text matches no entry
+// of the file but does match the entry written for it earlier in this same merge (a decoded
+// entry keeps the text as given): such a roster is merged on the decoded record.
+bool StoredForms(const std::vector<LeaderCandidate>& candidates, std::vector<std::pair<std::string, std::string>>& stored) {
+  stored.clear();
+  stored.reserve(candidates.size());
+  for (const LeaderCandidate& p : candidates) {
+    std::optional<std::string> name = StoredForm(p.name), team = StoredForm(p.abbreviation);
+    if (!name || !team) return false;
+    stored.emplace_back(std::move(*name), std::move(*team));
+  }
+  return true;
+}
+
+// An empty place: a name of blanks only (most names are told by their first byte).
+bool Blank(std::string_view field) { return field.empty() || (field[0] == ' ' && FirstNonBlank(field, 0) == field.size()); }
+
+// A text with a blank at either end equals no trimmed field.
+bool BlankAtAnEnd(std::string_view text) { return !text.empty() && (text.front() == ' ' || text.back() == ' '); }
+
+// The merge on the bytes, with the candidates' texts in their stored forms.
+void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
+                 const std::vector<std::pair<std::string, std::string>>& stored) {
+  // A category sorted since its last change: sorting it again moves nothing.
+  std::array<bool, 9> sorted{};
+  for (std::size_t n = 0; n < candidates.size(); ++n) {
+    const LeaderCandidate& p = candidates[n];
+    const auto& [name, team] = stored[n];
+    // Only entries with his key can be his; with a blank at an end of his texts, none is.
+    const bool findable = !BlankAtAnEnd(name) && !BlankAtAnEnd(team);
+    const std::uint64_t key = EntryKey(name, team);
+    for (int c = 1; c <= 8; ++c) {
+      // His own entry is rewritten in place, wherever it stands (the last of equal ones).
+      int rank = -1;
+      if (findable)
+        for (int k = 10; k >= 0 && rank < 0; --k) {
+          const std::size_t i = LeaderBoardRecord::Index(c, k);
+          if (r.Key(c, k) == key && TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
+        }
+      const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
+      const std::size_t last = LeaderBoardRecord::Index(c, 10);
+      // A newcomer takes rank 10 only from an empty place or a smaller value.
+      if (rank < 0 && (value > r.Value(last) || Blank(r.Name(last)))) rank = 10;
+      if (rank >= 0) {
+        r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId);
+        sorted[static_cast<std::size_t>(c)] = false;
+      }
+      if (!sorted[static_cast<std::size_t>(c)]) SortCategory(r, c);
+      sorted[static_cast<std::size_t>(c)] = true;
+    }
+  }
+}
+
 }  // namespace
 
 std::int16_t LeaderValue(const PlayerRecord& p, int category, int teamGames) {
@@ -221,53 +361,39 @@ void InsertLeaderEntry(LeaderBoardRecord& r, int category) {
 }
 
 std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const std::vector<LeaderCandidate>& candidates) {
-  // The stored forms of the names and abbreviations, to compare with the file's bytes. A text
-  // the code page cannot hold matches no entry of the file but does match the entry written for
-  // it earlier in this same merge (a decoded entry keeps the text as given): such a roster is
-  // merged on the decoded record.
   std::vector<std::pair<std::string, std::string>> stored;
-  stored.reserve(candidates.size());
-  for (const LeaderCandidate& p : candidates) {
-    std::optional<std::string> name = StoredForm(p.name), team = StoredForm(p.abbreviation);
-    if (!name || !team) return MergeDecoded(planned, candidates);
-    stored.emplace_back(std::move(*name), std::move(*team));
-  }
+  if (!StoredForms(candidates, stored)) return MergeDecoded(planned, candidates);
   LeaderBytes r(planned);
-  // A category sorted since its last change: sorting it again moves nothing.
-  std::array<bool, 9> sorted{};
-  for (std::size_t n = 0; n < candidates.size(); ++n) {
-    const LeaderCandidate& p = candidates[n];
-    const auto& [name, team] = stored[n];
-    // An entry whose name starts with another letter is not his: most are told by that letter
-    // alone (a name that starts with a blank is trimmed first).
-    const char first = name.empty() ? ' ' : name.front();
-    for (int c = 1; c <= 8; ++c) {
-      // His own entry is rewritten in place, wherever it stands (the last of equal ones).
-      int rank = -1;
-      for (int k = 0; k <= 10; ++k) {
-        const std::size_t i = LeaderBoardRecord::Index(c, k);
-        const std::string_view field = r.Name(i);
-        if (field[0] != first && field[0] != ' ') continue;
-        if (TrimmedEquals(field, name) && TrimmedEquals(r.Team(i), team)) rank = k;
-      }
-      const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
-      const std::size_t last = LeaderBoardRecord::Index(c, 10);
-      // A newcomer takes rank 10 only from an empty place or a smaller value.
-      if (rank < 0 && (TrimView(r.Name(last)).empty() || value > r.Value(last))) rank = 10;
-      if (rank >= 0) {
-        r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId);
-        sorted[static_cast<std::size_t>(c)] = false;
-      }
-      if (!sorted[static_cast<std::size_t>(c)]) SortCategory(r, c);
-      sorted[static_cast<std::size_t>(c)] = true;
-    }
-  }
+  MergeStored(r, candidates, stored);
   return r.Take();
+}
+
+void MergeLeaderCandidatesThroughKept(LeagueCommit& commit, PlannedFileKept& kept,
+                                      const std::vector<LeaderCandidate>& candidates) {
+  // Through the commit: a day's earlier games may have changed the lists in it already.
+  const std::string& planned = PlannedThroughKept(commit, kLeaderBoardsFile, kept);
+  std::vector<std::pair<std::string, std::string>> stored;
+  if (StoredForms(candidates, stored) &&
+      KeptRecordWritableInPlace(commit, kLeaderBoardsFile, kept, LeaderBytes::RecordSize(), kLeaderBoardsFormatMark)) {
+    // The lists change where the kept bytes hold them, and only the fields of entries that
+    // changed are written.
+    UnkeepForChange(kept);
+    LeaderBytes r(reinterpret_cast<std::uint8_t*>(kept.bytes.data()));
+    MergeStored(r, candidates, stored);
+    ChangedStretches changed;
+    r.AddChanged(changed);
+    WriteStretchesKept(commit, kLeaderBoardsFile, kept, changed);
+    return;
+  }
+  // Only the bytes the game changed go into the commit.
+  WriteChangesKept(commit, kLeaderBoardsFile, kept, MergeLeaderCandidates(planned, candidates));
 }
 
 void UpdateLeaderBoards(Session& s, PostGameWork& work) {
   if (s.game.PlayoffGame) return;
   std::vector<LeaderCandidate> candidates;
+  // Both rosters at most: the candidates are not moved as they are added.
+  candidates.reserve(2 * static_cast<std::size_t>(RosterBlock::kLastSlot - RosterBlock::kFirstSlot + 1));
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = SideTeam(s, side);
     const std::string abbreviation = Trim(team.Abbreviation);
@@ -282,11 +408,7 @@ void UpdateLeaderBoards(Session& s, PostGameWork& work) {
       for (int k = 1; k <= 8; ++k) c.values[static_cast<std::size_t>(k - 1)] = LeaderValue(p, k, teamGames);
     }
   }
-  // Through the commit: a day's earlier games may have changed the lists in it already. Only
-  // the bytes the game changed go into the commit.
-  PlannedFileKept& kept = s.league.LeadersPlanned;
-  const std::vector<std::uint8_t> now = MergeLeaderCandidates(PlannedThroughKept(work.commit, kLeaderBoardsFile, kept), candidates);
-  WriteChangesKept(work.commit, kLeaderBoardsFile, kept, now);
+  MergeLeaderCandidatesThroughKept(work.commit, s.league.LeadersPlanned, candidates);
 }
 
 }  // namespace zo

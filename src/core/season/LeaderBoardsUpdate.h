@@ -9,6 +9,8 @@
 
 namespace zo {
 
+class LeagueCommit;
+struct PlannedFileKept;
 struct Session;
 struct PostGameWork;
 struct PlayerRecord;
@@ -36,6 +38,13 @@ struct LeaderCandidate {
 // then the category's ranks are sorted (`InsertLeaderEntry`). The record is worked on as its
 // bytes, so the 682 texts of the lists are never decoded.
 std::vector<std::uint8_t> MergeLeaderCandidates(std::string_view planned, const std::vector<LeaderCandidate>& candidates);
+
+// `MergeLeaderCandidates` on ZoLeaders as `commit` plans it, read through `kept`
+// (`PlannedThroughKept`), and the changes into the commit, kept for the next game of the commit.
+// A whole marked record is changed where `kept` holds it and only the fields of entries that
+// changed are written.
+void MergeLeaderCandidatesThroughKept(LeagueCommit& commit, PlannedFileKept& kept,
+                                      const std::vector<LeaderCandidate>& candidates);
 
 // Merges the two rosters into the lists and hands record 1 to the commit. A playoff game
 // neither reads nor writes the file.

@@ -10,6 +10,7 @@
 #include "data/RecordFile.h"
 #include "data/Top40Performances.h"
 #include "engine/GameAccess.h"
+#include "season/ListFileWrites.h"
 #include "season/PostGameUpdate.h"
 #include "season/ScheduleCalendar.h"
 
@@ -42,26 +43,30 @@ void MoveDown(Top40Record& r, int category, int rank) {
   r.BoxFiles[to] = r.BoxFiles[at];
 }
 
-// Record 1 of ZoTop40 as its bytes. A category's entries lie `stride` elements apart: 12 in
-// the shared table, 1 in the three-point attempts' block.
+// Record 1 of ZoTop40 as its bytes, its own or bytes it works on in place. A category's
+// entries lie `stride` elements apart: 12 in the shared table, 1 in the three-point attempts'
+// block.
 class Top40Bytes {
  public:
-  explicit Top40Bytes(std::string_view planned) {
-    static const Offsets at = OffsetsOfRecord();
-    at_ = &at;
-    if (planned.size() >= at.size && static_cast<std::uint8_t>(planned[0]) == kTop40FormatMark) {
+  explicit Top40Bytes(std::string_view planned) : at_(&Layout()) {
+    if (planned.size() >= at_->size && static_cast<std::uint8_t>(planned[0]) == kTop40FormatMark) {
       // A whole marked record: its bytes are what decoding and encoding it would give.
-      bytes_.assign(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(at.size));
+      own_.assign(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(at_->size));
     } else {
       Top40Record r = Top40PerformancesFromBytes(planned);
       ClearTop40IfUnmarked(r);
-      bytes_ = Top40PerformancesBytes(r);
+      own_ = Top40PerformancesBytes(r);
     }
+    bytes_ = own_.data();
   }
+  // A whole marked record's bytes, changed where they lie.
+  explicit Top40Bytes(std::uint8_t* record) : at_(&Layout()), bytes_(record) {}
+
+  static std::size_t RecordSize() { return Layout().size; }
 
   float Value(int category, int rank) const {
     float v;
-    std::memcpy(&v, bytes_.data() + ValueAt(category, rank), sizeof v);
+    std::memcpy(&v, bytes_ + ValueAt(category, rank), sizeof v);
     return v;
   }
 
@@ -74,13 +79,15 @@ class Top40Bytes {
         rank = k;
         break;
       }
+    int& first = firstChanged_[static_cast<std::size_t>(category)];
+    if (first == 0 || rank < first) first = rank;
     const bool table = category != kTop40Categories;
-    const std::size_t first = Element(category, 1), stride = Element(category, 2) - first;
+    const std::size_t firstElement = Element(category, 1), stride = Element(category, 2) - firstElement;
     // Ranks rank..39 move down one: the element of rank k goes to rank k + 1, the last first.
     const auto moveDown = [&](std::size_t field, std::size_t width) {
       for (int k = kTop40Ranks - 1; k >= rank; --k) {
-        const std::size_t from = field + (first + static_cast<std::size_t>(k - 1) * stride) * width;
-        std::memcpy(bytes_.data() + from + stride * width, bytes_.data() + from, width);
+        const std::size_t from = field + (firstElement + static_cast<std::size_t>(k - 1) * stride) * width;
+        std::memcpy(bytes_ + from + stride * width, bytes_ + from, width);
       }
     };
     moveDown(table ? at_->values : at_->threeValues, sizeof(float));
@@ -88,18 +95,40 @@ class Top40Bytes {
     moveDown(table ? at_->texts : at_->threeTexts, kTextWidth);
     if (table) moveDown(at_->boxes, kTextWidth);
     const std::size_t e = Element(category, rank);
-    std::memcpy(bytes_.data() + ValueAt(category, rank), &value, sizeof value);
+    std::memcpy(bytes_ + ValueAt(category, rank), &value, sizeof value);
     Text(table ? at_->names : at_->threeNames, e, shortName, kNameWidth);
     Text(table ? at_->texts : at_->threeTexts, e, gameText, kTextWidth);
     if (table) Text(at_->boxes, e, boxFile, kTextWidth);
   }
 
-  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+  // The stretches of every field that the inserts since this was made may have changed: in each
+  // field, a category's elements from its first changed rank to the 40th.
+  void AddChanged(ChangedStretches& out) const {
+    for (int c = 1; c <= kTop40Categories; ++c) {
+      const int first = firstChanged_[static_cast<std::size_t>(c)];
+      if (first == 0) continue;
+      const bool table = c != kTop40Categories;
+      const std::size_t from = Element(c, first), to = Element(c, kTop40Ranks) + 1;
+      const auto add = [&](std::size_t field, std::size_t width) {
+        out.emplace_back(field + from * width, field + to * width);
+      };
+      add(table ? at_->values : at_->threeValues, sizeof(float));
+      add(table ? at_->names : at_->threeNames, kNameWidth);
+      add(table ? at_->texts : at_->threeTexts, kTextWidth);
+      if (table) add(at_->boxes, kTextWidth);
+    }
+  }
+
+  std::vector<std::uint8_t> Take() { return std::move(own_); }
 
  private:
   struct Offsets {
     std::size_t values, names, texts, boxes, threeValues, threeNames, threeTexts, size;
   };
+  static const Offsets& Layout() {
+    static const Offsets at = OffsetsOfRecord();
+    return at;
+  }
   static Offsets OffsetsOfRecord() {
     const FieldLayout layout = LayoutOf<Top40Record>();
     const auto at = [&](const char* name) { return static_cast<std::size_t>(layout.Offset(name)); };
@@ -114,7 +143,7 @@ class Top40Bytes {
     return (category == kTop40Categories ? at_->threeValues : at_->values) + Element(category, rank) * sizeof(float);
   }
   void Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
-    std::uint8_t* to = bytes_.data() + field + element * width;
+    std::uint8_t* to = bytes_ + field + element * width;
     // Plain ASCII is one byte a character: its first bytes, padded, are what FixedText gives.
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
       const std::size_t n = std::min(text.size(), width);
@@ -126,8 +155,19 @@ class Top40Bytes {
   }
 
   const Offsets* at_;
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t> own_;
+  std::uint8_t* bytes_;
+  std::array<int, kTop40Categories + 1> firstChanged_{};  // per category: 0 for none
 };
+
+// Offers the candidates, one after the other, to every category.
+void Offer(Top40Bytes& r, const std::vector<Top40Candidate>& candidates, const std::string& boxFile) {
+  for (const Top40Candidate& p : candidates)
+    for (int c = 1; c <= kTop40Categories; ++c) {
+      const float value = p.values[static_cast<std::size_t>(c - 1)];
+      if (value >= r.Value(c, kTop40Ranks)) r.Insert(c, value, p.shortName, p.gameText, boxFile);
+    }
+}
 
 }  // namespace
 
@@ -186,11 +226,7 @@ int InsertTop40Entry(Top40Record& r, int category, float value, const std::strin
 std::vector<std::uint8_t> OfferTop40Candidates(std::string_view planned, const std::vector<Top40Candidate>& candidates,
                                                const std::string& boxFile) {
   Top40Bytes r(planned);
-  for (const Top40Candidate& p : candidates)
-    for (int c = 1; c <= kTop40Categories; ++c) {
-      const float value = p.values[static_cast<std::size_t>(c - 1)];
-      if (value >= r.Value(c, kTop40Ranks)) r.Insert(c, value, p.shortName, p.gameText, boxFile);
-    }
+  Offer(r, candidates, boxFile);
   return r.Take();
 }
 
@@ -198,6 +234,8 @@ void UpdateTop40Performances(Session& s, PostGameWork& work) {
   const Game& g = s.game;
   const int month = CalendarMonthAtPosition(g.SeasonMonth);
   std::vector<Top40Candidate> candidates;
+  // Both rosters at most: the candidates are not moved as they are added.
+  candidates.reserve(2 * static_cast<std::size_t>(RosterBlock::kLastSlot - RosterBlock::kFirstSlot + 1));
   for (int side = 1; side <= 2; ++side) {
     const std::string text =
         Top40GameText(SideTeam(s, side).Abbreviation, SideTeam(s, OtherSide(side)).Abbreviation, month, g.GameDay);
@@ -211,12 +249,26 @@ void UpdateTop40Performances(Session& s, PostGameWork& work) {
         c.values[static_cast<std::size_t>(k - 1)] = static_cast<float>(Top40Value(p.Stats[2], k));
     }
   }
-  // Through the commit: a day's earlier games may have changed the lists in it already. Only
-  // the bytes the game changed go into the commit.
-  PlannedFileKept& kept = s.league.Top40Planned;
-  const std::vector<std::uint8_t> now =
-      OfferTop40Candidates(PlannedThroughKept(work.commit, kTop40File, kept), candidates, g.BoxFileName);
-  WriteChangesKept(work.commit, kTop40File, kept, now);
+  OfferTop40CandidatesThroughKept(work.commit, s.league.Top40Planned, candidates, g.BoxFileName);
+}
+
+void OfferTop40CandidatesThroughKept(LeagueCommit& commit, PlannedFileKept& kept,
+                                     const std::vector<Top40Candidate>& candidates, const std::string& boxFile) {
+  // Through the commit: a day's earlier games may have changed the lists in it already.
+  const std::string& planned = PlannedThroughKept(commit, kTop40File, kept);
+  if (KeptRecordWritableInPlace(commit, kTop40File, kept, Top40Bytes::RecordSize(), kTop40FormatMark)) {
+    // The lists change where the kept bytes hold them, and only the categories that took an
+    // entry are written, from their first changed rank on.
+    UnkeepForChange(kept);
+    Top40Bytes r(reinterpret_cast<std::uint8_t*>(kept.bytes.data()));
+    Offer(r, candidates, boxFile);
+    ChangedStretches changed;
+    r.AddChanged(changed);
+    WriteStretchesKept(commit, kTop40File, kept, changed);
+    return;
+  }
+  // Only the bytes the game changed go into the commit.
+  WriteChangesKept(commit, kTop40File, kept, OfferTop40Candidates(planned, candidates, boxFile));
 }
 
 }  // namespace zo

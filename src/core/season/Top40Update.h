@@ -9,6 +9,8 @@
 
 namespace zo {
 
+class LeagueCommit;
+struct PlannedFileKept;
 struct Session;
 struct PostGameWork;
 struct PlayerRecord;
@@ -41,6 +43,13 @@ struct Top40Candidate {
 // lists are never decoded.
 std::vector<std::uint8_t> OfferTop40Candidates(std::string_view planned, const std::vector<Top40Candidate>& candidates,
                                                const std::string& boxFile);
+
+// `OfferTop40Candidates` on ZoTop40 as `commit` plans it, read through `kept`
+// (`PlannedThroughKept`), and the changes into the commit, kept for the next game of the commit.
+// A whole marked record is changed where `kept` holds it and only the categories that took an
+// entry are written.
+void OfferTop40CandidatesThroughKept(LeagueCommit& commit, PlannedFileKept& kept,
+                                     const std::vector<Top40Candidate>& candidates, const std::string& boxFile);
 
 // Offers both rosters' performances and hands record 1 to the commit.
 void UpdateTop40Performances(Session& s, PostGameWork& work);
