@@ -1405,6 +1405,14 @@ LeagueCommit::WritesMark LeagueCommit::WritesMarkOf(std::string_view file) {
   return {serial_, files_[FileIndex(file)].ops.size()};
 }
 
+std::optional<LeagueCommit::WritesMark> LeagueCommit::BaseWritesMarkOf(std::string_view file) {
+  const std::size_t index = FileIndex(file);
+  if (!base_ || !files_[index].ops.empty()) return std::nullopt;
+  const FileState* state = BaseFile(files_[index].name);
+  if (!state) return std::nullopt;
+  return WritesMark{base_->serial_, state->ops.size()};
+}
+
 bool LeagueCommit::Touches(std::string_view file) {
   const std::size_t index = FileIndex(file);
   if (!files_[index].ops.empty()) return true;

@@ -214,6 +214,10 @@ class LeagueCommit {
   // the records book's table over a season's day, need not read the file again).
   using WritesMark = std::pair<std::uint64_t, std::size_t>;
   WritesMark WritesMarkOf(std::string_view file);
+  // The base commit's mark of its writes to `file`, while this commit has written nothing to
+  // it: bytes that stood for the file as the base plans it stand for it here too (a season's
+  // day builds on the day before's commit). None without a base or once this commit writes it.
+  std::optional<WritesMark> BaseWritesMarkOf(std::string_view file);
   bool Empty() const { return ops_.empty(); }
   // True once the journal with its mark is on the disk: from then on the writes count as made,
   // even when applying them fails (the next open finishes them).

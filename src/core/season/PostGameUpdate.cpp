@@ -183,9 +183,15 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::string_view old;
   const std::filesystem::path path = work.commit.DiskPath(file);
   // Not in the commit yet: the stat the commit took when it first named the book, a moment ago
-  // for a game's own commit. Written into it by a day's earlier game: the table holds the bytes
-  // the commit plans for the book while nothing else has written it since.
-  if (work.commit.Touches(file) ? league.RecordsBook.MirrorsPlanned(work.commit.WritesMarkOf(file))
+  // for a game's own commit. Written into it by a day's earlier game, or by the day before's
+  // commit this one builds on: the table holds the bytes the commit plans for the book while
+  // nothing else has written it since.
+  const auto mirrorsPlanned = [&] {
+    if (league.RecordsBook.MirrorsPlanned(work.commit.WritesMarkOf(file))) return true;
+    const std::optional<LeagueCommit::WritesMark> base = work.commit.BaseWritesMarkOf(file);
+    return base && league.RecordsBook.MirrorsPlanned(*base);
+  };
+  if (work.commit.Touches(file) ? mirrorsPlanned()
                                 : league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
@@ -414,6 +420,8 @@ void NoteHeld(std::string_view what, long long held, PostGameWork& work) {
 
 const std::string& PlannedThroughKept(LeagueCommit& commit, std::string_view file, PlannedFileKept& kept) {
   if (kept.mark && *kept.mark == commit.WritesMarkOf(file)) return kept.bytes;
+  // Not written by this commit yet, and as the commit it builds on left it (the day before's).
+  if (kept.mark && kept.mark == commit.BaseWritesMarkOf(file)) return kept.bytes;
   // Not written by this commit, and on the disk as the last own commit left it.
   if (kept.stamp && !commit.Touches(file) && StampOfStat(commit.DiskStat(file)) == kept.stamp) return kept.bytes;
   kept.mark.reset();

@@ -140,3 +140,28 @@ TEST(LeagueCommitChain, OnlyASealedCommitCanBeBuiltOnAndASealedOneTakesNoWrites)
   first.Commit();
   EXPECT_EQ(ReadWholeFile(folder / "ZoTicker"), "tick-one");
 }
+
+// The base's mark of a file stands in a commit built on it only while that commit has written
+// nothing to the file: bytes kept against the base's mark are then the file as planned here.
+TEST(LeagueCommitChain, TheBasesMarkOfAFileHoldsUntilTheCommitWritesIt) {
+  const fs::path folder = OldFolder();
+  LeagueCommit first(folder, {.sync = false});
+  FirstWrites(first);
+  const LeagueCommit::WritesMark ticker = first.WritesMarkOf("ZoTicker");
+  const LeagueCommit::WritesMark named = first.WritesMarkOf("Gone.box");  // named, then removed
+  first.RemoveFile("Gone.box");
+  first.Seal();
+
+  LeagueCommit alone(folder, {.sync = false});
+  EXPECT_FALSE(alone.BaseWritesMarkOf("ZoTicker")) << "no base";
+
+  LeagueCommit second(folder, {.sync = false}, &first);
+  EXPECT_EQ(second.BaseWritesMarkOf("ZoTicker"), ticker);
+  EXPECT_EQ(second.BaseWritesMarkOf("zoticker"), ticker) << "a league file's name, any letter case";
+  EXPECT_NE(second.BaseWritesMarkOf("Gone.box"), named) << "written after the mark was taken";
+  EXPECT_FALSE(second.BaseWritesMarkOf("ZoDaily")) << "a file the base never named";
+  EXPECT_NE(second.BaseWritesMarkOf("ZoTicker"), second.WritesMarkOf("ZoTicker")) << "another commit's mark";
+  second.Append("ZoTicker", Data("-two"), 4);
+  EXPECT_FALSE(second.BaseWritesMarkOf("ZoTicker")) << "written by this commit";
+  EXPECT_TRUE(second.BaseWritesMarkOf("SCORES"));
+}

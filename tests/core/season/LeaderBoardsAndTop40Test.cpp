@@ -331,6 +331,42 @@ TEST(LeaderBoards, TheKeptBytesAreTheCommitsPlanOrAreReadAgain) {
   EXPECT_EQ(PlannedThroughKept(next, "ZoLeaders", kept), "abcdefgh");
 }
 
+// A season's day builds its commit on the day before's: the lists' bytes kept against the day
+// before's writes stand for the file until the day writes it, and only while the mark is the
+// base's last one.
+TEST(LeaderBoards, TheKeptBytesOfTheDayBeforeStandInTheCommitBuiltOnIt) {
+  namespace fs = std::filesystem;
+  const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+  const fs::path folder = test::FreshFolder("kept-base");
+  {
+    std::ofstream out(folder / "ZoLeaders", std::ios::binary);
+    out << "abcdefgh";
+  }
+  struct Case {
+    const char* what;
+    bool baseWritesAfter;  // the day before writes the file after the bytes were kept
+    bool dayWritesFirst;   // the day writes the file before the step reads it
+    bool kept;
+  };
+  for (const Case& c : std::vector<Case>{{"kept", false, false, true},
+                                         {"the base wrote it since", true, false, false},
+                                         {"the day wrote it", false, true, false}}) {
+    LeagueCommit dayBefore(folder, {.sync = false});
+    PlannedFileKept kept;
+    PlannedThroughKept(dayBefore, "ZoLeaders", kept);
+    WriteChangesKept(dayBefore, "ZoLeaders", kept, bytes("abXdefgh"));
+    ASSERT_TRUE(kept.mark) << c.what;
+    if (c.baseWritesAfter) dayBefore.Write("ZoLeaders", 0, bytes("Q").data(), 1);
+    dayBefore.Seal();
+    // Stands out from the plan: taken only where the kept bytes are trusted.
+    kept.bytes = "kept-bytes";
+    LeagueCommit day(folder, {.sync = false}, &dayBefore);
+    if (c.dayWritesFirst) day.Write("ZoLeaders", 7, bytes("Z").data(), 1);
+    const std::string planned = day.PlannedBytes("ZoLeaders");
+    EXPECT_EQ(PlannedThroughKept(day, "ZoLeaders", kept), c.kept ? "kept-bytes" : planned) << c.what;
+  }
+}
+
 // Bytes a game's own commit left on the disk are kept with the file's stamp: a later commit that
 // has not written the file takes them while the file has that stamp, and reads the file once it
 // has another, or once the commit has written it.
