@@ -672,11 +672,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     return true;
   };
   // A worker with no game left writes the films of played games not yet counted, last first
-  // (the run counts from the first), until the run's thread reaches them. The next game to be
-  // counted is left to the run: it would wait for the film's writing there.
+  // (the run counts from the first), until the run's thread reaches them.
   std::atomic<std::size_t> counting{0};
   auto writeAhead = [this, &pool, &batch, &counting] {
-    for (std::size_t k = batch.size(); k-- > counting.load() + 1 && !pool.stop;) {
+    for (std::size_t k = batch.size(); k-- > counting.load() && !pool.stop;) {
       PlayedGame& p = *played_[k];
       if (!pool.Ready(k) || !p.filmBuilt || p.filmAhead.empty()) continue;
       int state = kFilmInMemory;
