@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/Cp1252.h"
+#include "data/PlainAscii.h"
 #include "data/RecordFile.h"
 
 namespace zo {
@@ -23,21 +24,7 @@ namespace zo {
 // high bit on the way; a text with one is written again through the code page.
 [[gnu::always_inline]] inline void WriteFixedText(const std::string& s, std::uint8_t* out, std::size_t n) {
   const std::size_t take = std::min(s.size(), n);
-  const char* in = s.data();
-  std::uint64_t high = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= take; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, in + i, 8);
-    high |= word;
-    std::memcpy(out + i, &word, 8);
-  }
-  for (; i < take; ++i) {
-    const auto c = static_cast<std::uint8_t>(in[i]);
-    high |= c;
-    out[i] = c;
-  }
-  if (high & 0x8080808080808080ULL) [[unlikely]]
+  if (!CopyPlainAscii(s.data(), out, take)) [[unlikely]]
     WriteCp1252Fixed(s, out, n);
   else if (take < n)
     std::memset(out + take, ' ', n - take);

@@ -5,6 +5,7 @@
 
 #include "data/Cp1252.h"
 #include "data/NumText.h"
+#include "data/PlainAscii.h"
 #include "data/RecordFile.h"
 #include "engine/GameAccess.h"
 #include "narration/NarrationContext.h"
@@ -119,21 +120,7 @@ namespace {
 // eight bytes at a time, and the blanks after it are left as they are; anything else goes
 // through the code page writer, which writes the whole field.
 void PutFrameText(std::string_view piece, std::uint8_t* d, std::size_t width) {
-  const std::size_t n = std::min(piece.size(), width);
-  const char* p = piece.data();
-  std::uint64_t high = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    high |= word;
-    std::memcpy(d + i, &word, 8);
-  }
-  for (; i < n; ++i) {
-    high |= static_cast<unsigned char>(p[i]);
-    d[i] = static_cast<std::uint8_t>(p[i]);
-  }
-  if (high & 0x8080808080808080ULL) WriteCp1252Fixed(piece, d, width);
+  if (!CopyPlainAscii(piece.data(), d, std::min(piece.size(), width))) WriteCp1252Fixed(piece, d, width);
 }
 
 }  // namespace
