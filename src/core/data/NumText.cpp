@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/Cp1252.h"
+#include "data/PlainAscii.h"
 
 namespace zo {
 
@@ -368,15 +369,7 @@ void AssignFixedText(std::string& out, std::string_view s, std::size_t n) {
   // Plain ASCII up to the width (most texts, a box record's report lines): a character a byte,
   // so no character needs counting.
   const std::size_t take = std::min(n, s.size());
-  std::uint64_t high = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= take; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    high |= word;
-  }
-  for (; i < take; ++i) high |= static_cast<unsigned char>(s[i]);
-  if (!(high & 0x8080808080808080ULL)) {
+  if (IsPlainAscii(s.data(), take)) {
     out.assign(s.data(), take);
     if (take < n) out.append(n - take, ' ');
     return;

@@ -26,4 +26,17 @@ namespace zo {
   return (high & 0x8080808080808080ULL) == 0;
 }
 
+// True when none of the `n` bytes at `in` has its high bit set.
+[[gnu::always_inline]] inline bool IsPlainAscii(const char* in, std::size_t n) {
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in + i, 8);
+    high |= word;
+  }
+  for (; i < n; ++i) high |= static_cast<unsigned char>(in[i]);
+  return (high & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace zo

@@ -10,6 +10,7 @@
 #include "app/About.h"
 #include "app/Session.h"
 #include "data/Cp1252.h"
+#include "data/PlainAscii.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "engine/GameAccess.h"
@@ -76,18 +77,7 @@ std::vector<std::string_view> ReportLines(std::string_view text) {
 }
 
 // Whether the first `width` bytes of `text` (all of it when shorter) are plain ASCII.
-bool AsciiUpTo(std::string_view text, std::size_t width) {
-  const std::size_t take = std::min(text.size(), width);
-  std::uint64_t high = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= take; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    high |= word;
-  }
-  for (; i < take; ++i) high |= static_cast<unsigned char>(text[i]);
-  return (high & 0x8080808080808080ULL) == 0;
-}
+bool AsciiUpTo(std::string_view text, std::size_t width) { return IsPlainAscii(text.data(), std::min(text.size(), width)); }
 
 // Calendar month of a season month (1 September .. 12 August); 0 outside 1..12.
 int CalendarMonthOf(int seasonMonth) {
