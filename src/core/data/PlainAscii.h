@@ -7,36 +7,33 @@
 
 namespace zo {
 
-// Copies `n` bytes of UTF-8 from `in` to `out`, eight at a time; true when none has its high bit
-// set (plain ASCII). Otherwise the caller writes the text again through the code page.
-[[gnu::always_inline]] inline bool CopyPlainAscii(const char* in, unsigned char* out, std::size_t n) {
+// Looks at `n` bytes of UTF-8 at `in` eight at a time, copying them to `out` on the way with
+// kCopy; true when none has its high bit set (plain ASCII).
+template <bool kCopy>
+[[gnu::always_inline]] inline bool ScanPlainAscii(const char* in, unsigned char* out, std::size_t n) {
   std::uint64_t high = 0;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, in + i, 8);
     high |= word;
-    std::memcpy(out + i, &word, 8);
+    if constexpr (kCopy) std::memcpy(out + i, &word, 8);
   }
   for (; i < n; ++i) {
     const auto c = static_cast<unsigned char>(in[i]);
     high |= c;
-    out[i] = c;
+    if constexpr (kCopy) out[i] = c;
   }
   return (high & 0x8080808080808080ULL) == 0;
 }
 
-// True when none of the `n` bytes at `in` has its high bit set.
-[[gnu::always_inline]] inline bool IsPlainAscii(const char* in, std::size_t n) {
-  std::uint64_t high = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, in + i, 8);
-    high |= word;
-  }
-  for (; i < n; ++i) high |= static_cast<unsigned char>(in[i]);
-  return (high & 0x8080808080808080ULL) == 0;
+// Copies `n` bytes of UTF-8 from `in` to `out`; true when they are plain ASCII, whose bytes are
+// their own Windows-1252 form. Otherwise the caller writes the text again through the code page.
+[[gnu::always_inline]] inline bool CopyPlainAscii(const char* in, unsigned char* out, std::size_t n) {
+  return ScanPlainAscii<true>(in, out, n);
 }
+
+// True when none of the `n` bytes at `in` has its high bit set.
+[[gnu::always_inline]] inline bool IsPlainAscii(const char* in, std::size_t n) { return ScanPlainAscii<false>(in, nullptr, n); }
 
 }  // namespace zo

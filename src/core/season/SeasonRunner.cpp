@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <latch>
 #include <map>
 #include <mutex>
-#include <atomic>
-#include <latch>
 #include <thread>
 #include <utility>
 
@@ -56,13 +57,13 @@ constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
 using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// The league files a game's load reads (its teams, game plans, players and their daily records):
-// a day's commit applies them first, and the next day's games wait only for them.
 // The ending of a film written ahead by the thread that played its game ("<film>.<entry>" before
 // it): a temporary file, which opening the league removes should the run stop before its commit.
 constexpr std::string_view kWrittenAheadSuffix = ".ahead.tmp~";
 constexpr int kFilmInMemory = 0, kFilmWriting = 1, kFilmWritten = 2, kFilmCounted = 3;
 
+// The league files a game's load reads (its teams, game plans, players and their daily records):
+// a day's commit applies them first, and the next day's games wait only for them.
 constexpr std::array<std::string_view, 4> kGameLoadFiles{kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile};
 bool GameLoadReads(std::string_view file) {
   for (std::string_view name : kGameLoadFiles)
