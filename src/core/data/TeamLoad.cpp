@@ -8,6 +8,7 @@
 #include "data/LeagueTables.h"
 #include "data/PlayerRepairs.h"
 #include "data/ReadOverlay.h"
+#include "data/RecordDecode.h"
 #include "data/RecordFile.h"
 #include "data/TeamRepairs.h"
 
@@ -29,7 +30,7 @@ void ReadRecord(const Session& session, RecordFile& file, std::string_view name,
   const std::size_t got = file.ReadSlot(n, buf);
   if (session.readOverlay && n >= 1)
     session.readOverlay->Lay(name, static_cast<std::uint64_t>(n - 1) * file.RecordLength(), buf.data(), got);
-  DecodeRecord(rec, buf.data(), got);
+  DecodeRecordByPlan(rec, buf.data(), got);
 }
 
 // The daily records of the loaded team's players; a record never set up starts empty.
@@ -82,7 +83,7 @@ void LoadTeam(Session& session, int side, int team) {
       if (entry <= 0) {
         // An empty roster slot holds nothing: no leftover of a team loaded earlier into the
         // block can be shown, played or saved as this team's.
-        block.Players[slot] = PlayerRecord{};
+        ClearPlayerRecord(block.Players[slot]);
         block.DailyRecords[slot] = DailyRecord{};
         block.ShootingForms[slot] = 0;
         block.DateUnavailable[slot] = 0;
