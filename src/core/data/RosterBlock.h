@@ -27,4 +27,17 @@ struct RosterBlock {
   const PlayerRecord& operator[](int slot) const { return Players[static_cast<std::size_t>(slot)]; }
 };
 
+// The block as `RosterBlock{}` leaves it, copied over it: its texts keep their storage, so the
+// next team loaded into it decodes its players' names without allocating them again.
+inline void ClearRosterBlock(RosterBlock& block) {
+  static const RosterBlock empty{};
+  block = empty;
+}
+
+// A slot's player as `PlayerRecord{}` leaves it, in the same way.
+inline void ClearPlayerRecord(PlayerRecord& player) {
+  static const PlayerRecord empty{};
+  player = empty;
+}
+
 }  // namespace zo

@@ -18,7 +18,7 @@ void LoadScheduleGame(Session& s, int index, const char* coachType) {
   g.GameMonth = e.Month;
   g.GameDay = e.Day;
   g.GameYear = league.ScheduleCount >= 1 ? league.ScheduleTable[1].Year : e.Year;
-  for (RosterBlock& block : s.Rosters) block = RosterBlock{};
+  for (RosterBlock& block : s.Rosters) ClearRosterBlock(block);
   g.GameSessionOpen = true;
   g.GameMode = "L";
   g.GameStarted = false;

@@ -607,8 +607,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       p.report = ReportFileBytes(BoxScoreLines(w.s, stamp.Date));
       p.reportBuilt = true;
     }
-    // Swapped, not copied: the worker's next load clears every roster block.
-    std::swap(p.rosters, w.s.Rosters);
+    // Copied, not swapped: a swap moves each player three times, member by member, where a copy
+    // is one pass into texts that keep their storage from game to game; the worker's next load
+    // clears its blocks, again keeping their texts' storage.
+    p.rosters = w.s.Rosters;
     p.sideTeams = w.s.SideTeams;
     p.loaded = w.s.LoadedPlayerRecords;
     for (int side = 1; side <= 2; ++side) {
