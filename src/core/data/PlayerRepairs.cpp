@@ -23,6 +23,16 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
 
 void Put(std::string& field, std::string_view value, std::size_t n) { field = FixedText(value, n); }
 
+// UCase(s).starts_with(upper), without the copy: `upper` holds no lower-case letter.
+bool StartsWithUpper(std::string_view s, std::string_view upper) {
+  if (s.size() < upper.size()) return false;
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    const char c = s[i] >= 'a' && s[i] <= 'z' ? static_cast<char>(s[i] - 32) : s[i];
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
 // Set a marker-guarded group once: runs `fill` while the marker differs from `done`.
 template <class Fill>
 void Once(std::uint8_t& marker, std::uint8_t done, Fill fill) {
@@ -183,7 +193,8 @@ void CalibrateDunks2021(PlayerRecord& p) {
 }
 
 bool PhotoExtensionAccepted(const std::string& photo) {
-  return OneOf(Right(UCase(Trim(photo)), 3), {"WMF", "BMP", "JPG", "GIF", "JPE", "PEG"});
+  // The last three characters upper-cased: upper-casing changes no character's length.
+  return OneOf(UCase(Right(TrimView(photo), 3)), {"WMF", "BMP", "JPG", "GIF", "JPE", "PEG"});
 }
 
 // Players of seasons before 1973 played before steals were counted: their outside defense
@@ -225,7 +236,7 @@ void RepairPlayerFirstGroup(Session& session, int side, int slot, int team) {
   StatLine& real = p.Stats[0];
 
   // A placeholder record from an unfinished roster: the team's later passes drop it.
-  if (Trim(p.LastName) == "Noname" && p.PrimaryPosition == 0 && real.Games == 0) p.TeamNumber = 0;
+  if (TrimView(p.LastName) == "Noname" && p.PrimaryPosition == 0 && real.Games == 0) p.TeamNumber = 0;
   if (p.PassingRating > 15) p.PassingRating = 15;
   Once(p.InjuryExemptMarker, PlayerRecord::kInjuryExemptDone, [&] { p.InjuryExempt = 0; });
   if (real.ThreesAttempted > real.FieldGoalsAttempted) real.ThreesAttempted = real.FieldGoalsAttempted;
@@ -245,11 +256,11 @@ void RepairPlayerFirstGroup(Session& session, int side, int slot, int team) {
   if (game.GameMode == "L" && game.GameSessionOpen && p.InjuryReturnMonth != 0 && p.InjuryReturnUncertain == 1)
     SettleUncertainReturn(session, block, slot);
 
-  if (UCase(Trim(p.School)).starts_with("NULL")) Put(p.School, "", 25);
-  if (UCase(Trim(p.School)).starts_with("NONE")) Put(p.School, "", 25);
+  if (StartsWithUpper(TrimView(p.School), "NULL")) Put(p.School, "", 25);
+  if (StartsWithUpper(TrimView(p.School), "NONE")) Put(p.School, "", 25);
   if (real.Games > 80) p.DurabilityRating = 10;
   bool known = false;
-  const std::string_view school = SchoolForCode(Trim(p.School), known);
+  const std::string_view school = SchoolForCode(TrimView(p.School), known);
   if (known) Put(p.School, school, 25);
 
   Once(p.PeriodTotalsMarker, PlayerRecord::kPeriodTotalsDone, [&] {
@@ -268,18 +279,18 @@ void RepairPlayerFirstGroup(Session& session, int side, int slot, int team) {
   });
   if (p.Stats[1].Games == 0) p.ShareBasesMarker = PlayerRecord::kShareBasesDone;
 
-  const std::string standardPhoto = Left(Trim(p.FirstName) + "_" + Trim(p.LastName) + ".jpg", 25);
-  const std::string photo = Trim(p.PhotoFile);
-  if (photo == "zodefault.WMF" || photo.find('/') != std::string::npos ||
+  const std::string_view photo = TrimView(p.PhotoFile);
+  if (photo == "zodefault.WMF" || photo.find('/') != std::string_view::npos ||
       (p.PhotoNameMarker != PlayerRecord::kPhotoNameDone && p.SeasonYear > 2012))
-    Put(p.PhotoFile, standardPhoto, 25);
+    Put(p.PhotoFile, Left(Trim(p.FirstName) + "_" + Trim(p.LastName) + ".jpg", 25), 25);
   p.PhotoNameMarker = PlayerRecord::kPhotoNameDone;
 
-  const std::string shortName = Trim(p.ShortName);
+  // Put makes the new text before it replaces the field the view looks into.
+  const std::string_view shortName = TrimView(p.ShortName);
   if (!shortName.empty() && shortName.back() == ',') Put(p.ShortName, shortName.substr(0, shortName.size() - 1), 15);
 
   if (p.DefenseRatingsMarker != PlayerRecord::kDefenseRatingsDone) SetPositionalDefenseRatings(p);
-  if (Trim(t.DraftType) != "D") CopyRealTeamTotals(p, t);
+  if (TrimView(t.DraftType) != "D") CopyRealTeamTotals(p, t);
   Once(p.DepthChartShiftMarker, PlayerRecord::kDepthChartShiftDone, [&] {
     for (auto& d : p.DepthChart)
       if (d != 0) d = Saturate<std::uint8_t>(d + 1);
@@ -294,15 +305,15 @@ void RepairPlayerSecondGroup(Session& session, int side, int slot, int team) {
   PlayerRecord& p = block[slot];
   TeamRecord& t = session.league.TeamTable[static_cast<std::size_t>(team)];
 
-  if (Trim(p.PlayerType) == "D") Put(p.PlayerType, "P", 1);
+  if (TrimView(p.PlayerType) == "D") Put(p.PlayerType, "P", 1);
   if (p.TypeSexMarker != PlayerRecord::kTypeSexDone && p.TeamNumber == team) {
     p.TypeSexMarker = PlayerRecord::kTypeSexDone;
     Put(p.PlayerType, Trim(t.TeamType), 1);
     Put(p.Sex, Trim(t.Sex) == "W" ? "W" : "M", 1);
   }
-  if (OneOf(Trim(p.PlayerType), {"C", "O"}) && p.StrengthOfSchedule == 0) p.StrengthOfSchedule = t.StrengthOfSchedule;
-  if (!OneOf(Trim(p.PlayerType), {"P", "C", "A", "O"})) Put(p.PlayerType, "P", 1);
-  if (!OneOf(Trim(p.Sex), {"M", "W"})) Put(p.Sex, "M", 1);
+  if (OneOf(TrimView(p.PlayerType), {"C", "O"}) && p.StrengthOfSchedule == 0) p.StrengthOfSchedule = t.StrengthOfSchedule;
+  if (!OneOf(TrimView(p.PlayerType), {"P", "C", "A", "O"})) Put(p.PlayerType, "P", 1);
+  if (!OneOf(TrimView(p.Sex), {"M", "W"})) Put(p.Sex, "M", 1);
 
   Once(p.FlagrantFoulsMarker, PlayerRecord::kFlagrantFoulsDone, [&] { p.FlagrantFouls.fill(0); });
   Once(p.LastGameMarker, PlayerRecord::kLastGameDone, [&] {
@@ -356,7 +367,7 @@ void RepairPlayerSecondGroup(Session& session, int side, int slot, int team) {
   if (p.SeasonYear < 1900) p.SeasonYear = t.SeasonYear;
   for (auto* position : {&p.PrimaryPosition, &p.SecondaryPosition, &p.SpotPosition})
     if (*position > 5) *position = 0;
-  if (Trim(t.DraftType) != "D") SetTeamShares(p, t);
+  if (TrimView(t.DraftType) != "D") SetTeamShares(p, t);
   // The fixed corrections of individual real players (positions, ratings, statistics and
   // name spellings by name and season) are data about real persons; none ship.
 }

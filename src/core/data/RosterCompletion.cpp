@@ -27,7 +27,8 @@ namespace {
 constexpr int kFirstSlot = RosterBlock::kFirstSlot;
 constexpr int kLastSlot = RosterBlock::kLastSlot;
 
-void Put(std::string& field, std::string_view value, std::size_t n) { field = FixedText(value, n); }
+// Into the field's own storage: no value put here lies in the field it replaces.
+void Put(std::string& field, std::string_view value, std::size_t n) { AssignFixedText(field, value, n); }
 
 // Surnames common enough that a short name of the surname alone does not tell players apart.
 constexpr std::array<std::string_view, 104> kCommonSurnames = {
@@ -47,7 +48,10 @@ constexpr std::array<std::string_view, 104> kCommonSurnames = {
 };
 
 bool CommonSurname(std::string_view name) {
-  return std::find(kCommonSurnames.begin(), kCommonSurnames.end(), name) != kCommonSurnames.end();
+  // The first letters compared before the rest: most names of a length differ there.
+  return std::any_of(kCommonSurnames.begin(), kCommonSurnames.end(), [name](std::string_view common) {
+    return common.size() == name.size() && !name.empty() && common[0] == name[0] && common == name;
+  });
 }
 
 // The college marker value that says a player's debut and school were looked up under the
@@ -75,14 +79,15 @@ void FillBiographies(Session& session, RosterBlock& block, int team) {
       Put(p.Nickname, "", 30);
       SetHistoricalNickname(tables, block, k);
     }
-    block.PlayerNicknames[static_cast<std::size_t>(k)] = Trim(p.Nickname);
+    // Into the slot's own storage, which a block keeps from team to team.
+    block.PlayerNicknames[static_cast<std::size_t>(k)].assign(TrimView(p.Nickname));
     if (p.FavoriteShotMarker != PlayerRecord::kFavoriteShotDone) {
       p.FavoriteShotMarker = PlayerRecord::kFavoriteShotDone;
       p.FavoriteShotIndex = 0;
       Put(p.FavoriteShot, "", 20);
       SetHistoricalFavoriteShot(tables, p);
     }
-    if (p.TeamNumber == team && Trim(p.PlayerType) != "C" && Len(Trim(p.LastName)) > 1) {
+    if (p.TeamNumber == team && TrimView(p.PlayerType) != "C" && Len(TrimView(p.LastName)) > 1) {
       const std::uint8_t band = CollegeBand(p.SeasonYear);
       const bool settled = p.CollegeMarker == band && p.DebutYear < p.SeasonYear && p.DebutYear >= 1921 && p.DebutYear <= 2100;
       if (!settled) {
@@ -118,7 +123,7 @@ void SetUsageDefaults(PlayerRecord& p) {
     p.UsageFlagsMarker = PlayerRecord::kUsageFlagsDone;
     p.OnlyPlayInBlowouts = p.DontPlayInBlowouts = p.PlayAtCrunchTime = p.DontPlayAtCrunchTime = 0;
     p.DontPlayWhenTired = 1;
-    const double length = Trim(p.PlayerType) == "C" ? 40 : 48;
+    const double length = TrimView(p.PlayerType) == "C" ? 40 : 48;
     const double share = mpg / length;
     if (length - mpg < 1) p.DontPlayWhenTired = 0;
     if (length - mpg > 3 && share > 0.75) p.DontPlayInBlowouts = 1;
@@ -232,7 +237,7 @@ void CompleteRosterAfterLoad(Session& session, int side, int team) {
   for (int k = kFirstSlot; k <= kLastSlot; ++k)
     if (block[k].SeasonYear < 1946) block[k].SeasonYear = blockTeam.SeasonYear;
   if (t.SeasonYear > 2050) t.SeasonYear = 2020;
-  if (Trim(t.TeamType) == "P" && t.InLeague == 1) DefaultProTeamTotals(league, t);
+  if (TrimView(t.TeamType) == "P" && t.InLeague == 1) DefaultProTeamTotals(league, t);
   for (int k = kFirstSlot; k <= kLastSlot; ++k)
     if (block[k].ThreeRating > 10) block[k].ThreeRating = 10;
   if (t.SpecialtyLineupsMarker != TeamRecord::kSpecialtyLineupsDone) {
@@ -253,7 +258,7 @@ void CompleteRosterAfterLoad(Session& session, int side, int team) {
       p.OriginalTeamMarker = PlayerRecord::kOriginalTeamDone;
       Put(p.OriginalTeam, Trim(blockTeam.Abbreviation), 3);
     }
-    if (Trim(p.OriginalTeam).empty()) Put(p.OriginalTeam, Trim(t.Abbreviation), 3);
+    if (TrimView(p.OriginalTeam).empty()) Put(p.OriginalTeam, Trim(t.Abbreviation), 3);
   }
   const bool noGamesPlayed = t.Wins == 0 && t.Losses == 0;
   for (int k = kFirstSlot; k <= kLastSlot; ++k) {
@@ -285,7 +290,7 @@ void CompleteRosterAfterLoad(Session& session, int side, int team) {
     t.CollegeDurabilityMarker = TeamRecord::kCollegeDurabilityDone;
     for (int k = kFirstSlot; k <= kLastSlot; ++k) {
       PlayerRecord& p = block[k];
-      if (teamPlayer(p) && Trim(p.PlayerType) == "C")
+      if (teamPlayer(p) && TrimView(p.PlayerType) == "C")
         p.DurabilityRating = static_cast<std::uint8_t>(std::min<long long>(Int(p.Stats[0].Games / 28.0 * 10 + 0.5), 10));
     }
   }
@@ -294,7 +299,7 @@ void CompleteRosterAfterLoad(Session& session, int side, int team) {
     PlayerRecord& p = block[k];
     if (!teamPlayer(p) || p.KeepShortNameMarker == PlayerRecord::kKeepShortName) continue;
     if (Mid(p.ShortName, 2, 1) == ",") continue;
-    if (CommonSurname(Trim(p.ShortName))) Put(p.ShortName, Trim(p.LastName) + "," + Left(p.FirstName, 1), 15);
+    if (CommonSurname(TrimView(p.ShortName))) Put(p.ShortName, Trim(p.LastName) + "," + Left(p.FirstName, 1), 15);
   }
 }
 
