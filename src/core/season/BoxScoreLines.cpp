@@ -1,7 +1,10 @@
 #include "season/BoxScoreLines.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "app/Session.h"
 #include "data/NumText.h"
@@ -23,6 +26,52 @@ std::string Pair(int made, int width, int attempted) { return RightAligned(made,
 
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
+
+// The figures of a player's line between two tabs, put together and printed at once: the writer
+// counts the characters of every print, and each figure as its own text was a few small strings.
+// The texts are those of RightAligned, Pair and Signed above; every figure is plain ASCII.
+class Figures {
+ public:
+  Figures& Text(std::string_view s) {
+    const std::size_t take = std::min(s.size(), sizeof text_ - size_);
+    s.copy(text_ + size_, take);
+    size_ += take;
+    return *this;
+  }
+  // RightAligned(value, width), with "+" before a positive value when `plus` (Signed).
+  Figures& Number(long long value, int width, bool plus = false) {
+    char digits[24];
+    char* at = digits;
+    if (plus && value > 0) *at++ = '+';
+    at = std::to_chars(at, digits + sizeof digits, value).ptr;
+    return Aligned(std::string_view(digits, static_cast<std::size_t>(at - digits)), width);
+  }
+  // RightAligned(text, width).
+  Figures& Aligned(std::string_view s, int width) {
+    if (width <= 0) return *this;
+    const auto w = static_cast<std::size_t>(width);
+    if (s.size() >= w) return Text(s.substr(s.size() - w));
+    for (std::size_t k = s.size(); k < w; ++k) Text(" ");
+    return Text(s);
+  }
+  // CStr(value).
+  Figures& Digits(long long value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  // Pair(made, width, attempted).
+  Figures& Made(int made, int width, int attempted) { return Number(made, width).Text("-").Digits(attempted); }
+  // Prints what was put together and starts again.
+  void PrintTo(ReportWriter& out) {
+    out.Print(std::string_view(text_, size_));
+    size_ = 0;
+  }
+
+ private:
+  char text_[192];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -60,7 +109,21 @@ double BoxGameScore(const StatLine& l, double fieldGoalAttemptWeight) {
 
 std::string BoxGameScoreText(double score) {
   // Rounded to tenths first, so a score just below zero shows "0.0", not "-0.0".
-  double tenths = std::round(score * 10.0) / 10.0;
+  const double whole = std::round(score * 10.0);
+  // A score of whole tenths a box can hold: "%.1f" of whole / 10 is the digits of whole with a
+  // point before the last, written here without the formatter.
+  if (std::fabs(whole) < 1e15) {
+    const long long k = static_cast<long long>(whole);
+    const long long magnitude = k < 0 ? -k : k;
+    char text[32];
+    char* at = text;
+    if (k < 0) *at++ = '-';
+    at = std::to_chars(at, text + sizeof text, magnitude / 10).ptr;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + magnitude % 10);
+    return std::string(text, at);
+  }
+  double tenths = whole / 10.0;
   if (tenths == 0.0) tenths = 0.0;
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", tenths);
@@ -84,20 +147,27 @@ void PrintBoxPlayerLine(ReportWriter& out, const Session& s, int side, int slot)
   const StatLine& l = s.Rosters[static_cast<std::size_t>(side)][slot].Stats[2];
   const GamePlayer& gp = s.game.Player(side, slot);
   const bool three = ThreePointShot(s);
-  // The minutes take columns 15 to 17 whatever the seconds.
-  const std::string time = BoxMinutes(gp.PlayingTimes);
-  const std::size_t colon = time.find(':');
-  out.Print(RightAligned(time.substr(0, colon), 3)).Print(time.substr(colon));
-  out.Print(Pair(l.FieldGoalsMade, 4, l.FieldGoalsAttempted));
-  if (three) out.Tab(28).Print(Pair(l.ThreesMade, 4, l.ThreesAttempted));
-  out.Tab(three ? 35 : 28).Print(Pair(l.FreeThrowsMade, 4, l.FreeThrowsAttempted));
-  out.Tab(three ? 42 : 35).Print(Pair(l.OffensiveRebounds, 4, l.Rebounds));
-  out.Tab(three ? 50 : 43).Print(RightAligned(l.Assists, 3));
-  out.Print(RightAligned(l.Turnovers, 3)).Print(RightAligned(l.Steals, 3));
-  out.Print(RightAligned(l.Blocks, 3)).Print(RightAligned(l.PersonalFouls, 3));
-  out.Print(" ").Print(RightAligned(l.Points(), 3));
-  if (PlusMinusColumn(s)) out.Print("  ").Print(RightAligned(Signed(gp.PlusMinus), 5));
-  if (GameScoreColumn(s)) out.Print(RightAligned(BoxGameScoreText(BoxGameScore(l)), 6));
+  // The minutes take columns 15 to 17 whatever the seconds: BoxMinutes, its minutes aligned.
+  const long long seconds = Int(gp.PlayingTimes / 10.0 + 0.49);
+  const long long minutes = Int(static_cast<double>(seconds) / 60.0);
+  const long long rest = seconds - 60 * minutes;
+  Figures figures;
+  figures.Number(minutes, 3).Text(rest < 10 ? ":0" : ":").Digits(rest);
+  figures.Made(l.FieldGoalsMade, 4, l.FieldGoalsAttempted).PrintTo(out);
+  if (three) {
+    out.Tab(28);
+    figures.Made(l.ThreesMade, 4, l.ThreesAttempted).PrintTo(out);
+  }
+  out.Tab(three ? 35 : 28);
+  figures.Made(l.FreeThrowsMade, 4, l.FreeThrowsAttempted).PrintTo(out);
+  out.Tab(three ? 42 : 35);
+  figures.Made(l.OffensiveRebounds, 4, l.Rebounds).PrintTo(out);
+  out.Tab(three ? 50 : 43);
+  figures.Number(l.Assists, 3).Number(l.Turnovers, 3).Number(l.Steals, 3);
+  figures.Number(l.Blocks, 3).Number(l.PersonalFouls, 3).Text(" ").Number(l.Points(), 3);
+  if (PlusMinusColumn(s)) figures.Text("  ").Number(gp.PlusMinus, 5, true);
+  if (GameScoreColumn(s)) figures.Aligned(BoxGameScoreText(BoxGameScore(l)), 6);
+  figures.PrintTo(out);
   out.EndLine();
 }
 

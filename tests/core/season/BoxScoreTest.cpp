@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -418,4 +421,81 @@ TEST(BoxScore, HeadlessGamesGolden) {
     ASSERT_TRUE(WriteBoxScore(s, kToday).Written);
     EXPECT_EQ(Joined(ReadReportLines(ReportFilePath(s.league))), c.golden) << c.seed;
   }
+}
+
+namespace {
+
+// A player's line as the box's pieces make it, one print a piece: the line printed whole must
+// come out the same, tabs and all, whatever the figures.
+std::string PieceByPieceLine(Session& s, int side, int slot, int startColumn) {
+  const StatLine& l = GameLine(s, side, slot);
+  const GamePlayer& gp = s.game.Player(side, slot);
+  const bool three = s.league.RulesRecord.ThreePointShot == 1;
+  const auto pair = [](int made, int width, int attempted) { return RightAligned(made, width) + "-" + CStr(attempted); };
+  ReportWriter out;
+  out.Tab(startColumn);
+  const std::string time = BoxMinutes(gp.PlayingTimes);
+  const std::size_t colon = time.find(':');
+  out.Print(RightAligned(time.substr(0, colon), 3)).Print(time.substr(colon));
+  out.Print(pair(l.FieldGoalsMade, 4, l.FieldGoalsAttempted));
+  if (three) out.Tab(28).Print(pair(l.ThreesMade, 4, l.ThreesAttempted));
+  out.Tab(three ? 35 : 28).Print(pair(l.FreeThrowsMade, 4, l.FreeThrowsAttempted));
+  out.Tab(three ? 42 : 35).Print(pair(l.OffensiveRebounds, 4, l.Rebounds));
+  out.Tab(three ? 50 : 43).Print(RightAligned(l.Assists, 3));
+  out.Print(RightAligned(l.Turnovers, 3)).Print(RightAligned(l.Steals, 3));
+  out.Print(RightAligned(l.Blocks, 3)).Print(RightAligned(l.PersonalFouls, 3));
+  out.Print(" ").Print(RightAligned(l.Points(), 3));
+  if (s.settings.SettingsRecord.BoxPlusMinus == 1)
+    out.Print("  ").Print(RightAligned((gp.PlusMinus > 0 ? "+" : "") + CStr(static_cast<long long>(gp.PlusMinus)), 5));
+  if (s.settings.SettingsRecord.BoxGameScore == 1) out.Print(RightAligned(BoxGameScoreText(BoxGameScore(l)), 6));
+  out.EndLine();
+  return out.Text();
+}
+
+}  // namespace
+
+TEST(BoxScoreLines, PlayerLinePrintedWholeIsThePiecesLineForAnyFigures) {
+  auto s = HandGame();
+  Session& ss = *s;
+  std::mt19937 rng(17);
+  // Small figures, figures wider than their columns (which push the next tab to a new line) and
+  // negative ones, in every choice of columns and from before and past the minutes' column.
+  const int ranges[] = {12, 150, 40000};
+  for (int round = 0; round < 600; ++round) {
+    const int range = ranges[round % 3];
+    const auto figure = [&] { return static_cast<std::int16_t>(static_cast<int>(rng() % (2 * range + 1)) - (round % 2 ? range : 0)); };
+    StatLine& l = GameLine(ss, 1, 3);
+    l.FieldGoalsMade = figure(), l.FieldGoalsAttempted = figure(), l.ThreesMade = figure(), l.ThreesAttempted = figure();
+    l.FreeThrowsMade = figure(), l.FreeThrowsAttempted = figure(), l.OffensiveRebounds = figure(), l.Rebounds = figure();
+    l.Assists = figure(), l.Turnovers = figure(), l.Steals = figure(), l.Blocks = figure(), l.PersonalFouls = figure();
+    ss.game.Player(1, 3).PlayingTimes = static_cast<std::int16_t>(static_cast<int>(rng() % 32000) - (round % 5 == 0 ? 16000 : 0));
+    ss.game.Player(1, 3).PlusMinus = figure();
+    ss.league.RulesRecord.ThreePointShot = static_cast<std::uint8_t>(round % 2);
+    ss.settings.SettingsRecord.BoxPlusMinus = static_cast<std::uint8_t>((round / 2) % 2);
+    ss.settings.SettingsRecord.BoxGameScore = static_cast<std::uint8_t>((round / 4) % 2);
+    const int start = round % 7 == 0 ? 40 : 15;
+    ReportWriter out;
+    out.Tab(start);
+    PrintBoxPlayerLine(out, ss, 1, 3);
+    ASSERT_EQ(out.Text(), PieceByPieceLine(ss, 1, 3, start)) << "round " << round;
+  }
+}
+
+// The game score's text is the formatter's "%.1f" of the score rounded to tenths, "-0.0" aside.
+TEST(BoxScoreLines, GameScoreTextIsTheFormattersOverTheRange) {
+  const auto formatted = [](double score) {
+    double tenths = std::round(score * 10.0) / 10.0;
+    if (tenths == 0.0) tenths = 0.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", tenths);
+    return std::string(text);
+  };
+  for (int k = -3000; k <= 3000; ++k) {
+    for (const double offset : {0.0, 0.049, 0.05, -0.05, 0.0499999, 0.951}) {
+      const double score = k / 10.0 + offset;
+      ASSERT_EQ(BoxGameScoreText(score), formatted(score)) << score;
+    }
+  }
+  for (const double score : {1e13 + 0.06, -7.5e13, 1e15, -2e16, 123456789.25, -0.0, 0.04999})
+    EXPECT_EQ(BoxGameScoreText(score), formatted(score)) << score;
 }
