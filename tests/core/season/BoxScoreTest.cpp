@@ -496,6 +496,8 @@ TEST(BoxScoreLines, GameScoreTextIsTheFormattersOverTheRange) {
       ASSERT_EQ(BoxGameScoreText(score), formatted(score)) << score;
     }
   }
-  for (const double score : {1e13 + 0.06, -7.5e13, 1e15, -2e16, 123456789.25, -0.0, 0.04999})
+  // Past the figures a box holds, where a tenth is no longer exact, the formatter writes it.
+  for (const double score : {1e13 + 0.06, -7.5e13, 1e15, -2e16, 123456789.25, -0.0, 0.04999, 2e15 + 0.3, 5e15 + 0.8,
+                             -3.7e16 - 0.5, 9e16 + 1.2, 6.1e16 + 3.3})
     EXPECT_EQ(BoxGameScoreText(score), formatted(score)) << score;
 }
