@@ -20,7 +20,11 @@ namespace zo {
 [[gnu::always_inline]] inline void ReadFixedText(const std::uint8_t* in, std::size_t n, std::string& s) {
   const auto* chars = reinterpret_cast<const char*>(in);
   if (IsPlainAscii(chars, n)) [[likely]] {
-    s.assign(chars, n);
+    // A text of this width read into the string before takes the new bytes in place.
+    if (s.size() == n)
+      std::memcpy(s.data(), chars, n);
+    else
+      s.assign(chars, n);
   } else {
     s.clear();
     AppendCp1252AsUtf8(in, n, s);

@@ -91,18 +91,21 @@ TEST(RecordDecode, ByPlanGivesTheRecordReadersValuesOverALeaguesFiles) {
 }
 
 // A text of the slot's bytes, at every width and wherever a byte beyond plain ASCII stands
-// (before, in or after the stretch looked at eight bytes at a time).
+// (before, in or after the stretch looked at eight bytes at a time), plain ASCII among them.
 TEST(RecordDecode, FixedTextsAtEveryWidthAndPosition) {
   for (const std::uint8_t high : {0x80, 0x81, 0xE9, 0xFF}) {
     for (std::size_t width = 0; width <= 40; ++width) {
       for (std::size_t at = 0; at <= width; ++at) {
         std::vector<std::uint8_t> bytes(width, 'q');
-        if (at < width) bytes[at] = high;
+        if (at < width) bytes[at] = high;  // at == width: plain ASCII throughout
         std::string expected;
         AppendCp1252AsUtf8(bytes.data(), bytes.size(), expected);
-        std::string got = "a text long enough to have storage of its own";
-        ReadFixedText(bytes.data(), bytes.size(), got);
-        ASSERT_EQ(got, expected) << "width " << width << ", at " << at << ", byte " << int{high};
+        // Into a string of other length, and into one of the field's width (the bytes go in place).
+        for (std::string got : {std::string("a text long enough to have storage of its own"), std::string(width, 'z')}) {
+          const std::size_t before = got.size();
+          ReadFixedText(bytes.data(), bytes.size(), got);
+          ASSERT_EQ(got, expected) << "width " << width << ", at " << at << ", byte " << int{high} << ", from " << before;
+        }
       }
     }
   }
