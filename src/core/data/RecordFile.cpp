@@ -92,12 +92,19 @@ std::size_t RecordFile::ReadSlot(long long n, std::vector<std::uint8_t>& buf) { 
 
 std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<std::uint8_t>& buf) {
   std::size_t total = static_cast<std::size_t>(count > 0 ? count : 0) * length_;
-  buf.assign(total, 0);
-  if (first < 1 || total == 0 || !file_) return 0;
+  // Only the bytes the file does not hold are zeroed: the others are read over (a team load reads
+  // some thirty slots into one buffer).
+  buf.resize(total);
+  const auto none = [&buf] {
+    std::fill(buf.begin(), buf.end(), 0);
+    return std::size_t{0};
+  };
+  if (first < 1 || total == 0 || !file_) return none();
   long long offset = (first - 1) * static_cast<long long>(length_);
-  if (std::fseek(file_, offset, SEEK_SET) != 0) return 0;
+  if (std::fseek(file_, offset, SEEK_SET) != 0) return none();
   std::size_t got = std::fread(buf.data(), 1, total, file_);
   if (std::ferror(file_)) throw FileError("Cannot read " + path_.string());
+  std::fill(buf.begin() + static_cast<std::ptrdiff_t>(got), buf.end(), 0);
   return got;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/LineFile.h"
 #include "data/RecordFile.h"
@@ -148,6 +150,37 @@ TEST(RecordFile, ShortFileYieldsPartialRecord) {
   EXPECT_EQ(s.Big, 70005);
   EXPECT_EQ(s.Name, "Player" + std::string(14, ' '));
   EXPECT_EQ(s.Row[0], 0);
+}
+
+// A slot read into a buffer that held other bytes: the file's bytes, then zeros for what the file
+// does not hold, whatever the buffer's size and contents were.
+TEST(RecordFile, SlotsReadOverABufferOfJunk) {
+  const auto folder = test::FreshFolder();
+  std::string file(10 * 7 + 4, '\0');  // seven slots of 10 bytes and four bytes of an eighth
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>('A' + i % 26);
+  {
+    std::ofstream out(folder / "JUNK", std::ios::binary);
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
+  }
+  struct Case {
+    long long first, count;
+    std::size_t held;  // bytes the file holds of them
+  };
+  const Case cases[] = {{1, 1, 10}, {3, 2, 20}, {7, 1, 10}, {8, 1, 4}, {7, 3, 14}, {9, 1, 0}, {0, 1, 0}, {2, 0, 0}};
+  for (const std::string& name : {std::string("JUNK"), std::string("MISSING")}) {
+    RecordFile f(folder / name, 10);
+    for (const Case& c : cases) {
+      for (const std::size_t before : {0u, 5u, 10u, 40u}) {
+        std::vector<std::uint8_t> buf(before, 0xEE);
+        const std::size_t got = f.ReadSlots(c.first, c.count, buf);
+        const std::size_t held = name == "JUNK" ? c.held : 0;
+        std::vector<std::uint8_t> expected(static_cast<std::size_t>(c.count) * 10, 0);
+        for (std::size_t i = 0; i < held; ++i) expected[i] = static_cast<std::uint8_t>(file[static_cast<std::size_t>(c.first - 1) * 10 + i]);
+        EXPECT_EQ(got, held) << name << " from " << c.first << ", " << before << " bytes before";
+        EXPECT_EQ(buf, expected) << name << " from " << c.first << " x" << c.count << ", " << before << " bytes before";
+      }
+    }
+  }
 }
 
 TEST(RecordFile, TextsAreCutToTheirLength) {
