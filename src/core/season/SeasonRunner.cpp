@@ -259,6 +259,12 @@ struct SeasonRunner::Worker {
     base.GameEventLog = {};
   }
 
+  // The game's roster blocks copied into its slot, one block at a time by the block's own copy:
+  // inlined into the hand-over, the copy of four blocks came out dearer.
+  [[gnu::noinline]] void CopyRostersTo(std::array<RosterBlock, 4>& to) const {
+    for (std::size_t b = 0; b < to.size(); ++b) to[b] = s.Rosters[b];
+  }
+
   void Play(int index, std::uint64_t seed, GameView* view) {
     notPlayed.clear();
     error.clear();
@@ -610,7 +616,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     // Copied, not swapped: a swap moves each player three times, member by member, where a copy
     // is one pass into texts that keep their storage from game to game; the worker's next load
     // clears its blocks, again keeping their texts' storage.
-    p.rosters = w.s.Rosters;
+    w.CopyRostersTo(p.rosters);
     p.sideTeams = w.s.SideTeams;
     p.loaded = w.s.LoadedPlayerRecords;
     for (int side = 1; side <= 2; ++side) {
