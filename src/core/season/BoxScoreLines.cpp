@@ -84,10 +84,22 @@ std::string RightAligned(const std::string& text, int width) {
 
 std::string RightAligned(long long value, int width) { return RightAligned(CStr(value), width); }
 
+// The most attempts whose shares are written without the formatter (every share up to it is
+// checked against the formatter's).
+constexpr int kExactShareAttempts = 400;
+
 std::string BoxPercentage(int made, int attempted) {
   const double ratio = attempted == 0 ? 0.0 : static_cast<double>(made) / attempted;
   if (ratio == 1.0) return "1.000";
   if (ratio == 0.0) return ".000";
+  // A share of a box's figures, .001 to .999: the thousandths rounded half up, as the pattern
+  // gives them, without the formatter (checked against it over every such share).
+  if (made > 0 && made < attempted && attempted <= kExactShareAttempts) {
+    const int thousandths = (2000 * made + attempted) / (2 * attempted);
+    if (thousandths >= 1 && thousandths <= 999)
+      return {'.', static_cast<char>('0' + thousandths / 100), static_cast<char>('0' + thousandths / 10 % 10),
+              static_cast<char>('0' + thousandths % 10)};
+  }
   std::string text = Format(ratio, ".###");
   if (text.size() < 4) text = Left(text + "000", 4);
   return text;

@@ -501,3 +501,22 @@ TEST(BoxScoreLines, GameScoreTextIsTheFormattersOverTheRange) {
                              -3.7e16 - 0.5, 9e16 + 1.2, 6.1e16 + 3.3})
     EXPECT_EQ(BoxGameScoreText(score), formatted(score)) << score;
 }
+
+// Every share of up to a few hundred attempts, and a few of more, is the one the ".###" pattern
+// gives, padded with zeros to four characters.
+TEST(BoxScoreLines, PercentagesAreThePatternsForEveryShare) {
+  const auto patterned = [](int made, int attempted) {
+    const double ratio = attempted == 0 ? 0.0 : static_cast<double>(made) / attempted;
+    if (ratio == 1.0) return std::string("1.000");
+    if (ratio == 0.0) return std::string(".000");
+    std::string text = Format(ratio, ".###");
+    if (text.size() < 4) text = Left(text + "000", 4);
+    return text;
+  };
+  for (int attempted = 0; attempted <= 410; ++attempted)
+    for (int made = -2; made <= attempted + 2; ++made)
+      ASSERT_EQ(BoxPercentage(made, attempted), patterned(made, attempted)) << made << "/" << attempted;
+  for (const int attempted : {401, 999, 2000, 30000})
+    for (const int made : {1, 2, 7, attempted / 3, attempted / 2, attempted - 1})
+      ASSERT_EQ(BoxPercentage(made, attempted), patterned(made, attempted)) << made << "/" << attempted;
+}
