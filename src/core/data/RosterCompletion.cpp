@@ -48,10 +48,13 @@ constexpr std::array<std::string_view, 104> kCommonSurnames = {
 };
 
 bool CommonSurname(std::string_view name) {
-  // The first letters compared before the rest: most names of a length differ there.
-  return std::any_of(kCommonSurnames.begin(), kCommonSurnames.end(), [name](std::string_view common) {
-    return common.size() == name.size() && !name.empty() && common[0] == name[0] && common == name;
-  });
+  // Looked up in a sorted copy: every team player's short name is looked for on each load.
+  static const auto sorted = [] {
+    auto names = kCommonSurnames;
+    std::sort(names.begin(), names.end());
+    return names;
+  }();
+  return std::binary_search(sorted.begin(), sorted.end(), name);
 }
 
 // The college marker value that says a player's debut and school were looked up under the

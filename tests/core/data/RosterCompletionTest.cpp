@@ -165,6 +165,30 @@ TEST_F(RosterCompletionTest, StatisticsAndSeasonDefaults) {
   rng->ExpectAllUsed();
 }
 
+// A short name of a common surname alone gets the first initial, wherever the surname stands in
+// the list; a name that only looks like one keeps its short name.
+TEST_F(RosterCompletionTest, CommonSurnamesAnywhereInTheListGetTheInitial) {
+  struct Case {
+    const char* shortName;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"Smith", "Smith,P"},       {"Robertson", "Robertson,P"}, {"Alexander", "Alexander,P"}, {"Wright", "Wright,P"},
+      {"Lee", "Lee,P"},           {"Young", "Young,P"},         {"Adams", "Adams,P"},         {"Hall", "Hall,P"},
+      {"Washington", "Washington,P"}, {"Smit", "Smit"},         {"Smiths", "Smiths"},         {"smith", "smith"},
+      {"Le", "Le"},               {"Zzz", "Zzz"},               {"Aaa", "Aaa"},               {"Wood", "Wood,P"},
+  };
+  int slot = 0;
+  for (const Case& c : cases) {
+    PlayerRecord& p = Player(++slot, 30, 600);
+    p.ShortName = FixedText(c.shortName, 15);
+    p.LastName = FixedText(c.shortName, 20);
+  }
+  Complete();
+  slot = 0;
+  for (const Case& c : cases) EXPECT_EQ(Trim(session.Rosters[kSide][++slot].ShortName), c.after) << c.shortName;
+}
+
 TEST_F(RosterCompletionTest, OriginalTeamStatusDurabilityAndShortNames) {
   PlayerRecord& a = Player(1, 35, 700);
   a.PlayerType = "C";
