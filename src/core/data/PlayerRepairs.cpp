@@ -68,7 +68,21 @@ std::string_view SchoolForCode(std::string_view code, bool& found) {
 
 // The last name rebuilt from the short name when the two fields do not begin alike
 // (older rosters kept only the short name).
+// The first three characters of a field of `width` (three or more), as Left(FixedText(s, width),
+// 3) gives them, when its first three bytes are plain ASCII (each a character): those, padded.
+bool PlainLeadOfThree(std::string_view s, std::array<char, 3>& lead) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char c = i < s.size() ? s[i] : ' ';
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    lead[i] = c;
+  }
+  return true;
+}
+
 void LastNameFromShortName(PlayerRecord& p) {
+  // Most players' fields begin alike: told without copying them.
+  std::array<char, 3> lastLead{}, shortLead{};
+  if (PlainLeadOfThree(p.LastName, lastLead) && PlainLeadOfThree(p.ShortName, shortLead) && lastLead == shortLead) return;
   const std::string last = FixedText(p.LastName, 20);
   const std::string shortField = FixedText(p.ShortName, 15);
   const std::string shortName = Trim(p.ShortName);

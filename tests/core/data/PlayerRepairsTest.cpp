@@ -186,6 +186,34 @@ TEST_F(PlayerRepairsTest, LastNameIsRebuiltFromAShortNameThatDiffers) {
   }
 }
 
+// Fields that begin alike within three characters, shorter than three, beyond plain ASCII there
+// or with blanks before the short name.
+TEST_F(PlayerRepairsTest, LastNameKeptOrRebuiltByTheFieldsFirstThreeCharacters) {
+  struct Case {
+    const char* last;
+    const char* shortName;
+    const char* expected;
+  } cases[] = {
+      {"Smi", "Smith,B", "Smi"},
+      {"Jones", "Jon,A", "Jones"},
+      {"Jo", "Jo", "Jo"},
+      {"", "Li", ""},
+      {"\xC3\x91\xC3\xBA\xC3\xB1" "ez", "Nunez", "Nunez"},
+      {"\xC3\x91\xC3\xBA\xC3\xB1" "ez", "\xC3\x91\xC3\xBA\xC3\xB1" "ez,J", "\xC3\x91\xC3\xBA\xC3\xB1" "ez"},
+      {"Nunez", "\xC3\x91\xC3\xBA\xC3\xB1" "ez", "\xC3\x91\xC3\xBA\xC3\xB1" "ez"},
+      {"Jones", "   Smith", "Sm"},
+  };
+  int slot = 10;
+  for (const Case& c : cases) {
+    At(slot).TeamNumber = kTeam;
+    At(slot).LastName = FixedText(c.last, 20);
+    At(slot).ShortName = FixedText(c.shortName, 15);
+    Repair(slot);
+    EXPECT_EQ(Trim(At(slot).LastName), c.expected) << c.last << " / " << c.shortName;
+    ++slot;
+  }
+}
+
 TEST_F(PlayerRepairsTest, UncertainInjuriesSettleOnlyWhenALeagueGameIsSetUp) {
   auto injured = [&](int slot) -> PlayerRecord& {
     PlayerRecord& p = At(slot);
