@@ -66,6 +66,28 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
   std::memset(slot + n, 0, kScheduleRecordLength - n);
 }
 
+// Equal texts, without a call for the many empty ones (an unplayed game's leaders and box).
+inline bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+// What `operator==` of two games gives, field by field as they lie in the record, each text
+// compared inline: a season's day compares every game of the table with the one its place was
+// encoded from, and a handful differ. A field added to the record changes its size.
+static_assert(sizeof(ScheduleGameRecord) == 15 * sizeof(std::string) + 104, "every field is compared below");
+bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
+  return a.LegacyTeams == b.LegacyTeams && a.Month == b.Month && a.Day == b.Day && a.Year == b.Year &&
+         a.Scores == b.Scores && a.Teams == b.Teams && a.NeutralCourt == b.NeutralCourt && a.Overtime == b.Overtime &&
+         a.TeamTotals == b.TeamTotals && SameText(a.Status, b.Status) && SameText(a.GameType, b.GameType) &&
+         SameText(a.CoachTypes[0], b.CoachTypes[0]) && SameText(a.CoachTypes[1], b.CoachTypes[1]) &&
+         SameText(a.SavedDate, b.SavedDate) && SameText(a.PointsLeader, b.PointsLeader) &&
+         SameText(a.ReboundsLeader, b.ReboundsLeader) && SameText(a.AssistsLeader, b.AssistsLeader) &&
+         SameText(a.WinLossRecords[0], b.WinLossRecords[0]) && SameText(a.WinLossRecords[1], b.WinLossRecords[1]) &&
+         SameText(a.BoxFileName, b.BoxFileName) && SameText(a.PlayoffGame, b.PlayoffGame) &&
+         SameText(a.StealsLeader, b.StealsLeader) && SameText(a.BlocksLeader, b.BlocksLeader) &&
+         SameText(a.ReservedCode, b.ReservedCode) && SameText(a.ReservedText, b.ReservedText);
+}
+
 // The bytes of the save, kept in `league.ScheduleSaved`: every game of the table whose two teams
 // are named league teams, stamped with the year, less the deleted ones. Only the games that
 // differ from what their place was last encoded from are encoded again; the comparison takes
@@ -115,7 +137,7 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
     return saved.bytes;
   }
   for (std::size_t k = 0; k < kept.size(); ++k) {
-    if (*kept[k] == saved.games[k]) continue;
+    if (SameGame(*kept[k], saved.games[k])) continue;
     saved.games[k] = *kept[k];
     EncodeSlot(saved.games[k], one, saved.bytes.data() + k * kScheduleRecordLength);
   }
@@ -190,10 +212,19 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
 std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes) { return KeptSaveBytes(league, notes); }
 
 ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
+  return SaveSchedule(
+      league, rng,
+      [&write](const fs::path& path, const fs::path& backup, const std::vector<std::uint8_t>& bytes) {
+        write(path, bytes);
+        write(backup, bytes);
+      },
+      write);
+}
+
+ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFilesWriter& writeBoth,
+                           const ScheduleFileWriter& write) {
   ScheduleNotes notes;
-  const std::vector<std::uint8_t>& bytes = KeptSaveBytes(league, notes);
-  write(ScheduleFilePath(league), bytes);
-  write(ScheduleBackupPath(league), bytes);
+  writeBoth(ScheduleFilePath(league), ScheduleBackupPath(league), KeptSaveBytes(league, notes));
   for (auto& note : BuildScheduleTables(league, rng, write)) notes.push_back(std::move(note));
   return notes;
 }
