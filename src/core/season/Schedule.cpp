@@ -66,9 +66,23 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
   std::memset(slot + n, 0, kScheduleRecordLength - n);
 }
 
-// Equal texts, without a call for the many empty ones (an unplayed game's leaders and box).
-inline bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+// Equal texts, compared in place eight bytes at a time: a game's texts are short, many empty
+// or of one letter, and a call for each would cost more than comparing it.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
 }
 
 // What `operator==` of two games gives, field by field as they lie in the record, each text
