@@ -1016,22 +1016,19 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
   if (done_ || sealed_) throw std::logic_error("This commit has been made already.");
   FileState& f = files_[file];
   const std::string& name = f.name;
-  // kind | name length | name | offset | size | bytes, made in place at the journal's end (a
-  // day's commit adds tens of thousands of entries).
+  // kind | name length | name | offset | size | bytes, each field in one piece.
   const std::size_t start = journal_.size();
-  const std::size_t data = start + 3 + name.size() + 16;
-  journal_.resize(data + size);
-  std::uint8_t* entry = journal_.data() + start;
-  entry[0] = kind;
-  entry[1] = static_cast<std::uint8_t>(name.size());
-  entry[2] = static_cast<std::uint8_t>(name.size() >> 8);
-  if (!name.empty()) std::memcpy(entry + 3, name.data(), name.size());
-  std::uint8_t* place = entry + 3 + name.size();
+  std::uint8_t head[3] = {kind, static_cast<std::uint8_t>(name.size()), static_cast<std::uint8_t>(name.size() >> 8)};
+  std::uint8_t place[16];
   for (int i = 0; i < 8; ++i) {
     place[i] = static_cast<std::uint8_t>(offset >> (8 * i));
     place[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(size) >> (8 * i));
   }
-  if (size > 0) std::memcpy(journal_.data() + data, bytes, size);
+  journal_.insert(journal_.end(), head, head + 3);
+  journal_.insert(journal_.end(), name.begin(), name.end());
+  journal_.insert(journal_.end(), place, place + 16);
+  const std::size_t data = journal_.size();
+  if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
   // A file replaced or removed ends the same without its earlier writes (a season's day
   // replaces a file once for each of its games): they are superseded from now on.
   if (kind != kWrite) {

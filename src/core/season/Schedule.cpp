@@ -66,42 +66,6 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
   std::memset(slot + n, 0, kScheduleRecordLength - n);
 }
 
-// Equal texts, compared in place eight bytes at a time: a game's texts are short, many empty
-// or of one letter, and a call for each would cost more than comparing it.
-[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x = 0, y = 0;
-    std::memcpy(&x, p + i, 8);
-    std::memcpy(&y, q + i, 8);
-    if (x != y) return false;
-  }
-  for (; i < n; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
-}
-
-// What `operator==` of two games gives, field by field as they lie in the record, each text
-// compared inline: a season's day compares every game of the table with the one its place was
-// encoded from, and a handful differ. A field added to the record changes its size.
-static_assert(sizeof(ScheduleGameRecord) == 15 * sizeof(std::string) + 104, "every field is compared below");
-bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
-  return a.LegacyTeams == b.LegacyTeams && a.Month == b.Month && a.Day == b.Day && a.Year == b.Year &&
-         a.Scores == b.Scores && a.Teams == b.Teams && a.NeutralCourt == b.NeutralCourt && a.Overtime == b.Overtime &&
-         a.TeamTotals == b.TeamTotals && SameText(a.Status, b.Status) && SameText(a.GameType, b.GameType) &&
-         SameText(a.CoachTypes[0], b.CoachTypes[0]) && SameText(a.CoachTypes[1], b.CoachTypes[1]) &&
-         SameText(a.SavedDate, b.SavedDate) && SameText(a.PointsLeader, b.PointsLeader) &&
-         SameText(a.ReboundsLeader, b.ReboundsLeader) && SameText(a.AssistsLeader, b.AssistsLeader) &&
-         SameText(a.WinLossRecords[0], b.WinLossRecords[0]) && SameText(a.WinLossRecords[1], b.WinLossRecords[1]) &&
-         SameText(a.BoxFileName, b.BoxFileName) && SameText(a.PlayoffGame, b.PlayoffGame) &&
-         SameText(a.StealsLeader, b.StealsLeader) && SameText(a.BlocksLeader, b.BlocksLeader) &&
-         SameText(a.ReservedCode, b.ReservedCode) && SameText(a.ReservedText, b.ReservedText);
-}
-
 // The bytes of the save, kept in `league.ScheduleSaved`: every game of the table whose two teams
 // are named league teams, stamped with the year, less the deleted ones. Only the games that
 // differ from what their place was last encoded from are encoded again; the comparison takes
@@ -151,7 +115,7 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
     return saved.bytes;
   }
   for (std::size_t k = 0; k < kept.size(); ++k) {
-    if (SameGame(*kept[k], saved.games[k])) continue;
+    if (*kept[k] == saved.games[k]) continue;
     saved.games[k] = *kept[k];
     EncodeSlot(saved.games[k], one, saved.bytes.data() + k * kScheduleRecordLength);
   }
