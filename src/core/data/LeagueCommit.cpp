@@ -18,7 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <unordered_set>
 #include <system_error>
 #include <thread>
 
@@ -791,6 +790,9 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options, const LeagueC
     : LeagueCommit(std::move(folder), options) {
   if (base && !base->sealed_) throw std::logic_error("A commit can only be built on a sealed one.");
   base_ = base;
+  // A season's day journals about as much as the day before: room for that and a quarter more,
+  // so the journal is not moved again and again (megabytes each time) while it grows.
+  if (base) journal_.reserve(base->journal_.size() + base->journal_.size() / 4);
 }
 
 const LeagueCommit::FileState* LeagueCommit::BaseFile(std::string_view file, std::size_t* index) const {
@@ -866,8 +868,13 @@ void LeagueCommit::ReadFolder() {
   // A season's folder holds a box file for every game so far: each name is looked up among the
   // base's files only when the base removes any.
   const bool baseRemoves = std::any_of(base_->files_.begin(), base_->files_.end(), [](const FileState& f) { return f.removed; });
+  // The base's files of the folder that it leaves there, by name: each listed name is looked
+  // for among these few, rather than the folder's thousands of names gathered for the base's.
+  std::unordered_map<std::string_view, bool> baseKept;  // name, and whether the folder lists it
+  for (const FileState& f : base_->files_)
+    if (!f.removed && !IsDataRootName(f.name) && f.name.find('/') == std::string::npos) baseKept.emplace(f.name, false);
   folderFiles_.clear();
-  folderFiles_.reserve(listing_->files.size() + base_->files_.size());
+  folderFiles_.reserve(listing_->files.size() + baseKept.size());
   for (const std::string& name : listing_->files) {
     if (name == kCommitJournalName || name.ends_with(kTemporarySuffix)) continue;
     if (baseRemoves) {
@@ -875,12 +882,14 @@ void LeagueCommit::ReadFolder() {
       if (state && state->removed) continue;
     }
     folderFiles_.push_back(name);
+    if (const auto it = baseKept.find(name); it != baseKept.end()) it->second = true;
   }
-  // Views of the names above, which stay where they are: the list has room for the base's.
-  const std::unordered_set<std::string_view> listed(folderFiles_.begin(), folderFiles_.end());
   for (const FileState& f : base_->files_) {
-    if (f.removed || IsDataRootName(f.name) || f.name.find('/') != std::string::npos) continue;
-    if (!listed.contains(f.name)) folderFiles_.push_back(f.name);
+    const auto it = baseKept.find(f.name);
+    if (it != baseKept.end() && !it->second) {
+      folderFiles_.push_back(f.name);
+      it->second = true;  // a name the base holds twice goes in once
+    }
   }
 }
 
@@ -1248,14 +1257,33 @@ std::vector<std::uint8_t> StagedEntry(std::string_view stagedName, std::uint64_t
 
 bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
   if (!Stageable(file, bytes.size())) return false;
-  const std::vector<std::uint8_t> entry = StagedEntry(
-      StagedNameFor(files_[file].name), bytes.size(),
-      checksum ? *checksum : StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  const std::vector<std::uint8_t> entry = StagedEntry(StagedNameFor(files_[file].name), bytes.size(), checksum ? *checksum : 0);
   AddOp(kStaged, file, 0, entry.data(), entry.size());
+  if (!checksum) unsummed_.push_back(ops_.size() - 1);
   ops_.back().staged = staged_.size();
   files_[file].plannedLength = bytes.size();
   staged_.push_back(std::move(bytes));
   return true;
+}
+
+void LeagueCommit::ReplaceFiles(std::initializer_list<std::string_view> files, std::string_view bytes) {
+  std::vector<std::size_t> indexes;
+  for (std::string_view file : files) indexes.push_back(FileIndex(file));
+  const bool staged = std::all_of(indexes.begin(), indexes.end(), [&](std::size_t i) { return Stageable(i, bytes.size()); });
+  if (!staged || indexes.empty()) {
+    for (std::string_view file : files) ReplaceFile(file, bytes);
+    return;
+  }
+  // One copy of the bytes, staged under each name (and checksummed once when made).
+  const std::size_t held = staged_.size();
+  staged_.emplace_back(bytes);
+  for (const std::size_t index : indexes) {
+    const std::vector<std::uint8_t> entry = StagedEntry(StagedNameFor(files_[index].name), bytes.size(), 0);
+    AddOp(kStaged, index, 0, entry.data(), entry.size());
+    unsummed_.push_back(ops_.size() - 1);
+    ops_.back().staged = held;
+    files_[index].plannedLength = bytes.size();
+  }
 }
 
 void LeagueCommit::ReplaceFile(std::string_view file, std::string_view bytes) {
@@ -1602,6 +1630,29 @@ bool LeagueCommit::ForEachInPlaceWrite(
   return true;
 }
 
+bool LeagueCommit::FindInPlaceWrites(std::string_view file, std::size_t& index, std::uint64_t& end, bool& any) const {
+  if (!sealed_) throw std::logic_error("A commit's writes are read only once it is sealed.");
+  index = kNoFile;
+  end = 0;
+  any = false;
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    const FileState& f = files_[i];
+    if (!EqualsNoCase(f.name, file)) continue;
+    if (f.ops.empty()) continue;  // read, not written
+    if (f.lastWhole != kNoOp || f.removed || index != kNoFile) return false;
+    index = i;
+    for (const std::size_t op : f.ops) {
+      end = std::max(end, ops_[op].offset + ops_[op].size);
+      any = any || ops_[op].size > 0;
+    }
+  }
+  return true;
+}
+
+void LeagueCommit::LayInPlaceWrites(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
+  if (index < files_.size() && size > 0) ApplyPlannedRange(index, offset, out, size);
+}
+
 void LeagueCommit::Commit() { Commit({}, {}); }
 
 void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirst,
@@ -1641,6 +1692,22 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     if (f.statKnown ? f.found && S_ISREG(f.st.st_mode) && (f.st.st_mode & S_IWUSR) == 0
                     : IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
+
+  // The checksums left to this thread, each staged copy's once (a file and its backup share
+  // one); a commit built on this one never reads a staged entry's bytes.
+  {
+    std::map<std::size_t, std::uint64_t> sums;
+    for (const std::size_t i : unsummed_) {
+      if (Superseded(i)) continue;
+      const Op& op = ops_[i];
+      auto [at, fresh] = sums.try_emplace(op.staged, 0);
+      if (fresh) {
+        const std::string& bytes = staged_[op.staged];
+        at->second = StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+      }
+      for (std::size_t b = 0; b < 8; ++b) journal_[op.data + 8 + b] = static_cast<std::uint8_t>(at->second >> (8 * b));
+    }
+  }
 
   // The journal: its header and the entries of the writes that are not superseded, taken where
   // they lie in journal_ (runs of entries one after another as one piece), then the mark.

@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -125,6 +126,8 @@ class LeagueCommit {
   void ReplaceFile(std::string_view file, std::string_view bytes);
   void ReplaceFile(std::string_view file, std::string&& bytes);
   void ReplaceFile(std::string_view file, const char* bytes) { ReplaceFile(file, std::string_view(bytes)); }
+  // Each of the files anew with the same bytes, held once for them all (a file and its backup).
+  void ReplaceFiles(std::initializer_list<std::string_view> files, std::string_view bytes);
   // A temporary file of the league folder, removed with this value unless a commit took it.
   class TemporaryFile {
    public:
@@ -194,6 +197,15 @@ class LeagueCommit {
   // removes the file; true, giving none, when it does not write it.
   bool ForEachInPlaceWrite(std::string_view file,
                            const std::function<void(std::uint64_t, const std::uint8_t*, std::size_t)>& each) const;
+  // The same writes where this sealed commit holds them, for readers of the file while it is
+  // made (any number of threads, nothing copied): false when the commit replaces or removes the
+  // file, or names it in more than one spelling; else `index` (kNoFile when it does not write the
+  // file), where its writes end (`end`, 0 for none) and whether any has bytes.
+  static constexpr std::size_t kNoFile = static_cast<std::size_t>(-1);
+  bool FindInPlaceWrites(std::string_view file, std::size_t& index, std::uint64_t& end, bool& any) const;
+  // Lays the writes to file `index` (as found above) over `size` bytes read from `offset` of the
+  // file as it was before the commit.
+  void LayInPlaceWrites(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
   // Where the file lies on the disk (its name as spelled there).
   std::filesystem::path DiskPath(std::string_view file);
   // The name of a file of the league folder as it is spelled on the disk (looked up ignoring
@@ -370,6 +382,9 @@ class LeagueCommit {
   std::size_t supersededOps_ = 0;
   std::uint64_t supersededBytes_ = 0;
   std::vector<std::string> staged_;  // the bytes of staged files, kept out of the journal
+  // Staged writes whose entry's checksum `Commit` takes, on the thread that makes it, rather
+  // than the one that builds the commit: 0 in their entries until then.
+  std::vector<std::size_t> unsummed_;
   // Staged files written ahead, by their index in staged_ (whose bytes are then empty until
   // read back by `StagedBytes`).
   std::map<std::size_t, TemporaryFile> written_;

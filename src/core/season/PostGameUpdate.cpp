@@ -447,9 +447,17 @@ void WriteChangesKept(LeagueCommit& commit, std::string_view file, PlannedFileKe
 }
 
 std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
-  return SaveSchedule(s.league, s.rng(), [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    commit.ReplaceFile(path.filename().string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  });
+  const auto text = [](const std::vector<std::uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  return SaveSchedule(
+      s.league, s.rng(),
+      [&](const std::filesystem::path& path, const std::filesystem::path& backup, const std::vector<std::uint8_t>& bytes) {
+        commit.ReplaceFiles({path.filename().string(), backup.filename().string()}, text(bytes));
+      },
+      [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+        commit.ReplaceFile(path.filename().string(), text(bytes));
+      });
 }
 
 PostGameSteps DefaultPostGameSteps() {

@@ -190,10 +190,19 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
 std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes) { return KeptSaveBytes(league, notes); }
 
 ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
+  return SaveSchedule(
+      league, rng,
+      [&write](const fs::path& path, const fs::path& backup, const std::vector<std::uint8_t>& bytes) {
+        write(path, bytes);
+        write(backup, bytes);
+      },
+      write);
+}
+
+ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFilesWriter& writeBoth,
+                           const ScheduleFileWriter& write) {
   ScheduleNotes notes;
-  const std::vector<std::uint8_t>& bytes = KeptSaveBytes(league, notes);
-  write(ScheduleFilePath(league), bytes);
-  write(ScheduleBackupPath(league), bytes);
+  writeBoth(ScheduleFilePath(league), ScheduleBackupPath(league), KeptSaveBytes(league, notes));
   for (auto& note : BuildScheduleTables(league, rng, write)) notes.push_back(std::move(note));
   return notes;
 }

@@ -125,6 +125,13 @@ std::vector<std::uint8_t> ScheduleSaveBytes(League& league, ScheduleNotes& notes
 // next load. A failed write throws FileError and leaves the files it had not yet replaced as
 // they were ("SKED" is written only after the schedule file).
 ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFileWriter& write = WriteScheduleFileDirect);
+// Receives the schedule file and its backup, which a save gives the same bytes: a league commit
+// holds them once for both.
+using ScheduleFilesWriter = std::function<void(const std::filesystem::path& path, const std::filesystem::path& backup,
+                                               const std::vector<std::uint8_t>& bytes)>;
+// The same, the schedule file and "SKED" through `writeBoth`, anything else through `write`.
+ScheduleNotes SaveSchedule(League& league, RandomSource& rng, const ScheduleFilesWriter& writeBoth,
+                           const ScheduleFileWriter& write);
 
 // The bytes of the schedule file in season date order: October to September, day 1..31, games
 // of one date in table order; games without both teams, deleted games and games whose date is

@@ -1,6 +1,8 @@
 #include "season/ScheduleTables.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "data/League.h"
@@ -35,22 +37,30 @@ bool BuildPoolTallies(League& league, TournamentTables* tables) {
   const int games = TableGames(league);
   for (int i = 1; i <= games; ++i) {
     const ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(i)];
-    const std::string_view type = TrimView(g.GameType);
-    const int visitor = g.Teams[0];
-    const int home = g.Teams[1];
-    if (TrimView(g.Status) != "D" && type == "P")
-      for (int team : {visitor, home})
-        if (InPoolTable(team)) ++st.PoolGamesScheduled[static_cast<std::size_t>(team)];
-    if (tables && type == "R" && visitor >= 1 && visitor <= kLeagueTeamSlots && home >= 1 && home <= kLeagueTeamSlots &&
-        tables->Meetings(visitor, home) < 100 && tables->Meetings(home, visitor) < 100) {
-      ++tables->Meetings(visitor, home);
-      ++tables->Meetings(home, visitor);
-    }
+    if (TrimView(g.GameType) != "P" || TrimView(g.Status) == "D") continue;
+    for (int team : {g.Teams[0], g.Teams[1]})
+      if (InPoolTable(team)) ++st.PoolGamesScheduled[static_cast<std::size_t>(team)];
   }
 
   for (int t = 1; t <= kLeagueTeamSlots; ++t)
     if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1 && st.PoolGamesScheduled[static_cast<std::size_t>(t)] < st.TeamsPerPool - 1)
       return false;
+
+  // The meetings only once pool play is scheduled: until then nothing reads them, and every
+  // schedule save of a season comes here.
+  if (tables) {
+    tables->MeetingCounts.assign(static_cast<std::size_t>(kTournamentTeamSlots) * kTournamentTeamSlots, 0);
+    for (int i = 1; i <= games; ++i) {
+      const ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(i)];
+      const int visitor = g.Teams[0];
+      const int home = g.Teams[1];
+      if (TrimView(g.GameType) == "R" && visitor >= 1 && visitor <= kLeagueTeamSlots && home >= 1 &&
+          home <= kLeagueTeamSlots && tables->Meetings(visitor, home) < 100 && tables->Meetings(home, visitor) < 100) {
+        ++tables->Meetings(visitor, home);
+        ++tables->Meetings(home, visitor);
+      }
+    }
+  }
 
   RulesCalendarRecord& cal = league.RulesCalendarRecord;
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {
@@ -95,14 +105,21 @@ void CountGameTypeDates(League& league) {
   st.GameTypeGameCounts.fill(0);
   st.GameTypePlayedCounts.fill(0);
   const RulesCalendarRecord& cal = league.RulesCalendarRecord;
+  // Each date's type, looked up once rather than once a game (0: no calendar date).
+  std::array<std::array<std::uint8_t, 32>, 13> typeOn{};
   for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= 31; ++day) ++st.GameTypeDateCounts[static_cast<std::size_t>(CalendarGameType(cal, month, day))];
+    for (int day = 0; day <= 31; ++day)
+      typeOn[static_cast<std::size_t>(month)][static_cast<std::size_t>(day)] =
+          static_cast<std::uint8_t>(CalendarGameType(cal, month, day));
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      ++st.GameTypeDateCounts[typeOn[static_cast<std::size_t>(month)][static_cast<std::size_t>(day)]];
 
   const int games = TableGames(league);
   for (int i = 1; i <= games; ++i) {
     const ScheduleGameRecord& g = league.ScheduleTable[static_cast<std::size_t>(i)];
     // A game of no calendar date counts nowhere.
-    const int type = CalendarGameType(cal, g.Month, g.Day);
+    const int type = g.Month < typeOn.size() && g.Day < typeOn[0].size() ? typeOn[g.Month][g.Day] : 0;
     if (type == 0) continue;
     const std::string_view status = TrimView(g.Status);
     if (status == "P" || status == "N" || status == "U") ++st.GameTypeGameCounts[static_cast<std::size_t>(type)];
@@ -112,7 +129,7 @@ void CountGameTypeDates(League& league) {
 
 ScheduleNotes BuildScheduleTables(League& league, RandomSource& rng, const ScheduleFileWriter& write) {
   ScheduleNotes notes;
-  TournamentTables tables;
+  TournamentTables tables{.MeetingCounts = {}};  // sized once pool play is scheduled
   if (!BuildPoolTallies(league, &tables)) return notes;
 
   TournamentAdvance advance = AdvanceTournament(league, tables, rng);

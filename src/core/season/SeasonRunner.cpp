@@ -73,20 +73,27 @@ bool GameLoadReads(std::string_view file) {
 
 }  // namespace
 
-std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
-  auto overlay = std::make_shared<ReadOverlay>();
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league) {
+  std::vector<std::pair<std::string, std::size_t>> files;
+  bool any = false;
   for (std::string_view name : kGameLoadFiles) {
     std::error_code ec;
     const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
-    bool inside = true;
-    const bool inPlace = commit.ForEachInPlaceWrite(name, [&](std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
-      if (ec || offset + size > length) inside = false;
-      if (inside) overlay->Add(name, offset, bytes, size);
-    });
-    if (!inPlace || !inside) return nullptr;
+    std::size_t index = LeagueCommit::kNoFile;
+    std::uint64_t end = 0;
+    bool bytes = false;
+    if (!commit->FindInPlaceWrites(name, index, end, bytes)) return nullptr;
+    if (index == LeagueCommit::kNoFile) continue;
+    if (ec || end > length) return nullptr;
+    any = any || bytes;
+    files.emplace_back(std::string(name), index);
   }
-  if (overlay->Empty()) return nullptr;
-  return overlay;
+  if (!any) return nullptr;
+  return std::make_shared<ReadOverlay>(std::move(commit), std::move(files));
+}
+
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
+  return DayLoadOverlay(std::shared_ptr<const LeagueCommit>(std::shared_ptr<void>(), &commit), league);
 }
 
 namespace {
@@ -379,7 +386,8 @@ class SeasonRunner::KeptThreads {
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
 // files) and reads nothing of the session.
 struct SeasonRunner::CommitInFlight {
-  std::unique_ptr<LeagueCommit> commit;
+  // Shared with the overlay the next day's loads read its writes through.
+  std::shared_ptr<LeagueCommit> commit;
   KeptThreads& thread;
   bool joined = false;
   std::mutex mutex;
@@ -394,7 +402,7 @@ struct SeasonRunner::CommitInFlight {
   // Its writes to the files a game's load reads, taken before it starts (null: none to lay).
   std::shared_ptr<const ReadOverlay> overlay;
 
-  CommitInFlight(KeptThreads& on, std::unique_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
+  CommitInFlight(KeptThreads& on, std::shared_ptr<LeagueCommit> day, bool holdUntilReleased, bool gatedUntilAwaited,
                  std::shared_ptr<const ReadOverlay> writes)
       : commit(std::move(day)), thread(on), hold(holdUntilReleased), gated(gatedUntilAwaited), overlay(std::move(writes)) {
     thread.Start(1, [this](std::size_t) {
@@ -850,8 +858,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       return false;
     }
-    auto sealed = std::make_unique<LeagueCommit>(std::move(*day));
-    std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(*sealed, league);
+    auto sealed = std::make_shared<LeagueCommit>(std::move(*day));
+    std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(sealed, league);
     if (!commitThread_) commitThread_ = std::make_unique<KeptThreads>();
     inFlight_ = std::make_unique<CommitInFlight>(*commitThread_, std::move(sealed), options_.holdCommits,
                                                  options_.commitsAfterNextDayPlayed, std::move(writes));

@@ -211,6 +211,9 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
 // `ZOPLAYER`, `ZoDaily`), for the next day's games to load over while it is made; null when it
 // replaces or removes one of them or writes past its end (a load would see the file's length
 // change), or writes none of them. The files must be as the commit found them.
+// The overlay reads the writes where the commit holds them, and keeps it.
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league);
+// The same over a commit the caller keeps while the overlay is read.
 std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league);
 
 // Loads the schedule entry `index` into the session as an instant computer game, ready for the

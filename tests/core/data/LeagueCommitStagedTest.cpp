@@ -369,3 +369,68 @@ TEST(LeagueCommitStaged, AFileWrittenAheadThatNoCommitMakesIsRemoved) {
     EXPECT_EQ(Snapshot(folder), expected) << t.what;
   }
 }
+
+// Several files given the same bytes at once (a schedule and its backup) hold them once: the
+// journal is the one of the files replaced one by one, their checksums taken when the commit is
+// made; a stop at any write leaves the old files or the new ones after the next open. A small
+// file goes through the journal as ReplaceFile sends it.
+TEST(LeagueCommitStaged, FilesGivenTheSameBytesAtOnceCommitAsFilesReplacedOneByOne) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {{"big", Film('s')}, {"small", "a small schedule"}};
+  for (const Case& c : cases) {
+    const auto oldFolder = [] {
+      fs::path folder = OldFolder();
+      test::WriteFileBytes(folder / "Sked.skd", Film('k'));
+      return folder;
+    };
+    const auto add = [&](LeagueCommit& commit, bool atOnce) {
+      commit.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
+      if (atOnce) {
+        commit.ReplaceFiles({"Sked.skd", "SKED"}, c.bytes);
+      } else {
+        commit.ReplaceFile("Sked.skd", std::string_view(c.bytes));
+        commit.ReplaceFile("SKED", std::string_view(c.bytes));
+      }
+      EXPECT_EQ(commit.PlannedBytes("Sked.skd"), c.bytes) << c.what;
+      EXPECT_EQ(commit.PlannedBytes("SKED"), c.bytes) << c.what;
+    };
+    FolderBytes newBytes = Snapshot(oldFolder());
+    newBytes["ZoTicker"] = "tick-one";
+    newBytes["Sked.skd"] = newBytes["SKED"] = c.bytes;
+    std::string journals[2];
+    for (const bool atOnce : {false, true}) {
+      fs::path folder = oldFolder();
+      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = c.bytes.size() > 1000 ? 3 : 1});
+      add(commit, atOnce);
+      EXPECT_THROW(commit.Commit(), CommitInterrupted) << c.what;
+      EXPECT_TRUE(commit.Marked()) << c.what;
+      journals[atOnce] = ReadWholeFile(folder / kCommitJournalName);
+      const std::string note = PrepareLeagueFolder(folder);
+      EXPECT_EQ(note.find("could not be finished"), std::string::npos) << c.what << " " << note;
+      EXPECT_EQ(Snapshot(folder), newBytes) << c.what << " " << atOnce;
+    }
+    EXPECT_FALSE(journals[0].empty()) << c.what;
+    EXPECT_EQ(journals[0], journals[1]) << c.what;
+
+    const FolderBytes oldBytes = Snapshot(oldFolder());
+    bool finished = false;
+    for (long long k = 0; k < 20 && !finished; ++k) {
+      fs::path folder = oldFolder();
+      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+      add(commit, true);
+      bool marked = true;
+      try {
+        commit.Commit();
+        finished = true;
+      } catch (const CommitInterrupted&) {
+        marked = commit.Marked();
+      }
+      PrepareLeagueFolder(folder);
+      EXPECT_EQ(Snapshot(folder), marked ? newBytes : oldBytes) << c.what << " " << k;
+    }
+    EXPECT_TRUE(finished) << c.what;
+  }
+}

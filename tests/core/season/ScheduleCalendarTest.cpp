@@ -88,6 +88,35 @@ TEST(ScheduleCalendar, CountsDatesGamesAndPlayedGamesByTheCalendar) {
   EXPECT_EQ(st.GameTypeGameCounts[0], 0);
 }
 
+// Each game counts under the type its date has in the calendar, day 0 and day 31 as the
+// calendar holds them; a month or day outside it counts nowhere.
+TEST(ScheduleCalendar, EachGameCountsUnderItsDatesTypeAtTheCalendarsEdges) {
+  struct Case {
+    int month, day;
+    int type;  // 0: counted nowhere
+  };
+  const Case cases[] = {{2, 31, kQuarterFinalType}, {12, 31, kRegularSeasonType}, {11, 0, kPoolPlayType},
+                        {3, 0, kRegularSeasonType}, {1, 1, kSemiFinalType},     {12, 30, kSemiFinalType},
+                        {0, 1, 0},                  {13, 5, 0},                 {11, 32, 0}};
+  for (const Case& c : cases) {
+    auto league = ScheduleLeague(4);
+    RulesCalendarRecord& cal = league->RulesCalendarRecord;
+    cal.GameType(2, 31) = "Q";
+    cal.GameType(11, 0) = "P";
+    cal.GameType(1, 1) = "S";
+    cal.GameType(12, 30) = "S";
+    SetGames(*league, {SkedGame(c.month, c.day, 1, 2, "P", "R")});
+    CountGameTypeDates(*league);
+    const ScheduleTables& st = league->ScheduleTables;
+    for (int type = 0; type < kGameTypeSlots; ++type) {
+      const int want = type == c.type && c.type != 0 ? 1 : 0;
+      EXPECT_EQ(st.GameTypeGameCounts[static_cast<std::size_t>(type)], want) << c.month << "/" << c.day << " " << type;
+      EXPECT_EQ(st.GameTypePlayedCounts[static_cast<std::size_t>(type)], want) << c.month << "/" << c.day << " " << type;
+    }
+    EXPECT_EQ(st.GameTypeDateCounts[kSemiFinalType], 2);
+  }
+}
+
 TEST(ScheduleTables, PoolSizeFromTheLeagueTeamCount) {
   const std::array<int, 3> cases[] = {{15, 2, 1}, {21, 4, 3}, {27, 4, 3}, {30, 5, 5}, {33, 6, 5}, {24, 4, 3}, {9, 2, 1}, {8, 1, 1}};
   for (auto [teams, perPool, minimumDates] : cases) {

@@ -179,6 +179,39 @@ TEST(SeasonRun, TheNextDaysLoadsLayTheDaysInPlaceWritesOnly) {
   }
 }
 
+// The overlay reads the writes where the commit holds them and keeps the commit while it is
+// read; it lays only the four files' writes, and each byte read is the commit's last write of it.
+TEST(SeasonRun, TheNextDaysOverlayKeepsTheCommitItReadsAndLaysOnlyTheLoadsFiles) {
+  const std::string old(9000, 'o');
+  League league;
+  league.LeagueFolder = test::FreshFolder("day-overlay-kept").string() + "/";
+  for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile, std::string_view("ZoOther")})
+    test::WriteFileBytes(LeagueFile(league, name), old);
+  auto commit = std::make_shared<LeagueCommit>(league.LeagueFolder, CommitOptions{.sync = false});
+  const auto write = [&](std::string_view file, std::uint64_t offset, std::string_view bytes) {
+    commit->Write(file, offset, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  };
+  write(kPlayerFile, 4090, "first write over two pages");
+  write(kPlayerFile, 4100, "LATER");
+  write(kDailyFile, 8000, "daily");
+  write("ZoOther", 0, "other");
+  std::map<std::string_view, std::string> planned;
+  for (std::string_view name : {kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile}) planned[name] = commit->PlannedBytes(name);
+  commit->Seal();
+  std::shared_ptr<const ReadOverlay> overlay = DayLoadOverlay(std::shared_ptr<const LeagueCommit>(commit), league);
+  ASSERT_NE(overlay, nullptr);
+  commit.reset();
+  for (const auto& [name, bytes] : planned)
+    for (const auto& [from, size] : {std::pair<std::size_t, std::size_t>{0, old.size()}, {4095, 12}, {4102, 1}}) {
+      std::string read = old.substr(from, size);
+      overlay->Lay(name, from, reinterpret_cast<std::uint8_t*>(read.data()), read.size());
+      EXPECT_EQ(read, bytes.substr(from, size)) << name << " " << from;
+    }
+  std::string other = old;
+  overlay->Lay("ZoOther", 0, reinterpret_cast<std::uint8_t*>(other.data()), other.size());
+  EXPECT_EQ(other, old);
+}
+
 // A day's games load over the writes of the day before's commit while it is still to be made:
 // with each commit held back until the next day's games are all played (the files then still
 // the day before's), the season is the one whose commits were applied before the next day.
