@@ -64,13 +64,14 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   const bool freeThrows = IsFreeThrowState(g.GameState);
   for (const int slot : OwnPlayerSlots(s, side)) {
     PlayerRecord& player = SidePlayer(s, side, slot);
+    // Most grids are empty at most minutes: the entry is looked at first (no test draws).
+    std::uint8_t& entry = player.RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
+                                             [static_cast<std::size_t>(call.gridPeriod - 1)];
+    if (entry == 0) continue;
     const GamePlayer& gp = g.Player(side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
         InactiveFlag(s, side, slot) != 0 || gp.InGameInjuries != 0 || OnSideCourt(s, side, slot))
       continue;
-    std::uint8_t& entry = player.RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
-                                             [static_cast<std::size_t>(call.gridPeriod - 1)];
-    if (entry == 0) continue;
 
     bool held = (computer || (gs.CoachTypes == "H" && gs.AutoSubFoulTroubleFlags == 1)) &&
                 Fouls(s, side, slot) >= call.foulTroubleLimit;
@@ -157,58 +158,291 @@ int Fit(const Session& s, int side, int slot, int p) {
 bool BothSwitches(const GameSide& gs) { return gs.AutoSubFoulTroubleFlags == 1 && gs.AutoSubTiredFlags == 1; }
 
 // What the candidate score reads of the game and the side: the same for every candidate of a
-// fill, so it is read once there.
+// fill, so it is read once there, with the game's conditions that several steps test.
 struct CandidateContext {
-  int periodLength = 0;
   int last = 0;
   int difference = 0;
   bool crunch = false;
   bool blowout = false;
   bool computer = false;
-  bool simulating = false;  // fast-forwarding to a target
-  bool fast = false;
-  bool bothComputer = false;
   bool leads = false;
+  bool depthCounts = false;        // 3: past the first moment of the game
+  bool lateAndClose = false;       // 4: the last period on, the margin under clock / 500 + 5
+  bool lastPeriodStart = false;    // 8: the first moment of the last period of a 12-minute league
+  bool lateRegulation = false;     // 9: late in regulation, outside crunch time
+  bool twelveMinutes = false;      // 9
+  int clockPlus600 = 0;            // 9
+  bool barelyRestedCut = false;    // 10: from the second period, not in the last 2 minutes of the game
+  bool benchByDepth = false;       // 11: a blowout for a fast or computer side
+  bool foulTroubleCounts = false;  // 13
+  bool unusedCount = false;        // 14: players who have not played count against a long bench
+  int period = 0;                  // 14
+  bool restCounts = false;         // 15
+  bool beforeLast = false;         // 15
+  bool freeThrowCheck = false;     // 21: a computer side ahead in crunch time
 };
 
 CandidateContext MakeCandidateContext(const Session& s, int side) {
   const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
+  const GameSide& gs = g.Side(side);
   CandidateContext c;
-  c.periodLength = rules.MinutesPerPeriod * 600;
-  c.last = rules.PeriodsPerGame;
+  const int periodLength = rules.MinutesPerPeriod * 600;
+  const int last = rules.PeriodsPerGame;
+  const bool simulating = g.SimulateToTarget != "NONE";  // fast-forwarding to a target
+  const bool fast = simulating || g.QuickPlayMode == 1;
+  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  c.last = last;
   c.difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
   c.crunch = g.CrunchTimeFlag == 1;
   c.blowout = g.BlowoutFlag == 1;
-  c.computer = g.Side(side).CoachTypes == "C";
-  c.simulating = g.SimulateToTarget != "NONE";
-  c.fast = c.simulating || g.QuickPlayMode == 1;
-  c.bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
-  c.leads = g.Side(side).GameScores > g.Side(OtherSide(side)).GameScores;
+  c.computer = gs.CoachTypes == "C";
+  c.leads = gs.GameScores > g.Side(OtherSide(side)).GameScores;
+  c.depthCounts = g.GameClock < periodLength || g.Period > 1;
+  c.lateAndClose = g.Period >= last && c.difference < g.GameClock / 500.0 + 5;
+  c.lastPeriodStart =
+      (gs.AutoSubTiredFlags == 1 || fast) && g.Period == last && rules.MinutesPerPeriod == 12 && g.GameClock == 7200;
+  c.lateRegulation = g.Period <= last && g.GameClock <= 7200 && !c.crunch;
+  c.twelveMinutes = rules.MinutesPerPeriod == 12;
+  c.clockPlus600 = g.GameClock + 600;
+  c.barelyRestedCut = g.Period >= 2 && (g.Period < last || g.GameClock > 1200);
+  c.benchByDepth = (fast || c.computer) && c.blowout;
+  c.foulTroubleCounts = gs.AutoSubFoulTroubleFlags == 1 || fast || bothComputer;
+  c.unusedCount = (c.computer || simulating) && g.Period >= 2 && g.Period < last && !c.blowout;
+  c.period = g.Period;
+  c.restCounts = gs.AutoSubTiredFlags == 1 || fast;
+  c.beforeLast = g.Period < last;
+  c.freeThrowCheck = c.computer && c.crunch && c.leads;
   return c;
 }
 
 // What the score reads of a candidate that is the same at every position: worked out once a
-// fill, since a fill scores each candidate at every empty position and his record does not
-// change within it.
+// fill, since a fill scores each candidate at every empty position and neither his record nor
+// his game values change within it.
 struct CandidateFacts {
   double targetMinutes = 0;
   double positionShare = 0;  // 5, plus 3 with a secondary and 1 with a spot position
   unsigned positionBits = 0;
+  bool foulTrouble = false;  // his fouls reach the call's foul-trouble limit
 };
 
-CandidateFacts MakeCandidateFacts(const PlayerRecord& player) {
+CandidateFacts MakeCandidateFacts(const PlayerRecord& player, const SubstitutionCall& call) {
   CandidateFacts f;
   f.targetMinutes = TargetMinutes(player, 5);
   f.positionShare = 5;
   if (player.SecondaryPosition != 0) f.positionShare += 3;
   if (player.SpotPosition != 0) f.positionShare += 1;
   f.positionBits = PositionBits(player);
+  f.foulTrouble = player.Stats[2].PersonalFouls >= call.foulTroubleLimit;
   return f;
 }
 
+// How the candidate stands at the scored position.
+struct PositionStanding {
+  int p = 0;
+  int dc = 0;        // his depth chart there
+  int playable = 0;  // his playable mark there
+  bool listed = false;
+  bool eligible = false;   // listed, charted or playable there
+  bool neighbour = false;  // none of those, but listed next to it
+  bool barred = false;     // his three positions keep him from it
+};
+
+// Steps 22-29: energy and eligibility at the position, the position family and the last draw.
+double EnergyAndEligibility(RandomSource& rng, double score, int e, bool crunch, bool playsCrunch,
+                            const PositionStanding& at) {
+  if (!(crunch && playsCrunch) && e < 60) score = 0;
+  if (at.eligible && crunch) {
+    score += 10000;
+  } else if (at.eligible) {
+    if (e >= 80) score += 100000 + e;
+    else if (e >= 70) score = 3.0 * e;
+    else if (e >= 60) score = e;
+    else if (e >= 50) score = 0.4 * e;
+    else if (e >= 40) score = 0.2 * e;
+  } else {
+    score = 0;
+  }
+  if (at.neighbour) {
+    if (e >= 80) score = 2.0 * e;
+    else if (e >= 70) score = 1.5 * e;
+    else if (e >= 60) score = 0.7 * e;
+    else if (e >= 50) score = 0.3 * e;
+    else if (e >= 40) score = 0.1 * e;
+    else score = rng.RandomNumber(3);
+  }
+  if (at.eligible || at.neighbour) {
+    score += 1000;
+    if (e > 59) score += 1000;
+  }
+  if (e < 60) score = 0;
+  if (!at.eligible && !at.neighbour) score = 0;
+  // 28. the position family
+  if (at.barred) score = 0;
+  else score += 100;
+  // 29.
+  score += rng.RandomNumber(7);
+  return score;
+}
+
+// Steps 1-21 build a score up that steps 22-27 keep only for an eligible candidate who is no
+// mere neighbour, not barred, with energy 60 or more and, outside crunch time, 80 or more;
+// for any other they set the score afresh, so only the draws of steps 1-21 count there and
+// `kBuildUp` false makes just those (the same draws on the same conditions, in their order).
+template <bool kBuildUp>
+double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts,
+               const PlayerRecord& player, const GamePlayer& gp, int side, const PositionStanding& at) {
+  const int p = at.p;
+  const int e = gp.PlayerEnergy;
+  const int b = gp.BenchTimes;
+  const int f = gp.FatigueTimes;
+  const int stretch = gp.BasePlayingStretches;
+  const int dc = at.dc;
+  const bool crunch = c.crunch;
+  const bool playsCrunch = player.PlayAtCrunchTime == 1;
+  const bool listed = at.listed;
+  const bool blowout = c.blowout;
+  const int playable = at.playable;
+
+  // 1-2. target minutes
+  double t = facts.targetMinutes;
+  const int base = rng.RandomNumber(5);
+  double score = base + 10 * t;
+  // 3. depth factor: the depth chart counts fully at the first moment of the game only
+  double factor = 1;
+  if (kBuildUp && c.depthCounts) {
+    if (dc == 6) {
+      if (t < 30) factor = t / 30;
+      if (t < 5) factor = 0;
+    } else if (dc == 5) {
+      if (t < 25) factor = t / 25;
+    } else if (dc >= 1 && dc <= 4) {
+      if (t < 20) factor = t / 20;
+    }
+  }
+  // 4. weight
+  double w = 2000;
+  if (crunch) {
+    w = 1000;
+    if (player.DontPlayAtCrunchTime == 1) w = 50;
+    if (playsCrunch) w = 3000;
+    const double r = rng.Next();
+    if (3 * r + e < player.PullWhenFatigueNears) w *= 0.001;
+  } else if (kBuildUp) {
+    if (playsCrunch && c.lateAndClose && stretch < 7500) score *= 0.0001;
+  }
+  if constexpr (kBuildUp) {
+    // 5-7. depth chart and positions
+    score += dc * w * factor;
+    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (player.PrimaryPosition == p || dc == 6) score += 1000;
+    if (player.SecondaryPosition == p) score += 900;
+    if (player.SpotPosition == p) score += 800;
+  }
+  // 8. the first moment of the last period of a 12-minute league
+  if (c.lastPeriodStart) {
+    t = player.PreferredMinutes;
+    const double r = rng.Next();
+    if (kBuildUp && (dc == 6 || playsCrunch) && stretch + f < 9000 && 3 * r + 37 > t && t > 15) score *= 0.01;
+  }
+  // 9. late in regulation, outside crunch time
+  if (c.lateRegulation) {
+    const double r = rng.Next();
+    if ((dc == 6 || playsCrunch) && (e < 100 || 4 * r + 32 > t) && t > 15) {
+      const double r2 = rng.Next();
+      if (kBuildUp && 4 * r2 + 32 > t && e < 95 && playsCrunch && c.twelveMinutes && stretch < c.clockPlus600)
+        score *= 0.01;
+    }
+  }
+  // 10. barely rested
+  if (kBuildUp && e < 95 && b <= 599 && c.barelyRestedCut) score *= 0.01;
+  // 11. blowouts: the bench by the depth chart
+  if (c.benchByDepth) {
+    switch (dc) {
+      case 6: score = 1500; break;
+      case 5: score = 8000 + rng.RandomNumber(200); break;
+      case 4: score = 8000 + rng.RandomNumber(120); break;
+      case 3: score = 8000 + rng.RandomNumber(60); break;
+      case 2: score = 8000 + rng.RandomNumber(30); break;
+      case 1: score = 8000 + rng.RandomNumber(10); break;
+      default: score = 0; break;
+    }
+    if (gp.PlayingTimes > 18000 && stretch < 9000) score *= 0.05;
+  }
+  // 12. positions, shared by the number of them
+  if constexpr (kBuildUp) {
+    const double v = facts.positionShare;
+    if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
+    if (player.SecondaryPosition == p) score += 1500 / v;
+    if (player.SpotPosition == p) score += 1000 / v;
+  }
+  // 13. foul trouble
+  if (c.foulTroubleCounts && facts.foulTrouble) {
+    const double r = rng.Next();
+    if (3 * r + 45 > t) score = 0;
+  }
+  // 14. players who have not played yet
+  if (c.unusedCount && gp.PlayingTimes == 0) {
+    const int n = rng.RandomNumber(3);
+    const int used = call.playersUsed[static_cast<std::size_t>(side)];
+    if (used > 11 || (used > 10 && c.period <= n)) score *= 0.5;
+  }
+  // 15. rest
+  if (c.restCounts && !(crunch && playsCrunch)) {
+    if (f > 0) {
+      const int a = rng.RandomNumber(600);
+      const int bb = rng.RandomNumber(600);
+      if (f > stretch - a + bb) score *= 0.1;
+      const int cc = rng.RandomNumber(600);
+      if (c.beforeLast && f + cc > stretch) score *= 0.1;
+    } else if (f == 0) {
+      const int n = rng.RandomNumber(7);
+      if (b < gp.BaseRestLengths && e <= 82 + n) score *= 0.1;
+      const int m = rng.RandomNumber(10);
+      if (player.PullWhenFatigueNears > 79 && e <= 89 + m) score *= 0.1;
+    }
+  }
+  if constexpr (kBuildUp) {
+    // 16-20. starters, blowout and crunch-time players
+    if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
+    if (playable == 0 && dc == 0) score *= 0.01;
+    if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
+    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (crunch) {
+      if (listed && playsCrunch) score += 10000;
+      if (player.PlayAtCrunchTime == 0) score *= 0.1;
+      if (player.DontPlayAtCrunchTime == 1) score *= 0.01;
+    }
+  }
+  // 21. free throws while ahead
+  if (c.freeThrowCheck) {
+    const StatLine& real = player.Stats[0];
+    const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
+    const double r = rng.Next();
+    if (0.101 * r + 0.501 > q && dc < 6) score *= 0.01;
+  }
+  return EnergyAndEligibility(rng, kBuildUp ? score : 0.0, e, crunch, playsCrunch, at);
+}
+
 double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
-             int p, int slot);
+             int p, int slot) {
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const GamePlayer& gp = s.game.Player(side, slot);
+  const unsigned bits = facts.positionBits;
+  PositionStanding at;
+  at.p = p;
+  at.dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
+  at.playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
+  at.listed = (bits >> p & 1u) != 0;  // p is a court position, so this is Listed(player, p)
+  at.eligible = at.listed || at.dc != 0 || at.playable == 1;
+  at.neighbour = !at.listed && at.dc == 0 && Neighbour(bits, p);
+  at.barred = Barred(player, bits, p);
+  const int e = gp.PlayerEnergy;
+  const bool builtUpCounts = !at.barred && e >= 60 && at.eligible && !at.neighbour && (c.crunch || e >= 80);
+  RandomSource& rng = s.rng();
+  return builtUpCounts ? ScoreAt<true>(rng, call, c, facts, player, gp, side, at)
+                       : ScoreAt<false>(rng, call, c, facts, player, gp, side, at);
+}
 
 }  // namespace
 
@@ -223,230 +457,48 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
-  return Score(s, call, MakeCandidateContext(s, side), MakeCandidateFacts(SidePlayer(s, side, slot)), side, p, slot);
+  return Score(s, call, MakeCandidateContext(s, side), MakeCandidateFacts(SidePlayer(s, side, slot), call), side, p, slot);
 }
-
-namespace {
-
-double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
-             int p, int slot) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
-  const RulesRecord& rules = Rules(s);
-  const GameSide& gs = g.Side(side);
-  const PlayerRecord& player = SidePlayer(s, side, slot);
-  const GamePlayer& gp = g.Player(side, slot);
-  const int periodLength = c.periodLength;
-  const int last = c.last;
-  const int e = gp.PlayerEnergy;
-  const int b = gp.BenchTimes;
-  const int f = gp.FatigueTimes;
-  const int stretch = gp.BasePlayingStretches;
-  const int dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
-  const bool crunch = c.crunch;
-  const bool playsCrunch = player.PlayAtCrunchTime == 1;
-  const bool listed = Listed(player, p);
-  const bool blowout = c.blowout;
-  const unsigned bits = facts.positionBits;
-  const bool computer = c.computer;
-  const bool fast = c.fast;
-  const int difference = c.difference;
-  const int playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
-
-  // 1-2. target minutes
-  double t = facts.targetMinutes;
-  const int base = rng.RandomNumber(5);
-  double score = base + 10 * t;
-  // 3. depth factor: the depth chart counts fully at the first moment of the game only
-  double factor = 1;
-  if (g.GameClock < periodLength || g.Period > 1) {
-    if (dc == 6) {
-      if (t < 30) factor = t / 30;
-      if (t < 5) factor = 0;
-    } else if (dc == 5) {
-      if (t < 25) factor = t / 25;
-    } else if (dc >= 1 && dc <= 4) {
-      if (t < 20) factor = t / 20;
-    }
-  }
-  // 4. weight
-  double w;
-  if (crunch) {
-    w = 1000;
-    if (player.DontPlayAtCrunchTime == 1) w = 50;
-    if (playsCrunch) w = 3000;
-    const double r = rng.Next();
-    if (3 * r + e < player.PullWhenFatigueNears) w *= 0.001;
-  } else {
-    w = 2000;
-    if (playsCrunch && g.Period >= last && difference < g.GameClock / 500.0 + 5 && stretch < 7500) score *= 0.0001;
-  }
-  // 5-7. depth chart and positions
-  score += dc * w * factor;
-  if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
-  if (player.PrimaryPosition == p || dc == 6) score += 1000;
-  if (player.SecondaryPosition == p) score += 900;
-  if (player.SpotPosition == p) score += 800;
-  // 8. the first moment of the last period of a 12-minute league
-  if ((gs.AutoSubTiredFlags == 1 || fast) && g.Period == last && rules.MinutesPerPeriod == 12 && g.GameClock == 7200) {
-    t = player.PreferredMinutes;
-    const double r = rng.Next();
-    if ((dc == 6 || playsCrunch) && stretch + f < 9000 && 3 * r + 37 > t && t > 15) score *= 0.01;
-  }
-  // 9. late in regulation, outside crunch time
-  if (g.Period <= last && g.GameClock <= 7200 && !crunch) {
-    const double r = rng.Next();
-    if ((dc == 6 || playsCrunch) && (e < 100 || 4 * r + 32 > t) && t > 15) {
-      const double r2 = rng.Next();
-      if (4 * r2 + 32 > t && e < 95 && playsCrunch && rules.MinutesPerPeriod == 12 && stretch < g.GameClock + 600)
-        score *= 0.01;
-    }
-  }
-  // 10. barely rested
-  if (e < 95 && b <= 599 && g.Period >= 2) {
-    if (g.Period < last) score *= 0.01;
-    else if (g.GameClock > 1200) score *= 0.01;
-  }
-  // 11. blowouts: the bench by the depth chart
-  if ((fast || computer) && blowout) {
-    switch (dc) {
-      case 6: score = 1500; break;
-      case 5: score = 8000 + rng.RandomNumber(200); break;
-      case 4: score = 8000 + rng.RandomNumber(120); break;
-      case 3: score = 8000 + rng.RandomNumber(60); break;
-      case 2: score = 8000 + rng.RandomNumber(30); break;
-      case 1: score = 8000 + rng.RandomNumber(10); break;
-      default: score = 0; break;
-    }
-    if (gp.PlayingTimes > 18000 && stretch < 9000) score *= 0.05;
-  }
-  // 12. positions, shared by the number of them
-  {
-    const double v = facts.positionShare;
-    if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
-    if (player.SecondaryPosition == p) score += 1500 / v;
-    if (player.SpotPosition == p) score += 1000 / v;
-  }
-  // 13. foul trouble
-  if ((gs.AutoSubFoulTroubleFlags == 1 || fast || c.bothComputer) && Fouls(s, side, slot) >= call.foulTroubleLimit) {
-    const double r = rng.Next();
-    if (3 * r + 45 > t) score = 0;
-  }
-  // 14. players who have not played yet
-  if ((computer || c.simulating) && gp.PlayingTimes == 0 && g.Period >= 2 && g.Period < last && !blowout) {
-    const int n = rng.RandomNumber(3);
-    const int used = call.playersUsed[static_cast<std::size_t>(side)];
-    if (used > 11 || (used > 10 && g.Period <= n)) score *= 0.5;
-  }
-  // 15. rest
-  if ((gs.AutoSubTiredFlags == 1 || fast) && !(crunch && playsCrunch)) {
-    if (f > 0) {
-      const int a = rng.RandomNumber(600);
-      const int bb = rng.RandomNumber(600);
-      if (f > stretch - a + bb) score *= 0.1;
-      const int c = rng.RandomNumber(600);
-      if (g.Period < last && f + c > stretch) score *= 0.1;
-    } else if (f == 0) {
-      const int n = rng.RandomNumber(7);
-      if (b < gp.BaseRestLengths && e <= 82 + n) score *= 0.1;
-      const int m = rng.RandomNumber(10);
-      if (player.PullWhenFatigueNears > 79 && e <= 89 + m) score *= 0.1;
-    }
-  }
-  // 16-21. starters, blowout and crunch-time players
-  if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
-  if (playable == 0 && dc == 0) score *= 0.01;
-  if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
-  if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
-  if (crunch) {
-    if (listed && playsCrunch) score += 10000;
-    if (player.PlayAtCrunchTime == 0) score *= 0.1;
-    if (player.DontPlayAtCrunchTime == 1) score *= 0.01;
-  }
-  if (computer && crunch && c.leads) {
-    const StatLine& real = player.Stats[0];
-    const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
-    const double r = rng.Next();
-    if (0.101 * r + 0.501 > q && dc < 6) score *= 0.01;
-  }
-  // 22-27. energy and eligibility at p
-  if (!(crunch && playsCrunch) && e < 60) score = 0;
-  const bool eligible = listed || dc != 0 || playable == 1;
-  if (eligible && crunch) {
-    score += 10000;
-  } else if (eligible) {
-    if (e >= 80) score += 100000 + e;
-    else if (e >= 70) score = 3.0 * e;
-    else if (e >= 60) score = e;
-    else if (e >= 50) score = 0.4 * e;
-    else if (e >= 40) score = 0.2 * e;
-  } else {
-    score = 0;
-  }
-  const bool neighbour = !listed && dc == 0 && Neighbour(bits, p);
-  if (neighbour) {
-    if (e >= 80) score = 2.0 * e;
-    else if (e >= 70) score = 1.5 * e;
-    else if (e >= 60) score = 0.7 * e;
-    else if (e >= 50) score = 0.3 * e;
-    else if (e >= 40) score = 0.1 * e;
-    else score = rng.RandomNumber(3);
-  }
-  if (eligible || neighbour) {
-    score += 1000;
-    if (e > 59) score += 1000;
-  }
-  if (e < 60) score = 0;
-  if (!eligible && !neighbour) score = 0;
-  // 28. the position family
-  if (Barred(player, bits, p)) score = 0;
-  else score += 100;
-  // 29.
-  score += rng.RandomNumber(7);
-  return score;
-}
-
-}  // namespace
 
 void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   ++call.fillCounter;
   // Most passes find the five complete: the candidates and the context are worked out only
-  // once an empty position is met (neither draws).
-  bool prepared = false;
-  CandidateContext context;
-  // Who may be chosen changes within the fill only as chosen players go on the court.
-  std::array<bool, 31> candidate{};
-  std::array<CandidateFacts, 31> facts{};
-  std::array<bool, 31> factsMade{};
+  // when a position is empty (neither draws).
+  bool anyEmpty = false;
+  for (int p = 1; p <= 5; ++p) anyEmpty |= OnCourt(s, side, p) == 0;
+  if (!anyEmpty) return;
+  const CandidateContext context = MakeCandidateContext(s, side);
+  // Who may be chosen changes within the fill only as chosen players go on the court: the
+  // list is made once, in slot order, and a chosen player leaves it.
+  int count = 0;
+  std::array<std::uint8_t, 30> candidates{};
+  std::array<CandidateFacts, 30> facts;
+  for (const int slot : OwnPlayerSlots(s, side)) {
+    if (!IsCandidate(s, call, side, slot)) continue;
+    facts[static_cast<std::size_t>(count)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+    candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
+  }
   for (int i = 1; i <= 5; ++i) {
     const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
     if (OnCourt(s, side, p) != 0) continue;
-    if (!prepared) {
-      context = MakeCandidateContext(s, side);
-      // Only the side's own players can be candidates; the other slots stay false.
-      for (const int slot : OwnPlayerSlots(s, side)) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
-      prepared = true;
-    }
     double best = 0;
-    int choice = 0;
-    for (int slot = 1; slot <= 30; ++slot) {
-      const auto k = static_cast<std::size_t>(slot);
-      if (!candidate[k]) continue;
-      if (!factsMade[k]) {
-        facts[k] = MakeCandidateFacts(SidePlayer(s, side, slot));
-        factsMade[k] = true;
-      }
-      const double score = Score(s, call, context, facts[k], side, p, slot);
+    int chosen = -1;
+    for (int k = 0; k < count; ++k) {
+      const auto ks = static_cast<std::size_t>(k);
+      const double score = Score(s, call, context, facts[ks], side, p, candidates[ks]);
       if (score > best) {
         best = score;
-        choice = slot;
+        chosen = k;
       }
     }
-    if (choice != 0) {
-      Lineup(g, side, p) = static_cast<std::int16_t>(choice);
-      candidate[static_cast<std::size_t>(choice)] = false;
+    if (chosen < 0) continue;
+    Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
+    for (int k = chosen; k + 1 < count; ++k) {
+      candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
+      facts[static_cast<std::size_t>(k)] = facts[static_cast<std::size_t>(k + 1)];
     }
+    --count;
   }
 }
 
