@@ -131,27 +131,26 @@ bool Neighbour(unsigned bits, int p) {
   }
 }
 
-// The fit of a player at position p for the swaps of the five: 30 his primary position, 20
-// his secondary, 10 his spot position, 1 a position of p's family.
-int Fit(const Session& s, int side, int slot, int p) {
+// The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
+// primary position, 20 his secondary, 10 his spot position, plus 1 where any of the three
+// falls in the position's family (1 and 2 the guards' family; 3: 3, 4; 4: 3, 4, 5; 5: 4, 5).
+std::array<int, 6> Fits(const Session& s, int side, int slot) {
+  std::array<int, 6> fit{};
   slot = ValidSlot(slot);
-  if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return 0;
+  if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return fit;
   const PlayerRecord& player = SidePlayer(s, side, slot);
-  int fit = 0;
-  if (player.PrimaryPosition == p) fit += 30;
-  if (player.SecondaryPosition == p) fit += 20;
-  if (player.SpotPosition == p) fit += 10;
-  auto inFamily = [p](int q) {
-    switch (p) {
-      case 1:
-      case 2: return q == 1 || q == 2;
-      case 3: return q == 3 || q == 4;
-      case 4: return q == 3 || q == 4 || q == 5;
-      case 5: return q == 4 || q == 5;
-      default: return false;
-    }
+  // Bit p of entry q: q falls in p's family.
+  static constexpr unsigned kFamiliesOf[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
+  unsigned families = 0;
+  auto add = [&](int q, int points) {
+    if (q < 1 || q > 5) return;
+    fit[static_cast<std::size_t>(q)] += points;
+    families |= kFamiliesOf[q];
   };
-  if (inFamily(player.PrimaryPosition) || inFamily(player.SecondaryPosition) || inFamily(player.SpotPosition)) fit += 1;
+  add(player.PrimaryPosition, 30);
+  add(player.SecondaryPosition, 20);
+  add(player.SpotPosition, 10);
+  for (int p = 1; p <= 5; ++p) fit[static_cast<std::size_t>(p)] += static_cast<int>(families >> p & 1u);
   return fit;
 }
 
@@ -521,10 +520,7 @@ void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   // starting places the player now at p came from.
   std::array<std::array<int, 6>, 6> fit{};
   std::array<int, 6> from{0, 1, 2, 3, 4, 5};
-  for (int k = 1; k <= 5; ++k) {
-    const int slot = OnCourt(s, side, k);
-    for (int p = 1; p <= 5; ++p) fit[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] = Fit(s, side, slot, p);
-  }
+  for (int k = 1; k <= 5; ++k) fit[static_cast<std::size_t>(k)] = Fits(s, side, OnCourt(s, side, k));
   auto fitAt = [&](int at, int p) {  // the fit at p of the player standing at `at`
     return fit[static_cast<std::size_t>(from[static_cast<std::size_t>(at)])][static_cast<std::size_t>(p)];
   };
