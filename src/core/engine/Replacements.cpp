@@ -156,6 +156,36 @@ std::array<int, 6> Fits(const Session& s, int side, int slot) {
 
 bool BothSwitches(const GameSide& gs) { return gs.AutoSubFoulTroubleFlags == 1 && gs.AutoSubTiredFlags == 1; }
 
+// What the candidate test reads of the court, the rules and the call: the same for every
+// player of the side, so a fill reads it once.
+struct CandidateRules {
+  std::uint32_t onCourt = 0;  // bit slot: at one of the five positions
+  int foulOutLimit = 0;
+  bool newcomersAllowed = false;  // a player who has not played may come in
+};
+
+CandidateRules MakeCandidateRules(const Session& s, const SubstitutionCall& call, int side) {
+  CandidateRules r;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, side, p);
+    if (slot >= 1 && slot <= 30) r.onCourt |= 1u << slot;
+  }
+  const RulesRecord& rules = Rules(s);
+  const int limit = rules.ActiveRosterLimit;
+  r.foulOutLimit = rules.FoulOutLimit;
+  r.newcomersAllowed = call.playersUsed[static_cast<std::size_t>(side)] < limit || limit < 10;
+  return r;
+}
+
+// IsCandidate for one of the side's own players (slot 0..30; for 0 it leaves the court out).
+inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int slot) {
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const GamePlayer& gp = s.game.Player(side, slot);
+  return player.InactiveStatus != PlayerRecord::kInactive &&
+         !(r.foulOutLimit > 0 && player.Stats[2].PersonalFouls >= r.foulOutLimit) && !Inactive(s, side, slot) &&
+         gp.InGameInjuries == 0 && (r.onCourt >> slot & 1u) == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
+}
+
 // What the candidate score reads of the game and the side: the same for every candidate of a
 // fill, so it is read once there, with the game's conditions that several steps test.
 struct CandidateContext {
@@ -248,8 +278,8 @@ struct PositionStanding {
 };
 
 // Steps 22-29: energy and eligibility at the position, the position family and the last draw.
-double EnergyAndEligibility(RandomSource& rng, double score, int e, bool crunch, bool playsCrunch,
-                            const PositionStanding& at) {
+[[gnu::always_inline]] inline double EnergyAndEligibility(RandomSource& rng, double score, int e, bool crunch,
+                                                          bool playsCrunch, const PositionStanding& at) {
   if (!(crunch && playsCrunch) && e < 60) score = 0;
   if (at.eligible && crunch) {
     score += 10000;
@@ -446,13 +476,9 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
 }  // namespace
 
 bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int slot) {
-  const Game& g = s.game;
-  const PlayerRecord& player = SidePlayer(s, side, slot);
-  const int limit = Rules(s).ActiveRosterLimit;
-  return IsOwnPlayer(s, side, slot) && player.InactiveStatus != PlayerRecord::kInactive && !FoulOutReached(s, side, slot) &&
-         !Inactive(s, side, slot) &&
-         g.Player(side, slot).InGameInjuries == 0 && !OnSideCourt(s, side, slot) &&
-         (g.Player(side, slot).PlayingTimes != 0 || call.playersUsed[static_cast<std::size_t>(side)] < limit || limit < 10);
+  // The court test again for slot 0, which the bits leave out.
+  return IsOwnPlayer(s, side, slot) && MayBeChosen(s, MakeCandidateRules(s, call, side), side, slot) &&
+         !OnSideCourt(s, side, slot);
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
@@ -470,11 +496,12 @@ void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   const CandidateContext context = MakeCandidateContext(s, side);
   // Who may be chosen changes within the fill only as chosen players go on the court: the
   // list is made once, in slot order, and a chosen player leaves it.
+  const CandidateRules rules = MakeCandidateRules(s, call, side);
   int count = 0;
   std::array<std::uint8_t, 30> candidates{};
   std::array<CandidateFacts, 30> facts;
-  for (const int slot : OwnPlayerSlots(s, side)) {
-    if (!IsCandidate(s, call, side, slot)) continue;
+  for (const int slot : OwnPlayerSlots(s, side)) {  // own players only, as IsCandidate asks
+    if (!MayBeChosen(s, rules, side, slot)) continue;
     facts[static_cast<std::size_t>(count)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
     candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
   }

@@ -18,11 +18,13 @@ struct Rule {
   Game& g;
   const RulesRecord& rules;
   SubstitutionCall& call;
+  // The game state does not change while the rules run.
+  const bool freeThrows = IsFreeThrowState(g.GameState);
 
   int PeriodLength() const { return rules.MinutesPerPeriod * 600; }
   int ScoreDifference() const { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
   bool Leads(int side) const { return g.Side(side).GameScores > g.Side(OtherSide(side)).GameScores; }
-  bool FreeThrows() const { return IsFreeThrowState(g.GameState); }
+  bool FreeThrows() const { return freeThrows; }
   int At(int side, int p) const { return ValidSlot(OnCourt(s, side, p)); }
   void Empty(int side, int p) { g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)] = 0; }
   int Fouls(int side, int slot) const { return SidePlayer(s, side, slot).Stats[2].PersonalFouls; }

@@ -269,6 +269,52 @@ TEST(Replacements, TheBestEligiblePlayerFillsTheEmptyPosition) {
   }
 }
 
+TEST(Replacements, WhoMayComeIn) {
+  struct Case {
+    const char* what;
+    std::function<void(SubFixture&)> set;
+    int slot;
+    bool candidate;
+  };
+  const Case cases[] = {
+      {"a bench player", [](SubFixture&) {}, 8, true},
+      {"a player on the court", [](SubFixture&) {}, 3, false},
+      {"a player on the court at two positions",
+       [](SubFixture& f) { f.side().OnCourtLineups[4] = 3; }, 3, false},
+      {"the slot of an empty position", [](SubFixture& f) { f.side().OnCourtLineups[2] = 0; }, 0, false},
+      {"fouled out", [](SubFixture& f) { f.record(8).Stats[2].PersonalFouls = 6; }, 8, false},
+      {"one foul short", [](SubFixture& f) { f.record(8).Stats[2].PersonalFouls = 5; }, 8, true},
+      {"fouls without a foul-out limit",
+       [](SubFixture& f) {
+         f.record(8).Stats[2].PersonalFouls = 6;
+         f.s->league.RulesRecord.FoulOutLimit = 0;
+       },
+       8, true},
+      {"injured in the game", [](SubFixture& f) { f.player(8).InGameInjuries = 1; }, 8, false},
+      {"inactive for the game", [](SubFixture& f) { InactiveFlag(*f.s, 2, 8) = 1; }, 8, false},
+      {"an inactive record", [](SubFixture& f) { f.record(8).InactiveStatus = PlayerRecord::kInactive; }, 8, false},
+      {"another team's player", [](SubFixture& f) { f.record(8).TeamNumber += 1; }, 8, false},
+      {"new once the active roster has played",
+       [](SubFixture& f) { f.s->league.RulesRecord.ActiveRosterLimit = 10; }, 8, false},
+      {"played before, with the active roster used",
+       [](SubFixture& f) {
+         f.s->league.RulesRecord.ActiveRosterLimit = 10;
+         f.player(8).PlayingTimes = 100;
+       },
+       8, true},
+      {"new, with one of the active roster left",
+       [](SubFixture& f) { f.s->league.RulesRecord.ActiveRosterLimit = 11; }, 8, true},
+      {"new, under a limit below 10", [](SubFixture& f) { f.s->league.RulesRecord.ActiveRosterLimit = 9; }, 8, true},
+  };
+  for (const Case& c : cases) {
+    SubFixture f;
+    c.set(f);
+    SubstitutionCall call;
+    call.playersUsed[2] = 10;
+    EXPECT_EQ(IsCandidate(*f.s, call, 2, c.slot), c.candidate) << c.what;
+  }
+}
+
 TEST(Replacements, NobodyEligibleLeavesTheHole) {
   SubFixture f;
   f.s->random = std::make_unique<SeededRandom>(9);
