@@ -62,11 +62,12 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   if (gs.UseRotationGridFlags != 1) return;
   const bool computer = gs.CoachTypes == "C";
   const bool freeThrows = IsFreeThrowState(g.GameState);
+  const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
+  const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
   for (const int slot : OwnPlayerSlots(s, side)) {
     PlayerRecord& player = SidePlayer(s, side, slot);
     // Most grids are empty at most minutes: the entry is looked at first (no test draws).
-    std::uint8_t& entry = player.RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
-                                             [static_cast<std::size_t>(call.gridPeriod - 1)];
+    std::uint8_t& entry = player.RotationGrid[minute][period];
     if (entry == 0) continue;
     const GamePlayer& gp = g.Player(side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
@@ -141,16 +142,24 @@ std::array<int, 6> Fits(const Session& s, int side, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, slot);
   // Bit p of entry q: q falls in p's family.
   static constexpr unsigned kFamiliesOf[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
+  // Entry m: 1 at each position p whose bit m holds.
+  static constexpr auto kFamilyPoints = [] {
+    std::array<std::array<int, 6>, 64> points{};
+    for (unsigned m = 0; m < 64; ++m)
+      for (int p = 1; p <= 5; ++p) points[m][static_cast<std::size_t>(p)] = static_cast<int>(m >> p & 1u);
+    return points;
+  }();
   unsigned families = 0;
-  auto add = [&](int q, int points) {
-    if (q < 1 || q > 5) return;
-    fit[static_cast<std::size_t>(q)] += points;
-    families |= kFamiliesOf[q];
+  for (const int q : {static_cast<int>(player.PrimaryPosition), static_cast<int>(player.SecondaryPosition),
+                      static_cast<int>(player.SpotPosition)})
+    if (q >= 1 && q <= 5) families |= kFamiliesOf[q];
+  fit = kFamilyPoints[families];
+  auto add = [&fit](int q, int points) {
+    if (q >= 1 && q <= 5) fit[static_cast<std::size_t>(q)] += points;
   };
   add(player.PrimaryPosition, 30);
   add(player.SecondaryPosition, 20);
   add(player.SpotPosition, 10);
-  for (int p = 1; p <= 5; ++p) fit[static_cast<std::size_t>(p)] += static_cast<int>(families >> p & 1u);
   return fit;
 }
 
@@ -453,8 +462,8 @@ double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateC
   return EnergyAndEligibility(rng, kBuildUp ? score : 0.0, e, crunch, playsCrunch, at);
 }
 
-double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
-             int p, int slot) {
+[[gnu::always_inline]] inline double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c,
+                                           const CandidateFacts& facts, int side, int p, int slot) {
   const PlayerRecord& player = SidePlayer(s, side, slot);
   const GamePlayer& gp = s.game.Player(side, slot);
   const unsigned bits = facts.positionBits;
@@ -543,28 +552,23 @@ void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   Game& g = s.game;
   if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
   // A fit depends only on the player and the position, and the swaps only move the five
-  // around: each player's fits are worked out once, and `from[p]` follows which of the
-  // starting places the player now at p came from.
-  std::array<std::array<int, 6>, 6> fit{};
-  std::array<int, 6> from{0, 1, 2, 3, 4, 5};
+  // around: each player's fits are worked out once and move with him.
+  std::array<std::array<int, 6>, 6> fit{};  // [place][p]: the fit at p of the player now at place
   for (int k = 1; k <= 5; ++k) fit[static_cast<std::size_t>(k)] = Fits(s, side, OnCourt(s, side, k));
-  auto fitAt = [&](int at, int p) {  // the fit at p of the player standing at `at`
-    return fit[static_cast<std::size_t>(from[static_cast<std::size_t>(at)])][static_cast<std::size_t>(p)];
-  };
+  auto at = [&fit](int place, int p) { return fit[static_cast<std::size_t>(place)][static_cast<std::size_t>(p)]; };
   auto swapPlaces = [&](int i, int j) {
     std::swap(Lineup(g, side, i), Lineup(g, side, j));
-    std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+    std::swap(fit[static_cast<std::size_t>(i)], fit[static_cast<std::size_t>(j)]);
   };
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j)
-      if (fitAt(j, i) > fitAt(i, i) && fitAt(i, j) >= 10 && fitAt(j, i) >= 10) swapPlaces(i, j);
+      if (at(j, i) > at(i, i) && at(i, j) >= 10 && at(j, i) >= 10) swapPlaces(i, j);
   for (int p = 1; p <= 5; ++p) {
-    const int a = from[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
-    const auto& fitA = fit[static_cast<std::size_t>(a)];
+    const std::array<int, 6> fitA = fit[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
     if (fitA[static_cast<std::size_t>(p)] > 9) continue;
     for (int k = 1; k <= 5; ++k) {
       if (k == p) continue;
-      if (fitA[static_cast<std::size_t>(k)] >= 10 && fitAt(k, p) >= 10) swapPlaces(p, k);
+      if (fitA[static_cast<std::size_t>(k)] >= 10 && at(k, p) >= 10) swapPlaces(p, k);
     }
   }
 }
