@@ -104,32 +104,21 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   }
 }
 
-// Step 28: positions a player's three positions keep him from (`bits` his PositionBits).
+// Step 28: positions a player's three positions keep him from (`bits` his PositionBits): one he
+// plays neither at nor next to, and small forward also for a centre who plays no other
+// position or a point guard who plays neither forward position.
 bool Barred(const PlayerRecord& player, unsigned bits, int p) {
-  auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
-  switch (p) {
-    case 1: return !has(1) && !has(2);
-    case 2: return !has(1) && !has(2) && !has(3);
-    case 3:
-      return (has(5) && !has(1) && !has(2) && !has(3) && !has(4)) ||
-             (player.PrimaryPosition == 1 && !has(3) && !has(4));
-    case 4: return !has(3) && !has(4) && !has(5);
-    case 5: return !has(4) && !has(5);
-    default: return true;
-  }
+  if (p == 3)
+    return ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) || (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
+  // Bit q of entry p: playing q keeps p open.
+  static constexpr unsigned kOpening[6] = {0, 0b000110, 0b001110, 0, 0b111000, 0b110000};
+  return p < 0 || p > 5 || (bits & kOpening[p]) == 0;
 }
 
 // Step 24: a player listed at a position next to p (`bits` his PositionBits).
 bool Neighbour(unsigned bits, int p) {
-  auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
-  switch (p) {
-    case 1: return has(2);
-    case 2: return has(1) || has(3);
-    case 3: return has(2) || has(4);
-    case 4: return has(3) || has(5);
-    case 5: return has(4);
-    default: return false;
-  }
+  static constexpr unsigned kNext[6] = {0, 0b000100, 0b001010, 0b010100, 0b101000, 0b010000};
+  return p >= 0 && p <= 5 && (bits & kNext[p]) != 0;
 }
 
 // The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
