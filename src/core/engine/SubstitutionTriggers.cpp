@@ -128,23 +128,28 @@ struct Rule {
   std::array<bool, 6> BetterRestedMarks(int side) const {
     std::array<bool, 6> marks{};
     if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
-    // Only fully rested own players can count; they are found once for the five positions.
-    std::array<int, 30> rested{};
+    // Only fully rested own players can count; they and their depth charts are gathered once
+    // for the five positions.
+    std::array<int, 30> rested;
+    std::array<std::array<std::uint8_t, 5>, 30> depth;
     int restedCount = 0;
     for (const int slot : OwnPlayerSlots(s, side))
-      if (g.Player(side, slot).PlayerEnergy > 99)
+      if (g.Player(side, slot).PlayerEnergy > 99) {
+        depth[static_cast<std::size_t>(restedCount)] = SidePlayer(s, side, slot).DepthChart;
         rested[static_cast<std::size_t>(restedCount++)] = slot;
+      }
+    const bool late = g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200;
     for (int p = 1; p <= 5; ++p) {
       const auto i = static_cast<std::size_t>(p - 1);
       const int here = At(side, p);
       const int d = SidePlayer(s, side, here).DepthChart[i];
-      for (int k = 0; k < restedCount; ++k) {
+      // Each rested player charted above him sets the mark, so the last of them decides it:
+      // marked, unless late in the game his playing stretch falls a minute short of the clock.
+      for (int k = restedCount - 1; k >= 0; --k) {
         const int slot = rested[static_cast<std::size_t>(k)];
-        if (slot == here || SidePlayer(s, side, slot).DepthChart[i] <= d) continue;
-        marks[static_cast<std::size_t>(p)] = true;
-        if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200 &&
-            g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock)
-          marks[static_cast<std::size_t>(p)] = false;
+        if (slot == here || depth[static_cast<std::size_t>(k)][i] <= d) continue;
+        marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
+        break;
       }
     }
     return marks;
