@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
 namespace zo {
@@ -153,6 +154,9 @@ std::array<int, 6> Fits(const Session& s, int side, int slot) {
 }
 
 bool BothSwitches(const GameSide& gs) { return gs.AutoSubFoulTroubleFlags == 1 && gs.AutoSubTiredFlags == 1; }
+
+// The swaps themselves, on the side's five as they stand.
+void ArrangeByPositionFit(Session& s, int side);
 
 // What the candidate test reads of the court, the rules and the call: the same for every
 // player of the side, so a fill reads it once.
@@ -540,6 +544,32 @@ void FillSide(Session& s, SubstitutionCall& call, int side) {
 void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   Game& g = s.game;
   if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
+  // Most calls meet the five the last call arranged: its arrangement is kept.
+  PositionSwapsMemo& memo = g.Caches.Get().positionSwaps[static_cast<std::size_t>(side)];
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  std::array<std::int16_t, 5> five{}, inactive{};
+  for (int k = 1; k <= 5; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    five[i] = Lineup(g, side, k);
+    const int slot = ValidSlot(five[i]);
+    inactive[i] = slot == 0 ? 0 : InactiveFlag(s, side, slot);
+  }
+  if (memo.kept && memo.team == team && memo.five == five && memo.inactive == inactive) {
+    for (int k = 1; k <= 5; ++k) Lineup(g, side, k) = memo.arranged[static_cast<std::size_t>(k - 1)];
+    return;
+  }
+  ArrangeByPositionFit(s, side);
+  memo.kept = true;
+  memo.team = team;
+  memo.five = five;
+  memo.inactive = inactive;
+  for (int k = 1; k <= 5; ++k) memo.arranged[static_cast<std::size_t>(k - 1)] = Lineup(g, side, k);
+}
+
+namespace {
+
+void ArrangeByPositionFit(Session& s, int side) {
+  Game& g = s.game;
   // A fit depends only on the player and the position, and the swaps only move the five
   // around: each player's fits are worked out once and move with him.
   std::array<std::array<int, 6>, 6> fit{};  // [place][p]: the fit at p of the player now at place
@@ -561,6 +591,8 @@ void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
     }
   }
 }
+
+}  // namespace
 
 bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;

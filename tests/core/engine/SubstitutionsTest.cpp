@@ -2,6 +2,7 @@
 // the arrangement of the five and the narration of the changes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -372,6 +373,46 @@ TEST(Replacements, TheFiveStandWhereTheirPositionsFit) {
     CheckPointGuard(*f.s, call, 2);
     CheckCentre(*f.s, 2);
     EXPECT_EQ(f.court(), c.court) << c.gridPlaced;
+  }
+}
+
+TEST(Replacements, AKeptArrangementIsUsedOnlyForTheSameFiveFlagsAndTeam) {
+  struct Case {
+    const char* what;
+    std::function<void(SubFixture&)> change;  // made between the two calls
+    const char* court;                        // what a fresh game arranges
+  };
+  // The guards and the centre and small forward stand at each other's places; the first call
+  // puts them right and keeps its arrangement, which only the same five may take again.
+  const Case cases[] = {
+      {"the same five", [](SubFixture&) {}, "1 2 3 4 5"},
+      {"one of them now inactive", [](SubFixture& f) { InactiveFlag(*f.s, 2, 1) = 1; }, "2 1 3 4 5"},
+      {"another team's players", [](SubFixture& f) { f.s->SideTeams[2] = 3; }, "2 1 5 4 3"},
+      {"another five", [](SubFixture& f) { f.side().OnCourtLineups[2] = 6; }, "6 2 3 4 5"},
+      {"new positions in a new game",
+       [](SubFixture& f) {
+         f.record(1).PrimaryPosition = 4;
+         f.record(1).SecondaryPosition = 0;
+         f.s->game.Caches.Invalidate();
+       },
+       "2 3 1 4 5"},
+  };
+  const std::array<std::int16_t, 6> mixed{0, 2, 1, 5, 4, 3};
+  for (const Case& c : cases) {
+    SubFixture kept, fresh;
+    SubstitutionCall call;
+    for (SubFixture* f : {&kept, &fresh}) {
+      f->side().AutoSubTiredFlags = f->side().AutoSubFoulTroubleFlags = 1;
+      f->side().OnCourtLineups = mixed;
+    }
+    SwapForPositionFit(*kept.s, call, 2);
+    kept.side().OnCourtLineups = mixed;
+    c.change(kept);
+    SwapForPositionFit(*kept.s, call, 2);
+    c.change(fresh);
+    SwapForPositionFit(*fresh.s, call, 2);
+    EXPECT_EQ(fresh.court(), c.court) << c.what;
+    EXPECT_EQ(kept.court(), fresh.court()) << c.what;
   }
 }
 
