@@ -250,15 +250,16 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
 // What the score reads of a candidate that is the same at every position: worked out once a
 // fill, since a fill scores each candidate at every empty position and neither his record nor
 // his game values change within it.
+// No default values: a fill's table of them is filled only as far as it has candidates.
 struct CandidateFacts {
-  double targetMinutes = 0;
-  double positionShare = 0;  // 5, plus 3 with a secondary and 1 with a spot position
-  unsigned positionBits = 0;
-  bool foulTrouble = false;  // his fouls reach the call's foul-trouble limit
+  double targetMinutes;
+  double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
+  unsigned positionBits;
+  bool foulTrouble;  // his fouls reach the call's foul-trouble limit
 };
 
 CandidateFacts MakeCandidateFacts(const PlayerRecord& player, const SubstitutionCall& call) {
-  CandidateFacts f;
+  CandidateFacts f{};
   f.targetMinutes = TargetMinutes(player, 5);
   f.positionShare = 5;
   if (player.SecondaryPosition != 0) f.positionShare += 3;
@@ -321,7 +322,7 @@ struct PositionStanding {
 // for any other they set the score afresh, so only the draws of steps 1-21 count there and
 // `kBuildUp` false makes just those (the same draws on the same conditions, in their order).
 template <bool kBuildUp>
-double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts,
+[[gnu::always_inline]] inline double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts,
                const PlayerRecord& player, const GamePlayer& gp, int side, const PositionStanding& at) {
   const int p = at.p;
   const int e = gp.PlayerEnergy;
