@@ -110,7 +110,8 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
 // position or a point guard who plays neither forward position.
 bool Barred(const PlayerRecord& player, unsigned bits, int p) {
   if (p == 3)
-    return ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) || (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
+    return ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) ||
+           (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
   // Bit q of entry p: playing q keeps p open.
   static constexpr unsigned kOpening[6] = {0, 0b000110, 0b001110, 0, 0b111000, 0b110000};
   return p < 0 || p > 5 || (bits & kOpening[p]) == 0;
@@ -191,12 +192,9 @@ inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int
 // What the candidate score reads of the game and the side: the same for every candidate of a
 // fill, so it is read once there, with the game's conditions that several steps test.
 struct CandidateContext {
-  int last = 0;
-  int difference = 0;
   bool crunch = false;
   bool blowout = false;
   bool computer = false;
-  bool leads = false;
   bool depthCounts = false;        // 3: past the first moment of the game
   bool lateAndClose = false;       // 4: the last period on, the margin under clock / 500 + 5
   bool lastPeriodStart = false;    // 8: the first moment of the last period of a 12-minute league
@@ -223,14 +221,13 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
   const bool simulating = g.SimulateToTarget != "NONE";  // fast-forwarding to a target
   const bool fast = simulating || g.QuickPlayMode == 1;
   const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
-  c.last = last;
-  c.difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const int difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const bool leads = gs.GameScores > g.Side(OtherSide(side)).GameScores;
   c.crunch = g.CrunchTimeFlag == 1;
   c.blowout = g.BlowoutFlag == 1;
   c.computer = gs.CoachTypes == "C";
-  c.leads = gs.GameScores > g.Side(OtherSide(side)).GameScores;
   c.depthCounts = g.GameClock < periodLength || g.Period > 1;
-  c.lateAndClose = g.Period >= last && c.difference < g.GameClock / 500.0 + 5;
+  c.lateAndClose = g.Period >= last && difference < g.GameClock / 500.0 + 5;
   c.lastPeriodStart =
       (gs.AutoSubTiredFlags == 1 || fast) && g.Period == last && rules.MinutesPerPeriod == 12 && g.GameClock == 7200;
   c.lateRegulation = g.Period <= last && g.GameClock <= 7200 && !c.crunch;
@@ -243,14 +240,14 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
   c.period = g.Period;
   c.restCounts = gs.AutoSubTiredFlags == 1 || fast;
   c.beforeLast = g.Period < last;
-  c.freeThrowCheck = c.computer && c.crunch && c.leads;
+  c.freeThrowCheck = c.computer && c.crunch && leads;
   return c;
 }
 
 // What the score reads of a candidate that is the same at every position: worked out once a
 // fill, since a fill scores each candidate at every empty position and neither his record nor
-// his game values change within it.
-// No default values: a fill's table of them is filled only as far as it has candidates.
+// his game values change within it. No default values: a fill's table of them is filled only
+// as far as it has candidates.
 struct CandidateFacts {
   double targetMinutes;
   double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
@@ -322,8 +319,9 @@ struct PositionStanding {
 // for any other they set the score afresh, so only the draws of steps 1-21 count there and
 // `kBuildUp` false makes just those (the same draws on the same conditions, in their order).
 template <bool kBuildUp>
-[[gnu::always_inline]] inline double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts,
-               const PlayerRecord& player, const GamePlayer& gp, int side, const PositionStanding& at) {
+[[gnu::always_inline]] inline double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c,
+                                             const CandidateFacts& facts, const PlayerRecord& player,
+                                             const GamePlayer& gp, int side, const PositionStanding& at) {
   const int p = at.p;
   const int e = gp.PlayerEnergy;
   const int b = gp.BenchTimes;
@@ -485,7 +483,8 @@ bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int s
 }
 
 double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
-  return Score(s, call, MakeCandidateContext(s, side), MakeCandidateFacts(SidePlayer(s, side, slot), call), side, p, slot);
+  const CandidateFacts facts = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+  return Score(s, call, MakeCandidateContext(s, side), facts, side, p, slot);
 }
 
 void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
