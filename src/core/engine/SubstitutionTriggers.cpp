@@ -1,6 +1,7 @@
 // The rules that take players off the court in a computer substitution pass, and the values
 // of a call that they and the fill use.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "data/NumText.h"
@@ -128,29 +129,34 @@ struct Rule {
   std::array<bool, 6> BetterRestedMarks(int side) const {
     std::array<bool, 6> marks{};
     if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
-    // Only fully rested own players can count; they and their depth charts are gathered once
-    // for the five positions.
+    // Only fully rested own players can count. Each one charted above the player at p sets
+    // p's mark, so the last of them (in slot order) decides it: one pass over the rested
+    // players gathers, for each position, which of them stand above (bit k: the k-th).
+    std::array<int, 6> depthHere{};
+    for (int p = 1; p <= 5; ++p) {
+      const PlayerRecord& player = SidePlayer(s, side, At(side, p));
+      depthHere[static_cast<std::size_t>(p)] = player.DepthChart[static_cast<std::size_t>(p - 1)];
+    }
+    std::array<std::uint32_t, 6> above{};
     std::array<int, 30> rested;
-    std::array<std::array<std::uint8_t, 5>, 30> depth;
     int restedCount = 0;
-    for (const int slot : OwnPlayerSlots(s, side))
-      if (g.Player(side, slot).PlayerEnergy > 99) {
-        depth[static_cast<std::size_t>(restedCount)] = SidePlayer(s, side, slot).DepthChart;
-        rested[static_cast<std::size_t>(restedCount++)] = slot;
+    for (const int slot : OwnPlayerSlots(s, side)) {
+      if (g.Player(side, slot).PlayerEnergy <= 99) continue;
+      const auto& depth = SidePlayer(s, side, slot).DepthChart;
+      for (int p = 1; p <= 5; ++p) {
+        const auto ps = static_cast<std::size_t>(p);
+        // (the player at p is never charted above himself)
+        if (depth[ps - 1] > depthHere[ps]) above[ps] |= 1u << restedCount;
       }
+      rested[static_cast<std::size_t>(restedCount++)] = slot;
+    }
+    // Marked, unless late in the game the deciding player's stretch falls a minute short of the clock.
     const bool late = g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200;
     for (int p = 1; p <= 5; ++p) {
-      const auto i = static_cast<std::size_t>(p - 1);
-      const int here = At(side, p);
-      const int d = SidePlayer(s, side, here).DepthChart[i];
-      // Each rested player charted above him sets the mark, so the last of them decides it:
-      // marked, unless late in the game his playing stretch falls a minute short of the clock.
-      for (int k = restedCount - 1; k >= 0; --k) {
-        const int slot = rested[static_cast<std::size_t>(k)];
-        if (slot == here || depth[static_cast<std::size_t>(k)][i] <= d) continue;
-        marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
-        break;
-      }
+      const std::uint32_t bits = above[static_cast<std::size_t>(p)];
+      if (bits == 0) continue;
+      const int slot = rested[static_cast<std::size_t>(std::bit_width(bits) - 1)];
+      marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
     }
     return marks;
   }
