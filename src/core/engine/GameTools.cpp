@@ -48,32 +48,38 @@ void SetBlowoutFlag(Session& s) {
 bool CheckSubstitutionNeed(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  bool need = false;
-  if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) need = true;  // late in the game
   const PlayState& play = g.Play;
-  if (play.FoulerSlot > 0 && play.FoulerSlot <= 30 && play.FoulerSide > 0 && play.FoulerSide <= 2 &&
-      SidePlayer(s, play.FoulerSide, play.FoulerSlot).Stats[2].PersonalFouls > g.Period)
-    need = true;  // foul trouble
-  int nearlyTired = 0;
-  for (int side = 1; side <= 2; ++side) {
-    const GameSide& gs = g.Side(side);
-    if (gs.QuickSubFlags == 1) need = true;
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = gs.OnCourtLineups[static_cast<std::size_t>(p)];
-      const PlayerRecord& player = SidePlayer(s, side, slot);
-      const GamePlayer& gp = g.Player(side, slot);
-      if (player.DepthChart[static_cast<std::size_t>(p - 1)] < 6) need = true;  // not the starter here
-      if (gp.PlayerEnergy <= 99) need = true;
-      if (gp.PlayingTimes + 450 > gp.PlayingStretches) ++nearlyTired;  // under 45 seconds left
-      if (gp.PlayingStretches < gp.PlayingTimes) need = true;
-      if (rules.FoulOutLimit != 0 && player.Stats[2].PersonalFouls >= rules.FoulOutLimit) need = true;
-      if (slot == 0) need = true;
-      if (gp.InGameInjuries != 0) need = true;
+  // Every reason only ever sets the need, and the draw is made whatever they say: once one
+  // reason holds, the others need not be looked at (the nearly tired count only matters
+  // when none does).
+  auto needed = [&](int& nearlyTired) {
+    if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) return true;  // late in the game
+    if (play.FoulerSlot > 0 && play.FoulerSlot <= 30 && play.FoulerSide > 0 && play.FoulerSide <= 2 &&
+        SidePlayer(s, play.FoulerSide, play.FoulerSlot).Stats[2].PersonalFouls > g.Period)
+      return true;  // foul trouble
+    if (g.CrunchTimeFlag == 1) return true;
+    for (int side = 1; side <= 2; ++side) {
+      const GameSide& gs = g.Side(side);
+      if (gs.QuickSubFlags == 1) return true;
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = gs.OnCourtLineups[static_cast<std::size_t>(p)];
+        const PlayerRecord& player = SidePlayer(s, side, slot);
+        const GamePlayer& gp = g.Player(side, slot);
+        if (player.DepthChart[static_cast<std::size_t>(p - 1)] < 6) return true;  // not the starter here
+        if (gp.PlayerEnergy <= 99) return true;
+        if (gp.PlayingStretches < gp.PlayingTimes) return true;
+        if (rules.FoulOutLimit != 0 && player.Stats[2].PersonalFouls >= rules.FoulOutLimit) return true;
+        if (slot == 0) return true;
+        if (gp.InGameInjuries != 0) return true;
+        if (gp.PlayingTimes + 450 > gp.PlayingStretches) ++nearlyTired;  // under 45 seconds left
+      }
     }
-  }
+    return false;
+  };
+  int nearlyTired = 0;
+  bool need = needed(nearlyTired);
   const int draw = s.rng().RandomNumber(3);
   if (nearlyTired > draw) need = true;
-  if (g.CrunchTimeFlag == 1) need = true;
   g.SubstitutionSide = 0;
   if (need && s.services.ComputerSubstitutions) s.services.ComputerSubstitutions(s);
   return need;

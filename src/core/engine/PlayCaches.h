@@ -59,6 +59,17 @@ struct OwnPlayerSlotList {
   std::array<std::uint8_t, 30> slots{};
 };
 
+// The arrangement of one side's five by the position swaps (`SwapForPositionFit`): it depends
+// only on who stands where, which of them are inactive, the side's team (which of them are its
+// own players) and the players' positions, which do not change within a game.
+struct PositionSwapsMemo {
+  bool kept = false;
+  int team = 0;
+  std::array<std::int16_t, 5> five{};      // positions 1..5 before the swaps
+  std::array<std::int16_t, 5> inactive{};  // their inactive flags (0 for a slot outside 1..30)
+  std::array<std::int16_t, 5> arranged{};  // positions 1..5 after them
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -75,6 +86,8 @@ struct PlayCaches {
   std::array<std::array<std::array<double, 6>, 6>, 3> matchupScores{};  // [side][defender position][offensive position]
 
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
+
+  std::array<PositionSwapsMemo, 3> positionSwaps{};  // [side]
 };
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
 namespace zo {
@@ -62,15 +63,17 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   if (gs.UseRotationGridFlags != 1) return;
   const bool computer = gs.CoachTypes == "C";
   const bool freeThrows = IsFreeThrowState(g.GameState);
+  const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
+  const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
   for (const int slot : OwnPlayerSlots(s, side)) {
     PlayerRecord& player = SidePlayer(s, side, slot);
+    // Most grids are empty at most minutes: the entry is looked at first (no test draws).
+    std::uint8_t& entry = player.RotationGrid[minute][period];
+    if (entry == 0) continue;
     const GamePlayer& gp = g.Player(side, slot);
     if (player.InactiveStatus == PlayerRecord::kInactive || FoulOutReached(s, side, slot) ||
         InactiveFlag(s, side, slot) != 0 || gp.InGameInjuries != 0 || OnSideCourt(s, side, slot))
       continue;
-    std::uint8_t& entry = player.RotationGrid[static_cast<std::size_t>(call.gridMinute - 1)]
-                                             [static_cast<std::size_t>(call.gridPeriod - 1)];
-    if (entry == 0) continue;
 
     bool held = (computer || (gs.CoachTypes == "H" && gs.AutoSubFoulTroubleFlags == 1)) &&
                 Fouls(s, side, slot) >= call.foulTroubleLimit;
@@ -102,156 +105,234 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   }
 }
 
-// Step 28: positions a player's three positions keep him from (`bits` his PositionBits).
+// Step 28: positions a player's three positions keep him from (`bits` his PositionBits): one he
+// plays neither at nor next to, and small forward also for a centre who plays no other
+// position or a point guard who plays neither forward position.
 bool Barred(const PlayerRecord& player, unsigned bits, int p) {
-  auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
-  switch (p) {
-    case 1: return !has(1) && !has(2);
-    case 2: return !has(1) && !has(2) && !has(3);
-    case 3:
-      return (has(5) && !has(1) && !has(2) && !has(3) && !has(4)) ||
-             (player.PrimaryPosition == 1 && !has(3) && !has(4));
-    case 4: return !has(3) && !has(4) && !has(5);
-    case 5: return !has(4) && !has(5);
-    default: return true;
-  }
+  if (p == 3)
+    return ((bits >> 5 & 1u) != 0 && (bits & 0b011110u) == 0) ||
+           (player.PrimaryPosition == 1 && (bits & 0b011000u) == 0);
+  // Bit q of entry p: playing q keeps p open.
+  static constexpr unsigned kOpening[6] = {0, 0b000110, 0b001110, 0, 0b111000, 0b110000};
+  return p < 0 || p > 5 || (bits & kOpening[p]) == 0;
 }
 
 // Step 24: a player listed at a position next to p (`bits` his PositionBits).
 bool Neighbour(unsigned bits, int p) {
-  auto has = [bits](int q) { return (bits >> q & 1u) != 0; };
-  switch (p) {
-    case 1: return has(2);
-    case 2: return has(1) || has(3);
-    case 3: return has(2) || has(4);
-    case 4: return has(3) || has(5);
-    case 5: return has(4);
-    default: return false;
-  }
+  static constexpr unsigned kNext[6] = {0, 0b000100, 0b001010, 0b010100, 0b101000, 0b010000};
+  return p >= 0 && p <= 5 && (bits & kNext[p]) != 0;
 }
 
-// The fit of a player at position p for the swaps of the five: 30 his primary position, 20
-// his secondary, 10 his spot position, 1 a position of p's family.
-int Fit(const Session& s, int side, int slot, int p) {
+// The fits of a player at positions 1..5 (entry 0 unused) for the swaps of the five: 30 his
+// primary position, 20 his secondary, 10 his spot position, plus 1 where any of the three
+// falls in the position's family (1 and 2 the guards' family; 3: 3, 4; 4: 3, 4, 5; 5: 4, 5).
+std::array<int, 6> Fits(const Session& s, int side, int slot) {
+  std::array<int, 6> fit{};
   slot = ValidSlot(slot);
-  if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return 0;
+  if (slot == 0 || Inactive(s, side, slot) || !IsOwnPlayer(s, side, slot)) return fit;
   const PlayerRecord& player = SidePlayer(s, side, slot);
-  int fit = 0;
-  if (player.PrimaryPosition == p) fit += 30;
-  if (player.SecondaryPosition == p) fit += 20;
-  if (player.SpotPosition == p) fit += 10;
-  auto inFamily = [p](int q) {
-    switch (p) {
-      case 1:
-      case 2: return q == 1 || q == 2;
-      case 3: return q == 3 || q == 4;
-      case 4: return q == 3 || q == 4 || q == 5;
-      case 5: return q == 4 || q == 5;
-      default: return false;
-    }
+  // Bit p of entry q: q falls in p's family.
+  static constexpr unsigned kFamiliesOf[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
+  // Entry m: 1 at each position p whose bit m holds.
+  static constexpr auto kFamilyPoints = [] {
+    std::array<std::array<int, 6>, 64> points{};
+    for (unsigned m = 0; m < 64; ++m)
+      for (int p = 1; p <= 5; ++p) points[m][static_cast<std::size_t>(p)] = static_cast<int>(m >> p & 1u);
+    return points;
+  }();
+  unsigned families = 0;
+  for (const int q : {static_cast<int>(player.PrimaryPosition), static_cast<int>(player.SecondaryPosition),
+                      static_cast<int>(player.SpotPosition)})
+    if (q >= 1 && q <= 5) families |= kFamiliesOf[q];
+  fit = kFamilyPoints[families];
+  auto add = [&fit](int q, int points) {
+    if (q >= 1 && q <= 5) fit[static_cast<std::size_t>(q)] += points;
   };
-  if (inFamily(player.PrimaryPosition) || inFamily(player.SecondaryPosition) || inFamily(player.SpotPosition)) fit += 1;
+  add(player.PrimaryPosition, 30);
+  add(player.SecondaryPosition, 20);
+  add(player.SpotPosition, 10);
   return fit;
 }
 
 bool BothSwitches(const GameSide& gs) { return gs.AutoSubFoulTroubleFlags == 1 && gs.AutoSubTiredFlags == 1; }
 
+// The swaps themselves, on the side's five as they stand.
+void ArrangeByPositionFit(Session& s, int side);
+
+// What the candidate test reads of the court, the rules and the call: the same for every
+// player of the side, so a fill reads it once.
+struct CandidateRules {
+  std::uint32_t onCourt = 0;  // bit slot: at one of the five positions
+  int foulOutLimit = 0;
+  bool newcomersAllowed = false;  // a player who has not played may come in
+};
+
+CandidateRules MakeCandidateRules(const Session& s, const SubstitutionCall& call, int side) {
+  CandidateRules r;
+  for (int p = 1; p <= 5; ++p) {
+    const int slot = OnCourt(s, side, p);
+    if (slot >= 1 && slot <= 30) r.onCourt |= 1u << slot;
+  }
+  const RulesRecord& rules = Rules(s);
+  const int limit = rules.ActiveRosterLimit;
+  r.foulOutLimit = rules.FoulOutLimit;
+  r.newcomersAllowed = call.playersUsed[static_cast<std::size_t>(side)] < limit || limit < 10;
+  return r;
+}
+
+// IsCandidate for one of the side's own players (slot 0..30; for 0 it leaves the court out).
+inline bool MayBeChosen(const Session& s, const CandidateRules& r, int side, int slot) {
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const GamePlayer& gp = s.game.Player(side, slot);
+  return player.InactiveStatus != PlayerRecord::kInactive &&
+         !(r.foulOutLimit > 0 && player.Stats[2].PersonalFouls >= r.foulOutLimit) && !Inactive(s, side, slot) &&
+         gp.InGameInjuries == 0 && (r.onCourt >> slot & 1u) == 0 && (gp.PlayingTimes != 0 || r.newcomersAllowed);
+}
+
 // What the candidate score reads of the game and the side: the same for every candidate of a
-// fill, so it is read once there.
+// fill, so it is read once there, with the game's conditions that several steps test.
 struct CandidateContext {
-  int periodLength = 0;
-  int last = 0;
-  int difference = 0;
   bool crunch = false;
   bool blowout = false;
   bool computer = false;
-  bool simulating = false;  // fast-forwarding to a target
-  bool fast = false;
-  bool bothComputer = false;
-  bool leads = false;
+  bool depthCounts = false;        // 3: past the first moment of the game
+  bool lateAndClose = false;       // 4: the last period on, the margin under clock / 500 + 5
+  bool lastPeriodStart = false;    // 8: the first moment of the last period of a 12-minute league
+  bool lateRegulation = false;     // 9: late in regulation, outside crunch time
+  bool twelveMinutes = false;      // 9
+  int clockPlus600 = 0;            // 9
+  bool barelyRestedCut = false;    // 10: from the second period, not in the last 2 minutes of the game
+  bool benchByDepth = false;       // 11: a blowout for a fast or computer side
+  bool foulTroubleCounts = false;  // 13
+  bool unusedCount = false;        // 14: players who have not played count against a long bench
+  int period = 0;                  // 14
+  bool restCounts = false;         // 15
+  bool beforeLast = false;         // 15
+  bool freeThrowCheck = false;     // 21: a computer side ahead in crunch time
 };
 
 CandidateContext MakeCandidateContext(const Session& s, int side) {
   const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
+  const GameSide& gs = g.Side(side);
   CandidateContext c;
-  c.periodLength = rules.MinutesPerPeriod * 600;
-  c.last = rules.PeriodsPerGame;
-  c.difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const int periodLength = rules.MinutesPerPeriod * 600;
+  const int last = rules.PeriodsPerGame;
+  const bool simulating = g.SimulateToTarget != "NONE";  // fast-forwarding to a target
+  const bool fast = simulating || g.QuickPlayMode == 1;
+  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  const int difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
+  const bool leads = gs.GameScores > g.Side(OtherSide(side)).GameScores;
   c.crunch = g.CrunchTimeFlag == 1;
   c.blowout = g.BlowoutFlag == 1;
-  c.computer = g.Side(side).CoachTypes == "C";
-  c.simulating = g.SimulateToTarget != "NONE";
-  c.fast = c.simulating || g.QuickPlayMode == 1;
-  c.bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
-  c.leads = g.Side(side).GameScores > g.Side(OtherSide(side)).GameScores;
+  c.computer = gs.CoachTypes == "C";
+  c.depthCounts = g.GameClock < periodLength || g.Period > 1;
+  c.lateAndClose = g.Period >= last && difference < g.GameClock / 500.0 + 5;
+  c.lastPeriodStart =
+      (gs.AutoSubTiredFlags == 1 || fast) && g.Period == last && rules.MinutesPerPeriod == 12 && g.GameClock == 7200;
+  c.lateRegulation = g.Period <= last && g.GameClock <= 7200 && !c.crunch;
+  c.twelveMinutes = rules.MinutesPerPeriod == 12;
+  c.clockPlus600 = g.GameClock + 600;
+  c.barelyRestedCut = g.Period >= 2 && (g.Period < last || g.GameClock > 1200);
+  c.benchByDepth = (fast || c.computer) && c.blowout;
+  c.foulTroubleCounts = gs.AutoSubFoulTroubleFlags == 1 || fast || bothComputer;
+  c.unusedCount = (c.computer || simulating) && g.Period >= 2 && g.Period < last && !c.blowout;
+  c.period = g.Period;
+  c.restCounts = gs.AutoSubTiredFlags == 1 || fast;
+  c.beforeLast = g.Period < last;
+  c.freeThrowCheck = c.computer && c.crunch && leads;
   return c;
 }
 
 // What the score reads of a candidate that is the same at every position: worked out once a
-// fill, since a fill scores each candidate at every empty position and his record does not
-// change within it.
+// fill, since a fill scores each candidate at every empty position and neither his record nor
+// his game values change within it. No default values: a fill's table of them is filled only
+// as far as it has candidates.
 struct CandidateFacts {
-  double targetMinutes = 0;
-  double positionShare = 0;  // 5, plus 3 with a secondary and 1 with a spot position
-  unsigned positionBits = 0;
+  double targetMinutes;
+  double positionShare;  // 5, plus 3 with a secondary and 1 with a spot position
+  unsigned positionBits;
+  bool foulTrouble;  // his fouls reach the call's foul-trouble limit
 };
 
-CandidateFacts MakeCandidateFacts(const PlayerRecord& player) {
-  CandidateFacts f;
+CandidateFacts MakeCandidateFacts(const PlayerRecord& player, const SubstitutionCall& call) {
+  CandidateFacts f{};
   f.targetMinutes = TargetMinutes(player, 5);
   f.positionShare = 5;
   if (player.SecondaryPosition != 0) f.positionShare += 3;
   if (player.SpotPosition != 0) f.positionShare += 1;
   f.positionBits = PositionBits(player);
+  f.foulTrouble = player.Stats[2].PersonalFouls >= call.foulTroubleLimit;
   return f;
 }
 
-double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
-             int p, int slot);
+// How the candidate stands at the scored position.
+struct PositionStanding {
+  int p = 0;
+  int dc = 0;        // his depth chart there
+  int playable = 0;  // his playable mark there
+  bool listed = false;
+  bool eligible = false;   // listed, charted or playable there
+  bool neighbour = false;  // none of those, but listed next to it
+  bool barred = false;     // his three positions keep him from it
+};
 
-}  // namespace
-
-bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int slot) {
-  const Game& g = s.game;
-  const PlayerRecord& player = SidePlayer(s, side, slot);
-  const int limit = Rules(s).ActiveRosterLimit;
-  return IsOwnPlayer(s, side, slot) && player.InactiveStatus != PlayerRecord::kInactive && !FoulOutReached(s, side, slot) &&
-         !Inactive(s, side, slot) &&
-         g.Player(side, slot).InGameInjuries == 0 && !OnSideCourt(s, side, slot) &&
-         (g.Player(side, slot).PlayingTimes != 0 || call.playersUsed[static_cast<std::size_t>(side)] < limit || limit < 10);
+// Steps 22-29: energy and eligibility at the position, the position family and the last draw.
+[[gnu::always_inline]] inline double EnergyAndEligibility(RandomSource& rng, double score, int e, bool crunch,
+                                                          bool playsCrunch, const PositionStanding& at) {
+  if (!(crunch && playsCrunch) && e < 60) score = 0;
+  if (at.eligible && crunch) {
+    score += 10000;
+  } else if (at.eligible) {
+    if (e >= 80) score += 100000 + e;
+    else if (e >= 70) score = 3.0 * e;
+    else if (e >= 60) score = e;
+    else if (e >= 50) score = 0.4 * e;
+    else if (e >= 40) score = 0.2 * e;
+  } else {
+    score = 0;
+  }
+  if (at.neighbour) {
+    if (e >= 80) score = 2.0 * e;
+    else if (e >= 70) score = 1.5 * e;
+    else if (e >= 60) score = 0.7 * e;
+    else if (e >= 50) score = 0.3 * e;
+    else if (e >= 40) score = 0.1 * e;
+    else score = rng.RandomNumber(3);
+  }
+  if (at.eligible || at.neighbour) {
+    score += 1000;
+    if (e > 59) score += 1000;
+  }
+  if (e < 60) score = 0;
+  if (!at.eligible && !at.neighbour) score = 0;
+  // 28. the position family
+  if (at.barred) score = 0;
+  else score += 100;
+  // 29.
+  score += rng.RandomNumber(7);
+  return score;
 }
 
-double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
-  return Score(s, call, MakeCandidateContext(s, side), MakeCandidateFacts(SidePlayer(s, side, slot)), side, p, slot);
-}
-
-namespace {
-
-double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c, const CandidateFacts& facts, int side,
-             int p, int slot) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
-  const RulesRecord& rules = Rules(s);
-  const GameSide& gs = g.Side(side);
-  const PlayerRecord& player = SidePlayer(s, side, slot);
-  const GamePlayer& gp = g.Player(side, slot);
-  const int periodLength = c.periodLength;
-  const int last = c.last;
+// Steps 1-21 build a score up that steps 22-27 keep only for an eligible candidate who is no
+// mere neighbour, not barred, with energy 60 or more and, outside crunch time, 80 or more;
+// for any other they set the score afresh, so only the draws of steps 1-21 count there and
+// `kBuildUp` false makes just those (the same draws on the same conditions, in their order).
+template <bool kBuildUp>
+[[gnu::always_inline]] inline double ScoreAt(RandomSource& rng, const SubstitutionCall& call, const CandidateContext& c,
+                                             const CandidateFacts& facts, const PlayerRecord& player,
+                                             const GamePlayer& gp, int side, const PositionStanding& at) {
+  const int p = at.p;
   const int e = gp.PlayerEnergy;
   const int b = gp.BenchTimes;
   const int f = gp.FatigueTimes;
   const int stretch = gp.BasePlayingStretches;
-  const int dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
+  const int dc = at.dc;
   const bool crunch = c.crunch;
   const bool playsCrunch = player.PlayAtCrunchTime == 1;
-  const bool listed = Listed(player, p);
+  const bool listed = at.listed;
   const bool blowout = c.blowout;
-  const unsigned bits = facts.positionBits;
-  const bool computer = c.computer;
-  const bool fast = c.fast;
-  const int difference = c.difference;
-  const int playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
+  const int playable = at.playable;
 
   // 1-2. target minutes
   double t = facts.targetMinutes;
@@ -259,7 +340,7 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
   double score = base + 10 * t;
   // 3. depth factor: the depth chart counts fully at the first moment of the game only
   double factor = 1;
-  if (g.GameClock < periodLength || g.Period > 1) {
+  if (kBuildUp && c.depthCounts) {
     if (dc == 6) {
       if (t < 30) factor = t / 30;
       if (t < 5) factor = 0;
@@ -270,45 +351,43 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
     }
   }
   // 4. weight
-  double w;
+  double w = 2000;
   if (crunch) {
     w = 1000;
     if (player.DontPlayAtCrunchTime == 1) w = 50;
     if (playsCrunch) w = 3000;
     const double r = rng.Next();
     if (3 * r + e < player.PullWhenFatigueNears) w *= 0.001;
-  } else {
-    w = 2000;
-    if (playsCrunch && g.Period >= last && difference < g.GameClock / 500.0 + 5 && stretch < 7500) score *= 0.0001;
+  } else if (kBuildUp) {
+    if (playsCrunch && c.lateAndClose && stretch < 7500) score *= 0.0001;
   }
-  // 5-7. depth chart and positions
-  score += dc * w * factor;
-  if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
-  if (player.PrimaryPosition == p || dc == 6) score += 1000;
-  if (player.SecondaryPosition == p) score += 900;
-  if (player.SpotPosition == p) score += 800;
+  if constexpr (kBuildUp) {
+    // 5-7. depth chart and positions
+    score += dc * w * factor;
+    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (player.PrimaryPosition == p || dc == 6) score += 1000;
+    if (player.SecondaryPosition == p) score += 900;
+    if (player.SpotPosition == p) score += 800;
+  }
   // 8. the first moment of the last period of a 12-minute league
-  if ((gs.AutoSubTiredFlags == 1 || fast) && g.Period == last && rules.MinutesPerPeriod == 12 && g.GameClock == 7200) {
+  if (c.lastPeriodStart) {
     t = player.PreferredMinutes;
     const double r = rng.Next();
-    if ((dc == 6 || playsCrunch) && stretch + f < 9000 && 3 * r + 37 > t && t > 15) score *= 0.01;
+    if (kBuildUp && (dc == 6 || playsCrunch) && stretch + f < 9000 && 3 * r + 37 > t && t > 15) score *= 0.01;
   }
   // 9. late in regulation, outside crunch time
-  if (g.Period <= last && g.GameClock <= 7200 && !crunch) {
+  if (c.lateRegulation) {
     const double r = rng.Next();
     if ((dc == 6 || playsCrunch) && (e < 100 || 4 * r + 32 > t) && t > 15) {
       const double r2 = rng.Next();
-      if (4 * r2 + 32 > t && e < 95 && playsCrunch && rules.MinutesPerPeriod == 12 && stretch < g.GameClock + 600)
+      if (kBuildUp && 4 * r2 + 32 > t && e < 95 && playsCrunch && c.twelveMinutes && stretch < c.clockPlus600)
         score *= 0.01;
     }
   }
   // 10. barely rested
-  if (e < 95 && b <= 599 && g.Period >= 2) {
-    if (g.Period < last) score *= 0.01;
-    else if (g.GameClock > 1200) score *= 0.01;
-  }
+  if (kBuildUp && e < 95 && b <= 599 && c.barelyRestedCut) score *= 0.01;
   // 11. blowouts: the bench by the depth chart
-  if ((fast || computer) && blowout) {
+  if (c.benchByDepth) {
     switch (dc) {
       case 6: score = 1500; break;
       case 5: score = 8000 + rng.RandomNumber(200); break;
@@ -321,31 +400,31 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
     if (gp.PlayingTimes > 18000 && stretch < 9000) score *= 0.05;
   }
   // 12. positions, shared by the number of them
-  {
+  if constexpr (kBuildUp) {
     const double v = facts.positionShare;
     if (player.PrimaryPosition == p || dc == 6) score += 2000 / v;
     if (player.SecondaryPosition == p) score += 1500 / v;
     if (player.SpotPosition == p) score += 1000 / v;
   }
   // 13. foul trouble
-  if ((gs.AutoSubFoulTroubleFlags == 1 || fast || c.bothComputer) && Fouls(s, side, slot) >= call.foulTroubleLimit) {
+  if (c.foulTroubleCounts && facts.foulTrouble) {
     const double r = rng.Next();
     if (3 * r + 45 > t) score = 0;
   }
   // 14. players who have not played yet
-  if ((computer || c.simulating) && gp.PlayingTimes == 0 && g.Period >= 2 && g.Period < last && !blowout) {
+  if (c.unusedCount && gp.PlayingTimes == 0) {
     const int n = rng.RandomNumber(3);
     const int used = call.playersUsed[static_cast<std::size_t>(side)];
-    if (used > 11 || (used > 10 && g.Period <= n)) score *= 0.5;
+    if (used > 11 || (used > 10 && c.period <= n)) score *= 0.5;
   }
   // 15. rest
-  if ((gs.AutoSubTiredFlags == 1 || fast) && !(crunch && playsCrunch)) {
+  if (c.restCounts && !(crunch && playsCrunch)) {
     if (f > 0) {
       const int a = rng.RandomNumber(600);
       const int bb = rng.RandomNumber(600);
       if (f > stretch - a + bb) score *= 0.1;
-      const int c = rng.RandomNumber(600);
-      if (g.Period < last && f + c > stretch) score *= 0.1;
+      const int cc = rng.RandomNumber(600);
+      if (c.beforeLast && f + cc > stretch) score *= 0.1;
     } else if (f == 0) {
       const int n = rng.RandomNumber(7);
       if (b < gp.BaseRestLengths && e <= 82 + n) score *= 0.1;
@@ -353,100 +432,101 @@ double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c
       if (player.PullWhenFatigueNears > 79 && e <= 89 + m) score *= 0.1;
     }
   }
-  // 16-21. starters, blowout and crunch-time players
-  if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
-  if (playable == 0 && dc == 0) score *= 0.01;
-  if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
-  if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
-  if (crunch) {
-    if (listed && playsCrunch) score += 10000;
-    if (player.PlayAtCrunchTime == 0) score *= 0.1;
-    if (player.DontPlayAtCrunchTime == 1) score *= 0.01;
+  if constexpr (kBuildUp) {
+    // 16-20. starters, blowout and crunch-time players
+    if (stretch * 1.01 > f && dc == 6 && playable != 1 && !crunch) score += 1000;
+    if (playable == 0 && dc == 0) score *= 0.01;
+    if (player.DontPlayInBlowouts == 1 && blowout) score *= 0.001;
+    if (player.OnlyPlayInBlowouts == 1 && blowout && listed) score += 10000;
+    if (crunch) {
+      if (listed && playsCrunch) score += 10000;
+      if (player.PlayAtCrunchTime == 0) score *= 0.1;
+      if (player.DontPlayAtCrunchTime == 1) score *= 0.01;
+    }
   }
-  if (computer && crunch && c.leads) {
+  // 21. free throws while ahead
+  if (c.freeThrowCheck) {
     const StatLine& real = player.Stats[0];
     const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
     const double r = rng.Next();
     if (0.101 * r + 0.501 > q && dc < 6) score *= 0.01;
   }
-  // 22-27. energy and eligibility at p
-  if (!(crunch && playsCrunch) && e < 60) score = 0;
-  const bool eligible = listed || dc != 0 || playable == 1;
-  if (eligible && crunch) {
-    score += 10000;
-  } else if (eligible) {
-    if (e >= 80) score += 100000 + e;
-    else if (e >= 70) score = 3.0 * e;
-    else if (e >= 60) score = e;
-    else if (e >= 50) score = 0.4 * e;
-    else if (e >= 40) score = 0.2 * e;
-  } else {
-    score = 0;
-  }
-  const bool neighbour = !listed && dc == 0 && Neighbour(bits, p);
-  if (neighbour) {
-    if (e >= 80) score = 2.0 * e;
-    else if (e >= 70) score = 1.5 * e;
-    else if (e >= 60) score = 0.7 * e;
-    else if (e >= 50) score = 0.3 * e;
-    else if (e >= 40) score = 0.1 * e;
-    else score = rng.RandomNumber(3);
-  }
-  if (eligible || neighbour) {
-    score += 1000;
-    if (e > 59) score += 1000;
-  }
-  if (e < 60) score = 0;
-  if (!eligible && !neighbour) score = 0;
-  // 28. the position family
-  if (Barred(player, bits, p)) score = 0;
-  else score += 100;
-  // 29.
-  score += rng.RandomNumber(7);
-  return score;
+  return EnergyAndEligibility(rng, kBuildUp ? score : 0.0, e, crunch, playsCrunch, at);
+}
+
+[[gnu::always_inline]] inline double Score(Session& s, const SubstitutionCall& call, const CandidateContext& c,
+                                           const CandidateFacts& facts, int side, int p, int slot) {
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const GamePlayer& gp = s.game.Player(side, slot);
+  const unsigned bits = facts.positionBits;
+  PositionStanding at;
+  at.p = p;
+  at.dc = player.DepthChart[static_cast<std::size_t>(p - 1)];
+  at.playable = player.PlayablePositions[static_cast<std::size_t>(p - 1)];
+  at.listed = (bits >> p & 1u) != 0;  // p is a court position, so this is Listed(player, p)
+  at.eligible = at.listed || at.dc != 0 || at.playable == 1;
+  at.neighbour = !at.listed && at.dc == 0 && Neighbour(bits, p);
+  at.barred = Barred(player, bits, p);
+  const int e = gp.PlayerEnergy;
+  const bool builtUpCounts = !at.barred && e >= 60 && at.eligible && !at.neighbour && (c.crunch || e >= 80);
+  RandomSource& rng = s.rng();
+  return builtUpCounts ? ScoreAt<true>(rng, call, c, facts, player, gp, side, at)
+                       : ScoreAt<false>(rng, call, c, facts, player, gp, side, at);
 }
 
 }  // namespace
+
+bool IsCandidate(const Session& s, const SubstitutionCall& call, int side, int slot) {
+  // The court test again for slot 0, which the bits leave out.
+  return IsOwnPlayer(s, side, slot) && MayBeChosen(s, MakeCandidateRules(s, call, side), side, slot) &&
+         !OnSideCourt(s, side, slot);
+}
+
+double CandidateScore(Session& s, const SubstitutionCall& call, int side, int p, int slot) {
+  const CandidateFacts facts = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+  return Score(s, call, MakeCandidateContext(s, side), facts, side, p, slot);
+}
 
 void FillEmptyPositions(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   ++call.fillCounter;
   // Most passes find the five complete: the candidates and the context are worked out only
-  // once an empty position is met (neither draws).
-  bool prepared = false;
-  CandidateContext context;
-  // Who may be chosen changes within the fill only as chosen players go on the court.
-  std::array<bool, 31> candidate{};
-  std::array<CandidateFacts, 31> facts{};
-  std::array<bool, 31> factsMade{};
+  // when a position is empty (neither draws).
+  bool anyEmpty = false;
+  for (int p = 1; p <= 5; ++p) anyEmpty |= OnCourt(s, side, p) == 0;
+  if (!anyEmpty) return;
+  const CandidateContext context = MakeCandidateContext(s, side);
+  // Who may be chosen changes within the fill only as chosen players go on the court: the
+  // list is made once, in slot order, and a chosen player leaves it.
+  const CandidateRules rules = MakeCandidateRules(s, call, side);
+  int count = 0;
+  std::array<std::uint8_t, 30> candidates{};
+  std::array<CandidateFacts, 30> facts;
+  for (const int slot : OwnPlayerSlots(s, side)) {  // own players only, as IsCandidate asks
+    if (!MayBeChosen(s, rules, side, slot)) continue;
+    facts[static_cast<std::size_t>(count)] = MakeCandidateFacts(SidePlayer(s, side, slot), call);
+    candidates[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot);
+  }
   for (int i = 1; i <= 5; ++i) {
     const int p = call.positionOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
     if (OnCourt(s, side, p) != 0) continue;
-    if (!prepared) {
-      context = MakeCandidateContext(s, side);
-      // Only the side's own players can be candidates; the other slots stay false.
-      for (const int slot : OwnPlayerSlots(s, side)) candidate[static_cast<std::size_t>(slot)] = IsCandidate(s, call, side, slot);
-      prepared = true;
-    }
     double best = 0;
-    int choice = 0;
-    for (int slot = 1; slot <= 30; ++slot) {
-      const auto k = static_cast<std::size_t>(slot);
-      if (!candidate[k]) continue;
-      if (!factsMade[k]) {
-        facts[k] = MakeCandidateFacts(SidePlayer(s, side, slot));
-        factsMade[k] = true;
-      }
-      const double score = Score(s, call, context, facts[k], side, p, slot);
+    int chosen = -1;
+    for (int k = 0; k < count; ++k) {
+      const auto ks = static_cast<std::size_t>(k);
+      const double score = Score(s, call, context, facts[ks], side, p, candidates[ks]);
       if (score > best) {
         best = score;
-        choice = slot;
+        chosen = k;
       }
     }
-    if (choice != 0) {
-      Lineup(g, side, p) = static_cast<std::int16_t>(choice);
-      candidate[static_cast<std::size_t>(choice)] = false;
+    if (chosen < 0) continue;
+    Lineup(g, side, p) = candidates[static_cast<std::size_t>(chosen)];
+    for (int k = chosen; k + 1 < count; ++k) {
+      candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
+      facts[static_cast<std::size_t>(k)] = facts[static_cast<std::size_t>(k + 1)];
     }
+    --count;
   }
 }
 
@@ -464,35 +544,55 @@ void FillSide(Session& s, SubstitutionCall& call, int side) {
 void SwapForPositionFit(Session& s, const SubstitutionCall& call, int side) {
   Game& g = s.game;
   if (!BothSwitches(g.Side(side)) || call.gridPlaced) return;
-  // A fit depends only on the player and the position, and the swaps only move the five
-  // around: each player's fits are worked out once, and `from[p]` follows which of the
-  // starting places the player now at p came from.
-  std::array<std::array<int, 6>, 6> fit{};
-  std::array<int, 6> from{0, 1, 2, 3, 4, 5};
+  // Most calls meet the five the last call arranged: its arrangement is kept.
+  PositionSwapsMemo& memo = g.Caches.Get().positionSwaps[static_cast<std::size_t>(side)];
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  std::array<std::int16_t, 5> five{}, inactive{};
   for (int k = 1; k <= 5; ++k) {
-    const int slot = OnCourt(s, side, k);
-    for (int p = 1; p <= 5; ++p) fit[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)] = Fit(s, side, slot, p);
+    const auto i = static_cast<std::size_t>(k - 1);
+    five[i] = Lineup(g, side, k);
+    const int slot = ValidSlot(five[i]);
+    inactive[i] = slot == 0 ? 0 : InactiveFlag(s, side, slot);
   }
-  auto fitAt = [&](int at, int p) {  // the fit at p of the player standing at `at`
-    return fit[static_cast<std::size_t>(from[static_cast<std::size_t>(at)])][static_cast<std::size_t>(p)];
-  };
+  if (memo.kept && memo.team == team && memo.five == five && memo.inactive == inactive) {
+    for (int k = 1; k <= 5; ++k) Lineup(g, side, k) = memo.arranged[static_cast<std::size_t>(k - 1)];
+    return;
+  }
+  ArrangeByPositionFit(s, side);
+  memo.kept = true;
+  memo.team = team;
+  memo.five = five;
+  memo.inactive = inactive;
+  for (int k = 1; k <= 5; ++k) memo.arranged[static_cast<std::size_t>(k - 1)] = Lineup(g, side, k);
+}
+
+namespace {
+
+void ArrangeByPositionFit(Session& s, int side) {
+  Game& g = s.game;
+  // A fit depends only on the player and the position, and the swaps only move the five
+  // around: each player's fits are worked out once and move with him.
+  std::array<std::array<int, 6>, 6> fit{};  // [place][p]: the fit at p of the player now at place
+  for (int k = 1; k <= 5; ++k) fit[static_cast<std::size_t>(k)] = Fits(s, side, OnCourt(s, side, k));
+  auto at = [&fit](int place, int p) { return fit[static_cast<std::size_t>(place)][static_cast<std::size_t>(p)]; };
   auto swapPlaces = [&](int i, int j) {
     std::swap(Lineup(g, side, i), Lineup(g, side, j));
-    std::swap(from[static_cast<std::size_t>(i)], from[static_cast<std::size_t>(j)]);
+    std::swap(fit[static_cast<std::size_t>(i)], fit[static_cast<std::size_t>(j)]);
   };
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j)
-      if (fitAt(j, i) > fitAt(i, i) && fitAt(i, j) >= 10 && fitAt(j, i) >= 10) swapPlaces(i, j);
+      if (at(j, i) > at(i, i) && at(i, j) >= 10 && at(j, i) >= 10) swapPlaces(i, j);
   for (int p = 1; p <= 5; ++p) {
-    const int a = from[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
-    const auto& fitA = fit[static_cast<std::size_t>(a)];
+    const std::array<int, 6> fitA = fit[static_cast<std::size_t>(p)];  // the player at p when p's turn begins
     if (fitA[static_cast<std::size_t>(p)] > 9) continue;
     for (int k = 1; k <= 5; ++k) {
       if (k == p) continue;
-      if (fitA[static_cast<std::size_t>(k)] >= 10 && fitAt(k, p) >= 10) swapPlaces(p, k);
+      if (fitA[static_cast<std::size_t>(k)] >= 10 && at(k, p) >= 10) swapPlaces(p, k);
     }
   }
 }
+
+}  // namespace
 
 bool MoveTiredPlayer(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;

@@ -1,6 +1,8 @@
 // The narration of the lineup changes a computer substitution call made.
 #include <array>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
@@ -247,12 +249,15 @@ void DescribeLineupChanges(Session& s) {
   g.Play.StarPlayerText.clear();
 
   if (g.SimulateToTarget != "NONE" || !g.GameStarted) return;
-  // The moment: period and clock, each with the blank a number that is not negative gets.
-  std::string moment;
+  // The moment: period and clock, each with the blank a number that is not negative gets;
+  // written in place, since most calls find the moment already told.
+  char buffer[16];
+  char* end = buffer;
   for (const int v : {static_cast<int>(g.Period), static_cast<int>(g.GameClock)}) {
-    if (v >= 0) moment += ' ';
-    moment += std::to_string(v);
+    if (v >= 0) *end++ = ' ';
+    end = std::to_chars(end, buffer + sizeof buffer, v).ptr;
   }
+  const std::string_view moment(buffer, static_cast<std::size_t>(end - buffer));
   if (moment == g.LastLineupNarrationMoment) return;
   g.LastLineupNarrationMoment = moment;  // used up even when nothing is told
   if (!AnyNarratedChange(s)) return;

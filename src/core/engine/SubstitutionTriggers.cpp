@@ -1,6 +1,7 @@
 // The rules that take players off the court in a computer substitution pass, and the values
 // of a call that they and the fill use.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "data/NumText.h"
@@ -18,11 +19,13 @@ struct Rule {
   Game& g;
   const RulesRecord& rules;
   SubstitutionCall& call;
+  // The game state does not change while the rules run.
+  const bool freeThrows = IsFreeThrowState(g.GameState);
 
   int PeriodLength() const { return rules.MinutesPerPeriod * 600; }
   int ScoreDifference() const { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
   bool Leads(int side) const { return g.Side(side).GameScores > g.Side(OtherSide(side)).GameScores; }
-  bool FreeThrows() const { return IsFreeThrowState(g.GameState); }
+  bool FreeThrows() const { return freeThrows; }
   int At(int side, int p) const { return ValidSlot(OnCourt(s, side, p)); }
   void Empty(int side, int p) { g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)] = 0; }
   int Fouls(int side, int slot) const { return SidePlayer(s, side, slot).Stats[2].PersonalFouls; }
@@ -126,24 +129,34 @@ struct Rule {
   std::array<bool, 6> BetterRestedMarks(int side) const {
     std::array<bool, 6> marks{};
     if (std::abs(static_cast<int>(g.ScoreMargin)) > 20 || g.BlowoutFlag != 0) return marks;
-    // Only fully rested own players can count; they are found once for the five positions.
-    std::array<int, 30> rested{};
-    int restedCount = 0;
-    for (const int slot : OwnPlayerSlots(s, side))
-      if (g.Player(side, slot).PlayerEnergy > 99)
-        rested[static_cast<std::size_t>(restedCount++)] = slot;
+    // Only fully rested own players can count. Each one charted above the player at p sets
+    // p's mark, so the last of them (in slot order) decides it: one pass over the rested
+    // players gathers, for each position, which of them stand above (bit k: the k-th).
+    std::array<int, 6> depthHere{};
     for (int p = 1; p <= 5; ++p) {
-      const auto i = static_cast<std::size_t>(p - 1);
-      const int here = At(side, p);
-      const int d = SidePlayer(s, side, here).DepthChart[i];
-      for (int k = 0; k < restedCount; ++k) {
-        const int slot = rested[static_cast<std::size_t>(k)];
-        if (slot == here || SidePlayer(s, side, slot).DepthChart[i] <= d) continue;
-        marks[static_cast<std::size_t>(p)] = true;
-        if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200 &&
-            g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock)
-          marks[static_cast<std::size_t>(p)] = false;
+      const PlayerRecord& player = SidePlayer(s, side, At(side, p));
+      depthHere[static_cast<std::size_t>(p)] = player.DepthChart[static_cast<std::size_t>(p - 1)];
+    }
+    std::array<std::uint32_t, 6> above{};
+    std::array<int, 30> rested;
+    int restedCount = 0;
+    for (const int slot : OwnPlayerSlots(s, side)) {
+      if (g.Player(side, slot).PlayerEnergy <= 99) continue;
+      const auto& depth = SidePlayer(s, side, slot).DepthChart;
+      for (int p = 1; p <= 5; ++p) {
+        const auto ps = static_cast<std::size_t>(p);
+        // (the player at p is never charted above himself)
+        if (depth[ps - 1] > depthHere[ps]) above[ps] |= 1u << restedCount;
       }
+      rested[static_cast<std::size_t>(restedCount++)] = slot;
+    }
+    // Marked, unless late in the game the deciding player's stretch falls a minute short of the clock.
+    const bool late = g.Period >= rules.PeriodsPerGame && g.GameClock <= 7200;
+    for (int p = 1; p <= 5; ++p) {
+      const std::uint32_t bits = above[static_cast<std::size_t>(p)];
+      if (bits == 0) continue;
+      const int slot = rested[static_cast<std::size_t>(std::bit_width(bits) - 1)];
+      marks[static_cast<std::size_t>(p)] = !(late && g.Player(side, slot).BasePlayingStretches + 600 < g.GameClock);
     }
     return marks;
   }

@@ -2,6 +2,7 @@
 // the arrangement of the five and the narration of the changes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -269,6 +270,52 @@ TEST(Replacements, TheBestEligiblePlayerFillsTheEmptyPosition) {
   }
 }
 
+TEST(Replacements, WhoMayComeIn) {
+  struct Case {
+    const char* what;
+    std::function<void(SubFixture&)> set;
+    int slot;
+    bool candidate;
+  };
+  const Case cases[] = {
+      {"a bench player", [](SubFixture&) {}, 8, true},
+      {"a player on the court", [](SubFixture&) {}, 3, false},
+      {"a player on the court at two positions",
+       [](SubFixture& f) { f.side().OnCourtLineups[4] = 3; }, 3, false},
+      {"the slot of an empty position", [](SubFixture& f) { f.side().OnCourtLineups[2] = 0; }, 0, false},
+      {"fouled out", [](SubFixture& f) { f.record(8).Stats[2].PersonalFouls = 6; }, 8, false},
+      {"one foul short", [](SubFixture& f) { f.record(8).Stats[2].PersonalFouls = 5; }, 8, true},
+      {"fouls without a foul-out limit",
+       [](SubFixture& f) {
+         f.record(8).Stats[2].PersonalFouls = 6;
+         f.s->league.RulesRecord.FoulOutLimit = 0;
+       },
+       8, true},
+      {"injured in the game", [](SubFixture& f) { f.player(8).InGameInjuries = 1; }, 8, false},
+      {"inactive for the game", [](SubFixture& f) { InactiveFlag(*f.s, 2, 8) = 1; }, 8, false},
+      {"an inactive record", [](SubFixture& f) { f.record(8).InactiveStatus = PlayerRecord::kInactive; }, 8, false},
+      {"another team's player", [](SubFixture& f) { f.record(8).TeamNumber += 1; }, 8, false},
+      {"new once the active roster has played",
+       [](SubFixture& f) { f.s->league.RulesRecord.ActiveRosterLimit = 10; }, 8, false},
+      {"played before, with the active roster used",
+       [](SubFixture& f) {
+         f.s->league.RulesRecord.ActiveRosterLimit = 10;
+         f.player(8).PlayingTimes = 100;
+       },
+       8, true},
+      {"new, with one of the active roster left",
+       [](SubFixture& f) { f.s->league.RulesRecord.ActiveRosterLimit = 11; }, 8, true},
+      {"new, under a limit below 10", [](SubFixture& f) { f.s->league.RulesRecord.ActiveRosterLimit = 9; }, 8, true},
+  };
+  for (const Case& c : cases) {
+    SubFixture f;
+    c.set(f);
+    SubstitutionCall call;
+    call.playersUsed[2] = 10;
+    EXPECT_EQ(IsCandidate(*f.s, call, 2, c.slot), c.candidate) << c.what;
+  }
+}
+
 TEST(Replacements, NobodyEligibleLeavesTheHole) {
   SubFixture f;
   f.s->random = std::make_unique<SeededRandom>(9);
@@ -326,6 +373,46 @@ TEST(Replacements, TheFiveStandWhereTheirPositionsFit) {
     CheckPointGuard(*f.s, call, 2);
     CheckCentre(*f.s, 2);
     EXPECT_EQ(f.court(), c.court) << c.gridPlaced;
+  }
+}
+
+TEST(Replacements, AKeptArrangementIsUsedOnlyForTheSameFiveFlagsAndTeam) {
+  struct Case {
+    const char* what;
+    std::function<void(SubFixture&)> change;  // made between the two calls
+    const char* court;                        // what a fresh game arranges
+  };
+  // The guards and the centre and small forward stand at each other's places; the first call
+  // puts them right and keeps its arrangement, which only the same five may take again.
+  const Case cases[] = {
+      {"the same five", [](SubFixture&) {}, "1 2 3 4 5"},
+      {"one of them now inactive", [](SubFixture& f) { InactiveFlag(*f.s, 2, 1) = 1; }, "2 1 3 4 5"},
+      {"another team's players", [](SubFixture& f) { f.s->SideTeams[2] = 3; }, "2 1 5 4 3"},
+      {"another five", [](SubFixture& f) { f.side().OnCourtLineups[2] = 6; }, "6 2 3 4 5"},
+      {"new positions in a new game",
+       [](SubFixture& f) {
+         f.record(1).PrimaryPosition = 4;
+         f.record(1).SecondaryPosition = 0;
+         f.s->game.Caches.Invalidate();
+       },
+       "2 3 1 4 5"},
+  };
+  const std::array<std::int16_t, 6> mixed{0, 2, 1, 5, 4, 3};
+  for (const Case& c : cases) {
+    SubFixture kept, fresh;
+    SubstitutionCall call;
+    for (SubFixture* f : {&kept, &fresh}) {
+      f->side().AutoSubTiredFlags = f->side().AutoSubFoulTroubleFlags = 1;
+      f->side().OnCourtLineups = mixed;
+    }
+    SwapForPositionFit(*kept.s, call, 2);
+    kept.side().OnCourtLineups = mixed;
+    c.change(kept);
+    SwapForPositionFit(*kept.s, call, 2);
+    c.change(fresh);
+    SwapForPositionFit(*fresh.s, call, 2);
+    EXPECT_EQ(fresh.court(), c.court) << c.what;
+    EXPECT_EQ(kept.court(), fresh.court()) << c.what;
   }
 }
 
