@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -200,7 +201,44 @@ bool BothDraftTeams(const Session& s) { return IsDraftTeam(SideTeam(s, 1)) && Is
 
 bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
+// The factor worked out from the five on the court.
+double DefenderFoulingOf(const Session& s, int defense, int onBallSlot, bool manToMan) {
+  double committed = 0;
+  double expected = 0;
+  for (int p = 1; p <= 5; ++p) {
+    int slot = OnCourt(s, defense, p);
+    if (slot <= 0) continue;
+    const PlayerRecord& d = SidePlayer(s, defense, PlayerSlot(slot));
+    if (d.SeasonYear <= 0) continue;
+    expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
+    bool onBall = slot == onBallSlot;
+    double k = manToMan ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
+    committed += Real(d).PersonalFouls / (Real(d).Minutes + 1.0) * k;
+  }
+  // No defender to measure leaves the weight as it is.
+  return expected != 0 ? committed / expected : 1.0;
+}
+
 }  // namespace
+
+double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
+  const bool manToMan = s.game.Side(defense).DefenseTypes == 0;
+  if (defense != 1 && defense != 2) return DefenderFoulingOf(s, defense, onBallSlot, manToMan);
+  // Kept with the five, the man on the ball and the defense type: nothing else it reads
+  // changes within a game.
+  DefenderFoulingInputs in;
+  for (int p = 1; p <= 5; ++p) in.slots[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(OnCourt(s, defense, p));
+  in.onBall = static_cast<std::int16_t>(onBallSlot);
+  in.manToMan = manToMan;
+  PlayCaches& caches = s.game.Caches.Get();
+  const std::size_t k = static_cast<std::size_t>(defense);
+  if (!caches.defenderFoulingKept[k] || !(caches.defenderFoulingInputs[k] == in)) {
+    caches.defenderFouling[k] = DefenderFoulingOf(s, defense, onBallSlot, manToMan);
+    caches.defenderFoulingInputs[k] = in;
+    caches.defenderFoulingKept[k] = true;
+  }
+  return caches.defenderFouling[k];
+}
 
 void FindShotWeight(Session& s) {
   PlayPeople c(s);
@@ -586,21 +624,7 @@ void FindFoulWeight(Session& s) {
     if (d > 10 && g.GameClock < 200) Times(w, 0.5);
   }
 
-  // How often the five defenders foul, against their eras.
-  double committed = 0;
-  double expected = 0;
-  for (int p = 1; p <= 5; ++p) {
-    int slot = OnCourt(s, c.def, p);
-    if (slot <= 0) continue;
-    const PlayerRecord& d = SidePlayer(s, c.def, PlayerSlot(slot));
-    if (d.SeasonYear <= 0) continue;
-    expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
-    bool onBall = slot == c.defenderSlot;
-    double k = c.defSide.DefenseTypes == 0 ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
-    committed += Real(d).PersonalFouls / (Real(d).Minutes + 1.0) * k;
-  }
-  // No defender to measure leaves the weight as it is.
-  Times(w, expected != 0 ? committed / expected : 1.0);
+  Times(w, DefenderFoulingFactor(s, c.def, c.defenderSlot));
 
   Fatigue(c, w, -0.005, 0.005);
   OutOfPosition(c, w, -1, +1);

@@ -12,4 +12,9 @@ void FindShotWeight(Session& s);
 void FindTurnoverWeight(Session& s);
 void FindFoulWeight(Session& s);
 
+// The foul weight's factor for how often the five defenders of `defense` foul against their
+// eras, the man on the ball (`onBallSlot`) counted heavier: committed / expected, or 1 when
+// no defender has a season to measure.
+double DefenderFoulingFactor(Session& s, int defense, int onBallSlot);
+
 }  // namespace zo

@@ -49,6 +49,16 @@ struct AssistRatePower {
   double power = 0;
 };
 
+// How often a defending five foul against their eras (`FindFoulWeight`), kept with the five,
+// the man on the ball and whether the defense plays man-to-man: the players' records and the
+// era tables do not change within a game.
+struct DefenderFoulingInputs {
+  std::array<std::int16_t, 5> slots{};  // positions 1..5
+  std::int16_t onBall = 0;
+  bool manToMan = false;
+  bool operator==(const DefenderFoulingInputs&) const = default;
+};
+
 // The slots of one side's own players (`IsOwnPlayer`), ascending: the roster loops walk these
 // instead of all 30 slots. Kept with the side's team number; which team a slot's player belongs
 // to is part of his record, which does not change within a game.
@@ -75,6 +85,10 @@ struct PlayCaches {
   std::array<std::array<std::array<double, 6>, 6>, 3> matchupScores{};  // [side][defender position][offensive position]
 
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
+
+  std::array<bool, 3> defenderFoulingKept{};  // [defending side]
+  std::array<DefenderFoulingInputs, 3> defenderFoulingInputs{};
+  std::array<double, 3> defenderFouling{};
 };
 
 }  // namespace zo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameAccess.h"
+#include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayerPickers.h"
 #include "engine/PlayRunnerPrep.h"
@@ -158,6 +159,38 @@ TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
     const auto fresh = pick(*s);
     EXPECT_NE(before, slot);
     EXPECT_EQ(fresh, slot);
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
+// The defenders' fouling factor of the foul weight: after a substitution at any position, a
+// new man on the ball or another defense, the kept factor is the one worked out afresh.
+TEST(KeptDefenderFouling, FollowsTheFiveTheManOnTheBallAndTheDefense) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&, int p);  // at each court position p
+  };
+  const Change changes[] = {
+      {"a substitute", [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = static_cast<std::int16_t>(6 + p); }},
+      {"a position left empty", [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = 0; }},
+      {"another man on the ball", [](Session& s, int p) { s.game.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(s, 1, p % 5 + 1)); }},
+      {"a zone", [](Session& s, int p) { s.game.Side(1).DefenseTypes = static_cast<std::int16_t>(p); }},
+  };
+  for (const Change& change : changes)
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(change.what);
+    SCOPED_TRACE(p);
+    auto s = test::MakeTestGame();
+    for (int slot = 1; slot <= 12; ++slot) SidePlayer(*s, 1, slot).Stats[0].PersonalFouls = static_cast<std::int16_t>(100 + 23 * slot);
+    auto factor = [](Session& s) { return DefenderFoulingFactor(s, 1, s.game.Play.DefenderSlot); };
+    s->game.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, p));
+    s->game.Side(1).DefenseTypes = 0;
+    const double before = factor(*s);
+    change.apply(*s, p);
+    const double kept = factor(*s);
+    s->game.Caches.Invalidate();
+    const double fresh = factor(*s);
+    EXPECT_NE(fresh, before);  // the change matters to the factor
     EXPECT_EQ(kept, fresh);
   }
 }
