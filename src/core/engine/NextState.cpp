@@ -354,8 +354,10 @@ void ApplyRule(Session& s, Rule rule) {
 std::span<const NextStateRow> NextStateTable() { return kNextStateTable; }
 
 const NextStateRow* FindNextStateRow(std::string_view code) {
+  if (code.empty()) return nullptr;  // every row has a code
+  // The length and the first letter sort out most rows before a whole comparison.
   for (const NextStateRow& row : kNextStateTable)
-    if (row.code == code) return &row;
+    if (row.code.size() == code.size() && row.code[0] == code[0] && row.code == code) return &row;
   return nullptr;
 }
 

@@ -201,43 +201,53 @@ bool BothDraftTeams(const Session& s) { return IsDraftTeam(SideTeam(s, 1)) && Is
 
 bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
-// The factor worked out from the five on the court.
-double DefenderFoulingOf(const Session& s, int defense, int onBallSlot, bool manToMan) {
-  double committed = 0;
-  double expected = 0;
+// The five's fouling rates and era fouls, worked out from the players on the court.
+DefenderFoulRates DefenderFoulRatesOf(const Session& s, int defense) {
+  DefenderFoulRates r;
   for (int p = 1; p <= 5; ++p) {
+    const std::size_t at = static_cast<std::size_t>(p - 1);
     int slot = OnCourt(s, defense, p);
+    r.slots[at] = static_cast<std::int16_t>(slot);
     if (slot <= 0) continue;
     const PlayerRecord& d = SidePlayer(s, defense, PlayerSlot(slot));
     if (d.SeasonYear <= 0) continue;
-    expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
-    bool onBall = slot == onBallSlot;
-    double k = manToMan ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
-    committed += Real(d).PersonalFouls / (Real(d).Minutes + 1.0) * k;
+    r.counted[at] = true;
+    r.expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
+    r.rates[at] = Real(d).PersonalFouls / (Real(d).Minutes + 1.0);
   }
-  // No defender to measure leaves the weight as it is.
-  return expected != 0 ? committed / expected : 1.0;
+  return r;
 }
 
 }  // namespace
 
 double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
   const bool manToMan = s.game.Side(defense).DefenseTypes == 0;
-  if (defense != 1 && defense != 2) return DefenderFoulingOf(s, defense, onBallSlot, manToMan);
-  // Kept with the five, the man on the ball and the defense type: nothing else it reads
-  // changes within a game.
-  DefenderFoulingInputs in;
-  for (int p = 1; p <= 5; ++p) in.slots[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(OnCourt(s, defense, p));
-  in.onBall = static_cast<std::int16_t>(onBallSlot);
-  in.manToMan = manToMan;
-  PlayCaches& caches = s.game.Caches.Get();
-  const std::size_t k = static_cast<std::size_t>(defense);
-  if (!caches.defenderFoulingKept[k] || !(caches.defenderFoulingInputs[k] == in)) {
-    caches.defenderFouling[k] = DefenderFoulingOf(s, defense, onBallSlot, manToMan);
-    caches.defenderFoulingInputs[k] = in;
-    caches.defenderFoulingKept[k] = true;
+  DefenderFoulRates fresh;
+  const DefenderFoulRates* rates = &fresh;
+  if (defense == 1 || defense == 2) {
+    // Kept with the five: nothing else they are made of changes within a game.
+    PlayCaches& caches = s.game.Caches.Get();
+    const std::size_t k = static_cast<std::size_t>(defense);
+    DefenderFoulRates& kept = caches.defenderFoulRates[k];
+    bool same = caches.defenderFoulRatesKept[k];
+    for (int p = 1; p <= 5 && same; ++p) same = kept.slots[static_cast<std::size_t>(p - 1)] == OnCourt(s, defense, p);
+    if (!same) {
+      kept = DefenderFoulRatesOf(s, defense);
+      caches.defenderFoulRatesKept[k] = true;
+    }
+    rates = &kept;
+  } else {
+    fresh = DefenderFoulRatesOf(s, defense);
   }
-  return caches.defenderFouling[k];
+  double committed = 0;
+  for (std::size_t at = 0; at < 5; ++at) {
+    if (!rates->counted[at]) continue;
+    bool onBall = rates->slots[at] == onBallSlot;
+    double k = manToMan ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
+    committed += rates->rates[at] * k;
+  }
+  // No defender to measure leaves the weight as it is.
+  return rates->expected != 0 ? committed / rates->expected : 1.0;
 }
 
 void FindShotWeight(Session& s) {

@@ -49,14 +49,28 @@ struct AssistRatePower {
   double power = 0;
 };
 
-// How often a defending five foul against their eras (`FindFoulWeight`), kept with the five,
-// the man on the ball and whether the defense plays man-to-man: the players' records and the
-// era tables do not change within a game.
-struct DefenderFoulingInputs {
-  std::array<std::int16_t, 5> slots{};  // positions 1..5
-  std::int16_t onBall = 0;
-  bool manToMan = false;
-  bool operator==(const DefenderFoulingInputs&) const = default;
+// What a defending five's fouling against their eras (`FindFoulWeight`) is made of, kept with
+// the five: the players' records and the era tables do not change within a game. The man on
+// the ball and the defense type, which change from play to play, weigh the rates afresh.
+struct DefenderFoulRates {
+  std::array<std::int16_t, 5> slots{};  // the five, positions 1..5 (the key)
+  std::array<bool, 5> counted{};        // a player with a season
+  std::array<double, 5> rates{};        // his real fouls per minute
+  double expected = 0;                  // the five's era fouls, summed by position
+};
+
+// The era figures of a player's season that the assister and rebounder weights use, kept per
+// side and slot with the season and the table (college or pro) they were read for: the era
+// tables do not change within a game, so the same season gives the same figures.
+struct PlayerEraFigures {
+  bool kept = false;
+  std::int16_t season = 0;
+  bool college = false;
+  bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
+  double assistFactor = 1;      // the 2005 pro assists over his season's
+  bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor
+  double reboundFactor = 1;     // the 2005 pro rebounds over his season's
+  double freeThrowRate = 0;     // his era's free-throw attempts a player-minute
 };
 
 // The slots of one side's own players (`IsOwnPlayer`), ascending: the roster loops walk these
@@ -86,9 +100,10 @@ struct PlayCaches {
 
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
 
-  std::array<bool, 3> defenderFoulingKept{};  // [defending side]
-  std::array<DefenderFoulingInputs, 3> defenderFoulingInputs{};
-  std::array<double, 3> defenderFouling{};
+  std::array<std::array<PlayerEraFigures, 31>, 3> playerEraFigures{};  // [side][slot]
+
+  std::array<bool, 3> defenderFoulRatesKept{};  // [defending side]
+  std::array<DefenderFoulRates, 3> defenderFoulRates{};
 };
 
 }  // namespace zo

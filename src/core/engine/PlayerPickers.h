@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/Game.h"
+#include "engine/PlayCaches.h"
 
 namespace zo {
 
@@ -48,6 +49,10 @@ int DrawPosition(RandomSource& rng, const PositionWeights& w);
 int DrawPositionFloor(RandomSource& rng, const PositionWeights& w);
 // The position of a draw r against the running totals of `w` (first 1..4 reaching r, else 5).
 int PositionOfDraw(int r, const PositionWeights& w);
+
+// The era figures of the season of the player in `slot` of `side` that the assister and
+// rebounder weights use (engine/PlayCaches.h: kept with his season and era table).
+PlayerEraFigures PlayerEraFiguresOf(Session& s, int side, int slot);
 
 // A count of a stat line per minute played: count / (minutes + 1).
 inline double PerMinute(int count, int minutes) { return count / (minutes + 1.0); }

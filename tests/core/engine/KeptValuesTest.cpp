@@ -195,6 +195,51 @@ TEST(KeptDefenderFouling, FollowsTheFiveTheManOnTheBallAndTheDefense) {
   }
 }
 
+// The era figures of the assister and rebounder weights: another season or another era table
+// for the player in a slot (another record there) gives the figures worked out afresh.
+TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
+  auto figures = [](const PlayerEraFigures& f) {
+    return std::vector<double>{double(f.assistsScaled), f.assistFactor, double(f.reboundsScaled), f.reboundFactor,
+                               f.freeThrowRate};
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(PlayerRecord&);
+  };
+  const Change changes[] = {
+      {"an older season", [](PlayerRecord& p) { p.SeasonYear = 1978; }},
+      {"a season before the scaled ones", [](PlayerRecord& p) { p.SeasonYear = 1948; }},
+      {"a season past the scaled assists", [](PlayerRecord& p) { p.SeasonYear = 2030; }},
+      {"a college player", [](PlayerRecord& p) { p.PlayerType = "C"; }},
+  };
+  for (const Change& change : changes)
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(change.what);
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    const int slot = OnCourt(*s, side, 2);
+    PlayerRecord& player = SidePlayer(*s, side, slot);
+    EraTable& pro = s->league.ProEraTable;
+    const EraSeasonRecord own = pro.Season(player.SeasonYear);
+    int k = 0;
+    for (int season : {1948, 1978, 2030}) {
+      EraSeasonRecord& row = pro.Season(season);
+      row = own;
+      row.Assists = 20.5f + static_cast<float>(++k);
+      row.Rebounds = 50.25f + static_cast<float>(k);
+      row.Fta = 30.5f - static_cast<float>(k);
+    }
+    s->league.CollegeEraTable.Season(player.SeasonYear).Fta = 17.5f;
+    const auto before = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
+    change.apply(player);
+    const auto kept = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
+    s->game.Caches.Invalidate();
+    const auto fresh = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
+    EXPECT_NE(fresh, before);  // the change matters to the figures
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
 // The own players' slots the roster loops walk: always the slots that pass IsOwnPlayer, in
 // order, after the side's team changes, after a new game, and in a copy of the game.
 TEST(KeptOwnPlayerSlots, AreTheSlotsOfTheSidesOwnPlayers) {
