@@ -44,7 +44,6 @@ int DrawPositionFloor(RandomSource& rng, const PositionWeights& w) {
   return PositionOfDraw(r, w);
 }
 
-namespace {
 PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
   PlayerEraFigures f;
   f.season = player.SeasonYear;
@@ -63,16 +62,6 @@ PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
   }
   f.freeThrowRate = EraOf(s, player, player.SeasonYear).Fta / 48.0 / 5;
   return f;
-}
-}  // namespace
-
-PlayerEraFigures PlayerEraFiguresOf(Session& s, int side, int slot) {
-  const PlayerRecord& player = SidePlayer(s, side, PlayerSlot(slot));
-  if (side != 1 && side != 2) return EraFiguresOf(s, player);
-  PlayerEraFigures& kept = s.game.Caches.Get().playerEraFigures[static_cast<std::size_t>(side)]
-                                                               [static_cast<std::size_t>(PlayerSlot(slot))];
-  if (!kept.kept || kept.season != player.SeasonYear || kept.college != IsCollege(player)) kept = EraFiguresOf(s, player);
-  return kept;
 }
 
 double FreeThrowRate(const PlayerRecord& p) {
@@ -305,7 +294,7 @@ double AssisterWeight(Session& s, int p, int slot) {
   const int r40 = rng.RandomNumber(40);
   if (p == 1 && player.OffenseRating >= 40 + r40) w *= 2.5;
 
-  if (const PlayerEraFigures era = PlayerEraFiguresOf(s, off, slot); era.assistsScaled) w *= era.assistFactor;
+  if (const PlayerEraFigures& era = PlayerEraFiguresOf(s, off, slot); era.assistsScaled) w *= era.assistFactor;
 
   const int secondaryDraw = rng.RandomNumber(2);
   const int spotDraw = rng.RandomNumber(5);

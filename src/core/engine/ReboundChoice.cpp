@@ -254,7 +254,7 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   if (p == 5) w *= 1.2;
   if (g.PlayKind == "FASTBREAK" && (offense ? !IsRunner(g, slot) : !IsBack(g, slot))) w = 0;
 
-  const PlayerEraFigures era = PlayerEraFiguresOf(s, side, slot);
+  const PlayerEraFigures& era = PlayerEraFiguresOf(s, side, slot);
   if (era.reboundsScaled) w *= era.reboundFactor;
 
   if (g.PreviousResultCode == "FTM") {
