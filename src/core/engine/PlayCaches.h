@@ -9,18 +9,19 @@
 namespace zo {
 
 // The ten on-court ratings of one side (`CalculateGameRatings`), kept with what they depend
-// on besides the players' own ratings and positions, which do not change within a game.
+// on besides the players' own ratings and positions, which do not change within a game. The
+// rebounding points lost to fatigue and to big men drawn outside are whole points taken off
+// the kept sums on every play, so energy and the men guarded are not part of the key.
 struct GameRatingsInputs {
   std::array<std::int16_t, 5> slots{};       // the side's five, positions 1..5
   std::array<std::int16_t, 5> usageLevels{};  // -1 when usage is not counted
-  std::array<std::uint8_t, 5> energyBands{};  // which fatigue steps the player's energy is past
-  std::uint8_t drawnOutside = 0;             // bit p: the big man at p guards a shooter outside
-  std::uint8_t rules = 0;                    // traditional positions, fatigue penalties
+  std::uint8_t rules = 0;                    // traditional positions
   bool operator==(const GameRatingsInputs&) const = default;
 };
 
 struct GameRatingsValues {
-  std::int16_t offense = 0, forceTurnover = 0, passing = 0, defRebound = 0, offRebound = 0;
+  std::int16_t offense = 0, forceTurnover = 0, passing = 0;
+  int defReboundBase = 0, offReboundBase = 0;  // before the fatigue and drawn-outside points
   std::int16_t outsideOffense = 0, insideOffense = 0, fastbreak = 0;
   double outsideDefense = 0, insideDefense = 0;
 };
