@@ -75,19 +75,60 @@ void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
   w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
 }
 
-// How much the ball handler is used, per thousand.
-double UsageScale(PlayPeople& c) {
-  const StatLine& r = Real(c.handler);
+// The ball handler's facts from his real season and his era alone.
+HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h, const std::array<std::int16_t, 7>& from) {
+  HandlerWeightFacts f;
+  f.kept = true;
+  f.from = from;
+  const StatLine& r = Real(h);
+  // How much he is used, per thousand.
   std::int32_t n = Round32(0.93 * (r.FieldGoalsAttempted - r.ThreesAttempted) + 0.99 * r.ThreesAttempted + r.Turnovers +
                            r.FreeThrowsAttempted);
-  return n / 1000.0;
+  f.usageScale = n / 1000.0;
+  // His share of three-point attempts.
+  f.threeShare = r.ThreesAttempted / (r.FieldGoalsAttempted + 1.0);
+
+  // Rebounders draw fewer fouls, except in eras with many misses.
+  const int year = std::max<int>(h.SeasonYear, 1946);
+  double q = 0.07;
+  if (!IsCollege(h)) {
+    const EraSeasonRecord& pro = EraRow(s.league.ProEraTable, year);
+    q = 0.07 - ((pro.Fga - pro.Fgm) - 45.3) * 0.005;
+    if (q < -0.03) q = 0.01;
+  }
+  f.reboundStep = q;
+
+  // Heavy three-point shooters draw a few more.
+  const EraSeasonRecord& own = EraOf(s, h, year);
+  double eraShare = own.ThreesAttempted / (own.Fga + 0.1);
+  double share = r.ThreesAttempted / (r.FieldGoalsAttempted + 0.1);
+  if (eraShare > 0.1 && share > 0.1) f.threeSteps = static_cast<std::uint8_t>((eraShare + 0.1 < share) + (eraShare + 0.15 < share));
+
+  // Good free-throw shooters draw fewer fouls.
+  double ft = r.FreeThrowsMade / (r.FreeThrowsAttempted + 0.1);
+  double eraFt = own.Ftm / (own.Fta + 0.1);
+  if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
+  for (int k = 1; k <= 5; ++k)
+    if (ft > eraFt + 0.071 + 0.2 * k) ++f.freeThrowSteps;
+  return f;
 }
 
-// His share of three-point attempts.
-double ThreeShare(PlayPeople& c) {
-  const StatLine& r = Real(c.handler);
-  return r.ThreesAttempted / (r.FieldGoalsAttempted + 1.0);
+}  // namespace
+
+const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
+  const std::size_t at = static_cast<std::size_t>(PlayerSlot(slot));
+  const PlayerRecord& h = SidePlayer(s, side, static_cast<int>(at));
+  const StatLine& r = Real(h);
+  const std::array<std::int16_t, 7> from = {h.SeasonYear, static_cast<std::int16_t>(IsCollege(h)), r.FieldGoalsAttempted,
+                                            r.ThreesAttempted, r.FreeThrowsAttempted, r.FreeThrowsMade, r.Turnovers};
+  auto& bySide = s.game.Caches.Get().handlerWeightFacts;
+  if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h, from);  // not kept
+  HandlerWeightFacts& kept = bySide[static_cast<std::size_t>(side)][at];
+  if (!kept.kept || kept.from != from) kept = WorkOutHandlerFacts(s, h, from);
+  return kept;
 }
+
+namespace {
 
 // The value of his shot mix.
 double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
@@ -432,7 +473,8 @@ void FindTurnoverWeight(Session& s) {
 
   // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
   Weight adj = 0;
-  double scale = UsageScale(c);
+  const HandlerWeightFacts& facts = HandlerFacts(s, c.off, c.handlerSlot);
+  double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
       case 1: adj = -60; break;
@@ -461,7 +503,7 @@ void FindTurnoverWeight(Session& s) {
     if (pace >= 0 && pace <= 6) adj = Whole16(adj + kPace[pace]);
     if (play.UsePlayNow == 1) adj = Whole16(adj + 20);
   }
-  double t = ThreeShare(c);
+  double t = facts.threeShare;
   RatingTerms(c, adj, t, 1.5);
   int lead = play.FastbreakAttackers - play.FastbreakDefenders;
   double kindValue = 0;
@@ -534,8 +576,8 @@ void FindFoulWeight(Session& s) {
   double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
   double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
   double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
-  int year = std::max<int>(h.SeasonYear, 1946);
-  double t = ThreeShare(c);
+  const HandlerWeightFacts& facts = HandlerFacts(s, c.off, c.handlerSlot);
+  double t = facts.threeShare;
 
   Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
   w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
@@ -565,34 +607,18 @@ void FindFoulWeight(Session& s) {
   SeasonPair(c, w, 0.9);
 
   // Rebounders draw fewer fouls, except in eras with many misses.
-  double q = 0.07;
-  if (!IsCollege(h)) {
-    const EraSeasonRecord& pro = EraRow(s.league.ProEraTable, year);
-    q = 0.07 - ((pro.Fga - pro.Fgm) - 45.3) * 0.005;
-    if (q < -0.03) q = 0.01;
-  }
-  w = Round16(w - real.Rebounds * q);
+  w = Round16(w - real.Rebounds * facts.reboundStep);
 
   UsageLevels(c, w, -0.06, 0.08);
 
   // Three-point shooters draw fewer fouls, heavy ones a few more.
-  const EraSeasonRecord& own = EraOf(s, h, year);
   if (rules.ThreePointShot == 1 && real.ThreesAttempted >= 10) {
     Times(w, 0.95);
-    double eraShare = own.ThreesAttempted / (own.Fga + 0.1);
-    double share = real.ThreesAttempted / (real.FieldGoalsAttempted + 0.1);
-    if (eraShare > 0.1 && share > 0.1) {
-      if (eraShare + 0.1 < share) Times(w, 1.1);
-      if (eraShare + 0.15 < share) Times(w, 1.1);
-    }
+    for (int k = 0; k < facts.threeSteps; ++k) Times(w, 1.1);
   }
 
   // Good free-throw shooters draw fewer fouls.
-  double ft = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
-  double eraFt = own.Ftm / (own.Fta + 0.1);
-  if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
-  for (int k = 1; k <= 5; ++k)
-    if (ft > eraFt + 0.071 + 0.2 * k) Times(w, 0.99);
+  for (int k = 0; k < facts.freeThrowSteps; ++k) Times(w, 0.99);
 
   if (IsCollege(h)) Times(w, 1.01);
   if (rules.PeriodsPerGame == 4) Times(w, g.Period == 1 ? 0.91 : 1.03);
@@ -641,7 +667,7 @@ void FindFoulWeight(Session& s) {
 
   // The adjustment for coverage, pressure and shot mix, scaled by his usage.
   Weight adj = 0;
-  double scale = UsageScale(c);
+  double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
       case 1: adj = -100; break;

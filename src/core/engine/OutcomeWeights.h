@@ -17,4 +17,9 @@ void FindFoulWeight(Session& s);
 // no defender has a season to measure.
 double DefenderFoulingFactor(Session& s, int defense, int onBallSlot);
 
+// What the turnover and foul weights take from the real season and the era of the player in
+// `slot` of `side` alone (engine/PlayCaches.h: kept with the figures they come from).
+struct HandlerWeightFacts;
+const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot);
+
 }  // namespace zo

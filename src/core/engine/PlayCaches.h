@@ -60,6 +60,21 @@ struct DefenderFoulRates {
   double expected = 0;                  // the five's era fouls, summed by position
 };
 
+// What the turnover and foul weights work out from the ball handler's real season and his
+// era alone (`FindTurnoverWeight`, `FindFoulWeight`), kept per side and slot with the figures
+// they come from; the era tables do not change within a game.
+struct HandlerWeightFacts {
+  bool kept = false;
+  // season, college (1), real attempts, threes attempted, free throws attempted and made,
+  // turnovers
+  std::array<std::int16_t, 7> from{};
+  double threeShare = 0;  // his real threes per attempt
+  double usageScale = 0;  // how much he is used, per thousand
+  double reboundStep = 0;  // the foul weight's step per real rebound
+  std::uint8_t threeSteps = 0;  // the x 1.1 steps of a heavy three-point shooter, 0..2
+  std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5
+};
+
 // The era figures of a player's season that the assister and rebounder weights use, kept per
 // side and slot with the season and the table (college or pro) they were read for: the era
 // tables do not change within a game, so the same season gives the same figures.
@@ -102,6 +117,8 @@ struct PlayCaches {
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
 
   std::array<std::array<PlayerEraFigures, 31>, 3> playerEraFigures{};  // [side][slot]
+
+  std::array<std::array<HandlerWeightFacts, 31>, 3> handlerWeightFacts{};  // [side][slot]
 
   std::array<bool, 3> defenderFoulRatesKept{};  // [defending side]
   std::array<DefenderFoulRates, 3> defenderFoulRates{};

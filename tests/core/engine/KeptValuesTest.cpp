@@ -240,6 +240,51 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
   }
 }
 
+// What the turnover and foul weights take from the ball handler's real season and era: a
+// change of any figure they come from (another record in the slot, an edited one) gives the
+// facts worked out afresh.
+TEST(KeptHandlerWeightFacts, FollowEveryFigureTheyComeFrom) {
+  auto facts = [](Session& s, int side, int slot) {
+    const HandlerWeightFacts& f = HandlerFacts(s, side, slot);
+    return std::vector<double>{f.threeShare, f.usageScale, f.reboundStep, double(f.threeSteps), double(f.freeThrowSteps)};
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(PlayerRecord&);
+  };
+  const Change changes[] = {
+      {"an older season", [](PlayerRecord& p) { p.SeasonYear = 1978; }},
+      {"a college player", [](PlayerRecord& p) { p.PlayerType = "C"; }},
+      {"more attempts", [](PlayerRecord& p) { p.Stats[0].FieldGoalsAttempted += 500; }},
+      {"more threes", [](PlayerRecord& p) { p.Stats[0].ThreesAttempted += 300; }},
+      {"more free throws", [](PlayerRecord& p) { p.Stats[0].FreeThrowsAttempted += 400; }},
+      {"every free throw made", [](PlayerRecord& p) { p.Stats[0].FreeThrowsMade = p.Stats[0].FreeThrowsAttempted; }},
+      {"more turnovers", [](PlayerRecord& p) { p.Stats[0].Turnovers += 300; }},
+  };
+  for (const Change& change : changes)
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(change.what);
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    const int slot = OnCourt(*s, side, 3);
+    PlayerRecord& player = SidePlayer(*s, side, slot);
+    EraSeasonRecord& own = s->league.ProEraTable.Season(player.SeasonYear);
+    own.Ftm = 10.0f;  // a poor era at the line: good shooters get the steps
+    s->league.CollegeEraTable.Season(player.SeasonYear) = own;
+    s->league.CollegeEraTable.Season(player.SeasonYear).ThreesAttempted = 2.5f;
+    EraSeasonRecord& old = s->league.ProEraTable.Season(1978);
+    old = own;
+    old.Fgm = 30.5f, old.ThreesAttempted = 1.5f, old.Ftm = 20.0f;
+    const auto before = facts(*s, side, slot);
+    change.apply(player);
+    const auto kept = facts(*s, side, slot);
+    s->game.Caches.Invalidate();
+    const auto fresh = facts(*s, side, slot);
+    EXPECT_NE(fresh, before);  // the change matters to the facts
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
 // The own players' slots the roster loops walk: always the slots that pass IsOwnPlayer, in
 // order, after the side's team changes, after a new game, and in a copy of the game.
 TEST(KeptOwnPlayerSlots, AreTheSlotsOfTheSidesOwnPlayers) {
