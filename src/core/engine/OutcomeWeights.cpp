@@ -115,17 +115,29 @@ HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h, 
 
 }  // namespace
 
-const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
-  const std::size_t at = static_cast<std::size_t>(PlayerSlot(slot));
-  const PlayerRecord& h = SidePlayer(s, side, static_cast<int>(at));
+namespace {
+
+// The kept facts of the ball handler of `c`, worked out again when a figure they come from
+// differs.
+inline const HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
   const StatLine& r = Real(h);
   const std::array<std::int16_t, 7> from = {h.SeasonYear, static_cast<std::int16_t>(IsCollege(h)), r.FieldGoalsAttempted,
                                             r.ThreesAttempted, r.FreeThrowsAttempted, r.FreeThrowsMade, r.Turnovers};
   auto& bySide = s.game.Caches.Get().handlerWeightFacts;
+  const std::size_t at = static_cast<std::size_t>(slot);
   if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h, from);  // not kept
   HandlerWeightFacts& kept = bySide[static_cast<std::size_t>(side)][at];
-  if (!kept.kept || kept.from != from) kept = WorkOutHandlerFacts(s, h, from);
+  if (!kept.kept || kept.from[0] != from[0] || kept.from[1] != from[1] || kept.from[2] != from[2] ||
+      kept.from[3] != from[3] || kept.from[4] != from[4] || kept.from[5] != from[5] || kept.from[6] != from[6])
+    kept = WorkOutHandlerFacts(s, h, from);
   return kept;
+}
+
+}  // namespace
+
+const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
+  const int at = PlayerSlot(slot);
+  return KeptHandlerFacts(s, side, at, SidePlayer(s, side, at));
 }
 
 namespace {
@@ -473,7 +485,7 @@ void FindTurnoverWeight(Session& s) {
 
   // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
   Weight adj = 0;
-  const HandlerWeightFacts& facts = HandlerFacts(s, c.off, c.handlerSlot);
+  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
@@ -576,7 +588,7 @@ void FindFoulWeight(Session& s) {
   double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
   double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
   double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
-  const HandlerWeightFacts& facts = HandlerFacts(s, c.off, c.handlerSlot);
+  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
   double t = facts.threeShare;
 
   Weight w = Round16(real.FreeThrowsAttempted * perAttempt);

@@ -64,13 +64,13 @@ struct DefenderFoulRates {
 // era alone (`FindTurnoverWeight`, `FindFoulWeight`), kept per side and slot with the figures
 // they come from; the era tables do not change within a game.
 struct HandlerWeightFacts {
-  bool kept = false;
-  // season, college (1), real attempts, threes attempted, free throws attempted and made,
-  // turnovers
-  std::array<std::int16_t, 7> from{};
   double threeShare = 0;  // his real threes per attempt
   double usageScale = 0;  // how much he is used, per thousand
   double reboundStep = 0;  // the foul weight's step per real rebound
+  // season, college (1), real attempts, threes attempted, free throws attempted and made,
+  // turnovers
+  std::array<std::int16_t, 7> from{};
+  bool kept = false;
   std::uint8_t threeSteps = 0;  // the x 1.1 steps of a heavy three-point shooter, 0..2
   std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5
 };
@@ -79,14 +79,14 @@ struct HandlerWeightFacts {
 // side and slot with the season and the table (college or pro) they were read for: the era
 // tables do not change within a game, so the same season gives the same figures.
 struct PlayerEraFigures {
-  bool kept = false;
-  std::int16_t season = 0;
-  bool college = false;
-  bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
   double assistFactor = 1;      // the 2005 pro assists over his season's
-  bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor
   double reboundFactor = 1;     // the 2005 pro rebounds over his season's
   double freeThrowRate = 0;     // his era's free-throw attempts a player-minute
+  std::int16_t season = 0;
+  bool kept = false;
+  bool college = false;
+  bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
+  bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor
 };
 
 // The slots of one side's own players (`IsOwnPlayer`), ascending: the roster loops walk these
