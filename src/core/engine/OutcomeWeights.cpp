@@ -76,10 +76,9 @@ void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
 }
 
 // The ball handler's facts from his real season and his era alone.
-HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h, const std::array<std::int16_t, 7>& from) {
+HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h) {
   HandlerWeightFacts f;
   f.kept = true;
-  f.from = from;
   const StatLine& r = Real(h);
   // How much he is used, per thousand.
   std::int32_t n = Round32(0.93 * (r.FieldGoalsAttempted - r.ThreesAttempted) + 0.99 * r.ThreesAttempted + r.Turnovers +
@@ -117,19 +116,14 @@ HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h, 
 
 namespace {
 
-// The kept facts of the ball handler of `c`, worked out again when a figure they come from
-// differs.
+// The kept facts of the player in `slot` of `side`: they come from his record (his real
+// season) and the era tables, which do not change within a game.
 inline const HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
-  const StatLine& r = Real(h);
-  const std::array<std::int16_t, 7> from = {h.SeasonYear, static_cast<std::int16_t>(IsCollege(h)), r.FieldGoalsAttempted,
-                                            r.ThreesAttempted, r.FreeThrowsAttempted, r.FreeThrowsMade, r.Turnovers};
   auto& bySide = s.game.Caches.Get().handlerWeightFacts;
   const std::size_t at = static_cast<std::size_t>(slot);
-  if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h, from);  // not kept
+  if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h);  // not kept
   HandlerWeightFacts& kept = bySide[static_cast<std::size_t>(side)][at];
-  if (!kept.kept || kept.from[0] != from[0] || kept.from[1] != from[1] || kept.from[2] != from[2] ||
-      kept.from[3] != from[3] || kept.from[4] != from[4] || kept.from[5] != from[5] || kept.from[6] != from[6])
-    kept = WorkOutHandlerFacts(s, h, from);
+  if (!kept.kept) kept = WorkOutHandlerFacts(s, h);
   return kept;
 }
 

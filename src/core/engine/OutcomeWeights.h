@@ -18,7 +18,7 @@ void FindFoulWeight(Session& s);
 double DefenderFoulingFactor(Session& s, int defense, int onBallSlot);
 
 // What the turnover and foul weights take from the real season and the era of the player in
-// `slot` of `side` alone (engine/PlayCaches.h: kept with the figures they come from).
+// `slot` of `side` alone (engine/PlayCaches.h: kept per side and slot for the game).
 struct HandlerWeightFacts;
 const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot);
 

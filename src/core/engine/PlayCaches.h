@@ -61,15 +61,12 @@ struct DefenderFoulRates {
 };
 
 // What the turnover and foul weights work out from the ball handler's real season and his
-// era alone (`FindTurnoverWeight`, `FindFoulWeight`), kept per side and slot with the figures
-// they come from; the era tables do not change within a game.
+// era alone (`FindTurnoverWeight`, `FindFoulWeight`), kept per side and slot: the players'
+// records and the era tables do not change within a game.
 struct HandlerWeightFacts {
   double threeShare = 0;  // his real threes per attempt
   double usageScale = 0;  // how much he is used, per thousand
   double reboundStep = 0;  // the foul weight's step per real rebound
-  // season, college (1), real attempts, threes attempted, free throws attempted and made,
-  // turnovers
-  std::array<std::int16_t, 7> from{};
   bool kept = false;
   std::uint8_t threeSteps = 0;  // the x 1.1 steps of a heavy three-point shooter, 0..2
   std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameAccess.h"
+#include "engine/GameInit.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayerPickers.h"
@@ -240,10 +241,10 @@ TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
   }
 }
 
-// What the turnover and foul weights take from the ball handler's real season and era: a
-// change of any figure they come from (another record in the slot, an edited one) gives the
-// facts worked out afresh.
-TEST(KeptHandlerWeightFacts, FollowEveryFigureTheyComeFrom) {
+// What the turnover and foul weights take from the ball handler's real season and era: kept
+// per slot for the game, so each slot keeps its own player's, and a new game, whose records
+// may differ in any figure the facts come from, works them out afresh.
+TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   auto facts = [](Session& s, int side, int slot) {
     const HandlerWeightFacts& f = HandlerFacts(s, side, slot);
     return std::vector<double>{f.threeShare, f.usageScale, f.reboundStep, double(f.threeSteps), double(f.freeThrowSteps)};
@@ -276,12 +277,25 @@ TEST(KeptHandlerWeightFacts, FollowEveryFigureTheyComeFrom) {
     old = own;
     old.Fgm = 30.5f, old.ThreesAttempted = 1.5f, old.Ftm = 20.0f;
     const auto before = facts(*s, side, slot);
+    // Every slot of both sides keeps its own player's facts beside the others'.
+    std::vector<std::vector<double>> alone;
+    for (int otherSide = 1; otherSide <= 2; ++otherSide)
+      for (int other = 1; other <= 12; ++other) {
+        s->game.Caches.Invalidate();
+        alone.push_back(facts(*s, otherSide, other));
+      }
+    for (int otherSide = 1; otherSide <= 2; ++otherSide)
+      for (int other = 1; other <= 12; ++other) facts(*s, otherSide, other);
+    std::size_t k = 0;
+    for (int otherSide = 1; otherSide <= 2; ++otherSide)
+      for (int other = 1; other <= 12; ++other) EXPECT_EQ(facts(*s, otherSide, other), alone[k++]);
+    EXPECT_EQ(facts(*s, side, slot), before);
     change.apply(player);
-    const auto kept = facts(*s, side, slot);
-    s->game.Caches.Invalidate();
+    InitializeGame(*s);  // another record in the slot comes with a new game
     const auto fresh = facts(*s, side, slot);
+    s->game.Caches.Invalidate();
     EXPECT_NE(fresh, before);  // the change matters to the facts
-    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(fresh, facts(*s, side, slot));
   }
 }
 
