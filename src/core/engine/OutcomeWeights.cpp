@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/OutcomeBranches.h"
 #include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
 
@@ -235,16 +236,24 @@ double LeagueTypeFactor(const TeamRecord& t, bool turnover, const Column& col) {
   if (t.TeamType == "O") return col.other;
   return 1.0;
 }
-void LeagueTypes(PlayPeople& c, Weight& w, bool turnover, const Column& col) {
-  if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
-  if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
+void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
+  const Column& col = turnover ? kTurnoverColumn : kFoulColumn;
+  if (c.off < 1 || c.off > 2 || c.def < 1 || c.def > 2) {
+    if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
+    if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
+    return;
+  }
+  const TeamPairFacts& teams = TeamFactsOf(c.s);
+  const auto& factors = turnover ? teams.turnoverLeagueType : teams.foulLeagueType;
+  if (double f = factors[static_cast<std::size_t>(c.off)]; f != 1.0) Times(w, f);
+  if (double f = factors[static_cast<std::size_t>(c.def)]; f != 1.0) Divide(w, f);
 }
 void SexStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.offTeam.Sex == "W") Times(w, col.women);
   if (c.defTeam.Sex == "W") Divide(w, col.women);
 }
 
-bool BothDraftTeams(const Session& s) { return IsDraftTeam(SideTeam(s, 1)) && IsDraftTeam(SideTeam(s, 2)); }
+bool BothDraftTeams(Session& s) { return TeamFactsOf(s).bothDraftTeams; }
 
 bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
@@ -295,6 +304,28 @@ double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
   }
   // No defender to measure leaves the weight as it is.
   return rates->expected != 0 ? committed / rates->expected : 1.0;
+}
+
+const TeamPairFacts& TeamFactsOf(Session& s) {
+  TeamPairFacts& kept = s.game.Caches.Get().teamPairFacts;
+  if (kept.kept && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2]) return kept;
+  TeamPairFacts f;
+  f.kept = true;
+  f.teams = {0, s.SideTeams[1], s.SideTeams[2]};
+  const TeamRecord& t1 = SideTeam(s, 1);
+  const TeamRecord& t2 = SideTeam(s, 2);
+  f.bothDraftTeams = IsDraftTeam(t1) && IsDraftTeam(t2);
+  f.bothCollege = t1.TeamType == "C" && t2.TeamType == "C";
+  f.bothOther = t1.TeamType == "O" && t2.TeamType == "O";
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t k = static_cast<std::size_t>(side);
+    const TeamRecord& team = SideTeam(s, side);
+    f.historicalDefense[k] = IsHistoricalDefense(s, side);
+    f.turnoverLeagueType[k] = LeagueTypeFactor(team, true, kTurnoverColumn);
+    f.foulLeagueType[k] = LeagueTypeFactor(team, false, kFoulColumn);
+  }
+  kept = f;
+  return kept;
 }
 
 void FindShotWeight(Session& s) {
@@ -442,7 +473,7 @@ void FindTurnoverWeight(Session& s) {
   NeutralCourtStep(c, w, kTurnoverColumn);
   if (c.defSide.NoFoulsFlags == 1) Times(w, kTurnoverColumn.noFouls);
   if (c.defSide.StealFoulFlags == 1) Times(w, 1.2);
-  LeagueTypes(c, w, true, kTurnoverColumn);
+  LeagueTypes(c, w, true);
   SexStep(c, w, kTurnoverColumn);
 
   if (rules.AlternateReality == 1) {
@@ -608,7 +639,7 @@ void FindFoulWeight(Session& s) {
     if (h.PassingRating == 10) Times(w, 0.9);
   }
   if (c.offTeam.TeamType == "A" && h.SeasonYear == 1972) Times(w, 0.8);
-  LeagueTypes(c, w, false, kFoulColumn);
+  LeagueTypes(c, w, false);
   SexStep(c, w, kFoulColumn);
   SeasonPair(c, w, 0.9);
 

@@ -72,6 +72,19 @@ struct HandlerWeightFacts {
   std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5
 };
 
+// What the weights and the shot take from the two sides' teams alone (`TeamFactsOf` in
+// engine/OutcomeWeights.h), kept with the sides' team numbers: the team records do not
+// change within a game.
+struct TeamPairFacts {
+  bool kept = false;
+  std::array<int, 3> teams{};  // the sides' team numbers
+  bool bothDraftTeams = false;
+  bool bothCollege = false, bothOther = false;
+  std::array<bool, 3> historicalDefense{};     // [side]
+  std::array<double, 3> turnoverLeagueType{};  // [side]: the team's league-type factor
+  std::array<double, 3> foulLeagueType{};      // [side]
+};
+
 // The era figures of a player's season that the assister and rebounder weights use, kept per
 // side and slot with the season and the table (college or pro) they were read for: the era
 // tables do not change within a game, so the same season gives the same figures.
@@ -116,6 +129,7 @@ struct PlayCaches {
   std::array<std::array<PlayerEraFigures, 31>, 3> playerEraFigures{};  // [side][slot]
 
   std::array<std::array<HandlerWeightFacts, 31>, 3> handlerWeightFacts{};  // [side][slot]
+  TeamPairFacts teamPairFacts{};
 
   std::array<bool, 3> defenderFoulRatesKept{};  // [defending side]
   std::array<DefenderFoulRates, 3> defenderFoulRates{};

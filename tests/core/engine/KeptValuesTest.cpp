@@ -299,6 +299,51 @@ TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
   }
 }
 
+// What the weights and the shot take from the teams: kept with the sides' team numbers, so
+// another team on either side gives the facts worked out afresh.
+TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
+  auto facts = [](Session& s) {
+    const TeamPairFacts& f = TeamFactsOf(s);
+    return std::vector<double>{double(f.bothDraftTeams), double(f.bothCollege), double(f.bothOther),
+                               double(f.historicalDefense[1]), double(f.historicalDefense[2]),
+                               f.turnoverLeagueType[1], f.turnoverLeagueType[2], f.foulLeagueType[1],
+                               f.foulLeagueType[2]};
+  };
+  struct Other {
+    const char* what;
+    void (*make)(TeamRecord&);
+  };
+  const Other others[] = {
+      {"a draft team", [](TeamRecord& t) { t.DraftType = "D"; }},
+      {"a college team", [](TeamRecord& t) { t.TeamType = "C"; }},
+      {"an other amateur team", [](TeamRecord& t) { t.TeamType = "O"; }},
+      {"an early second league team", [](TeamRecord& t) { t.TeamType = "A", t.SeasonYear = 1968; }},
+      {"a stock defense", [](TeamRecord& t) { t.TeamType = "P", t.City = "Chicago", t.SeasonYear = 1995; }},
+  };
+  for (const Other& other : others)
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(other.what);
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    // The same kind of team on the side that keeps its own, so "both" facts can turn true.
+    const int kept = s->SideTeams[static_cast<std::size_t>(3 - side)];
+    other.make(s->league.TeamTable[static_cast<std::size_t>(kept)]);
+    const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+    ASSERT_NE(spare, s->SideTeams[1]);
+    ASSERT_NE(spare, s->SideTeams[2]);
+    TeamRecord& team = s->league.TeamTable[static_cast<std::size_t>(spare)];
+    team = s->league.TeamTable[static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(side)])];
+    other.make(team);
+    const auto before = facts(*s);
+    s->SideTeams[static_cast<std::size_t>(side)] = spare;
+    const auto after = facts(*s);
+    s->game.Caches.Invalidate();
+    const auto fresh = facts(*s);
+    EXPECT_NE(fresh, before);  // the other team matters to the facts
+    EXPECT_EQ(after, fresh);
+  }
+}
+
 // The own players' slots the roster loops walk: always the slots that pass IsOwnPlayer, in
 // order, after the side's team changes, after a new game, and in a copy of the game.
 TEST(KeptOwnPlayerSlots, AreTheSlotsOfTheSidesOwnPlayers) {
