@@ -236,6 +236,43 @@ double LeagueTypeFactor(const TeamRecord& t, bool turnover, const Column& col) {
   if (t.TeamType == "O") return col.other;
   return 1.0;
 }
+}  // namespace
+
+namespace {
+
+// The team facts worked out afresh into the kept entry.
+[[gnu::noinline]] const TeamPairFacts& WorkOutTeamFacts(Session& s, TeamPairFacts& kept) {
+  TeamPairFacts f;
+  f.kept = true;
+  f.teams = {0, s.SideTeams[1], s.SideTeams[2]};
+  const TeamRecord& t1 = SideTeam(s, 1);
+  const TeamRecord& t2 = SideTeam(s, 2);
+  f.bothDraftTeams = IsDraftTeam(t1) && IsDraftTeam(t2);
+  f.bothCollege = t1.TeamType == "C" && t2.TeamType == "C";
+  f.bothOther = t1.TeamType == "O" && t2.TeamType == "O";
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t k = static_cast<std::size_t>(side);
+    const TeamRecord& team = SideTeam(s, side);
+    f.historicalDefense[k] = IsHistoricalDefense(s, side);
+    f.turnoverLeagueType[k] = LeagueTypeFactor(team, true, kTurnoverColumn);
+    f.foulLeagueType[k] = LeagueTypeFactor(team, false, kFoulColumn);
+  }
+  kept = f;
+  return kept;
+}
+
+inline const TeamPairFacts& KeptTeamFacts(Session& s) {
+  TeamPairFacts& kept = s.game.Caches.Get().teamPairFacts;
+  if (kept.kept && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2]) return kept;
+  return WorkOutTeamFacts(s, kept);
+}
+
+}  // namespace
+
+const TeamPairFacts& TeamFactsOf(Session& s) { return KeptTeamFacts(s); }
+
+namespace {
+
 void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
   const Column& col = turnover ? kTurnoverColumn : kFoulColumn;
   if (c.off < 1 || c.off > 2 || c.def < 1 || c.def > 2) {
@@ -243,7 +280,7 @@ void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
     if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
     return;
   }
-  const TeamPairFacts& teams = TeamFactsOf(c.s);
+  const TeamPairFacts& teams = KeptTeamFacts(c.s);
   const auto& factors = turnover ? teams.turnoverLeagueType : teams.foulLeagueType;
   if (double f = factors[static_cast<std::size_t>(c.off)]; f != 1.0) Times(w, f);
   if (double f = factors[static_cast<std::size_t>(c.def)]; f != 1.0) Divide(w, f);
@@ -253,7 +290,7 @@ void SexStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.defTeam.Sex == "W") Divide(w, col.women);
 }
 
-bool BothDraftTeams(Session& s) { return TeamFactsOf(s).bothDraftTeams; }
+bool BothDraftTeams(Session& s) { return KeptTeamFacts(s).bothDraftTeams; }
 
 bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
@@ -306,27 +343,6 @@ double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
   return rates->expected != 0 ? committed / rates->expected : 1.0;
 }
 
-const TeamPairFacts& TeamFactsOf(Session& s) {
-  TeamPairFacts& kept = s.game.Caches.Get().teamPairFacts;
-  if (kept.kept && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2]) return kept;
-  TeamPairFacts f;
-  f.kept = true;
-  f.teams = {0, s.SideTeams[1], s.SideTeams[2]};
-  const TeamRecord& t1 = SideTeam(s, 1);
-  const TeamRecord& t2 = SideTeam(s, 2);
-  f.bothDraftTeams = IsDraftTeam(t1) && IsDraftTeam(t2);
-  f.bothCollege = t1.TeamType == "C" && t2.TeamType == "C";
-  f.bothOther = t1.TeamType == "O" && t2.TeamType == "O";
-  for (int side = 1; side <= 2; ++side) {
-    const std::size_t k = static_cast<std::size_t>(side);
-    const TeamRecord& team = SideTeam(s, side);
-    f.historicalDefense[k] = IsHistoricalDefense(s, side);
-    f.turnoverLeagueType[k] = LeagueTypeFactor(team, true, kTurnoverColumn);
-    f.foulLeagueType[k] = LeagueTypeFactor(team, false, kFoulColumn);
-  }
-  kept = f;
-  return kept;
-}
 
 void FindShotWeight(Session& s) {
   PlayPeople c(s);
