@@ -313,7 +313,8 @@ DefenderFoulRates DefenderFoulRatesOf(const Session& s, int defense) {
 
 }  // namespace
 
-double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
+namespace {
+inline double DefenderFouling(Session& s, int defense, int onBallSlot) {
   const bool manToMan = s.game.Side(defense).DefenseTypes == 0;
   DefenderFoulRates fresh;
   const DefenderFoulRates* rates = &fresh;
@@ -324,7 +325,7 @@ double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
     DefenderFoulRates& kept = caches.defenderFoulRates[k];
     bool same = caches.defenderFoulRatesKept[k];
     for (int p = 1; p <= 5 && same; ++p) same = kept.slots[static_cast<std::size_t>(p - 1)] == OnCourt(s, defense, p);
-    if (!same) {
+    if (!same) [[unlikely]] {
       kept = DefenderFoulRatesOf(s, defense);
       caches.defenderFoulRatesKept[k] = true;
     }
@@ -342,6 +343,9 @@ double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) {
   // No defender to measure leaves the weight as it is.
   return rates->expected != 0 ? committed / rates->expected : 1.0;
 }
+}  // namespace
+
+double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) { return DefenderFouling(s, defense, onBallSlot); }
 
 
 void FindShotWeight(Session& s) {
@@ -713,7 +717,7 @@ void FindFoulWeight(Session& s) {
     if (d > 10 && g.GameClock < 200) Times(w, 0.5);
   }
 
-  Times(w, DefenderFoulingFactor(s, c.def, c.defenderSlot));
+  Times(w, DefenderFouling(s, c.def, c.defenderSlot));
 
   Fatigue(c, w, -0.005, 0.005);
   OutOfPosition(c, w, -1, +1);

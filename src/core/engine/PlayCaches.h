@@ -131,6 +131,12 @@ struct PlayCaches {
   std::array<std::array<HandlerWeightFacts, 31>, 3> handlerWeightFacts{};  // [side][slot]
   TeamPairFacts teamPairFacts{};
 
+  // Each side's average scoring margin (`PreparePlayRun`), kept with the side's team number:
+  // the team's record does not change within a game.
+  std::array<bool, 3> scoringMarginKept{};  // [side]
+  std::array<int, 3> scoringMarginTeam{};
+  std::array<std::int16_t, 3> scoringMargin{};
+
   std::array<bool, 3> defenderFoulRatesKept{};  // [defending side]
   std::array<DefenderFoulRates, 3> defenderFoulRates{};
 };

@@ -344,6 +344,32 @@ TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
   }
 }
 
+// Each side's scoring margin, kept with the side's team number: another team on the side
+// gives its own margin.
+TEST(KeptScoringMargins, FollowTheSidesTeams) {
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+    ASSERT_NE(spare, s->SideTeams[1]);
+    ASSERT_NE(spare, s->SideTeams[2]);
+    TeamRecord& team = s->league.TeamTable[static_cast<std::size_t>(spare)];
+    team = s->league.TeamTable[static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(side)])];
+    team.Wins = 30, team.Losses = 10;
+    team.Stats[0].FieldGoalsMade = static_cast<std::int16_t>(team.Stats[1].FieldGoalsMade + 400);
+    PreparePlayRun(*s);
+    const int before = s->game.Side(side).SideScoringMargins;
+    s->SideTeams[static_cast<std::size_t>(side)] = spare;
+    PreparePlayRun(*s);
+    const int kept = s->game.Side(side).SideScoringMargins;
+    s->game.Caches.Invalidate();
+    PreparePlayRun(*s);
+    const int fresh = s->game.Side(side).SideScoringMargins;
+    EXPECT_NE(fresh, before);  // the other team's record matters to the margin
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
 // The own players' slots the roster loops walk: always the slots that pass IsOwnPlayer, in
 // order, after the side's team changes, after a new game, and in a copy of the game.
 TEST(KeptOwnPlayerSlots, AreTheSlotsOfTheSidesOwnPlayers) {
