@@ -13,13 +13,19 @@ namespace {
 bool IsMiss(const GameCode& result) { return result == "M" || result == "M3"; }
 
 // The stuck-ball and rim-bounce test of a missed shot: a blocked miss never counts, nor a
-// manually entered one; a three only on a 1-in-20 draw (made on every play, in its place).
-bool RareShotEventPossible(Session& s) {
-  const Game& g = s.game;
-  const int threeDraw = s.rng().RandomNumber(20);
-  const bool kind = g.PlayKind.IsOneOf({"INSIDE", "OUTSIDE", "DRIVE"}) || (g.PlayKind == "THREE" && threeDraw == 1);
-  return IsMiss(g.ResultCode) && !g.Play.ShotBlocked && g.ManualEntryMode != 1 && kind;
-}
+// manually entered one; a three only on a 1-in-20 draw (made on every test, in its place).
+// The play is read once for both tests: nothing it reads changes between them.
+struct RareShotEventTest {
+  explicit RareShotEventTest(const Game& g)
+      : missed(IsMiss(g.ResultCode) && !g.Play.ShotBlocked && g.ManualEntryMode != 1),
+        twoPointKind(g.PlayKind.IsOneOf({"INSIDE", "OUTSIDE", "DRIVE"})),
+        three(g.PlayKind == "THREE") {}
+  bool Possible(Session& s) const {
+    const int threeDraw = s.rng().RandomNumber(20);
+    return missed && (twoPointKind || (three && threeDraw == 1));
+  }
+  bool missed, twoPointKind, three;
+};
 
 // Two players exchanging words: only on a live ball in the half court, with more than two
 // minutes of the period played and a minute left, when neither side plays for fouls and both
@@ -126,9 +132,10 @@ StageExit PreparePlay(Session& s) {
 
   ResetPlayState(g);
 
-  if (RareShotEventPossible(s)) p.ShotStuck = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
+  const RareShotEventTest rareShotEvent(g);
+  if (rareShotEvent.Possible(s)) p.ShotStuck = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
   p.RimBounceIn = 0;
-  if (RareShotEventPossible(s) && p.ShotStuck == 0) p.RimBounceIn = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
+  if (rareShotEvent.Possible(s) && p.ShotStuck == 0) p.RimBounceIn = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
 
   p.ShotAlreadyNarrated = 0;
   g.Lines.ClearLines();
