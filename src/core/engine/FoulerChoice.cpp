@@ -1,6 +1,7 @@
 #include "engine/FoulerChoice.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
@@ -47,13 +48,26 @@ constexpr Neighbours kNeighbours[] = {
     {309, {{207, 208}, {0, -1}, {0, -1}, {0, -1}}},
 };
 
+// The entry of spot `a` in kNeighbours (the spots in order: 101..104, 201..208, 301..309);
+// -1 for a spot the table does not list.
+constexpr int NeighbourEntry(int a) {
+  if (a >= 101 && a <= 104) return a - 101;
+  if (a >= 201 && a <= 208) return a - 201 + 4;
+  if (a >= 301 && a <= 309) return a - 301 + 12;
+  return -1;
+}
+constexpr bool EntriesMatchSpots() {
+  for (int k = 0; k < static_cast<int>(std::size(kNeighbours)); ++k)
+    if (NeighbourEntry(kNeighbours[k].spot) != k) return false;
+  return true;
+}
+static_assert(EntriesMatchSpots());
+
 bool InTable(int a, int c) {
-  for (const Neighbours& n : kNeighbours)
-    if (n.spot == a) {
-      for (const SpotRange& r : n.ranges)
-        if (InRange(c, r.lo, r.hi)) return true;
-      return false;
-    }
+  const int entry = NeighbourEntry(a);
+  if (entry < 0) return false;
+  for (const SpotRange& r : kNeighbours[static_cast<std::size_t>(entry)].ranges)
+    if (InRange(c, r.lo, r.hi)) return true;
   return false;
 }
 
@@ -205,10 +219,10 @@ double PositionWeight(Session& s, double w, int p, int slot, int hs, int ms) {
 }
 
 // Roster players of the fouling side's team who may play and have not fouled out.
-int PlayersLeft(const Session& s, int side, int foulOutLimit) {
+int PlayersLeft(Session& s, int side, int foulOutLimit) {
   int count = 0;
-  for (int slot = 1; slot <= 30; ++slot)
-    if (IsOwnPlayer(s, side, slot) && s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags[static_cast<std::size_t>(slot)] == 0 &&
+  for (const int slot : OwnPlayerSlots(s, side))
+    if (s.Rosters[static_cast<std::size_t>(side)].InactivePlayerFlags[static_cast<std::size_t>(slot)] == 0 &&
         ThisGame(SidePlayer(s, side, slot)).PersonalFouls < foulOutLimit)
       ++count;
   return count;

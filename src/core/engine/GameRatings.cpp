@@ -100,17 +100,8 @@ GameRatingsValues SideRatings(const Session& s, int side, const GameRatingsInput
     passing += Whole(pass - halfLoss);
 
     static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
-    const bool drawnOutside = (in.drawnOutside >> p & 1u) != 0;
-    const int band = in.energyBands[at];  // 1: energy 70 or less, 2: 50 or less, 3: 35 or less
-    int def = Whole(std::min<int>(player.DefensiveReboundRating, kReboundCap[p]) - halfLoss);
-    if (drawnOutside) --def;
-    if (band >= 3) --def;
-    if (band >= 1) --def;
-    defRebound += def;
-    int off = Whole(std::min<int>(player.OffensiveReboundRating, kReboundCap[p]) - halfLoss);
-    if (drawnOutside) --off;
-    if (band >= 2) --off;
-    offRebound += off;
+    defRebound += Whole(std::min<int>(player.DefensiveReboundRating, kReboundCap[p]) - halfLoss);
+    offRebound += Whole(std::min<int>(player.OffensiveReboundRating, kReboundCap[p]) - halfLoss);
 
     outsideOffense += player.OutsideRating;
     insideOffense += player.InsideRating;
@@ -122,8 +113,8 @@ GameRatingsValues SideRatings(const Session& s, int side, const GameRatingsInput
   v.forceTurnover = Saturate<std::int16_t>(std::max(forceTurnover, 0));
   v.insideDefense = std::max(insideDefense, 0.0);
   v.passing = Saturate<std::int16_t>(std::max(passing, 0));
-  v.defRebound = Saturate<std::int16_t>(std::max(defRebound, 0));
-  v.offRebound = Saturate<std::int16_t>(std::max(offRebound, 0));
+  v.defReboundBase = defRebound;
+  v.offReboundBase = offRebound;
   v.outsideOffense = Saturate<std::int16_t>(outsideOffense);
   v.insideOffense = Saturate<std::int16_t>(insideOffense);
   v.fastbreak = Saturate<std::int16_t>(std::max(fastbreak, 0));
@@ -143,7 +134,10 @@ void CalculateGameRatings(Session& s) {
     // What the ratings depend on besides the players' own ratings and positions; the players'
     // ratings do not change within a game, so equal inputs give equal ratings.
     GameRatingsInputs in;
-    in.rules = static_cast<std::uint8_t>((traditional ? 1 : 0) | (fatigue ? 2 : 0));
+    in.rules = static_cast<std::uint8_t>(traditional ? 1 : 0);
+    // Rebounding points lost: one each for a big man guarding a shooter outside, for energy
+    // of 70 or less (defensive), of 50 or less (offensive) and of 35 or less (defensive).
+    int drawnOutside = 0, past70 = 0, past50 = 0, past35 = 0;
     for (int p = 1; p <= 5; ++p) {
       const std::size_t at = static_cast<std::size_t>(p - 1);
       const int slot = OnCourt(s, side, p);
@@ -155,9 +149,12 @@ void CalculateGameRatings(Session& s) {
       in.usageLevels[at] =
           usageCounted ? static_cast<std::int16_t>(g.GameSessionOpen ? UsageLevel(s, side, slot) : gp.UsageOverLevels)
                        : std::int16_t{-1};
-      if (fatigue)
-        in.energyBands[at] = static_cast<std::uint8_t>((gp.PlayerEnergy <= 70) + (gp.PlayerEnergy <= 50) + (gp.PlayerEnergy <= 35));
-      if (DrawnOutside(s, side, p, player)) in.drawnOutside = static_cast<std::uint8_t>(in.drawnOutside | 1u << p);
+      if (fatigue) {
+        past70 += gp.PlayerEnergy <= 70;
+        past50 += gp.PlayerEnergy <= 50;
+        past35 += gp.PlayerEnergy <= 35;
+      }
+      drawnOutside += DrawnOutside(s, side, p, player);
     }
     const std::size_t k = static_cast<std::size_t>(side);
     if (!caches.ratingsKept[k] || !(caches.ratingsInputs[k] == in)) {
@@ -172,8 +169,8 @@ void CalculateGameRatings(Session& s) {
     gs.TeamForceTurnoverRatings = v.forceTurnover;
     gs.TeamInsideDefenseRatings = v.insideDefense;
     gs.OnCourtPassingRatings = v.passing;
-    gs.OnCourtDefensiveReboundRatings = v.defRebound;
-    gs.OnCourtReboundRatings = v.offRebound;
+    gs.OnCourtDefensiveReboundRatings = Saturate<std::int16_t>(std::max(v.defReboundBase - drawnOutside - past70 - past35, 0));
+    gs.OnCourtReboundRatings = Saturate<std::int16_t>(std::max(v.offReboundBase - drawnOutside - past50, 0));
     gs.TeamOutsideOffenseRatings = v.outsideOffense;
     gs.TeamInsideOffenseRatings = v.insideOffense;
     gs.TeamFastbreakRatings = v.fastbreak;

@@ -353,9 +353,35 @@ void ApplyRule(Session& s, Rule rule) {
 
 std::span<const NextStateRow> NextStateTable() { return kNextStateTable; }
 
+namespace {
+
+// The rows by the first letter of their codes: the rows of letter c are
+// kRowsByLetter[kLetterStart[c]] up to kRowsByLetter[kLetterStart[c + 1]], in table order.
+struct RowsByLetter {
+  std::array<std::uint8_t, 257> start{};
+  std::array<std::uint8_t, kNextStateTable.size()> rows{};
+};
+constexpr RowsByLetter MakeRowsByLetter() {
+  RowsByLetter r;
+  std::size_t n = 0;
+  for (int c = 0; c < 256; ++c) {
+    r.start[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(n);
+    for (std::size_t k = 0; k < kNextStateTable.size(); ++k)
+      if (static_cast<unsigned char>(kNextStateTable[k].code[0]) == c) r.rows[n++] = static_cast<std::uint8_t>(k);
+  }
+  r.start[256] = static_cast<std::uint8_t>(n);
+  return r;
+}
+constexpr RowsByLetter kRowsByLetter = MakeRowsByLetter();
+static_assert(kRowsByLetter.start[256] == kNextStateTable.size(), "every row has a code");
+
+}  // namespace
+
 const NextStateRow* FindNextStateRow(std::string_view code) {
-  for (const NextStateRow& row : kNextStateTable)
-    if (row.code == code) return &row;
+  if (code.empty()) return nullptr;  // every row has a code
+  const auto c = static_cast<unsigned char>(code[0]);
+  for (std::size_t k = kRowsByLetter.start[c]; k < kRowsByLetter.start[c + 1u]; ++k)
+    if (const NextStateRow& row = kNextStateTable[kRowsByLetter.rows[k]]; row.code == code) return &row;
   return nullptr;
 }
 

@@ -3,6 +3,8 @@
 
 #include "data/NumText.h"
 #include "engine/OutcomeBranches.h"
+#include "engine/OutcomeWeights.h"
+#include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -18,10 +20,6 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 }
 
 void Scale(std::int32_t& chance, double factor) { chance = StoreRounded<std::int32_t>(chance * factor); }
-
-bool BothTeamsOfType(const Session& s, std::string_view type) {
-  return SideTeam(s, 1).TeamType == type && SideTeam(s, 2).TeamType == type;
-}
 
 // In a college or other amateur game of evenly scheduled sides, a shooter whose replay rate
 // runs ahead of (behind) his real rate is brought back a little.
@@ -128,11 +126,15 @@ void ShotResult(Session& s) {
     Scale(play.TwoPointChance, 0.97);
     Scale(play.ThreePointChance, 0.97);
   }
+  const TeamPairFacts& teams = TeamFactsOf(s);
   if (const int r = rng.RandomNumber(3);
-      (BothTeamsOfType(s, "C") || BothTeamsOfType(s, "O")) &&
+      (teams.bothCollege || teams.bothOther) &&
       std::abs(g.Side(1).SideScheduleStrengths - g.Side(2).SideScheduleStrengths) <= r)
     AdjustForReplayForm(s, shooter);
-  if (IsHistoricalDefense(s, g.DefenseSide)) {
+  const bool stockDefense = g.DefenseSide == 1 || g.DefenseSide == 2
+                                ? teams.historicalDefense[static_cast<std::size_t>(g.DefenseSide)]
+                                : IsHistoricalDefense(s, g.DefenseSide);
+  if (stockDefense) {
     play.TwoPointChance -= 20;
     play.ThreePointChance -= 20;
   }

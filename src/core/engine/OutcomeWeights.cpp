@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/OutcomeBranches.h"
+#include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -74,19 +76,66 @@ void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
   w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
 }
 
-// How much the ball handler is used, per thousand.
-double UsageScale(PlayPeople& c) {
-  const StatLine& r = Real(c.handler);
+// The ball handler's facts from his real season and his era alone.
+HandlerWeightFacts WorkOutHandlerFacts(const Session& s, const PlayerRecord& h) {
+  HandlerWeightFacts f;
+  f.kept = true;
+  const StatLine& r = Real(h);
+  // How much he is used, per thousand.
   std::int32_t n = Round32(0.93 * (r.FieldGoalsAttempted - r.ThreesAttempted) + 0.99 * r.ThreesAttempted + r.Turnovers +
                            r.FreeThrowsAttempted);
-  return n / 1000.0;
+  f.usageScale = n / 1000.0;
+  // His share of three-point attempts.
+  f.threeShare = r.ThreesAttempted / (r.FieldGoalsAttempted + 1.0);
+
+  // Rebounders draw fewer fouls, except in eras with many misses.
+  const int year = std::max<int>(h.SeasonYear, 1946);
+  double q = 0.07;
+  if (!IsCollege(h)) {
+    const EraSeasonRecord& pro = EraRow(s.league.ProEraTable, year);
+    q = 0.07 - ((pro.Fga - pro.Fgm) - 45.3) * 0.005;
+    if (q < -0.03) q = 0.01;
+  }
+  f.reboundStep = q;
+
+  // Heavy three-point shooters draw a few more.
+  const EraSeasonRecord& own = EraOf(s, h, year);
+  double eraShare = own.ThreesAttempted / (own.Fga + 0.1);
+  double share = r.ThreesAttempted / (r.FieldGoalsAttempted + 0.1);
+  if (eraShare > 0.1 && share > 0.1) f.threeSteps = static_cast<std::uint8_t>((eraShare + 0.1 < share) + (eraShare + 0.15 < share));
+
+  // Good free-throw shooters draw fewer fouls.
+  double ft = r.FreeThrowsMade / (r.FreeThrowsAttempted + 0.1);
+  double eraFt = own.Ftm / (own.Fta + 0.1);
+  if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
+  for (int k = 1; k <= 5; ++k)
+    if (ft > eraFt + 0.071 + 0.2 * k) ++f.freeThrowSteps;
+  return f;
 }
 
-// His share of three-point attempts.
-double ThreeShare(PlayPeople& c) {
-  const StatLine& r = Real(c.handler);
-  return r.ThreesAttempted / (r.FieldGoalsAttempted + 1.0);
+}  // namespace
+
+namespace {
+
+// The kept facts of the player in `slot` of `side`: they come from his record (his real
+// season) and the era tables, which do not change within a game.
+inline const HandlerWeightFacts& KeptHandlerFacts(Session& s, int side, int slot, const PlayerRecord& h) {
+  auto& bySide = s.game.Caches.Get().handlerWeightFacts;
+  const std::size_t at = static_cast<std::size_t>(slot);
+  if (side != 1 && side != 2) return bySide[0][at] = WorkOutHandlerFacts(s, h);  // not kept
+  HandlerWeightFacts& kept = bySide[static_cast<std::size_t>(side)][at];
+  if (!kept.kept) kept = WorkOutHandlerFacts(s, h);
+  return kept;
 }
+
+}  // namespace
+
+const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
+  const int at = PlayerSlot(slot);
+  return KeptHandlerFacts(s, side, at, SidePlayer(s, side, at));
+}
+
+namespace {
 
 // The value of his shot mix.
 double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
@@ -187,20 +236,117 @@ double LeagueTypeFactor(const TeamRecord& t, bool turnover, const Column& col) {
   if (t.TeamType == "O") return col.other;
   return 1.0;
 }
-void LeagueTypes(PlayPeople& c, Weight& w, bool turnover, const Column& col) {
-  if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
-  if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
+}  // namespace
+
+namespace {
+
+// The team facts worked out afresh into the kept entry.
+[[gnu::noinline]] const TeamPairFacts& WorkOutTeamFacts(Session& s, TeamPairFacts& kept) {
+  TeamPairFacts f;
+  f.kept = true;
+  f.teams = {0, s.SideTeams[1], s.SideTeams[2]};
+  const TeamRecord& t1 = SideTeam(s, 1);
+  const TeamRecord& t2 = SideTeam(s, 2);
+  f.bothDraftTeams = IsDraftTeam(t1) && IsDraftTeam(t2);
+  f.bothCollege = t1.TeamType == "C" && t2.TeamType == "C";
+  f.bothOther = t1.TeamType == "O" && t2.TeamType == "O";
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t k = static_cast<std::size_t>(side);
+    const TeamRecord& team = SideTeam(s, side);
+    f.historicalDefense[k] = IsHistoricalDefense(s, side);
+    f.turnoverLeagueType[k] = LeagueTypeFactor(team, true, kTurnoverColumn);
+    f.foulLeagueType[k] = LeagueTypeFactor(team, false, kFoulColumn);
+  }
+  kept = f;
+  return kept;
+}
+
+inline const TeamPairFacts& KeptTeamFacts(Session& s) {
+  TeamPairFacts& kept = s.game.Caches.Get().teamPairFacts;
+  if (kept.kept && kept.teams[1] == s.SideTeams[1] && kept.teams[2] == s.SideTeams[2]) return kept;
+  return WorkOutTeamFacts(s, kept);
+}
+
+}  // namespace
+
+const TeamPairFacts& TeamFactsOf(Session& s) { return KeptTeamFacts(s); }
+
+namespace {
+
+void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
+  const Column& col = turnover ? kTurnoverColumn : kFoulColumn;
+  if (c.off < 1 || c.off > 2 || c.def < 1 || c.def > 2) {
+    if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
+    if (double f = LeagueTypeFactor(c.defTeam, turnover, col); f != 1.0) Divide(w, f);
+    return;
+  }
+  const TeamPairFacts& teams = KeptTeamFacts(c.s);
+  const auto& factors = turnover ? teams.turnoverLeagueType : teams.foulLeagueType;
+  if (double f = factors[static_cast<std::size_t>(c.off)]; f != 1.0) Times(w, f);
+  if (double f = factors[static_cast<std::size_t>(c.def)]; f != 1.0) Divide(w, f);
 }
 void SexStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.offTeam.Sex == "W") Times(w, col.women);
   if (c.defTeam.Sex == "W") Divide(w, col.women);
 }
 
-bool BothDraftTeams(const Session& s) { return IsDraftTeam(SideTeam(s, 1)) && IsDraftTeam(SideTeam(s, 2)); }
+bool BothDraftTeams(Session& s) { return KeptTeamFacts(s).bothDraftTeams; }
 
 bool IsShotPlay(const GameCode& kind) { return kind.IsOneOf({"INSIDE", "OUTSIDE", "THREE", "DRIVE"}); }
 
+// The five's fouling rates and era fouls, worked out from the players on the court.
+DefenderFoulRates DefenderFoulRatesOf(const Session& s, int defense) {
+  DefenderFoulRates r;
+  for (int p = 1; p <= 5; ++p) {
+    const std::size_t at = static_cast<std::size_t>(p - 1);
+    int slot = OnCourt(s, defense, p);
+    r.slots[at] = static_cast<std::int16_t>(slot);
+    if (slot <= 0) continue;
+    const PlayerRecord& d = SidePlayer(s, defense, PlayerSlot(slot));
+    if (d.SeasonYear <= 0) continue;
+    r.counted[at] = true;
+    r.expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
+    r.rates[at] = Real(d).PersonalFouls / (Real(d).Minutes + 1.0);
+  }
+  return r;
+}
+
 }  // namespace
+
+namespace {
+inline double DefenderFouling(Session& s, int defense, int onBallSlot) {
+  const bool manToMan = s.game.Side(defense).DefenseTypes == 0;
+  DefenderFoulRates fresh;
+  const DefenderFoulRates* rates = &fresh;
+  if (defense == 1 || defense == 2) {
+    // Kept with the five: nothing else they are made of changes within a game.
+    PlayCaches& caches = s.game.Caches.Get();
+    const std::size_t k = static_cast<std::size_t>(defense);
+    DefenderFoulRates& kept = caches.defenderFoulRates[k];
+    bool same = caches.defenderFoulRatesKept[k];
+    for (int p = 1; p <= 5 && same; ++p) same = kept.slots[static_cast<std::size_t>(p - 1)] == OnCourt(s, defense, p);
+    if (!same) [[unlikely]] {
+      kept = DefenderFoulRatesOf(s, defense);
+      caches.defenderFoulRatesKept[k] = true;
+    }
+    rates = &kept;
+  } else {
+    fresh = DefenderFoulRatesOf(s, defense);
+  }
+  double committed = 0;
+  for (std::size_t at = 0; at < 5; ++at) {
+    if (!rates->counted[at]) continue;
+    bool onBall = rates->slots[at] == onBallSlot;
+    double k = manToMan ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
+    committed += rates->rates[at] * k;
+  }
+  // No defender to measure leaves the weight as it is.
+  return rates->expected != 0 ? committed / rates->expected : 1.0;
+}
+}  // namespace
+
+double DefenderFoulingFactor(Session& s, int defense, int onBallSlot) { return DefenderFouling(s, defense, onBallSlot); }
+
 
 void FindShotWeight(Session& s) {
   PlayPeople c(s);
@@ -347,7 +493,7 @@ void FindTurnoverWeight(Session& s) {
   NeutralCourtStep(c, w, kTurnoverColumn);
   if (c.defSide.NoFoulsFlags == 1) Times(w, kTurnoverColumn.noFouls);
   if (c.defSide.StealFoulFlags == 1) Times(w, 1.2);
-  LeagueTypes(c, w, true, kTurnoverColumn);
+  LeagueTypes(c, w, true);
   SexStep(c, w, kTurnoverColumn);
 
   if (rules.AlternateReality == 1) {
@@ -384,7 +530,8 @@ void FindTurnoverWeight(Session& s) {
 
   // The adjustment for coverage, defense, pace, ratings and shot mix, scaled by his usage.
   Weight adj = 0;
-  double scale = UsageScale(c);
+  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
+  double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
       case 1: adj = -60; break;
@@ -413,7 +560,7 @@ void FindTurnoverWeight(Session& s) {
     if (pace >= 0 && pace <= 6) adj = Whole16(adj + kPace[pace]);
     if (play.UsePlayNow == 1) adj = Whole16(adj + 20);
   }
-  double t = ThreeShare(c);
+  double t = facts.threeShare;
   RatingTerms(c, adj, t, 1.5);
   int lead = play.FastbreakAttackers - play.FastbreakDefenders;
   double kindValue = 0;
@@ -486,8 +633,8 @@ void FindFoulWeight(Session& s) {
   double fouls = g.Side(1).SideEraPersonalFouls + g.Side(2).SideEraPersonalFouls;
   double attempts = g.Side(1).SideEraFreeThrowAttempts + g.Side(2).SideEraFreeThrowAttempts;
   double perAttempt = attempts != 0 ? fouls / attempts : 1.0;
-  int year = std::max<int>(h.SeasonYear, 1946);
-  double t = ThreeShare(c);
+  const HandlerWeightFacts& facts = KeptHandlerFacts(s, c.off, c.handlerSlot, c.handler);
+  double t = facts.threeShare;
 
   Weight w = Round16(real.FreeThrowsAttempted * perAttempt);
   w = Round16(w - (real.FieldGoalsMade - real.ThreesMade) * 0.07);
@@ -512,39 +659,23 @@ void FindFoulWeight(Session& s) {
     if (h.PassingRating == 10) Times(w, 0.9);
   }
   if (c.offTeam.TeamType == "A" && h.SeasonYear == 1972) Times(w, 0.8);
-  LeagueTypes(c, w, false, kFoulColumn);
+  LeagueTypes(c, w, false);
   SexStep(c, w, kFoulColumn);
   SeasonPair(c, w, 0.9);
 
   // Rebounders draw fewer fouls, except in eras with many misses.
-  double q = 0.07;
-  if (!IsCollege(h)) {
-    const EraSeasonRecord& pro = EraRow(s.league.ProEraTable, year);
-    q = 0.07 - ((pro.Fga - pro.Fgm) - 45.3) * 0.005;
-    if (q < -0.03) q = 0.01;
-  }
-  w = Round16(w - real.Rebounds * q);
+  w = Round16(w - real.Rebounds * facts.reboundStep);
 
   UsageLevels(c, w, -0.06, 0.08);
 
   // Three-point shooters draw fewer fouls, heavy ones a few more.
-  const EraSeasonRecord& own = EraOf(s, h, year);
   if (rules.ThreePointShot == 1 && real.ThreesAttempted >= 10) {
     Times(w, 0.95);
-    double eraShare = own.ThreesAttempted / (own.Fga + 0.1);
-    double share = real.ThreesAttempted / (real.FieldGoalsAttempted + 0.1);
-    if (eraShare > 0.1 && share > 0.1) {
-      if (eraShare + 0.1 < share) Times(w, 1.1);
-      if (eraShare + 0.15 < share) Times(w, 1.1);
-    }
+    for (int k = 0; k < facts.threeSteps; ++k) Times(w, 1.1);
   }
 
   // Good free-throw shooters draw fewer fouls.
-  double ft = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
-  double eraFt = own.Ftm / (own.Fta + 0.1);
-  if (eraFt * 0.7 > ft) ft = eraFt * 0.7;
-  for (int k = 1; k <= 5; ++k)
-    if (ft > eraFt + 0.071 + 0.2 * k) Times(w, 0.99);
+  for (int k = 0; k < facts.freeThrowSteps; ++k) Times(w, 0.99);
 
   if (IsCollege(h)) Times(w, 1.01);
   if (rules.PeriodsPerGame == 4) Times(w, g.Period == 1 ? 0.91 : 1.03);
@@ -586,28 +717,14 @@ void FindFoulWeight(Session& s) {
     if (d > 10 && g.GameClock < 200) Times(w, 0.5);
   }
 
-  // How often the five defenders foul, against their eras.
-  double committed = 0;
-  double expected = 0;
-  for (int p = 1; p <= 5; ++p) {
-    int slot = OnCourt(s, c.def, p);
-    if (slot <= 0) continue;
-    const PlayerRecord& d = SidePlayer(s, c.def, PlayerSlot(slot));
-    if (d.SeasonYear <= 0) continue;
-    expected += EraOf(s, d, d.SeasonYear).PersonalFouls / (IsCollege(d) ? 202.5 : 242.5);
-    bool onBall = slot == c.defenderSlot;
-    double k = c.defSide.DefenseTypes == 0 ? (onBall ? 1.4 : 0.9) : (onBall ? 1.2 : 0.95);
-    committed += Real(d).PersonalFouls / (Real(d).Minutes + 1.0) * k;
-  }
-  // No defender to measure leaves the weight as it is.
-  Times(w, expected != 0 ? committed / expected : 1.0);
+  Times(w, DefenderFouling(s, c.def, c.defenderSlot));
 
   Fatigue(c, w, -0.005, 0.005);
   OutOfPosition(c, w, -1, +1);
 
   // The adjustment for coverage, pressure and shot mix, scaled by his usage.
   Weight adj = 0;
-  double scale = UsageScale(c);
+  double scale = facts.usageScale;
   if (IsShotPlay(kind)) {
     switch (play.DefenderCoverage) {
       case 1: adj = -100; break;

@@ -9,18 +9,19 @@
 namespace zo {
 
 // The ten on-court ratings of one side (`CalculateGameRatings`), kept with what they depend
-// on besides the players' own ratings and positions, which do not change within a game.
+// on besides the players' own ratings and positions, which do not change within a game. The
+// rebounding points lost to fatigue and to big men drawn outside are whole points taken off
+// the kept sums on every play, so energy and the men guarded are not part of the key.
 struct GameRatingsInputs {
   std::array<std::int16_t, 5> slots{};       // the side's five, positions 1..5
   std::array<std::int16_t, 5> usageLevels{};  // -1 when usage is not counted
-  std::array<std::uint8_t, 5> energyBands{};  // which fatigue steps the player's energy is past
-  std::uint8_t drawnOutside = 0;             // bit p: the big man at p guards a shooter outside
-  std::uint8_t rules = 0;                    // traditional positions, fatigue penalties
+  std::uint8_t rules = 0;                    // traditional positions
   bool operator==(const GameRatingsInputs&) const = default;
 };
 
 struct GameRatingsValues {
-  std::int16_t offense = 0, forceTurnover = 0, passing = 0, defRebound = 0, offRebound = 0;
+  std::int16_t offense = 0, forceTurnover = 0, passing = 0;
+  int defReboundBase = 0, offReboundBase = 0;  // before the fatigue and drawn-outside points
   std::int16_t outsideOffense = 0, insideOffense = 0, fastbreak = 0;
   double outsideDefense = 0, insideDefense = 0;
 };
@@ -47,6 +48,55 @@ struct AssistRatePower {
   bool kept = false;
   double rate = 0;
   double power = 0;
+};
+
+// What a defending five's fouling against their eras (`FindFoulWeight`) is made of, kept with
+// the five: the players' records and the era tables do not change within a game. The man on
+// the ball and the defense type, which change from play to play, weigh the rates afresh.
+struct DefenderFoulRates {
+  std::array<std::int16_t, 5> slots{};  // the five, positions 1..5 (the key)
+  std::array<bool, 5> counted{};        // a player with a season
+  std::array<double, 5> rates{};        // his real fouls per minute
+  double expected = 0;                  // the five's era fouls, summed by position
+};
+
+// What the turnover and foul weights work out from the ball handler's real season and his
+// era alone (`FindTurnoverWeight`, `FindFoulWeight`), kept per side and slot: the players'
+// records and the era tables do not change within a game.
+struct HandlerWeightFacts {
+  double threeShare = 0;  // his real threes per attempt
+  double usageScale = 0;  // how much he is used, per thousand
+  double reboundStep = 0;  // the foul weight's step per real rebound
+  bool kept = false;
+  std::uint8_t threeSteps = 0;  // the x 1.1 steps of a heavy three-point shooter, 0..2
+  std::uint8_t freeThrowSteps = 0;  // the x 0.99 steps of a good free-throw shooter, 0..5
+};
+
+// What the weights and the shot take from the two sides' teams alone (`TeamFactsOf` in
+// engine/OutcomeWeights.h), kept with the sides' team numbers: the team records do not
+// change within a game.
+struct TeamPairFacts {
+  bool kept = false;
+  std::array<int, 3> teams{};  // the sides' team numbers
+  bool bothDraftTeams = false;
+  bool bothCollege = false, bothOther = false;
+  std::array<bool, 3> historicalDefense{};     // [side]
+  std::array<double, 3> turnoverLeagueType{};  // [side]: the team's league-type factor
+  std::array<double, 3> foulLeagueType{};      // [side]
+};
+
+// The era figures of a player's season that the assister and rebounder weights use, kept per
+// side and slot with the season and the table (college or pro) they were read for: the era
+// tables do not change within a game, so the same season gives the same figures.
+struct PlayerEraFigures {
+  double assistFactor = 1;      // the 2005 pro assists over his season's
+  double reboundFactor = 1;     // the 2005 pro rebounds over his season's
+  double freeThrowRate = 0;     // his era's free-throw attempts a player-minute
+  std::int16_t season = 0;
+  bool kept = false;
+  bool college = false;
+  bool assistsScaled = false;   // a season of 1950..2015 with assists: x assistFactor
+  bool reboundsScaled = false;  // a season of 1950..2050 with rebounds: x reboundFactor
 };
 
 // The slots of one side's own players (`IsOwnPlayer`), ascending: the roster loops walk these
@@ -88,6 +138,20 @@ struct PlayCaches {
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
 
   std::array<PositionSwapsMemo, 3> positionSwaps{};  // [side]
+
+  std::array<std::array<PlayerEraFigures, 31>, 3> playerEraFigures{};  // [side][slot]
+
+  std::array<std::array<HandlerWeightFacts, 31>, 3> handlerWeightFacts{};  // [side][slot]
+  TeamPairFacts teamPairFacts{};
+
+  // Each side's average scoring margin (`PreparePlayRun`), kept with the side's team number:
+  // the team's record does not change within a game.
+  std::array<bool, 3> scoringMarginKept{};  // [side]
+  std::array<int, 3> scoringMarginTeam{};
+  std::array<std::int16_t, 3> scoringMargin{};
+
+  std::array<bool, 3> defenderFoulRatesKept{};  // [defending side]
+  std::array<DefenderFoulRates, 3> defenderFoulRates{};
 };
 
 }  // namespace zo

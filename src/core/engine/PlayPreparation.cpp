@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "data/NumText.h"
@@ -12,13 +13,19 @@ namespace {
 bool IsMiss(const GameCode& result) { return result == "M" || result == "M3"; }
 
 // The stuck-ball and rim-bounce test of a missed shot: a blocked miss never counts, nor a
-// manually entered one; a three only on a 1-in-20 draw (made on every play, in its place).
-bool RareShotEventPossible(Session& s) {
-  const Game& g = s.game;
-  const int threeDraw = s.rng().RandomNumber(20);
-  const bool kind = g.PlayKind.IsOneOf({"INSIDE", "OUTSIDE", "DRIVE"}) || (g.PlayKind == "THREE" && threeDraw == 1);
-  return IsMiss(g.ResultCode) && !g.Play.ShotBlocked && g.ManualEntryMode != 1 && kind;
-}
+// manually entered one; a three only on a 1-in-20 draw (made on every test, in its place).
+// The play is read once for both tests: nothing it reads changes between them.
+struct RareShotEventTest {
+  explicit RareShotEventTest(const Game& g)
+      : missed(IsMiss(g.ResultCode) && !g.Play.ShotBlocked && g.ManualEntryMode != 1),
+        twoPointKind(g.PlayKind.IsOneOf({"INSIDE", "OUTSIDE", "DRIVE"})),
+        three(g.PlayKind == "THREE") {}
+  bool Possible(Session& s) const {
+    const int threeDraw = s.rng().RandomNumber(20);
+    return missed && (twoPointKind || (three && threeDraw == 1));
+  }
+  bool missed, twoPointKind, three;
+};
 
 // Two players exchanging words: only on a live ball in the half court, with more than two
 // minutes of the period played and a minute left, when neither side plays for fouls and both
@@ -125,9 +132,10 @@ StageExit PreparePlay(Session& s) {
 
   ResetPlayState(g);
 
-  if (RareShotEventPossible(s)) p.ShotStuck = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
+  const RareShotEventTest rareShotEvent(g);
+  if (rareShotEvent.Possible(s)) p.ShotStuck = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
   p.RimBounceIn = 0;
-  if (RareShotEventPossible(s) && p.ShotStuck == 0) p.RimBounceIn = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
+  if (rareShotEvent.Possible(s) && p.ShotStuck == 0) p.RimBounceIn = s.rng().RandomNumber(1000) == 1 ? 1 : 0;
 
   p.ShotAlreadyNarrated = 0;
   g.Lines.ClearLines();
@@ -208,19 +216,23 @@ void TallyCalibration(Session& s) {
   t.PlaysByKindAndPosition[ki][pi] += 1;
   t.DefenderOutsideSum[ki][pi] += defender.DefenseOutsideRating;
   t.DefenderInsideSum[ki][pi] += defender.DefenseInsideRating;
-  auto optionAt = [&](int position) { return g.Player(offense, OnCourt(s, offense, position)).ShotKinds; };
-  for (int j = 1; j <= 5; ++j)
-    if (optionAt(j) == 1) t.InsideOptionCount[ki][pi] += 1;
-
-  auto guardOf = [&](int j) {
-    const int position = g.Side(defense).CurrentMatchups[static_cast<std::size_t>(j)];
-    return position >= 1 && position <= 5 ? OnCourt(s, defense, position) : 0;
-  };
+  // Each attacker's shot option and the slot of the defender matched on him, read once.
+  std::array<int, 6> optionAt{};
+  std::array<int, 6> guardOf{};
   for (int j = 1; j <= 5; ++j) {
-    const int guard = guardOf(j);
+    const auto ji = static_cast<std::size_t>(j);
+    optionAt[ji] = g.Player(offense, OnCourt(s, offense, j)).ShotKinds;
+    const int position = g.Side(defense).CurrentMatchups[ji];
+    guardOf[ji] = position >= 1 && position <= 5 ? OnCourt(s, defense, position) : 0;
+  }
+  for (int j = 1; j <= 5; ++j)
+    if (optionAt[static_cast<std::size_t>(j)] == 1) t.InsideOptionCount[ki][pi] += 1;
+
+  for (int j = 1; j <= 5; ++j) {
+    const int guard = guardOf[static_cast<std::size_t>(j)];
     if (guard == defenderSlot) continue;
     const PlayerRecord& help = SidePlayer(s, defense, guard);
-    const int option = optionAt(j);
+    const int option = optionAt[static_cast<std::size_t>(j)];
     if (option == 1) {
       t.HelpOnInsideOutsideSum[ki][pi] += help.DefenseOutsideRating;
       t.HelpOnInsideInsideSum[ki][pi] += help.DefenseInsideRating;
@@ -232,8 +244,8 @@ void TallyCalibration(Session& s) {
   if (k == 6) return;  // fast breaks have no matchups to count
   for (int j = 1; j <= 5; ++j) {
     const auto ji = static_cast<std::size_t>(j);
-    if (guardOf(j) == defenderSlot) t.MatchupDefenderCount[ki][ji] += 1;
-    else if (optionAt(j) == 1) t.HelpInsideCount[ki][ji] += 1;
+    if (guardOf[ji] == defenderSlot) t.MatchupDefenderCount[ki][ji] += 1;
+    else if (optionAt[ji] == 1) t.HelpInsideCount[ki][ji] += 1;
     else t.HelpOutsideCount[ki][ji] += 1;
   }
 }

@@ -80,18 +80,25 @@ void DecidePrePlayPasses(Session& s) {
 }
 
 // Average scoring margin per game of the side's team in the replay season.
+std::int16_t ScoringMarginOf(const TeamRecord& team) {
+  const int games = team.Wins + team.Losses;
+  if (games < 1) return 0;
+  auto points = [](const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; };
+  const int margin = points(team.Stats[0]) - points(team.Stats[1]);
+  return StoreRounded<std::int16_t>(static_cast<double>(margin) / games);
+}
+
 void SetScoringMargins(Session& s) {
+  PlayCaches& caches = s.game.Caches.Get();
   for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& team = SideTeam(s, side);
-    GameSide& gs = s.game.Side(side);
-    const int games = team.Wins + team.Losses;
-    if (games < 1) {
-      gs.SideScoringMargins = 0;
-      continue;
+    const std::size_t k = static_cast<std::size_t>(side);
+    const int team = s.SideTeams[k];
+    if (!caches.scoringMarginKept[k] || caches.scoringMarginTeam[k] != team) {
+      caches.scoringMargin[k] = ScoringMarginOf(SideTeam(s, side));
+      caches.scoringMarginTeam[k] = team;
+      caches.scoringMarginKept[k] = true;
     }
-    auto points = [](const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; };
-    const int margin = points(team.Stats[0]) - points(team.Stats[1]);
-    gs.SideScoringMargins = StoreRounded<std::int16_t>(static_cast<double>(margin) / games);
+    s.game.Side(side).SideScoringMargins = caches.scoringMargin[k];
   }
 }
 

@@ -44,6 +44,26 @@ int DrawPositionFloor(RandomSource& rng, const PositionWeights& w) {
   return PositionOfDraw(r, w);
 }
 
+PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player) {
+  PlayerEraFigures f;
+  f.season = player.SeasonYear;
+  f.college = IsCollege(player);
+  f.kept = true;
+  const EraTable& pro = s.league.ProEraTable;
+  if (player.SeasonYear >= 1950 && player.SeasonYear <= 2015) {
+    const double his = EraRow(pro, player.SeasonYear).Assists;
+    f.assistsScaled = his > 0;
+    if (f.assistsScaled) f.assistFactor = static_cast<double>(EraRow(pro, 2005).Assists) / his;
+  }
+  if (player.SeasonYear >= 1950 && player.SeasonYear <= 2050) {
+    const double his = EraRow(pro, player.SeasonYear).Rebounds;
+    f.reboundsScaled = his > 0;
+    if (f.reboundsScaled) f.reboundFactor = EraRow(pro, 2005).Rebounds / his;
+  }
+  f.freeThrowRate = EraOf(s, player, player.SeasonYear).Fta / 48.0 / 5;
+  return f;
+}
+
 double FreeThrowRate(const PlayerRecord& p) {
   return Real(p).FreeThrowsMade / (Real(p).FreeThrowsAttempted + 1.0);
 }
@@ -250,12 +270,6 @@ bool QuickPassAssist(Session& s) {
   return true;
 }
 
-// Assists per game in `year`'s row of the pro era table.
-double EraAssists(const Session& s, int year) {
-  const EraSeasonRecord& e = EraRow(s.league.ProEraTable, year);
-  return e.Assists;
-}
-
 // One assister weight (steps 1 to 10 of the draw). Draws in their written order.
 double AssisterWeight(Session& s, int p, int slot) {
   Game& g = s.game;
@@ -280,10 +294,7 @@ double AssisterWeight(Session& s, int p, int slot) {
   const int r40 = rng.RandomNumber(40);
   if (p == 1 && player.OffenseRating >= 40 + r40) w *= 2.5;
 
-  if (InRange(player.SeasonYear, 1950, 2015)) {
-    const double his = EraAssists(s, player.SeasonYear);
-    if (his > 0) w *= EraAssists(s, 2005) / his;
-  }
+  if (const PlayerEraFigures& era = PlayerEraFiguresOf(s, off, slot); era.assistsScaled) w *= era.assistFactor;
 
   const int secondaryDraw = rng.RandomNumber(2);
   const int spotDraw = rng.RandomNumber(5);

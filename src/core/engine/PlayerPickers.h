@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "engine/Game.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
 
 namespace zo {
 
@@ -48,6 +50,20 @@ int DrawPosition(RandomSource& rng, const PositionWeights& w);
 int DrawPositionFloor(RandomSource& rng, const PositionWeights& w);
 // The position of a draw r against the running totals of `w` (first 1..4 reaching r, else 5).
 int PositionOfDraw(int r, const PositionWeights& w);
+
+// The era figures of the season of the player in `slot` of `side` that the assister and
+// rebounder weights use (engine/PlayCaches.h: kept with his season and era table).
+PlayerEraFigures EraFiguresOf(const Session& s, const PlayerRecord& player);
+inline const PlayerEraFigures& PlayerEraFiguresOf(Session& s, int side, int slot) {
+  const std::size_t at = static_cast<std::size_t>(slot >= 0 && slot < kGameSlots ? slot : 0);
+  const PlayerRecord& player = SidePlayer(s, side, static_cast<int>(at));
+  auto& bySide = s.game.Caches.Get().playerEraFigures;
+  if (side != 1 && side != 2) return bySide[0][at] = EraFiguresOf(s, player);  // not kept
+  PlayerEraFigures& kept = bySide[static_cast<std::size_t>(side)][at];
+  if (!kept.kept || kept.season != player.SeasonYear || kept.college != (player.PlayerType == "C"))
+    kept = EraFiguresOf(s, player);
+  return kept;
+}
 
 // A count of a stat line per minute played: count / (minutes + 1).
 inline double PerMinute(int count, int minutes) { return count / (minutes + 1.0); }

@@ -254,10 +254,8 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   if (p == 5) w *= 1.2;
   if (g.PlayKind == "FASTBREAK" && (offense ? !IsRunner(g, slot) : !IsBack(g, slot))) w = 0;
 
-  if (InRange(player.SeasonYear, 1950, 2050)) {
-    const double his = EraRow(s.league.ProEraTable, player.SeasonYear).Rebounds;
-    if (his > 0) w *= EraRow(s.league.ProEraTable, 2005).Rebounds / his;
-  }
+  const PlayerEraFigures& era = PlayerEraFiguresOf(s, side, slot);
+  if (era.reboundsScaled) w *= era.reboundFactor;
 
   if (g.PreviousResultCode == "FTM") {
     // After a missed free throw the shooter and the point guard stand back, the bigs inside.
@@ -267,7 +265,7 @@ double ReboundWeight(Session& s, int side, int p, int slot) {
   }
 
   const double a = PerMinute(real.FreeThrowsAttempted, real.Minutes);
-  const double e = EraOf(s, player, player.SeasonYear).Fta / 48.0 / 5;
+  const double e = era.freeThrowRate;
   if (a > 0 && e > 0) {
     const double u = rng.Next();
     if (a / e > 1 + 2 * u) w *= 1.3;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/GameAccess.h"
+#include "engine/GameInit.h"
+#include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayerPickers.h"
 #include "engine/PlayRunnerPrep.h"
@@ -158,6 +160,212 @@ TEST(KeptAssistRates, FollowAChangeOfAPassersRate) {
     const auto fresh = pick(*s);
     EXPECT_NE(before, slot);
     EXPECT_EQ(fresh, slot);
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
+// The defenders' fouling factor of the foul weight: after a substitution at any position, a
+// new man on the ball or another defense, the kept factor is the one worked out afresh.
+TEST(KeptDefenderFouling, FollowsTheFiveTheManOnTheBallAndTheDefense) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&, int p);  // at each court position p
+  };
+  const Change changes[] = {
+      {"a substitute", [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = static_cast<std::int16_t>(6 + p); }},
+      {"a position left empty", [](Session& s, int p) { s.game.Side(1).OnCourtLineups[p] = 0; }},
+      {"another man on the ball", [](Session& s, int p) { s.game.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(s, 1, p % 5 + 1)); }},
+      {"a zone", [](Session& s, int p) { s.game.Side(1).DefenseTypes = static_cast<std::int16_t>(p); }},
+  };
+  for (const Change& change : changes)
+  for (int p = 1; p <= 5; ++p) {
+    SCOPED_TRACE(change.what);
+    SCOPED_TRACE(p);
+    auto s = test::MakeTestGame();
+    for (int slot = 1; slot <= 12; ++slot) SidePlayer(*s, 1, slot).Stats[0].PersonalFouls = static_cast<std::int16_t>(100 + 23 * slot);
+    auto factor = [](Session& s) { return DefenderFoulingFactor(s, 1, s.game.Play.DefenderSlot); };
+    s->game.Play.DefenderSlot = static_cast<std::int16_t>(OnCourt(*s, 1, p));
+    s->game.Side(1).DefenseTypes = 0;
+    const double before = factor(*s);
+    change.apply(*s, p);
+    const double kept = factor(*s);
+    s->game.Caches.Invalidate();
+    const double fresh = factor(*s);
+    EXPECT_NE(fresh, before);  // the change matters to the factor
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
+// The era figures of the assister and rebounder weights: another season or another era table
+// for the player in a slot (another record there) gives the figures worked out afresh.
+TEST(KeptPlayerEraFigures, FollowTheSeasonAndTableOfThePlayerInTheSlot) {
+  auto figures = [](const PlayerEraFigures& f) {
+    return std::vector<double>{double(f.assistsScaled), f.assistFactor, double(f.reboundsScaled), f.reboundFactor,
+                               f.freeThrowRate};
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(PlayerRecord&);
+  };
+  const Change changes[] = {
+      {"an older season", [](PlayerRecord& p) { p.SeasonYear = 1978; }},
+      {"a season before the scaled ones", [](PlayerRecord& p) { p.SeasonYear = 1948; }},
+      {"a season past the scaled assists", [](PlayerRecord& p) { p.SeasonYear = 2030; }},
+      {"a college player", [](PlayerRecord& p) { p.PlayerType = "C"; }},
+  };
+  for (const Change& change : changes)
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(change.what);
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    const int slot = OnCourt(*s, side, 2);
+    PlayerRecord& player = SidePlayer(*s, side, slot);
+    EraTable& pro = s->league.ProEraTable;
+    const EraSeasonRecord own = pro.Season(player.SeasonYear);
+    int k = 0;
+    for (int season : {1948, 1978, 2030}) {
+      EraSeasonRecord& row = pro.Season(season);
+      row = own;
+      row.Assists = 20.5f + static_cast<float>(++k);
+      row.Rebounds = 50.25f + static_cast<float>(k);
+      row.Fta = 30.5f - static_cast<float>(k);
+    }
+    s->league.CollegeEraTable.Season(player.SeasonYear).Fta = 17.5f;
+    const auto before = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
+    change.apply(player);
+    const auto kept = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
+    s->game.Caches.Invalidate();
+    const auto fresh = figures(pickers::PlayerEraFiguresOf(*s, side, slot));
+    EXPECT_NE(fresh, before);  // the change matters to the figures
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
+// What the turnover and foul weights take from the ball handler's real season and era: kept
+// per slot for the game, so each slot keeps its own player's, and a new game, whose records
+// may differ in any figure the facts come from, works them out afresh.
+TEST(KeptHandlerWeightFacts, AreEachSlotsOwnAndANewGameForgetsThem) {
+  auto facts = [](Session& s, int side, int slot) {
+    const HandlerWeightFacts& f = HandlerFacts(s, side, slot);
+    return std::vector<double>{f.threeShare, f.usageScale, f.reboundStep, double(f.threeSteps), double(f.freeThrowSteps)};
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(PlayerRecord&);
+  };
+  const Change changes[] = {
+      {"an older season", [](PlayerRecord& p) { p.SeasonYear = 1978; }},
+      {"a college player", [](PlayerRecord& p) { p.PlayerType = "C"; }},
+      {"more attempts", [](PlayerRecord& p) { p.Stats[0].FieldGoalsAttempted += 500; }},
+      {"more threes", [](PlayerRecord& p) { p.Stats[0].ThreesAttempted += 300; }},
+      {"more free throws", [](PlayerRecord& p) { p.Stats[0].FreeThrowsAttempted += 400; }},
+      {"every free throw made", [](PlayerRecord& p) { p.Stats[0].FreeThrowsMade = p.Stats[0].FreeThrowsAttempted; }},
+      {"more turnovers", [](PlayerRecord& p) { p.Stats[0].Turnovers += 300; }},
+  };
+  for (const Change& change : changes)
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(change.what);
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    const int slot = OnCourt(*s, side, 3);
+    PlayerRecord& player = SidePlayer(*s, side, slot);
+    EraSeasonRecord& own = s->league.ProEraTable.Season(player.SeasonYear);
+    own.Ftm = 10.0f;  // a poor era at the line: good shooters get the steps
+    s->league.CollegeEraTable.Season(player.SeasonYear) = own;
+    s->league.CollegeEraTable.Season(player.SeasonYear).ThreesAttempted = 2.5f;
+    EraSeasonRecord& old = s->league.ProEraTable.Season(1978);
+    old = own;
+    old.Fgm = 30.5f, old.ThreesAttempted = 1.5f, old.Ftm = 20.0f;
+    const auto before = facts(*s, side, slot);
+    // Every slot of both sides keeps its own player's facts beside the others'.
+    std::vector<std::vector<double>> alone;
+    for (int otherSide = 1; otherSide <= 2; ++otherSide)
+      for (int other = 1; other <= 12; ++other) {
+        s->game.Caches.Invalidate();
+        alone.push_back(facts(*s, otherSide, other));
+      }
+    for (int otherSide = 1; otherSide <= 2; ++otherSide)
+      for (int other = 1; other <= 12; ++other) facts(*s, otherSide, other);
+    std::size_t k = 0;
+    for (int otherSide = 1; otherSide <= 2; ++otherSide)
+      for (int other = 1; other <= 12; ++other) EXPECT_EQ(facts(*s, otherSide, other), alone[k++]);
+    EXPECT_EQ(facts(*s, side, slot), before);
+    change.apply(player);
+    InitializeGame(*s);  // another record in the slot comes with a new game
+    const auto fresh = facts(*s, side, slot);
+    s->game.Caches.Invalidate();
+    EXPECT_NE(fresh, before);  // the change matters to the facts
+    EXPECT_EQ(fresh, facts(*s, side, slot));
+  }
+}
+
+// What the weights and the shot take from the teams: kept with the sides' team numbers, so
+// another team on either side gives the facts worked out afresh.
+TEST(KeptTeamPairFacts, FollowTheSidesTeams) {
+  auto facts = [](Session& s) {
+    const TeamPairFacts& f = TeamFactsOf(s);
+    return std::vector<double>{double(f.bothDraftTeams), double(f.bothCollege), double(f.bothOther),
+                               double(f.historicalDefense[1]), double(f.historicalDefense[2]),
+                               f.turnoverLeagueType[1], f.turnoverLeagueType[2], f.foulLeagueType[1],
+                               f.foulLeagueType[2]};
+  };
+  struct Other {
+    const char* what;
+    void (*make)(TeamRecord&);
+  };
+  const Other others[] = {
+      {"a draft team", [](TeamRecord& t) { t.DraftType = "D"; }},
+      {"a college team", [](TeamRecord& t) { t.TeamType = "C"; }},
+      {"an other amateur team", [](TeamRecord& t) { t.TeamType = "O"; }},
+      {"an early second league team", [](TeamRecord& t) { t.TeamType = "A", t.SeasonYear = 1968; }},
+      {"a stock defense", [](TeamRecord& t) { t.TeamType = "P", t.City = "Chicago", t.SeasonYear = 1995; }},
+  };
+  for (const Other& other : others)
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(other.what);
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    // The same kind of team on the side that keeps its own, so "both" facts can turn true.
+    const int kept = s->SideTeams[static_cast<std::size_t>(3 - side)];
+    other.make(s->league.TeamTable[static_cast<std::size_t>(kept)]);
+    const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+    ASSERT_NE(spare, s->SideTeams[1]);
+    ASSERT_NE(spare, s->SideTeams[2]);
+    TeamRecord& team = s->league.TeamTable[static_cast<std::size_t>(spare)];
+    team = s->league.TeamTable[static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(side)])];
+    other.make(team);
+    const auto before = facts(*s);
+    s->SideTeams[static_cast<std::size_t>(side)] = spare;
+    const auto after = facts(*s);
+    s->game.Caches.Invalidate();
+    const auto fresh = facts(*s);
+    EXPECT_NE(fresh, before);  // the other team matters to the facts
+    EXPECT_EQ(after, fresh);
+  }
+}
+
+// Each side's scoring margin, kept with the side's team number: another team on the side
+// gives its own margin.
+TEST(KeptScoringMargins, FollowTheSidesTeams) {
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE(side);
+    auto s = test::MakeTestGame();
+    const int spare = static_cast<int>(s->league.TeamTable.size()) - 1;
+    ASSERT_NE(spare, s->SideTeams[1]);
+    ASSERT_NE(spare, s->SideTeams[2]);
+    TeamRecord& team = s->league.TeamTable[static_cast<std::size_t>(spare)];
+    team = s->league.TeamTable[static_cast<std::size_t>(s->SideTeams[static_cast<std::size_t>(side)])];
+    team.Wins = 30, team.Losses = 10;
+    team.Stats[0].FieldGoalsMade = static_cast<std::int16_t>(team.Stats[1].FieldGoalsMade + 400);
+    PreparePlayRun(*s);
+    const int before = s->game.Side(side).SideScoringMargins;
+    s->SideTeams[static_cast<std::size_t>(side)] = spare;
+    PreparePlayRun(*s);
+    const int kept = s->game.Side(side).SideScoringMargins;
+    s->game.Caches.Invalidate();
+    PreparePlayRun(*s);
+    const int fresh = s->game.Side(side).SideScoringMargins;
+    EXPECT_NE(fresh, before);  // the other team's record matters to the margin
     EXPECT_EQ(kept, fresh);
   }
 }

@@ -110,6 +110,19 @@ TEST_F(NextState, EveryResultCodeLeavesItsNextDecision) {
     EXPECT_TRUE(tested.count(std::string(row.code))) << "no case for " << row.code;
 }
 
+// The lookup finds each row by its whole code, and nothing for a code that only shares a
+// length, a first letter or a beginning with one.
+TEST(NextStateLookup, FindsEachRowByItsWholeCode) {
+  for (const NextStateRow& row : NextStateTable()) {
+    SCOPED_TRACE(std::string(row.code));
+    EXPECT_EQ(FindNextStateRow(row.code), &row);
+  }
+  for (const char* code : {"", "M", "M3", "F", "F3", "G3X", "FT", "FTGX", "OB ", "DEADBALL", "REBOUND", "LOOSE-ON", "HOLD BALL"}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(FindNextStateRow(code), nullptr);
+  }
+}
+
 TEST_F(NextState, AFlagrantFoulKeepsTheBallAfterTheFreeThrows) {
   Next("FLAGRANT");
   EXPECT_EQ(game().Play.KeepBallFreeThrows, 1);
