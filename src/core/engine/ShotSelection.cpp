@@ -316,11 +316,19 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
   }
   const auto& base = caches.matchupScores[k];
   double cells[36] = {};  // [6 * defender position + offensive position]
-  for (int p = 1; p <= 5; ++p)
-    for (int i = 1; i <= 5; ++i) {
-      const double u = rng.Next();
-      cells[Cell(i, p)] = base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] + kRandomShare * u;
-    }
+  const auto draw = [&](auto& stream) {
+    for (int p = 1; p <= 5; ++p)
+      for (int i = 1; i <= 5; ++i) {
+        const double u = stream.Next();
+        cells[Cell(i, p)] = base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] + kRandomShare * u;
+      }
+  };
+  if (rng.IsSeeded()) {
+    RandomSource::LocalStream stream(rng);  // 25 draws in a row
+    draw(stream);
+  } else {
+    draw(rng);
+  }
   const MatchupCandidates& candidates = caches.matchupCandidates[k];
   if (!candidates.filtered) {
     double score[6][6];

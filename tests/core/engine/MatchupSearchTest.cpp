@@ -129,6 +129,7 @@ TEST(MatchupSearch, ThePickAmongTheKeptCandidatesIsTheFullSearchs) {
         Matchups want{0, 9, 9, 9, 9, 9};
         BestMatchups(score, want);
         ASSERT_EQ(got, want) << spread.name << " round " << round << " pick " << pick;
+        ASSERT_EQ(s->rng().Next(), replay.Next()) << "the stream goes on after the 25 draws";
       }
     }
     EXPECT_TRUE(narrowed) << spread.name << ": no five left a choice between assignments";
