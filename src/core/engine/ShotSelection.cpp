@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
@@ -286,11 +291,23 @@ void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, Mat
   }
   const double floor = top - (5 * kRandomShare + 1e-9 * size);
   if (!std::isfinite(floor)) return;
-  std::size_t count = 0;
-  for (std::size_t n = 0; n < kAssignments.size(); ++n) {
-    out.assignments[count] = static_cast<std::uint8_t>(n);
-    count += totals[n] >= floor ? 1 : 0;
+  // Which totals reach the floor, as bits; then their indices in order.
+  std::uint64_t reach[2] = {0, 0};
+#if defined(__SSE2__)
+  const __m128d low = _mm_set1_pd(floor);
+#pragma GCC unroll 60
+  for (std::size_t n = 0; n < kAssignments.size(); n += 2) {
+    const int pair = _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(&totals[n]), low));
+    reach[n / 64] |= static_cast<std::uint64_t>(pair) << (n % 64);
   }
+#else
+  for (std::size_t n = 0; n < kAssignments.size(); ++n)
+    reach[n / 64] |= static_cast<std::uint64_t>(totals[n] >= floor ? 1 : 0) << (n % 64);
+#endif
+  std::size_t count = 0;
+  for (std::size_t word = 0; word < 2; ++word)
+    for (std::uint64_t bits = reach[word]; bits != 0; bits &= bits - 1)
+      out.assignments[count++] = static_cast<std::uint8_t>(64 * word + static_cast<std::size_t>(std::countr_zero(bits)));
   out.count = static_cast<std::uint8_t>(count);
   out.filtered = true;
 }
