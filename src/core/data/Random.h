@@ -29,6 +29,10 @@ class RandomSource {
     return DrawNumber(n);
   }
 
+  // The seeded stream held in locals for a stretch of draws (see below).
+  class LocalStream;
+  bool IsSeeded() const { return seeded_; }
+
  protected:
   RandomSource() = default;
   // A source that is not the seeded generator gives its uniform draws here.
@@ -41,8 +45,7 @@ class RandomSource {
   static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
   // The next 24 random bits of the seeded stream. The state's words are kept apart (see
   // `StateWord`), so each step stores them as four plain words.
-  std::uint32_t Step24() {
-    std::uint32_t s0 = s_[0].v, s1 = s_[1].v, s2 = s_[2].v, s3 = s_[3].v;
+  static std::uint32_t Step24(std::uint32_t& s0, std::uint32_t& s1, std::uint32_t& s2, std::uint32_t& s3) {
     const std::uint32_t result = Rotl(s1 * 5, 7) * 9;
     const std::uint32_t t = s1 << 9;
     s2 ^= s0;
@@ -51,11 +54,16 @@ class RandomSource {
     s0 ^= s3;
     s2 ^= t;
     s3 = Rotl(s3, 11);
+    return result >> 8;
+  }
+  std::uint32_t Step24() {
+    std::uint32_t s0 = s_[0].v, s1 = s_[1].v, s2 = s_[2].v, s3 = s_[3].v;
+    const std::uint32_t result = Step24(s0, s1, s2, s3);
     s_[0].v = s0;
     s_[1].v = s1;
     s_[2].v = s2;
     s_[3].v = s3;
-    return result >> 8;
+    return result;
   }
 
  private:
@@ -68,6 +76,41 @@ class RandomSource {
   };
   bool seeded_ = false;
   StateWord s_[4] = {};
+};
+
+// The seeded stream's four words taken into locals for a stretch of code that makes no other
+// draw of the source meanwhile, and given back when the stretch ends: a routine that draws
+// hundreds of times in a row keeps them in registers instead of storing them after every draw.
+// The same draws as the source's own, in the same order.
+class RandomSource::LocalStream {
+ public:
+  explicit LocalStream(RandomSource& source)
+      : source_(source), s0_(source.s_[0].v), s1_(source.s_[1].v), s2_(source.s_[2].v), s3_(source.s_[3].v) {
+    assert(source.seeded_ && "LocalStream needs a seeded source");
+  }
+  LocalStream(const LocalStream&) = delete;
+  LocalStream& operator=(const LocalStream&) = delete;
+  ~LocalStream() {
+    source_.s_[0].v = s0_;
+    source_.s_[1].v = s1_;
+    source_.s_[2].v = s2_;
+    source_.s_[3].v = s3_;
+  }
+
+  float Next() { return static_cast<float>(Step24(s0_, s1_, s2_, s3_)) * (1.0f / 16777216.0f); }
+  int RandomNumber(int n) {
+    assert(n >= 1 && "RandomNumber needs n >= 1");
+    if (n < (1 << 29) && n > -(1 << 29))
+      return static_cast<int>((static_cast<std::int64_t>(Step24(s0_, s1_, s2_, s3_)) * n) >> 24) + 1;
+    // DrawNumber's floor(r * n + 1) for the wide ranges.
+    const double x = static_cast<double>(Next()) * n + 1.0;
+    const int t = static_cast<int>(x);
+    return x < t ? t - 1 : t;
+  }
+
+ private:
+  RandomSource& source_;
+  std::uint32_t s0_, s1_, s2_, s3_;
 };
 
 // A fast seeded generator (xoshiro128**), the same stream on every platform. Every value is

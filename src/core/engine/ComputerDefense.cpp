@@ -16,9 +16,11 @@ using Plan = GamePlanRecord;
 // The coverage codes a plan can prescribe; anything else leaves "Normal".
 bool IsCoverageCode(int code) { return code >= 1 && code <= 6; }
 
+// `Rng` is the session's random source, or its seeded stream held in locals for the call.
+template <class Rng>
 struct DefenseContext {
   Session& s;
-  RandomSource& rng;
+  Rng& rng;
   const GamePlanRecord& plan;
   int p;  // the plan in use, 0..10
   int side;
@@ -30,7 +32,8 @@ struct DefenseContext {
 
 // The coverages and double teams the plan kept against this opponent prescribes for one of
 // his players: each entry applies with the player's usage chance.
-void PlanCoverages(DefenseContext& c, int slot, GamePlayer& him) {
+template <class Rng>
+[[gnu::always_inline]] inline void PlanCoverages(DefenseContext<Rng>& c, int slot, GamePlayer& him) {
   const auto i = static_cast<std::size_t>(slot - 1);
   const auto p = static_cast<std::size_t>(c.p);
   const int usage = 25 * (c.plan.UsageLevels[i][p] + 1);
@@ -52,8 +55,8 @@ void PlanCoverages(DefenseContext& c, int slot, GamePlayer& him) {
 // Each of his three shooting ratings that passes `test` gets `code` in the matching coverage,
 // when the slider beats a draw of 1..4. Inlined: it runs eight times for each of thirty players
 // every time the defense is set, and a call of its own costs as much as its work.
-template <class Test>
-[[gnu::always_inline]] inline void CoverByRating(DefenseContext& c, int slider, int code, const PlayerRecord& player, GamePlayer& him, Test test) {
+template <class Rng, class Test>
+[[gnu::always_inline]] inline void CoverByRating(DefenseContext<Rng>& c, int slider, int code, const PlayerRecord& player, GamePlayer& him, Test test) {
   const int gate = c.rng.RandomNumber(4);
   if (slider <= gate) return;
   const int ratings[3] = {player.InsideRating, player.OutsideRating, player.ThreeRating};
@@ -64,8 +67,9 @@ template <class Test>
 
 // The general plan's rules for one opposing player: double teams of good scorers, tight or
 // denying coverage of good shooters, loose or no coverage of poor ones.
-void SliderCoverages(DefenseContext& c, const PlayerRecord& player, GamePlayer& him) {
-  RandomSource& rng = c.rng;
+template <class Rng>
+[[gnu::always_inline]] inline void SliderCoverages(DefenseContext<Rng>& c, const PlayerRecord& player, GamePlayer& him) {
+  Rng& rng = c.rng;
   const int gate = rng.RandomNumber(4);
   const int anyone = rng.RandomNumber(3);
   const int scorer = rng.RandomNumber(70);
@@ -108,7 +112,8 @@ void SliderCoverages(DefenseContext& c, const PlayerRecord& player, GamePlayer& 
 }
 
 // 0 Normal, 1 Strong, 2 Light: a low slider crashes more often, a high one less.
-std::int16_t CrashBoards(RandomSource& rng, int slider) {
+template <class Rng>
+[[gnu::always_inline]] inline std::int16_t CrashBoards(Rng& rng, int slider) {
   std::int16_t setting = 0;
   if (rng.RandomNumber(2) != 1) return setting;
   if (rng.RandomNumber(2) == 1) {
@@ -119,10 +124,11 @@ std::int16_t CrashBoards(RandomSource& rng, int slider) {
   return setting;
 }
 
-std::int16_t HelpDefense(DefenseContext& c) {
+template <class Rng>
+[[gnu::always_inline]] inline std::int16_t HelpDefense(DefenseContext<Rng>& c) {
   Session& s = c.s;
   Game& g = s.game;
-  RandomSource& rng = c.rng;
+  Rng& rng = c.rng;
   int h = 0;
 
   // Help toward the strength of one opposing scorer.
@@ -176,10 +182,11 @@ std::int16_t HelpDefense(DefenseContext& c) {
   return static_cast<std::int16_t>(h);
 }
 
-std::int16_t Pressure(DefenseContext& c) {
+template <class Rng>
+[[gnu::always_inline]] inline std::int16_t Pressure(DefenseContext<Rng>& c) {
   Session& s = c.s;
   Game& g = s.game;
-  RandomSource& rng = c.rng;
+  Rng& rng = c.rng;
   const RulesRecord& rules = Rules(s);
   if (g.Period < rules.PeriodsPerGame && rng.RandomNumber(10) < 9) return 0;
 
@@ -218,9 +225,10 @@ std::int16_t Pressure(DefenseContext& c) {
   return 0;
 }
 
-std::int16_t Zone(DefenseContext& c) {
+template <class Rng>
+[[gnu::always_inline]] inline std::int16_t Zone(DefenseContext<Rng>& c) {
   Session& s = c.s;
-  RandomSource& rng = c.rng;
+  Rng& rng = c.rng;
   const int slider = c.Slider(Plan::kUseZonesLevel);
   const int draw = rng.RandomNumber(4);
   if (!(Rules(s).ZoneLegal == 1 && slider >= draw)) return 0;
@@ -233,6 +241,47 @@ std::int16_t Zone(DefenseContext& c) {
     if (drop <= kDrop[std::clamp(slider, 0, 4)]) zone = 0;
   }
   return zone;
+}
+
+// The coverages of every opposing player and, for a computer coach, the team settings: all of
+// the call's draws after the late-game foul. Inlined whole, so a stream held in locals stays
+// in registers.
+template <class Rng>
+[[gnu::always_inline]] inline void DecideWith(Session& s, Rng& rng, const GamePlanRecord& plan, int side, int opponent,
+                                              bool human) {
+  Game& g = s.game;
+  GameSide& gs = g.Side(side);
+  const bool specificPlan = g.GamePlanIndex > 0;
+  DefenseContext<Rng> c{s, rng, plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
+  if (!human || g.ForceComputerDefense == 1) {
+    for (int slot = 1; slot <= 30; ++slot) {
+      GamePlayer& him = g.Player(opponent, slot);
+      him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
+      him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
+      if (specificPlan) PlanCoverages(c, slot, him);
+      else SliderCoverages(c, SidePlayer(s, opponent, slot), him);
+    }
+  }
+
+  if (!human) {
+    gs.OffenseCrashBoards = CrashBoards(c.rng, c.Slider(Plan::kOffenseCrashBoardsLevel));
+    gs.DefenseCrashBoards = CrashBoards(c.rng, c.Slider(Plan::kDefenseCrashBoardsLevel));
+    gs.HelpDefenses = HelpDefense(c);
+    gs.DefensePressures = Pressure(c);
+    gs.DefenseTypes = Zone(c);
+  }
+}
+
+// Hundreds of draws in a row: a seeded stream is held in locals for them. Flattened: every
+// draw is inline, so the stream never leaves the registers.
+[[gnu::flatten]] void Decide(Session& s, const GamePlanRecord& plan, int side, int opponent, bool human) {
+  RandomSource& rng = s.rng();
+  if (rng.IsSeeded()) {
+    RandomSource::LocalStream stream(rng);
+    DecideWith(s, stream, plan, side, opponent, human);
+  } else {
+    DecideWith(s, rng, plan, side, opponent, human);
+  }
 }
 
 }  // namespace
@@ -275,27 +324,9 @@ void SetComputerDefense(Session& s) {
   const GamePlanRecord& plan =
       team >= 0 && static_cast<std::size_t>(team) < plans.size() ? plans[static_cast<std::size_t>(team)] : kNoPlan;
   g.GamePlanIndex = static_cast<std::int16_t>(opponentTeam > 0 ? plan.PlanAgainst(opponentTeam) : 0);
-  const bool specificPlan = g.GamePlanIndex > 0;
   g.ScoreMargin = Saturate<std::int16_t>(gs.GameScores - g.Side(opponent).GameScores);
 
-  DefenseContext c{s, s.rng(), plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
-  if (!human || g.ForceComputerDefense == 1) {
-    for (int slot = 1; slot <= 30; ++slot) {
-      GamePlayer& him = g.Player(opponent, slot);
-      him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
-      him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
-      if (specificPlan) PlanCoverages(c, slot, him);
-      else SliderCoverages(c, SidePlayer(s, opponent, slot), him);
-    }
-  }
-
-  if (!human) {
-    gs.OffenseCrashBoards = CrashBoards(c.rng, c.Slider(Plan::kOffenseCrashBoardsLevel));
-    gs.DefenseCrashBoards = CrashBoards(c.rng, c.Slider(Plan::kDefenseCrashBoardsLevel));
-    gs.HelpDefenses = HelpDefense(c);
-    gs.DefensePressures = Pressure(c);
-    gs.DefenseTypes = Zone(c);
-  }
+  Decide(s, plan, side, opponent, human);
   if (g.QuickPlayMode != 1) s.gameView().RefreshGameScreen(s);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
 
 namespace zo {
@@ -41,6 +42,31 @@ int MatchedDefender(const Session& s, int def, int p) {
   return pos >= 1 && pos <= 5 ? OnCourt(s, def, pos) : 0;
 }
 
+// The team defense of five matchups: each defender's outside and inside defense mixed by how
+// his man shoots, weighted by his man's inside share; when no inside share is in the bands,
+// each matchup counts once.
+double TeamFgDefenseOf(const Session& s, int off, int def, const TeamDefenseInputs& ten) {
+  std::array<double, 6> weight{};
+  double sum = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const PlayerRecord& o = SidePlayer(s, off, ten.attackers[static_cast<std::size_t>(p - 1)]);
+    weight[static_cast<std::size_t>(p)] = InsideShareWeight(o.RealInsidePct);
+    sum += weight[static_cast<std::size_t>(p)];
+  }
+  double total = 0;
+  for (int p = 1; p <= 5; ++p) {
+    const PlayerRecord& o = SidePlayer(s, off, ten.attackers[static_cast<std::size_t>(p - 1)]);
+    const PlayerRecord& d = SidePlayer(s, def, ten.defenders[static_cast<std::size_t>(p - 1)]);
+    double y = o.SeasonYear;
+    if (y < 1940 || y > 2050) y = 2013;
+    double r = o.RealInsidePct;
+    double w = (0.019325 - 0.000012571 * y) * r + 0.001238602 * y - 1.716306;
+    double share = sum != 0 ? weight[static_cast<std::size_t>(p)] / sum * 5 : 1.0;
+    total += (w * d.DefenseOutsideRating + (1 - w) * d.DefenseInsideRating) * share;
+  }
+  return total;
+}
+
 }  // namespace
 
 void FindCoverageFactors(Session& s) {
@@ -77,28 +103,22 @@ void FindCoverageFactors(Session& s) {
         Round16(ratings[static_cast<std::size_t>(first + 1)] + defender.DefenseInsideRating * f);
   }
 
-  // Weights of the five matchups; when no opponent's inside share is in the bands, each counts 1.
-  std::array<double, 6> weight{};
-  double sum = 0;
+  // Kept while the same five face the same matched defenders.
+  TeamDefenseInputs ten;
+  ten.offense = static_cast<std::int16_t>(off);
   for (int p = 1; p <= 5; ++p) {
-    const PlayerRecord& o = SidePlayer(s, off, PlayerSlot(OnCourt(s, off, p)));
-    weight[static_cast<std::size_t>(p)] = InsideShareWeight(o.RealInsidePct);
-    sum += weight[static_cast<std::size_t>(p)];
+    ten.attackers[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(PlayerSlot(OnCourt(s, off, p)));
+    ten.defenders[static_cast<std::size_t>(p - 1)] = static_cast<std::int16_t>(PlayerSlot(MatchedDefender(s, def, p)));
+  }
+  PlayCaches& caches = g.Caches.Get();
+  const auto k = static_cast<std::size_t>(def == 2 ? 2 : 1);
+  if (!caches.teamDefenseKept[k] || caches.teamDefenseInputs[k] != ten) {
+    caches.teamDefense[k] = TeamFgDefenseOf(s, off, def, ten);
+    caches.teamDefenseInputs[k] = ten;
+    caches.teamDefenseKept[k] = true;
   }
   play.TeamFgDefenseNorm = 23.1;
-
-  // Each defender's outside and inside defense mixed by how his man shoots.
-  play.TeamFgDefense = 0;
-  for (int p = 1; p <= 5; ++p) {
-    const PlayerRecord& o = SidePlayer(s, off, PlayerSlot(OnCourt(s, off, p)));
-    const PlayerRecord& d = SidePlayer(s, def, PlayerSlot(MatchedDefender(s, def, p)));
-    double y = o.SeasonYear;
-    if (y < 1940 || y > 2050) y = 2013;
-    double r = o.RealInsidePct;
-    double w = (0.019325 - 0.000012571 * y) * r + 0.001238602 * y - 1.716306;
-    double share = sum != 0 ? weight[static_cast<std::size_t>(p)] / sum * 5 : 1.0;
-    play.TeamFgDefense += (w * d.DefenseOutsideRating + (1 - w) * d.DefenseInsideRating) * share;
-  }
+  play.TeamFgDefense = caches.teamDefense[k];
   if (g.PlayKind == "FASTBREAK") play.TeamFgDefense = 0.95 * defSide.TeamOutsideDefenseRatings;
   if (defSide.DefenseTypes != 0) play.TeamFgDefense = (2 * defSide.TeamOutsideDefenseRatings + play.TeamFgDefense) / 3;
 

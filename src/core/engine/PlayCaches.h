@@ -42,6 +42,28 @@ struct MatchupScoresInputs {
   bool operator==(const MatchupScoresInputs&) const = default;
 };
 
+// The assignments of one defending side's five (`ScoreAndPickMatchups`), by their index in
+// lexicographic order, that can still have the best total once each pairing's random share
+// is added: every other assignment's base total is more than the five shares below the best
+// one's. Worked out with the base scores and kept with them; `filtered` is false when a base
+// score is not finite (then every assignment is searched).
+struct MatchupCandidates {
+  bool filtered = false;
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 120> assignments{};
+};
+
+// A possession's team field-goal defense (`FindCoverageFactors`) before the fast-break and
+// zone adjustments: each matched defender's outside and inside defense mixed by his man's
+// shooting. It depends only on the five attackers and the defenders matched to them, by slot,
+// and on the players' records, which do not change within a game.
+struct TeamDefenseInputs {
+  std::int16_t offense = 0;                 // the attackers' side
+  std::array<std::int16_t, 5> attackers{};  // slots at offensive positions 1..5
+  std::array<std::int16_t, 5> defenders{};  // the slot matched to each of them (0: none)
+  bool operator==(const TeamDefenseInputs&) const = default;
+};
+
 // A passer's real assists per minute raised to the assister weight's power (`FindAssister`),
 // kept with the rate it was raised from: the same rate gives the same power.
 struct AssistRatePower {
@@ -134,6 +156,11 @@ struct PlayCaches {
   std::array<bool, 3> matchupScoresKept{};  // [defending side]
   std::array<MatchupScoresInputs, 3> matchupScoresInputs{};
   std::array<std::array<std::array<double, 6>, 6>, 3> matchupScores{};  // [side][defender position][offensive position]
+  std::array<MatchupCandidates, 3> matchupCandidates{};               // [side], with matchupScores
+
+  std::array<bool, 3> teamDefenseKept{};  // [defending side]
+  std::array<TeamDefenseInputs, 3> teamDefenseInputs{};
+  std::array<double, 3> teamDefense{};
 
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
 

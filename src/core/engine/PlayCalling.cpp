@@ -245,26 +245,27 @@ void DrawFastbreakNumbers(Session& s) {
 void RenewComputerMatchups(Session& s) {
   Game& g = s.game;
   const GameCode& state = g.GameState;
-  for (int side = 1; side <= 2; ++side) {
-    const int team = s.SideTeams[static_cast<std::size_t>(side)];
-    const auto& plans = s.league.GamePlans;
-    const bool planMatchups =
-        team >= 0 && static_cast<std::size_t>(team) < plans.size() && plans[static_cast<std::size_t>(team)].ComputerMatchups == 1;
-    if (!IsComputer(s, side) && !planMatchups) continue;
-    int acting = 0;
-    if (state.IsOneOf({"FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE", "QUARTER-OFFENSE"})) acting = g.OffenseSide;
-    else if (state.IsOneOf({"FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "QUARTER-DEFENSE"})) acting = g.DefenseSide;
-    else if (state == "JUMPBALL-1") acting = 1;
-    else if (state == "JUMPBALL-2") acting = 2;
-    if (acting != side) continue;
-    g.CurrentSide = static_cast<std::int16_t>(side);
-    const int d = s.rng().RandomNumber(3);
-    if (d == 1) {
-      auto& matchups = g.Side(side).DefensiveMatchups;
-      for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
-    } else {
-      Run(s.services.SuggestDefensiveMatchups, s);
-    }
+  // Only the side that acts in this state renews its matchups; in most states neither does.
+  int acting = 0;
+  if (state.IsOneOf({"FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE", "QUARTER-OFFENSE"})) acting = g.OffenseSide;
+  else if (state.IsOneOf({"FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "QUARTER-DEFENSE"})) acting = g.DefenseSide;
+  else if (state == "JUMPBALL-1") acting = 1;
+  else if (state == "JUMPBALL-2") acting = 2;
+  if (acting != 1 && acting != 2) return;
+
+  const int side = acting;
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  const auto& plans = s.league.GamePlans;
+  const bool planMatchups =
+      team >= 0 && static_cast<std::size_t>(team) < plans.size() && plans[static_cast<std::size_t>(team)].ComputerMatchups == 1;
+  if (!IsComputer(s, side) && !planMatchups) return;
+  g.CurrentSide = static_cast<std::int16_t>(side);
+  const int d = s.rng().RandomNumber(3);
+  if (d == 1) {
+    auto& matchups = g.Side(side).DefensiveMatchups;
+    for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
+  } else {
+    Run(s.services.SuggestDefensiveMatchups, s);
   }
 }
 

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/PlayCaches.h"
 #include "engine/ResolutionCommon.h"
@@ -131,6 +138,31 @@ constexpr bool GroupedByFirstDefenders() {
 }
 static_assert(GroupedByFirstDefenders());
 
+// The 120 assignments in lexicographic order, each as the places of its five pairings in a
+// flat score table (defender position i at offensive position p at 6 * i + p), position 1 first.
+using Assignment = std::array<std::uint8_t, 5>;
+constexpr std::uint8_t Cell(int i, int p) { return static_cast<std::uint8_t>(6 * i + p); }
+
+constexpr std::array<Assignment, 120> MakeAssignments() {
+  std::array<Assignment, 120> table{};
+  for (std::size_t k = 0; k < kFirstThrees.size(); ++k) {
+    const FirstThree& t = kFirstThrees[k];
+    table[2 * k] = {Cell(t.a, 1), Cell(t.b, 2), Cell(t.c, 3), Cell(t.low, 4), Cell(t.high, 5)};
+    table[2 * k + 1] = {Cell(t.a, 1), Cell(t.b, 2), Cell(t.c, 3), Cell(t.high, 4), Cell(t.low, 5)};
+  }
+  return table;
+}
+
+constexpr std::array<Assignment, 120> kAssignments = MakeAssignments();
+
+// Each pairing's random share is below this; five of them are below five times it.
+constexpr double kRandomShare = 0.7;
+
+// An assignment's total as the search sums it, position by position.
+inline double AssignmentTotal(const double (&score)[36], const Assignment& a) {
+  return 0.0 + score[a[0]] + score[a[1]] + score[a[2]] + score[a[3]] + score[a[4]];
+}
+
 }  // namespace
 
 // The 120 orderings are walked from a table rather than nested loops. The table holds them in
@@ -213,6 +245,75 @@ void MatchupBaseScores(const Session& s, int defending, const MatchupScoresInput
   }
 }
 
+namespace {
+
+// An assignment whose base total is more than the five random shares (and a margin for
+// rounding) below the best base total can never reach the best total of a pick: the best base
+// assignment's total, its shares added, stays above it. Only the others are searched.
+void FindMatchupCandidates(const std::array<std::array<double, 6>, 6>& base, MatchupCandidates& out) {
+  out.filtered = false;
+  out.count = 0;
+  static_assert(sizeof(base) == 36 * sizeof(double));
+  double cells[36];
+  std::memcpy(cells, base.data(), sizeof cells);
+  // The margin covers every rounding of a sum, by the size of the scores summed.
+  double size = 1;
+  bool finite = true;
+  for (int i = 1; i <= 5; ++i)
+    for (int p = 1; p <= 5; ++p) {
+      const double v = cells[Cell(i, p)];
+      finite = finite && std::isfinite(v);
+      size += std::abs(v);
+    }
+  if (!finite) return;
+  // Every total as the search sums it, the first three positions' sums shared.
+  double totals[kAssignments.size()];
+  double top = -std::numeric_limits<double>::infinity();
+  // Unrolled, the table's places are constants.
+#pragma GCC unroll 5
+  for (std::size_t first = 0; first < kAssignments.size(); first += 24) {
+    const double s1 = 0.0 + cells[kAssignments[first][0]];
+#pragma GCC unroll 4
+    for (std::size_t second = first; second < first + 24; second += 6) {
+      const double s2 = s1 + cells[kAssignments[second][1]];
+#pragma GCC unroll 3
+      for (std::size_t n = second; n < second + 6; n += 2) {
+        const Assignment& a = kAssignments[n];
+        const Assignment& swapped = kAssignments[n + 1];  // the last two defenders swapped
+        const double s3 = s2 + cells[a[2]];
+        const double inOrder = s3 + cells[a[3]] + cells[a[4]];
+        const double reversed = s3 + cells[swapped[3]] + cells[swapped[4]];
+        totals[n] = inOrder;
+        totals[n + 1] = reversed;
+        top = std::max(top, std::max(inOrder, reversed));
+      }
+    }
+  }
+  const double floor = top - (5 * kRandomShare + 1e-9 * size);
+  if (!std::isfinite(floor)) return;
+  // Which totals reach the floor, as bits; then their indices in order.
+  std::uint64_t reach[2] = {0, 0};
+#if defined(__SSE2__)
+  const __m128d low = _mm_set1_pd(floor);
+#pragma GCC unroll 60
+  for (std::size_t n = 0; n < kAssignments.size(); n += 2) {
+    const int pair = _mm_movemask_pd(_mm_cmpge_pd(_mm_loadu_pd(&totals[n]), low));
+    reach[n / 64] |= static_cast<std::uint64_t>(pair) << (n % 64);
+  }
+#else
+  for (std::size_t n = 0; n < kAssignments.size(); ++n)
+    reach[n / 64] |= static_cast<std::uint64_t>(totals[n] >= floor ? 1 : 0) << (n % 64);
+#endif
+  std::size_t count = 0;
+  for (std::size_t word = 0; word < 2; ++word)
+    for (std::uint64_t bits = reach[word]; bits != 0; bits &= bits - 1)
+      out.assignments[count++] = static_cast<std::uint8_t>(64 * word + static_cast<std::size_t>(std::countr_zero(bits)));
+  out.count = static_cast<std::uint8_t>(count);
+  out.filtered = true;
+}
+
+}  // namespace
+
 void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kCourtPositions>& matchups) {
   const int opponent = OtherSide(defending);
   RandomSource& rng = s.rng();
@@ -226,17 +327,46 @@ void ScoreAndPickMatchups(Session& s, int defending, std::array<std::int16_t, kC
   const auto k = static_cast<std::size_t>(defending == 2 ? 2 : 1);
   if (!caches.matchupScoresKept[k] || caches.matchupScoresInputs[k] != five) {
     MatchupBaseScores(s, defending, five, caches.matchupScores[k]);
+    FindMatchupCandidates(caches.matchupScores[k], caches.matchupCandidates[k]);
     caches.matchupScoresInputs[k] = five;
     caches.matchupScoresKept[k] = true;
   }
   const auto& base = caches.matchupScores[k];
-  double score[6][6] = {};  // [defender position][offensive position]
-  for (int p = 1; p <= 5; ++p)
-    for (int i = 1; i <= 5; ++i) {
-      const double u = rng.Next();
-      score[i][p] = base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] + 0.7 * u;
+  double cells[36] = {};  // [6 * defender position + offensive position]
+  const auto draw = [&](auto& stream) {
+    for (int p = 1; p <= 5; ++p)
+      for (int i = 1; i <= 5; ++i) {
+        const double u = stream.Next();
+        cells[Cell(i, p)] = base[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] + kRandomShare * u;
+      }
+  };
+  if (rng.IsSeeded()) {
+    RandomSource::LocalStream stream(rng);  // 25 draws in a row
+    draw(stream);
+  } else {
+    draw(rng);
+  }
+  const MatchupCandidates& candidates = caches.matchupCandidates[k];
+  if (!candidates.filtered) {
+    double score[6][6];
+    std::memcpy(score, cells, sizeof score);
+    BestMatchups(score, matchups);
+    return;
+  }
+  // The candidates in lexicographic order, each taken only above the best so far (from 0):
+  // the full search's pick, as every other assignment stays below the best.
+  double best = 0;
+  const Assignment* chosen = nullptr;
+  for (std::size_t j = 0; j < candidates.count; ++j) {
+    const Assignment& a = kAssignments[candidates.assignments[j]];
+    const double total = AssignmentTotal(cells, a);
+    if (total > best) {
+      best = total;
+      chosen = &a;
     }
-  BestMatchups(score, matchups);
+  }
+  if (chosen == nullptr) return;
+  for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>((*chosen)[static_cast<std::size_t>(p - 1)] / 6);
 }
 
 void SuggestDefensiveMatchups(Session& s) {

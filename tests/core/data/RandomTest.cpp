@@ -180,3 +180,25 @@ TEST(Random, ACopyGoesOnWithTheStreamAndAReseedStartsItAgain) {
   SeededRandom fresh(7);
   for (int i = 0; i < 200; ++i) ASSERT_EQ(a.Next(), fresh.Next()) << i;
 }
+
+// A stretch of draws on the stream held in locals makes the source's own draws, and the source
+// goes on from where the stretch left it.
+TEST(Random, ALocalStreamMakesTheSourcesDrawsAndGivesTheStateBack) {
+  for (std::uint64_t seed : {1ull, 42ull, 977ull}) {
+    SeededRandom source(seed), reference(seed);
+    for (int stretch = 0; stretch < 20; ++stretch) {
+      {
+        RandomSource::LocalStream local(source);
+        for (int i = 0; i < 50 + stretch; ++i) {
+          if (i % 4 == 0) {
+            ASSERT_EQ(local.Next(), reference.Next()) << seed << " " << stretch << " " << i;
+          } else {
+            const int n = i % 13 == 0 ? (1 << 29) + i : 1 + (i * 37 + stretch) % 700;
+            ASSERT_EQ(local.RandomNumber(n), reference.RandomNumber(n)) << seed << " " << stretch << " " << i;
+          }
+        }
+      }
+      for (int i = 0; i < stretch; ++i) ASSERT_EQ(source.RandomNumber(100), reference.RandomNumber(100));
+    }
+  }
+}

@@ -1,9 +1,13 @@
 #include "engine/ComputerDefense.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "PickerFixture.h"
+#include "engine/GameAccess.h"
 #include "engine/LateGameFouling.h"
+#include "support/TestGame.h"
 
 namespace zo::test {
 namespace {
@@ -174,6 +178,70 @@ TEST_F(ComputerDefenseTest, TheLateFoulNearTheEndOfACloseGame) {
   Defense().QuickFoulChoices = 1;
   DecideLateGameFoul(*s);
   EXPECT_EQ(Defense().QuickFoulChoices, 1);
+}
+
+// The seeded stream is held in locals for the call's draws: the defense it decides, and the
+// stream it leaves, are those of the same draws made through the source one by one.
+TEST(ComputerDefenseOnTheSeededStream, DecidesAsTheSourcesOwnDrawsDo) {
+  // The seeded stream's draws, made through the virtual draw of a source that is not seeded.
+  struct OneByOne final : RandomSource {
+    explicit OneByOne(std::uint64_t seed) : inner(seed) {}
+    float DrawUniform() override { return inner.Next(); }
+    SeededRandom inner;
+  };
+  struct Setting {
+    const char* what;
+    int sliders;
+    bool college, plan, human;
+  };
+  const Setting settings[] = {{"low sliders", 1, false, false, false},     {"middle sliders", 2, false, false, false},
+                              {"high sliders", 4, false, false, false},    {"a college team", 3, true, false, false},
+                              {"a plan against the opponent", 2, false, true, false},
+                              {"a human side's coverages before the game", 3, false, false, true}};
+  for (const Setting& setting : settings)
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(setting.what);
+      SCOPED_TRACE(seed);
+      auto decide = [&](std::unique_ptr<RandomSource> rng) {
+        auto s = MakeTestGame();
+        Game& g = s->game;
+        g.PromptedSide = 1;
+        g.QuickPlayMode = 1;
+        g.GameStarted = !setting.human;
+        g.Period = 4;
+        g.GameClock = 900;
+        g.Side(1).CoachTypes = setting.human ? "H" : "C";
+        g.Side(2).GameScores = 9;
+        if (setting.college) SideTeam(*s, 1).TeamType = "C";
+        s->league.GamePlans.resize(10);
+        GamePlanRecord& plan = s->league.GamePlans[static_cast<std::size_t>(s->SideTeams[1])];
+        for (auto& slider : plan.StrategySliders) slider.fill(static_cast<std::uint8_t>(setting.sliders));
+        if (setting.plan) {
+          plan.OpponentTeams[0] = static_cast<std::int16_t>(s->SideTeams[2]);
+          for (std::size_t slot = 0; slot < 30; ++slot) {
+            plan.UsageLevels[slot][1] = static_cast<std::uint8_t>(slot % 4);
+            plan.DoubleTeamOutside[slot][1] = static_cast<std::uint8_t>(slot % 2);
+            plan.CoverageThree[slot][1] = static_cast<std::uint8_t>(slot % 7);
+          }
+        }
+        s->random = std::move(rng);
+        SetComputerDefense(*s);
+        std::vector<int> decided;
+        for (int slot = 1; slot <= 30; ++slot) {
+          const GamePlayer& him = g.Player(2, slot);
+          decided.insert(decided.end(), {him.InsideCoverages, him.OutsideCoverages, him.ThreeCoverages,
+                                         him.InsideDoubleTeams, him.OutsideDoubleTeams, him.ThreeDoubleTeams});
+        }
+        const GameSide& gs = g.Side(1);
+        decided.insert(decided.end(), {gs.OffenseCrashBoards, gs.DefenseCrashBoards, gs.HelpDefenses,
+                                       gs.DefensePressures, gs.DefenseTypes});
+        decided.push_back(s->rng().RandomNumber(1 << 20));  // where the stream was left
+        return decided;
+      };
+      const auto local = decide(std::make_unique<SeededRandom>(seed));
+      const auto oneByOne = decide(std::make_unique<OneByOne>(seed));
+      EXPECT_EQ(local, oneByOne);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Coverage.h"
 
 #include <array>
+#include <utility>
 
 #include "ResolutionFixture.h"
 
@@ -73,6 +74,47 @@ TEST_F(CoverageTest, NoWeightedMatchupCountsEveryMatchupOnce) {
   }
   FindCoverageFactors(*s);
   EXPECT_NEAR(Play().TeamFgDefense, 30.0, 1e-9);
+}
+
+// The team defense is kept while the same five face the same matched defenders: after a
+// substitution, a switch of who guards whom or a change of possession the kept value is the
+// one worked out afresh.
+TEST_F(CoverageTest, TheKeptTeamDefenseFollowsTheTenAndTheirMatchups) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&);
+  };
+  const Change changes[] = {
+      {"an attacker substituted", [](Session& s) { s.game.Side(kOffense).OnCourtLineups[3] = 7; }},
+      {"a defender substituted", [](Session& s) { s.game.Side(kDefense).OnCourtLineups[4] = 8; }},
+      {"defenders switching men", [](Session& s) { std::swap(s.game.Side(kDefense).CurrentMatchups[1], s.game.Side(kDefense).CurrentMatchups[4]); }},
+      {"attackers trading positions", [](Session& s) { std::swap(s.game.Side(kOffense).OnCourtLineups[2], s.game.Side(kOffense).OnCourtLineups[5]); }},
+      {"a man left unguarded", [](Session& s) { s.game.Side(kDefense).CurrentMatchups[2] = 0; }},
+      {"the other side on offense", [](Session& s) { std::swap(s.game.OffenseSide, s.game.DefenseSide); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    SetUp();
+    SetUpMatchups();
+    for (int side = 1; side <= 2; ++side) {
+      Player(side, 7) = Player(kOffense, 3);
+      Player(side, 7).RealInsidePct = 70;
+      Player(side, 8) = Player(kDefense, 4);
+      Player(side, 8).DefenseOutsideRating = 2;
+      Player(side, 8).DefenseInsideRating = 3;
+    }
+    Player(kDefense, 3).DefenseOutsideRating = 1;  // the men's shooting mixes differ a lot
+    Player(kOffense, 2).RealInsidePct = 100;
+    FindCoverageFactors(*s);
+    const double before = Play().TeamFgDefense;
+    change.apply(*s);
+    FindCoverageFactors(*s);
+    const double kept = Play().TeamFgDefense;
+    s->game.Caches.Invalidate();
+    FindCoverageFactors(*s);
+    EXPECT_NE(Play().TeamFgDefense, before);  // the change matters
+    EXPECT_EQ(kept, Play().TeamFgDefense);
+  }
 }
 
 TEST_F(CoverageTest, FastBreaksAndZonesUseTheTeamOutsideDefense) {

@@ -6,7 +6,10 @@
 #include <limits>
 #include <random>
 
+#include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/ShotSelection.h"
+#include "support/TestGame.h"
 
 namespace zo {
 namespace {
@@ -76,6 +79,61 @@ TEST(MatchupSearch, KeepsTheMatchupsWhenNoTotalIsAboveZero) {
   score[1][2] = 1;
   BestMatchups(score, got);
   EXPECT_EQ(got, Reference(score, Matchups{0, 5, 4, 3, 2, 1}));
+}
+
+// The computer's pick searches only the assignments kept as able to win once the random
+// shares are added: on the scores it drew (the same stream replayed) it is the full search's
+// pick, for fives whose assignments lie close together and for fives far apart.
+TEST(MatchupSearch, ThePickAmongTheKeptCandidatesIsTheFullSearchs) {
+  struct Spread {
+    const char* name;
+    int low, high;  // the defensive and turnover ratings
+    int offenseLow, offenseHigh;
+  };
+  const Spread spreads[] = {{"alike players", 4, 5, 40, 45},
+                            {"mixed players", 1, 9, 10, 95},
+                            {"one rating apart", 5, 6, 70, 90},
+                            {"weak scorers", 1, 3, 1, 4}};
+  std::mt19937 gen(23);
+  auto s = test::MakeTestGame();
+  for (const Spread& spread : spreads) {
+    std::uniform_int_distribution<int> rating(spread.low, spread.high), offense(spread.offenseLow, spread.offenseHigh);
+    std::uniform_int_distribution<int> inside(0, 10), year(1950, 2049);
+    bool narrowed = false;
+    for (int round = 0; round < 150; ++round) {
+      for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 5; ++slot) {
+          PlayerRecord& p = SidePlayer(*s, side, slot);
+          p.DefenseInsideRating = static_cast<std::uint8_t>(rating(gen));
+          p.DefenseOutsideRating = static_cast<std::uint8_t>(rating(gen));
+          p.ForceTurnoverRating = static_cast<std::uint8_t>(rating(gen));
+          p.OffenseRating = static_cast<std::uint8_t>(offense(gen));
+          p.RealInsidePct = static_cast<std::uint8_t>(10 * inside(gen));
+          p.SeasonYear = static_cast<std::int16_t>(year(gen));
+        }
+      s->game.Caches.Invalidate();
+      // A few picks over the same kept scores, each on its own stream.
+      for (int pick = 0; pick < 4; ++pick) {
+        const std::uint64_t seed = 1000 * static_cast<std::uint64_t>(round) + static_cast<std::uint64_t>(pick) + 1;
+        s->random = std::make_unique<SeededRandom>(seed);
+        Matchups got{0, 9, 9, 9, 9, 9};
+        ScoreAndPickMatchups(*s, 1, got);
+
+        const PlayCaches& caches = s->game.Caches.Get();
+        ASSERT_TRUE(caches.matchupCandidates[1].filtered) << spread.name;
+        narrowed = narrowed || caches.matchupCandidates[1].count > 1;
+        SeededRandom replay(seed);
+        double score[6][6] = {};
+        for (int p = 1; p <= 5; ++p)
+          for (int i = 1; i <= 5; ++i) score[i][p] = caches.matchupScores[1][i][p] + 0.7 * replay.Next();
+        Matchups want{0, 9, 9, 9, 9, 9};
+        BestMatchups(score, want);
+        ASSERT_EQ(got, want) << spread.name << " round " << round << " pick " << pick;
+        ASSERT_EQ(s->rng().Next(), replay.Next()) << "the stream goes on after the 25 draws";
+      }
+    }
+    EXPECT_TRUE(narrowed) << spread.name << ": no five left a choice between assignments";
+  }
 }
 
 }  // namespace
