@@ -13,6 +13,7 @@
 
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "engine/PlayRunner.h"
 #include "narration/NarrationRoutines.h"
 
 namespace zo {
@@ -24,7 +25,7 @@ struct Num {
   bool leadingBlank = false;
 };
 
-void AppendPiece(std::string& out, std::string_view piece);
+inline void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
 inline void AppendPiece(std::string& out, const std::string& piece) { out += piece; }
 inline void AppendPiece(std::string& out, const char* piece) { out += piece; }
 inline void AppendPiece(std::string& out, char c) { out += c; }
@@ -43,7 +44,7 @@ void AppendPiece(std::string& out, NamePiece name);
 NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
 
 // Text helpers that never go out of range and never allocate.
-std::string_view RTrimView(std::string_view s);
+// RTrimView (a text without its trailing blanks) is the inline one of engine/PlayRunner.h.
 // The first `n` characters (whole UTF-8 characters; all of `s` when it is shorter).
 std::string_view LeftViewCounted(std::string_view s, long long n);
 inline std::string_view LeftView(std::string_view s, long long n) {
@@ -66,7 +67,10 @@ std::string_view NarrationPhraseText(Session& s, int phrase);
 
 class NarrationContext {
  public:
-  explicit NarrationContext(Session& session);
+  // Built by nearly every describer on every play: kept inline.
+  explicit NarrationContext(Session& session)
+      : s(session), g(session.game), play(session.game.Play), flags(session.game.Play.Narration),
+        lines(session.game.Lines) {}
 
   Session& s;
   Game& g;
