@@ -317,17 +317,19 @@ void ApplyClockBurning(Session& s) {
 
 void WriteEventScore(Session& s) {
   Game& g = s.game;
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(1).GameScores)).ptr;
-  // The visitor's points right-aligned in three characters.
-  const auto visitorLength = static_cast<std::size_t>(end - text);
-  std::string& field = CurrentEventRow(g).ScoreText;
-  field.assign(visitorLength < 3 ? 3 - visitorLength : 0, ' ');
-  field.append(text + (visitorLength > 3 ? visitorLength - 3 : 0), end);
-  field.push_back('-');
-  end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
-  field.append(text, end);
-  if (field.size() > kEventScoreTextWidth) field.resize(kEventScoreTextWidth);
+  // Built in a local buffer and stored with one assignment (this runs two or three times a
+  // play): the visitor's points right-aligned in three characters, "-", the home's.
+  char digits[16];
+  char text[40];
+  const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(g.Side(1).GameScores)).ptr;
+  const auto visitorLength = static_cast<std::size_t>(end - digits);
+  char* out = text;
+  for (std::size_t k = visitorLength; k < 3; ++k) *out++ = ' ';
+  for (const char* d = digits + (visitorLength > 3 ? visitorLength - 3 : 0); d != end; ++d) *out++ = *d;
+  *out++ = '-';
+  out = std::to_chars(out, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
+  const auto length = std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth);
+  CurrentEventRow(g).ScoreText.assign(text, length);
 }
 
 void RunAfterResult(Session& s) {
