@@ -51,6 +51,12 @@ bool AnimationPlaysBallSounds(const SettingsRecord& set) {
   return (set.BallMovement == 1 && set.CourtSize == 0) || (set.VideoChalkboard == 1 && set.CourtSize == 1);
 }
 
+// Whether a record's text is `word`, compared over the word's constant length (inline, no call:
+// these are tested on every play).
+bool IsText(const std::string& text, std::string_view word) {
+  return text.size() == word.size() && std::char_traits<char>::compare(text.data(), word.data(), word.size()) == 0;
+}
+
 bool IsBallSound(int code) {
   switch (code) {
     case 4: case 7: case 8: case 9: case 31: case 41: case 43: return true;
@@ -286,7 +292,7 @@ bool PreparePlayDisplay(Session& s) {
   g.QuickPassTarget = 0;
   g.PlayLinesShowing = 1;
 
-  if (SideTeam(s, 1).Sex == "W" && routines.ApplyFemalePronouns) routines.ApplyFemalePronouns(s);
+  if (IsText(SideTeam(s, 1).Sex, "W") && routines.ApplyFemalePronouns) routines.ApplyFemalePronouns(s);
 
   // The first call after a saved game is resumed only shows the game as it stands.
   const bool resumed = g.GameResumed;
@@ -299,7 +305,7 @@ bool PreparePlayDisplay(Session& s) {
   const bool instant = Instant(g), unsimulated = Unsimulated(g);
   if (set.SoundEffects == 1 && !instant) screen.SetAmbienceLevel(s);
   for (int side = 1; side <= 2; ++side)
-    if (g.Side(side).TimeoutFocuses != "None") g.Side(side).TimeoutFocuses = "None";
+    if (!IsText(g.Side(side).TimeoutFocuses, "None")) g.Side(side).TimeoutFocuses = "None";
   g.PlayBeingShown = unsimulated ? 1 : 0;
 
   if (set.NarrateMiscEvents == 1) {
@@ -361,7 +367,7 @@ bool PreparePlayDisplay(Session& s) {
       basket = true;
     }
   }
-  if (g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C") screen.ListPlayOnScheduledGames(s);
+  if (IsText(g.Side(1).CoachTypes, "C") && IsText(g.Side(2).CoachTypes, "C")) screen.ListPlayOnScheduledGames(s);
   if (unsimulated && !instant) KeepLastOnly(lines.LineEventCodes, 2);  // one made-shot icon
 
   if (!unsimulated) {

@@ -329,6 +329,7 @@ TEST(MarkThrowsAtTheBasket, TheLineBeforeEachBasketLineTakesTheThrower) {
       {{{4, 6}, {5, 6}}, {{3, 3}, {4, 3}, {5, 6}}},    // across the first group's end
       {{{7, 2}, {8, 6}}, {{7, 3}, {8, 6}}},            // inside a group
       {{{48, 6}, {49, 6}, {50, 6}}, {{47, 3}, {48, 3}, {49, 3}, {50, 6}}},  // the last lines
+      {{{50, 6}}, {{49, 3}, {50, 6}}},                 // only a line after the last group
       {{{51, 6}}, {{51, 6}}},                          // past the last line: left alone
       {{{20, 5}, {21, 4}}, {{20, 5}, {21, 4}}},        // other positions do nothing
   };
