@@ -3,6 +3,10 @@
 // codes (sides, sounds, events, speech, ball positions, animation cues). It is one play deep
 // and reused from play to play: clearing keeps every text's storage, so an instant game
 // allocates nothing here once the first plays have warmed it up.
+//
+// The texts (shown and spoken) are written only on entry 0 and on lines opened by OpenLine:
+// the buffer keeps the highest line opened since its texts were last cleared, and ClearLines
+// empties the texts up to that line only (a play opens a few of the fifty).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,6 +50,7 @@ struct PlayByPlayBuffer {
       return 0;
     }
     current_ = ++PlayByPlayLineCount;
+    if (current_ > opened_.line) opened_.line = current_;
     PlayByPlayLines[current_].assign(text);
     return current_;
   }
@@ -80,6 +85,8 @@ struct PlayByPlayBuffer {
   // The count, the texts, the spoken lines and speech codes, the event codes, the ball
   // positions and the team sounds.
   void ClearLines();
+  // The highest line opened since the texts were last cleared: texts past it are empty.
+  int HighestLineOpened() const { return opened_.line; }
   // The animation cues: animation codes, drive lines, cut lines.
   void ClearAnimationCues();
   // The sounds of the lines: sound codes, crowd reactions and their volumes.
@@ -97,6 +104,12 @@ struct PlayByPlayBuffer {
   static int ClampBall(int entry) { return entry < -1 ? 0 : entry > kCodeEntries ? kCodeEntries + 1 : entry + 1; }
   std::array<std::int16_t, kCodeEntries + 2> PlayByPlayBallPositions{};
   int current_ = 0;
+  // Bookkeeping only: two buffers with the same lines are equal whatever they opened before.
+  struct OpenedMark {
+    int line = 0;
+    bool operator==(const OpenedMark&) const { return true; }
+  };
+  OpenedMark opened_;
 };
 
 }  // namespace zo
