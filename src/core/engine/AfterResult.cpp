@@ -315,19 +315,32 @@ void ApplyClockBurning(Session& s) {
   if (g.GameClock < clockDraw + 10) g.ResultCode = "NOSHOT";
 }
 
+namespace {
+
+// The digits of `v` at `out`; a score of up to three digits without the general conversion.
+char* PutScore(char* out, char* end, int v) {
+  if (v < 0 || v > 999) return std::to_chars(out, end, v).ptr;
+  if (v >= 100) *out++ = static_cast<char>('0' + v / 100);
+  if (v >= 10) *out++ = static_cast<char>('0' + v / 10 % 10);
+  *out++ = static_cast<char>('0' + v % 10);
+  return out;
+}
+
+}  // namespace
+
 void WriteEventScore(Session& s) {
   Game& g = s.game;
   // Built in a local buffer and stored with one assignment (this runs two or three times a
   // play): the visitor's points right-aligned in three characters, "-", the home's.
   char digits[16];
   char text[40];
-  const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(g.Side(1).GameScores)).ptr;
+  const char* end = PutScore(digits, digits + sizeof digits, g.Side(1).GameScores);
   const auto visitorLength = static_cast<std::size_t>(end - digits);
   char* out = text;
   for (std::size_t k = visitorLength; k < 3; ++k) *out++ = ' ';
   for (const char* d = digits + (visitorLength > 3 ? visitorLength - 3 : 0); d != end; ++d) *out++ = *d;
   *out++ = '-';
-  out = std::to_chars(out, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
+  out = PutScore(out, text + sizeof text, g.Side(2).GameScores);
   const auto length = std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth);
   CurrentEventRow(g).ScoreText.assign(text, length);
 }
