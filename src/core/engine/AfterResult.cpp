@@ -317,12 +317,13 @@ void ApplyClockBurning(Session& s) {
 
 namespace {
 
-// The digits of `v` at `out`; a score of up to three digits without the general conversion.
-char* PutScore(char* out, char* end, int v) {
-  if (v < 0 || v > 999) return std::to_chars(out, end, v).ptr;
-  if (v >= 100) *out++ = static_cast<char>('0' + v / 100);
-  if (v >= 10) *out++ = static_cast<char>('0' + v / 10 % 10);
-  *out++ = static_cast<char>('0' + v % 10);
+// The digits of a score of up to three digits at `out`, with blanks before them to `width`
+// characters; returns the end.
+char* PutScore(char* out, unsigned v, unsigned width) {
+  const unsigned tens = v / 10;
+  if (width >= 3 || v >= 100) *out++ = v >= 100 ? static_cast<char>('0' + tens / 10) : ' ';
+  if (width >= 2 || v >= 10) *out++ = v >= 10 ? static_cast<char>('0' + tens % 10) : ' ';
+  *out++ = static_cast<char>('0' + (v - 10 * tens));
   return out;
 }
 
@@ -331,16 +332,23 @@ char* PutScore(char* out, char* end, int v) {
 void WriteEventScore(Session& s) {
   Game& g = s.game;
   // Built in a local buffer and stored with one assignment (this runs two or three times a
-  // play): the visitor's points right-aligned in three characters, "-", the home's.
-  char digits[16];
+  // play): the visitor's points right-aligned in three characters (the last three digits of a
+  // longer number), "-", the home's.
+  const int visitor = g.Side(1).GameScores, home = g.Side(2).GameScores;
   char text[40];
-  const char* end = PutScore(digits, digits + sizeof digits, g.Side(1).GameScores);
-  const auto visitorLength = static_cast<std::size_t>(end - digits);
   char* out = text;
-  for (std::size_t k = visitorLength; k < 3; ++k) *out++ = ' ';
-  for (const char* d = digits + (visitorLength > 3 ? visitorLength - 3 : 0); d != end; ++d) *out++ = *d;
+  if (visitor >= 0 && visitor <= 999) {
+    out = PutScore(out, static_cast<unsigned>(visitor), 3);
+  } else {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, visitor).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    for (std::size_t k = length; k < 3; ++k) *out++ = ' ';
+    for (const char* d = digits + (length > 3 ? length - 3 : 0); d != end; ++d) *out++ = *d;
+  }
   *out++ = '-';
-  out = PutScore(out, text + sizeof text, g.Side(2).GameScores);
+  if (home >= 0 && home <= 999) out = PutScore(out, static_cast<unsigned>(home), 1);
+  else out = std::to_chars(out, text + sizeof text, home).ptr;
   const auto length = std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth);
   CurrentEventRow(g).ScoreText.assign(text, length);
 }

@@ -46,12 +46,14 @@ struct PlayByPlayBuffer {
   int OpenLine(std::string_view text = {}) {
     if (PlayByPlayLineCount >= kMaxLines) {
       current_ = 0;
-      PlayByPlayLines[0].assign(text);
-      return 0;
+    } else {
+      current_ = ++PlayByPlayLineCount;
+      if (current_ > opened_.line) opened_.line = current_;
     }
-    current_ = ++PlayByPlayLineCount;
-    if (current_ > opened_.line) opened_.line = current_;
-    PlayByPlayLines[current_].assign(text);
+    // Most lines are opened empty and then built from pieces: emptied in place, no copy.
+    std::string& line = PlayByPlayLines[static_cast<std::size_t>(current_)];
+    if (text.empty()) line.clear();
+    else line.assign(text);
     return current_;
   }
   // The line opened last (0 when none is open or the buffer was full): the line a writer that

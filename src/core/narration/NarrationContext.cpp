@@ -164,16 +164,6 @@ void NarrationContext::Speak(int code) {
   VerifyPlayByPlayTalk(s);
 }
 
-bool NarrationContext::LongStyle() const { return Setup(s).PlayByPlayStyle == 0; }
-
-bool NarrationContext::GameStatsShown() const { return Setup(s).GameStatsInPlayByPlay == 1; }
-
-PlayerRecord& NarrationContext::Player(int side, int slot) {
-  if (side < 0 || side > 3) side = 0;
-  if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
-  return SidePlayer(s, side, slot);
-}
-
 int NarrationContext::GamePoints(const PlayerRecord& p) {
   const StatLine& game = p.Stats[2];
   return 2 * game.FieldGoalsMade + game.ThreesMade + game.FreeThrowsMade;

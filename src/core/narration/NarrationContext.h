@@ -13,6 +13,7 @@
 
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "engine/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "narration/NarrationRoutines.h"
 
@@ -147,9 +148,14 @@ class NarrationContext {
   void SpeechCode(int code) { lines.PlayByPlaySpeechCodes[Index()] = static_cast<std::uint8_t>(code); }
 
   // ---- settings, rules, people ----
-  bool LongStyle() const;
-  bool GameStatsShown() const;
-  PlayerRecord& Player(int side, int slot);
+  // Asked by nearly every describer: inline.
+  bool LongStyle() const { return Setup(s).PlayByPlayStyle == 0; }
+  bool GameStatsShown() const { return Setup(s).GameStatsInPlayByPlay == 1; }
+  PlayerRecord& Player(int side, int slot) {
+    if (side < 0 || side > 3) side = 0;
+    if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
+    return SidePlayer(s, side, slot);
+  }
   PlayerRecord& Shooter() { return Player(g.OffenseSide, play.BallHandlerSlot); }
   const std::string& ShooterName() const { return play.BallHandlerName; }
   // Height in inches from the record.

@@ -66,8 +66,11 @@ bool IsBallSound(int code) {
 
 // Keeps `code` on the last of lines 1..50 that carries it and clears it on the others.
 void KeepLastOnly(std::array<std::int16_t, kCodes>& codes, int code) {
-  // Usually the code is on one line or none: nothing to clear then.
-  if (std::count(codes.begin() + 1, codes.begin() + kLastLine + 1, code) <= 1) return;
+  // Usually the code is on one line or none: nothing to clear then. Counted in 16 bits, which
+  // the compiler does eight lines at a time (a count in a wider type widens every lane).
+  std::uint16_t times = 0;
+  for (int i = 1; i <= kLastLine; ++i) times = static_cast<std::uint16_t>(times + (codes[static_cast<std::size_t>(i)] == code ? 1 : 0));
+  if (times <= 1) return;
   bool kept = false;
   for (int i = kLastLine; i >= 1; --i) {
     std::int16_t& c = codes[At(i)];
