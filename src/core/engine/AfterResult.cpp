@@ -315,19 +315,42 @@ void ApplyClockBurning(Session& s) {
   if (g.GameClock < clockDraw + 10) g.ResultCode = "NOSHOT";
 }
 
+namespace {
+
+// The digits of a score of up to three digits at `out`, with blanks before them to `width`
+// characters; returns the end.
+char* PutScore(char* out, unsigned v, unsigned width) {
+  const unsigned tens = v / 10;
+  if (width >= 3 || v >= 100) *out++ = v >= 100 ? static_cast<char>('0' + tens / 10) : ' ';
+  if (width >= 2 || v >= 10) *out++ = v >= 10 ? static_cast<char>('0' + tens % 10) : ' ';
+  *out++ = static_cast<char>('0' + (v - 10 * tens));
+  return out;
+}
+
+}  // namespace
+
 void WriteEventScore(Session& s) {
   Game& g = s.game;
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(1).GameScores)).ptr;
-  // The visitor's points right-aligned in three characters.
-  const auto visitorLength = static_cast<std::size_t>(end - text);
-  std::string& field = CurrentEventRow(g).ScoreText;
-  field.assign(visitorLength < 3 ? 3 - visitorLength : 0, ' ');
-  field.append(text + (visitorLength > 3 ? visitorLength - 3 : 0), end);
-  field.push_back('-');
-  end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
-  field.append(text, end);
-  if (field.size() > kEventScoreTextWidth) field.resize(kEventScoreTextWidth);
+  // Built in a local buffer and stored with one assignment (this runs two or three times a
+  // play): the visitor's points right-aligned in three characters (the last three digits of a
+  // longer number), "-", the home's.
+  const int visitor = g.Side(1).GameScores, home = g.Side(2).GameScores;
+  char text[40];
+  char* out = text;
+  if (visitor >= 0 && visitor <= 999) {
+    out = PutScore(out, static_cast<unsigned>(visitor), 3);
+  } else {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, visitor).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    for (std::size_t k = length; k < 3; ++k) *out++ = ' ';
+    for (const char* d = digits + (length > 3 ? length - 3 : 0); d != end; ++d) *out++ = *d;
+  }
+  *out++ = '-';
+  if (home >= 0 && home <= 999) out = PutScore(out, static_cast<unsigned>(home), 1);
+  else out = std::to_chars(out, text + sizeof text, home).ptr;
+  const auto length = std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth);
+  CurrentEventRow(g).ScoreText.assign(text, length);
 }
 
 void RunAfterResult(Session& s) {

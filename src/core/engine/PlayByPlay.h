@@ -3,6 +3,10 @@
 // codes (sides, sounds, events, speech, ball positions, animation cues). It is one play deep
 // and reused from play to play: clearing keeps every text's storage, so an instant game
 // allocates nothing here once the first plays have warmed it up.
+//
+// The texts (shown and spoken) are written only on entry 0 and on lines opened by OpenLine:
+// the buffer keeps the highest line opened since its texts were last cleared, and ClearLines
+// empties the texts up to that line only (a play opens a few of the fifty).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,11 +46,14 @@ struct PlayByPlayBuffer {
   int OpenLine(std::string_view text = {}) {
     if (PlayByPlayLineCount >= kMaxLines) {
       current_ = 0;
-      PlayByPlayLines[0].assign(text);
-      return 0;
+    } else {
+      current_ = ++PlayByPlayLineCount;
+      if (current_ > opened_.line) opened_.line = current_;
     }
-    current_ = ++PlayByPlayLineCount;
-    PlayByPlayLines[current_].assign(text);
+    // Most lines are opened empty and then built from pieces: emptied in place, no copy.
+    std::string& line = PlayByPlayLines[static_cast<std::size_t>(current_)];
+    if (text.empty()) line.clear();
+    else line.assign(text);
     return current_;
   }
   // The line opened last (0 when none is open or the buffer was full): the line a writer that
@@ -80,6 +87,8 @@ struct PlayByPlayBuffer {
   // The count, the texts, the spoken lines and speech codes, the event codes, the ball
   // positions and the team sounds.
   void ClearLines();
+  // The highest line opened since the texts were last cleared: texts past it are empty.
+  int HighestLineOpened() const { return opened_.line; }
   // The animation cues: animation codes, drive lines, cut lines.
   void ClearAnimationCues();
   // The sounds of the lines: sound codes, crowd reactions and their volumes.
@@ -97,6 +106,12 @@ struct PlayByPlayBuffer {
   static int ClampBall(int entry) { return entry < -1 ? 0 : entry > kCodeEntries ? kCodeEntries + 1 : entry + 1; }
   std::array<std::int16_t, kCodeEntries + 2> PlayByPlayBallPositions{};
   int current_ = 0;
+  // Bookkeeping only: two buffers with the same lines are equal whatever they opened before.
+  struct OpenedMark {
+    int line = 0;
+    bool operator==(const OpenedMark&) const { return true; }
+  };
+  OpenedMark opened_;
 };
 
 }  // namespace zo

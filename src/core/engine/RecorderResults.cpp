@@ -44,8 +44,10 @@ constexpr std::array<ResultBranch, 22> kResultBranches = {{
 
 RecorderStageFn ResultBranchFor(std::string_view code) {
   if (code.empty()) return nullptr;
+  // Most codes are one or two letters and many share a length: the first letter is looked at
+  // before the texts are compared (this runs every play).
   for (const ResultBranch& row : kResultBranches)
-    if (row.code == code) return row.branch;
+    if (row.code.size() == code.size() && row.code[0] == code[0] && row.code == code) return row.branch;
   return nullptr;
 }
 

@@ -29,7 +29,21 @@ int MatchedDefender(const Session& s) {
   return 0;
 }
 
-bool Is(std::string_view word, std::string_view what) { return word == what; }
+// The coverage word of the play, tested many times while the lines are chosen: kept as a
+// small code and written out as its text ("N", "GUARD", "LOOSE", "TIGHT", or "" when it goes
+// unsaid) once.
+enum class Word { N, Guard, Loose, Tight, Unsaid };
+
+std::string_view WordText(Word w) {
+  switch (w) {
+    case Word::Guard: return "GUARD";
+    case Word::Loose: return "LOOSE";
+    case Word::Tight: return "TIGHT";
+    case Word::Unsaid: return "";
+    case Word::N: break;
+  }
+  return "N";
+}
 
 }  // namespace
 
@@ -71,27 +85,27 @@ void DescribeDefensivePressure(Session& s) {
   const int rating = kind == "INSIDE" ? defender.DefenseInsideRating : defender.DefenseOutsideRating;
 
   // The coverage word.
-  std::string_view word = "N";
+  Word word = Word::N;
   const int guardDraw = n.R(10);
-  if (guardDraw == 1) word = "GUARD";
+  if (guardDraw == 1) word = Word::Guard;
   const int looseDraw = n.R(3);
-  if (coverage < looseDraw) word = "LOOSE";
+  if (coverage < looseDraw) word = Word::Loose;
   const int a = n.R(3), b = n.R(3);
-  if (coverage < a && rating <= b) word = "LOOSE";
+  if (coverage < a && rating <= b) word = Word::Loose;
   const int tightDraw = n.R(2);
-  if (coverage > 3 + tightDraw) word = "TIGHT";
+  if (coverage > 3 + tightDraw) word = Word::Tight;
   const int pDraw = n.R(2), qDraw = n.R(3);
-  if (coverage > 3 + pDraw && rating > 6 + qDraw) word = "TIGHT";
-  if (p.DefenderCoverage == 6 && result.IsOneOf({"F1", "F0", "F2"})) word = "TIGHT";
+  if (coverage > 3 + pDraw && rating > 6 + qDraw) word = Word::Tight;
+  if (p.DefenderCoverage == 6 && result.IsOneOf({"F1", "F0", "F2"})) word = Word::Tight;
   const int guardAgain = n.R(10);
-  if (guardAgain <= 7 && Is(word, "LOOSE")) word = "GUARD";
-  if (doubleTeam) word = "N";
-  if (Is(word, "LOOSE") && result.IsOneOf({"ST", "F1", "F2", "MF", "GF", "G3F", "M3F"})) word = "N";
-  if (Is(word, "TIGHT") && (result == "G" || result == "G3")) {
+  if (guardAgain <= 7 && word == Word::Loose) word = Word::Guard;
+  if (doubleTeam) word = Word::N;
+  if (word == Word::Loose && result.IsOneOf({"ST", "F1", "F2", "MF", "GF", "G3F", "M3F"})) word = Word::N;
+  if (word == Word::Tight && (result == "G" || result == "G3")) {
     const int unsaid = n.R(2);
-    if (unsaid == 1) word = "";
+    if (unsaid == 1) word = Word::Unsaid;
   }
-  g.Narration.CoverageWord = word;
+  g.Narration.CoverageWord = WordText(word);
   if (p.MatchupSwitch > 0 || f.DoubleTeamNarrated == 1) doubleTeam = false;
 
   if (doubleTeam) {
@@ -116,15 +130,15 @@ void DescribeDefensivePressure(Session& s) {
         n.Open("someone must be open");
     }
   } else {
-    if (!Is(word, "N")) f.NameShooterNext = 1;
-    if (Is(word, "GUARD")) {
+    if (word != Word::N) f.NameShooterNext = 1;
+    if (word == Word::Guard) {
       n.Open();
       const int r = n.R(10);
       if (r <= 2) n.Set(name, ' ', n.Phrase(180));
       else if (r <= 7) n.Set("defended by ", name);
       else if (r == 8) n.Set(name, " on him");
       else n.Set(n.PhraseTrimmed(77), ' ', name);
-    } else if (Is(word, "LOOSE")) {
+    } else if (word == Word::Loose) {
       n.Open();
       const int r = n.R(10);
       if (r <= 3) {
@@ -141,7 +155,7 @@ void DescribeDefensivePressure(Session& s) {
       } else {
         n.Set(name, ' ', n.Phrase(179));
       }
-    } else if (Is(word, "TIGHT")) {
+    } else if (word == Word::Tight) {
       n.Open();
       const int r = n.R(10);
       if (r <= 3) {
@@ -169,7 +183,7 @@ void DescribeDefensivePressure(Session& s) {
         if (hack == 1) n.Set("trying to hack him");
       }
     }
-    if (Is(word, "N") || word.empty()) return;
+    if (word == Word::N || word == Word::Unsaid) return;
   }
 
   const int squeak = n.R(3);
@@ -180,7 +194,7 @@ void DescribeDefensivePressure(Session& s) {
   bool tough = rating >= 6 + e;
   const int madeDraw = n.R(2);
   if ((result == "G" || result == "G3") && madeDraw == 1) tough = false;
-  if (doubleTeam || Is(word, "LOOSE") || Is(word, "N")) tough = false;
+  if (doubleTeam || word == Word::Loose || word == Word::N) tough = false;
   const int toughChance = n.R(4);
   if (toughChance < 4) tough = false;
   if (tough) {
@@ -196,7 +210,7 @@ void DescribeDefensivePressure(Session& s) {
     bool weak = rating <= fDraw;
     const int lostDraw = n.R(2);
     if ((result == "ST" || result == "TO") && lostDraw == 1) weak = false;
-    if (Is(word, "TIGHT") || Is(word, "N") || doubleTeam || p.DefenderCoverage == 6) weak = false;
+    if (word == Word::Tight || word == Word::N || doubleTeam || p.DefenderCoverage == 6) weak = false;
     const int weakChance = n.R(4);
     if (weakChance < 4) weak = false;
     if (weak) {
@@ -234,7 +248,7 @@ void DescribeDefensivePressure(Session& s) {
   else if (result == "MF" || result == "F1" || result == "F2") odds = 15;
   else if (result == "M") odds = 25;
   const int trap = n.R(odds);
-  if (trap == 1 && !Is(word, "LOOSE")) {
+  if (trap == 1 && word != Word::Loose) {
     f.NameShooterNext = 1;
     n.Open();
     const int r = n.R(10);
@@ -243,7 +257,7 @@ void DescribeDefensivePressure(Session& s) {
     else n.Set(n.Phrase(31));
   }
 
-  if (!word.empty() && !doubleTeam) {
+  if (word != Word::Unsaid && !doubleTeam) {
     f.NarratedBallHolderSlot = 0;
     f.CoverageRemarkMade = 1;
   }

@@ -26,6 +26,12 @@ std::size_t StartOfCharFromEnd(std::string_view s, int k) {
 // dropped, the text begins or ends with the name.
 bool NamesPlayer(std::string_view text, std::string_view name) {
   if (!text.empty() && text.back() == '!') text.remove_suffix(1);
+  // A spoken line is padded with blanks: with four blanks at its end no count can be there,
+  // and a name that does not end in a blank cannot end it (nearly every line, every time).
+  if (text.size() >= 4 && text.ends_with("    ")) {
+    if (text.starts_with(name)) return true;
+    return (name.empty() || name.back() == ' ') && text.ends_with(name);
+  }
   for (int k = 3; k <= 4; ++k) {
     const std::size_t at = StartOfCharFromEnd(text, k);
     if (at != std::string_view::npos && text[at] == '(' && Len(text) > static_cast<std::size_t>(k))

@@ -1,6 +1,8 @@
 #include "narration/NarrationContext.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "data/PhraseTable.h"
 #include "engine/GameAccess.h"
@@ -20,15 +22,20 @@ std::string_view BuiltInMissPhrase(int entry) {
 }
 
 // The characters of a text: its bytes when all are plain ASCII (nearly every narration line).
+// The bytes are looked at eight at a time: a spoken line is measured on every line spoken.
 std::size_t CharCount(std::string_view s) {
-  unsigned char high = 0;
-  for (const char c : s) high |= static_cast<unsigned char>(c);
-  return high < 0x80 ? s.size() : Len(s);
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    high |= word;
+  }
+  for (; i < s.size(); ++i) high |= static_cast<unsigned char>(s[i]);
+  return (high & 0x8080808080808080ull) == 0 ? s.size() : Len(s);
 }
 
 }  // namespace
-
-void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
 
 void AppendPiece(std::string& out, Num n) {
   char digits[24];
@@ -47,14 +54,9 @@ void AppendPiece(std::string& out, NamePiece name) {
 
 NamePiece FullName(const PlayerRecord& p, bool* fits) {
   const NamePiece name{TrimView(p.FirstName), TrimView(p.ShortName)};
-  if (fits) *fits = Len(name.first) + Len(name.second) <= 15;
+  // No more bytes than 15 is no more characters either (nearly every name): nothing to count.
+  if (fits) *fits = name.first.size() + name.second.size() <= 15 || Len(name.first) + Len(name.second) <= 15;
   return name;
-}
-
-std::string_view RTrimView(std::string_view s) {
-  std::size_t e = s.size();
-  while (e > 0 && s[e - 1] == ' ') --e;
-  return s.substr(0, e);
 }
 
 std::string_view LeftViewCounted(std::string_view s, long long n) {
@@ -93,10 +95,6 @@ std::string_view NarrationPhraseText(Session& s, int phrase) {
   const int variant = ChoosePhraseVariant(s.rng(), Setup(s).PhraseVariety);
   return PhraseText(s, phrase, variant);
 }
-
-NarrationContext::NarrationContext(Session& session)
-    : s(session), g(session.game), play(session.game.Play), flags(session.game.Play.Narration),
-      lines(session.game.Lines) {}
 
 void NarrationContext::VaryPassWording(std::string_view receiver) {
   const int bounce = R(3);
@@ -164,16 +162,6 @@ void NarrationContext::Speak(int code) {
   SpeechCode(code);
   AssignFixed(lines.PlayByPlaySpeechLines[Index()], Line(), kSpokenLineWidth);
   VerifyPlayByPlayTalk(s);
-}
-
-bool NarrationContext::LongStyle() const { return Setup(s).PlayByPlayStyle == 0; }
-
-bool NarrationContext::GameStatsShown() const { return Setup(s).GameStatsInPlayByPlay == 1; }
-
-PlayerRecord& NarrationContext::Player(int side, int slot) {
-  if (side < 0 || side > 3) side = 0;
-  if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
-  return SidePlayer(s, side, slot);
 }
 
 int NarrationContext::GamePoints(const PlayerRecord& p) {

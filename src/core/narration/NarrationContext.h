@@ -13,6 +13,8 @@
 
 #include "app/Session.h"
 #include "data/NumText.h"
+#include "engine/GameAccess.h"
+#include "engine/PlayRunner.h"
 #include "narration/NarrationRoutines.h"
 
 namespace zo {
@@ -24,7 +26,7 @@ struct Num {
   bool leadingBlank = false;
 };
 
-void AppendPiece(std::string& out, std::string_view piece);
+inline void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
 inline void AppendPiece(std::string& out, const std::string& piece) { out += piece; }
 inline void AppendPiece(std::string& out, const char* piece) { out += piece; }
 inline void AppendPiece(std::string& out, char c) { out += c; }
@@ -43,7 +45,7 @@ void AppendPiece(std::string& out, NamePiece name);
 NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
 
 // Text helpers that never go out of range and never allocate.
-std::string_view RTrimView(std::string_view s);
+// RTrimView (a text without its trailing blanks) is the inline one of engine/PlayRunner.h.
 // The first `n` characters (whole UTF-8 characters; all of `s` when it is shorter).
 std::string_view LeftViewCounted(std::string_view s, long long n);
 inline std::string_view LeftView(std::string_view s, long long n) {
@@ -66,7 +68,10 @@ std::string_view NarrationPhraseText(Session& s, int phrase);
 
 class NarrationContext {
  public:
-  explicit NarrationContext(Session& session);
+  // Built by nearly every describer on every play: kept inline.
+  explicit NarrationContext(Session& session)
+      : s(session), g(session.game), play(session.game.Play), flags(session.game.Play.Narration),
+        lines(session.game.Lines) {}
 
   Session& s;
   Game& g;
@@ -143,9 +148,14 @@ class NarrationContext {
   void SpeechCode(int code) { lines.PlayByPlaySpeechCodes[Index()] = static_cast<std::uint8_t>(code); }
 
   // ---- settings, rules, people ----
-  bool LongStyle() const;
-  bool GameStatsShown() const;
-  PlayerRecord& Player(int side, int slot);
+  // Asked by nearly every describer: inline.
+  bool LongStyle() const { return Setup(s).PlayByPlayStyle == 0; }
+  bool GameStatsShown() const { return Setup(s).GameStatsInPlayByPlay == 1; }
+  PlayerRecord& Player(int side, int slot) {
+    if (side < 0 || side > 3) side = 0;
+    if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
+    return SidePlayer(s, side, slot);
+  }
   PlayerRecord& Shooter() { return Player(g.OffenseSide, play.BallHandlerSlot); }
   const std::string& ShooterName() const { return play.BallHandlerName; }
   // Height in inches from the record.

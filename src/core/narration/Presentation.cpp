@@ -51,6 +51,12 @@ bool AnimationPlaysBallSounds(const SettingsRecord& set) {
   return (set.BallMovement == 1 && set.CourtSize == 0) || (set.VideoChalkboard == 1 && set.CourtSize == 1);
 }
 
+// Whether a record's text is `word`, compared over the word's constant length (inline, no call:
+// these are tested on every play).
+bool IsText(const std::string& text, std::string_view word) {
+  return text.size() == word.size() && std::char_traits<char>::compare(text.data(), word.data(), word.size()) == 0;
+}
+
 bool IsBallSound(int code) {
   switch (code) {
     case 4: case 7: case 8: case 9: case 31: case 41: case 43: return true;
@@ -60,8 +66,11 @@ bool IsBallSound(int code) {
 
 // Keeps `code` on the last of lines 1..50 that carries it and clears it on the others.
 void KeepLastOnly(std::array<std::int16_t, kCodes>& codes, int code) {
-  // Usually the code is on one line or none: nothing to clear then.
-  if (std::count(codes.begin() + 1, codes.begin() + kLastLine + 1, code) <= 1) return;
+  // Usually the code is on one line or none: nothing to clear then. Counted in 16 bits, which
+  // the compiler does eight lines at a time (a count in a wider type widens every lane).
+  std::uint16_t times = 0;
+  for (int i = 1; i <= kLastLine; ++i) times = static_cast<std::uint16_t>(times + (codes[static_cast<std::size_t>(i)] == code ? 1 : 0));
+  if (times <= 1) return;
   bool kept = false;
   for (int i = kLastLine; i >= 1; --i) {
     std::int16_t& c = codes[At(i)];
@@ -286,7 +295,7 @@ bool PreparePlayDisplay(Session& s) {
   g.QuickPassTarget = 0;
   g.PlayLinesShowing = 1;
 
-  if (SideTeam(s, 1).Sex == "W" && routines.ApplyFemalePronouns) routines.ApplyFemalePronouns(s);
+  if (IsText(SideTeam(s, 1).Sex, "W") && routines.ApplyFemalePronouns) routines.ApplyFemalePronouns(s);
 
   // The first call after a saved game is resumed only shows the game as it stands.
   const bool resumed = g.GameResumed;
@@ -299,7 +308,7 @@ bool PreparePlayDisplay(Session& s) {
   const bool instant = Instant(g), unsimulated = Unsimulated(g);
   if (set.SoundEffects == 1 && !instant) screen.SetAmbienceLevel(s);
   for (int side = 1; side <= 2; ++side)
-    if (g.Side(side).TimeoutFocuses != "None") g.Side(side).TimeoutFocuses = "None";
+    if (!IsText(g.Side(side).TimeoutFocuses, "None")) g.Side(side).TimeoutFocuses = "None";
   g.PlayBeingShown = unsimulated ? 1 : 0;
 
   if (set.NarrateMiscEvents == 1) {
@@ -361,7 +370,7 @@ bool PreparePlayDisplay(Session& s) {
       basket = true;
     }
   }
-  if (g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C") screen.ListPlayOnScheduledGames(s);
+  if (IsText(g.Side(1).CoachTypes, "C") && IsText(g.Side(2).CoachTypes, "C")) screen.ListPlayOnScheduledGames(s);
   if (unsimulated && !instant) KeepLastOnly(lines.LineEventCodes, 2);  // one made-shot icon
 
   if (!unsimulated) {

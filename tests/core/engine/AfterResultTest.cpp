@@ -186,7 +186,10 @@ TEST_F(AfterResult, TheEventScoreText) {
     int visitor, home;
     const char* text;
   };
-  const Case cases[] = {{7, 12, "  7-12"}, {0, 0, "  0-0"}, {101, 99, "101-99"}, {1234, 100, "234-100"}};
+  const Case cases[] = {{7, 12, "  7-12"}, {0, 0, "  0-0"}, {101, 99, "101-99"}, {1234, 100, "234-100"},
+                        {12, 32000, " 12-320"}, {5, -3, "  5--3"}, {100, 10, "100-10"},
+                        {999, 1000, "999-100"}, {1000, 9, "000-9"}, {-12, 4, "-12-4"},
+                        {-5, 3, " -5-3"}, {9, 10, "  9-10"}};
   for (const Case& c : cases) {
     game().GameEventCount = 1;
     game().Side(1).GameScores = static_cast<std::int16_t>(c.visitor);

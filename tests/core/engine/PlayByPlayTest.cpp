@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -83,4 +84,56 @@ TEST(PlayByPlayBuffer, ClearingGroupsLeavesTheOthers) {
   EXPECT_EQ(b.LineSides[31], 0);
   b.ClearAll();
   EXPECT_EQ(b, PlayByPlayBuffer{});
+}
+
+// Clearing empties the text and spoken text of every line opened since the last clearing,
+// also lines taken back, dropped or left behind when the count was set back without one.
+TEST(PlayByPlayBuffer, ClearingEmptiesEveryLineOpenedSinceTheLast) {
+  struct Case {
+    const char* what;
+    int opened;     // lines opened first
+    int countBack;  // the count set back to this (-1: left)
+    int reopened;   // lines opened after that
+    int takenBack;  // lines then taken back
+  };
+  const Case cases[] = {
+      {"nothing opened", 0, -1, 0, 0},
+      {"a few lines", 3, -1, 0, 0},
+      {"the count set back, fewer lines opened again", 7, 0, 2, 0},
+      {"lines taken back", 5, -1, 0, 3},
+      {"a full buffer and its overflow entry", 52, -1, 0, 0},
+      {"set back after a full buffer", 50, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    PlayByPlayBuffer b;
+    auto open = [&b](int n) {
+      for (int k = 0; k < n; ++k) {
+        b.OpenLine("line text that is long enough to leave the small buffer");
+        b.PlayByPlaySpeechLines[static_cast<std::size_t>(b.Current())] = "spoken";
+      }
+    };
+    open(c.opened);
+    if (c.countBack >= 0) b.PlayByPlayLineCount = static_cast<std::int16_t>(c.countBack);
+    open(c.reopened);
+    for (int k = 0; k < c.takenBack; ++k) b.TakeBackLine();
+    EXPECT_EQ(b.HighestLineOpened(), std::min(c.opened, PlayByPlayBuffer::kMaxLines)) << c.what;
+    b.ClearLines();
+    EXPECT_EQ(b.HighestLineOpened(), 0) << c.what;
+    for (int line = 0; line <= PlayByPlayBuffer::kMaxLines; ++line) {
+      EXPECT_EQ(b.Text(line), "") << c.what << ", line " << line;
+      EXPECT_EQ(b.PlayByPlaySpeechLines[static_cast<std::size_t>(line)], "") << c.what << ", line " << line;
+    }
+    EXPECT_EQ(b, PlayByPlayBuffer{}) << c.what;
+  }
+}
+
+// The team colours go to lines 1..upToLine (never past the code entries) and nowhere else.
+TEST(PlayByPlayBuffer, LineSidesGoToTheFirstLinesOnly) {
+  for (const int upTo : {-3, 0, 1, 30, 50, 100, 150}) {
+    PlayByPlayBuffer b;
+    b.LineSides.fill(7);
+    b.SetLineSides(2, upTo);
+    for (int n = 0; n < PlayByPlayBuffer::kCodeEntries; ++n)
+      EXPECT_EQ(b.LineSides[static_cast<std::size_t>(n)], n >= 1 && n <= upTo ? 2 : 0) << "up to " << upTo << ", entry " << n;
+  }
 }

@@ -729,4 +729,25 @@ TEST(RecorderResultStages, TheDefaultTableHoldsTheResultStages) {
     EXPECT_NE(ResultBranchFor(code), nullptr) << code;
 }
 
+// Each result code finds its own branch; a code that only shares a length or a first letter
+// with one finds none.
+TEST(RecorderResultStages, EachResultCodeFindsItsOwnBranch) {
+  const std::pair<const char*, RecorderStageFn> cases[] = {
+      {"G", &RecordMadeBasket},         {"G3", &RecordMadeBasket},
+      {"GF", &RecordShotWithFoul},      {"G3F", &RecordShotWithFoul},
+      {"MF", &RecordShotWithFoul},      {"M3F", &RecordShotWithFoul},
+      {"M", &RecordMissedTwo},          {"M3", &RecordMissedThree},
+      {"FTG", &RecordFreeThrow},        {"FTM", &RecordFreeThrow},
+      {"ST", &RecordTurnover},          {"TO", &RecordTurnover},
+      {"OF", &RecordTurnover},          {"F0", &RecordFoulOrDeadBallResult},
+      {"F1-1", &RecordFoulOrDeadBallResult}, {"F3-2", &RecordFoulOrDeadBallResult},
+      {"OB", &RecordFoulOrDeadBallResult},   {"HOLD BALL", &RecordFoulOrDeadBallResult},
+      {"", nullptr},                    {"X", nullptr},
+      {"G4", nullptr},                  {"GG", nullptr},
+      {"F", nullptr},                   {"FTX", nullptr},
+      {"JUMPBALL", nullptr},            {"g", nullptr},
+  };
+  for (const auto& [code, branch] : cases) EXPECT_EQ(ResultBranchFor(code), branch) << code;
+}
+
 }  // namespace

@@ -126,6 +126,28 @@ TEST_F(LineCheck, ViolationsAreAlwaysTheirFixedTextAndAFouledMissIsNoted) {
 TEST_F(LineCheck, AnEmptyNamePassesEveryLine) {
   g.Play.BallHandlerName.clear();
   EXPECT_EQ(Check(220, "no good"), "no good");
+  // A name of blanks ends every padded line.
+  g.Play.BallHandlerName = " ";
+  EXPECT_EQ(Check(220, "no good"), "no good");
+}
+
+// Only the last four characters of a full line tell whether a count may end it: a line with
+// fewer trailing blanks is measured as it stands.
+TEST_F(LineCheck, AFullLineWithFewTrailingBlanksIsMeasuredAsItStands) {
+  struct Case {
+    std::string tail;
+    bool named;
+  };
+  const Case cases[] = {
+      {"Dunmore(9)   ", false},  // the count is not last: blanks follow it
+      {"x Dunmore   ", false},
+      {"Dunmore(12)", true},
+      {"Dunmore (7)", false},  // the blank before the count stays
+  };
+  for (const Case& c : cases) {
+    const std::string full = std::string(100 - c.tail.size(), 'x') + c.tail;
+    EXPECT_EQ(Check(220, full), c.named ? full : "Dunmore missed from in the lane") << c.tail;
+  }
 }
 
 }  // namespace

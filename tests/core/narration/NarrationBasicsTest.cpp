@@ -77,6 +77,35 @@ TEST_F(Basics, LinesAreBuiltFromPiecesAndSpokenLinesArePadded) {
   EXPECT_EQ(spoken, std::string(99, 'a') + "é");
 }
 
+// A full name is the two trimmed names; it fits when the two have at most 15 characters
+// together, counted as characters, not bytes.
+TEST(FullName, TrimsBothNamesAndCountsCharactersToFit) {
+  struct Case {
+    const char* first;
+    const char* shortName;
+    const char* full;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"  Idris   ", "Dunmore     ", "Idris Dunmore", true},
+      {"Maximilia", "Okonkw", "Maximilia Okonkw", true},         // 15 exactly
+      {"Maximilian", "Okonkwo", "Maximilian Okonkwo", false},    // 17
+      {"Jérôme", "Ballards", "Jérôme Ballards", true},           // 16 bytes, 14 characters
+      {"Jérôme", "Castellano", "Jérôme Castellano", false},      // 16 characters
+      {"", "Dunmore", " Dunmore", true},  // a missing first name still leaves the blank
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.FirstName = c.first;
+    p.ShortName = c.shortName;
+    bool fits = !c.fits;
+    std::string text;
+    AppendPiece(text, FullName(p, &fits));
+    EXPECT_EQ(text, c.full);
+    EXPECT_EQ(fits, c.fits) << c.full;
+  }
+}
+
 TEST_F(Basics, AFullBufferTakesNoMoreLines) {
   for (int line = 1; line <= PlayByPlayBuffer::kMaxLines; ++line) g.Lines.OpenLine("line");
   s->settings.SettingsRecord.PlayByPlayStyle = 1;

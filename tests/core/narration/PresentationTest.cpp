@@ -191,6 +191,24 @@ TEST_F(Present, OneWhistleAndOneMadeShotIconPerPlay) {
   EXPECT_FALSE(g.Presentation.Lines[3].Icon.Shown);
 }
 
+// Wherever the whistles fall among the fifty lines, the last one is kept and only it.
+TEST_F(Present, OnlyTheLastWhistleOfAPlayIsKept) {
+  struct Case {
+    std::vector<int> whistles;
+    int kept;
+  };
+  const Case cases[] = {{{7}, 7}, {{1, 50}, 50}, {{49, 50}, 50}, {{2, 9, 17, 33}, 33}, {{8, 9}, 9}, {{}, 0}};
+  for (const Case& c : cases) {
+    test::FreshLines(*s);
+    for (int k = 1; k <= PlayByPlayBuffer::kMaxLines; ++k) Line("x");
+    for (const int line : c.whistles) g.Lines.LineSoundCodes[static_cast<std::size_t>(line)] = 2;
+    PresentPlayByPlay(*s);
+    for (int line = 1; line <= PlayByPlayBuffer::kMaxLines; ++line)
+      EXPECT_EQ(g.Lines.LineSoundCodes[static_cast<std::size_t>(line)], line == c.kept ? 2 : 0)
+          << "line " << line << ", last whistle " << c.kept;
+  }
+}
+
 TEST_F(Present, APlayWithNoLinesStillSpeaksTheAnnouncerAndPauses) {
   g.FoulSpeech = "foul is on Beckwith";
   set.NarrateFouls = 1;
@@ -329,6 +347,7 @@ TEST(MarkThrowsAtTheBasket, TheLineBeforeEachBasketLineTakesTheThrower) {
       {{{4, 6}, {5, 6}}, {{3, 3}, {4, 3}, {5, 6}}},    // across the first group's end
       {{{7, 2}, {8, 6}}, {{7, 3}, {8, 6}}},            // inside a group
       {{{48, 6}, {49, 6}, {50, 6}}, {{47, 3}, {48, 3}, {49, 3}, {50, 6}}},  // the last lines
+      {{{50, 6}}, {{49, 3}, {50, 6}}},                 // only a line after the last group
       {{{51, 6}}, {{51, 6}}},                          // past the last line: left alone
       {{{20, 5}, {21, 4}}, {{20, 5}, {21, 4}}},        // other positions do nothing
   };
