@@ -317,17 +317,19 @@ void ApplyClockBurning(Session& s) {
 
 void WriteEventScore(Session& s) {
   Game& g = s.game;
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(1).GameScores)).ptr;
-  // The visitor's points right-aligned in three characters.
-  const auto visitorLength = static_cast<std::size_t>(end - text);
-  std::string& field = CurrentEventRow(g).ScoreText;
-  field.assign(visitorLength < 3 ? 3 - visitorLength : 0, ' ');
-  field.append(text + (visitorLength > 3 ? visitorLength - 3 : 0), end);
-  field.push_back('-');
-  end = std::to_chars(text, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
-  field.append(text, end);
-  if (field.size() > kEventScoreTextWidth) field.resize(kEventScoreTextWidth);
+  // The visitor's points right-aligned in three characters (the last three digits of a longer
+  // number), a dash and the home side's points; built on the stack and stored with one copy,
+  // as this runs three times a play.
+  char visitor[16];
+  const char* visitorEnd = std::to_chars(visitor, visitor + sizeof visitor, static_cast<int>(g.Side(1).GameScores)).ptr;
+  const auto visitorLength = static_cast<std::size_t>(visitorEnd - visitor);
+  char text[40];
+  char* out = text;
+  for (std::size_t pad = visitorLength; pad < 3; ++pad) *out++ = ' ';
+  for (const char* c = visitorLength > 3 ? visitorEnd - 3 : visitor; c != visitorEnd; ++c) *out++ = *c;
+  *out++ = '-';
+  out = std::to_chars(out, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
+  CurrentEventRow(g).ScoreText.assign(text, std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth));
 }
 
 void RunAfterResult(Session& s) {

@@ -4,6 +4,7 @@
 // again only while they compare equal, so a kept value is always the one the routine would
 // work out afresh. Reached through `Game::Caches`.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zo {
@@ -59,6 +60,17 @@ struct OwnPlayerSlotList {
   std::array<std::uint8_t, 30> slots{};
 };
 
+// Powers the play time raises (`CalculatePlayTime`: the era factor, the shooter's rate
+// against his real one), kept with the base they were raised from: the same base gives the
+// same power, and a game's few players bring up the same few bases again and again.
+struct PowerMemo {
+  static constexpr std::size_t kEntries = 8;
+  std::array<double, kEntries> bases{};
+  std::array<double, kEntries> powers{};
+  std::uint8_t count = 0;  // entries in use
+  std::uint8_t next = 0;   // the entry a new base replaces once all are in use
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -75,6 +87,8 @@ struct PlayCaches {
   std::array<std::array<std::array<double, 6>, 6>, 3> matchupScores{};  // [side][defender position][offensive position]
 
   std::array<std::array<AssistRatePower, 31>, 3> assistRatePowers{};  // [side][slot]
+
+  std::array<PowerMemo, 2> playTimePowers{};  // [0] the era factor, [1] the shot rate
 };
 
 }  // namespace zo
