@@ -318,18 +318,35 @@ void ApplyClockBurning(Session& s) {
 void WriteEventScore(Session& s) {
   Game& g = s.game;
   // The visitor's points right-aligned in three characters (the last three digits of a longer
-  // number), a dash and the home side's points; built on the stack and stored with one copy,
-  // as this runs three times a play.
-  char visitor[16];
-  const char* visitorEnd = std::to_chars(visitor, visitor + sizeof visitor, static_cast<int>(g.Side(1).GameScores)).ptr;
-  const auto visitorLength = static_cast<std::size_t>(visitorEnd - visitor);
+  // number), a dash and the home side's points. Built on the stack and stored only when the row
+  // does not hold it yet: this runs three times a play, and the later two mostly find it there.
+  const int visitor = g.Side(1).GameScores;
+  const int home = g.Side(2).GameScores;
   char text[40];
-  char* out = text;
-  for (std::size_t pad = visitorLength; pad < 3; ++pad) *out++ = ' ';
-  for (const char* c = visitorLength > 3 ? visitorEnd - 3 : visitor; c != visitorEnd; ++c) *out++ = *c;
-  *out++ = '-';
-  out = std::to_chars(out, text + sizeof text, static_cast<int>(g.Side(2).GameScores)).ptr;
-  CurrentEventRow(g).ScoreText.assign(text, std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth));
+  std::size_t n = 0;
+  if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
+    text[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
+    text[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
+    text[2] = static_cast<char>('0' + visitor % 10);
+    text[3] = '-';
+    n = 4;
+    if (home >= 100) text[n++] = static_cast<char>('0' + home / 100);
+    if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
+    text[n++] = static_cast<char>('0' + home % 10);
+  } else {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, visitor).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    for (std::size_t pad = length; pad < 3; ++pad) text[n++] = ' ';
+    for (const char* c = length > 3 ? end - 3 : digits; c != end; ++c) text[n++] = *c;
+    text[n++] = '-';
+    n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
+  }
+  n = std::min(n, kEventScoreTextWidth);
+  std::string& field = CurrentEventRow(g).ScoreText;
+  bool same = field.size() == n;
+  for (std::size_t i = 0; same && i < n; ++i) same = field[i] == text[i];
+  if (!same) field.assign(text, n);
 }
 
 void RunAfterResult(Session& s) {

@@ -1,5 +1,7 @@
 #include "engine/PlayCaches.h"
 
+#include <cmath>
+
 #include "engine/Game.h"
 #include "engine/GameAccess.h"
 
@@ -25,6 +27,22 @@ std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
     list.kept = true;
   }
   return {list.slots.data(), list.count};
+}
+
+double PowerMemo::Pow(double base, double exponent) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (bases[i] == base) return powers[i];
+  const double power = std::pow(base, exponent);
+  std::size_t i = count;
+  if (i < kEntries) {
+    ++count;
+  } else {  // all in use: the oldest gives way
+    i = next;
+    next = static_cast<std::uint8_t>((next + 1) % kEntries);
+  }
+  bases[i] = base;
+  powers[i] = power;
+  return power;
 }
 
 void PlayCacheHolder::Delete(PlayCaches* caches) { delete caches; }

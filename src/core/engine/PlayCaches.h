@@ -64,6 +64,9 @@ struct OwnPlayerSlotList {
 // against his real one), kept with the base they were raised from: the same base gives the
 // same power, and a game's few players bring up the same few bases again and again.
 struct PowerMemo {
+  // std::pow(base, exponent), taken from the kept bases first; a memo serves one exponent.
+  double Pow(double base, double exponent);
+
   static constexpr std::size_t kEntries = 8;
   std::array<double, kEntries> bases{};
   std::array<double, kEntries> powers{};

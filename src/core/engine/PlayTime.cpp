@@ -40,24 +40,6 @@ struct Ctx {
 
 bool Hawaii(const Session& s) { return TrimmedEquals(TeamOf(s, 13).City, "Hawaii"); }
 
-// std::pow(base, exponent), looked up first among the bases `memo` has raised (always with
-// the one exponent of its call site).
-double MemoPow(PowerMemo& memo, double base, double exponent) {
-  for (std::size_t i = 0; i < memo.count; ++i)
-    if (memo.bases[i] == base) return memo.powers[i];
-  const double power = std::pow(base, exponent);
-  std::size_t i = memo.count;
-  if (i < PowerMemo::kEntries) {
-    ++memo.count;
-  } else {
-    i = memo.next;
-    memo.next = static_cast<std::uint8_t>((memo.next + 1) % PowerMemo::kEntries);
-  }
-  memo.bases[i] = base;
-  memo.powers[i] = power;
-  return power;
-}
-
 // Steps 3 and 4: the base possession time.
 std::int32_t BaseTime(Ctx& c) {
   Game& g = c.g;
@@ -131,7 +113,7 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
     f = Round32(u1 + f - u2);
   }
   {
-    double factor = eraValue > 0 && baseline > 0 ? MemoPow(s.game.Caches.Get().playTimePowers[0], eraValue / baseline, 1.2) : 1.0;
+    double factor = eraValue > 0 && baseline > 0 ? s.game.Caches.Get().playTimePowers[0].Pow(eraValue / baseline, 1.2) : 1.0;
     const int d = c.R(10);
     if (c.offTeam.SeasonYear <= 1950 + d) factor *= 1.1;
     f = Round32(f / factor);
@@ -206,7 +188,7 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
         };
         const double realRate = rate(real), replayRate = rate(replay);
         if (realRate > 0 && replayRate > 0) {
-          const double x = MemoPow(s.game.Caches.Get().playTimePowers[1], replayRate / realRate, 1.1);
+          const double x = s.game.Caches.Get().playTimePowers[1].Pow(replayRate / realRate, 1.1);
           static constexpr double kSteps[3] = {0.007, 0.004, 0.001};
           static constexpr int kAdd[3] = {15, 10, 5};
           bool done = false;
