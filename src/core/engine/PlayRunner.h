@@ -11,8 +11,6 @@
 // A stoppage, a manual technical or injury, a period ended on a missed free throw or by the
 // clock end the call early. The caller runs the between-plays driver next.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "engine/GameCode.h"
@@ -52,19 +50,10 @@ GameEventRecord& AddEventRow(Game& g);
 // "SHOOT3-2".
 bool IsFreeThrowKind(const GameCode& playKind);
 
-// A text without its trailing blanks (the fixed-width names of the records). A record's name
-// is mostly padding, so the blanks are passed over eight at a time first.
+// A text without its trailing blanks (the fixed-width names of the records).
 inline std::string_view RTrimView(std::string_view s) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-  std::size_t n = s.size();
-  while (n >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + n - 8, 8);
-    if (word != kEightBlanks) break;
-    n -= 8;
-  }
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return s.substr(0, n);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 
 // Whether a fixed-width field without its blanks at both ends is `word` (which has no blank at

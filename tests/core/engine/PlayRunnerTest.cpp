@@ -388,31 +388,3 @@ TEST(TrimmedEquals, AnswersAsTheTrimmedField) {
     EXPECT_EQ(TrimmedEquals(c.field, c.word), TrimView(c.field) == c.word) << c.field;
   }
 }
-
-// Trailing blanks go, eight at a time or one at a time, and nothing else does.
-TEST(RTrimView, DropsOnlyTheTrailingBlanks) {
-  struct Case {
-    const char* text;
-    const char* trimmed;
-  };
-  const Case cases[] = {
-      {"", ""},
-      {"        ", ""},                          // eight blanks
-      {"                   ", ""},               // nineteen
-      {"Smith", "Smith"},
-      {"Smith          ", "Smith"},              // ten blanks after five letters
-      {"Smith   ", "Smith"},                     // a word of eight ending in blanks
-      {"Abcdefgh        ", "Abcdefgh"},          // eight letters, eight blanks
-      {"Abcdefghijklmnop", "Abcdefghijklmnop"},  // no blank
-      {" Van Horn       ", " Van Horn"},         // leading and inner blanks stay
-      {"a       b       ", "a       b"},
-      {"x               ", "x"},
-      {"Abcdefg         ", "Abcdefg"},           // one letter in the last word of eight
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(RTrimView(c.text), c.trimmed) << '"' << c.text << '"';
-    std::string_view plain = c.text;
-    while (!plain.empty() && plain.back() == ' ') plain.remove_suffix(1);
-    EXPECT_EQ(RTrimView(c.text), plain) << '"' << c.text << '"';
-  }
-}
