@@ -1,7 +1,5 @@
 #include "engine/PlayCaches.h"
 
-#include <cmath>
-
 #include "engine/Game.h"
 #include "engine/GameAccess.h"
 
@@ -29,10 +27,7 @@ std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
   return {list.slots.data(), list.count};
 }
 
-double PowerMemo::Pow(double base, double exponent) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (bases[i] == base) return powers[i];
-  const double power = std::pow(base, exponent);
+double PowerMemo::Keep(double base, double power) {
   std::size_t i = count;
   if (i < kEntries) {
     ++count;
