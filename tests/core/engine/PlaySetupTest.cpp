@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/GameAccess.h"
 #include "engine/PlaySetup.h"
 #include "PlayFixture.h"
@@ -89,6 +91,37 @@ TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {
   EXPECT_EQ(g.Play.ShotWeight, 9);
   EXPECT_FALSE(Called("FindShotWeight"));
   rng->ExpectAllUsed();
+}
+
+// The row is stamped at the end of the set-up with the kind, team and ball handler as they
+// stand then, whichever of them the set-up's weights changed on the way.
+TEST_F(PlaySetup, TheEventRowEndsWithTheKindTeamAndHandlerOfTheSetUp) {
+  struct Case {
+    const char* what;
+    std::function<void(Session&)> change;
+    const char* kind;
+    int team;  // the side whose abbreviation the row holds
+    const char* name;
+  };
+  const Case cases[] = {
+      {"nothing changes", [](Session&) {}, "inside", 2, "Fifth"},
+      {"another kind", [](Session& x) { x.game.PlayKind = "DRIVE"; }, "drive", 2, "Fifth"},
+      {"the other side", [](Session& x) { x.game.OffenseSide = 1; }, "inside", 1, "Fifth"},
+      {"another handler", [](Session& x) { x.game.Play.BallHandlerName = "Second"; }, "inside", 2, "Second"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    player(2, 5).LastName = "Fifth";
+    SideTeam(*s, 1).Abbreviation = "VIS";
+    SideTeam(*s, 2).Abbreviation = "HOM";
+    s->services.FindShotWeight = c.change;
+    rng->N(2, 2).N(1, 20);  // no forced three
+    SetUpPlay(*s);
+    const GameEventRecord& row = game().GameEventLog[1];
+    EXPECT_EQ(row.PlayKind, c.kind) << c.what;
+    EXPECT_EQ(row.TeamAbbreviation, c.team == 1 ? "VIS" : "HOM") << c.what;
+    EXPECT_EQ(row.PlayerName, c.name) << c.what;
+  }
 }
 
 TEST_F(PlaySetup, OutOfPositionFlags) {
