@@ -291,8 +291,12 @@ OutcomeShares NormalizeOutcomeWeights(int turnover, int foul, int shot) {
 void OpenEventRow(Session& s) {
   Game& g = s.game;
   GameEventRecord& row = AddEventRow(g);
-  if (s.services.FormatGameClock) SetField(row.ClockText, s.services.FormatGameClock(s), kEventClockTextWidth);
-  else row.ClockText.clear();
+  if (s.services.FormatGameClock) {
+    row.ClockText = s.services.FormatGameClock(s);  // taken over, not copied again
+    if (row.ClockText.size() > kEventClockTextWidth) row.ClockText.resize(kEventClockTextWidth);
+  } else {
+    row.ClockText.clear();
+  }
   row.Period = Saturate<std::uint8_t>(g.Period);
   SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
   SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/GameAccess.h"
 #include "engine/PlaySetup.h"
@@ -121,6 +122,23 @@ TEST_F(PlaySetup, TheEventRowEndsWithTheKindTeamAndHandlerOfTheSetUp) {
     EXPECT_EQ(row.PlayKind, c.kind) << c.what;
     EXPECT_EQ(row.TeamAbbreviation, c.team == 1 ? "VIS" : "HOM") << c.what;
     EXPECT_EQ(row.PlayerName, c.name) << c.what;
+  }
+}
+
+// The row's clock is the clock service's text cut to the field's width; none without one.
+TEST_F(PlaySetup, TheEventRowsClockIsTheServicesTextCutToItsWidth) {
+  struct Case {
+    const char* service;  // nullptr: no clock service
+    const char* clock;
+  };
+  const Case cases[] = {{"3:20.0", "3:20.0"}, {"12:34.5678", "12:34."}, {":07", ":07"}, {"", ""}, {nullptr, ""}};
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.service) s->services.FormatGameClock = [text = std::string(c.service)](const Session&) { return text; };
+    else s->services.FormatGameClock = nullptr;
+    rng->N(2, 2).N(1, 20);  // no forced three
+    SetUpPlay(*s);
+    EXPECT_EQ(game().GameEventLog[1].ClockText, c.clock) << (c.service ? c.service : "no service");
   }
 }
 
