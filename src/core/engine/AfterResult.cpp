@@ -315,42 +315,38 @@ void ApplyClockBurning(Session& s) {
   if (g.GameClock < clockDraw + 10) g.ResultCode = "NOSHOT";
 }
 
-namespace {
-
-// The digits of a score of up to three digits at `out`, with blanks before them to `width`
-// characters; returns the end.
-char* PutScore(char* out, unsigned v, unsigned width) {
-  const unsigned tens = v / 10;
-  if (width >= 3 || v >= 100) *out++ = v >= 100 ? static_cast<char>('0' + tens / 10) : ' ';
-  if (width >= 2 || v >= 10) *out++ = v >= 10 ? static_cast<char>('0' + tens % 10) : ' ';
-  *out++ = static_cast<char>('0' + (v - 10 * tens));
-  return out;
-}
-
-}  // namespace
-
 void WriteEventScore(Session& s) {
   Game& g = s.game;
-  // Built in a local buffer and stored with one assignment (this runs two or three times a
-  // play): the visitor's points right-aligned in three characters (the last three digits of a
-  // longer number), "-", the home's.
-  const int visitor = g.Side(1).GameScores, home = g.Side(2).GameScores;
+  // The visitor's points right-aligned in three characters (the last three digits of a longer
+  // number), a dash and the home side's points. Built on the stack and stored only when the row
+  // does not hold it yet: this runs three times a play, and the later two mostly find it there.
+  const int visitor = g.Side(1).GameScores;
+  const int home = g.Side(2).GameScores;
   char text[40];
-  char* out = text;
-  if (visitor >= 0 && visitor <= 999) {
-    out = PutScore(out, static_cast<unsigned>(visitor), 3);
+  std::size_t n = 0;
+  if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
+    text[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
+    text[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
+    text[2] = static_cast<char>('0' + visitor % 10);
+    text[3] = '-';
+    n = 4;
+    if (home >= 100) text[n++] = static_cast<char>('0' + home / 100);
+    if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
+    text[n++] = static_cast<char>('0' + home % 10);
   } else {
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, visitor).ptr;
     const auto length = static_cast<std::size_t>(end - digits);
-    for (std::size_t k = length; k < 3; ++k) *out++ = ' ';
-    for (const char* d = digits + (length > 3 ? length - 3 : 0); d != end; ++d) *out++ = *d;
+    for (std::size_t pad = length; pad < 3; ++pad) text[n++] = ' ';
+    for (const char* c = length > 3 ? end - 3 : digits; c != end; ++c) text[n++] = *c;
+    text[n++] = '-';
+    n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
   }
-  *out++ = '-';
-  if (home >= 0 && home <= 999) out = PutScore(out, static_cast<unsigned>(home), 1);
-  else out = std::to_chars(out, text + sizeof text, home).ptr;
-  const auto length = std::min(static_cast<std::size_t>(out - text), kEventScoreTextWidth);
-  CurrentEventRow(g).ScoreText.assign(text, length);
+  n = std::min(n, kEventScoreTextWidth);
+  std::string& field = CurrentEventRow(g).ScoreText;
+  bool same = field.size() == n;
+  for (std::size_t i = 0; same && i < n; ++i) same = field[i] == text[i];
+  if (!same) field.assign(text, n);
 }
 
 void RunAfterResult(Session& s) {

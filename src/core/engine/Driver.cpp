@@ -8,6 +8,7 @@
 #include "engine/GameClock.h"
 #include "engine/GameTools.h"
 #include "engine/PlayBoxSetup.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayCalling.h"
 #include "engine/RecorderStages.h"
 
@@ -96,19 +97,29 @@ void SetBallPosition(Session& s) {
 void SetPossessionFacts(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  double best = 1.0;
-  g.PoorShooterSlot = 0;
-  for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, g.OffenseSide, p);
-    if (slot == 0) continue;
-    const StatLine& real = SidePlayer(s, g.OffenseSide, slot).Stats[0];
-    if (real.FreeThrowsAttempted <= 9) continue;
-    const double ratio = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
-    if (ratio < best) {
-      best = ratio;
-      g.PoorShooterSlot = static_cast<std::int16_t>(slot);
+  // Kept while the same five have the ball: the search runs on every pass.
+  PoorShooterKept& kept = g.Caches.Get().poorShooter;
+  const auto& lineup = g.Side(g.OffenseSide).OnCourtLineups;
+  const std::array<std::int16_t, 5> five{lineup[1], lineup[2], lineup[3], lineup[4], lineup[5]};
+  if (!kept.kept || kept.side != g.OffenseSide || kept.slots != five) {
+    double best = 1.0;
+    kept.shooter = 0;
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, g.OffenseSide, p);
+      if (slot == 0) continue;
+      const StatLine& real = SidePlayer(s, g.OffenseSide, slot).Stats[0];
+      if (real.FreeThrowsAttempted <= 9) continue;
+      const double ratio = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+      if (ratio < best) {
+        best = ratio;
+        kept.shooter = static_cast<std::int16_t>(slot);
+      }
     }
+    kept.kept = true;
+    kept.side = g.OffenseSide;
+    kept.slots = five;
   }
+  g.PoorShooterSlot = kept.shooter;
 
   g.CrunchTimeFlag = 0;
   if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) {

@@ -135,7 +135,12 @@ void SetNarrationTeamNames(Session& s) {
     for (int side = 1; side <= 2; ++side)
       if (shortName[side].ends_with(suffix)) shortName[side].remove_suffix(suffix.size());
   const bool same = shortName[1] == shortName[2];
-  for (int side = 1; side <= 2; ++side) g.Side(side).NarrationTeamNames.assign(same ? full[side] : shortName[side]);
+  // The names are nearly always the ones the last play left: then nothing is copied.
+  for (int side = 1; side <= 2; ++side) {
+    std::string& name = g.Side(side).NarrationTeamNames;
+    const std::string_view wanted = same ? full[side] : shortName[side];
+    if (name != wanted) name.assign(wanted);
+  }
 }
 
 }  // namespace

@@ -116,6 +116,15 @@ void ChargeTimeAndEnergy(Session& s) {
   ForEachOwnPlayer(s, [&](int side, int slot) {
     GamePlayer& gp = g.Player(side, slot);
     const int p = positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+    if (p == 0 && gp.FatigueTimes == 0 && gp.PlayingStretches >= 6) {
+      // Most of the bench after every play: a player without fatigue stays fresh and only his
+      // bench time moves (what SetPlayerEnergy leaves for him, without its arithmetic).
+      std::int16_t bench = gp.BenchTimes;
+      if (InactiveFlag(s, side, slot) == 0) bench = Saturate<std::int16_t>(bench + t);
+      gp.PlayerEnergy = 100;
+      gp.BenchTimes = bench >= gp.RestLengths ? std::int16_t{0} : std::min<std::int16_t>(bench, 4800);
+      return;
+    }
     if (InactiveFlag(s, side, slot) == 0) {
       if (p > 0) {
         gp.PlayingTimes = Saturate<std::int16_t>(gp.PlayingTimes + t);

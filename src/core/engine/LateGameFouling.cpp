@@ -45,12 +45,16 @@ void DecideLateGameFoul(Session& s) {
   // t: seconds left and a little; n: possessions needed; q: the time a possession takes
   // without a shot clock.
   const int secondsDraw = rng.RandomNumber(10);
+  // Away from a close finish nothing below can choose a foul, only call one off: with none
+  // chosen there is nothing left to do (the draw above is made all the same).
+  const bool closeFinish = trailingClose && g.GameClock <= 600;
+  if (!closeFinish && gs.QuickFoulChoices == 0) return;
   const double t = g.GameClock / 10.0 + secondsDraw;
   const int n = static_cast<int>(std::floor(std::abs(margin) / (rules.ThreePointShot == 0 ? 2.0 : 3.0) + 0.99));
   const double q = shotClock == 0 ? 30 + 5 * std::abs(margin) : 0;
 
   std::int16_t& choice = gs.QuickFoulChoices;
-  if (trailingClose && g.GameClock <= 600) {
+  if (closeFinish) {
     if (choice == 0 && (n == 2 || n == 3) && t <= 1.5 * shotClock + 1.5 * q) choice = 1;
     if (choice != 1 && shotClock > 0 && t <= 10.0 * shotClock) choice = 1;
     if (choice == 0 && n <= 5) {

@@ -27,6 +27,19 @@ std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
   return {list.slots.data(), list.count};
 }
 
+double PowerMemo::Keep(double base, double power) {
+  std::size_t i = count;
+  if (i < kEntries) {
+    ++count;
+  } else {  // all in use: the oldest gives way
+    i = next;
+    next = static_cast<std::uint8_t>((next + 1) % kEntries);
+  }
+  bases[i] = base;
+  powers[i] = power;
+  return power;
+}
+
 void PlayCacheHolder::Delete(PlayCaches* caches) { delete caches; }
 
 }  // namespace zo

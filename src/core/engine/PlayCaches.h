@@ -4,6 +4,8 @@
 // again only while they compare equal, so a kept value is always the one the routine would
 // work out afresh. Reached through `Game::Caches`.
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace zo {
@@ -142,6 +144,36 @@ struct PositionSwapsMemo {
   std::array<std::int16_t, 5> arranged{};  // positions 1..5 after them
 };
 
+// Powers the play time raises (`CalculatePlayTime`: the era factor, the shooter's rate
+// against his real one), kept with the base they were raised from: the same base gives the
+// same power, and a game's few players bring up the same few bases again and again.
+struct PowerMemo {
+  // std::pow(base, exponent), taken from the kept bases first; a memo serves one exponent.
+  // Inline: most calls find their base.
+  double Pow(double base, double exponent) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (bases[i] == base) return powers[i];
+    return Keep(base, std::pow(base, exponent));
+  }
+  double Keep(double base, double power);
+
+  static constexpr std::size_t kEntries = 8;
+  std::array<double, kEntries> bases{};
+  std::array<double, kEntries> powers{};
+  std::uint8_t count = 0;  // entries in use
+  std::uint8_t next = 0;   // the entry a new base replaces once all are in use
+};
+
+// The offense's poorest free-throw shooter on the court (`SetPossessionFacts`, the driver's
+// pass): kept with the offense side and its five slots; the real season's free throws it
+// compares are part of the players' records.
+struct PoorShooterKept {
+  bool kept = false;
+  std::int16_t side = 0;
+  std::array<std::int16_t, 5> slots{};
+  std::int16_t shooter = 0;
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -179,6 +211,9 @@ struct PlayCaches {
 
   std::array<bool, 3> defenderFoulRatesKept{};  // [defending side]
   std::array<DefenderFoulRates, 3> defenderFoulRates{};
+
+  std::array<PowerMemo, 2> playTimePowers{};  // [0] the era factor, [1] the shot rate
+  PoorShooterKept poorShooter{};
 };
 
 }  // namespace zo

@@ -291,8 +291,12 @@ OutcomeShares NormalizeOutcomeWeights(int turnover, int foul, int shot) {
 void OpenEventRow(Session& s) {
   Game& g = s.game;
   GameEventRecord& row = AddEventRow(g);
-  if (s.services.FormatGameClock) SetField(row.ClockText, s.services.FormatGameClock(s), kEventClockTextWidth);
-  else row.ClockText.clear();
+  if (s.services.FormatGameClock) {
+    row.ClockText = s.services.FormatGameClock(s);  // taken over, not copied again
+    if (row.ClockText.size() > kEventClockTextWidth) row.ClockText.resize(kEventClockTextWidth);
+  } else {
+    row.ClockText.clear();
+  }
   row.Period = Saturate<std::uint8_t>(g.Period);
   SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
   SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
@@ -301,20 +305,31 @@ void OpenEventRow(Session& s) {
   SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
 }
 
-void StampEventRow(Session& s) {
+namespace {
+
+// The row's kind and team are written again only when the play's kind or the side with the
+// ball is no longer the one the row was opened with (the set-up mostly keeps both).
+void StampEventRowSince(Session& s, const GameCode* openedKind, int openedOffense) {
   Game& g = s.game;
   GameEventRecord& row = CurrentEventRow(g);
-  SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
-  SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
+  if (openedKind == nullptr || *openedKind != g.PlayKind) SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
+  if (openedOffense != g.OffenseSide)
+    SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
   CompleteCutSurname(g.Play.BallHandlerName);
   SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
 }
+
+}  // namespace
+
+void StampEventRow(Session& s) { StampEventRowSince(s, nullptr, 0); }
 
 void SetUpPlay(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
 
   OpenEventRow(s);
+  const GameCode openedKind = g.PlayKind;
+  const int openedOffense = g.OffenseSide;
   DecideExtraPass(s);
   SetOutOfPositionFlags(s);
   SetBallHandlerName(s);
@@ -341,7 +356,7 @@ void SetUpPlay(Session& s) {
   play.TurnoverWeight = shares.turnover;
   play.ShotWeight = shares.shot;
 
-  StampEventRow(s);
+  StampEventRowSince(s, &openedKind, openedOffense);
 }
 
 }  // namespace zo

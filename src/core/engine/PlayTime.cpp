@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameClock.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 
@@ -24,6 +25,7 @@ struct Ctx {
   int scs;      // shot-clock seconds, 0 = none
   int periods;  // regulation periods
   const TeamRecord& offTeam;
+  bool hawaii;  // team 13 is Hawaii: read once a play
   int R(int n) { return rng.RandomNumber(n); }
   double U() { return rng.Next(); }
   // The pace term: subtracting it lengthens slow paces and shortens fast ones.
@@ -111,7 +113,7 @@ std::int32_t EraCalibrations(Ctx& c, std::int32_t f, int examinedSlot, int& turn
     f = Round32(u1 + f - u2);
   }
   {
-    double factor = eraValue > 0 && baseline > 0 ? std::pow(eraValue / baseline, 1.2) : 1.0;
+    double factor = eraValue > 0 && baseline > 0 ? s.game.Caches.Get().playTimePowers[0].Pow(eraValue / baseline, 1.2) : 1.0;
     const int d = c.R(10);
     if (c.offTeam.SeasonYear <= 1950 + d) factor *= 1.1;
     f = Round32(f / factor);
@@ -166,7 +168,7 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
     const int h = c.R(2);
     if (g.GameMode == "L" && sameSeason && g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && goal &&
         visitor.Wins + visitor.Losses >= v && home.Wins + home.Losses >= h && inRange(visitor.SeasonYear) &&
-        inRange(home.SeasonYear) && !Hawaii(s))
+        inRange(home.SeasonYear) && !c.hawaii)
       f = Round32(f * g.FgaGoalFactor);
   }
   if (g.MixedSeasonLeague == 1) f = Round32(f * 0.94);
@@ -176,7 +178,7 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
     const int h = c.R(2);
     if (g.MixedSeasonLeague != 1 && c.rules.GameEra == 0 && f > 40 + d && g.GameMode == "L" && visitor.DraftType != "D" &&
         home.DraftType != "D" && sameSeason && visitor.Wins + visitor.Losses >= v && home.Wins + home.Losses >= h &&
-        inRange(visitor.SeasonYear) && inRange(home.SeasonYear) && !Hawaii(s)) {
+        inRange(visitor.SeasonYear) && inRange(home.SeasonYear) && !c.hawaii) {
       const PlayerRecord& player = SidePlayer(s, c.off, c.RandomOffenseSlot());
       const StatLine& real = Real(player);
       const StatLine& replay = Replay(player);
@@ -186,7 +188,7 @@ std::int32_t LeagueCalibrations(Ctx& c, std::int32_t f, int turnoverTerm) {
         };
         const double realRate = rate(real), replayRate = rate(replay);
         if (realRate > 0 && replayRate > 0) {
-          const double x = std::pow(replayRate / realRate, 1.1);
+          const double x = s.game.Caches.Get().playTimePowers[1].Pow(replayRate / realRate, 1.1);
           static constexpr double kSteps[3] = {0.007, 0.004, 0.001};
           static constexpr int kAdd[3] = {15, 10, 5};
           bool done = false;
@@ -228,14 +230,14 @@ void CalculatePlayTime(Session& s) {
   }
 
   Ctx c{s, g, s.rng(), rules, g.OffenseSide, g.DefenseSide, rules.ShotClockSeconds, rules.PeriodsPerGame,
-        SideTeam(s, g.OffenseSide)};
+        SideTeam(s, g.OffenseSide), Hawaii(s)};
   const GameSide& offSide = g.Side(c.off);
   const GameSide& defSide = g.Side(c.def);
   g.PlayTime = 0;
 
   std::int32_t f = BaseTime(c);
 
-  if (Hawaii(s)) f = Round32(f * 1.05);
+  if (c.hawaii) f = Round32(f * 1.05);
   if (c.LateInHalf() && g.GameClock < 250 && offSide.GameScores < defSide.GameScores) f = Round32(f * 0.6);
   {
     const int d = c.R(10);

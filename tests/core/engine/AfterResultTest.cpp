@@ -182,20 +182,38 @@ TEST_F(AfterResult, GoaltendingAndFlagrantFoulsRewriteTheResult) {
 }
 
 TEST_F(AfterResult, TheEventScoreText) {
+  // `before` is what the row holds already: the same text is left, any other replaced.
   struct Case {
     int visitor, home;
+    const char* before;
     const char* text;
   };
-  const Case cases[] = {{7, 12, "  7-12"}, {0, 0, "  0-0"}, {101, 99, "101-99"}, {1234, 100, "234-100"},
-                        {12, 32000, " 12-320"}, {5, -3, "  5--3"}, {100, 10, "100-10"},
-                        {999, 1000, "999-100"}, {1000, 9, "000-9"}, {-12, 4, "-12-4"},
-                        {-5, 3, " -5-3"}, {9, 10, "  9-10"}};
+  const Case cases[] = {
+      {7, 12, "", "  7-12"},
+      {0, 0, "  0-0", "  0-0"},
+      {101, 99, "101-98", "101-99"},     // the same length, one digit apart
+      {101, 99, "102-99", "101-99"},
+      {10, 100, " 10-1000", " 10-100"},  // a longer text held
+      {999, 999, "", "999-999"},
+      {1234, 100, "", "234-100"},        // the last three digits of a longer score
+      {5, 1000, "", "  5-100"},          // cut to the field's width
+      {-3, 4, "", " -3-4"},
+      {12, 32000, "", " 12-320"},
+      {5, -3, "", "  5--3"},
+      {100, 10, "", "100-10"},
+      {999, 1000, "", "999-100"},
+      {1000, 9, "", "000-9"},
+      {-12, 4, "", "-12-4"},
+      {-5, 3, "", " -5-3"},
+      {9, 10, "  9-1", "  9-10"},
+  };
   for (const Case& c : cases) {
     game().GameEventCount = 1;
+    game().GameEventLog[1].ScoreText = c.before;
     game().Side(1).GameScores = static_cast<std::int16_t>(c.visitor);
     game().Side(2).GameScores = static_cast<std::int16_t>(c.home);
     WriteEventScore(*s);
-    EXPECT_EQ(game().GameEventLog[1].ScoreText, c.text);
+    EXPECT_EQ(game().GameEventLog[1].ScoreText, c.text) << c.visitor << "-" << c.home << " over '" << c.before << "'";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -347,6 +348,49 @@ TEST(SetPlayBox, ThePoorFreeThrowShooterIsTheOffensesWorstWithTenAttempts) {
     ASSERT_EQ(SetPlayBox(*s).state, "OFFENSE");
     EXPECT_EQ(g.PoorShooterSlot, c.poor) << c.why;
   }
+}
+
+// The poorest shooter is kept between passes only while the same five of the same side have
+// the ball: a substitution, the ball changing sides or a replaced record finds him again.
+TEST(SetPlayBox, ThePoorFreeThrowShooterFollowsTheFiveWithTheBall) {
+  auto s = PromptingGame();
+  Game& g = s->game;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 12; ++slot) {
+      StatLine& real = SidePlayer(*s, side, slot).Stats[0];
+      real.FreeThrowsAttempted = 100;
+      // The home side's higher slots shoot worse, the visitor's lower ones.
+      real.FreeThrowsMade = static_cast<std::int16_t>(side == 2 ? 90 - slot : 70 + slot);
+    }
+  const auto pass = [&] {
+    EXPECT_EQ(SetPlayBox(*s).state, "OFFENSE");
+    return g.PoorShooterSlot;
+  };
+  auto& lineup = g.Side(2).OnCourtLineups;
+  const auto highest = [&] { return *std::max_element(lineup.begin() + 1, lineup.end()); };
+  const auto lowest = [&] { return *std::min_element(lineup.begin() + 1, lineup.end()); };
+  ASSERT_EQ(g.OffenseSide, 2);
+  const int first = pass();
+  EXPECT_EQ(first, highest());
+  EXPECT_EQ(pass(), first);
+
+  // A bench player comes on for the poorest, and goes off again for a better shooter.
+  const auto at = std::find(lineup.begin() + 1, lineup.end(), first);
+  *at = 11;
+  EXPECT_EQ(pass(), 11);
+  *at = static_cast<std::int16_t>(lowest() == 1 ? 2 : 1);
+  EXPECT_EQ(pass(), highest());
+
+  // The other side has the ball with the same slots on the court: its own poorest.
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Side(1).OnCourtLineups = lineup;
+  EXPECT_EQ(pass(), lowest());
+
+  // A record replaced under the game (a restored box) is read again once the game forgets.
+  SidePlayer(*s, 1, highest()).Stats[0].FreeThrowsMade = 1;
+  g.Caches.Invalidate();
+  EXPECT_EQ(pass(), highest());
 }
 
 TEST(SetPlayBox, TheMoveUpStepByTheClockTheSettingAndThePress) {

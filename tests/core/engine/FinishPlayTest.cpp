@@ -114,6 +114,32 @@ TEST_F(FinishPlayTest, TheNarrationsTeamNames) {
   }
 }
 
+// Play after play in one game the names follow the cities, kept when they stay the same.
+TEST_F(FinishPlayTest, TheNarrationsTeamNamesFollowTheCitiesFromPlayToPlay) {
+  struct Step {
+    const char* visitor;
+    const char* home;
+    const char* visitorName;
+    const char* homeName;
+  };
+  const Step steps[] = {
+      {"Ashbury C", "Lindenfall", "Ashbury", "Lindenfall"},
+      {"Ashbury C", "Lindenfall", "Ashbury", "Lindenfall"},
+      {"Ashbury L", "Lindenfall", "Ashbury", "Lindenfall"},
+      {"Ashbury C", "Ashbury L", "Ashbury C", "Ashbury L"},
+      {"Kestrel", "Ashbury L", "Kestrel", "Ashbury"},
+      {"Kestrel", "Ashbury", "Kestrel", "Ashbury"},
+  };
+  rng->ThenAlways(0.5f);
+  for (const Step& step : steps) {
+    SideTeam(*s, 1).City = step.visitor;
+    SideTeam(*s, 2).City = step.home;
+    FinishPlay(*s);
+    EXPECT_EQ(game().Side(1).NarrationTeamNames, step.visitorName) << step.visitor << " / " << step.home;
+    EXPECT_EQ(game().Side(2).NarrationTeamNames, step.homeName) << step.visitor << " / " << step.home;
+  }
+}
+
 TEST_F(FinishPlayTest, ThePlayShownAndSavedBeforeItIsRecorded) {
   Game& g = game();
   g.QuickPlayMode = 0;

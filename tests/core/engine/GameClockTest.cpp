@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/GameClock.h"
 #include "support/RecordingView.h"
@@ -96,6 +97,59 @@ TEST(RunGameClock, ChargesPlayingFatigueAndBenchTime) {
   EXPECT_EQ(g.Player(2, 7).BenchTimes, 100);
   EXPECT_EQ(g.Player(2, 7).PlayingTimes, 0);
   EXPECT_EQ(g.Player(2, 9).BenchTimes, 0);  // inactive players gain nothing
+}
+
+// A bench player after a play: his bench time, fatigue and energy are what charging him the
+// play and then working out his energy afresh gives, rested or not, active or not.
+TEST(RunGameClock, TheBenchAfterAPlayIsChargedAndRestedByTheEnergyRule) {
+  struct Case {
+    int fatigue, stretch, bench, rest;
+    bool inactive;
+    int energy, fatigueAfter, benchAfter;
+  };
+  const Case cases[] = {
+      {0, 6000, 500, 1200, false, 100, 0, 600},     // fresh, resting
+      {0, 6000, 1100, 1200, false, 100, 0, 0},      // reaches his rest: starts again
+      {0, 6000, 1099, 1200, false, 100, 0, 1199},   // one tenth short
+      {0, 6000, 4750, 9000, false, 100, 0, 4800},   // bench time kept under 4800
+      {0, 6000, 500, 1200, true, 100, 0, 500},      // inactive: no bench time
+      {0, 6000, 1200, 1200, true, 100, 0, 0},       // inactive and rested
+      {0, 6000, 32700, 32767, false, 100, 0, 0},    // the charge saturates at his rest
+      {0, 6000, 500, -100, false, 100, 0, 0},       // a negative rest length: always rested
+      {0, 5, 500, 1200, false, 99, 0, 600},         // a short stretch takes the full rule
+      {300, 6000, 100, 1200, false, 100, 300, 200}, // some fatigue: the full rule
+      {300, 6000, 200, 1200, false, 100, 0, 300},   // nearly rested: less fatigue
+      {3300, 6000, 300, 1200, false, 90, 3000, 400},
+      {3300, 6000, 1100, 1200, false, 100, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto s = ClockGame();
+    Game& g = s->game;
+    g.PlayTime = 100;
+    GamePlayer& gp = g.Player(1, 8);
+    gp.FatigueTimes = static_cast<std::int16_t>(c.fatigue);
+    gp.PlayingStretches = static_cast<std::int16_t>(c.stretch);
+    gp.BenchTimes = static_cast<std::int16_t>(c.bench);
+    gp.RestLengths = static_cast<std::int16_t>(c.rest);
+    gp.PlayerEnergy = 50;
+    InactiveFlag(*s, 1, 8) = c.inactive ? 1 : 0;
+
+    // The same player charged by hand and given his energy by the rule alone.
+    auto reference = ClockGame();
+    GamePlayer& ref = reference->game.Player(1, 8);
+    ref = gp;
+    if (!c.inactive) ref.BenchTimes = Saturate<std::int16_t>(ref.BenchTimes + g.PlayTime);
+    UpdatePlayerEnergy(*reference, 1, 8);
+
+    RunGameClock(*s);
+    EXPECT_EQ(gp.PlayerEnergy, c.energy) << c.fatigue << " " << c.bench << " " << c.rest;
+    EXPECT_EQ(gp.FatigueTimes, c.fatigueAfter) << c.fatigue << " " << c.bench << " " << c.rest;
+    EXPECT_EQ(gp.BenchTimes, c.benchAfter) << c.fatigue << " " << c.bench << " " << c.rest;
+    EXPECT_EQ(gp.PlayerEnergy, ref.PlayerEnergy) << c.fatigue << " " << c.bench << " " << c.rest;
+    EXPECT_EQ(gp.FatigueTimes, ref.FatigueTimes) << c.fatigue << " " << c.bench << " " << c.rest;
+    EXPECT_EQ(gp.BenchTimes, ref.BenchTimes) << c.fatigue << " " << c.bench << " " << c.rest;
+    EXPECT_EQ(gp.PlayingTimes, 0);
+  }
 }
 
 TEST(UpdatePlayerEnergy, FatigueAndRestGiveTheEnergy) {

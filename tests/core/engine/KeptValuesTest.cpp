@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -413,6 +414,24 @@ TEST(KeptOwnPlayerSlots, AreTheSlotsOfTheSidesOwnPlayers) {
 
   Game copy = s->game;
   EXPECT_FALSE(copy.Caches.Get().ownSlots[1].kept);
+}
+
+}  // namespace
+}  // namespace zo
+
+namespace zo {
+namespace {
+
+// A kept power is the power of its own base: repeated bases, more bases than the memo holds
+// (the oldest gives way) and bases that differ in their last bit all give std::pow's answer.
+TEST(KeptPowers, AreThePowersOfTheirOwnBases) {
+  const double nextToOne = std::nextafter(1.0, 2.0);
+  const std::vector<double> bases = {1.0, 0.9, 1.1, 0.9, 1.0, nextToOne, 1.0, 0.5, 0.6, 0.7,
+                                     0.8, 1.2, 1.3, 1.4, 0.9, 1.1, 0.5, 1.5, 0.9, 0.0, 2.0, 0.9};
+  for (const double exponent : {1.2, 1.1}) {
+    PowerMemo memo;
+    for (const double base : bases) EXPECT_EQ(memo.Pow(base, exponent), std::pow(base, exponent)) << base;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/GameAccess.h"
 #include "engine/PlaySetup.h"
 #include "PlayFixture.h"
@@ -89,6 +92,54 @@ TEST_F(PlaySetup, FreeThrowPlaysKeepTheirWeights) {
   EXPECT_EQ(g.Play.ShotWeight, 9);
   EXPECT_FALSE(Called("FindShotWeight"));
   rng->ExpectAllUsed();
+}
+
+// The row is stamped at the end of the set-up with the kind, team and ball handler as they
+// stand then, whichever of them the set-up's weights changed on the way.
+TEST_F(PlaySetup, TheEventRowEndsWithTheKindTeamAndHandlerOfTheSetUp) {
+  struct Case {
+    const char* what;
+    std::function<void(Session&)> change;
+    const char* kind;
+    int team;  // the side whose abbreviation the row holds
+    const char* name;
+  };
+  const Case cases[] = {
+      {"nothing changes", [](Session&) {}, "inside", 2, "Fifth"},
+      {"another kind", [](Session& x) { x.game.PlayKind = "DRIVE"; }, "drive", 2, "Fifth"},
+      {"the other side", [](Session& x) { x.game.OffenseSide = 1; }, "inside", 1, "Fifth"},
+      {"another handler", [](Session& x) { x.game.Play.BallHandlerName = "Second"; }, "inside", 2, "Second"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    player(2, 5).LastName = "Fifth";
+    SideTeam(*s, 1).Abbreviation = "VIS";
+    SideTeam(*s, 2).Abbreviation = "HOM";
+    s->services.FindShotWeight = c.change;
+    rng->N(2, 2).N(1, 20);  // no forced three
+    SetUpPlay(*s);
+    const GameEventRecord& row = game().GameEventLog[1];
+    EXPECT_EQ(row.PlayKind, c.kind) << c.what;
+    EXPECT_EQ(row.TeamAbbreviation, c.team == 1 ? "VIS" : "HOM") << c.what;
+    EXPECT_EQ(row.PlayerName, c.name) << c.what;
+  }
+}
+
+// The row's clock is the clock service's text cut to the field's width; none without one.
+TEST_F(PlaySetup, TheEventRowsClockIsTheServicesTextCutToItsWidth) {
+  struct Case {
+    const char* service;  // nullptr: no clock service
+    const char* clock;
+  };
+  const Case cases[] = {{"3:20.0", "3:20.0"}, {"12:34.5678", "12:34."}, {":07", ":07"}, {"", ""}, {nullptr, ""}};
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.service) s->services.FormatGameClock = [text = std::string(c.service)](const Session&) { return text; };
+    else s->services.FormatGameClock = nullptr;
+    rng->N(2, 2).N(1, 20);  // no forced three
+    SetUpPlay(*s);
+    EXPECT_EQ(game().GameEventLog[1].ClockText, c.clock) << (c.service ? c.service : "no service");
+  }
 }
 
 TEST_F(PlaySetup, OutOfPositionFlags) {
