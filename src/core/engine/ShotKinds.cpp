@@ -379,6 +379,7 @@ void ChoosePossessionShotKinds(Session& s) {
   const int insideSetting = g.Side(off).InsidePlayerCounts;
   for (int draw = 1;; ++draw) {
     int insideCount = 0, outsideCount = 0, threeCount = 0;
+#pragma GCC unroll 5
     for (int p = 1; p <= 5; ++p) {
       Shooter& f = five[static_cast<std::size_t>(p)];
       if (f.player == nullptr) continue;
