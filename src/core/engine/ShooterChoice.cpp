@@ -151,7 +151,6 @@ bool HalfCourtChoice(Session& s) {
   const WeightContext context{g, offense, rng, off, IsDraftTeam(SideTeam(s, off)),
                               offense.QuickShotFlags == 1 && g.GameClock < 1200};
   std::array<int, kCourtPositions> running{};
-#pragma GCC unroll 5
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
     int w = slot == 0 ? 0 : HalfCourtWeight(s, context, p, PlayerSlot(slot));

@@ -347,7 +347,6 @@ void ChoosePossessionShotKinds(Session& s) {
   };
   std::array<Shooter, 6> five;  // positions 1..5; each is set up below, or left without a player
   std::array<TablePlan, 2> tables;  // pro, college
-#pragma GCC unroll 5
   for (int p = 1; p <= 5; ++p) {
     Shooter& f = five[static_cast<std::size_t>(p)];
     const int slot = OnCourt(s, off, p);
@@ -380,7 +379,6 @@ void ChoosePossessionShotKinds(Session& s) {
   const int insideSetting = g.Side(off).InsidePlayerCounts;
   for (int draw = 1;; ++draw) {
     int insideCount = 0, outsideCount = 0, threeCount = 0;
-#pragma GCC unroll 5
     for (int p = 1; p <= 5; ++p) {
       Shooter& f = five[static_cast<std::size_t>(p)];
       if (f.player == nullptr) continue;
