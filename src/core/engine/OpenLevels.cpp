@@ -52,20 +52,29 @@ void DriftAfterQuickPass(Session& s) {
   }
 }
 
+// What the five's weights and levels share on one possession, looked up once.
+struct OpenContext {
+  RandomSource& rng;
+  int diff;                // the score difference either way
+  bool period;             // the last regular period
+  int clock;
+  bool replaySetting;      // the replay checks' conditions that are not the player's
+  bool replayGame;         // not a game of mode "E"
+  bool fatigue;            // the rules' fatigue penalties
+  bool closeFinish;        // a close game's last half minute: no replay-rate step
+  bool lateWeight;         // a close game's last period: the rating step's clock test decides
+  bool eraThreeSetting;    // the three-point rate step's conditions that are not the player's
+};
+
 // The open weight W of the player at court position `p` (step list of the full computation).
-std::int32_t OpenWeight(Session& s, int p, int slot, bool sameEra, int diff) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
-  const RulesRecord& rules = Rules(s);
-  const int off = g.OffenseSide;
-  const PlayerRecord& player = SidePlayer(s, off, slot);
-  const GamePlayer& gp = g.Player(off, slot);
+std::int32_t OpenWeight(const OpenContext& c, int p, const PlayerRecord& player, const GamePlayer& gp) {
+  RandomSource& rng = c.rng;
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
   const int k = gp.ShotKinds;
   const int rating = player.OffenseRating;
-  const bool replayChecks = rules.GameEra == 0 && SideTeam(s, off).TeamType != "D" && TwoPointAttempts(real) > 150 &&
-                            TwoPointAttempts(replay) > 50 && real.Minutes > 200 && replay.Minutes > 200 && sameEra;
+  const bool replayChecks = c.replaySetting && TwoPointAttempts(real) > 150 && TwoPointAttempts(replay) > 50 &&
+                            real.Minutes > 200 && replay.Minutes > 200;
 
   std::int32_t w = std::max(2 * rating, 10);
 
@@ -74,7 +83,7 @@ std::int32_t OpenWeight(Session& s, int p, int slot, bool sameEra, int diff) {
       return (l.FieldGoalsAttempted + l.Turnovers + l.FreeThrowsAttempted) / (l.Minutes + 1.0);
     };
     const double u1 = usage(real);
-    if (g.GameMode != "E") w = Round32(w / std::clamp(usage(replay) / u1, 0.5, 3.0));
+    if (c.replayGame) w = Round32(w / std::clamp(usage(replay) / u1, 0.5, 3.0));
     if (gp.PlayingTimes > 1800) w = Round32(w / std::clamp(usage(ThisGame(player)) / u1, 0.5, 3.0));
   }
   w = std::min(w, 5 * rating);
@@ -110,12 +119,11 @@ std::int32_t OpenWeight(Session& s, int p, int slot, bool sameEra, int diff) {
 
   {
     const int d = rng.RandomNumber(4200);
-    if (diff < 10 && g.Period >= rules.PeriodsPerGame && g.GameClock < d) w = Round32(w * rating / 50.0);
+    if (c.lateWeight && c.clock < d) w = Round32(w * rating / 50.0);
   }
-  if (rules.FatiguePenalties == 1 && gp.PlayerEnergy <= 99) w = Round32(w * (gp.PlayerEnergy + 1) / 101.0);
+  if (c.fatigue && gp.PlayerEnergy <= 99) w = Round32(w * (gp.PlayerEnergy + 1) / 101.0);
 
-  const bool closeFinish = diff <= 10 && g.Period >= rules.PeriodsPerGame && g.GameClock <= 300;
-  if (!closeFinish && k != 3 && replayChecks) {
+  if (!c.closeFinish && k != 3 && replayChecks) {
     const double r = (TwoPointAttempts(replay) / static_cast<double>(replay.Minutes)) /
                      (TwoPointAttempts(real) / static_cast<double>(real.Minutes));
     // Each test draws its own u when it is reached; the first that holds decides.
@@ -140,8 +148,8 @@ std::int32_t OpenWeight(Session& s, int p, int slot, bool sameEra, int diff) {
     w = Round32(w * factor);
   }
 
-  if (rules.GameEra == 0 && k == 3 && real.FieldGoalsAttempted > 10 && replay.FieldGoalsAttempted > 10 &&
-      real.ThreesAttempted > 5 && replay.ThreesAttempted > 5 && sameEra) {
+  if (c.eraThreeSetting && k == 3 && real.FieldGoalsAttempted > 10 && replay.FieldGoalsAttempted > 10 &&
+      real.ThreesAttempted > 5 && replay.ThreesAttempted > 5) {
     const double r = (replay.ThreesAttempted / static_cast<double>(replay.FieldGoalsAttempted)) /
                      (real.ThreesAttempted / static_cast<double>(real.FieldGoalsAttempted));
     double factor = 1;
@@ -160,7 +168,7 @@ std::int32_t OpenWeight(Session& s, int p, int slot, bool sameEra, int diff) {
     if (rating >= 40 + d) {
       const int clockDraw = rng.RandomNumber(150);
       const int marginDraw = rng.RandomNumber(5);
-      if (g.Period == rules.PeriodsPerGame && g.GameClock < 150 + clockDraw && diff <= 7 + marginDraw)
+      if (c.period && c.clock < 150 + clockDraw && c.diff <= 7 + marginDraw)
         w = Round32(w * 1.5);
       else
         w = Round32(w * 0.95);
@@ -169,13 +177,10 @@ std::int32_t OpenWeight(Session& s, int p, int slot, bool sameEra, int diff) {
   return w;
 }
 
-// The open level 0..3 of the player at court position `p` from his weight.
-int OpenLevelOf(Session& s, int slot, std::int32_t w, int diff) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
-  const RulesRecord& rules = Rules(s);
-  const PlayerRecord& player = SidePlayer(s, g.OffenseSide, slot);
-  const int k = g.Player(g.OffenseSide, slot).ShotKinds;
+// The open level 0..3 of the player from his weight.
+int OpenLevelOf(const OpenContext& c, const PlayerRecord& player, const GamePlayer& gp, std::int32_t w) {
+  RandomSource& rng = c.rng;
+  const int k = gp.ShotKinds;
   const int rating = player.OffenseRating;
   int level = 0;
   {
@@ -190,8 +195,7 @@ int OpenLevelOf(Session& s, int slot, std::int32_t w, int diff) {
     const int clockDraw = rng.RandomNumber(120);
     const int marginDraw = rng.RandomNumber(6);
     const int ratingDraw = rng.RandomNumber(75);
-    if (g.Period == rules.PeriodsPerGame && g.GameClock < 120 + clockDraw && diff <= 6 + marginDraw &&
-        rating >= 50 + ratingDraw) {
+    if (c.period && c.clock < 120 + clockDraw && c.diff <= 6 + marginDraw && rating >= 50 + ratingDraw) {
       const int first = rng.RandomNumber(2);
       const int second = rng.RandomNumber(2);
       const int star = rng.RandomNumber(50);
@@ -204,9 +208,9 @@ int OpenLevelOf(Session& s, int slot, std::int32_t w, int diff) {
     const int a = rng.RandomNumber(2);
     const int b = rng.RandomNumber(2);
     const int limit = rng.RandomNumber(3);
-    const int c = rng.RandomNumber(2);
+    const int d = rng.RandomNumber(2);
     const StatLine& real = Real(player);
-    if (k == 1 && real.Minutes > 100 + minutesDraw && (a == 1 || (level == 0 && b == 1) || (level <= limit && c == 1))) {
+    if (k == 1 && real.Minutes > 100 + minutesDraw && (a == 1 || (level == 0 && b == 1) || (level <= limit && d == 1))) {
       const double u = rng.Next();
       if (real.FieldGoalsAttempted / static_cast<double>(real.Minutes) > 0.6 + 0.2 * u) ++level;
     }
@@ -248,12 +252,24 @@ void SetOpenStatus(Session& s) {
   const PlayerRecord& handler = SidePlayer(s, off, resolution::PlayerSlot(play.BallHandlerSlot));
   const PlayerRecord& defender = SidePlayer(s, g.DefenseSide, resolution::PlayerSlot(play.DefenderSlot));
   const bool sameEra = handler.SeasonYear == defender.SeasonYear;
+  const bool lastPeriods = g.Period >= rules.PeriodsPerGame;
+  const OpenContext c{s.rng(),
+                      diff,
+                      g.Period == rules.PeriodsPerGame,
+                      g.GameClock,
+                      rules.GameEra == 0 && SideTeam(s, off).TeamType != "D" && sameEra,
+                      g.GameMode != "E",
+                      rules.FatiguePenalties == 1,
+                      diff <= 10 && lastPeriods && g.GameClock <= 300,
+                      diff < 10 && lastPeriods,
+                      rules.GameEra == 0 && sameEra};
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
     if (slot == 0) continue;
-    const std::int32_t w = OpenWeight(s, p, slot, sameEra, diff);
-    play.OpenLevels[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(OpenLevelOf(s, slot, w, diff));
+    const PlayerRecord& player = SidePlayer(s, off, slot);
     GamePlayer& gp = g.Player(off, slot);
+    const std::int32_t w = OpenWeight(c, p, player, gp);
+    play.OpenLevels[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(OpenLevelOf(c, player, gp, w));
     gp.PreferredShotKinds = gp.ShotKinds;
   }
 

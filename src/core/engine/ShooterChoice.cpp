@@ -51,15 +51,24 @@ void SetPlayKindFromShotKind(Game& g, int kind) {
 
 bool OffenseLeads(const Game& g) { return g.Side(g.OffenseSide).GameScores > g.Side(g.DefenseSide).GameScores; }
 
+// What the five candidates' weights share in one round: looked up once, not per candidate.
+struct WeightContext {
+  const Game& g;
+  const GameSide& offense;
+  RandomSource& rng;
+  int off;
+  bool draftTeam;  // the offense is a draft team: no replay-usage steps
+  bool quickShot;  // the offense's quick-shot setting is in force (under two minutes)
+};
+
 // The whole-number weight of one half-court candidate (steps 2.1 to 2.12).
-int HalfCourtWeight(Session& s, int p, int slot) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
-  const int off = g.OffenseSide;
-  const PlayerRecord& player = SidePlayer(s, off, slot);
+int HalfCourtWeight(Session& s, const WeightContext& c, int p, int slot) {
+  const Game& g = c.g;
+  RandomSource& rng = c.rng;
+  const PlayerRecord& player = SidePlayer(s, c.off, slot);
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
-  const int kind = g.Player(off, slot).ShotKinds;
+  const int kind = c.offense.Players[static_cast<std::size_t>(slot)].ShotKinds;
 
   int r = player.OffenseRating;
   const int zeroDraw = rng.RandomNumber(2);
@@ -87,7 +96,7 @@ int HalfCourtWeight(Session& s, int p, int slot) {
   if (player.OutsideRating >= 7 + outsideDraw) w = Round32(w * 1.2);
 
   const auto& prefs = player.OffensePreferences;
-  if (!IsDraftTeam(SideTeam(s, off)) && prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && replay.Minutes > 200 &&
+  if (!c.draftTeam && prefs[0] == 3 && prefs[1] == 3 && prefs[3] == 3 && replay.Minutes > 200 &&
       replay.FieldGoalsAttempted > 50 && real.FieldGoalsAttempted > 50 && real.Minutes > 200) {
     const double q = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /
                      (static_cast<double>(real.FieldGoalsAttempted) / real.Minutes);
@@ -103,7 +112,7 @@ int HalfCourtWeight(Session& s, int p, int slot) {
     }
   }
 
-  if (g.Side(off).QuickShotFlags == 1 && g.GameClock < 1200) {
+  if (c.quickShot) {
     if (kind == 1) w = Round32(w / 2.0);
     else if (kind == 2) w = Round32(w * 1.5);
     else if (kind == 3) w = Round32(w * 2.5);
@@ -138,10 +147,13 @@ bool HalfCourtChoice(Session& s) {
   const int def = g.DefenseSide;
 
   play.BallHandlerSlot = 0;
+  const GameSide& offense = g.Side(off);
+  const WeightContext context{g, offense, rng, off, IsDraftTeam(SideTeam(s, off)),
+                              offense.QuickShotFlags == 1 && g.GameClock < 1200};
   std::array<int, kCourtPositions> running{};
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, off, p);
-    int w = slot == 0 ? 0 : HalfCourtWeight(s, p, PlayerSlot(slot));
+    int w = slot == 0 ? 0 : HalfCourtWeight(s, context, p, PlayerSlot(slot));
     const int before = running[static_cast<std::size_t>(p - 1)];
     if (before + w > kRunningTotalCap) w = kRunningTotalCap - before;
     // The + 1 leaves even an empty position a small chance; landing there is drawn again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
@@ -14,6 +15,10 @@ using namespace resolution;
 namespace {
 
 using Shot = PlayPeople;
+
+// A one-letter code of a record (team type, sex, player type) compared without the library's
+// general text comparison: the same answer as `code == "X"`.
+bool Is(const std::string& code, char letter) { return code.size() == 1 && code[0] == letter; }
 
 // ---- steps both chances share ----
 
@@ -188,7 +193,7 @@ void HomeCourt(Shot& c, std::int32_t& x, int a, int b) {
 void ConferenceStrengthStep(Shot& c, std::int32_t& x, double g, int lo, int hi) {
   const TeamRecord& t1 = SideTeam(c.s, 1);
   const TeamRecord& t2 = SideTeam(c.s, 2);
-  if (!(t1.TeamType == "P" && t2.TeamType == "P" && t1.SeasonYear == t2.SeasonYear && lo < x && x < hi)) return;
+  if (!(Is(t1.TeamType, 'P') && Is(t2.TeamType, 'P') && t1.SeasonYear == t2.SeasonYear && lo < x && x < hi)) return;
   double cs = ConferenceStrength(c.s, t1.SeasonYear);
   switch (ConferenceOf(c.s, c.off)) {
     case 1: x = Round32((cs - 0.5) * g + x); break;
@@ -248,7 +253,7 @@ void FindTwoPointChance(Session& s) {
     }
     default: break;
   }
-  if (c.offTeam.Sex == "W") play.LeagueAverageTarget *= 0.95;
+  if (Is(c.offTeam.Sex, 'W')) play.LeagueAverageTarget *= 0.95;
   if (play.RawChanceFraction > 1) play.RawChanceFraction = 0.3;
 
   // The chance measured against the era.
@@ -266,7 +271,7 @@ void FindTwoPointChance(Session& s) {
   Fatigue(c, x);
   OutOfPosition(c, x);
   if (c.offTeam.SeasonYear == c.defTeam.SeasonYear && p.SeasonYear == 2024) x -= 22;
-  Passing(c, x, c.offTeam.TeamType == "D");
+  Passing(c, x, Is(c.offTeam.TeamType, 'D'));
 
   // A shot the player was not set up for.
   int preferred = c.handlerGame.PreferredShotKinds;
@@ -301,7 +306,7 @@ void FindTwoPointChance(Session& s) {
       x = Round32(x + (SidePlayer(s, c.off, PlayerSlot(slot)).AlternateRealityFactors[4] - 10) * 0.6);
     }
   }
-  if (p.PlayerType == "A") x -= 10;
+  if (Is(p.PlayerType, 'A')) x -= 10;
 
   // A defense running out of players.
   int available = s.game.Side(c.def).AvailablePlayerCounts;
@@ -318,7 +323,8 @@ void FindTwoPointChance(Session& s) {
   if (eraFg < 0.45) x = Round32(x - (0.45 - eraFg) * 100);
 
   // College and other teams: strength of schedule.
-  if ((c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O") || (c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C")) {
+  if ((Is(c.offTeam.TeamType, 'O') && Is(c.defTeam.TeamType, 'O')) ||
+      (Is(c.offTeam.TeamType, 'C') && Is(c.defTeam.TeamType, 'C'))) {
     if (c.handler.StrengthOfSchedule == 0 || c.handler.StrengthOfSchedule > 10)
       c.handler.StrengthOfSchedule = c.offTeam.StrengthOfSchedule;
     x += (s.game.Side(c.off).SideScheduleStrengths - s.game.Side(c.def).SideScheduleStrengths) * 8;
@@ -371,18 +377,18 @@ void FindTwoPointChance(Session& s) {
 
   // League types.
   auto leagueAmount = [](const TeamRecord& t) {
-    if (t.TeamType == "C" || t.TeamType == "O") return 100;
-    if (t.TeamType == "A") return t.SeasonYear < 1970 ? 60 : t.SeasonYear <= 1972 ? 40 : 20;
+    if (Is(t.TeamType, 'C') || Is(t.TeamType, 'O')) return 100;
+    if (Is(t.TeamType, 'A')) return t.SeasonYear < 1970 ? 60 : t.SeasonYear <= 1972 ? 40 : 20;
     return 0;
   };
   x -= leagueAmount(c.offTeam);
   x += leagueAmount(c.defTeam);
 
   // Sex.
-  if (c.offTeam.Sex == "W") x = Round32(x * 0.8);
-  else if (c.offTeam.Sex == "M") x = Round32(x * 1.2);
-  if (c.defTeam.Sex == "W") x = Round32(x / 0.8);
-  else if (c.defTeam.Sex == "M") x = Round32(x / 1.2);
+  if (Is(c.offTeam.Sex, 'W')) x = Round32(x * 0.8);
+  else if (Is(c.offTeam.Sex, 'M')) x = Round32(x * 1.2);
+  if (Is(c.defTeam.Sex, 'W')) x = Round32(x / 0.8);
+  else if (Is(c.defTeam.Sex, 'M')) x = Round32(x / 1.2);
 
   if (kind == "DRIVE" || kind == "INSIDE" || kind == "OUTSIDE") OpenLevel(c, x);
   Pace(c, x);
@@ -534,7 +540,7 @@ void FindThreePointChance(Session& s) {
     offSide.SideEraThreePointPct = play.EraAverageRatio;
   }
   if (defSide.SideEraThreePointPct == 0) defSide.SideEraThreePointPct = bandFigure();
-  if (c.offTeam.Sex == "W") {
+  if (Is(c.offTeam.Sex, 'W')) {
     offSide.SideEraThreePointPct *= 0.94;
     defSide.SideEraThreePointPct *= 0.94;
   }
@@ -611,8 +617,8 @@ void FindThreePointChance(Session& s) {
     CoverageTerms(c, x, q);
     TeamDefense(c, x);
   }
-  if ((c.offTeam.TeamType == "C" && c.defTeam.TeamType == "C" && x > 100) ||
-      (c.offTeam.TeamType == "O" && c.defTeam.TeamType == "O"))
+  if ((Is(c.offTeam.TeamType, 'C') && Is(c.defTeam.TeamType, 'C') && x > 100) ||
+      (Is(c.offTeam.TeamType, 'O') && Is(c.defTeam.TeamType, 'O')))
     x += (offSide.SideScheduleStrengths - defSide.SideScheduleStrengths) * 7;
   if (rules.AlternateReality == 1) x += (p.AlternateRealityFactors[0] - 10) * 5;
   if (defSide.StealFoulFlags == 1) x += 35;
@@ -625,15 +631,15 @@ void FindThreePointChance(Session& s) {
 
   // League types.
   auto leagueFactor = [](const TeamRecord& t) {
-    if (t.TeamType == "C") return 0.8;
-    if (t.TeamType == "A") return 0.95;
-    if (t.TeamType == "O") return 0.87;
+    if (Is(t.TeamType, 'C')) return 0.8;
+    if (Is(t.TeamType, 'A')) return 0.95;
+    if (Is(t.TeamType, 'O')) return 0.87;
     return 0.0;
   };
   if (double f = leagueFactor(c.offTeam); f != 0) x = Round32(x * f);
   if (double f = leagueFactor(c.defTeam); f != 0) x = Round32(x / f);
-  if (c.offTeam.Sex == "W") x = Round32(x * 0.8);
-  if (c.defTeam.Sex == "W") x = Round32(x / 0.8);
+  if (Is(c.offTeam.Sex, 'W')) x = Round32(x * 0.8);
+  if (Is(c.defTeam.Sex, 'W')) x = Round32(x / 0.8);
 
   OpenLevel(c, x);
   Pace(c, x);

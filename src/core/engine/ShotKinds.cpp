@@ -40,39 +40,71 @@ struct PassContext {
   bool handlerTypeMatchesDefender = false;
   bool threes = false;  // the league plays with the three-point shot
   int periods = 4;
+  // The same for all five: the offense is no all-star team (pre-line seasons are estimated),
+  // no threes or the game's last three seconds skip the preference steps, and the
+  // calibration's own conditions that do not depend on the player.
+  bool notAllStars = false;
+  bool noPreferenceSteps = true;
+  bool calibrationSetting = false;
+  bool replayGame = false;  // not a game of mode "E"
 };
+
+// What the plans of the five players of one era table (pro or college) share: the era row of
+// the ball handler's season and the era scaling of T, looked up for the first of them.
+struct TablePlan {
+  bool ready = false;
+  double foulsPerAttempt = 0;
+  bool eraScaled = false;
+  double eraA = 0, eraB = 0;
+};
+
+void PlanTable(const Session& s, const PassContext& c, const EraTable& table, TablePlan& t) {
+  const EraSeasonRecord& era = EraRow(table, c.handlerYear);
+  t.foulsPerAttempt = era.PersonalFouls / era.Fta;
+  t.eraScaled = false;
+  t.eraA = t.eraB = 0;
+  if (c.threes && c.handlerSeason > 0 && c.defenderSeason > 0) {
+    double a = EraRow(table, c.handlerSeason).ThreesAttempted;
+    if (a == 0) a = EraRow(table, 1995).ThreesAttempted;
+    static constexpr int kEraYears[8] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+    double b = a;
+    const int gameEra = Rules(s).GameEra;
+    if (gameEra >= 1 && gameEra <= 7) b = EraRow(table, kEraYears[gameEra]).ThreesAttempted;
+    t.eraScaled = a != 0;  // a season table without threes leaves T unscaled
+    t.eraA = a;
+    t.eraB = b;
+  }
+  t.ready = true;
+}
 
 // What step 3 needs of one player that does not change while the groups are redrawn: every
 // value that comes before, between or after its draws without depending on them.
+// Every field is set by PlanTendency (none is read before), so the five plans are not
+// initialised twice.
 struct TendencyPlan {
-  std::int32_t start = 0;          // T before the passing test
-  double fastbreak = 1;            // the passing test's factor
-  bool preLine = false;            // a season before the line
-  bool preLineEstimate = false;    // ... whose T is replaced by the estimate
-  std::int32_t estimate = 0;
-  int inches = 0;
-  bool eraScaled = false;
-  double eraA = 0, eraB = 0;
-  bool noPreferenceSteps = false;  // no threes, or the last three seconds of the game
-  bool calibrates = false;
-  bool replayCalibrates = false;
-  double replayFactor = 1, gameFactor = 1;
-  int gameMinutes = 0;
-  int preference = 0;
-  double sliderFactor = 1;
-  int drive = 0, three = 0;
+  std::int32_t start;        // T before the passing test
+  double fastbreak;          // the passing test's factor
+  bool preLine;              // a season before the line
+  bool preLineEstimate;      // ... whose T is replaced by the estimate
+  std::int32_t estimate;
+  int inches;
+  bool eraScaled;
+  double eraA, eraB;
+  bool noPreferenceSteps;    // no threes, or the last three seconds of the game
+  bool calibrates;
+  bool replayCalibrates;
+  double replayFactor, gameFactor;
+  int gameMinutes;
+  int preference;
+  double sliderFactor;
+  int drive, three;
 };
 
 // Fills `t` in place: the five plans live in the caller's array, so none is copied.
-void PlanTendency(Session& s, const PassContext& c, int position, PlayerRecord& player, GamePlayer& gp,
-                  double sliderFactor, TendencyPlan& t) {
-  const Game& g = s.game;
-  const RulesRecord& rules = Rules(s);
+void PlanTendency(Session& s, const PassContext& c, const TablePlan& table, int position, bool college,
+                  PlayerRecord& player, GamePlayer& gp, double sliderFactor, TendencyPlan& t) {
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
-  const bool college = IsCollege(player);
-  const EraTable& table = college ? s.league.CollegeEraTable : s.league.ProEraTable;
-  t = TendencyPlan{};
 
   std::int32_t v = real.ThreesAttempted;
   if (position == 1 && player.PassingRating >= 6) v = Round32(v * 0.95);
@@ -80,8 +112,12 @@ void PlanTendency(Session& s, const PassContext& c, int position, PlayerRecord& 
   t.start = Round32(v * 1.21);
   t.fastbreak = 1 + 0.03 * (player.FastbreakRating - 1);
 
+  t.preLine = false;
+  t.preLineEstimate = false;
+  t.estimate = 0;
+  t.inches = 0;
   const int cutoff = college ? 1985 : 1978;
-  if (c.threes && player.SeasonYear <= cutoff && SideTeam(s, g.OffenseSide).TeamType != "A") {
+  if (c.threes && player.SeasonYear <= cutoff && c.notAllStars) {
     t.preLine = true;
     const double shooting = std::pow(player.OutsideRating / 5.5, 1.8);
     if (college) {
@@ -96,29 +132,25 @@ void PlanTendency(Session& s, const PassContext& c, int position, PlayerRecord& 
     t.inches = player.HeightFeet * 12 + player.HeightInches;
   }
 
-  if (c.threes && c.handlerSeason > 0 && c.defenderSeason > 0) {
-    double a = EraRow(table, c.handlerSeason).ThreesAttempted;
-    if (a == 0) a = EraRow(table, 1995).ThreesAttempted;
-    static constexpr int kEraYears[8] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
-    double b = a;
-    if (rules.GameEra >= 1 && rules.GameEra <= 7) b = EraRow(table, kEraYears[rules.GameEra]).ThreesAttempted;
-    t.eraScaled = a != 0;  // a season table without threes leaves T unscaled
-    t.eraA = a;
-    t.eraB = b;
-  }
+  t.eraScaled = table.eraScaled;
+  t.eraA = table.eraA;
+  t.eraB = table.eraB;
 
   // His current-game minutes.
   player.Stats[2].Minutes = Saturate<std::int16_t>(Int(gp.PlayingTimes / 600.0 + 0.5));
 
-  t.noPreferenceSteps = !(c.threes && !(g.Period == c.periods && g.GameClock < 300));
+  t.noPreferenceSteps = c.noPreferenceSteps;
   t.preference = player.OffensePreferences[2];
-  if (!t.noPreferenceSteps && rules.GameEra == 0 && c.sameEra && c.handlerTypeMatchesDefender && t.preference == 3 &&
-      real.ThreesAttempted >= 5 && replay.ThreesAttempted >= 5) {
+  t.calibrates = false;
+  t.replayCalibrates = false;
+  t.replayFactor = t.gameFactor = 1;
+  t.gameMinutes = 0;
+  if (c.calibrationSetting && t.preference == 3 && real.ThreesAttempted >= 5 && replay.ThreesAttempted >= 5) {
     t.calibrates = true;
     auto shareOf = [](const StatLine& l) { return l.ThreesAttempted / (l.FieldGoalsMade + 1.0); };
     const double s1 = shareOf(real);
     auto factor = [&](double sn) { return std::clamp(std::pow(sn / s1, 1.3), 0.7, 1.3); };
-    t.replayCalibrates = g.GameMode != "E" && replay.Minutes > 100;
+    t.replayCalibrates = c.replayGame && replay.Minutes > 100;
     if (t.replayCalibrates) t.replayFactor = factor(shareOf(replay));
     t.gameMinutes = ThisGame(player).Minutes;
     t.gameFactor = factor(shareOf(ThisGame(player)));
@@ -224,32 +256,33 @@ std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int pos
 // Step 5's fixed part for one player: whether his replay inside share is tested against his
 // game share (and the ratio q), and the inside percentage I for each outcome of the test.
 struct InsidePlan {
-  bool tested = false;
-  double q = 0;
-  std::array<double, 3> pct{};  // 0 as it stands, 1 lowered, 2 raised
+  bool tested;
+  double q;
+  std::array<double, 3> pct;  // 0 as it stands, 1 lowered, 2 raised (these two only when tested)
 };
 
 // Step 5: the inside percentage I. `shift` is the offense's inside and outside sliders'
-// lean, 2 x inside - 2 x outside.
-InsidePlan PlanInside(const PlayerRecord& player, const GamePlayer& gp, int zone, double shift) {
-  InsidePlan plan;
+// lean, 2 x inside - 2 x outside. Fills `plan` in place.
+void PlanInside(const PlayerRecord& player, const GamePlayer& gp, int zone, double shift, InsidePlan& plan) {
   const double real = player.RealInsidePct;
   const auto& pref = player.OffensePreferences;
   const int replayTwos = TwoPointAttempts(Replay(player));
+  plan.tested = false;
+  plan.q = 0;
   if (pref[0] == 3 && pref[1] == 3 && pref[3] == 3 && replayTwos >= 10) {
     const double insideAttempts = player.ShotCounts[0][0];  // replay season, inside attempts
     plan.tested = true;
     plan.q = insideAttempts / replayTwos / (gp.InsideShotShares + 0.001);
   }
   const double start[3] = {real, 0.8 * real - 2, 1.2 * real + 2};
-  for (std::size_t k = 0; k < 3; ++k) {
+  const std::size_t kinds = plan.tested ? 3 : 1;
+  for (std::size_t k = 0; k < kinds; ++k) {
     double pct = std::clamp(start[k], 0.0, 100.0);
     if (zone == 1 || zone == 3) pct *= 0.9;
     else if (zone == 2) pct *= 0.8;
     pct += shift;
     plan.pct[k] = pct;
   }
-  return plan;
 }
 
 // The draws of step 5 in their order, and the percentage they give.
@@ -294,6 +327,10 @@ void ChoosePossessionShotKinds(Session& s) {
   c.handlerTypeMatchesDefender = handler.PlayerType == facing.PlayerType;
   c.threes = rules.ThreePointShot == 1;
   c.periods = rules.PeriodsPerGame;
+  c.notAllStars = SideTeam(s, off).TeamType != "A";
+  c.noPreferenceSteps = !(c.threes && !(g.Period == c.periods && g.GameClock < 300));
+  c.calibrationSetting = !c.noPreferenceSteps && rules.GameEra == 0 && c.sameEra && c.handlerTypeMatchesDefender;
+  c.replayGame = g.GameMode != "E";
 
   // Everything about the five that the redrawn groups share, worked out once.
   const double sliderFactor = c.threes ? 1 + 0.05 * (OffenseSlider(s, GamePlanRecord::kThreeLevel) - 2) : 1;
@@ -303,12 +340,13 @@ void ChoosePossessionShotKinds(Session& s) {
   struct Shooter {
     PlayerRecord* player;
     GamePlayer* gp;
-    int plays;
+    std::int16_t plays;
     TendencyPlan tendency;
     TendencyMemo tendencies;
     InsidePlan inside;
   };
   std::array<Shooter, 6> five;  // positions 1..5; each is set up below, or left without a player
+  std::array<TablePlan, 2> tables;  // pro, college
   for (int p = 1; p <= 5; ++p) {
     Shooter& f = five[static_cast<std::size_t>(p)];
     const int slot = OnCourt(s, off, p);
@@ -320,20 +358,27 @@ void ChoosePossessionShotKinds(Session& s) {
     f.gp = &g.Player(off, slot);
     const PlayerRecord& player = *f.player;
     const StatLine& real = Real(player);
-    const EraSeasonRecord& era = EraOf(s, player, c.handlerYear);
-    const double foulsPerAttempt = era.PersonalFouls / era.Fta;
+    const bool college = IsCollege(player);
+    TablePlan& table = tables[college ? 1 : 0];
+    if (!table.ready) PlanTable(s, c, college ? s.league.CollegeEraTable : s.league.ProEraTable, table);
+    const double foulsPerAttempt = table.foulsPerAttempt;
     double plays = (0.95 * real.FieldGoalsAttempted + real.Turnovers + real.FreeThrowsAttempted * foulsPerAttempt) *
                        (1 - 0.01 * player.FastbreakRating) -
                    real.OffensiveRebounds * (0.3 + 0.005 * player.RealInsidePct + 0.05 * player.InsideRating);
     if (plays < 100) plays = 100;
     f.plays = Saturate<std::int16_t>(Int(plays));
     f.tendencies.known = 0;
-    PlanTendency(s, c, p, *f.player, *f.gp, sliderFactor, f.tendency);
-    f.inside = PlanInside(player, *f.gp, zone, insideShift);
+    PlanTendency(s, c, table, p, college, *f.player, *f.gp, sliderFactor, f.tendency);
+    PlanInside(player, *f.gp, zone, insideShift, f.inside);
   }
 
+  // Nothing below changes the clock, the period or the rules.
+  const bool late = g.Period == rules.PeriodsPerGame || g.Period == 2;
+  const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
+  const int clock = g.GameClock;
+  const int insideSetting = g.Side(off).InsidePlayerCounts;
   for (int draw = 1;; ++draw) {
-    g.InsideShotCount = g.OutsideShotCount = g.ThreeShotCount = 0;
+    int insideCount = 0, outsideCount = 0, threeCount = 0;
     for (int p = 1; p <= 5; ++p) {
       Shooter& f = five[static_cast<std::size_t>(p)];
       if (f.player == nullptr) continue;
@@ -356,9 +401,8 @@ void ChoosePossessionShotKinds(Session& s) {
       }
 
       // The positioning setting may decide instead.
-      const bool late = g.Period == rules.PeriodsPerGame || g.Period == 2;
       const int clockDraw = rng.RandomNumber(900);
-      const int weight = late && g.GameClock < 300 + clockDraw ? 75 : 50;
+      const int weight = late && clock < 300 + clockDraw ? 75 : 50;
       const int settingDraw = rng.RandomNumber(100);
       if (settingDraw <= weight) {
         switch (gp.PreferredPositionings) {
@@ -369,8 +413,7 @@ void ChoosePossessionShotKinds(Session& s) {
             const int b = rng.RandomNumber(50);
             const int lateClock = rng.RandomNumber(200);
             const int small = rng.RandomNumber(3);
-            if (t > 3 + a + b || (g.Period >= rules.PeriodsPerGame && g.GameClock < 20 + lateClock && t > 3 + small))
-              kind = 3;
+            if (t > 3 + a + b || (lastPeriod && clock < 20 + lateClock && t > 3 + small)) kind = 3;
             break;
           }
           default: break;
@@ -379,15 +422,18 @@ void ChoosePossessionShotKinds(Session& s) {
 
       if (!c.threes && kind == 3) kind = 2;
       gp.ShotKinds = static_cast<std::int16_t>(kind);
-      if (kind == 1) ++g.InsideShotCount;
-      else if (kind == 2) ++g.OutsideShotCount;
-      else ++g.ThreeShotCount;
+      if (kind == 1) ++insideCount;
+      else if (kind == 2) ++outsideCount;
+      else ++threeCount;
     }
+    g.InsideShotCount = static_cast<std::int16_t>(insideCount);
+    g.OutsideShotCount = static_cast<std::int16_t>(outsideCount);
+    g.ThreeShotCount = static_cast<std::int16_t>(threeCount);
 
     if (draw >= kMaxGroupDraws) break;  // keep the last group
-    const int n = g.InsideShotCount;
+    const int n = insideCount;
     const int checkDraw = rng.RandomNumber(100);
-    if (checkDraw < 50 && !FitsInsidePlayers(g.Side(off).InsidePlayerCounts, n)) continue;
+    if (checkDraw < 50 && !FitsInsidePlayers(insideSetting, n)) continue;
     const int crowdDraw = rng.RandomNumber(10);
     if (n > 3 && crowdDraw <= 9) continue;
     const int limitDraw = rng.RandomNumber(2);

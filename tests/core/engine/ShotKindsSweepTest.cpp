@@ -3,13 +3,20 @@
 // and uncalibrated shooters, late and early clocks. Each case's kinds, counts and the next
 // draw of the stream (so a missing or extra draw shows) go into one fingerprint, recorded from
 // the routine as it plays the league's games: a change meant only for speed must leave it
-// unchanged, including on the paths the benchmark league never takes.
+// unchanged, including on the paths the benchmark league never takes. The open levels of the
+// whole set-up and the half-court shooter are swept the same way, over the conditions their
+// weights read once for the possession (rules, clock, score, game mode, team types).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "data/Fnv1a.h"
 #include "data/Random.h"
 #include "engine/GameAccess.h"
 #include "engine/PossessionSetup.h"
+#include "engine/ShooterChoice.h"
 #include "support/TestGame.h"
 
 using namespace zo;
@@ -67,6 +74,70 @@ void Vary(Session& s, SeededRandom& pick) {
   if (n(6) == 1) g.Side(g.OffenseSide).OnCourtLineups[static_cast<std::size_t>(n(5))] = 0;  // an empty position
 }
 
+
+// What the open weights and the shooter's weights read besides the shot kinds' inputs: the
+// rules' era and fatigue switches, the score, the offense's team and draft types, the players'
+// ratings, energy, coverages and game counts, the quick-shot and quick-foul settings.
+void VaryOpenAndShooter(Session& s, SeededRandom& pick) {
+  auto n = [&pick](int k) { return pick.RandomNumber(k); };  // 1..k
+  Game& g = s.game;
+  RulesRecord& rules = s.league.RulesRecord;
+  rules.FatiguePenalties = static_cast<std::uint8_t>(n(2) - 1);
+  rules.PeriodsPerGame = static_cast<std::uint8_t>(n(4) == 1 ? 2 : 4);
+  // Half the cases in the last period's closing minutes, where the late-game steps apply.
+  if (n(2) == 1) {
+    g.Period = static_cast<std::int16_t>(rules.PeriodsPerGame);
+    g.GameClock = static_cast<std::int16_t>(n(3000));
+  }
+  // Margins of up to 12 either way, so the close-game limits (6, 7, 10) fall inside.
+  g.Side(1).GameScores = static_cast<std::int16_t>(90);
+  g.Side(2).GameScores = static_cast<std::int16_t>(77 + n(25));
+  static constexpr const char* kTeamTypes[] = {"P", "D", "A", "C"};
+  SideTeam(s, g.OffenseSide).TeamType = kTeamTypes[n(4) - 1];
+  SideTeam(s, g.OffenseSide).DraftType = n(4) == 1 ? "D" : "";
+  g.Side(g.OffenseSide).QuickShotFlags = static_cast<std::int16_t>(n(3) == 1 ? 1 : 0);
+  g.Side(g.DefenseSide).QuickFoulChoices = static_cast<std::int16_t>(n(3) == 1 ? 2 : 0);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 5; ++slot) {
+      PlayerRecord& p = SidePlayer(s, side, slot);
+      GamePlayer& gp = g.Player(side, slot);
+      p.OffenseRating = static_cast<std::uint8_t>(n(5) == 1 ? 0 : n(100));
+      if (n(3) == 1) p.SeasonYear = 2016;
+      for (int k = 0; k < 3; ++k) p.Stats[static_cast<std::size_t>(k)].Games = static_cast<std::int16_t>(n(82) - 1);
+      gp.PlayerEnergy = static_cast<std::int16_t>(n(3) == 1 ? 100 : 40 + n(60));
+      gp.InsideCoverages = static_cast<std::int16_t>(n(7) - 1);
+      gp.OutsideCoverages = static_cast<std::int16_t>(n(7) - 1);
+      gp.ThreeCoverages = static_cast<std::int16_t>(n(7) - 1);
+      gp.PlayerHeights = static_cast<std::int16_t>(70 + n(20));
+    }
+}
+
+// Era tables that differ: a college row unlike the professional one, seasons without threes
+// (1975) and other reference seasons (1995, 2005), so a row taken from the wrong table or
+// season shows.
+void DistinctEraTables(Session& s) {
+  EraTable& pro = s.league.ProEraTable;
+  EraTable& college = s.league.CollegeEraTable;
+  EraSeasonRecord& c2020 = college.Season(2020);
+  c2020.ThreesAttempted = 19.3f;
+  c2020.Fta = 27.4f;
+  c2020.PersonalFouls = 17.2f;
+  EraSeasonRecord early = pro.Season(2020);
+  early.ThreesAttempted = 0;
+  early.ThreesMade = 0;
+  early.PersonalFouls = 24.6f;
+  pro.Season(1975) = early;
+  college.Season(1975) = early;
+  EraSeasonRecord mid = pro.Season(2020);
+  mid.ThreesAttempted = 15.1f;
+  mid.Fta = 25.2f;
+  pro.Season(1995) = mid;
+  mid.ThreesAttempted = 11.8f;
+  college.Season(1995) = mid;
+  mid.ThreesAttempted = 18.0f;
+  pro.Season(2005) = mid;
+}
+
 }  // namespace
 
 TEST(ChoosePossessionShotKindsSweep, TheSameKindsAndDrawsAsRecorded) {
@@ -102,4 +173,78 @@ TEST(ChoosePossessionShotKindsSweep, TheSameKindsAndDrawsAsRecorded) {
   EXPECT_GT(threes, 500);
   EXPECT_GT(insides, 500);
   EXPECT_EQ(h, 0x29381296eaeb63e0ull) << std::hex << h;
+}
+
+TEST(SetOpenStatusSweep, TheSameLevelsAndDrawsAsRecorded) {
+  auto s = test::MakeTestGame();
+  DistinctEraTables(*s);
+  const Game baseGame = s->game;
+  const auto baseRosters = s->Rosters;
+  const RulesRecord baseRules = s->league.RulesRecord;
+  const auto baseTeams = s->league.TeamTable;
+  SeededRandom pick(46);
+  std::uint64_t h = kHashSeed;
+  int open = 0, closed = 0;
+  for (unsigned c = 1; c <= 1000; ++c) {
+    s->game = baseGame;
+    s->Rosters = baseRosters;
+    s->league.RulesRecord = baseRules;
+    s->league.TeamTable = baseTeams;
+    Vary(*s, pick);
+    VaryOpenAndShooter(*s, pick);
+    s->game.QuickPlayMode = 1;  // no court cells: only the levels and what comes before them
+    s->random = std::make_unique<SeededRandom>(c);
+    SetOpenStatus(*s);
+    const auto& levels = s->game.Play.OpenLevels;
+    h = Fnv1a(h, levels.data(), sizeof(levels[0]) * levels.size());
+    const int next = s->rng().RandomNumber(1 << 20);
+    h = Fnv1a(h, &next, sizeof next);
+    for (int p = 1; p <= 5; ++p) {
+      open += levels[static_cast<std::size_t>(p)] == 3;
+      closed += levels[static_cast<std::size_t>(p)] == 0;
+    }
+  }
+  // The sweep reaches both ends of the levels.
+  EXPECT_GT(open, 300);
+  EXPECT_GT(closed, 300);
+  EXPECT_EQ(h, 0x4d525bd04d1ff710ull) << std::hex << h;
+}
+
+TEST(FindShooterSweep, TheSameShootersAndDrawsAsRecorded) {
+  auto s = test::MakeTestGame();
+  const Game baseGame = s->game;
+  const auto baseRosters = s->Rosters;
+  const RulesRecord baseRules = s->league.RulesRecord;
+  const auto baseTeams = s->league.TeamTable;
+  SeededRandom pick(47);
+  std::uint64_t h = kHashSeed;
+  std::array<int, 6> shooters{};
+  for (unsigned c = 1; c <= 1000; ++c) {
+    s->game = baseGame;
+    s->Rosters = baseRosters;
+    s->league.RulesRecord = baseRules;
+    s->league.TeamTable = baseTeams;
+    Vary(*s, pick);
+    VaryOpenAndShooter(*s, pick);
+    Game& g = s->game;
+    g.GameState = "OFFENSE";
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(*s, g.OffenseSide, p);
+      if (slot != 0) g.Player(g.OffenseSide, slot).ShotKinds = static_cast<std::int16_t>(pick.RandomNumber(4) - 1);
+      g.Play.OpenLevels[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(pick.RandomNumber(4) - 1);
+    }
+    s->random = std::make_unique<SeededRandom>(c);
+    FindShooter(*s);
+    const std::int16_t picked[3] = {g.Play.BallHandlerSlot, static_cast<std::int16_t>(g.Play.BallHandlerPosition),
+                                    g.Play.DefenderSlot};
+    h = Fnv1a(h, picked, sizeof picked);
+    const std::string_view kind = g.PlayKind.view();
+    h = Fnv1a(h, kind.data(), kind.size());
+    const int next = s->rng().RandomNumber(1 << 20);
+    h = Fnv1a(h, &next, sizeof next);
+    ++shooters[static_cast<std::size_t>(std::clamp<int>(g.Play.BallHandlerPosition, 0, 5))];
+  }
+  // Every court position shoots now and then.
+  for (int p = 1; p <= 5; ++p) EXPECT_GT(shooters[static_cast<std::size_t>(p)], 60) << p;
+  EXPECT_EQ(h, 0x6450d02c42df2c6eull) << std::hex << h;
 }
