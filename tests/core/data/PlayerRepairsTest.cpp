@@ -174,26 +174,8 @@ TEST_F(PlayerRepairsTest, LastNameIsRebuiltFromAShortNameThatDiffers) {
   } cases[] = {
       {"Jones", "Smith,B", "Smith"},   {"Jones", "Smithers", "Smithers"}, {"Jones", ",B", "Jones"},
       {"Smithson", "Smith", "Smithson"}, {"Jones", "Al", "Jones"},
-  };
-  int slot = 10;
-  for (const Case& c : cases) {
-    At(slot).TeamNumber = kTeam;
-    At(slot).LastName = FixedText(c.last, 20);
-    At(slot).ShortName = FixedText(c.shortName, 15);
-    Repair(slot);
-    EXPECT_EQ(Trim(At(slot).LastName), c.expected) << c.shortName;
-    ++slot;
-  }
-}
-
-// Fields that begin alike within three characters, shorter than three, beyond plain ASCII there
-// or with blanks before the short name.
-TEST_F(PlayerRepairsTest, LastNameKeptOrRebuiltByTheFieldsFirstThreeCharacters) {
-  struct Case {
-    const char* last;
-    const char* shortName;
-    const char* expected;
-  } cases[] = {
+      // Fields that begin alike within three characters, shorter than three, beyond plain ASCII
+      // there or with blanks before the short name.
       {"Smi", "Smith,B", "Smi"},
       {"Jones", "Jon,A", "Jones"},
       {"Jo", "Jo", "Jo"},
