@@ -1,7 +1,10 @@
 #include "season/Schedule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "data/League.h"
@@ -66,6 +69,47 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
   std::memset(slot + n, 0, kScheduleRecordLength - n);
 }
 
+// Texts compared in place, eight characters at a time: a schedule text is a few characters or
+// none, and the library's comparison is a call and a memcmp call each, for every text of every
+// game at every save.
+inline bool SameText(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t u = 0, v = 0;
+    std::memcpy(&u, x + i, 8);
+    std::memcpy(&v, y + i, 8);
+    if (u != v) return false;
+  }
+  for (; i < n; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
+template <std::size_t N>
+bool SameTexts(const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
+  for (std::size_t k = 0; k < N; ++k)
+    if (!SameText(a[k], b[k])) return false;
+  return true;
+}
+
+// `a == b`, every field, the ones a day's games change first.
+bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
+  static_assert(sizeof(ScheduleGameRecord) == 584, "a member of the game that is not compared here");
+  return SameText(a.Status, b.Status) && a.Scores == b.Scores && a.Teams == b.Teams && a.Month == b.Month &&
+         a.Day == b.Day && a.Year == b.Year && a.LegacyTeams == b.LegacyTeams && a.NeutralCourt == b.NeutralCourt &&
+         a.Overtime == b.Overtime && a.TeamTotals == b.TeamTotals && SameText(a.BoxFileName, b.BoxFileName) &&
+         SameTexts(a.CoachTypes, b.CoachTypes) && SameText(a.SavedDate, b.SavedDate) &&
+         SameText(a.PointsLeader, b.PointsLeader) && SameText(a.ReboundsLeader, b.ReboundsLeader) &&
+         SameText(a.AssistsLeader, b.AssistsLeader) && SameTexts(a.WinLossRecords, b.WinLossRecords) &&
+         SameText(a.PlayoffGame, b.PlayoffGame) && SameText(a.StealsLeader, b.StealsLeader) &&
+         SameText(a.BlocksLeader, b.BlocksLeader) && SameText(a.ReservedCode, b.ReservedCode) &&
+         SameText(a.GameType, b.GameType) && SameText(a.ReservedText, b.ReservedText);
+}
+
 // The bytes of the save, kept in `league.ScheduleSaved`: every game of the table whose two teams
 // are named league teams, stamped with the year, less the deleted ones. Only the games that
 // differ from what their place was last encoded from are encoded again; the comparison takes
@@ -115,7 +159,7 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
     return saved.bytes;
   }
   for (std::size_t k = 0; k < kept.size(); ++k) {
-    if (*kept[k] == saved.games[k]) continue;
+    if (SameGame(*kept[k], saved.games[k])) continue;
     saved.games[k] = *kept[k];
     EncodeSlot(saved.games[k], one, saved.bytes.data() + k * kScheduleRecordLength);
   }
