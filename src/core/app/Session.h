@@ -8,6 +8,7 @@
 #include "data/Colleges.h"
 #include "data/HistoricalTables.h"
 #include "app/FrontPageState.h"
+#include "app/RosterBlocks.h"
 #include "data/League.h"
 #include "data/Random.h"
 #include "data/RosterBlock.h"
@@ -39,7 +40,7 @@ struct Session {
 
   // The four roster blocks and the league team loaded into each; blocks 1 and 2 are the
   // visitor and the home team of a game.
-  std::array<RosterBlock, 4> Rosters{};
+  RosterBlocks Rosters;
   std::array<int, 4> SideTeams{};
   // Per roster block: the record number of the player each slot was read with by the last
   // team load (0 for a slot it left empty). Saving the team writes such a player back only

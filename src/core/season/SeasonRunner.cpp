@@ -235,6 +235,29 @@ void LoadInstantGame(Session& s, int index) {
   InitializeGame(s);
 }
 
+namespace {
+
+// A played game into the session by one move, where a swap makes three on the thread the day
+// waits for. The tables whose storage is worth keeping (the event log, the scoring log, the film
+// frames, the play-by-play history, the play caches) change places instead, so the session's are
+// not freed here but go back with `from`; the rest of `from` is left moved from, which
+// `Worker::Play` assigns whole before it plays a game there.
+void TakeGame(Game& to, Game& from) {
+  std::vector<GameEventRecord> log = std::move(to.GameEventLog);
+  std::vector<ScoringLogEntry> scoring = std::move(to.ScoringLog);
+  std::vector<FilmFrame> frames = std::move(to.FilmFrames);
+  decltype(Game::PlayByPlayHistory) history = std::move(to.PlayByPlayHistory);
+  PlayCacheHolder caches = std::move(to.Caches);
+  to = std::move(from);
+  from.GameEventLog = std::move(log);
+  from.ScoringLog = std::move(scoring);
+  from.FilmFrames = std::move(frames);
+  from.PlayByPlayHistory = std::move(history);
+  from.Caches = std::move(caches);
+}
+
+}  // namespace
+
 // One copy of the session a game is played on, and the game state every game starts from.
 struct SeasonRunner::Worker {
   Session s;
@@ -266,12 +289,6 @@ struct SeasonRunner::Worker {
     base.GameEventLog = {};
   }
 
-  // The game's roster blocks copied into its slot, one block at a time by the block's own copy:
-  // inlined into the hand-over, the copy of four blocks came out dearer.
-  [[gnu::noinline]] void CopyRostersTo(std::array<RosterBlock, 4>& to) const {
-    for (std::size_t b = 0; b < to.size(); ++b) to[b] = s.Rosters[b];
-  }
-
   void Play(int index, std::uint64_t seed, GameView* view) {
     notPlayed.clear();
     error.clear();
@@ -300,7 +317,9 @@ struct SeasonRunner::Worker {
 // blocks reuse the pages of the days before.
 struct SeasonRunner::PlayedGame {
   Game game;
-  std::array<RosterBlock, 4> rosters;
+  // The game's blocks, taken from its worker in exchange for the blocks this slot held (the
+  // run's session's of a game counted before), which the worker's next load reads over.
+  RosterBlocks rosters;
   std::array<int, 4> sideTeams{};
   std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loaded{};
   std::array<TeamRecord, 3> teams;
@@ -621,10 +640,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       p.report = ReportFileBytes(BoxScoreLines(w.s, stamp.Date));
       p.reportBuilt = true;
     }
-    // Copied, not swapped: a swap moves each player three times, member by member, where a copy
-    // is one pass into texts that keep their storage from game to game; the worker's next load
-    // clears its blocks, again keeping their texts' storage.
-    w.CopyRostersTo(p.rosters);
+    // Handed over by where they lie, not copied: the worker's next load reads every slot of the
+    // blocks it gets back over whole (whatever game they held), in texts that keep their storage.
+    ExchangeBlocks(w.s.Rosters, p.rosters);
     p.sideTeams = w.s.SideTeams;
     p.loaded = w.s.LoadedPlayerRecords;
     for (int side = 1; side <= 2; ++side) {
@@ -761,11 +779,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // The session takes game k as its worker left it.
   auto adopt = [&](std::size_t k) {
     PlayedGame& p = *played_[k];
-    std::swap(s_.game, p.game);
-    // Copied, not swapped: the four blocks live inline and are large, and a swap would move
-    // each of them three times on the thread the day waits for. What the worker gets back with
-    // them is cleared by its next load.
-    s_.Rosters = p.rosters;
+    TakeGame(s_.game, p.game);
+    // The blocks change holders, nothing is copied: the slot keeps the session's blocks of the
+    // game before until a worker takes them in exchange for the next game it plays here.
+    ExchangeBlocks(s_.Rosters, p.rosters);
     s_.SideTeams = p.sideTeams;
     s_.LoadedPlayerRecords = p.loaded;
     for (int side = 1; side <= 2; ++side) {

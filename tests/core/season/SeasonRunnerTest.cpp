@@ -288,6 +288,47 @@ TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) 
   }
 }
 
+// What the session holds as each game is counted: the game and the roster blocks its worker
+// played, handed over (the blocks by where they lie), with the teams and the record each slot was
+// read with. A worker's next game is loaded over blocks the session held for a game before, and
+// played in a game left over from another, so a block, a game or a slot of the wrong game shows.
+struct CountedGames : SeasonObserver {
+  int counted = 0;
+  void GamePlayed(const Session& s, int entry) override {
+    ++counted;
+    const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(entry));
+    for (int side = 1; side <= 2; ++side) {
+      const auto at = static_cast<std::size_t>(side);
+      const int team = e.Teams[at - 1];
+      EXPECT_EQ(s.SideTeams[at], team) << "entry " << entry;
+      EXPECT_EQ(s.game.Side(side).NarrationTeamNames, s.league.TeamTable[static_cast<std::size_t>(team)].City)
+          << "entry " << entry << ", side " << side;
+      int players = 0;
+      for (int slot = 1; slot <= 30; ++slot) {
+        const PlayerRecord& p = s.Rosters[at][slot];
+        const int record = s.LoadedPlayerRecords[at][static_cast<std::size_t>(slot)];
+        EXPECT_EQ(p.RecordNumber, record) << "entry " << entry << ", side " << side << ", slot " << slot;
+        if (record == 0) continue;
+        ++players;
+        EXPECT_EQ(p.TeamNumber, team) << "entry " << entry << ", side " << side << ", slot " << slot;
+      }
+      EXPECT_GE(players, 5) << "entry " << entry << ", side " << side;
+    }
+    for (const std::size_t b : {0u, 3u})
+      for (const PlayerRecord& p : s.Rosters[b].Players) EXPECT_EQ(p.RecordNumber, 0) << "entry " << entry << ", block " << b;
+  }
+};
+
+TEST(SeasonRun, EachGameIsCountedOverTheBlocksAndTheGameItsWorkerPlayed) {
+  for (const int jobs : {1, 3}) {
+    RunLeague l;
+    CountedGames counted;
+    const SeasonRunResult r = RunAll(l, 7, jobs, &counted);
+    EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+    EXPECT_EQ(counted.counted, 8) << jobs;
+  }
+}
+
 // A game reads the day before in full, whichever teams it has: its set-up reads every team's
 // season line (the league totals of the era correction). The second day's game of the two teams
 // that rested on the first comes out of a run of both days, on one job or four, as it does from a
