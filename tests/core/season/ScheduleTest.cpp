@@ -477,11 +477,16 @@ TEST(Schedule, EveryFieldOfAGameReachesTheNextSave) {
       {"a letter of a long text's first eight", [](ScheduleGameRecord& g) { g.PointsLeader[2] = 'z'; }},
       {"a letter of its second eight", [](ScheduleGameRecord& g) { g.PointsLeader[9] = 'z'; }},
       {"a letter past its eights", [](ScheduleGameRecord& g) { g.PointsLeader[17] = '9'; }},
+      {"the last letter of a text of sixteen", [](ScheduleGameRecord& g) { g.ReboundsLeader[15] = 'Q'; }},
+      {"the first letter of a text's second eight", [](ScheduleGameRecord& g) { g.ReboundsLeader[8] = 'Q'; }},
+      {"the last letter of a text of eight", [](ScheduleGameRecord& g) { g.AssistsLeader[7] = 'Q'; }},
   };
   for (const Field& f : fields) {
     auto league = ScheduleLeague(6);
     ScheduleGameRecord played = SkedGame(11, 2, 3, 4, "N");
     played.PointsLeader = "Abcdefghijklmnop 20";
+    played.ReboundsLeader = "Abcdefghijklmnop";
+    played.AssistsLeader = "Abcdefgh";
     played.WinLossRecords = {"GFEDCBA", " 1-1"};
     SetGames(*league, {SkedGame(11, 1, 1, 2, "N"), played, SkedGame(11, 3, 5, 6, "N")});
     SeededRandom rng(1);
