@@ -92,9 +92,24 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
 }
 
 template <std::size_t N>
-bool SameTexts(const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
+[[gnu::always_inline]] inline bool SameTexts(const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
   for (std::size_t k = 0; k < N; ++k)
     if (!SameText(a[k], b[k])) return false;
+  return true;
+}
+
+// Small arrays of bytes compared word by word in place rather than by a memcmp call.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool SameBytes(const std::array<std::uint8_t, N>& a, const std::array<std::uint8_t, N>& b) {
+  std::size_t i = 0;
+  for (; i + 8 <= N; i += 8) {
+    std::uint64_t u = 0, v = 0;
+    std::memcpy(&u, a.data() + i, 8);
+    std::memcpy(&v, b.data() + i, 8);
+    if (u != v) return false;
+  }
+  for (; i < N; ++i)
+    if (a[i] != b[i]) return false;
   return true;
 }
 
@@ -103,7 +118,7 @@ bool SameGame(const ScheduleGameRecord& a, const ScheduleGameRecord& b) {
   static_assert(sizeof(ScheduleGameRecord) == 584, "a member of the game that is not compared here");
   return SameText(a.Status, b.Status) && a.Scores == b.Scores && a.Teams == b.Teams && a.Month == b.Month &&
          a.Day == b.Day && a.Year == b.Year && a.LegacyTeams == b.LegacyTeams && a.NeutralCourt == b.NeutralCourt &&
-         a.Overtime == b.Overtime && a.TeamTotals == b.TeamTotals && SameText(a.BoxFileName, b.BoxFileName) &&
+         a.Overtime == b.Overtime && SameBytes(a.TeamTotals, b.TeamTotals) && SameText(a.BoxFileName, b.BoxFileName) &&
          SameTexts(a.CoachTypes, b.CoachTypes) && SameText(a.SavedDate, b.SavedDate) &&
          SameText(a.PointsLeader, b.PointsLeader) && SameText(a.ReboundsLeader, b.ReboundsLeader) &&
          SameText(a.AssistsLeader, b.AssistsLeader) && SameTexts(a.WinLossRecords, b.WinLossRecords) &&

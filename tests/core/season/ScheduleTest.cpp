@@ -471,6 +471,7 @@ TEST(Schedule, EveryFieldOfAGameReachesTheNextSave) {
       {"BlocksLeader", [](ScheduleGameRecord& g) { g.BlocksLeader = "Lind 3"; }},
       {"ReservedCode", [](ScheduleGameRecord& g) { g.ReservedCode = "X"; }},
       {"TeamTotals", [](ScheduleGameRecord& g) { g.TeamTotals[13] = 9; }},
+      {"the last of the team totals", [](ScheduleGameRecord& g) { g.TeamTotals[25] = 7; }},
       {"GameType", [](ScheduleGameRecord& g) { g.GameType = "P"; }},
       {"ReservedText", [](ScheduleGameRecord& g) { g.ReservedText = "note"; }},
       {"a text of the same length", [](ScheduleGameRecord& g) { g.WinLossRecords[0] = "ABCDEFG"; }},
