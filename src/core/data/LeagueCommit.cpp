@@ -1323,18 +1323,23 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
     if (held > 0) files_[index].known.push_back({offset, disk, held});
     return;
   }
+  if (!ownWrites && size > 0) {
+    // The base's writes laid over the disk: the file as applying finds it, once the base is
+    // made. Kept (when the slot changed) to fill the gaps between the writes when applied.
+    auto planned = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    LayPlannedRange(index, inBase, baseIndex, offset, size, planned.get(), baseWrites, ownWrites);
+    const std::size_t ops = ops_.size();
+    AddChangedRanges(index, offset, planned.get(), size, bytes, size, kSlotJoinGap);
+    if (ops_.size() != ops) {
+      files_[index].known.push_back({offset, planned.get(), size});
+      knownCopies_.push_back(std::move(planned));
+    }
+    return;
+  }
   // Grown only: a resize up fills the new bytes for nothing.
   if (slotBefore_.size() < size) slotBefore_.resize(size);
   LayPlannedRange(index, inBase, baseIndex, offset, size, slotBefore_.data(), baseWrites, ownWrites);
-  const std::size_t ops = ops_.size();
   AddChangedRanges(index, offset, slotBefore_.data(), size, bytes, size, kSlotJoinGap);
-  // The base's writes laid over the disk: the file as applying finds it, once the base is made.
-  if (ops_.size() != ops && !ownWrites && size > 0) {
-    auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    std::memcpy(copy.get(), slotBefore_.data(), size);
-    files_[index].known.push_back({offset, copy.get(), size});
-    knownCopies_.push_back(std::move(copy));
-  }
 }
 
 bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, std::uint64_t offset, std::size_t size) {

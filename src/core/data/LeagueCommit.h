@@ -407,7 +407,7 @@ class LeagueCommit {
   std::map<std::size_t, std::string> diskBytes_;
   std::vector<std::string> folderFiles_;  // over a base: the listing's files as the base leaves them
   std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
-  std::vector<std::unique_ptr<std::uint8_t[]>> knownCopies_;  // the bytes of known stretches not in spans
+  std::vector<std::unique_ptr<std::uint8_t[]>> knownCopies_;  // planned slots that FileState::known points into
   const LeagueCommit* base_ = nullptr;  // until sealed
   bool folderListedAlone_ = false;  // the folder was read while no base was under way
   bool sealed_ = false;
