@@ -1348,9 +1348,8 @@ bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, 
   const std::uint64_t end = offset + size;
   const std::uint64_t lastPage = (end - 1) / PageIndex::kPageBytes;
   for (std::uint64_t p = offset / PageIndex::kPageBytes; p <= lastPage; ++p)
-    if (const std::vector<std::size_t>* page = f.pages.Find(p))
-      for (const std::size_t i : *page)
-        if (ops[i].offset < end && offset < ops[i].offset + ops[i].size) return true;
+    for (std::uint32_t at = f.pages.First(p); at != PageIndex::kEnd; at = f.pages.Next(at))
+      if (const Op& op = ops[f.pages.Write(at)]; op.offset < end && offset < op.offset + op.size) return true;
   return false;
 }
 
@@ -1674,9 +1673,8 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
   std::vector<std::size_t> picked;
   const std::uint64_t lastPage = (end - 1) / kPageBytes;
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
-    if (const std::vector<std::size_t>* page = f.pages.Find(p))
-      for (const std::size_t i : *page)
-        if (i >= first) picked.push_back(i);
+    for (std::uint32_t at = f.pages.First(p); at != PageIndex::kEnd; at = f.pages.Next(at))
+      if (const std::size_t i = f.pages.Write(at); i >= first) picked.push_back(i);
   if (offset / kPageBytes != lastPage) {
     std::sort(picked.begin(), picked.end());
     picked.erase(std::unique(picked.begin(), picked.end()), picked.end());

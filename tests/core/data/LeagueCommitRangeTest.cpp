@@ -451,8 +451,11 @@ TEST(LeagueCommitRanges, TheBytesBetweenWritesAppliedAsOneAreTheFilesOwn) {
         PrepareLeagueFolder(folder);
       }
       const std::string now = ReadWholeFile(folder / "ZOPLAYER");
-      if (stop == 0 && !c.replaced) EXPECT_EQ(now, before) << where;
-      else if (stop != 0) EXPECT_EQ(now, expected) << where;
+      if (stop == 0 && !c.replaced) {
+        EXPECT_EQ(now, before) << where;
+      } else if (stop != 0) {
+        EXPECT_EQ(now, expected) << where;
+      }
     }
   }
 }
