@@ -903,6 +903,18 @@ const LeagueCommit::FileState* LeagueCommit::BaseFile(std::string_view file, std
   return &base_->files_[at];
 }
 
+const LeagueCommit::FileState* LeagueCommit::BaseOf(std::size_t index, std::size_t* baseIndex) {
+  if (!base_) return nullptr;
+  FileState& f = files_[index];
+  if (!f.baseKnown) {
+    f.baseKnown = true;
+    f.inBase = BaseFile(f.name, &f.baseIndex) != nullptr;
+  }
+  if (!f.inBase) return nullptr;
+  if (baseIndex) *baseIndex = f.baseIndex;
+  return &base_->files_[f.baseIndex];
+}
+
 void LeagueCommit::Seal() {
   if (sealed_) return;
   sealed_ = true;
@@ -1313,7 +1325,7 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   // Where no write of this commit or its base falls in the slot, its bytes are compared where
   // the read of the disk holds them (the file's bytes past its end count as zeros).
   std::size_t held = 0, baseIndex = 0;
-  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  const FileState* inBase = BaseOf(index, &baseIndex);
   const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
   const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
   if (const std::uint8_t* disk = nullptr; !baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
@@ -1538,7 +1550,7 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
   const std::size_t index = FileIndex(file);
   std::string bytes;
   std::size_t baseIndex = 0;
-  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  const bool inBase = BaseOf(index, &baseIndex) != nullptr;
   // A file the base replaces or removes is not read: the base may be renaming it right now.
   if (!inBase || !base_->SettlesWhole(baseIndex)) {
     // Read once: nothing but this commit's base changes the file until this commit is made,
@@ -1571,7 +1583,7 @@ LeagueCommit::WritesMark LeagueCommit::WritesMarkOf(std::string_view file) {
 std::optional<LeagueCommit::WritesMark> LeagueCommit::BaseWritesMarkOf(std::string_view file) {
   const std::size_t index = FileIndex(file);
   if (!base_ || !files_[index].ops.empty()) return std::nullopt;
-  const FileState* state = BaseFile(files_[index].name);
+  const FileState* state = BaseOf(index);
   if (!state) return std::nullopt;
   return WritesMark{base_->serial_, state->ops.size()};
 }
@@ -1579,7 +1591,7 @@ std::optional<LeagueCommit::WritesMark> LeagueCommit::BaseWritesMarkOf(std::stri
 bool LeagueCommit::Touches(std::string_view file) {
   const std::size_t index = FileIndex(file);
   if (!files_[index].ops.empty()) return true;
-  return BaseFile(files_[index].name) != nullptr;
+  return BaseOf(index) != nullptr;
 }
 
 fs::path LeagueCommit::DiskPath(std::string_view file) { return PathOf(folder_, files_[FileIndex(file)].name); }
@@ -1695,7 +1707,7 @@ void LeagueCommit::PlannedRange(std::string_view file, std::uint64_t offset, std
 void LeagueCommit::ReadAhead(std::string_view file, std::uint64_t offset, std::size_t size) {
   const std::size_t index = FileIndex(file);
   std::size_t baseIndex = 0;
-  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  const bool inBase = BaseOf(index, &baseIndex) != nullptr;
   SpanFor(index, offset, size, inBase, baseIndex);
 }
 
@@ -1723,7 +1735,7 @@ void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std
   // Most ranges asked for (a player's team number) lie where no write of the day falls yet.
   const std::uint8_t* disk = nullptr;
   std::size_t held = 0, baseIndex = 0;
-  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  const FileState* inBase = BaseOf(index, &baseIndex);
   const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
   const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
   if (!baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
