@@ -108,10 +108,29 @@ bool ValidName(std::string_view name) {
   return ValidRelativeName(rest) && rest.find('/') == std::string_view::npos;
 }
 
+// A folder's path and a name in it joined as text: a path object parses its text into parts
+// every time it is made, and a commit names its files dozens of times a game.
+std::string JoinPath(const std::string& folder, std::string_view name) {
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path += folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
 // Where a name of a commit lies on the disk.
-fs::path PathOf(const fs::path& folder, std::string_view name) {
-  if (IsDataRootName(name)) return DataRoot() / std::string(name.substr(kDataRootPrefix.size()));
-  return folder / std::string(name);
+std::string PathTextOf(const fs::path& folder, std::string_view name) {
+  if (IsDataRootName(name)) return JoinPath(DataRoot().native(), name.substr(kDataRootPrefix.size()));
+  return JoinPath(folder.native(), name);
+}
+fs::path PathOf(const fs::path& folder, std::string_view name) { return PathTextOf(folder, name); }
+
+// The folder a path's text names a file of (the text before its last '/').
+std::string FolderOfPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // The fault injection: counts the writes and says when the next one is to be cut short.
@@ -262,7 +281,7 @@ int PutInPlace(const char* from, const char* to, bool mayExist, bool keepOld = f
 // (`Fd` of a spare: the caller lets it go once the bytes are written). Reusing it spares the file
 // system a new inode and a freed one each time. Else, or on a file system without leases, the
 // old one goes and a new file is made: a reader of the old bytes keeps them.
-Fd OpenTemporary(const fs::path& tmp, bool& spare) {
+Fd OpenTemporary(const std::string& tmp, bool& spare) {
   spare = false;
   Fd fd(::open(tmp.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
   if (fd.open()) {
@@ -285,6 +304,57 @@ fs::path FolderWithoutSlash(fs::path folder) {
   return folder;
 }
 
+// Stretches of a file known to hold given bytes before a commit's writes, for the gaps between
+// writes applied as one (LeagueCommit's FileState::known): sorted by offset, each keeping only
+// what the ones before it leave uncovered.
+class KnownBytes {
+ public:
+  void Add(std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
+    if (size > 0) pieces_.push_back({offset, bytes, size});
+  }
+  void Settle() {
+    const auto earlier = [](const Piece& a, const Piece& b) { return a.offset < b.offset; };
+    if (!std::is_sorted(pieces_.begin(), pieces_.end(), earlier)) std::stable_sort(pieces_.begin(), pieces_.end(), earlier);
+    std::size_t kept = 0;
+    std::uint64_t covered = 0;
+    for (const Piece& p : pieces_) {
+      const std::uint64_t end = p.offset + p.size;
+      if (kept > 0 && end <= covered) continue;
+      const std::uint64_t from = kept > 0 ? std::max(p.offset, covered) : p.offset;
+      pieces_[kept++] = {from, p.bytes + (from - p.offset), static_cast<std::size_t>(end - from)};
+      covered = end;
+    }
+    pieces_.resize(kept);
+  }
+  bool Empty() const { return pieces_.empty(); }
+  // Copies [offset, offset + size) to `out`; false when some of it is not known.
+  bool Fill(std::uint64_t offset, std::size_t size, std::uint8_t* out) const {
+    auto it = std::upper_bound(pieces_.begin(), pieces_.end(), offset,
+                               [](std::uint64_t at, const Piece& p) { return at < p.offset; });
+    if (it == pieces_.begin()) return false;
+    --it;
+    while (size > 0) {
+      if (it == pieces_.end() || it->offset > offset || it->offset + it->size <= offset) return false;
+      const std::size_t from = static_cast<std::size_t>(offset - it->offset);
+      const std::size_t n = std::min(size, it->size - from);
+      std::memcpy(out, it->bytes + from, n);
+      out += n;
+      offset += n;
+      size -= n;
+      ++it;
+    }
+    return true;
+  }
+
+ private:
+  struct Piece {
+    std::uint64_t offset;
+    const std::uint8_t* bytes;
+    std::size_t size;
+  };
+  std::vector<Piece> pieces_;
+};
+
 struct ApplyOp {
   std::uint8_t kind = kWrite;
   std::string_view name;  // in the commit's files or the journal's text, which outlive the ops
@@ -299,6 +369,8 @@ struct ApplyOp {
   // False when the commit found no file of this name (a game's new box file): a whole-file
   // replacement then needs no exchange.
   bool mayExist = true;
+  // What the commit knows the file (through `fd`) holds before its writes, or null.
+  const KnownBytes* known = nullptr;
 };
 
 // What a staged file's entry holds.
@@ -335,8 +407,8 @@ bool StagedFileWhole(const fs::path& path, const StagedEntry& e) {
          StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) == e.checksum;
 }
 
-[[noreturn]] void Fail(const fs::path& path, const char* what, int error) {
-  throw FileError(std::string(what) + " " + path.string() + ": " + Reason(error));
+[[noreturn]] void Fail(const std::string& path, const char* what, int error) {
+  throw FileError(std::string(what) + " " + path + ": " + Reason(error));
 }
 
 // A file's writes in place that follow one another are made together, by their offsets: writes
@@ -359,8 +431,9 @@ std::size_t InPlaceRunEnd(const std::vector<const ApplyOp*>& ops, std::size_t fi
 // are sorted by offset into stretches, each written once; the bytes between the writes of a
 // stretch are read from the file first (past its end they are zeros, as a write past the end
 // leaves them), so they are written back unchanged, and where writes overlap the later one
-// shows.
-bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last) {
+// shows. Gaps that `known` holds (the file before any of these writes) are taken from it instead.
+bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t first, std::size_t last,
+                     const KnownBytes* known = nullptr) {
   struct Placed {
     std::uint64_t offset;
     std::size_t index;  // into ops
@@ -399,7 +472,19 @@ bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t
       span.reset(new std::uint8_t[size]);
       spanCapacity = size;
     }
-    if (gap) {
+    // The bytes between the writes, from what the commit knows of the file when it can.
+    const auto fillGaps = [&] {
+      std::uint64_t covered = start;
+      for (std::size_t j = k; j < m; ++j) {
+        const ApplyOp& op = *ops[byOffset[j].index];
+        if (op.offset > covered &&
+            !known->Fill(covered, static_cast<std::size_t>(op.offset - covered), span.get() + (covered - start)))
+          return false;
+        covered = std::max(covered, op.offset + op.size);
+      }
+      return true;
+    };
+    if (gap && !(known && fillGaps())) {
       // Only the part past the file's end is zeroed: the rest is read.
       const long long have = ReadAt(fd, span.get(), size, start);
       if (have < 0) return false;
@@ -448,21 +533,24 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     if (firstDone && *firstDone) (*firstDone)();
   };
   if (firstCount == 0) tellFirstDone();
-  std::set<fs::path> folders;
+  std::set<std::string> folders;
   for (std::size_t fileAt = 0; fileAt < order.size(); ++fileAt) {
     const std::vector<const ApplyOp*>& fileOps = byFile[order[fileAt]];
     const std::string_view name = fileOps.front()->name;
-    const fs::path path = PathOf(folder, name);
+    const std::string path = PathTextOf(folder, name);
+    const std::string parent = FolderOfPath(path);
     if (!IsDataRootName(name) && name.find('/') != std::string_view::npos) {
       std::error_code ec;
-      fs::create_directories(path.parent_path(), ec);
-      for (fs::path p = path.parent_path(); p != folder && p.has_relative_path(); p = p.parent_path())
-        folders.insert(p.parent_path());
+      fs::create_directories(parent, ec);
+      for (fs::path p = parent; p != folder && p.has_relative_path(); p = p.parent_path())
+        folders.insert(p.parent_path().native());
     }
-    folders.insert(path.parent_path());
+    folders.insert(parent);
     Fd fd;
     bool readable = false;  // the gaps of joined writes can be read through fd
     int given = fileOps.front()->fd;
+    // Good for the file the commit read through `given`, until this applying writes to it.
+    const KnownBytes* known = fileOps.front()->known;
     auto openForWrites = [&] {
       if (fd.open()) return;
       if (given >= 0) {
@@ -476,6 +564,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         }
         given = -1;
       }
+      known = nullptr;
       fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
       readable = fd.open();
       if (!fd.open()) fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
@@ -490,7 +579,8 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         if (last - i > 1) {
           openForWrites();
           if (readable) {
-            if (!WriteInPlaceRun(fd.get(), fileOps, i, last)) Fail(path, "Cannot write", errno);
+            if (!WriteInPlaceRun(fd.get(), fileOps, i, last, known)) Fail(path, "Cannot write", errno);
+            known = nullptr;
             fault.Done(last - i);
             exists = true;
             i = last - 1;
@@ -513,7 +603,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
           given = -1;
-          const fs::path tmp = TemporaryPathFor(path);
+          const std::string tmp = path + std::string(kTemporarySuffix);
           // Spares only directly in the league folder, whose stray temporary files an open removes.
           const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string_view::npos;
           bool spare = false;
@@ -541,7 +631,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           given = -1;
           if (cut) throw CommitInterrupted();
           const StagedEntry staged = ReadStagedEntry(*op);
-          const fs::path from = path.parent_path() / staged.name;
+          const fs::path from = JoinPath(parent, staged.name);
           struct stat st {};
           // Gone: renamed by the try that was stopped after it, so the target holds it.
           if (::stat(from.c_str(), &st) != 0) break;
@@ -571,6 +661,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         }
         default: break;
       }
+      known = nullptr;
       if (cut) throw CommitInterrupted();
       fault.Done();
     }
@@ -582,7 +673,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     if (fileAt + 1 == firstCount) tellFirstDone();
   }
   if (sync)
-    for (const auto& f : folders) SyncFolder(f);
+    for (const std::string& f : folders) SyncFolder(f);
 }
 
 void RemoveJournal(const fs::path& journal, FaultCounter& fault) {
@@ -783,6 +874,7 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options)
     : folder_(FolderWithoutSlash(std::move(folder))), options_(options), serial_(NextCommitSerial()) {
   if (folder_.empty()) throw FileError("No league folder is open.");
   journal_.assign(kHeaderBytes, 0);  // the length set when sealed
+  files_.reserve(16);  // a game writes a dozen files
   std::memcpy(journal_.data(), kHeader, kMagicBytes);
 }
 
@@ -811,12 +903,29 @@ const LeagueCommit::FileState* LeagueCommit::BaseFile(std::string_view file, std
   return &base_->files_[at];
 }
 
+const LeagueCommit::FileState* LeagueCommit::BaseOf(std::size_t index, std::size_t* baseIndex) {
+  if (!base_) return nullptr;
+  FileState& f = files_[index];
+  if (!f.baseKnown) {
+    f.baseKnown = true;
+    f.inBase = BaseFile(f.name, &f.baseIndex) != nullptr;
+  }
+  if (!f.inBase) return nullptr;
+  if (baseIndex) *baseIndex = f.baseIndex;
+  return &base_->files_[f.baseIndex];
+}
+
 void LeagueCommit::Seal() {
   if (sealed_) return;
   sealed_ = true;
   base_ = nullptr;
   diskBytes_.clear();
-  for (FileState& f : files_) f.spans = std::vector<DiskSpan>();
+  // The stretches read stay for applying (see FileState::known), only where it writes in place.
+  for (FileState& f : files_)
+    if (f.lastWhole != kNoOp || f.known.empty()) {
+      f.spans = std::vector<DiskSpan>();
+      f.known = std::vector<FileState::Known>();
+    }
   if (ops_.empty()) return;
   // The journal's length, without the superseded entries. Its mark (their checksum) is made by
   // Commit, on the thread that makes it.
@@ -914,9 +1023,9 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struc
     if (it == listing_->byFolded.end()) return std::nullopt;
     if (exactFirst)
       for (const std::string& name : it->second)
-        if (name == file && ::stat((folder_ / name).c_str(), &st) == 0) return name;
+        if (name == file && ::stat(JoinPath(folder_.native(), name).c_str(), &st) == 0) return name;
     for (const std::string& name : it->second)
-      if (::stat((folder_ / name).c_str(), &st) == 0) return name;
+      if (::stat(JoinPath(folder_.native(), name).c_str(), &st) == 0) return name;
     return std::nullopt;
   };
   if (listing_ && file.find('/') == std::string_view::npos) {
@@ -925,10 +1034,10 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struc
     // made in the same clock tick as this program's last change, so the name as given is
     // looked for then.
     if (std::optional<std::string> name = amongListed(true)) return name;
-    if (listingKept_ && ::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
+    if (listingKept_ && ::stat(JoinPath(folder_.native(), file).c_str(), &st) == 0) return std::string(file);
     return std::nullopt;
   }
-  if (::stat((folder_ / std::string(file)).c_str(), &st) == 0) return std::string(file);
+  if (::stat(JoinPath(folder_.native(), file).c_str(), &st) == 0) return std::string(file);
   if (file.find('/') != std::string_view::npos) return std::nullopt;
   ReadFolder();
   return amongListed(false);
@@ -981,10 +1090,10 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
     baseLength = state->plannedLength;
   } else if (IsDataRootName(name)) {
     // The name as given first; the data root is read for another spelling only when it is missing.
-    found = ::stat(PathOf(folder_, name).c_str(), &st) == 0;
+    found = ::stat(PathTextOf(folder_, name).c_str(), &st) == 0;
     if (!found) {
       name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
-      found = ::stat(PathOf(folder_, name).c_str(), &st) == 0;
+      found = ::stat(PathTextOf(folder_, name).c_str(), &st) == 0;
     }
   } else if (std::optional<std::string> onDisk = NameOnDisk(name, st)) {
     name = std::move(*onDisk);
@@ -1024,10 +1133,26 @@ void LeagueCommit::AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offs
     place[i] = static_cast<std::uint8_t>(offset >> (8 * i));
     place[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(size) >> (8 * i));
   }
-  journal_.insert(journal_.end(), head, head + 3);
-  journal_.insert(journal_.end(), name.begin(), name.end());
-  journal_.insert(journal_.end(), place, place + 16);
-  const std::size_t data = journal_.size();
+  // The entry's head in one piece and its bytes in another, with room made for both at once (a
+  // game's update adds hundreds of small entries).
+  const std::size_t data = start + 3 + name.size() + 16;
+  if (journal_.capacity() < data + size) {
+    // Bytes that lie in the journal itself (an earlier entry's) are found again after it moves.
+    const auto from = reinterpret_cast<std::uintptr_t>(bytes), first = reinterpret_cast<std::uintptr_t>(journal_.data());
+    const bool inJournal = size > 0 && from >= first && from < first + journal_.size();
+    journal_.reserve(std::max(journal_.capacity() * 2, data + size));
+    if (inJournal) bytes = journal_.data() + (from - first);
+  }
+  if (std::uint8_t entry[64]; 3 + name.size() + 16 <= sizeof entry) {
+    std::memcpy(entry, head, 3);
+    std::memcpy(entry + 3, name.data(), name.size());
+    std::memcpy(entry + 3 + name.size(), place, 16);
+    journal_.insert(journal_.end(), entry, entry + (data - start));
+  } else {
+    journal_.insert(journal_.end(), head, head + 3);
+    journal_.insert(journal_.end(), name.begin(), name.end());
+    journal_.insert(journal_.end(), place, place + 16);
+  }
   if (size > 0) journal_.insert(journal_.end(), bytes, bytes + size);
   // A file replaced or removed ends the same without its earlier writes (a season's day
   // replaces a file once for each of its games): they are superseded from now on.
@@ -1078,6 +1203,9 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
   const std::size_t common = std::min(n, beforeSize);
   constexpr std::size_t kWide = 2048;
   constexpr std::size_t kWords = 256;  // compared a word at a time before the next wide compare
+  // An unchanged stretch shorter than a wide one (a slot of a few hundred bytes) goes by in
+  // compares of this many bytes, which the library makes faster than a loop of words.
+  constexpr std::size_t kNarrow = 256;
   const auto word = [](const std::uint8_t* p) {
     std::uint64_t v;
     std::memcpy(&v, p, 8);
@@ -1088,6 +1216,10 @@ void LeagueCommit::AddChangedRanges(std::size_t index, std::uint64_t offset, con
     while (at < n) {
       if (at + kWide <= common && std::memcmp(now + at, before + at, kWide) == 0) {
         at += kWide;
+        continue;
+      }
+      if (at + kNarrow <= common && std::memcmp(now + at, before + at, kNarrow) == 0) {
+        at += kNarrow;
         continue;
       }
       // Four words at a time, then the word that differs, then its byte.
@@ -1193,11 +1325,27 @@ void LeagueCommit::WriteSlotChanges(std::string_view file, std::size_t recordLen
   // Where no write of this commit or its base falls in the slot, its bytes are compared where
   // the read of the disk holds them (the file's bytes past its end count as zeros).
   std::size_t held = 0, baseIndex = 0;
-  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  const FileState* inBase = BaseOf(index, &baseIndex);
   const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
   const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
   if (const std::uint8_t* disk = nullptr; !baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
     AddChangedRanges(index, offset, disk, held, bytes, size, kSlotJoinGap);
+    // The slot as the file holds it (no write of the base's falls in it) fills gaps when applied,
+    // an unchanged one too (the gap between its neighbours' writes).
+    if (held > 0) files_[index].known.push_back({offset, disk, held});
+    return;
+  }
+  if (!ownWrites && size > 0) {
+    // The base's writes laid over the disk: the file as applying finds it, once the base is
+    // made. Kept (when the slot changed) to fill the gaps between the writes when applied.
+    auto planned = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    LayPlannedRange(index, inBase, baseIndex, offset, size, planned.get(), baseWrites, ownWrites);
+    const std::size_t ops = ops_.size();
+    AddChangedRanges(index, offset, planned.get(), size, bytes, size, kSlotJoinGap);
+    if (ops_.size() != ops) {
+      files_[index].known.push_back({offset, planned.get(), size});
+      knownCopies_.push_back(std::move(planned));
+    }
     return;
   }
   // Grown only: a resize up fills the new bytes for nothing.
@@ -1212,9 +1360,8 @@ bool LeagueCommit::WritesFallIn(const FileState& f, const std::vector<Op>& ops, 
   const std::uint64_t end = offset + size;
   const std::uint64_t lastPage = (end - 1) / PageIndex::kPageBytes;
   for (std::uint64_t p = offset / PageIndex::kPageBytes; p <= lastPage; ++p)
-    if (const std::vector<std::size_t>* page = f.pages.Find(p))
-      for (const std::size_t i : *page)
-        if (ops[i].offset < end && offset < ops[i].offset + ops[i].size) return true;
+    for (std::uint32_t at = f.pages.First(p); at != PageIndex::kEnd; at = f.pages.Next(at))
+      if (const Op& op = ops[f.pages.Write(at)]; op.offset < end && offset < op.offset + op.size) return true;
   return false;
 }
 
@@ -1403,7 +1550,7 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
   const std::size_t index = FileIndex(file);
   std::string bytes;
   std::size_t baseIndex = 0;
-  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  const bool inBase = BaseOf(index, &baseIndex) != nullptr;
   // A file the base replaces or removes is not read: the base may be renaming it right now.
   if (!inBase || !base_->SettlesWhole(baseIndex)) {
     // Read once: nothing but this commit's base changes the file until this commit is made,
@@ -1436,7 +1583,7 @@ LeagueCommit::WritesMark LeagueCommit::WritesMarkOf(std::string_view file) {
 std::optional<LeagueCommit::WritesMark> LeagueCommit::BaseWritesMarkOf(std::string_view file) {
   const std::size_t index = FileIndex(file);
   if (!base_ || !files_[index].ops.empty()) return std::nullopt;
-  const FileState* state = BaseFile(files_[index].name);
+  const FileState* state = BaseOf(index);
   if (!state) return std::nullopt;
   return WritesMark{base_->serial_, state->ops.size()};
 }
@@ -1444,7 +1591,7 @@ std::optional<LeagueCommit::WritesMark> LeagueCommit::BaseWritesMarkOf(std::stri
 bool LeagueCommit::Touches(std::string_view file) {
   const std::size_t index = FileIndex(file);
   if (!files_[index].ops.empty()) return true;
-  return BaseFile(files_[index].name) != nullptr;
+  return BaseOf(index) != nullptr;
 }
 
 fs::path LeagueCommit::DiskPath(std::string_view file) { return PathOf(folder_, files_[FileIndex(file)].name); }
@@ -1472,12 +1619,12 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
   FileState& f = files_[index];
   if (!f.fdTried) {
     f.fdTried = true;
-    const fs::path path = PathOf(folder_, f.name);
+    const std::string path = PathTextOf(folder_, f.name);
     // A file found by name this commit that an earlier commit opened: its kept descriptor.
     const bool foundRegular = f.statKnown && f.found && S_ISREG(f.st.st_mode);
     if (foundRegular) {
       const std::lock_guard lock(gKeptFdMutex);
-      if (auto it = gKeptFds.find(path.native()); it != gKeptFds.end()) {
+      if (auto it = gKeptFds.find(path); it != gKeptFds.end()) {
         if (it->second.device == f.st.st_dev && it->second.inode == f.st.st_ino) {
           f.fd.Share(it->second.fd, it->second.holder);
           f.fdWritable = true;
@@ -1506,7 +1653,7 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
         st.st_ino == f.st.st_ino) {
       const std::lock_guard lock(gKeptFdMutex);
       if (gKeptFds.size() >= kMaxKeptDescriptors) gKeptFds.clear();
-      gKeptFds[path.native()] = {f.st.st_dev, f.st.st_ino, fd, f.fd.Holder()};
+      gKeptFds[path] = {f.st.st_dev, f.st.st_ino, fd, f.fd.Holder()};
     }
   }
   return f.fd.get();
@@ -1538,9 +1685,8 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
   std::vector<std::size_t> picked;
   const std::uint64_t lastPage = (end - 1) / kPageBytes;
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
-    if (const std::vector<std::size_t>* page = f.pages.Find(p))
-      for (const std::size_t i : *page)
-        if (i >= first) picked.push_back(i);
+    for (std::uint32_t at = f.pages.First(p); at != PageIndex::kEnd; at = f.pages.Next(at))
+      if (const std::size_t i = f.pages.Write(at); i >= first) picked.push_back(i);
   if (offset / kPageBytes != lastPage) {
     std::sort(picked.begin(), picked.end());
     picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
@@ -1561,7 +1707,7 @@ void LeagueCommit::PlannedRange(std::string_view file, std::uint64_t offset, std
 void LeagueCommit::ReadAhead(std::string_view file, std::uint64_t offset, std::size_t size) {
   const std::size_t index = FileIndex(file);
   std::size_t baseIndex = 0;
-  const bool inBase = BaseFile(files_[index].name, &baseIndex) != nullptr;
+  const bool inBase = BaseOf(index, &baseIndex) != nullptr;
   SpanFor(index, offset, size, inBase, baseIndex);
 }
 
@@ -1589,7 +1735,7 @@ void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std
   // Most ranges asked for (a player's team number) lie where no write of the day falls yet.
   const std::uint8_t* disk = nullptr;
   std::size_t held = 0, baseIndex = 0;
-  const FileState* inBase = BaseFile(files_[index].name, &baseIndex);
+  const FileState* inBase = BaseOf(index, &baseIndex);
   const bool baseWrites = inBase && WritesFallIn(*inBase, base_->ops_, offset, size);
   const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
   if (!baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
@@ -1857,6 +2003,14 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     if (op.kind == kWrite && files_[op.file].lastWhole == kNoOp &&
         files_[op.file].ops.front() == static_cast<std::size_t>(&op - ops_.data()))
       ReadDescriptor(op.file);
+  // What the commit knows of the files it writes in place, for the gaps between their writes.
+  std::vector<KnownBytes> known(files_.size());
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    const FileState& f = files_[i];
+    if (f.lastWhole != kNoOp || !f.fdWritable) continue;
+    for (const FileState::Known& k : f.known) known[i].Add(k.offset, k.bytes, k.size);
+    known[i].Settle();
+  }
   std::vector<ApplyOp> ops;
   ops.reserve(ops_.size() - supersededOps_);
   for (std::size_t i = 0; i < ops_.size(); ++i) {
@@ -1864,10 +2018,16 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
     const Op& op = ops_[i];
     const FileState& f = files_[op.file];
     ops.push_back({op.kind, f.name, op.file, op.offset, journal_.data() + op.data, op.size,
-                   f.fdWritable ? f.fd.get() : -1, !f.statKnown || f.found});
+                   f.fdWritable ? f.fd.get() : -1, !f.statKnown || f.found,
+                   known[op.file].Empty() ? nullptr : &known[op.file]});
   }
   try {
     Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
+    for (FileState& f : files_) {
+      f.spans = std::vector<DiskSpan>();
+      f.known = std::vector<FileState::Known>();
+    }
+    knownCopies_.clear();
     // The journal is finished by one byte, kept for the next commit to write over.
     if (fault.CutNext()) throw CommitInterrupted();
     if (!WriteAllAt(journalFd.get(), reinterpret_cast<const std::uint8_t*>(kHeaderFinished) + kFinishedAt, 1,

@@ -305,7 +305,21 @@ class LeagueCommit {
     // write supersedes.
     std::uint64_t liveBytes = 0;
     std::size_t liveOps = 0;
-    std::vector<DiskSpan> spans;   // stretches read by PlannedRange; dropped when sealed
+    std::vector<DiskSpan> spans;   // stretches read by PlannedRange; kept until the commit is made
+    // The file in the base commit (BaseOf), once looked up.
+    bool baseKnown = false;
+    bool inBase = false;
+    std::size_t baseIndex = 0;
+    // Stretches of the file as applying finds it before this commit's writes: the slots that
+    // WriteSlotChanges found its changed ranges against where no write of this commit fell (in
+    // `spans` or in `knownCopies_`). They fill the gaps between the writes applied as one, so
+    // those gaps are not read back from the file first.
+    struct Known {
+      std::uint64_t offset;
+      const std::uint8_t* bytes;
+      std::size_t size;
+    };
+    std::vector<Known> known;
   };
   struct Op {
     std::uint8_t kind;
@@ -340,6 +354,8 @@ class LeagueCommit {
   void RemoveStagedFiles();
   // The state of `file` as the base commit leaves it, or null when the base does not touch it.
   const FileState* BaseFile(std::string_view file, std::size_t* index = nullptr) const;
+  // The same for this commit's file `index`, looked up once (the base changes no more).
+  const FileState* BaseOf(std::size_t index, std::size_t* baseIndex = nullptr);
   // `bytes` with this commit's writes to file `index` applied.
   void ApplyPlanned(std::size_t index, std::string& bytes) const;
   bool SettlesWhole(std::size_t index) const;
@@ -397,6 +413,7 @@ class LeagueCommit {
   std::map<std::size_t, std::string> diskBytes_;
   std::vector<std::string> folderFiles_;  // over a base: the listing's files as the base leaves them
   std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
+  std::vector<std::unique_ptr<std::uint8_t[]>> knownCopies_;  // planned slots that FileState::known points into
   const LeagueCommit* base_ = nullptr;  // until sealed
   bool folderListedAlone_ = false;  // the folder was read while no base was under way
   bool sealed_ = false;

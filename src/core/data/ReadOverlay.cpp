@@ -18,22 +18,24 @@ const ReadOverlay::File* ReadOverlay::Find(std::string_view file) const {
   return nullptr;
 }
 
+void PageIndex::Append(Chain& chain, std::size_t index) {
+  const auto at = static_cast<std::uint32_t>(entries_.size());
+  entries_.push_back({index, kEnd});
+  if (chain.tail == kEnd) chain.head = at;
+  else entries_[chain.tail].next = at;
+  chain.tail = at;
+}
+
 void PageIndex::Add(std::uint64_t offset, std::uint64_t size, std::size_t index) {
   if (size == 0) return;
   for (std::uint64_t p = offset / kPageBytes; p <= (offset + size - 1) / kPageBytes; ++p) {
     if (p < kFlatPages) {
       if (flat_.size() <= p) flat_.resize(static_cast<std::size_t>(p) + 1);
-      flat_[static_cast<std::size_t>(p)].push_back(index);
+      Append(flat_[static_cast<std::size_t>(p)], index);
     } else {
-      far_[p].push_back(index);
+      Append(far_[p], index);
     }
   }
-}
-
-const std::vector<std::size_t>* PageIndex::Find(std::uint64_t page) const {
-  if (page < kFlatPages) return page < flat_.size() && !flat_[page].empty() ? &flat_[page] : nullptr;
-  const auto it = far_.find(page);
-  return it == far_.end() ? nullptr : &it->second;
 }
 
 void ReadOverlay::Add(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
@@ -69,7 +71,7 @@ void ReadOverlay::Lay(std::string_view file, std::uint64_t offset, std::uint8_t*
   std::vector<std::size_t> picked;
   const std::uint64_t lastPage = (end - 1) / kPageBytes;
   for (std::uint64_t p = offset / kPageBytes; p <= lastPage; ++p)
-    if (const std::vector<std::size_t>* page = f->pages.Find(p)) picked.insert(picked.end(), page->begin(), page->end());
+    for (std::uint32_t at = f->pages.First(p); at != PageIndex::kEnd; at = f->pages.Next(at)) picked.push_back(f->pages.Write(at));
   if (offset / kPageBytes != lastPage) {
     std::sort(picked.begin(), picked.end());
     picked.erase(std::unique(picked.begin(), picked.end()), picked.end());

@@ -17,24 +17,44 @@ namespace zo {
 // Writes (by their index) by the 4 KB pages they touch, in the order they were added: a day's
 // commit writes thousands of records into the player file and a reader reads a few dozen. Pages
 // below kFlatPages are found by their number; any further out (no league file is that long) by
-// a map.
+// a map. Each page's writes are a chain through one list of entries, so adding one costs no
+// allocation of its own (a game's update adds hundreds).
 class PageIndex {
  public:
   static constexpr std::uint64_t kPageBytes = 4096;
   static constexpr std::uint64_t kFlatPages = 4096;  // 16 MB
+  static constexpr std::uint32_t kEnd = static_cast<std::uint32_t>(-1);
   // Files write `index` of [offset, offset + size) under each page it touches (none when empty).
   void Add(std::uint64_t offset, std::uint64_t size, std::size_t index);
-  // The writes on a page, or null.
-  const std::vector<std::size_t>* Find(std::uint64_t page) const;
-  bool Empty() const { return flat_.empty() && far_.empty(); }
+  // The first entry of a page's writes (kEnd for none), the one after an entry, and an entry's
+  // write: for (auto at = First(p); at != kEnd; at = Next(at)) ... Write(at).
+  std::uint32_t First(std::uint64_t page) const {
+    if (page < kFlatPages) return page < flat_.size() ? flat_[static_cast<std::size_t>(page)].head : kEnd;
+    const auto it = far_.find(page);
+    return it == far_.end() ? kEnd : it->second.head;
+  }
+  std::uint32_t Next(std::uint32_t at) const { return entries_[at].next; }
+  std::size_t Write(std::uint32_t at) const { return entries_[at].write; }
+  bool Empty() const { return entries_.empty(); }
   void Clear() {
+    entries_.clear();
     flat_.clear();
     far_.clear();
   }
 
  private:
-  std::vector<std::vector<std::size_t>> flat_;
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> far_;
+  struct Entry {
+    std::size_t write;
+    std::uint32_t next;
+  };
+  struct Chain {
+    std::uint32_t head = kEnd;
+    std::uint32_t tail = kEnd;
+  };
+  void Append(Chain& chain, std::size_t index);
+  std::vector<Entry> entries_;
+  std::vector<Chain> flat_;
+  std::unordered_map<std::uint64_t, Chain> far_;
 };
 
 class LeagueCommit;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -373,5 +374,88 @@ TEST(LeagueCommitRanges, ASlotsRangesEndAtTheirChangedBytes) {
       got.emplace_back(offset - kSlot, size);
     });
     EXPECT_EQ(got, c.ranges);
+  }
+}
+
+// Writes of a file that lie close together are applied as one, the bytes between them written
+// back as the file holds them: taken from the slots the commit read (its own, those of the
+// commit it is built on laid over them), or read back from the file where the commit knows
+// nothing of them. Each case comes out as the writes one by one would leave the file, also
+// after a stop at any write and the next open.
+TEST(LeagueCommitRanges, TheBytesBetweenWritesAppliedAsOneAreTheFilesOwn) {
+  constexpr long long kSlots = 5;
+  const std::string old = test::LetterSlots(kSlots, kSlot);
+  const auto slot = [&](long long record) { return old.substr(static_cast<std::size_t>(record - 1) * kSlot, kSlot); };
+  struct GapCase {
+    const char* what;
+    std::vector<long long> slots;  // saved in turn, changed as `changes` says
+    std::vector<std::pair<long long, std::size_t>> changes;  // record and byte in it
+    bool baseWrites = false;  // a sealed commit below this one writes into slot 2
+    bool ownWrite = false;    // this commit writes into slot 2 before saving the slots
+    bool replaced = false;    // another program replaces the file once the slots are saved
+  };
+  const std::vector<GapCase> cases = {
+      {"an unchanged slot between two changed ones", {1, 2, 3}, {{1, 990}, {3, 10}}},
+      {"a slot not saved between two changed ones", {1, 3}, {{1, 990}, {3, 10}}},
+      {"two changes of one slot far apart", {2}, {{2, 10}, {2, 700}}},
+      {"slots saved from the last to the first", {3, 2, 1}, {{1, 990}, {3, 10}}},
+      {"the commit below writes the slot between", {1, 2, 3}, {{1, 990}, {2, 800}, {3, 10}}, true},
+      {"an earlier write of the commit's own in the slot between", {1, 2, 3}, {{1, 990}, {3, 10}}, false, true},
+      {"the file replaced after the slots were read", {1, 2, 3}, {{1, 990}, {3, 10}}, false, false, true},
+  };
+  const std::string baseBytes = "BB";
+  const std::string ownBytes = "OO";
+  const std::uint64_t baseAt = kSlot + 500, ownAt = kSlot + 300;
+  std::string replacement = old;
+  for (char& c : replacement) c = static_cast<char>(c - 'a' + 'A');
+  for (const GapCase& c : cases) {
+    std::map<long long, std::string> records;
+    for (const long long r : c.slots) records[r] = slot(r);
+    for (const auto& [r, at] : c.changes) records[r][at] = '#';
+    // The writes one after another over the file as it stands when they are applied.
+    std::string expected = c.replaced ? replacement : old;
+    if (c.baseWrites) expected.replace(baseAt, baseBytes.size(), baseBytes);
+    if (c.ownWrite) expected.replace(ownAt, ownBytes.size(), ownBytes);
+    for (const auto& [r, at] : c.changes) expected[static_cast<std::size_t>(r - 1) * kSlot + at] = '#';
+    // What a stop before any write of this commit leaves (the commit below made).
+    std::string before = old;
+    if (c.baseWrites) before.replace(baseAt, baseBytes.size(), baseBytes);
+    for (long long stop = -1; stop <= 6; ++stop) {
+      const std::string where = std::string(c.what) + ", stop " + std::to_string(stop);
+      fs::path folder = test::FreshFolder("ranges-gaps");
+      test::WriteFileBytes(folder / "ZOPLAYER", old);
+      LeagueCommit below(folder, CommitOptions{.sync = false});
+      if (c.baseWrites) below.Write("ZOPLAYER", baseAt, reinterpret_cast<const std::uint8_t*>(baseBytes.data()), baseBytes.size());
+      below.Seal();
+      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = stop}, c.baseWrites ? &below : nullptr);
+      if (c.ownWrite) commit.Write("ZOPLAYER", ownAt, reinterpret_cast<const std::uint8_t*>(ownBytes.data()), ownBytes.size());
+      for (const long long r : c.slots) {
+        std::string rec = records[r];
+        // A save puts back what the commit's own write changed in the slot between.
+        if (c.ownWrite && r == 2) rec.replace(ownAt - kSlot, ownBytes.size(), ownBytes);
+        if (c.baseWrites && r == 2) rec.replace(baseAt - kSlot, baseBytes.size(), baseBytes);
+        commit.WriteSlotChanges("ZOPLAYER", kSlot, r, test::ByteVector(rec));
+      }
+      if (c.baseWrites) below.Commit();
+      if (c.replaced) {
+        test::WriteFileBytes(folder / "other.tmp", replacement);
+        ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / "ZOPLAYER").c_str()), 0);
+      }
+      if (stop < 0) {
+        commit.Commit();
+      } else {
+        try {
+          commit.Commit();
+        } catch (const CommitInterrupted&) {
+        }
+        PrepareLeagueFolder(folder);
+      }
+      const std::string now = ReadWholeFile(folder / "ZOPLAYER");
+      if (stop == 0 && !c.replaced) {
+        EXPECT_EQ(now, before) << where;
+      } else if (stop != 0) {
+        EXPECT_EQ(now, expected) << where;
+      }
+    }
   }
 }
