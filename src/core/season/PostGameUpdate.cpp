@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -172,56 +171,19 @@ std::optional<FileStamp> StampOfStat(const struct stat* st) {
   return s;
 }
 
-// Where a records-book record's fields lie in its bytes: the five values, then the five
-// entries' holders, teams, opponents and dates, each field a run of five.
-struct BookRecordLayout {
-  std::size_t values = 0, size = 0;
-  std::array<std::size_t, 4> textAt{}, textWidth{};  // holders, teams, opponents, dates
-  bool usable = false;
-};
-const BookRecordLayout& BookLayout() {
-  static const BookRecordLayout layout = [] {
-    const FieldLayout fields = LayoutOf<RecordsBookRecord>();
-    BookRecordLayout l;
-    l.size = fields.Size();
-    const long long values = fields.Offset("Values");
-    const long long at[5] = {fields.Offset("Holders"), fields.Offset("Teams"), fields.Offset("Opponents"),
-                             fields.Offset("Dates"), static_cast<long long>(l.size)};
-    l.usable = values >= 0 && values + 10 <= at[0] && l.size <= kRecordsBookRecordLength;
-    l.values = static_cast<std::size_t>(std::max(values, 0LL));
-    for (std::size_t f = 0; f < 4; ++f) {
-      l.usable = l.usable && at[f] >= 0 && at[f + 1] > at[f] && (at[f + 1] - at[f]) % 5 == 0;
-      l.textAt[f] = static_cast<std::size_t>(std::max(at[f], 0LL));
-      l.textWidth[f] = static_cast<std::size_t>(std::max((at[f + 1] - at[f]) / 5, 0LL));
-    }
-    return l;
-  }();
-  return layout;
+// Where a records-book slot holds its five values.
+std::size_t BookValuesAt() {
+  static const auto at = static_cast<std::size_t>(LayoutOf<RecordsBookRecord>().Offset("Values"));
+  return at;
 }
 
 // The five values of a book record as its slot holds them (little-endian 16-bit).
-void EncodeBookValuesInto(const RecordsBookRecord& e, std::uint8_t* out) {
+void EncodeBookValuesInto(const RecordsBookRecord& e, std::vector<std::uint8_t>& out) {
+  out.resize(2 * e.Values.size());
   for (std::size_t k = 0; k < e.Values.size(); ++k) {
     const auto v = static_cast<std::uint16_t>(e.Values[k]);
     out[2 * k] = static_cast<std::uint8_t>(v & 0xFF);
     out[2 * k + 1] = static_cast<std::uint8_t>(v >> 8);
-  }
-}
-
-// The bytes of book record `e` into `out` (the record's size), from the bytes `slot` its slot
-// holds: its values and the texts of the entries in `moved` (a bit each) encoded, the rest
-// taken over. Right where the texts of the other entries are as the table read them from the
-// slot or wrote them to it: the text codec reads every byte back as itself.
-void EncodeBookEntriesInto(const RecordsBookRecord& e, std::uint8_t moved, const std::uint8_t* slot,
-                           std::vector<std::uint8_t>& out) {
-  const BookRecordLayout& l = BookLayout();
-  out.assign(slot, slot + l.size);
-  EncodeBookValuesInto(e, out.data() + l.values);
-  const std::array<const std::array<std::string, 5>*, 4> texts = {&e.Holders, &e.Teams, &e.Opponents, &e.Dates};
-  for (std::size_t k = 0; k < 5; ++k) {
-    if ((moved & (1u << k)) == 0) continue;
-    for (std::size_t f = 0; f < 4; ++f)
-      WriteFixedText((*texts[f])[k], out.data() + l.textAt[f] + k * l.textWidth[f], l.textWidth[f]);
   }
 }
 
@@ -256,7 +218,7 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   }
   work.booksWritten.push_back({file.starts_with(kDataRootPrefix), file});
   work.changedBookRecords.clear();
-  work.bookEntriesMoved.clear();
+  work.bookValueChanges.clear();
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
   const std::size_t wholeBook = static_cast<std::size_t>(RecordsBookRecordNumber(kRecordCategories, kGameScope)) *
@@ -272,39 +234,33 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   // A whole book is as long as it should be: only the records a game entered a record in are
   // encoded and written, so the commit journals a few records rather than the whole book.
   std::vector<long long>& changed = work.changedBookRecords;
-  std::vector<std::pair<long long, std::uint8_t>>& moved = work.bookEntriesMoved;
+  std::vector<long long>& valuesOnly = work.bookValueChanges;
   std::sort(changed.begin(), changed.end());
-  std::sort(moved.begin(), moved.end());
+  std::sort(valuesOnly.begin(), valuesOnly.end());
   std::vector<std::uint8_t> now;
   const auto* oldBytes = reinterpret_cast<const std::uint8_t*>(old.data());
-  const BookRecordLayout& layout = BookLayout();
-  auto movedAt = moved.begin();
+  auto valueAt = valuesOnly.begin();
   for (auto it = changed.begin(); it != changed.end();) {
     const long long record = *it;
     const auto next = std::upper_bound(it, changed.end(), record);
-    // Its enterings' entries: known for every entering, or the record is encoded whole.
-    while (movedAt != moved.end() && movedAt->first < record) ++movedAt;
-    std::ptrdiff_t known = 0;
-    unsigned entries = 0;
-    for (; movedAt != moved.end() && movedAt->first == record; ++movedAt, ++known) entries |= movedAt->second;
-    const bool partial = layout.usable && known == next - it;
+    const auto values = std::equal_range(valueAt, valuesOnly.end(), record);
+    valueAt = values.second;
+    const bool onlyValues = values.second - values.first == next - it;
     it = next;
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
     const RecordsBookRecord& entry = std::as_const(league.RecordsBook)(category, scope);
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
-    if (partial && entries == 0) {
-      // Only values changed: they are all that is compared and written.
-      now.resize(2 * entry.Values.size());
-      EncodeBookValuesInto(entry, now.data());
-      work.commit.WriteChanges(file, at + layout.values, oldBytes + at + layout.values, now.size(), now);
-      league.RecordsBook.WroteRecordPart(record, layout.values, now.data(), now.size());
+    if (onlyValues) {
+      // Its texts are those the table read from the slot or wrote to it (the text codec reads
+      // every byte back as itself): the values are all that can differ.
+      const std::size_t valuesAt = BookValuesAt();
+      EncodeBookValuesInto(entry, now);
+      work.commit.WriteChanges(file, at + valuesAt, oldBytes + at + valuesAt, now.size(), now);
+      league.RecordsBook.WroteRecordPart(record, valuesAt, now.data(), now.size());
       continue;
     }
-    if (partial)
-      EncodeBookEntriesInto(entry, static_cast<std::uint8_t>(entries), oldBytes + at, now);
-    else
-      EncodeRecordInto(entry, now);
+    EncodeRecordInto(entry, now);
     work.commit.WriteChanges(file, at, oldBytes + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);
   }

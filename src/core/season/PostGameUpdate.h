@@ -42,10 +42,9 @@ struct PostGameWork {
   // The records-book records (slot numbers) the book steps entered a record in: only these are
   // encoded and written, rather than the whole book every game.
   std::vector<long long> changedBookRecords;
-  // Each entering of those by the book steps, with the entries (a bit each, 0..4) whose texts it
-  // set or moved: a record listed here as often as above has only its values and those
-  // entries encoded anew, the rest of its bytes taken from the book's.
-  std::vector<std::pair<long long, std::uint8_t>> bookEntriesMoved;
+  // Of those, each entering that changed only the entries' values, not their texts (a record
+  // listed here as often as above has only its values written).
+  std::vector<long long> bookValueChanges;
   // The records books written (true: the all-time one), by their names in the commit: once the
   // commit is made their tables are known to hold the files' bytes.
   std::vector<std::pair<bool, std::string>> booksWritten;

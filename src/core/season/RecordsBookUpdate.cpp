@@ -275,47 +275,41 @@ struct SeasonHolderKey {
 };
 
 // The holder's own season entries are raised in place (the last of them is his), else he
-// replaces the fifth; then the five are sorted. Gives the entries whose texts were set or moved,
-// a bit each (none: only values changed).
-std::uint8_t EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h, const SeasonHolderKey& key) {
+// replaces the fifth; then the five are sorted. True when an entry's texts were set or moved
+// (false: only values changed, so only the values need writing).
+bool EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h, const SeasonHolderKey& key) {
   std::size_t target = 4;
   for (std::size_t k = 0; k < 5; ++k)
     if (key.Holds(e, k)) {
       e.Values[k] = v;
       target = k;
     }
-  unsigned moved = 0;
+  bool texts = false;
   if (target == 4) {
     SetEntry(e, 4, v, h);
-    moved |= 1u << 4;
+    texts = true;
   }
   for (std::size_t i = 0; i < 5; ++i)
     for (std::size_t j = i; j < 5; ++j)
       if (e.Values[i] < e.Values[j]) {
         Swap(e, i, j);
-        moved |= (1u << i) | (1u << j);
+        texts = true;
       }
-  return static_cast<std::uint8_t>(moved);
+  return texts;
 }
 
-// A single game enters at the fifth and moves up past smaller values only. Gives the entries
-// whose texts were set or moved, as above.
-std::uint8_t EnterGameRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h) {
+// A single game enters at the fifth and moves up past smaller values only.
+void EnterGameRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h) {
   SetEntry(e, 4, v, h);
-  unsigned moved = 1u << 4;
   for (std::size_t i = 4; i >= 1; --i)
-    if (e.Values[i - 1] < e.Values[i]) {
-      Swap(e, i - 1, i);
-      moved |= 1u << (i - 1);
-    }
-  return static_cast<std::uint8_t>(moved);
+    if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
 }
 
-// A record entered in: always among the changed records, and with the entries whose texts the
-// entering set or moved.
-void NoteBookChange(PostGameWork& work, long long record, std::uint8_t moved) {
+// A record entered in: always among the changed records, and among those whose values alone
+// changed when its texts stayed.
+void NoteBookChange(PostGameWork& work, long long record, bool texts) {
   work.changedBookRecords.push_back(record);
-  work.bookEntriesMoved.emplace_back(record, moved);
+  if (!texts) work.bookValueChanges.push_back(record);
 }
 
 // True when entering `v` over the fifth's value (as the updates do) leaves the season entry as it
@@ -526,11 +520,13 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
                 continue;
               RecordsBookRecord& e = league.RecordsBook(c, scope);
               const StoredHolder stored{holder->stored, storedTeam, storedOpponent, dates[scopeAt]};
-              const std::uint8_t moved = scope == kSeasonScope
-                                             ? EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored, holder->seasonKey)
-                                             : EnterGameRecord(e, Saturate<std::int16_t>(v), stored);
+              bool texts = true;
+              if (scope == kSeasonScope)
+                texts = EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored, holder->seasonKey);
+              else
+                EnterGameRecord(e, Saturate<std::int16_t>(v), stored);
               low = e.Values[4];
-              NoteBookChange(work, RecordsBookRecordNumber(c, scope), moved);
+              NoteBookChange(work, RecordsBookRecordNumber(c, scope), texts);
             }
             lowest[scopeAt][at] = lowestOf(scopeAt, at);
           }
@@ -577,11 +573,13 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
         if (v <= low) continue;
         if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
         RecordsBookRecord& e = league.RecordsBook(c, scope);
-        const std::uint8_t moved = scope == kSeasonScope
-                                       ? EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored[0], seasonKey)
-                                       : EnterGameRecord(e, Saturate<std::int16_t>(v), stored[1]);
+        bool texts = true;
+        if (scope == kSeasonScope)
+          texts = EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored[0], seasonKey);
+        else
+          EnterGameRecord(e, Saturate<std::int16_t>(v), stored[1]);
         low = e.Values[4];
-        NoteBookChange(work, RecordsBookRecordNumber(c, scope), moved);
+        NoteBookChange(work, RecordsBookRecordNumber(c, scope), texts);
       }
     }
   }
