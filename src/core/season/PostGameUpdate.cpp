@@ -219,8 +219,10 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   work.booksWritten.push_back({file.starts_with(kDataRootPrefix), file});
   work.changedBookRecords.clear();
   work.bookValueChanges.clear();
+  work.bookNamesOwn = true;
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
+  work.bookNamesOwn = false;
   const std::size_t wholeBook = static_cast<std::size_t>(RecordsBookRecordNumber(kRecordCategories, kGameScope)) *
                                 kRecordsBookRecordLength;
   if (old.size() != wholeBook) {

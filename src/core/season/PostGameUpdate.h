@@ -45,6 +45,9 @@ struct PostGameWork {
   // Of those, each entering that changed only the entries' values, not their texts (a record
   // listed here as often as above has only its values written).
   std::vector<long long> bookValueChanges;
+  // True while the book steps run right after the update set the book's category names to the
+  // categories' own (`SetRecordCategoryNames`), which the steps then need not compare again.
+  bool bookNamesOwn = false;
   // The records books written (true: the all-time one), by their names in the commit: once the
   // commit is made their tables are known to hold the files' bytes.
   std::vector<std::pair<bool, std::string>> booksWritten;

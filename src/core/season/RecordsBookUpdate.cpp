@@ -414,9 +414,11 @@ struct CategoryTables {
 };
 
 // The tables of the book's names: those of the categories' own names made once, others for the
-// pass (each book's pass of each game sets the own names, so these are the tables nearly always).
-const CategoryTables& TablesOf(const League& league, std::optional<CategoryTables>& other) {
+// pass (each book's pass of each game sets the own names, so these are the tables nearly always;
+// the update tells when it has just set them).
+const CategoryTables& TablesOf(const League& league, const PostGameWork& work, std::optional<CategoryTables>& other) {
   static const CategoryTables own(PlanOfOwnNames());
+  if (work.bookNamesOwn) return own;
   // Only the names of categories 1..200 are planned (a team category uses its player one's).
   if (HasDefaultRecordCategoryNames(league.RecordCategoryNames, 1, 200)) return own;
   return other.emplace(PlanRecordCategories(league.RecordCategoryNames));
@@ -451,7 +453,7 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   std::optional<CategoryTables> otherTables;
-  const CategoryTables& tables = TablesOf(league, otherTables);
+  const CategoryTables& tables = TablesOf(league, work, otherTables);
   const PlannedCategories& categories = tables.categories;
   // The fifth's value of each category (what a value must pass to enter). A player's value is
   // looked at against the lowest fifth of its categories first: most of a game's values enter
@@ -542,7 +544,7 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   std::optional<CategoryTables> otherTables;
-  const CategoryTables& tables = TablesOf(league, otherTables);
+  const CategoryTables& tables = TablesOf(league, work, otherTables);
   const PlannedCategories& categories = tables.categories;
   const std::array<std::uint8_t, 200>& valueAt = tables.teamValueAt;
   // The fifth's value of each category, followed as the two sides enter theirs.
