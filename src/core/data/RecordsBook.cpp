@@ -118,16 +118,17 @@ void RecordsBookTable::ReadFrom(std::string_view bytes) {
   plannedMark_.reset();
 }
 
-void RecordsBookTable::WroteRecord(long long record, const std::vector<std::uint8_t>& bytes) {
+void RecordsBookTable::WroteRecordPart(long long record, std::size_t offset, const std::uint8_t* bytes, std::size_t size) {
   stamp_.reset();
   plannedMark_.reset();
   if (record < 1 || record > RecordsBookRecordNumber(kRecordCategories, kGameScope)) return;
   const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
   const auto category = static_cast<std::size_t>((record - scope) / 2) + 1;
   const std::size_t i = category * 2 + static_cast<std::size_t>(scope - 2);
-  const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
-  if (at + kRecordsBookRecordLength <= source_.size() && bytes.size() <= kRecordsBookRecordLength)
-    std::copy(bytes.begin(), bytes.end(), source_.begin() + static_cast<std::ptrdiff_t>(at));
+  const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength + offset;
+  const std::size_t slotEnd = static_cast<std::size_t>(record) * kRecordsBookRecordLength;
+  if (slotEnd <= source_.size() && offset <= kRecordsBookRecordLength && size <= kRecordsBookRecordLength - offset)
+    std::copy(bytes, bytes + size, source_.begin() + static_cast<std::ptrdiff_t>(at));
   else
     source_.clear();  // nothing to follow: the next read decodes
   if (i < dirty_.size() && dirty_[i] != 0) {

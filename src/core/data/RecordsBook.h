@@ -76,7 +76,12 @@ class RecordsBookTable {
   void ReadFrom(std::string_view bytes);
   // After the entry of file record `record` was encoded as `bytes` and written over the start of
   // its slot: the remembered bytes follow the file, and the entry no longer counts as changed.
-  void WroteRecord(long long record, const std::vector<std::uint8_t>& bytes);
+  void WroteRecord(long long record, const std::vector<std::uint8_t>& bytes) {
+    WroteRecordPart(record, 0, bytes.data(), bytes.size());
+  }
+  // The same where only `size` bytes at `offset` into the slot were written: the entry's other
+  // bytes are already what its slot holds.
+  void WroteRecordPart(long long record, std::size_t offset, const std::uint8_t* bytes, std::size_t size);
 
   // The bytes the table mirrors (see Mirrors), empty when none.
   std::string_view Source() const { return source_; }

@@ -77,14 +77,17 @@ class LeaderBytes {
   std::uint64_t Key(int category, int rank) const { return keys_[KeyAt(category, rank)]; }
 
   // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
-  // byte a character, so the field takes its first bytes, padded with blanks.
-  void Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
-    SetText(kNames, at_->names + i * kNameWidth, i, name, kNameWidth);
-    SetText(kTeams, at_->teams + i * kTeamWidth, i, team, kTeamWidth);
-    SetInt16(kValues, at_->values + 2 * i, i, value);
-    SetInt16(kIds, at_->ids + 2 * i, i, id);
-    keys_[KeyAt(static_cast<int>(i % kLeaderCategories), static_cast<int>(i / kLeaderCategories))] =
-        FieldKey(Name(i), Team(i));
+  // byte a character, so the field takes its first bytes, padded with blanks. True when a byte
+  // of the element changed.
+  bool Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
+    const bool texts = SetText(kNames, at_->names + i * kNameWidth, i, name, kNameWidth) |
+                       SetText(kTeams, at_->teams + i * kTeamWidth, i, team, kTeamWidth);
+    const bool numbers = SetInt16(kValues, at_->values + 2 * i, i, value) | SetInt16(kIds, at_->ids + 2 * i, i, id);
+    // The key follows the texts only.
+    if (texts)
+      keys_[KeyAt(static_cast<int>(i % kLeaderCategories), static_cast<int>(i / kLeaderCategories))] =
+          FieldKey(Name(i), Team(i));
+    return texts || numbers;
   }
 
   // Ranks 1..10 of a category: rank k takes the entry that stood at rank from[k].
@@ -162,22 +165,24 @@ class LeaderBytes {
   }
   std::string_view View(std::size_t at, std::size_t n) const { return {reinterpret_cast<const char*>(bytes_ + at), n}; }
   std::int16_t Int16(std::size_t at) const { return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8)); }
-  void SetText(Field f, std::size_t at, std::size_t element, std::string_view stored, std::size_t width) {
+  bool SetText(Field f, std::size_t at, std::size_t element, std::string_view stored, std::size_t width) {
     std::array<std::uint8_t, kNameWidth> text;
     const std::size_t n = std::min(stored.size(), width);
     std::memcpy(text.data(), stored.data(), n);
     std::memset(text.data() + n, ' ', width - n);
-    if (std::memcmp(bytes_ + at, text.data(), width) == 0) return;
+    if (std::memcmp(bytes_ + at, text.data(), width) == 0) return false;
     std::memcpy(bytes_ + at, text.data(), width);
     changed_[element] |= static_cast<std::uint8_t>(1u << f);
+    return true;
   }
-  void SetInt16(Field f, std::size_t at, std::size_t element, std::int16_t v) {
+  bool SetInt16(Field f, std::size_t at, std::size_t element, std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
     const auto lo = static_cast<std::uint8_t>(u & 0xFF), hi = static_cast<std::uint8_t>(u >> 8);
-    if (bytes_[at] == lo && bytes_[at + 1] == hi) return;
+    if (bytes_[at] == lo && bytes_[at + 1] == hi) return false;
     bytes_[at] = lo;
     bytes_[at + 1] = hi;
     changed_[element] |= static_cast<std::uint8_t>(1u << f);
+    return true;
   }
   const Offsets* at_;
   std::vector<std::uint8_t> own_;
@@ -285,7 +290,7 @@ bool BlankAtAnEnd(std::string_view text) { return !text.empty() && (text.front()
 // The merge on the bytes, with the candidates' texts in their stored forms.
 void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
                  const std::vector<std::pair<std::string, std::string>>& stored) {
-  // A category sorted since its last change: sorting it again moves nothing.
+  // A category known to be in order: sorting it again moves nothing.
   std::array<bool, 9> sorted{};
   for (std::size_t n = 0; n < candidates.size(); ++n) {
     const LeaderCandidate& p = candidates[n];
@@ -305,12 +310,14 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
       const std::size_t last = LeaderBoardRecord::Index(c, 10);
       // A newcomer takes rank 10 only from an empty place or a smaller value.
       if (rank < 0 && (value > r.Value(last) || Blank(r.Name(last)))) rank = 10;
-      if (rank >= 0) {
-        r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId);
-        sorted[static_cast<std::size_t>(c)] = false;
-      }
-      if (!sorted[static_cast<std::size_t>(c)]) SortCategory(r, c);
-      sorted[static_cast<std::size_t>(c)] = true;
+      // A category in order stays so where the entry set is unchanged, or is still between its
+      // neighbours (rank 0 is not sorted): sorting it would move nothing.
+      bool& inOrder = sorted[static_cast<std::size_t>(c)];
+      if (rank >= 0 && r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId) && inOrder && rank >= 1)
+        inOrder = (rank == 1 || r.Value(LeaderBoardRecord::Index(c, rank - 1)) >= value) &&
+                  (rank == 10 || value >= r.Value(LeaderBoardRecord::Index(c, rank + 1)));
+      if (!inOrder) SortCategory(r, c);
+      inOrder = true;
     }
   }
 }

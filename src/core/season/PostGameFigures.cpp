@@ -410,6 +410,19 @@ void CopyRotationPlans(Session& s, PostGameWork& work) {
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
       PlayerRecord& p = SidePlayer(s, side, slot);
       const GamePlayer& gp = s.game.Player(side, slot);
+      // A plan whose entries all fit their byte (nearly always) is copied as it is; one that
+      // does not goes entry by entry, so each held entry is noted in order.
+      unsigned wide = 0;
+      for (int slice = 1; slice < kRotationSlices; ++slice)
+        for (int position = 1; position <= 5; ++position)
+          wide |= static_cast<std::uint16_t>(gp.GameRotationGrids[At(slice)][At(position)]) & 0xFF00u;
+      if (wide == 0) {
+        for (int slice = 1; slice < kRotationSlices; ++slice)
+          for (int position = 1; position <= 5; ++position)
+            p.RotationGrid[At(slice - 1)][At(position - 1)] =
+                static_cast<std::uint8_t>(gp.GameRotationGrids[At(slice)][At(position)]);
+        continue;
+      }
       for (int slice = 1; slice < kRotationSlices; ++slice)
         for (int position = 1; position <= 5; ++position)
           SetHeld(p.RotationGrid[At(slice - 1)][At(position - 1)], gp.GameRotationGrids[At(slice)][At(position)],

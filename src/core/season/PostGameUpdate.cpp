@@ -171,6 +171,22 @@ std::optional<FileStamp> StampOfStat(const struct stat* st) {
   return s;
 }
 
+// Where a records-book slot holds its five values.
+std::size_t BookValuesAt() {
+  static const auto at = static_cast<std::size_t>(LayoutOf<RecordsBookRecord>().Offset("Values"));
+  return at;
+}
+
+// The five values of a book record as its slot holds them (little-endian 16-bit).
+void EncodeBookValuesInto(const RecordsBookRecord& e, std::vector<std::uint8_t>& out) {
+  out.resize(2 * e.Values.size());
+  for (std::size_t k = 0; k < e.Values.size(); ++k) {
+    const auto v = static_cast<std::uint16_t>(e.Values[k]);
+    out[2 * k] = static_cast<std::uint8_t>(v & 0xFF);
+    out[2 * k + 1] = static_cast<std::uint8_t>(v >> 8);
+  }
+}
+
 // The records book of `folder` through the book steps, into the commit under `file`. The book
 // is read and written only when a book step is built.
 void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& work, const std::string& folder,
@@ -181,7 +197,6 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   // left it is not read again: the table holds its bytes.
   std::string read;
   std::string_view old;
-  const std::filesystem::path path = work.commit.DiskPath(file);
   // Not in the commit yet: the stat the commit took when it first named the book, a moment ago
   // for a game's own commit. Written into it by a day's earlier game, or by the day before's
   // commit this one builds on: the table holds the bytes the commit plans for the book while
@@ -201,10 +216,13 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     old = read;
     RecordsFromBytes(league, old);
   }
-  work.booksWritten.push_back({file.starts_with(kDataRootPrefix), path});
+  work.booksWritten.push_back({file.starts_with(kDataRootPrefix), file});
   work.changedBookRecords.clear();
+  work.bookValueChanges.clear();
+  work.bookNamesOwn = true;
   Run(steps.UpdatePlayerRecords, s, work);
   Run(steps.UpdateTeamRecords, s, work);
+  work.bookNamesOwn = false;
   const std::size_t wholeBook = static_cast<std::size_t>(RecordsBookRecordNumber(kRecordCategories, kGameScope)) *
                                 kRecordsBookRecordLength;
   if (old.size() != wholeBook) {
@@ -218,15 +236,34 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   // A whole book is as long as it should be: only the records a game entered a record in are
   // encoded and written, so the commit journals a few records rather than the whole book.
   std::vector<long long>& changed = work.changedBookRecords;
+  std::vector<long long>& valuesOnly = work.bookValueChanges;
   std::sort(changed.begin(), changed.end());
-  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::sort(valuesOnly.begin(), valuesOnly.end());
   std::vector<std::uint8_t> now;
-  for (const long long record : changed) {
+  const auto* oldBytes = reinterpret_cast<const std::uint8_t*>(old.data());
+  auto valueAt = valuesOnly.begin();
+  for (auto it = changed.begin(); it != changed.end();) {
+    const long long record = *it;
+    const auto next = std::upper_bound(it, changed.end(), record);
+    const auto values = std::equal_range(valueAt, valuesOnly.end(), record);
+    valueAt = values.second;
+    const bool onlyValues = values.second - values.first == next - it;
+    it = next;
     const int scope = record % 2 == 0 ? kSeasonScope : kGameScope;
     const int category = static_cast<int>((record - scope) / 2) + 1;
-    EncodeRecordInto(std::as_const(league.RecordsBook)(category, scope), now);
+    const RecordsBookRecord& entry = std::as_const(league.RecordsBook)(category, scope);
     const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordsBookRecordLength;
-    work.commit.WriteChanges(file, at, reinterpret_cast<const std::uint8_t*>(old.data()) + at, kRecordsBookRecordLength, now);
+    if (onlyValues) {
+      // Its texts are those the table read from the slot or wrote to it (the text codec reads
+      // every byte back as itself): the values are all that can differ.
+      const std::size_t valuesAt = BookValuesAt();
+      EncodeBookValuesInto(entry, now);
+      work.commit.WriteChanges(file, at + valuesAt, oldBytes + at + valuesAt, now.size(), now);
+      league.RecordsBook.WroteRecordPart(record, valuesAt, now.data(), now.size());
+      continue;
+    }
+    EncodeRecordInto(entry, now);
+    work.commit.WriteChanges(file, at, oldBytes + at, kRecordsBookRecordLength, now);
     league.RecordsBook.WroteRecord(record, now);
   }
   league.RecordsBook.SetPlannedMark(work.commit.WritesMarkOf(file));
@@ -513,6 +550,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     }
     before.Take(s);
     std::vector<std::pair<PlannedFileKept*, std::filesystem::path>> keptWritten;
+    std::vector<std::pair<bool, std::filesystem::path>> booksOnDisk;
     try {
       RunSteps(s, options, work, before);
       // The lists' kept bytes that are what the commit leaves in their files (nothing written
@@ -521,6 +559,10 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
         for (const auto& [kept, file] : {std::pair{&s.league.LeadersPlanned, kLeaderBoardsFile},
                                          std::pair{&s.league.Top40Planned, kTop40File}})
           if (kept->mark && *kept->mark == commit.WritesMarkOf(file)) keptWritten.emplace_back(kept, commit.DiskPath(file));
+      // Where the books lie, looked up only for a commit made here (a shared one's owner
+      // stamps nothing).
+      if (own)
+        for (const auto& [allTime, file] : work.booksWritten) booksOnDisk.emplace_back(allTime, commit.DiskPath(file));
       commitNow();
     } catch (const CommitInterrupted&) {
       throw;
@@ -545,7 +587,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     }
     if (own) {
       // The books' tables now hold what their files hold: the next game need not read them.
-      for (const auto& [allTime, path] : work.booksWritten)
+      for (const auto& [allTime, path] : booksOnDisk)
         if (const std::optional<FileStamp> stamp = FileStampOf(path))
           (allTime ? s.league.OtherRecordsBook : s.league.RecordsBook).SetFileStamp(*stamp);
       for (const auto& [kept, path] : keptWritten) kept->stamp = FileStampOf(path);

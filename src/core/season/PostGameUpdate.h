@@ -42,9 +42,15 @@ struct PostGameWork {
   // The records-book records (slot numbers) the book steps entered a record in: only these are
   // encoded and written, rather than the whole book every game.
   std::vector<long long> changedBookRecords;
-  // The records books written (true: the all-time one), where they lie: once the commit is made
-  // their tables are known to hold the files' bytes.
-  std::vector<std::pair<bool, std::filesystem::path>> booksWritten;
+  // Of those, each entering that changed only the entries' values, not their texts (a record
+  // listed here as often as above has only its values written).
+  std::vector<long long> bookValueChanges;
+  // True while the book steps run right after the update set the book's category names to the
+  // categories' own (`SetRecordCategoryNames`), which the steps then need not compare again.
+  bool bookNamesOwn = false;
+  // The records books written (true: the all-time one), by their names in the commit: once the
+  // commit is made their tables are known to hold the files' bytes.
+  std::vector<std::pair<bool, std::string>> booksWritten;
   // The computer's date the results record is saved under ("MM-DD-YYYY").
   std::string savedDate;
   // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when

@@ -275,18 +275,27 @@ struct SeasonHolderKey {
 };
 
 // The holder's own season entries are raised in place (the last of them is his), else he
-// replaces the fifth; then the five are sorted.
-void EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h, const SeasonHolderKey& key) {
+// replaces the fifth; then the five are sorted. True when an entry's texts were set or moved
+// (false: only values changed, so only the values need writing).
+bool EnterSeasonRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h, const SeasonHolderKey& key) {
   std::size_t target = 4;
   for (std::size_t k = 0; k < 5; ++k)
     if (key.Holds(e, k)) {
       e.Values[k] = v;
       target = k;
     }
-  if (target == 4) SetEntry(e, 4, v, h);
+  bool texts = false;
+  if (target == 4) {
+    SetEntry(e, 4, v, h);
+    texts = true;
+  }
   for (std::size_t i = 0; i < 5; ++i)
     for (std::size_t j = i; j < 5; ++j)
-      if (e.Values[i] < e.Values[j]) Swap(e, i, j);
+      if (e.Values[i] < e.Values[j]) {
+        Swap(e, i, j);
+        texts = true;
+      }
+  return texts;
 }
 
 // A single game enters at the fifth and moves up past smaller values only.
@@ -294,6 +303,13 @@ void EnterGameRecord(RecordsBookRecord& e, std::int16_t v, const StoredHolder& h
   SetEntry(e, 4, v, h);
   for (std::size_t i = 4; i >= 1; --i)
     if (e.Values[i - 1] < e.Values[i]) Swap(e, i - 1, i);
+}
+
+// A record entered in: always among the changed records, and among those whose values alone
+// changed when its texts stayed.
+void NoteBookChange(PostGameWork& work, long long record, bool texts) {
+  work.changedBookRecords.push_back(record);
+  if (!texts) work.bookValueChanges.push_back(record);
 }
 
 // True when entering `v` over the fifth's value (as the updates do) leaves the season entry as it
@@ -398,9 +414,11 @@ struct CategoryTables {
 };
 
 // The tables of the book's names: those of the categories' own names made once, others for the
-// pass (each book's pass of each game sets the own names, so these are the tables nearly always).
-const CategoryTables& TablesOf(const League& league, std::optional<CategoryTables>& other) {
+// pass (each book's pass of each game sets the own names, so these are the tables nearly always;
+// the update tells when it has just set them).
+const CategoryTables& TablesOf(const League& league, const PostGameWork& work, std::optional<CategoryTables>& other) {
   static const CategoryTables own(PlanOfOwnNames());
+  if (work.bookNamesOwn) return own;
   // Only the names of categories 1..200 are planned (a team category uses its player one's).
   if (HasDefaultRecordCategoryNames(league.RecordCategoryNames, 1, 200)) return own;
   return other.emplace(PlanRecordCategories(league.RecordCategoryNames));
@@ -435,7 +453,7 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   std::optional<CategoryTables> otherTables;
-  const CategoryTables& tables = TablesOf(league, otherTables);
+  const CategoryTables& tables = TablesOf(league, work, otherTables);
   const PlannedCategories& categories = tables.categories;
   // The fifth's value of each category (what a value must pass to enter). A player's value is
   // looked at against the lowest fifth of its categories first: most of a game's values enter
@@ -504,12 +522,13 @@ void UpdatePlayerRecords(Session& s, PostGameWork& work) {
                 continue;
               RecordsBookRecord& e = league.RecordsBook(c, scope);
               const StoredHolder stored{holder->stored, storedTeam, storedOpponent, dates[scopeAt]};
+              bool texts = true;
               if (scope == kSeasonScope)
-                EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored, holder->seasonKey);
+                texts = EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored, holder->seasonKey);
               else
                 EnterGameRecord(e, Saturate<std::int16_t>(v), stored);
               low = e.Values[4];
-              work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+              NoteBookChange(work, RecordsBookRecordNumber(c, scope), texts);
             }
             lowest[scopeAt][at] = lowestOf(scopeAt, at);
           }
@@ -525,7 +544,7 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
   League& league = s.league;
   const RecordsBookTable& book = league.RecordsBook;
   std::optional<CategoryTables> otherTables;
-  const CategoryTables& tables = TablesOf(league, otherTables);
+  const CategoryTables& tables = TablesOf(league, work, otherTables);
   const PlannedCategories& categories = tables.categories;
   const std::array<std::uint8_t, 200>& valueAt = tables.teamValueAt;
   // The fifth's value of each category, followed as the two sides enter theirs.
@@ -556,12 +575,13 @@ void UpdateTeamRecords(Session& s, PostGameWork& work) {
         if (v <= low) continue;
         if (scope == kSeasonScope && SeasonEntryStands(book(c, scope), Saturate<std::int16_t>(v), seasonKey)) continue;
         RecordsBookRecord& e = league.RecordsBook(c, scope);
+        bool texts = true;
         if (scope == kSeasonScope)
-          EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored[0], seasonKey);
+          texts = EnterSeasonRecord(e, Saturate<std::int16_t>(v), stored[0], seasonKey);
         else
           EnterGameRecord(e, Saturate<std::int16_t>(v), stored[1]);
         low = e.Values[4];
-        work.changedBookRecords.push_back(RecordsBookRecordNumber(c, scope));
+        NoteBookChange(work, RecordsBookRecordNumber(c, scope), texts);
       }
     }
   }

@@ -2,8 +2,10 @@
 // statistics, team totals and counters, game notes and the highlight log, the injury log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Session.h"
 #include "data/LeagueCommit.h"
@@ -292,6 +294,56 @@ TEST(TeamGameFigures, ACounterPastItsFieldIsHeldAndNoted) {
   EXPECT_EQ(visitor.TeamTurnovers, 32767);
   ASSERT_FALSE(f.work.notes.empty());
   EXPECT_EQ(f.work.notes.front(), "A team's season team turnovers is held at 32767, the most its field holds.");
+}
+
+TEST(RotationPlans, EveryPlayersPlanIsCopiedAndAnEntryPastItsByteIsHeldAndNoted) {
+  // The game's rotation grids (slices 1..20, positions 1..5) into each player's plan (slices and
+  // positions from 0); entries set per case over a grid of in-range values.
+  struct Entry {
+    int side, slot, slice, position;
+    std::int16_t value;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"all in range", {{1, 3, 1, 1, 0}, {2, 30, 20, 5, 255}, {1, 1, 7, 2, 128}}, {}},
+      {"one past 255", {{1, 4, 2, 3, 256}, {1, 4, 20, 5, 17}}, {"A rotation plan's entry is held at 255, the most its field holds."}},
+      {"a negative one", {{2, 9, 5, 1, -3}}, {"A rotation plan's entry is held at 0, the most its field holds."}},
+      {"two players, in slot order",
+       {{2, 1, 1, 1, 300}, {1, 30, 3, 4, -1}, {2, 1, 4, 2, 1000}},
+       {"A rotation plan's entry is held at 0, the most its field holds.",
+        "A rotation plan's entry is held at 255, the most its field holds.",
+        "A rotation plan's entry is held at 255, the most its field holds."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Finished f;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 30; ++slot) {
+        auto& grid = f.s->game.Player(side, slot).GameRotationGrids;
+        for (int slice = 0; slice < 21; ++slice)
+          for (int position = 0; position < 6; ++position)
+            grid[static_cast<std::size_t>(slice)][static_cast<std::size_t>(position)] =
+                static_cast<std::int16_t>((side * 31 + slot * 7 + slice * 3 + position) % 256);
+        f.SideP(side, slot).RotationGrid = {};
+      }
+    for (const Entry& e : c.entries)
+      f.s->game.Player(e.side, e.slot).GameRotationGrids[static_cast<std::size_t>(e.slice)][static_cast<std::size_t>(e.position)] =
+          e.value;
+    CopyRotationPlans(*f.s, f.work);
+    EXPECT_EQ(f.work.notes, c.notes);
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 30; ++slot)
+        for (int slice = 1; slice <= 20; ++slice)
+          for (int position = 1; position <= 5; ++position) {
+            const int v = f.s->game.Player(side, slot).GameRotationGrids[static_cast<std::size_t>(slice)][static_cast<std::size_t>(position)];
+            ASSERT_EQ(f.SideP(side, slot).RotationGrid[static_cast<std::size_t>(slice - 1)][static_cast<std::size_t>(position - 1)],
+                      std::clamp(v, 0, 255))
+                << side << " " << slot << " " << slice << " " << position;
+          }
+  }
 }
 
 TEST(GameNotes, NotableLinesGoToTheHighlightLogInOrder) {

@@ -224,6 +224,83 @@ TEST(PostGameUpdate, TheBookOnFileHoldsEveryRecordTheGameEntered) {
   }
 }
 
+// Games in a row on the books they left: the season marks the game's players and teams hold
+// grow in place (their values alone change), or move past a rival just above them (their texts
+// move too). Each book on file must be its whole table encoded, and the bytes the table keeps
+// for the next game must be the file's.
+TEST(PostGameUpdate, BookRecordsWrittenInPartLeaveTheWholeBookOnFile) {
+  struct Case {
+    const char* what;
+    bool allTime;
+    const char* rival;  // set above every season holder after the first game; null: none
+  } cases[] = {
+      {"marks raised in place", false, nullptr},
+      {"marks raised in place, both books", true, nullptr},
+      {"marks passing a rival", false, "Rival"},
+      {"marks passing a rival with a text beyond ASCII", true, "Riv\xc3\xa1l \xe2\x82\xac"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FinishedGame f;
+    League& league = f.s.league;
+    league.RulesRecord.RecordsInAllTimeBook = c.allTime ? 1 : 0;
+    League empty = league;
+    empty.RecordsBook.Clear();
+    for (const std::string& folder : {league.LeagueFolder, AllTimeRecordsFolder()}) {
+      empty.RecordsFolder = folder;
+      SaveRecords(empty);
+    }
+    const auto check = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const std::pair<const RecordsBookTable*, fs::path> books[] = {{&league.RecordsBook, f.folder / kRecordsBookFile},
+                                                                    {&league.OtherRecordsBook, DataRoot() / kRecordsBookFile}};
+      for (const auto& [table, path] : books) {
+        if (table == &league.OtherRecordsBook && !c.allTime) continue;
+        League whole = league;
+        whole.RecordsBook = *table;
+        const std::vector<std::uint8_t> bytes = RecordsBookBytes(whole);
+        const std::string onFile = ReadWholeFile(path);
+        ASSERT_EQ(onFile, std::string(bytes.begin(), bytes.end())) << path;
+        EXPECT_EQ(table->Source(), onFile) << path;
+      }
+    };
+    ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+    check("the first game");
+    if (c.rival) {
+      // A rival one above each season holder of the league book, on the disk as another
+      // program would leave it: the book is read again.
+      League edited = league;
+      edited.RecordsFolder = league.LeagueFolder;
+      for (int category = 1; category <= kRecordCategories; ++category) {
+        RecordsBookRecord& e = edited.RecordsBook(category, kSeasonScope);
+        if (e.Values[0] <= 0) continue;
+        for (std::size_t k = 4; k >= 1; --k) {
+          e.Values[k] = e.Values[k - 1];
+          e.Holders[k] = e.Holders[k - 1];
+          e.Teams[k] = e.Teams[k - 1];
+          e.Opponents[k] = e.Opponents[k - 1];
+          e.Dates[k] = e.Dates[k - 1];
+        }
+        e.Values[0] = static_cast<std::int16_t>(e.Values[1] + 1);
+        e.Holders[0] = FixedText(c.rival, 20);
+        e.Teams[0] = "XX ";
+        e.Opponents[0] = "YY ";
+        e.Dates[0] = FixedText("1999", 12);
+      }
+      SaveRecords(edited);
+    }
+    const std::string first = ReadWholeFile(f.folder / kRecordsBookFile);
+    for (const char* when : {"the second game", "the third game"}) {
+      // The same game counted again on the blocks and teams it left: its season totals grow.
+      f.s.game = *f.game;
+      ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+      check(when);
+    }
+    EXPECT_NE(ReadWholeFile(f.folder / kRecordsBookFile), first);
+    fs::remove(DataRoot() / kRecordsBookFile);
+  }
+}
+
 // The update keeps both books decoded from one game to the next; a book changed on the disk in
 // between (emptied here, as a reset does) must be read again, or the old marks come back.
 TEST(PostGameUpdate, ABookChangedOnDiskBetweenGamesIsReadAgain) {
