@@ -53,7 +53,7 @@ void AppendPiece(std::string& out, NamePiece name) {
 }
 
 NamePiece FullName(const PlayerRecord& p, bool* fits) {
-  const NamePiece name{TrimView(p.FirstName), TrimView(p.ShortName)};
+  const NamePiece name{TrimPaddedView(p.FirstName), TrimPaddedView(p.ShortName)};
   // No more bytes than 15 is no more characters either (nearly every name): nothing to count.
   if (fits) *fits = name.first.size() + name.second.size() <= 15 || Len(name.first) + Len(name.second) <= 15;
   return name;
