@@ -17,12 +17,19 @@ GameEventRecord& CurrentEventRow(Game& g) {
   return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
 }
 
+namespace {
+
+// A long game's log grows by a row now and then: out of line, away from every play's path.
+[[gnu::cold]] [[gnu::noinline]] void GrowEventLog(Game& g, std::size_t row) { g.GameEventLog.resize(row + 1); }
+
+}  // namespace
+
 GameEventRecord& AddEventRow(Game& g) {
   // Past the last count the counter can hold, the last row is reused.
   if (g.GameEventCount < INT16_MAX) ++g.GameEventCount;
   if (g.GameEventCount < 1) g.GameEventCount = 1;
   const auto row = static_cast<std::size_t>(g.GameEventCount);
-  if (row >= g.GameEventLog.size()) g.GameEventLog.resize(row + 1);
+  if (row >= g.GameEventLog.size()) GrowEventLog(g, row);
   GameEventRecord& record = g.GameEventLog[row];
   record.Clear();
   return record;
