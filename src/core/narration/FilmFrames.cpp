@@ -1,7 +1,6 @@
 #include "narration/FilmFrames.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "data/Cp1252.h"
@@ -66,9 +65,15 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
 
   // The frame's texts in order: the two names, then the trimmed lines up to the last one that
   // is not all blanks. They are gathered first and copied into the film's texts in one go.
-  std::array<std::string_view, 2 + FilmRecord::kLines> pieces;
+  // Left uninitialised: only the pieces of the frame are written and read (this runs every play).
+  struct Piece {
+    const char* data;
+    std::size_t size;
+  };
+  Piece pieces[2 + FilmRecord::kLines];
+  const auto put = [&pieces](std::size_t i, std::string_view piece) { pieces[i] = {piece.data(), piece.size()}; };
   for (int side = 1; side <= 2; ++side)
-    pieces[static_cast<std::size_t>(side - 1)] = FramePiece(LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth));
+    put(static_cast<std::size_t>(side - 1), FramePiece(LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth)));
   // The slots past the last text that is not empty are passed over four at a time (most plays
   // fill the first few lines only); each slot before is trimmed once.
   int last = std::min(slots, static_cast<int>(FilmRecord::kLines));
@@ -78,18 +83,18 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   for (int k = 1; k <= last; ++k) {
     const std::string_view line = TrimView(lines.Text(firstLine + k - 1));
     if (!line.empty()) stored = k;
-    pieces[static_cast<std::size_t>(k + 1)] = FramePiece(LeftView(line, FilmRecord::kLineWidth));
+    put(static_cast<std::size_t>(k + 1), FramePiece(LeftView(line, FilmRecord::kLineWidth)));
   }
   const std::size_t count = 2 + static_cast<std::size_t>(stored);
   std::size_t total = 0;
-  for (std::size_t i = 0; i < count; ++i) total += pieces[i].size();
+  for (std::size_t i = 0; i < count; ++i) total += pieces[i].size;
   text.resize(start + total);
   char* out = text.data() + start;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string_view piece = pieces[i];
-    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
-    out += piece.size();
-    const auto bytes = static_cast<std::uint8_t>(piece.size());
+    const Piece piece = pieces[i];
+    if (piece.size != 0) std::memcpy(out, piece.data, piece.size);
+    out += piece.size;
+    const auto bytes = static_cast<std::uint8_t>(piece.size);
     if (i < 2) frame.NameBytes[i] = bytes;
     else frame.LineBytes[i - 2] = bytes;
   }
