@@ -35,9 +35,6 @@ std::uint8_t AppendText(std::string& text, std::string_view piece) {
   return static_cast<std::uint8_t>(piece.size());
 }
 
-// A piece of a frame's texts as AppendText keeps it: at most 255 bytes.
-std::string_view FramePiece(std::string_view piece) { return piece.substr(0, 255); }
-
 void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   Game& g = s.game;
   const PlayByPlayBuffer& lines = g.Lines;
@@ -47,7 +44,10 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   const std::size_t start = at > 1 ? std::min<std::size_t>(g.FilmFrames[static_cast<std::size_t>(at - 1)].TextEnd, g.FilmText.size()) : 0;
   std::string& text = g.FilmText;
   if (text.capacity() < kReservedText) text.reserve(kReservedText);
+  text.resize(start);
   frame.TextStart = static_cast<std::uint32_t>(start);
+  for (int side = 1; side <= 2; ++side)
+    frame.NameBytes[static_cast<std::size_t>(side - 1)] = AppendText(text, LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth));
   frame.GameClock = g.GameClock;
   frame.Period = Saturate<std::uint8_t>(g.Period);
   frame.Scores[0] = Saturate<std::uint8_t>(g.Side(1).GameScores);
@@ -61,43 +61,21 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
     const int side = sides[k];
     frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
   }
-  for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
-
-  // The frame's texts in order: the two names, then the trimmed lines up to the last one that
-  // is not all blanks. They are gathered first and copied into the film's texts in one go.
-  // Left uninitialised: only the pieces of the frame are written and read (this runs every play).
-  struct Piece {
-    const char* data;
-    std::size_t size;
-  };
-  Piece pieces[2 + FilmRecord::kLines];
-  const auto put = [&pieces](std::size_t i, std::string_view piece) { pieces[i] = {piece.data(), piece.size()}; };
-  for (int side = 1; side <= 2; ++side)
-    put(static_cast<std::size_t>(side - 1), FramePiece(LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth)));
-  // The slots past the last text that is not empty are passed over four at a time (most plays
-  // fill the first few lines only); each slot before is trimmed once.
-  int last = std::min(slots, static_cast<int>(FilmRecord::kLines));
+  // The last slot whose text is not all blanks, looked for from the end (most plays fill the
+  // first few lines only).
+  int stored = 0;
+  int last = slots;
+  // Four empty texts at a time are passed over with one test.
   const auto size = [&](int k) { return lines.Text(firstLine + k - 1).size(); };
   while (last >= 4 && (size(last) | size(last - 1) | size(last - 2) | size(last - 3)) == 0) last -= 4;
-  int stored = 0;
-  for (int k = 1; k <= last; ++k) {
-    const std::string_view line = TrimView(lines.Text(firstLine + k - 1));
-    if (!line.empty()) stored = k;
-    put(static_cast<std::size_t>(k + 1), FramePiece(LeftView(line, FilmRecord::kLineWidth)));
+  for (int k = last; k >= 1 && stored == 0; --k) {
+    const std::string& line = lines.Text(firstLine + k - 1);
+    if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) stored = k;
   }
-  const std::size_t count = 2 + static_cast<std::size_t>(stored);
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < count; ++i) total += pieces[i].size;
-  text.resize(start + total);
-  char* out = text.data() + start;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Piece piece = pieces[i];
-    if (piece.size != 0) std::memcpy(out, piece.data, piece.size);
-    out += piece.size;
-    const auto bytes = static_cast<std::uint8_t>(piece.size);
-    if (i < 2) frame.NameBytes[i] = bytes;
-    else frame.LineBytes[i - 2] = bytes;
-  }
+  for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
+  for (int k = 1; k <= stored; ++k)
+    frame.LineBytes[static_cast<std::size_t>(k - 1)] =
+        AppendText(text, LeftView(TrimView(lines.Text(firstLine + k - 1)), FilmRecord::kLineWidth));
   frame.StoredLines = static_cast<std::uint8_t>(stored);
   frame.TextEnd = static_cast<std::uint32_t>(text.size());
 }
