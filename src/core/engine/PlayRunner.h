@@ -10,10 +10,7 @@
 //                 clocks, the next state (NextState.h), the hand-offs (AfterResult.h)
 // A stoppage, a manual technical or injury, a period ended on a missed free throw or by the
 // clock end the call early. The caller runs the between-plays driver next.
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "engine/GameCode.h"
@@ -60,24 +57,8 @@ inline std::string_view RTrimView(std::string_view s) {
 }
 
 // The same for the long blank-padded fields a play trims every time (last names, cities):
-// the blanks are looked at eight at a time from the end.
-inline std::string_view RTrimPaddedView(std::string_view s) {
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-  std::size_t n = s.size();
-  for (; n >= 8; n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + n - 8, sizeof word);
-    const std::uint64_t other = word ^ kBlanks;
-    if (other == 0) continue;
-    // On a little-endian machine the word's last byte is its highest: the bytes that are
-    // blanks at the end are its leading zero bytes.
-    if constexpr (std::endian::native == std::endian::little)
-      return s.substr(0, n - static_cast<std::size_t>(std::countl_zero(other) / 8));
-    break;
-  }
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return s.substr(0, n);
-}
+// the blanks are looked at eight at a time from the end. Out of line: one copy for every caller.
+std::string_view RTrimPaddedView(std::string_view s);
 
 // Whether a fixed-width field without its blanks at both ends is `word` (which has no blank at
 // either end): the same as TrimView(field) == word, but a field that does not start with the

@@ -52,6 +52,13 @@ void AppendPiece(std::string& out, NamePiece name) {
   out.append(name.second);
 }
 
+std::string_view TrimPaddedView(std::string_view s) {
+  s = RTrimPaddedView(s);
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  return s.substr(b);
+}
+
 NamePiece FullName(const PlayerRecord& p, bool* fits) {
   const NamePiece name{TrimPaddedView(p.FirstName), TrimPaddedView(p.ShortName)};
   // No more bytes than 15 is no more characters either (nearly every name): nothing to count.

@@ -45,7 +45,8 @@ void AppendPiece(std::string& out, NamePiece name);
 NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
 // A blank-padded field of the records (names, cities, nicknames) without its blanks at both
 // ends, the trailing ones looked at eight at a time (RTrimPaddedView): the same as TrimView.
-inline std::string_view TrimPaddedView(std::string_view s) { return TrimView(RTrimPaddedView(s)); }
+// Out of line: one copy for the many describers that call it.
+std::string_view TrimPaddedView(std::string_view s);
 
 // Text helpers that never go out of range and never allocate.
 // RTrimView (a text without its trailing blanks) is the inline one of engine/PlayRunner.h.
