@@ -315,6 +315,22 @@ void ApplyClockBurning(Session& s) {
   if (g.GameClock < clockDraw + 10) g.ResultCode = "NOSHOT";
 }
 
+namespace {
+
+// The score text of scores past three digits or below zero (never in a real game): out of line.
+[[gnu::cold]] [[gnu::noinline]] std::size_t WideEventScoreText(char (&text)[40], int visitor, int home) {
+  std::size_t n = 0;
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, visitor).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  for (std::size_t pad = length; pad < 3; ++pad) text[n++] = ' ';
+  for (const char* c = length > 3 ? end - 3 : digits; c != end; ++c) text[n++] = *c;
+  text[n++] = '-';
+  return static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
+}
+
+}  // namespace
+
 void WriteEventScore(Session& s) {
   Game& g = s.game;
   // The visitor's points right-aligned in three characters (the last three digits of a longer
@@ -334,13 +350,7 @@ void WriteEventScore(Session& s) {
     if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
     text[n++] = static_cast<char>('0' + home % 10);
   } else {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, visitor).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    for (std::size_t pad = length; pad < 3; ++pad) text[n++] = ' ';
-    for (const char* c = length > 3 ? end - 3 : digits; c != end; ++c) text[n++] = *c;
-    text[n++] = '-';
-    n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, home).ptr - text);
+    n = WideEventScoreText(text, visitor, home);
   }
   n = std::min(n, kEventScoreTextWidth);
   std::string& field = CurrentEventRow(g).ScoreText;

@@ -8,6 +8,15 @@
 
 namespace zo {
 
+namespace {
+
+// A hundred minutes or more (no period is that long): out of line.
+[[gnu::cold]] [[gnu::noinline]] char* LongMinutes(char* out, char* end, int minutes) {
+  return std::to_chars(out, end, minutes).ptr;
+}
+
+}  // namespace
+
 std::string GameClockText(int tenths, bool displayTenths) {
   // The callers keep the play time within the clock; a negative moment would print nonsense.
   int t = tenths < 0 ? 0 : tenths;
@@ -21,7 +30,14 @@ std::string GameClockText(int tenths, bool displayTenths) {
   char text[24];
   char* out = text;
   if (m != 0) {
-    out = std::to_chars(out, text + 16, m).ptr;
+    if (m < 10) {
+      *out++ = static_cast<char>('0' + m);
+    } else if (m < 100) {
+      *out++ = static_cast<char>('0' + m / 10);
+      *out++ = static_cast<char>('0' + m % 10);
+    } else {
+      out = LongMinutes(out, text + 16, m);
+    }
     *out++ = ':';
   } else if (!displayTenths) {
     *out++ = ':';

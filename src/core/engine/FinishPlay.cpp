@@ -14,17 +14,13 @@ void Run(const EngineServices::Routine& routine, Session& s) {
   if (routine) routine(s);
 }
 
-// Empties the spoken lines and keeps their buffers. Nearly all are empty: they are looked at
-// four at a time and four empty ones are passed over with one test (this runs on every play).
+// Empties the spoken lines and keeps their buffers. A spoken line is written only on entry 0
+// and on lines opened since the texts were last cleared, so the lines past the highest one
+// opened are empty already (this runs on every play, and a play opens a few lines).
 void ClearSpokenLines(PlayByPlayBuffer& lines) {
   auto& texts = lines.PlayByPlaySpeechLines;
-  const std::size_t n = texts.size();
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    if ((texts[i].size() | texts[i + 1].size() | texts[i + 2].size() | texts[i + 3].size()) == 0) continue;
-    for (std::size_t k = i; k < i + 4; ++k) texts[k].clear();
-  }
-  for (; i < n; ++i) texts[i].clear();
+  const auto opened = static_cast<std::size_t>(std::clamp(lines.HighestLineOpened(), 0, PlayByPlayBuffer::kMaxLines));
+  for (std::size_t i = 0; i <= opened; ++i) texts[i].clear();
 }
 
 // The court position of `slot` on `side`; `current` when he is not on the court.
@@ -34,8 +30,11 @@ void SetCourtPosition(const Session& s, int side, int slot, T& position) {
     if (OnCourt(s, side, p) == slot) position = static_cast<T>(p);
 }
 
+// The steps below that run only on the game screen, on rare results or on a rare draw are kept
+// out of line, away from the steps every play runs (the engine is bound by fetching its code).
+
 // Shows the inbounded ball in play before the narration starts.
-void RedrawInboundAsLiveBall(Session& s) {
+[[gnu::cold]] [[gnu::noinline]] void RedrawInboundAsLiveBall(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   if (g.QuickPlayMode != 0 || g.InboundSpot <= 0 || g.ResultCode.IsOneOf({"TO", "OB", "SHOTCLOCK", "NOSHOT"})) return;
@@ -66,7 +65,7 @@ void CountSecondChancePoints(Session& s) {
 }
 
 // A stolen lob is often only a lost ball, and now and then an interception.
-void DecideInterceptedLob(Session& s) {
+[[gnu::cold]] [[gnu::noinline]] void DecideInterceptedLob(Session& s) {
   Game& g = s.game;
   PlayState& play = g.Play;
   if (g.ResultCode != "ST" || play.LobReceiverPosition <= 0 || play.PassOrigin[0] <= 0) return;
@@ -84,11 +83,9 @@ void DecideInterceptedLob(Session& s) {
   if (interceptDraw == 1 || (passerDraw == 1 && passing <= ratingDraw)) play.PassOrigin[1] = 1;
 }
 
-// Now and then the players on court find or lose their shooting touch.
-void RedrawShootingForm(Session& s) {
+// The players on court find or lose their shooting touch (one play in thirty).
+[[gnu::cold]] [[gnu::noinline]] void RedrawEveryShootingForm(Session& s) {
   RandomSource& rng = s.rng();
-  const int draw = rng.RandomNumber(30);
-  if (draw != 1) return;
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 5; ++p) {
       double& form = s.Rosters[static_cast<std::size_t>(side)].ShootingForms[static_cast<std::size_t>(OnCourt(s, side, p))];
@@ -106,6 +103,31 @@ void RedrawShootingForm(Session& s) {
         form = (static_cast<double>(u1) - u2) * 0.055;
       }
     }
+}
+
+// Now and then the players on court find or lose their shooting touch.
+void RedrawShootingForm(Session& s) {
+  const int draw = s.rng().RandomNumber(30);
+  if (draw == 1) RedrawEveryShootingForm(s);
+}
+
+// The court players drawn again after a lob or a two-man play on the game screen.
+[[gnu::cold]] [[gnu::noinline]] void ShowCourtAfterPassPlay(Session& s, bool twoManOption) {
+  s.gameView().DisplayCourtPlayers(s);
+  if (twoManOption) s.gameView().MoveShooterTowardBasket(s);
+}
+
+[[gnu::cold]] [[gnu::noinline]] void ClearResultPopup(Session& s) { s.gameView().ClearPlayResultPopup(); }
+
+// The saves before the play outside instant play: the previous play, and the period's start.
+[[gnu::cold]] [[gnu::noinline]] void SaveBeforePlay(Session& s) {
+  Game& g = s.game;
+  g.SaveGameTag = " Previous Play";
+  Run(s.services.SaveGameInProgress, s);
+  if (g.GameClock == Rules(s).MinutesPerPeriod * 600 && g.Period > 1) {
+    g.SaveGameTag = "TIME";
+    Run(s.services.SaveGameInProgress, s);
+  }
 }
 
 // A late shot that would tie the game or put the offense ahead.
@@ -130,7 +152,7 @@ void SetNarrationTeamNames(Session& s) {
   Game& g = s.game;
   std::string_view full[3];
   std::string_view shortName[3];
-  for (int side = 1; side <= 2; ++side) full[side] = shortName[side] = TrimView(SideTeam(s, side).City);
+  for (int side = 1; side <= 2; ++side) full[side] = shortName[side] = TrimView(RTrimPaddedView(SideTeam(s, side).City));
   for (std::string_view suffix : {" C", " L"})
     for (int side = 1; side <= 2; ++side)
       if (shortName[side].ends_with(suffix)) shortName[side].remove_suffix(suffix.size());
@@ -154,7 +176,7 @@ void FinishPlay(Session& s) {
   play.PopupPinned = 0;
   g.GameSessionOpen = true;
 
-  RedrawInboundAsLiveBall(s);
+  if (g.QuickPlayMode == 0 && g.InboundSpot > 0) RedrawInboundAsLiveBall(s);
 
   play.OffenseSetDisplay = 0;
   play.ShownResultCode = g.ResultCode;
@@ -178,14 +200,13 @@ void FinishPlay(Session& s) {
   if (play.AssisterSlot > 0) SetCourtPosition(s, g.OffenseSide, play.AssisterSlot, play.AssisterPosition);
   if (play.BallHandlerSlot > 0) SetCourtPosition(s, g.OffenseSide, play.BallHandlerSlot, play.BallHandlerPosition);
   if (play.AssistedShot && play.AssisterSlot > 0)
-    play.AssisterName.assign(TrimView(SidePlayer(s, g.OffenseSide, std::min<int>(play.AssisterSlot, kGameSlots - 1)).ShortName));
+    play.AssisterName.assign(
+        TrimView(RTrimPaddedView(SidePlayer(s, g.OffenseSide, std::min<int>(play.AssisterSlot, kGameSlots - 1)).ShortName)));
 
   const bool twoManOption = play.PlayOptionHandler > 0 && play.PlayOptionPartner > 0;
-  if ((play.LobReceiverPosition > 0 || twoManOption) && g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) {
-    s.gameView().DisplayCourtPlayers(s);
-    if (twoManOption) s.gameView().MoveShooterTowardBasket(s);
-  }
-  if (g.QuickPlayMode != 1) s.gameView().ClearPlayResultPopup();
+  if ((play.LobReceiverPosition > 0 || twoManOption) && g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0)
+    ShowCourtAfterPassPlay(s, twoManOption);
+  if (g.QuickPlayMode != 1) ClearResultPopup(s);
 
   g.Lines.PlayByPlaySpeechCodes.fill(0);
   ClearSpokenLines(g.Lines);
@@ -193,7 +214,7 @@ void FinishPlay(Session& s) {
       g.Player(g.OffenseSide, std::clamp<int>(play.BallHandlerSlot, 0, kGameSlots - 1)).ShotLocationWords);
   g.PlayLinesShowing = 0;
 
-  DecideInterceptedLob(s);
+  if (g.ResultCode == "ST") DecideInterceptedLob(s);
 
   play.ShownPlayKind = g.PlayKind;
   play.ShownShotBlocked = play.ShotBlocked;
@@ -201,14 +222,7 @@ void FinishPlay(Session& s) {
   play.PreviousDefenseSide = g.DefenseSide;
   play.PreviousOffenseSide = g.OffenseSide;
 
-  if (g.QuickPlayMode != 1) {
-    g.SaveGameTag = " Previous Play";
-    Run(s.services.SaveGameInProgress, s);
-    if (g.GameClock == rules.MinutesPerPeriod * 600 && g.Period > 1) {
-      g.SaveGameTag = "TIME";
-      Run(s.services.SaveGameInProgress, s);
-    }
-  }
+  if (g.QuickPlayMode != 1) SaveBeforePlay(s);
 
   if (g.PlayKind == "FASTBREAK")
     play.PassAnimationPositions[1] = play.AssisterPosition > 0 ? play.AssisterPosition : play.BallHandlerPosition;

@@ -13,6 +13,12 @@ namespace zo {
 
 namespace {
 
+// Whether an event-log row is as GameEventRecord::Clear leaves it.
+bool EmptyEventRow(const GameEventRecord& row) {
+  return (row.Period | row.ClockText.size() | row.TeamAbbreviation.size() | row.PlayerName.size() |
+          row.PlayKind.size() | row.EventCode.size() | row.ScoreText.size() | row.Detail.size()) == 0;
+}
+
 template <class F>
 void ForEachGamePlayer(F&& f) {
   for (int side = 1; side <= 2; ++side)
@@ -193,7 +199,9 @@ void ResetGameTallies(Session& s) {
   g.TimesTied = 0;
   g.PlayHistoryIndex = 0;
   g.GameEventLog.resize(kGameEventRows + 1);  // the rows a long game added go
-  for (auto& row : g.GameEventLog) row.Clear();
+  // Most rows of the log were never written in the game before: they are passed over.
+  for (auto& row : g.GameEventLog)
+    if (!EmptyEventRow(row)) row.Clear();
   g.GameEventCount = 0;
   g.ShownPlayCount = 0;
   g.BlowoutRemarkMade = 0;

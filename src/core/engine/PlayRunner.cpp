@@ -1,6 +1,8 @@
 #include "engine/PlayRunner.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "data/GameTicker.h"
 #include "engine/AfterResult.h"
@@ -12,17 +14,42 @@
 
 namespace zo {
 
+std::string_view RTrimPaddedView(std::string_view s) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t n = s.size();
+  for (; n >= 8; n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + n - 8, sizeof word);
+    const std::uint64_t other = word ^ kBlanks;
+    if (other == 0) continue;
+    // On a little-endian machine the word's last byte is its highest: the bytes that are
+    // blanks at the end are its leading zero bytes.
+    if constexpr (std::endian::native == std::endian::little)
+      return std::string_view(s.data(), n - static_cast<std::size_t>(std::countl_zero(other) / 8));
+    break;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return std::string_view(s.data(), n);
+}
+
 GameEventRecord& CurrentEventRow(Game& g) {
   const auto row = static_cast<std::size_t>(g.GameEventCount);
   return g.GameEventLog[g.GameEventCount >= 0 && row < g.GameEventLog.size() ? row : 0];
 }
+
+namespace {
+
+// A long game's log grows by a row now and then: out of line, away from every play's path.
+[[gnu::cold]] [[gnu::noinline]] void GrowEventLog(Game& g, std::size_t row) { g.GameEventLog.resize(row + 1); }
+
+}  // namespace
 
 GameEventRecord& AddEventRow(Game& g) {
   // Past the last count the counter can hold, the last row is reused.
   if (g.GameEventCount < INT16_MAX) ++g.GameEventCount;
   if (g.GameEventCount < 1) g.GameEventCount = 1;
   const auto row = static_cast<std::size_t>(g.GameEventCount);
-  if (row >= g.GameEventLog.size()) g.GameEventLog.resize(row + 1);
+  if (row >= g.GameEventLog.size()) GrowEventLog(g, row);
   GameEventRecord& record = g.GameEventLog[row];
   record.Clear();
   return record;

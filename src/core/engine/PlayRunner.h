@@ -56,6 +56,10 @@ inline std::string_view RTrimView(std::string_view s) {
   return s;
 }
 
+// The same for the long blank-padded fields a play trims every time (last names, cities):
+// the blanks are looked at eight at a time from the end. Out of line: one copy for every caller.
+std::string_view RTrimPaddedView(std::string_view s);
+
 // Whether a fixed-width field without its blanks at both ends is `word` (which has no blank at
 // either end): the same as TrimView(field) == word, but a field that does not start with the
 // word is answered without walking its trailing blanks (a team's city is tested every play).

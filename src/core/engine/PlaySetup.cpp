@@ -300,7 +300,8 @@ void OpenEventRow(Session& s) {
   row.Period = Saturate<std::uint8_t>(g.Period);
   SetField(row.PlayKind, g.PlayKind.view(), kEventPlayKindWidth, true);
   SetField(row.TeamAbbreviation, RTrimView(SideTeam(s, g.OffenseSide).Abbreviation), kEventTeamWidth);
-  if (g.Play.BallHandlerSlot >= 1) g.Play.BallHandlerName.assign(RTrimView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName));
+  if (g.Play.BallHandlerSlot >= 1)
+    g.Play.BallHandlerName.assign(RTrimPaddedView(SidePlayer(s, g.OffenseSide, HandlerSlot(g)).LastName));
   CompleteCutSurname(g.Play.BallHandlerName);
   SetField(row.PlayerName, g.Play.BallHandlerName, kEventPlayerNameWidth);
 }

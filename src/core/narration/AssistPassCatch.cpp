@@ -65,10 +65,10 @@ void LobLines(AssistPassCall& c) {
   NarrationContext& n = c.n;
   PlayState& p = c.p();
   const PlayerRecord& passer = c.Passer();
-  p.AssisterName.assign(TrimView(passer.ShortName));
+  p.AssisterName.assign(TrimPaddedView(passer.ShortName));
   CompleteCutSurname(p.AssisterName);
   const int firstName = n.R(3);
-  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimView(passer.FirstName));
+  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(passer.FirstName));
   n.flags.LobNarrated = 1;
   const std::string& passerName = p.AssisterName;
   const std::string& shooter = p.BallHandlerName;
@@ -115,7 +115,7 @@ void PlainPass(AssistPassCall& c) {
                            c.PasserSlot() != post5;
   if (screen == 1 && c.BadPassMark != 1 && IsOuterShot(g.PlayKind) && bigsOutOfIt) {
     const int which = n.R(2);
-    const std::string_view screener = TrimView(n.Player(g.OffenseSide, OnCourt(s, g.OffenseSide, 3 + which)).ShortName);
+    const std::string_view screener = TrimPaddedView(n.Player(g.OffenseSide, OnCourt(s, g.OffenseSide, 3 + which)).ShortName);
     n.Set("to ", shooter, " around a ", screener, " screen");
     const int from = n.R(2);
     if (from == 1) n.Set("to ", shooter, " around a screen from ", screener);
@@ -167,7 +167,7 @@ void PlainPass(AssistPassCall& c) {
     n.Open();
     if (c.PassDeflected == 1) {
       const int position = n.R(5);
-      const std::string_view defender = TrimView(n.Player(g.DefenseSide, OnCourt(s, g.DefenseSide, position)).ShortName);
+      const std::string_view defender = TrimPaddedView(n.Player(g.DefenseSide, OnCourt(s, g.DefenseSide, position)).ShortName);
       n.Set(defender, ' ', n.Phrase(109));
       const int tip = n.R(10);
       if (tip == 1) n.Set(defender, " tipped it");

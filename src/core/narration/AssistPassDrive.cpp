@@ -47,9 +47,9 @@ void CutOff(AssistPassCall& c) {
   n.lines.PlayByPlayCutLines[line] = static_cast<std::int16_t>(help);
 
   const PlayerRecord& defender = n.Player(g.DefenseSide, OnCourt(n.s, g.DefenseSide, help));
-  std::string_view name = RTrimView(defender.ShortName);
+  std::string_view name = RTrimPaddedView(defender.ShortName);
   const int firstName = n.R(3);
-  if (defender.UseFirstNameInPbp == 1 && firstName <= 2) name = TrimView(defender.FirstName);
+  if (defender.UseFirstNameInPbp == 1 && firstName <= 2) name = TrimPaddedView(defender.FirstName);
 
   const int r = n.R(10);
   if (r == 1) n.Open(name, ' ', n.Phrase(118));
@@ -75,7 +75,7 @@ void Heave(AssistPassCall& c) {
   n.Set(c.ShooterCallName, ' ', n.Phrase(145));
   const int position = n.R(3);
   if (g.ResultCode == "NOSHOT")
-    n.Set(TrimView(n.Player(g.OffenseSide, OnCourt(n.s, g.OffenseSide, position)).ShortName), ' ', n.Phrase(145));
+    n.Set(TrimPaddedView(n.Player(g.OffenseSide, OnCourt(n.s, g.OffenseSide, position)).ShortName), ' ', n.Phrase(145));
 }
 
 // A line that opens a half-court play names the passer first.

@@ -228,7 +228,7 @@ bool DescribeLeadIn(AssistPassCall& c) {
     p.LeadInLineIndexes[0] = 0;
     const std::string_view guard = c.PointGuardName();
     n.Open(guard, ' ', n.Phrase(161));
-    const std::string_view city = TrimView(SideTeam(s, g.OffenseSide).City);
+    const std::string_view city = TrimPaddedView(SideTeam(s, g.OffenseSide).City);
     const int team = n.R(3);
     if (team == 1) n.Set(city, ' ', n.Phrase(128));
     const int their = n.R(4);

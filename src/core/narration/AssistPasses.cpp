@@ -29,8 +29,8 @@ const std::string& AssistPassCall::LineBefore() {
 std::string_view AssistPassCall::PointGuardName() {
   const PlayerRecord& guard = n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, 1));
   const int first = n.R(3);
-  if (guard.UseFirstNameInPbp == 1 && first <= 2) return TrimView(guard.FirstName);
-  return TrimView(guard.ShortName);
+  if (guard.UseFirstNameInPbp == 1 && first <= 2) return TrimPaddedView(guard.FirstName);
+  return TrimPaddedView(guard.ShortName);
 }
 
 NamePiece AssistPassCall::CallName(std::string_view displayName, const PlayerRecord& record) {
@@ -73,9 +73,9 @@ void PassChain(AssistPassCall& c) {
   if (first > 0) {
     p.PassAnimationPositions[1] = static_cast<std::int16_t>(first);
     const PlayerRecord& receiver = n.Player(offense, slot);
-    std::string_view name = TrimView(receiver.ShortName);
+    std::string_view name = TrimPaddedView(receiver.ShortName);
     const int firstName = n.R(2);
-    if (receiver.UseFirstNameInPbp == 1 && firstName == 1) name = TrimView(receiver.FirstName);
+    if (receiver.UseFirstNameInPbp == 1 && firstName == 1) name = TrimPaddedView(receiver.FirstName);
     const int r = n.R(10);
     if (r <= 2) n.Set("down court to ", name);
     else if (r == 3) n.Set("fires down court to ", name);
@@ -181,10 +181,10 @@ void DescribeAssistPass(Session& s) {
   if (EndsAtOnce(g)) return;
 
   const PlayerRecord& passer = c.Passer();
-  p.AssisterName.assign(TrimView(passer.ShortName));
+  p.AssisterName.assign(TrimPaddedView(passer.ShortName));
   CompleteCutSurname(p.AssisterName);
   const int firstName = n.R(3);
-  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimView(passer.FirstName));
+  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(passer.FirstName));
   c.PasserCallName = c.CallName(p.AssisterName, passer);
 
   if (g.PlayKind == "FASTBREAK") FastBreak(c);

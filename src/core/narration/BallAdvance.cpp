@@ -307,7 +307,7 @@ void DescribeOutletAndBreak(Session& s) {
   if (!n.LongStyle() || p.StealerBreakaway == 1) return;
   const int offense = g.OffenseSide;
   const TeamRecord& team = SideTeam(s, offense);
-  const std::string_view city = TrimView(team.City), nickname = TrimView(team.Nickname);
+  const std::string_view city = TrimPaddedView(team.City), nickname = TrimPaddedView(team.Nickname);
   std::string_view name = g.Side(offense).NarrationTeamNames;
   const int nick1 = n.R(3), nick2 = n.R(3);
   const bool byNickname = city != nickname && offense == 1 && nick1 == 1 && nick2 == 1;
@@ -389,7 +389,7 @@ void DescribeOutletAndBreak(Session& s) {
   p.OutletLine = static_cast<std::int16_t>(n.Count());
 
   if (p.DefenseBackOnBreak == 1) {
-    const std::string_view defense = TrimView(SideTeam(s, g.DefenseSide).City);
+    const std::string_view defense = TrimPaddedView(SideTeam(s, g.DefenseSide).City);
     const int r = n.R(10);
     if (r <= 2) n.Open(defense, " is back");
     else if (r == 3) n.Open(defense, " hustles back");
@@ -524,7 +524,7 @@ void DescribeOffenseReset(Session& s) {
   const int offense = g.OffenseSide;
   const int receiverPosition = CourtSlot(n, offense, 1) == p.RebounderSlot ? 2 : 1;
   const std::string_view receiver = CourtName(n, offense, receiverPosition);
-  const std::string_view city = TrimView(SideTeam(s, offense).City);
+  const std::string_view city = TrimPaddedView(SideTeam(s, offense).City);
   SetOffensiveReboundReset(s, false);
 
   auto resetLine = [&] {

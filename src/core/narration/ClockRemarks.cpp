@@ -11,7 +11,7 @@ namespace {
 // The last regulation period and every overtime.
 bool FinalPeriod(const Session& s) { return s.game.Period >= Rules(s).PeriodsPerGame; }
 
-std::string_view OffenseCity(const Session& s) { return TrimView(SideTeam(s, s.game.OffenseSide).City); }
+std::string_view OffenseCity(const Session& s) { return TrimPaddedView(SideTeam(s, s.game.OffenseSide).City); }
 
 bool DefenseWantsToFoul(const Game& g) {
   const GameSide& defense = g.Side(g.DefenseSide);

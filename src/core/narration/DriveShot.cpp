@@ -192,7 +192,7 @@ int ChooseDefender(NarrationContext& n) {
 
 std::string_view DefenderNameAt(NarrationContext& n, int position) {
   const Game& g = n.g;
-  return RTrimView(n.Player(g.DefenseSide, OnCourt(n.s, g.DefenseSide, position)).ShortName);
+  return RTrimPaddedView(n.Player(g.DefenseSide, OnCourt(n.s, g.DefenseSide, position)).ShortName);
 }
 
 // Steps 9, 11 and 12: the drive cut off, and the remark on weak inside defense.
@@ -430,7 +430,7 @@ void MadeDrive(NarrationContext& n) {
     const int r = n.R(100);
     if (r <= 2) {
       const int center = OnCourt(n.s, g.DefenseSide, 5);
-      p.BlockerName.assign(RTrimView(n.Player(g.DefenseSide, center).ShortName));
+      p.BlockerName.assign(RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
       n.Open("tipped by ", p.BlockerName);
       const int blocked = n.R(3);
       if (blocked == 1) n.Set(n.Phrase(4), ' ', p.BlockerName);
@@ -479,7 +479,7 @@ void MadeDrive(NarrationContext& n) {
   const int joke = n.R(500), ratingDraw = n.R(4);
   const PlayerRecord& defender = n.Player(g.DefenseSide, Slot(p.DefenderSlot));
   if (joke == 1 && g.ResultCode == "G" && defender.DefenseOutsideRating < ratingDraw && f.DefenderFell == 0) {
-    n.Open(RTrimView(defender.ShortName), " could be defensive..");
+    n.Open(RTrimPaddedView(defender.ShortName), " could be defensive..");
     n.Open("player of the year..");
     n.Open("if everyone else dies!");
   }

@@ -230,7 +230,7 @@ void DecideHardFoul(Session& s) {
         SetDefender(s, CourtSlot(n, g.DefenseSide, guard));
       }
     if (p.DefenderSlot > 0 && p.FoulerSlot > 0) {
-      p.DefenderName.assign(RTrimView(n.Player(g.DefenseSide, p.DefenderSlot).ShortName));
+      p.DefenderName.assign(RTrimPaddedView(n.Player(g.DefenseSide, p.DefenderSlot).ShortName));
       const PlayerRecord& fouler = n.Player(g.DefenseSide, p.FoulerSlot);
       const StatLine& real = fouler.Stats[0];
       const int anyFoul = n.R(50);
@@ -487,7 +487,7 @@ void DescribeDoubleFoul(Session& s) {
     const int fouls = n.Player(side, slot).Stats[2].PersonalFouls;
     const int verb = n.R(10);
     n.Set(side == 2 ? "and " : "", name, verb <= 2 ? " gets his " : " with his ", OrdinalWord(s, fouls), " for ",
-          TrimView(SideTeam(s, side).City));
+          TrimPaddedView(SideTeam(s, side).City));
     n.Event(11);
     n.Side(side);
   }

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kUnderhandedShooters[] = {""};
 
 bool ShootsUnderhanded(const PlayerRecord& p) {
-  const std::string_view first = TrimView(p.FirstName), last = TrimView(p.ShortName);
+  const std::string_view first = TrimPaddedView(p.FirstName), last = TrimPaddedView(p.ShortName);
   for (const std::string_view name : kUnderhandedShooters) {
     if (name.empty() || name.size() != first.size() + 1 + last.size()) continue;
     if (name.starts_with(first) && name[first.size()] == ' ' && name.ends_with(last)) return true;
@@ -70,7 +70,7 @@ void StepToTheLine(NarrationContext& n) {
     const std::string& team = g.Side(g.OffenseSide).NarrationTeamNames;
     n.Append(" for ", team);
     const int d1 = n.R(2), d2 = n.R(2);
-    const std::string_view nickname = TrimView(SideTeam(n.s, g.OffenseSide).Nickname);
+    const std::string_view nickname = TrimPaddedView(SideTeam(n.s, g.OffenseSide).Nickname);
     if (nickname.ends_with('s') && nickname != team && (d1 == 1 || (d2 == 1 && g.OffenseSide == 2))) {
       n.Line().resize(before);
       n.Append(" for the ", nickname);
@@ -96,7 +96,7 @@ void WrongManAtTheLine(NarrationContext& n, double season, double real) {
   if (g.FreeThrowsTaken > 0) due = false;
   if (!due) return;
 
-  n.Open(TrimView(other.ShortName), ' ', n.Phrase(140));
+  n.Open(TrimPaddedView(other.ShortName), ' ', n.Phrase(140));
   n.Open("he shouldn't be there");
   n.Open("the refs get him off the line");
   n.Open("and now ", n.play.BallHandlerName, " steps to the line");
@@ -307,7 +307,7 @@ bool LaneViolation(NarrationContext& n) {
   const int positionDraw = n.R(2);
   int position = 3 + positionDraw;
   if (side == g.OffenseSide && OnCourt(n.s, side, position) == p.BallHandlerSlot) position = 3;
-  const std::string_view violator = TrimView(n.Player(side, OnCourt(n.s, side, position)).ShortName);
+  const std::string_view violator = TrimPaddedView(n.Player(side, OnCourt(n.s, side, position)).ShortName);
   const int form = n.R(10);
   if (form <= 3) n.Open(violator, " is called for a lane violation");
   else n.Open("a lane violation is called on ", violator);

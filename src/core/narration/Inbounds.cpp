@@ -40,16 +40,16 @@ void StealLine(NarrationContext& n) {
 
 std::string_view FindStealerName(NarrationContext& n) {
   if (n.s.services.FindStealer) n.s.services.FindStealer(n.s);
-  return RTrimView(n.Player(n.g.DefenseSide, n.play.StealerSlot).ShortName);
+  return RTrimPaddedView(n.Player(n.g.DefenseSide, n.play.StealerSlot).ShortName);
 }
 
 // The assister's name: his short name, or now and then his first name when he goes by it.
 void NameAssister(NarrationContext& n, const PlayerRecord& assister) {
   std::string& name = n.play.AssisterName;
-  name.assign(RTrimView(assister.ShortName));
+  name.assign(RTrimPaddedView(assister.ShortName));
   CompleteCutSurname(name);
   const int first = n.R(3);
-  if (assister.UseFirstNameInPbp == 1 && first <= 2) name.assign(TrimView(assister.FirstName));
+  if (assister.UseFirstNameInPbp == 1 && first <= 2) name.assign(TrimPaddedView(assister.FirstName));
 }
 
 }  // namespace

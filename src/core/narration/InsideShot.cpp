@@ -273,7 +273,7 @@ void TippedMake(NarrationContext& n) {
   Game& g = n.g;
   PlayState& p = n.play;
   const int center = OnCourt(n.s, g.DefenseSide, 5);
-  p.BlockerName.assign(RTrimView(n.Player(g.DefenseSide, center).ShortName));
+  p.BlockerName.assign(RTrimPaddedView(n.Player(g.DefenseSide, center).ShortName));
   n.Set("tipped by ", p.BlockerName);
   if (g.ResultCode == "GF") {
     n.Open("but it went in!");
@@ -293,7 +293,7 @@ void TippedMake(NarrationContext& n) {
       position = 2 + c;
     }
     const int rebounder = OnCourt(n.s, g.DefenseSide, position);
-    n.Open("rebounded by ", TrimView(n.Player(g.DefenseSide, rebounder).ShortName));
+    n.Open("rebounded by ", TrimPaddedView(n.Player(g.DefenseSide, rebounder).ShortName));
     n.Side(g.DefenseSide);
     n.Open("but he knocked it in!");
     n.AddGamePoints(2);
@@ -476,7 +476,7 @@ Ending DunkPath(NarrationContext& n) {
           const int position = n.R(5);
           const int mate = OnCourt(n.s, g.OffenseSide, position);
           if (mate != p.BallHandlerSlot)
-            n.Open("and ", shooter, " gets a chest bump from ", TrimView(n.Player(g.OffenseSide, mate).ShortName),
+            n.Open("and ", shooter, " gets a chest bump from ", TrimPaddedView(n.Player(g.OffenseSide, mate).ShortName),
                    "!");
         }
       }

@@ -234,7 +234,7 @@ void DescribeDribbleMove(Session& s) {
     const int helper = n.R(2);
     const int position = 3 + helper;
     f.CutOffDefenderPosition = static_cast<std::int16_t>(position);
-    const std::string_view name = RTrimView(n.Player(g.DefenseSide, CourtSlot(n, g.DefenseSide, position)).ShortName);
+    const std::string_view name = RTrimPaddedView(n.Player(g.DefenseSide, CourtSlot(n, g.DefenseSide, position)).ShortName);
     const int words = n.R(10);
     if (words == 1) n.Open(name, ' ', n.Phrase(118));
     else if (words == 2) n.Open(n.Phrase(119), ' ', name);

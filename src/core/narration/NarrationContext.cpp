@@ -52,8 +52,15 @@ void AppendPiece(std::string& out, NamePiece name) {
   out.append(name.second);
 }
 
+std::string_view TrimPaddedView(std::string_view s) {
+  s = RTrimPaddedView(s);
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  return s.substr(b);
+}
+
 NamePiece FullName(const PlayerRecord& p, bool* fits) {
-  const NamePiece name{TrimView(p.FirstName), TrimView(p.ShortName)};
+  const NamePiece name{TrimPaddedView(p.FirstName), TrimPaddedView(p.ShortName)};
   // No more bytes than 15 is no more characters either (nearly every name): nothing to count.
   if (fits) *fits = name.first.size() + name.second.size() <= 15 || Len(name.first) + Len(name.second) <= 15;
   return name;

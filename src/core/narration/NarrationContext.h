@@ -43,6 +43,10 @@ void AppendPiece(std::string& out, NamePiece name);
 // whether the two together have at most 15 characters, the longest full name the narration
 // uses.
 NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
+// A blank-padded field of the records (names, cities, nicknames) without its blanks at both
+// ends, the trailing ones looked at eight at a time (RTrimPaddedView): the same as TrimView.
+// Out of line: one copy for the many describers that call it.
+std::string_view TrimPaddedView(std::string_view s);
 
 // Text helpers that never go out of range and never allocate.
 // RTrimView (a text without its trailing blanks) is the inline one of engine/PlayRunner.h.

@@ -22,7 +22,7 @@ void CheckSpoken(NarrationContext& n, int code) {
 
 void CheckSpokenByAnimation(NarrationContext& n) { CheckSpoken(n, AnimationCode(n)); }
 
-std::string_view ShortNameOf(NarrationContext& n, int side, int slot) { return TrimView(n.Player(side, slot).ShortName); }
+std::string_view ShortNameOf(NarrationContext& n, int side, int slot) { return TrimPaddedView(n.Player(side, slot).ShortName); }
 
 int CourtSlot(const NarrationContext& n, int side, int position) {
   if (side < 1 || side > 2 || position < 1 || position > 5) return 0;
@@ -49,7 +49,7 @@ std::string_view RightView(std::string_view s, long long count) {
 
 std::string_view PossessionTeamName(NarrationContext& n, int side, bool chance, bool other) {
   const TeamRecord& team = SideTeam(n.s, side);
-  const std::string_view city = TrimView(team.City), nickname = TrimView(team.Nickname);
+  const std::string_view city = TrimPaddedView(team.City), nickname = TrimPaddedView(team.Nickname);
   if (city != nickname && chance && (other || side == 2)) return nickname;
   return n.g.Side(side).NarrationTeamNames;
 }

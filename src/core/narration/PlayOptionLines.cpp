@@ -12,7 +12,7 @@ namespace {
 // The trimmed short name of the offense's player at court position `position` ("" for none).
 std::string_view OptionPlayerName(NarrationContext& n, int position) {
   if (position < 1 || position > 5) return {};
-  return TrimView(n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, position)).ShortName);
+  return TrimPaddedView(n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, position)).ShortName);
 }
 
 }  // namespace

@@ -227,6 +227,90 @@ bool HasEntry(std::uint64_t w, std::uint16_t v) {
   return ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0;
 }
 
+// The steps of the preparation that a play on the game screen or a manual entry takes are kept
+// out of line, away from the steps of every play (an instant game runs none of them).
+
+// A manually entered play: the entry's own result lines replace the engine's (kept while
+// nothing writes them), or "[ME]" marks the engine's lines.
+[[gnu::cold]] [[gnu::noinline]] void TakeManualEntryLines(Session& s) {
+  PlayByPlayBuffer& lines = s.game.Lines;
+  const PresentationRoutines& routines = s.services.Presentation;
+  if (Rules(s).ManualEntryPlayByPlay == 0) {
+    if (routines.ManualEntryPlayByPlayText) {
+      for (auto& text : lines.PlayByPlayLines) text.clear();
+      lines.LineSoundCodes.fill(0);
+      lines.LineEventCodes.fill(0);
+      lines.PlayByPlayLineCount = 0;
+      routines.ManualEntryPlayByPlayText(s);
+    }
+  } else {
+    const int line = lines.OpenLine("[ME]");
+    lines.LineSides[At(line)] = 0;
+  }
+}
+
+// The full court of a watched play: its details hidden and, with the video chalkboard in its
+// own icons, the court as it stood when the play began.
+[[gnu::cold]] [[gnu::noinline]] void ShowCourtBeforeLines(Session& s) {
+  Game& g = s.game;
+  PlayState& p = g.Play;
+  const SettingsRecord& set = Setup(s);
+  PlayPresenter& screen = PresenterOf(s);
+  screen.HideCourtDetails(s);
+  const bool redraw = RTrimView(g.Lines.Text(1)) != "Lineup Changes.." && set.VideoChalkboard == 1 &&
+                      set.FullCourtIcons != set.ChalkboardIcons;
+  if (redraw) {
+    // The court as it stood when the play began.
+    const std::uint8_t handler = p.BallHandlerPosition;
+    const GameCode state = g.GameState;
+    p.BallHandlerPosition = Saturate<std::uint8_t>(p.PassAnimationPositions[0]);
+    g.GameState = g.ShownPlayState;
+    const bool offensiveFoul = g.ResultCode == "OF";
+    if (offensiveFoul) std::swap(g.OffenseSide, g.DefenseSide);
+    s.gameView().RefreshGameScreen(s);
+    if (offensiveFoul) std::swap(g.OffenseSide, g.DefenseSide);
+    g.GameState = state;
+    p.BallHandlerPosition = handler;
+    const std::string_view start = g.ShownPlayState.view().substr(0, 4);
+    if (start == "JUMP") screen.PlaceFormation(s, PlayPresenter::Formation::JumpBall);
+    else if (start == "FAST") screen.PlaceFormation(s, PlayPresenter::Formation::FastBreak);
+    else if (start == "FREE") screen.PlaceFormation(s, PlayPresenter::Formation::FreeThrow);
+  }
+}
+
+// The ball's marks of a watched play: no ball sounds where the animation plays them, the ball
+// with the kick-out's shooter, at the basket once.
+[[gnu::cold]] [[gnu::noinline]] void MarkBallForScreen(Session& s) {
+  PlayState& p = s.game.Play;
+  PlayByPlayBuffer& lines = s.game.Lines;
+  if (AnimationPlaysBallSounds(Setup(s)))
+    for (auto& code : lines.LineSoundCodes)
+      if (IsBallSound(code)) code = 0;
+  // After a kick-out pass the ball is with the shooter it went to.
+  if (p.KickOutLine > 0)
+    for (int i = std::max<int>(p.KickOutLine, 1); i <= kLastLine; ++i) {
+      std::int16_t& ball = lines.BallPosition(i);
+      if (ball != 0 && ball != 6 && ball != p.KickOutShooterPosition) ball = p.KickOutShooterPosition;
+    }
+  // The ball reaches the basket once.
+  bool basket = false;
+  for (int i = 1; i <= kLastLine; ++i) {
+    std::int16_t& ball = lines.BallPosition(i);
+    if (ball != 6) continue;
+    if (basket) ball = 0;
+    basket = true;
+  }
+}
+
+// An internet host sends the shown play and waits for its client's answer.
+[[gnu::cold]] [[gnu::noinline]] void SendShownPlay(Session& s) {
+  Game& g = s.game;
+  g.ClientReceivedPbp = 0;
+  g.ClientViewedPbp = 0;
+  if (s.services.Presentation.SendPlayByPlay) s.services.Presentation.SendPlayByPlay(s);
+  WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g] { return g.ClientReceivedPbp != 1; });
+}
+
 }  // namespace
 
 void MarkThrowsAtTheBasket(PlayByPlayBuffer& lines, int thrower) {
@@ -260,21 +344,7 @@ bool PreparePlayDisplay(Session& s) {
   g.SkipBenchScreenOnce = 0;
   plan.ManualEntryFont = g.ManualEntryMode == 1 && rules.ManualEntryPlayByPlay == 0;
 
-  if (g.ManualEntryMode == 1) {
-    if (rules.ManualEntryPlayByPlay == 0) {
-      // The entry's own result lines replace the engine's (kept while nothing writes them).
-      if (routines.ManualEntryPlayByPlayText) {
-        for (auto& text : lines.PlayByPlayLines) text.clear();
-        lines.LineSoundCodes.fill(0);
-        lines.LineEventCodes.fill(0);
-        lines.PlayByPlayLineCount = 0;
-        routines.ManualEntryPlayByPlayText(s);
-      }
-    } else {
-      const int line = lines.OpenLine("[ME]");
-      lines.LineSides[At(line)] = 0;
-    }
-  }
+  if (g.ManualEntryMode == 1) TakeManualEntryLines(s);
 
   // The ball at the basket is thrown from where the previous line had it: the shooter of a
   // kick-out pass, else where the play's passes began.
@@ -323,53 +393,14 @@ bool PreparePlayDisplay(Session& s) {
   }
   g.CourtIconStyle = set.ChalkboardIcons;
 
-  if (unsimulated && set.CourtSize == 1 && !instant) {
-    screen.HideCourtDetails(s);
-    const bool redraw = RTrimView(lines.Text(1)) != "Lineup Changes.." && set.VideoChalkboard == 1 &&
-                        set.FullCourtIcons != set.ChalkboardIcons;
-    if (redraw) {
-      // The court as it stood when the play began.
-      const std::uint8_t handler = p.BallHandlerPosition;
-      const GameCode state = g.GameState;
-      p.BallHandlerPosition = Saturate<std::uint8_t>(p.PassAnimationPositions[0]);
-      g.GameState = g.ShownPlayState;
-      const bool offensiveFoul = g.ResultCode == "OF";
-      if (offensiveFoul) std::swap(g.OffenseSide, g.DefenseSide);
-      s.gameView().RefreshGameScreen(s);
-      if (offensiveFoul) std::swap(g.OffenseSide, g.DefenseSide);
-      g.GameState = state;
-      p.BallHandlerPosition = handler;
-      const std::string_view start = g.ShownPlayState.view().substr(0, 4);
-      if (start == "JUMP") screen.PlaceFormation(s, PlayPresenter::Formation::JumpBall);
-      else if (start == "FAST") screen.PlaceFormation(s, PlayPresenter::Formation::FastBreak);
-      else if (start == "FREE") screen.PlaceFormation(s, PlayPresenter::Formation::FreeThrow);
-    }
-  }
+  if (unsimulated && set.CourtSize == 1 && !instant) ShowCourtBeforeLines(s);
   g.ShotSoundPlayed = 0;
   g.AnimateOffensiveSet = 0;
 
   const bool firstPlay = g.GameClock == rules.MinutesPerPeriod * 600 && g.Period == 1;
   if (firstPlay && !instant && set.NationalAnthem == 1) screen.StopAnthem();
 
-  if (unsimulated && !instant) {
-    if (AnimationPlaysBallSounds(set))
-      for (auto& code : lines.LineSoundCodes)
-        if (IsBallSound(code)) code = 0;
-    // After a kick-out pass the ball is with the shooter it went to.
-    if (p.KickOutLine > 0)
-      for (int i = std::max<int>(p.KickOutLine, 1); i <= kLastLine; ++i) {
-        std::int16_t& ball = lines.BallPosition(i);
-        if (ball != 0 && ball != 6 && ball != p.KickOutShooterPosition) ball = p.KickOutShooterPosition;
-      }
-    // The ball reaches the basket once.
-    bool basket = false;
-    for (int i = 1; i <= kLastLine; ++i) {
-      std::int16_t& ball = lines.BallPosition(i);
-      if (ball != 6) continue;
-      if (basket) ball = 0;
-      basket = true;
-    }
-  }
+  if (unsimulated && !instant) MarkBallForScreen(s);
   if (IsText(g.Side(1).CoachTypes, "C") && IsText(g.Side(2).CoachTypes, "C")) screen.ListPlayOnScheduledGames(s);
   if (unsimulated && !instant) KeepLastOnly(lines.LineEventCodes, 2);  // one made-shot icon
 
@@ -387,12 +418,7 @@ bool PreparePlayDisplay(Session& s) {
   plan.Shown = unsimulated && !instant && s.gameView().GameScreenVisible();
   if (!instant) screen.BeginPlayDisplay(s, plan);
 
-  if (g.InternetHost) {
-    g.ClientReceivedPbp = 0;
-    g.ClientViewedPbp = 0;
-    if (routines.SendPlayByPlay) routines.SendPlayByPlay(s);
-    WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g] { return g.ClientReceivedPbp != 1; });
-  }
+  if (g.InternetHost) SendShownPlay(s);
 
   if (g.ResultCode != "FTG" && g.ResultCode != "FTM") {
     for (int k = 1; k <= 5; ++k)

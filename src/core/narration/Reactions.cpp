@@ -30,7 +30,7 @@ void DescribeReactionToCall(Session& s) {
     return;
   }
   const PlayerRecord& player = n.Player(side, slot);
-  const std::string_view name = TrimView(player.ShortName);
+  const std::string_view name = TrimPaddedView(player.ShortName);
 
   // The technical is decided whether or not a reaction is told.
   SetTechnicalPending(s, false);

@@ -17,9 +17,9 @@ bool IsLooseBallFoul(const GameCode& r) { return r == "LOOSE-OFF" || r == "LOOSE
 
 // A side's team name for the narration, and its nickname when the team has one of its own.
 const std::string& TeamName(const Game& g, int side) { return g.Side(SideIndex(side)).NarrationTeamNames; }
-std::string_view Nickname(Session& s, int side) { return TrimView(SideTeam(s, SideIndex(side)).Nickname); }
+std::string_view Nickname(Session& s, int side) { return TrimPaddedView(SideTeam(s, SideIndex(side)).Nickname); }
 bool HasOwnNickname(Session& s, int side) {
-  return Nickname(s, side) != TrimView(SideTeam(s, SideIndex(side)).City);
+  return Nickname(s, side) != TrimPaddedView(SideTeam(s, SideIndex(side)).City);
 }
 
 // Writes the ordinal of `k` ("1st", "22nd", ...) from the phrase tables' words.
@@ -94,7 +94,7 @@ void ReboundNarration::CrashingTheBoards(int side, std::string_view looseBall) {
   if (!considered) return;
   const int sideDraw = n.R(2), rareDraw = n.R(10);
   if (!(g.ResultCode == looseBall || (sideDraw == 1 && p.RebounderSide == side) || rareDraw == 1)) return;
-  const std::string_view city = TrimView(SideTeam(n.s, side).City);
+  const std::string_view city = TrimPaddedView(SideTeam(n.s, side).City);
   const int form = n.R(10);
   if (form <= 2) n.Open(city, " is attacking the boards!");
   else if (form <= 4) n.Open(city, " is hitting the boards hard!");
@@ -353,9 +353,9 @@ void ReboundNarration::RebounderLine(std::string_view partner) {
       if (anyPosition == 1) position = n.R(5);
       const int tapperSlot = OnCourt(n.s, tapSide, position);
       const PlayerRecord& tapper = n.Player(tapSide, tapperSlot);
-      std::string_view tapperName = TrimView(tapper.ShortName);
+      std::string_view tapperName = TrimPaddedView(tapper.ShortName);
       const int firstName = n.R(3);
-      if (tapper.UseFirstNameInPbp == 1 && firstName <= 2) tapperName = TrimView(tapper.FirstName);
+      if (tapper.UseFirstNameInPbp == 1 && firstName <= 2) tapperName = TrimPaddedView(tapper.FirstName);
       const int how = n.R(10);
       n.Set(how <= 2 ? "tapped by " : how <= 4 ? "tapped back by " : "tipped by ", tapperName);
       n.Side(tapSide);
@@ -416,7 +416,7 @@ void ReboundNarration::Remarks() {
 // The long narration of a rebound taken by a named player.
 bool ReboundNarration::Rebounder7() {
   const int rebounds = GameRebounds();
-  name.assign(RTrimView(Rebounder().ShortName));
+  name.assign(RTrimPaddedView(Rebounder().ShortName));
   CompleteCutSurname(name);
 
   // The partner: an opposing player at a drawn court position.
@@ -428,7 +428,7 @@ bool ReboundNarration::Rebounder7() {
   std::string_view partner;
   if (p.RebounderSide == g.OffenseSide || p.RebounderSide == g.DefenseSide) {
     const int opponent = OtherSide(p.RebounderSide);
-    partner = RTrimView(n.Player(opponent, OnCourt(n.s, opponent, position)).ShortName);
+    partner = RTrimPaddedView(n.Player(opponent, OnCourt(n.s, opponent, position)).ShortName);
   }
 
   // The shooter's own rebound of his inside miss.
@@ -536,7 +536,7 @@ void ReboundNarration::Run() {
   if (p.ShotStuck == 1 || p.RimBounceIn == 1) return;
   if (n.LineIsBlank() && n.Count() >= 2) n.Set("missed the shot");
   f.ReboundFirstLine = static_cast<std::int16_t>(n.Count() + 1);
-  if (p.RebounderSlot > 0 && p.RebounderSide > 0) name.assign(RTrimView(Rebounder().ShortName));
+  if (p.RebounderSlot > 0 && p.RebounderSide > 0) name.assign(RTrimPaddedView(Rebounder().ShortName));
   CompleteCutSurname(name);
 
   CrashingTheBoards(g.OffenseSide, "LOOSE-OFF");

@@ -83,10 +83,10 @@ void PasserLastGame(NarrationContext& n) {
   GamePlayer& remarked = g.Player(g.OffenseSide, p.AssisterSlot);
   if (remarked.LastGameRemarked == 1) return;
   const PlayerRecord& passer = n.Player(g.OffenseSide, p.AssisterSlot);
-  p.AssisterName.assign(RTrimView(passer.ShortName));
+  p.AssisterName.assign(RTrimPaddedView(passer.ShortName));
   CompleteCutSurname(p.AssisterName);
   const int firstName = n.R(3);
-  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimView(passer.FirstName));
+  if (passer.UseFirstNameInPbp == 1 && firstName <= 2) p.AssisterName.assign(TrimPaddedView(passer.FirstName));
 
   const int assists = n.R(5), margin = n.R(3);
   const StatLine& real = passer.Stats[0];
@@ -144,7 +144,7 @@ void DroughtEnds(NarrationContext& n) {
   // Seconds rounded half down: the whole part of tenths / 10 + 0.49.
   const long long seconds = drought >= 0 ? (drought * 100 + 490) / 1000 : 0;
   const long long minutes = seconds / 60, rest = seconds - 60 * minutes;
-  const std::string_view city = TrimView(SideTeam(n.s, g.OffenseSide).City);
+  const std::string_view city = TrimPaddedView(SideTeam(n.s, g.OffenseSide).City);
   const char* pad = rest <= 9 ? "0" : "";
   const int r = n.R(10);
   if (r <= 2) n.Open("snaps a ", Num{minutes}, ":", pad, Num{rest}, " scoreless run for ", city);

@@ -29,8 +29,8 @@ SideNames NamesOf(const Session& s, int side) {
   const TeamRecord& record = TeamOf(s, team);
   const auto& plans = s.league.GamePlans;
   const std::size_t plan = IsTeamNumber(s, team) && static_cast<std::size_t>(team) < plans.size() ? static_cast<std::size_t>(team) : 0;
-  return {s.game.Side(side).NarrationTeamNames, TrimView(record.City), TrimView(record.Nickname),
-          plans.empty() ? std::string_view() : TrimView(plans[plan].AlternateNickname)};
+  return {s.game.Side(side).NarrationTeamNames, TrimPaddedView(record.City), TrimPaddedView(record.Nickname),
+          plans.empty() ? std::string_view() : TrimPaddedView(plans[plan].AlternateNickname)};
 }
 
 bool Silent(NarrationContext& n, int margin, int total) {

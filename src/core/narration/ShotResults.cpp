@@ -390,7 +390,7 @@ void DescribeMadeShot(Session& s) {
     const PlayerRecord& shooter = n.Shooter();
     const int form = n.R(15);
     if (form == 1 && kind == "THREE" && g.OffenseSide == 2 && shooter.Stats[2].ThreesMade > 2)
-      n.Open(TrimView(shooter.FirstName), ' ', TrimView(shooter.ShortName), "!");
+      n.Open(TrimPaddedView(shooter.FirstName), ' ', TrimPaddedView(shooter.ShortName), "!");
     // A heave that goes in.
     if (p.HalfcourtHeave == 1) f.ToughShotRemarked = 1;
     const int unbelievable = n.R(50);
@@ -511,9 +511,9 @@ void DescribeBuzzerBeater(Session& s) {
   text.append(Len(abbreviation) < 3 ? 3 - Len(abbreviation) : 0, ' ');
   text.append(abbreviation);
   text += ' ';
-  text.append(TrimView(shooter.FirstName));
+  text.append(TrimPaddedView(shooter.FirstName));
   text += ' ';
-  text.append(TrimView(shooter.ShortName));
+  text.append(TrimPaddedView(shooter.ShortName));
   text.append(" Buzzer Beater!");
   s.services.AddHighlight(s, text);
 }

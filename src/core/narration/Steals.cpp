@@ -96,7 +96,7 @@ void DribbleStealLines(NarrationContext& n, NamePiece stealer) {
     n.Open(name, ' ', n.Phrase(57));
     n.Side(g.DefenseSide);
   } else if (r == 3) {
-    n.Open(RTrimView(n.Player(g.DefenseSide, ValidSlot(p.DefenderSlot)).ShortName), ' ', n.Phrase(109));
+    n.Open(RTrimPaddedView(n.Player(g.DefenseSide, ValidSlot(p.DefenderSlot)).ShortName), ' ', n.Phrase(109));
     n.Open(n.Phrase(113));
   } else if (r == 4) {
     n.Open(name, ' ', n.PhraseRTrimmed(117), ' ', p.BallHandlerName);
@@ -130,7 +130,7 @@ void DescribeSteal(Session& s) {
   Game& g = s.game;
   PlayState& p = n.play;
   const PlayerRecord& stealerRecord = n.Player(g.DefenseSide, ValidSlot(p.StealerSlot));
-  p.StealerName.assign(RTrimView(stealerRecord.ShortName));
+  p.StealerName.assign(RTrimPaddedView(stealerRecord.ShortName));
   CompleteCutSurname(p.StealerName);
 
   if (!n.LongStyle() || g.PlayKind == "HOLD BALL") {
@@ -142,7 +142,7 @@ void DescribeSteal(Session& s) {
   // The teammate the pass was meant for: never the player who lost the ball.
   int target = n.R(4);
   if (OnCourt(s, g.OffenseSide, target) == p.BallHandlerSlot) target = 5;
-  const std::string_view teammate = RTrimView(n.Player(g.OffenseSide, OnCourt(s, g.OffenseSide, target)).ShortName);
+  const std::string_view teammate = RTrimPaddedView(n.Player(g.OffenseSide, OnCourt(s, g.OffenseSide, target)).ShortName);
 
   // The stealer as the lines name him: now and then his full name, or a home player's nickname.
   NamePiece stealer{p.StealerName};
@@ -161,7 +161,7 @@ void DescribeSteal(Session& s) {
   if (p.PassOrigin[1] == 1) {
     static constexpr std::string_view kIntercepted[3] = {"picked off by ", "stolen by ", "intercepted by "};
     const int r = n.R(10);
-    n.Open(kIntercepted[r <= 3 ? 0 : r <= 5 ? 1 : 2], TrimView(stealerRecord.ShortName), '!');
+    n.Open(kIntercepted[r <= 3 ? 0 : r <= 5 ? 1 : 2], TrimPaddedView(stealerRecord.ShortName), '!');
   } else if (passSteal) {
     PassStealLines(n, teammate, stealer, ownMan);
   } else {

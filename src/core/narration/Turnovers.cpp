@@ -45,7 +45,7 @@ void PossessionLineA(NarrationContext& n) {
     g.PossessionSpeech += g.Side(1).NarrationTeamNames;
   } else {
     const int city = n.R(2);
-    if (city == 1) g.PossessionSpeech += TrimView(SideTeam(n.s, 2).City);
+    if (city == 1) g.PossessionSpeech += TrimPaddedView(SideTeam(n.s, 2).City);
     else g.PossessionSpeech += g.Side(2).NarrationTeamNames;
   }
   g.PossessionSpeech += " ball, ";
@@ -297,7 +297,7 @@ void DescribeTurnover(Session& s) {
     // The receiver of a pass that goes astray.
     int position = n.R(4);
     if (CourtSlot(n, g.OffenseSide, position) == p.BallHandlerSlot) position = 5;
-    const std::string_view receiver = RTrimView(n.Player(g.OffenseSide, CourtSlot(n, g.OffenseSide, position)).ShortName);
+    const std::string_view receiver = RTrimPaddedView(n.Player(g.OffenseSide, CourtSlot(n, g.OffenseSide, position)).ShortName);
 
     // Over and back.
     const int backcourt = n.R(20);

@@ -234,3 +234,39 @@ TEST_F(FinishPlayTest, AnOffensiveReboundIsNoAssistedShot) {
 }
 
 }  // namespace
+
+// The spoken lines left by the stoppages before the recording are emptied, wherever they were
+// written: entry 0, the last line, and lines given back or dropped after they were opened.
+TEST_F(FinishPlayTest, EverySpokenLineOfThePlayIsEmptied) {
+  struct Case {
+    const char* name;
+    int opened;   // lines opened with a spoken form
+    int dropped;  // of them given back at the end
+    bool full;    // one more line opened once the buffer is full (entry 0)
+  };
+  const Case cases[] = {
+      {"none", 0, 0, false},
+      {"three lines", 3, 0, false},
+      {"five, four dropped", 5, 4, false},
+      {"every line, all dropped", PlayByPlayBuffer::kMaxLines, PlayByPlayBuffer::kMaxLines, true},
+      {"every line and the overflow", PlayByPlayBuffer::kMaxLines, 0, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    PlayByPlayBuffer& lines = game().Lines;
+    lines.ClearLines();
+    const int count = c.opened + (c.full ? 1 : 0);
+    for (int i = 1; i <= count; ++i) {
+      const int line = lines.OpenLine("line " + std::to_string(i));
+      lines.PlayByPlaySpeechLines[static_cast<std::size_t>(line)] = "spoken " + std::to_string(i);
+      lines.PlayByPlaySpeechCodes[static_cast<std::size_t>(line)] = 71;
+    }
+    for (int i = 0; i < c.dropped; ++i) lines.DropLastLine();
+    rng->ThenAlways(0.5f);
+    FinishPlay(*s);
+    for (std::size_t i = 0; i < lines.PlayByPlaySpeechLines.size(); ++i) {
+      EXPECT_EQ(lines.PlayByPlaySpeechLines[i], "") << c.name << ", entry " << i;
+      EXPECT_EQ(lines.PlayByPlaySpeechCodes[i], 0) << c.name << ", entry " << i;
+    }
+  }
+}

@@ -138,6 +138,13 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
         x.game.ScoringLog[5].Points = 20;
         x.game.ScoringLog[5].ShotLetter = 'K';
       },
+      [](Session& x) {
+        // One field on each of these rows: a row is emptied whichever of its fields was written.
+        std::vector<GameEventRecord>& log = x.game.GameEventLog;
+        log[10].ClockText = "1:00"; log[11].TeamAbbreviation = "ASH"; log[12].PlayerName = "Okafor";
+        log[13].PlayKind = "drive"; log[14].EventCode = "G"; log[15].ScoreText = " 10-8";
+        log[16].Detail = "A:Ruiz"; log[17].Period = 3; log.back().Detail = "the last row";
+      },
       [](Session& x) { x.game.BlowoutRemarkMade = 1; x.game.CloseGameNoted = 1; x.game.ScoringLogCount = 30; },
       [](Session& x) { x.game.InboundSpot = 3; x.game.MoveUpFlags[0] = 1; x.game.FreeThrowsAwarded = 2; x.game.FreeThrowsTaken = 1; },
       [](Session& x) { x.game.Play.OffenseKeepsBall = 1; x.game.Play.FlagrantFoulLevel = 2; x.game.Play.BallPassedOut = 1; },

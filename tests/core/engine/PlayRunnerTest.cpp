@@ -388,3 +388,23 @@ TEST(TrimmedEquals, AnswersAsTheTrimmedField) {
     EXPECT_EQ(TrimmedEquals(c.field, c.word), TrimView(c.field) == c.word) << c.field;
   }
 }
+
+// A padded field without its trailing blanks, eight at a time: the same as one at a time.
+TEST(RTrimPaddedView, AnswersAsRTrimView) {
+  const char* cases[] = {
+      "", " ", "        ", "                ", "x", "x       ", "       x", "Whitfield-Barnes",
+      "Whitfield-Barnes ", "Okafor                   ", "  Okafor                 ", "a b c d e f g h ",
+      "Van Der Berg            ", "abcdefg ", "abcdefg  ", " bcdefgh", "Ruiz    x", "Ruiz\t       ",
+  };
+  for (const char* c : cases) {
+    const std::string_view text = c;
+    EXPECT_EQ(RTrimPaddedView(text), RTrimView(text)) << '"' << c << '"';
+    EXPECT_EQ(RTrimPaddedView(text).data(), text.data()) << '"' << c << '"';
+  }
+  // Every length of a name with up to twenty blanks after it.
+  for (std::size_t letters = 0; letters <= 9; ++letters)
+    for (std::size_t blanks = 0; blanks <= 20; ++blanks) {
+      const std::string text = std::string(letters, 'q') + std::string(blanks, ' ');
+      EXPECT_EQ(RTrimPaddedView(text).size(), letters) << letters << " + " << blanks;
+    }
+}

@@ -106,6 +106,21 @@ TEST(FullName, TrimsBothNamesAndCountsCharactersToFit) {
   }
 }
 
+// The padded fields of the records trimmed at both ends, the trailing blanks eight at a time:
+// the same text as TrimView, within the field.
+TEST(TrimPaddedView, AnswersAsTrimView) {
+  const char* cases[] = {
+      "", " ", "        ", "Ashbury", "Ashbury        ", "  Ashbury      ", "         Ashbury",
+      "Port C L       ", "Van Der Berg            ", " a b c d e f g h ", "New Kestrel Falls       x",
+  };
+  for (const char* c : cases) {
+    const std::string_view text = c;
+    EXPECT_EQ(TrimPaddedView(text), TrimView(text)) << '"' << c << '"';
+    const std::string_view trimmed = TrimPaddedView(text);
+    if (!trimmed.empty()) EXPECT_EQ(trimmed.data(), text.data() + text.find_first_not_of(' ')) << '"' << c << '"';
+  }
+}
+
 TEST_F(Basics, AFullBufferTakesNoMoreLines) {
   for (int line = 1; line <= PlayByPlayBuffer::kMaxLines; ++line) g.Lines.OpenLine("line");
   s->settings.SettingsRecord.PlayByPlayStyle = 1;
