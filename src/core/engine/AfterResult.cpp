@@ -199,12 +199,19 @@ void BeforeNextState(Session& s) {
 }
 
 // The autosave's file names come from the two cities; each is reduced to a plain file name.
-void SaveAfterPlay(Session& s) {
+// Out of line: a quick game never saves, and the names' text building would otherwise sit in
+// the middle of every play's code.
+[[gnu::noinline]] void Autosave(Session& s) {
   Game& g = s.game;
-  if (g.CrossFolderExhibition || g.QuickPlayMode != 0) return;
   g.BoxFileName = PlainFileName(RTrim(SideTeam(s, 1).City) + " at " + RTrim(SideTeam(s, 2).City) + ".HAL");
   g.SaveGameTag.clear();
   Run(s.services.SaveGameInProgress, s);
+}
+
+void SaveAfterPlay(Session& s) {
+  const Game& g = s.game;
+  if (g.CrossFolderExhibition || g.QuickPlayMode != 0) return;
+  Autosave(s);
 }
 
 // Fouled-out players leave the court; an empty position or a player standing twice calls for

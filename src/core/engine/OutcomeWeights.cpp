@@ -20,10 +20,15 @@ using Weight = std::int16_t;
 void Times(Weight& w, double f) { w = Round16(w * f); }
 void Divide(Weight& w, double f) { w = Round16(w / f); }
 
+// The steps both the turnover and the foul weight take, one after the other in every play:
+// one copy of each, called from both, is fetched once a play instead of two inlined copies
+// (nor a copy specialised for each caller's constants).
+#define Shared [[gnu::noinline, gnu::noclone]]
+
 // ---- rules the turnover and foul weights share ----
 
 // Re-expresses the weight from the ball handler's era in the game's era.
-void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
+Shared void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double GameSide::*mean) {
   PlayState& play = c.play;
   play.LeagueAverageTarget = (c.g.Side(1).*mean + c.g.Side(2).*mean) / 2;
   const EraTable& table = EraTableOf(c.s, c.handler);
@@ -44,7 +49,7 @@ void EraStep(PlayPeople& c, Weight& w, float EraSeasonRecord::*field, double Gam
 }
 
 // Two players of different seasons on the court at once.
-void SeasonPair(PlayPeople& c, Weight& w, double f) {
+Shared void SeasonPair(PlayPeople& c, Weight& w, double f) {
   if (c.g.EstimateMode != 0) return;
   int p = c.rng.RandomNumber(5);
   int q = c.rng.RandomNumber(5);
@@ -54,7 +59,7 @@ void SeasonPair(PlayPeople& c, Weight& w, double f) {
 }
 
 // The usage-over levels of the ball handler and his defender.
-void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
+Shared void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
   int level = c.play.BallHandlerUsageLevel;
   if (level >= 1) Times(w, 1 + a * std::pow(level, 1.5));
   level = c.play.DefenderUsageLevel;
@@ -62,7 +67,7 @@ void UsageLevels(PlayPeople& c, Weight& w, double a, double d) {
 }
 
 // Fatigue of the ball handler and his defender.
-void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
+Shared void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
   if (c.rules.FatiguePenalties != 1) return;
   int e = c.handlerGame.PlayerEnergy;
   if (e <= 79) Times(w, 1 + a * (80 - e));
@@ -71,7 +76,7 @@ void Fatigue(PlayPeople& c, Weight& w, double a, double d) {
 }
 
 // Whole-number steps with the sides' out-of-position flags.
-void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
+Shared void OutOfPosition(PlayPeople& c, Weight& w, int sOff, int sDef) {
   w = Whole16(w + sOff * static_cast<long long>(c.offSide.OutOfPositionFlags * w) * 2);
   w = Whole16(w + sDef * static_cast<long long>(c.defSide.OutOfPositionFlags * w) * 2);
 }
@@ -138,7 +143,7 @@ const HandlerWeightFacts& HandlerFacts(Session& s, int side, int slot) {
 namespace {
 
 // The value of his shot mix.
-double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
+Shared double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double cO, double fastbreakTerm) {
   const GamePlayer& h = c.handlerGame;
   double v = cR * h.OffensiveReboundShotShares + cI * h.InsideShotShares + cD * h.DriveShotShares +
              cO * h.OutsideShotShares + fastbreakTerm;
@@ -147,7 +152,7 @@ double ShotMix(PlayPeople& c, double t, double cR, double cI, double cD, double 
 }
 
 // His shooting ratings against the average, weighted by his shot mix.
-void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
+Shared void RatingTerms(PlayPeople& c, Weight& a, double t, double k) {
   const GamePlayer& h = c.handlerGame;
   const PlayerRecord& p = c.handler;
   a = Round16(a - (1 - t) * h.InsideShotShares * (p.InsideRating - 5.7) * k);
@@ -176,7 +181,7 @@ void RealRateDraw(PlayPeople& c, Weight& w, double x) {
 }
 
 // A league game of the blended era fits the weight to the era and to the real rate.
-void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
+Shared void LeagueGameFit(PlayPeople& c, Weight& w, double factor, std::int16_t StatLine::*stat) {
   if (!(c.g.GameMode == "L" && c.g.EstimateMode == 0 && c.rules.GameEra == 0 && c.g.MixedSeasonLeague == 0)) return;
   Times(w, factor);
   const StatLine& real = Real(c.handler);
@@ -205,7 +210,7 @@ constexpr Column kTurnoverColumn{1.4, 1.8, 1.4, 1.8, 1.4, 1.03, 0.97, 0.25, 1.35
 constexpr Column kFoulColumn{0.9, 0.8, 0.9, 0.8, 0.9, 0.96, 1.04, 0.1, 0.8, 0.85, 0.8};
 
 // The ball handler takes a shot he was not set up for.
-void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
+Shared void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
   const GameCode& kind = c.g.PlayKind;
   int preferred = c.handlerGame.PreferredShotKinds;
   if (kind == "INSIDE") {
@@ -220,7 +225,7 @@ void ShotKindMismatch(PlayPeople& c, Weight& w, const Column& col) {
 }
 
 // Home court.
-void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
+Shared void NeutralCourtStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.g.NeutralCourt) return;
   if (c.off == 1) Times(w, col.neutralVisitor);
   else if (c.off == 2) Times(w, col.neutralHome);
@@ -273,7 +278,7 @@ const TeamPairFacts& TeamFactsOf(Session& s) { return KeptTeamFacts(s); }
 
 namespace {
 
-void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
+Shared void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
   const Column& col = turnover ? kTurnoverColumn : kFoulColumn;
   if (c.off < 1 || c.off > 2 || c.def < 1 || c.def > 2) {
     if (double f = LeagueTypeFactor(c.offTeam, turnover, col); f != 1.0) Times(w, f);
@@ -285,7 +290,7 @@ void LeagueTypes(PlayPeople& c, Weight& w, bool turnover) {
   if (double f = factors[static_cast<std::size_t>(c.off)]; f != 1.0) Times(w, f);
   if (double f = factors[static_cast<std::size_t>(c.def)]; f != 1.0) Divide(w, f);
 }
-void SexStep(PlayPeople& c, Weight& w, const Column& col) {
+Shared void SexStep(PlayPeople& c, Weight& w, const Column& col) {
   if (c.offTeam.Sex == "W") Times(w, col.women);
   if (c.defTeam.Sex == "W") Divide(w, col.women);
 }
@@ -770,5 +775,7 @@ void FindFoulWeight(Session& s) {
   if (g.EstimateMode == 0 && g.GameClock < 30) w = 0;
   play.FoulWeight = w;
 }
+
+#undef Shared
 
 }  // namespace zo

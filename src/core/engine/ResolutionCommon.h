@@ -13,8 +13,26 @@
 namespace zo::resolution {
 
 // A step that mixes in a real value rounds to the nearest whole number, halves to even.
+// The routines round dozens of times a play, nearly always within the field's range: the
+// rounding and saturation of the other values are kept out of line, so each step stays a
+// few instructions and the routines' code small.
+[[gnu::cold]] std::int32_t Round32Outside(double v);
+[[gnu::cold]] std::int16_t Round16Outside(double v);
+#if defined(__SSE2__)
+inline std::int32_t Round32(double v) {
+  if (v >= -2147483648.0 && v <= 2147483647.0) [[likely]]
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+  return Round32Outside(v);
+}
+inline std::int16_t Round16(double v) {
+  if (v >= -32768.0 && v <= 32767.0) [[likely]]
+    return static_cast<std::int16_t>(_mm_cvtsd_si32(_mm_set_sd(v)));
+  return Round16Outside(v);
+}
+#else
 inline std::int32_t Round32(double v) { return StoreRounded<std::int32_t>(v); }
 inline std::int16_t Round16(double v) { return StoreRounded<std::int16_t>(v); }
+#endif
 // Whole-number steps of a 16-bit value saturate instead of wrapping.
 inline std::int16_t Whole16(long long v) { return Saturate<std::int16_t>(v); }
 

@@ -218,3 +218,34 @@ TEST_F(AfterResult, TheEventScoreText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A played game saves itself after every play under the two cities' names; a quick game and an
+// exhibition between two league folders never do.
+TEST_F(AfterResult, APlayedGameSavesItselfAfterEveryPlay) {
+  struct Case {
+    int quickPlay;
+    bool crossFolder;
+    bool saved;
+  };
+  const Case cases[] = {{0, false, true}, {1, false, false}, {2, false, false}, {0, true, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    rng->ThenAlways(0.5f);
+    game().ResultCode = "PASS";
+    game().QuickPlayMode = static_cast<std::int16_t>(c.quickPlay);
+    game().CrossFolderExhibition = c.crossFolder;
+    game().BoxFileName = "before";
+    game().SaveGameTag = "before";
+    SideTeam(*s, 1).City = "Boston  ";
+    SideTeam(*s, 2).City = "New York";
+    RunAfterResult(*s);
+    // The play's own save (tagged) comes first; the save after it names the file and no tag.
+    EXPECT_EQ(game().BoxFileName, c.saved ? "Boston at New York.HAL" : "before") << c.quickPlay << " " << c.crossFolder;
+    EXPECT_EQ(game().SaveGameTag.empty(), c.saved) << c.quickPlay << " " << c.crossFolder;
+    EXPECT_EQ(Called("SaveGameInProgress"), c.quickPlay != 1) << c.quickPlay << " " << c.crossFolder;
+  }
+}
+
+}  // namespace
