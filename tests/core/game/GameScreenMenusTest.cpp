@@ -8,6 +8,7 @@
 #include "game/GameScreenMenus.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportOutput.h"
+#include "support/TestEnv.h"
 #include "support/TestGame.h"
 
 using namespace zo;
@@ -40,6 +41,9 @@ class GameScreenMenusTest : public testing::Test {
  protected:
   void SetUp() override {
     s = test::MakeTestGame();
+    // A folder of the test's own: the report tests write and block the league's report file,
+    // and with no folder it would be the working folder every test process shares.
+    s->league.LeagueFolder = test::FreshFolder("menus").string();
     s->view = &view;
     SaveSetup(s->settings, s->league);
   }
