@@ -80,9 +80,37 @@ class TeamNumbersOnFile {
   std::vector<std::pair<long long, int>> numbers_;
 };
 
+// One record into `out`, as the save encodes it: by its copy plan when it has one.
+template <class R>
+void EncodeSaved(const R& rec, std::vector<std::uint8_t>& out) {
+  out.resize(CopyPlanOf<R>().Size());
+  if (!EncodeRecordByPlan(rec, out.data())) EncodeRecordInto(rec, out);
+}
+
 }  // namespace
 
-SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit) {
+void EncodeTeamSave(const Session& session, int side, int team, TeamSaveBytes& out) {
+  out.team = 0;
+  if (team < 1 || team > kLeagueTeamSlots || side < 0 || side > 3) return;
+  const League& league = session.league;
+  const RosterBlock& block = session.Rosters[static_cast<std::size_t>(side)];
+  const TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
+  EncodeSaved(league.GamePlans[static_cast<std::size_t>(team)], out.plan);
+  for (int k = kFirstSlot; k <= kLastSlot; ++k) {
+    const auto slot = static_cast<std::size_t>(k);
+    const PlayerRecord& p = block[k];
+    out.players[slot].clear();
+    out.dailies[slot].clear();
+    if (t.Roster[slot - 1] > 0 && p.RecordNumber > 0) EncodeSaved(p, out.players[slot]);
+    if (p.TeamNumber == team && p.RecordNumber > 0) EncodeRecordInto(block.DailyRecords[slot], out.dailies[slot]);
+  }
+  out.team = team;
+}
+
+namespace {
+
+SaveTeamResult AddTeamSaveWith(Session& session, int side, int team, LeagueCommit& commit,
+                               const TeamSaveBytes* encoded) {
   if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
   if (side < 0 || side > 3) throw std::invalid_argument("No roster block " + std::to_string(side) + " (0 to 3).");
   if (team < 1 || team > kLeagueTeamSlots) throw std::invalid_argument("No team slot " + std::to_string(team) + ".");
@@ -116,7 +144,11 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
     EncodeRecordInto(rec, bytes);
     commit.WriteSlotChanges(file, length, record, bytes);
   };
-  write(kGamePlanFile, GamePlanRecord::kFileLength, team, league.GamePlans[static_cast<std::size_t>(team)]);
+  if (encoded && encoded->team != team) encoded = nullptr;
+  if (encoded)
+    commit.WriteSlotChanges(kGamePlanFile, GamePlanRecord::kFileLength, team, encoded->plan);
+  else
+    write(kGamePlanFile, GamePlanRecord::kFileLength, team, league.GamePlans[static_cast<std::size_t>(team)]);
 
   // Slots whose player was read by the load but whose record now belongs elsewhere.
   std::array<bool, RosterBlock::kSlots> skipped{};
@@ -134,7 +166,10 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
         skipped[slot] = true;
         continue;
       }
-      write(kPlayerFile, PlayerRecord::kFileLength, p.RecordNumber, p);
+      if (encoded && !encoded->players[slot].empty())
+        commit.WriteSlotChanges(kPlayerFile, PlayerRecord::kFileLength, p.RecordNumber, encoded->players[slot]);
+      else
+        write(kPlayerFile, PlayerRecord::kFileLength, p.RecordNumber, p);
     }
   }
 
@@ -160,11 +195,25 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
     const auto slot = static_cast<std::size_t>(k);
     const PlayerRecord& p = block[k];
     if (p.TeamNumber != team || p.RecordNumber <= 0 || skipped[slot]) continue;
+    if (encoded && !encoded->dailies[slot].empty()) {
+      commit.WriteSlotChanges(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, encoded->dailies[slot]);
+      continue;
+    }
     // Three fields: as quick one by one.
     EncodeRecordInto(block.DailyRecords[slot], bytes);
     commit.WriteSlotChanges(kDailyFile, DailyRecord::kFileLength, p.RecordNumber, bytes);
   }
   return {};
+}
+
+}  // namespace
+
+SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit) {
+  return AddTeamSaveWith(session, side, team, commit, nullptr);
+}
+
+SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit, const TeamSaveBytes* encoded) {
+  return AddTeamSaveWith(session, side, team, commit, encoded);
 }
 
 SaveTeamResult SaveTeam(Session& session, int side, int team) {

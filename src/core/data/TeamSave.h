@@ -1,7 +1,12 @@
 #pragma once
 // Saving one loaded team back to the league files: its game plan, the players of its roster
 // block, its team record and the players' daily records.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "data/RosterBlock.h"
 
 namespace zo {
 
@@ -49,5 +54,22 @@ inline constexpr const char* kSaveRefusedCrossFolderMessage =
 // teams of a game at once; nothing is written until the caller commits. The ownership test
 // reads the player file as it stands, not as earlier writes of the commit will leave it.
 [[nodiscard]] SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit);
+
+// The records of a team save that read only the session's team, plan and roster block, encoded
+// ahead (a season run encodes them on the thread that played the game): the game plan, the
+// player record of each slot the team's roster names, the daily record of each of the team's
+// players. Empty: not encoded.
+struct TeamSaveBytes {
+  int team = 0;  // the team encoded; 0: none
+  std::vector<std::uint8_t> plan;
+  std::array<std::vector<std::uint8_t>, RosterBlock::kSlots> players, dailies;
+};
+// Encodes them as `AddTeamSave` would, from the records as they stand now.
+void EncodeTeamSave(const Session& session, int side, int team, TeamSaveBytes& out);
+// `AddTeamSave` with the records `encoded` holds (for `team`) taken as they are: the records
+// must not have changed since. The team record itself, the ownership test and the writes are
+// made here.
+[[nodiscard]] SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& commit,
+                                         const TeamSaveBytes* encoded);
 
 }  // namespace zo
