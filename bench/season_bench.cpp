@@ -31,6 +31,7 @@ struct Figures {
   std::string problem;
   double play = 0, count = 0, commit = 0, commitThread = 0;
   int overCommit = 0;  // days loaded over the day before's commit under way
+  int runGames = 0;    // games the run's own thread played
   double runUser = 0, runSystem = 0;  // the run's own thread, where the results are counted
 };
 
@@ -88,6 +89,7 @@ Figures Season(int jobs, int stopAfter) {
   f.commit = r.commitSeconds;
   f.commitThread = r.commitThreadSeconds;
   f.overCommit = r.daysLoadedOverCommit;
+  f.runGames = r.runThreadGames;
   if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -99,7 +101,8 @@ void Print(const char* what, int jobs, const Figures& f) {
               f.problem.empty() ? "" : " - stopped: ", f.problem.c_str());
   std::printf("  playing %.2f s, counting the results %.2f s, waiting for the days' commits %.2f s (%.2f s on the commit thread), %d days loaded over the commit under way\n",
               f.play, f.count, f.commit, f.commitThread, f.overCommit);
-  std::printf("  the run's own thread: %.2f s in user space, %.2f s in the kernel\n", f.runUser, f.runSystem);
+  std::printf("  the run's own thread: %.2f s in user space, %.2f s in the kernel, %d games played there\n", f.runUser,
+              f.runSystem, f.runGames);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ struct Snapshot {
   // Blocks 1 and 2, copied into the session's kept copy (`Session::postGameRosters`) when
   // taken: a roster block is large, and one made afresh each game would be zero-filled, filled
   // and freed for nothing.
-  std::array<RosterBlock, 2>* rosters = nullptr;
+  // With the game's own steps run where it was played: their blocks from before.
+  const std::array<RosterBlock, 2>* rosters = nullptr;
   std::array<TeamRecord, 3> teams;
   std::array<TeamGameLine, 3> teamLines;
   std::array<std::string, 3> winLossTexts;
@@ -88,21 +89,40 @@ struct Snapshot {
   int tickerSequence = 0, gameTickerSequence = 0;
   std::size_t tickerPending = 0;
 
-  void Take(Session& s) {
+  // The game's part, as the session holds it now, or (`local`) as the game's own steps found it.
+  void TakeGame(Session& s, const PostGameLocal* local) {
+    if (local) {
+      rosters = &local->rosters;
+      for (int side = 1; side <= 2; ++side) {
+        teams[At(side)] = local->teams[At(side)];
+        teamLines[At(side)] = local->teamLines[At(side)];
+        winLossTexts[At(side)] = local->winLossTexts[At(side)];
+      }
+      teamTotalsPosted = local->teamTotalsPosted;
+      mvpCredited = local->mvpCredited;
+      importedTotals = local->importedTotals;
+      mvpSlot = local->mvpSlot;
+      return;
+    }
     const Game& g = s.game;
     std::unique_ptr<std::array<RosterBlock, 2>>& kept = s.postGameRosters;
     if (!kept) kept = std::make_unique<std::array<RosterBlock, 2>>();
-    rosters = kept.get();
     for (int side = 1; side <= 2; ++side) {
-      (*rosters)[At(side - 1)] = s.Rosters[At(side)];
+      (*kept)[At(side - 1)] = s.Rosters[At(side)];
       teams[At(side)] = SideTeam(s, side);
       teamLines[At(side)] = g.Side(side).TeamGameStatLines;
       winLossTexts[At(side)] = g.Side(side).WinLossTexts;
     }
+    rosters = kept.get();
     teamTotalsPosted = g.TeamTotalsPosted;
     mvpCredited = g.GameMvpCredited;
     importedTotals = g.ImportedBoxTotals;
     mvpSlot = g.GameMvpSlot;
+  }
+
+  void Take(Session& s, const PostGameLocal* local) {
+    const Game& g = s.game;
+    TakeGame(s, local);
     boxFileName = g.BoxFileName;
     const League& league = s.league;
     scheduleIndex = league.ScheduleIndex;
@@ -123,7 +143,7 @@ struct Snapshot {
     }
   }
 
-  void RestoreAll(Session& s) const {
+  void RestoreGame(Session& s) const {
     RestoreFigures(s);
     Game& g = s.game;
     for (int side = 1; side <= 2; ++side) {
@@ -134,6 +154,11 @@ struct Snapshot {
     g.GameMvpCredited = mvpCredited;
     g.ImportedBoxTotals = importedTotals;
     g.GameMvpSlot = mvpSlot;
+  }
+
+  void RestoreAll(Session& s) const {
+    RestoreGame(s);
+    Game& g = s.game;
     g.BoxFileName = boxFileName;
     League& league = s.league;
     league.ScheduleIndex = scheduleIndex;
@@ -340,7 +365,33 @@ ScheduleGameRecord BasicResult(Session& s, const ScheduleGameRecord* entry) {
   return r;
 }
 
+// Step 4's figures of the game's own players and teams, after the power ratings and the film.
+void CountGameFigures(Session& s, PostGameWork& work) {
+  const Game& g = s.game;
+  UpdateLastGameSummary(s, work);
+  ClearSeriesAtSeriesStart(s);
+  for (int side = 1; side <= 2; ++side) {
+    TeamReboundsAndPeriods(s, side, work);
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+      if (!IsOwnPlayer(s, side, slot) || g.Player(side, slot).PlayingTimes == 0) continue;
+      InjuryLogAndExpiry(s, side, slot, work);
+      AddPlayerSeasonStatistics(s, side, slot, work);
+    }
+  }
+}
+
+// The game's own steps run where it was played, for an update that takes them.
+PostGameLocal* LocalOf(const PostGameOptions& options) {
+  return options.local && options.local->built && options.reportBytes ? options.local : nullptr;
+}
+
+void TakeNotes(std::vector<std::string>& from, PostGameWork& work) {
+  for (std::string& note : from) work.notes.push_back(std::move(note));
+  from.clear();
+}
+
 void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Snapshot& before) {
+  PostGameLocal* const local = LocalOf(options);
   Game& g = s.game;
   League& league = s.league;
   const PostGameSteps& steps = options.steps;
@@ -351,7 +402,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   work.savedDate = stamp.Date;
 
   // Highlights told during the game come first in the log.
-  if (!exhibition) work.highlightBytes = g.PendingHighlights;
+  if (!exhibition) work.highlightBytes = local ? std::move(local->highlightBytes) : g.PendingHighlights;
   // The folder's names, which the removal of the game's saved games reads anyway, first: the
   // new files (the box file) are then known missing without looking for them.
   if (!exhibition) work.commit.FolderFiles();
@@ -360,7 +411,8 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
   if (!exhibition && Rules(s).ScoreTicker == 1 && g.EstimateMode == 0)
     WriteGameTicker(s);
   // 2. Game notes.
-  if (!exhibition) GameNotesPass(s, work);
+  if (local) TakeNotes(local->notes[0], work);
+  else if (!exhibition) GameNotesPass(s, work);
   // 3. Box score text.
   const std::string report =
       options.reportBytes ? std::move(*options.reportBytes) : ReportFileBytes(BoxScoreLines(s, stamp.Date));
@@ -369,21 +421,18 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
   const bool countFigures = leagueGame && !championship;
   if (countFigures) {
-    // 4. League data.
-    TeamGameTotalsAndCounters(s, work);
+    // 4. League data. The game's own figures may be counted where it was played: the power
+    // ratings and the film read none of them.
+    if (!local) TeamGameTotalsAndCounters(s, work);
     if (!exhibition) {
       Run(steps.PowerRatings, s, work);
       Run(steps.GameFilm, s, work);
     }
-    UpdateLastGameSummary(s, work);
-    ClearSeriesAtSeriesStart(s);
-    for (int side = 1; side <= 2; ++side) {
-      TeamReboundsAndPeriods(s, side, work);
-      for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        if (!IsOwnPlayer(s, side, slot) || g.Player(side, slot).PlayingTimes == 0) continue;
-        InjuryLogAndExpiry(s, side, slot, work);
-        AddPlayerSeasonStatistics(s, side, slot, work);
-      }
+    if (local) {
+      TakeNotes(local->notes[1], work);
+      work.injuryBytes = std::move(local->injuryBytes);
+    } else {
+      CountGameFigures(s, work);
     }
     Run(steps.Standings, s, work);
     if (!exhibition && (steps.UpdatePlayerRecords || steps.UpdateTeamRecords)) {
@@ -401,9 +450,11 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
       league.RecordsFolder = league.LeagueFolder;
     }
     // 5. Rotations and saving.
-    CopyRotationPlans(s, work);
+    if (local) TakeNotes(local->notes[2], work);
+    else CopyRotationPlans(s, work);
     for (int side = 1; side <= 2; ++side) {
-      const SaveTeamResult saved = AddTeamSave(s, side, s.SideTeams[At(side)], work.commit);
+      const SaveTeamResult saved =
+          AddTeamSave(s, side, s.SideTeams[At(side)], work.commit, local ? &local->saves[At(side)] : nullptr);
       if (!saved.saved() && !saved.message.empty()) work.notes.push_back(saved.message);
     }
   }
@@ -512,15 +563,80 @@ PostGameSteps DefaultPostGameSteps() {
   return steps;
 }
 
+void RunGameLocalSteps(Session& s, PostGameLocal& local) {
+  local.built = false;
+  Game& g = s.game;
+  const League& league = s.league;
+  const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
+  if (!g.GameOver || g.GameMode != "L" || g.PlayoffGame || g.CrossFolderExhibition || !entry ||
+      TrimView(entry->Status) == "P" || TrimView(entry->GameType) == "C" || TrimView(league.LeagueFolder).empty())
+    return;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = s.SideTeams[At(side)];
+    if (team < 1 || team > kLeagueTeamSlots || At(team) >= league.TeamTable.size() || At(team) >= league.GamePlans.size())
+      return;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    local.rosters[At(side - 1)] = s.Rosters[At(side)];
+    local.teams[At(side)] = SideTeam(s, side);
+    local.teamLines[At(side)] = g.Side(side).TeamGameStatLines;
+    local.winLossTexts[At(side)] = g.Side(side).WinLossTexts;
+  }
+  local.teamTotalsPosted = g.TeamTotalsPosted;
+  local.mvpCredited = g.GameMvpCredited;
+  local.importedTotals = g.ImportedBoxTotals;
+  local.mvpSlot = g.GameMvpSlot;
+  try {
+    // The steps write nothing into a commit: this one only stands in for the update's.
+    LeagueCommit none(league.LeagueFolder);
+    PostGameWork work(none);
+    const auto notesInto = [&work](std::vector<std::string>& to) {
+      to.clear();
+      to.swap(work.notes);
+    };
+    work.highlightBytes = g.PendingHighlights;
+    GameNotesPass(s, work);
+    TeamGameTotalsAndCounters(s, work);
+    notesInto(local.notes[0]);
+    CountGameFigures(s, work);
+    notesInto(local.notes[1]);
+    CopyRotationPlans(s, work);
+    notesInto(local.notes[2]);
+    local.highlightBytes = std::move(work.highlightBytes);
+    local.injuryBytes = std::move(work.injuryBytes);
+    for (int side = 1; side <= 2; ++side) EncodeTeamSave(s, side, s.SideTeams[At(side)], local.saves[At(side)]);
+  } catch (const std::exception&) {
+    // Left to the update, which counts the game whole.
+    Snapshot before;
+    before.TakeGame(s, &local);
+    before.RestoreGame(s);
+    return;
+  }
+  local.built = true;
+}
+
 PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
   PostGameResult result;
   Game& g = s.game;
+  // A game not counted here counts none of the figures its own steps counted where it was played.
+  const auto putBackLocal = [&] {
+    if (options.local && options.local->built) {
+      Snapshot before;
+      before.TakeGame(s, options.local);
+      before.RestoreGame(s);
+    }
+  };
+  // The steps were run after the box score text, which the update then takes: without it the
+  // update counts the game whole.
+  if (!options.reportBytes) putBackLocal();
   if (!g.GameOver) {
+    putBackLocal();
     result.status = PostGameResult::Status::NothingToDo;
     result.message = "The game is not over, so its results were not counted.";
     return result;
   }
   if (TrimView(s.league.LeagueFolder).empty()) {
+    putBackLocal();
     result.status = PostGameResult::Status::Failed;
     result.message = "No league is open, so the game's results were not saved.";
     s.box.Note(result.message);
@@ -542,13 +658,14 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
     if (entry && TrimView(entry->Status) == "P") {
       // Counted already (a saved game of it resumed): only its saved games go.
+      putBackLocal();
       RemoveSavedGames(s, work);
       commitNow();
       result.status = PostGameResult::Status::NothingToDo;
       result.message = "This game was counted before; its results were not counted again.";
       return result;
     }
-    before.Take(s);
+    before.Take(s, LocalOf(options));
     std::vector<std::pair<PlannedFileKept*, std::filesystem::path>> keptWritten;
     std::vector<std::pair<bool, std::filesystem::path>> booksOnDisk;
     try {
@@ -599,6 +716,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
   } catch (const CommitInterrupted&) {
     throw;
   } catch (const std::exception& e) {
+    if (!before.rosters) putBackLocal();
     result.status = PostGameResult::Status::Failed;
     result.message = std::string("The game's results were not saved: ") + e.what();
     s.box.Note(result.message);

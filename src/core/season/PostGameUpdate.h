@@ -20,6 +20,10 @@
 
 #include "data/LeagueCommit.h"
 #include "data/RecordsBook.h"
+#include "data/RosterBlock.h"
+#include "data/TeamRecord.h"
+#include "data/TeamSave.h"
+#include "engine/Game.h"
 #include "season/GameBox.h"
 #include "season/Schedule.h"
 
@@ -76,6 +80,31 @@ struct PostGameSteps {
   Step Top40Performances;
 };
 
+// A league game's own part of the update, the steps that read and write only the game, its two
+// roster blocks and its two teams (which play no other game that day), run on the thread that
+// played it (`RunGameLocalSteps`): the game notes, the team game totals and counters, the
+// last-game summary, the team rebounds and points by period, the injury log and expiry, the
+// players' season figures, the rotation plans, and the team saves' encoding. The session's
+// blocks and teams then hold the counted figures; what the steps handed the update is kept
+// here, with the figures as they were before, which a failed update puts back.
+struct PostGameLocal {
+  bool built = false;
+  // Before the steps: blocks 1 and 2, the two teams (by side), the game's team lines and texts.
+  std::array<RosterBlock, 2> rosters;
+  std::array<TeamRecord, 3> teams;
+  std::array<TeamGameLine, 3> teamLines;
+  std::array<std::string, 3> winLossTexts;
+  bool teamTotalsPosted = false, mvpCredited = false, importedTotals = false;
+  std::int16_t mvpSlot = 0;
+  // PostGameWork::highlightBytes (the game's own highlights first) and injuryBytes.
+  std::string highlightBytes, injuryBytes;
+  // The steps' notes, in the update's order: those before its power ratings and film, those
+  // before its standings, and the rotation plans' (after its records books).
+  std::array<std::vector<std::string>, 3> notes;
+  // Both teams' records, encoded after the steps (by side).
+  std::array<TeamSaveBytes, 3> saves;
+};
+
 struct PostGameOptions {
   PostGameSteps steps;
   CommitOptions commit;
@@ -102,6 +131,10 @@ struct PostGameOptions {
   // whose games cannot add any (a season run's day: the listing of its commit). Null: listed
   // from the commit's reading of the folder.
   const std::vector<std::string>* savedGames = nullptr;
+  // The game's own steps, run where it was played (`RunGameLocalSteps`; with `reportBytes`,
+  // built with them): the update runs only the league's steps and takes the rest from here.
+  // Null or not built: the update runs every step.
+  PostGameLocal* local = nullptr;
 };
 
 struct PostGameResult {
@@ -124,6 +157,13 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options);
 
 // The steps of a game's update.
 PostGameSteps DefaultPostGameSteps();
+
+// Runs the game's own steps (PostGameLocal) on `s`, the session the game was played on, once
+// its box score text is built, for a league game of the schedule that is no playoff or
+// championship game and not counted before; `local.built` tells whether they ran. The update
+// given `local` must then count the game on a session that holds these blocks and teams, with
+// the two teams' other figures as they were here.
+void RunGameLocalSteps(Session& s, PostGameLocal& local);
 
 // The schedule file (and its copy and tables) as the update saves it, into a commit; the
 // notes of the save.

@@ -341,6 +341,8 @@ struct SeasonRunner::PlayedGame {
   // The box score text (PostGameOptions::reportBytes), likewise.
   std::string report;
   bool reportBuilt = false;
+  // The game's own steps, run after the box score text (PostGameOptions::local).
+  PostGameLocal local;
 };
 
 // Threads kept for the whole run. Each day hands its work to them rather than to threads of its
@@ -533,6 +535,7 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.commitSeconds = commitSeconds_;
   r.commitThreadSeconds = commitThreadSeconds_;
   r.daysLoadedOverCommit = daysOverCommit_;
+  r.runThreadGames = runThreadGames_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -612,6 +615,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.notPlayed = w.notPlayed;
     p.error = w.error;
     p.filmBuilt = p.reportBuilt = false;
+    p.local.built = false;
     p.filmState.store(kFilmInMemory);
     const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
@@ -639,6 +643,9 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       w.s.game.GameResultsProcessed = false;
       p.report = ReportFileBytes(BoxScoreLines(w.s, stamp.Date));
       p.reportBuilt = true;
+      // Then the game's own figures, counted into the blocks and teams handed over below: the
+      // run's update does only the league's steps. The worker's table keeps them out too.
+      RunGameLocalSteps(w.s, p.local);
     }
     // Handed over by where they lie, not copied: the worker's next load reads every slot of the
     // blocks it gets back over whole (whatever game they held), in texts that keep their storage.
@@ -723,6 +730,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   if (threads == 1) {
     for (auto& w : workers_) sync(*w);
     for (std::size_t k = 0; k < batch.size(); ++k) playOne(own, k);
+    runThreadGames_ += static_cast<int>(batch.size());
     pool.ready.assign(batch.size(), 1);
     waited = seconds(t0);
   } else {
@@ -737,16 +745,28 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       writeAhead();
     });
   }
+  // The run's thread plays a game itself only while no worker has taken it.
+  auto playOwn = [&] {
+    if (!playNext(own)) return false;
+    ++runThreadGames_;
+    return true;
+  };
   if (threads > 1) {
     for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
     synced.wait();
+    // The workers have mostly taken the day's first games by now: rather than wait a whole game
+    // for the first, the run plays the next one itself, which ends about when the first does.
+    // A day of up to twice as many games as threads is then two rounds of games, not three.
+    const auto w0 = Clock::now();
+    if (!pool.Ready(0)) playOwn();
+    waited += seconds(w0);
   }
   changedTeams_.clear();
 
   if (overlay) {
     if (options_.commitsAfterNextDayPlayed)
       for (std::size_t k = 0; k < batch.size(); ++k) {
-        while (!pool.Ready(k) && playNext(own)) {
+        while (!pool.Ready(k) && playOwn()) {
         }
         pool.Await(k);
       }
@@ -800,7 +820,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     const auto w0 = Clock::now();
     // The run plays a game itself only while game k is not yet taken: once a worker plays it,
     // starting another would hold the counting up for a whole game.
-    while (!pool.Ready(k) && pool.next.load() <= k && playNext(own)) {
+    while (!pool.Ready(k) && pool.next.load() <= k && playOwn()) {
     }
     pool.Await(k);
     waited += seconds(w0);
@@ -846,6 +866,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       while (p.filmState.load() == kFilmWriting) std::this_thread::yield();
     update.filmBytes = p.filmBuilt ? &p.film : nullptr;
     update.reportBytes = p.reportBuilt ? &p.report : nullptr;
+    update.local = p.reportBuilt ? &p.local : nullptr;
     const PostGameResult r = ProcessGameResults(s_, update);
     s_.game.GameResultsProcessed = true;
     if (r.status == PostGameResult::Status::Failed) {
@@ -890,7 +911,7 @@ SeasonRunResult SeasonRunner::Run() {
   League& league = s_.league;
   done_ = 0;
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
-  dayCommits_ = daysOverCommit_ = 0;
+  dayCommits_ = daysOverCommit_ = runThreadGames_ = 0;
   filesUnsettled_ = false;
   selected_ = SelectedCount(league);
   if (selected_ == 0) {

@@ -94,6 +94,8 @@ struct SeasonRunResult {
   double playSeconds = 0, countSeconds = 0, commitSeconds = 0, commitThreadSeconds = 0;
   // Days whose games were loaded over the day before's writes while its commit was under way.
   int daysLoadedOverCommit = 0;
+  // Games the run's own thread played (on one thread: all of them).
+  int runThreadGames = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -188,7 +190,7 @@ class SeasonRunner {
   std::unique_ptr<Game> start_;
   std::vector<std::unique_ptr<PlayedGame>> played_;  // a batch's games, played and not yet counted
   std::vector<int> changedTeams_;
-  int selected_ = 0, done_ = 0, dayCommits_ = 0, daysOverCommit_ = 0;
+  int selected_ = 0, done_ = 0, dayCommits_ = 0, daysOverCommit_ = 0, runThreadGames_ = 0;
   // The last commit failed after its mark: the files are neither one day's end nor the other's
   // until the next commit finishes it, so the next day's loads wait for that.
   bool filesUnsettled_ = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,6 +22,9 @@
 #include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
 #include "data/Top40Performances.h"
+#include "engine/GameAccess.h"
+#include "reports/ReportFile.h"
+#include "season/BoxScore.h"
 #include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
 #include "season/Schedule.h"
@@ -583,5 +587,105 @@ TEST(PostGameUpdate, EachFailedCommitPutsBackTheRostersItFound) {
     ASSERT_EQ(r.status, PostGameResult::Status::Failed) << r.message;
     EXPECT_EQ(SideRecords(f.s), before);
     EXPECT_EQ(EncodeRecord(f.s.Rosters[2].DailyRecords[3]), EncodeRecord(dailyBefore));
+  }
+}
+
+namespace {
+// What an update leaves: its status and notes, the league's files, the session's two blocks
+// (players and daily records), the two teams and the game's team lines.
+struct UpdateOutcome {
+  PostGameResult::Status status = PostGameResult::Status::Committed;
+  std::vector<std::string> notes, log;
+  Files files;
+  std::vector<std::vector<std::uint8_t>> records;
+  bool operator==(const UpdateOutcome&) const = default;
+};
+
+UpdateOutcome OutcomeOf(FinishedGame& f, const PostGameResult& r) {
+  UpdateOutcome o;
+  o.status = r.status;
+  o.notes = r.notes;
+  // Without the league folder's name, which each way's league has its own of.
+  for (std::string line : f.s.box.Log) {
+    for (std::size_t at; (at = line.find(f.folder.string())) != std::string::npos;) line.erase(at, f.folder.string().size());
+    o.log.push_back(std::move(line));
+  }
+  o.files = ReadFiles(f.folder);
+  o.records = SideRecords(f.s);
+  for (int side = 1; side <= 2; ++side) {
+    for (const DailyRecord& d : f.s.Rosters[static_cast<std::size_t>(side)].DailyRecords) o.records.push_back(EncodeRecord(d));
+    o.records.push_back(EncodeRecord(SideTeam(f.s, side)));
+    const TeamGameLine& line = f.s.game.Side(side).TeamGameStatLines;
+    o.records.push_back({static_cast<std::uint8_t>(line.Rebounds), static_cast<std::uint8_t>(line.Assists),
+                         static_cast<std::uint8_t>(line.FieldGoalsMade), static_cast<std::uint8_t>(f.s.game.TeamTotalsPosted)});
+  }
+  return o;
+}
+}  // namespace
+
+// A season run counts a game's own figures on the thread that played it, right after its box
+// score text (`RunGameLocalSteps`), and the update given them (`PostGameOptions::local`) does
+// the rest: the same files, notes (in the update's order: counters held in the notes pass, the
+// team totals, the players' season figures, the standings and the rotation plans) and session as the update that
+// takes only the text, and as the update alone (the text aside); a failed commit puts back the blocks and teams
+// the steps found, and an entry counted before counts none of their figures.
+TEST(PostGameUpdate, TheGamesOwnStepsRunWhereItWasPlayedCountWhatTheUpdateCountsItself) {
+  enum class Case { Counted, FailedCommit, CountedBefore };
+  enum class Way { Alone, TextBefore, StepsBefore };
+  for (const Case c : {Case::Counted, Case::FailedCommit, Case::CountedBefore}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    std::map<Way, UpdateOutcome> outcomes;
+    for (const Way way : {Way::Alone, Way::TextBefore, Way::StepsBefore}) {
+      FinishedGame f("L", true);
+      f.s.league.RulesRecord.ScoreTicker = 1;
+      fs::remove(DataRoot() / kRecordsBookFile);  // each way starts the all-time book afresh
+      // Counters at the top of their fields, so each step that counts one notes it.
+      TeamRecord& visitor = SideTeam(f.s, 1);
+      visitor.TeamTurnovers = std::numeric_limits<decltype(visitor.TeamTurnovers)>::max();
+      visitor.Wins = std::numeric_limits<decltype(visitor.Wins)>::max();
+      visitor.Losses = std::numeric_limits<decltype(visitor.Losses)>::max();
+      for (PlayerRecord& p : f.s.Rosters[1].Players) p.Stats[1].Minutes = std::numeric_limits<std::int16_t>::max();
+      for (PlayerRecord& p : f.s.Rosters[2].Players) {
+        p.WinLossMarker = PlayerRecord::kWinLossDone;
+        p.GamesWon = p.GamesLost = std::numeric_limits<decltype(p.GamesWon)>::max();
+      }
+      // A plan entry past its byte: the plan copied into the player's record changes, held.
+      f.s.game.Player(1, 1).GameRotationGrids[1][1] = 300;
+      if (c == Case::FailedCommit) {
+        fs::remove(f.folder / std::string(kCommitJournalName));
+        fs::create_directories(f.folder / std::string(kCommitJournalName));
+      }
+      PostGameOptions o = Options();
+      std::string report;
+      PostGameLocal local;
+      if (way != Way::Alone) {
+        f.s.game.GameResultsProcessed = false;
+        report = ReportFileBytes(BoxScoreLines(f.s, kStamp.Date));
+        o.reportBytes = &report;
+      }
+      if (way == Way::StepsBefore) {
+        RunGameLocalSteps(f.s, local);
+        ASSERT_TRUE(local.built);
+        o.local = &local;
+      }
+      if (c == Case::CountedBefore) f.s.league.ScheduleTable.at(1).Status = "P";
+      const PostGameResult r = f.Update(o);
+      outcomes[way] = OutcomeOf(f, r);
+    }
+    const UpdateOutcome& steps = outcomes[Way::StepsBefore];
+    EXPECT_EQ(steps.status, c == Case::Counted         ? PostGameResult::Status::Committed
+                            : c == Case::FailedCommit ? PostGameResult::Status::Failed
+                                                      : PostGameResult::Status::NothingToDo);
+    if (c == Case::Counted) EXPECT_GE(steps.notes.size(), 4u);
+    EXPECT_EQ(steps.notes, outcomes[Way::TextBefore].notes);
+    EXPECT_EQ(steps.log, outcomes[Way::TextBefore].log);
+    EXPECT_EQ(Changed(steps.files, outcomes[Way::TextBefore].files), std::set<std::string>{});
+    EXPECT_TRUE(steps.records == outcomes[Way::TextBefore].records);
+    if (c == Case::Counted) {
+      // The text built before the update differs from its own in this game's figures alone.
+      const std::set<std::string> text{"BOX1.BOX", std::string(kReportFileName)};
+      EXPECT_EQ(Changed(steps.files, outcomes[Way::Alone].files), text);
+      EXPECT_TRUE(steps.records == outcomes[Way::Alone].records);
+    }
   }
 }

@@ -256,8 +256,9 @@ TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
   EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
 }
 
-// The parts of an update built where the game was played (the film, written ahead there, and the
-// box score text) read
+// The parts of an update built where the game was played (the film, written ahead there, the
+// box score text, and the game's own figures counted into its blocks and teams with their team
+// saves encoded) read
 // the game, its rosters and its two teams as the run's session holds them when it counts the
 // game: the season is the one the run's thread counts alone, on one thread or three, over
 // teams that play on consecutive days.
