@@ -103,13 +103,14 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   const SeasonRunResult r = RunAll(one, 7, 1);
   EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
   EXPECT_EQ(r.played, 8);
+  EXPECT_EQ(r.runThreadGames, 8) << "one job: the run's thread plays every game";
   EXPECT_EQ(r.message, "All requested games have been played.");
   EXPECT_EQ(r.title, "Complete!");
   EXPECT_EQ(one.FileStatuses(), "PPPPPPPP");
   // Results and box files were written for every game.
   EXPECT_EQ(one.s.league.ScoresCount, 8);
   RunAll(again, 7, 1);
-  RunAll(three, 7, 3);
+  EXPECT_LE(RunAll(three, 7, 3).runThreadGames, 8);
   RunAll(four, 7, 4);
   RunAll(other, 8, 4);
   // A day's games share one commit, and each builds on the ones before it: every game of the
