@@ -338,6 +338,8 @@ struct SeasonRunner::PlayedGame {
   // run's thread takes the film (after which no worker touches it).
   std::string filmAhead;
   std::atomic<int> filmState{0};
+  // The wall time its thread took for it, the parts built there included.
+  double seconds = 0;
   // The box score text (PostGameOptions::reportBytes), likewise.
   std::string report;
   bool reportBuilt = false;
@@ -476,6 +478,12 @@ struct SeasonRunner::CommitInFlight {
   }
 };
 
+bool RunPlaysAtDayStart(std::size_t games, double countPerGame, double gameSeconds) {
+  // Unknown before the first day's figures.
+  if (countPerGame <= 0 || gameSeconds <= 0) return false;
+  return static_cast<double>(games) * countPerGame < 2 * gameSeconds;
+}
+
 SeasonRunner::SeasonRunner(Session& session, SeasonRunOptions options, SeasonObserver* observer)
     : s_(session), options_(std::move(options)), observer_(observer) {}
 
@@ -609,6 +617,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   view.join = &join_;
   view.move = [this](RunEvent e) { Move(e); };
   auto playOne = [&](Worker& w, std::size_t k) {
+    const auto started = Clock::now();
     w.Play(batch[k], options_.seed, follow ? &view : nullptr);
     PlayedGame& p = *played_[k];
     p.exit = w.exit;
@@ -666,6 +675,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     pending.clear();
     p.tickerSequence = w.s.league.Ticker.TickerSequence;
     std::swap(p.game, w.s.game);
+    p.seconds = SecondsSince(started);
   };
   // On several threads each game is counted as soon as it and those before it are played, while
   // the workers play the rest; the run itself plays the game it waits for when no worker has
@@ -755,10 +765,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
     synced.wait();
     // The workers have mostly taken the day's first games by now: rather than wait a whole game
-    // for the first, the run plays the next one itself, which ends about when the first does.
-    // A day of up to twice as many games as threads is then two rounds of games, not three.
+    // for the first, the run may play the next one itself, which ends about when the first does.
+    // A day of up to twice as many games as threads is then two rounds of games, not three, but
+    // the counting starts a little later: worth it only when the third round is waited for.
     const auto w0 = Clock::now();
-    if (!pool.Ready(0)) playOwn();
+    if (!pool.Ready(0) && RunPlaysAtDayStart(batch.size(), countPerGame_, gamesSeconds_)) playOwn();
     waited += seconds(w0);
   }
   changedTeams_.clear();
@@ -890,6 +901,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   playSeconds_ += waited;
   countSeconds_ += seconds(t0) - waited - commitWaited;
+  // The day's figures, for the next day's start.
+  if (threads > 1) {
+    double games = 0;
+    for (std::size_t k = 0; k < batch.size(); ++k) games += played_[k]->seconds;
+    gamesSeconds_ = games / static_cast<double>(batch.size());
+    countPerGame_ = (seconds(t0) - waited - commitWaited) / static_cast<double>(batch.size());
+  }
   if (day) {
     // One commit at a time, in the days' order: the day before's ends before this one starts.
     if (std::string problem = FinishCommitInFlight(); !problem.empty()) {
@@ -912,6 +930,7 @@ SeasonRunResult SeasonRunner::Run() {
   done_ = 0;
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
   dayCommits_ = daysOverCommit_ = runThreadGames_ = 0;
+  countPerGame_ = gamesSeconds_ = 0;
   filesUnsettled_ = false;
   selected_ = SelectedCount(league);
   if (selected_ == 0) {

@@ -195,7 +195,15 @@ class SeasonRunner {
   // until the next commit finishes it, so the next day's loads wait for that.
   bool filesUnsettled_ = false;
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
+  // The day before's wall time counting a game, and playing one (on several threads).
+  double countPerGame_ = 0, gamesSeconds_ = 0;
 };
+
+// Whether the run's thread plays a game itself at a day's start rather than wait for the first:
+// when counting `games` games (`countPerGame` seconds each, as the day before took) is shorter
+// than two rounds of games (`gameSeconds` each), the third round would be waited for. False
+// without figures.
+bool RunPlaysAtDayStart(std::size_t games, double countPerGame, double gameSeconds);
 
 // A fingerprint of every file of a league folder (names and bytes, in name order): two runs
 // that leave the same files give the same number. The league commit's finished journal and the

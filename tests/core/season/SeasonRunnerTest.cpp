@@ -674,6 +674,28 @@ TEST(SeasonRun, AStopDuringADaysCommitLeavesTheLeagueAtADaysEnd) {
   ResumeAndExpectEveryGameOnce(dayAfter.folder, 2);
 }
 
+// The run's thread plays a game at a day's start only when the day's counting is shorter than
+// two rounds of games: then a third round would be waited for.
+TEST(SeasonRun, TheRunPlaysAtADaysStartOnlyWhenItsCountingIsShorterThanTwoRounds) {
+  struct Case {
+    std::size_t games;
+    double countPerGame, gameSeconds;
+    bool plays;
+  };
+  for (const Case& c : std::vector<Case>{
+           {15, 0, 0.004, false},       // the first day: no figures yet
+           {15, 0.0005, 0, false},
+           {15, 0.0009, 0.004, false},  // 13.5 ms of counting against 8 ms of two rounds
+           {15, 0.0005, 0.004, true},   // 7.5 ms
+           {14, 0.0004, 0.0035, true},  // 5.6 ms against 7 ms
+           {16, 0.0005, 0.004, false},  // 8 ms: the counting is as long as two rounds
+           {4, 0.001, 0.004, true},
+       }) {
+    EXPECT_EQ(RunPlaysAtDayStart(c.games, c.countPerGame, c.gameSeconds), c.plays)
+        << c.games << " games, " << c.countPerGame << " s a count, " << c.gameSeconds << " s a game";
+  }
+}
+
 TEST(SeasonRun, GameSeedsDependOnTheEntry) {
   const ScheduleGameRecord a = test::SkedGame(11, 1, 1, 2), b = test::SkedGame(11, 2, 1, 2);
   EXPECT_EQ(GameSeed(1, 3, a), GameSeed(1, 3, a));
