@@ -83,17 +83,10 @@ class Top40Bytes {
     if (first == 0 || rank < first) first = rank;
     const bool table = category != kTop40Categories;
     const std::size_t firstElement = Element(category, 1), stride = Element(category, 2) - firstElement;
-    // Ranks rank..39 move down one: the element of rank k goes to rank k + 1, the last first.
-    const auto moveDown = [&](std::size_t field, std::size_t width) {
-      for (int k = kTop40Ranks - 1; k >= rank; --k) {
-        const std::size_t from = field + (firstElement + static_cast<std::size_t>(k - 1) * stride) * width;
-        std::memcpy(bytes_ + from + stride * width, bytes_ + from, width);
-      }
-    };
-    moveDown(table ? at_->values : at_->threeValues, sizeof(float));
-    moveDown(table ? at_->names : at_->threeNames, kNameWidth);
-    moveDown(table ? at_->texts : at_->threeTexts, kTextWidth);
-    if (table) moveDown(at_->boxes, kTextWidth);
+    MoveDown<sizeof(float)>(table ? at_->values : at_->threeValues, firstElement, stride, rank);
+    MoveDown<kNameWidth>(table ? at_->names : at_->threeNames, firstElement, stride, rank);
+    MoveDown<kTextWidth>(table ? at_->texts : at_->threeTexts, firstElement, stride, rank);
+    if (table) MoveDown<kTextWidth>(at_->boxes, firstElement, stride, rank);
     const std::size_t e = Element(category, rank);
     std::memcpy(bytes_ + ValueAt(category, rank), &value, sizeof value);
     Text(table ? at_->names : at_->threeNames, e, shortName, kNameWidth);
@@ -141,6 +134,18 @@ class Top40Bytes {
   }
   std::size_t ValueAt(int category, int rank) const {
     return (category == kTop40Categories ? at_->threeValues : at_->values) + Element(category, rank) * sizeof(float);
+  }
+  // Ranks rank..39 of a field of `Width` bytes an element move down one: the element of rank k
+  // goes to rank k + 1, the last first. The width is known when compiling, so each move is a few
+  // moves of registers rather than a call: an entry at the top moves 39 elements of each field.
+  template <std::size_t Width>
+  void MoveDown(std::size_t field, std::size_t firstElement, std::size_t stride, int rank) {
+    const std::size_t step = stride * Width;
+    std::uint8_t* first = bytes_ + field + firstElement * Width;
+    for (int k = kTop40Ranks - 1; k >= rank; --k) {
+      std::uint8_t* from = first + static_cast<std::size_t>(k - 1) * step;
+      std::memcpy(from + step, from, Width);
+    }
   }
   void Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
     std::uint8_t* to = bytes_ + field + element * width;

@@ -248,6 +248,7 @@ TEST(RecordsBookUpdate, ASeasonTotalOfferedAgainIsEnteredOnlyWhereItChangesTheEn
       {"his entry holds the total", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 0, 0, 0, 0}, false},
       {"below a greater one", {400, 300, 0, 0, 0}, {"Other", "Visitor", "", "", ""}, {400, 300, 0, 0, 0}, false},
       {"his total grew", {280, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 0, 0, 0, 0}, true},
+      {"another holds his total", {300, 280, 0, 0, 0}, {"Other", "Visitor", "", "", ""}, {300, 300, 0, 0, 0}, true},
       {"the five out of order", {300, 350, 0, 0, 0}, {"Visitor", "Other", "", "", ""}, {350, 300, 0, 0, 0}, true},
       {"a second entry of his", {300, 200, 0, 0, 0}, {"Visitor", "Visitor", "", "", ""}, {300, 300, 0, 0, 0}, true},
       {"a namesake of another team", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 300, 0, 0, 0}, true},
