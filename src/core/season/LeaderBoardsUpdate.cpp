@@ -1,6 +1,7 @@
 #include "season/LeaderBoardsUpdate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -28,15 +29,20 @@ constexpr std::size_t kTeamWidth = 3;
 // text equals a text holds that text from its first non-blank byte on, then only blanks, so the
 // two have the same key; entries with the key of a candidate are then compared in full.
 std::uint64_t EntryKey(std::string_view name, std::string_view team) {
-  std::array<char, 12> k;
-  k.fill(' ');
-  std::memcpy(k.data(), name.data(), std::min<std::size_t>(name.size(), 8));
-  std::memcpy(k.data() + 8, team.data(), std::min<std::size_t>(team.size(), 3));
-  std::uint64_t n, t;
+  // Made for each of the 88 entries a game: a name of eight bytes or more is one load.
+  std::uint64_t n;
+  if (name.size() >= 8) {
+    std::memcpy(&n, name.data(), 8);
+  } else {
+    char k[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (std::size_t i = 0; i < name.size(); ++i) k[i] = name[i];
+    std::memcpy(&n, k, 8);
+  }
+  char k[4] = {' ', ' ', ' ', ' '};
+  for (std::size_t i = 0; i < std::min<std::size_t>(team.size(), 3); ++i) k[i] = team[i];
   std::uint32_t t4;
-  std::memcpy(&n, k.data(), 8);
-  std::memcpy(&t4, k.data() + 8, 4);
-  t = t4;
+  std::memcpy(&t4, k, 4);
+  const std::uint64_t t = t4;
   return n ^ (t * 0x9E3779B97F4A7C15ULL);
 }
 
@@ -75,13 +81,41 @@ class LeaderBytes {
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
   // The key of (category 1..8, rank 0..10).
   std::uint64_t Key(int category, int rank) const { return keys_[KeyAt(category, rank)]; }
+  // Bit k set where rank k (0..10) of the category has `key`.
+  std::uint32_t RanksWithKey(int category, std::uint64_t key) const {
+    const std::uint64_t* keys = keys_.data() + KeyAt(category, 0);
+    std::uint32_t ranks = 0;
+    for (int k = 0; k < kLeaderRanks; ++k) ranks |= static_cast<std::uint32_t>(keys[k] == key) << k;
+    return ranks;
+  }
 
-  // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
-  // byte a character, so the field takes its first bytes, padded with blanks. True when a byte
-  // of the element changed.
-  bool Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
-    const bool texts = SetText(kNames, at_->names + i * kNameWidth, i, name, kNameWidth) |
-                       SetText(kTeams, at_->teams + i * kTeamWidth, i, team, kTeamWidth);
+  // A candidate's name and team as the fields hold them: a text in its stored form
+  // (`StoredForm`) is one byte a character, so the field takes its first bytes, padded with
+  // blanks. Made once a candidate, not once for each of his eight categories.
+  struct Padded {
+    Padded(std::string_view storedName, std::string_view storedTeam) {
+      Pad(name, storedName);
+      Pad(team, storedTeam);
+    }
+    template <std::size_t N>
+    static void Pad(std::array<std::uint8_t, N>& to, std::string_view text) {
+      const std::size_t n = std::min(text.size(), N);
+      std::memcpy(to.data(), text.data(), n);
+      std::memset(to.data() + n, ' ', N - n);
+    }
+    std::array<std::uint8_t, kNameWidth> name;
+    std::array<std::uint8_t, kTeamWidth> team;
+  };
+  // True when element i holds exactly these texts.
+  bool Holds(std::size_t i, const Padded& p) const {
+    return std::memcmp(bytes_ + at_->names + i * kNameWidth, p.name.data(), kNameWidth) == 0 &&
+           std::memcmp(bytes_ + at_->teams + i * kTeamWidth, p.team.data(), kTeamWidth) == 0;
+  }
+
+  // The padded texts, the value and the id into element i. True when a byte of it changed.
+  bool Set(std::size_t i, const Padded& p, std::int16_t value, std::int16_t id) {
+    const bool texts = SetText(kNames, at_->names + i * kNameWidth, i, p.name) |
+                       SetText(kTeams, at_->teams + i * kTeamWidth, i, p.team);
     const bool numbers = SetInt16(kValues, at_->values + 2 * i, i, value) | SetInt16(kIds, at_->ids + 2 * i, i, id);
     // The key follows the texts only.
     if (texts)
@@ -165,13 +199,10 @@ class LeaderBytes {
   }
   std::string_view View(std::size_t at, std::size_t n) const { return {reinterpret_cast<const char*>(bytes_ + at), n}; }
   std::int16_t Int16(std::size_t at) const { return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8)); }
-  bool SetText(Field f, std::size_t at, std::size_t element, std::string_view stored, std::size_t width) {
-    std::array<std::uint8_t, kNameWidth> text;
-    const std::size_t n = std::min(stored.size(), width);
-    std::memcpy(text.data(), stored.data(), n);
-    std::memset(text.data() + n, ' ', width - n);
-    if (std::memcmp(bytes_ + at, text.data(), width) == 0) return false;
-    std::memcpy(bytes_ + at, text.data(), width);
+  template <std::size_t N>
+  bool SetText(Field f, std::size_t at, std::size_t element, const std::array<std::uint8_t, N>& text) {
+    if (std::memcmp(bytes_ + at, text.data(), N) == 0) return false;
+    std::memcpy(bytes_ + at, text.data(), N);
     changed_[element] |= static_cast<std::uint8_t>(1u << f);
     return true;
   }
@@ -298,14 +329,20 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
     // Only entries with his key can be his; with a blank at an end of his texts, none is.
     const bool findable = !BlankAtAnEnd(name) && !BlankAtAnEnd(team);
     const std::uint64_t key = EntryKey(name, team);
+    const LeaderBytes::Padded padded(name, team);
+    // Texts that fit their fields: a field holding them padded is his (an entry this merge wrote
+    // for him holds exactly that). A longer text is cut when written, so it matches no field.
+    const bool fits = name.size() <= kNameWidth && team.size() <= kTeamWidth;
     for (int c = 1; c <= 8; ++c) {
       // His own entry is rewritten in place, wherever it stands (the last of equal ones).
+      // The ranks with his key, all at once, then those compared in full from rank 10 up.
       int rank = -1;
-      if (findable)
-        for (int k = 10; k >= 0 && rank < 0; --k) {
-          const std::size_t i = LeaderBoardRecord::Index(c, k);
-          if (r.Key(c, k) == key && TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
-        }
+      for (std::uint32_t ranks = findable ? r.RanksWithKey(c, key) : 0; ranks != 0 && rank < 0;) {
+        const int k = std::bit_width(ranks) - 1;
+        ranks &= ~(1u << k);
+        const std::size_t i = LeaderBoardRecord::Index(c, k);
+        if ((fits && r.Holds(i, padded)) || (TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team))) rank = k;
+      }
       const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
       const std::size_t last = LeaderBoardRecord::Index(c, 10);
       // A newcomer takes rank 10 only from an empty place or a smaller value.
@@ -313,7 +350,7 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
       // A category in order stays so where the entry set is unchanged, or is still between its
       // neighbours (rank 0 is not sorted): sorting it would move nothing.
       bool& inOrder = sorted[static_cast<std::size_t>(c)];
-      if (rank >= 0 && r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId) && inOrder && rank >= 1)
+      if (rank >= 0 && r.Set(LeaderBoardRecord::Index(c, rank), padded, value, p.playerId) && inOrder && rank >= 1)
         inOrder = (rank == 1 || r.Value(LeaderBoardRecord::Index(c, rank - 1)) >= value) &&
                   (rank == 10 || value >= r.Value(LeaderBoardRecord::Index(c, rank + 1)));
       if (!inOrder) SortCategory(r, c);
