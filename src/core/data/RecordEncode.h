@@ -65,13 +65,14 @@ class SlotFieldWriter {
     requires HasFields<R, SlotFieldWriter>
   void operator()(const char*, const R& rec) { const_cast<R&>(rec).Fields(*this); }
 
-  void text(const char*, const std::string& s, std::size_t n) {
+  // Inline in each record's field walk, where the field's width is a constant.
+  [[gnu::always_inline]] void text(const char*, const std::string& s, std::size_t n) {
     if (!Room(n)) return;
     WriteFixedText(s, out_ + pos_, n);
     pos_ += n;
   }
   template <std::size_t N>
-  void text(const char* name, const std::array<std::string, N>& a, std::size_t n) {
+  [[gnu::always_inline]] void text(const char* name, const std::array<std::string, N>& a, std::size_t n) {
     for (const auto& s : a) text(name, s, n);
   }
   template <std::size_t N, std::size_t M>

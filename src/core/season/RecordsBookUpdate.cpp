@@ -265,9 +265,18 @@ struct SeasonHolderKey {
   }
   // RTrimmed(field) == key for a key without trailing blanks, rejecting most fields on their
   // first letter rather than after trimming them.
+  // A key of eight bytes or more is told from most fields by its first eight as one word (the
+  // holders of a season's team entries all begin with its year).
   static bool IsPadded(std::string_view field, std::string_view key) {
     if (field.size() < key.size()) return false;
-    if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) return false;
+    if (key.size() >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, field.data(), 8);
+      std::memcpy(&b, key.data(), 8);
+      if (a != b || std::memcmp(field.data() + 8, key.data() + 8, key.size() - 8) != 0) return false;
+    } else if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) {
+      return false;
+    }
     return FirstNonBlank(field, key.size()) == field.size();
   }
   std::string holderLeft, teamLeft;
