@@ -1,6 +1,7 @@
 #include "season/LeaderBoardsUpdate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -28,15 +29,23 @@ constexpr std::size_t kTeamWidth = 3;
 // text equals a text holds that text from its first non-blank byte on, then only blanks, so the
 // two have the same key; entries with the key of a candidate are then compared in full.
 std::uint64_t EntryKey(std::string_view name, std::string_view team) {
-  std::array<char, 12> k;
-  k.fill(' ');
-  std::memcpy(k.data(), name.data(), std::min<std::size_t>(name.size(), 8));
-  std::memcpy(k.data() + 8, team.data(), std::min<std::size_t>(team.size(), 3));
-  std::uint64_t n, t;
+  // Made for each of the 88 entries a game: a name of eight bytes or more is one load.
+  std::uint64_t n;
+  if (name.size() >= 8) {
+    std::memcpy(&n, name.data(), 8);
+  } else {
+    char k[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (std::size_t i = 0; i < name.size(); ++i) k[i] = name[i];
+    std::memcpy(&n, k, 8);
+  }
+  char k[4] = {' ', ' ', ' ', ' '};
+  if (team.size() >= 3)
+    std::memcpy(k, team.data(), 3);
+  else
+    for (std::size_t i = 0; i < team.size(); ++i) k[i] = team[i];
   std::uint32_t t4;
-  std::memcpy(&n, k.data(), 8);
-  std::memcpy(&t4, k.data() + 8, 4);
-  t = t4;
+  std::memcpy(&t4, k, 4);
+  const std::uint64_t t = t4;
   return n ^ (t * 0x9E3779B97F4A7C15ULL);
 }
 
@@ -73,20 +82,61 @@ class LeaderBytes {
   std::string_view Name(std::size_t i) const { return View(at_->names + i * kNameWidth, kNameWidth); }
   std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
-  // The key of (category 1..8, rank 0..10).
-  std::uint64_t Key(int category, int rank) const { return keys_[KeyAt(category, rank)]; }
+  // An entry's key as kept: the two halves of `EntryKey` folded into one word (equal keys stay
+  // equal, so it still passes over only entries that cannot be the candidate's).
+  static std::uint32_t Folded(std::uint64_t key) { return static_cast<std::uint32_t>(key ^ (key >> 32)); }
+  // Bit k set where rank k (0..10) of the category has the folded `key`. The eleven (and a
+  // twelfth place that is never a rank) are compared four at a time; most categories hold
+  // none of a candidate's.
+  std::uint32_t RanksWithKey(int category, std::uint32_t key) const {
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+    const std::uint32_t* keys = keys_.data() + KeyAt(category, 0);
+    const Lanes k = {key, key, key, key};
+    Lanes a, b, c;
+    std::memcpy(&a, keys, sizeof a);
+    std::memcpy(&b, keys + 4, sizeof b);
+    std::memcpy(&c, keys + 8, sizeof c);
+    const auto hits = (a == k) | (b == k) | (c == k);
+    std::uint64_t half[2];
+    std::memcpy(half, &hits, sizeof half);
+    if ((half[0] | half[1]) == 0) return 0;
+    std::uint32_t ranks = 0;
+    for (int r = 0; r < kLeaderRanks; ++r) ranks |= static_cast<std::uint32_t>(keys[r] == key) << r;
+    return ranks;
+  }
 
-  // `name` and `team` in their stored forms (`StoredForm`): a text the code page holds is one
-  // byte a character, so the field takes its first bytes, padded with blanks. True when a byte
-  // of the element changed.
-  bool Set(std::size_t i, std::string_view name, std::string_view team, std::int16_t value, std::int16_t id) {
-    const bool texts = SetText(kNames, at_->names + i * kNameWidth, i, name, kNameWidth) |
-                       SetText(kTeams, at_->teams + i * kTeamWidth, i, team, kTeamWidth);
+  // A candidate's name and team as the fields hold them: a text in its stored form
+  // (`StoredForm`) is one byte a character, so the field takes its first bytes, padded with
+  // blanks. Made once a candidate, not once for each of his eight categories.
+  struct Padded {
+    Padded(std::string_view storedName, std::string_view storedTeam) {
+      Pad(name, storedName);
+      Pad(team, storedTeam);
+    }
+    template <std::size_t N>
+    static void Pad(std::array<std::uint8_t, N>& to, std::string_view text) {
+      const std::size_t n = std::min(text.size(), N);
+      std::memcpy(to.data(), text.data(), n);
+      std::memset(to.data() + n, ' ', N - n);
+    }
+    std::array<std::uint8_t, kNameWidth> name;
+    std::array<std::uint8_t, kTeamWidth> team;
+  };
+  // True when element i holds exactly these texts.
+  bool Holds(std::size_t i, const Padded& p) const {
+    return std::memcmp(bytes_ + at_->names + i * kNameWidth, p.name.data(), kNameWidth) == 0 &&
+           std::memcmp(bytes_ + at_->teams + i * kTeamWidth, p.team.data(), kTeamWidth) == 0;
+  }
+
+  // The padded texts, the value and the id into element i. True when a byte of it changed.
+  bool Set(std::size_t i, const Padded& p, std::int16_t value, std::int16_t id) {
+    const bool texts = SetText(kNames, at_->names + i * kNameWidth, i, p.name) |
+                       SetText(kTeams, at_->teams + i * kTeamWidth, i, p.team);
     const bool numbers = SetInt16(kValues, at_->values + 2 * i, i, value) | SetInt16(kIds, at_->ids + 2 * i, i, id);
     // The key follows the texts only.
     if (texts)
       keys_[KeyAt(static_cast<int>(i % kLeaderCategories), static_cast<int>(i / kLeaderCategories))] =
-          FieldKey(Name(i), Team(i));
+          Folded(FieldKey(Name(i), Team(i)));
     return texts || numbers;
   }
 
@@ -96,7 +146,7 @@ class LeaderBytes {
         {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
     constexpr std::size_t kEntry = kNameWidth + kTeamWidth + 2 + 2;
     std::array<std::uint8_t, 10 * kEntry> before;
-    std::array<std::uint64_t, 11> keys{};
+    std::array<std::uint32_t, 11> keys{};
     // Only the entries that move are copied out first.
     for (int k = 1; k <= 10; ++k) {
       if (from[static_cast<std::size_t>(k)] == k) continue;
@@ -160,18 +210,15 @@ class LeaderBytes {
     for (int c = 1; c <= 8; ++c)
       for (int k = 0; k <= 10; ++k) {
         const std::size_t i = LeaderBoardRecord::Index(c, k);
-        keys_[KeyAt(c, k)] = FieldKey(Name(i), Team(i));
+        keys_[KeyAt(c, k)] = Folded(FieldKey(Name(i), Team(i)));
       }
   }
   std::string_view View(std::size_t at, std::size_t n) const { return {reinterpret_cast<const char*>(bytes_ + at), n}; }
   std::int16_t Int16(std::size_t at) const { return static_cast<std::int16_t>(bytes_[at] | (bytes_[at + 1] << 8)); }
-  bool SetText(Field f, std::size_t at, std::size_t element, std::string_view stored, std::size_t width) {
-    std::array<std::uint8_t, kNameWidth> text;
-    const std::size_t n = std::min(stored.size(), width);
-    std::memcpy(text.data(), stored.data(), n);
-    std::memset(text.data() + n, ' ', width - n);
-    if (std::memcmp(bytes_ + at, text.data(), width) == 0) return false;
-    std::memcpy(bytes_ + at, text.data(), width);
+  template <std::size_t N>
+  bool SetText(Field f, std::size_t at, std::size_t element, const std::array<std::uint8_t, N>& text) {
+    if (std::memcmp(bytes_ + at, text.data(), N) == 0) return false;
+    std::memcpy(bytes_ + at, text.data(), N);
     changed_[element] |= static_cast<std::uint8_t>(1u << f);
     return true;
   }
@@ -187,10 +234,13 @@ class LeaderBytes {
   const Offsets* at_;
   std::vector<std::uint8_t> own_;
   std::uint8_t* bytes_;
+  // Twelve places a category, the last never a rank, so its keys are three groups of four.
+  static constexpr int kKeyPlaces = 12;
+  static_assert(kKeyPlaces >= kLeaderRanks && kKeyPlaces % 4 == 0);
   static std::size_t KeyAt(int category, int rank) {
-    return static_cast<std::size_t>((category - 1) * kLeaderRanks + rank);
+    return static_cast<std::size_t>((category - 1) * kKeyPlaces + rank);
   }
-  std::array<std::uint64_t, 8 * kLeaderRanks> keys_{};  // categories 1..8, ranks 0..10
+  std::array<std::uint32_t, 8 * kKeyPlaces> keys_{};  // categories 1..8, ranks 0..10 (folded)
   std::array<std::uint8_t, kLeaderElements> changed_{};  // per element: a bit per changed field
 };
 
@@ -297,15 +347,21 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
     const auto& [name, team] = stored[n];
     // Only entries with his key can be his; with a blank at an end of his texts, none is.
     const bool findable = !BlankAtAnEnd(name) && !BlankAtAnEnd(team);
-    const std::uint64_t key = EntryKey(name, team);
+    const std::uint32_t key = LeaderBytes::Folded(EntryKey(name, team));
+    const LeaderBytes::Padded padded(name, team);
+    // Texts that fit their fields: a field holding them padded is his (an entry this merge wrote
+    // for him holds exactly that). A longer text is cut when written, so it matches no field.
+    const bool fits = name.size() <= kNameWidth && team.size() <= kTeamWidth;
     for (int c = 1; c <= 8; ++c) {
       // His own entry is rewritten in place, wherever it stands (the last of equal ones).
+      // The ranks with his key, all at once, then those compared in full from rank 10 up.
       int rank = -1;
-      if (findable)
-        for (int k = 10; k >= 0 && rank < 0; --k) {
-          const std::size_t i = LeaderBoardRecord::Index(c, k);
-          if (r.Key(c, k) == key && TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team)) rank = k;
-        }
+      for (std::uint32_t ranks = findable ? r.RanksWithKey(c, key) : 0; ranks != 0 && rank < 0;) {
+        const int k = std::bit_width(ranks) - 1;
+        ranks &= ~(1u << k);
+        const std::size_t i = LeaderBoardRecord::Index(c, k);
+        if ((fits && r.Holds(i, padded)) || (TrimmedEquals(r.Name(i), name) && TrimmedEquals(r.Team(i), team))) rank = k;
+      }
       const std::int16_t value = p.values[static_cast<std::size_t>(c - 1)];
       const std::size_t last = LeaderBoardRecord::Index(c, 10);
       // A newcomer takes rank 10 only from an empty place or a smaller value.
@@ -313,7 +369,7 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
       // A category in order stays so where the entry set is unchanged, or is still between its
       // neighbours (rank 0 is not sorted): sorting it would move nothing.
       bool& inOrder = sorted[static_cast<std::size_t>(c)];
-      if (rank >= 0 && r.Set(LeaderBoardRecord::Index(c, rank), name, team, value, p.playerId) && inOrder && rank >= 1)
+      if (rank >= 0 && r.Set(LeaderBoardRecord::Index(c, rank), padded, value, p.playerId) && inOrder && rank >= 1)
         inOrder = (rank == 1 || r.Value(LeaderBoardRecord::Index(c, rank - 1)) >= value) &&
                   (rank == 10 || value >= r.Value(LeaderBoardRecord::Index(c, rank + 1)));
       if (!inOrder) SortCategory(r, c);

@@ -265,9 +265,18 @@ struct SeasonHolderKey {
   }
   // RTrimmed(field) == key for a key without trailing blanks, rejecting most fields on their
   // first letter rather than after trimming them.
+  // A key of eight bytes or more is told from most fields by its first eight as one word (the
+  // holders of a season's team entries all begin with its year).
   static bool IsPadded(std::string_view field, std::string_view key) {
     if (field.size() < key.size()) return false;
-    if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) return false;
+    if (key.size() >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, field.data(), 8);
+      std::memcpy(&b, key.data(), 8);
+      if (a != b || std::memcmp(field.data() + 8, key.data() + 8, key.size() - 8) != 0) return false;
+    } else if (!key.empty() && (field[0] != key[0] || std::memcmp(field.data(), key.data(), key.size()) != 0)) {
+      return false;
+    }
     return FirstNonBlank(field, key.size()) == field.size();
   }
   std::string holderLeft, teamLeft;
@@ -316,16 +325,21 @@ void NoteBookChange(PostGameWork& work, long long record, bool texts) {
 // is: the holder is in it above the fifth with that value already, and the five are in order.
 // A season total that did not grow this game is offered again every game.
 bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonHolderKey& key) {
+  // The values first: a standing entry is among five in order and one of the first four has
+  // `v`. A total that grew this game is told by them alone, without comparing a text.
+  bool held = false;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (e.Values[k] < e.Values[k + 1]) return false;
+    held |= e.Values[k] == v;
+  }
+  if (!held) return false;
   int last = -1;
   for (std::size_t k = 0; k < 5; ++k)
     if (key.Holds(e, k)) {
       if (e.Values[k] != v) return false;
       last = static_cast<int>(k);
     }
-  if (last < 0 || last == 4) return false;
-  for (std::size_t k = 0; k < 4; ++k)
-    if (e.Values[k] < e.Values[k + 1]) return false;
-  return true;
+  return last >= 0 && last != 4;
 }
 
 // Where a value of a player's lies in his table of values (`PlayerValues`): the 16 statistics,

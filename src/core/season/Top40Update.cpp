@@ -83,23 +83,83 @@ class Top40Bytes {
     if (first == 0 || rank < first) first = rank;
     const bool table = category != kTop40Categories;
     const std::size_t firstElement = Element(category, 1), stride = Element(category, 2) - firstElement;
-    // Ranks rank..39 move down one: the element of rank k goes to rank k + 1, the last first.
-    const auto moveDown = [&](std::size_t field, std::size_t width) {
-      for (int k = kTop40Ranks - 1; k >= rank; --k) {
-        const std::size_t from = field + (firstElement + static_cast<std::size_t>(k - 1) * stride) * width;
-        std::memcpy(bytes_ + from + stride * width, bytes_ + from, width);
-      }
-    };
-    moveDown(table ? at_->values : at_->threeValues, sizeof(float));
-    moveDown(table ? at_->names : at_->threeNames, kNameWidth);
-    moveDown(table ? at_->texts : at_->threeTexts, kTextWidth);
-    if (table) moveDown(at_->boxes, kTextWidth);
+    MoveDown<sizeof(float)>(table ? at_->values : at_->threeValues, firstElement, stride, rank);
+    MoveDown<kNameWidth>(table ? at_->names : at_->threeNames, firstElement, stride, rank);
+    MoveDown<kTextWidth>(table ? at_->texts : at_->threeTexts, firstElement, stride, rank);
+    if (table) MoveDown<kTextWidth>(at_->boxes, firstElement, stride, rank);
     const std::size_t e = Element(category, rank);
     std::memcpy(bytes_ + ValueAt(category, rank), &value, sizeof value);
     Text(table ? at_->names : at_->threeNames, e, shortName, kNameWidth);
     Text(table ? at_->texts : at_->threeTexts, e, gameText, kTextWidth);
     if (table) Text(at_->boxes, e, boxFile, kTextWidth);
   }
+
+  // The entries of `entering` (candidates' indexes, in the order offered, each value reaching
+  // the category's 40th when the first was offered) into a category in order, greatest first:
+  // what inserting them one after the other gives (each goes above the equal values, the newer
+  // above the older), with each rank written once. The list is then the forty best of its
+  // entries and these, sorted by value, the newer first among equals; one that inserting would
+  // have refused had forty greater above it, so it is not among them either.
+  void Merge(int category, const int* entering, std::size_t count, const std::vector<Top40Candidate>& candidates,
+             const std::string& boxFile) {
+    struct Entry {
+      float value;
+      int index;
+    };
+    std::array<Entry, kMergeCapacity> in;
+    // Newest first, then by value (stable): the order they stand in on the list.
+    for (std::size_t n = 0; n < count; ++n) {
+      const int index = entering[count - 1 - n];
+      in[n] = {candidates[static_cast<std::size_t>(index)].values[static_cast<std::size_t>(category - 1)], index};
+    }
+    std::stable_sort(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(count),
+                     [](const Entry& a, const Entry& b) { return a.value > b.value; });
+    // What each rank takes: an old rank (1..40) or a new entry (-1 - its place in `in`).
+    std::array<int, kTop40Ranks + 1> from{};
+    int first = 0;
+    for (int k = 1, old = 1, n = 0; k <= kTop40Ranks; ++k) {
+      if (static_cast<std::size_t>(n) < count && in[static_cast<std::size_t>(n)].value >= Value(category, old)) {
+        from[static_cast<std::size_t>(k)] = -1 - n++;
+        if (first == 0) first = k;
+      } else {
+        from[static_cast<std::size_t>(k)] = old++;
+      }
+    }
+    if (first == 0) return;
+    int& changed = firstChanged_[static_cast<std::size_t>(category)];
+    if (changed == 0 || first < changed) changed = first;
+    const bool table = category != kTop40Categories;
+    // From the 40th up: an old entry only moves down, so it is read before its rank is written.
+    for (int k = kTop40Ranks; k >= first; --k) {
+      const int source = from[static_cast<std::size_t>(k)];
+      const std::size_t to = Element(category, k);
+      if (source > 0) {
+        if (source == k) continue;
+        const std::size_t at = Element(category, source);
+        CopyElement<sizeof(float)>(table ? at_->values : at_->threeValues, at, to);
+        CopyElement<kNameWidth>(table ? at_->names : at_->threeNames, at, to);
+        CopyElement<kTextWidth>(table ? at_->texts : at_->threeTexts, at, to);
+        if (table) CopyElement<kTextWidth>(at_->boxes, at, to);
+        continue;
+      }
+      const Entry& e = in[static_cast<std::size_t>(-1 - source)];
+      const Top40Candidate& p = candidates[static_cast<std::size_t>(e.index)];
+      std::memcpy(bytes_ + ValueAt(category, k), &e.value, sizeof e.value);
+      Text(table ? at_->names : at_->threeNames, to, p.shortName, kNameWidth);
+      Text(table ? at_->texts : at_->threeTexts, to, p.gameText, kTextWidth);
+      if (table) Text(at_->boxes, to, boxFile, kTextWidth);
+    }
+  }
+
+  // True when the category's forty stand in order, greatest first (none is NaN).
+  bool InOrder(int category) const {
+    for (int k = 1; k < kTop40Ranks; ++k)
+      if (!(Value(category, k) >= Value(category, k + 1))) return false;
+    return true;
+  }
+
+  // The most entries `Merge` takes at once.
+  static constexpr std::size_t kMergeCapacity = 64;
 
   // The stretches of every field that the inserts since this was made may have changed: in each
   // field, a category's elements from its first changed rank to the 40th.
@@ -142,6 +202,22 @@ class Top40Bytes {
   std::size_t ValueAt(int category, int rank) const {
     return (category == kTop40Categories ? at_->threeValues : at_->values) + Element(category, rank) * sizeof(float);
   }
+  // Ranks rank..39 of a field of `Width` bytes an element move down one: the element of rank k
+  // goes to rank k + 1, the last first. The width is known when compiling, so each move is a few
+  // moves of registers rather than a call: an entry at the top moves 39 elements of each field.
+  template <std::size_t Width>
+  void MoveDown(std::size_t field, std::size_t firstElement, std::size_t stride, int rank) {
+    const std::size_t step = stride * Width;
+    std::uint8_t* first = bytes_ + field + firstElement * Width;
+    for (int k = kTop40Ranks - 1; k >= rank; --k) {
+      std::uint8_t* from = first + static_cast<std::size_t>(k - 1) * step;
+      std::memcpy(from + step, from, Width);
+    }
+  }
+  template <std::size_t Width>
+  void CopyElement(std::size_t field, std::size_t from, std::size_t to) {
+    std::memcpy(bytes_ + field + to * Width, bytes_ + field + from * Width, Width);
+  }
   void Text(std::size_t field, std::size_t element, const std::string& text, std::size_t width) {
     std::uint8_t* to = bytes_ + field + element * width;
     // Plain ASCII is one byte a character: its first bytes, padded, are what FixedText gives.
@@ -160,13 +236,36 @@ class Top40Bytes {
   std::array<int, kTop40Categories + 1> firstChanged_{};  // per category: 0 for none
 };
 
-// Offers the candidates, one after the other, to every category.
+// Offers the candidates, one after the other, to every category. The categories are apart, so
+// each takes all the candidates in turn. Two or more values that reach a list in order go in by
+// one merge; a list out of order (its bytes as someone else left them) takes them one by one.
 void Offer(Top40Bytes& r, const std::vector<Top40Candidate>& candidates, const std::string& boxFile) {
-  for (const Top40Candidate& p : candidates)
-    for (int c = 1; c <= kTop40Categories; ++c) {
-      const float value = p.values[static_cast<std::size_t>(c - 1)];
+  std::array<int, Top40Bytes::kMergeCapacity> entering;
+  for (int c = 1; c <= kTop40Categories; ++c) {
+    const auto valueOf = [&](std::size_t n) { return candidates[n].values[static_cast<std::size_t>(c - 1)]; };
+    // The 40th only rises as values go in: a value below it now never goes in.
+    const float last = r.Value(c, kTop40Ranks);
+    std::size_t count = 0;
+    bool all = true;
+    for (std::size_t n = 0; n < candidates.size(); ++n)
+      if (valueOf(n) >= last) {
+        if (count == entering.size()) {
+          all = false;
+          break;
+        }
+        entering[count++] = static_cast<int>(n);
+      }
+    if (count == 0) continue;
+    if (all && count >= 2 && r.InOrder(c)) {
+      r.Merge(c, entering.data(), count, candidates, boxFile);
+      continue;
+    }
+    for (std::size_t n = all ? entering[0] : 0; n < candidates.size(); ++n) {
+      const Top40Candidate& p = candidates[n];
+      const float value = valueOf(n);
       if (value >= r.Value(c, kTop40Ranks)) r.Insert(c, value, p.shortName, p.gameText, boxFile);
     }
+  }
 }
 
 }  // namespace

@@ -186,6 +186,9 @@ TEST(NumText, FixedTextCutsAndPadsByCharacters) {
     std::string empty;
     AssignFixedText(empty, c.text, c.n);
     EXPECT_EQ(empty, c.field);
+    std::string sameWidth(c.n, 'x');  // as a field set before holds it
+    AssignFixedText(sameWidth, c.text, c.n);
+    EXPECT_EQ(sameWidth, c.field);
   }
 }
 

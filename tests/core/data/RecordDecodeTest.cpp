@@ -96,7 +96,9 @@ TEST(RecordDecode, FixedTextsAtEveryWidthAndPosition) {
   for (const std::uint8_t high : {0x80, 0x81, 0xE9, 0xFF}) {
     for (std::size_t width = 0; width <= 40; ++width) {
       for (std::size_t at = 0; at <= width; ++at) {
+        // Each letter other than its neighbours, so a byte taken from the wrong place shows.
         std::vector<std::uint8_t> bytes(width, 'q');
+        for (std::size_t i = 0; i < width; ++i) bytes[i] = static_cast<std::uint8_t>('a' + i % 26);
         if (at < width) bytes[at] = high;  // at == width: plain ASCII throughout
         std::string expected;
         AppendCp1252AsUtf8(bytes.data(), bytes.size(), expected);

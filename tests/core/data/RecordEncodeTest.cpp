@@ -195,7 +195,9 @@ TEST(RecordEncode, TextFieldsInPlaceAtEveryWidthAndPosition) {
     for (std::size_t width = 1; width <= 40; ++width) {
       for (std::size_t length = 0; length <= width + 3; ++length) {
         for (std::size_t at = 0; at <= length; ++at) {
+          // Each letter other than its neighbours, so a byte copied from the wrong place shows.
           std::string text(length, 'a');
+          for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
           if (at < length) text.replace(at, 1, piece);
           std::vector<std::uint8_t> expected;
           FieldWriter whole(expected);

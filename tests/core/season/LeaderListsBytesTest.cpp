@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,7 +133,8 @@ std::vector<LeaderCandidate> LeaderCandidates(Draw& d) {
   return candidates;
 }
 
-// Lists sorted as the update keeps them, with ties, some still empty at the bottom.
+// Lists sorted as the update keeps them, with ties, some still empty at the bottom; now and then
+// one out of order or with a value that is no number, as another program may leave them.
 Top40Record RandomTop40(Draw& d) {
   Top40Record r;
   r.FormatMark = kTop40FormatMark;
@@ -154,6 +156,11 @@ Top40Record RandomTop40(Draw& d) {
       }
     }
   }
+  const auto value = [&](int c, int k) -> float& {
+    return c == kTop40Categories ? r.ThreeAttemptValues[static_cast<std::size_t>(k - 1)] : r.Values[Top40Record::Index(c, k)];
+  };
+  if (d.Int(0, 3) == 0) std::swap(value(d.Int(1, kTop40Categories), d.Int(1, 20)), value(d.Int(1, kTop40Categories), d.Int(21, 40)));
+  if (d.Int(0, 9) == 0) value(d.Int(1, kTop40Categories), d.Int(1, 40)) = std::numeric_limits<float>::quiet_NaN();
   return r;
 }
 

@@ -136,6 +136,34 @@ TEST(RecordsBookUpdate, ASeasonEntryIsRaisedInPlaceAndANewHolderReplacesTheFifth
   EXPECT_EQ(TrimView(e.Opponents[3]), "BOS");
 }
 
+// A season entry is the holder's only where the whole name and team are his, padded: names of
+// eight letters or more that share their first eight, or differ only past them, are others'.
+TEST(RecordsBookUpdate, ASeasonHolderIsFoundByHisWholeNameAndTeam) {
+  struct Case {
+    const char* holder;  // the entry of 30 at the second place
+    const char* team;
+    bool his;
+  } cases[] = {
+      {"Robertson A", "NY", true},  {"Robertson B", "NY", false}, {"Robertson", "NY", false},
+      {"Robertson AB", "NY", false}, {"Robertson A", "LA", false}, {"Roberts A", "NY", false},
+      {"Ng", "NY", false},           {"Robertsox A", "NY", false}, {"2010 Boston", "NY", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holder);
+    RecordsBookRecord e;
+    e.Values = {50, 30, 20, 15, 10};
+    e.Holders = {"A", c.holder, "C", "D", "E"};
+    for (std::string& h : e.Holders) h = FixedText(h, 20);
+    e.Teams = {"NY ", FixedText(c.team, 3), "NY ", "NY ", "NY "};
+    EnterRecord(e, kSeasonScope, 35, {"Robertson A", "NY", "BOS", "2024"});
+    // His own entry is raised in place; else he takes the fifth and the five are sorted.
+    const std::array<std::int16_t, 5> raised{50, 35, 20, 15, 10}, entered{50, 35, 30, 20, 15};
+    EXPECT_EQ(Values(e), c.his ? raised : entered);
+    EXPECT_EQ(TrimView(e.Holders[1]), "Robertson A");
+    EXPECT_EQ(TrimView(e.Holders[2]), c.his ? "C" : TrimView(FixedText(c.holder, 20)));
+  }
+}
+
 TEST(RecordsBookUpdate, PlayersWhoPlayedEnterTheirSeasonAndGameValues) {
   BookGame f;
   PlayerRecord& v = f.Played(1, 2);
@@ -248,6 +276,7 @@ TEST(RecordsBookUpdate, ASeasonTotalOfferedAgainIsEnteredOnlyWhereItChangesTheEn
       {"his entry holds the total", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 0, 0, 0, 0}, false},
       {"below a greater one", {400, 300, 0, 0, 0}, {"Other", "Visitor", "", "", ""}, {400, 300, 0, 0, 0}, false},
       {"his total grew", {280, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 0, 0, 0, 0}, true},
+      {"another holds his total", {300, 280, 0, 0, 0}, {"Other", "Visitor", "", "", ""}, {300, 300, 0, 0, 0}, true},
       {"the five out of order", {300, 350, 0, 0, 0}, {"Visitor", "Other", "", "", ""}, {350, 300, 0, 0, 0}, true},
       {"a second entry of his", {300, 200, 0, 0, 0}, {"Visitor", "Visitor", "", "", ""}, {300, 300, 0, 0, 0}, true},
       {"a namesake of another team", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 300, 0, 0, 0}, true},
