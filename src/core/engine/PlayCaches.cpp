@@ -1,5 +1,7 @@
 #include "engine/PlayCaches.h"
 
+#include <new>
+
 #include "engine/Game.h"
 #include "engine/GameAccess.h"
 
@@ -11,7 +13,11 @@ PlayCaches& PlayCacheHolder::Make() {
 }
 
 void PlayCacheHolder::Invalidate() {
-  if (caches_) *caches_ = PlayCaches{};
+  // Made afresh in place: an assignment from a temporary copies the whole block.
+  if (caches_) {
+    caches_->~PlayCaches();
+    new (caches_.get()) PlayCaches();
+  }
 }
 
 std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {

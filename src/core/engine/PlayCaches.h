@@ -174,6 +174,28 @@ struct PoorShooterKept {
   std::int16_t shooter = 0;
 };
 
+// The players whose shot spot may be other than zero (`SetShotOptions`): each pass of its
+// arrangement starts with every player's spot at zero, and it is the only writer of a spot, so
+// once a full reset has run only the spots it gave since can be set. Another writer (a box or a
+// copied game) comes with a fresh or dropped list, which resets every player again.
+struct ShotSpotMarks {
+  static constexpr std::size_t kEntries = 5;
+  bool known = false;  // every player not listed holds spot 0
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, kEntries> sides{};
+  std::array<std::uint8_t, kEntries> slots{};
+
+  void Add(int side, int slot) {
+    if (count == kEntries) {
+      known = false;  // more than the list holds: the next reset clears everyone
+      return;
+    }
+    sides[count] = static_cast<std::uint8_t>(side);
+    slots[count] = static_cast<std::uint8_t>(slot);
+    ++count;
+  }
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -214,6 +236,14 @@ struct PlayCaches {
 
   std::array<PowerMemo, 2> playTimePowers{};  // [0] the era factor, [1] the shot rate
   PoorShooterKept poorShooter{};
+  ShotSpotMarks shotSpots{};
+  // Whether every player of the side holds a stored usage level / an in-game injury of zero
+  // since the preparation of a play last reset them all (`PreparePlayRun`): the reset passes
+  // over a side whose players nobody has given a value since. The injury check drops the
+  // side's injury mark when it gives one; the play analysis, which sets stored levels, drops
+  // everything kept first.
+  std::array<bool, 3> usageLevelsZero{};    // [side]
+  std::array<bool, 3> inGameInjuriesZero{};  // [side]
 };
 
 }  // namespace zo
