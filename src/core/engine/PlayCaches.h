@@ -244,6 +244,10 @@ struct PlayCaches {
   // everything kept first.
   std::array<bool, 3> usageLevelsZero{};    // [side]
   std::array<bool, 3> inGameInjuriesZero{};  // [side]
+  // Whether no player of the side holds a why-off flag of the substitutions (fouled out, foul
+  // trouble, tired) since the last call reset them (`ComputerSubstitutions`); its triggers,
+  // the only writers of the flags, drop the side's mark when they set one.
+  std::array<bool, 3> substitutionFlagsZero{};  // [side]
 };
 
 }  // namespace zo
