@@ -131,6 +131,10 @@ struct OwnPlayerSlotList {
   int team = 0;
   std::uint8_t count = 0;
   std::array<std::uint8_t, 30> slots{};
+  // Bit `slot` for each of them whose record is inactive / injury-exempt: the count of the
+  // players a side may use reads these every play, and the records do not change in a game.
+  std::uint32_t inactiveBits = 0;
+  std::uint32_t exemptBits = 0;
 };
 
 // The arrangement of one side's five by the position swaps (`SwapForPositionFit`): it depends
@@ -249,5 +253,10 @@ struct PlayCaches {
   // the only writers of the flags, drop the side's mark when they set one.
   std::array<bool, 3> substitutionFlagsZero{};  // [side]
 };
+
+struct Session;
+// The side's own players with their record marks, made when first asked for in a game or
+// for another team (`OwnPlayerSlots` gives the slots alone).
+const OwnPlayerSlotList& OwnPlayerList(Session& s, int side);
 
 }  // namespace zo

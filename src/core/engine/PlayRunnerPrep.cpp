@@ -238,12 +238,22 @@ void CountAvailablePlayers(Session& s) {
   const bool exemptionsAllowed = rules.AllowUsageExemptions == 1;
   for (int side = 1; side <= 2; ++side) {
     int count = 0;
-    for (const int slot : OwnPlayerSlots(s, side)) {
-      const PlayerRecord& player = SidePlayer(s, side, slot);
+    // The records' inactive and exempt marks come from the kept list: of a bench player's
+    // record only his game's fouls are read, one cache line instead of three.
+    // Taken into locals: the flags stored in the loop would make the compiler read the list
+    // again for every player.
+    const OwnPlayerSlotList& own = OwnPlayerList(s, side);
+    const std::array<std::uint8_t, 30> slots = own.slots;
+    const std::size_t n = own.count;
+    const std::uint32_t inactiveBits = own.inactiveBits;
+    const std::uint32_t exemptBits = exemptionsAllowed ? own.exemptBits : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int slot = slots[i];
+      const std::uint32_t bit = 1u << slot;
       std::int16_t& inactive = InactiveFlag(s, side, slot);
-      if (player.InactiveStatus == PlayerRecord::kInactive) inactive = 1;
-      const bool excluded = (foulOutLimit != 0 && player.Stats[2].PersonalFouls >= foulOutLimit) || inactive == 1 ||
-                            g.Player(side, slot).InGameInjuries != 0 || (player.InjuryExempt == 1 && exemptionsAllowed);
+      if ((inactiveBits & bit) != 0) inactive = 1;
+      const bool excluded = (foulOutLimit != 0 && SidePlayer(s, side, slot).Stats[2].PersonalFouls >= foulOutLimit) ||
+                            inactive == 1 || g.Player(side, slot).InGameInjuries != 0 || (exemptBits & bit) != 0;
       count += excluded ? 0 : 1;
     }
     g.Side(side).AvailablePlayerCounts = static_cast<std::int16_t>(count);

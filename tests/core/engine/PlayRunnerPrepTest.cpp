@@ -76,6 +76,38 @@ TEST_F(PlayPrep, StoredLevelsAndInjuriesGivenBetweenPlaysAreReset) {
   }
 }
 
+// The records' inactive and exempt marks the count reads are kept with the side's players:
+// a record changed under the game with the kept values dropped (a box restored, a game copied
+// in) counts as changed on the next play.
+TEST_F(PlayPrep, TheCountFollowsRecordsChangedBetweenGames) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> drop;
+  };
+  const std::vector<Case> cases = {
+      {"a box restored under the game", [](Session& ss) { ss.game.Caches.Invalidate(); }},
+      {"the game copied in", [](Session& ss) { ss.game = Game(ss.game); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    s->league.RulesRecord.AllowUsageExemptions = 1;
+    s->league.RulesRecord.PartialGameInjuries = 1;
+    PassDraws();
+    PreparePlayRun(*s);
+    EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 12);
+    EXPECT_EQ(game().Side(2).AvailablePlayerCounts, 12);
+    player(1, 3).InactiveStatus = PlayerRecord::kInactive;
+    player(2, 6).InjuryExempt = 1;
+    c.drop(*s);
+    PassDraws();
+    PreparePlayRun(*s);
+    EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 11);
+    EXPECT_EQ(InactiveFlag(*s, 1, 3), 1);
+    EXPECT_EQ(game().Side(2).AvailablePlayerCounts, 11);
+  }
+}
+
 TEST_F(PlayPrep, LateGameFoulChoicesOfAComputerDefense) {
   struct Case {
     int margin, clock;
