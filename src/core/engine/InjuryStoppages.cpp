@@ -6,6 +6,7 @@
 #include "engine/ClockText.h"
 #include "engine/GameAccess.h"
 #include "engine/Injuries.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/Stoppages.h"
@@ -195,6 +196,7 @@ bool TryPartialGameInjury(Session& s) {
   }
   length = std::max(length, 3);
   g.Player(side, slot).InGameInjuries = static_cast<std::int16_t>(length);
+  g.Caches.Get().inGameInjuriesZero[static_cast<std::size_t>(side)] = false;
 
   // The injury of this play, one of the lighter kinds; he returns in this game.
   int type = rng.RandomNumber(13);

@@ -1,5 +1,7 @@
 #include "engine/PlayCaches.h"
 
+#include <new>
+
 #include "engine/Game.h"
 #include "engine/GameAccess.h"
 
@@ -11,19 +13,43 @@ PlayCaches& PlayCacheHolder::Make() {
 }
 
 void PlayCacheHolder::Invalidate() {
-  if (caches_) *caches_ = PlayCaches{};
+  // Made afresh in place: an assignment from a temporary copies the whole block.
+  if (caches_) {
+    caches_->~PlayCaches();
+    new (caches_.get()) PlayCaches();
+  }
+}
+
+namespace {
+
+// The list made afresh: a new game, or another team on the side.
+void MakeOwnPlayerList(OwnPlayerSlotList& list, Session& s, int side, int team) {
+  list.count = 0;
+  list.inactiveBits = list.exemptBits = 0;
+  for (int slot = 1; slot <= 30; ++slot) {
+    if (!IsOwnPlayer(s, side, slot)) continue;
+    list.slots[list.count++] = static_cast<std::uint8_t>(slot);
+    const PlayerRecord& player = SidePlayer(s, side, slot);
+    if (player.InactiveStatus == PlayerRecord::kInactive) list.inactiveBits |= 1u << slot;
+    if (player.InjuryExempt == 1) list.exemptBits |= 1u << slot;
+  }
+  list.team = team;
+  list.kept = true;
+}
+
+}  // namespace
+
+const OwnPlayerSlotList& OwnPlayerList(Session& s, int side) {
+  OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
+  const int team = s.SideTeams[static_cast<std::size_t>(side)];
+  if (!list.kept || list.team != team) MakeOwnPlayerList(list, s, side, team);
+  return list;
 }
 
 std::span<const std::uint8_t> OwnPlayerSlots(Session& s, int side) {
   OwnPlayerSlotList& list = s.game.Caches.Get().ownSlots[static_cast<std::size_t>(side)];
   const int team = s.SideTeams[static_cast<std::size_t>(side)];
-  if (!list.kept || list.team != team) {
-    list.count = 0;
-    for (int slot = 1; slot <= 30; ++slot)
-      if (IsOwnPlayer(s, side, slot)) list.slots[list.count++] = static_cast<std::uint8_t>(slot);
-    list.team = team;
-    list.kept = true;
-  }
+  if (!list.kept || list.team != team) MakeOwnPlayerList(list, s, side, team);
   return {list.slots.data(), list.count};
 }
 

@@ -131,6 +131,10 @@ struct OwnPlayerSlotList {
   int team = 0;
   std::uint8_t count = 0;
   std::array<std::uint8_t, 30> slots{};
+  // Bit `slot` for each of them whose record is inactive / injury-exempt: the count of the
+  // players a side may use reads these every play, and the records do not change in a game.
+  std::uint32_t inactiveBits = 0;
+  std::uint32_t exemptBits = 0;
 };
 
 // The arrangement of one side's five by the position swaps (`SwapForPositionFit`): it depends
@@ -174,6 +178,28 @@ struct PoorShooterKept {
   std::int16_t shooter = 0;
 };
 
+// The players whose shot spot may be other than zero (`SetShotOptions`): each pass of its
+// arrangement starts with every player's spot at zero, and it is the only writer of a spot, so
+// once a full reset has run only the spots it gave since can be set. Another writer (a box or a
+// copied game) comes with a fresh or dropped list, which resets every player again.
+struct ShotSpotMarks {
+  static constexpr std::size_t kEntries = 5;
+  bool known = false;  // every player not listed holds spot 0
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, kEntries> sides{};
+  std::array<std::uint8_t, kEntries> slots{};
+
+  void Add(int side, int slot) {
+    if (count == kEntries) {
+      known = false;  // more than the list holds: the next reset clears everyone
+      return;
+    }
+    sides[count] = static_cast<std::uint8_t>(side);
+    slots[count] = static_cast<std::uint8_t>(slot);
+    ++count;
+  }
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -214,6 +240,23 @@ struct PlayCaches {
 
   std::array<PowerMemo, 2> playTimePowers{};  // [0] the era factor, [1] the shot rate
   PoorShooterKept poorShooter{};
+  ShotSpotMarks shotSpots{};
+  // Whether every player of the side holds a stored usage level / an in-game injury of zero
+  // since the preparation of a play last reset them all (`PreparePlayRun`): the reset passes
+  // over a side whose players nobody has given a value since. The injury check drops the
+  // side's injury mark when it gives one; the play analysis, which sets stored levels, drops
+  // everything kept first.
+  std::array<bool, 3> usageLevelsZero{};    // [side]
+  std::array<bool, 3> inGameInjuriesZero{};  // [side]
+  // Whether no player of the side holds a why-off flag of the substitutions (fouled out, foul
+  // trouble, tired) since the last call reset them (`ComputerSubstitutions`); its triggers,
+  // the only writers of the flags, drop the side's mark when they set one.
+  std::array<bool, 3> substitutionFlagsZero{};  // [side]
 };
+
+struct Session;
+// The side's own players with their record marks, made when first asked for in a game or
+// for another team (`OwnPlayerSlots` gives the slots alone).
+const OwnPlayerSlotList& OwnPlayerList(Session& s, int side);
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 
 #include "data/NumText.h"
@@ -212,25 +213,47 @@ void ResetPlayMarkers(Session& s) {
   play.RimBounceIn = 0;
 }
 
+// One field of every player of both sides back to zero, except on a side marked as all zero
+// since the last reset: the reset stores into a cache line of each of the 62 players.
+void ResetEveryPlayer(Game& g, std::int16_t GamePlayer::*field, std::array<bool, 3>& zero) {
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t k = static_cast<std::size_t>(side);
+#ifndef NDEBUG
+    if (zero[k])
+      for (const GamePlayer& gp : g.Side(side).Players) assert(gp.*field == 0 && "a value set without dropping its mark");
+#endif
+    if (!zero[k]) SetEveryPlayer(g.Side(side).Players, field, std::int16_t{0});
+    zero[k] = true;
+  }
+}
+
 // Who of each side may still play on this play.
 void CountAvailablePlayers(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  if (rules.PartialGameInjuries != 1)
-    for (int side = 1; side <= 2; ++side)
-      SetEveryPlayer(g.Side(side).Players, &GamePlayer::InGameInjuries, std::int16_t{0});
+  if (rules.PartialGameInjuries != 1) ResetEveryPlayer(g, &GamePlayer::InGameInjuries, g.Caches.Get().inGameInjuriesZero);
   // The rules' limits read once: the flags stored in the loop would make the compiler read
   // them again for every player.
   const int foulOutLimit = rules.FoulOutLimit;
   const bool exemptionsAllowed = rules.AllowUsageExemptions == 1;
   for (int side = 1; side <= 2; ++side) {
     int count = 0;
-    for (const int slot : OwnPlayerSlots(s, side)) {
-      const PlayerRecord& player = SidePlayer(s, side, slot);
+    // The records' inactive and exempt marks come from the kept list: of a bench player's
+    // record only his game's fouls are read, one cache line instead of three.
+    // Taken into locals: the flags stored in the loop would make the compiler read the list
+    // again for every player.
+    const OwnPlayerSlotList& own = OwnPlayerList(s, side);
+    const std::array<std::uint8_t, 30> slots = own.slots;
+    const std::size_t n = own.count;
+    const std::uint32_t inactiveBits = own.inactiveBits;
+    const std::uint32_t exemptBits = exemptionsAllowed ? own.exemptBits : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int slot = slots[i];
+      const std::uint32_t bit = 1u << slot;
       std::int16_t& inactive = InactiveFlag(s, side, slot);
-      if (player.InactiveStatus == PlayerRecord::kInactive) inactive = 1;
-      const bool excluded = (foulOutLimit != 0 && player.Stats[2].PersonalFouls >= foulOutLimit) || inactive == 1 ||
-                            g.Player(side, slot).InGameInjuries != 0 || (player.InjuryExempt == 1 && exemptionsAllowed);
+      if ((inactiveBits & bit) != 0) inactive = 1;
+      const bool excluded = (foulOutLimit != 0 && SidePlayer(s, side, slot).Stats[2].PersonalFouls >= foulOutLimit) ||
+                            inactive == 1 || g.Player(side, slot).InGameInjuries != 0 || (exemptBits & bit) != 0;
       count += excluded ? 0 : 1;
     }
     g.Side(side).AvailablePlayerCounts = static_cast<std::int16_t>(count);
@@ -416,9 +439,7 @@ void PreparePlayRun(Session& s) {
   play.ShownShotBlocked = false;
   play.ShownBlockerSlot = 0;
   play.IncidentOnPlay = false;
-  if (g.GameSessionOpen)
-    for (int side = 1; side <= 2; ++side)
-      SetEveryPlayer(g.Side(side).Players, &GamePlayer::UsageOverLevels, std::int16_t{0});
+  if (g.GameSessionOpen) ResetEveryPlayer(g, &GamePlayer::UsageOverLevels, g.Caches.Get().usageLevelsZero);
 
   play.FastbreakBase = StoreRounded<std::int16_t>(g.Side(g.OffenseSide).TeamFastbreakRatings / 25.0 * 42);
 

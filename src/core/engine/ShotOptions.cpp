@@ -1,7 +1,9 @@
 // The floor spots of the offense's shot options and the narration's words for them.
 #include <algorithm>
+#include <cassert>
 #include <array>
 
+#include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
 
@@ -150,6 +152,23 @@ bool InSecondHalf(int spot) {
   return (spot >= 103 && spot <= 104) || (spot >= 206 && spot <= 208) || (spot >= 306 && spot <= 309);
 }
 
+// Every player's shot spot back to zero: only the marked ones once a full reset has run (a
+// reset of all 93 players on every pass stored into as many cache lines).
+void ClearShotSpots(Game& g, ShotSpotMarks& marks) {
+  if (marks.known) {
+    for (std::size_t i = 0; i < marks.count; ++i) g.Player(marks.sides[i], marks.slots[i]).ShotSpots = 0;
+  } else {
+    for (int side = 0; side < kGameSides; ++side)
+      SetEveryPlayer(g.Side(side).Players, &GamePlayer::ShotSpots, std::int16_t{0});
+  }
+  marks.known = true;
+  marks.count = 0;
+#ifndef NDEBUG
+  for (const GameSide& gs : g.Sides)
+    for (const GamePlayer& gp : gs.Players) assert(gp.ShotSpots == 0 && "a shot spot set outside SetShotOptions");
+#endif
+}
+
 // Whether the five spots of this pass stand.
 bool AcceptArrangement(Session& s, int pass, const std::array<int, 6>& spots) {
   const Game& g = s.game;
@@ -198,9 +217,9 @@ void SetShotOptions(Session& s) {
   RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
   bool lateResetDone = false;
+  ShotSpotMarks& marks = g.Caches.Get().shotSpots;
   for (int pass = 1;; ++pass) {
-    for (int side = 0; side < kGameSides; ++side)
-      SetEveryPlayer(g.Side(side).Players, &GamePlayer::ShotSpots, std::int16_t{0});
+    ClearShotSpots(g, marks);
     g.TakenShotSpots.fill(0);
 
     std::array<int, 6> order{0, 1, 2, 3, 4, 5};
@@ -236,6 +255,7 @@ void SetShotOptions(Session& s) {
         int spot = MoveOffTakenSpot(s, DrawSpot(s, kind, position, pass));
         if (spot != 0 && !Taken(g, spot)) {
           gp.ShotSpots = static_cast<std::int16_t>(spot);
+          marks.Add(off, slot);
           g.TakenShotSpots[static_cast<std::size_t>(spot)] = 1;
           spots[static_cast<std::size_t>(position)] = spot;
         }

@@ -6,6 +6,7 @@
 
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
+#include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
 namespace zo {
@@ -29,6 +30,12 @@ struct Rule {
   int At(int side, int p) const { return ValidSlot(OnCourt(s, side, p)); }
   void Empty(int side, int p) { g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)] = 0; }
   int Fouls(int side, int slot) const { return SidePlayer(s, side, slot).Stats[2].PersonalFouls; }
+  // A why-off flag (fouled out, foul trouble, tired) given to one of the side's players: the
+  // next call's reset must reach the side again.
+  std::int16_t& Flag(int side, int slot, std::int16_t GamePlayer::*flag) {
+    g.Caches.Get().substitutionFlagsZero[static_cast<std::size_t>(side)] = false;
+    return g.Player(side, slot).*flag;
+  }
   float U() { return s.rng().Next(); }
   int R(int n) { return s.rng().RandomNumber(n); }
 
@@ -58,7 +65,7 @@ struct Rule {
         const int slot = At(side, p);
         if (slot == 0 || Fouls(side, slot) < rules.FoulOutLimit) continue;
         Empty(side, p);
-        g.Player(side, slot).FouledOutFlags = 1;
+        Flag(side, slot, &GamePlayer::FouledOutFlags) = 1;
       }
     });
   }
@@ -262,7 +269,7 @@ struct Rule {
       }
     }
     // 12. tired mark
-    if (e <= 69 && gp.FoulTroubleFlags == 0 && gp.FouledOutFlags == 0) gp.TiredFlags = 1;
+    if (e <= 69 && gp.FoulTroubleFlags == 0 && gp.FouledOutFlags == 0) Flag(side, x, &GamePlayer::TiredFlags) = 1;
   }
 
   // T6: fatigue, minutes and situations.
@@ -311,7 +318,7 @@ struct Rule {
         if (slot == 0 || slot == gs.JumpBallPlayers || ShooterStays(side, slot)) continue;
         if (Fouls(side, slot) < call.foulTroubleLimit) continue;
         Empty(side, p);
-        g.Player(side, slot).FoulTroubleFlags = 1;
+        Flag(side, slot, &GamePlayer::FoulTroubleFlags) = 1;
       }
     });
   }

@@ -2,10 +2,13 @@
 #include "engine/Substitutions.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdlib>
 
 #include "engine/GameAccess.h"
 #include "engine/GameTools.h"
+#include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 
 namespace zo {
@@ -110,9 +113,20 @@ void ComputerSubstitutions(Session& s) {
 
   SubstitutionCall call;
   SetSubstitutionCallValues(s, call);
-  for (int side = 1; side <= 2; ++side)
+  // A side none of whose players was given a why-off flag since the last reset holds none.
+  std::array<bool, 3>& flagsZero = g.Caches.Get().substitutionFlagsZero;
+  for (int side = 1; side <= 2; ++side) {
+    bool& zero = flagsZero[static_cast<std::size_t>(side)];
+#ifndef NDEBUG
+    if (zero)
+      for (const GamePlayer& gp : g.Side(side).Players)
+        assert(gp.FouledOutFlags == 0 && gp.FoulTroubleFlags == 0 && gp.TiredFlags == 0 && "a flag set without dropping its mark");
+#endif
+    if (!zero)
 #pragma GCC unroll 32
-    for (GamePlayer& gp : g.Side(side).Players) gp.FouledOutFlags = gp.FoulTroubleFlags = gp.TiredFlags = 0;
+      for (GamePlayer& gp : g.Side(side).Players) gp.FouledOutFlags = gp.FoulTroubleFlags = gp.TiredFlags = 0;
+    zero = true;
+  }
   SaveCurrentLineups(s);
   if (g.PlayKind.IsOneOf({"SHOOT2", "SHOOT3", "SHOOT3-2", "SHOOT2-2"}) && AllTenFilled(s)) return;
   for (int side = 1; side <= 2; ++side) {

@@ -7,6 +7,7 @@
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "engine/GameRatings.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayEstimate.h"
 #include "engine/ShotSelection.h"
 #include "game/PlayAnalysis.h"
@@ -73,6 +74,7 @@ void PlayAnalysis::UpdateGrid() {
       gp.PlayerEnergy = static_cast<std::int16_t>(100 - std::max(tired_[Side(side)][Pos(k)].index, 0));
       gp.UsageOverLevels = static_cast<std::int16_t>(std::max(usage_[Side(side)][Pos(k)].index, 0));
     }
+  g.Caches.Get().usageLevelsZero = {};  // the levels just set are reset by the next open play
 
   const auto& names = CoverageNames();
   const auto coverageName = [&](int code) { return std::string(code >= 0 && code <= 6 ? names[At(code)] : ""); };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/GameAccess.h"
 #include "engine/PlayRunnerPrep.h"
 #include "PlayFixture.h"
@@ -40,6 +43,69 @@ TEST_F(PlayPrep, CountsThePlayersEachSideMayStillUse) {
   PreparePlayRun(*s);
   EXPECT_EQ(game().Player(1, 4).InGameInjuries, 0);
   EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 12);
+}
+
+// The stored usage levels and in-game injuries are reset by every open play even when the
+// play before left them all at zero, once the game has been replaced under the engine.
+TEST_F(PlayPrep, StoredLevelsAndInjuriesGivenBetweenPlaysAreReset) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> between;
+  };
+  const std::vector<Case> cases = {
+      {"a box restored under the game", [](Session& ss) { ss.game.Caches.Invalidate(); }},
+      {"the game copied in", [](Session& ss) { ss.game = Game(ss.game); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    s->league.RulesRecord.PartialGameInjuries = 2;
+    PassDraws();
+    PreparePlayRun(*s);
+    c.between(*s);
+    game().Player(1, 4).InGameInjuries = 3;
+    game().Player(2, 30).InGameInjuries = 1;
+    game().Player(2, 5).UsageOverLevels = 2;
+    game().Player(1, 12).UsageOverLevels = 1;
+    PassDraws();
+    PreparePlayRun(*s);
+    EXPECT_EQ(game().Player(1, 4).InGameInjuries, 0);
+    EXPECT_EQ(game().Player(2, 30).InGameInjuries, 0);
+    EXPECT_EQ(game().Player(2, 5).UsageOverLevels, 0);
+    EXPECT_EQ(game().Player(1, 12).UsageOverLevels, 0);
+  }
+}
+
+// The records' inactive and exempt marks the count reads are kept with the side's players:
+// a record changed under the game with the kept values dropped (a box restored, a game copied
+// in) counts as changed on the next play.
+TEST_F(PlayPrep, TheCountFollowsRecordsChangedBetweenGames) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> drop;
+  };
+  const std::vector<Case> cases = {
+      {"a box restored under the game", [](Session& ss) { ss.game.Caches.Invalidate(); }},
+      {"the game copied in", [](Session& ss) { ss.game = Game(ss.game); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    s->league.RulesRecord.AllowUsageExemptions = 1;
+    s->league.RulesRecord.PartialGameInjuries = 1;
+    PassDraws();
+    PreparePlayRun(*s);
+    EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 12);
+    EXPECT_EQ(game().Side(2).AvailablePlayerCounts, 12);
+    player(1, 3).InactiveStatus = PlayerRecord::kInactive;
+    player(2, 6).InjuryExempt = 1;
+    c.drop(*s);
+    PassDraws();
+    PreparePlayRun(*s);
+    EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 11);
+    EXPECT_EQ(InactiveFlag(*s, 1, 3), 1);
+    EXPECT_EQ(game().Side(2).AvailablePlayerCounts, 11);
+  }
 }
 
 TEST_F(PlayPrep, LateGameFoulChoicesOfAComputerDefense) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/GameAccess.h"
 #include "engine/PossessionSetup.h"
@@ -243,6 +245,52 @@ TEST(SetShotOptions, WithoutTheLineAnOutsideShooterMayStandAtLongRange) {
     longRange += SpotAt(*s, 1) >= 300;
   }
   EXPECT_GT(longRange, 40);  // half the passes and more
+}
+
+// Only the five of the latest arrangement hold a spot, whatever changed since the one before:
+// the spots of players who left the court or the offense are cleared too.
+TEST(SetShotOptions, OnlyTheLatestFiveHoldASpot) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> between;
+  };
+  const std::vector<Case> cases = {
+      {"the same five again", [](Session&) {}},
+      {"the ball changes sides",
+       [](Session& s) {
+         s.game.OffenseSide = 1;
+         s.game.DefenseSide = 2;
+       }},
+      {"a substitution", [](Session& s) { s.game.Side(2).OnCourtLineups[3] = 9; }},
+      {"a substitution, then the ball changes sides",
+       [](Session& s) {
+         s.game.Side(2).OnCourtLineups[1] = 8;
+         s.game.OffenseSide = 1;
+         s.game.DefenseSide = 2;
+       }},
+      {"the game copied in", [](Session& s) { s.game = Game(s.game); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = PossessionGame();
+    Game& g = s->game;
+    for (int round = 1; round <= 3; ++round) {
+      for (int side = 1; side <= 2; ++side)
+        for (int p = 1; p <= 5; ++p) g.Player(side, OnCourt(*s, side, p)).ShotKinds = static_cast<std::int16_t>(1 + p % 3);
+      g.InsideShotCount = g.OutsideShotCount = 2;
+      g.ThreeShotCount = 1;
+      SetShotOptions(*s);
+      if (round == 1) c.between(*s);
+    }
+    for (int side = 0; side < kGameSides; ++side)
+      for (int slot = 0; slot < kGameSlots; ++slot) {
+        bool placed = false;
+        for (int p = 1; p <= 5; ++p) placed |= side == g.OffenseSide && OnCourt(*s, side, p) == slot;
+        const int spot = g.Player(side, slot).ShotSpots;
+        if (placed) EXPECT_NE(spot, 0) << side << " " << slot;
+        else EXPECT_EQ(spot, 0) << side << " " << slot;
+      }
+  }
 }
 
 TEST(SetShotLocationWords, WordsFitTheKindAndSpot) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Injuries.h"
+#include "engine/PlayCaches.h"
 #include "engine/Stoppages.h"
 #include "BranchFixture.h"
 
@@ -90,6 +91,7 @@ TEST(RarerInjuryCode, OnlyANamedCodeReplacesTheInjury) {
 TEST_F(InjuryStoppage, APartialGameInjuryNamesItsOwnInjury) {
   s->league.RulesRecord.PartialGameInjuries = 1;
   game().Play.InjuryType = 92;  // the last injury of the injury check
+  game().Caches.Get().inGameInjuriesZero = {true, true, true};
   rng->N(2, 30);                                        // nobody shaken up
   rng->N(1, 50).N(2, 2).N(2, 2).N(2, 5).N(1, 2).N(2, 2);  // visitors' position 2
   rng->U(0.9f).N(2, 2).U(0.9f).N(2, 2).U(0.9f).N(10, 10).U(0.9f).N(10, 10).U(0.9f).N(10, 10);
@@ -108,6 +110,8 @@ TEST_F(InjuryStoppage, APartialGameInjuryNamesItsOwnInjury) {
   EXPECT_EQ(g.Play.InjuryType, 7);
   EXPECT_EQ(g.Play.InjuryGamesOut, 0);
   EXPECT_EQ(g.Player(1, 2).InGameInjuries, 5);
+  // The next play's reset must not take the visitors for all healthy.
+  EXPECT_FALSE(g.Caches.Get().inGameInjuriesZero[1]);
   EXPECT_EQ(g.Side(1).OnCourtLineups[2], 0);
   EXPECT_EQ(g.ResultCode, "");
   EXPECT_EQ(g.GameState, "TIMEOUT-DEFENSE");

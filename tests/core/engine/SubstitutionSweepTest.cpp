@@ -170,6 +170,50 @@ TEST(ComputerSubstitutionsSweep, TheSameFivesMarksAndDrawsAsRecorded) {
   EXPECT_EQ(h, 0xed9be1b02ce389d7ull) << std::hex << h;
 }
 
+// Calls in a row on one game keep what they know between calls (which sides hold no why-off
+// flag); each must end as the same call on a copy of the game, which knows nothing.
+TEST(ComputerSubstitutionsSweep, CallsInARowEndAsCallsOnAFreshCopy) {
+  auto s = test::MakeTestGame({.standInSubstitutions = false});
+  auto twin = test::MakeTestGame({.standInSubstitutions = false});
+  SeededRandom pick(47);
+  int flagged = 0;
+  const std::function<int(int)> n = [&pick](int k) { return pick.RandomNumber(k); };  // 1..k
+  for (unsigned c = 1; c <= 600; ++c) {
+    if (c % 40 == 1) {
+      // A new moment of another game: records and rules change, so nothing kept holds.
+      Vary(*s, pick);
+      s->game.Caches.Invalidate();
+    } else {
+      // The same game a little later: the clock, energies and fouls move on.
+      Game& g = s->game;
+      g.GameClock = static_cast<std::int16_t>(std::max(g.GameClock - n(300), 1));
+      g.PlayTime = static_cast<std::int16_t>(n(200) - 1);
+      for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= kPlayers; ++slot) {
+          GamePlayer& gp = g.Player(side, slot);
+          gp.PlayerEnergy = static_cast<std::int16_t>(n(3) == 1 ? 100 : 35 + n(66));
+          gp.FatigueTimes = static_cast<std::int16_t>(n(3) == 1 ? 0 : n(13000) - 1);
+          gp.BenchTimes = static_cast<std::int16_t>(n(3) == 1 ? 0 : n(3000) - 1);
+          if (n(6) == 1) SidePlayer(*s, side, slot).Stats[2].PersonalFouls = static_cast<std::int16_t>(n(7) - 1);
+        }
+    }
+    twin->game = s->game;
+    twin->Rosters = s->Rosters;
+    twin->league.RulesRecord = s->league.RulesRecord;
+    s->random = std::make_unique<SeededRandom>(c);
+    twin->random = std::make_unique<SeededRandom>(c);
+    ComputerSubstitutions(*s);
+    ComputerSubstitutions(*twin);
+    ASSERT_TRUE(s->game == twin->game) << "call " << c;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= kPlayers; ++slot) {
+        const GamePlayer& gp = s->game.Player(side, slot);
+        flagged += gp.TiredFlags + gp.FoulTroubleFlags + gp.FouledOutFlags;
+      }
+  }
+  EXPECT_GT(flagged, 300);  // the calls do flag players, so a flag left from before would show
+}
+
 TEST(CandidateScoreSweep, TheSameScoresAndDrawsAsRecorded) {
   auto s = test::MakeTestGame({.standInSubstitutions = false});
   const Game baseGame = s->game;
