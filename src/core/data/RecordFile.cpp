@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace zo {
 
 void FieldReader::text(const char*, std::string& s, std::size_t n) {
@@ -100,10 +102,18 @@ std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<
     return std::size_t{0};
   };
   if (first < 1 || total == 0 || !file_) return none();
-  long long offset = (first - 1) * static_cast<long long>(length_);
-  if (std::fseek(file_, offset, SEEK_SET) != 0) return none();
-  std::size_t got = std::fread(buf.data(), 1, total, file_);
-  if (std::ferror(file_)) throw FileError("Cannot read " + path_.string());
+  const long long offset = (first - 1) * static_cast<long long>(length_);
+  // Read at the offset, without a seek first: every write is flushed as it is made, so the
+  // stream holds nothing the file does not.
+  const int fd = ::fileno(file_);
+  std::size_t got = 0;
+  while (got < total) {
+    const ssize_t n = ::pread(fd, buf.data() + got, total - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("Cannot read " + path_.string());
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   std::fill(buf.begin() + static_cast<std::ptrdiff_t>(got), buf.end(), 0);
   return got;
 }

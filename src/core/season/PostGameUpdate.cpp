@@ -241,6 +241,17 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::sort(valuesOnly.begin(), valuesOnly.end());
   std::vector<std::uint8_t> now;
   const auto* oldBytes = reinterpret_cast<const std::uint8_t*>(old.data());
+  // The book's bytes around the records written, for the commit to fill the bytes between the
+  // writes it makes as one (records up to 4 KB apart) rather than read them back: the old bytes
+  // are the book as the commit plans it, which is the file wherever this commit writes nothing.
+  constexpr std::size_t kKnownJoin = 4 * 1024;
+  for (auto it = changed.begin(); it != changed.end();) {
+    const std::size_t from = static_cast<std::size_t>(*it - 1) * kRecordsBookRecordLength;
+    std::size_t to = from + kRecordsBookRecordLength;
+    for (++it; it != changed.end() && static_cast<std::size_t>(*it - 1) * kRecordsBookRecordLength <= to + kKnownJoin; ++it)
+      to = static_cast<std::size_t>(*it) * kRecordsBookRecordLength;
+    if (from < old.size()) work.commit.KnownBefore(file, from, oldBytes + from, std::min(to, old.size()) - from);
+  }
   auto valueAt = valuesOnly.begin();
   for (auto it = changed.begin(); it != changed.end();) {
     const long long record = *it;
@@ -549,8 +560,8 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       return result;
     }
     before.Take(s);
-    std::vector<std::pair<PlannedFileKept*, std::filesystem::path>> keptWritten;
-    std::vector<std::pair<bool, std::filesystem::path>> booksOnDisk;
+    std::vector<std::pair<PlannedFileKept*, std::string_view>> keptWritten;
+    std::vector<std::pair<bool, std::string>> booksOnDisk;
     try {
       RunSteps(s, options, work, before);
       // The lists' kept bytes that are what the commit leaves in their files (nothing written
@@ -558,11 +569,9 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       if (own)
         for (const auto& [kept, file] : {std::pair{&s.league.LeadersPlanned, kLeaderBoardsFile},
                                          std::pair{&s.league.Top40Planned, kTop40File}})
-          if (kept->mark && *kept->mark == commit.WritesMarkOf(file)) keptWritten.emplace_back(kept, commit.DiskPath(file));
-      // Where the books lie, looked up only for a commit made here (a shared one's owner
-      // stamps nothing).
-      if (own)
-        for (const auto& [allTime, file] : work.booksWritten) booksOnDisk.emplace_back(allTime, commit.DiskPath(file));
+          if (kept->mark && *kept->mark == commit.WritesMarkOf(file)) keptWritten.emplace_back(kept, file);
+      // The books, stamped only for a commit made here (a shared one's owner stamps nothing).
+      if (own) booksOnDisk = work.booksWritten;
       commitNow();
     } catch (const CommitInterrupted&) {
       throw;
@@ -587,10 +596,16 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     }
     if (own) {
       // The books' tables now hold what their files hold: the next game need not read them.
-      for (const auto& [allTime, path] : booksOnDisk)
-        if (const std::optional<FileStamp> stamp = FileStampOf(path))
+      // Their stamps as applying the commit left them (a file it did not write in place is
+      // looked up by name).
+      const auto stampOf = [&](std::string_view file) {
+        if (const struct stat* st = commit.AppliedStat(file)) return StampOfStat(st);
+        return FileStampOf(commit.DiskPath(file));
+      };
+      for (const auto& [allTime, file] : booksOnDisk)
+        if (const std::optional<FileStamp> stamp = stampOf(file))
           (allTime ? s.league.OtherRecordsBook : s.league.RecordsBook).SetFileStamp(*stamp);
-      for (const auto& [kept, path] : keptWritten) kept->stamp = FileStampOf(path);
+      for (const auto& [kept, file] : keptWritten) kept->stamp = stampOf(file);
     }
     s.league.Ticker.Pending.clear();
     g.PendingHighlights.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -180,6 +181,50 @@ TEST(RecordFile, SlotsReadOverABufferOfJunk) {
         EXPECT_EQ(buf, expected) << name << " from " << c.first << " x" << c.count << ", " << before << " bytes before";
       }
     }
+  }
+}
+
+// Writes and reads through one open file, in any order: every read finds the bytes the writes
+// before it left, wherever they fall (in a slot read before, past the old end, in the gap a
+// write past the end leaves), and a read of many slots from a far offset finds them all.
+TEST(RecordFile, ReadsFollowTheWritesOfTheSameFile) {
+  struct Step {
+    bool write;
+    long long slot, count;  // a write's slot is filled with the letter for `count`
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{false, 1, 1}, {true, 1, 0}, {false, 1, 1}},
+      {{false, 2, 3}, {true, 3, 1}, {false, 2, 3}, {true, 2, 2}, {false, 1, 4}},
+      {{true, 1, 0}, {false, 1, 1}, {true, 6, 3}, {false, 4, 3}, {false, 6, 1}},
+      {{false, 40, 1}, {true, 40, 5}, {true, 1, 6}, {false, 1, 40}, {false, 40, 2}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const auto path = test::FreshFolder() / "INTERLEAVED";
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << std::string(2 * kSlot, '.');
+    }
+    std::string expected(2 * kSlot, '.');
+    RecordFile f(path, kSlot);
+    for (const Step& step : cases[k]) {
+      const std::size_t at = static_cast<std::size_t>(step.slot - 1) * kSlot;
+      if (step.write) {
+        const std::vector<std::uint8_t> bytes(kSlot, static_cast<std::uint8_t>('A' + step.count));
+        f.WriteSlot(step.slot, bytes.data(), bytes.size());
+        if (expected.size() < at + kSlot) expected.resize(at + kSlot, '\0');
+        std::fill(expected.begin() + static_cast<std::ptrdiff_t>(at), expected.begin() + static_cast<std::ptrdiff_t>(at + kSlot),
+                  static_cast<char>('A' + step.count));
+        continue;
+      }
+      std::vector<std::uint8_t> buf;
+      const std::size_t got = f.ReadSlots(step.slot, step.count, buf);
+      const std::size_t want = static_cast<std::size_t>(step.count) * kSlot;
+      std::string file = at < expected.size() ? expected.substr(at, want) : std::string();
+      EXPECT_EQ(got, file.size()) << "case " << k << ", slot " << step.slot;
+      file.resize(want, '\0');
+      EXPECT_EQ(std::string(buf.begin(), buf.end()), file) << "case " << k << ", slot " << step.slot;
+    }
+    EXPECT_EQ(f.Length(), expected.size()) << "case " << k;
   }
 }
 
