@@ -316,6 +316,9 @@ void NoteBookChange(PostGameWork& work, long long record, bool texts) {
 // is: the holder is in it above the fifth with that value already, and the five are in order.
 // A season total that did not grow this game is offered again every game.
 bool SeasonEntryStands(const RecordsBookRecord& e, std::int16_t v, const SeasonHolderKey& key) {
+  // It stands only with the holder above the fifth at `v`: a value no entry above it has (a
+  // total that grew this game) is told at once, without a look at the holders.
+  if (e.Values[0] != v && e.Values[1] != v && e.Values[2] != v && e.Values[3] != v) return false;
   int last = -1;
   for (std::size_t k = 0; k < 5; ++k)
     if (key.Holds(e, k)) {
