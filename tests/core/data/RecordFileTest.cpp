@@ -228,6 +228,44 @@ TEST(RecordFile, ReadsFollowTheWritesOfTheSameFile) {
   }
 }
 
+// A file the user marked read-only is read as any other, and a write to it is refused, leaving
+// it as it was (even for a user the system lets write it); a writable or missing one is written.
+TEST(RecordFile, AReadOnlyFileIsReadButNotWritten) {
+  struct Case {
+    const char* what;
+    bool exists, readOnly;
+  };
+  const Case cases[] = {{"writable", true, false}, {"read-only", true, true}, {"missing", false, false}};
+  const std::string old(2 * kSlot, 'o');
+  const std::vector<std::uint8_t> slot(kSlot, 'N');
+  for (const Case& c : cases) {
+    const auto path = test::FreshFolder() / "MARKED";
+    if (c.exists) {
+      std::ofstream(path, std::ios::binary) << old;
+      if (c.readOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    }
+    {
+      RecordFile f(path, kSlot);
+      std::vector<std::uint8_t> buf;
+      EXPECT_EQ(f.ReadSlots(1, 2, buf), c.exists ? 2 * kSlot : 0u) << c.what;
+      bool refused = false;
+      try {
+        f.WriteSlot(2, slot.data(), slot.size());
+      } catch (const FileError& e) {
+        refused = true;
+        EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(refused, c.readOnly) << c.what;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected = c.exists ? old : std::string(kSlot, '\0');
+    if (!c.readOnly) expected.replace(kSlot, kSlot, std::string(kSlot, 'N'));
+    EXPECT_EQ(now, expected) << c.what;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+  }
+}
+
 TEST(RecordFile, TextsAreCutToTheirLength) {
   Sample s;
   s.Name = "A name that is far too long";
