@@ -206,8 +206,9 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     const std::optional<LeagueCommit::WritesMark> base = work.commit.BaseWritesMarkOf(file);
     return base && league.RecordsBook.MirrorsPlanned(*base);
   };
-  if (work.commit.Touches(file) ? mirrorsPlanned()
-                                : league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
+  // Nothing of this commit or the one it builds on writes the book yet: `old` is the file's.
+  const bool onDisk = !work.commit.Touches(file);
+  if (!onDisk ? mirrorsPlanned() : league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {
@@ -242,15 +243,18 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::vector<std::uint8_t> now;
   const auto* oldBytes = reinterpret_cast<const std::uint8_t*>(old.data());
   // The book's bytes around the records written, for the commit to fill the bytes between the
-  // writes it makes as one (records up to 4 KB apart) rather than read them back: the old bytes
-  // are the book as the commit plans it, which is the file wherever this commit writes nothing.
-  constexpr std::size_t kKnownJoin = 4 * 1024;
-  for (auto it = changed.begin(); it != changed.end();) {
+  // writes it makes as one (records up to 4 KB apart) rather than read them back, where `old` is
+  // the file's (a game's own commit). Not once an earlier game of the commit, or the commit it
+  // builds on, wrote the book (a season's days, applied off the counting thread anyway), nor for
+  // a stretch so long that copying it costs what reading it back does.
+  constexpr std::size_t kKnownJoin = 4 * 1024, kKnownMost = 8 * 1024;
+  for (auto it = changed.begin(); onDisk && it != changed.end();) {
     const std::size_t from = static_cast<std::size_t>(*it - 1) * kRecordsBookRecordLength;
     std::size_t to = from + kRecordsBookRecordLength;
     for (++it; it != changed.end() && static_cast<std::size_t>(*it - 1) * kRecordsBookRecordLength <= to + kKnownJoin; ++it)
       to = static_cast<std::size_t>(*it) * kRecordsBookRecordLength;
-    if (from < old.size()) work.commit.KnownBefore(file, from, oldBytes + from, std::min(to, old.size()) - from);
+    to = std::min(to, old.size());
+    if (from < to && to - from <= kKnownMost) work.commit.KnownBefore(file, from, oldBytes + from, to - from);
   }
   auto valueAt = valuesOnly.begin();
   for (auto it = changed.begin(); it != changed.end();) {
