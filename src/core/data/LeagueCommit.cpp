@@ -511,9 +511,12 @@ bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t
 // match is left out and named in `skipped`.
 // `first` (when set) picks the files applied before all others; `firstDone` is called once they
 // are. The order of files does not matter to a recovery: the journal holds every write.
+// `applied` (when set, indexed by the ops' `file`) gets the stat of each file written in place
+// as applying leaves it, where it was taken anyway.
 void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault,
            bool verify = false, std::vector<std::string>* skipped = nullptr,
-           const std::function<bool(std::string_view)>* first = nullptr, const std::function<void()>* firstDone = nullptr) {
+           const std::function<bool(std::string_view)>* first = nullptr, const std::function<void()>* firstDone = nullptr,
+           std::vector<std::optional<struct stat>>* applied = nullptr) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
   // The files in the order of their first writes, each with its writes in their order.
   std::vector<std::size_t> order;
@@ -551,18 +554,15 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     int given = fileOps.front()->fd;
     // Good for the file the commit read through `given`, until this applying writes to it.
     const KnownBytes* known = fileOps.front()->known;
+    // Whether the writes went through `given`: checked once they are made (below).
+    bool borrowed = false;
     auto openForWrites = [&] {
       if (fd.open()) return;
       if (given >= 0) {
-        // The descriptor the commit read the file through, unless another program replaced or
-        // removed the file since (its writes would be lost with the old file).
-        struct stat st {};
-        if (::fstat(given, &st) == 0 && st.st_nlink > 0) {
-          fd.borrow(given);
-          readable = true;
-          return;
-        }
-        given = -1;
+        fd.borrow(given);
+        readable = true;
+        borrowed = true;
+        return;
       }
       known = nullptr;
       fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
@@ -572,6 +572,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     };
     bool exists = true;
     bool flush = true;  // false while the file is a staged one, flushed before the mark
+    const auto applyFileOps = [&] {
     for (std::size_t i = 0; i < fileOps.size(); ++i) {
       const ApplyOp* op = fileOps[i];
       if (op->kind == kWrite && !fault.CutNext()) {
@@ -603,6 +604,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
           given = -1;
+          borrowed = false;
           const std::string tmp = path + std::string(kTemporarySuffix);
           // Spares only directly in the league folder, whose stray temporary files an open removes.
           const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string_view::npos;
@@ -629,6 +631,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
           given = -1;
+          borrowed = false;
           if (cut) throw CommitInterrupted();
           const StagedEntry staged = ReadStagedEntry(*op);
           const fs::path from = JoinPath(parent, staged.name);
@@ -654,6 +657,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (int e = fd.Close()) Fail(path, "Cannot write", e);
           readable = false;
           given = -1;
+          borrowed = false;
           if (cut) throw CommitInterrupted();
           if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path, "Cannot remove", errno);
           exists = false;
@@ -664,6 +668,27 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
       known = nullptr;
       if (cut) throw CommitInterrupted();
       fault.Done();
+    }
+    };
+    applyFileOps();
+    if (borrowed) {
+      // Written through the descriptor the commit read the file by (only writes in place: a
+      // replacement or removal drops it), so the writes are lost when another program replaced
+      // or removed the file meanwhile (no link left): then they are made again, on the file
+      // that has the name now, reading its gaps. One stat after the writes serves this and the
+      // stamp of the file as this commit leaves it.
+      struct stat st {};
+      if (::fstat(given, &st) == 0 && st.st_nlink > 0) {
+        if (applied) (*applied)[order[fileAt]] = st;
+      } else {
+        fd.Close();
+        given = -1;
+        known = nullptr;
+        borrowed = false;
+        exists = true;
+        flush = true;
+        applyFileOps();
+      }
     }
     if (sync && exists && flush) {
       if (!fd.open()) fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -1529,6 +1554,23 @@ const struct stat* LeagueCommit::DiskStat(std::string_view file) {
   return f.statKnown && f.found ? &f.st : nullptr;
 }
 
+const struct stat* LeagueCommit::AppliedStat(std::string_view file) const {
+  const auto it = fileIndex_.find(file);
+  if (it == fileIndex_.end() || it->second >= appliedStats_.size() || !appliedStats_[it->second]) return nullptr;
+  return &*appliedStats_[it->second];
+}
+
+void LeagueCommit::KnownBefore(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size) {
+  if (done_ || sealed_) throw std::logic_error("This commit has been made already.");
+  if (size == 0) return;
+  const std::size_t index = FileIndex(file);
+  auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::memcpy(copy.get(), bytes, size);
+  files_[index].known.push_back({offset, copy.get(), size});
+  files_[index].knownByStat = true;
+  knownCopies_.push_back(std::move(copy));
+}
+
 bool LeagueCommit::SettlesWhole(std::size_t index) const { return files_[index].lastWhole != kNoOp; }
 
 constexpr std::uint64_t kPageBytes = PageIndex::kPageBytes;
@@ -1628,6 +1670,7 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
         if (it->second.device == f.st.st_dev && it->second.inode == f.st.st_ino) {
           f.fd.Share(it->second.fd, it->second.holder);
           f.fdWritable = true;
+          f.fdIsStatFile = true;
           return f.fd.get();
         }
         gKeptFds.erase(it);
@@ -1649,8 +1692,11 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
     }
     f.fd.reset(fd);
     // Kept when it is the file the stat found (not one put in its place in between).
+    // A file of the base (no stat of its own) counts as the one the base planned.
+    f.fdIsStatFile = fd >= 0 && !f.statKnown;
     if (fd >= 0 && f.fdWritable && foundRegular && ::fstat(fd, &st) == 0 && st.st_dev == f.st.st_dev &&
         st.st_ino == f.st.st_ino) {
+      f.fdIsStatFile = true;
       const std::lock_guard lock(gKeptFdMutex);
       if (gKeptFds.size() >= kMaxKeptDescriptors) gKeptFds.clear();
       gKeptFds[path] = {f.st.st_dev, f.st.st_ino, fd, f.fd.Holder()};
@@ -2008,6 +2054,9 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
   for (std::size_t i = 0; i < files_.size(); ++i) {
     const FileState& f = files_[i];
     if (f.lastWhole != kNoOp || !f.fdWritable) continue;
+    // Bytes known by the stat (KnownBefore) stand for the file only when the descriptor is of
+    // the file that stat found.
+    if (f.knownByStat && !f.fdIsStatFile) continue;
     for (const FileState::Known& k : f.known) known[i].Add(k.offset, k.bytes, k.size);
     known[i].Settle();
   }
@@ -2022,7 +2071,8 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
                    known[op.file].Empty() ? nullptr : &known[op.file]});
   }
   try {
-    Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied);
+    appliedStats_.assign(files_.size(), std::nullopt);
+    Apply(folder_, ops, options_.sync, fault, false, nullptr, &applyFirst, &firstApplied, &appliedStats_);
     for (FileState& f : files_) {
       f.spans = std::vector<DiskSpan>();
       f.known = std::vector<FileState::Known>();

@@ -179,6 +179,17 @@ class LeagueCommit {
   // The file's stat as the commit took it when it first named the file (null when it was
   // missing, or when the base commit writes it).
   const struct stat* DiskStat(std::string_view file);
+  // After `Commit`: the stat of a file this commit wrote in place (by a name it was given for
+  // it), as applying left it (taken there once its writes were made), or null (not written in
+  // place through the commit's descriptor, or not made yet).
+  // What a stat by name right after the commit would find, without looking the name up again.
+  const struct stat* AppliedStat(std::string_view file) const;
+  // Tells the commit that, where none of its writes falls, the file holds `size` bytes at
+  // `offset` (copied) as applying finds it: the bytes between writes applied as one are taken
+  // from them rather than read back from the file. Only for bytes known to be the file's (the
+  // planned bytes of a records book whose table mirrors the file); like the slots the commit
+  // reads itself, they count only through the descriptor it read the file by.
+  void KnownBefore(std::string_view file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   // `size` bytes from `offset` of the file as PlannedBytes would give them (zeros past its end).
   // The disk is read once for a stretch of the file (`PlannedRange` of a wider stretch first
   // makes the narrower ones inside it free) through a descriptor the commit keeps and writes
@@ -320,6 +331,10 @@ class LeagueCommit {
       std::size_t size;
     };
     std::vector<Known> known;
+    // Some of `known` came from the caller (KnownBefore), true of the file its stat found; and
+    // whether `fd` is of that file.
+    bool knownByStat = false;
+    bool fdIsStatFile = false;
   };
   struct Op {
     std::uint8_t kind;
@@ -414,6 +429,7 @@ class LeagueCommit {
   std::vector<std::string> folderFiles_;  // over a base: the listing's files as the base leaves them
   std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
   std::vector<std::unique_ptr<std::uint8_t[]>> knownCopies_;  // planned slots that FileState::known points into
+  std::vector<std::optional<struct stat>> appliedStats_;  // by file, once applied (AppliedStat)
   const LeagueCommit* base_ = nullptr;  // until sealed
   bool folderListedAlone_ = false;  // the folder was read while no base was under way
   bool sealed_ = false;

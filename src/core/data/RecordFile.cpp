@@ -8,6 +8,9 @@
 #include <cstring>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zo {
 
 void FieldReader::text(const char*, std::string& s, std::size_t n) {
@@ -57,13 +60,8 @@ long long RecordCount(std::uint64_t fileLength, std::size_t recordLength, double
 }
 
 RecordFile::RecordFile(const fs::path& path, std::size_t recordLength) : path_(path), length_(recordLength) {
-  // A file the user marked read-only is only read, even where the system would let us write.
-  if (IsReadOnlyFile(path)) {
-    file_ = std::fopen(path.c_str(), "rb");
-    readOnly_ = file_ != nullptr;
-    if (!file_) throw FileError("Cannot open " + path.string() + ": " + std::strerror(errno));
-    return;
-  }
+  // A file the user marked read-only is only read, even where the system would let us write:
+  // told by the open file's mode before its first write (most files are only read).
   file_ = std::fopen(path.c_str(), "r+b");
   // A missing file reads as empty and is made by the first write: merely reading a folder
   // that holds no league leaves no league files in it.
@@ -100,15 +98,29 @@ std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<
     return std::size_t{0};
   };
   if (first < 1 || total == 0 || !file_) return none();
-  long long offset = (first - 1) * static_cast<long long>(length_);
-  if (std::fseek(file_, offset, SEEK_SET) != 0) return none();
-  std::size_t got = std::fread(buf.data(), 1, total, file_);
-  if (std::ferror(file_)) throw FileError("Cannot read " + path_.string());
+  const long long offset = (first - 1) * static_cast<long long>(length_);
+  // Read at the offset, without a seek first: every write is flushed as it is made, so the
+  // stream holds nothing the file does not.
+  const int fd = ::fileno(file_);
+  std::size_t got = 0;
+  while (got < total) {
+    const ssize_t n = ::pread(fd, buf.data() + got, total - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("Cannot read " + path_.string());
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   std::fill(buf.begin() + static_cast<std::ptrdiff_t>(got), buf.end(), 0);
   return got;
 }
 
 void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t size) {
+  // The user's read-only mark, by the open file's mode (one look a write, which costs a few
+  // system calls anyway, rather than one for every file opened only to be read).
+  if (file_ && !readOnly_) {
+    struct stat st {};
+    readOnly_ = ::fstat(::fileno(file_), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  }
   if (readOnly_) throw FileError(path_.string() + " is read-only, so it was not changed.");
   if (n < 1) throw FileError("Bad record number for " + path_.string());
   if (!file_) {

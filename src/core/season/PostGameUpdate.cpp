@@ -231,8 +231,9 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
     const std::optional<LeagueCommit::WritesMark> base = work.commit.BaseWritesMarkOf(file);
     return base && league.RecordsBook.MirrorsPlanned(*base);
   };
-  if (work.commit.Touches(file) ? mirrorsPlanned()
-                                : league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
+  // Nothing of this commit or the one it builds on writes the book yet: `old` is the file's.
+  const bool onDisk = !work.commit.Touches(file);
+  if (!onDisk ? mirrorsPlanned() : league.RecordsBook.MirrorsFile(StampOfStat(work.commit.DiskStat(file)))) {
     old = league.RecordsBook.Source();
     SetRecordCategoryNames(league);
   } else {
@@ -266,6 +267,20 @@ void UpdateRecordsBook(Session& s, const PostGameSteps& steps, PostGameWork& wor
   std::sort(valuesOnly.begin(), valuesOnly.end());
   std::vector<std::uint8_t> now;
   const auto* oldBytes = reinterpret_cast<const std::uint8_t*>(old.data());
+  // The book's bytes around the records written, for the commit to fill the bytes between the
+  // writes it makes as one (records up to 4 KB apart) rather than read them back, where `old` is
+  // the file's (a game's own commit). Not once an earlier game of the commit, or the commit it
+  // builds on, wrote the book (a season's days, applied off the counting thread anyway), nor for
+  // a stretch so long that copying it costs what reading it back does.
+  constexpr std::size_t kKnownJoin = 4 * 1024, kKnownMost = 8 * 1024;
+  for (auto it = changed.begin(); onDisk && it != changed.end();) {
+    const std::size_t from = static_cast<std::size_t>(*it - 1) * kRecordsBookRecordLength;
+    std::size_t to = from + kRecordsBookRecordLength;
+    for (++it; it != changed.end() && static_cast<std::size_t>(*it - 1) * kRecordsBookRecordLength <= to + kKnownJoin; ++it)
+      to = static_cast<std::size_t>(*it) * kRecordsBookRecordLength;
+    to = std::min(to, old.size());
+    if (from < to && to - from <= kKnownMost) work.commit.KnownBefore(file, from, oldBytes + from, to - from);
+  }
   auto valueAt = valuesOnly.begin();
   for (auto it = changed.begin(); it != changed.end();) {
     const long long record = *it;
@@ -666,8 +681,8 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       return result;
     }
     before.Take(s, LocalOf(options));
-    std::vector<std::pair<PlannedFileKept*, std::filesystem::path>> keptWritten;
-    std::vector<std::pair<bool, std::filesystem::path>> booksOnDisk;
+    std::vector<std::pair<PlannedFileKept*, std::string_view>> keptWritten;
+    std::vector<std::pair<bool, std::string>> booksOnDisk;
     try {
       RunSteps(s, options, work, before);
       // The lists' kept bytes that are what the commit leaves in their files (nothing written
@@ -675,11 +690,9 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       if (own)
         for (const auto& [kept, file] : {std::pair{&s.league.LeadersPlanned, kLeaderBoardsFile},
                                          std::pair{&s.league.Top40Planned, kTop40File}})
-          if (kept->mark && *kept->mark == commit.WritesMarkOf(file)) keptWritten.emplace_back(kept, commit.DiskPath(file));
-      // Where the books lie, looked up only for a commit made here (a shared one's owner
-      // stamps nothing).
-      if (own)
-        for (const auto& [allTime, file] : work.booksWritten) booksOnDisk.emplace_back(allTime, commit.DiskPath(file));
+          if (kept->mark && *kept->mark == commit.WritesMarkOf(file)) keptWritten.emplace_back(kept, file);
+      // The books, stamped only for a commit made here (a shared one's owner stamps nothing).
+      if (own) booksOnDisk = work.booksWritten;
       commitNow();
     } catch (const CommitInterrupted&) {
       throw;
@@ -704,10 +717,16 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
     }
     if (own) {
       // The books' tables now hold what their files hold: the next game need not read them.
-      for (const auto& [allTime, path] : booksOnDisk)
-        if (const std::optional<FileStamp> stamp = FileStampOf(path))
+      // Their stamps as applying the commit left them (a file it did not write in place is
+      // looked up by name).
+      const auto stampOf = [&](std::string_view file) {
+        if (const struct stat* st = commit.AppliedStat(file)) return StampOfStat(st);
+        return FileStampOf(commit.DiskPath(file));
+      };
+      for (const auto& [allTime, file] : booksOnDisk)
+        if (const std::optional<FileStamp> stamp = stampOf(file))
           (allTime ? s.league.OtherRecordsBook : s.league.RecordsBook).SetFileStamp(*stamp);
-      for (const auto& [kept, path] : keptWritten) kept->stamp = FileStampOf(path);
+      for (const auto& [kept, file] : keptWritten) kept->stamp = stampOf(file);
     }
     s.league.Ticker.Pending.clear();
     g.PendingHighlights.clear();

@@ -2,6 +2,8 @@
 // descriptor the commit keeps (`PlannedRange`).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -454,6 +456,84 @@ TEST(LeagueCommitRanges, TheBytesBetweenWritesAppliedAsOneAreTheFilesOwn) {
       if (stop == 0 && !c.replaced) {
         EXPECT_EQ(now, before) << where;
       } else if (stop != 0) {
+        EXPECT_EQ(now, expected) << where;
+      }
+    }
+  }
+}
+
+// Bytes a caller tells the commit the file holds (`KnownBefore`: a records book whose table
+// mirrors the file) fill the gaps between writes applied as one only while they are the file's:
+// not once another program has put another file in its place, whether the commit writes through
+// a descriptor an earlier commit kept (the writes are then made again on the new file) or opens
+// the file anew. The stat the commit took after its writes (`AppliedStat`) is the file's by
+// name, or none. Also after a stop at any write and the next open.
+TEST(LeagueCommitRanges, BytesTheCallerKnowsFillGapsOnlyOfTheFileTheyAreOf) {
+  constexpr long long kSlots = 4;
+  const std::string old = test::LetterSlots(kSlots, kSlot);
+  std::string replacement = old;
+  for (char& c : replacement) c = static_cast<char>(c - 'a' + 'A');
+  const std::string written = "##";
+  const std::vector<std::uint64_t> writesAt = {990, 2010};  // 1 KB apart: applied as one
+  struct Case {
+    const char* what;
+    bool keptDescriptor;  // an earlier commit wrote the file in place
+    bool replaced;        // another program replaces the file before the commit is made
+  };
+  const Case cases[] = {
+      {"as named, a kept descriptor", true, false},
+      {"as named, opened anew", false, false},
+      {"replaced, a kept descriptor", true, true},
+      {"replaced, opened anew", false, true},
+  };
+  for (const Case& c : cases) {
+    std::string expected = c.replaced ? replacement : old;
+    for (const std::uint64_t at : writesAt) expected.replace(at, written.size(), written);
+    for (long long stop = -1; stop <= 3; ++stop) {
+      const std::string where = std::string(c.what) + ", stop " + std::to_string(stop);
+      const fs::path folder = test::FreshFolder("ranges-known");
+      test::WriteFileBytes(folder / "ZOPLAYER", old);
+      if (c.keptDescriptor) {
+        // Puts back the byte it reads: the file stays `old`.
+        LeagueCommit earlier(folder, CommitOptions{.sync = false});
+        std::vector<std::uint8_t> first;
+        earlier.PlannedRange("ZOPLAYER", 0, 1, first);
+        earlier.Write("ZOPLAYER", 0, first.data(), first.size());
+        earlier.Commit();
+      }
+      LeagueCommit commit(folder, CommitOptions{.sync = false, .stopAfterWrites = stop});
+      commit.KnownBefore("ZOPLAYER", 0, reinterpret_cast<const std::uint8_t*>(old.data()), old.size());
+      for (const std::uint64_t at : writesAt)
+        commit.Write("ZOPLAYER", at, reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
+      if (c.replaced) {
+        test::WriteFileBytes(folder / "other.tmp", replacement);
+        ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / "ZOPLAYER").c_str()), 0);
+      }
+      if (stop < 0) {
+        commit.Commit();
+        struct stat st {};
+        ASSERT_EQ(::stat((folder / "ZOPLAYER").c_str(), &st), 0);
+        const struct stat* applied = commit.AppliedStat("ZOPLAYER");
+        if (!c.replaced) {
+          EXPECT_NE(applied, nullptr) << where;
+        }
+        if (applied) {
+          EXPECT_EQ(applied->st_ino, st.st_ino) << where;
+          EXPECT_EQ(applied->st_size, st.st_size) << where;
+          EXPECT_EQ(applied->st_mtim.tv_nsec, st.st_mtim.tv_nsec) << where;
+          EXPECT_EQ(applied->st_ctim.tv_nsec, st.st_ctim.tv_nsec) << where;
+        }
+      } else {
+        try {
+          commit.Commit();
+        } catch (const CommitInterrupted&) {
+        }
+        PrepareLeagueFolder(folder);
+      }
+      const std::string now = ReadWholeFile(folder / "ZOPLAYER");
+      if (stop == 0) {
+        EXPECT_EQ(now, c.replaced ? replacement : old) << where;
+      } else {
         EXPECT_EQ(now, expected) << where;
       }
     }

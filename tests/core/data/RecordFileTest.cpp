@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -180,6 +181,88 @@ TEST(RecordFile, SlotsReadOverABufferOfJunk) {
         EXPECT_EQ(buf, expected) << name << " from " << c.first << " x" << c.count << ", " << before << " bytes before";
       }
     }
+  }
+}
+
+// Writes and reads through one open file, in any order: every read finds the bytes the writes
+// before it left, wherever they fall (in a slot read before, past the old end, in the gap a
+// write past the end leaves), and a read of many slots from a far offset finds them all.
+TEST(RecordFile, ReadsFollowTheWritesOfTheSameFile) {
+  struct Step {
+    bool write;
+    long long slot, count;  // a write's slot is filled with the letter for `count`
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{false, 1, 1}, {true, 1, 0}, {false, 1, 1}},
+      {{false, 2, 3}, {true, 3, 1}, {false, 2, 3}, {true, 2, 2}, {false, 1, 4}},
+      {{true, 1, 0}, {false, 1, 1}, {true, 6, 3}, {false, 4, 3}, {false, 6, 1}},
+      {{false, 40, 1}, {true, 40, 5}, {true, 1, 6}, {false, 1, 40}, {false, 40, 2}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const auto path = test::FreshFolder() / "INTERLEAVED";
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << std::string(2 * kSlot, '.');
+    }
+    std::string expected(2 * kSlot, '.');
+    RecordFile f(path, kSlot);
+    for (const Step& step : cases[k]) {
+      const std::size_t at = static_cast<std::size_t>(step.slot - 1) * kSlot;
+      if (step.write) {
+        const std::vector<std::uint8_t> bytes(kSlot, static_cast<std::uint8_t>('A' + step.count));
+        f.WriteSlot(step.slot, bytes.data(), bytes.size());
+        if (expected.size() < at + kSlot) expected.resize(at + kSlot, '\0');
+        std::fill(expected.begin() + static_cast<std::ptrdiff_t>(at), expected.begin() + static_cast<std::ptrdiff_t>(at + kSlot),
+                  static_cast<char>('A' + step.count));
+        continue;
+      }
+      std::vector<std::uint8_t> buf;
+      const std::size_t got = f.ReadSlots(step.slot, step.count, buf);
+      const std::size_t want = static_cast<std::size_t>(step.count) * kSlot;
+      std::string file = at < expected.size() ? expected.substr(at, want) : std::string();
+      EXPECT_EQ(got, file.size()) << "case " << k << ", slot " << step.slot;
+      file.resize(want, '\0');
+      EXPECT_EQ(std::string(buf.begin(), buf.end()), file) << "case " << k << ", slot " << step.slot;
+    }
+    EXPECT_EQ(f.Length(), expected.size()) << "case " << k;
+  }
+}
+
+// A file the user marked read-only is read as any other, and a write to it is refused, leaving
+// it as it was (even for a user the system lets write it); a writable or missing one is written.
+TEST(RecordFile, AReadOnlyFileIsReadButNotWritten) {
+  struct Case {
+    const char* what;
+    bool exists, readOnly;
+  };
+  const Case cases[] = {{"writable", true, false}, {"read-only", true, true}, {"missing", false, false}};
+  const std::string old(2 * kSlot, 'o');
+  const std::vector<std::uint8_t> slot(kSlot, 'N');
+  for (const Case& c : cases) {
+    const auto path = test::FreshFolder() / "MARKED";
+    if (c.exists) {
+      std::ofstream(path, std::ios::binary) << old;
+      if (c.readOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    }
+    {
+      RecordFile f(path, kSlot);
+      std::vector<std::uint8_t> buf;
+      EXPECT_EQ(f.ReadSlots(1, 2, buf), c.exists ? 2 * kSlot : 0u) << c.what;
+      bool refused = false;
+      try {
+        f.WriteSlot(2, slot.data(), slot.size());
+      } catch (const FileError& e) {
+        refused = true;
+        EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(refused, c.readOnly) << c.what;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string expected = c.exists ? old : std::string(kSlot, '\0');
+    if (!c.readOnly) expected.replace(kSlot, kSlot, std::string(kSlot, 'N'));
+    EXPECT_EQ(now, expected) << c.what;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
   }
 }
 

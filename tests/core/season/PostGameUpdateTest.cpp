@@ -364,6 +364,26 @@ TEST(PostGameUpdate, ABookChangedOnDiskBetweenGamesIsReadAgain) {
   fs::remove(DataRoot() / kRecordsBookFile);
 }
 
+// After a game's own commit the kept books and lists carry the stamps of their files as that
+// commit left them (taken where the commit wrote them): the next game finds them unchanged and
+// reads nothing, while any later change of a file shows in its stamp (the tests above).
+TEST(PostGameUpdate, TheKeptBooksAndListsCarryTheStampsTheirFilesHaveAfterTheCommit) {
+  FinishedGame f;
+  League& league = f.s.league;
+  league.RulesRecord.RecordsInAllTimeBook = 1;
+  for (const char* when : {"the first game", "the second game"}) {
+    f.s.game = *f.game;
+    f.s.Rosters = f.rosters;
+    league.TeamTable = f.league->TeamTable;
+    ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed) << when;
+    EXPECT_TRUE(league.RecordsBook.MirrorsFile(FileStampOf(f.folder / kRecordsBookFile))) << when;
+    EXPECT_TRUE(league.OtherRecordsBook.MirrorsFile(FileStampOf(DataRoot() / kRecordsBookFile))) << when;
+    EXPECT_EQ(league.LeadersPlanned.stamp, FileStampOf(f.folder / kLeaderBoardsFile)) << when;
+    EXPECT_EQ(league.Top40Planned.stamp, FileStampOf(f.folder / kTop40File)) << when;
+  }
+  fs::remove(DataRoot() / kRecordsBookFile);
+}
+
 // The leader lists and the top 40 keep their files' bytes after a game's own commit, with the
 // files' stamps: lists rewritten in place by another program before the next game are read again,
 // so the next game leaves what it leaves when nothing was kept.

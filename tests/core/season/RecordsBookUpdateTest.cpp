@@ -280,6 +280,8 @@ TEST(RecordsBookUpdate, ASeasonTotalOfferedAgainIsEnteredOnlyWhereItChangesTheEn
       {"the five out of order", {300, 350, 0, 0, 0}, {"Visitor", "Other", "", "", ""}, {350, 300, 0, 0, 0}, true},
       {"a second entry of his", {300, 200, 0, 0, 0}, {"Visitor", "Visitor", "", "", ""}, {300, 300, 0, 0, 0}, true},
       {"a namesake of another team", {300, 0, 0, 0, 0}, {"Visitor", "", "", "", ""}, {300, 300, 0, 0, 0}, true},
+      {"his entry fourth of five", {500, 450, 400, 300, 100}, {"A", "B", "C", "Visitor", "D"}, {500, 450, 400, 300, 100}, false},
+      {"his entry third, a fourth at the total", {500, 450, 300, 300, 100}, {"A", "B", "Visitor", "C", "D"}, {500, 450, 300, 300, 100}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
