@@ -45,24 +45,29 @@ TEST_F(PlayPrep, CountsThePlayersEachSideMayStillUse) {
   EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 12);
 }
 
-// The stored usage levels and in-game injuries are reset by every open play even when the
-// play before left them all at zero, once the game has been replaced under the engine.
-TEST_F(PlayPrep, StoredLevelsAndInjuriesGivenBetweenPlaysAreReset) {
-  struct Case {
-    const char* name;
-    std::function<void(Session&)> between;
-  };
-  const std::vector<Case> cases = {
+// The ways the engine's game is replaced between two plays, with every kept value dropped.
+struct GameReplaced {
+  const char* name;
+  std::function<void(Session&)> replace;
+};
+const std::vector<GameReplaced>& GamesReplacedUnderTheEngine() {
+  static const std::vector<GameReplaced> cases = {
       {"a box restored under the game", [](Session& ss) { ss.game.Caches.Invalidate(); }},
       {"the game copied in", [](Session& ss) { ss.game = Game(ss.game); }},
   };
-  for (const Case& c : cases) {
+  return cases;
+}
+
+// The stored usage levels and in-game injuries are reset by every open play even when the
+// play before left them all at zero, once the game has been replaced under the engine.
+TEST_F(PlayPrep, StoredLevelsAndInjuriesGivenBetweenPlaysAreReset) {
+  for (const GameReplaced& c : GamesReplacedUnderTheEngine()) {
     SCOPED_TRACE(c.name);
     SetUp();
     s->league.RulesRecord.PartialGameInjuries = 2;
     PassDraws();
     PreparePlayRun(*s);
-    c.between(*s);
+    c.replace(*s);
     game().Player(1, 4).InGameInjuries = 3;
     game().Player(2, 30).InGameInjuries = 1;
     game().Player(2, 5).UsageOverLevels = 2;
@@ -80,15 +85,7 @@ TEST_F(PlayPrep, StoredLevelsAndInjuriesGivenBetweenPlaysAreReset) {
 // a record changed under the game with the kept values dropped (a box restored, a game copied
 // in) counts as changed on the next play.
 TEST_F(PlayPrep, TheCountFollowsRecordsChangedBetweenGames) {
-  struct Case {
-    const char* name;
-    std::function<void(Session&)> drop;
-  };
-  const std::vector<Case> cases = {
-      {"a box restored under the game", [](Session& ss) { ss.game.Caches.Invalidate(); }},
-      {"the game copied in", [](Session& ss) { ss.game = Game(ss.game); }},
-  };
-  for (const Case& c : cases) {
+  for (const GameReplaced& c : GamesReplacedUnderTheEngine()) {
     SCOPED_TRACE(c.name);
     SetUp();
     s->league.RulesRecord.AllowUsageExemptions = 1;
@@ -99,7 +96,7 @@ TEST_F(PlayPrep, TheCountFollowsRecordsChangedBetweenGames) {
     EXPECT_EQ(game().Side(2).AvailablePlayerCounts, 12);
     player(1, 3).InactiveStatus = PlayerRecord::kInactive;
     player(2, 6).InjuryExempt = 1;
-    c.drop(*s);
+    c.replace(*s);
     PassDraws();
     PreparePlayRun(*s);
     EXPECT_EQ(game().Side(1).AvailablePlayerCounts, 11);
