@@ -634,11 +634,13 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
   PostGameResult result;
   Game& g = s.game;
   // A game not counted here counts none of the figures its own steps counted where it was played.
+  // Put back once: from then on the update counts the game whole, as without them.
   const auto putBackLocal = [&] {
     if (options.local && options.local->built) {
       Snapshot before;
       before.TakeGame(s, options.local);
       before.RestoreGame(s);
+      options.local->built = false;
     }
   };
   // The steps were run after the box score text, which the update then takes: without it the
