@@ -22,6 +22,21 @@ namespace {
 
 constexpr std::size_t kSlot = 1000;
 
+// Another program puts a file of its own in the place of the league's `file`.
+void ReplaceFromOutside(const fs::path& folder, const char* file, const std::string& bytes) {
+  test::WriteFileBytes(folder / "other.tmp", bytes);
+  ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / file).c_str()), 0);
+}
+
+// A commit cut short at its stop, then the league opened again, which finishes or drops it.
+void CommitStoppedAndReopened(LeagueCommit& commit, const fs::path& folder) {
+  try {
+    commit.Commit();
+  } catch (const CommitInterrupted&) {
+  }
+  PrepareLeagueFolder(folder);
+}
+
 // Three 1000-byte slots of distinct letters, so a byte put back at the wrong place shows.
 std::string OldFile() { return test::LetterSlots(3, kSlot); }
 
@@ -156,8 +171,7 @@ TEST(LeagueCommitRanges, AFileReplacedAfterItWasReadGetsTheWritesByItsName) {
     std::string onDisk = OldFile();
     if (replace) {
       onDisk = std::string(3 * kSlot, 'n');
-      test::WriteFileBytes(folder / "other.tmp", onDisk);
-      ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / "ZOPLAYER").c_str()), 0);
+      ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", onDisk));
     }
     commit.Commit();
     onDisk[7] = 'R';
@@ -439,18 +453,11 @@ TEST(LeagueCommitRanges, TheBytesBetweenWritesAppliedAsOneAreTheFilesOwn) {
         commit.WriteSlotChanges("ZOPLAYER", kSlot, r, test::ByteVector(rec));
       }
       if (c.baseWrites) below.Commit();
-      if (c.replaced) {
-        test::WriteFileBytes(folder / "other.tmp", replacement);
-        ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / "ZOPLAYER").c_str()), 0);
-      }
+      if (c.replaced) ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", replacement));
       if (stop < 0) {
         commit.Commit();
       } else {
-        try {
-          commit.Commit();
-        } catch (const CommitInterrupted&) {
-        }
-        PrepareLeagueFolder(folder);
+        CommitStoppedAndReopened(commit, folder);
       }
       const std::string now = ReadWholeFile(folder / "ZOPLAYER");
       if (stop == 0 && !c.replaced) {
@@ -505,10 +512,7 @@ TEST(LeagueCommitRanges, BytesTheCallerKnowsFillGapsOnlyOfTheFileTheyAreOf) {
       commit.KnownBefore("ZOPLAYER", 0, reinterpret_cast<const std::uint8_t*>(old.data()), old.size());
       for (const std::uint64_t at : writesAt)
         commit.Write("ZOPLAYER", at, reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-      if (c.replaced) {
-        test::WriteFileBytes(folder / "other.tmp", replacement);
-        ASSERT_EQ(std::rename((folder / "other.tmp").c_str(), (folder / "ZOPLAYER").c_str()), 0);
-      }
+      if (c.replaced) ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", replacement));
       if (stop < 0) {
         commit.Commit();
         struct stat st {};
@@ -524,11 +528,7 @@ TEST(LeagueCommitRanges, BytesTheCallerKnowsFillGapsOnlyOfTheFileTheyAreOf) {
           EXPECT_EQ(applied->st_ctim.tv_nsec, st.st_ctim.tv_nsec) << where;
         }
       } else {
-        try {
-          commit.Commit();
-        } catch (const CommitInterrupted&) {
-        }
-        PrepareLeagueFolder(folder);
+        CommitStoppedAndReopened(commit, folder);
       }
       const std::string now = ReadWholeFile(folder / "ZOPLAYER");
       if (stop == 0) {
