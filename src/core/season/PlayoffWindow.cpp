@@ -489,8 +489,8 @@ void PlayoffWindow::ShowPlayoffDetail() {
   const int b = league.PlayoffBracket, series = league.PlayoffSeries;
   if (b < 1 || b > 5 || series < 1 || series > 15) return;
   const std::size_t bi = At(b), si = At(series);
-  PlayoffPanel& panel = panel_;
-  panel = PlayoffPanel{};
+  PlayoffSeriesPanel& panel = panel_;
+  panel = PlayoffSeriesPanel{};
   panel.Shown = true;
   panel.Series = series;
   panel.Caption = CityOf(league, p.RoadTeams[bi][si]) + " vs " + CityOf(league, p.HomeTeams[bi][si]);

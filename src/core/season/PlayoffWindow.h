@@ -97,7 +97,7 @@ struct PlayoffDisplay {
 };
 
 // The series panel of `ShowPlayoffDetail`.
-struct PlayoffPanel {
+struct PlayoffSeriesPanel {
   bool Shown = false;
   int Series = 0;
   std::string Caption;             // "Road vs Home"
@@ -125,7 +125,7 @@ class PlayoffWindow {
   // redraws.
   void Activate();
   const PlayoffDisplay& Display() const { return display_; }
-  const PlayoffPanel& Panel() const { return panel_; }
+  const PlayoffSeriesPanel& Panel() const { return panel_; }
   // Redraws from the record (also sets `PlayoffRound` to the round of the last series shown).
   void DisplayGames();
 
@@ -177,7 +177,7 @@ class PlayoffWindow {
   CommitOptions options_;
   std::vector<int> seedTeams_;  // the teams of entries 1.. of the seed lists
   PlayoffDisplay display_;
-  PlayoffPanel panel_;
+  PlayoffSeriesPanel panel_;
   bool seedingConflict_ = false;
 };
 

@@ -60,6 +60,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
@@ -209,6 +210,7 @@ void MainWindow::RegisterOpeners() {
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
+  c.RegisterWindow("ZoPlayoffs2011", [this] { ShowPlayoffBrackets(this, s_, desktop_, ReportWindow()); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);

@@ -241,7 +241,7 @@ TEST(PlayoffDisplay, TheSeriesPanelGoesBelowTheHomeLabelAtTheRightEdge) {
   EXPECT_EQ(PlacePlayoffPanel(road, home, 200, 100, 300, 800, 20, 10), (PanelRect{100, 105, 200, 100}));
 }
 
-TEST(PlayoffPanel, DetailProposesMissingDatesAndChecksThePreviousRound) {
+TEST(PlayoffSeriesPanel, DetailProposesMissingDatesAndChecksThePreviousRound) {
   PlayoffLeague f(16);
   PlayoffWindow& w = *f.window;
   f.s->league.ScheduleCount = 0;
@@ -253,7 +253,7 @@ TEST(PlayoffPanel, DetailProposesMissingDatesAndChecksThePreviousRound) {
   EXPECT_FALSE(w.Panel().Shown);
 
   w.Detail(1);
-  const PlayoffPanel& panel = w.Panel();
+  const PlayoffSeriesPanel& panel = w.Panel();
   ASSERT_TRUE(panel.Shown);
   const auto city = [&](int t) { return Trim(f.s->league.TeamTable[At(t)].City); };
   EXPECT_EQ(panel.Caption, city(f.p().RoadTeams[1][1]) + " vs " + city(f.p().HomeTeams[1][1]));
@@ -288,7 +288,7 @@ TEST(PlayoffPanel, DetailProposesMissingDatesAndChecksThePreviousRound) {
   EXPECT_EQ(onFile.GameMonths[1][1][2], 8);
 }
 
-TEST(PlayoffPanel, AGamesBoxIsShownOnlyFromAPlainBoxFileName) {
+TEST(PlayoffSeriesPanel, AGamesBoxIsShownOnlyFromAPlainBoxFileName) {
   PlayoffLeague f(4);
   PlayoffWindow& w = *f.window;
   f.s->league.PlayoffBracket = 1;

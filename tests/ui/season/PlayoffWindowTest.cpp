@@ -1,0 +1,177 @@
+// The playoff bracket window, used as a new user would on a test league: seeds chosen in the
+// lists, Set Pairings, a series panel opened by Detail, a date changed, the playoffs cleared.
+// With ZO_SCREENSHOT_DIR set, pictures of the bracket and of the open series panel are saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/Session.h"
+#include "core/season/PlayoffTestKit.h"
+#include "data/NumText.h"
+#include "data/PlayoffRecord.h"
+#include "season/PlayoffDates.h"
+#include "ui/app/ScriptedDesktop.h"
+#include "ui/season/CountingPresenter.h"
+#include "ui/season/PlayoffWindow.h"
+
+namespace zo::test {
+namespace {
+
+using zo::ui::PlayoffWindow;
+
+struct Fixture {
+  PlayoffLeague league{16};
+  ScriptedDesktop desktop;
+  CountingPresenter reports;
+  std::unique_ptr<PlayoffWindow> window;
+  Fixture() {
+    window = std::make_unique<PlayoffWindow>(*league.s, desktop, reports);
+    window->resize(1500, 900);
+    window->show();
+    QApplication::processEvents();
+  }
+  PlayoffRecord& p() { return league.p(); }
+  void Choose(QComboBox* list, int entry) {
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+  }
+  void Shoot(const char* name) {
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      QApplication::processEvents();
+      window->grab().save(dir + "/" + name);
+    }
+  }
+};
+
+TEST(PlayoffWindowUi, TheCaptionsAreTheWindowsOwn) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  EXPECT_EQ(w.objectName(), "ZoPlayoffs2011");
+  const std::pair<QString, QString> captions[] = {
+      {w.windowTitle(), "Zandor! PC Basketball Tournament"},
+      {w.SeedsFrame(0)->title(), "Seeds"},
+      {w.SeedsFrame(1)->title(), "Seeds"},
+      {w.PairingsCommand()->text(), "Set Pairings"},
+      {w.ClearSeedingCommand()->text(), "Clear Seedings"},
+      {w.ReSeedCheck()->text(), "Re-Seed Between Rounds"},
+      {w.SwapHomeCourtCommand()->text(), "Swap Home Court Advantage"},
+      {w.ClearPlayoffsCommand()->text(), "Clear Playoffs"},
+      {w.ExitCommand()->text(), "E&xit"},
+      {w.BracketList()->itemText(0), "Bracket 1"},
+      {w.BracketList()->itemText(3), "Bracket 4"},
+      {w.BracketList()->itemText(4), "Finals"},
+      {w.RoundLabel(1)->text(), "Round 1"},
+      {w.RoundLabel(4)->text(), "Round 4"},
+      {w.RoundList(2)->itemText(0), "One Game"},
+      {w.RoundList(2)->itemText(1), "Best Of 3"},
+      {w.RoundList(2)->itemText(2), "Best Of 5"},
+      {w.RoundList(2)->itemText(3), "Best Of 7"},
+      {w.GameCommand(7)->text(), "Play"},
+      {w.AutoPlayCommand(7)->text(), "Auto"},
+      {w.BoxCommand(15)->text(), "Detail"},
+      {w.ScheduleFrame()->title(), "Series Schedule"},
+      {w.GameNumberLabel(1)->text(), "Game 1"},
+      {w.GameNumberLabel(7)->text(), "Game 7"},
+      {w.MonthList(3)->itemText(0), "----------------"},
+      {w.MonthList(3)->itemText(1), "September"},
+      {w.MonthList(3)->itemText(12), "August"},
+      {w.DayList(3)->itemText(0), "----------------"},
+      {w.DayList(3)->itemText(31), "31"},
+      {w.XplayoffLabel()->text(), "X"},
+  };
+  for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, expected);
+  EXPECT_EQ(w.TeamList(16)->count(), 17);  // a blank, then the sixteen teams
+  EXPECT_EQ(w.TeamList(16)->itemText(0), "");
+  EXPECT_FALSE(w.PlayoffFrame()->isVisible());
+  for (int s = 1; s <= 15; ++s) EXPECT_FALSE(w.BoxCommand(s)->isEnabled()) << s;
+}
+
+TEST(PlayoffWindowUi, ANewUserSeedsPairsOpensASeriesChangesADateAndClears) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  // Sixteen teams into the seed lists, top to bottom.
+  for (int position = 1; position <= 16; ++position) f.Choose(w.TeamList(position), position);
+  EXPECT_TRUE(f.desktop.told.empty());
+  for (int position = 1; position <= 16; ++position)
+    EXPECT_EQ(f.p().Seeds[1][static_cast<std::size_t>(position)], w.Model().SeedTeamNumbers()[static_cast<std::size_t>(position - 1)]);
+  w.PairingsCommand()->click();
+  EXPECT_TRUE(f.desktop.told.empty());
+  // Seed 1 at home against 8 in series 1, with the overall seeds of a full bracket.
+  const QString first = QString::fromStdString(Trim(f.league.s->league.TeamTable[static_cast<std::size_t>(f.p().Seeds[1][1])].City));
+  EXPECT_EQ(w.HomeLabel(1)->text(), " 1 " + first);
+  EXPECT_TRUE(w.GameCommand(1)->isEnabled());
+  EXPECT_FALSE(w.BoxCommand(9)->isEnabled());
+  f.Shoot("playoff-bracket.png");
+
+  // A later round is refused until the first is played; series 8's panel opens below its
+  // home label when it would pass the window's right edge, else beside its road label.
+  w.BoxCommand(8)->click();
+  ASSERT_TRUE(w.PlayoffFrame()->isVisible());
+  const QPoint road = w.VisitorLabel(8)->mapTo(&w, QPoint(0, 0));
+  const QPoint home = w.HomeLabel(8)->mapTo(&w, QPoint(0, 0));
+  const QPoint at = w.PlayoffFrame()->pos();
+  if (road.x() + w.VisitorLabel(8)->width() + w.PlayoffFrame()->width() > w.width()) {
+    EXPECT_EQ(at, QPoint(home.x(), home.y() + w.HomeLabel(8)->height() + 1));
+  } else {
+    EXPECT_EQ(at.x(), road.x() + w.VisitorLabel(8)->width());
+  }
+  EXPECT_EQ(w.PlayoffBoxList()->count(), 0);
+  EXPECT_TRUE(w.MonthList(7)->isVisible());
+  // Set Pairings dated round 1 from 15 September on, two days apart.
+  EXPECT_EQ(w.MonthList(1)->currentText(), "September");
+  EXPECT_EQ(w.DayList(1)->currentText(), "17");
+  EXPECT_EQ(w.DayList(7)->currentText(), "29");
+  EXPECT_EQ(w.PlayoffFrameCaption()->text(),
+            QString::fromStdString(Trim(f.league.s->league.TeamTable[static_cast<std::size_t>(f.p().RoadTeams[1][8])].City) +
+                                   " vs " +
+                                   Trim(f.league.s->league.TeamTable[static_cast<std::size_t>(f.p().HomeTeams[1][8])].City)));
+  f.Shoot("playoff-series-panel.png");
+
+  // A date changed is kept in memory, and written when the panel is closed by its X.
+  f.Choose(w.DayList(2), 25);
+  f.Choose(w.MonthList(2), 2);
+  EXPECT_EQ(PlannedDate(f.p(), 1, 8, 2), (PlayoffDate{2, 25}));
+  w.XplayoffLabel()->click();
+  EXPECT_FALSE(w.PlayoffFrame()->isVisible());
+  LoadPlayoffs(f.league.s->league);
+  EXPECT_EQ(PlannedDate(f.p(), 1, 8, 2), (PlayoffDate{2, 25}));
+
+  // Clear Playoffs, answered Yes: the series go, the seeds stay in their lists.
+  f.desktop.Answer(true);
+  w.ClearPlayoffsCommand()->click();
+  ASSERT_EQ(f.desktop.asked.size(), 1u);
+  EXPECT_EQ(f.desktop.asked[0], "Clear all results and playoff statistics (pairings will not be deleted)?");
+  EXPECT_EQ(w.HomeLabel(1)->text(), "");
+  EXPECT_FALSE(w.BoxCommand(1)->isEnabled());
+  EXPECT_EQ(w.TeamList(1)->currentIndex(), 1);
+  EXPECT_EQ(PlannedDate(f.p(), 1, 8, 2), (PlayoffDate{}));
+  EXPECT_TRUE(w.PairingsCommand()->isEnabled());
+  f.Shoot("playoff-cleared.png");
+}
+
+TEST(PlayoffWindowUi, RefusalsAreToldWithTheirTextAsTitle) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(11), 2);
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "The higher seed must be selected first!");
+  EXPECT_EQ(f.desktop.titles[0], "The higher seed must be selected first!");
+  EXPECT_EQ(w.TeamList(11)->currentIndex(), -1);
+  f.Choose(w.BracketList(), 4);
+  EXPECT_EQ(f.league.s->league.PlayoffBracket, 5);
+  f.Choose(w.TeamList(1), 3);
+  EXPECT_EQ(f.desktop.told.back(), "This Bracket Is Only Used As A Finals Bracket!");
+  EXPECT_EQ(w.TeamList(1)->currentIndex(), -1);
+}
+
+}  // namespace
+}  // namespace zo::test
