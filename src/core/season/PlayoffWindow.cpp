@@ -402,7 +402,7 @@ void PlayoffWindow::ClearSeedings() {
     Tell(kNoClearingSeedings);
     return;
   }
-  if (!prompts_.Ask(kClearSeedingsQuestion)) return;
+  if (!prompts_.Ask(kClearSeedingsQuestion, kClearSeedingsQuestion)) return;
   for (int b = 1; b <= 5; ++b)
     for (int pos = 1; pos <= 16; ++pos) league.Playoffs.Seeds[At(b)][At(pos)] = 0;
   Save();
@@ -444,7 +444,7 @@ void PlayoffWindow::SwapHomeCourt() {
 }
 
 void PlayoffWindow::ClearPlayoffsCommand() {
-  if (!prompts_.Ask(kClearPlayoffsQuestion)) return;
+  if (!prompts_.Ask(kClearPlayoffsQuestion, kClearPlayoffsQuestion)) return;
   HidePanel();
   ClearPlayoffs(s_.league, options_);
   DisplayGames();

@@ -41,7 +41,7 @@ class PlayoffPrompts {
   virtual ~PlayoffPrompts() = default;
   virtual void Tell(const std::string& text, const std::string& title, Icon icon = Icon::None) = 0;
   // Yes (true) or No.
-  virtual bool Ask(const std::string& text, Icon icon = Icon::None) = 0;
+  virtual bool Ask(const std::string& text, const std::string& title, Icon icon = Icon::None) = 0;
   // Writes the lines as the report file, with the report kind, and shows it.
   virtual void ShowReport(const std::vector<std::string>& lines, const std::string& kind) = 0;
 };

@@ -22,8 +22,8 @@ struct PlayoffMessage {
 class RecordingPlayoffPrompts : public PlayoffPrompts {
  public:
   void Tell(const std::string& text, const std::string& title, Icon icon) override { told.push_back({text, title, icon}); }
-  bool Ask(const std::string& text, Icon icon) override {
-    asked.push_back({text, text, icon});
+  bool Ask(const std::string& text, const std::string& title, Icon icon) override {
+    asked.push_back({text, title, icon});
     if (answers.empty()) return true;
     const bool a = answers.front();
     answers.pop_front();
