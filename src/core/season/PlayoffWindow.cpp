@@ -193,6 +193,9 @@ PanelRect PlacePlayoffPanel(const PanelRect& road, const PanelRect& home, int pa
   if (r.Left + panelWidth > windowWidth) {
     r.Top = home.Top + home.Height + belowGap;
     r.Left = home.Left;
+    // Below a low series it would leave the window: it rises as far as it must, never above it.
+    if (r.Top + panelHeight > windowHeight) r.Top = std::max(0, windowHeight - panelHeight - bottomMargin);
+    if (r.Left + panelWidth > windowWidth) r.Left = std::max(0, windowWidth - panelWidth);
   }
   return r;
 }

@@ -109,7 +109,8 @@ struct PlayoffSeriesPanel {
 };
 
 // Where the series panel goes: beside the road label, moved up to stay inside the window, or
-// below the home label when it would reach past the window's right edge.
+// below the home label when it would reach past the window's right edge (moved up and left as
+// far as it must to stay inside the window there too).
 struct PanelRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool operator==(const PanelRect&) const = default;

@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,9 +25,11 @@
 #include "data/RecordFile.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportOutput.h"
+#include "reports/TournamentChart.h"
 #include "ui/app/Desktop.h"
 #include "season/PlayoffDates.h"
 #include "ui/app/TeamColor.h"
+#include "ui/game/GameScreen.h"
 
 namespace zo::ui {
 
@@ -51,8 +56,8 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
   void Tell(const std::string& text, const std::string& title, Icon icon) override {
     desktop_.Tell(&window_, Q(text), Q(title), IconOf(icon));
   }
-  bool Ask(const std::string& text, Icon icon) override {
-    return desktop_.Ask(&window_, Q(text), Q(text), icon == Icon::None ? Desktop::Icon::Question : IconOf(icon));
+  bool Ask(const std::string& text, const std::string& title, Icon icon) override {
+    return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : IconOf(icon));
   }
   void ShowReport(const std::vector<std::string>& lines, const std::string& kind) override {
     WriteReportFile(s_.league, lines);
@@ -73,6 +78,23 @@ PlayoffWindow::PlayoffWindow(Session& session, Desktop& desktop, ReportPresenter
   setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
   prompts_ = std::make_unique<Prompts>(*this, session, desktop, reports);
   model_ = std::make_unique<zo::PlayoffWindow>(session, *prompts_);
+  games_ = std::make_unique<PlayoffGames>(session, *model_, *prompts_);
+  openWatchedGame = [this](Session& s) {
+    GameScreen* screen = GameScreen::Open(s, desktop_, this);
+    if (!screen) return false;
+    QEventLoop loop;
+    screen->setWindowModality(Qt::WindowModal);
+    connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return true;
+  };
+  games_->SetWatch([this](Session& s) {
+    try {
+      return openWatchedGame && openWatchedGame(s);
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(BuildSeeds());
@@ -81,6 +103,51 @@ PlayoffWindow::PlayoffWindow(Session& session, Desktop& desktop, ReportPresenter
 }
 
 PlayoffWindow::~PlayoffWindow() = default;
+
+template <class F>
+void PlayoffWindow::RunGames(F&& command) {
+  QProgressDialog progress(QStringLiteral("Playing playoff games..."), QStringLiteral("Cancel"), 0, 0, this);
+  progress.setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  const int before = games_->GamesPlayed();
+  games_->SetProgress([&](int played) {
+    progress.setLabelText(QStringLiteral("Games played: %1").arg(played - before));
+    Redraw();
+    QApplication::processEvents();
+    return !progress.wasCanceled();
+  });
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    command();
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QStringLiteral("The playoff games stopped.\n\n") + e.what(),
+                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
+  }
+  QApplication::restoreOverrideCursor();
+  games_->SetProgress(nullptr);
+  s_.app.RebuildNews = true;
+  Redraw();
+}
+
+void PlayoffWindow::Play(int series) {
+  PlayoffGameOutcome outcome = PlayoffGameOutcome::Refused;
+  Run([&] { outcome = games_->PlayCommand(series); });
+  if (outcome != PlayoffGameOutcome::Ready) return;
+  // The main window goes on with the game preferences and the game screen.
+  gameChosen_ = true;
+  hide();
+}
+
+void PlayoffWindow::ViewBrackets() {
+  std::string refusal;
+  const TextReport report = TournamentChart(s_.league, s_.league.PlayoffBracket, refusal);
+  if (!refusal.empty()) {
+    desktop_.Tell(this, Q(refusal), Q(refusal));
+    return;
+  }
+  Run([&] { prompts_->ShowReport(report.lines, report.kind); });
+}
 
 template <class F>
 void PlayoffWindow::Run(F&& command) {
@@ -135,6 +202,21 @@ QWidget* PlayoffWindow::BuildSeeds() {
   button(SwapHomeIceAdvantageCommand_, "SwapHomeIceAdvantageCommand", "Swap Home Court Advantage",
          [this] { Run([&] { model_->SwapHomeCourt(); }); });
   button(Command2_, "Command2", "Clear Playoffs", [this] { Run([&] { model_->ClearPlayoffsCommand(); }); });
+  ToolsFrame_ = new QGroupBox(QStringLiteral("Tools"), column);
+  ToolsFrame_->setObjectName(QStringLiteral("ToolsFrame"));
+  auto* tools = new QVBoxLayout(ToolsFrame_);
+  auto tool = [&](QPushButton*& b, const char* name, const char* caption, auto handler) {
+    b = new QPushButton(QString::fromLatin1(caption), ToolsFrame_);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QPushButton::clicked, this, handler);
+    tools->addWidget(b);
+  };
+  tool(QuickPlayRoundCommand_, "QuickPlayRoundCommand", "Quick Play Round",
+       [this] { RunGames([&] { games_->QuickPlayRound(); }); });
+  tool(QuickPlayBracketCommand_, "QuickPlayBracketCommand", "Quick Play Bracket",
+       [this] { RunGames([&] { games_->QuickPlayBracket(); }); });
+  tool(ViewBracketsCommand_, "ViewBracketsCommand", "View/Print Brackets", [this] { ViewBrackets(); });
+  v->addWidget(ToolsFrame_);
   v->addStretch(1);
   button(Command1_, "Command1", "E&xit", [this] {
     Run([&] { model_->Exit(); });
@@ -189,9 +271,10 @@ QWidget* PlayoffWindow::BuildBracket() {
       buttons->addWidget(b);
       return b;
     };
-    // Not built yet: playing a series' games ("Play", "Auto").
-    button(GameCommand_, "GameCommand", "Play");
-    button(AutoPlayCommand_, "AutoPlayCommand", "Auto");
+    QPushButton* play = button(GameCommand_, "GameCommand", "Play");
+    connect(play, &QPushButton::clicked, this, [this, s] { Play(s); });
+    QPushButton* autoPlay = button(AutoPlayCommand_, "AutoPlayCommand", "Auto");
+    connect(autoPlay, &QPushButton::clicked, this, [this, s] { RunGames([&] { games_->AutoPlayCommand(s); }); });
     QPushButton* detail = button(BoxCommand_, "BoxCommand", "Detail");
     connect(detail, &QPushButton::clicked, this, [this, s] { Run([&] { model_->Detail(s); }); });
     v->addLayout(buttons);
@@ -231,7 +314,7 @@ void PlayoffWindow::BuildPanel() {
   fixed.setStyleHint(QFont::TypeWriter);
   PlayoffBoxList_->setFont(fixed);
   PlayoffBoxList_->setMinimumWidth(260);
-  PlayoffBoxList_->setMinimumHeight(110);
+  PlayoffBoxList_->setFixedHeight(120);
   connect(PlayoffBoxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const int game = PlayoffBoxList_->row(item) + 1;
     Run([&] { model_->ShowGameBox(game); });
@@ -368,13 +451,13 @@ void PlayoffWindow::PlacePanel() {
   PlayoffFrame_->move(place.Left, place.Top);
 }
 
-void ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter& reports) {
+bool ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter& reports) {
   try {
     LoadPlayoffs(session.league);
   } catch (const FileError& e) {
     desktop.Tell(parent, QStringLiteral("The playoffs could not be read.\n\n") + e.what(),
                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
-    return;
+    return false;
   }
   PlayoffWindow window(session, desktop, reports, parent);
   window.exec();
@@ -384,6 +467,7 @@ void ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, Re
     desktop.Tell(parent, QStringLiteral("The playoffs could not be saved.\n\n") + e.what(),
                  QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
   }
+  return window.GameChosen();
 }
 
 }  // namespace zo::ui

@@ -7,8 +7,10 @@
 // shows its model and forwards the clicks.
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
+#include "season/PlayoffGames.h"
 #include "season/PlayoffWindow.h"
 
 class QCheckBox;
@@ -36,6 +38,11 @@ class PlayoffWindow : public QDialog {
   ~PlayoffWindow() override;
 
   zo::PlayoffWindow& Model() { return *model_; }
+  PlayoffGames& Games() { return *games_; }
+  // "Play" set a game up: the window closed for the game preferences and the game screen.
+  bool GameChosen() const { return gameChosen_; }
+  // How a watched game's screen is opened (tests replace it: the screen runs its own loop).
+  std::function<bool(Session&)> openWatchedGame;
   // Draws the model's bracket and panel.
   void Redraw();
 
@@ -55,6 +62,10 @@ class PlayoffWindow : public QDialog {
   QPushButton* SwapHomeCourtCommand() const { return SwapHomeIceAdvantageCommand_; }
   QPushButton* ClearPlayoffsCommand() const { return Command2_; }
   QPushButton* ExitCommand() const { return Command1_; }
+  QGroupBox* ToolsFrame() const { return ToolsFrame_; }
+  QPushButton* QuickPlayRoundCommand() const { return QuickPlayRoundCommand_; }
+  QPushButton* QuickPlayBracketCommand() const { return QuickPlayBracketCommand_; }
+  QPushButton* ViewBracketsCommand() const { return ViewBracketsCommand_; }
   QFrame* PlayoffFrame() const { return PlayoffFrame_; }
   QLabel* PlayoffFrameCaption() const { return PlayoffFrameCaption_; }
   QListWidget* PlayoffBoxList() const { return PlayoffBoxList_; }
@@ -79,11 +90,18 @@ class PlayoffWindow : public QDialog {
   // Runs a command of the model; a file that cannot be written or read is told, not thrown.
   template <class F>
   void Run(F&& command);
+  // A loop of games with a progress window and its Cancel.
+  template <class F>
+  void RunGames(F&& command);
+  void Play(int series);
+  void ViewBrackets();
 
   Session& s_;
   Desktop& desktop_;
   std::unique_ptr<Prompts> prompts_;
   std::unique_ptr<zo::PlayoffWindow> model_;
+  std::unique_ptr<PlayoffGames> games_;
+  bool gameChosen_ = false;
 
   QComboBox* BracketList_ = nullptr;
   std::array<QGroupBox*, 2> SeedsFrame_{};
@@ -101,6 +119,10 @@ class PlayoffWindow : public QDialog {
   QPushButton* SwapHomeIceAdvantageCommand_ = nullptr;
   QPushButton* Command2_ = nullptr;
   QPushButton* Command1_ = nullptr;
+  QGroupBox* ToolsFrame_ = nullptr;
+  QPushButton* QuickPlayRoundCommand_ = nullptr;
+  QPushButton* QuickPlayBracketCommand_ = nullptr;
+  QPushButton* ViewBracketsCommand_ = nullptr;
   QFrame* PlayoffFrame_ = nullptr;
   QLabel* PlayoffFrameCaption_ = nullptr;
   QListWidget* PlayoffBoxList_ = nullptr;
@@ -112,7 +134,7 @@ class PlayoffWindow : public QDialog {
 };
 
 // The main window's opener: the record loaded, the window shown modally, the record saved when
-// it closes.
-void ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter& reports);
+// it closes. True when "Play" set a game up for the game preferences and the game screen.
+bool ShowPlayoffBrackets(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter& reports);
 
 }  // namespace zo::ui

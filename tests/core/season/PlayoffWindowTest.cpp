@@ -239,6 +239,8 @@ TEST(PlayoffDisplay, TheSeriesPanelGoesBelowTheHomeLabelAtTheRightEdge) {
   EXPECT_EQ(PlacePlayoffPanel(road, home, 200, 780, 1000, 800, 20, 10), (PanelRect{180, 0, 200, 780}));
   // Past the right edge: below the home label.
   EXPECT_EQ(PlacePlayoffPanel(road, home, 200, 100, 300, 800, 20, 10), (PanelRect{100, 105, 200, 100}));
+  // There, a panel that would leave the window at the bottom or the right stays inside it.
+  EXPECT_EQ(PlacePlayoffPanel(road, home, 200, 750, 250, 800, 20, 10), (PanelRect{50, 30, 200, 750}));
 }
 
 TEST(PlayoffSeriesPanel, DetailProposesMissingDatesAndChecksThePreviousRound) {

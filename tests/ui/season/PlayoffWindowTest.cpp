@@ -18,6 +18,8 @@
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
 #include "season/PlayoffDates.h"
+#include "season/SeasonRunner.h"
+#include "reports/ReportFile.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/CountingPresenter.h"
 #include "ui/season/PlayoffWindow.h"
@@ -171,6 +173,97 @@ TEST(PlayoffWindowUi, RefusalsAreToldWithTheirTextAsTitle) {
   f.Choose(w.TeamList(1), 3);
   EXPECT_EQ(f.desktop.told.back(), "This Bracket Is Only Used As A Finals Bracket!");
   EXPECT_EQ(w.TeamList(1)->currentIndex(), -1);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// A league opened as the program opens one, ready to play its games.
+struct PlayedFixture {
+  TestLeague league = BuildTestLeague({.teams = 4, .playersPerTeam = 10});
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  ScriptedDesktop desktop;
+  CountingPresenter reports;
+  std::unique_ptr<PlayoffWindow> window;
+  PlayedFixture() {
+    std::vector<std::string> notes;
+    EXPECT_EQ(OpenSeasonLeague(*s, league.leagueFolder, notes), "");
+    s->settings.SettingsRecord.ViewComputerGames = 0;
+    s->settings.SettingsRecord.ReportStyle = s->settings.SettingsRecord.BoxReportStyle = 0;  // the report window
+    window = std::make_unique<PlayoffWindow>(*s, desktop, reports);
+    window->resize(1500, 900);
+    window->show();
+    QApplication::processEvents();
+  }
+  void Choose(QComboBox* list, int entry) {
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+  }
+};
+
+TEST(PlayoffWindowUi, AutoWithYesPlaysTheSeriesAndItsBoxesOpenFromThePanel) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  // Two teams, one a half: they meet in the final, best of five.
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  f.Choose(w.RoundList(4), 2);
+  w.PairingsCommand()->click();
+  ASSERT_TRUE(w.AutoPlayCommand(15)->isEnabled());
+  f.desktop.Answer(true);
+  w.AutoPlayCommand(15)->click();
+  ASSERT_FALSE(f.desktop.asked.empty());
+  EXPECT_EQ(f.desktop.asked.back(), "Quick Play Entire Series?");
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "Series Complete!");
+  const PlayoffRecord& p = f.s->league.Playoffs;
+  EXPECT_TRUE(p.HomeWins[1][15] == 3 || p.RoadWins[1][15] == 3);
+  EXPECT_FALSE(w.AutoPlayCommand(15)->isEnabled());
+  EXPECT_TRUE(w.HomeLabel(15)->text().endsWith(QString::number(p.HomeWins[1][15])));
+  EXPECT_EQ(f.s->game.PlayoffAutoPlay, 0);
+
+  // The series panel lists the games; a double-click shows one's stored box score.
+  w.BoxCommand(15)->click();
+  const int games = p.HomeWins[1][15] + p.RoadWins[1][15];
+  ASSERT_EQ(w.PlayoffBoxList()->count(), games);
+  EXPECT_FALSE(w.MonthList(1)->isEnabled());
+  if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    QApplication::processEvents();
+    w.grab().save(dir + "/playoff-series-played.png");
+  }
+  emit w.PlayoffBoxList()->itemDoubleClicked(w.PlayoffBoxList()->item(games - 1));
+  EXPECT_EQ(f.reports.shown, 1);
+  const GameBoxRecord& box = f.s->box.GameBox;
+  const std::vector<std::string> lines = ReadReportLines(ReportFilePath(f.s->league));
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(box.TextLineCount));
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(lines[3], RTrim(box.TextLines[3]));
+  EXPECT_EQ(f.s->game.ReportKind, "");  // the report shown and its kind emptied
+  EXPECT_EQ(f.desktop.told.size(), 1u);
+}
+
+TEST(PlayoffWindowUi, TheChartIsShownOrRefused) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  w.ViewBracketsCommand()->click();
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "You must specify at least one game or series!");
+  EXPECT_EQ(f.reports.shown, 0);
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  w.PairingsCommand()->click();
+  w.ViewBracketsCommand()->click();
+  EXPECT_EQ(f.reports.shown, 1);
+  const std::vector<std::string> lines = ReadReportLines(ReportFilePath(f.s->league));
+  ASSERT_EQ(lines.size(), 4u);  // the final alone
+  EXPECT_EQ(lines[1], "Championship");
+  EXPECT_EQ(w.ToolsFrame()->title(), "Tools");
+  EXPECT_EQ(w.QuickPlayRoundCommand()->text(), "Quick Play Round");
+  EXPECT_EQ(w.QuickPlayBracketCommand()->text(), "Quick Play Bracket");
+  EXPECT_EQ(w.ViewBracketsCommand()->text(), "View/Print Brackets");
 }
 
 }  // namespace
