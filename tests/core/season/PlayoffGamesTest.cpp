@@ -11,6 +11,8 @@
 #include "data/Scores.h"
 #include "season/PlayoffDates.h"
 #include "season/PlayoffGames.h"
+#include "engine/Driver.h"
+#include "engine/GameInit.h"
 #include "season/SeasonRunner.h"
 
 namespace zo {
@@ -220,6 +222,44 @@ TEST(PlayoffGames, ALoopLeftByAnExceptionLeavesPlayoffAutoPlayAtZero) {
   l.games->AutoPlayCommand(15);
   EXPECT_EQ(SeriesGamesPlayed(l.p(), 1, 15), before + 1);
   EXPECT_EQ(l.s->game.PlayoffAutoPlay, 0);
+}
+
+}  // namespace
+}  // namespace zo
+
+namespace zo {
+namespace {
+
+TEST(PlayoffGames, AWatchedGameWhoseScreenDoesNotOpenIsTriedOnceMoreThenTold) {
+  PlayedLeague l(4);
+  l.s->settings.SettingsRecord.ViewComputerGames = 1;
+  l.p().WinsNeeded = {4, 4, 4, 4, 4, 4};
+  l.p().Seeds[1][1] = static_cast<std::int16_t>(l.Team(0));
+  l.p().Seeds[1][9] = static_cast<std::int16_t>(l.Team(1));
+  l.window->PairingsCommand();
+  int tries = 0;
+  l.games->SetWatch([&](Session&) {
+    ++tries;
+    return false;
+  });
+  l.s->league.PlayoffSeries = 15;
+  EXPECT_EQ(l.games->AutoPlayPlayoffGame(), PlayoffGameOutcome::NotWatched);
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(l.prompts.ToldTexts(), std::vector<std::string>{kScreenNotOpened});
+  EXPECT_EQ(SeriesGamesPlayed(l.p(), 1, 15), 0);
+
+  // A screen that opens and plays the game to its end: the game counts once.
+  l.games->SetWatch([&](Session& s) {
+    ++tries;
+    s.game.QuickPlayMode = 1;
+    StartGame(s);
+    while (!s.game.GameOver && SetPlayBox(s).reason == DriverExit::HumanDecision) {
+    }
+    return true;
+  });
+  EXPECT_EQ(l.games->AutoPlayPlayoffGame(), PlayoffGameOutcome::Played);
+  EXPECT_EQ(tries, 3);
+  EXPECT_EQ(SeriesGamesPlayed(l.p(), 1, 15), 1);
 }
 
 }  // namespace
