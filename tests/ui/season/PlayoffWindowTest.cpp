@@ -245,6 +245,31 @@ TEST(PlayoffWindowUi, AutoWithYesPlaysTheSeriesAndItsBoxesOpenFromThePanel) {
   EXPECT_EQ(f.desktop.told.size(), 1u);
 }
 
+TEST(PlayoffWindowUi, PlaySetsTheNextGameUpAndClosesTheWindowForTheGamePreferences) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  w.PairingsCommand()->click();
+  const PlayoffRecord& p = f.s->league.Playoffs;
+  w.GameCommand(15)->click();
+  EXPECT_TRUE(f.desktop.told.empty());
+  EXPECT_TRUE(w.GameChosen());
+  EXPECT_FALSE(w.isVisible());
+  // Game 1 at the home team's court, dated as planned, both coaches human until the
+  // preferences say otherwise.
+  const Game& g = f.s->game;
+  EXPECT_EQ(f.s->SideTeams[2], p.HomeTeams[1][15]);
+  EXPECT_EQ(f.s->SideTeams[1], p.RoadTeams[1][15]);
+  EXPECT_TRUE(g.PlayoffGame);
+  EXPECT_EQ(g.GameMode, "L");
+  EXPECT_EQ(g.Side(1).CoachTypes, "H");
+  EXPECT_EQ(g.SeasonMonth, p.GameMonths[1][15][1]);
+  EXPECT_EQ(g.GameDay, p.GameDays[1][15][1]);
+  EXPECT_EQ(f.s->league.PlayoffGameNumber, 1);
+  EXPECT_FALSE(g.GameStarted);
+}
+
 TEST(PlayoffWindowUi, TheChartIsShownOrRefused) {
   PlayedFixture f;
   PlayoffWindow& w = *f.window;
