@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/PlayoffRecord.h"
 #include "season/PlayoffGames.h"
 #include "season/PlayoffWindow.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"
 #include "data/PlayoffRecord.h"

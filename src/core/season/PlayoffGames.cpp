@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
-#include "data/TeamLoad.h"
+#include "rosters/TeamLoad.h"
 #include "engine/Driver.h"
 #include "engine/GameInit.h"
 #include "season/PlayoffDates.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/League.h"
 #include "data/LeagueFolderFile.h"

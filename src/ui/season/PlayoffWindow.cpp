@@ -18,12 +18,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/NameTables.h"
 #include "data/PlayoffRecord.h"
 #include "data/RecordFile.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "reports/TournamentChart.h"
 #include "ui/app/Desktop.h"

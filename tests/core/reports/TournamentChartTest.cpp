@@ -10,7 +10,7 @@
 
 #include "data/League.h"
 #include "data/NumText.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/TournamentChart.h"
 
 namespace zo {

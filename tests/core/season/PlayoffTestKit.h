@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "season/PlayoffWindow.h"
 #include "support/TestLeague.h"
 

@@ -15,7 +15,7 @@
 #include "data/Paths.h"
 #include "data/PlayoffRecord.h"
 #include "data/RecordFile.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 #include "season/PlayoffDates.h"
 #include "season/PlayoffSeriesUpdate.h"
 #include "season/PostGameUpdate.h"

@@ -13,13 +13,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/season/PlayoffTestKit.h"
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
 #include "season/PlayoffDates.h"
 #include "season/SeasonRunner.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/CountingPresenter.h"
 #include "ui/season/PlayoffWindow.h"
