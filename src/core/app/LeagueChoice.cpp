@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/NumText.h"
+#include "data/RecentLeagues.h"
 #include "data/Paths.h"
 
 namespace zo {
@@ -29,7 +30,8 @@ std::string RecentListText(std::string_view entry) {
 std::vector<RecentListItem> MainRecentListItems(std::span<const std::string> entries) {
   std::vector<RecentListItem> out;
   for (std::size_t i = 0; i < entries.size(); ++i)
-    if (Trim(entries[i]).size() > 3) out.push_back({static_cast<int>(i + 1), RecentListText(entries[i])});
+    if (Trim(entries[i]).size() > 3 && !IsSeasonsFolderEntry(entries[i]))
+      out.push_back({static_cast<int>(i + 1), RecentListText(entries[i])});
   return out;
 }
 
@@ -37,7 +39,7 @@ std::vector<RecentListItem> ActiveSeasonRecentItems(std::span<const std::string>
   std::vector<RecentListItem> out;
   for (std::size_t i = 0; i < entries.size() && i < 20; ++i) {
     std::string t = Trim(entries[i]);
-    if (t.size() > 3) out.push_back({static_cast<int>(i + 1), t});
+    if (t.size() > 3 && !IsSeasonsFolderEntry(t)) out.push_back({static_cast<int>(i + 1), t});
   }
   return out;
 }

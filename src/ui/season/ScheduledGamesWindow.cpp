@@ -432,17 +432,12 @@ void ScheduledGamesWindow::BuildWindow() {
   auto* speedLayout = new QHBoxLayout(speedBox);
   instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
   regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
-  instant_->setChecked(true);  // as designed: opening the window does not set them
+  instant_->setObjectName(QStringLiteral("InstantOption"));
+  regular_->setObjectName(QStringLiteral("RegularOption"));
   speedLayout->addWidget(instant_);
   speedLayout->addWidget(regular_);
-  connect(instant_, &QRadioButton::clicked, this, [this] {
-    s_.settings.SettingsRecord.ViewComputerGames = 0;
-    SaveSetup(s_.settings, s_.league);
-  });
-  connect(regular_, &QRadioButton::clicked, this, [this] {
-    s_.settings.SettingsRecord.ViewComputerGames = 1;
-    SaveSetup(s_.settings, s_.league);
-  });
+  connect(instant_, &QRadioButton::clicked, this, [this] { ChooseSpeed(0); });
+  connect(regular_, &QRadioButton::clicked, this, [this] { ChooseSpeed(1); });
   left->addWidget(speedBox);
   opening_ = new QCheckBox(QStringLiteral("Opening Screen"), frame1_);
   opening_->setObjectName(QStringLiteral("OpeningCheck"));
@@ -713,8 +708,7 @@ void ScheduledGamesWindow::Activate() {
   const int tab = s_.settings.SettingsRecord.ScheduledGamesTab;
   tabs_->setCurrentIndex(tab <= 2 ? tab : 0);
   observer_->live = tabs_->currentIndex() == 1;
-  const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  ShowSpeed();
   leagueName_->setText(Q(Trim(league.RulesRecord.LeagueName)));
   seasonComplete_->hide();
   try {
@@ -1043,7 +1037,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
     }
     case RunEnd::Exited:
     case RunEnd::Cancelled:
-      hide();
+      Leave();
       break;
     default:
       break;
@@ -1100,7 +1094,7 @@ void ScheduledGamesWindow::CancelRun() {
   if (!running_) {
     DropSelections(s_.league);
     SaveSchedule(s_.league, s_.rng());
-    hide();
+    Leave();
     return;
   }
   runner_->RequestCancel();
@@ -1485,12 +1479,19 @@ void ScheduledGamesWindow::SetOpeningScreen(bool on) {
 void ScheduledGamesWindow::ChooseSpeed(int index) {
   if (held_ || running_) {
     QApplication::beep();
-    speedMenu_[index]->setChecked(!speedMenu_[index]->isChecked());
+    ShowSpeed();
     return;
   }
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == index);
   s_.settings.SettingsRecord.ViewComputerGames = static_cast<std::uint8_t>(index);
+  ShowSpeed();
   SaveSetup(s_.settings, s_.league);
+}
+
+void ScheduledGamesWindow::ShowSpeed() {
+  // The option pair and the Display menu show the one setting the preferences window shows too.
+  const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
+  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  (speed == 1 ? regular_ : instant_)->setChecked(true);
 }
 
 void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
@@ -1500,8 +1501,7 @@ void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  s_.game.GameSessionOpen = false;
-  s_.app.RebuildNews = true;
+  EndVisit();
   QDialog::closeEvent(event);
 }
 
@@ -1510,9 +1510,20 @@ void ScheduledGamesWindow::reject() {
     CancelRun();
     return;
   }
-  s_.game.GameSessionOpen = false;
-  s_.app.RebuildNews = true;
+  EndVisit();
   QDialog::reject();
+}
+
+void ScheduledGamesWindow::EndVisit() {
+  // The games the run played opened the session one after another; only a game handed on to
+  // the game screen keeps it open.
+  if (screenGameEntry_ == 0) s_.game.GameSessionOpen = false;
+  s_.app.RebuildNews = true;
+}
+
+void ScheduledGamesWindow::Leave() {
+  EndVisit();
+  hide();
 }
 
 bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {

@@ -167,6 +167,8 @@ class ScheduledGamesWindow : public QDialog {
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
   void ChooseSpeed(int index);
+  QRadioButton* SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
+  QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
 
   // ---- what the window shows ----
   const DayView& Day() const { return day_; }
@@ -217,6 +219,12 @@ class ScheduledGamesWindow : public QDialog {
   void FlushLive();
   void UpdateCommands();
   void StopWorker();
+  // Every way out of the window (Cancel, Escape, the close box, a run's end) ends the visit the
+  // same way: the session is closed unless a game was handed on to the game screen, and the
+  // front page is rebuilt.
+  void EndVisit();
+  void ShowSpeed();
+  void Leave();
   void DrawLeaders();
   void DrawHighlights();
   void SizeStandingsColumns();

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "app/LeagueChoice.h"
+#include "data/DataFolders.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 
 using namespace zo;
@@ -77,4 +79,17 @@ TEST(LeagueChoice, SeasonModeCaption) {
   // Without teams there is no season to name, whatever year the rules hold.
   EXPECT_EQ(SeasonModeCaption("", 2013, false, false), "No Season Installed");
   EXPECT_EQ(SeasonModeCaption(" Pro League ", 2013, true, false), "Pro League\nNo Season Installed");
+}
+
+// The first start has no league yet and the seasons folder stands as entry 1; neither list
+// offers it.
+TEST(LeagueChoice, ListsNeverOfferTheSeasonsFolderItself) {
+  test::ScopedDataRoot root("choice-seasons");
+  const std::vector<std::string> recent{SeasonsFolder(), SeasonsFolder() + "Starter League/"};
+  const auto main = MainRecentListItems(recent);
+  ASSERT_EQ(main.size(), 1u);
+  EXPECT_EQ(main[0].Entry, 2);
+  const auto setup = ActiveSeasonRecentItems(recent);
+  ASSERT_EQ(setup.size(), 1u);
+  EXPECT_EQ(setup[0].Entry, 2);
 }
