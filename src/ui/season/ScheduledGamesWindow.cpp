@@ -27,8 +27,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "ui/app/Desktop.h"
@@ -185,7 +188,9 @@ class ScheduledGamesWindow::Observer : public SeasonObserver {
  public:
   explicit Observer(ScheduledGamesWindow* w) : w_(w) {}
 
-  bool FollowsGames() const override { return true; }  // one game at a time: the day redraws between games
+  // Games followed on "Live" are played one at a time, play by play; otherwise a day's games are
+  // played together and the window redraws between days.
+  bool FollowsGames() const override { return live.load(); }
 
   void Progress(int done, int selected) override {
     std::unique_lock lock(m_);
@@ -952,6 +957,8 @@ void ScheduledGamesWindow::PlayTeam(int listIndex) {
   StartRun();
 }
 
+int ScheduledGamesWindow::RunJobs() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+
 void ScheduledGamesWindow::StartRun() {
   if (running_) return;
   if (!AnySelected(s_.league)) {
@@ -961,8 +968,11 @@ void ScheduledGamesWindow::StartRun() {
   if (worker_.joinable()) worker_.join();
   SeasonRunOptions options;
   options.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-  options.jobs = 1;
+  // A day's independent games on a few threads, as the command line plays them; each game has
+  // its own random stream, so the threads change no result.
+  options.jobs = RunJobs();
   runner_ = std::make_unique<SeasonRunner>(s_, options, observer_.get());
+  redrawClock_.invalidate();
   observer_->Reset();
   running_ = true;
   HideMouseBox();
@@ -987,8 +997,14 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   played_ = done;
   progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
   nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
-  DisplaySked();
-  DisplayStandings();
+  // The cards, grid and standings are redrawn a few times a second at most: redrawn after every
+  // game of a season they took far longer than the games (the run's end redraws them anyway).
+  if (observer_->live.load() || !redrawClock_.isValid() || redrawClock_.elapsed() >= kRunRedrawMilliseconds ||
+      done >= selected) {
+    DisplaySked();
+    DisplayStandings();
+    redrawClock_.restart();
+  }
   if (runner_ && runner_->FrameFlags().finishRequested && AnySelected(s_.league)) {
     // After Finish the next game waits for a play command.
     waitingAfterFinish_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QPushButton>
@@ -117,6 +118,8 @@ class ScheduledGamesWindow : public QDialog {
   void PlayTeam(int listIndex);
   void PauseRun();
   void CancelRun();
+  // The threads a run plays a day's games on.
+  static int RunJobs();
   bool Running() const { return running_; }
   bool Held() const { return held_; }
   // Stops the countdown has released (a stop's Continue by hand is not counted).
@@ -253,6 +256,8 @@ class ScheduledGamesWindow : public QDialog {
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
   bool bulkRunning_ = false;
+  QElapsedTimer redrawClock_;  // since the day was last redrawn during a run
+  static constexpr int kRunRedrawMilliseconds = 400;
   BulkReplayResult bulkResult_;
 
   QFrame* frame1_ = nullptr;
