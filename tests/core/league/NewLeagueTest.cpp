@@ -263,7 +263,7 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
     EXPECT_EQ(t.InLeague, 1);
     EXPECT_EQ(Trim(t.City), "Team " + std::to_string(n));
     EXPECT_EQ(Trim(t.Nickname), Trim(t.City));
-    EXPECT_EQ(t.Abbreviation, "Tea");
+    EXPECT_EQ(Trim(t.Abbreviation), "T" + std::to_string(n)) << "the cities' shared start names none of them";
     EXPECT_EQ(t.SeasonYear, 2010);
     EXPECT_EQ(t.AbbreviationMarker, 37);
     EXPECT_EQ(t.ForeColor, 0xFFFFFF);

@@ -179,6 +179,12 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
 
 TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
   WindowLeague l;
+  // A run of many days: it is cancelled long before its end.
+  std::vector<ScheduleGameRecord> games;
+  for (int day = 1; day <= 20; ++day)
+    for (int pair = 0; pair < 4; ++pair) games.push_back(l.Game(11, day, 2 * pair, 2 * pair + 1));
+  SetGames(l.s.league, games);
+  SaveSchedule(l.s.league, l.s.rng());
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
   w.Activate();
@@ -188,7 +194,7 @@ TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
   w.CancelRun();
   ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
   EXPECT_EQ(w.LastRunEnd(), RunEnd::Cancelled);
-  EXPECT_LT(w.GamesPlayed(), 6);
+  EXPECT_LT(w.GamesPlayed(), 80);
   const std::string statuses = l.FileStatuses();
   EXPECT_EQ(statuses.find('N'), std::string::npos) << "the selections were dropped: " << statuses;
   EXPECT_NE(statuses.find('U'), std::string::npos) << statuses;
