@@ -7,6 +7,7 @@
 // reaches N games, for a quick look).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -101,8 +102,11 @@ Figures Window(int stopAfter) {
   clock.start();
   w.PlayDayCommand(4);  // "All"
   bool paused = false;
+  // The event loop sleeps between events as the program's does (a timer wakes it to look).
+  QTimer look;
+  look.start(50);
   while (w.Running()) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (stopAfter > 0 && !paused && w.GamesPlayed() >= stopAfter) {
       w.PauseRun();
       paused = true;

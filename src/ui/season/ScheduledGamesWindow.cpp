@@ -37,6 +37,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/StyleSheet.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
@@ -159,24 +160,33 @@ void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFold
     team_[side]->setText(Q(c.caption));
     team_[side]->setToolTip(Q("  " + c.caption + "  "));
     record_[side]->setText(Q(c.record));
-    bar_[side]->setStyleSheet(QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
-                                  .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
+    // Style sheets, fonts and logos are set only when they change: a day's cards are redrawn
+    // over and over while a run plays, and each of these costs a restyle or a file read.
+    SetStyleSheetIfChanged(bar_[side],
+                           QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
+                               .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
     coach_[side]->setText(Q(c.coach));
     coach_[side]->setEnabled(!card.played);
-    QFont f = coach_[side]->font();
-    f.setBold(c.coach != "C");
-    coach_[side]->setFont(f);
-    coach_[side]->setStyleSheet(c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
-    const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
-    logo_[side]->setPixmap(logo);
-    logo_[side]->setVisible(!logo.isNull());
+    if (coach_[side]->font().bold() != (c.coach != "C")) {
+      QFont f = coach_[side]->font();
+      f.setBold(c.coach != "C");
+      coach_[side]->setFont(f);
+    }
+    SetStyleSheetIfChanged(coach_[side], c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
+    const std::string logoKey = logoFolder + "/" + logos[size_t(side)];
+    if (logoKey != logoKey_[side]) {
+      logoKey_[side] = logoKey;
+      const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
+      logo_[side]->setPixmap(logo);
+      logo_[side]->setVisible(!logo.isNull());
+    }
   }
   play_->setVisible(!card.played);
   auto_->setVisible(!card.played);
   box_->setVisible(card.played);
   box_->setEnabled(card.played);
-  setStyleSheet(card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
-                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
+  SetStyleSheetIfChanged(this, card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
+                                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
   line_->setText(Q(card.line));
   line_->setVisible(card.lineVisible);
 }
@@ -999,8 +1009,9 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
   // The cards, grid and standings are redrawn a few times a second at most: redrawn after every
   // game of a season they took far longer than the games (the run's end redraws them anyway).
-  if (observer_->live.load() || !redrawClock_.isValid() || redrawClock_.elapsed() >= kRunRedrawMilliseconds ||
-      done >= selected) {
+  const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
+                      redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected;
+  if (redraw) {
     DisplaySked();
     DisplayStandings();
     redrawClock_.restart();
@@ -1012,7 +1023,9 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
     UpdateCommands();
     return;
   }
-  QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  // Drawn: the next day waits a turn for the drawing to reach the screen. Not drawn: it goes on.
+  if (redraw) QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  else observer_->Go();
 }
 
 void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {

@@ -75,6 +75,7 @@ class GameCardWidget : public QFrame {
   QLabel* team_[2] = {};
   QLabel* record_[2] = {};
   QLabel* logo_[2] = {};
+  std::string logoKey_[2];  // the logo each side shows (folder and file)
   QPushButton* play_ = nullptr;
   QPushButton* auto_ = nullptr;
   HoverButton* box_ = nullptr;
