@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
@@ -509,9 +510,11 @@ void ScheduledGamesWindow::BuildWindow() {
   cardLayout_->setSpacing(8);
   cardLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   cardArea_->setWidget(cardCanvas_);
-  // Three cards to a row; on a screen too narrow for them the area scrolls sideways rather
-  // than pushing the leaders panel off the screen.
+  // Up to three cards to a row, as many as the area shows whole: a card is never cut at the
+  // area's edge (the area scrolls down instead).
   cardArea_->setMinimumWidth(262 + 60);
+  cardArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  cardArea_->viewport()->installEventFilter(this);
   grid_ = new QTableWidget(0, kDayGridColumns, middle);
   grid_->setObjectName(QStringLiteral("Grid"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -778,7 +781,7 @@ void ScheduledGamesWindow::DisplaySked() {
   while (cards_.size() < day_.cards.size()) {
     const int k = int(cards_.size());
     auto* card = new GameCardWidget(cardCanvas_);
-    cardLayout_->addWidget(card, k / 3, k % 3);
+    cardLayout_->addWidget(card, k / 3, k % 3);  // placed again by LayOutCards
     connect(card->PlayButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, true); });
     connect(card->AutoButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, false); });
     connect(card->BoxButton(), &QPushButton::clicked, this, [this, k] { ShowCardBox(k); });
@@ -799,9 +802,35 @@ void ScheduledGamesWindow::DisplaySked() {
     cards_[k]->Show(card, logos, names);
     cards_[k]->show();
   }
+  LayOutCards();
   DrawLeaders();
   DrawHighlights();
   UpdateCommands();
+}
+
+int ScheduledGamesWindow::CardColumns() const {
+  if (cards_.empty()) return 3;
+  const int card = cards_.front()->sizeHint().width();
+  const int spacing = cardLayout_->spacing();
+  const QMargins m = cardLayout_->contentsMargins();
+  const int room = cardArea_->viewport()->width() - m.left() - m.right() - cardArea_->verticalScrollBar()->sizeHint().width();
+  return std::clamp((room + spacing) / std::max(1, card + spacing), 1, 3);
+}
+
+void ScheduledGamesWindow::LayOutCards() {
+  const int columns = CardColumns();
+  if (columns == cardColumns_) return;
+  cardColumns_ = columns;
+  for (GameCardWidget* card : cards_) cardLayout_->removeWidget(card);
+  for (int k = 0; k < int(cards_.size()); ++k) cardLayout_->addWidget(cards_[size_t(k)], k / columns, k % columns);
+}
+
+bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cardArea_->viewport() && event->type() == QEvent::Resize) {
+    cardColumns_ = 0;
+    LayOutCards();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ScheduledGamesWindow::DrawLeaders() {
@@ -888,8 +917,20 @@ void ScheduledGamesWindow::DisplayStandings() {
 void ScheduledGamesWindow::SizeStandingsColumns() {
   // The designed shares of the grid's width: six blocks of team, W, L and GB.
   const int w = std::max(600, standings_->viewport()->width());
-  for (int c = 0; c < kStandingsColumns; ++c)
-    standings_->setColumnWidth(c, w * kStandingsColumnWidths[size_t(c % 4)] / kStandingsWidthWhole);
+  // The figures' columns are never narrower than their widest text ("GB", "12.5"), which the
+  // shares alone cut on a narrow window; the team column gives up the difference.
+  const QFontMetrics fm(standings_->font());
+  const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 4;
+  const int figures[4] = {0, fm.horizontalAdvance(QStringLiteral("999")) + pad, fm.horizontalAdvance(QStringLiteral("999")) + pad,
+                          fm.horizontalAdvance(QStringLiteral("99.5")) + pad};
+  int widths[4];
+  int used = 0;
+  for (int k = 1; k < 4; ++k) {
+    widths[k] = std::max(figures[k], w * kStandingsColumnWidths[size_t(k)] / kStandingsWidthWhole);
+    used += widths[k];
+  }
+  widths[0] = std::max(fm.horizontalAdvance(QStringLiteral("Philadelphia")), w / kStandingsBlocks - used);
+  for (int c = 0; c < kStandingsColumns; ++c) standings_->setColumnWidth(c, widths[c % 4]);
 }
 
 void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {

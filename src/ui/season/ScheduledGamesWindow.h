@@ -203,6 +203,7 @@ class ScheduledGamesWindow : public QDialog {
   void reject() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Observer;
@@ -232,6 +233,9 @@ class ScheduledGamesWindow : public QDialog {
   void DrawLeaders();
   void DrawHighlights();
   void SizeStandingsColumns();
+  // As many cards to a row as the area shows whole (one to three).
+  int CardColumns() const;
+  void LayOutCards();
   void ShowReportLines(const std::vector<std::string>& lines);
   int CardGame(int card) const;
 
@@ -280,6 +284,7 @@ class ScheduledGamesWindow : public QDialog {
   QWidget* cardCanvas_ = nullptr;
   QGridLayout* cardLayout_ = nullptr;
   std::vector<GameCardWidget*> cards_;
+  int cardColumns_ = 0;
   QTableWidget* grid_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::vector<QTableWidget*> leaderGrids_;
