@@ -14,8 +14,10 @@ TEST(LeagueChoice, RecentListShortForms) {
   const Case cases[] = {
       {"C:\\data\\seasons\\2024-25\\", "C:\\...2024-25\\"},
       {"D:\\X\\", "D:\\...X\\"},
-      {"/srv/leagues/Pro2024/", "/sr...Pro2024/"},
+      {"/srv/leagues/Pro2024/", "/...Pro2024/"},  // from the root: "/" is the drive
+      {"/tmp/data/Seasons/Starter League/", "/...Starter League/"},
       {"/ab", "/ab"},
+      {"/ab/", "/ab/"},
       {"C:\\", "C:\\"},
       {"AB\\", "AB\\"},  // no separator before the last character
   };
