@@ -63,7 +63,6 @@ QuickSubModel BuildQuickSub(const Session& s, int side) {
     m.positionNames[At(p)] = s.league.PositionNames[At(p)];
     const int slot = OnCourt(s, side, p);
     m.lineupNames[At(p)] = slot > 0 ? RTrim(SidePlayer(s, side, slot).ShortName) : std::string();
-    m.lineupSlots[At(p)] = slot;
   }
   m.autoSubTired = gs.AutoSubTiredFlags == 1;
   m.autoSubFoulTrouble = gs.AutoSubFoulTroubleFlags == 1;
@@ -135,18 +134,17 @@ std::optional<DialogMessage> QuickSubPlace(Session& s, QuickSubModel& m, int slo
     for (int p = 1; p <= 5; ++p) {
       const int on = gs.OnCourtLineups[At(p)];
       m.lineupNames[At(p)] = on > 0 ? RTrim(SidePlayer(s, side, on).ShortName) : std::string();
-      m.lineupSlots[At(p)] = on;
     }
   } else {
-    // The rotation grid holds one position per player and minute: a second spot would silently
-    // take him from the first.
+    // The rotation grid holds one position per player and minute: a second spot chosen for him
+    // here would silently take him from the first. (A player on the court may move to a new spot.)
     for (int p = 1; p <= 5; ++p)
-      if (p != position && m.lineupSlots[At(p)] == slot)
+      if (p != position && m.placedSlots[At(p)] == slot)
         return DialogMessage{name + " is already in the lineup at " + Trim(m.positionNames[At(p)]) +
                                  ". One player cannot fill two spots: choose another player for this one.",
                              "One Player, Two Spots"};
     m.lineupNames[At(position)] = RTrim(player.ShortName);
-    m.lineupSlots[At(position)] = slot;
+    m.placedSlots[At(position)] = slot;
   }
 
   // The run starts at the minute and period the computer substitutions read the grid.

@@ -182,11 +182,12 @@ TEST(QuickSubDialog, OnePlayerForTwoSpotsIsRefused) {
                                ". One player cannot fill two spots: choose another player for this one.");
   EXPECT_EQ(m.lineupNames[2], "Pe");
   EXPECT_NE(m.lineupNames[4], "Pe");
-  // A player on the court already counts too; the same spot again is no second spot.
-  const int starter = OnCourt(f.s, 1, 1);
-  EXPECT_TRUE(QuickSubPlace(f.s, m, starter, 3, false, false, 6, false));
+  // The same spot again is no second spot; a player on the court may move to a new spot once.
   EXPECT_FALSE(QuickSubPlace(f.s, m, 8, 2, false, false, 6, false));
   EXPECT_FALSE(QuickSubPlace(f.s, m, 9, 4, false, false, 6, false));
+  const int starter = OnCourt(f.s, 1, 1);
+  EXPECT_FALSE(QuickSubPlace(f.s, m, starter, 3, false, false, 6, false));
+  EXPECT_TRUE(QuickSubPlace(f.s, m, starter, 5, false, false, 6, false));
 }
 
 TEST(QuickSubDialog, OkNeedsFiveAndTheFreeThrowShooter) {
