@@ -16,8 +16,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/Session.h"
-#include "season/Schedule.h"
+#include "session/Session.h"
+#include "data/Schedule.h"
 #include "season/ScheduleGenerator.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"

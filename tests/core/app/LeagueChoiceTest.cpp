@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "app/LeagueChoice.h"
 #include "data/DataFolders.h"
+#include "data/LeagueChoice.h"
 #include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 

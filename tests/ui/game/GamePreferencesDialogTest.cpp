@@ -16,8 +16,8 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "app/ButtonBar.h"
-#include "app/Session.h"
 #include "data/NumText.h"
+#include "session/Session.h"
 #include "data/SettingsFile.h"
 #include "support/TestGame.h"
 #include "ui/app/MainWindow.h"
