@@ -134,6 +134,8 @@ TEST(SeasonRunFaults, OpeningALeagueWritesNeitherAnotherLeaguesFilesNorItsOwn) {
     listing->settings.RecentLeagues[2] = b.folder;
     SaveRecentLeagues(listing->settings, listing->league);
   }
+  // A's rules cut to their first record: a load of A has a repair to write.
+  fs::resize_file(ResolveInFolder(a.folder, "ZORULES"), kRulesRecordLength);
   AgeFiles(a.folder);
   AgeFiles(b.folder);
   const auto aBefore = FilesAndTimes(a.folder), bBefore = FilesAndTimes(b.folder);
@@ -145,11 +147,17 @@ TEST(SeasonRunFaults, OpeningALeagueWritesNeitherAnotherLeaguesFilesNorItsOwn) {
   EXPECT_TRUE(FilesAndTimes(a.folder) == aBefore) << "league A's files changed";
   EXPECT_TRUE(FilesAndTimes(b.folder) == bBefore) << "opening league B wrote into it";
 
-  // The window's start-up opens the league at the top of the list: reading it writes nothing.
+  // The window's start-up opens the league at the top of the list: it repairs A's rules once,
+  // and reading A again writes nothing.
   auto window = std::make_unique<Session>();
   LoadSetup(*window);
   EXPECT_TRUE(EqualsNoCase(window->league.LeagueFolder, a.folder)) << window->league.LeagueFolder;
-  EXPECT_TRUE(FilesAndTimes(a.folder) == aBefore) << "reading league A wrote into it";
+  EXPECT_GT(fs::file_size(ResolveInFolder(a.folder, "ZORULES")), kRulesRecordLength) << "A's rules repaired";
+  AgeFiles(a.folder);
+  const auto aRepaired = FilesAndTimes(a.folder);
+  auto again = std::make_unique<Session>();
+  LoadSetup(*again);
+  EXPECT_TRUE(FilesAndTimes(a.folder) == aRepaired) << "reading league A wrote into it";
 }
 
 // A run killed in its second day leaves its games selected on file. The next run drops them,
