@@ -7,7 +7,10 @@
 // Same seed, same season: each game draws from its own stream, derived from the run's seed and
 // its schedule entry, and starts from the same game state. The games of one day that share no
 // team are independent: they may be played on several threads, each on its own copy of the
-// session, and are committed in the chooser's order, a day's results in one league commit.
+// session, and are committed in the chooser's order, a day's results in one league commit. A
+// large league's day goes in parts of a bounded number of games (16, or two a thread), each
+// part one commit, so a day of hundreds of games does not hold them all in memory; a game is
+// always wholly in one commit.
 //
 // A day's commit is made on a commit thread while the next day is played and counted: the next
 // day's games are loaded once the commit has applied the record files they read, its results
