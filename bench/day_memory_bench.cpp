@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "season/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"

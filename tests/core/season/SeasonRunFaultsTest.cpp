@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <map>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
-#include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
