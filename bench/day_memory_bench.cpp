@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "session/Session.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"

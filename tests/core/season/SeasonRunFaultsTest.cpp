@@ -21,7 +21,7 @@
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/Scores.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
