@@ -80,7 +80,10 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   bannerLine->setObjectName("ThirdColorAccentLine1");
   close = new QPushButton(" X ", panel);
   close->setObjectName("DeadballBenchXlabel");
-  connect(close, &QPushButton::clicked, this, [this] { c_.BenchCloseClicked(); });
+  connect(close, &QPushButton::clicked, this, [this] {
+    if (BeforeClose) BeforeClose();
+    c_.BenchCloseClicked();
+  });
 
   grid = new QTableWidget(kBenchGridRows, kBenchGridColumns, panel);
   grid->setObjectName("DeadBallBenchGrid");
