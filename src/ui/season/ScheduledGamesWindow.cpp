@@ -1697,10 +1697,8 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   }
   ScheduledGamesWindow window(session, desktop, reports, parent, DeveloperToolsAllowed());
   window.Activate();
-  if (poolWarning) {
-    window.show();
-    window.ShowIncompletePoolWarning();
-  }
+  // Once the window is up and laid out: the warning lies over its play commands.
+  if (poolWarning) QTimer::singleShot(0, &window, [&window] { window.ShowIncompletePoolWarning(); });
   window.exec();
   session.app.RebuildNews = true;
   if (window.ScreenGameEntry() == 0) return false;
