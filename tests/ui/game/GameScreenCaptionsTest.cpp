@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/GameDisplay.h"
 #include "support/HeadlessGame.h"
 #include "ui/CaptionTable.h"

@@ -15,12 +15,12 @@
 #include <thread>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/EngineServices.h"
-#include "engine/GameAccess.h"
+#include "session/EngineServices.h"
+#include "session/GameAccess.h"
+#include "data/ReportFile.h"
 #include "game/GameDisplay.h"
-#include "reports/ReportFile.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"

@@ -5,7 +5,7 @@
 
 #include "ui/CaptionTable.h"
 #include "ReportDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "ui/reports/StatReportWindow.h"
 
 using namespace zo;

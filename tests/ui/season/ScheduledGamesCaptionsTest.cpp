@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <set>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/season/ScheduleTestKit.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/HeadlessGame.h"
 #include "ui/CaptionTable.h"
 #include "ui/app/ScriptedDesktop.h"
