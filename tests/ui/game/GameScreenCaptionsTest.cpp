@@ -95,6 +95,14 @@ TEST(GameScreenCaptions, MenusAndCommands) {
   screen->RefreshGameScreen(s);
   EXPECT_FALSE(screen->PaceLabel(1)->isVisibleTo(screen.data()));
 
+  // Help > Basketball Manual opens the edition's manual, or says where it was looked for.
+  const auto told = desktop.told.size();
+  const auto openedBefore = desktop.opened.size();
+  screen->Menus().Manual()->trigger();
+  const bool reached = desktop.opened.size() > openedBefore ||
+                       (desktop.told.size() > told && desktop.told.back().contains("Zandor Basketball Manual.pdf"));
+  EXPECT_TRUE(reached);
+
   desktop.Answer(true);
   screen->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

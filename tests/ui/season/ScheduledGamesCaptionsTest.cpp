@@ -17,6 +17,7 @@
 #include "session/Session.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/Schedule.h"
+#include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
 #include "ui/CaptionTable.h"
 #include "ui/app/ScriptedDesktop.h"
@@ -82,6 +83,15 @@ TEST(ScheduledGamesWindowCaptions, EveryCommandAndFrame) {
   for (int r = 0; r < w.UnselectList()->count(); ++r) deselect.push_back(w.UnselectList()->item(r)->text().toStdString());
   EXPECT_EQ(select, (std::vector<std::string>{"November 5 only", "All of November", "Through November 5", "All Games"}));
   EXPECT_EQ(deselect, (std::vector<std::string>{"November 5", "November", "All Games"}));
+  // A click on an entry selects or deselects the shown date's games; no game is played.
+  w.SelectListClicked(0);
+  EXPECT_EQ(SelectedCount(s.league), 1);
+  EXPECT_FALSE(w.Running());
+  w.UnselectListClicked(2);
+  EXPECT_EQ(SelectedCount(s.league), 0);
+  w.SelectListClicked(3);
+  w.UnselectTeamClicked(0);  // the first team of the list plays in the game
+  EXPECT_EQ(SelectedCount(s.league), 0);
   // The menu bar's menus.
   std::vector<std::string> menus;
   for (QAction* a : w.findChild<QMenuBar*>()->actions()) menus.push_back(VisibleCaption(a->text()).toStdString());
