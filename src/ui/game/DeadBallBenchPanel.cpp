@@ -84,8 +84,12 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   connect(close, &QPushButton::clicked, this, [this] {
     // Clicked while the screen is being completed: closed once the game has started (which
     // shows the panel), not before.
-    if (auto* screen = qobject_cast<GameScreen*>(parent())) screen->WhenOpen([this] { c_.BenchCloseClicked(); });
-    else c_.BenchCloseClicked();
+    auto closeBench = [this] {
+      if (BeforeClose) BeforeClose();
+      c_.BenchCloseClicked();
+    };
+    if (auto* screen = qobject_cast<GameScreen*>(parent())) screen->WhenOpen(closeBench);
+    else closeBench();
   });
 
   grid = new QTableWidget(kBenchGridRows, kBenchGridColumns, panel);

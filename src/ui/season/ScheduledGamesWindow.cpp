@@ -190,6 +190,26 @@ void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFold
                                             : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
   line_->setText(Q(card.line));
   line_->setVisible(card.lineVisible);
+  line_->setStyleSheet(QString());
+  QFont plain = line_->font();
+  plain.setBold(false);
+  line_->setFont(plain);
+  marked_ = false;
+}
+
+void GameCardWidget::MarkNowPlaying() {
+  setStyleSheet(QStringLiteral("QFrame#GameShape{background:#FFFFC0;border:1px solid #000000;}"));
+  QFont bold = line_->font();
+  bold.setBold(true);
+  line_->setFont(bold);
+  line_->setStyleSheet(QStringLiteral("background:#FFFFC0;color:black"));
+  line_->setText(QString::fromLatin1(kNowPlayingCardText));
+  line_->show();
+  play_->hide();
+  auto_->hide();
+  box_->setEnabled(false);
+  box_->show();
+  marked_ = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -439,16 +459,53 @@ void ScheduledGamesWindow::BuildWindow() {
   progress_->setObjectName(QStringLiteral("ProgressLabel"));
   progress_->setWordWrap(true);
   left->addWidget(progress_);
-  left->addWidget(new QLabel(QStringLiteral("Play All Games For:"), frame1_));
+  auto* playTeam = new QLabel(QStringLiteral("Play All Games For:"), frame1_);
+  playTeam->setObjectName(QStringLiteral("Label2"));
+  left->addWidget(playTeam);
   teamList_ = new QComboBox(frame1_);
   teamList_->setObjectName(QStringLiteral("SelectTeamList"));
   connect(teamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::PlayTeam);
   left->addWidget(teamList_);
+  // Selecting games without playing them yet: a play command then plays them with its own.
+  auto* lists = new QHBoxLayout;
+  const auto selectionList = [&](QListWidget*& list, const char* frame, const char* title, const char* name, int rows) {
+    auto* box = new QGroupBox(QString::fromLatin1(title), frame1_);
+    box->setObjectName(QString::fromLatin1(frame));
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(2, 2, 2, 2);
+    list = new QListWidget(box);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFixedHeight(rows * 17 + 6);
+    QFont small = list->font();
+    small.setPointSizeF(7.5);
+    list->setFont(small);
+    l->addWidget(list);
+    lists->addWidget(box);
+  };
+  selectionList(selectList_, "Select", "Select", "SelectList", 4);
+  selectionList(unselectList_, "Frame2", "Deselect", "UnselectList", 4);
+  // The texts before the first date is applied.
+  for (const char* t : {"Play Entire Day", "Play Entire Month", "Play Entire Season"}) selectList_->addItem(QString::fromLatin1(t));
+  for (const char* t : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
+    unselectList_->addItem(QString::fromLatin1(t));
+  connect(selectList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { SelectListClicked(selectList_->row(item)); });
+  connect(unselectList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { UnselectListClicked(unselectList_->row(item)); });
+  left->addLayout(lists);
+  auto* deselectTeam = new QLabel(QStringLiteral("Deselect All Games For:"), frame1_);
+  deselectTeam->setObjectName(QStringLiteral("Label3"));
+  left->addWidget(deselectTeam);
+  unselectTeamList_ = new QComboBox(frame1_);
+  unselectTeamList_->setObjectName(QStringLiteral("UnselectTeamList"));
+  connect(unselectTeamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::UnselectTeamClicked);
+  left->addWidget(unselectTeamList_);
   auto* speedBox = new QGroupBox(QStringLiteral("Comp vs Comp Speed"), frame1_);
   auto* speedLayout = new QHBoxLayout(speedBox);
+  speedBox->setObjectName(QStringLiteral("Frame4"));
   instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
-  regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
   instant_->setObjectName(QStringLiteral("InstantOption"));
+  regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
   regular_->setObjectName(QStringLiteral("RegularOption"));
   speedLayout->addWidget(instant_);
   speedLayout->addWidget(regular_);
@@ -497,6 +554,26 @@ void ScheduledGamesWindow::BuildWindow() {
   left->addWidget(bulkFrame_);
   left->addStretch();
   top->addWidget(frame1_);
+
+  // The pool-play warning lies over the play commands, outside the panel's layout.
+  poolWarning_ = new QFrame(frame1_);
+  poolWarning_->setObjectName(QStringLiteral("IncompletePoolPicture"));
+  poolWarning_->setFrameShape(QFrame::Box);
+  poolWarning_->setAutoFillBackground(true);
+  poolWarning_->setStyleSheet(QStringLiteral("#IncompletePoolPicture{background:#FFFFC0;border:2px solid #C00000}"));
+  auto* warning = new QVBoxLayout(poolWarning_);
+  auto* note = new QLabel(QString::fromLatin1(kIncompletePoolText), poolWarning_);
+  note->setObjectName(QStringLiteral("IncompletePoolLabel"));
+  note->setWordWrap(true);
+  QFont noteFont = note->font();
+  noteFont.setBold(true);
+  note->setFont(noteFont);
+  warning->addWidget(note, 1);
+  auto* dismiss = new QPushButton(QStringLiteral("Dismiss"), poolWarning_);
+  dismiss->setObjectName(QStringLiteral("DismessPoolWarningCommand"));
+  connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
+  warning->addWidget(dismiss, 0, Qt::AlignHCenter);
+  poolWarning_->hide();
 
   // ---- cards over the games grid ----
   auto* middle = new QSplitter(Qt::Vertical, this);
@@ -618,19 +695,21 @@ void ScheduledGamesWindow::BuildWindow() {
   countdown_->hide();
   np->addWidget(countdown_, 4, 0);
   auto* commands = new QGridLayout;
-  const auto command = [&](QPushButton*& b, const char* caption, const char* tip, int row, int column, auto slot) {
+  const auto command = [&](QPushButton*& b, const char* name, const char* caption, const char* tip, int row, int column,
+                           auto slot) {
     b = new QPushButton(QString::fromLatin1(caption), nowPlaying_);
+    b->setObjectName(QString::fromLatin1(name));
     if (*tip) b->setToolTip(QString::fromLatin1(tip));
     b->setEnabled(false);
     connect(b, &QPushButton::clicked, this, slot);
     commands->addWidget(b, row, column);
   };
-  command(continue_, "Continue", " Continue To Next Pause Situation. ", 0, 0, &ScheduledGamesWindow::ContinueHold);
-  command(next_, "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
-  command(finish_, "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
-  command(liveBox_, "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
-  command(join_, "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
-  command(exit_, "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
+  command(continue_, "ContinueCommand", "Continue", " Continue To Next Pause Situation. ", 0, 0, &ScheduledGamesWindow::ContinueHold);
+  command(next_, "NextPlayCommand", "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
+  command(finish_, "FinishGameCommand", "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
+  command(liveBox_, "BoxCommand", "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
+  command(join_, "JoinGameCommand", "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
+  command(exit_, "ExitCommand", "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
   np->addLayout(commands, 4, 1, 1, 2);
   nowPlaying_->hide();
   liveLayout->addWidget(nowPlaying_, 1);
@@ -744,6 +823,9 @@ void ScheduledGamesWindow::Activate() {
       teamList_->addItem(Q(league.TeamTable[size_t(t)].City));
     }
   teamList_->setCurrentIndex(-1);
+  unselectTeamList_->clear();
+  for (int t : teamListNumbers_) unselectTeamList_->addItem(Q(league.TeamTable[size_t(t)].City));
+  unselectTeamList_->setCurrentIndex(-1);
   const ShownDate shown = ChooseShownDate(league);
   seasonComplete_->setVisible(shown.seasonComplete);
   ShowDate(shown.month, shown.day);
@@ -761,6 +843,7 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
   s_.game.GameDay = day;
   for (int k = 1; k <= 4; ++k) playButtons_[size_t(k - 1)]->setText(Q(PlayCommandCaption(static_cast<PlayCommand>(k), month, day)));
   dateLabel_->setText(date.toString(QStringLiteral("dddd, MMMM d")));
+  SetSelectLists();
   if (running_) return;  // the day is redrawn after the game under way
   DisplaySked();
   DisplayStandings();
@@ -950,6 +1033,9 @@ void ScheduledGamesWindow::UpdateCommands() {
   const bool idle = !running_;
   for (QPushButton* b : playButtons_) b->setEnabled(idle || waitingAfterFinish_);
   teamList_->setEnabled(idle);
+  selectList_->setEnabled(idle);
+  unselectList_->setEnabled(idle);
+  unselectTeamList_->setEnabled(idle);
   ticker_->setEnabled(idle);
   instant_->setEnabled(idle);
   regular_->setEnabled(idle);
@@ -1048,11 +1134,23 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   played_ = done;
   progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
   nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
-  // The cards, grid and standings are redrawn a few times a second at most: redrawn after every
-  // game of a season they took far longer than the games (the run's end redraws them anyway).
+  // The day of the game the run plays next is shown, with its card marked. The cards, grid and
+  // standings are redrawn a few times a second at most, and when the day changes: redrawn after
+  // every game of a season they took far longer than the games (the run's end redraws them anyway).
+  const NextGame next = ChooseNextGame(s_.league);
+  const bool nextGame = next.index > 0 && !next.tbdStop;
+  bool dayChanges = false;
+  if (nextGame) {
+    const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
+    dayChanges = (entry.Month != month_ || entry.Day != day_n_) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
+  }
   const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
-                      redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected;
+                      redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected || dayChanges;
   if (redraw) {
+    if (dayChanges) {
+      const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
+      ShowDate(entry.Month, std::min<int>(entry.Day, QDate(CalendarYear(s_.league, entry.Month), entry.Month, 1).daysInMonth()));
+    }
     DisplaySked();
     DisplayStandings();
     redrawClock_.restart();
@@ -1064,9 +1162,82 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
     UpdateCommands();
     return;
   }
+  if (nextGame && redraw) MarkNowPlaying(next.index);
   // Drawn: the next day waits a turn for the drawing to reach the screen. Not drawn: it goes on.
   if (redraw) QTimer::singleShot(0, this, [this] { observer_->Go(); });
   else observer_->Go();
+}
+
+void ScheduledGamesWindow::MarkNowPlaying(int entry) {
+  int card = -1;
+  for (size_t k = 0; k < day_.rows.size() && k < cards_.size(); ++k)
+    if (day_.rows[k].entry == entry) card = int(k);
+  // A card beyond the ones drawn: the first card is marked.
+  if (card < 0) {
+    if (cards_.empty() || day_.cards.empty()) return;
+    card = 0;
+  }
+  cards_[size_t(card)]->MarkNowPlaying();
+  // One scroll step is one row of three cards.
+  QScrollBar* bar = cardArea_->verticalScrollBar();
+  const int rowHeight = cards_[0]->height() + cardLayout_->verticalSpacing();
+  const int value = rowHeight > 0 ? bar->value() / rowHeight : 0;
+  const int wanted = NowPlayingScroll(value, card, day_.scrollMaximum);
+  if (wanted != value) bar->setValue(std::min(wanted * rowHeight, bar->maximum()));
+  // Rows taller than the area: the card itself is brought into view.
+  cardArea_->ensureWidgetVisible(cards_[size_t(card)], 0, 0);
+}
+
+int ScheduledGamesWindow::NowPlayingCard() const {
+  for (size_t k = 0; k < cards_.size(); ++k)
+    if (cards_[k]->isVisibleTo(cardCanvas_) && cards_[k]->NowPlayingMarked()) return int(k);
+  return -1;
+}
+
+void ScheduledGamesWindow::SetSelectLists() {
+  selectList_->clear();
+  for (const std::string& t : SelectListTexts(month_, day_n_)) selectList_->addItem(Q(t));
+  unselectList_->clear();
+  for (const std::string& t : DeselectListTexts(month_, day_n_)) unselectList_->addItem(Q(t));
+}
+
+void ScheduledGamesWindow::SelectListClicked(int entry) {
+  if (running_ || entry < 0) return;
+  SelectListChosen(s_.league, entry, month_, day_n_);
+  const bool any = AnySelected(s_.league);
+  if (!s_.game.GameSessionOpen && nowPlaying_->isHidden() && any) {
+    notAvailable_->hide();
+    nowPlaying_->show();
+  }
+  if (!any) nowPlaying_->hide();
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::UnselectListClicked(int entry) {
+  if (running_ || entry < 0) return;
+  DeselectListChosen(s_.league, entry, month_, day_n_);
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::UnselectTeamClicked(int listIndex) {
+  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
+  DeselectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::ShowIncompletePoolWarning() {
+  PlacePoolWarning();
+  poolWarning_->raise();
+  poolWarning_->show();
+}
+
+void ScheduledGamesWindow::PlacePoolWarning() {
+  // Over the play, pause and cancel commands and the team list below them.
+  frame1_->layout()->activate();
+  const QPoint topLeft = playButtons_[0]->mapTo(frame1_, QPoint(0, 0));
+  const QPoint bottom = teamList_->mapTo(frame1_, QPoint(0, teamList_->height()));
+  const int width = frame1_->width() - 2 * std::max(2, topLeft.x());
+  poolWarning_->setGeometry(topLeft.x(), topLeft.y(), std::max(width, 200), std::max(bottom.y() - topLeft.y(), 120));
 }
 
 void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
@@ -1596,7 +1767,8 @@ void ScheduledGamesWindow::Leave() {
   hide();
 }
 
-bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {
+bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports,
+                        bool poolWarning) {
   if (session.game.GameSessionOpen) return false;
   try {
     LoadSchedule(session.league, session.rng());
@@ -1608,6 +1780,8 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   }
   ScheduledGamesWindow window(session, desktop, reports, parent, DeveloperToolsAllowed());
   window.Activate();
+  // Once the window is up and laid out: the warning lies over its play commands.
+  if (poolWarning) QTimer::singleShot(0, &window, [&window] { window.ShowIncompletePoolWarning(); });
   window.exec();
   session.app.RebuildNews = true;
   if (window.ScreenGameEntry() == 0) return false;

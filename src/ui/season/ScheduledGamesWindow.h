@@ -60,6 +60,10 @@ class GameCardWidget : public QFrame {
  public:
   explicit GameCardWidget(QWidget* parent = nullptr);
   void Show(const GameCardModel& card, const std::string& logoFolder, const std::array<std::string, 2>& logos);
+  // The card of the game being played: pale yellow, its line "***** Now Playing *****", no
+  // Play or Auto, its Box shown and disabled. The next `Show` draws it plainly again.
+  void MarkNowPlaying();
+  bool NowPlayingMarked() const { return marked_; }
 
   QPushButton* CoachButton(int side) const { return coach_[side]; }
   QLabel* TeamLabel(int side) const { return team_[side]; }
@@ -80,6 +84,7 @@ class GameCardWidget : public QFrame {
   QPushButton* auto_ = nullptr;
   HoverButton* box_ = nullptr;
   QLabel* line_ = nullptr;
+  bool marked_ = false;
 };
 
 // ZOAUTOPLAY, the scheduled-games window: one day of the schedule as game cards and a games
@@ -89,9 +94,8 @@ class GameCardWidget : public QFrame {
 // the worker go on. A key play of a game followed on the "Live" tab holds it until Continue,
 // Next, Finish, Exit or the countdown.
 //
-// Not built yet: the game screen. A human-coached or watched game ends the run and the window
-// says so; Join stays disabled. Not built here: the Select and Deselect lists and the standings
-// display menu.
+// A human-coached or watched game ends the run: the window closes and the game screen plays
+// it. The card of the game being played is marked and scrolled into view.
 //
 // Alt+L shows the developer's bulk-replay panel, only when the window is made with
 // `developer` (ZO_DEVELOPER=1): the bulk replay wipes the league's statistics.
@@ -167,6 +171,21 @@ class ScheduledGamesWindow : public QDialog {
   QLabel* BulkCompletedLabel() const { return bulkCompleted_; }
   QPushButton* CancelButton() const { return cancel_; }
 
+  // ---- the Select and Deselect lists, the pool-play warning ----
+  void SetSelectLists();
+  void SelectListClicked(int entry);
+  void UnselectListClicked(int entry);
+  void UnselectTeamClicked(int listIndex);
+  QListWidget* SelectList() const { return selectList_; }
+  QListWidget* UnselectList() const { return unselectList_; }
+  QComboBox* UnselectTeamList() const { return unselectTeamList_; }
+  // The schedule holds pool-play games whose later rounds have no dates yet: the warning
+  // covers the play commands until "Dismiss".
+  void ShowIncompletePoolWarning();
+  QFrame* IncompletePoolPicture() const { return poolWarning_; }
+  // The card (0-based) marked as the game now playing, or -1.
+  int NowPlayingCard() const;
+
   // ---- options ----
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
@@ -238,6 +257,9 @@ class ScheduledGamesWindow : public QDialog {
   void LayOutCards();
   void ShowReportLines(const std::vector<std::string>& lines);
   int CardGame(int card) const;
+  // Marks the card of schedule entry `entry` and scrolls the cards to it.
+  void MarkNowPlaying(int entry);
+  void PlacePoolWarning();
 
   Session& s_;
   Desktop& desktop_;
@@ -319,13 +341,18 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* bulkRun_ = nullptr;
   QLabel* bulkCompleted_ = nullptr;
   QAction* toolsMenu_[2] = {};
+  QListWidget* selectList_ = nullptr;
+  QListWidget* unselectList_ = nullptr;
+  QComboBox* unselectTeamList_ = nullptr;
+  QFrame* poolWarning_ = nullptr;
   QAction* standingsMenu_[2] = {};
 };
 
 // Opens the window modally over `parent`: every selected game is first turned back to
 // unselected and the schedule saved, so that each visit starts with nothing selected. The
-// developer panel is offered when ZO_DEVELOPER=1.
+// developer panel is offered when ZO_DEVELOPER=1; `poolWarning` shows the pool-play warning.
 // True when it left a game under way on the game screen.
-bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports);
+bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports,
+                        bool poolWarning = false);
 
 }  // namespace zo::ui

@@ -20,6 +20,7 @@
 #include "session/EngineServices.h"
 #include "session/GameAccess.h"
 #include "data/ReportFile.h"
+#include "game/GameDisplay.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
@@ -63,7 +64,9 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   ASSERT_TRUE(screen);
   screen->pacer().SetTimeScale(0);
-  EXPECT_EQ(screen->windowTitle(), "PLAYING");
+  // The caption names the date, the two teams with their records and the arena.
+  EXPECT_EQ(screen->windowTitle().toStdString(), GameWindowCaption(s));
+  EXPECT_NE(screen->windowTitle().indexOf(" vs "), -1);
   EXPECT_EQ(s.view, screen.data());
   EXPECT_EQ(s.game.GameState, "JUMPBALL-1");
   EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
