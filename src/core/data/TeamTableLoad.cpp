@@ -226,7 +226,7 @@ void LoadTeams(League& league) {
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   // The repairs reach the files together: a stop half-way leaves none of them, and the next
   // load makes them again.
-  LeagueCommit commit(fs::path(league.LeagueFolder));
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   LoadGamePlans(league, commit);
   LoadTeamRecords(league, commit);
   commit.Commit();

@@ -792,7 +792,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // Built on the day before's commit, which may still be under way.
   std::optional<LeagueCommit> day;
   if (options_.dayCommit) {
-    CommitOptions commitOptions = options_.update.commit;
+    CommitOptions commitOptions = WithCaches(options_.update.commit, league.Commits.get());
     if (options_.faultyCommit > 0 && ++dayCommits_ != options_.faultyCommit) commitOptions.stopAfterWrites = -1;
     day.emplace(league.LeagueFolder, commitOptions, inFlight_ ? inFlight_->commit.get() : nullptr);
   }
