@@ -278,7 +278,7 @@ void LeagueCommit::PlannedRangeInto(std::size_t index, std::uint64_t offset, std
   const bool ownWrites = WritesFallIn(files_[index], ops_, offset, size);
   if (!baseWrites && !ownWrites && DiskRange(index, inBase, baseIndex, offset, size, disk, held)) {
     if (held > 0) std::memcpy(out, disk, held);
-    std::memset(out + held, 0, size - held);
+    if (size > held) std::memset(out + held, 0, size - held);  // an empty range may have no `out`
     return;
   }
   LayPlannedRange(index, inBase, baseIndex, offset, size, out, baseWrites, ownWrites);
