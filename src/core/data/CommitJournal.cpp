@@ -12,7 +12,10 @@
 #include <system_error>
 
 #include "data/CommitApply.h"
+#include "data/FileLimits.h"
 #include "data/Fnv1a.h"
+#include "data/NumText.h"
+#include "data/RecordsBook.h"
 #include "data/StagedChecksum.h"
 
 namespace zo {
@@ -94,23 +97,57 @@ bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
     at += 3;
     if (op.kind < kWrite || op.kind > kStaged || body - at < nameLength + 16) return false;
     op.name = std::string_view(reinterpret_cast<const char*>(bytes + at), nameLength);
-    if (!ValidName(op.name)) return false;
     op.file = files.try_emplace(op.name, files.size()).first->second;
-    // A staged file lies beside a target directly in the league folder, under its own name.
     at += nameLength;
     op.offset = GetU64(bytes + at);
     op.size = GetU64(bytes + at + 8);
     at += 16;
-    if (op.size > body - at || op.offset > (1ULL << 40)) return false;
+    if (op.size > body - at) return false;
     op.data = bytes + at;
     at += static_cast<std::size_t>(op.size);
-    if (op.kind == kStaged) {
-      if (op.size < kStagedHead || IsDataRootName(op.name) || op.name.find('/') != std::string_view::npos) return false;
-      if (ReadStagedEntry(op).name != StagedNameFor(op.name)) return false;
-    }
     ops.push_back(std::move(op));
   }
   return at == body && ops.size() == count;
+}
+
+std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
+  for (const ApplyOp& op : ops) {
+    const std::string name(op.name);
+    std::string_view plain = op.name;
+    if (IsDataRootName(op.name)) {
+      // The one file of the data root a league's save changes with it.
+      plain = op.name.substr(kDataRootPrefix.size());
+      if (!EqualsNoCase(plain, kRecordsBookFile))
+        return "it would change \"" + std::string(plain) + "\" in the data folder, which no save of a league changes";
+    } else if (!ValidRelativeName(op.name)) {
+      return "it names \"" + name + "\", which is no file of the league folder";
+    } else {
+      // A file in a sub-folder: each folder on the way is one of the league folder's own, not
+      // a link that leads elsewhere (or a file where a folder should be).
+      for (std::size_t slash = op.name.find('/'); slash != std::string_view::npos; slash = op.name.find('/', slash + 1)) {
+        struct stat st {};
+        const std::string on = JoinPath(folder.native(), op.name.substr(0, slash));
+        if (::lstat(on.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+          return "it names \"" + name + "\", whose folder is no folder of the league's";
+      }
+      plain = op.name.substr(op.name.rfind('/') + 1);
+    }
+    const std::uint64_t most = MostBytesOfFile(plain);
+    std::uint64_t end = 0;
+    if (op.kind == kWrite) {
+      end = op.offset > most || op.size > most - op.offset ? most + 1 : op.offset + op.size;
+    } else if (op.kind == kReplace) {
+      end = op.size;
+    } else if (op.kind == kStaged) {
+      // A staged file lies beside a target directly in the league folder, under its own name.
+      if (op.size < kStagedHead || IsDataRootName(op.name) || ReadStagedEntry(op).name != StagedNameFor(op.name))
+        return "its entry for \"" + name + "\" is not one this program writes";
+      end = ReadStagedEntry(op).length;
+    }
+    if (end > most)
+      return "it would make \"" + name + "\" longer than a file of its kind can hold (" + std::to_string(most) + " bytes)";
+  }
+  return {};
 }
 
 JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
@@ -135,6 +172,15 @@ JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
 
 using namespace commit_parts;
 
+namespace {
+
+std::string RefusedJournalMessage(const fs::path& folder, const std::string& why) {
+  return "The league in " + folder.string() + " holds an unfinished save (" + std::string(kCommitJournalName) +
+         ") that this program does not trust. " + why +
+         " No file was changed; the league opens once that file is removed from its folder.";
+}
+
+}  // namespace
 
 CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOptions& options) {
   const fs::path journal = folder / kCommitJournalName;
@@ -143,6 +189,11 @@ CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOpti
     Fd fd;
     struct stat st {};
     if (ReadJournalHead(journal, fd, st) != JournalHead::Other) return {};
+    // A journal longer than any of ours is not read (a sparse one of gigabytes costs its maker
+    // nothing): refused, and kept for the user to look at.
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxJournalBytes)
+      throw FileError(RefusedJournalMessage(folder, SwollenFileMessage(journal, static_cast<std::uint64_t>(st.st_size),
+                                                                      kMaxJournalBytes)));
   }
   std::string text;
   try {
@@ -157,6 +208,11 @@ CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOpti
     return {CommitRecovery::Dropped,
             "A save that was cut short in " + folder.string() + " was left out; its files are as they were before it."};
   }
+  // A league folder may come from anyone (a league zip, an exchange): a journal whose checksum
+  // is right may still have been made to write where no save of this league writes. It is
+  // refused whole, before any of it is applied.
+  if (const std::string refusal = RefusalOf(folder, ops); !refusal.empty())
+    throw FileError(RefusedJournalMessage(folder, "It was not applied: " + refusal + "."));
   std::vector<std::string> skipped;
   Apply(folder, ops, options.sync, fault, true, &skipped);
   RemoveJournal(journal, fault);

@@ -45,8 +45,13 @@ std::uint64_t JournalBytes(const std::vector<iovec>& pieces);
 bool WritePiecesAt(int fd, std::vector<iovec> pieces, std::uint64_t limit);
 
 // Reads a journal's entries; false when the journal is not whole (no mark, a wrong checksum,
-// an entry that does not fit or names a file outside the folder).
+// an entry that does not fit). What the entries name is checked by RefusalOf.
 bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops);
+// Why a whole journal left in `folder` is not to be applied (empty when it may be): a write to
+// a file that is neither the league folder's own (in it or in a folder of its own below it, no
+// link on the way) nor the all-time records book, or past what its file's kind can hold
+// (data/FileLimits.h).
+std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops);
 
 void RemoveJournal(const fs::path& journal, FaultCounter& fault);
 

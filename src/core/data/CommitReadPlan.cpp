@@ -18,6 +18,7 @@
 
 #include "data/CommitCaches.h"
 #include "data/CommitFiles.h"
+#include "data/FileLimits.h"
 #include "data/NumText.h"
 
 namespace zo {
@@ -92,6 +93,14 @@ std::string LeagueCommit::PlannedBytes(std::string_view file) {
       struct stat st {};
       if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         std::string& text = cached->second;
+        // A file longer than its kind holds is refused before its length sizes anything (and
+        // again next time: nothing is kept of it).
+        try {
+          CheckFileLength(PathOf(folder_, files_[index].name), static_cast<std::uint64_t>(st.st_size));
+        } catch (const FileError&) {
+          diskBytes_.erase(cached);
+          throw;
+        }
         text.resize(static_cast<std::size_t>(st.st_size));
         const long long n = ReadAt(fd, reinterpret_cast<std::uint8_t*>(text.data()), text.size(), 0);
         if (n < 0) throw FileError("Cannot read " + PathOf(folder_, files_[index].name).string() + ": " + Reason(errno));
