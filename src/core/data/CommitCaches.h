@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,10 @@ class CommitCaches {
   std::uint64_t NextSerial() { return serial_.fetch_add(1, std::memory_order_relaxed); }
   // A serial for a commit made without caches.
   static std::uint64_t RandomSerial();
+
+  // Removes the old files that whole-file replacements of the commits kept under their
+  // temporary names to write over next time (a run that ends leaves nothing temporary behind).
+  void RemoveSpares();
 
  private:
   friend class LeagueCommit;
@@ -89,6 +94,11 @@ class CommitCaches {
   std::unordered_map<std::string, KeptJournal> journals_;
   KeptJournal TakeJournal(const std::string& folder);
   void KeepJournal(const std::string& folder, const KeptJournal& kept);
+
+  // The paths of those old files, noted once a commit has applied its replacements.
+  std::mutex spareMutex_;
+  std::set<std::string> spares_;
+  void NoteSpare(std::string path);
 
   std::atomic<std::uint64_t> serial_;
 };

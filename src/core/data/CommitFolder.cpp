@@ -51,6 +51,17 @@ CommitCaches::~CommitCaches() {
   for (const auto& [name, j] : journals_) ::close(j.fd);
 }
 
+void CommitCaches::NoteSpare(std::string path) {
+  const std::lock_guard lock(spareMutex_);
+  spares_.insert(std::move(path));
+}
+
+void CommitCaches::RemoveSpares() {
+  const std::lock_guard lock(spareMutex_);
+  for (const std::string& path : spares_) ::unlink(path.c_str());
+  spares_.clear();
+}
+
 std::uint64_t CommitCaches::RandomSerial() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();

@@ -532,6 +532,13 @@ void LeagueCommit::ApplyWrites(Making& m, const std::function<bool(std::string_v
       if (struct stat st {}; ::fstat(m.journalFd.get(), &st) == 0)
         caches->KeepJournal(folder_.string(), {m.journalFd.release(), st, m.entryFlushed});
     UpdateKeptListing(folderBefore);
+    // The old files that whole-file replacements directly in the folder keep as spares
+    // (CommitApply.cpp), for the caches to remove when a run ends.
+    if (CommitCaches* caches = options_.caches)
+      for (const FileState& f : files_)
+        if (f.lastWhole != kNoOp && ops_[f.lastWhole].kind == kReplace && !IsDataRootName(f.name) &&
+            f.name.find('/') == std::string::npos)
+          caches->NoteSpare(PathTextOf(folder_, f.name) + std::string(kTemporarySuffix));
   } catch (const FileError& e) {
     throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");
   }

@@ -533,6 +533,8 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
     title = "Results not saved";
     message = std::move(problem);
   }
+  // Nothing temporary outlives the run: the old files kept to be written over go.
+  if (s_.league.Commits) s_.league.Commits->RemoveSpares();
   SeasonRunResult r;
   r.end = end;
   r.played = done_;
