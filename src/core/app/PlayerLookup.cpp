@@ -102,7 +102,8 @@ std::string LoadCareerSnapshots(const Settings& settings, FrontPageState& news) 
   if (name.empty()) return {};
   try {
     const fs::path path = SafePathInFolder(DataRoot(), name);
-    CreateEmptyIfMissing(path);  // the chosen encyclopedia, empty, until players are added
+    // A missing encyclopedia reads as empty: a lookup creates nothing (a damaged name in the
+    // settings would otherwise leave a stray file in the data root).
     RecordFile file(path, PlayerRecord::kFileLength);
     const long long count = std::min<long long>(file.Count(0.5), kMaxEncyclopediaRecords);
     // Only four fields of each record are needed: they are taken from the bytes directly.

@@ -116,7 +116,7 @@ TEST(EncyclopediaIndex, NamesInCapitalsAndBirthYears) {
   std::filesystem::remove(file);
   EXPECT_EQ(LoadCareerSnapshots(*settings, *news), "");
   EXPECT_TRUE(news->EncyclopediaIndex.empty());
-  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(file));  // a lookup creates nothing
 
   {
     RecordFile f(file, PlayerRecord::kFileLength);
