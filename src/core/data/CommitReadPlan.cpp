@@ -218,7 +218,7 @@ void LeagueCommit::ApplyPlannedRange(std::size_t index, std::uint64_t offset, st
   std::size_t first = 0;
   if (f.lastWhole != kNoOp) {
     const Op& op = ops_[f.lastWhole];
-    std::memset(out, 0, size);
+    if (size > 0) std::memset(out, 0, size);
     if (op.kind == kReplace) {
       lay(0, journal_.data() + op.data, op.size);
     } else if (op.kind == kStaged) {
@@ -300,10 +300,10 @@ void LeagueCommit::LayPlannedRange(std::size_t index, const FileState* inBase, s
     const std::size_t from = static_cast<std::size_t>(offset - span->offset);
     if (from < span->size) {
       filled = std::min(size, span->size - from);
-      std::memcpy(out, span->bytes.get() + from, filled);
+      if (filled > 0) std::memcpy(out, span->bytes.get() + from, filled);
     }
   }
-  std::memset(out + filled, 0, size - filled);
+  if (size > filled) std::memset(out + filled, 0, size - filled);
   // Only the side whose writes fall in the range has any to lay.
   if (inBase && baseWrites) base_->ApplyPlannedRange(baseIndex, offset, out, size);
   if (ownWrites) ApplyPlannedRange(index, offset, out, size);

@@ -83,6 +83,7 @@ TEST(SwollenFiles, EachKindIsRefusedWithAMessageWithoutBeingReadWhole) {
       {"top 40", folder / kTop40File, planned(kTop40File)},
       {"box file", folder / "0312 Mar12 Boston101 Denver99.box", whole},
       {"saved game", folder / "Boston-Denver.HAL", whole},
+      {"game film", folder / "0312 Mar12 Boston101 Denver99.flm", whole},
       {"commit journal", folder / std::string(kCommitJournalName),
        [&folder](const fs::path&) { PrepareLeagueFolder(folder, CommitOptions{.sync = false}); }},
   };
