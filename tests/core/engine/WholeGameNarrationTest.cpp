@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "engine/GameAccess.h"
 #include "support/HeadlessGame.h"
