@@ -12,7 +12,7 @@
 
 #include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 
 using namespace zo;
