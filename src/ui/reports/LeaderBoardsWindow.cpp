@@ -215,7 +215,7 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   outer->addLayout(bottom);
 
   // The stored tab, without drawing: the activation draws.
-  CorrectLeaderSettings(s_.settings.SettingsRecord);
+  if (CorrectLeaderSettings(s_.settings.SettingsRecord)) SaveSettings();
   settingTab_ = true;
   tabs_->setCurrentIndex(s_.settings.SettingsRecord.LeaderBoardTab);
   TabChanged(tabs_->currentIndex());

@@ -20,6 +20,7 @@
 #include "core/season/ScheduleTestKit.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
+#include "data/SettingsFile.h"
 #include "reports/LeaderBoardBuilder.h"
 #include "season/Schedule.h"
 #include "season/SeasonRunner.h"
@@ -184,10 +185,35 @@ TEST(LeaderBoardsWindow, GlossaryLinkOpensOnlyWebPages) {
   EXPECT_EQ(desktop.opened[0], "https://example.org/glossary");
   w.ShowRatingsKey();
   EXPECT_TRUE(w.RatingsKey()->isVisibleTo(&w));
-  // Without built boards the window draws nothing.
+  // Without built boards the window draws nothing; boards without games say so.
   w.DisplayLeaders();
   EXPECT_FALSE(w.List(1)->isVisibleTo(&w));
   EXPECT_FALSE(w.NoGamesLabel()->isVisibleTo(&w));
+  s->leaderBoards = std::make_shared<const LeaderBoardGrids>(LoadLeaderBoards(s->league, s->settings, Top40Record{}));
+  w.DisplayLeaders();
+  EXPECT_TRUE(w.NoGamesLabel()->isVisibleTo(&w));
+  EXPECT_EQ(w.NoGamesLabel()->text(), "No Games Played");
+}
+
+TEST(LeaderBoardsWindow, StoredSettingsAreCorrectedAndSavedAsItOpens) {
+  auto s = std::make_unique<Session>();
+  s->settings.SettingsRecord.LeaderBoardTab = 13;
+  s->settings.SettingsRecord.LeaderBoardSecondary = 11;
+  s->settings.SettingsRecord.LeaderBoardDivisionMarker = 0;
+  s->settings.SettingsRecord.LeaderBoardDivision = 3;
+  ScriptedDesktop desktop;
+  LeaderBoardsWindow w(*s, desktop);
+  w.Activate();
+  EXPECT_EQ(w.Tabs()->currentIndex(), 0);
+  EXPECT_EQ(w.SecondaryList()->currentText(), "Top 5");
+  EXPECT_EQ(w.Divisions()->currentIndex(), 0);
+  auto reread = std::make_unique<Session>();
+  LoadSetup(*reread);
+  const SettingsRecord& saved = reread->settings.SettingsRecord;
+  EXPECT_EQ(saved.LeaderBoardTab, 0);
+  EXPECT_EQ(saved.LeaderBoardSecondary, 1);
+  EXPECT_EQ(saved.LeaderBoardDivisionMarker, 99);
+  EXPECT_TRUE(desktop.told.empty());
 }
 
 }  // namespace
