@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "LeaderBenchLeague.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "reports/LeaderLists.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/League.h"
 #include "data/NumText.h"
-#include "data/PlayerSource.h"
+#include "rosters/PlayerSource.h"
 #include "data/Settings.h"
 #include "reports/Tendex.h"
 #include "teams/PlayerEfficiency.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/Paths.h"

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "app/WebPages.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/Settings.h"

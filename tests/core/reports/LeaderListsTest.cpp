@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/SettingsRecord.h"
 #include "reports/LeaderBoardBuilder.h"

@@ -15,14 +15,15 @@
 #include <QTableView>
 #include <set>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/data/LeagueFileTestUtil.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
 #include "reports/LeaderBoardBuilder.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
