@@ -60,6 +60,7 @@
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
+#include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
@@ -204,6 +205,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
+  c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_); });
   c.RegisterWindow("ZOGameFilmsList", [this] {
     GameFilmsListDialog films(s_, desktop_, this);
     films.exec();

@@ -30,6 +30,7 @@ class FontWarmUp;
 class FrontPage;
 class GameTeamsWindow;
 class StatReportWindow;
+class LeaderBoardsWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -195,6 +196,7 @@ class MainWindow : public QMainWindow {
   QLabel* SplashLoadingLabel_ = nullptr;
   AboutBox* about_ = nullptr;
   StatReportWindow* reportWindow_ = nullptr;
+  LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
 
   std::vector<std::string> startProblems_;
   bool activating_ = false;

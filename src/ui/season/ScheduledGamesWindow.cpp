@@ -796,6 +796,8 @@ void ScheduledGamesWindow::BuildWindow() {
 
 void ScheduledGamesWindow::Activate() {
   if (running_) return;
+  // Games played here change the leaders: the boards are built again at their next opening.
+  s_.app.LeaderBoardsLoaded = 0;
   League& league = s_.league;
   LoadLeague(s_.settings, league);
   if (s_.settings.SettingsRecord.OpeningScreen == 1) opening_->setChecked(true);
