@@ -34,6 +34,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
+#include "ui/teams/RosterWindow.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "app/Session.h"
@@ -1423,6 +1424,10 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
     } else if (status == 'P') {
       tell("This game has been played");
     }
+  } else if (column == 1 || column == 3) {
+    // The team named in the cell, on the roster window.
+    const int team = e.Teams[column == 1 ? 0 : 1];
+    if (team >= 1 && team <= kLeagueTeamSlots) ShowRosterWindow(this, s_, desktop_, {1, team, false});
   } else if (column == 2 || column == 4) {
     if (status == 'P') {
       tell("This game has been played");
