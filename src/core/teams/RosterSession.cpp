@@ -507,8 +507,9 @@ RosterRedraw RosterSession::ChangeTeam(int team) {
 
 bool RosterSession::Close() {
   s_.SideTeams[At(side_)] = team_;
-  if (SavesTeam()) return SaveTeamNow();
-  return true;
+  if (!SavesTeam() || SaveTeamNow()) return true;
+  // A file that stays unwritable must not keep the window open for good.
+  return prompt_.Ask("Close the roster window without saving the team?", "Roster", false);
 }
 
 }  // namespace zo

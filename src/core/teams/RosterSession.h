@@ -137,7 +137,8 @@ class RosterSession {
   RosterRedraw ToggleActive();
   RosterRedraw ToggleComputerGm();
   RosterRedraw ChangeTeam(int team);
-  // The close box: true when the window may close.
+  // The close box: true when the window may close (after a save that failed, only when the user
+  // agrees to close without it).
   bool Close();
 
  private:

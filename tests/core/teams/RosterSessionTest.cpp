@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 
 #include "app/Session.h"
+#include "data/Paths.h"
 #include "data/SettingsFile.h"
 #include "data/TeamLoad.h"
 #include "data/TeamTableLoad.h"
@@ -463,6 +465,51 @@ TEST(RosterSessionSave, OkSavesOutsideAGameOnly) {
     EXPECT_EQ(fresh->Rosters[1][slot].DepthChart[0], 0);
   }
   EXPECT_TRUE(prompt.told.empty());
+}
+
+// A team change saves the team shown first; in a game the list does nothing. A save that is
+// refused is told, and the window stays open with the changes in memory.
+TEST(RosterSessionSave, TeamChangeAndARefusedSave) {
+  const test::TestLeague league = test::BuildTestLeague({.teams = 2});
+  auto s = std::make_unique<Session>();
+  test::OpenTestLeague(*s, league);
+  LoadTeams(s->league);
+  ScriptedPrompt prompt;
+  s->settings.SettingsRecord.PositionTipMarker = 99;
+  s->settings.SettingsRecord.ModifyTeamTipMarker = 99;
+  const int first = league.teams[0], second = league.teams[1];
+  RosterSession r(*s, prompt, {1, first, false});
+  r.Open();
+  r.ClearDepth();
+  r.ChangeTeam(second);
+  EXPECT_EQ(r.team(), second);
+  EXPECT_EQ(s->SideTeams[1], second);
+  {
+    auto fresh = std::make_unique<Session>();
+    test::OpenTestLeague(*fresh, league);
+    LoadTeams(fresh->league);
+    LoadTeam(*fresh, 1, first);
+    for (int slot = 1; slot <= 30; ++slot)
+      EXPECT_EQ(fresh->Rosters[1][slot].DepthChart, (std::array<std::uint8_t, 5>{})) << slot;
+  }
+  s->game.GameSessionOpen = true;
+  EXPECT_FALSE(r.ChangeTeam(first).roster);
+  EXPECT_EQ(r.team(), second);
+  s->game.GameSessionOpen = false;
+
+  const auto players = ResolveInFolder(league.folder, "ZOPLAYER");
+  std::filesystem::permissions(players, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                            std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  r.ClearDepth();
+  EXPECT_FALSE(r.Ok());
+  prompt.answers = {false};
+  EXPECT_FALSE(r.Close());
+  EXPECT_EQ(prompt.asked, (std::vector<std::string>{"Close the roster window without saving the team?"}));
+  ASSERT_EQ(prompt.told.size(), 2u);
+  EXPECT_NE(prompt.told[0].find("could not be saved"), std::string::npos) << prompt.told[0];
+  std::filesystem::permissions(players, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_TRUE(r.Ok());
 }
 
 }  // namespace
