@@ -295,6 +295,21 @@ TEST_F(RosterSessionFixture, HeaderSortPerTab) {
   EXPECT_EQ(s.settings.SettingsRecord.RosterSortOrder[2], 1);
 }
 
+TEST_F(RosterSessionFixture, HeaderSortOfHeightByInches) {
+  RosterSession& r = OpenInMemory();
+  const int height[][2] = {{0, 0}, {6, 10}, {6, 9}, {0, 0}, {7, 0}, {5, 11}, {6, 0}};
+  for (int slot = 1; slot <= 6; ++slot) {
+    P(slot).HeightFeet = static_cast<std::uint8_t>(height[slot][0]);
+    P(slot).HeightInches = static_cast<std::uint8_t>(height[slot][1]);
+  }
+  r.Redraw();
+  r.ClickHeader(5);  // "Ht" on the Real tab: ascending by total inches, no height first
+  EXPECT_EQ(r.view().RosterRowSlots, (std::vector<int>{3, 5, 6, 2, 1, 4}));
+  std::vector<std::string> texts;
+  for (const RosterRow& row : r.view().rows) texts.push_back(row.cells[5].text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"", "5-11", "6-0", "6-9", "6-10", "7-0"}));
+}
+
 TEST_F(RosterSessionFixture, HeaderSortOfSalaryWritesItsOwnTexts) {
   RosterSession& r = OpenInMemory();
   const int salaries[] = {0, 1500, 0, 20000, 900, 3, 7};
