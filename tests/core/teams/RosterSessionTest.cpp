@@ -436,14 +436,25 @@ TEST_F(RosterSessionFixture, TipsOnTheFirstAndSecondOpening) {
 }
 
 TEST_F(RosterSessionFixture, TabKeptAndResetWhenOutOfRange) {
-  s.settings.SettingsRecord.RosterSortMarker = 123;  // as a loaded settings record holds it
+  s.settings.SettingsRecord.RosterSortMarker = 123;  // as a loaded settings record holds them
+  s.settings.SettingsRecord.RosterShowAllMarker = 99;
   s.settings.SettingsRecord.RosterTab = 20;
   RosterSession& r = OpenInMemory();
   EXPECT_EQ(r.tab(), 0);
   r.SelectTab(kRosterTabReplay);
+  s.Rosters[1].InactivePlayerFlags[3] = 1;
+  r.SetShowAllPlayers(false);
+  EXPECT_EQ(r.view().rows.size(), 5u);
+  r.SetShowAllPlayers(true);
+  EXPECT_EQ(r.view().rows.size(), 6u);
+  r.SetShowAllPlayers(false);
   Session other;
   LoadSetup(other);
   EXPECT_EQ(other.settings.SettingsRecord.RosterTab, kRosterTabReplay);
+  EXPECT_EQ(other.settings.SettingsRecord.RosterShowAllPlayers, 0);
+  r.SetShowAllPlayers(true);
+  LoadSetup(other);
+  EXPECT_EQ(other.settings.SettingsRecord.RosterShowAllPlayers, 1);
 }
 
 // Outside a game the team is loaded, and OK writes it back; from the game screen nothing is.
