@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Session.h"
-#include "engine/GameAccess.h"
+#include "session/Session.h"
+#include "session/GameAccess.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
-#include "teams/FictionNames.h"
+#include "data/FictionNames.h"
 #include "teams/FictionalPlayers.h"
 
 namespace {

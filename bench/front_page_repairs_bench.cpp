@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/FrontPageState.h"
+#include "session/FrontPageState.h"
 #include "app/LeagueRepairs.h"
-#include "app/PlayerLookup.h"
+#include "teams/PlayerLookup.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 

@@ -25,14 +25,14 @@
 #include <random>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamSave.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+#include "rosters/TeamTableLoad.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <QEvent>
 #include <cstdio>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/MainWindow.h"

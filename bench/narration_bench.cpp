@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/Recorder.h"
 #include "narration/Describers.h"
 

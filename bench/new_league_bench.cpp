@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "league/NewLeague.h"
 
 namespace fs = std::filesystem;

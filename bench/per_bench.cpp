@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/League.h"
-#include "data/PlayerSource.h"
+#include "rosters/PlayerSource.h"
 #include "teams/PlayerEfficiency.h"
 
 namespace {

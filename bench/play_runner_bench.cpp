@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "engine/PlayRunner.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"

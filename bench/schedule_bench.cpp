@@ -10,7 +10,7 @@
 
 #include "data/League.h"
 #include "data/Random.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "season/ScheduleGenerator.h"
 
 namespace {

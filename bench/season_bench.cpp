@@ -15,8 +15,8 @@
 #include <thread>
 #include <sys/resource.h>
 
-#include "app/Session.h"
-#include "season/Schedule.h"
+#include "session/Session.h"
+#include "data/Schedule.h"
 #include "season/ScheduleGenerator.h"
 #include "season/SeasonRunner.h"
 #include "support/HeadlessGame.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 
 int main() {
   auto dir = std::filesystem::temp_directory_path() / "zo-team-load-bench";

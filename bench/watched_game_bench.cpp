@@ -37,8 +37,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
-#include "engine/EngineServices.h"
+#include "session/Session.h"
+#include "session/EngineServices.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/app/Desktop.h"

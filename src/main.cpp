@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DataFolders.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/EndSignals.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "app/Session.h"
-#include "season/BulkReplay.h"
+#include "session/Session.h"
+#include "league/BulkReplay.h"
 #include "season/SeasonRunner.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "support/GameSnapshot.h"
 
-#include "engine/Game.h"
+#include "session/Game.h"
 
 namespace zo::test {
 

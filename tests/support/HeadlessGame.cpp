@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
-#include "data/GameSides.h"
+#include "rosters/GameSides.h"
 #include "data/PhraseTable.h"
 #include "data/SettingsFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
-#include "engine/GameAccess.h"
+#include "session/SessionSetup.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 
 namespace zo::test {

@@ -1,6 +1,6 @@
 #include "support/NarrationKit.h"
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 #include "support/TestGame.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/ScriptedRandom.h"
 
 namespace zo::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "narration/Presentation.h"
-#include "narration/Speech.h"
+#include "session/Speech.h"
 
 namespace zo::test {
 

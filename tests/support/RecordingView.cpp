@@ -1,6 +1,6 @@
 #include "support/RecordingView.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 namespace zo::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameView.h"
+#include "session/GameView.h"
 
 namespace zo::test {
 

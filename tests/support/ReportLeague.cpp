@@ -3,7 +3,7 @@
 #include <fstream>
 #include <tuple>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/LineFile.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 namespace zo::test {
 

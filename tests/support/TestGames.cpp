@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/Scores.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/TestLeague.h"
 
 namespace zo::test {

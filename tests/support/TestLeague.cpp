@@ -7,7 +7,7 @@
 #include <tuple>
 #include <stdexcept>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DailyRecord.h"
 #include "data/EraTable.h"
 #include "data/LeagueLoad.h"
@@ -16,7 +16,7 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/Settings.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/FrontPageState.h"
-#include "app/Standings.h"
+#include "session/FrontPageState.h"
+#include "season/Standings.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"

@@ -1,20 +1,20 @@
 #include "app/FrontPageRebuild.h"
 
-#include "app/FrontPageState.h"
-#include "app/GamesLists.h"
+#include "session/FrontPageState.h"
+#include "season/GamesLists.h"
 #include "app/LeagueRepairs.h"
-#include "app/PlayerLookup.h"
-#include "app/Session.h"
-#include "app/Standings.h"
+#include "teams/PlayerLookup.h"
+#include "session/Session.h"
+#include "season/Standings.h"
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/Scores.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "data/TradedPlayerCorrections.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

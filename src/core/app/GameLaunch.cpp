@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "engine/GameInit.h"
 #include "season/ScheduleGameLoad.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "season/SeasonSelection.h"
 
 namespace zo {

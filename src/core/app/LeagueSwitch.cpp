@@ -1,9 +1,9 @@
 #include "app/LeagueSwitch.h"
 
-#include "app/LeagueChoice.h"
-#include "app/Session.h"
+#include "data/LeagueChoice.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
-#include "data/LeagueSwitch.h"
+#include "rosters/LeagueSwitch.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "rosters/LeagueTeams.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/RecordFile.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/ScheduleWindowModel.h"
 #include "season/SeasonSelection.h"
 

@@ -6,14 +6,15 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/LeagueChoice.h"
-#include "app/Session.h"
+#include "data/LeagueChoice.h"
+#include "session/Session.h"
 #include "app/Startup.h"
 #include "data/Colleges.h"
 #include "data/DataFolders.h"
 #include "data/PhraseTable.h"
 #include "narration/NarratorVoice.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/LeagueTeams.h"
+#include "rosters/TeamTableLoad.h"
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -50,23 +51,6 @@ std::vector<std::string> LoadProgram(Session& s) {
   LoadNarratorTranslations(s);
   LoadCollegeList(s.colleges);
   return problems;
-}
-
-std::string LoadLeagueTeams(Session& s) {
-  League& league = s.league;
-  if (!FolderHoldsLeague(fs::path(league.LeagueFolder))) {
-    // No league here yet: an empty team table, and no league files written into the folder.
-    league.TeamTable.assign(league.TeamTable.size(), TeamRecord{});
-    league.GamePlans.assign(league.GamePlans.size(), GamePlanRecord{});
-    league.Structure = DeriveLeagueStructure(league.TeamTable);
-    return {};
-  }
-  try {
-    LoadTeams(league);
-  } catch (const FileError& e) {
-    return "The teams of " + league.LeagueFolder + " could not be loaded: " + e.what();
-  }
-  return {};
 }
 
 int LeagueTeamCount(const League& league) {

@@ -19,11 +19,6 @@ struct Settings;
 // (CheckDataFolder) stops the steps at once with that one problem.
 std::vector<std::string> LoadProgram(Session& s);
 
-// The active league's team table (LoadTeams). A folder that holds no league gets an empty
-// table instead, so that merely looking at it writes no league files into it. Returns a
-// problem to show, or empty.
-std::string LoadLeagueTeams(Session& s);
-
 // The number of team slots 1..720 in use.
 int LeagueTeamCount(const League& league);
 

@@ -1,23 +1,23 @@
 #include "app/ResumeGame.h"
 
 #include "app/GameLaunch.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include <filesystem>
 
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "engine/ComputerDefense.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameClock.h"
 #include "narration/FilmFrames.h"
 #include "data/SettingsFile.h"
-#include "data/TeamLoad.h"
+#include "rosters/TeamLoad.h"
 #include "engine/GameInit.h"
 #include "season/GameBox.h"
 #include "season/BoxDefenseRestore.h"
 #include "season/SavedGame.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

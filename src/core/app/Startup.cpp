@@ -3,6 +3,7 @@
 #include "data/EraTable.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
 
 namespace zo {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 namespace zo {
 

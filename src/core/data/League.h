@@ -11,7 +11,7 @@
 #include "data/PlayoffRecord.h"
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "data/GamePlanRecord.h"
 #include "data/PlayerRecord.h"
 #include "data/TeamRecord.h"

@@ -1,6 +1,7 @@
 #include "data/NumText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -417,6 +418,38 @@ std::string ReportWriter::Take() {
   t.swap(text_);
   column_ = 1;
   return t;
+}
+
+std::string_view RTrimPaddedView(std::string_view s) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t n = s.size();
+  for (; n >= 8; n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + n - 8, sizeof word);
+    const std::uint64_t other = word ^ kBlanks;
+    if (other == 0) continue;
+    // On a little-endian machine the word's last byte is its highest: the bytes that are
+    // blanks at the end are its leading zero bytes.
+    if constexpr (std::endian::native == std::endian::little)
+      return std::string_view(s.data(), n - static_cast<std::size_t>(std::countl_zero(other) / 8));
+    break;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return std::string_view(s.data(), n);
+}
+
+std::string OrdinalWord(int n) {
+  std::string suffix = "th";
+  if (n == 1) suffix = "st";
+  else if (n == 2) suffix = "nd";
+  else if (n == 3) suffix = "rd";
+  else if (n >= 21) {
+    const int last = n % 10;
+    if (last == 1) suffix = "st";
+    else if (last == 2) suffix = "nd";
+    else if (last == 3) suffix = "rd";
+  }
+  return CStr(n) + suffix;
 }
 
 }  // namespace zo

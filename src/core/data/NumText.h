@@ -172,4 +172,30 @@ class ReportWriter {
   int column_ = 1;
 };
 
+// A text without its trailing blanks (the fixed-width names of the records).
+inline std::string_view RTrimView(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The same for the long blank-padded fields a play trims every time (last names, cities):
+// the blanks are looked at eight at a time from the end. Out of line: one copy for every caller.
+std::string_view RTrimPaddedView(std::string_view s);
+
+// Whether a fixed-width field without its blanks at both ends is `word` (which has no blank at
+// either end): the same as TrimView(field) == word, but a field that does not start with the
+// word is answered without walking its trailing blanks (a team's city is tested every play).
+inline bool TrimmedEquals(std::string_view field, std::string_view word) {
+  std::size_t b = 0;
+  while (b < field.size() && field[b] == ' ') ++b;
+  field.remove_prefix(b);
+  if (!field.starts_with(word)) return false;
+  for (std::size_t i = word.size(); i < field.size(); ++i)
+    if (field[i] != ' ') return false;
+  return true;
+}
+
+// The ordinal word of a number: "1st", "2nd", "23rd", "11th".
+std::string OrdinalWord(int n);
+
 }  // namespace zo

@@ -3,7 +3,7 @@
 // the games were played.
 #include <cstddef>
 
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

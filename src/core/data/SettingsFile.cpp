@@ -5,7 +5,6 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/Session.h"
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
 #include "data/LineFile.h"
@@ -13,8 +12,8 @@
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
-#include "game/SoundTable.h"
-#include "teams/FictionNames.h"
+#include "data/SoundTable.h"
+#include "data/FictionNames.h"
 
 namespace zo {
 
@@ -460,16 +459,15 @@ void BlankFillSettingsFile(const Settings& settings) {
   LineFileWriter().Blank(kSettingsRecordLength).Save(SettingsFilePath(settings));
 }
 
-std::vector<std::string> LoadSetup(Session& session) {
-  Settings& settings = session.settings;
-  League& league = session.league;
+std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNameLists& fictionNames,
+                                   RandomSource& rng) {
   std::vector<std::string> problems;
 
   settings.EditionYear = 2025;
   LoadDataDrive(settings);
   if (std::string passedOver = LoadRecentLeagues(settings, league); !passedOver.empty())
     problems.push_back(std::move(passedOver));
-  LoadFictionNameLists(session.fictionNames);
+  LoadFictionNameLists(fictionNames);
 
   // A missing or short file holds no preferences: start from a blank record. When not even
   // the blank file can be written (a full disk), the blank record is kept in memory only.
@@ -518,7 +516,7 @@ std::vector<std::string> LoadSetup(Session& session) {
   } catch (const FileError& e) {
     problems.push_back(std::string("The settings could not be saved: ") + e.what());
   }
-  FillCrowdAmbienceSounds(settings, session.rng());
+  FillCrowdAmbienceSounds(settings, rng);
   return problems;
 }
 

@@ -7,8 +7,9 @@
 
 namespace zo {
 
+struct FictionNameLists;
 struct League;
-struct Session;
+class RandomSource;
 struct Settings;
 
 // The settings file of the edition ("ZoSetup2025.dat").
@@ -27,7 +28,9 @@ void BlankFillSettingsFile(const Settings& settings);
 // what failed: a settings file that cannot be written (the preferences are then used from
 // memory), a league passed over, a league or rules that cannot be read or saved. Throws
 // FileError when the data tree or the settings file cannot be read.
-std::vector<std::string> LoadSetup(Session& session);
+// (`LoadSetup(Session&)`, session/SessionSetup.h, passes the session's parts.)
+std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNameLists& fictionNames,
+                                   RandomSource& rng);
 
 // Writes the settings record (with the active league folder) as record 1 of the settings
 // file, replacing the whole file. Throws FileError when it cannot be written.

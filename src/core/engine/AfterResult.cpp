@@ -6,7 +6,7 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "engine/NextState.h"
 #include "engine/PlayRunner.h"

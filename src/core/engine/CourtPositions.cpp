@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Session.h"
-#include "engine/GameAccess.h"
+#include "session/Session.h"
+#include "session/GameAccess.h"
 #include "engine/PlayerPickers.h"
 
 namespace zo {

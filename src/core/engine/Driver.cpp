@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameClock.h"
 #include "engine/GameTools.h"
 #include "engine/PlayBoxSetup.h"

@@ -6,7 +6,7 @@
 // program is the client of an internet game. Nothing calls the driver from inside: the
 // tip-off, the quick pass and the clock at a change of period return to it, so a whole game
 // of two computer coaches runs in one call and its end is processed once.
-#include "engine/GameCode.h"
+#include "session/GameCode.h"
 
 namespace zo {
 

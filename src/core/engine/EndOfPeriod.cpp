@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameSituation.h"
 #include "engine/PlayRunner.h"
 #include "narration/NarrationContext.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

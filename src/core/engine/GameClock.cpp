@@ -7,7 +7,7 @@
 
 #include "engine/AfterResult.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 
 namespace zo {

@@ -5,7 +5,7 @@
 
 #include "data/NumText.h"
 #include "engine/EraCorrection.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "engine/StandingCoverages.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "data/NumText.h"
-#include "data/PositionRating.h"
-#include "engine/GameAccess.h"
+#include "rosters/PositionRating.h"
+#include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 
 namespace zo {

@@ -6,7 +6,7 @@
 #include "data/NameTables.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

@@ -4,7 +4,7 @@
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "engine/ClockText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/Injuries.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"

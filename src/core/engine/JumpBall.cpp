@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Presentation.h"
 
 namespace zo {
@@ -134,20 +134,6 @@ std::string YearWord(const Session& s, int n) {
 }
 
 }  // namespace
-
-std::string OrdinalWord(int n) {
-  std::string suffix = "th";
-  if (n == 1) suffix = "st";
-  else if (n == 2) suffix = "nd";
-  else if (n == 3) suffix = "rd";
-  else if (n >= 21) {
-    const int last = n % 10;
-    if (last == 1) suffix = "st";
-    else if (last == 2) suffix = "nd";
-    else if (last == 3) suffix = "rd";
-  }
-  return CStr(n) + suffix;
-}
 
 void RunJumpBall(Session& s) {
   Game& g = s.game;

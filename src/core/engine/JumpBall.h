@@ -1,4 +1,5 @@
 #pragma once
+#include "data/NumText.h"
 // The tip-off: the opening tip of the game, the tip at the start of a period that begins
 // with one, and the jump after a held ball, with the narration of the moment.
 #include <string>
@@ -19,7 +20,5 @@ void RunJumpBall(Session& s);
 // that the starting-lineups setting is not "None".
 void AnnounceStartingLineups(Session& s);
 
-// "1st", "2nd", "3rd", "4th" .. "20th", "21st", "22nd", "23rd", "24th" ..
-std::string OrdinalWord(int n);
 
 }  // namespace zo

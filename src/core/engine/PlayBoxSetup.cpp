@@ -1,6 +1,6 @@
 #include "engine/PlayBoxSetup.h"
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayCalling.h"
 #include "narration/GameChanges.h"
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "engine/Game.h"
-#include "engine/GameAccess.h"
+#include "session/Game.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

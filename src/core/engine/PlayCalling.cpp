@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/JumpBall.h"
 #include "engine/PlayRunner.h"
 #include "engine/PossessionSetup.h"

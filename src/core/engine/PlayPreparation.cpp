@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 
 namespace zo {
@@ -106,18 +106,6 @@ void DecideBankShot(Session& s) {
 }
 
 }  // namespace
-
-void CompleteCutSurname(std::string& name) {
-  // Pairs of a surname as older player files cut it at 15 characters and its full form.
-  // Shipped empty: the program carries no real persons' names; the rule stays in place.
-  struct CutName {
-    const char* cut;
-    const char* full;
-  };
-  static constexpr CutName kCutNames[] = {{"", ""}};
-  for (const CutName& entry : kCutNames)
-    if (*entry.cut != '\0' && name == entry.cut) name = entry.full;
-}
 
 StageExit PreparePlay(Session& s) {
   Game& g = s.game;

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/NumText.h"
 // The play runner: one call runs one play of a game, from the play a coach has called to the
 // state of the next decision. The phases, in their order:
 //   engine path   preparation (PlayRunnerPrep.h), the early exits (internet client, game
@@ -13,7 +14,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/GameCode.h"
+#include "session/GameCode.h"
 
 namespace zo {
 
@@ -49,28 +50,5 @@ GameEventRecord& AddEventRow(Game& g);
 // The free-throw play kinds: "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",
 // "SHOOT3-2".
 bool IsFreeThrowKind(const GameCode& playKind);
-
-// A text without its trailing blanks (the fixed-width names of the records).
-inline std::string_view RTrimView(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-// The same for the long blank-padded fields a play trims every time (last names, cities):
-// the blanks are looked at eight at a time from the end. Out of line: one copy for every caller.
-std::string_view RTrimPaddedView(std::string_view s);
-
-// Whether a fixed-width field without its blanks at both ends is `word` (which has no blank at
-// either end): the same as TrimView(field) == word, but a field that does not start with the
-// word is answered without walking its trailing blanks (a team's city is tested every play).
-inline bool TrimmedEquals(std::string_view field, std::string_view word) {
-  std::size_t b = 0;
-  while (b < field.size() && field[b] == ' ') ++b;
-  field.remove_prefix(b);
-  if (!field.starts_with(word)) return false;
-  for (std::size_t i = word.size(); i < field.size(); ++i)
-    if (field[i] != ' ') return false;
-  return true;
-}
 
 }  // namespace zo

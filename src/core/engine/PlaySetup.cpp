@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
 

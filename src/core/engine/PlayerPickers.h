@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Game.h"
-#include "engine/GameAccess.h"
+#include "session/Game.h"
+#include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 
 namespace zo {

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/Stoppages.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/Stoppages.h"

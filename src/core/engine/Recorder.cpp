@@ -1,6 +1,6 @@
 #include "engine/Recorder.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "engine/RecorderStages.h"
 
 namespace zo {

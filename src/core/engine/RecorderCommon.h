@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Game.h"
-#include "engine/GameAccess.h"
+#include "session/Game.h"
+#include "session/GameAccess.h"
 #include "engine/Recorder.h"
 
 namespace zo::recorder {

@@ -1,7 +1,7 @@
 // The shooter's attempts and baskets by shot kind, a team holding the ball to kill the clock,
 // and the teams' possession counters.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

@@ -1,7 +1,7 @@
 // Stages 7 and 8 of the recorder: the describer of the play's outcome, a foul before a
 // half-court shot told as a waved-off shot, and the cues after the shot (score sentence,
 // crowd, the called-pass assist, the reaction to the call).
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/Describers.h"

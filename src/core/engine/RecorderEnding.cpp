@@ -2,7 +2,7 @@
 // begins, players back from a temporary injury, and the league's old free-throw rules (three
 // to make two on a fouled miss, two to make one on a fouled basket).
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

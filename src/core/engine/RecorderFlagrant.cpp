@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

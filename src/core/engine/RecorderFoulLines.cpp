@@ -1,7 +1,7 @@
 // Stage 9 of the recorder: the foul count lines, the free-throw award lines and the shooter's
 // free-throw tally (long narration only), and the shooting-streak line.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/JumpBall.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"

@@ -1,6 +1,6 @@
 // Stage 11 of the recorder for the fouls away from a shot and the dead balls.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

@@ -3,7 +3,7 @@
 // possession. A lane violation drawn by the free-throw narration voids the throw here.
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderShared.h"
 #include "narration/NarrationRoutines.h"
 #include "engine/RecorderStages.h"

@@ -2,7 +2,7 @@
 // dead ball ("IN-EZ", "IN-5", "IN-OB", "IN-ST"), the step that brings the ball up ("MOVE-UP",
 // "MOVE-UP-ST", "MOVE-UP-OB") and clock burning ("BURN"). They go on at the recorder's ending.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderShared.h"
 #include "narration/NarrationRoutines.h"

@@ -1,7 +1,7 @@
 // Stage 5 of the recorder: a trapped ball handler's forced time-out, and for every other play
 // the remarks about the clock, a loose-ball scramble, the lob, the two-man play, the charge
 // check, kick-out passes, fast-break points and the shooting streak.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

@@ -1,7 +1,7 @@
 // The lines before the play itself and the decision whether the shot counts as assisted.
 #include "data/EraTable.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/JumpBall.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"

@@ -2,7 +2,7 @@
 // and the remark late in a decided game.
 #include "data/NumText.h"
 #include "engine/AfterResult.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"

@@ -3,7 +3,7 @@
 
 #include "data/NumText.h"
 #include "engine/AfterResult.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderShared.h"
 #include "narration/NarrationRoutines.h"

@@ -1,5 +1,5 @@
 // The end-of-period exit of the recorder.
-#include "app/Session.h"
+#include "session/Session.h"
 #include "engine/RecorderCommon.h"
 
 namespace zo::recorder {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

@@ -4,7 +4,7 @@
 
 #include "data/NumText.h"
 #include "engine/AfterResult.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "engine/RecorderStages.h"
 
 namespace zo {

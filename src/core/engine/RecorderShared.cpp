@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "narration/NarrationContext.h"
 

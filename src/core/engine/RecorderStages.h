@@ -1,4 +1,5 @@
 #pragma once
+#include "data/PlayerNames.h"
 // The recorder's stage functions (see engine/Recorder.h for the frame). Each stage is declared
 // here and named at its place in DefaultRecorderStages().
 #include <string>
@@ -27,8 +28,6 @@ void TallyFastBreakShot(Session& s);
 // "OUTSIDE" 4, "THREE" 5, "FASTBREAK" 6, any other 0.
 int CalibrationShotKind(std::string_view playKind);
 
-// Completes a short name that older player files cut at 15 characters (a small data table).
-void CompleteCutSurname(std::string& name);
 
 // ---- the result stages: dead-ball results, result statistics, put-backs, lost balls, ending ----
 

@@ -2,7 +2,7 @@
 // goals and the blocked shot's counters. The assist itself is counted by the made-basket
 // stage later, so the count read here is the count before this basket.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderCommon.h"
 #include "engine/RecorderStages.h"
 #include "narration/NarrationContext.h"

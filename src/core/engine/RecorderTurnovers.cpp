@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderShared.h"
 #include "narration/NarrationRoutines.h"
 #include "engine/RecorderStages.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"
 

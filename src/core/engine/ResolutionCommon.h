@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo::resolution {
 

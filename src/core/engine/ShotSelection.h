@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Game.h"
+#include "session/Game.h"
 
 namespace zo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The standing copies of a player's coverages and double teams: a one-play change is made to
 // the live values, and the play runner puts the standing ones back after the play.
-#include "engine/Game.h"
+#include "session/Game.h"
 
 namespace zo {
 

@@ -4,7 +4,7 @@
 // arrangement of the five. Exposed for the substitution routine and its tests.
 #include <array>
 
-#include "engine/GameCode.h"
+#include "session/GameCode.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "engine/PlayCaches.h"
 #include "engine/SubstitutionRules.h"

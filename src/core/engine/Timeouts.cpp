@@ -5,7 +5,7 @@
 #include "data/NumText.h"
 #include "engine/AfterResult.h"
 #include "engine/ClockText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameSituation.h"
 #include "engine/GameTools.h"
 #include "engine/PlayRunner.h"

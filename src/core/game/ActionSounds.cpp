@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
-#include "engine/PlayByPlay.h"
+#include "session/GameAccess.h"
+#include "session/PlayByPlay.h"
 
 namespace zo {
 

@@ -5,7 +5,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Random.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/GameDisplay.h"
 #include "teams/PlayerFormulas.h"
 

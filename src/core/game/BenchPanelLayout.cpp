@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/GameDisplay.h"
 
 static_assert(zo::kBenchQuickLineups == zo::kQuickLineups);

@@ -1,9 +1,9 @@
 // The label view of the box-score panels.
 #include "game/BoxLabelView.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/CourtSceneSteps.h"
 
 namespace zo {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
-#include "engine/GameView.h"
+#include "session/GameAccess.h"
+#include "session/GameView.h"
 #include "game/CourtPhotos.h"
 
 namespace zo {

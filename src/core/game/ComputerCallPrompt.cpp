@@ -1,6 +1,6 @@
 #include "game/ComputerCallPrompt.h"
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

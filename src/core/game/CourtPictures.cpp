@@ -1,7 +1,7 @@
 #include "game/CourtPictures.h"
 
-#include "app/Session.h"
-#include "data/CourtImages.h"
+#include "session/Session.h"
+#include "rosters/CourtImages.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "game/PreferencesModel.h"

@@ -5,7 +5,7 @@
 // choose; a picture it cannot read falls back as a missing file does.
 #include <filesystem>
 
-#include "engine/GameCode.h"
+#include "session/GameCode.h"
 
 namespace zo {
 

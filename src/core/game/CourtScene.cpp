@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/TeamFont.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/ChalkboardMorph.h"
 #include "game/CourtPhotos.h"
 #include "game/CourtSceneSteps.h"

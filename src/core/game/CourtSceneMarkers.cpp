@@ -2,9 +2,9 @@
 // tags, and the defence word beside each defender.
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/CourtSceneSteps.h"
 
 namespace zo {

@@ -3,9 +3,9 @@
 // inbounds formation and the defenders' spots.
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/CourtSceneSteps.h"
 
 namespace zo {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "data/NumText.h"
-#include "engine/Game.h"
+#include "session/Game.h"
 #include "game/CourtScene.h"
 
 namespace zo {

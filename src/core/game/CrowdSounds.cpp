@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Random.h"
-#include "engine/GameAccess.h"
-#include "engine/PlayByPlay.h"
+#include "session/GameAccess.h"
+#include "session/PlayByPlay.h"
 #include "narration/Presentation.h"
 
 namespace zo {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameView.h"
+#include "session/GameView.h"
 
 namespace zo {
 

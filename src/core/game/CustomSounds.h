@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/SettingsRecord.h"
-#include "game/SoundTable.h"
+#include "data/SoundTable.h"
 
 namespace zo {
 

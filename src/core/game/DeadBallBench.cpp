@@ -2,7 +2,7 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/GameDisplay.h"
 #include "game/InGameDialogs.h"
 #include "game/LineupChecks.h"

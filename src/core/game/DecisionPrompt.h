@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Driver.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/PlayChoices.h"
 
 namespace zo {

@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "data/PositionRating.h"
-#include "engine/GameAccess.h"
+#include "rosters/PositionRating.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

@@ -6,7 +6,7 @@
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/MatchupChoices.h"
 
 namespace zo {

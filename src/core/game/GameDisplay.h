@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/BoxScorePanel.h"
-#include "narration/PresentationPlan.h"
+#include "session/PresentationPlan.h"
 
 namespace zo {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"

@@ -4,7 +4,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "game/DefenseCall.h"
 #include "game/LineupChecks.h"

@@ -1,7 +1,7 @@
 // The game screen's handlers of the defense's call, the matchups, the dead-ball strategy
 // lists, the custom play openers, the bench panel, the court labels and the keys.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/DefenseCall.h"
 #include "game/GameScreenController.h"
 #include "game/LineupChecks.h"

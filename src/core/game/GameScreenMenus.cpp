@@ -1,6 +1,6 @@
 #include "game/GameScreenMenus.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
 #include "reports/ReportOutput.h"

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
-#include "data/GameSides.h"
+#include "rosters/GameSides.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "engine/Driver.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 
 namespace zo {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Random.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameTools.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/CrowdSounds.h"
 
 namespace zo {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameRatings.h"
 #include "engine/SubstitutionRules.h"
 

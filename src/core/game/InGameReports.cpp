@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "engine/ClockText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameClock.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "season/BoxScore.h"
 

@@ -1,10 +1,10 @@
 // The key pictures of the play panel.
 #include "game/KeyPictures.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/CourtPhotos.h"
 #include "game/CourtSceneSteps.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/ShotSelection.h"
 
 namespace zo {

@@ -2,7 +2,7 @@
 // opening ceremony, and the computer's choice for a human-coached side.
 #include <algorithm>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/PlayChoices.h"
 #include "game/PlayChoicesCommon.h"
 #include "narration/Announcements.h"

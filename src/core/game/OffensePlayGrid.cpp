@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayEstimate.h"
 #include "engine/RecorderStages.h"
 #include "game/DecisionPrompt.h"

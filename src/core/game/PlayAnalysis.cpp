@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
-#include "engine/GameAccess.h"
+#include "rosters/TeamLoad.h"
+#include "session/GameAccess.h"
 #include "game/GameSetup.h"
 
 namespace zo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameRatings.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayEstimate.h"

@@ -2,7 +2,7 @@
 // Small steps the play choices share.
 #include <cstdint>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/PlayChoices.h"
 
 namespace zo::choices {

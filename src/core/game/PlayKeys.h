@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/GameView.h"
+#include "session/GameView.h"
 
 namespace zo {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/PlayerLookup.h"
-#include "app/Session.h"
+#include "teams/PlayerLookup.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/GameDisplay.h"
-#include "league/DefaultSalary.h"
+#include "rosters/DefaultSalary.h"
 #include "teams/PlayerEfficiency.h"
 
 namespace zo {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Paths.h"

@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/RecordFile.h"
 #include "data/NumText.h"
 #include "data/Ticker.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/CourtSceneSteps.h"
 
 namespace zo {

@@ -1,8 +1,8 @@
 #include "game/ScoreboardFonts.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

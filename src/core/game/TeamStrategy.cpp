@@ -5,7 +5,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "engine/ComputerDefense.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/StandingCoverages.h"
 #include "game/BenchPanel.h"
 #include "game/MatchupChoices.h"

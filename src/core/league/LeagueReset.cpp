@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
@@ -11,11 +11,11 @@
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
 #include "data/Scores.h"
-#include "data/TeamRepairs.h"
+#include "rosters/TeamRepairs.h"
 #include "data/Ticker.h"
 #include "data/Top40Performances.h"
 #include "season/PostGameUpdate.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 namespace {

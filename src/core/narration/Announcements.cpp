@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
-#include "engine/JumpBall.h"
+#include "session/GameAccess.h"
+#include "data/NumText.h"
 
 namespace zo {
 

@@ -1,9 +1,9 @@
 // The pass to the shooter of an assisted half-court shot and what goes with it: a double team
 // on the passer, a bad pass still caught, a screen, a kick-out, a tipped inside pass, a step
 // back, a lob or an alley-oop.
-#include "engine/EngineServices.h"
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/EngineServices.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/AssistPassSteps.h"
 #include "narration/GameChanges.h"
 

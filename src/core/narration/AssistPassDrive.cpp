@@ -2,7 +2,7 @@
 // half-court pass: a heave, the opening line, a great pass, a bobbled catch, a clutch shooter.
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/AssistPassSteps.h"
 #include "narration/GameChanges.h"
 

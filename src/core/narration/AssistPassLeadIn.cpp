@@ -1,7 +1,7 @@
 // The half-court lead-in of an assisted pass: how the ball gets to the passer before he
 // passes to the shooter.
-#include "engine/EngineServices.h"
-#include "engine/GameAccess.h"
+#include "session/EngineServices.h"
+#include "session/GameAccess.h"
 #include "narration/AssistPassSteps.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"

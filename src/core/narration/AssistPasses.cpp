@@ -1,7 +1,7 @@
 // The pass that brings the ball to the shooter of an assisted shot: the entry, the fast-break
 // pass chain and the finish of the half-court telling.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/AssistPassSteps.h"
 #include "narration/Describers.h"
 

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
-#include "engine/PossessionSetup.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"
@@ -414,7 +413,7 @@ void DescribePassToShooter(Session& s) {
     n.Open(handler, ' ', n.Phrase(165));
     return;
   }
-  SetShotLocationWords(s);
+  if (s.services.SetShotLocationWords) s.services.SetShotLocationWords(s);
   if (g.GameState == "OFFREB") SetPlayKind(s, "OFFREB");
 
   if (g.PlayKind != "FASTBREAK") {

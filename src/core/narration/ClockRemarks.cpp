@@ -1,6 +1,6 @@
 // The end of a possession against the clock: holding the ball, no fouls to give, no shot got
 // off (and now and then a shot at the horn that does not count).
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 

@@ -1,5 +1,5 @@
 // The defense on the player with the ball, just before the shot.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

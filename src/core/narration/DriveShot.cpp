@@ -1,7 +1,7 @@
 // The shot at the end of a drive: the dunk decision and finish, the contact on the way in, a
 // help defender cutting the drive off, the layup wordings, the result and the tail.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

@@ -1,6 +1,6 @@
 // Particular kinds of shot: the dunk and the missed dunk, the layup, the "tough shot" remark
 // and the spin before a shot.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/OtherPlaySteps.h"
 

@@ -1,7 +1,7 @@
 // The shot at the end of a fast break: the easy layup, a drive into the lane, a pull-up, a
 // lob finish, the dunk, the result and the tail.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

@@ -7,7 +7,7 @@
 #include "data/NumText.h"
 #include "data/PlainAscii.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
 
 namespace zo {

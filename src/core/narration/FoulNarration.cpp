@@ -1,9 +1,8 @@
 // The fouls of a play: the non-shooting foul with its remarks, the hard-foul decision, the
 // call on a shooting foul, the drive with its charge, the offensive foul and the illegal
 // screen, the double foul and the review of a flagrant foul.
-#include "engine/GameAccess.h"
-#include "engine/PossessionSetup.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"
@@ -163,7 +162,7 @@ void DescribeNonShootingFoul(Session& s) {
       const RulesRecord& rules = Rules(s);
       const bool fresh = (g.ShotClock == rules.ShotClockSeconds * 10 || g.ShotClock == g.GameClock) && rules.ShotClockSeconds > 0;
       if (f.KnockedDownNarrated == 0 && (fresh || n.Count() == 0)) {
-        SetShotLocationWords(s);
+        if (s.services.SetShotLocationWords) s.services.SetShotLocationWords(s);
         const int slot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
         n.Open(handler, ' ', g.Player(g.OffenseSide, slot).ShotLocationWords);
         if (p.EarlyOffense != 0) n.Set(handler, ' ', n.Phrase(34));

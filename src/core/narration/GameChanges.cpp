@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
 
 namespace zo {

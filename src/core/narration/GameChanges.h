@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameCode.h"
+#include "session/GameCode.h"
 
 
 namespace zo {

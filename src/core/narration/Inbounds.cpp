@@ -1,6 +1,6 @@
 // The inbound play, the move-up step and the assist on a called shot.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"

@@ -1,6 +1,6 @@
 // The shot close to the basket: the moves before it, the dunk decision, the post and layup
 // paths, the result, the dunk's finish and the remarks every path shares.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

@@ -1,6 +1,6 @@
 // The check of the spoken lines: a spoken line must name the player it is about.
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
 
 namespace zo {

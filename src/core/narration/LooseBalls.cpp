@@ -1,8 +1,8 @@
 // The ball getting away: out of bounds off a touch or a kick (with the possession it leaves),
 // a dribble move, a dive for the ball, a loose ball and a pile on the floor, and a tie-up that
 // ends in a jump ball.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "data/PhraseTable.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 
 namespace zo {

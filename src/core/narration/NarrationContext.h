@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
-#include "engine/PlayRunner.h"
+#include "session/GameAccess.h"
 #include "narration/NarrationRoutines.h"
 
 namespace zo {
@@ -49,7 +48,7 @@ NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
 std::string_view TrimPaddedView(std::string_view s);
 
 // Text helpers that never go out of range and never allocate.
-// RTrimView (a text without its trailing blanks) is the inline one of engine/PlayRunner.h.
+// RTrimView (a text without its trailing blanks) is the inline one of data/NumText.h.
 // The first `n` characters (whole UTF-8 characters; all of `s` when it is shorter).
 std::string_view LeftViewCounted(std::string_view s, long long n);
 inline std::string_view LeftView(std::string_view s, long long n) {

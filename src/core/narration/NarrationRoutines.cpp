@@ -1,7 +1,6 @@
 #include "narration/NarrationRoutines.h"
 
-#include "app/Session.h"
-#include "game/CrowdSounds.h"
+#include "session/Session.h"
 #include "narration/Announcements.h"
 #include "narration/Describers.h"
 
@@ -20,8 +19,6 @@ NarrationRoutines DefaultNarrationRoutines() {
   routines.DescribeFastbreakShot = DescribeFastbreakShot;
   routines.DescribeFreeThrows = DescribeFreeThrows;
   routines.DescribeRebound = DescribeRebound;
-  // The crowd after an offensive rebound, drawn from the showing screen's display stream.
-  routines.QueueLooseBallCrowdReaction = QueueLooseBallCrowdReactionOnScreen;
   // ---- steals, passes to the shooter, two-man plays, runs and the clock ----
   routines.DescribeSteal = DescribeSteal;
   routines.DescribeAssistPass = DescribeAssistPass;

@@ -5,7 +5,7 @@
 #include "data/Cp1252.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Presentation.h"
 
 namespace zo {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "narration/Speech.h"
+#include "session/Speech.h"
 
 namespace zo {
 

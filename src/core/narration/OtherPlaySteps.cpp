@@ -1,6 +1,6 @@
 #include "narration/OtherPlaySteps.h"
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 
 namespace zo {

@@ -1,5 +1,5 @@
 // The two-point jump shot from outside, and the shot after an offensive rebound.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/NumText.h"
 #include "data/Paths.h"

@@ -1,6 +1,6 @@
 // The opening of a play run from a two-man option: the handler's move, the pick and roll,
 // the pass to the partner.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

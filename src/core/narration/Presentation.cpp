@@ -7,9 +7,8 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
-#include "engine/PlayRunner.h"
-#include "game/StarPlayPopup.h"
+#include "session/GameAccess.h"
+#include "narration/StarPlayPopup.h"
 #include "narration/FilmFrames.h"
 #include "narration/LineFinishing.h"
 #include "narration/NarrationContext.h"

@@ -2,7 +2,7 @@
 // the officials' review, a stoppage, two players exchanging words, a court sound on a line.
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"

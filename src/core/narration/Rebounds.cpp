@@ -1,8 +1,8 @@
 // What becomes of the ball after a miss: the teams crashing the boards, the rebounder and the
 // many ways of naming him, a ball out of bounds (with a review of the call), a held ball, a
 // loose-ball foul and the closing remark.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"

@@ -1,8 +1,8 @@
 // The remarks that put a made basket into the story of the game: a first basket after many
 // misses, threes, a side hot or cold from three, last game's big night, a big period, the
 // end of a run or of a drought, a new season high.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/OtherPlaySteps.h"
 
 namespace zo {

@@ -1,7 +1,7 @@
 // The foul on a shot: the shooter fouled on a miss, or the basket with the foul.
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 

@@ -2,7 +2,7 @@
 // result, the rare events at the rim, the shot at the horn, and the late lead and tie lines.
 #include <cstdlib>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"

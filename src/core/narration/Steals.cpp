@@ -1,6 +1,6 @@
 // A steal: an interception, a pass read and stolen, or a steal off the dribble.
-#include "engine/GameAccess.h"
-#include "engine/RecorderStages.h"
+#include "session/GameAccess.h"
+#include "data/PlayerNames.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 

@@ -1,6 +1,6 @@
 // The three-point attempt: the shot line and its wordings, the remarks of the moment, the
 // result and what follows it.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 

@@ -1,6 +1,6 @@
 #include "narration/TranslationEditor.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "narration/NarratorVoice.h"
 

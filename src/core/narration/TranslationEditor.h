@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "narration/Speech.h"
+#include "session/Speech.h"
 
 namespace zo {
 

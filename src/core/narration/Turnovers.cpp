@@ -1,5 +1,5 @@
 // A possession lost without a steal, the shot-clock violation and the shot clock winding down.
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/OtherPlaySteps.h"

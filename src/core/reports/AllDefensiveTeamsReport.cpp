@@ -2,9 +2,9 @@
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
-#include "data/PositionRating.h"
+#include "rosters/PositionRating.h"
 #include "reports/LeagueTextReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
 namespace zo {

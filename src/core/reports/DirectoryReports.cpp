@@ -10,7 +10,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "reports/LeagueTextReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 
 namespace zo {
 

@@ -1,15 +1,15 @@
 // The injury reports: who is injured or suspended now, and the season's injury history.
 #include <cstddef>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LineFile.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "data/TeamLoad.h"
+#include "rosters/TeamLoad.h"
 #include "reports/LeagueTextReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
 namespace zo {

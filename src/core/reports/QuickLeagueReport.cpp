@@ -4,7 +4,7 @@
 #include "data/NumText.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportColumns.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
 namespace zo {

@@ -2,7 +2,7 @@
 #include "data/League.h"
 #include "data/NumText.h"
 #include "reports/LeagueTextReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
 namespace zo {

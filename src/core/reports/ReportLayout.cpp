@@ -4,7 +4,7 @@
 
 #include "data/Cp1252.h"
 #include "data/NumText.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 
 namespace zo {
 
@@ -21,10 +21,6 @@ bool StartsWithAny(std::string_view s, Texts starts) {
   for (std::string_view b : starts)
     if (s.starts_with(b)) return true;
   return false;
-}
-std::string_view RTrimView(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
 }
 
 // Team report section heads and total lines.

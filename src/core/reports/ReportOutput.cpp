@@ -1,10 +1,10 @@
 #include "reports/ReportOutput.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportLayout.h"
 
 namespace zo {

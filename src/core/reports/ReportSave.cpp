@@ -2,7 +2,7 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 
 namespace zo {
 

@@ -2,12 +2,12 @@
 #include <array>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportColumns.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
 namespace zo {

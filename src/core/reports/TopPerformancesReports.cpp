@@ -4,11 +4,11 @@
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/Scores.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "data/Top40Performances.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/ReportColumns.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
 
 namespace zo {

@@ -1,6 +1,6 @@
 #include "season/BackgroundGameSave.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 namespace zo {
 

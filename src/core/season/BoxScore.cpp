@@ -6,11 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScoreLines.h"
+#include "season/GameBox.h"
 #include "season/TeamGameTotals.h"
 
 namespace zo {

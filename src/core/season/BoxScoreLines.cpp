@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/StatLine.h"
 

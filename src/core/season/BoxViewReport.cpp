@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "engine/ClockText.h"
 #include "engine/GameClock.h"
 #include "season/GameBox.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 
 namespace zo {
 

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/About.h"
-#include "app/Session.h"
+#include "data/About.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/PlainAscii.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

@@ -15,7 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
+#include "session/BoxFileState.h"
 
 namespace zo {
 
@@ -36,18 +37,6 @@ enum class BoxLoadMode {
   // An exported game taken into the league: the game state, and the box's player lines added
   // into the replay-season lines of the players in blocks 1 and 2.
   Import,
-};
-
-// The session's box record and what the box and saved-game writers reported.
-struct BoxFileState {
-  static constexpr std::size_t kLogLines = 200;
-
-  GameBoxRecord GameBox;
-  // Values stored in less room than they needed, and failed writes; the newest last, at most
-  // kLogLines of them.
-  std::vector<std::string> Log;
-
-  void Note(std::string message);
 };
 
 // When and by which build a record is written.

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameClock.h"
 #include "season/BoxScore.h"
 #include "season/BoxViewReport.h"

@@ -1,10 +1,10 @@
 #include "season/GameFilm.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/FilmFrames.h"
 #include "season/PostGameUpdate.h"
 

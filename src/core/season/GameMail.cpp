@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/AddressBook.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
-#include "reports/ReportFile.h"
-#include "season/GameBoxRecord.h"
+#include "session/GameAccess.h"
+#include "data/ReportFile.h"
+#include "data/GameBoxRecord.h"
 
 #ifdef ZO_HAVE_LIBZIP
 #include <zip.h>

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RulesRecord.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo {
 

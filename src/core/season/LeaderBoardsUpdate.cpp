@@ -6,12 +6,12 @@
 #include <optional>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/LeaderBoards.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/ListFileWrites.h"
 #include "season/PostGameUpdate.h"
 

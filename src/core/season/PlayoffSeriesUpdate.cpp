@@ -1,9 +1,9 @@
 #include "season/PlayoffSeriesUpdate.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/PostGameUpdate.h"
 #include "season/StandingsUpdate.h"
 

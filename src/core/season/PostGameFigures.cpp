@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/PostGameUpdate.h"
 
 namespace zo {

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueFolderFile.h"
 #include "data/NumText.h"
@@ -22,11 +22,11 @@
 #include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
 #include "data/Scores.h"
-#include "data/TeamSave.h"
+#include "rosters/TeamSave.h"
 #include "data/Top40Performances.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScore.h"
 #include "season/GameFilm.h"
 #include "season/LeaderBoardsUpdate.h"
@@ -34,7 +34,7 @@
 #include "season/RecordsBookUpdate.h"
 #include "season/ResultsEntry.h"
 #include "season/SavedGame.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/StandingsUpdate.h"
 #include "season/Top40Update.h"
 

@@ -22,10 +22,10 @@
 #include "data/RecordsBook.h"
 #include "data/RosterBlock.h"
 #include "data/TeamRecord.h"
-#include "data/TeamSave.h"
-#include "engine/Game.h"
+#include "rosters/TeamSave.h"
+#include "session/Game.h"
 #include "season/GameBox.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

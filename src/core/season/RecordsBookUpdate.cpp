@@ -7,12 +7,12 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordsBookBytes.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/PostGameUpdate.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 
 namespace zo {
 

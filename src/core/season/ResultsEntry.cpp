@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/PostGameUpdate.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 
 namespace zo {
 

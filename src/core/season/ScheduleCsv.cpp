@@ -7,7 +7,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/ScheduleGenerator.h"
 
 namespace zo {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/CsvExport.h"
-#include "season/Schedule.h"
+#include "data/CsvExport.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

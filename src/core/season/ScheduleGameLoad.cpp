@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DailyRecord.h"
-#include "data/TeamLoad.h"
+#include "rosters/TeamLoad.h"
 #include "data/TeamRecord.h"
 
 namespace zo {

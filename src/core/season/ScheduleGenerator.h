@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "season/Schedule.h"
-#include "season/ScheduleCalendar.h"
+#include "data/Schedule.h"
+#include "data/ScheduleCalendar.h"
 
 namespace zo {
 

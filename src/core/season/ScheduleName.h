@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

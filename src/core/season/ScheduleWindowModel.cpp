@@ -6,9 +6,9 @@
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Random.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/ScheduleCsv.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 
 namespace zo {

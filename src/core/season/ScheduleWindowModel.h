@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

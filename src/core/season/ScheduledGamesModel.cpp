@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "engine/ClockText.h"
 #include "engine/GameClock.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/BoxViewReport.h"
 #include "season/GameBox.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonSelection.h"
 
 namespace zo {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/GamesLists.h"
+#include "season/GamesLists.h"
 #include "data/DailyRecord.h"
 #include "data/League.h"
 #include "data/NumText.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "app/Standings.h"
+#include "season/Standings.h"
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/RulesRecord.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Session.h"
-#include "engine/GameAccess.h"
+#include "session/Session.h"
+#include "session/GameAccess.h"
 #include "season/PostGameUpdate.h"
 
 namespace zo {

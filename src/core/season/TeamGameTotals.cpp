@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/StatLine.h"
 
 namespace zo {

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "data/Top40Performances.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/ListFileWrites.h"
 #include "season/PostGameUpdate.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 
 namespace zo {
 

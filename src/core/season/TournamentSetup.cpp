@@ -8,9 +8,9 @@
 #include "data/RecordFile.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/ScheduleCsv.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 
 namespace zo {
 

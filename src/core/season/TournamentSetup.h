@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/ScheduleWindowModel.h"
 
 namespace zo {

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "app/Session.h"
-#include "data/PlayerSource.h"
-#include "data/TeamLoad.h"
-#include "data/TeamSave.h"
-#include "league/DefaultSalary.h"
+#include "session/Session.h"
+#include "rosters/PlayerSource.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+#include "rosters/DefaultSalary.h"
 #include "teams/DefaultRatings.h"
 #include "teams/RatingContext.h"
 

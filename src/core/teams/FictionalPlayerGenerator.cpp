@@ -4,14 +4,14 @@
 #include <array>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/NumText.h"
-#include "data/PlayerSource.h"
+#include "rosters/PlayerSource.h"
 #include "data/Random.h"
-#include "league/DefaultSalary.h"
+#include "rosters/DefaultSalary.h"
 #include "teams/DefaultRatings.h"
-#include "teams/FictionNames.h"
+#include "data/FictionNames.h"
 #include "teams/FictionalPlayers.h"
 #include "teams/RatingContext.h"
 #include "teams/RatingMath.h"

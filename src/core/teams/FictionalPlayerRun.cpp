@@ -5,11 +5,11 @@
 #include <exception>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "teams/FictionNames.h"
+#include "data/FictionNames.h"
 #include "teams/FictionalPlayers.h"
 
 namespace zo {

@@ -1,8 +1,8 @@
 #include "teams/PlayerEfficiency.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "data/PlayerSource.h"
+#include "rosters/PlayerSource.h"
 #include "teams/RatingContext.h"
 #include "teams/RatingMath.h"
 

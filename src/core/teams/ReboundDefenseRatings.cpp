@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "data/DefenseRatings.h"
+#include "rosters/DefenseRatings.h"
 #include "teams/DefaultRatings.h"
 #include "teams/RatingMath.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/About.h"
+#include "data/About.h"
 #include "data/Paths.h"
 
 namespace zo::ui {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/LeagueSwitch.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DataFolders.h"
 #include "data/Paths.h"
 #include "ui/app/Desktop.h"

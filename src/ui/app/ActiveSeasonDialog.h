@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "app/LeagueChoice.h"
+#include "data/LeagueChoice.h"
 
 class QCheckBox;
 class QFileSystemModel;

@@ -19,7 +19,7 @@
 #include <QVoice>
 #include <QUrl>
 
-#include "app/LeagueChoice.h"
+#include "data/LeagueChoice.h"
 #include "app/WebPages.h"
 #include "season/GameMail.h"
 #include "ui/narration/QtSpeechEngine.h"

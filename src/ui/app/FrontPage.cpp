@@ -18,15 +18,15 @@
 
 #include "app/FrontPagePaint.h"
 #include "app/FrontPageRebuild.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
 #include "data/RecordFile.h"
 #include "data/Scores.h"
 #include "data/SettingsFile.h"
-#include "data/TeamTableLoad.h"
-#include "season/Schedule.h"
+#include "rosters/TeamTableLoad.h"
+#include "data/Schedule.h"
 
 namespace zo::ui {
 

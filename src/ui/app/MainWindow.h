@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LeagueChoice.h"
+#include "data/LeagueChoice.h"
 #include "app/ListedGameBox.h"
 #include "app/MainCommands.h"
 #include "ui/app/ProgramDocuments.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/GameDisplay.h"
 
 namespace zo::ui {

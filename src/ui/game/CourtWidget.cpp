@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Session.h"
-#include "engine/GameView.h"
+#include "session/Session.h"
+#include "session/GameView.h"
 #include "game/ChalkboardMorph.h"
 #include "game/CourtSceneSteps.h"
 

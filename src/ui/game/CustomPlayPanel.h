@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/CustomPlayOpeners.h"
 
 class QCheckBox;

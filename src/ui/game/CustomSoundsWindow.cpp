@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
 #include "ui/app/Desktop.h"

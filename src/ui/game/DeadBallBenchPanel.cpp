@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Random.h"
 #include "game/BenchPanelLayout.h"
 #include "game/GameDisplay.h"

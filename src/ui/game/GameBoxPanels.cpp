@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "ui/game/BoxLabelPanel.h"
 #include "ui/game/StyleSheet.h"

@@ -1,6 +1,6 @@
 #include "ui/game/GameDisplayWidgets.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/GameDisplay.h"
 #include "game/ScoreboardFonts.h"
 #include "ui/game/FontCheck.h"

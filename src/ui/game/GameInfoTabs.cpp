@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/SettingsFile.h"
 #include "game/GameDisplay.h"
 #include "game/GameScreenMenus.h"

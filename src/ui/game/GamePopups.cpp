@@ -14,8 +14,8 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "app/Session.h"
-#include "engine/GameView.h"
+#include "session/Session.h"
+#include "session/GameView.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScoreboard.h"
 #include "ui/game/PlayerPopupCard.h"

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/RecordFile.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"

@@ -21,11 +21,11 @@
 #include <thread>
 
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
-#include "narration/PresentationPlan.h"
+#include "session/PresentationPlan.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/CaptionFit.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/Random.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/GameScreenController.h"
 #include "narration/Presentation.h"
 #include "ui/game/GameScreenLayout.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayBoxPanels.h"

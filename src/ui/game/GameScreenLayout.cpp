@@ -9,7 +9,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/BenchPanel.h"
 #include "ui/game/StockCourts.h"
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/GameDisplay.h"
 #include "game/GameScreenMenus.h"
 #include "ui/app/Desktop.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/GameDisplay.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScreenMenus.h"

@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScreen.h"
 

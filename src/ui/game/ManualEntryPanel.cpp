@@ -10,9 +10,9 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo::ui {
 

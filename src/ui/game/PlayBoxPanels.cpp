@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <initializer_list>
 
-#include "app/Session.h"
-#include "engine/GameAccess.h"
+#include "session/Session.h"
+#include "session/GameAccess.h"
 #include "game/GameScreenController.h"
 #include "game/InGameDialogs.h"
 #include "ui/game/CaptionFit.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Session.h"
-#include "game/StarPlayPopup.h"
+#include "session/Session.h"
+#include "narration/StarPlayPopup.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/GameScreenMenus.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameView.h"
+#include "session/GameView.h"
 
 class QEventLoop;
 

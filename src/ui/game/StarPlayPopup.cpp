@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/StyleSheet.h"

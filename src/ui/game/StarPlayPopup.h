@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "game/StarPlayPopup.h"
+#include "narration/StarPlayPopup.h"
 
 class QFrame;
 class QLabel;

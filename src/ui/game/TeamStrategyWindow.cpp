@@ -20,7 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
 #include "ui/app/Desktop.h"
 #include "ui/game/CoachingDialogs.h"

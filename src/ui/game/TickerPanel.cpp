@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 namespace zo::ui {
 

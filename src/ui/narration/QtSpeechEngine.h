@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "narration/Speech.h"
+#include "session/Speech.h"
 
 class QTextToSpeech;
 

@@ -5,7 +5,7 @@
 // replacing a file that is not empty, and writes it.
 #include <string>
 
-#include "reports/CsvExport.h"
+#include "data/CsvExport.h"
 
 class QWidget;
 

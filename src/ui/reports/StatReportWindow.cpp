@@ -18,11 +18,11 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "app/About.h"
-#include "app/Session.h"
+#include "data/About.h"
+#include "session/Session.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportLayout.h"
 #include "ui/app/Desktop.h"
 #include "ui/reports/ReportPrinter.h"

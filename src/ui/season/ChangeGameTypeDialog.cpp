@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/League.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/ScheduleCsv.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"

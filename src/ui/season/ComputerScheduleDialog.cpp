@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/ScheduleCsv.h"
 #include "season/ScheduleGenerator.h"
 #include "ui/app/Desktop.h"

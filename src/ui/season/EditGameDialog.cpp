@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "season/ScheduleCalendar.h"
+#include "data/ScheduleCalendar.h"
 #include "season/ScheduleCsv.h"
 #include "season/ScheduleWindowModel.h"
 #include "ui/app/Desktop.h"

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "reports/ReportOutput.h"
 #include "season/GameMail.h"
 #include "ui/app/Desktop.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "ui/app/Desktop.h"
 
 namespace zo::ui {

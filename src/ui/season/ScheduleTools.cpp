@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "season/ScheduleCsv.h"

@@ -23,15 +23,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "season/BoxViewReport.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
 #include "ui/season/EditGameDialog.h"

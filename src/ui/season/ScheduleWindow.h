@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/ScheduleWindowModel.h"
 
 class QAction;

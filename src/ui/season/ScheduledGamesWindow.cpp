@@ -37,19 +37,19 @@
 #include "ui/teams/RosterWindow.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
 #include "game/GameSetup.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "reports/LeagueTextReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "season/BoxScore.h"
 #include "season/KeyPlay.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 
 namespace zo::ui {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "season/BulkReplay.h"
+#include "league/BulkReplay.h"
 #include "season/ScheduledGamesModel.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"

@@ -22,11 +22,11 @@
 
 #include <algorithm>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/RecordFile.h"
 #include "season/ScheduleCsv.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
 #include "ui/season/ChangeGameTypeDialog.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/About.h"
+#include "data/About.h"
 
 using namespace zo;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/FrontPagePaint.h"
-#include "app/FrontPageState.h"
-#include "app/Standings.h"
+#include "session/FrontPageState.h"
+#include "season/Standings.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "app/FrontPageRebuild.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/Scores.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/TestEnv.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "app/GameLaunch.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/League.h"
 #include "app/ProgramStartUp.h"
+#include "rosters/LeagueTeams.h"
 #include "data/NumText.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/TestLeague.h"
 
 using namespace zo;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/FrontPageState.h"
-#include "app/GamesLists.h"
-#include "app/Session.h"
+#include "session/FrontPageState.h"
+#include "season/GamesLists.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/NumText.h"
 

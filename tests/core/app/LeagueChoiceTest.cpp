@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/LeagueChoice.h"
+#include "data/LeagueChoice.h"
 #include "support/TestEnv.h"
 
 using namespace zo;

@@ -2,7 +2,7 @@
 
 #include "app/LeagueSwitch.h"
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/RecentLeagues.h"
 #include "data/SettingsFile.h"

@@ -9,9 +9,9 @@
 
 #include "../data/LeagueFileTestUtil.h"
 #include "app/ListedGameBox.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "season/BoxViewReport.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 
 namespace zo::test {
 namespace {

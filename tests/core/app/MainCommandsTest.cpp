@@ -11,11 +11,12 @@
 #include "app/ButtonBar.h"
 #include "app/MainCommands.h"
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "rosters/LeagueTeams.h"
+#include "session/Session.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/TestLeague.h"
 
 using namespace zo;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/FrontPageState.h"
-#include "app/PlayerLookup.h"
+#include "session/FrontPageState.h"
+#include "teams/PlayerLookup.h"
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/Paths.h"

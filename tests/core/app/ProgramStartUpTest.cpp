@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "app/ProgramStartUp.h"
 #include "data/DataFolders.h"
 #include "data/LeagueCommit.h"

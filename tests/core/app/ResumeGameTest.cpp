@@ -5,19 +5,21 @@
 #include <memory>
 
 #include "app/ProgramStartUp.h"
+#include "rosters/LeagueTeams.h"
 #include "app/ResumeGame.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/LeagueLoad.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
 #include "data/FilmRecord.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "engine/GameInit.h"
 #include "narration/FilmFrames.h"
 #include "season/GameBox.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/HeadlessGame.h"
 
 using namespace zo;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/RosterBlocks.h"
-#include "app/Session.h"
+#include "session/RosterBlocks.h"
+#include "session/Session.h"
 
 namespace zo {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/FrontPageState.h"
-#include "app/GridTable.h"
-#include "app/Standings.h"
+#include "session/FrontPageState.h"
+#include "data/GridTable.h"
+#include "season/Standings.h"
 #include "data/League.h"
 #include "data/NumText.h"
 

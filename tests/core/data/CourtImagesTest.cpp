@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "data/CourtImages.h"
+#include "rosters/CourtImages.h"
 #include "data/NumText.h"
 #include "data/TeamRecord.h"
 #include "support/TestEnv.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/Session.h"
-#include "data/GameAvailability.h"
+#include "session/Session.h"
+#include "rosters/GameAvailability.h"
 #include "data/NumText.h"
-#include "data/PlayerRepairs.h"
+#include "rosters/PlayerRepairs.h"
 #include "support/ScriptedRandom.h"
 
 using namespace zo;

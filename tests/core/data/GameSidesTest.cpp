@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "app/Session.h"
-#include "data/GameSides.h"
+#include "session/Session.h"
+#include "rosters/GameSides.h"
 #include "data/NumText.h"
 #include "data/PlayerRecord.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/HeadlessGame.h"
 #include "support/TestLeague.h"
 

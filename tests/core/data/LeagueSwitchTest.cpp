@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "app/Session.h"
-#include "data/LeagueSwitch.h"
+#include "session/Session.h"
+#include "rosters/LeagueSwitch.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
 #include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
 #include "LeagueFileTestUtil.h"
 #include "support/ScopedDataRoot.h"
 

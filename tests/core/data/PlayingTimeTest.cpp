@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
-#include "data/PlayingTime.h"
+#include "session/Session.h"
+#include "rosters/PlayingTime.h"
 
 using namespace zo;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
-#include "data/DefenseRatings.h"
-#include "data/PositionRating.h"
+#include "session/Session.h"
+#include "rosters/DefenseRatings.h"
+#include "rosters/PositionRating.h"
 
 using namespace zo;
 

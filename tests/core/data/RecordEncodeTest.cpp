@@ -17,7 +17,7 @@
 #include "data/RecordsBook.h"
 #include "data/TeamRecord.h"
 #include "data/Top40Performances.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 
 using namespace zo;
 

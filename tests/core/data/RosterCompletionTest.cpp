@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "data/PlayerRepairs.h"
+#include "rosters/PlayerRepairs.h"
 #include "support/ScriptedRandom.h"
 
 using namespace zo;

@@ -7,13 +7,14 @@
 #include <memory>
 #include <random>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DataFolders.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"

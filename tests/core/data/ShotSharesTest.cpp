@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
-#include "data/ShotShares.h"
+#include "session/Session.h"
+#include "rosters/ShotShares.h"
 
 using namespace zo;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
+#include "rosters/TeamLoad.h"
 #include "support/TestLeague.h"
 
 using namespace zo;

@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamSave.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 

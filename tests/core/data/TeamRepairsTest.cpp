@@ -3,11 +3,11 @@
 #include <fstream>
 #include <functional>
 
-#include "app/Session.h"
-#include "data/CourtImages.h"
+#include "session/Session.h"
+#include "rosters/CourtImages.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "data/TeamRepairs.h"
+#include "rosters/TeamRepairs.h"
 #include "support/TestEnv.h"
 
 using namespace zo;

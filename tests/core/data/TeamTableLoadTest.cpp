@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 

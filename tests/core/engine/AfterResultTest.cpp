@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AfterResult.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "PlayFixture.h"
 
 using namespace zo;

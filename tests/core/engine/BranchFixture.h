@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "PlayFixture.h"
 
 namespace zo::test {

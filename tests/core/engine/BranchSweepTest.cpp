@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/Random.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/KickOutPass.h"
 #include "engine/OutcomeBranches.h"
 #include "engine/Stoppages.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PickerFixture.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/LateGameFouling.h"
 #include "support/TestGame.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/Session.h"
-#include "engine/ComputerGamePlan.h"
+#include "session/Session.h"
+#include "rosters/ComputerGamePlan.h"
 
 using namespace zo;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/Random.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/ReboundChoice.h"
 #include "support/TestGame.h"
 

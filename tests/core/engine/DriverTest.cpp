@@ -7,7 +7,7 @@
 
 #include "data/NumText.h"
 #include "engine/Driver.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayCalling.h"
 #include "GameLoopStandIns.h"
 #include "support/TestGame.h"

@@ -2,7 +2,7 @@
 
 #include "engine/FinishPlay.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "PlayFixture.h"
 
 using namespace zo;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameClock.h"
 #include "support/RecordingView.h"
 #include "support/TestGame.h"

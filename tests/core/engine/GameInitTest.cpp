@@ -4,7 +4,7 @@
 
 #include "data/RecordFile.h"
 #include "engine/EraCorrection.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"

@@ -2,8 +2,8 @@
 // Small stand-ins for the shooter choice and the outcome branches of the play runner (the
 // recorder scores what they decide), so a game loop test controls how plays end. They draw
 // from the session's random stream, so a seed still decides the whole game.
-#include "app/Session.h"
-#include "engine/GameAccess.h"
+#include "session/Session.h"
+#include "session/GameAccess.h"
 
 namespace zo::test {
 

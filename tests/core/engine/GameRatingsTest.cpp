@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "data/PositionRating.h"
-#include "engine/GameAccess.h"
+#include "rosters/PositionRating.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "engine/GameRatings.h"
 #include "engine/PlayCaches.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameSituation.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"

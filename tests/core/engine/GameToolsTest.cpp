@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "support/RecordingView.h"
 #include "support/ScriptedRandom.h"

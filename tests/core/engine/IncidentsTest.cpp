@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/IllegalDefense.h"
 #include "engine/PlayerPickers.h"
 #include "support/ScriptedRandom.h"

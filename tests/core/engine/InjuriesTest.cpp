@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
-#include "season/Schedule.h"
+#include "session/GameAccess.h"
+#include "data/Schedule.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 

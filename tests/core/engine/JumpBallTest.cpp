@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "engine/JumpBall.h"
 #include "support/RecordingView.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"

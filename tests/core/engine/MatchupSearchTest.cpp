@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayCaches.h"
 #include "engine/ShotSelection.h"
 #include "support/TestGame.h"

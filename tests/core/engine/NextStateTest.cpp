@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/NextState.h"
 #include "PlayFixture.h"
 

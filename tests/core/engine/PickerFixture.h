@@ -2,7 +2,7 @@
 // The quiet resolution game with the manual-entry panel's list selections a test can set.
 #include <array>
 
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "ResolutionFixture.h"
 
 namespace zo::test {

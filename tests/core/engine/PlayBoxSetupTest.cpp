@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/Driver.h"
-#include "engine/EngineServices.h"
-#include "engine/GameAccess.h"
-#include "engine/GameView.h"
+#include "session/EngineServices.h"
+#include "session/GameAccess.h"
+#include "session/GameView.h"
 #include "GameLoopStandIns.h"
 #include "support/TestGame.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameCode.h"
-#include "engine/PlayByPlay.h"
+#include "session/GameCode.h"
+#include "session/PlayByPlay.h"
 
 using namespace zo;
 

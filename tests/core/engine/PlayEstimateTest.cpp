@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayEstimate.h"
 #include "support/TestGame.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 

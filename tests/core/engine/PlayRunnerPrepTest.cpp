@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunnerPrep.h"
 #include "PlayFixture.h"
 

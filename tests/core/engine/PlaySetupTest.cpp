@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlaySetup.h"
 #include "PlayFixture.h"
 

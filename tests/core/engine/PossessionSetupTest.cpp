@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PossessionSetup.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"

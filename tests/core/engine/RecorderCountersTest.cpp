@@ -1,7 +1,7 @@
 // Shot-kind counters, clock killing and the end of a held ball, the possession counters.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 

@@ -1,7 +1,7 @@
 // The describer of a play's outcome, the waved-off shot, and the cues after the shot.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "engine/Recorder.h"
 #include "narration/NarrationContext.h"
 #include "support/NarrationKit.h"

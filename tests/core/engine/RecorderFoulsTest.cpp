@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 

@@ -2,7 +2,7 @@
 // scrambles, lobs, the two-man play, the charge check, kick-outs and fast-break points.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 

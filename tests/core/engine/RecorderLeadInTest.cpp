@@ -2,7 +2,7 @@
 // press and set-up lines, the assisted-shot decision, the clock line and the pass narration.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 

@@ -3,7 +3,7 @@
 // through the recorder's stages.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/RecorderStages.h"
 #include "RecorderFixture.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/Recorder.h"
 #include "engine/RecorderShared.h"
 #include "engine/RecorderStages.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/Recorder.h"
 #include "engine/RecorderStages.h"
 #include "support/RecordingView.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/ScriptedRandom.h"
 
 namespace zo::test {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "PickerFixture.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ShotSelection.h"
 

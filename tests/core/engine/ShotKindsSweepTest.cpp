@@ -14,7 +14,7 @@
 
 #include "data/Fnv1a.h"
 #include "data/Random.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ShooterChoice.h"
 #include "support/TestGame.h"

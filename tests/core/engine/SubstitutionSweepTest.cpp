@@ -15,7 +15,7 @@
 
 #include "data/Fnv1a.h"
 #include "data/Random.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "engine/SubstitutionRules.h"
 #include "engine/Substitutions.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/SubstitutionRules.h"
 #include "engine/Substitutions.h"
 #include "support/ScriptedRandom.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Session.h"
-#include "engine/GameAccess.h"
+#include "session/Session.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 
 using namespace zo;

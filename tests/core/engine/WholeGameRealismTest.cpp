@@ -20,7 +20,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "game/PlayChoices.h"
 #include "support/HeadlessGame.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "engine/Driver.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameInit.h"
 #include "GameLoopStandIns.h"
 #include "support/RecordingView.h"

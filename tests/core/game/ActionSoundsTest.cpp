@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/ActionSounds.h"
 #include "game/GameSounds.h"
-#include "game/SoundTable.h"
+#include "data/SoundTable.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestGame.h"
 

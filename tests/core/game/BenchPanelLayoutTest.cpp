@@ -2,7 +2,7 @@
 // panel's place by court size and the frame of the "Team Bench" button.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/BenchPanel.h"
 #include "game/BenchPanelLayout.h"
 #include "game/GameDisplay.h"

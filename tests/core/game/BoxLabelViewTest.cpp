@@ -2,7 +2,7 @@
 // the footer.
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/BoxLabelView.h"
 #include "support/TestGame.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/BoxScorePanel.h"
 #include "game/GameDisplay.h"
 #include "support/TestGame.h"

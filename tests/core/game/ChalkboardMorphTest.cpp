@@ -1,7 +1,7 @@
 // The chalkboard slide of the full-court markers and the two-man option's move: frame plans,
 // pauses, the slide decision of a redraw, and playing a slide through a pacer.
 #include "CourtSceneFixture.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/ChalkboardMorph.h"
 
 namespace zo::test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/CourtScene.h"
 #include "game/CourtSceneSteps.h"
 #include "support/ScriptedRandom.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/CourtScene.h"
 #include "game/CourtSceneSteps.h"
 #include "support/GameSnapshot.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
-#include "engine/GameView.h"
+#include "session/Session.h"
+#include "session/GameView.h"
 #include "game/CrowdSounds.h"
 #include "game/GameSounds.h"
-#include "game/SoundTable.h"
+#include "data/SoundTable.h"
 #include "narration/Presentation.h"
 #include "support/HeadlessGame.h"
 #include "support/ScriptedRandom.h"

@@ -3,7 +3,7 @@
 #include "game/FullCourtFormations.h"
 
 #include "CourtSceneFixture.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 
 namespace zo::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/Cp1252.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/GameDisplay.h"
 #include "game/MatchupChoices.h"
 #include "support/TestGame.h"

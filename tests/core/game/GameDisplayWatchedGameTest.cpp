@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/BoxScorePanel.h"
 #include "game/GameDisplay.h"
 #include "support/GameSnapshot.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "data/SettingsFile.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/GameDisplay.h"
 #include "game/GameScreenMenus.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"

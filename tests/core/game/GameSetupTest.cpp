@@ -6,13 +6,13 @@
 
 #include <functional>
 
-#include "app/Session.h"
-#include "data/GameSides.h"
+#include "session/Session.h"
+#include "rosters/GameSides.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "data/TeamSave.h"
-#include "engine/GameAccess.h"
+#include "rosters/TeamSave.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 
 namespace zo::test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/SettingsFile.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "game/GameSounds.h"
 #include "game/SoundSwitches.h"
 #include "support/ScriptedRandom.h"

@@ -8,9 +8,9 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/InGameReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "support/GameSnapshot.h"
 #include "support/TestEnv.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "game/CourtSceneSteps.h"
 #include "game/KeyPictures.h"
 #include "support/TestGame.h"

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/ShotSelection.h"
 #include "support/HeadlessGame.h"
 #include "support/ScriptedRandom.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/GameScreenController.h"
 #include "game/PlayChoices.h"
 #include "narration/Presentation.h"

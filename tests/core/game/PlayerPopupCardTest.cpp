@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "app/PlayerLookup.h"
+#include "teams/PlayerLookup.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/PlayerPopupCard.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Ticker.h"
 #include "game/ScoreTicker.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/SoundTable.h"
+#include "data/SoundTable.h"
 
 using namespace zo;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "data/SettingsFile.h"
-#include "engine/GameAccess.h"
-#include "game/StarPlayPopup.h"
+#include "session/GameAccess.h"
+#include "narration/StarPlayPopup.h"
 #include "narration/Presentation.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/TeamStrategy.h"
 #include "support/TestGame.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
-#include "league/CoachingDefaults.h"
+#include "session/Session.h"
+#include "rosters/CoachingDefaults.h"
 
 using namespace zo;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
-#include "league/DefaultSalary.h"
+#include "session/Session.h"
+#include "rosters/DefaultSalary.h"
 
 using namespace zo;
 

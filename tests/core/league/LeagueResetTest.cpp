@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -16,7 +16,7 @@
 #include "data/RecordsBook.h"
 #include "data/Scores.h"
 #include "league/LeagueReset.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "support/TestEnv.h"

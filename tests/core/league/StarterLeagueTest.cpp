@@ -9,14 +9,14 @@
 #include <set>
 
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DataFolders.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "data/TeamLoad.h"
+#include "rosters/TeamLoad.h"
 #include "league/NewLeague.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "support/ScopedDataRoot.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Announcements.h"
 #include "support/NarrationKit.h"
 

@@ -1,7 +1,7 @@
 // The block of a missed shot.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 #include "support/NarrationKit.h"

@@ -9,7 +9,7 @@
 // Court positions are the slots; every defender guards the man at his own position.
 #include <memory>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/NarrationKit.h"
 
 namespace zo::test {

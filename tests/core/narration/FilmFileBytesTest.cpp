@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/FilmRecord.h"
 #include "data/StagedChecksum.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/FilmFrames.h"
 #include "support/TestGame.h"
 

@@ -2,7 +2,7 @@
 // the rim events, the college years without dunks, the shattered backboard.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 #include "support/NarrationKit.h"

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/Recorder.h"
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationRoutines.h"
 #include "support/NarrationKit.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/PlayRunner.h"
 #include "narration/FilmFrames.h"
 #include "narration/Presentation.h"

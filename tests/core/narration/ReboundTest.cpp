@@ -1,7 +1,7 @@
 // Rebounds told draw by draw, against their exact lines.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
 #include "support/NarrationKit.h"

@@ -1,7 +1,7 @@
 // Whole plays told by the shot describers, draw by draw, against their exact lines.
 #include <gtest/gtest.h>
 
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "support/NarrationKit.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/Paths.h"
 #include "narration/NarratorVoice.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Fnv1a.h"
 #include "narration/FilmFrames.h"
 #include "season/GameEventLogReport.h"

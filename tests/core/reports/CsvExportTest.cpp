@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/Paths.h"
-#include "reports/CsvExport.h"
+#include "data/CsvExport.h"
 #include "support/TestEnv.h"
 
 using namespace zo;

@@ -8,17 +8,17 @@
 #include <fstream>
 #include <map>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordsBook.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "data/LeaderBoards.h"
 #include "data/Top40Performances.h"
 #include "reports/LeagueTextReports.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "support/ReportLeague.h"
 
 using namespace zo;

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "engine/Driver.h"
 #include "engine/GameInit.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/BoxScore.h"
 #include "season/BoxScoreLines.h"
 #include "support/HeadlessGame.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "season/BulkReplay.h"
-#include "season/Schedule.h"
+#include "league/BulkReplay.h"
+#include "data/Schedule.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "../data/LeagueFileTestUtil.h"

@@ -8,7 +8,7 @@
 
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 
 using namespace zo;
 

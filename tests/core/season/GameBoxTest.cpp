@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Cp1252.h"
 #include "data/NumText.h"
 #include "data/Paths.h"

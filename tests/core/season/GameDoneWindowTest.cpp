@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "engine/GameClock.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "season/GameDoneWindow.h"
 #include "season/GameFilm.h"
 #include "support/HeadlessGame.h"

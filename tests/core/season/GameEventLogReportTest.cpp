@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
-#include "reports/ReportFile.h"
+#include "session/Session.h"
+#include "data/ReportFile.h"
 #include "season/GameEventLogReport.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/FilmRecord.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "narration/FilmFrames.h"
 #include "season/GameFilm.h"
 #include "season/PostGameUpdate.h"

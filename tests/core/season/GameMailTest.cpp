@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/AddressBook.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
-#include "reports/ReportFile.h"
+#include "session/GameAccess.h"
+#include "data/ReportFile.h"
 #include "season/GameMail.h"
 #include "support/HeadlessGame.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/PlayoffRecord.h"
 #include "season/PlayoffSeriesUpdate.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/NameTables.h"
 #include "season/PostGameUpdate.h"

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
@@ -22,12 +22,12 @@
 #include "data/RecordsBook.h"
 #include "data/RecordsBookBytes.h"
 #include "data/Top40Performances.h"
-#include "engine/GameAccess.h"
-#include "reports/ReportFile.h"
+#include "session/GameAccess.h"
+#include "data/ReportFile.h"
 #include "season/BoxScore.h"
 #include "season/PostGameUpdate.h"
 #include "season/SavedGame.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "support/HeadlessGame.h"
 #include "../data/LeagueFileTestUtil.h"
 

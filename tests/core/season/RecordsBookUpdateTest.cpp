@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
 #include "data/RecordsBookBytes.h"

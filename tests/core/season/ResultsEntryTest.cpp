@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/RecordFile.h"
 #include "season/PostGameUpdate.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/NumText.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "engine/Driver.h"
 #include "engine/GameInit.h"
 #include "season/SavedGame.h"

@@ -2,8 +2,8 @@
 
 #include "data/League.h"
 #include "data/Random.h"
-#include "season/ScheduleCalendar.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleCalendar.h"
+#include "data/ScheduleTables.h"
 #include "ScheduleTestKit.h"
 
 using namespace zo;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/Random.h"
 #include "data/RecordFile.h"

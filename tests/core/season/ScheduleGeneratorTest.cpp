@@ -7,7 +7,7 @@
 #include "ScheduleTestKit.h"
 #include "data/Paths.h"
 #include "data/Random.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "season/ScheduleGenerator.h"
 
 namespace zo::test {

@@ -8,8 +8,8 @@
 #include "data/Paths.h"
 #include "data/Random.h"
 #include "data/RecordFile.h"
-#include "season/Schedule.h"
-#include "season/ScheduleTables.h"
+#include "data/Schedule.h"
+#include "data/ScheduleTables.h"
 #include "ScheduleTestKit.h"
 
 using namespace zo;

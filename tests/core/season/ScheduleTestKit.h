@@ -8,7 +8,7 @@
 #include "data/League.h"
 #include "data/NumText.h"
 #include "data/RecordFile.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "../data/LeagueFileTestUtil.h"
 
 namespace zo::test {

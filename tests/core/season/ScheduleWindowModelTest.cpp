@@ -4,12 +4,12 @@
 #include <set>
 
 #include "ScheduleTestKit.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
 #include "data/Random.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "season/BoxViewReport.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 #include "season/ScheduleWindowModel.h"
 
 namespace zo::test {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeaderBoards.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -17,7 +17,7 @@
 #include "data/Top40Performances.h"
 #include "engine/Driver.h"
 #include "season/PostGameUpdate.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/ScheduleGameLoad.h"
 #include "season/SavedGame.h"
 #include "season/SeasonRunner.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueCommit.h"
 #include "season/PostGameUpdate.h"
 #include "season/StandingsUpdate.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "season/BoxScore.h"
 #include "season/TeamGameTotals.h"
 #include "support/TestGame.h"

@@ -8,7 +8,7 @@
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
 #include "data/Random.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "support/ScriptedRandom.h"
 

@@ -6,8 +6,8 @@
 
 #include "data/League.h"
 #include "data/Random.h"
-#include "season/Schedule.h"
-#include "season/ScheduleTables.h"
+#include "data/Schedule.h"
+#include "data/ScheduleTables.h"
 #include "ScheduleTestKit.h"
 #include "support/ScriptedRandom.h"
 

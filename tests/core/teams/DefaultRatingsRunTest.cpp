@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "RatingFixture.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamSave.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "teams/DefaultRatingsRun.h"
 

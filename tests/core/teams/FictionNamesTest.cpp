@@ -5,7 +5,7 @@
 
 #include "data/Paths.h"
 #include "support/ScopedDataRoot.h"
-#include "teams/FictionNames.h"
+#include "data/FictionNames.h"
 
 using namespace zo;
 

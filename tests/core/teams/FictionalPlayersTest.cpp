@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamSave.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/ScopedDataRoot.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"
-#include "teams/FictionNames.h"
+#include "data/FictionNames.h"
 #include "teams/FictionalPlayers.h"
 
 using namespace zo;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "RatingFixture.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "teams/PlayerEfficiency.h"
 
 using namespace zo;

@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "ui/app/FontWarmUp.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/GameBoxPanels.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/ProgramStartUp.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DataFolders.h"
 #include "data/RecentLeagues.h"
 #include "data/SettingsFile.h"

@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"

@@ -19,7 +19,7 @@
 #include "app/MainCommands.h"
 #include "app/FrontPagePaint.h"
 #include "app/RunStatus.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "app/WebPages.h"
 #include "data/Paths.h"
 #include "ui/app/AboutBox.h"

@@ -16,9 +16,9 @@
 #include <cstdlib>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "support/TestGame.h"
 #include "ui/game/CoachingDialogs.h"

@@ -10,10 +10,10 @@
 #include <QSet>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Ticker.h"
-#include "engine/GameView.h"
+#include "session/GameView.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/game/BoxLabelPanel.h"

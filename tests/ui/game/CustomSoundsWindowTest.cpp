@@ -21,11 +21,11 @@
 #include <fstream>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"
 #include "game/CrowdSounds.h"
-#include "game/SoundTable.h"
+#include "data/SoundTable.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"

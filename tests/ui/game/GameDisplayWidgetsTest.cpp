@@ -18,9 +18,9 @@
 #include <QTimer>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "game/BoxScorePanel.h"
 #include "game/GameDisplay.h"
 #include "support/HeadlessGame.h"

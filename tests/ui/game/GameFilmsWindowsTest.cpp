@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/FilmRecord.h"
 #include "data/LegacyFilmRecord.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "season/GameFilm.h"
 #include "support/HeadlessGame.h"
 #include "ui/app/ScriptedDesktop.h"

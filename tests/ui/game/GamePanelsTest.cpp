@@ -17,9 +17,9 @@
 #include <QTableWidget>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/CustomPlayPanel.h"
 #include "ui/game/DeadBallBenchPanel.h"

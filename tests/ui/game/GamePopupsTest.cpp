@@ -12,10 +12,10 @@
 #include <filesystem>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
-#include "reports/ReportFile.h"
+#include "session/GameAccess.h"
+#include "data/ReportFile.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/GameScreen.h"

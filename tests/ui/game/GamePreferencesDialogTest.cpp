@@ -16,7 +16,7 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "app/ButtonBar.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/SettingsFile.h"
 #include "support/TestGame.h"
 #include "ui/app/MainWindow.h"

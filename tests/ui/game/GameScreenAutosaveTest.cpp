@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "season/SavedGame.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/CaptionFit.h"
 #include "ui/game/CourtWidget.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
 #include "reports/ReportOutput.h"

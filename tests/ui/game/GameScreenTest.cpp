@@ -15,11 +15,11 @@
 #include <thread>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/EngineServices.h"
-#include "engine/GameAccess.h"
-#include "reports/ReportFile.h"
+#include "session/EngineServices.h"
+#include "session/GameAccess.h"
+#include "data/ReportFile.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"

@@ -16,7 +16,7 @@
 #include <fstream>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/game/GameScreen.h"

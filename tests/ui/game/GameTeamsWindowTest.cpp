@@ -22,12 +22,12 @@
 #include <memory>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/GameScreen.h"

@@ -12,7 +12,7 @@
 #include <QShortcut>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/ManualEntryPanel.h"

@@ -15,10 +15,10 @@
 #include <QTimer>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/HeadlessGame.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "ui/game/GameScreen.h"
 
 namespace zo::test {

@@ -23,7 +23,7 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "data/SettingsFile.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"

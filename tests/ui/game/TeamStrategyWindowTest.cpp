@@ -18,9 +18,9 @@
 #include <QTableWidget>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/ScreenPlay.h"

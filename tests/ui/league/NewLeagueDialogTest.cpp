@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/DataFolders.h"
 #include "data/Paths.h"
 #include "ui/app/MainWindow.h"

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/PhraseTable.h"

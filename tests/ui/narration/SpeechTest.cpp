@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "narration/NarratorVoice.h"
 #include "ui/narration/QtSpeechEngine.h"
 

@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
-#include "data/TeamTableLoad.h"
-#include "reports/ReportFile.h"
+#include "rosters/TeamTableLoad.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "support/ReportLeague.h"
 #include "ui/app/MainWindow.h"

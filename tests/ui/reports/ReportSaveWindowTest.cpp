@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "support/TestEnv.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ReportDesktop.h"

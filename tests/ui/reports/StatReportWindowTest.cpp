@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
-#include "reports/ReportFile.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "support/TestEnv.h"
 #include "ui/reports/StatReportWindow.h"

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/AddressBook.h"
 #include "data/Paths.h"
-#include "engine/GameAccess.h"
+#include "session/GameAccess.h"
 #include "reports/ReportOutput.h"
 #include "season/GameMail.h"
 #include "support/HeadlessGame.h"

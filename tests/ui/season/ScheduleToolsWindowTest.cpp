@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/Paths.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "season/ScheduleName.h"
 #include "ui/reports/ReportDesktop.h"
 #include "ui/season/ComputerScheduleDialog.h"

@@ -10,13 +10,13 @@
 #include <QTableWidget>
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/Paths.h"
-#include "data/TeamTableLoad.h"
-#include "reports/ReportFile.h"
+#include "rosters/TeamTableLoad.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
-#include "season/GameBoxRecord.h"
+#include "data/GameBoxRecord.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/CountingPresenter.h"
 #include "ui/season/EditGameDialog.h"

@@ -21,7 +21,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/data/LeagueFileTestUtil.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/LeagueCommit.h"
@@ -29,7 +29,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
-#include "season/Schedule.h"
+#include "data/Schedule.h"
 #include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
 #include "ui/app/ScriptedDesktop.h"

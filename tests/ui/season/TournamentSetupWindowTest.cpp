@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "core/season/ScheduleTestKit.h"
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "reports/ReportOutput.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/ChangeGameTypeDialog.h"

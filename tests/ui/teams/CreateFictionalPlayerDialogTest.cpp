@@ -8,13 +8,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
-#include "teams/FictionNames.h"
+#include "data/FictionNames.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"

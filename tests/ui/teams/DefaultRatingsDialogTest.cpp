@@ -10,10 +10,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/EraTable.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"

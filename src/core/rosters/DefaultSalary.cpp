@@ -1,0 +1,95 @@
+#include "rosters/DefaultSalary.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "session/Session.h"
+#include "data/NumText.h"
+#include "rosters/PlayerSource.h"
+#include "rosters/PositionRating.h"
+
+namespace zo {
+
+PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot) {
+  PlayerValuation out;
+  const bool database = mode == kDatabasePlayerMode;
+  PlayerRecord* found = SourcePlayer(session, database ? kDatabasePlayerMode : kRosterPlayerMode, side, slot);
+  if (!found) return out;
+  PlayerRecord& p = *found;
+  const League& league = session.league;
+
+  const int primary = p.PrimaryPosition;
+  if (p.PrimaryPosition < 1 || p.PrimaryPosition > 5) p.PrimaryPosition = 0;
+  int era = p.SeasonYear;
+  if (era < 1946) era = 1946;
+  if (era > 2050) era = 2012;
+  std::string type = Trim(p.PlayerType);
+  if (type == "D") type = "P";
+  const bool fortyMinutes = type == "C" || type == "O";
+
+  // Each statistic of his season rated at the league level of season 2000.
+  const EraTable& table = fortyMinutes ? league.CollegeEraTable : league.ProEraTable;
+  const EraSeasonRecord& base = EraRow(table, 2000);
+  const EraSeasonRecord& own = EraRow(table, era);
+  auto ratio = [](float at2000, float atEra) { return at2000 / (atEra + 0.01); };
+  const double rFga = ratio(base.Fga, own.Fga);
+  const double rFgm = ratio(base.Fgm, own.Fgm);
+  double rTpm = ratio(base.ThreesMade, own.ThreesMade);
+  const double rFta = ratio(base.Fta, own.Fta);
+  const double rFtm = ratio(base.Ftm, own.Ftm);
+  const double rTo = ratio(base.Turnovers, own.Turnovers);
+  if (rTpm > 4 && era <= 1985) rTpm = 4;
+
+  const StatLine& real = p.Stats[0];
+  const double minutes = real.Minutes;
+  double value = real.FieldGoalsMade * rFgm * 2 + real.FreeThrowsMade * rFtm;
+  if (p.SeasonYear <= 1976 && real.ThreesAttempted >= 1) value += real.ThreesMade;
+  else value += real.ThreesMade * rTpm;
+  value += real.FieldGoalsMade * 0.4 * rFgm;
+  value += real.FieldGoalsAttempted * -0.7 * rFga;
+  value -= (real.FreeThrowsAttempted * rFta - real.FreeThrowsMade * rFtm) * 0.4;
+  value -= real.Turnovers * rTo;
+  if (!fortyMinutes) {
+    value = value / (minutes + 0.1) * 48;
+  } else {
+    value = value / (minutes + 0.1) * 40;
+    value = (p.StrengthOfSchedule + 10) / 17.0 * value;
+  }
+
+  // Defense at the positions he plays.
+  double weightSum = 0, weightTotal = 0;
+  const std::array<std::pair<int, double>, 3> positions = {
+      {{database ? p.PrimaryPosition : primary, 70}, {p.SecondaryPosition, 25}, {p.SpotPosition, 5}}};
+  for (const auto& [position, weight] : positions) {
+    if (position <= 0) continue;
+    weightTotal += weight;
+    weightSum += CalculatePositionRating(p, position) * weight;
+  }
+  if (weightTotal == 0) weightTotal = 1;
+  value += weightSum / weightTotal * 0.37;
+  value += p.ForceTurnoverRating * 0.24 + p.PassingRating * 0.45 + p.DefensiveReboundRating * 0.29 +
+           p.OffensiveReboundRating * 0.22;
+
+  // Few minutes, little proof.
+  if (database && minutes < 10) value *= 0.5;
+  if (minutes < 20) value *= 0.1;
+  else if (minutes < 50) value *= 0.3;
+  else if (minutes < 150) value *= 0.5;
+  else if (minutes < 250) value *= 0.7;
+  out.PlayerValue = value;
+  out.OverallRating = std::clamp(value / 2.85, 0.0, 10.0);
+
+  value *= 0.7;
+  for (int k = 20; k >= 5; --k)
+    if (value > k) value *= 1.05;
+
+  double seasonMinutes;
+  if (type == "C") seasonMinutes = Saturate<std::int16_t>(EraRow(league.CollegeEraTable, era).Games * 40);
+  else seasonMinutes = Saturate<std::int16_t>(EraRow(league.ProEraTable, era).Games * 48);
+  if (seasonMinutes == 0) return out;
+  p.Salary = std::max<std::int32_t>(StoreRounded<std::int32_t>(value * 1000 * minutes / seasonMinutes), 300);
+  return out;
+}
+
+}  // namespace zo

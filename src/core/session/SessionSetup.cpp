@@ -1,0 +1,12 @@
+#include "session/SessionSetup.h"
+
+#include "data/SettingsFile.h"
+#include "session/Session.h"
+
+namespace zo {
+
+std::vector<std::string> LoadSetup(Session& session) {
+  return LoadSetup(session.settings, session.league, session.fictionNames, session.rng());
+}
+
+}  // namespace zo
