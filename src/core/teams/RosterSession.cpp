@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamSave.h"
-#include "league/CoachingDefaults.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+#include "rosters/CoachingDefaults.h"
 #include "teams/GridSort.h"
 
 namespace zo {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
-#include "season/ScheduleTables.h"
+#include "data/ScheduleTables.h"
 #include "teams/GridSort.h"
 #include "teams/PlayerFormulas.h"
 

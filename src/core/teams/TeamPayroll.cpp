@@ -1,6 +1,6 @@
 #include "teams/TeamPayroll.h"
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 namespace zo {
 

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/Paths.h"
 #include "data/SettingsFile.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "session/SessionSetup.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "teams/RosterSession.h"
 #include "support/TestLeague.h"
 

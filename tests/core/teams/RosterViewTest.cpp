@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "teams/RosterView.h"
 #include "teams/TeamPayroll.h"
 

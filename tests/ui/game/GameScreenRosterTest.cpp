@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "../app/ScriptedDesktop.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScoreboard.h"
 #include "ui/game/GameScreen.h"

@@ -18,11 +18,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "data/LeagueTables.h"
 #include "data/RecentLeagues.h"
-#include "data/TeamLoad.h"
-#include "data/TeamTableLoad.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/FrontPage.h"
