@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "teams/TeamPayroll.h"
+#include "rosters/TeamPayroll.h"
 
 namespace zo {
 

@@ -4,7 +4,7 @@
 
 #include "session/Session.h"
 #include "teams/RosterView.h"
-#include "teams/TeamPayroll.h"
+#include "rosters/TeamPayroll.h"
 
 using namespace zo;
 

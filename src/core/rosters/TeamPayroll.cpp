@@ -1,4 +1,4 @@
-#include "teams/TeamPayroll.h"
+#include "rosters/TeamPayroll.h"
 
 #include "session/Session.h"
 
