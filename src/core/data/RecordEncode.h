@@ -159,23 +159,6 @@ class RecordCopyPlan {
   std::size_t Size() const { return size_; }
   const std::vector<Step>& Steps() const { return steps_; }
 
-  // `n` bytes from `from` to `to` (apart): most runs of numbers are a few bytes, copied as two
-  // overlapping words rather than by a call.
-  [[gnu::always_inline]] static void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-    const auto two = [&]<class Word>(Word) {
-      Word a, b;
-      std::memcpy(&a, from, sizeof a);
-      std::memcpy(&b, from + n - sizeof b, sizeof b);
-      std::memcpy(to, &a, sizeof a);
-      std::memcpy(to + n - sizeof b, &b, sizeof b);
-    };
-    if (n > 16) std::memcpy(to, from, n);
-    else if (n >= 8) two(std::uint64_t{});
-    else if (n >= 4) two(std::uint32_t{});
-    else if (n >= 2) two(std::uint16_t{});
-    else if (n == 1) *to = *from;
-  }
-
   // `out` (Size() bytes) becomes the bytes of the record at `rec`.
   void Encode(const void* rec, std::uint8_t* out) const {
     const auto* in = static_cast<const std::uint8_t*>(rec);
@@ -183,7 +166,7 @@ class RecordCopyPlan {
       std::uint8_t* at = out + step.to;
       switch (step.kind) {
         case Kind::Copy:
-          CopyBytes(at, in + step.from, step.size);
+          std::memcpy(at, in + step.from, step.size);
           break;
         case Kind::Text:
           WriteFixedText(*reinterpret_cast<const std::string*>(in + step.from), at, step.size);

@@ -69,26 +69,24 @@ void EncodeSlot(const ScheduleGameRecord& game, std::vector<std::uint8_t>& one, 
   std::memset(slot + n, 0, kScheduleRecordLength - n);
 }
 
-// Texts compared in place: a schedule text is a few characters or none, and the library's
-// comparison is a call and a memcmp call each, for every text of every game at every save. A
-// text of up to 16 characters is two words of each side masked to its length: the library keeps
-// at least 16 bytes for every text (its in-place buffer, or a larger one it allocated), so the
-// words lie within the text's own storage.
-[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+// Texts compared in place, eight characters at a time: a schedule text is a few characters or
+// none, and the library's comparison is a call and a memcmp call each, for every text of every
+// game at every save.
+inline bool SameText(const std::string& a, const std::string& b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
-#if defined(__GLIBCXX__)
-  if (n <= 16) {
-    std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&a1, a.data() + 8, 8);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&b1, b.data() + 8, 8);
-    const auto mask = [](std::size_t bytes) { return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1; };
-    return ((a0 ^ b0) & mask(n)) == 0 && ((a1 ^ b1) & mask(n > 8 ? n - 8 : 0)) == 0;
+  const char* x = a.data();
+  const char* y = b.data();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t u = 0, v = 0;
+    std::memcpy(&u, x + i, 8);
+    std::memcpy(&v, y + i, 8);
+    if (u != v) return false;
   }
-#endif
-  return n == 0 || std::memcmp(a.data(), b.data(), n) == 0;
+  for (; i < n; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
 }
 
 template <std::size_t N>

@@ -39,10 +39,7 @@ std::uint64_t EntryKey(std::string_view name, std::string_view team) {
     std::memcpy(&n, k, 8);
   }
   char k[4] = {' ', ' ', ' ', ' '};
-  if (team.size() >= 3)
-    std::memcpy(k, team.data(), 3);
-  else
-    for (std::size_t i = 0; i < team.size(); ++i) k[i] = team[i];
+  for (std::size_t i = 0; i < std::min<std::size_t>(team.size(), 3); ++i) k[i] = team[i];
   std::uint32_t t4;
   std::memcpy(&t4, k, 4);
   const std::uint64_t t = t4;
@@ -82,26 +79,13 @@ class LeaderBytes {
   std::string_view Name(std::size_t i) const { return View(at_->names + i * kNameWidth, kNameWidth); }
   std::string_view Team(std::size_t i) const { return View(at_->teams + i * kTeamWidth, kTeamWidth); }
   std::int16_t Value(std::size_t i) const { return Int16(at_->values + 2 * i); }
-  // An entry's key as kept: the two halves of `EntryKey` folded into one word (equal keys stay
-  // equal, so it still passes over only entries that cannot be the candidate's).
-  static std::uint32_t Folded(std::uint64_t key) { return static_cast<std::uint32_t>(key ^ (key >> 32)); }
-  // Bit k set where rank k (0..10) of the category has the folded `key`. The eleven (and a
-  // twelfth place that is never a rank) are compared four at a time; most categories hold
-  // none of a candidate's.
-  std::uint32_t RanksWithKey(int category, std::uint32_t key) const {
-    using Lanes = std::uint32_t __attribute__((vector_size(16)));
-    const std::uint32_t* keys = keys_.data() + KeyAt(category, 0);
-    const Lanes k = {key, key, key, key};
-    Lanes a, b, c;
-    std::memcpy(&a, keys, sizeof a);
-    std::memcpy(&b, keys + 4, sizeof b);
-    std::memcpy(&c, keys + 8, sizeof c);
-    const auto hits = (a == k) | (b == k) | (c == k);
-    std::uint64_t half[2];
-    std::memcpy(half, &hits, sizeof half);
-    if ((half[0] | half[1]) == 0) return 0;
+  // The key of (category 1..8, rank 0..10).
+  std::uint64_t Key(int category, int rank) const { return keys_[KeyAt(category, rank)]; }
+  // Bit k set where rank k (0..10) of the category has `key`.
+  std::uint32_t RanksWithKey(int category, std::uint64_t key) const {
+    const std::uint64_t* keys = keys_.data() + KeyAt(category, 0);
     std::uint32_t ranks = 0;
-    for (int r = 0; r < kLeaderRanks; ++r) ranks |= static_cast<std::uint32_t>(keys[r] == key) << r;
+    for (int k = 0; k < kLeaderRanks; ++k) ranks |= static_cast<std::uint32_t>(keys[k] == key) << k;
     return ranks;
   }
 
@@ -136,7 +120,7 @@ class LeaderBytes {
     // The key follows the texts only.
     if (texts)
       keys_[KeyAt(static_cast<int>(i % kLeaderCategories), static_cast<int>(i / kLeaderCategories))] =
-          Folded(FieldKey(Name(i), Team(i)));
+          FieldKey(Name(i), Team(i));
     return texts || numbers;
   }
 
@@ -146,7 +130,7 @@ class LeaderBytes {
         {{at_->names, kNameWidth}, {at_->teams, kTeamWidth}, {at_->values, 2}, {at_->ids, 2}}};
     constexpr std::size_t kEntry = kNameWidth + kTeamWidth + 2 + 2;
     std::array<std::uint8_t, 10 * kEntry> before;
-    std::array<std::uint32_t, 11> keys{};
+    std::array<std::uint64_t, 11> keys{};
     // Only the entries that move are copied out first.
     for (int k = 1; k <= 10; ++k) {
       if (from[static_cast<std::size_t>(k)] == k) continue;
@@ -210,7 +194,7 @@ class LeaderBytes {
     for (int c = 1; c <= 8; ++c)
       for (int k = 0; k <= 10; ++k) {
         const std::size_t i = LeaderBoardRecord::Index(c, k);
-        keys_[KeyAt(c, k)] = Folded(FieldKey(Name(i), Team(i)));
+        keys_[KeyAt(c, k)] = FieldKey(Name(i), Team(i));
       }
   }
   std::string_view View(std::size_t at, std::size_t n) const { return {reinterpret_cast<const char*>(bytes_ + at), n}; }
@@ -234,13 +218,10 @@ class LeaderBytes {
   const Offsets* at_;
   std::vector<std::uint8_t> own_;
   std::uint8_t* bytes_;
-  // Twelve places a category, the last never a rank, so its keys are three groups of four.
-  static constexpr int kKeyPlaces = 12;
-  static_assert(kKeyPlaces >= kLeaderRanks && kKeyPlaces % 4 == 0);
   static std::size_t KeyAt(int category, int rank) {
-    return static_cast<std::size_t>((category - 1) * kKeyPlaces + rank);
+    return static_cast<std::size_t>((category - 1) * kLeaderRanks + rank);
   }
-  std::array<std::uint32_t, 8 * kKeyPlaces> keys_{};  // categories 1..8, ranks 0..10 (folded)
+  std::array<std::uint64_t, 8 * kLeaderRanks> keys_{};  // categories 1..8, ranks 0..10
   std::array<std::uint8_t, kLeaderElements> changed_{};  // per element: a bit per changed field
 };
 
@@ -347,7 +328,7 @@ void MergeStored(LeaderBytes& r, const std::vector<LeaderCandidate>& candidates,
     const auto& [name, team] = stored[n];
     // Only entries with his key can be his; with a blank at an end of his texts, none is.
     const bool findable = !BlankAtAnEnd(name) && !BlankAtAnEnd(team);
-    const std::uint32_t key = LeaderBytes::Folded(EntryKey(name, team));
+    const std::uint64_t key = EntryKey(name, team);
     const LeaderBytes::Padded padded(name, team);
     // Texts that fit their fields: a field holding them padded is his (an entry this merge wrote
     // for him holds exactly that). A longer text is cut when written, so it matches no field.
