@@ -20,7 +20,7 @@ bool BracketInUse(const PlayoffRecord& p, int bracket) {
 }
 
 // A bracket's champion into the final bracket: its final with two brackets in use, its
-// semifinals with three or four.
+// semifinals with three or four (brackets 1 and 2 meet in series 13, 3 and 4 in series 14).
 void IntoFinalBracket(PlayoffRecord& p, int bracket, int team) {
   int inUse = 0;
   for (int b = 1; b <= 4; ++b) inUse += BracketInUse(p, b) ? 1 : 0;
@@ -35,6 +35,13 @@ void IntoFinalBracket(PlayoffRecord& p, int bracket, int team) {
     }
     (home ? p.HomeTeams : p.RoadTeams)[5][15] = t;
   } else if (inUse >= 3) {
+    // A champion whose semifinal partner bracket is not in use has no one to meet there: it
+    // waits in the final instead, so a final is played.
+    const int partner = bracket % 2 == 1 ? bracket + 1 : bracket - 1;
+    if (!BracketInUse(p, partner)) {
+      (p.HomeTeams[5][15] == 0 ? p.HomeTeams[5][15] : p.RoadTeams[5][15]) = t;
+      return;
+    }
     switch (bracket) {
       case 1: p.HomeTeams[5][13] = t; break;
       case 2: p.RoadTeams[5][13] = t; break;

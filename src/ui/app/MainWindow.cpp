@@ -61,6 +61,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
@@ -210,6 +211,7 @@ void MainWindow::RegisterOpeners() {
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
+  c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
@@ -555,6 +557,24 @@ bool MainWindow::OpenGameTeams() {
     PaintNews();
   }
   return outcome == PlayOutcome::GameScreen;
+}
+
+void MainWindow::OpenPlayoffBrackets() {
+  if (!ShowPlayoffBrackets(this, s_, desktop_, ReportWindow())) {
+    SetNews();
+    PaintNews();
+    return;
+  }
+  // "Play" set a series game up: its coaches and options in the game preferences, then the
+  // game screen, as for any chosen game.
+  commands_.OpenWindow("ZOGAMEsetup");
+  if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
+    GameScreen::Open(s_, desktop_, this);
+  } else {
+    desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
+    SetNews();
+    PaintNews();
+  }
 }
 
 void MainWindow::OpenScheduleWindow() {

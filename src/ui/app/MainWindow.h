@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow {
   GameTeamsWindow* GameTeams() const { return gameTeams_; }
 
   // Organize > Schedule: the schedule window, modally.
+  void OpenPlayoffBrackets();
   void OpenScheduleWindow();
 
   // The ways out.

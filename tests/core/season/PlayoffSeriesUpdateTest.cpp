@@ -139,8 +139,11 @@ TEST(PlayoffSeries, BracketChampionsMeetInTheFinalBracket) {
   } cases[] = {
       {{1, 3}, 1, 15, true}, {{1, 3}, 3, 15, false}, {{2, 3}, 2, 15, true},  {{2, 3}, 3, 15, false},
       {{1, 2}, 2, 15, false}, {{3, 4}, 3, 15, true},  {{3, 4}, 4, 15, false},
-      {{1, 2, 3}, 1, 13, true}, {{1, 2, 3}, 2, 13, false}, {{1, 2, 3}, 3, 14, false},
+      {{1, 2, 3}, 1, 13, true}, {{1, 2, 3}, 2, 13, false}, {{1, 2, 3, 4}, 3, 14, false},
       {{1, 2, 3, 4}, 4, 14, true},
+      // Three in use: a champion whose semifinal partner is unused waits in the final.
+      {{1, 2, 3}, 3, 15, true}, {{1, 3, 4}, 1, 15, true}, {{1, 3, 4}, 4, 14, true},
+      {{2, 3, 4}, 2, 15, true}, {{2, 3, 4}, 3, 14, false},
   };
   for (const Case& c : cases) {
     PlayoffRecord p;

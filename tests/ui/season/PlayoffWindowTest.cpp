@@ -1,0 +1,295 @@
+// The playoff bracket window, used as a new user would on a test league: seeds chosen in the
+// lists, Set Pairings, a series panel opened by Detail, a date changed, the playoffs cleared.
+// With ZO_SCREENSHOT_DIR set, pictures of the bracket and of the open series panel are saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "session/Session.h"
+#include "core/season/PlayoffTestKit.h"
+#include "data/NumText.h"
+#include "data/PlayoffRecord.h"
+#include "season/PlayoffDates.h"
+#include "season/SeasonRunner.h"
+#include "data/ReportFile.h"
+#include "ui/app/ScriptedDesktop.h"
+#include "ui/season/CountingPresenter.h"
+#include "ui/season/PlayoffWindow.h"
+
+namespace zo::test {
+namespace {
+
+using zo::ui::PlayoffWindow;
+
+struct Fixture {
+  PlayoffLeague league{16};
+  ScriptedDesktop desktop;
+  CountingPresenter reports;
+  std::unique_ptr<PlayoffWindow> window;
+  Fixture() {
+    window = std::make_unique<PlayoffWindow>(*league.s, desktop, reports);
+    window->resize(1500, 900);
+    window->show();
+    QApplication::processEvents();
+  }
+  PlayoffRecord& p() { return league.p(); }
+  void Choose(QComboBox* list, int entry) {
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+  }
+  void Shoot(const char* name) {
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      QApplication::processEvents();
+      window->grab().save(dir + "/" + name);
+    }
+  }
+};
+
+TEST(PlayoffWindowUi, TheCaptionsAreTheWindowsOwn) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  EXPECT_EQ(w.objectName(), "ZoPlayoffs2011");
+  const std::pair<QString, QString> captions[] = {
+      {w.windowTitle(), "Zandor! PC Basketball Tournament"},
+      {w.SeedsFrame(0)->title(), "Seeds"},
+      {w.SeedsFrame(1)->title(), "Seeds"},
+      {w.PairingsCommand()->text(), "Set Pairings"},
+      {w.ClearSeedingCommand()->text(), "Clear Seedings"},
+      {w.ReSeedCheck()->text(), "Re-Seed Between Rounds"},
+      {w.SwapHomeCourtCommand()->text(), "Swap Home Court Advantage"},
+      {w.ClearPlayoffsCommand()->text(), "Clear Playoffs"},
+      {w.ExitCommand()->text(), "E&xit"},
+      {w.BracketList()->itemText(0), "Bracket 1"},
+      {w.BracketList()->itemText(3), "Bracket 4"},
+      {w.BracketList()->itemText(4), "Finals"},
+      {w.RoundLabel(1)->text(), "Round 1"},
+      {w.RoundLabel(4)->text(), "Round 4"},
+      {w.RoundList(2)->itemText(0), "One Game"},
+      {w.RoundList(2)->itemText(1), "Best Of 3"},
+      {w.RoundList(2)->itemText(2), "Best Of 5"},
+      {w.RoundList(2)->itemText(3), "Best Of 7"},
+      {w.GameCommand(7)->text(), "Play"},
+      {w.AutoPlayCommand(7)->text(), "Auto"},
+      {w.BoxCommand(15)->text(), "Detail"},
+      {w.ScheduleFrame()->title(), "Series Schedule"},
+      {w.GameNumberLabel(1)->text(), "Game 1"},
+      {w.GameNumberLabel(7)->text(), "Game 7"},
+      {w.MonthList(3)->itemText(0), "----------------"},
+      {w.MonthList(3)->itemText(1), "September"},
+      {w.MonthList(3)->itemText(12), "August"},
+      {w.DayList(3)->itemText(0), "----------------"},
+      {w.DayList(3)->itemText(31), "31"},
+      {w.XplayoffLabel()->text(), "X"},
+  };
+  for (const auto& [shown, expected] : captions) EXPECT_EQ(shown, expected);
+  EXPECT_EQ(w.TeamList(16)->count(), 17);  // a blank, then the sixteen teams
+  EXPECT_EQ(w.TeamList(16)->itemText(0), "");
+  EXPECT_FALSE(w.PlayoffFrame()->isVisible());
+  for (int s = 1; s <= 15; ++s) EXPECT_FALSE(w.BoxCommand(s)->isEnabled()) << s;
+}
+
+TEST(PlayoffWindowUi, ANewUserSeedsPairsOpensASeriesChangesADateAndClears) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  // Sixteen teams into the seed lists, top to bottom.
+  for (int position = 1; position <= 16; ++position) f.Choose(w.TeamList(position), position);
+  EXPECT_TRUE(f.desktop.told.empty());
+  for (int position = 1; position <= 16; ++position)
+    EXPECT_EQ(f.p().Seeds[1][static_cast<std::size_t>(position)], w.Model().SeedTeamNumbers()[static_cast<std::size_t>(position - 1)]);
+  w.PairingsCommand()->click();
+  EXPECT_TRUE(f.desktop.told.empty());
+  // Seed 1 at home against 8 in series 1, with the overall seeds of a full bracket.
+  const QString first = QString::fromStdString(Trim(f.league.s->league.TeamTable[static_cast<std::size_t>(f.p().Seeds[1][1])].City));
+  EXPECT_EQ(w.HomeLabel(1)->text(), " 1 " + first);
+  EXPECT_TRUE(w.GameCommand(1)->isEnabled());
+  EXPECT_FALSE(w.BoxCommand(9)->isEnabled());
+  f.Shoot("playoff-bracket.png");
+
+  // A later round is refused until the first is played; series 8's panel opens below its
+  // home label when it would pass the window's right edge, else beside its road label.
+  w.BoxCommand(8)->click();
+  ASSERT_TRUE(w.PlayoffFrame()->isVisible());
+  const QPoint road = w.VisitorLabel(8)->mapTo(&w, QPoint(0, 0));
+  const QPoint home = w.HomeLabel(8)->mapTo(&w, QPoint(0, 0));
+  const QPoint at = w.PlayoffFrame()->pos();
+  if (road.x() + w.VisitorLabel(8)->width() + w.PlayoffFrame()->width() > w.width()) {
+    EXPECT_EQ(at, QPoint(home.x(), home.y() + w.HomeLabel(8)->height() + 1));
+  } else {
+    EXPECT_EQ(at.x(), road.x() + w.VisitorLabel(8)->width());
+  }
+  EXPECT_EQ(w.PlayoffBoxList()->count(), 0);
+  EXPECT_TRUE(w.MonthList(7)->isVisible());
+  // Set Pairings dated round 1 from 15 September on, two days apart.
+  EXPECT_EQ(w.MonthList(1)->currentText(), "September");
+  EXPECT_EQ(w.DayList(1)->currentText(), "17");
+  EXPECT_EQ(w.DayList(7)->currentText(), "29");
+  EXPECT_EQ(w.PlayoffFrameCaption()->text(),
+            QString::fromStdString(Trim(f.league.s->league.TeamTable[static_cast<std::size_t>(f.p().RoadTeams[1][8])].City) +
+                                   " vs " +
+                                   Trim(f.league.s->league.TeamTable[static_cast<std::size_t>(f.p().HomeTeams[1][8])].City)));
+  f.Shoot("playoff-series-panel.png");
+
+  // A date changed is kept in memory, and written when the panel is closed by its X.
+  f.Choose(w.DayList(2), 25);
+  f.Choose(w.MonthList(2), 2);
+  EXPECT_EQ(PlannedDate(f.p(), 1, 8, 2), (PlayoffDate{2, 25}));
+  w.XplayoffLabel()->click();
+  EXPECT_FALSE(w.PlayoffFrame()->isVisible());
+  LoadPlayoffs(f.league.s->league);
+  EXPECT_EQ(PlannedDate(f.p(), 1, 8, 2), (PlayoffDate{2, 25}));
+
+  // Clear Playoffs, answered Yes: the series go, the seeds stay in their lists.
+  f.desktop.Answer(true);
+  w.ClearPlayoffsCommand()->click();
+  ASSERT_EQ(f.desktop.asked.size(), 1u);
+  EXPECT_EQ(f.desktop.asked[0], "Clear all results and playoff statistics (pairings will not be deleted)?");
+  EXPECT_EQ(w.HomeLabel(1)->text(), "");
+  EXPECT_FALSE(w.BoxCommand(1)->isEnabled());
+  EXPECT_EQ(w.TeamList(1)->currentIndex(), 1);
+  EXPECT_EQ(PlannedDate(f.p(), 1, 8, 2), (PlayoffDate{}));
+  EXPECT_TRUE(w.PairingsCommand()->isEnabled());
+  f.Shoot("playoff-cleared.png");
+}
+
+TEST(PlayoffWindowUi, RefusalsAreToldWithTheirTextAsTitle) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(11), 2);
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "The higher seed must be selected first!");
+  EXPECT_EQ(f.desktop.titles[0], "The higher seed must be selected first!");
+  EXPECT_EQ(w.TeamList(11)->currentIndex(), -1);
+  f.Choose(w.BracketList(), 4);
+  EXPECT_EQ(f.league.s->league.PlayoffBracket, 5);
+  f.Choose(w.TeamList(1), 3);
+  EXPECT_EQ(f.desktop.told.back(), "This Bracket Is Only Used As A Finals Bracket!");
+  EXPECT_EQ(w.TeamList(1)->currentIndex(), -1);
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// A league opened as the program opens one, ready to play its games.
+struct PlayedFixture {
+  TestLeague league = BuildTestLeague({.teams = 4, .playersPerTeam = 10});
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  ScriptedDesktop desktop;
+  CountingPresenter reports;
+  std::unique_ptr<PlayoffWindow> window;
+  PlayedFixture() {
+    std::vector<std::string> notes;
+    EXPECT_EQ(OpenSeasonLeague(*s, league.leagueFolder, notes), "");
+    s->settings.SettingsRecord.ViewComputerGames = 0;
+    s->settings.SettingsRecord.ReportStyle = s->settings.SettingsRecord.BoxReportStyle = 0;  // the report window
+    window = std::make_unique<PlayoffWindow>(*s, desktop, reports);
+    window->resize(1500, 900);
+    window->show();
+    QApplication::processEvents();
+  }
+  void Choose(QComboBox* list, int entry) {
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+  }
+};
+
+TEST(PlayoffWindowUi, AutoWithYesPlaysTheSeriesAndItsBoxesOpenFromThePanel) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  // Two teams, one a half: they meet in the final, best of five.
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  f.Choose(w.RoundList(4), 2);
+  w.PairingsCommand()->click();
+  ASSERT_TRUE(w.AutoPlayCommand(15)->isEnabled());
+  f.desktop.Answer(true);
+  w.AutoPlayCommand(15)->click();
+  ASSERT_FALSE(f.desktop.asked.empty());
+  EXPECT_EQ(f.desktop.asked.back(), "Quick Play Entire Series?");
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "Series Complete!");
+  const PlayoffRecord& p = f.s->league.Playoffs;
+  EXPECT_TRUE(p.HomeWins[1][15] == 3 || p.RoadWins[1][15] == 3);
+  EXPECT_FALSE(w.AutoPlayCommand(15)->isEnabled());
+  EXPECT_TRUE(w.HomeLabel(15)->text().endsWith(QString::number(p.HomeWins[1][15])));
+  EXPECT_EQ(f.s->game.PlayoffAutoPlay, 0);
+
+  // The series panel lists the games; a double-click shows one's stored box score.
+  w.BoxCommand(15)->click();
+  const int games = p.HomeWins[1][15] + p.RoadWins[1][15];
+  ASSERT_EQ(w.PlayoffBoxList()->count(), games);
+  EXPECT_FALSE(w.MonthList(1)->isEnabled());
+  if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    QApplication::processEvents();
+    w.grab().save(dir + "/playoff-series-played.png");
+  }
+  emit w.PlayoffBoxList()->itemDoubleClicked(w.PlayoffBoxList()->item(games - 1));
+  EXPECT_EQ(f.reports.shown, 1);
+  const GameBoxRecord& box = f.s->box.GameBox;
+  const std::vector<std::string> lines = ReadReportLines(ReportFilePath(f.s->league));
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(box.TextLineCount));
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(lines[3], RTrim(box.TextLines[3]));
+  EXPECT_EQ(f.s->game.ReportKind, "");  // the report shown and its kind emptied
+  EXPECT_EQ(f.desktop.told.size(), 1u);
+}
+
+TEST(PlayoffWindowUi, PlaySetsTheNextGameUpAndClosesTheWindowForTheGamePreferences) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  w.PairingsCommand()->click();
+  const PlayoffRecord& p = f.s->league.Playoffs;
+  w.GameCommand(15)->click();
+  EXPECT_TRUE(f.desktop.told.empty());
+  EXPECT_TRUE(w.GameChosen());
+  EXPECT_FALSE(w.isVisible());
+  // Game 1 at the home team's court, dated as planned, both coaches human until the
+  // preferences say otherwise.
+  const Game& g = f.s->game;
+  EXPECT_EQ(f.s->SideTeams[2], p.HomeTeams[1][15]);
+  EXPECT_EQ(f.s->SideTeams[1], p.RoadTeams[1][15]);
+  EXPECT_TRUE(g.PlayoffGame);
+  EXPECT_EQ(g.GameMode, "L");
+  EXPECT_EQ(g.Side(1).CoachTypes, "H");
+  EXPECT_EQ(g.SeasonMonth, p.GameMonths[1][15][1]);
+  EXPECT_EQ(g.GameDay, p.GameDays[1][15][1]);
+  EXPECT_EQ(f.s->league.PlayoffGameNumber, 1);
+  EXPECT_FALSE(g.GameStarted);
+}
+
+TEST(PlayoffWindowUi, TheChartIsShownOrRefused) {
+  PlayedFixture f;
+  PlayoffWindow& w = *f.window;
+  w.ViewBracketsCommand()->click();
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0], "You must specify at least one game or series!");
+  EXPECT_EQ(f.reports.shown, 0);
+  f.Choose(w.TeamList(1), 1);
+  f.Choose(w.TeamList(9), 2);
+  w.PairingsCommand()->click();
+  w.ViewBracketsCommand()->click();
+  EXPECT_EQ(f.reports.shown, 1);
+  const std::vector<std::string> lines = ReadReportLines(ReportFilePath(f.s->league));
+  ASSERT_EQ(lines.size(), 4u);  // the final alone
+  EXPECT_EQ(lines[1], "Championship");
+  EXPECT_EQ(w.ToolsFrame()->title(), "Tools");
+  EXPECT_EQ(w.QuickPlayRoundCommand()->text(), "Quick Play Round");
+  EXPECT_EQ(w.QuickPlayBracketCommand()->text(), "Quick Play Bracket");
+  EXPECT_EQ(w.ViewBracketsCommand()->text(), "View/Print Brackets");
+}
+
+}  // namespace
+}  // namespace zo::test
