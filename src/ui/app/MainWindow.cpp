@@ -555,6 +555,9 @@ bool MainWindow::OpenGameTeams() {
     s_.app.RebuildNews = true;
     SetNews();
     PaintNews();
+    // "Automatically Display Box After Game": the game's last step wrote the box report, which
+    // no game screen is there to show.
+    if (s_.game.ReportKind == "BOX") StatReportXXX(s_, ReportWindow());
   }
   return outcome == PlayOutcome::GameScreen;
 }

@@ -321,6 +321,7 @@ void GameScreen::RunNextOpeningStep() {
 }
 
 void GameScreen::FinishOpening() {
+  clickedWhileOpening_.clear();  // the window closes: its clicks are not acted on
   while (!ready_ && nextOpeningStep_ < openingSteps_.size()) openingSteps_[nextOpeningStep_++]();
   if (!ready_) CompleteOpening();
 }
@@ -337,7 +338,20 @@ void GameScreen::CompleteOpening() {
   // What showing the window did not do while it was incomplete: the layout, the drawing, the
   // start of a watched game.
   if (isVisible() && !closed_) Activate();
+  // The clicks made while the window was being completed, now that the game has started.
+  std::vector<std::function<void()>> clicked = std::move(clickedWhileOpening_);
+  clickedWhileOpening_.clear();
+  for (const auto& step : clicked)
+    if (!closed_) step();
   emit ready();
+}
+
+void GameScreen::WhenOpen(std::function<void()> step) {
+  if (ready_) {
+    step();
+    return;
+  }
+  clickedWhileOpening_.push_back(std::move(step));
 }
 
 // A child built while its window is shown stays hidden until shown itself; showing the window
@@ -619,7 +633,12 @@ void GameScreen::Paint(QPushButton* b, bool green) {
 }
 
 void GameScreen::Drive(const std::function<void()>& step) {
-  if (engineRunning_ || closed_) return;
+  if (closed_) return;
+  if (!ready_) {
+    WhenOpen([this, step] { Drive(step); });
+    return;
+  }
+  if (engineRunning_) return;
   engineRunning_ = true;
   step();
   engineRunning_ = false;

@@ -77,6 +77,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // Every control is built, laid out and drawn (and an opened game started); until then the
   // window shows a bare frame and takes no input but closing.
   bool Ready() const { return ready_; }
+  // A click's work: at once when the window is complete, else kept and done, in order, right
+  // after the game has started (so a click in the first moments is not lost).
+  void WhenOpen(std::function<void()> step);
 
   GameScreenController& controller() { return controller_; }
   QtPacer& pacer() { return pacer_; }
@@ -273,6 +276,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // What runs once the window is complete: the start of an opened coached or resumed game.
   std::function<void()> afterOpening_;
   bool ready_ = false;
+  std::vector<std::function<void()>> clickedWhileOpening_;
 
   bool engineRunning_ = false;
   bool closePending_ = false;

@@ -107,7 +107,7 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   callPlay->setObjectName("CallPlayCommand");
   place(callPlay, 6350, 560, 2600, 260);
   connect(callPlay, &QPushButton::clicked, this, [this] {
-    const int row = std::max(playerChoiceList->currentRow(), 0);
+    const int row = playerChoiceList->currentRow();  // -1: no grid line picked
     drive_([this, row] { c_.CallPlayClicked(row); });
   });
   paceList = new QComboBox(offenseFrame);

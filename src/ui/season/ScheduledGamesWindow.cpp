@@ -21,19 +21,24 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "ui/app/Desktop.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/StyleSheet.h"
 #include "ui/teams/RosterWindow.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
@@ -157,24 +162,33 @@ void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFold
     team_[side]->setText(Q(c.caption));
     team_[side]->setToolTip(Q("  " + c.caption + "  "));
     record_[side]->setText(Q(c.record));
-    bar_[side]->setStyleSheet(QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
-                                  .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
+    // Style sheets, fonts and logos are set only when they change: a day's cards are redrawn
+    // over and over while a run plays, and each of these costs a restyle or a file read.
+    SetStyleSheetIfChanged(bar_[side],
+                           QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
+                               .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
     coach_[side]->setText(Q(c.coach));
     coach_[side]->setEnabled(!card.played);
-    QFont f = coach_[side]->font();
-    f.setBold(c.coach != "C");
-    coach_[side]->setFont(f);
-    coach_[side]->setStyleSheet(c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
-    const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
-    logo_[side]->setPixmap(logo);
-    logo_[side]->setVisible(!logo.isNull());
+    if (coach_[side]->font().bold() != (c.coach != "C")) {
+      QFont f = coach_[side]->font();
+      f.setBold(c.coach != "C");
+      coach_[side]->setFont(f);
+    }
+    SetStyleSheetIfChanged(coach_[side], c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
+    const std::string logoKey = logoFolder + "/" + logos[size_t(side)];
+    if (logoKey != logoKey_[side]) {
+      logoKey_[side] = logoKey;
+      const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
+      logo_[side]->setPixmap(logo);
+      logo_[side]->setVisible(!logo.isNull());
+    }
   }
   play_->setVisible(!card.played);
   auto_->setVisible(!card.played);
   box_->setVisible(card.played);
   box_->setEnabled(card.played);
-  setStyleSheet(card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
-                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
+  SetStyleSheetIfChanged(this, card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
+                                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
   line_->setText(Q(card.line));
   line_->setVisible(card.lineVisible);
 }
@@ -186,7 +200,9 @@ class ScheduledGamesWindow::Observer : public SeasonObserver {
  public:
   explicit Observer(ScheduledGamesWindow* w) : w_(w) {}
 
-  bool FollowsGames() const override { return true; }  // one game at a time: the day redraws between games
+  // Games followed on "Live" are played one at a time, play by play; otherwise a day's games are
+  // played together and the window redraws between days.
+  bool FollowsGames() const override { return live.load(); }
 
   void Progress(int done, int selected) override {
     std::unique_lock lock(m_);
@@ -433,17 +449,12 @@ void ScheduledGamesWindow::BuildWindow() {
   auto* speedLayout = new QHBoxLayout(speedBox);
   instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
   regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
-  instant_->setChecked(true);  // as designed: opening the window does not set them
+  instant_->setObjectName(QStringLiteral("InstantOption"));
+  regular_->setObjectName(QStringLiteral("RegularOption"));
   speedLayout->addWidget(instant_);
   speedLayout->addWidget(regular_);
-  connect(instant_, &QRadioButton::clicked, this, [this] {
-    s_.settings.SettingsRecord.ViewComputerGames = 0;
-    SaveSetup(s_.settings, s_.league);
-  });
-  connect(regular_, &QRadioButton::clicked, this, [this] {
-    s_.settings.SettingsRecord.ViewComputerGames = 1;
-    SaveSetup(s_.settings, s_.league);
-  });
+  connect(instant_, &QRadioButton::clicked, this, [this] { ChooseSpeed(0); });
+  connect(regular_, &QRadioButton::clicked, this, [this] { ChooseSpeed(1); });
   left->addWidget(speedBox);
   opening_ = new QCheckBox(QStringLiteral("Opening Screen"), frame1_);
   opening_->setObjectName(QStringLiteral("OpeningCheck"));
@@ -500,9 +511,11 @@ void ScheduledGamesWindow::BuildWindow() {
   cardLayout_->setSpacing(8);
   cardLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   cardArea_->setWidget(cardCanvas_);
-  // Three cards to a row; on a screen too narrow for them the area scrolls sideways rather
-  // than pushing the leaders panel off the screen.
+  // Up to three cards to a row, as many as the area shows whole: a card is never cut at the
+  // area's edge (the area scrolls down instead).
   cardArea_->setMinimumWidth(262 + 60);
+  cardArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  cardArea_->viewport()->installEventFilter(this);
   grid_ = new QTableWidget(0, kDayGridColumns, middle);
   grid_->setObjectName(QStringLiteral("Grid"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -714,8 +727,7 @@ void ScheduledGamesWindow::Activate() {
   const int tab = s_.settings.SettingsRecord.ScheduledGamesTab;
   tabs_->setCurrentIndex(tab <= 2 ? tab : 0);
   observer_->live = tabs_->currentIndex() == 1;
-  const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  ShowSpeed();
   leagueName_->setText(Q(Trim(league.RulesRecord.LeagueName)));
   seasonComplete_->hide();
   try {
@@ -770,7 +782,7 @@ void ScheduledGamesWindow::DisplaySked() {
   while (cards_.size() < day_.cards.size()) {
     const int k = int(cards_.size());
     auto* card = new GameCardWidget(cardCanvas_);
-    cardLayout_->addWidget(card, k / 3, k % 3);
+    cardLayout_->addWidget(card, k / 3, k % 3);  // placed again by LayOutCards
     connect(card->PlayButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, true); });
     connect(card->AutoButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, false); });
     connect(card->BoxButton(), &QPushButton::clicked, this, [this, k] { ShowCardBox(k); });
@@ -791,9 +803,35 @@ void ScheduledGamesWindow::DisplaySked() {
     cards_[k]->Show(card, logos, names);
     cards_[k]->show();
   }
+  LayOutCards();
   DrawLeaders();
   DrawHighlights();
   UpdateCommands();
+}
+
+int ScheduledGamesWindow::CardColumns() const {
+  if (cards_.empty()) return 3;
+  const int card = cards_.front()->sizeHint().width();
+  const int spacing = cardLayout_->spacing();
+  const QMargins m = cardLayout_->contentsMargins();
+  const int room = cardArea_->viewport()->width() - m.left() - m.right() - cardArea_->verticalScrollBar()->sizeHint().width();
+  return std::clamp((room + spacing) / std::max(1, card + spacing), 1, 3);
+}
+
+void ScheduledGamesWindow::LayOutCards() {
+  const int columns = CardColumns();
+  if (columns == cardColumns_) return;
+  cardColumns_ = columns;
+  for (GameCardWidget* card : cards_) cardLayout_->removeWidget(card);
+  for (int k = 0; k < int(cards_.size()); ++k) cardLayout_->addWidget(cards_[size_t(k)], k / columns, k % columns);
+}
+
+bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cardArea_->viewport() && event->type() == QEvent::Resize) {
+    cardColumns_ = 0;
+    LayOutCards();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ScheduledGamesWindow::DrawLeaders() {
@@ -880,8 +918,20 @@ void ScheduledGamesWindow::DisplayStandings() {
 void ScheduledGamesWindow::SizeStandingsColumns() {
   // The designed shares of the grid's width: six blocks of team, W, L and GB.
   const int w = std::max(600, standings_->viewport()->width());
-  for (int c = 0; c < kStandingsColumns; ++c)
-    standings_->setColumnWidth(c, w * kStandingsColumnWidths[size_t(c % 4)] / kStandingsWidthWhole);
+  // The figures' columns are never narrower than their widest text ("GB", "12.5"), which the
+  // shares alone cut on a narrow window; the team column gives up the difference.
+  const QFontMetrics fm(standings_->font());
+  const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 4;
+  const int figures[4] = {0, fm.horizontalAdvance(QStringLiteral("999")) + pad, fm.horizontalAdvance(QStringLiteral("999")) + pad,
+                          fm.horizontalAdvance(QStringLiteral("99.5")) + pad};
+  int widths[4];
+  int used = 0;
+  for (int k = 1; k < 4; ++k) {
+    widths[k] = std::max(figures[k], w * kStandingsColumnWidths[size_t(k)] / kStandingsWidthWhole);
+    used += widths[k];
+  }
+  widths[0] = std::max(fm.horizontalAdvance(QStringLiteral("Philadelphia")), w / kStandingsBlocks - used);
+  for (int c = 0; c < kStandingsColumns; ++c) standings_->setColumnWidth(c, widths[c % 4]);
 }
 
 void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
@@ -959,6 +1009,8 @@ void ScheduledGamesWindow::PlayTeam(int listIndex) {
   StartRun();
 }
 
+int ScheduledGamesWindow::RunJobs() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+
 void ScheduledGamesWindow::StartRun() {
   if (running_) return;
   if (!AnySelected(s_.league)) {
@@ -968,8 +1020,11 @@ void ScheduledGamesWindow::StartRun() {
   if (worker_.joinable()) worker_.join();
   SeasonRunOptions options;
   options.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-  options.jobs = 1;
+  // A day's independent games on a few threads, as the command line plays them; each game has
+  // its own random stream, so the threads change no result.
+  options.jobs = RunJobs();
   runner_ = std::make_unique<SeasonRunner>(s_, options, observer_.get());
+  redrawClock_.invalidate();
   observer_->Reset();
   running_ = true;
   HideMouseBox();
@@ -994,8 +1049,15 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   played_ = done;
   progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
   nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
-  DisplaySked();
-  DisplayStandings();
+  // The cards, grid and standings are redrawn a few times a second at most: redrawn after every
+  // game of a season they took far longer than the games (the run's end redraws them anyway).
+  const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
+                      redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected;
+  if (redraw) {
+    DisplaySked();
+    DisplayStandings();
+    redrawClock_.restart();
+  }
   if (runner_ && runner_->FrameFlags().finishRequested && AnySelected(s_.league)) {
     // After Finish the next game waits for a play command.
     waitingAfterFinish_ = true;
@@ -1003,7 +1065,9 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
     UpdateCommands();
     return;
   }
-  QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  // Drawn: the next day waits a turn for the drawing to reach the screen. Not drawn: it goes on.
+  if (redraw) QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  else observer_->Go();
 }
 
 void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
@@ -1044,7 +1108,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
     }
     case RunEnd::Exited:
     case RunEnd::Cancelled:
-      hide();
+      Leave();
       break;
     default:
       break;
@@ -1101,7 +1165,7 @@ void ScheduledGamesWindow::CancelRun() {
   if (!running_) {
     DropSelections(s_.league);
     SaveSchedule(s_.league, s_.rng());
-    hide();
+    Leave();
     return;
   }
   runner_->RequestCancel();
@@ -1490,12 +1554,19 @@ void ScheduledGamesWindow::SetOpeningScreen(bool on) {
 void ScheduledGamesWindow::ChooseSpeed(int index) {
   if (held_ || running_) {
     QApplication::beep();
-    speedMenu_[index]->setChecked(!speedMenu_[index]->isChecked());
+    ShowSpeed();
     return;
   }
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == index);
   s_.settings.SettingsRecord.ViewComputerGames = static_cast<std::uint8_t>(index);
+  ShowSpeed();
   SaveSetup(s_.settings, s_.league);
+}
+
+void ScheduledGamesWindow::ShowSpeed() {
+  // The option pair and the Display menu show the one setting the preferences window shows too.
+  const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
+  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  (speed == 1 ? regular_ : instant_)->setChecked(true);
 }
 
 void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
@@ -1505,8 +1576,7 @@ void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  s_.game.GameSessionOpen = false;
-  s_.app.RebuildNews = true;
+  EndVisit();
   QDialog::closeEvent(event);
 }
 
@@ -1515,9 +1585,20 @@ void ScheduledGamesWindow::reject() {
     CancelRun();
     return;
   }
-  s_.game.GameSessionOpen = false;
-  s_.app.RebuildNews = true;
+  EndVisit();
   QDialog::reject();
+}
+
+void ScheduledGamesWindow::EndVisit() {
+  // The games the run played opened the session one after another; only a game handed on to
+  // the game screen keeps it open.
+  if (screenGameEntry_ == 0) s_.game.GameSessionOpen = false;
+  s_.app.RebuildNews = true;
+}
+
+void ScheduledGamesWindow::Leave() {
+  EndVisit();
+  hide();
 }
 
 bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QPushButton>
@@ -74,6 +75,7 @@ class GameCardWidget : public QFrame {
   QLabel* team_[2] = {};
   QLabel* record_[2] = {};
   QLabel* logo_[2] = {};
+  std::string logoKey_[2];  // the logo each side shows (folder and file)
   QPushButton* play_ = nullptr;
   QPushButton* auto_ = nullptr;
   HoverButton* box_ = nullptr;
@@ -117,6 +119,8 @@ class ScheduledGamesWindow : public QDialog {
   void PlayTeam(int listIndex);
   void PauseRun();
   void CancelRun();
+  // The threads a run plays a day's games on.
+  static int RunJobs();
   bool Running() const { return running_; }
   bool Held() const { return held_; }
   // Stops the countdown has released (a stop's Continue by hand is not counted).
@@ -167,6 +171,8 @@ class ScheduledGamesWindow : public QDialog {
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
   void ChooseSpeed(int index);
+  QRadioButton* SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
+  QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
 
   // ---- what the window shows ----
   const DayView& Day() const { return day_; }
@@ -197,6 +203,7 @@ class ScheduledGamesWindow : public QDialog {
   void reject() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Observer;
@@ -217,9 +224,18 @@ class ScheduledGamesWindow : public QDialog {
   void FlushLive();
   void UpdateCommands();
   void StopWorker();
+  // Every way out of the window (Cancel, Escape, the close box, a run's end) ends the visit the
+  // same way: the session is closed unless a game was handed on to the game screen, and the
+  // front page is rebuilt.
+  void EndVisit();
+  void ShowSpeed();
+  void Leave();
   void DrawLeaders();
   void DrawHighlights();
   void SizeStandingsColumns();
+  // As many cards to a row as the area shows whole (one to three).
+  int CardColumns() const;
+  void LayOutCards();
   void ShowReportLines(const std::vector<std::string>& lines);
   int CardGame(int card) const;
 
@@ -245,6 +261,8 @@ class ScheduledGamesWindow : public QDialog {
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
   bool bulkRunning_ = false;
+  QElapsedTimer redrawClock_;  // since the day was last redrawn during a run
+  static constexpr int kRunRedrawMilliseconds = 400;
   BulkReplayResult bulkResult_;
 
   QFrame* frame1_ = nullptr;
@@ -266,6 +284,7 @@ class ScheduledGamesWindow : public QDialog {
   QWidget* cardCanvas_ = nullptr;
   QGridLayout* cardLayout_ = nullptr;
   std::vector<GameCardWidget*> cards_;
+  int cardColumns_ = 0;
   QTableWidget* grid_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::vector<QTableWidget*> leaderGrids_;

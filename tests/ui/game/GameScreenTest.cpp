@@ -191,6 +191,34 @@ TEST(GameScreen, AnOpenedScreenIsCompleteBeforeItsGameStarts) {
   }
 }
 
+// A click in the first moments, while the screen is still being completed, is not lost: it
+// is acted on once the game has started (Continue leaves the opening jump ball).
+TEST(GameScreen, AClickWhileTheScreenOpensIsActedOnOnceTheGameHasStarted) {
+  ScreenGame f;
+  Session& s = f.Prepare("H", "C");
+  QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  bool clicked = false;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (screen->Ready()) return true;
+        QPushButton* go = screen->findChild<QPushButton*>("ContinueCommand");
+        if (!go || !go->isVisible() || !go->isEnabled()) return false;
+        go->click();
+        clicked = true;
+        return true;
+      },
+      20000));
+  ASSERT_TRUE(clicked) << "the screen was complete before its Continue could be clicked";
+  EXPECT_FALSE(screen->Ready());
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  EXPECT_TRUE(s.game.GameStarted);
+  EXPECT_NE(s.game.GameState, "JUMPBALL-1") << "the click left the opening jump ball";
+  f.desktop.Answer(true);
+  screen->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Closed while it is still being built (at once, or after some of its steps): the rest is
 // built, the game is not started and the session ends as a close before the start does.
 TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
