@@ -50,6 +50,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/app/FrontPage.h"
+#include "ui/teams/RosterWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/game/GameFilmsWindows.h"
@@ -379,6 +380,8 @@ void MainWindow::BuildPage() {
   FrontPage_->RealLifeStandingsLabel()->setParent(page_);
   connect(FrontPage_, &FrontPage::PaintRequested, this, &MainWindow::PaintNews);
   connect(FrontPage_, &FrontPage::UpcomingGameRequested, this, &MainWindow::PlayUpcomingGame);
+  connect(FrontPage_, &FrontPage::TeamRosterRequested, this,
+          [this](int team) { ShowRosterWindow(this, s_, desktop_, {1, team, false}); });
   connect(FrontPage_, &FrontPage::BoxScoreRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::ProblemFound, this,

@@ -39,6 +39,7 @@
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/teams/RosterWindow.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
@@ -1660,6 +1661,10 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
     } else if (status == 'P') {
       tell("This game has been played");
     }
+  } else if (column == 1 || column == 3) {
+    // The team named in the cell, on the roster window.
+    const int team = e.Teams[column == 1 ? 0 : 1];
+    if (team >= 1 && team <= kLeagueTeamSlots) ShowRosterWindow(this, s_, desktop_, {1, team, false});
   } else if (column == 2 || column == 4) {
     if (status == 'P') {
       tell("This game has been played");
