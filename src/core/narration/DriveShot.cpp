@@ -5,6 +5,7 @@
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShortShotNarration.h"
 
 namespace zo {
 
@@ -19,21 +20,7 @@ bool IsFouled(const GameCode& r) { return r == "GF" || r == "MF"; }
 int Slot(int slot) { return slot >= 0 && slot <= 30 ? slot : 0; }
 
 void ShortNarration(NarrationContext& n) {
-  const std::string& shooter = n.play.BallHandlerName;
-  const GameCode& result = n.g.ResultCode;
-  n.Open();
-  if (result == "G") {
-    n.Set(shooter, " scores on a drive");
-  } else if (result == "GF") {
-    n.Set(shooter, " scores on a drive");
-    n.Open("and he's fouled by ", n.play.FoulerName);
-  } else if (result == "M") {
-    n.Set(shooter, " misses on a drive");
-    if (n.play.ShotBlocked) n.Set(n.play.BlockerName, " blocks drive shot by ", shooter);
-  } else if (result == "MF") {
-    n.Set(shooter, " misses on a drive");
-    n.Open("but he's fouled by ", n.play.FoulerName);
-  }
+  DescribeShortShot(n, {" scores on a drive", " misses on a drive", " blocks drive shot by ", false, false});
 }
 
 // Step 1: whether the drive ends in a dunk.

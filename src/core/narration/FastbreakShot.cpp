@@ -5,6 +5,7 @@
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShortShotNarration.h"
 #include "narration/ShotRemarks.h"
 
 namespace zo {
@@ -15,21 +16,7 @@ bool IsMade(const GameCode& r) { return r == "G" || r == "GF"; }
 bool IsMissed(const GameCode& r) { return r == "M" || r == "MF"; }
 
 void ShortNarration(NarrationContext& n) {
-  const std::string& shooter = n.play.BallHandlerName;
-  const GameCode& result = n.g.ResultCode;
-  n.Open();
-  if (result == "G") {
-    n.Set(shooter, " scores on a fastbreak");
-  } else if (result == "GF") {
-    n.Set(shooter, " scores on a fastbreak");
-    n.Open("and he's fouled by ", n.play.FoulerName);
-  } else if (result == "M") {
-    n.Set(shooter, " misses on a fastbreak");
-    if (n.play.ShotBlocked) n.Set(n.play.BlockerName, " blocks fastbreak shot by ", shooter);
-  } else if (result == "MF") {
-    n.Set(shooter, " misses on a fastbreak");
-    n.Open("but he's fouled by ", n.play.FoulerName);
-  }
+  DescribeShortShot(n, {" scores on a fastbreak", " misses on a fastbreak", " blocks fastbreak shot by ", false, false});
 }
 
 // The shooter's name in front of the current line.

@@ -4,6 +4,7 @@
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShortShotNarration.h"
 #include "narration/ShotRemarks.h"
 
 namespace zo {
@@ -21,21 +22,7 @@ int GameHeight(const Game& g, int side, int slot) {
 }
 
 void ShortNarration(NarrationContext& n) {
-  const std::string& shooter = n.play.BallHandlerName;
-  const GameCode& result = n.g.ResultCode;
-  n.Open();
-  if (result == "G") {
-    n.Set(shooter, " scores from inside");
-  } else if (result == "GF") {
-    n.Set(shooter, " scores from inside");
-    n.Open("and he's fouled by ", n.play.FoulerName);
-  } else if (result == "M") {
-    n.Set(shooter, " misses from inside");
-    if (n.play.ShotBlocked) n.Set(n.play.BlockerName, " blocks inside shot by ", shooter);
-  } else if (result == "MF") {
-    n.Set(shooter, " misses from inside");
-    n.Open("but he's fouled by ", n.play.FoulerName);
-  }
+  DescribeShortShot(n, {" scores from inside", " misses from inside", " blocks inside shot by ", false, false});
 }
 
 // A: whether a pump fake is told; B: an early spin move; C: the pump fake; D: an uncalled

@@ -3,6 +3,7 @@
 #include "narration/Describers.h"
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShortShotNarration.h"
 #include "narration/ShotRemarks.h"
 
 namespace zo {
@@ -10,23 +11,7 @@ namespace zo {
 namespace {
 
 void ShortNarration(NarrationContext& n) {
-  const std::string& shooter = n.play.BallHandlerName;
-  const GameCode& result = n.g.ResultCode;
-  n.Open();
-  if (result == "G") {
-    n.Set(shooter, " scores from outside");
-  } else if (result == "GF") {
-    n.Set(shooter, " scores from outside");
-    n.Open("and he's fouled by ", n.play.FoulerName);
-    n.QueueWhistle();
-  } else if (result == "M") {
-    n.Set(shooter, " misses from outside");
-    if (n.play.ShotBlocked) n.Set(n.play.BlockerName, " blocks outside shot by ", shooter);
-  } else if (result == "MF") {
-    n.Set(shooter, " misses from outside");
-    n.Open("but he's fouled by ", n.play.FoulerName);
-    n.QueueWhistle();
-  }
+  DescribeShortShot(n, {" scores from outside", " misses from outside", " blocks outside shot by ", false, true});
 }
 
 // Steps 3 to 3h: how the shooter takes the shot.

@@ -3,6 +3,7 @@
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShortShotNarration.h"
 
 namespace zo {
 
@@ -21,23 +22,7 @@ double RealThreeRate(const PlayerRecord& p) {
 }
 
 void ShortNarration(NarrationContext& n) {
-  const std::string& shooter = n.play.BallHandlerName;
-  const GameCode& result = n.g.ResultCode;
-  n.Open();
-  if (result == "G3") {
-    n.Set(shooter, " scores a three");
-  } else if (result == "G3F") {
-    n.Set(shooter, " scores a three");
-    n.Open("and he's fouled by ", n.play.FoulerName);
-    n.QueueWhistle();
-  } else if (result == "M3") {
-    n.Set(shooter, " misses a three");
-    if (n.play.ShotBlocked) n.Set(n.play.BlockerName, " blocks three by ", shooter);
-  } else if (result == "M3F") {
-    n.Set(shooter, " misses a three");
-    n.Open("but he's fouled by ", n.play.FoulerName);
-    n.QueueWhistle();
-  }
+  DescribeShortShot(n, {" scores a three", " misses a three", " blocks three by ", true, true});
 }
 
 // Step 5: the very long three.
