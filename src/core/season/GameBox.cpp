@@ -173,6 +173,52 @@ BoxSaveStamp CurrentBoxSaveStamp(const Session& s) {
   return stamp;
 }
 
+namespace {
+
+// The report's text into the box's lines; a report file shorter than 100 bytes leaves the lines
+// as they were.
+void FillBoxReportLines(GameBoxRecord& box, std::string_view reportText) {
+  if (reportText.size() < 100) return;
+  int count = 0;
+  std::string utf8;
+  for (std::string_view line : ReportLines(reportText)) {
+    count = std::min(count + 1, GameBoxRecord::kTextLines);
+    // A line whose field is plain ASCII (the usual report line) is its own UTF-8.
+    if (AsciiUpTo(line, GameBoxRecord::kTextLineWidth)) {
+      SetField(box.TextLines[Index(count)], line, GameBoxRecord::kTextLineWidth);
+      continue;
+    }
+    utf8.clear();
+    AppendCp1252AsUtf8(reinterpret_cast<const unsigned char*>(line.data()), line.size(), utf8);
+    SetField(box.TextLines[Index(count)], utf8, GameBoxRecord::kTextLineWidth);
+  }
+  box.TextLineCount = static_cast<std::uint8_t>(count);
+  // Lines past the report's are blank, not an earlier game's.
+  for (int k = count + 1; k <= GameBoxRecord::kTextLines; ++k) box.TextLines[Index(k)].clear();
+}
+
+// The game's scoring log into the box, `logCount` entries.
+void FillBoxScoringLog(GameBoxRecord& box, const Game& g, int logCount) {
+  for (int k = 1; k <= logCount && At(k) < g.ScoringLog.size(); ++k) {
+    const ScoringLogEntry& entry = g.ScoringLog[At(k)];
+    ScoringEventRecord& out = box.ScoringLog[Index(k)];
+    out.Scorer = entry.Scorer;
+    out.Side = entry.Side;
+    out.VisitorScore = entry.VisitorScore;
+    out.HomeScore = entry.HomeScore;
+    out.Period = entry.Period;
+    out.Clock = entry.Clock;
+    SetField(out.ShotKind, std::string_view(&entry.ShotLetter, 1), 1);
+    out.Points = entry.Points;
+  }
+  // Entries past the count are empty, whatever game the record held before: a box file is a
+  // function of its game alone.
+  const int copied = std::clamp<int>(static_cast<int>(g.ScoringLog.size()) - 1, 0, logCount);
+  for (int k = copied + 1; k <= GameBoxRecord::kScoringLogEntries; ++k) box.ScoringLog[Index(k)] = ScoringEventRecord{};
+}
+
+}  // namespace
+
 void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, const BoxSaveStamp& stamp,
                  std::vector<std::string>& notes) {
   Game& g = s.game;
@@ -181,25 +227,7 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   // The calendar month of the game.
   if (const int month = CalendarMonthOf(g.SeasonMonth); month > 0) g.GameMonth = static_cast<std::int16_t>(month);
 
-  // The report's text; a report file shorter than 100 bytes leaves the lines as they were.
-  if (reportText.size() >= 100) {
-    int count = 0;
-    std::string utf8;
-    for (std::string_view line : ReportLines(reportText)) {
-      count = std::min(count + 1, GameBoxRecord::kTextLines);
-      // A line whose field is plain ASCII (the usual report line) is its own UTF-8.
-      if (AsciiUpTo(line, GameBoxRecord::kTextLineWidth)) {
-        SetField(box.TextLines[Index(count)], line, GameBoxRecord::kTextLineWidth);
-        continue;
-      }
-      utf8.clear();
-      AppendCp1252AsUtf8(reinterpret_cast<const unsigned char*>(line.data()), line.size(), utf8);
-      SetField(box.TextLines[Index(count)], utf8, GameBoxRecord::kTextLineWidth);
-    }
-    box.TextLineCount = static_cast<std::uint8_t>(count);
-    // Lines past the report's are blank, not an earlier game's.
-    for (int k = count + 1; k <= GameBoxRecord::kTextLines; ++k) box.TextLines[Index(k)].clear();
-  }
+  FillBoxReportLines(box, reportText);
 
   box.InactiveMarker = GameBoxRecord::kMarker;
   for (int side = 1; side <= kSides; ++side)
@@ -241,22 +269,7 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
   for (int side = 1; side <= kSides; ++side)
     for (int slot = 1; slot <= kSlots; ++slot)
       SetField(box.PlayerNames[Index(side)][Index(slot)], SidePlayer(s, side, slot).LastName, 15);
-  for (int k = 1; k <= logCount && At(k) < g.ScoringLog.size(); ++k) {
-    const ScoringLogEntry& entry = g.ScoringLog[At(k)];
-    ScoringEventRecord& out = box.ScoringLog[Index(k)];
-    out.Scorer = entry.Scorer;
-    out.Side = entry.Side;
-    out.VisitorScore = entry.VisitorScore;
-    out.HomeScore = entry.HomeScore;
-    out.Period = entry.Period;
-    out.Clock = entry.Clock;
-    SetField(out.ShotKind, std::string_view(&entry.ShotLetter, 1), 1);
-    out.Points = entry.Points;
-  }
-  // Entries past the count are empty, whatever game the record held before: a box file is a
-  // function of its game alone.
-  const int copied = std::clamp<int>(static_cast<int>(g.ScoringLog.size()) - 1, 0, logCount);
-  for (int k = copied + 1; k <= GameBoxRecord::kScoringLogEntries; ++k) box.ScoringLog[Index(k)] = ScoringEventRecord{};
+  FillBoxScoringLog(box, g, logCount);
   box.PeriodTallyMarker = GameBoxRecord::kMarker;
   for (int p = 1; p <= GameBoxRecord::kTallyPeriods; ++p)
     for (int side = 1; side <= kSides; ++side)
