@@ -380,6 +380,25 @@ void ScheduledGamesWindow::StopWorker() {
 void ScheduledGamesWindow::BuildWindow() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(4, 4, 4, 4);
+  BuildMenus(root);
+
+  auto* top = new QHBoxLayout;
+  root->addLayout(top, 3);
+  BuildLeftPanel(top);
+  BuildCardsAndGrid(top);
+  BuildRightTabs(top);
+  BuildStandings(root);
+
+  countdownTimer_ = new QTimer(this);
+  countdownTimer_->setInterval(1000);
+  connect(countdownTimer_, &QTimer::timeout, this, &ScheduledGamesWindow::CountdownTick);
+  // As large as it was laid out for, but never larger than the screen it opens on.
+  QSize size(1500, 900);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  resize(size);
+}
+
+void ScheduledGamesWindow::BuildMenus(QVBoxLayout* root) {
   auto* menus = new QMenuBar(this);
   root->setMenuBar(menus);
   QMenu* display = menus->addMenu(QStringLiteral("Display"));
@@ -413,10 +432,9 @@ void ScheduledGamesWindow::BuildWindow() {
   altL_->setShortcut(QKeySequence(QStringLiteral("Alt+L")));
   connect(altL_, &QAction::triggered, this, &ScheduledGamesWindow::AltLCommand);
   addAction(altL_);
+}
 
-  auto* top = new QHBoxLayout;
-  root->addLayout(top, 3);
-
+void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   // ---- left panel ----
   frame1_ = new QFrame(this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -575,7 +593,9 @@ void ScheduledGamesWindow::BuildWindow() {
   connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
   warning->addWidget(dismiss, 0, Qt::AlignHCenter);
   poolWarning_->hide();
+}
 
+void ScheduledGamesWindow::BuildCardsAndGrid(QHBoxLayout* top) {
   // ---- cards over the games grid ----
   auto* middle = new QSplitter(Qt::Vertical, this);
   cardArea_ = new QScrollArea(middle);
@@ -607,7 +627,9 @@ void ScheduledGamesWindow::BuildWindow() {
   middle->setStretchFactor(1, 1);
   middle->setSizes({430, 160});
   top->addWidget(middle, 1);
+}
 
+void ScheduledGamesWindow::BuildRightTabs(QHBoxLayout* top) {
   // ---- the right-hand tabs ----
   auto* right = new QWidget(this);
   right->setFixedWidth(440);
@@ -762,7 +784,9 @@ void ScheduledGamesWindow::BuildWindow() {
   connect(x, &QPushButton::clicked, this, &ScheduledGamesWindow::HideMouseBox);
   mb->addWidget(x, 0, Qt::AlignRight);
   mouseBox_->hide();
+}
 
+void ScheduledGamesWindow::BuildStandings(QVBoxLayout* root) {
   // ---- standings ----
   standingsTabs_ = new QTabBar(this);
   standingsTabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -782,14 +806,6 @@ void ScheduledGamesWindow::BuildWindow() {
   standings_->verticalHeader()->hide();
   standings_->verticalHeader()->setDefaultSectionSize(17);
   root->addWidget(standings_, 1);
-
-  countdownTimer_ = new QTimer(this);
-  countdownTimer_->setInterval(1000);
-  connect(countdownTimer_, &QTimer::timeout, this, &ScheduledGamesWindow::CountdownTick);
-  // As large as it was laid out for, but never larger than the screen it opens on.
-  QSize size(1500, 900);
-  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
-  resize(size);
 }
 
 // ---------------------------------------------------------------------------------------

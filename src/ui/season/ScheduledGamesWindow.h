@@ -32,6 +32,9 @@ class QTableWidget;
 class QTimer;
 class QAction;
 
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace zo {
 class ReportPresenter;
 struct Session;
@@ -230,6 +233,12 @@ class ScheduledGamesWindow : public QDialog {
   class BulkObserver;
 
   void BuildWindow();
+  // The window's parts, in the order they are laid out.
+  void BuildMenus(QVBoxLayout* root);
+  void BuildLeftPanel(QHBoxLayout* top);
+  void BuildCardsAndGrid(QHBoxLayout* top);
+  void BuildRightTabs(QHBoxLayout* top);
+  void BuildStandings(QVBoxLayout* root);
   void StartRun();
   void BetweenGames(int done, int selected);
   void BulkProgress();
