@@ -40,6 +40,7 @@
 #include "session/GameAccess.h"
 #include "game/GameSetup.h"
 #include "reports/LeagueTextReports.h"
+#include "reports/league/LeagueRankings.h"
 #include "data/ReportFile.h"
 #include "ui/game/GameTeamsWindow.h"
 #include "season/BoxViewReport.h"
@@ -236,9 +237,8 @@ void MainWindow::RegisterOpeners() {
   if (!pages.PortForwardingPage.empty()) c.RegisterWindow("ForwardPort1452Router", [this] { ForwardPortRouter(); });
   if (!pages.AddressLookupPage.empty()) c.RegisterWindow("FINDIPADDRESS", [this] { FindMyAddress(); });
   if (!pages.NewsletterPage.empty()) c.RegisterWindow("FreeNewsLetterMenu", [this] { FreeNewsletter(); });
-  // The league text reports. Not built yet: the award menus, which need the league reports;
-  // until they exist the quick league report shows the standings, power rankings, all-star
-  // and award sections empty.
+  // The league text reports. Not built yet: the award menus; until they exist the quick
+  // league report shows the standings, power rankings, all-star and award sections empty.
   auto report = [this, &c](const char* name, std::function<TextReport()> produce) {
     c.RegisterWindow(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
   };
@@ -254,9 +254,11 @@ void MainWindow::RegisterOpeners() {
   report("AllDefensiveTeamsMENU", [this] { return AllDefensiveTeams(s_.league); });
   report("LeagueDirectoryMENU", [this] { return ViewLeagueDirectory(s_.league); });
   report("HIghlightsMenu", [this] { return HighlightsReport(s_.league); });
-  report("QuickLeagueReportMenu", [this] { return QuickLeagueReport(s_.league, QuickLeagueFileTables(s_.league)); });
+  report("QuickLeagueReportMenu", [this] { return QuickLeagueReportWithRankings(s_); });
   report("TopPlayerPerformances", [this] { return TopPlayerPerformances(s_.league); });
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
+  report("DisplayStandings", [this] { return DisplayStandings(s_, {}).report; });
+  report("DisplayPowerRankings", [this] { return DisplayPowerRankings(s_.league, {}).report; });
 
   auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;

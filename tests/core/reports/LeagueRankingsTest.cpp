@@ -2,6 +2,7 @@
 // against exact report files, and the command forms on the report test league.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +329,24 @@ TEST(PowerRankings, RequestFlagsStopBeforeTheReport) {
   }
   EXPECT_EQ(PowerRecordText(9, 1), " 9-1");
   EXPECT_EQ(PowerRecordText(10, 0), "10-0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuickLeagueReport, StandingsAndPowerSectionsAreRanked) {
+  test::TestLeague league = test::BuildReportLeague();
+  Session s;
+  test::OpenTestLeague(s, league);
+  const TextReport report = QuickLeagueReportWithRankings(s);
+  ASSERT_FALSE(report.lines.empty());
+  EXPECT_TRUE(report.lines[0].ends_with(" Standings")) << report.lines[0];
+  const auto power = std::find(report.lines.begin(), report.lines.end(), "  Power Rankings");
+  ASSERT_NE(power, report.lines.end());
+  // The first rank names a team and shows its record.
+  EXPECT_NE((power + 1)->find('-'), std::string::npos) << *(power + 1);
+  EXPECT_NE((power + 1)->substr(3, 5), "     ") << *(power + 1);
 }
 
 }  // namespace

@@ -106,4 +106,10 @@ PowerRankingResult RankPowerRatings(League& league, std::span<TeamRecord> teams,
 // The command form on the league's own team table, reloaded first. Throws FileError.
 PowerRankingResult DisplayPowerRankings(League& league, const LeagueReportRequest& request);
 
+// ---- quick league report ----
+
+// The quick league report of the menu: the league files' leaders and top performances with
+// the standings and power rankings sections ranked afresh. Throws FileError.
+TextReport QuickLeagueReportWithRankings(Session& session);
+
 }  // namespace zo
