@@ -61,6 +61,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/reports/LeagueReportsWindow.h"
 #include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
@@ -257,6 +258,7 @@ void MainWindow::RegisterOpeners() {
   report("QuickLeagueReportMenu", [this] { return QuickLeagueReportWithRankings(s_); });
   report("TopPlayerPerformances", [this] { return TopPlayerPerformances(s_.league); });
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
+  c.RegisterWindow("ZOLEAGUEREPORTS", [this] { LeagueReports().exec(); });
   report("DisplayStandings", [this] { return DisplayStandings(s_, {}).report; });
   report("DisplayPowerRankings", [this] { return DisplayPowerRankings(s_.league, {}).report; });
 
@@ -489,6 +491,13 @@ StatReportWindow& MainWindow::ReportWindow() {
   // Built once and kept: closing it only hides it until the next report.
   if (!reportWindow_) reportWindow_ = new StatReportWindow(s_, desktop_, this, [this] { PaintNews(); });
   return *reportWindow_;
+}
+
+LeagueReportsWindow& MainWindow::LeagueReports() {
+  if (!leagueReports_)
+    leagueReports_ = new LeagueReportsWindow(
+        s_, desktop_, [this](std::function<TextReport()> produce) { ShowLeagueReport(produce); }, this);
+  return *leagueReports_;
 }
 
 void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {

@@ -30,6 +30,7 @@ class FontWarmUp;
 class FrontPage;
 class GameTeamsWindow;
 class StatReportWindow;
+class LeagueReportsWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -97,6 +98,8 @@ class MainWindow : public QMainWindow {
   void ShowListedGameBox(ListedGamePlace place, const std::string& cellText);
   // The report window every report of this window is shown in.
   StatReportWindow& ReportWindow();
+  // The League Reports window (Team Compare, the Compare button), built once and kept.
+  LeagueReportsWindow& LeagueReports();
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
   // Games and the Play button).
   bool OpenScheduledGames();
@@ -194,6 +197,7 @@ class MainWindow : public QMainWindow {
   QLabel* SplashLoadingLabel_ = nullptr;
   AboutBox* about_ = nullptr;
   StatReportWindow* reportWindow_ = nullptr;
+  LeagueReportsWindow* leagueReports_ = nullptr;
 
   std::vector<std::string> startProblems_;
   bool activating_ = false;

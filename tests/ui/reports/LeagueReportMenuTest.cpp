@@ -75,7 +75,8 @@ TEST(LeagueReportMenu, BuiltReportsAreEnabledAndTheRestWait) {
   for (const char* name : {"INDIVIDUALRECORDSMENU", "TEAMRECORDSMENU", "AllTimeRecordsIndividual", "AllTimeTeamRecords",
                            "CurrentInjuriesMen", "InjuryHistoryMenu", "TeamSalaries", "TopPlayerSaleriesMenu",
                            "TeamVsTeamMenu", "AllDefensiveTeamsMENU", "LeagueDirectoryMENU", "HIghlightsMenu",
-                           "QuickLeagueReportMenu", "TopPlayerPerformances", "TopTeamPerformances"})
+                           "QuickLeagueReportMenu", "TopPlayerPerformances", "TopTeamPerformances", "STANDINGSMENU",
+                           "POWERRANKINGSMENU"})
     EXPECT_TRUE(f.window.MenuCommand(name)->isEnabled()) << name;
   for (const char* name : {"MvpAwardMenu", "AllStarTeamsMenu"})
     EXPECT_FALSE(f.window.MenuCommand(name)->isEnabled()) << name;
