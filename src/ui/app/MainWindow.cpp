@@ -238,8 +238,7 @@ void MainWindow::RegisterOpeners() {
   if (!pages.PortForwardingPage.empty()) c.RegisterWindow("ForwardPort1452Router", [this] { ForwardPortRouter(); });
   if (!pages.AddressLookupPage.empty()) c.RegisterWindow("FINDIPADDRESS", [this] { FindMyAddress(); });
   if (!pages.NewsletterPage.empty()) c.RegisterWindow("FreeNewsLetterMenu", [this] { FreeNewsletter(); });
-  // The league text reports. Not built yet: the award menus; until they exist the quick
-  // league report shows the standings, power rankings, all-star and award sections empty.
+  // The league text reports.
   auto report = [this, &c](const char* name, std::function<TextReport()> produce) {
     c.RegisterWindow(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
   };
@@ -260,6 +259,8 @@ void MainWindow::RegisterOpeners() {
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
   c.RegisterWindow("ZOLEAGUEREPORTS", [this] { LeagueReports().exec(); });
   report("DisplayStandings", [this] { return DisplayStandings(s_, {}).report; });
+  report("AllStarTeamsMenu", [this] { return AllStarTeamsCommand(s_.league); });
+  report("MvpAwardMenu", [this] { return MvpAwardCommand(s_.league); });
   report("DisplayPowerRankings", [this] { return DisplayPowerRankings(s_.league, {}).report; });
 
   auto page = [this, &c](const char* name, const std::string& address, const char* failure) {

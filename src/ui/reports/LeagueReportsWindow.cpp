@@ -47,6 +47,7 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
   grid_->setObjectName("Grid");
   grid_->setModel(cells_);
   grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(Pixels(285) + 2);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->horizontalHeader()->setSectionsClickable(true);

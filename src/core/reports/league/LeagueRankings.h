@@ -106,10 +106,44 @@ PowerRankingResult RankPowerRatings(League& league, std::span<TeamRecord> teams,
 // The command form on the league's own team table, reloaded first. Throws FileError.
 PowerRankingResult DisplayPowerRankings(League& league, const LeagueReportRequest& request);
 
+// ---- all-star teams and MVP standings ----
+
+inline constexpr const char* kAllStarReportKind = "ALLSTAR";
+inline constexpr int kAllStarCandidatesPerPosition = 200;
+inline constexpr int kMvpCandidateCount = 100;
+
+struct AwardCandidate {
+  double score = 0;  // all-stars: rounded to a whole number
+  std::string text;
+  int player = 0;  // index in the player database
+};
+
+struct AllStarResult {
+  // [position 1..5][rank 0..199]: rank 0 is the best.
+  std::array<std::vector<AwardCandidate>, 6> AllStarCandidates;
+  std::vector<std::string> lines;  // the title and the five teams, as the request allows
+};
+
+struct MvpResult {
+  std::vector<AwardCandidate> MvpCandidates;  // rank 0..99, best first
+  std::vector<std::string> lines;
+};
+
+// The five all-star teams from the replay-season totals of `league.PlayerDatabase`, scored
+// with the team's winning share and the player's outside defence.
+AllStarResult RankAllStars(const League& league, const LeagueReportRequest& request);
+// The MVP award standings from the same players, per 48 minutes, cut for a short share of
+// the season's minutes.
+MvpResult RankMvpCandidates(const League& league, const LeagueReportRequest& request);
+
+// The menu commands: reload the team table and the player file first. Throw FileError.
+TextReport AllStarTeamsCommand(League& league);
+TextReport MvpAwardCommand(League& league);
+
 // ---- quick league report ----
 
 // The quick league report of the menu: the league files' leaders and top performances with
-// the standings and power rankings sections ranked afresh. Throws FileError.
+// the standings, power rankings, all-star and MVP sections ranked afresh. Throws FileError.
 TextReport QuickLeagueReportWithRankings(Session& session);
 
 }  // namespace zo
