@@ -149,7 +149,11 @@ int main(int argc, char** argv) {
   auto session = std::make_unique<zo::Session>();
   zo::Session& s = *session;
   std::vector<std::string> notes;
-  const std::string failure = zo::OpenSeasonLeague(s, folder, notes);
+  // A damaged file is told as soon as it is found, before its repair is written.
+  const std::string failure = zo::OpenSeasonLeague(s, folder, notes, [](const std::string& damage) {
+    std::fprintf(stderr, "%s\n", damage.c_str());
+    std::fflush(stderr);
+  });
   for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
   if (!failure.empty()) {
     std::fprintf(stderr, "%s\n", failure.c_str());
@@ -158,8 +162,12 @@ int main(int argc, char** argv) {
   if (replays > 0) return RunBulk(s, replays, seed, jobs, interrupt);
   // Computer games are played instantly here: there is no game screen to watch them on.
   s.settings.SettingsRecord.ViewComputerGames = 0;
-  const int selected = month == 0 ? zo::SelectForPlayCommand(s.league, zo::PlayCommand::All, 9, 1)
-                                  : zo::SelectForPlayCommand(s.league, zo::PlayCommand::Through, month, day);
+  if (month == 0)
+    zo::SelectForPlayCommand(s.league, zo::PlayCommand::All, 9, 1);
+  else
+    zo::SelectForPlayCommand(s.league, zo::PlayCommand::Through, month, day);
+  // What the run will play: every game marked, counted the way the run counts them.
+  const int selected = zo::SelectedCount(s.league);
   std::printf("%s: %d games selected, seed %llu, %d job%s\n", s.league.LeagueFolder.c_str(), selected,
               static_cast<unsigned long long>(seed), jobs, jobs == 1 ? "" : "s");
 

@@ -321,8 +321,8 @@ GamePlanRecord MakeGamePlan() {
 namespace {
 
 TestLeague WriteTestLeague(const TestLeagueOptions& o) {
-  if (o.teams < 1 || o.teams > 48 || o.playersPerTeam < 1 || o.playersPerTeam > 30)
-    throw std::invalid_argument("test league: 1..48 teams of 1..30 players");
+  if (o.teams < 1 || o.teams > kLeagueTeamSlots || o.playersPerTeam < 1 || o.playersPerTeam > 30)
+    throw std::invalid_argument("test league: 1..720 teams of 1..30 players");
   TestLeague out;
   out.options = o;
   out.folder = FreshFolder("league");
@@ -335,6 +335,9 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   const int firstHalf = (o.teams + 1) / 2;
   if (o.teams <= 24) {
     for (int i = 0; i < o.teams; ++i) out.teams.push_back(i < firstHalf ? 1 + i : 13 + (i - firstHalf));
+  } else if (o.teams > 48) {
+    // A large league fills the slots in order.
+    for (int i = 0; i < o.teams; ++i) out.teams.push_back(1 + i);
   } else {
     // A bigger league spreads its teams over four divisions of twelve slots.
     const int perDivision = (o.teams + 3) / 4;
@@ -407,7 +410,7 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   // A short schedule: every pair of teams once, one game a day from 1 November.
   std::vector<ScheduleGameRecord> games;
   int day = 0;
-  for (int a = 0; a < o.teams; ++a)
+  for (int a = 0; a < o.teams && o.pairSchedule; ++a)
     for (int b = a + 1; b < o.teams; ++b) {
       ScheduleGameRecord g;
       g.Month = static_cast<std::uint8_t>((10 + day / 30) % 12 + 1);  // November on, wrapping at December
@@ -433,8 +436,8 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
 TestLeague BuildTestLeague(const TestLeagueOptions& o) {
   // Each kind of league is written once per test program; later calls copy its files into a
   // fresh folder, which is much quicker than writing them again.
-  static std::map<std::tuple<int, int, bool, int, unsigned>, TestLeague> written;
-  auto key = std::make_tuple(o.teams, o.playersPerTeam, o.college, o.seasonYear, o.seed);
+  static std::map<std::tuple<int, int, bool, int, unsigned, bool>, TestLeague> written;
+  auto key = std::make_tuple(o.teams, o.playersPerTeam, o.college, o.seasonYear, o.seed, o.pairSchedule);
   auto it = written.find(key);
   if (it == written.end()) it = written.emplace(key, WriteTestLeague(o)).first;
   TestLeague out = it->second;

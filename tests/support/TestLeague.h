@@ -23,11 +23,12 @@ struct Session;
 namespace zo::test {
 
 struct TestLeagueOptions {
-  int teams = 4;             // league teams, at most 48
+  int teams = 4;             // league teams, at most 720 (more than 48 take slots 1, 2, 3, ...)
   int playersPerTeam = 12;   // at most 30
   bool college = false;      // college rules and teams ("C"), else pro ("P")
   int seasonYear = 2010;     // the season of the league, its teams and players
   unsigned seed = 1;         // varies the statistics and ratings
+  bool pairSchedule = true;  // a schedule of every pair of teams once; false: an empty one
 };
 
 struct TestLeague {

@@ -94,7 +94,10 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
   try {
     LoadRecentLeagues(s.settings, league);
     NormalizeLeagueFolder(league.LeagueFolder);
-    LoadTeams(league);
+    // A damaged team file is told with the rebuild's problems (the file as it was is kept).
+    std::string damage;
+    LoadTeams(league, [&](const std::string& told) { damage = told; });
+    if (!damage.empty()) result.problem = damage;
     LoadScores(league);
 
     SetStandingsChoice(league, news);
@@ -131,7 +134,8 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     FillRecentGames(league, news);
     const ScheduleNotes scheduleNotes = LoadSchedule(league, s.rng());
     FillUpcomingGames(s);
-    result.problem = LoadCareerSnapshots(s.settings, news);
+    const std::string snapshots = LoadCareerSnapshots(s.settings, news);
+    if (!snapshots.empty()) result.problem += (result.problem.empty() ? "" : "\n") + snapshots;
     for (const auto& note : scheduleNotes) result.problem += (result.problem.empty() ? "" : "\n") + note;
   } catch (const FileError& e) {
     result.problem = std::string("The front page could not be rebuilt: ") + e.what();

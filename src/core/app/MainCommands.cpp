@@ -350,7 +350,8 @@ bool MainCommands::Ask(const MainCommandRow& row, CommandHost& host) {
         host.Tell(e.what(), "Schedule");
         return false;
       }
-      tournament_ = CheckTournament(league);
+      // Only the league games' command warns of a tournament whose later rounds have no dates.
+      tournament_ = std::string_view(row.control) == "SCHEDULEDGAME" ? CheckTournament(league) : TournamentCheck{};
       return true;
     }
     case Q::LegacyChecks: {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/NumText.h"
+#include "data/RecentLeagues.h"
 #include "data/Paths.h"
 
 namespace zo {
@@ -16,11 +17,15 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 }  // namespace
 
 std::string RecentListText(std::string_view entry) {
-  std::string_view head = entry.substr(0, std::min<std::size_t>(3, entry.size()));
+  // The head is the drive ("C:" and its separator); a path from the root has "/" for its drive,
+  // so it reads "/...Starter League/" rather than keeping the first letters of its first folder.
+  const bool fromRoot = !entry.empty() && entry.front() == '/';
+  std::string_view head = entry.substr(0, std::min<std::size_t>(fromRoot ? 1 : 3, entry.size()));
   // The last separator among the characters before the final one (1-based position).
   std::size_t last = 0;
   for (std::size_t i = 0; i + 1 < entry.size(); ++i)
     if (IsSeparator(entry[i])) last = i + 1;
+  if (fromRoot) return last >= 2 ? "/..." + Trim(entry.substr(last)) : std::string(entry);
   std::string out(head);
   if (last >= 3) out += "..." + Trim(entry.substr(last));
   return out;
@@ -29,7 +34,8 @@ std::string RecentListText(std::string_view entry) {
 std::vector<RecentListItem> MainRecentListItems(std::span<const std::string> entries) {
   std::vector<RecentListItem> out;
   for (std::size_t i = 0; i < entries.size(); ++i)
-    if (Trim(entries[i]).size() > 3) out.push_back({static_cast<int>(i + 1), RecentListText(entries[i])});
+    if (Trim(entries[i]).size() > 3 && !IsSeasonsFolderEntry(entries[i]))
+      out.push_back({static_cast<int>(i + 1), RecentListText(entries[i])});
   return out;
 }
 
@@ -37,7 +43,7 @@ std::vector<RecentListItem> ActiveSeasonRecentItems(std::span<const std::string>
   std::vector<RecentListItem> out;
   for (std::size_t i = 0; i < entries.size() && i < 20; ++i) {
     std::string t = Trim(entries[i]);
-    if (t.size() > 3) out.push_back({static_cast<int>(i + 1), t});
+    if (t.size() > 3 && !IsSeasonsFolderEntry(t)) out.push_back({static_cast<int>(i + 1), t});
   }
   return out;
 }

@@ -12,9 +12,10 @@
 
 namespace zo {
 
-// The short form the main window's list shows for a recent league: its first 3 characters,
-// then, when the last separator before its final character is at position 3 or later,
-// "..." and the rest after that separator ("/data/seasons/2024-25/" gives "/da...2024-25/").
+// The short form the main window's list shows for a recent league: its first 3 characters (its
+// drive), then, when the last separator before its final character is at position 3 or later,
+// "..." and the rest after that separator ("C:\data\seasons\2024-25\" gives "C:\...2024-25\"). A
+// path from the root has "/" for its drive: "/data/seasons/2024-25/" gives "/...2024-25/".
 std::string RecentListText(std::string_view entry);
 
 struct RecentListItem {

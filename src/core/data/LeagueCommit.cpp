@@ -80,7 +80,11 @@ std::uint64_t GetU64(const std::uint8_t* p) {
   return v;
 }
 
-std::string Reason(int error) { return std::strerror(error); }
+// A full disk is said in so many words: the system's text for it does not say "full".
+std::string Reason(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "the disk is full (" + std::string(std::strerror(error)) + ")";
+  return std::strerror(error);
+}
 
 // A name relative to the league folder: plain names joined by '/', none of them "." or "..",
 // no control characters, no backslash or drive colon that another system would read as a path.
@@ -544,7 +548,8 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
     const std::string parent = FolderOfPath(path);
     if (!IsDataRootName(name) && name.find('/') != std::string_view::npos) {
       std::error_code ec;
-      fs::create_directories(parent, ec);
+      // A subfolder is made inside the league folder only: a folder gone meanwhile is not made again.
+      if (fs::is_directory(folder, ec)) fs::create_directories(parent, ec);
       for (fs::path p = parent; p != folder && p.has_relative_path(); p = p.parent_path())
         folders.insert(p.parent_path().native());
     }

@@ -334,7 +334,8 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
 
   LeagueLoadResult result{true, {}};
   try {
-    if (holdsLeague) SaveRules(league);
+    // Written back only when the load repaired something: reading a league changes nothing.
+    if (holdsLeague) SaveWholeFileIfChanged(LeagueFolderFile(league.LeagueFolder, kRulesFile), RulesFileBytes(league));
   } catch (const FileError& e) {
     result.message = "The rules of the league in " + league.LeagueFolder + " cannot be saved (" + e.what() + ").";
   }

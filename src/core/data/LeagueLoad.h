@@ -16,7 +16,8 @@ struct LeagueLoadResult {
 
 // Makes `league.LeagueFolder`'s rules current: normalises the folder, reads the league year
 // and type and the rules, applies the default groups and every-load repairs, sets the
-// position tables, photo shape and photo folder, and writes ZORULES back. Missing files read
+// position tables, photo shape and photo folder, and writes ZORULES back where that changes it
+// (a repair is due; reading alone writes nothing). Missing files read
 // as empty (all defaults apply). A folder that holds no league (no team file, or an empty one)
 // gets the defaults in memory and nothing is written into it. When the league cannot be read
 // (a missing folder among others) nothing changes but the folder's trailing '/' and its name,

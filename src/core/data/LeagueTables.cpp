@@ -1,5 +1,7 @@
 #include "data/LeagueTables.h"
 
+#include "data/DataFolders.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -128,7 +130,9 @@ long long PlayerFileRecordCount(const League& league) {
 
 void LoadPlayerDatabase(League& league) {
   fs::path path = LeagueFile(league, kPlayerFile);
-  CreateEmptyIfMissing(path);
+  // Only a league's folder gets the empty file: reading a folder that holds none (the seasons
+  // folder, when no league is chosen) leaves nothing in it.
+  if (IsLeagueFolder(league.LeagueFolder)) CreateEmptyIfMissing(path);
   long long count;
   {
     RecordFile file(path, PlayerRecord::kFileLength);

@@ -126,7 +126,11 @@ bool SyncToDisk() {
 
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+// A full disk is said in so many words: the system's text for it does not say "full".
+std::string Reason(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "the disk is full (" + std::string(std::strerror(error)) + ")";
+  return std::strerror(error);
+}
 
 void SyncPath(const fs::path& path, int flags, const char* what) {
   int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -218,6 +222,14 @@ void SaveWholeFile(const fs::path& path, std::string_view bytes) {
 
 void SaveWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   SaveWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool SaveWholeFileIfChanged(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size == bytes.size() && ReadWholeFile(path, bytes.size()) == bytes) return false;
+  SaveWholeFile(path, bytes);
+  return true;
 }
 
 std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {

@@ -66,6 +66,9 @@ bool IsReadOnlyFile(const fs::path& path);
 // replaced. Throws FileError on failure, with a message fit to show.
 void SaveWholeFile(const fs::path& path, std::string_view bytes);
 void SaveWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes);
+// The same, but only when the file does not hold exactly `bytes` already: a load that finds
+// nothing to repair leaves the file, and its times, as they were. True when it wrote.
+bool SaveWholeFileIfChanged(const fs::path& path, std::string_view bytes);
 
 // Reads a whole file; empty when it is missing. Throws FileError when it exists but
 // cannot be read.

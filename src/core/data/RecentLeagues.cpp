@@ -9,6 +9,12 @@ namespace zo {
 
 std::filesystem::path RecentLeaguesFile() { return DataRoot() / kRecentLeaguesFileName; }
 
+bool IsSeasonsFolderEntry(std::string entry) {
+  if (Trim(entry).empty()) return false;
+  NormalizeLeagueFolder(entry);
+  return EqualsNoCase(entry, SeasonsFolder());
+}
+
 std::string LoadRecentLeagues(Settings& settings, League& league) {
   LoadDataDrive(settings);
   CreateDataFolders(settings);
@@ -17,7 +23,11 @@ std::string LoadRecentLeagues(Settings& settings, League& league) {
   for (auto& entry : settings.RecentLeagues) entry.clear();
   // 30 folder names; a longer file is damage, and its tail is not read.
   auto values = ParseLineValues(ReadWholeFile(file, kRecentLeaguesMaxBytes));
-  for (std::size_t i = 0; i < values.size() && i < kRecentLeagueEntries; ++i) settings.RecentLeagues[i + 1] = values[i];
+  // The seasons folder holds the leagues and is none itself: a list that names it (as lists
+  // written before did) drops it, and the entries after it move up.
+  std::size_t next = 1;
+  for (std::size_t i = 0; i < values.size() && next <= kRecentLeagueEntries; ++i)
+    if (!IsSeasonsFolderEntry(values[i])) settings.RecentLeagues[next++] = values[i];
 
   std::string message;
   league.LeagueFolder = settings.RecentLeagues[1];
@@ -47,6 +57,7 @@ void SaveRecentLeagues(Settings& settings, League& league) {
     // Normalised before the comparison, so one folder written with and without its
     // trailing '/' is kept once.
     NormalizeLeagueFolder(list[i]);
+    if (IsSeasonsFolderEntry(list[i])) continue;
     bool seen = false;
     for (int j = 1; j < i && !seen; ++j) seen = EqualsNoCase(list[j], list[i]);
     if (!seen) out.Text(list[i]);

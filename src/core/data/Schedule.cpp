@@ -1,5 +1,7 @@
 #include "data/Schedule.h"
 
+#include "data/DataFolders.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -200,7 +202,9 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     if (FileLength(backup) > 50) RestoreFromBackup(backup, path);
   }
 
-  CreateEmptyIfMissing(path);  // the league's schedule file, empty, until games are scheduled
+  // The league's schedule file, empty, until games are scheduled; a folder that holds no league
+  // gets none.
+  if (IsLeagueFolder(league.LeagueFolder)) CreateEmptyIfMissing(path);
   // The file's length decides how much is read, never more than the table holds.
   long long count = RecordCount(FileLength(path), kScheduleRecordLength, 0.75);
   if (count > kScheduleCapacity) {

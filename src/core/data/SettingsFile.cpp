@@ -460,7 +460,7 @@ void BlankFillSettingsFile(const Settings& settings) {
 }
 
 std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNameLists& fictionNames,
-                                   RandomSource& rng) {
+                                   RandomSource& rng, SetupLeague which) {
   std::vector<std::string> problems;
 
   settings.EditionYear = 2025;
@@ -504,17 +504,21 @@ std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNa
   league.PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
   league.PositionNames = {"", "Point Guard", "Shooting Guard", "Small Forward", "Power Forward", "Center"};
 
-  // A save the program was stopped in is finished before the league is read.
-  if (std::string note = OpenLeagueFolder(league.LeagueFolder); !note.empty()) problems.push_back(std::move(note));
-  auto loaded = LoadLeague(settings, league);
-  if (!loaded.message.empty()) problems.push_back(loaded.message);
+  if (which == SetupLeague::Recent) {
+    // A save the program was stopped in is finished before the league is read.
+    if (std::string note = OpenLeagueFolder(league.LeagueFolder); !note.empty()) problems.push_back(std::move(note));
+    auto loaded = LoadLeague(settings, league);
+    if (!loaded.message.empty()) problems.push_back(loaded.message);
+  }
 
   RepairReportsAndBoards(settings.SettingsRecord);
   FillConferenceStrengths(settings);
-  try {
-    SaveSetup(settings, league);
-  } catch (const FileError& e) {
-    problems.push_back(std::string("The settings could not be saved: ") + e.what());
+  if (which == SetupLeague::Recent) {
+    try {
+      SaveSetup(settings, league);
+    } catch (const FileError& e) {
+      problems.push_back(std::string("The settings could not be saved: ") + e.what());
+    }
   }
   FillCrowdAmbienceSounds(settings, rng);
   return problems;
@@ -526,7 +530,7 @@ void SaveSetup(Settings& settings, const League& league) {
   // The rest of the slot carries nothing; it is kept blank like a new file.
   std::string bytes(kSettingsRecordLength, ' ');
   std::copy(record.begin(), record.end(), bytes.begin());
-  SaveWholeFile(SettingsFilePath(settings), bytes);
+  SaveWholeFileIfChanged(SettingsFilePath(settings), bytes);
 }
 
 }  // namespace zo

@@ -27,10 +27,16 @@ void BlankFillSettingsFile(const Settings& settings);
 // saved. Returns the problems worth showing the user (empty when all went well), each saying
 // what failed: a settings file that cannot be written (the preferences are then used from
 // memory), a league passed over, a league or rules that cannot be read or saved. Throws
-// FileError when the data tree or the settings file cannot be read.
+// FileError when the data tree or the settings file cannot be read. The record is written
+// only when that changes the file.
 // (`LoadSetup(Session&)`, session/SessionSetup.h, passes the session's parts.)
+//
+// `SetupLeague::None` (a program given its league, such as the season command line) reads the
+// preferences alone: no league of the recent list is opened, read or written, and the
+// settings file is written only to repair it.
+enum class SetupLeague { Recent, None };
 std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNameLists& fictionNames,
-                                   RandomSource& rng);
+                                   RandomSource& rng, SetupLeague which = SetupLeague::Recent);
 
 // Writes the settings record (with the active league folder) as record 1 of the settings
 // file, replacing the whole file. Throws FileError when it cannot be written.

@@ -50,6 +50,7 @@ std::vector<ListItem> PaceItems(const Session& s);
 // The offense's play-calling grid and controls for one decision.
 struct OffensePlayGrid {
   bool built = false;                // false in the fast modes (nothing is shown)
+  std::string heading;               // the columns' heading above the rows, by the help mode
   std::array<std::string, 5> rows;   // `PlayerChoiceList`, court positions 1..5
   int ballRow = -1;                  // the row marked "B  " (the box ball beside it); -1 none
   bool ballShown = false;            // `ZoBall`
@@ -72,6 +73,10 @@ struct OffensePlayGrid {
   std::vector<ListItem> paceItems;    // `PaceList`
   int paceSelection = -1;
 };
+
+// The heading above the play-calling grid's rows: the defender covering each player in help
+// mode 1 ("Coverage"), the estimated outcome rates otherwise.
+std::string PlayCallHeading(int helpMode);
 
 // `SetOffensePlayGrid`: picks the ball handler (unless a quick pass brought him the ball),
 // fills the grid rows in the help mode of the settings (coverage or estimated outcome rates),

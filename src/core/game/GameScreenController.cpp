@@ -261,7 +261,10 @@ void GameScreenController::CallPlayClicked(int gridListIndex) {
     prompts_.Tell(kNoTimeToCallPlay, kNoTimeToCallPlay);
     return;
   }
-  state_.PlayerChoice = gridListIndex + 1;
+  state_.PlayerChoice = gridListIndex >= 0 && gridListIndex <= 4 ? gridListIndex + 1 : 0;
+  // The player list left at "Computer" with a player picked in the grid: the call is for him, not
+  // for whoever the computer would choose.
+  if (g.ChosenPlayPlayer == 0 && state_.PlayerChoice >= 1) g.ChosenPlayPlayer = static_cast<std::int16_t>(state_.PlayerChoice);
   GrayButtons(s_);
   if (IsClient()) {
     Send("USEPLAY");

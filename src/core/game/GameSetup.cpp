@@ -177,6 +177,9 @@ void GameSetup::Activate() {
   for (int side = 1; side <= 2; ++side) {
     if (folders_[SideAt(side)] != s_.league.LeagueFolder) ChangeFolder(side, s_.league.LeagueFolder);
     ResetSide(side);
+    // The lists open with nothing picked: the teams of the last game are not played again
+    // unless they are picked again.
+    s_.SideTeams[SideAt(side)] = 0;
   }
   for (int side = 1; side <= 2; ++side) FillList(side, s_.league.TeamTable);
 }

@@ -106,6 +106,13 @@ void GameSounds::StartFightSong(const std::string& path) {
   fightSongTimerOn_ = true;
 }
 
+void GameSounds::StopFightSong() {
+  SoundChannel& song = Channel(SoundChannelId::FightSong);
+  song.Stop();
+  song.SetVolume(0);
+  fightSongTimerOn_ = false;
+}
+
 void GameSounds::PlayActionSound(Session& s, int line) {
   const SoundRequest r = ActionSoundRequest(s, line, random_, lineSounds_);
   if (!r.Play) return;

@@ -74,6 +74,8 @@ class GameSounds {
   // A fight song or a team's music on the fight-song player at full volume; the fight-song timer
   // counts from 0 and cuts it after the allowed seconds.
   void StartFightSong(const std::string& path);
+  // The fight-song player emptied and at volume 0, its timer off.
+  void StopFightSong();
 
   // A play starts showing: its first whistle will sound.
   void BeginPlay() { lineSounds_.WhistleSounded = false; }

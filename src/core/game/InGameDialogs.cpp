@@ -136,7 +136,15 @@ std::optional<DialogMessage> QuickSubPlace(Session& s, QuickSubModel& m, int slo
       m.lineupNames[At(p)] = on > 0 ? RTrim(SidePlayer(s, side, on).ShortName) : std::string();
     }
   } else {
+    // The rotation grid holds one position per player and minute: a second spot chosen for him
+    // here would silently take him from the first. (A player on the court may move to a new spot.)
+    for (int p = 1; p <= 5; ++p)
+      if (p != position && m.placedSlots[At(p)] == slot)
+        return DialogMessage{name + " is already in the lineup at " + Trim(m.positionNames[At(p)]) +
+                                 ". One player cannot fill two spots: choose another player for this one.",
+                             "One Player, Two Spots"};
     m.lineupNames[At(position)] = RTrim(player.ShortName);
+    m.placedSlots[At(position)] = slot;
   }
 
   // The run starts at the minute and period the computer substitutions read the grid.

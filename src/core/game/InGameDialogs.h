@@ -39,6 +39,7 @@ struct QuickSubModel {
   ColoredText title;  // "<city> choose subs and select 'ok' when ready." in the team's colours
   std::array<std::string, 6> positionNames;  // [1..5]
   std::array<std::string, 6> lineupNames;    // [1..5] the players now at each position
+  std::array<int, 6> placedSlots{};          // [1..5] the roster slot placed at each spot here (0: none)
   bool autoSubTired = false;
   bool autoSubFoulTrouble = false;
   std::vector<std::string> minuteItems;  // "1 Minute", "2 Minutes" .. "12 Minutes"

@@ -74,6 +74,11 @@ int ThreeFigure(const Session& s, int side, const PlayerRecord& p) {
   return p.ThreeRating;
 }
 
+std::string PlayCallHeading(int helpMode) {
+  // The rows' position and name take the first 21 columns.
+  return std::string(21, ' ') + (helpMode == 1 ? "Location   Rate  Defense" : "Location   Rate  Shot  FG%  To   F");
+}
+
 int ItemIndexOf(const std::vector<ListItem>& items, int value) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (items[i].value == value) return static_cast<int>(i);
@@ -179,6 +184,7 @@ OffensePlayGrid BuildOffensePlayGrid(Session& s, const ChoiceRoutines& r) {
     if (rules.AlternateReality == 1) text += std::string(33, '-');
     grid.rows[At(row)] = text;
   }
+  grid.heading = PlayCallHeading(set.PlayCallHelpMode);
   g.ChosenPlayOption = 0;
   g.ChosenPlayPlayer = 0;
 

@@ -576,6 +576,7 @@ void PreferencesModel::MouseReleased(std::string_view control) {
 }
 
 bool PreferencesModel::ScreenNameWarning() const { return Upper(Trim(Text("ScreenNameText"))) == "MYNAME"; }
+bool PreferencesModel::ScreenNameEmpty() const { return Trim(Text("ScreenNameText")).empty(); }
 
 std::string PreferencesModel::GameFolderCaption() const {
   return "  Game Folder: " + ProgramFolder().string() + "  ";

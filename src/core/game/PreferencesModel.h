@@ -194,6 +194,8 @@ class PreferencesModel {
   std::string PausePlaySpeedLabel() const;
   bool NoShotVideoBold() const { return Value("PBPOption") == 1; }
   bool ScreenNameWarning() const;  // the box turns red
+  // The screen name left empty: OK asks for one instead of putting "MyName" back unsaid.
+  bool ScreenNameEmpty() const;
 
   Session& session() { return s_; }
 

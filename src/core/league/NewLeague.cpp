@@ -1,6 +1,7 @@
 #include "league/NewLeague.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -139,6 +140,7 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
   const auto& cities = w.fictionNames.FictionCities;
   const bool randomCities = o.RandomCities && cities.size() > 9;
   std::vector<bool> used(cities.size() + 1, false);
+  std::vector<std::string> teamCities;
   for (std::size_t n = 1; n <= slots.size(); ++n) {
     TeamRecord& t = league.TeamTable[static_cast<std::size_t>(slots[n - 1])];
     std::string city = randomCities ? DrawRandomCity(w.rng(), cities, used) : std::string();
@@ -147,10 +149,13 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     t.InLeague = 1;
     t.City = city;
     t.Nickname = city;
-    t.Abbreviation = Left(city, 3);
     t.SeasonYear = static_cast<std::int16_t>(c.year);
     t.AbbreviationMarker = 37;
+    teamCities.push_back(city);
   }
+  const std::vector<std::string> abbreviations = NewLeagueAbbreviations(teamCities);
+  for (std::size_t n = 1; n <= slots.size(); ++n)
+    league.TeamTable[static_cast<std::size_t>(slots[n - 1])].Abbreviation = abbreviations[n - 1];
   SaveTeams(league);
   writeRules();
   std::vector<int> inSlotOrder = slots;
@@ -281,6 +286,63 @@ std::vector<int> NewLeagueTeamSlots(int divisions, int teamsPerDivision) {
   for (int round = 1; round <= t; ++round)
     for (int division = 1; division <= d; ++division) slots.push_back(12 * (division - 1) + round);
   return slots;
+}
+
+std::vector<std::string> NewLeagueAbbreviations(const std::vector<std::string>& cities) {
+  const auto key = [](const std::string& text) { return UCase(text); };
+  std::vector<std::string> out(cities.size());
+  std::vector<std::string> taken;
+  const auto free = [&](const std::string& a) {
+    return !a.empty() && std::find(taken.begin(), taken.end(), key(a)) == taken.end();
+  };
+  const auto take = [&](std::size_t i, const std::string& a) {
+    out[i] = a;
+    taken.push_back(key(a));
+  };
+  // Cities whose first three letters no other city shares keep them.
+  std::vector<bool> shared(cities.size(), false);
+  for (std::size_t i = 0; i < cities.size(); ++i)
+    for (std::size_t j = 0; j < cities.size(); ++j)
+      if (i != j && key(Left(Trim(cities[i]), 3)) == key(Left(Trim(cities[j]), 3))) shared[i] = true;
+  for (std::size_t i = 0; i < cities.size(); ++i)
+    if (!shared[i] && free(Left(Trim(cities[i]), 3))) take(i, Left(Trim(cities[i]), 3));
+
+  for (std::size_t i = 0; i < cities.size(); ++i) {
+    if (!out[i].empty()) continue;
+    // The city's words, letters and digits only ("St. Louis": "St", "Louis").
+    std::vector<std::string> words(1);
+    for (const char ch : Trim(cities[i])) {
+      if (std::isalnum(static_cast<unsigned char>(ch))) words.back() += ch;
+      else if (!words.back().empty()) words.emplace_back();
+    }
+    if (words.back().empty()) words.pop_back();
+    std::string letters;
+    for (const std::string& w : words) letters += w;
+    if (letters.empty()) letters = "T";
+    std::vector<std::string> candidates;
+    if (words.size() >= 2) {
+      std::string initials;
+      for (std::size_t k = 0; k < words.size() && initials.size() < 3; ++k) initials += words[k][0];
+      candidates.push_back(UCase(initials));
+      // The first word's letter and the start of the second ("Team 12": "T12").
+      candidates.push_back(UCase(std::string(1, words[0][0]) + Left(words[1], 2)));
+    }
+    for (std::size_t a = 1; a < letters.size(); ++a)
+      for (std::size_t b = a + 1; b < letters.size(); ++b) candidates.push_back(UCase(std::string{letters[0], letters[a], letters[b]}));
+    std::string chosen;
+    for (const std::string& cand : candidates)
+      if (free(cand)) {
+        chosen = cand;
+        break;
+      }
+    for (int number = 1; chosen.empty(); ++number) {
+      const std::string digits = std::to_string(number);
+      const std::string cand = UCase(Left(letters, digits.size() >= 3 ? 0 : 3 - digits.size())) + digits;
+      if (free(cand)) chosen = cand;
+    }
+    take(i, chosen);
+  }
+  return out;
 }
 
 std::string DrawRandomCity(RandomSource& rng, const std::vector<std::string>& cities, std::vector<bool>& used) {

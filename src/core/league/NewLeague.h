@@ -113,6 +113,12 @@ std::vector<int> NewLeagueTeamSlots(int divisions, int teamsPerDivision);
 // order is taken, so the draw always ends.
 std::string DrawRandomCity(RandomSource& rng, const std::vector<std::string>& cities, std::vector<bool>& used);
 
+// The teams' three-letter abbreviations, one per city in the order given, no two alike in any
+// letter case (leader and highlight lines name teams by them). A city whose first three letters
+// no other city shares keeps them; the others take their words' initials ("New York" "NY"), then
+// a first letter with two later ones, then a number.
+std::vector<std::string> NewLeagueAbbreviations(const std::vector<std::string>& cities);
+
 // A random back colour (24-bit, red in the low byte) with at most one component above 200, so
 // white text on it stays readable.
 std::int32_t DrawTeamBackColor(RandomSource& rng);

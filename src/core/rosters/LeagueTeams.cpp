@@ -20,12 +20,13 @@ std::string LoadLeagueTeams(Session& s) {
     league.Structure = DeriveLeagueStructure(league.TeamTable);
     return {};
   }
+  std::string damage;
   try {
-    LoadTeams(league);
+    LoadTeams(league, [&](const std::string& told) { damage = told; });
   } catch (const FileError& e) {
     return "The teams of " + league.LeagueFolder + " could not be loaded: " + e.what();
   }
-  return {};
+  return damage;
 }
 
 }  // namespace zo

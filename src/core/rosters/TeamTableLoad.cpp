@@ -212,7 +212,37 @@ LeagueStructure DeriveLeagueStructure(const std::vector<TeamRecord>& table) {
   return s;
 }
 
-void LoadTeams(League& league) {
+int HighestRosterTeam(const League& league) {
+  const fs::path path = LeagueFile(league, kPlayerFile);
+  // Where a record keeps its team number: the one byte pair that changes with it.
+  PlayerRecord probe;
+  const std::vector<std::uint8_t> zero = EncodeRecord(probe);
+  probe.TeamNumber = 0x0101;
+  const std::vector<std::uint8_t> set = EncodeRecord(probe);
+  std::size_t at = 0;
+  while (at + 1 < zero.size() && zero[at] == set[at]) ++at;
+  if (at + 1 >= zero.size()) return 0;
+  RecordFile file(path, PlayerRecord::kFileLength);
+  const long long count = std::clamp<long long>(file.Count(kPlayerFileRounding), 0, kMaxPlayerRecords);
+  constexpr long long kPlayersAtOnce = 256;
+  std::vector<std::uint8_t> buf;
+  int highest = 0;
+  for (long long first = 1; first <= count; first += kPlayersAtOnce) {
+    const long long n = std::min(kPlayersAtOnce, count - first + 1);
+    const std::size_t got = file.ReadSlots(first, n, buf);
+    for (long long i = 0; i < n; ++i) {
+      const std::size_t start = static_cast<std::size_t>(i) * PlayerRecord::kFileLength + at;
+      if (start + 2 > got) break;
+      const int team = static_cast<std::int16_t>(buf[start] | buf[start + 1] << 8);
+      if (team >= 1 && team <= kLeagueTeamSlots) highest = std::max(highest, team);
+    }
+  }
+  return highest;
+}
+
+void LoadTeams(League& league) { LoadTeams(league, {}); }
+
+void LoadTeams(League& league, const std::function<void(const std::string&)>& tellDamage) {
   const fs::path teams = LeagueFile(league, kTeamFile);
   std::error_code ec;
   if (!fs::is_regular_file(teams, ec) || fs::file_size(teams, ec) == 0 || ec) {
@@ -221,6 +251,22 @@ void LoadTeams(League& league) {
     league.GamePlans.assign(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize), GamePlanRecord{});
     league.Structure = DeriveLeagueStructure(league.TeamTable);
     return;
+  }
+  // A cut team file: told, and kept as it was, before the repairs below pad it.
+  const std::uint64_t teamBytes = fs::file_size(teams, ec);
+  const long long held = ec ? kLeagueTeamSlots : static_cast<long long>(teamBytes / TeamRecord::kFileLength);
+  if (held < kLeagueTeamSlots) {
+    if (const int needed = HighestRosterTeam(league); needed > held) {
+      fs::path kept = teams;
+      kept += std::string(kDamagedSuffix);
+      const std::string name = teams.filename().string();
+      if (tellDamage)
+        tellDamage("The team file " + name + " of the league in " + league.LeagueFolder + " is damaged: it holds " +
+                   std::to_string(held) + " team records, but the league's players are on teams up to slot " +
+                   std::to_string(needed) + ". The teams past record " + std::to_string(held) +
+                   " are lost and come back empty; the file as it was is kept as " + kept.filename().string() + ".");
+      if (!fs::exists(kept, ec)) fs::copy_file(teams, kept, ec);
+    }
   }
   league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));

@@ -197,6 +197,8 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
       SetField(box.TextLines[Index(count)], utf8, GameBoxRecord::kTextLineWidth);
     }
     box.TextLineCount = static_cast<std::uint8_t>(count);
+    // Lines past the report's are blank, not an earlier game's.
+    for (int k = count + 1; k <= GameBoxRecord::kTextLines; ++k) box.TextLines[Index(k)].clear();
   }
 
   box.InactiveMarker = GameBoxRecord::kMarker;
@@ -251,6 +253,10 @@ void FillGameBox(Session& s, GameBoxRecord& box, std::string_view reportText, co
     SetField(out.ShotKind, std::string_view(&entry.ShotLetter, 1), 1);
     out.Points = entry.Points;
   }
+  // Entries past the count are empty, whatever game the record held before: a box file is a
+  // function of its game alone.
+  const int copied = std::clamp<int>(static_cast<int>(g.ScoringLog.size()) - 1, 0, logCount);
+  for (int k = copied + 1; k <= GameBoxRecord::kScoringLogEntries; ++k) box.ScoringLog[Index(k)] = ScoringEventRecord{};
   box.PeriodTallyMarker = GameBoxRecord::kMarker;
   for (int p = 1; p <= GameBoxRecord::kTallyPeriods; ++p)
     for (int side = 1; side <= kSides; ++side)

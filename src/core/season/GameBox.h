@@ -6,9 +6,10 @@
 // as much of it as the caller's mode asks for. `SaveGameBox` and `LoadGameBox` add the file:
 // record 1 of a file in the league folder (the game's `BoxFileName` unless one is given).
 //
-// The box record in memory is never cleared: a save sets the fields it owns and keeps every
-// other byte (the reserved ones, the side-0 elements, the stat-line fields it does not copy,
-// text lines past the new report); a load replaces it whole.
+// The box record in memory is never cleared whole: a save sets the fields it owns and keeps
+// every other byte (the reserved ones, the side-0 elements, the stat-line fields it does not
+// copy); text lines past the new report and scoring-log entries past its count are emptied, so
+// no earlier game's show through. A load replaces it whole.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -34,6 +34,12 @@ std::string ReadCsvFields(std::string_view text, std::vector<std::string>& field
 // in any case, or a number 1..12 counted from September; 0 when it names none.
 int ImportMonth(const League& league, std::string_view text);
 
+// What the import reads, told before the file is chosen.
+inline constexpr const char* kScheduleImportFormatNote =
+    "Required File Format:\n Month, Day, Visitor, Home\n\nFile Format Notes:\nNote: Month may be a number (1-12), "
+    "full name (April) or three letter abbreviation (Apr). Team name must be the full city name used in your game "
+    "folder.";
+
 // The question asked before an import.
 std::string ImportQuestion(const std::filesystem::path& file);
 

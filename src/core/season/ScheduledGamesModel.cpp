@@ -219,6 +219,13 @@ int CardScrollMaximum(int gridRows) {
   return extra + 1;
 }
 
+int NowPlayingScroll(int value, int card, int maximum) {
+  const int row = static_cast<int>(CInt(card / 3.0));
+  if (card < 3 * value + 1) return std::max(row, 0);
+  if (card > 3 * value + 18) return std::min(row, maximum);
+  return value;
+}
+
 DayView BuildDayView(League& league, int month, int day) {
   DayView view;
   view.month = month;

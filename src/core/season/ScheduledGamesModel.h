@@ -20,6 +20,9 @@ struct TeamRecord;
 
 inline constexpr const char* kScheduledGamesCaption = "Zandor! PC Basketball Scheduled Games";
 inline constexpr const char* kSeasonCompleteText = "Season Complete";
+inline constexpr const char* kIncompletePoolText =
+    "Note: Schedule includes Pool Play games but dates for succeeding games have not been set on the "
+    "Organize\\Schedule screen.";
 inline constexpr const char* kMaskedScore = "****************";                 // 16
 inline constexpr const char* kMaskedLeader = "******************************";   // 30
 
@@ -79,6 +82,10 @@ struct DayView {
 };
 // The card area's scroll maximum for a grid of `gridRows` rows (the games and the header).
 int CardScrollMaximum(int gridRows);
+// The card area's scroll value (rows of three cards) that brings card `card` (0-based) into
+// the 18 cards counted visible from scroll value `value`, within 0..`maximum`.
+int NowPlayingScroll(int value, int card, int maximum);
+inline constexpr const char* kNowPlayingCardText = "***** Now Playing *****";
 // The shown day; a status other than "P", "N", "U" or "D" becomes "U" in the table.
 DayView BuildDayView(League& league, int month, int day);
 

@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "data/LeagueChoice.h"
 #include "session/Session.h"
 #include "data/Colleges.h"
@@ -50,6 +52,9 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr const char* kNothingMarked = "No games are marked to play";
+// The most games played and committed together (about 2 MB a game is held until its commit),
+// or two for each thread when more.
+constexpr std::size_t kDayPartGames = 16;
 constexpr const char* kAllPlayed = "All requested games have been played.";
 constexpr const char* kTbdText =
     "Scheduled teams are not set for this date and\\or preceeding dates! To edit the schedule go to Organize\\Schedule.";
@@ -202,7 +207,8 @@ std::uint64_t LeagueFingerprint(const std::string& folder) {
   return h;
 }
 
-std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes) {
+std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes,
+                             const std::function<void(const std::string&)>& tellDamage) {
   if (std::string problem = CheckDataFolder(); !problem.empty()) return problem;
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(folder, ec);
@@ -210,7 +216,9 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
   try {
     PrepareDefaultNarrationFile();
     CreateDataFolders(s.settings);
-    for (std::string& note : LoadSetup(s)) notes.push_back(std::move(note));
+    // The preferences only: the league at the top of the recent list is not this run's, and
+    // is neither read nor written.
+    for (std::string& note : LoadSetup(s, SetupLeague::None)) notes.push_back(std::move(note));
     if (std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
         !problem.empty())
       notes.push_back(problem);
@@ -220,10 +228,18 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
     s.league.LeagueFolder = text;
     const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
     if (!loaded.loaded) return loaded.message.empty() ? folder + " could not be loaded." : loaded.message;
-    LoadTeams(s.league);
+    LoadTeams(s.league, [&](const std::string& damage) {
+      if (tellDamage) tellDamage(damage);
+      else notes.push_back(damage);
+    });
     LoadPlayByPlayPhrases(s.settings, s.league);
     LoadCollegeList(s.colleges);
     for (std::string& note : LoadSchedule(s.league, s.rng())) notes.push_back(std::move(note));
+    // A run stopped without its Pause (killed) leaves its games selected: they are dropped, as
+    // the window does when it opens, so a run plays only what it selects itself.
+    if (const int dropped = DropSelections(s.league); dropped > 0)
+      notes.push_back(std::to_string(dropped) + (dropped == 1 ? " game was" : " games were") +
+                      " still selected from a run that was stopped; the selection was dropped.");
   } catch (const std::exception& e) {
     return std::string("The league could not be opened: ") + e.what();
   }
@@ -527,12 +543,32 @@ void SeasonRunner::Move(RunEvent event) {
   if (const auto next = RunTransition(state_.load(), event)) state_ = *next;
 }
 
+std::string SeasonRunner::FolderGone() const {
+  if (!folderKnown_) return {};
+  struct stat st {};
+  const std::string& folder = s_.league.LeagueFolder;
+  const bool same = ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                    static_cast<std::uint64_t>(st.st_dev) == folderDevice_ &&
+                    static_cast<std::uint64_t>(st.st_ino) == folderInode_;
+  std::error_code ec;
+  if (same && std::filesystem::is_regular_file(ResolveInFolder(folder, kTeamFile), ec)) return {};
+  return "The league folder " + folder +
+         " is gone: it was deleted or moved away while the games were played. The run stopped and wrote "
+         "nothing more; the days played before it went were saved in the folder.";
+}
+
 SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string message) {
   // Every way out waits for the day's commit under way, so the files are at a day's end.
   if (std::string problem = FinishCommitInFlight(); !problem.empty()) {
     end = RunEnd::Failed;
     title = "Results not saved";
     message = std::move(problem);
+  }
+  // A folder that went away explains whatever failed after it, and gets no schedule saved.
+  if (std::string gone = FolderGone(); !gone.empty()) {
+    end = RunEnd::Failed;
+    title = kLeagueFolderGoneTitle;
+    message = std::move(gone);
   }
   SeasonRunResult r;
   r.end = end;
@@ -561,6 +597,11 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
 
 bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& result) {
   League& league = s_.league;
+  // Games loaded from a folder that is gone would read empty rosters.
+  if (std::string gone = FolderGone(); !gone.empty()) {
+    result = Stop(RunEnd::Failed, kLeagueFolderGoneTitle, std::move(gone));
+    return false;
+  }
   const bool follow = observer_ && observer_->FollowsGames();
   const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), static_cast<std::size_t>(std::max(1, options_.jobs)));
   if (workers_.size() < threads) {
@@ -915,6 +956,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
       result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
       return false;
     }
+    // The day goes only into the folder the run opened.
+    if (std::string gone = FolderGone(); !gone.empty()) {
+      result = Stop(RunEnd::Failed, kLeagueFolderGoneTitle, std::move(gone));
+      return false;
+    }
     auto sealed = std::make_shared<LeagueCommit>(std::move(*day));
     std::shared_ptr<const ReadOverlay> writes = filesUnsettled_ ? nullptr : DayLoadOverlay(sealed, league);
     if (!commitThread_) commitThread_ = std::make_unique<KeptThreads>();
@@ -934,6 +980,12 @@ SeasonRunResult SeasonRunner::Run() {
   countPerGame_ = gamesSeconds_ = 0;
   filesUnsettled_ = false;
   selected_ = SelectedCount(league);
+  {
+    struct stat st {};
+    folderKnown_ = ::stat(league.LeagueFolder.c_str(), &st) == 0;
+    folderDevice_ = static_cast<std::uint64_t>(st.st_dev);
+    folderInode_ = static_cast<std::uint64_t>(st.st_ino);
+  }
   if (selected_ == 0) {
     SeasonRunResult r;
     r.end = RunEnd::NothingSelected;
@@ -984,7 +1036,12 @@ SeasonRunResult SeasonRunner::Run() {
     }
     // The day's games that share no team, in the chooser's order (one at a time when followed).
     const bool follow = observer_ && observer_->FollowsGames();
-    const std::vector<int> batch = follow ? std::vector<int>{next.index} : chooser.DayBatch(next);
+    std::vector<int> batch = follow ? std::vector<int>{next.index} : chooser.DayBatch(next);
+    // A large league's day goes in parts of a bounded number of games, each part one commit
+    // (each game still wholly in one): a day's games are held until their commit, and a day of
+    // hundreds of games would hold hundreds of games' logs, films and writes at once.
+    const std::size_t part = std::max<std::size_t>(kDayPartGames, 2 * static_cast<std::size_t>(std::max(1, options_.jobs)));
+    if (batch.size() > part) batch.resize(part);
     SeasonRunResult stopped;
     if (!PlayBatch(batch, stopped)) return stopped;
   }

@@ -7,7 +7,10 @@
 // Same seed, same season: each game draws from its own stream, derived from the run's seed and
 // its schedule entry, and starts from the same game state. The games of one day that share no
 // team are independent: they may be played on several threads, each on its own copy of the
-// session, and are committed in the chooser's order, a day's results in one league commit.
+// session, and are committed in the chooser's order, a day's results in one league commit. A
+// large league's day goes in parts of a bounded number of games (16, or two a thread), each
+// part one commit, so a day of hundreds of games does not hold them all in memory; a game is
+// always wholly in one commit.
 //
 // A day's commit is made on a commit thread while the next day is played and counted: the next
 // day's games are loaded once the commit has applied the record files they read, its results
@@ -19,6 +22,7 @@
 // runner takes between games (exit also between plays, when a game is followed).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +84,9 @@ enum class RunEnd {
   Exited,           // Exit during a hold: that game is abandoned
   Failed,           // a file could not be read or written; `message` says which
 };
+
+// The title of a run stopped because its league folder was deleted or moved away.
+inline constexpr const char* kLeagueFolderGoneTitle = "League folder gone";
 
 struct SeasonRunResult {
   RunEnd end = RunEnd::AllPlayed;
@@ -175,6 +182,9 @@ class SeasonRunner {
   // A CommitInterrupted of the fault injection is thrown again here.
   std::string FinishCommitInFlight();
   SeasonRunResult Stop(RunEnd end, std::string title, std::string message);
+  // Empty while the league folder is the one the run opened (the same folder, not one put in
+  // its place, still holding its team file); else why the run stops.
+  std::string FolderGone() const;
   bool PlayBatch(const std::vector<int>& batch, SeasonRunResult& result);
 
   Session& s_;
@@ -190,6 +200,9 @@ class SeasonRunner {
   std::unique_ptr<Game> start_;
   std::vector<std::unique_ptr<PlayedGame>> played_;  // a batch's games, played and not yet counted
   std::vector<int> changedTeams_;
+  // The league folder's identity (device and inode) as the run found it.
+  std::uint64_t folderDevice_ = 0, folderInode_ = 0;
+  bool folderKnown_ = false;
   int selected_ = 0, done_ = 0, dayCommits_ = 0, daysOverCommit_ = 0, runThreadGames_ = 0;
   // The last commit failed after its mark: the files are neither one day's end nor the other's
   // until the next commit finishes it, so the next day's loads wait for that.
@@ -213,9 +226,12 @@ std::uint64_t LeagueFingerprint(const std::string& folder);
 
 // Opens a league for a run without a window: the settings, the era tables and the narration
 // phrases as start-up loads them, then the league in `folder` (a finished journal applied
-// first), its teams and its schedule. Returns the reason it could not be opened, or empty;
-// `notes` gets what is worth telling.
-std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes);
+// first), its teams and its schedule, whose selected games (a stopped run's) are dropped in
+// memory. No other league is read or written. Returns the reason it could not be opened, or
+// empty; `notes` gets what is worth telling. A damaged league file is told to `tellDamage`
+// (when given, else put in `notes`) before anything is written.
+std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes,
+                             const std::function<void(const std::string&)>& tellDamage = nullptr);
 
 // What a sealed day's commit writes into the files a game's load reads (`ZOTEAMS`, `ZOgameplan`,
 // `ZOPLAYER`, `ZoDaily`), for the next day's games to load over while it is made; null when it

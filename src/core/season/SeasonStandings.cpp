@@ -145,6 +145,12 @@ StandingsGrid BuildStandingsGrid(const std::vector<TeamRecord>& teams, const Rul
       }
       block.rows.push_back(std::move(row));
     }
+    // A division of teams the rules leave unnamed (a new league's) is headed by its number, so
+    // each table says which division it is.
+    if (!block.rows.empty() && Trim(name).empty()) {
+      const std::string numbered = "Division " + std::to_string(block.division);
+      block.heading = numbered + std::string(numbered.size() < 15 ? 15 - numbered.size() : 0, ' ');
+    }
   }
   return grid;
 }

@@ -159,8 +159,8 @@ struct GameSide {
   std::int16_t PaintPoints = 0;
   std::int16_t SecondChancePoints = 0;
   // 1 when the coach let the side play over the active-roster limit, and the side's active
-  // players then; the box score notes both. Not built yet: the game screen's Continue command
-  // and the payroll count that set them.
+  // players then; the game screen's check before the opening tip sets both, and the box score
+  // notes them.
   std::int16_t ActiveRosterLimitWaived = 0;
   std::int16_t ActiveCounts = 0;
   std::string WinLossTexts;  // the team's wins "-" losses after the game, as the box keeps it

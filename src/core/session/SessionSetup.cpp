@@ -5,8 +5,8 @@
 
 namespace zo {
 
-std::vector<std::string> LoadSetup(Session& session) {
-  return LoadSetup(session.settings, session.league, session.fictionNames, session.rng());
+std::vector<std::string> LoadSetup(Session& session, SetupLeague which) {
+  return LoadSetup(session.settings, session.league, session.fictionNames, session.rng(), which);
 }
 
 }  // namespace zo

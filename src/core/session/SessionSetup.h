@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "data/SettingsFile.h"
+
 namespace zo {
 
 struct Session;
 
-std::vector<std::string> LoadSetup(Session& session);
+std::vector<std::string> LoadSetup(Session& session, SetupLeague which = SetupLeague::Recent);
 
 }  // namespace zo

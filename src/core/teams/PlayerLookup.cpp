@@ -102,7 +102,10 @@ std::string LoadCareerSnapshots(const Settings& settings, FrontPageState& news) 
   if (name.empty()) return {};
   try {
     const fs::path path = SafePathInFolder(DataRoot(), name);
-    CreateEmptyIfMissing(path);  // the chosen encyclopedia, empty, until players are added
+    // An encyclopedia nobody has added players to yet is no file at all: nothing to index, and
+    // nothing is made for it (its first player makes it).
+    std::error_code missing;
+    if (!fs::exists(path, missing)) return {};
     RecordFile file(path, PlayerRecord::kFileLength);
     const long long count = std::min<long long>(file.Count(0.5), kMaxEncyclopediaRecords);
     // Only four fields of each record are needed: they are taken from the bytes directly.

@@ -5,11 +5,17 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QMimeType>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -50,6 +56,13 @@ void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, I
 
 bool Desktop::Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool Desktop::AskDefaultNo(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -99,6 +112,11 @@ QString Desktop::ChooseOpenFile(QWidget* parent, const QString& caption, const Q
   return dialog.selectedFiles().first();
 }
 
+bool Desktop::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 bool Desktop::OpenWebPage(const QString& address) {
   if (!IsWebAddress(address.toStdString())) return false;
   QUrl url(address, QUrl::StrictMode);
@@ -106,8 +124,45 @@ bool Desktop::OpenWebPage(const QString& address) {
   return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// Whether an installed desktop entry or a user's association names a program for the type of
+// `path` (or a type it belongs to). The launcher hands a file on and returns at once even when
+// nothing can open it, so its answer alone does not say the file was shown.
+bool DesktopHasProgramFor(const QString& path) {
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+  QStringList names = type.allAncestors();
+  names.prepend(type.name());
+  QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+  QStringList lists;
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    lists << dir + QStringLiteral("/mimeapps.list");
+  for (const QString& dir : dirs) {
+    lists << dir + QStringLiteral("/mimeapps.list") << dir + QStringLiteral("/mimeinfo.cache");
+    for (const QFileInfo& entry : QDir(dir).entryInfoList({QStringLiteral("*.desktop")}, QDir::Files)) lists << entry.filePath();
+  }
+  for (const QString& list : lists) {
+    QFile file(list);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+    while (!file.atEnd()) {
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (line.startsWith(QStringLiteral("MimeType="))) {
+        for (const QString& n : line.mid(9).split(';', Qt::SkipEmptyParts))
+          if (names.contains(n)) return true;
+        continue;
+      }
+      const qsizetype eq = line.indexOf('=');
+      if (eq > 0 && names.contains(line.left(eq)) && !line.mid(eq + 1).trimmed().isEmpty()) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Desktop::OpenLocalFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
+  if (!DesktopHasProgramFor(path)) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -174,7 +229,15 @@ bool ConfirmLeagueFolder(QWidget* parent, Desktop& desktop, const std::string& f
   std::error_code ec;
   const std::filesystem::path path(folder);
   if (!std::filesystem::is_directory(path, ec) || FolderHoldsLeague(path)) return true;
-  return desktop.Ask(parent,
+  if (IsSeasonsFolderItself(path)) {
+    // The folder that holds the leagues is never made a league of its own.
+    desktop.Tell(parent,
+                 "The folder " + QString::fromStdString(folder) +
+                     " holds the leagues and is not a league itself.\n\nChoose a league inside it, or make a new one.",
+                 QStringLiteral("No League In This Folder"), Desktop::Icon::Warning);
+    return false;
+  }
+  return desktop.AskDefaultNo(parent,
                      "The folder " + QString::fromStdString(folder) +
                          " holds no league.\n\nCreate the files of a new, empty league in it?",
                      QStringLiteral("No League In This Folder"), Desktop::Icon::Question);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QObject;
+class QPrinter;
 class QWidget;
 
 namespace zo {
@@ -26,6 +27,9 @@ class Desktop {
   virtual void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::None);
   // A question with Yes and No buttons; true on Yes.
   virtual bool Ask(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Question);
+  // The same question with No as the default button (Enter answers No): for a question whose Yes
+  // writes files.
+  virtual bool AskDefaultNo(QWidget* parent, const QString& text, const QString& title, Icon icon = Icon::Question);
   // A question with the given buttons: the index of the button chosen, or -1 when the box was
   // closed without one.
   virtual int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
@@ -38,6 +42,9 @@ class Desktop {
   // match `filter`. Empty when cancelled.
   virtual QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter);
+  // The print dialog over `printer`, which comes set up (to a PDF file when no printer is
+  // installed; the dialog offers that too). True when the user chose to print.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer);
   // Opens an http or https address with the desktop's browser; anything else is refused.
   // False when refused or when the desktop could not open it.
   virtual bool OpenWebPage(const QString& address);

@@ -49,6 +49,7 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/NewLeagueDialog.h"
+#include "ui/league/ResumeChoicesDialog.h"
 #include "ui/app/FrontPage.h"
 #include "ui/app/UpcomingGamePreview.h"
 #include "ui/game/CustomSoundsWindow.h"
@@ -221,6 +222,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
   c.RegisterWindow("ZODESCRIPS", [this] { ShowPhraseEditor(this, s_, desktop_); });
   c.RegisterWindow("ZoTranslationEditor", [this] { ShowTranslationEditor(this, s_, desktop_); });
+  SetResumeChooser([this] { return ChooseSavedGame(this, s_.league.LeagueFolder, desktop_); });
   c.RegisterWindow("OpenWindowsFirewallPort1452", [this] { OpenFirewallPort(); });
   c.RegisterWindow("ManualMenu", [this] { OpenManual(); });
   c.RegisterWindow("StrategyGuideMenu", [this] { OpenStrategyGuide(); });
@@ -273,7 +275,7 @@ void MainWindow::RegisterOpeners() {
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
   // Not built yet: the windows of the other rows (playoffs,
-  // the saved-game chooser, rosters, rules, reports windows and tools): their rows stay
+  // rosters, rules, reports windows and tools): their rows stay
   // disabled until their openers are registered here.
 }
 
@@ -544,7 +546,8 @@ void MainWindow::ShowListedGameBox(ListedGamePlace place, const std::string& cel
 
 bool MainWindow::OpenScheduledGames() {
   if (GameOpen()) return false;
-  const bool gameOpen = ShowScheduledGames(this, s_, desktop_, &ReportWindow());
+  const bool gameOpen =
+      ShowScheduledGames(this, s_, desktop_, &ReportWindow(), !commands_.LastTournamentCheck().Complete);
   SetNews();
   PaintNews();
   return gameOpen;
@@ -553,8 +556,8 @@ bool MainWindow::OpenScheduledGames() {
 bool MainWindow::OpenGameTeams() {
   // The command opened the game session before this; its rule kept out a game under way.
   if (!gameTeams_) gameTeams_ = new GameTeamsWindow(s_, desktop_, this);
-  // The game preferences window, once one is registered; until then the team window asks for
-  // the coaches itself.
+  // The coaches are chosen in the game preferences window; a window made without it (a test's)
+  // asks for them itself.
   if (commands_.Registered("ZOGAMEsetup")) gameTeams_->SetPreferencesOpener([this] { commands_.OpenWindow("ZOGAMEsetup"); });
   else gameTeams_->SetPreferencesOpener(nullptr);
   gameTeams_->exec();
@@ -564,6 +567,9 @@ bool MainWindow::OpenGameTeams() {
     s_.app.RebuildNews = true;
     SetNews();
     PaintNews();
+    // "Automatically Display Box After Game": the game's last step wrote the box report, which
+    // no game screen is there to show.
+    if (s_.game.ReportKind == "BOX") StatReportXXX(s_, ReportWindow());
   }
   return outcome == PlayOutcome::GameScreen;
 }
@@ -970,7 +976,11 @@ bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   });
   if (!r.Message.empty())
     desktop_.Tell(this, Q(r.Message), QStringLiteral("Resume Saved Game"), Desktop::Icon::Warning);
-  // Not built yet: the game preferences window, shown here before the game goes on.
+  if (r.status != ResumeResult::Status::Resumed && r.status != ResumeResult::Status::Finished) return false;
+  // The coaches and the game's options can be changed before the game goes on; a game that
+  // had ended shows them too, and goes no further.
+  commands_.OpenWindow("ZOGAMEsetup");
+  s_.app.RebuildNews = false;
   if (r.status != ResumeResult::Status::Resumed) return false;
   s_.game.GameRunning = 1;
   GameScreen::OpenResumed(s_, desktop_, this);

@@ -75,10 +75,11 @@ class MainWindow : public QMainWindow {
   // A click on an upcoming game: its preview, and on "Play Now!" the game screen.
   void PlayUpcomingGame(int scheduleIndex);
   // "Resume Saved Game" runs `choose` (the saved-game chooser: a box file name, or "" when
-  // cancelled) once the rosters and notes are cleared; until one is set the command is disabled.
+  // cancelled) once the rosters and notes are cleared. The window sets the resume chooser
+  // dialog; a test can put its own choice in.
   void SetResumeChooser(std::function<std::string()> choose);
-  // Resumes the saved game of this box file and opens the game screen at its saved situation;
-  // true when the game goes on.
+  // Resumes the saved game of this box file, shows the game preferences and opens the game
+  // screen at its saved situation; true when the game goes on.
   bool ResumeChosenGame(const std::string& boxFileName);
   // Runs the menu command of this control through the command table.
   CommandOutcome RunCommand(const std::string& control);

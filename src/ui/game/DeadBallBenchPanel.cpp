@@ -23,6 +23,7 @@
 #include "game/BenchPanelLayout.h"
 #include "game/GameDisplay.h"
 #include "game/GameScreenController.h"
+#include "ui/game/GameScreen.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/CaptionFit.h"
 #include "ui/game/StyleSheet.h"
@@ -80,7 +81,16 @@ DeadBallBenchPanel::DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenCo
   bannerLine->setObjectName("ThirdColorAccentLine1");
   close = new QPushButton(" X ", panel);
   close->setObjectName("DeadballBenchXlabel");
-  connect(close, &QPushButton::clicked, this, [this] { c_.BenchCloseClicked(); });
+  connect(close, &QPushButton::clicked, this, [this] {
+    // Clicked while the screen is being completed: closed once the game has started (which
+    // shows the panel), not before.
+    auto closeBench = [this] {
+      if (BeforeClose) BeforeClose();
+      c_.BenchCloseClicked();
+    };
+    if (auto* screen = qobject_cast<GameScreen*>(parent())) screen->WhenOpen(closeBench);
+    else closeBench();
+  });
 
   grid = new QTableWidget(kBenchGridRows, kBenchGridColumns, panel);
   grid->setObjectName("DeadBallBenchGrid");

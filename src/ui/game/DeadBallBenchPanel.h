@@ -38,6 +38,9 @@ class DeadBallBenchPanel : public QObject {
   using PlaceFn = std::function<void(QWidget*, int, int, int, int)>;
 
   DeadBallBenchPanel(QWidget* screen, Session& s, GameScreenController& controller, PlaceFn place);
+  // Runs first at every click of " X " (the screen silences the fight song), whether or not
+  // the lineup lets the panel close.
+  std::function<void()> BeforeClose;
 
   // Fills the panel for the side that must decide and shows it; a game state or internet role in
   // which it may not show leaves it untouched.

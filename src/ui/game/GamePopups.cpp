@@ -100,7 +100,13 @@ void GamePopups::AddMenus() {
   add(reports, "ScoringByQuarterMenu", "Scoring By Quarter", &ShowScoringByQuarter);
   add(reports, "ScoringPlaysMenu", "Scoring Plays", &ShowScoringPlays);
   add(reports, "ShotChartMenu", "Shot Chart", &ShowShotChart);
+  add(reports, "BoxMenu", "Box", &QuickBox);
   add(FindOrCreateGameMenu(screen_, "OptionsMenu", "Options"), "QuickBoxMenu", "Box", &QuickBox);
+}
+
+void GamePopups::BoxCommand() {
+  // The button is not offered in the click-to-shoot wait, so only the game's start is checked.
+  Report([this] { return QuickBox(s_, Reports(), false); });
 }
 
 QAction* GamePopups::Action(const char* objectName) const { return screen_->findChild<QAction*>(objectName); }

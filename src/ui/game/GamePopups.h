@@ -59,6 +59,8 @@ class GamePopups : public QObject {
   void CloseCard();
 
   // The pop-up box score over the game clock (nothing when it already shows).
+  // The play panel's "Box" (and the "B" key): the box score of the game in progress.
+  void BoxCommand();
   void ShowBoxPopup();
   void HideBoxPopup();
 

@@ -503,6 +503,19 @@ void GamePreferencesDialog::Refresh() {
 }
 
 void GamePreferencesDialog::PressOk() {
+  if (model_->ScreenNameEmpty()) {
+    // The name goes with internet and exported games; an empty one would become "MyName" unsaid.
+    desktop_.Tell(this,
+                  QStringLiteral("The screen name is empty. It names you in internet games and on exported games: "
+                                 "enter a name before pressing Ok."),
+                  QStringLiteral("Screen Name"), Desktop::Icon::Warning);
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("ScreenNameText"))) {
+      for (QWidget* w = edit->parentWidget(); w; w = w->parentWidget())
+        if (const int tab = tabs_->indexOf(w); tab >= 0) tabs_->setCurrentIndex(tab);
+      edit->setFocus();
+    }
+    return;
+  }
   std::string saveError;
   const bool close = model_->PressOk(&saveError);
   // The preferences stay in memory; only the file could not be written.

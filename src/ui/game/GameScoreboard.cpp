@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImageReader>
 #include <QLabel>
@@ -125,6 +126,7 @@ void GameScoreboard::Arrange() {
   // clock on the half court's narrow board.
   const int logo = std::max(1, static_cast<int>(std::min(h - 4, 0.08 * w)));
   const double nameWidth = 0.2 * w, pointsWidth = 0.08 * w, top = 0.58 * h;
+  double visitorPointsRight = 0;
   for (int side = 1; side <= 2; ++side) {
     const auto i = static_cast<std::size_t>(side);
     const bool visitor = side == 1;
@@ -134,6 +136,7 @@ void GameScoreboard::Arrange() {
     // Room for the ball left of each side's points.
     const double ball = std::min(0.4 * h, 0.05 * w);
     const double pointsLeft = visitor ? nameLeft + nameWidth + ball + 6 : nameLeft - 4 - pointsWidth;
+    if (visitor) visitorPointsRight = pointsLeft + pointsWidth;
     names_[i]->setGeometry(static_cast<int>(nameLeft), 1, static_cast<int>(nameWidth), static_cast<int>(top) - 2);
     points_[i]->setGeometry(static_cast<int>(pointsLeft), 1, static_cast<int>(pointsWidth), static_cast<int>(top) - 2);
     fouls_[i]->setGeometry(static_cast<int>(nameLeft), static_cast<int>(top), static_cast<int>(nameWidth),
@@ -152,7 +155,7 @@ void GameScoreboard::Arrange() {
   const double centre = w / 2;
   const double clockWidth = 0.12 * w;
   clock_->setGeometry(static_cast<int>(centre - clockWidth / 2), 0, static_cast<int>(clockWidth), static_cast<int>(0.62 * h));
-  period_->setGeometry(static_cast<int>(centre - clockWidth / 2 - 0.06 * w), 0, static_cast<int>(0.06 * w), static_cast<int>(0.62 * h));
+
   shotClock_->setGeometry(static_cast<int>(centre - 0.04 * w), static_cast<int>(0.6 * h), static_cast<int>(0.08 * w),
                           static_cast<int>(0.4 * h));
   arrows_[1]->setGeometry(static_cast<int>(centre - 0.07 * w), static_cast<int>(0.58 * h), static_cast<int>(0.03 * w),
@@ -162,6 +165,14 @@ void GameScoreboard::Arrange() {
   zoom_->setGeometry(static_cast<int>(centre + clockWidth / 2 + 4), 2, static_cast<int>(0.16 * w), static_cast<int>(0.5 * h));
   SetFont(clock_, clock_->font().family(), 0.5 * fh, true);
   SetFont(period_, period_->font().family(), 0.34 * fh, true);
+  // The period between the visitor's points and the clock. On the half court's narrow board its
+  // designed place lies under the points box: it moves right of the box, over the clock's empty
+  // margin if need be, and stays in front.
+  const double periodLeft = std::max(centre - clockWidth / 2 - 0.06 * w, visitorPointsRight + 2);
+  const double periodText = QFontMetrics(period_->font()).horizontalAdvance(QStringLiteral("OT")) + 4;
+  const double periodWidth = std::max(periodText, centre - clockWidth / 2 - periodLeft);
+  period_->setGeometry(static_cast<int>(periodLeft), 0, static_cast<int>(periodWidth), static_cast<int>(0.62 * h));
+  period_->raise();
   SetFont(shotClock_, shotClock_->font().family(), 0.3 * fh, true);
   SetFont(zoom_, QString(), 0.26 * fh, false);
 }

@@ -48,6 +48,10 @@
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/app/TeamColor.h"
+#include "game/GameDisplay.h"
+#include "game/KeyPictures.h"
+#include "ui/game/GameScoreboard.h"
 #include "ui/game/TeamStrategyWindow.h"
 #include "ui/season/GameDoneDialog.h"
 
@@ -319,6 +323,7 @@ void GameScreen::RunNextOpeningStep() {
 }
 
 void GameScreen::FinishOpening() {
+  clickedWhileOpening_.clear();  // the window closes: its clicks are not acted on
   while (!ready_ && nextOpeningStep_ < openingSteps_.size()) openingSteps_[nextOpeningStep_++]();
   if (!ready_) CompleteOpening();
 }
@@ -335,7 +340,20 @@ void GameScreen::CompleteOpening() {
   // What showing the window did not do while it was incomplete: the layout, the drawing, the
   // start of a watched game.
   if (isVisible() && !closed_) Activate();
+  // The clicks made while the window was being completed, now that the game has started.
+  std::vector<std::function<void()>> clicked = std::move(clickedWhileOpening_);
+  clickedWhileOpening_.clear();
+  for (const auto& step : clicked)
+    if (!closed_) step();
   emit ready();
+}
+
+void GameScreen::WhenOpen(std::function<void()> step) {
+  if (ready_) {
+    step();
+    return;
+  }
+  clickedWhileOpening_.push_back(std::move(step));
 }
 
 // A child built while its window is shown stays hidden until shown itself; showing the window
@@ -433,6 +451,32 @@ void GameScreen::BuildControls() {
   GameScreenController& c = controller_;
   // The court scene: laid over the court picture by the layout.
   court_ = new CourtWidget(this);
+  // The labels drawn on the court by every refresh.
+  for (int side = 1; side <= 2; ++side) {
+    QLabel*& pace = paceLabels_[static_cast<std::size_t>(side - 1)];
+    pace = new QLabel(court_);
+    pace->setObjectName(QString("PaceLabel%1").arg(side));
+    pace->hide();
+  }
+  deadballLabel_ = new QLabel(court_);
+  deadballLabel_->setObjectName("DeadballLabel");
+  deadballLabel_->hide();
+  defenseLabel_ = new QLabel(court_);
+  defenseLabel_->setObjectName("DefenseLabel");
+  defenseLabel_->hide();
+  keyPicture_ = new QLabel(this);
+  keyPicture_->setObjectName("KeyPlayerImage");
+  extraKeyPicture_ = new QLabel(this);
+  extraKeyPicture_->setObjectName("ExtraKeyPlayerImage");
+  for (QLabel* l : {keyPicture_, extraKeyPicture_}) {
+    l->setScaledContents(true);
+    l->hide();
+  }
+  for (QLabel* l : {paceLabels_[0], paceLabels_[1], deadballLabel_, defenseLabel_}) {
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+  }
   ballLabel_ = new QLabel(this);
   ballLabel_->setObjectName("ZoBall");
   Place(ballLabel_, 13500, 120, 480, 480);
@@ -499,6 +543,14 @@ void GameScreen::BuildControls() {
   defenseButton_ = new QPushButton("Strategy", this);
   defenseButton_->setObjectName("DefenseCommand");
   Place(defenseButton_, 9300, commandsTop + 480, 2460, 420);
+  // "Box": the box score of the game so far, in the report viewer.
+  auto* box = new QPushButton("Box", this);
+  box->setObjectName("BoxCommand");
+  box->setToolTip(" View Boxscore. ");
+  connect(box, &QPushButton::clicked, this, [this] {
+    if (popups_ != nullptr && !engineRunning_) popups_->BoxCommand();
+  });
+  Place(box, 9300, commandsTop + 2300, 2460, 420);
 
   // Pause and Start stay live while the engine runs (they only change the caption it waits on).
   pauseButton_ = new QPushButton(this);
@@ -555,6 +607,7 @@ void GameScreen::BuildPlayBox() {
     return prompt.grid && prompt.grid->ballShown;
   });
   bench_ = new DeadBallBenchPanel(this, s_, c, place);
+  bench_->BeforeClose = [this] { StopFightSong(); };
   bench_->displayRandom = &displayRandom_;
   bench_->OpenQuickSub = [this](int position) { playBox_->OpenOnePlayerSub(position); };
   Place(bench_->teamBench, 12660, commandsTop + 1400, 1620, 360);
@@ -607,7 +660,12 @@ void GameScreen::Paint(QPushButton* b, bool green) {
 }
 
 void GameScreen::Drive(const std::function<void()>& step) {
-  if (engineRunning_ || closed_) return;
+  if (closed_) return;
+  if (!ready_) {
+    WhenOpen([this, step] { Drive(step); });
+    return;
+  }
+  if (engineRunning_) return;
   engineRunning_ = true;
   step();
   engineRunning_ = false;
@@ -787,7 +845,114 @@ void GameScreen::RefreshGameScreen(const Session&) {
   court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);
   for (int item = 0; item < kZoomItems; ++item) zoomMenu_->actions().at(item)->setEnabled(ZoomItemEnabled(marks, item));
+  ShowGameLabels();
   bench_->RefreshIfShown();
+}
+
+void GameScreen::ShowGameLabels() {
+  const Game& g = s_.game;
+  if (g.OffenseSide == 0 || g.DefenseSide == 0 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) return;
+  const auto colors = [](QLabel* label, const TeamColors& c) {
+    SetStyleSheetIfChanged(label, QStringLiteral("background-color: %1; color: %2; padding: 0 3px;")
+                                      .arg(CssColor(c.back), CssColor(c.fore)));
+  };
+  // Each side's pace, either side of the court's centre line, near its top.
+  const int courtWidth = court_->width(), courtHeight = court_->height();
+  for (int side = 1; side <= 2; ++side) {
+    const zo::PaceLabel pace = BuildPaceLabel(s_, side);
+    QLabel* label = paceLabels_[static_cast<std::size_t>(side - 1)];
+    label->setText(Q(pace.text));
+    label->setToolTip(Q(pace.tip));
+    colors(label, pace.colors);
+    label->adjustSize();
+    const int top = static_cast<int>(CInt(courtHeight * 0.05));
+    const int left = side == 1 ? static_cast<int>(CInt(courtWidth * 0.495 - label->width()))
+                               : static_cast<int>(CInt(courtWidth * 0.505));
+    label->move(left, top);
+    label->setVisible(pace.shown);
+    label->raise();
+  }
+  // The dead-ball or inbound notice, at the top of the court between the pace labels.
+  const DeadBallNotice notice = BuildDeadBallNotice(s_);
+  if (notice.shown) {
+    deadballLabel_->setText(Q(notice.caption));
+    colors(deadballLabel_, notice.colors);
+    deadballLabel_->adjustSize();
+    deadballLabel_->move((courtWidth - deadballLabel_->width()) / 2,
+                         static_cast<int>(CInt(courtHeight * 0.05)) + paceLabels_[0]->height() + 4);
+    deadballLabel_->show();
+    deadballLabel_->raise();
+  } else {
+    deadballLabel_->hide();
+  }
+  if (g.GameOver) return;
+  // The defending side's defence, in its corner of the court.
+  const int defense = g.DefenseSide == 1 ? 1 : 2;
+  if (!g.GameState.starts_with("FREETHROW")) {  // a free throw keeps the label as it stood
+    defenseLabel_->setText(Q(DefenseCaption(ShownDefenseType(s_, defense), g.Side(defense).DefensePressures)));
+    colors(defenseLabel_, BuildPaceLabel(s_, defense).colors);
+    defenseLabel_->adjustSize();
+  }
+  const bool bottomRight = Setup(s_).CourtSize != 0 && g.DefenseSide != 2;
+  const int margin = std::max(3, courtWidth / 240);
+  defenseLabel_->move(bottomRight ? courtWidth - defenseLabel_->width() - margin : margin,
+                      courtHeight - defenseLabel_->height() - margin);
+  defenseLabel_->setVisible(!defenseLabel_->text().isEmpty());
+  defenseLabel_->raise();
+  setWindowTitle(Q(GameWindowCaption(s_)));
+  ShowKeyPictures();
+}
+
+void GameScreen::ShowKeyPictures() {
+  // The two pictures at the "Box" command's height, at the play box's right and left edges
+  // inside the offense panel's margin. Sizes are worked out in twips (15 a pixel).
+  constexpr int kTwips = 15;
+  const QPushButton* box = findChild<QPushButton*>("BoxCommand", Qt::FindDirectChildrenOnly);
+  const QPushButton* pass = Button(PlayButton::Pass);
+  if (box == nullptr || pass == nullptr || playBox_ == nullptr) return;
+  const QRect play = playLabel_->geometry();
+  const int margin = std::max(0, playBox_->offenseFrame->x() - play.left());
+  const auto picture = [&](QLabel* label, const QPixmap& pixmap, int left, int top, int width, int height, bool shown) {
+    label->setGeometry(left / kTwips, top / kTwips, std::max(1, width / kTwips), std::max(1, height / kTwips));
+    label->setPixmap(pixmap);
+    label->setVisible(shown && !pixmap.isNull());
+    if (label->isVisible()) label->raise();
+  };
+  const auto file = [](const std::string& path) { return QPixmap::fromImage(ReadPictureFile(path)); };
+  const int panelWidth = (play.left() + play.width()) * kTwips;
+  if (s_.game.GameState.starts_with("JUMP")) {
+    // The two jumpers: the visitor's on the right, the home team's on the left.
+    for (int side = 1; side <= 2; ++side) {
+      const JumpBallPhoto photo = BuildJumpBallPhoto(s_, side, pass->height() * kTwips, width() * kTwips, height() * kTwips);
+      QLabel* label = side == 1 ? keyPicture_ : extraKeyPicture_;
+      if (!photo.shown) continue;
+      const int left = side == 1 ? panelWidth - photo.width - margin * kTwips : (play.left() + margin) * kTwips;
+      picture(label, file(photo.file), left, box->y() * kTwips, photo.width, photo.height, true);
+    }
+    return;
+  }
+  KeyPictureLayout layout;
+  layout.WindowWidth = width() * kTwips;
+  layout.WindowHeight = height() * kTwips;
+  layout.PassHeight = pass->height() * kTwips;
+  layout.BoxTop = box->y() * kTwips;
+  layout.PanelWidth = panelWidth;
+  layout.OffenseFrameLeft = margin * kTwips;
+  for (int side = 1; side <= 2; ++side) {
+    const QLabel* logo = display_->scoreboard->LogoImage(side);
+    layout.LogoShown[static_cast<std::size_t>(side)] = logo != nullptr && !logo->pixmap().isNull();
+  }
+  const KeyPictures pictures = BuildKeyPictures(s_, layout);
+  if (pictures.Unchanged) return;
+  const auto pixmapOf = [&](const KeyPicture& p) {
+    if (p.Kind == KeyPictureKind::Logo) return display_->scoreboard->LogoImage(p.LogoSide)->pixmap();
+    if (p.Kind == KeyPictureKind::Photo || p.Kind == KeyPictureKind::Uniform) return file(p.Path);
+    return QPixmap();
+  };
+  picture(keyPicture_, pixmapOf(pictures.Key), pictures.Key.Left, pictures.Key.Top, pictures.Key.Width,
+          pictures.Key.Height, pictures.Key.Visible);
+  picture(extraKeyPicture_, pixmapOf(pictures.Extra), pictures.Extra.Left + play.left() * kTwips, pictures.Extra.Top,
+          pictures.Extra.Width, pictures.Extra.Height, pictures.Extra.Visible);
 }
 
 void GameScreen::DisplayScoreboard(const Session&) {

@@ -77,6 +77,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // Every control is built, laid out and drawn (and an opened game started); until then the
   // window shows a bare frame and takes no input but closing.
   bool Ready() const { return ready_; }
+  // A click's work: at once when the window is complete, else kept and done, in order, right
+  // after the game has started (so a click in the first moments is not lost).
+  void WhenOpen(std::function<void()> step);
 
   GameScreenController& controller() { return controller_; }
   QtPacer& pacer() { return pacer_; }
@@ -105,6 +108,15 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
 
   // ---- GameView ----
   void RefreshGameScreen(const Session&) override;
+  // The pace labels, the dead-ball notice, the defence label and the window's caption.
+  void ShowGameLabels();
+  QLabel* PaceLabel(int side) const { return paceLabels_[static_cast<std::size_t>(side - 1)]; }
+  QLabel* DeadballLabel() const { return deadballLabel_; }
+  QLabel* DefenseLabel() const { return defenseLabel_; }
+  // The pictures beside the play commands: the key player or logo, and the extra one.
+  void ShowKeyPictures();
+  QLabel* KeyPlayerImage() const { return keyPicture_; }
+  QLabel* ExtraKeyPlayerImage() const { return extraKeyPicture_; }
   void DisplayScoreboard(const Session&) override;
   void DisplayCourtPlayers(const Session&) override;
   void MoveShooterTowardBasket(const Session&) override;
@@ -139,6 +151,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void HideDeadBallBench() override;
   void TurnOffAllSounds() override;
   void PlayTeamMusic(const std::string& path) override;
+  // Silences the fight song and stops its timer (closing the bench panel does).
+  void StopFightSong();
   void StopGameAndCrowdSounds() override;
   void DisplayManualEntryChoices(Session&) override;
   void HideManualEntryPanel() override;
@@ -238,6 +252,11 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   QMenu* zoomMenu_ = nullptr;
   QLabel* playLabel_ = nullptr;
   QLabel* ballLabel_ = nullptr;
+  std::array<QLabel*, 2> paceLabels_{};
+  QLabel* deadballLabel_ = nullptr;
+  QLabel* defenseLabel_ = nullptr;
+  QLabel* keyPicture_ = nullptr;       // the ball handler, point guard or a logo (jump balls: the visitor's jumper)
+  QLabel* extraKeyPicture_ = nullptr;  // a logo or the uniform (jump balls: the home team's jumper)
   std::unique_ptr<GameDisplayWidgets> display_;
   CourtWidget* court_ = nullptr;
   QFrame* narrationPanel_ = nullptr;
@@ -270,6 +289,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // What runs once the window is complete: the start of an opened coached or resumed game.
   std::function<void()> afterOpening_;
   bool ready_ = false;
+  std::vector<std::function<void()>> clickedWhileOpening_;
 
   bool engineRunning_ = false;
   bool closePending_ = false;

@@ -41,7 +41,7 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   const QPushButton* ok = playBox_->defenseOk;
   offered.defenseOkOffered = playBox_->defenseFrame->isVisible() && ok->isEnabled() &&
                              ok->styleSheet().contains("rgb(0, 255, 0)");
-  // Not built yet: the manual-entry panel, the box score and the replay the "B" and "R" keys open.
+  // Not built yet: the replay the "R" key opens.
   const std::vector<KeyAction> actions = controller_.KeyActions(key, offered);
   for (const KeyAction action : actions) {
     QPushButton* target = nullptr;
@@ -55,6 +55,8 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
       case KeyAction::Continue: target = Button(PlayButton::Continue); break;
       case KeyAction::Computer: target = Button(PlayButton::Computer); break;
       case KeyAction::Box:
+        if (QPushButton* box = findChild<QPushButton*>("BoxCommand"); box != nullptr && box->isEnabled()) box->click();
+        break;
       case KeyAction::Replay: break;
     }
     if (target != nullptr && target->isEnabled()) target->click();

@@ -13,6 +13,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/ProgramDocuments.h"
 #include "ui/game/GamePreferencesDialog.h"
+#include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
 
 namespace zo::ui {
@@ -104,11 +105,28 @@ GameScreenMenus::GameScreenMenus(QWidget* screen, Session& s, Desktop& desktop, 
   options->addSeparator();
   rules_ = Item(options, "RulesMenu", "Rules", [this] { return RulesClicked(s_); });
   setup_ = Item(options, "SetupMenu", "Setup", [this] { return SetupClicked(s_); });
+  translations_ = options->addAction("Edit Narrator Translations");
+  translations_->setObjectName("EditNarratorTranslationsMenu");
+  connect(translations_, &QAction::triggered, this, [this] {
+    if (hooks_.busy && hooks_.busy()) return;
+    // Before the tip of an internet game the texts are the host's.
+    if (s_.game.LocalSide > 0 && !s_.game.GameStarted) {
+      desktop_.Beep();
+      return;
+    }
+    ShowTranslationEditor(screen_, s_, desktop_);
+  });
 
   QMenu* reports = FindOrCreateGameMenu(screen, "ReportsMenu", "Reports");
   playByPlay_ = Item(reports, "PlayByPlayMenu", "Play-By-Play", [this] { return PlayByPlayClicked(s_, Reports()); });
 
   QMenu* help = FindOrCreateGameMenu(screen, "HelpMenu", "Help");
+  manual_ = help->addAction("Basketball Manual");
+  manual_->setObjectName("GameManualMenu");
+  connect(manual_, &QAction::triggered, this, [this] {
+    const QString name = QString::number(s_.settings.EditionYear) + " Zandor Basketball Manual.pdf";
+    OpenProgramDocument(screen_, desktop_, name, "'" + name + "'");
+  });
   strategyGuide_ = help->addAction("Basketball Strategy Guide");
   strategyGuide_->setObjectName("StrategyGuideMenu");
   connect(strategyGuide_, &QAction::triggered, this, [this] {

@@ -57,6 +57,8 @@ class GameScreenMenus : public QObject {
   QAction* Setup() const { return setup_; }
   QAction* PlayByPlay() const { return playByPlay_; }
   QAction* StrategyGuide() const { return strategyGuide_; }
+  QAction* Manual() const { return manual_; }
+  QAction* Translations() const { return translations_; }
 
  private:
   QAction* Item(QMenu* menu, const char* name, const QString& caption, std::function<MenuOutcome()> click,
@@ -81,6 +83,8 @@ class GameScreenMenus : public QObject {
   QAction* setup_ = nullptr;
   QAction* playByPlay_ = nullptr;
   QAction* strategyGuide_ = nullptr;
+  QAction* manual_ = nullptr;
+  QAction* translations_ = nullptr;
 };
 
 }  // namespace zo::ui

@@ -11,6 +11,7 @@ void GameScreen::TurnOffAllSounds() {
 
 // A team's music goes on the fight-song player, so the fight-song timer cuts it too.
 void GameScreen::PlayTeamMusic(const std::string& path) { sounds_->StartFightSong(path); }
+void GameScreen::StopFightSong() { sounds_->StopFightSong(); }
 
 void GameScreen::StopGameAndCrowdSounds() { sounds_->StopGameAndCrowdSounds(); }
 

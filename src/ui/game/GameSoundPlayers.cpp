@@ -66,6 +66,11 @@ void GameSoundPlayers::StartFightSong(const std::string& path) {
   SyncTimers();
 }
 
+void GameSoundPlayers::StopFightSong() {
+  core_->StopFightSong();
+  SyncTimers();
+}
+
 bool GameSoundPlayers::FightSongPlaying() const { return core_->Channel(SoundChannelId::FightSong).Busy(); }
 bool GameSoundPlayers::CrowdSoundPlaying() const { return core_->Channel(SoundChannelId::Crowd).Busy(); }
 

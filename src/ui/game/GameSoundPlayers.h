@@ -40,6 +40,7 @@ class GameSoundPlayers : public QObject {
   void SetAmbienceLevel();
   void Activated();
   void StartFightSong(const std::string& path);
+  void StopFightSong();
   bool FightSongPlaying() const;
   bool CrowdSoundPlaying() const;
   // Adds "Sound Effects" and "Narrator" to the screen's Options menu; clicks do nothing while

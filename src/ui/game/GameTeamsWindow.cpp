@@ -57,11 +57,13 @@ class GameTeamsWindow::Prompts : public GameSetupPrompts {
     w_.desktop_.Tell(&w_, Q(text), Q(text), Desktop::Icon::Critical);
   }
   void ShowGamePreferences() override {
+    // The watch box here and the preferences' "View Computer vs Computer Plays" are one setting:
+    // the preferences window opens showing this window's choice.
+    w_.s_.settings.SettingsRecord.ViewComputerGames = w_.viewComputerCheck_->isChecked() ? 1 : 0;
     if (w_.preferencesOpener_) {
       w_.preferencesOpener_();
       return;
     }
-    w_.s_.settings.SettingsRecord.ViewComputerGames = w_.viewComputerCheck_->isChecked() ? 1 : 0;
     ChooseCoaches(w_.s_, w_.coachLists_[1]->currentIndex() == 1 ? "C" : "H",
                   w_.coachLists_[2]->currentIndex() == 1 ? "C" : "H");
   }

@@ -81,10 +81,10 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   playerLabel = new QLabel(offenseFrame);
   playerLabel->setObjectName("PlayerLabel");
   place(playerLabel, 30, 20, 6250, 240);
-  auto* header = new QLabel("Location    Rate  Shot  FG%    To   Foul", offenseFrame);
-  header->setObjectName("PlayCallHelpLabel");
-  header->setFont(Fixed());
-  place(header, 30, 260, 4800, 200);
+  playCallHelpLabel = new QLabel("Location    Rate  Shot  FG%    To   Foul", offenseFrame);
+  playCallHelpLabel->setObjectName("PlayCallHelpLabel");
+  playCallHelpLabel->setFont(Fixed());
+  place(playCallHelpLabel, 30, 260, 4800, 200);
   playerChoiceList = new QListWidget(offenseFrame);
   playerChoiceList->setObjectName("PlayerChoiceList");
   playerChoiceList->setFont(Fixed());
@@ -107,7 +107,7 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   callPlay->setObjectName("CallPlayCommand");
   place(callPlay, 6350, 560, 2600, 260);
   connect(callPlay, &QPushButton::clicked, this, [this] {
-    const int row = std::max(playerChoiceList->currentRow(), 0);
+    const int row = playerChoiceList->currentRow();  // -1: no grid line picked
     drive_([this, row] { c_.CallPlayClicked(row); });
   });
   paceList = new QComboBox(offenseFrame);
@@ -129,7 +129,7 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   // The grid's head keeps its columns over the rows; the call lists and boxes fit on their own.
   // The rows are long: below 9 pixels they would not be read, and the grid scrolls instead.
   gridFit = new CaptionFitter(offenseFrame, 9);
-  gridFit->Add(header);
+  gridFit->Add(playCallHelpLabel);
   gridFit->Add(playerChoiceList, true);
   offenseFit = new CaptionFitter(offenseFrame);
   for (QWidget* control : std::initializer_list<QWidget*>{playerLabel, choosePlayList, choosePlayerList, callPlay,
@@ -232,6 +232,7 @@ void PlayBoxPanels::ShowOffense(const OffensePlayGrid& grid) {
     const QSignalBlocker block(playerChoiceList);
     playerChoiceList->clear();
     for (const std::string& row : grid.rows) playerChoiceList->addItem(Q(row));
+    playCallHelpLabel->setText(Q(grid.heading));
     if (grid.ballRow >= 0) playerChoiceList->item(grid.ballRow)->setBackground(QColor(255, 200, 120));
   }
   Fill(choosePlayList, grid.playItems, grid.playItems.empty() ? -1 : 0);

@@ -69,6 +69,7 @@ class PlayBoxPanels : public QObject {
   QMenu* coachMenu = nullptr;
   QFrame* offenseFrame = nullptr;
   QLabel* playerLabel = nullptr;
+  QLabel* playCallHelpLabel = nullptr;  // the columns' heading above the grid
   QListWidget* playerChoiceList = nullptr;
   QComboBox* choosePlayList = nullptr;
   QComboBox* choosePlayerList = nullptr;

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -115,7 +115,19 @@ void StatReportWindow::ShowReportWindow() {
   prefilled_ = false;
 }
 
-void StatReportWindow::OpenDocument(const std::string& path) { desktop_.OpenLocalFile(Q(path)); }
+void StatReportWindow::OpenDocument(const std::string& path) {
+  if (desktop_.OpenLocalFile(Q(path))) return;
+  // Nothing on the desktop opens the file: the report is shown here instead, and the user is
+  // told why (once; the window remembers).
+  if (!toldNoViewer_) {
+    toldNoViewer_ = true;
+    const bool page = QFileInfo(Q(path)).suffix().startsWith(QStringLiteral("htm"), Qt::CaseInsensitive);
+    Tell(std::string("No program on this desktop opens ") + (page ? "web pages" : "text files") +
+         ", so the report is shown in the program's own report window.\n\nThe Report Style in the preferences "
+         "chooses how reports are shown.");
+  }
+  ShowReportWindow();
+}
 
 void StatReportWindow::RepaintFrontPage() {
   if (repaintFrontPage_) repaintFrontPage_();
@@ -262,19 +274,21 @@ void StatReportWindow::ChooseFontSize(int k) {
 // ---- printing ----
 
 void StatReportWindow::PrintReport() {
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    desktop_.Tell(this, QStringLiteral("No printer is available, so the report cannot be printed."), kCaption,
-                  Desktop::Icon::Warning);
-    return;
-  }
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // With no printer the dialog's choice is a PDF file, offered in the league's folder.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Q((fs::path(s_.league.LeagueFolder) / "ZPC.pdf").string()));
+  }
+  if (!desktop_.ChoosePrinter(this, printer)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const PrintOutcome outcome = PrintReportLines(printer, ReportPrintPlan(s_.game.ReportKind, lines_));
   QApplication::restoreOverrideCursor();
   if (!outcome.ok)
     desktop_.Tell(this, QStringLiteral("The report could not be printed."), kCaption, Desktop::Icon::Warning);
+  else if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    desktop_.Tell(this, QStringLiteral("The report was printed to %1.").arg(printer.outputFileName()), kCaption,
+                  Desktop::Icon::Information);
   text_->setFocus();
 }
 

@@ -88,6 +88,7 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   std::vector<std::string> lines_;
   bool showing_ = false;
   bool prefilled_ = false;  // by `Prefill`, for the next showing
+  bool toldNoViewer_ = false;
 };
 
 }  // namespace zo::ui

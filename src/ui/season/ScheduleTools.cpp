@@ -15,6 +15,8 @@
 namespace zo::ui {
 
 bool ImportCsvScheduleCommand(QWidget* parent, Desktop& desktop, Session& session) {
+  desktop.Tell(parent, QString::fromLatin1(kScheduleImportFormatNote), QStringLiteral("Import CSV Schedule"),
+               Desktop::Icon::Information);
   const QString file =
       desktop.ChooseOpenFile(parent, QStringLiteral("Import CSV Schedule"), QString::fromStdString(session.league.LeagueFolder),
                              QStringLiteral("Schedules (*.csv *.txt)"));

@@ -21,19 +21,24 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "ui/app/Desktop.h"
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/StyleSheet.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
@@ -156,26 +161,55 @@ void GameCardWidget::Show(const GameCardModel& card, const std::string& logoFold
     team_[side]->setText(Q(c.caption));
     team_[side]->setToolTip(Q("  " + c.caption + "  "));
     record_[side]->setText(Q(c.record));
-    bar_[side]->setStyleSheet(QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
-                                  .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
+    // Style sheets, fonts and logos are set only when they change: a day's cards are redrawn
+    // over and over while a run plays, and each of these costs a restyle or a file read.
+    SetStyleSheetIfChanged(bar_[side],
+                           QStringLiteral("QFrame{background:%1;border:1px solid %2;} QLabel{color:%3;border:none;}")
+                               .arg(ColourCss(c.back), ColourCss(c.barBorder), ColourCss(c.fore)));
     coach_[side]->setText(Q(c.coach));
     coach_[side]->setEnabled(!card.played);
-    QFont f = coach_[side]->font();
-    f.setBold(c.coach != "C");
-    coach_[side]->setFont(f);
-    coach_[side]->setStyleSheet(c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
-    const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
-    logo_[side]->setPixmap(logo);
-    logo_[side]->setVisible(!logo.isNull());
+    if (coach_[side]->font().bold() != (c.coach != "C")) {
+      QFont f = coach_[side]->font();
+      f.setBold(c.coach != "C");
+      coach_[side]->setFont(f);
+    }
+    SetStyleSheetIfChanged(coach_[side], c.coach == "C" ? QStringLiteral("background:#E0E0E0") : QStringLiteral("background:#FFFFC0"));
+    const std::string logoKey = logoFolder + "/" + logos[size_t(side)];
+    if (logoKey != logoKey_[side]) {
+      logoKey_[side] = logoKey;
+      const QPixmap logo = LogoPixmap(logoFolder, logos[size_t(side)]);
+      logo_[side]->setPixmap(logo);
+      logo_[side]->setVisible(!logo.isNull());
+    }
   }
   play_->setVisible(!card.played);
   auto_->setVisible(!card.played);
   box_->setVisible(card.played);
   box_->setEnabled(card.played);
-  setStyleSheet(card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
-                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
+  SetStyleSheetIfChanged(this, card.played ? QStringLiteral("QFrame#GameShape{background:#C0C0C0;border:2px solid #808080;}")
+                                            : QStringLiteral("QFrame#GameShape{background:#FFFFFF;border:2px solid #000000;}"));
   line_->setText(Q(card.line));
   line_->setVisible(card.lineVisible);
+  line_->setStyleSheet(QString());
+  QFont plain = line_->font();
+  plain.setBold(false);
+  line_->setFont(plain);
+  marked_ = false;
+}
+
+void GameCardWidget::MarkNowPlaying() {
+  setStyleSheet(QStringLiteral("QFrame#GameShape{background:#FFFFC0;border:1px solid #000000;}"));
+  QFont bold = line_->font();
+  bold.setBold(true);
+  line_->setFont(bold);
+  line_->setStyleSheet(QStringLiteral("background:#FFFFC0;color:black"));
+  line_->setText(QString::fromLatin1(kNowPlayingCardText));
+  line_->show();
+  play_->hide();
+  auto_->hide();
+  box_->setEnabled(false);
+  box_->show();
+  marked_ = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -185,7 +219,9 @@ class ScheduledGamesWindow::Observer : public SeasonObserver {
  public:
   explicit Observer(ScheduledGamesWindow* w) : w_(w) {}
 
-  bool FollowsGames() const override { return true; }  // one game at a time: the day redraws between games
+  // Games followed on "Live" are played one at a time, play by play; otherwise a day's games are
+  // played together and the window redraws between days.
+  bool FollowsGames() const override { return live.load(); }
 
   void Progress(int done, int selected) override {
     std::unique_lock lock(m_);
@@ -423,26 +459,58 @@ void ScheduledGamesWindow::BuildWindow() {
   progress_->setObjectName(QStringLiteral("ProgressLabel"));
   progress_->setWordWrap(true);
   left->addWidget(progress_);
-  left->addWidget(new QLabel(QStringLiteral("Play All Games For:"), frame1_));
+  auto* playTeam = new QLabel(QStringLiteral("Play All Games For:"), frame1_);
+  playTeam->setObjectName(QStringLiteral("Label2"));
+  left->addWidget(playTeam);
   teamList_ = new QComboBox(frame1_);
   teamList_->setObjectName(QStringLiteral("SelectTeamList"));
   connect(teamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::PlayTeam);
   left->addWidget(teamList_);
+  // Selecting games without playing them yet: a play command then plays them with its own.
+  auto* lists = new QHBoxLayout;
+  const auto selectionList = [&](QListWidget*& list, const char* frame, const char* title, const char* name, int rows) {
+    auto* box = new QGroupBox(QString::fromLatin1(title), frame1_);
+    box->setObjectName(QString::fromLatin1(frame));
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(2, 2, 2, 2);
+    list = new QListWidget(box);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFixedHeight(rows * 17 + 6);
+    QFont small = list->font();
+    small.setPointSizeF(7.5);
+    list->setFont(small);
+    l->addWidget(list);
+    lists->addWidget(box);
+  };
+  selectionList(selectList_, "Select", "Select", "SelectList", 4);
+  selectionList(unselectList_, "Frame2", "Deselect", "UnselectList", 4);
+  // The texts before the first date is applied.
+  for (const char* t : {"Play Entire Day", "Play Entire Month", "Play Entire Season"}) selectList_->addItem(QString::fromLatin1(t));
+  for (const char* t : {"Deselect Entire Day", "Deselect Entire Month", "Deselect Entire Season"})
+    unselectList_->addItem(QString::fromLatin1(t));
+  connect(selectList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { SelectListClicked(selectList_->row(item)); });
+  connect(unselectList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { UnselectListClicked(unselectList_->row(item)); });
+  left->addLayout(lists);
+  auto* deselectTeam = new QLabel(QStringLiteral("Deselect All Games For:"), frame1_);
+  deselectTeam->setObjectName(QStringLiteral("Label3"));
+  left->addWidget(deselectTeam);
+  unselectTeamList_ = new QComboBox(frame1_);
+  unselectTeamList_->setObjectName(QStringLiteral("UnselectTeamList"));
+  connect(unselectTeamList_, qOverload<int>(&QComboBox::activated), this, &ScheduledGamesWindow::UnselectTeamClicked);
+  left->addWidget(unselectTeamList_);
   auto* speedBox = new QGroupBox(QStringLiteral("Comp vs Comp Speed"), frame1_);
   auto* speedLayout = new QHBoxLayout(speedBox);
+  speedBox->setObjectName(QStringLiteral("Frame4"));
   instant_ = new QRadioButton(QStringLiteral("Instant"), speedBox);
+  instant_->setObjectName(QStringLiteral("InstantOption"));
   regular_ = new QRadioButton(QStringLiteral("Regular"), speedBox);
-  instant_->setChecked(true);  // as designed: opening the window does not set them
+  regular_->setObjectName(QStringLiteral("RegularOption"));
   speedLayout->addWidget(instant_);
   speedLayout->addWidget(regular_);
-  connect(instant_, &QRadioButton::clicked, this, [this] {
-    s_.settings.SettingsRecord.ViewComputerGames = 0;
-    SaveSetup(s_.settings, s_.league);
-  });
-  connect(regular_, &QRadioButton::clicked, this, [this] {
-    s_.settings.SettingsRecord.ViewComputerGames = 1;
-    SaveSetup(s_.settings, s_.league);
-  });
+  connect(instant_, &QRadioButton::clicked, this, [this] { ChooseSpeed(0); });
+  connect(regular_, &QRadioButton::clicked, this, [this] { ChooseSpeed(1); });
   left->addWidget(speedBox);
   opening_ = new QCheckBox(QStringLiteral("Opening Screen"), frame1_);
   opening_->setObjectName(QStringLiteral("OpeningCheck"));
@@ -487,6 +555,26 @@ void ScheduledGamesWindow::BuildWindow() {
   left->addStretch();
   top->addWidget(frame1_);
 
+  // The pool-play warning lies over the play commands, outside the panel's layout.
+  poolWarning_ = new QFrame(frame1_);
+  poolWarning_->setObjectName(QStringLiteral("IncompletePoolPicture"));
+  poolWarning_->setFrameShape(QFrame::Box);
+  poolWarning_->setAutoFillBackground(true);
+  poolWarning_->setStyleSheet(QStringLiteral("#IncompletePoolPicture{background:#FFFFC0;border:2px solid #C00000}"));
+  auto* warning = new QVBoxLayout(poolWarning_);
+  auto* note = new QLabel(QString::fromLatin1(kIncompletePoolText), poolWarning_);
+  note->setObjectName(QStringLiteral("IncompletePoolLabel"));
+  note->setWordWrap(true);
+  QFont noteFont = note->font();
+  noteFont.setBold(true);
+  note->setFont(noteFont);
+  warning->addWidget(note, 1);
+  auto* dismiss = new QPushButton(QStringLiteral("Dismiss"), poolWarning_);
+  dismiss->setObjectName(QStringLiteral("DismessPoolWarningCommand"));
+  connect(dismiss, &QPushButton::clicked, poolWarning_, &QWidget::hide);
+  warning->addWidget(dismiss, 0, Qt::AlignHCenter);
+  poolWarning_->hide();
+
   // ---- cards over the games grid ----
   auto* middle = new QSplitter(Qt::Vertical, this);
   cardArea_ = new QScrollArea(middle);
@@ -499,9 +587,11 @@ void ScheduledGamesWindow::BuildWindow() {
   cardLayout_->setSpacing(8);
   cardLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   cardArea_->setWidget(cardCanvas_);
-  // Three cards to a row; on a screen too narrow for them the area scrolls sideways rather
-  // than pushing the leaders panel off the screen.
+  // Up to three cards to a row, as many as the area shows whole: a card is never cut at the
+  // area's edge (the area scrolls down instead).
   cardArea_->setMinimumWidth(262 + 60);
+  cardArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  cardArea_->viewport()->installEventFilter(this);
   grid_ = new QTableWidget(0, kDayGridColumns, middle);
   grid_->setObjectName(QStringLiteral("Grid"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -605,19 +695,21 @@ void ScheduledGamesWindow::BuildWindow() {
   countdown_->hide();
   np->addWidget(countdown_, 4, 0);
   auto* commands = new QGridLayout;
-  const auto command = [&](QPushButton*& b, const char* caption, const char* tip, int row, int column, auto slot) {
+  const auto command = [&](QPushButton*& b, const char* name, const char* caption, const char* tip, int row, int column,
+                           auto slot) {
     b = new QPushButton(QString::fromLatin1(caption), nowPlaying_);
+    b->setObjectName(QString::fromLatin1(name));
     if (*tip) b->setToolTip(QString::fromLatin1(tip));
     b->setEnabled(false);
     connect(b, &QPushButton::clicked, this, slot);
     commands->addWidget(b, row, column);
   };
-  command(continue_, "Continue", " Continue To Next Pause Situation. ", 0, 0, &ScheduledGamesWindow::ContinueHold);
-  command(next_, "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
-  command(finish_, "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
-  command(liveBox_, "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
-  command(join_, "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
-  command(exit_, "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
+  command(continue_, "ContinueCommand", "Continue", " Continue To Next Pause Situation. ", 0, 0, &ScheduledGamesWindow::ContinueHold);
+  command(next_, "NextPlayCommand", "Next", " Move  Forward to next play. ", 0, 1, &ScheduledGamesWindow::NextPlay);
+  command(finish_, "FinishGameCommand", "Finish", " Finish This Game Without Pausing. ", 0, 2, &ScheduledGamesWindow::FinishGame);
+  command(liveBox_, "BoxCommand", "Box", " View Boxscore. ", 1, 0, &ScheduledGamesWindow::LiveBox);
+  command(join_, "JoinGameCommand", "Join", " Join the current game in progress. ", 1, 1, [this] { JoinGame(); });
+  command(exit_, "ExitCommand", "Exit", "", 1, 2, &ScheduledGamesWindow::ExitHold);
   np->addLayout(commands, 4, 1, 1, 2);
   nowPlaying_->hide();
   liveLayout->addWidget(nowPlaying_, 1);
@@ -713,8 +805,7 @@ void ScheduledGamesWindow::Activate() {
   const int tab = s_.settings.SettingsRecord.ScheduledGamesTab;
   tabs_->setCurrentIndex(tab <= 2 ? tab : 0);
   observer_->live = tabs_->currentIndex() == 1;
-  const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  ShowSpeed();
   leagueName_->setText(Q(Trim(league.RulesRecord.LeagueName)));
   seasonComplete_->hide();
   try {
@@ -732,6 +823,9 @@ void ScheduledGamesWindow::Activate() {
       teamList_->addItem(Q(league.TeamTable[size_t(t)].City));
     }
   teamList_->setCurrentIndex(-1);
+  unselectTeamList_->clear();
+  for (int t : teamListNumbers_) unselectTeamList_->addItem(Q(league.TeamTable[size_t(t)].City));
+  unselectTeamList_->setCurrentIndex(-1);
   const ShownDate shown = ChooseShownDate(league);
   seasonComplete_->setVisible(shown.seasonComplete);
   ShowDate(shown.month, shown.day);
@@ -749,6 +843,7 @@ void ScheduledGamesWindow::ShowDate(int month, int day) {
   s_.game.GameDay = day;
   for (int k = 1; k <= 4; ++k) playButtons_[size_t(k - 1)]->setText(Q(PlayCommandCaption(static_cast<PlayCommand>(k), month, day)));
   dateLabel_->setText(date.toString(QStringLiteral("dddd, MMMM d")));
+  SetSelectLists();
   if (running_) return;  // the day is redrawn after the game under way
   DisplaySked();
   DisplayStandings();
@@ -769,7 +864,7 @@ void ScheduledGamesWindow::DisplaySked() {
   while (cards_.size() < day_.cards.size()) {
     const int k = int(cards_.size());
     auto* card = new GameCardWidget(cardCanvas_);
-    cardLayout_->addWidget(card, k / 3, k % 3);
+    cardLayout_->addWidget(card, k / 3, k % 3);  // placed again by LayOutCards
     connect(card->PlayButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, true); });
     connect(card->AutoButton(), &QPushButton::clicked, this, [this, k] { PlayCard(k, false); });
     connect(card->BoxButton(), &QPushButton::clicked, this, [this, k] { ShowCardBox(k); });
@@ -790,9 +885,35 @@ void ScheduledGamesWindow::DisplaySked() {
     cards_[k]->Show(card, logos, names);
     cards_[k]->show();
   }
+  LayOutCards();
   DrawLeaders();
   DrawHighlights();
   UpdateCommands();
+}
+
+int ScheduledGamesWindow::CardColumns() const {
+  if (cards_.empty()) return 3;
+  const int card = cards_.front()->sizeHint().width();
+  const int spacing = cardLayout_->spacing();
+  const QMargins m = cardLayout_->contentsMargins();
+  const int room = cardArea_->viewport()->width() - m.left() - m.right() - cardArea_->verticalScrollBar()->sizeHint().width();
+  return std::clamp((room + spacing) / std::max(1, card + spacing), 1, 3);
+}
+
+void ScheduledGamesWindow::LayOutCards() {
+  const int columns = CardColumns();
+  if (columns == cardColumns_) return;
+  cardColumns_ = columns;
+  for (GameCardWidget* card : cards_) cardLayout_->removeWidget(card);
+  for (int k = 0; k < int(cards_.size()); ++k) cardLayout_->addWidget(cards_[size_t(k)], k / columns, k % columns);
+}
+
+bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cardArea_->viewport() && event->type() == QEvent::Resize) {
+    cardColumns_ = 0;
+    LayOutCards();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ScheduledGamesWindow::DrawLeaders() {
@@ -879,8 +1000,20 @@ void ScheduledGamesWindow::DisplayStandings() {
 void ScheduledGamesWindow::SizeStandingsColumns() {
   // The designed shares of the grid's width: six blocks of team, W, L and GB.
   const int w = std::max(600, standings_->viewport()->width());
-  for (int c = 0; c < kStandingsColumns; ++c)
-    standings_->setColumnWidth(c, w * kStandingsColumnWidths[size_t(c % 4)] / kStandingsWidthWhole);
+  // The figures' columns are never narrower than their widest text ("GB", "12.5"), which the
+  // shares alone cut on a narrow window; the team column gives up the difference.
+  const QFontMetrics fm(standings_->font());
+  const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 4;
+  const int figures[4] = {0, fm.horizontalAdvance(QStringLiteral("999")) + pad, fm.horizontalAdvance(QStringLiteral("999")) + pad,
+                          fm.horizontalAdvance(QStringLiteral("99.5")) + pad};
+  int widths[4];
+  int used = 0;
+  for (int k = 1; k < 4; ++k) {
+    widths[k] = std::max(figures[k], w * kStandingsColumnWidths[size_t(k)] / kStandingsWidthWhole);
+    used += widths[k];
+  }
+  widths[0] = std::max(fm.horizontalAdvance(QStringLiteral("Philadelphia")), w / kStandingsBlocks - used);
+  for (int c = 0; c < kStandingsColumns; ++c) standings_->setColumnWidth(c, widths[c % 4]);
 }
 
 void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
@@ -900,6 +1033,9 @@ void ScheduledGamesWindow::UpdateCommands() {
   const bool idle = !running_;
   for (QPushButton* b : playButtons_) b->setEnabled(idle || waitingAfterFinish_);
   teamList_->setEnabled(idle);
+  selectList_->setEnabled(idle);
+  unselectList_->setEnabled(idle);
+  unselectTeamList_->setEnabled(idle);
   ticker_->setEnabled(idle);
   instant_->setEnabled(idle);
   regular_->setEnabled(idle);
@@ -958,6 +1094,8 @@ void ScheduledGamesWindow::PlayTeam(int listIndex) {
   StartRun();
 }
 
+int ScheduledGamesWindow::RunJobs() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+
 void ScheduledGamesWindow::StartRun() {
   if (running_) return;
   if (!AnySelected(s_.league)) {
@@ -967,8 +1105,11 @@ void ScheduledGamesWindow::StartRun() {
   if (worker_.joinable()) worker_.join();
   SeasonRunOptions options;
   options.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-  options.jobs = 1;
+  // A day's independent games on a few threads, as the command line plays them; each game has
+  // its own random stream, so the threads change no result.
+  options.jobs = RunJobs();
   runner_ = std::make_unique<SeasonRunner>(s_, options, observer_.get());
+  redrawClock_.invalidate();
   observer_->Reset();
   running_ = true;
   HideMouseBox();
@@ -993,8 +1134,27 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
   played_ = done;
   progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
   nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
-  DisplaySked();
-  DisplayStandings();
+  // The day of the game the run plays next is shown, with its card marked. The cards, grid and
+  // standings are redrawn a few times a second at most, and when the day changes: redrawn after
+  // every game of a season they took far longer than the games (the run's end redraws them anyway).
+  const NextGame next = ChooseNextGame(s_.league);
+  const bool nextGame = next.index > 0 && !next.tbdStop;
+  bool dayChanges = false;
+  if (nextGame) {
+    const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
+    dayChanges = (entry.Month != month_ || entry.Day != day_n_) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
+  }
+  const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
+                      redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected || dayChanges;
+  if (redraw) {
+    if (dayChanges) {
+      const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
+      ShowDate(entry.Month, std::min<int>(entry.Day, QDate(CalendarYear(s_.league, entry.Month), entry.Month, 1).daysInMonth()));
+    }
+    DisplaySked();
+    DisplayStandings();
+    redrawClock_.restart();
+  }
   if (runner_ && runner_->FrameFlags().finishRequested && AnySelected(s_.league)) {
     // After Finish the next game waits for a play command.
     waitingAfterFinish_ = true;
@@ -1002,7 +1162,82 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
     UpdateCommands();
     return;
   }
-  QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  if (nextGame && redraw) MarkNowPlaying(next.index);
+  // Drawn: the next day waits a turn for the drawing to reach the screen. Not drawn: it goes on.
+  if (redraw) QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  else observer_->Go();
+}
+
+void ScheduledGamesWindow::MarkNowPlaying(int entry) {
+  int card = -1;
+  for (size_t k = 0; k < day_.rows.size() && k < cards_.size(); ++k)
+    if (day_.rows[k].entry == entry) card = int(k);
+  // A card beyond the ones drawn: the first card is marked.
+  if (card < 0) {
+    if (cards_.empty() || day_.cards.empty()) return;
+    card = 0;
+  }
+  cards_[size_t(card)]->MarkNowPlaying();
+  // One scroll step is one row of three cards.
+  QScrollBar* bar = cardArea_->verticalScrollBar();
+  const int rowHeight = cards_[0]->height() + cardLayout_->verticalSpacing();
+  const int value = rowHeight > 0 ? bar->value() / rowHeight : 0;
+  const int wanted = NowPlayingScroll(value, card, day_.scrollMaximum);
+  if (wanted != value) bar->setValue(std::min(wanted * rowHeight, bar->maximum()));
+  // Rows taller than the area: the card itself is brought into view.
+  cardArea_->ensureWidgetVisible(cards_[size_t(card)], 0, 0);
+}
+
+int ScheduledGamesWindow::NowPlayingCard() const {
+  for (size_t k = 0; k < cards_.size(); ++k)
+    if (cards_[k]->isVisibleTo(cardCanvas_) && cards_[k]->NowPlayingMarked()) return int(k);
+  return -1;
+}
+
+void ScheduledGamesWindow::SetSelectLists() {
+  selectList_->clear();
+  for (const std::string& t : SelectListTexts(month_, day_n_)) selectList_->addItem(Q(t));
+  unselectList_->clear();
+  for (const std::string& t : DeselectListTexts(month_, day_n_)) unselectList_->addItem(Q(t));
+}
+
+void ScheduledGamesWindow::SelectListClicked(int entry) {
+  if (running_ || entry < 0) return;
+  SelectListChosen(s_.league, entry, month_, day_n_);
+  const bool any = AnySelected(s_.league);
+  if (!s_.game.GameSessionOpen && nowPlaying_->isHidden() && any) {
+    notAvailable_->hide();
+    nowPlaying_->show();
+  }
+  if (!any) nowPlaying_->hide();
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::UnselectListClicked(int entry) {
+  if (running_ || entry < 0) return;
+  DeselectListChosen(s_.league, entry, month_, day_n_);
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::UnselectTeamClicked(int listIndex) {
+  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
+  DeselectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::ShowIncompletePoolWarning() {
+  PlacePoolWarning();
+  poolWarning_->raise();
+  poolWarning_->show();
+}
+
+void ScheduledGamesWindow::PlacePoolWarning() {
+  // Over the play, pause and cancel commands and the team list below them.
+  frame1_->layout()->activate();
+  const QPoint topLeft = playButtons_[0]->mapTo(frame1_, QPoint(0, 0));
+  const QPoint bottom = teamList_->mapTo(frame1_, QPoint(0, teamList_->height()));
+  const int width = frame1_->width() - 2 * std::max(2, topLeft.x());
+  poolWarning_->setGeometry(topLeft.x(), topLeft.y(), std::max(width, 200), std::max(bottom.y() - topLeft.y(), 120));
 }
 
 void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
@@ -1043,7 +1278,7 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
     }
     case RunEnd::Exited:
     case RunEnd::Cancelled:
-      hide();
+      Leave();
       break;
     default:
       break;
@@ -1100,7 +1335,7 @@ void ScheduledGamesWindow::CancelRun() {
   if (!running_) {
     DropSelections(s_.league);
     SaveSchedule(s_.league, s_.rng());
-    hide();
+    Leave();
     return;
   }
   runner_->RequestCancel();
@@ -1485,12 +1720,19 @@ void ScheduledGamesWindow::SetOpeningScreen(bool on) {
 void ScheduledGamesWindow::ChooseSpeed(int index) {
   if (held_ || running_) {
     QApplication::beep();
-    speedMenu_[index]->setChecked(!speedMenu_[index]->isChecked());
+    ShowSpeed();
     return;
   }
-  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == index);
   s_.settings.SettingsRecord.ViewComputerGames = static_cast<std::uint8_t>(index);
+  ShowSpeed();
   SaveSetup(s_.settings, s_.league);
+}
+
+void ScheduledGamesWindow::ShowSpeed() {
+  // The option pair and the Display menu show the one setting the preferences window shows too.
+  const int speed = s_.settings.SettingsRecord.ViewComputerGames == 1 ? 1 : 0;
+  for (int i = 0; i < 2; ++i) speedMenu_[i]->setChecked(i == speed);
+  (speed == 1 ? regular_ : instant_)->setChecked(true);
 }
 
 void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
@@ -1500,8 +1742,7 @@ void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  s_.game.GameSessionOpen = false;
-  s_.app.RebuildNews = true;
+  EndVisit();
   QDialog::closeEvent(event);
 }
 
@@ -1510,12 +1751,24 @@ void ScheduledGamesWindow::reject() {
     CancelRun();
     return;
   }
-  s_.game.GameSessionOpen = false;
-  s_.app.RebuildNews = true;
+  EndVisit();
   QDialog::reject();
 }
 
-bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports) {
+void ScheduledGamesWindow::EndVisit() {
+  // The games the run played opened the session one after another; only a game handed on to
+  // the game screen keeps it open.
+  if (screenGameEntry_ == 0) s_.game.GameSessionOpen = false;
+  s_.app.RebuildNews = true;
+}
+
+void ScheduledGamesWindow::Leave() {
+  EndVisit();
+  hide();
+}
+
+bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports,
+                        bool poolWarning) {
   if (session.game.GameSessionOpen) return false;
   try {
     LoadSchedule(session.league, session.rng());
@@ -1527,6 +1780,8 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   }
   ScheduledGamesWindow window(session, desktop, reports, parent, DeveloperToolsAllowed());
   window.Activate();
+  // Once the window is up and laid out: the warning lies over its play commands.
+  if (poolWarning) QTimer::singleShot(0, &window, [&window] { window.ShowIncompletePoolWarning(); });
   window.exec();
   session.app.RebuildNews = true;
   if (window.ScreenGameEntry() == 0) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QPushButton>
@@ -59,6 +60,10 @@ class GameCardWidget : public QFrame {
  public:
   explicit GameCardWidget(QWidget* parent = nullptr);
   void Show(const GameCardModel& card, const std::string& logoFolder, const std::array<std::string, 2>& logos);
+  // The card of the game being played: pale yellow, its line "***** Now Playing *****", no
+  // Play or Auto, its Box shown and disabled. The next `Show` draws it plainly again.
+  void MarkNowPlaying();
+  bool NowPlayingMarked() const { return marked_; }
 
   QPushButton* CoachButton(int side) const { return coach_[side]; }
   QLabel* TeamLabel(int side) const { return team_[side]; }
@@ -74,10 +79,12 @@ class GameCardWidget : public QFrame {
   QLabel* team_[2] = {};
   QLabel* record_[2] = {};
   QLabel* logo_[2] = {};
+  std::string logoKey_[2];  // the logo each side shows (folder and file)
   QPushButton* play_ = nullptr;
   QPushButton* auto_ = nullptr;
   HoverButton* box_ = nullptr;
   QLabel* line_ = nullptr;
+  bool marked_ = false;
 };
 
 // ZOAUTOPLAY, the scheduled-games window: one day of the schedule as game cards and a games
@@ -87,9 +94,8 @@ class GameCardWidget : public QFrame {
 // the worker go on. A key play of a game followed on the "Live" tab holds it until Continue,
 // Next, Finish, Exit or the countdown.
 //
-// Not built yet: the game screen. A human-coached or watched game ends the run and the window
-// says so; Join stays disabled. Not built here: the Select and Deselect lists and the standings
-// display menu.
+// A human-coached or watched game ends the run: the window closes and the game screen plays
+// it. The card of the game being played is marked and scrolled into view.
 //
 // Alt+L shows the developer's bulk-replay panel, only when the window is made with
 // `developer` (ZO_DEVELOPER=1): the bulk replay wipes the league's statistics.
@@ -117,6 +123,8 @@ class ScheduledGamesWindow : public QDialog {
   void PlayTeam(int listIndex);
   void PauseRun();
   void CancelRun();
+  // The threads a run plays a day's games on.
+  static int RunJobs();
   bool Running() const { return running_; }
   bool Held() const { return held_; }
   // Stops the countdown has released (a stop's Continue by hand is not counted).
@@ -163,10 +171,27 @@ class ScheduledGamesWindow : public QDialog {
   QLabel* BulkCompletedLabel() const { return bulkCompleted_; }
   QPushButton* CancelButton() const { return cancel_; }
 
+  // ---- the Select and Deselect lists, the pool-play warning ----
+  void SetSelectLists();
+  void SelectListClicked(int entry);
+  void UnselectListClicked(int entry);
+  void UnselectTeamClicked(int listIndex);
+  QListWidget* SelectList() const { return selectList_; }
+  QListWidget* UnselectList() const { return unselectList_; }
+  QComboBox* UnselectTeamList() const { return unselectTeamList_; }
+  // The schedule holds pool-play games whose later rounds have no dates yet: the warning
+  // covers the play commands until "Dismiss".
+  void ShowIncompletePoolWarning();
+  QFrame* IncompletePoolPicture() const { return poolWarning_; }
+  // The card (0-based) marked as the game now playing, or -1.
+  int NowPlayingCard() const;
+
   // ---- options ----
   void SetTicker(bool on);
   void SetOpeningScreen(bool on);
   void ChooseSpeed(int index);
+  QRadioButton* SpeedOption(int index) const { return index == 0 ? instant_ : regular_; }
+  QAction* SpeedMenu(int index) const { return speedMenu_[index]; }
 
   // ---- what the window shows ----
   const DayView& Day() const { return day_; }
@@ -197,6 +222,7 @@ class ScheduledGamesWindow : public QDialog {
   void reject() override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Observer;
@@ -217,11 +243,23 @@ class ScheduledGamesWindow : public QDialog {
   void FlushLive();
   void UpdateCommands();
   void StopWorker();
+  // Every way out of the window (Cancel, Escape, the close box, a run's end) ends the visit the
+  // same way: the session is closed unless a game was handed on to the game screen, and the
+  // front page is rebuilt.
+  void EndVisit();
+  void ShowSpeed();
+  void Leave();
   void DrawLeaders();
   void DrawHighlights();
   void SizeStandingsColumns();
+  // As many cards to a row as the area shows whole (one to three).
+  int CardColumns() const;
+  void LayOutCards();
   void ShowReportLines(const std::vector<std::string>& lines);
   int CardGame(int card) const;
+  // Marks the card of schedule entry `entry` and scrolls the cards to it.
+  void MarkNowPlaying(int entry);
+  void PlacePoolWarning();
 
   Session& s_;
   Desktop& desktop_;
@@ -245,6 +283,8 @@ class ScheduledGamesWindow : public QDialog {
   const bool developer_;
   std::unique_ptr<BulkObserver> bulkObserver_;
   bool bulkRunning_ = false;
+  QElapsedTimer redrawClock_;  // since the day was last redrawn during a run
+  static constexpr int kRunRedrawMilliseconds = 400;
   BulkReplayResult bulkResult_;
 
   QFrame* frame1_ = nullptr;
@@ -266,6 +306,7 @@ class ScheduledGamesWindow : public QDialog {
   QWidget* cardCanvas_ = nullptr;
   QGridLayout* cardLayout_ = nullptr;
   std::vector<GameCardWidget*> cards_;
+  int cardColumns_ = 0;
   QTableWidget* grid_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   std::vector<QTableWidget*> leaderGrids_;
@@ -300,13 +341,18 @@ class ScheduledGamesWindow : public QDialog {
   QPushButton* bulkRun_ = nullptr;
   QLabel* bulkCompleted_ = nullptr;
   QAction* toolsMenu_[2] = {};
+  QListWidget* selectList_ = nullptr;
+  QListWidget* unselectList_ = nullptr;
+  QComboBox* unselectTeamList_ = nullptr;
+  QFrame* poolWarning_ = nullptr;
   QAction* standingsMenu_[2] = {};
 };
 
 // Opens the window modally over `parent`: every selected game is first turned back to
 // unselected and the schedule saved, so that each visit starts with nothing selected. The
-// developer panel is offered when ZO_DEVELOPER=1.
+// developer panel is offered when ZO_DEVELOPER=1; `poolWarning` shows the pool-play warning.
 // True when it left a game under way on the game screen.
-bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports);
+bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, ReportPresenter* reports,
+                        bool poolWarning = false);
 
 }  // namespace zo::ui

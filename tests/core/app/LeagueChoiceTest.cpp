@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "data/DataFolders.h"
 #include "data/LeagueChoice.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 
 using namespace zo;
@@ -12,8 +14,10 @@ TEST(LeagueChoice, RecentListShortForms) {
   const Case cases[] = {
       {"C:\\data\\seasons\\2024-25\\", "C:\\...2024-25\\"},
       {"D:\\X\\", "D:\\...X\\"},
-      {"/srv/leagues/Pro2024/", "/sr...Pro2024/"},
+      {"/srv/leagues/Pro2024/", "/...Pro2024/"},  // from the root: "/" is the drive
+      {"/tmp/data/Seasons/Starter League/", "/...Starter League/"},
       {"/ab", "/ab"},
+      {"/ab/", "/ab/"},
       {"C:\\", "C:\\"},
       {"AB\\", "AB\\"},  // no separator before the last character
   };
@@ -77,4 +81,17 @@ TEST(LeagueChoice, SeasonModeCaption) {
   // Without teams there is no season to name, whatever year the rules hold.
   EXPECT_EQ(SeasonModeCaption("", 2013, false, false), "No Season Installed");
   EXPECT_EQ(SeasonModeCaption(" Pro League ", 2013, true, false), "Pro League\nNo Season Installed");
+}
+
+// The first start has no league yet and the seasons folder stands as entry 1; neither list
+// offers it.
+TEST(LeagueChoice, ListsNeverOfferTheSeasonsFolderItself) {
+  test::ScopedDataRoot root("choice-seasons");
+  const std::vector<std::string> recent{SeasonsFolder(), SeasonsFolder() + "Starter League/"};
+  const auto main = MainRecentListItems(recent);
+  ASSERT_EQ(main.size(), 1u);
+  EXPECT_EQ(main[0].Entry, 2);
+  const auto setup = ActiveSeasonRecentItems(recent);
+  ASSERT_EQ(setup.size(), 1u);
+  EXPECT_EQ(setup[0].Entry, 2);
 }

@@ -116,7 +116,8 @@ TEST(EncyclopediaIndex, NamesInCapitalsAndBirthYears) {
   std::filesystem::remove(file);
   EXPECT_EQ(LoadCareerSnapshots(*settings, *news), "");
   EXPECT_TRUE(news->EncyclopediaIndex.empty());
-  EXPECT_TRUE(std::filesystem::exists(file));
+  // A missing encyclopedia is no file left in the data folder.
+  EXPECT_FALSE(std::filesystem::exists(file));
 
   {
     RecordFile f(file, PlayerRecord::kFileLength);

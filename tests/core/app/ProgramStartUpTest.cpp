@@ -6,6 +6,7 @@
 
 #include "session/Session.h"
 #include "app/ProgramStartUp.h"
+#include "app/FrontPageRebuild.h"
 #include "data/DataFolders.h"
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
@@ -134,6 +135,11 @@ TEST(ProgramStartUp, AGarbledRecentLeagueIsPassedOverAndNothingIsWrittenForIt) {
   for (const auto& e : std::filesystem::directory_iterator(cwd)) after.push_back(e.path().filename().string());
   EXPECT_EQ(after, before);  // no folder made in the current folder for a relative name
   EXPECT_TRUE(std::filesystem::is_empty(root.Root() / "Seasons"));
+  // Nor by the front page built next, over the seasons folder that holds no league.
+  SetNews(s, true);
+  std::vector<std::string> made;
+  for (const auto& e : std::filesystem::directory_iterator(root.Root() / "Seasons")) made.push_back(e.path().filename().string());
+  EXPECT_TRUE(made.empty()) << made.front();
 }
 
 TEST(ProgramStartUp, ADataFolderThatCannotBeWrittenStopsStartUpWithOneMessage) {

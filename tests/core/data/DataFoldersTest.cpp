@@ -293,3 +293,32 @@ TEST(RecentLeagues, ATenCharacterEntryIsCheckedButNotWrittenBack) {
   SaveRecentLeagues(*settings, *league);
   EXPECT_EQ(ReadWholeFile(RecentLeaguesFile()), "");
 }
+
+// The seasons folder is where leagues are made, never a league of the list: a save leaves it
+// out, and a list file that names it (as older lists do) drops it on reading.
+TEST(RecentLeagues, TheSeasonsFolderItselfIsNeverKeptInTheList) {
+  test::ScopedDataRoot root("recent-seasons");
+  auto settings = std::make_unique<Settings>();
+  auto league = std::make_unique<League>();
+  CreateDataFolders(*settings);
+  const std::string starter = SeasonsFolder() + "Starter League/";
+  fs::create_directories(starter);
+  WriteText(fs::path(starter) / "ZOTEAMS", std::string(1500, '\0'));
+  std::string seasonsNoSlash = SeasonsFolder();
+  seasonsNoSlash.pop_back();
+  auto& list = settings->RecentLeagues;
+  list[1] = starter;
+  list[2] = SeasonsFolder();
+  list[3] = seasonsNoSlash;
+  SaveRecentLeagues(*settings, *league);
+  EXPECT_EQ(ReadWholeFile(RecentLeaguesFile()), "\"" + starter + "\"\r\n");
+
+  LineFileWriter().Text(SeasonsFolder()).Text(starter).Save(RecentLeaguesFile());
+  EXPECT_EQ(LoadRecentLeagues(*settings, *league), "");
+  EXPECT_EQ(list[1], starter);
+  EXPECT_EQ(list[2], "");
+  EXPECT_EQ(league->LeagueFolder, starter);
+  EXPECT_TRUE(IsSeasonsFolderEntry(seasonsNoSlash));
+  EXPECT_FALSE(IsSeasonsFolderEntry(starter));
+  EXPECT_FALSE(IsSeasonsFolderEntry(""));
+}

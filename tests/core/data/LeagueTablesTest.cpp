@@ -169,9 +169,15 @@ TEST(LeagueTables, MissingPlayerFileIsCreatedEmpty) {
   League league = FreshLeague();
   league.PlayerDatabase.assign(10, MakePlayer(9));
   league.PlayerCount = 9;
+  // A folder that holds no league (no team file) reads as empty and gets no file.
   LoadPlayerDatabase(league);
   EXPECT_EQ(league.PlayerCount, 0);
   EXPECT_EQ(league.PlayerDatabase.size(), 1u);
+  EXPECT_FALSE(fs::exists(league.LeagueFolder + "ZOPLAYER"));
+  // A league's folder gets its empty player file.
+  WriteBytes(league.LeagueFolder + "ZOTEAMS", std::vector<std::uint8_t>(100, ' '), 100);
+  LoadPlayerDatabase(league);
+  EXPECT_EQ(league.PlayerCount, 0);
   EXPECT_TRUE(fs::exists(league.LeagueFolder + "ZOPLAYER"));
 }
 

@@ -283,7 +283,11 @@ TEST(SettingsLoad, ASaveThatFailsSaysWhatFailedAndLosesNoOtherMessage) {
     SaveRecentLeagues(first.settings, first.league);
     LoadSetup(first);
     ChangePreferences(first.settings.SettingsRecord);
+    // Saved naming another league folder, and the rules cut to their first record: the next
+    // load has both to write back.
+    first.league.LeagueFolder = "/elsewhere/league/";
     SaveSetup(first.settings, first.league);
+    std::filesystem::resize_file(league.folder / "ZORULES", kRulesRecordLength);
   }
   // Neither the settings nor the rules can be written (as on a full disk).
   const auto settingsFile = SettingsFilePath(Settings{});

@@ -195,6 +195,39 @@ TEST(TeamTableLoad, AFolderWithoutALeagueGetsEmptyTablesAndNoFiles) {
   EXPECT_FALSE(CommitJournalPending(folder));
 }
 
+// A team file cut short (47 records of a league of 60 teams): the load says so, naming the
+// file, before it writes a byte, and keeps the cut file beside it; once repaired it says no
+// more. A whole file of fewer records than 720 (no player past its end) is no damage.
+TEST(TeamTableLoad, ACutTeamFileIsToldAndKeptBeforeItIsRepaired) {
+  auto league = test::BuildTestLeague({.teams = 60, .playersPerTeam = 5, .pairSchedule = false});
+  auto owned = std::make_unique<Session>();
+  League& l = owned->league;
+  l.LeagueFolder = league.leagueFolder;
+  EXPECT_EQ(HighestRosterTeam(l), 60);
+  std::vector<std::string> told;
+  LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
+  EXPECT_TRUE(told.empty()) << told.front();
+
+  const auto path = league.folder / "ZOTEAMS";
+  std::filesystem::resize_file(path, 47 * TeamRecord::kFileLength);
+  const std::string cut = test::LeagueFileBytes(league, "ZOTEAMS");
+  LoadTeams(l, [&](const std::string& m) {
+    told.push_back(m);
+    EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS"), cut) << "written before the user was told";
+  });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("The team file ZOTEAMS of the league in " + league.leagueFolder + " is damaged"), std::string::npos)
+      << told[0];
+  EXPECT_NE(told[0].find("holds 47 team records"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("up to slot 60"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("ZOTEAMS.damaged"), std::string::npos) << told[0];
+  EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS.damaged"), cut);
+  EXPECT_EQ(l.Structure.LeagueTeamCount, 47);
+  // Told once: the repaired file is whole again.
+  LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
+  EXPECT_EQ(told.size(), 1u);
+}
+
 TEST(TeamTableLoad, CollegeTestLeague) {
   auto league = test::BuildTestLeague({.teams = 3, .playersPerTeam = 10, .college = true, .seasonYear = 1995});
   auto owned = std::make_unique<Session>();

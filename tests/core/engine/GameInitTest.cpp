@@ -78,6 +78,23 @@ TEST(InitializeGame, StartsThePreTipState) {
   EXPECT_EQ(g.Player(2, 5).PlayerHeights, centre.HeightFeet * 12 + centre.HeightInches);
 }
 
+// The bench button and the narration name the sides from the start: a name left from the game
+// before ("Detroit Bench" in another pair's game) is replaced.
+TEST(InitializeGame, NamesTheSidesAfterThisGamesTeams) {
+  auto s = MakeTestGame();
+  SideTeam(*s, 1).City = "Arlington L";
+  SideTeam(*s, 2).City = "Austin ";
+  for (int side = 1; side <= 2; ++side) s->game.Side(side).NarrationTeamNames = "Detroit";
+  Initialize(*s);
+  EXPECT_EQ(s->game.Side(1).NarrationTeamNames, "Arlington");
+  EXPECT_EQ(s->game.Side(2).NarrationTeamNames, "Austin");
+  // Cities that read alike without their marks keep them.
+  SideTeam(*s, 2).City = "Arlington C";
+  Initialize(*s);
+  EXPECT_EQ(s->game.Side(1).NarrationTeamNames, "Arlington L");
+  EXPECT_EQ(s->game.Side(2).NarrationTeamNames, "Arlington C");
+}
+
 // Plays part of a game by hand, initialises again and expects exactly the state of a fresh
 // initialisation: every per-game value is back at its start value. Each entry dirties one
 // group; new per-game state gets its entry here.

@@ -366,6 +366,22 @@ TEST(OffensePlayGrid, RowsInCoverageMode) {
   EXPECT_NE(grid.rows[4].find("In    -      "), std::string::npos) << grid.rows[4];
 }
 
+TEST(OffensePlayGrid, TheHeadingNamesTheColumnsOfItsHelpMode) {
+  // Coverage (1, the value a settings file without one gets): the rows name the defenders.
+  GridFixture f;
+  OffensePlayGrid grid = BuildOffensePlayGrid(f.s, f.r);
+  EXPECT_EQ(grid.heading, std::string(21, ' ') + "Location   Rate  Defense");
+  EXPECT_EQ(grid.heading.find("Location"), grid.rows[0].find("Out"));
+  EXPECT_NE(grid.rows[0].find("Zed"), std::string::npos);
+  // Percentages: the rows give the estimated outcome rates, and no defender.
+  f.s.settings.SettingsRecord.PlayCallHelpMode = 2;
+  f.rng.ThenAlways(0.5f);  // the estimates' trial plays
+  grid = BuildOffensePlayGrid(f.s, f.r);
+  EXPECT_EQ(grid.heading, std::string(21, ' ') + "Location   Rate  Shot  FG%  To   F");
+  EXPECT_EQ(grid.rows[0].find("Zed"), std::string::npos) << grid.rows[0];
+  EXPECT_EQ(grid.heading.find("Location"), grid.rows[0].find("Out"));
+}
+
 TEST(OffensePlayGrid, FullShotClockMarksNobodyAndHiddenStatsShowNoRatings) {
   GridFixture f;
   f.g.ShotClock = 240;

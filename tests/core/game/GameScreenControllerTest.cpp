@@ -438,6 +438,27 @@ TEST(CallPlayClicked, RefusedWithASecondOrLessOnTheShotClock) {
   }
 }
 
+// "Call Play!" with the player list at "Computer" calls the play for the player picked in the
+// grid; a player chosen in the list keeps his call; with no grid line the computer chooses.
+TEST(CallPlayClicked, ThePlayerPickedInTheGridIsThePlayersCall) {
+  struct Case {
+    int gridRow, listPlayer, called, playerChoice;
+  };
+  const Case cases[] = {{2, 0, 3, 3}, {2, 4, 4, 3}, {-1, 0, 0, 0}, {-1, 5, 5, 0}, {0, 0, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gridRow * 10 + c.listPlayer);
+    ControllerFixture f;
+    f.MakeClient();
+    f.C().ChoosePlayListClicked("Three");
+    f.g.ChosenPlayPlayer = static_cast<std::int16_t>(c.listPlayer);
+    f.C().CallPlayClicked(c.gridRow);
+    EXPECT_EQ(f.sent, std::vector<std::string>{"USEPLAY"});
+    EXPECT_EQ(f.g.ChosenPlayOption, 3);
+    EXPECT_EQ(f.g.ChosenPlayPlayer, c.called);
+    EXPECT_EQ(f.C().state().PlayerChoice, c.playerChoice);
+  }
+}
+
 TEST(PlayGridClicked, RunsTheLineWithTheOfferedShot) {
   for (const bool shootOffered : {true, false}) {
     ControllerFixture f;

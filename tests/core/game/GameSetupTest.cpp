@@ -222,6 +222,13 @@ TEST(GameSetup, PlayRefusesMissingTeamsSameLeagueTeamAndMissingLeagueDate) {
     f.Choose(f.Team(0), f.Team(0));
     EXPECT_EQ(f.setup.Play(f.prompts), PlayOutcome::GameScreen);
     EXPECT_TRUE(f.prompts.told.empty());
+    // The window opened again with nothing picked: the last pair is not played again.
+    f.setup.Cancel();
+    f.setup.Activate();
+    EXPECT_EQ(f.s.SideTeams[1], 0);
+    EXPECT_EQ(f.s.SideTeams[2], 0);
+    EXPECT_EQ(f.setup.Play(f.prompts), PlayOutcome::Refused);
+    EXPECT_EQ(f.prompts.told, std::vector<std::string>{kTwoTeamsMessage});
   }
 }
 

@@ -169,6 +169,27 @@ TEST(QuickSubDialog, PlacementWritesTheRotationGridFromTheMinuteTheSubstitutions
   EXPECT_EQ(OnCourt(f.s, 1, 1), 0);  // he left his old position
 }
 
+// One player for two spots is refused with a word (the grid would keep only the last); the spot
+// he leaves open is filled by another player without a word.
+TEST(QuickSubDialog, OnePlayerForTwoSpotsIsRefused) {
+  DialogFixture f;
+  QuickSubModel m = BuildQuickSub(f.s, 1);
+  EXPECT_FALSE(QuickSubPlace(f.s, m, 8, 2, false, false, 6, false));
+  const auto refusal = QuickSubPlace(f.s, m, 8, 4, false, false, 6, false);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->title, "One Player, Two Spots");
+  EXPECT_EQ(refusal->text, "Pe is already in the lineup at " + Trim(m.positionNames[2]) +
+                               ". One player cannot fill two spots: choose another player for this one.");
+  EXPECT_EQ(m.lineupNames[2], "Pe");
+  EXPECT_NE(m.lineupNames[4], "Pe");
+  // The same spot again is no second spot; a player on the court may move to a new spot once.
+  EXPECT_FALSE(QuickSubPlace(f.s, m, 8, 2, false, false, 6, false));
+  EXPECT_FALSE(QuickSubPlace(f.s, m, 9, 4, false, false, 6, false));
+  const int starter = OnCourt(f.s, 1, 1);
+  EXPECT_FALSE(QuickSubPlace(f.s, m, starter, 3, false, false, 6, false));
+  EXPECT_TRUE(QuickSubPlace(f.s, m, starter, 5, false, false, 6, false));
+}
+
 TEST(QuickSubDialog, OkNeedsFiveAndTheFreeThrowShooter) {
   DialogFixture f;
   f.g.Side(1).OnCourtLineups[4] = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,45 @@ TEST(NewLeague, RandomCitiesFavourTheFirstNamesAndAreNeverGivenTwice) {
   EXPECT_TRUE(marks[25]);
 }
 
+// Abbreviations name the teams on leader and highlight lines: no two alike.
+TEST(NewLeague, EveryTeamOfANewLeagueHasItsOwnAbbreviation) {
+  const std::vector<std::string> cities = {"Fort Worth", "Boston",    "Fort Wayne", "New York", "New Orleans",
+                                           "San Diego",  "San Jose",  "St. Louis",  "St. Paul", "St. Cloud",
+                                           "Newark",     "Santa Fe",  "Team 1",     "Team 11",  "Team 12"};
+  const std::vector<std::string> a = NewLeagueAbbreviations(cities);
+  ASSERT_EQ(a.size(), cities.size());
+  EXPECT_EQ(a[1], "Bos") << "a city no other shares its start with keeps it";
+  EXPECT_EQ(a[3], "NY");
+  EXPECT_EQ(a[4], "NO");
+  EXPECT_EQ(a[0], "FW");
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_FALSE(a[i].empty()) << cities[i];
+    EXPECT_LE(a[i].size(), 3u) << cities[i];
+    EXPECT_TRUE(seen.insert(UCase(a[i])).second) << cities[i] << " shares " << a[i];
+  }
+
+  // A new league of thirty teams with random cities, as the starter league is made.
+  Started p;
+  Session& s = p.s();
+  NewLeagueOptions o = Small("Thirty");
+  o.Divisions = 6;
+  o.TeamsPerDivision = 5;
+  o.RandomCities = true;
+  o.Quality = 0;
+  o.GenerateSchedule = false;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  ASSERT_EQ(r.TeamsCreated, 30);
+  std::set<std::string> league;
+  for (int team = 1; team <= 720; ++team) {
+    const TeamRecord& t = s.league.TeamTable[static_cast<std::size_t>(team)];
+    if (t.InLeague != 1) continue;
+    EXPECT_TRUE(league.insert(UCase(Trim(t.Abbreviation))).second) << Trim(t.City) << " shares " << t.Abbreviation;
+  }
+  EXPECT_EQ(league.size(), 30u);
+}
+
 TEST(NewLeague, WrongChoicesAreRefusedBeforeAnythingIsBuilt) {
   struct Case {
     const char* folder;
@@ -223,7 +263,7 @@ TEST(NewLeague, CreatesTeamsRulesPlayersAndScheduleAndOpensTheLeague) {
     EXPECT_EQ(t.InLeague, 1);
     EXPECT_EQ(Trim(t.City), "Team " + std::to_string(n));
     EXPECT_EQ(Trim(t.Nickname), Trim(t.City));
-    EXPECT_EQ(t.Abbreviation, "Tea");
+    EXPECT_EQ(Trim(t.Abbreviation), "T" + std::to_string(n)) << "the cities' shared start names none of them";
     EXPECT_EQ(t.SeasonYear, 2010);
     EXPECT_EQ(t.AbbreviationMarker, 37);
     EXPECT_EQ(t.ForeColor, 0xFFFFFF);

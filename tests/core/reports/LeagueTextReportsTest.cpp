@@ -337,6 +337,21 @@ TEST(SalaryEdges, TopSalariesCountTheRulesFieldAndCutLongNames) {
   EXPECT_EQ(contract[3].substr(contract[3].size() - 12), "      20,000");
 }
 
+TEST(SalaryEdges, TopSalariesListFiftyPlaces) {
+  // 55 paid players, the lowest first in the file: the best-paid 50 are listed, most first.
+  MemoryLeague m;
+  m.AddTeam(1, "Boston");
+  for (int n = 1; n <= 55; ++n) {
+    m.AddPlayer(1, n <= 30 ? n : 30, "P" + std::to_string(n), "X", 1);
+    m.league.PlayerDatabase[static_cast<std::size_t>(n)].Salary = 100 * n;
+  }
+  const Lines lines = TopPlayerSalariesReport(m.league).lines;
+  ASSERT_EQ(lines.size(), 52u);
+  EXPECT_EQ(lines[2].substr(0, 7), "  1 P55");
+  EXPECT_EQ(lines[51].substr(0, 6), " 50 P6");
+  EXPECT_EQ(lines[51].substr(lines[51].size() - 12), "     600,000");
+}
+
 TEST(InjuryEdges, ANumberOutsideItsTableEndsTheListingWithWhatWasWritten) {
   MemoryLeague m;
   m.AddTeam(1, "Boston");

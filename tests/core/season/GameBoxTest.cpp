@@ -333,11 +333,13 @@ TEST(GameBoxMapper, ReportTextLines) {
   EXPECT_EQ(RTrim(box.TextLines[63]), "Box score line 64");
   EXPECT_EQ(RTrim(box.TextLines[64]), "Box score line 70");
 
-  // A shorter report leaves the lines after its own as they were; a last line without a line end counts.
+  // A shorter report blanks the lines after its own (no earlier game shows through); a last line
+  // without a line end counts.
   FillFrom(*s, Report(9) + "The last line, no line end");
   EXPECT_EQ(box.TextLineCount, 10);
   EXPECT_EQ(RTrim(box.TextLines[9]), "The last line, no line end");
-  EXPECT_EQ(RTrim(box.TextLines[10]), "Box score line 11");
+  EXPECT_EQ(RTrim(box.TextLines[10]), "");
+  EXPECT_EQ(RTrim(box.TextLines[64]), "");
 }
 
 // A report line is Windows-1252 text: a letter beyond plain ASCII anywhere in the field's 85
@@ -377,7 +379,7 @@ TEST(GameBoxMapper, SaveKeepsWhatItDoesNotOwn) {
   box.PlayerStats[0][0].Spare38 = 99;
   box.PlayerStats[0][0].Ejections = 2;
   box.PlayerStats[1][29].Label = "label";
-  box.ScoringLog[249].Points = 40;
+  box.ScoringLog[249].Points = 40;  // past the game's count: an earlier game's entry
   box.Reserved845 = 5;
   box.Reserved6669 = 5;
   FillFrom(*s);
@@ -392,7 +394,7 @@ TEST(GameBoxMapper, SaveKeepsWhatItDoesNotOwn) {
   EXPECT_EQ(box.PlayerStats[0][0].Spare38, 99);
   EXPECT_EQ(box.PlayerStats[0][0].Ejections, 2);
   EXPECT_EQ(box.PlayerStats[1][29].Label, "label");
-  EXPECT_EQ(box.ScoringLog[249].Points, 40);
+  EXPECT_EQ(box.ScoringLog[249].Points, 0) << "the scoring log past the game's count is emptied";
   // Two reserved bytes the save writes as 0.
   EXPECT_EQ(box.Reserved845, 0);
   EXPECT_EQ(box.Reserved6669, 0);

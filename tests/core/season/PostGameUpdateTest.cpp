@@ -126,6 +126,37 @@ TEST(PostGameUpdate, AnExhibitionWritesOnlyTheBoxScoreText) {
   EXPECT_EQ(f.s.league.ScoresCount, f.league->ScoresCount);
 }
 
+TEST(PostGameUpdate, AnExhibitionLeavesNoGameNotes) {
+  // No suspension is served, no game won or lost is counted and no highlight is kept: an
+  // exhibition is a game outside the league's season.
+  FinishedGame f("E");
+  for (int side = 1; side <= 2; ++side) SidePlayer(f.s, side, 1).SuspensionGames = 2;
+  std::map<std::pair<int, int>, int> decided;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 30; ++slot) {
+      const PlayerRecord& p = SidePlayer(f.s, side, slot);
+      decided[{side, slot}] = p.GamesWon + p.GamesLost;
+    }
+  ASSERT_EQ(f.Update(Options()).status, PostGameResult::Status::Committed);
+  int played = 0;
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(SidePlayer(f.s, side, 1).SuspensionGames, 2);
+    for (int slot = 1; slot <= 30; ++slot) {
+      const PlayerRecord& p = SidePlayer(f.s, side, slot);
+      played += p.Stats[2].Minutes > 0;
+      EXPECT_EQ(p.GamesWon + p.GamesLost, (decided[{side, slot}])) << side << "/" << slot;
+    }
+  }
+  EXPECT_GE(played, 10);
+  EXPECT_TRUE(f.s.game.PendingHighlights.empty());
+
+  // The same game as a league game serves the suspensions.
+  FinishedGame league("L");
+  SidePlayer(league.s, 1, 1).SuspensionGames = 2;
+  ASSERT_EQ(league.Update(Options()).status, PostGameResult::Status::Committed);
+  EXPECT_EQ(SidePlayer(league.s, 1, 1).SuspensionGames, 1);
+}
+
 TEST(PostGameUpdate, ALeagueGameWritesItsTeamsResultsAndBoxAndAScheduledOneItsSchedule) {
   for (bool scheduled : {false, true}) {
     FinishedGame f("L", scheduled);

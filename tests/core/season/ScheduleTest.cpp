@@ -222,6 +222,11 @@ TEST(Schedule, FileNameFromDataStaysInsideTheLeagueFolder) {
   auto league = ScheduleLeague(2);
   league->RulesRecord.ScheduleFile = "../../outside.skd";
   SeededRandom rng(1);
+  // A folder that holds no league gets no schedule file made.
+  LoadSchedule(*league, rng);
+  EXPECT_FALSE(fs::exists(LeagueFile(*league, "outside.skd")));
+  // One that holds a league (a team file) gets its empty schedule inside it.
+  WriteFileBytes(LeagueFile(*league, "ZOTEAMS"), std::string(100, ' '));
   LoadSchedule(*league, rng);
   EXPECT_TRUE(fs::exists(LeagueFile(*league, "outside.skd")));
   EXPECT_EQ(league->ScheduleCount, 0);

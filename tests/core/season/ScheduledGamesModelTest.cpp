@@ -206,6 +206,24 @@ TEST(ScheduledGamesDay, CardScrollRangeByGames) {
   for (auto [games, maximum] : gamesToMaximum) EXPECT_EQ(CardScrollMaximum(games + 1), maximum) << games << " games";
 }
 
+TEST(ScheduledGamesDay, TheNowPlayingCardIsScrolledIntoTheEighteenShown) {
+  struct Case {
+    int value, card, maximum, scrolled;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0},   // card 0 lies before 3v + 1 = 1: row 0
+      {0, 17, 1, 0},  {0, 18, 1, 0},  // 18 is within 3v + 18: unchanged
+      {0, 19, 9, 6},  // 19 / 3 = 6.33: row 6
+      {0, 20, 9, 7},  // 6.67 rounds to 7
+      {0, 30, 4, 4},  // held to the scroll maximum
+      {5, 3, 9, 1},   // before the shown cards: back to row 1
+      {5, 16, 9, 5},  {5, 33, 9, 5},  // within 16..33: unchanged
+      {5, 34, 20, 11},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NowPlayingScroll(c.value, c.card, c.maximum), c.scrolled) << c.value << " " << c.card;
+}
+
 TEST(ScheduledGamesDay, ShownDateEarliestUnplayedOrLastPlayed) {
   DayLeague l;
   test::SetGames(*l.league, {SkedGame(1, 4, 1, 2, "P"), SkedGame(11, 3, 1, 2), SkedGame(10, 1, 3, 4, "N"),

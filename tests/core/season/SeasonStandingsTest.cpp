@@ -1,6 +1,8 @@
 // The scheduled-games window's standings grid.
 #include <gtest/gtest.h>
 
+#include "data/NumText.h"
+
 #include "data/League.h"
 #include "season/SeasonStandings.h"
 #include "ScheduleTestKit.h"
@@ -64,6 +66,14 @@ TEST(SeasonStandings, OrderGamesBehindAndHeadings) {
                                                   "City4 0 0 5"}));
   EXPECT_EQ(Rows(grid, 1), (std::vector<std::string>{"City13 8 2 -"}));
   EXPECT_EQ(grid.Cell(1, 8), "");  // division 3 has no team: its heading only
+
+  // Divisions of teams the rules leave unnamed are headed by their numbers; empty ones stay blank.
+  RulesRecord unnamed = Rules();
+  for (auto& name : unnamed.DivisionNames) name.clear();
+  const StandingsGrid numbered = BuildStandingsGrid(teams, unnamed, 0, 0, false);
+  EXPECT_EQ(numbered.Cell(0, 0), "Division 1     ");
+  EXPECT_EQ(numbered.Cell(0, 4), "Division 2     ");
+  EXPECT_EQ(Trim(numbered.Cell(0, 8)), "");
 }
 
 TEST(SeasonStandings, SortKeys) {

@@ -212,6 +212,49 @@ TEST(FictionalPlayers, IdentityAndBodyFollowTheirDraws) {
   EXPECT_DOUBLE_EQ(b.HeightMeans[5], 83.11);
 }
 
+TEST(FictionalPlayers, AgesOutsideTheRangeAreDrawnAgain) {
+  // A point guard without a second position (age mean 26.3). A veteran of 33 gets 0..4 years
+  // more one time in 30; from 36 on the age is drawn again as 34 + RandomNumber(5), and from
+  // 38 on one in ten gets RandomNumber(3) more. An age of 18 or less becomes 17 + RandomNumber(4).
+  struct Case {
+    int quality;
+    float r1, r2;
+    int older;  // the veteran's extra years (0: none)
+    int redraw; // the redraw's RandomNumber (0: no redraw is drawn)
+    int rare, extra;
+    int age;
+  };
+  const Case cases[] = {
+      {kFictionVeteranMix, 0.99f, 0.0f, 2, 0, 1, 3, 35},  {kFictionVeteranMix, 0.99f, 0.0f, 3, 1, 1, 3, 35},
+      {kFictionVeteranMix, 0.99f, 0.0f, 4, 5, 2, 3, 39},  {kFictionVeteranMix, 0.99f, 0.0f, 4, 4, 1, 3, 41},
+      {kFictionVeteranMix, 0.99f, 0.0f, 3, 3, 1, 2, 37},  {kFictionVeteranMix, 0.5f, 0.5f, 0, 0, 1, 3, 26},
+      {kFictionReplacementValue, 0.0f, 0.8f, 0, 0, 1, 3, 19}, {kFictionReplacementValue, 0.0f, 0.9f, 0, 2, 1, 3, 19},
+  };
+  FictionNameLists lists;
+  lists.FictionLastNames = {"Last"};
+  lists.FictionFirstNames = {"First"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.quality) + " " + std::to_string(c.older) + " " + std::to_string(c.redraw));
+    ScriptedRandom rng;
+    for (int i = 0; i < 25; ++i) rng.N(10, 10);
+    rng.N(2, 3);                           // no second position
+    rng.N(1, 1).N(1, 1).N(100, 100);       // names; no college
+    rng.N(1, 16).N(2, 3).N(2, 2).N(1, 3);  // uniform 0
+    rng.N(1, 4);                           // his own position's body
+    rng.U(c.r1).U(c.r2);
+    if (c.quality == kFictionVeteranMix) {
+      rng.N(c.older > 0 ? 1 : 2, 30);
+      if (c.older > 0) rng.N(c.older, 4);
+    }
+    if (c.redraw > 0) rng.N(c.redraw, c.quality == kFictionVeteranMix ? 5 : 4);
+    rng.N(c.rare, 10).N(c.extra, 3);
+    rng.ThenAlways(0.5f);
+    PlayerRecord p;
+    FictionIdentityAndBody(rng, lists, {1, 2015, 1, c.quality}, p);
+    EXPECT_EQ(p.Age, c.age);
+  }
+}
+
 TEST(FictionalPlayers, EarlySeasonsLowerTheMeans) {
   struct Case {
     int year;

@@ -72,7 +72,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
   EXPECT_TRUE(f.window.MenuCommand("AboutMenu")->isEnabled());
   EXPECT_TRUE(f.window.MenuCommand("SCHEDULEDGAME")->isEnabled());
   EXPECT_TRUE(f.window.MenuCommand("ScheduledPlayoffGamesMenu")->isEnabled());
-  EXPECT_FALSE(f.window.MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  EXPECT_TRUE(f.window.MenuCommand("RESUMEGAMEMENU")->isEnabled());  // the saved-game chooser
   EXPECT_TRUE(f.window.SplashShown());
   EXPECT_EQ(f.session.app.VoiceList, (std::vector<std::string>{"Voice One", "Voice Two"}));
   EXPECT_TRUE(f.session.app.RebuildNews);

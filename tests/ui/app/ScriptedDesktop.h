@@ -32,6 +32,10 @@ class ScriptedDesktop : public zo::ui::Desktop {
     answers.pop_front();
     return a;
   }
+  bool AskDefaultNo(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    askedDefaultNo.push_back(text);
+    return Ask(parent, text, title, icon);
+  }
   bool OpenWebPage(const QString& address) override {
     opened.push_back(address);
     return browserStarts;
@@ -56,6 +60,8 @@ class ScriptedDesktop : public zo::ui::Desktop {
   std::vector<MailMessage> mails;
   std::deque<bool> answers;
   std::vector<QString> told, titles, asked, opened;
+  // The questions asked with No as their default (also in `asked`).
+  std::vector<QString> askedDefaultNo;
   int ended = 0;
   std::vector<std::string> voices{"Voice One", "Voice Two"};
 };

@@ -24,6 +24,11 @@
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
+#include "league/ResumeChoices.h"
+#include "data/LeagueLoad.h"
+#include <QFrame>
+#include <QAbstractButton>
+#include <QListWidget>
 #include "ui/game/GameScreen.h"
 #include "ui/game/ScreenPlay.h"
 
@@ -189,17 +194,29 @@ TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
   f.session.game.GameSessionOpen = false;
   f.session.SideTeams = {};
 
-  // Without a chooser the command stays disabled.
+  // The program's own chooser makes the command available; a test puts its choice in.
   f.window->Activate();
-  EXPECT_FALSE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  EXPECT_TRUE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
   int chosen = 0;
   f.window->SetResumeChooser([&] {
     ++chosen;
     return std::string("resume.HAL");
   });
   ASSERT_TRUE(f.window->MenuCommand("RESUMEGAMEMENU")->isEnabled());
+  // The game preferences come before the game goes on.
+  bool preferencesShown = false;
+  QTimer preferences;
+  QObject::connect(&preferences, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w->objectName() != "ZOGAMEsetup") return;
+    preferencesShown = true;
+    w->findChild<QPushButton*>("Command1")->click();
+  });
+  preferences.start(20);
   f.window->MenuCommand("RESUMEGAMEMENU")->trigger();
+  preferences.stop();
   EXPECT_EQ(chosen, 1);
+  EXPECT_TRUE(preferencesShown);
   QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
   ASSERT_TRUE(screen);
   // The screen opens in steps; the coached game starts once it is complete.
@@ -216,4 +233,178 @@ TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
   // The closed screen is deleted before the session it shows goes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+}
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// Answers the modal windows of the play-now and resume paths as a user would: the preview's
+// "Play Now!", the preferences (with the computer coaching both sides when `computerCoaches`),
+// and the resume chooser's double click on the save made after the last play.
+struct ModalAnswers {
+  QTimer timer;
+  bool computerCoaches = false;
+  int previews = 0, preferences = 0, choosers = 0;
+  QStringList listed;
+  ModalAnswers() {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      if (w->objectName() == "ZOGAMEsetup") {
+        ++preferences;
+        if (computerCoaches)
+          for (const char* name : {"ComputerOption(1)", "ComputerOption(2)"})
+            if (auto* b = w->findChild<QAbstractButton*>(name)) b->click();
+        w->findChild<QPushButton*>("Command1")->click();
+      } else if (auto* preview = qobject_cast<ui::UpcomingGamePreview*>(w)) {
+        ++previews;
+        preview->findChild<QPushButton*>("PlayNowCommand")->click();
+      } else if (w->objectName() == "ZORESUMECHOICES") {
+        ++choosers;
+        if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+          w->grab().save(dir + "/resume-chooser.png");
+        auto* list = w->findChild<QListWidget*>("List1");
+        listed.clear();
+        QListWidgetItem* chosen = nullptr;
+        for (int row = 0; row < list->count(); ++row) {
+          listed << list->item(row)->text();
+          if (list->item(row)->text().contains(" at ")) chosen = list->item(row);
+        }
+        if (chosen) emit list->itemDoubleClicked(chosen);
+        else w->findChild<QPushButton*>("CancelCommand")->click();
+      }
+    });
+    timer.start(20);
+  }
+};
+
+}  // namespace
+
+// As a new user would: a game of the schedule started from the front page, closed in the
+// second period (it is saved), resumed from the Play menu and played to its end counts once.
+TEST(ResumeSavedGame, AGameClosedPartWayIsResumedFromThePlayMenuFinishedAndCountedOnce) {
+  Fixture f;
+  QTableWidget* grid = f.Grid();
+  ASSERT_TRUE(grid);
+  ASSERT_GE(f.session.frontPage.UpcomingGameRows.size(), 2u);
+  const int index = f.session.frontPage.UpcomingGameRows.at(1);
+  League& league = f.session.league;
+  const ScheduleGameRecord game = league.ScheduleTable.at(static_cast<std::size_t>(index));
+  const int scoresBefore = league.ScoresCount;
+  const auto decided = [&](int team) {
+    const TeamRecord& t = league.TeamTable.at(static_cast<std::size_t>(team));
+    return t.Wins + t.Losses;
+  };
+  const int visitorBefore = decided(game.Teams[0]), homeBefore = decided(game.Teams[1]);
+
+  ModalAnswers answers;
+  emit grid->cellClicked(1, 0);
+  EXPECT_EQ(answers.previews, 1);
+  EXPECT_EQ(answers.preferences, 1);
+  QPointer<ui::GameScreen> screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
+  screen->pacer().SetTimeScale(0);
+  // The coach lets the computer choose each call (CPU) into the second period, then leaves.
+  for (int i = 0; i < 40 && !(f.session.game.Period >= 2 && f.session.game.GameEventCount > 20); ++i)
+    zo::test::PlayHumanSideByTheComputersChoices(*screen, f.session, 25);
+  ASSERT_GE(f.session.game.Period, 2);
+  const int eventsAtClose = f.session.game.GameEventCount;
+  f.desktop.Answer(true);  // leave the game
+  screen->close();
+  ASSERT_TRUE(WaitFor([&] { return screen.isNull(); }, 60000));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+  EXPECT_EQ(league.ScoresCount, scoresBefore);
+  EXPECT_NE(Trim(league.ScheduleTable.at(static_cast<std::size_t>(index)).Status), "P");
+
+  // Resume Saved Game: the chooser lists the saves, the preferences come, the game goes on.
+  f.window->Activate();
+  answers.computerCoaches = true;  // the computer finishes the game, watched
+  QAction* resume = f.window->MenuCommand("RESUMEGAMEMENU");
+  ASSERT_TRUE(resume->isEnabled());
+  resume->trigger();
+  EXPECT_EQ(answers.choosers, 1);
+  EXPECT_EQ(answers.preferences, 2);
+  EXPECT_FALSE(answers.listed.isEmpty());
+  screen = f.window->findChild<ui::GameScreen*>("ZoGameScreen");
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
+  screen->pacer().SetTimeScale(0);
+  EXPECT_TRUE(f.session.app.GameResumed);
+  EXPECT_GE(f.session.game.Period, 2);
+  EXPECT_GE(f.session.game.GameEventCount, eventsAtClose);
+  QTimer starter;
+  zo::test::ClickStartWhenShown(starter, *screen);
+  ASSERT_TRUE(WaitFor(
+      [&] { return screen.isNull() || (f.session.game.GameOver && f.session.game.GameResultsProcessed && !screen->EngineRunning()); },
+      120000));
+  starter.stop();
+  if (!screen.isNull()) {
+    f.desktop.Answer(true);
+    screen->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+
+  // Counted once: one result more, the schedule entry played, each team one game more, and
+  // no saved game is left to resume a second time.
+  EXPECT_EQ(league.ScoresCount, scoresBefore + 1);
+  EXPECT_EQ(Trim(league.ScheduleTable.at(static_cast<std::size_t>(index)).Status), "P");
+  EXPECT_EQ(decided(game.Teams[0]), visitorBefore + 1);
+  EXPECT_EQ(decided(game.Teams[1]), homeBefore + 1);
+  EXPECT_TRUE(ResumeChoiceList(league.LeagueFolder).empty());
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+}
+
+// Scheduled League Game on a schedule with pool-play games whose later rounds have no dates:
+// the warning covers the play commands until "Dismiss"; without pool play it stays hidden.
+TEST(ScheduledLeagueGame, AnUnfinishedTournamentIsWarnedOfUntilDismissed) {
+  for (const bool pool : {true, false}) {
+    SCOPED_TRACE(pool ? "pool play" : "no pool play");
+    Fixture f;
+    League& league = f.session.league;
+    ASSERT_GE(league.ScheduleCount, 1);
+    const ScheduleGameRecord& first = league.ScheduleTable.at(1);
+    if (pool) league.RulesCalendarRecord.GameType(first.Month, first.Day) = "P";
+    SaveRules(league);
+    bool seen = false, shown = false, coversPlay = false, hiddenAfterDismiss = false;
+    QString note;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w->objectName() != "ZOAUTOPLAY" || seen) return;
+      seen = true;
+      auto* warning = w->findChild<QFrame*>("IncompletePoolPicture");
+      shown = warning && warning->isVisible();
+      if (shown) {
+        note = w->findChild<QLabel*>("IncompletePoolLabel")->text();
+        const QWidget* play = w->findChild<QPushButton*>("PlayDayCommand1");
+        coversPlay = warning->geometry().contains(play->mapTo(warning->parentWidget(), play->rect().center()));
+        if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+          w->grab().save(dir + "/pool-warning.png");
+        w->findChild<QPushButton*>("DismessPoolWarningCommand")->click();
+        hiddenAfterDismiss = !warning->isVisible();
+      }
+      w->close();
+    });
+    timer.start(20);
+    f.window->MenuCommand("SCHEDULEDGAME")->trigger();
+    timer.stop();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(shown, pool);
+    if (pool) {
+      EXPECT_EQ(note.toStdString(),
+                "Note: Schedule includes Pool Play games but dates for succeeding games have not been set on the "
+                "Organize\\Schedule screen.");
+      EXPECT_TRUE(coversPlay);
+      EXPECT_TRUE(hiddenAfterDismiss);
+    }
+  }
 }

@@ -77,7 +77,7 @@ TEST_F(PopupGame, ReportMenusAreAddedToTheScreensMenusAndShowTheirReports) {
   EXPECT_EQ(reports->title(), "Reports");
   QStringList captions;
   for (QAction* a : reports->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Play-By-Play", "Scoring By Quarter", "Scoring Plays", "Shot Chart"}));
+  EXPECT_EQ(captions, (QStringList{"Play-By-Play", "Scoring By Quarter", "Scoring Plays", "Shot Chart", "Box"}));
   auto* options = screen->findChild<QMenu*>("OptionsMenu");
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(popups->Action("QuickBoxMenu")->text(), "Box");

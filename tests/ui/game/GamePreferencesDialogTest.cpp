@@ -16,6 +16,7 @@
 
 #include "../app/ScriptedDesktop.h"
 #include "app/ButtonBar.h"
+#include "data/NumText.h"
 #include "session/Session.h"
 #include "data/SettingsFile.h"
 #include "support/TestGame.h"
@@ -185,4 +186,34 @@ TEST(GamePreferencesDialog, AGameBeingChosenShowsItsCoachesAndEscRunsOk) {
   d.close();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(SavedRecord(*s).BoxPlusMinus, plusMinus ? 1 : 0);
+}
+
+// An empty screen name is not put back to "MyName" unsaid: Ok says so and the window stays,
+// with the name's box in front; a name typed in then closes it.
+TEST(GamePreferencesDialog, AnEmptyScreenNameIsToldAndKeepsTheWindowOpen) {
+  Session session;
+  ScriptedDesktop desktop;
+  ui::MainWindow window{session, desktop};
+  QAction* menu = window.MenuCommand("GAMEPREFERENCES");
+  ASSERT_TRUE(menu);
+  bool ran = false, stayed = false, boxInFront = false;
+  WhenShown([&](ui::GamePreferencesDialog& d) {
+    ran = true;
+    auto* name = Find<QLineEdit>(d, "ScreenNameText");
+    if (!name) return d.hide();
+    d.Tabs()->setCurrentIndex(1);
+    name->setText("   ");
+    d.OkButton()->click();
+    stayed = d.isVisible();
+    boxInFront = name->isVisibleTo(&d) && d.Tabs()->currentWidget()->isAncestorOf(name);
+    name->setText("Coach K");
+    d.OkButton()->click();
+  });
+  menu->trigger();
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(boxInFront);
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_TRUE(desktop.told[0].startsWith("The screen name is empty.")) << desktop.told[0].toStdString();
+  EXPECT_EQ(Trim(SavedRecord(session).ScreenName), "Coach K");
 }

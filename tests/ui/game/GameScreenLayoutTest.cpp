@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +109,11 @@ TEST(GameScreenLayout, HalfCourtBesideTheScoreboardAtEverySize) {
     // The stock court fills the court picture.
     const auto* picture = qobject_cast<QLabel*>(f.Child("CourtPicture"));
     EXPECT_EQ(picture->pixmap().size(), court.size());
+    // The period stands whole between the visitor's points and the clock's text, in front.
+    const auto* period = qobject_cast<QLabel*>(f.Child("QUARTERLabel"));
+    const QRect periodAt = period->geometry(), points = f.At("POINTSLabel1");
+    EXPECT_GT(periodAt.left(), points.right()) << "not behind the points box";
+    EXPECT_GE(periodAt.width(), QFontMetrics(period->font()).horizontalAdvance(period->text()));
     f.Shot(QString("half-%1").arg(size.width()));
   }
 }

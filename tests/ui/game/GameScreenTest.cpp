@@ -20,6 +20,7 @@
 #include "session/EngineServices.h"
 #include "session/GameAccess.h"
 #include "data/ReportFile.h"
+#include "game/GameDisplay.h"
 #include "season/PostGameUpdate.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
@@ -63,7 +64,9 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   ASSERT_TRUE(screen);
   screen->pacer().SetTimeScale(0);
-  EXPECT_EQ(screen->windowTitle(), "PLAYING");
+  // The caption names the date, the two teams with their records and the arena.
+  EXPECT_EQ(screen->windowTitle().toStdString(), GameWindowCaption(s));
+  EXPECT_NE(screen->windowTitle().indexOf(" vs "), -1);
   EXPECT_EQ(s.view, screen.data());
   EXPECT_EQ(s.game.GameState, "JUMPBALL-1");
   EXPECT_EQ(screen->Prompt(), "Click 'Continue' To Begin Game.");
@@ -189,6 +192,34 @@ TEST(GameScreen, AnOpenedScreenIsCompleteBeforeItsGameStarts) {
     EXPECT_EQ(startShown, watched);
     EXPECT_EQ(s.view, nullptr);
   }
+}
+
+// A click in the first moments, while the screen is still being completed, is not lost: it
+// is acted on once the game has started (Continue leaves the opening jump ball).
+TEST(GameScreen, AClickWhileTheScreenOpensIsActedOnOnceTheGameHasStarted) {
+  ScreenGame f;
+  Session& s = f.Prepare("H", "C");
+  QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  bool clicked = false;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (screen->Ready()) return true;
+        QPushButton* go = screen->findChild<QPushButton*>("ContinueCommand");
+        if (!go || !go->isVisible() || !go->isEnabled()) return false;
+        go->click();
+        clicked = true;
+        return true;
+      },
+      20000));
+  ASSERT_TRUE(clicked) << "the screen was complete before its Continue could be clicked";
+  EXPECT_FALSE(screen->Ready());
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  EXPECT_TRUE(s.game.GameStarted);
+  EXPECT_NE(s.game.GameState, "JUMPBALL-1") << "the click left the opening jump ball";
+  f.desktop.Answer(true);
+  screen->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Closed while it is still being built (at once, or after some of its steps): the rest is

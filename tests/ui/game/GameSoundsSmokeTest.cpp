@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "support/HeadlessGame.h"
 #include "support/TestEnv.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/DeadBallBenchPanel.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/ScreenPlay.h"
 
@@ -134,6 +136,12 @@ TEST(GameSoundPlayers, TheScreenRunsItsCrowdOnAnEmptySoundsFolder) {
   static_cast<PlayPresenter*>(screen)->StartFightSong((fs::path(s.settings.SoundsFolder) / "song.mp3").string(), 5);
   EXPECT_TRUE(sounds.FightSongTimer()->isActive());
   EXPECT_FALSE(static_cast<PlayPresenter*>(screen)->FightSongPlaying());
+  EXPECT_EQ(sounds.Channel(SoundChannelId::FightSong).Volume(), 100);
+  // Closing the bench panel silences it, even when the lineup keeps the panel open.
+  ASSERT_NE(screen->Bench(), nullptr);
+  screen->Bench()->close->click();
+  EXPECT_FALSE(sounds.FightSongTimer()->isActive());
+  EXPECT_EQ(sounds.Channel(SoundChannelId::FightSong).Volume(), 0);
 
   // "Sound Effects" off silences every player at once; on again restarts the crowd.
   ASSERT_NE(sounds.SoundEffectsItem(), nullptr);

@@ -33,6 +33,8 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/GameTeamsWindow.h"
 #include "ui/game/ScreenPlay.h"
+#include "ui/reports/StatReportWindow.h"
+#include "reports/ReportOutput.h"
 #include "ui/season/GameDoneDialog.h"
 
 namespace zo::test {
@@ -225,6 +227,45 @@ TEST(GameTeamsWindow, TwoUnwatchedComputerCoachesPlayALeagueGameAtOnceAndItCount
   EXPECT_EQ(f.GamesOnFile(), before + 2);
   EXPECT_EQ(s.frontPage.ReplayStandingsShown, 1);
   EXPECT_TRUE(f.window->MenuCommand("EXHIBITIONGAME")->isEnabled());
+}
+
+// An exhibition of two computer coaches played at once shows its box when "Automatically Display
+// Box After Game" is on (no game screen is there to show it).
+TEST(GameTeamsWindow, AnExhibitionPlayedAtOnceShowsItsBoxWhenThatIsChosen) {
+  for (const bool autoBox : {true, false}) {
+    SCOPED_TRACE(autoBox);
+    Fixture f;
+    SettingsRecord& set = f.session.settings.SettingsRecord;
+    set.AutoBoxAfterGame = autoBox ? 1 : 0;
+    set.BoxReportStyle = kReportStyleTraditional;
+    f.AnswerPreferences("C", "C", false);
+    QString shownReport;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      auto* w = qobject_cast<ui::StatReportWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      shownReport = w->TextView()->toPlainText();
+      w->hide();
+    });
+    closer.start(10);
+    f.Run("EXHIBITIONGAME", [&](GameTeamsWindow& w) {
+      Pick(w, 2, 3, 1, 1);
+      Child<QCheckBox>(w, "ViewComputerCheck")->setChecked(false);
+      Child<QPushButton>(w, "PlayCommand")->click();
+    });
+    closer.stop();
+    Session& s = f.session;
+    EXPECT_TRUE(s.game.GameOver);
+    EXPECT_EQ(f.window->findChild<GameScreen*>("ZoGameScreen"), nullptr);
+    ASSERT_FALSE(f.desktop.told.empty());
+    EXPECT_TRUE(f.desktop.told.front().startsWith("Final Score: "));
+    if (autoBox) {
+      const QString visitor = QString::fromStdString(Trim(s.league.TeamTable[std::size_t(s.SideTeams[1])].City));
+      EXPECT_TRUE(shownReport.contains(visitor)) << shownReport.left(400).toStdString();
+    } else {
+      EXPECT_TRUE(shownReport.isEmpty());
+    }
+  }
 }
 
 TEST(GameTeamsWindow, TwoComputerCoachesWatchedPlayToTheEnd) {

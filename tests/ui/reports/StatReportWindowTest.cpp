@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -201,4 +203,82 @@ TEST(StatReportWindow, APrefilledReportIsShownOnceAndTheNextShowingReadsTheFile)
   f.s.game.ReportKind = "DATABASE";
   f.ShowModal([&] { EXPECT_EQ(Rows(f.window).size(), 1u); });
   EXPECT_TRUE(f.desktop.told.empty());
+}
+
+// Print goes through the print dialog; with no printer installed it comes set to a PDF file in
+// the league's folder, and the report's pages are in that file.
+TEST(StatReportWindow, PrintWithNoPrinterWritesThePagesToAPdfFile) {
+  struct PrintingDesktop : test::ReportDesktop {
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+      offeredPdf = printer.outputFormat() == QPrinter::PdfFormat;
+      offeredFile = printer.outputFileName();
+      if (!chosenFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosenFile);
+      }
+      return true;
+    }
+    bool offeredPdf = false;
+    QString offeredFile, chosenFile;
+  };
+  Session s;
+  s.league.LeagueFolder = test::FreshFolder("print").string() + "/";
+  s.settings.SettingsRecord.ReportViewerFontSize = 12;
+  s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  PrintingDesktop desktop;
+  ui::StatReportWindow window{s, desktop, nullptr, [] {}};
+  window.ExitForm();
+  desktop.told.clear();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 150; ++i) lines.push_back("line " + std::to_string(i));
+  WriteReportFile(s.league, lines);
+  s.game.ReportKind = "STANDINGS";
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QTimer::singleShot(0, &window, [&] {
+      window.PrintReport();
+      window.ExitForm();
+    });
+    StatReportXXX(s, window);
+    EXPECT_TRUE(desktop.offeredPdf) << "no printer: the dialog offers a PDF file";
+    EXPECT_EQ(desktop.offeredFile.toStdString(), s.league.LeagueFolder + "ZPC.pdf");
+  } else {
+    desktop.chosenFile = QString::fromStdString(s.league.LeagueFolder + "ZPC.pdf");
+    QTimer::singleShot(0, &window, [&] {
+      window.PrintReport();
+      window.ExitForm();
+    });
+    StatReportXXX(s, window);
+  }
+  const std::string pdf = ReadWholeFile(s.league.LeagueFolder + "ZPC.pdf");
+  ASSERT_TRUE(pdf.starts_with("%PDF"));
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_GE(pages, 2) << "150 lines fill more than one page";
+  ASSERT_FALSE(desktop.told.empty());
+  EXPECT_TRUE(desktop.told.back().contains("ZPC.pdf")) << desktop.told.back().toStdString();
+}
+
+// A report style the desktop cannot open ("Document" or "Html" with no program for the file)
+// is shown in the report window, with a word why.
+TEST(StatReportWindow, ADocumentNothingOpensIsShownInTheReportWindowWithAWordWhy) {
+  for (const int style : {kReportStyleDocument, kReportStyleHtml}) {
+    SCOPED_TRACE(style);
+    WindowFixture f;
+    f.desktop.viewerStarts = false;
+    f.s.settings.SettingsRecord.ReportStyle = static_cast<std::uint8_t>(style);
+    WriteReportFile(f.s.league, {"Standings", "Boston  10  2"});
+    f.s.game.ReportKind = "STANDINGS";
+    bool shown = false;
+    f.ShowModal([&] { shown = f.window.isVisible() && Rows(f.window).size() == 2; });
+    EXPECT_TRUE(shown) << "the report window showed the report";
+    ASSERT_EQ(f.desktop.told.size(), 1u);
+    EXPECT_TRUE(f.desktop.told[0].startsWith(style == kReportStyleDocument ? "No program on this desktop opens text files"
+                                                                            : "No program on this desktop opens web pages"))
+        << f.desktop.told[0].toStdString();
+    // Said once; the next report goes straight to the window.
+    f.s.game.ReportKind = "STANDINGS";
+    f.ShowModal([] {});
+    EXPECT_EQ(f.desktop.told.size(), 1u);
+  }
 }

@@ -119,7 +119,14 @@ TEST(ScheduleTools, ImportAndExportCommands) {
   WriteFileBytes(folder / "in.csv", "Dec,25,City 13,City 14\nJan,1,City 2,City 1\n");
   desktop.openFiles.push_back(QString::fromStdString((folder / "in.csv").string()));
   desktop.Answer(true);
+  const std::size_t toldBefore = desktop.told.size();
   EXPECT_TRUE(ImportCsvScheduleCommand(nullptr, desktop, *s));
+  // The file's format is told before the file is chosen.
+  ASSERT_GE(desktop.told.size(), toldBefore + 2);
+  EXPECT_EQ(desktop.told[toldBefore].toStdString(),
+            "Required File Format:\n Month, Day, Visitor, Home\n\nFile Format Notes:\nNote: Month may be a number "
+            "(1-12), full name (April) or three letter abbreviation (Apr). Team name must be the full city name used "
+            "in your game folder.");
   EXPECT_EQ(desktop.openFilters.back(), "Schedules (*.csv *.txt)");
   EXPECT_EQ(desktop.asked.back().toStdString(), "Import in.csv from " + (folder / "in.csv").parent_path().string() + "?");
   EXPECT_EQ(desktop.told.back(), "Imported 2 games!");

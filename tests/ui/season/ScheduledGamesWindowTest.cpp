@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -177,6 +179,12 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
 
 TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
   WindowLeague l;
+  // A run of many days: it is cancelled long before its end.
+  std::vector<ScheduleGameRecord> games;
+  for (int day = 1; day <= 20; ++day)
+    for (int pair = 0; pair < 4; ++pair) games.push_back(l.Game(11, day, 2 * pair, 2 * pair + 1));
+  SetGames(l.s.league, games);
+  SaveSchedule(l.s.league, l.s.rng());
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
   w.Activate();
@@ -186,11 +194,91 @@ TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
   w.CancelRun();
   ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
   EXPECT_EQ(w.LastRunEnd(), RunEnd::Cancelled);
-  EXPECT_LT(w.GamesPlayed(), 6);
+  EXPECT_LT(w.GamesPlayed(), 80);
   const std::string statuses = l.FileStatuses();
   EXPECT_EQ(statuses.find('N'), std::string::npos) << "the selections were dropped: " << statuses;
   EXPECT_NE(statuses.find('U'), std::string::npos) << statuses;
   EXPECT_FALSE(w.isVisible()) << "Cancel closes the window";
+}
+
+// Every way out of the window after games were played leaves the main window's commands free:
+// the session the games opened is closed and the front page is rebuilt.
+TEST(ScheduledGamesWindow, EveryWayOutAfterGamesEndsTheGameSession) {
+  enum class Way { CancelDuringRun, CancelAfterSeason, CloseBoxAfterSeason, EscapeAfterSeason, CancelBeforeAnyGame };
+  const struct {
+    Way way;
+    const char* name;
+  } cases[] = {{Way::CancelDuringRun, "Cancel during a run"},
+               {Way::CancelAfterSeason, "Cancel after the season"},
+               {Way::CloseBoxAfterSeason, "the close box after the season"},
+               {Way::EscapeAfterSeason, "Escape after the season"},
+               {Way::CancelBeforeAnyGame, "Cancel with no game played"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowLeague l;
+    ScriptedDesktop desktop;
+    ScheduledGamesWindow w(l.s, desktop, nullptr);
+    w.Activate();
+    w.show();
+    l.s.app.RebuildNews = false;
+    if (c.way != Way::CancelBeforeAnyGame) {
+      w.PlayDayCommand(4);
+      ASSERT_TRUE(WaitFor([&] { return w.GamesPlayed() >= 1 || !w.Running(); }));
+      if (c.way == Way::CancelDuringRun) {
+        w.CancelRun();
+        ASSERT_TRUE(WaitFor([&] { return !w.Running() && !w.isVisible(); }));
+      } else {
+        ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+        ASSERT_EQ(w.LastRunEnd(), RunEnd::AllPlayed);
+        ASSERT_TRUE(l.s.game.GameSessionOpen) << "the games opened the session";
+      }
+    }
+    switch (c.way) {
+      case Way::CancelAfterSeason:
+      case Way::CancelBeforeAnyGame:
+        w.CancelButton()->click();
+        break;
+      case Way::CloseBoxAfterSeason:
+        w.close();
+        break;
+      case Way::EscapeAfterSeason:
+        {
+          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(&w, &escape);
+        }
+        break;
+      case Way::CancelDuringRun:
+        break;
+    }
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(l.s.game.GameSessionOpen);
+    EXPECT_TRUE(l.s.app.RebuildNews);
+  }
+}
+
+// "Instant"/"Regular" and the Display menu's speed entries show the one setting, whichever way it
+// was last set (the preferences' "View Computer vs Computer Plays" included).
+TEST(ScheduledGamesWindow, TheSpeedOptionsAndTheDisplayMenuShowOneSetting) {
+  for (const int stored : {0, 1}) {
+    SCOPED_TRACE(stored);
+    WindowLeague l;
+    l.s.settings.SettingsRecord.ViewComputerGames = static_cast<std::uint8_t>(stored);
+    ScriptedDesktop desktop;
+    ScheduledGamesWindow w(l.s, desktop, nullptr);
+    w.Activate();
+    EXPECT_TRUE(w.SpeedOption(stored)->isChecked());
+    EXPECT_FALSE(w.SpeedOption(1 - stored)->isChecked());
+    EXPECT_TRUE(w.SpeedMenu(stored)->isChecked());
+    EXPECT_FALSE(w.SpeedMenu(1 - stored)->isChecked());
+    // The other option by a click: the menu follows; the menu back: the options follow.
+    w.SpeedOption(1 - stored)->click();
+    EXPECT_EQ(l.s.settings.SettingsRecord.ViewComputerGames, 1 - stored);
+    EXPECT_TRUE(w.SpeedMenu(1 - stored)->isChecked());
+    EXPECT_FALSE(w.SpeedMenu(stored)->isChecked());
+    w.SpeedMenu(stored)->trigger();
+    EXPECT_EQ(l.s.settings.SettingsRecord.ViewComputerGames, stored);
+    EXPECT_TRUE(w.SpeedOption(stored)->isChecked());
+  }
 }
 
 // A run plays the day's computer games first, then stops on the game a human coaches: the

@@ -1,0 +1,328 @@
+// A season run where things go wrong around it: a run killed and resumed, a league opened while
+// another heads the recent list, read-only files, a full disk, a league folder taken away.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "session/Session.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
+#include "session/SessionSetup.h"
+#include "data/LeagueTables.h"
+#include "data/Paths.h"
+#include "data/RecentLeagues.h"
+#include "data/Scores.h"
+#include "data/Schedule.h"
+#include "season/SeasonRunner.h"
+#include "support/HeadlessGame.h"
+#include "support/TestEnv.h"
+#include "ScheduleTestKit.h"
+
+namespace zo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A league of eight teams, three days of games (four, two, one... as the kit's run league),
+// written to its folder with nothing selected.
+struct FaultLeague {
+  test::HeadlessGames games{test::TestLeagueOptions{.teams = 8}};
+  Session& s = games.session();
+  std::string folder = s.league.LeagueFolder;
+
+  FaultLeague() {
+    LoadSchedule(s.league, s.rng());
+    const std::vector<int>& t = games.league().teams;
+    auto game = [&](int month, int day, int visitor, int home) {
+      return test::SkedGame(month, day, t[static_cast<std::size_t>(visitor)], t[static_cast<std::size_t>(home)]);
+    };
+    test::SetGames(s.league, {game(11, 1, 0, 1), game(11, 1, 2, 3), game(11, 1, 4, 5), game(11, 1, 6, 7),
+                              game(11, 2, 1, 2), game(11, 2, 3, 4), game(11, 3, 2, 5), game(11, 3, 7, 0)});
+    SaveSchedule(s.league, s.rng());
+  }
+};
+
+std::string Statuses(const std::string& folder, const League& league) {
+  std::string out;
+  League at = league;
+  at.LeagueFolder = folder;
+  for (const auto& g : test::FileGames(ScheduleFilePath(at))) out += StatusOf(g);
+  return out;
+}
+
+SeasonRunOptions Options() {
+  SeasonRunOptions o;
+  o.seed = 3;
+  o.jobs = 2;
+  o.update.commit.sync = false;
+  o.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+  return o;
+}
+
+// Opens the folder as the command line does, selects (all games, or those through a date) and
+// plays them.
+SeasonRunResult RunFolder(const std::string& folder, SeasonRunOptions options = Options(), int month = 0, int day = 0,
+                          SeasonObserver* observer = nullptr, int* selected = nullptr) {
+  auto session = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  const std::string failure = OpenSeasonLeague(*session, folder, notes);
+  EXPECT_EQ(failure, "");
+  session->settings.SettingsRecord.ViewComputerGames = 0;
+  if (month == 0)
+    SelectForPlayCommand(session->league, PlayCommand::All, 9, 1);
+  else
+    SelectForPlayCommand(session->league, PlayCommand::Through, month, day);
+  if (selected) *selected = SelectedCount(session->league);
+  SeasonRunner runner(*session, options, observer);
+  return runner.Run();
+}
+
+// Every file under a folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> FilesAndTimes(const fs::path& folder) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = {ReadWholeFile(e.path()), e.last_write_time()};
+  return out;
+}
+
+// Sets every file's time an hour back, so a write within the clock's grain still shows.
+void AgeFiles(const fs::path& folder) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) fs::last_write_time(e.path(), old);
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::create_directories(to);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::map<std::string, std::string> BoxFiles(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() > 4 && EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".BOX"))
+      out[name] = ReadWholeFile(e.path());
+  }
+  return out;
+}
+
+// League A heads the recent-leagues list; the command line opens league B. Nothing of A is
+// read into the run or written; B, whose rules need no repair, is not written by opening it.
+TEST(SeasonRunFaults, OpeningALeagueWritesNeitherAnotherLeaguesFilesNorItsOwn) {
+  FaultLeague a, b;
+  // A's rules as a load leaves them (the first load may repair a test league's defaults).
+  {
+    auto once = std::make_unique<Session>();
+    once->league.LeagueFolder = a.folder;
+    ASSERT_TRUE(LoadLeague(once->settings, once->league).loaded);
+    once->league.LeagueFolder = b.folder;
+    ASSERT_TRUE(LoadLeague(once->settings, once->league).loaded);
+  }
+  {
+    auto listing = std::make_unique<Session>();
+    listing->settings.RecentLeagues[1] = a.folder;
+    listing->settings.RecentLeagues[2] = b.folder;
+    SaveRecentLeagues(listing->settings, listing->league);
+  }
+  // A's rules cut to their first record: a load of A has a repair to write.
+  fs::resize_file(ResolveInFolder(a.folder, "ZORULES"), kRulesRecordLength);
+  AgeFiles(a.folder);
+  AgeFiles(b.folder);
+  const auto aBefore = FilesAndTimes(a.folder), bBefore = FilesAndTimes(b.folder);
+
+  auto session = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*session, b.folder, notes), "");
+  EXPECT_EQ(session->league.LeagueFolder, b.folder);
+  EXPECT_TRUE(FilesAndTimes(a.folder) == aBefore) << "league A's files changed";
+  EXPECT_TRUE(FilesAndTimes(b.folder) == bBefore) << "opening league B wrote into it";
+
+  // The window's start-up opens the league at the top of the list: it repairs A's rules once,
+  // and reading A again writes nothing.
+  auto window = std::make_unique<Session>();
+  LoadSetup(*window);
+  EXPECT_TRUE(EqualsNoCase(window->league.LeagueFolder, a.folder)) << window->league.LeagueFolder;
+  EXPECT_GT(fs::file_size(ResolveInFolder(a.folder, "ZORULES")), kRulesRecordLength) << "A's rules repaired";
+  AgeFiles(a.folder);
+  const auto aRepaired = FilesAndTimes(a.folder);
+  auto again = std::make_unique<Session>();
+  LoadSetup(*again);
+  EXPECT_TRUE(FilesAndTimes(a.folder) == aRepaired) << "reading league A wrote into it";
+}
+
+// A run killed in its second day leaves its games selected on file. The next run drops them,
+// plays only what it selects (through a date too), and a season resumed so comes out as one
+// played straight through, box files included.
+TEST(SeasonRunFaults, AKilledRunResumedPlaysWhatItSelectsAndEndsAsAStraightRun) {
+  FaultLeague league;
+  const std::string straight = test::FreshFolder("straight").string() + "/";
+  const std::string through = test::FreshFolder("through").string() + "/";
+  CopyFolder(league.folder, straight);
+
+  SeasonRunOptions killed = Options();
+  killed.update.commit.stopAfterWrites = 0;  // the second day's first write: the league stays at the first day's end
+  killed.faultyCommit = 2;
+  killed.holdCommits = true;
+  EXPECT_THROW(RunFolder(league.folder, killed), CommitInterrupted);
+  PrepareLeagueFolder(league.folder, {.sync = false});
+  ASSERT_EQ(Statuses(league.folder, league.s.league), "PPPPNNNN") << "the killed run's selections are on file";
+  CopyFolder(league.folder, through);
+
+  // Through 2 November: the day-2 games only, whatever the killed run had selected.
+  int selected = 0;
+  SeasonRunResult r = RunFolder(through, Options(), 11, 2, nullptr, &selected);
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(r.played, 2);
+  EXPECT_EQ(Statuses(through, league.s.league), "PPPPPPUU");
+
+  r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, 4);
+  r = RunFolder(straight);
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, 8);
+  const auto resumedBoxes = BoxFiles(league.folder), straightBoxes = BoxFiles(straight);
+  ASSERT_EQ(resumedBoxes.size(), 8u);
+  for (const auto& [name, bytes] : straightBoxes) {
+    ASSERT_TRUE(resumedBoxes.count(name)) << name;
+    EXPECT_TRUE(resumedBoxes.at(name) == bytes) << name << " differs between the resumed and the straight season";
+  }
+  EXPECT_EQ(LeagueFingerprint(league.folder), LeagueFingerprint(straight));
+}
+
+// Takes the league folder away once the first day is played.
+struct TakeFolderAway : SeasonObserver {
+  std::string folder, movedTo;
+  void Progress(int done, int) override {
+    if (done == 0 || done > 4) return;
+    std::error_code ec;
+    if (!movedTo.empty()) {
+      fs::rename(fs::path(folder).parent_path(), movedTo, ec);  // the folder itself ("<folder>/" has no file name)
+      return;
+    }
+    // The day's commit may still be writing: removed until nothing is left.
+    for (int tries = 0; tries < 100 && fs::exists(folder, ec); ++tries) fs::remove_all(folder, ec);
+  }
+};
+
+TEST(SeasonRunFaults, ALeagueFolderDeletedOrMovedAwayStopsTheRunAndNothingIsWrittenAgain) {
+  for (const bool move : {false, true}) {
+    SCOPED_TRACE(move ? "moved away" : "deleted");
+    FaultLeague league;
+    TakeFolderAway away;
+    away.folder = league.folder;
+    if (move) away.movedTo = test::FreshFolder("moved").string() + "-away";
+    const SeasonRunResult r = RunFolder(league.folder, Options(), 0, 0, &away);
+    EXPECT_EQ(r.end, RunEnd::Failed);
+    EXPECT_EQ(r.title, kLeagueFolderGoneTitle);
+    EXPECT_NE(r.message.find("The league folder " + league.folder + " is gone"), std::string::npos) << r.message;
+    EXPECT_EQ(r.played, 4);
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(league.folder, ec)) << "the run made the folder again";
+    if (move) {
+      // Where it went, the league is whole at a day's end: before the first day or after it.
+      const std::string at = away.movedTo + "/";
+      PrepareLeagueFolder(at, {.sync = false});
+      const std::string statuses = Statuses(at, league.s.league);
+      EXPECT_TRUE(statuses == "UUUUUUUU" || statuses == "PPPPNNNN") << statuses;
+    }
+  }
+}
+
+// A read-only league file: the day's commit refuses before it changes anything, saying which.
+TEST(SeasonRunFaults, AReadOnlyLeagueFileStopsTheRunWithNothingHalfWritten) {
+  FaultLeague league;
+  const fs::path players = ResolveInFolder(league.folder, kPlayerFile);
+  const std::uint64_t before = LeagueFingerprint(league.folder);
+  fs::permissions(players, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const SeasonRunResult r = RunFolder(league.folder);
+  fs::permissions(players, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(r.end, RunEnd::Failed);
+  EXPECT_EQ(r.title, "Results not saved");
+  EXPECT_NE(r.message.find("read-only"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find(players.filename().string()), std::string::npos) << r.message;
+  PrepareLeagueFolder(league.folder, {.sync = false});
+  EXPECT_EQ(LeagueFingerprint(league.folder), before);
+  // Writable again, the season plays from where it stood.
+  EXPECT_EQ(RunFolder(league.folder).played, 8);
+}
+
+// A full disk during a day's commit: the day is saved whole or not at all, and the message says
+// the disk is full. The league folder is a small file system of its own (a tmpfs mounted in a
+// mount namespace of a child process), filled up before the run.
+TEST(SeasonRunFaults, AFullDiskDuringADaysCommitSavesTheDayWholeOrNotAtAll) {
+  FaultLeague league;
+  const std::string folder = league.folder;
+  const std::string keep = test::FreshFolder("tmpfs-copy").string() + "/";
+  CopyFolder(folder, keep);
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    auto tell = [&](const std::string& text) {
+      (void)!::write(pipeFds[1], text.data(), text.size());
+      ::_exit(0);
+    };
+    std::uintmax_t bytes = 0;
+    for (const auto& e : fs::directory_iterator(keep))
+      if (e.is_regular_file()) bytes += e.file_size();
+    // The league's files and room for a few more.
+    const std::string size = "size=" + std::to_string(bytes + (16u << 20));
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("zo-test", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+      tell("skip");
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(keep)) {
+      if (!e.is_regular_file()) continue;
+      const std::string bytes = ReadWholeFile(e.path());
+      std::FILE* out = std::fopen((folder + e.path().filename().string()).c_str(), "wb");
+      if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0)
+        tell("copy: " + e.path().filename().string() + " " + std::to_string(bytes.size()));
+    }
+    // The rest of the file system taken by one file.
+    const std::string filler = folder + "filler";
+    std::FILE* f = std::fopen(filler.c_str(), "wb");
+    const std::string block(4096, 'x');
+    while (f && std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+    }
+    if (f) std::fclose(f);
+    const std::uint64_t before = LeagueFingerprint(folder);
+    const SeasonRunResult full = RunFolder(folder);
+    std::string report;
+    if (full.end != RunEnd::Failed) report += "the run did not fail; ";
+    if (full.message.find("the disk is full") == std::string::npos) report += "message: " + full.message + "; ";
+    PrepareLeagueFolder(folder, {.sync = false});
+    if (LeagueFingerprint(folder) != before) report += "the league changed; ";
+    fs::remove(filler, ec);
+    const SeasonRunResult again = RunFolder(folder);
+    if (again.end != RunEnd::AllPlayed || again.played != 8)
+      report += "with room again: " + std::to_string(again.played) + " played, " + again.message;
+    tell(report.empty() ? "ok" : report);
+  }
+  ::close(pipeFds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (report == "skip") GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(report, "ok");
+}
+
+}  // namespace
+}  // namespace zo

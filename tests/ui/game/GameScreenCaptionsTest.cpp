@@ -1,0 +1,109 @@
+// The game screen's menus and commands, read back from its widgets; the "Box" command and the
+// "B" key open the box score of the game so far; the court's labels follow the game.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "../app/ScriptedDesktop.h"
+#include "session/Session.h"
+#include "game/GameDisplay.h"
+#include "support/HeadlessGame.h"
+#include "ui/CaptionTable.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/GameScreenMenus.h"
+#include "ui/game/ScreenPlay.h"
+
+using namespace zo;
+using namespace zo::test;
+using zo::ui::GameScreen;
+
+TEST(GameScreenCaptions, MenusAndCommands) {
+  HeadlessGames games{TestLeagueOptions{}};
+  ScriptedDesktop desktop;
+  Session& s = games.Prepare(7, "H", "C");
+  QuietGameSettings(s.settings.SettingsRecord);
+  s.settings.SettingsRecord.CourtSize = 0;
+  QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  screen->pacer().SetTimeScale(0);
+  ExpectCaptions(screen.data(), {
+      {"OptionsMenu", "Options"},
+      {"ReportsMenu", "Reports"},
+      {"HelpMenu", "Help"},
+      {"FullHalfCourtMenu", "Switch To Full Court"},
+      {"ShotVideoMenu", "Ball Movement"},
+      {"FullCourtIconsMenu", "Full Court Icons"},
+      {"FullCourtIconSubMenu0", "Position"},
+      {"FullCourtIconSubMenu1", "Initials"},
+      {"FullCourtIconSubMenu2", "Uniform #"},
+      {"FullCourtIconSubMenu3", "Name (Large Icon)"},
+      {"FullCourtIconSubMenu4", "Photo"},
+      {"VideoChalkBoardIconsMAINMENU", "Video Chalkboard Icons"},
+      {"IconSizeMainMenu", "Icon Size"},
+      {"IconSizeSubMenu0", "Very Small"},
+      {"IconSizeSubMenu4", "Very Large"},
+      {"PlayerPhotoOptionsMENU", "Player Photo Options"},
+      {"UniformInsteadOfPhotoOption", "Uniform Instead Of Photo"},
+      {"GenericPhotoOption", "Generic Photo If Player Photo Not Available"},
+      {"QuickSoundEffectsMenu", "Sound Effects"},
+      {"QuickNarratorMenu", "Narrator"},
+      {"EditNarratorTranslationsMenu", "Edit Narrator Translations"},
+      {"PlayByPlayMenu", "Play-By-Play"},
+      {"BoxMenu", "Box"},
+      {"PlayCallingMenu", "Play Calling"},
+      {"GameManualMenu", "Basketball Manual"},
+      {"StrategyGuideMenu", "Basketball Strategy Guide"},
+      {"ZoomMenu0", "End 1st Period"},
+      {"ZoomMenu16", "4th Period - 30 Seconds"},
+      {"ShootCommand", "Shoot"},
+      {"BoxCommand", "Box"},
+      {"DefenseCommand", "Strategy"},
+      {"DeadballBenchXlabel", " X "},
+  });
+  // The caption is the game's, no longer the design's "PLAYING".
+  EXPECT_EQ(screen->windowTitle().toStdString(), GameWindowCaption(s));
+
+  // Before the tip the box has nothing to show; after it "Box" and the "B" key show it.
+  const auto opened = desktop.opened.size();
+  screen->findChild<QPushButton*>("BoxCommand")->click();
+  EXPECT_EQ(desktop.opened.size(), opened);
+  screen->Button(PlayButton::Continue)->click();
+  ASSERT_TRUE(s.game.GameStarted);
+  screen->findChild<QPushButton*>("BoxCommand")->click();
+  ASSERT_EQ(desktop.opened.size(), opened + 1);
+  EXPECT_TRUE(desktop.opened.back().endsWith("ZPC.txt")) << desktop.opened.back().toStdString();
+  QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("B"));
+  QApplication::sendEvent(screen.data(), &b);
+  EXPECT_EQ(desktop.opened.size(), opened + 2);
+
+  // The defence label names the defending side's defence, in its colours, on the court.
+  ASSERT_NE(screen->DefenseLabel(), nullptr);
+  EXPECT_TRUE(screen->DefenseLabel()->text().startsWith(" Defense: ")) << screen->DefenseLabel()->text().toStdString();
+  EXPECT_TRUE(screen->DefenseLabel()->isVisibleTo(screen.data()));
+  // A side at a pace other than normal shows its pace label with the team's tip.
+  s.game.Side(1).OffensePaces = 3;
+  s.settings.SettingsRecord.DisplayTeamPace = 1;
+  screen->RefreshGameScreen(s);
+  EXPECT_EQ(screen->PaceLabel(1)->text().toStdString(), "Fast");
+  EXPECT_TRUE(screen->PaceLabel(1)->isVisibleTo(screen.data()));
+  EXPECT_EQ(screen->PaceLabel(1)->toolTip().toStdString(), BuildPaceLabel(s, 1).tip);
+  s.game.Side(1).OffensePaces = 2;
+  screen->RefreshGameScreen(s);
+  EXPECT_FALSE(screen->PaceLabel(1)->isVisibleTo(screen.data()));
+
+  // Help > Basketball Manual opens the edition's manual, or says where it was looked for.
+  const auto told = desktop.told.size();
+  const auto openedBefore = desktop.opened.size();
+  screen->Menus().Manual()->trigger();
+  const bool reached = desktop.opened.size() > openedBefore ||
+                       (desktop.told.size() > told && desktop.told.back().contains("Zandor Basketball Manual.pdf"));
+  EXPECT_TRUE(reached);
+
+  desktop.Answer(true);
+  screen->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
