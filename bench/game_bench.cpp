@@ -2,6 +2,8 @@
 // second and the peak memory. Usage: game_bench [games] [--check] (default 3000 games).
 // --check also captures the narration and prints a fingerprint of every game's narration and
 // score, so a change meant only to make games faster can show that the games stayed the same.
+// game_bench --print SEED [YEAR] prints that one game's whole play-by-play and its score (a
+// league of YEAR, 2010 by default) and plays nothing else.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -18,13 +20,25 @@
 int main(int argc, char** argv) {
   int games = 3000;
   bool check = false;
+  int printSeed = 0, printYear = 2010;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check") == 0) check = true;
-    else games = std::max(1, std::atoi(argv[i]));
+    else if (std::strcmp(argv[i], "--print") == 0 && i + 1 < argc) {
+      printSeed = std::max(1, std::atoi(argv[++i]));
+      if (i + 1 < argc && std::atoi(argv[i + 1]) >= 1900) printYear = std::atoi(argv[++i]);
+    } else games = std::max(1, std::atoi(argv[i]));
   }
   std::uint64_t fingerprint = zo::kHashSeed;
   const auto mix = [&fingerprint](const void* data, std::size_t size) { fingerprint = zo::Fnv1a(fingerprint, data, size); };
   zo::test::SetUpTestDataRoot();
+  if (printSeed > 0) {
+    zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = printYear});
+    const zo::test::HeadlessGameResult r = league.Play(static_cast<unsigned>(printSeed), {.captureNarration = true});
+    std::fwrite(r.narration.data(), 1, r.narration.size(), stdout);
+    std::printf("final: %d - %d\n", r.score[1], r.score[2]);
+    zo::test::TearDownTestDataRoot();
+    return 0;
+  }
   zo::test::HeadlessGames league({.teams = 4, .college = false, .seasonYear = 2010});
   league.Play(1);  // warm-up: first-touch memory, buffers sized
 

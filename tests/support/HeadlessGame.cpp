@@ -23,7 +23,9 @@ constexpr int kRosterSlots = 30;
 struct CapturingView : GameView {
   HeadlessGameResult* result = nullptr;
   bool keep = false;
+  const std::function<void(Session&)>* eachPlay = nullptr;
   void ShowPlayByPlay(Session& s) override {
+    if (eachPlay != nullptr && *eachPlay) (*eachPlay)(s);
     const PlayByPlayBuffer& lines = s.game.Lines;
     result->narrationLines += lines.PlayByPlayLineCount;
     if (!keep) return;
@@ -134,6 +136,7 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   CapturingView view;
   view.result = &result;
   view.keep = options.captureNarration;
+  view.eachPlay = &options.eachPlay;
   s.view = options.watchingView ? options.watchingView : &view;
   s.pacer = nullptr;
   const bool watched = options.watchingView != nullptr;

@@ -4,6 +4,7 @@
 // once; each game starts from that loaded state again, so games are independent and a seed
 // decides a whole game (its box score and its narration).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct HeadlessGameOptions {
   // A view to watch the game on: the game is then shown (not instant, computer games viewed)
   // and this view gets every screen call; the narration is not captured.
   GameView* watchingView = nullptr;
+  // Called with each play's lines as they go to the screen, after the play is recorded (an
+  // instant game only).
+  std::function<void(Session&)> eachPlay;
 };
 
 class HeadlessGames {

@@ -57,7 +57,7 @@ constexpr std::size_t kOffense = 1;  // the offense rating is kept ten times lar
 // A one-time pass's players and its marker in the rules reach the files together, so a stop
 // never leaves the marker set over players not changed (or changed players to be changed again).
 void CommitPlayersAndRules(League& league, const std::vector<int>& changed) {
-  LeagueCommit commit(fs::path(league.LeagueFolder));
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   for (int i : changed) commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, i, Player(league, i));
   commit.ReplaceFile(kRulesFile, RulesFileBytes(league));
   commit.Commit();
@@ -91,7 +91,7 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
   const int last = LastPlayer(league);
   // The marker and the name it guards reach the file together (a marker without its name
   // would never be repaired again); only the changed bytes are journalled.
-  LeagueCommit commit(fs::path(league.LeagueFolder));
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   int changed = 0;
   for (int i = 1; i <= last; ++i) {
     PlayerRecord& p = Player(league, i);
@@ -115,7 +115,7 @@ int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& comp
 
 int CleanRosterSlots(League& league) {
   const int last = static_cast<int>(league.PlayerDatabase.size()) - 1;
-  LeagueCommit commit(fs::path(league.LeagueFolder));
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   int teams = 0;
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {
     TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];

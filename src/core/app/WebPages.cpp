@@ -18,7 +18,8 @@ const char* kDefaults =
     "AddressLookup=https://ifconfig.me/\n"
     "Service=\n"
     "Shop=\n"
-    "Home=\n";
+    "Home=\n"
+    "Glossary=https://en.wikipedia.org/wiki/Glossary_of_basketball_terms\n";
 
 // Trims blanks, tabs and a carriage return left by a file edited elsewhere.
 std::string TrimLine(std::string_view s) {
@@ -64,7 +65,7 @@ WebPages LoadWebPages() {
   std::pair<const char*, std::string*> fields[] = {
       {"newsletter", &pages.NewsletterPage}, {"portforwarding", &pages.PortForwardingPage},
       {"addresslookup", &pages.AddressLookupPage}, {"service", &pages.ServicePage},
-      {"shop", &pages.ShopPage}, {"home", &pages.HomePage},
+      {"shop", &pages.ShopPage}, {"home", &pages.HomePage}, {"glossary", &pages.GlossaryPage},
   };
   std::size_t pos = 0;
   while (pos < text.size()) {

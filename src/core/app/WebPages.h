@@ -1,8 +1,8 @@
 #pragma once
 // The web pages the program offers to open (newsletter sign-up, router port forwarding, public
-// address lookup, the maker's service, shop and home pages). They are settings, kept in a small
-// text file of the program folder that the user may edit; only http and https addresses are
-// ever opened.
+// address lookup, the maker's service, shop and home pages, the statistics glossary). They are
+// settings, kept in a small text file of the program folder that the user may edit; only http
+// and https addresses are ever opened.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +16,8 @@ struct WebPages {
   std::string ServicePage;
   std::string ShopPage;
   std::string HomePage;
+  // The statistics glossary the Leaders window links to; a file without the line keeps this.
+  std::string GlossaryPage = "https://en.wikipedia.org/wiki/Glossary_of_basketball_terms";
 };
 
 // The settings file: Basketball-WebPages.txt in the program folder.

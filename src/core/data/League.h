@@ -2,10 +2,12 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/AddressBook.h"
+#include "data/CommitCaches.h"
 #include "data/DraftLog.h"
 #include "data/PhraseTable.h"
 #include "data/PlayoffRecord.h"
@@ -25,6 +27,9 @@ namespace zo {
 struct League {
   // The active league folder, always ending in exactly one '/'.
   std::string LeagueFolder;
+  // What the league's commits keep from one to the next (data/CommitCaches.h), shared by the
+  // copies of this state.
+  std::shared_ptr<CommitCaches> Commits = std::make_shared<CommitCaches>();
 
   // --- team table, game plans, player database, roster blocks ---
   // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.

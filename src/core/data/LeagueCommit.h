@@ -33,6 +33,15 @@
 // files' names are before the mark is); every applied file (not a staged one, flushed already)
 // and folder once before the journal is finished; nothing else. `CommitOptions::sync` turns
 // them off (benchmarks, tests: a killed process loses nothing the kernel holds).
+//
+// What the commits of one league keep from one to the next (the folder's names, descriptors
+// of its files, the finished journal) lives in a `CommitCaches` their caller owns
+// (data/CommitCaches.h), handed over by `CommitOptions::caches`.
+//
+// The parts: LeagueCommit.cpp (building the writes and making the commit),
+// CommitReadPlan.cpp (the files as the commit will leave them), CommitFolder.cpp (names and the
+// folder's listing), CommitStaging.cpp (big whole files), CommitJournal.cpp (the journal's
+// format and the recovery), CommitApply.cpp (applying the writes to the files).
 #include <cstddef>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +66,9 @@
 
 namespace zo {
 
+class CommitCaches;
+struct CommitFolderListing;
+
 inline constexpr std::string_view kCommitJournalName = "ZoCommit.jnl";
 
 // A commit may also name a file directly in the data root (the all-time records book), which
@@ -74,7 +86,16 @@ struct CommitOptions {
   // staged file's rename too), the journal's finishing byte the last (a recovery: the journal's
 // removal). Below 0: never.
   long long stopAfterWrites = -1;
+  // What the commit takes from the commits before it and keeps for the next; null: nothing is
+  // kept (each commit reads the folder and opens its files anew). Must outlive the commit.
+  CommitCaches* caches = nullptr;
 };
+
+// `options` with `caches` where it names none.
+inline CommitOptions WithCaches(CommitOptions options, CommitCaches* caches) {
+  if (!options.caches) options.caches = caches;
+  return options;
+}
 
 // Thrown only by the fault injection of CommitOptions.
 class CommitInterrupted : public std::runtime_error {
@@ -261,8 +282,8 @@ class LeagueCommit {
   // `Commit` seals a commit that is not sealed yet.
   void Seal();
 
-  // A reading of the folder's names (LeagueCommit.cpp).
-  struct FolderListing;
+  // A reading of the folder's names (data/CommitCaches.h).
+  using FolderListing = CommitFolderListing;
 
  private:
   static constexpr std::size_t kNoOp = static_cast<std::size_t>(-1);
@@ -399,6 +420,23 @@ class LeagueCommit {
   void ApplyPlannedRange(std::size_t index, std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
   void AddChangedRanges(std::size_t index, std::uint64_t offset, const std::uint8_t* before, std::size_t beforeSize,
                         const std::uint8_t* now, std::size_t n, std::size_t joinGap);
+
+  // A commit being made (`Commit`): its journal's descriptor and pieces, the fault injection.
+  struct Making;
+  // `Commit`'s steps, in their order: the journal left by an earlier commit written over or
+  // finished first; the folder's stat, for the kept reading of it; read-only files refused; the
+  // staged files' checksums; the journal's pieces; the staged files written (and the mark
+  // taken meanwhile); the journal with its mark; the writes applied and the journal finished.
+  void TakeJournal(Making& m);
+  std::optional<struct stat> FolderBefore() const;
+  void RefuseReadOnly() const;
+  void SumStagedFiles();
+  void GatherJournal(Making& m);
+  void MakeMark(Making& m) const;
+  void WriteStagedFiles(Making& m);
+  void WriteJournal(Making& m);
+  void ApplyWrites(Making& m, const std::function<bool(std::string_view)>& applyFirst,
+                   const std::function<void()>& firstApplied, const std::optional<struct stat>& folderBefore);
 
   std::filesystem::path folder_;
   CommitOptions options_;

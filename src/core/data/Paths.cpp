@@ -13,6 +13,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "data/FileLimits.h"
 #include "data/RecordFile.h"
 
 namespace zo {
@@ -232,7 +233,10 @@ bool SaveWholeFileIfChanged(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
+namespace {
+
+// `checkKind`: a file longer than its kind can hold (FileLimits.h) is refused before it is read.
+std::string ReadFileUpTo(const fs::path& path, std::uint64_t maxBytes, bool checkKind) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -242,6 +246,14 @@ std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
   std::string out;
   struct stat st {};
   if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (checkKind) {
+      try {
+        CheckFileLength(path, static_cast<std::uint64_t>(st.st_size));
+      } catch (const FileError&) {
+        std::fclose(f);
+        throw;
+      }
+    }
     out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maxBytes)));
     out.resize(std::fread(out.data(), 1, out.size(), f));
   }
@@ -258,6 +270,16 @@ std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
   return out;
 }
 
-std::string ReadWholeFile(const fs::path& path) { return ReadWholeFile(path, UINT64_MAX); }
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) { return ReadFileUpTo(path, maxBytes, false); }
+
+std::string ReadWholeFile(const fs::path& path) {
+  const std::uint64_t most = MostBytesOfFile(path.filename().string());
+  std::string out = ReadFileUpTo(path, most + 1, true);
+  // Grown past its kind's limit while it was read.
+  if (out.size() > most) throw FileError(SwollenFileMessage(path, out.size(), most));
+  return out;
+}
 
 }  // namespace zo

@@ -21,10 +21,12 @@ namespace zo {
   const auto* chars = reinterpret_cast<const char*>(in);
   if (IsPlainAscii(chars, n)) [[likely]] {
     // A text of this width read into the string before takes the new bytes in place.
-    if (s.size() == n)
-      std::memcpy(s.data(), chars, n);
-    else
+    // A zero-width text copies nothing: its bytes may be no pointer at all.
+    if (s.size() == n) {
+      if (n > 0) std::memcpy(s.data(), chars, n);
+    } else {
       s.assign(chars, n);
+    }
   } else {
     s.clear();
     AppendCp1252AsUtf8(in, n, s);

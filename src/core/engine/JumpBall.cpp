@@ -408,7 +408,11 @@ void AnnounceStartingLineups(Session& s) {
         OpenLine(g, second, side);
       } else if (style == 1) {
         if (p > 1) shortList += p == 5 ? ", and " : ", ";
-        shortList += last;
+        // The name the play-by-play calls him, when it is his last name told apart from a
+        // namesake's ("Hayes,O"): the list then names the same players the plays do.
+        const std::string_view called = TrimView(player.ShortName);
+        if (called.size() > last.size() && called.starts_with(last) && called[last.size()] == ',') shortList += called;
+        else shortList += last;
         if (p == 5) OpenLine(g, shortList, side);
       }
     }

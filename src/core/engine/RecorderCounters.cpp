@@ -100,6 +100,7 @@ void NarrateClockKilling(Session& s) {
   if (defense.StealFoulFlags > 1 || defense.QuickFoulChoices > 0) {
     n.Open();
     n.Run(&NarrationRoutines::DescribeCannotFoul);
+    if (n.LineIsBlank()) n.lines.TakeBackLine();  // said once in the last period: no empty line
   }
   if (g.PlayTime >= g.GameClock) {  // the held ball runs out the period
     p.PeriodEndedOnPlay = 1;

@@ -84,6 +84,7 @@ StageExit NarrateResult(Session& s) {
   else if (r == "NOSHOT") {
     n.Open();
     n.Run(&NarrationRoutines::DescribeLastShot);
+    if (n.LineIsBlank()) n.lines.TakeBackLine();  // nothing left to say: no empty line
   }
 
   DecideFoulBeforeShot(n);

@@ -7,6 +7,7 @@
 #include "data/Random.h"
 #include "session/GameAccess.h"
 #include "game/GameDisplay.h"
+#include "teams/PlayerFormulas.h"
 
 namespace zo {
 
@@ -187,27 +188,8 @@ void StoreStrategy(Session& s, int side, BenchList list, int position) {
 }
 
 int UsageOverLevel(const Session& s, int side, int slot) {
-  const RulesRecord& rules = Rules(s);
-  if (s.game.GameMode == "E" || rules.UsagePenalties != 1) return 0;
-  const PlayerRecord& p = SidePlayer(s, side, slot);
-  const StatLine& real = p.Stats[0];
-  const StatLine& replay = p.Stats[1];
-  int level = 0;
-  if ((real.Games < rules.UsageExemptGames || rules.UsageExemptGames == 0) && real.Games > 0) {
-    const double ratio = static_cast<double>(replay.Games) / real.Games;
-    for (int k = 1; k <= 3; ++k)
-      if (ratio > (100.0 + rules.UsagePenaltyGames[static_cast<std::size_t>(k - 1)]) / 100.0) level = k;
-  }
-  if ((real.Minutes < rules.UsageExemptMinutes * 100 || rules.UsageExemptMinutes == 0) && real.Minutes > 0) {
-    const double ratio = (s.game.Player(side, slot).PlayingTimes / 600.0 + replay.Minutes) / real.Minutes;
-    for (int k = 1; k <= 3; ++k)
-      if (level < k && ratio > (100.0 + rules.UsagePenaltyMinutes[static_cast<std::size_t>(k - 1)]) / 100.0) level = k;
-  }
-  if (rules.UsageExemptMinutesPerGame != 0) {
-    const double perGame = replay.Games > 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0.0;
-    if (perGame < rules.UsageExemptMinutesPerGame) level = 0;
-  }
-  return level;
+  if (s.game.GameMode == "E") return 0;
+  return UsageLevel(SidePlayer(s, side, slot), Rules(s), s.game.Player(side, slot).PlayingTimes);
 }
 
 std::string BenchEnergyText(const Session& s, int side, int slot, bool onCourt) {

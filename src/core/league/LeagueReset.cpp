@@ -154,7 +154,7 @@ void ResetPlayerActiveStatus(PlayerRecord& p) {
 std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options) {
   League& league = s.league;
   std::vector<std::string> notes;
-  LeagueCommit commit(league.LeagueFolder, options);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
 
   // The results table names the box files to remove.
   LoadScores(league);

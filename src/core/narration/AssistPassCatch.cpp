@@ -92,7 +92,7 @@ void PlainPass(AssistPassCall& c) {
   const std::string& where = c.LocationWords(p.BallHandlerSlot);
   const int shooterKind = g.Player(g.OffenseSide, p.BallHandlerSlot >= 0 && p.BallHandlerSlot < kGameSlots ? p.BallHandlerSlot : 0).ShotKinds;
 
-  n.Set("to ", shooter, ' ', where);
+  n.Set("to ", shooter, where.empty() ? "" : " ", where);
   const int turned = n.R(4);
   if (turned == 1 && (std::string_view(where).starts_with("inside to") || shooterKind >= 2)) n.Set(where, " to ", shooter);
 
@@ -126,19 +126,19 @@ void PlainPass(AssistPassCall& c) {
   const int kick = n.R(4);
   if (kick == 1 && c.BadPassMark != 1 && IsOuterShot(g.PlayKind)) {
     const int which = n.R(3);
-    n.Set(n.PhraseRTrimmed(183 + which), ' ', shooter, ' ', where);
+    n.Set(n.PhraseRTrimmed(183 + which), ' ', shooter, where.empty() ? "" : " ", where);
     const int verb = n.R(3);
     if (verb == 1) {
       const int entry = n.R(20);
-      n.Set(PassVerb(n, entry), ' ', shooter, ' ', where);
+      n.Set(PassVerb(n, entry), ' ', shooter, where.empty() ? "" : " ", where);
     }
     const int gives = n.R(10);
     if (gives == 1) {
       const int phrase = n.R(4);
-      n.Set(n.PhraseTrimmed(200 + phrase), ' ', shooter, ' ', where);
+      n.Set(n.PhraseTrimmed(200 + phrase), ' ', shooter, where.empty() ? "" : " ", where);
     }
-    if (Len(n.Line()) > 40) n.Set("to ", shooter, ' ', where);
-    if (n.Count() - 1 == p.LeadInLineIndexes[1]) n.Set(passerName, " to ", shooter, ' ', where);
+    if (Len(n.Line()) > 40) n.Set("to ", shooter, where.empty() ? "" : " ", where);
+    if (n.Count() - 1 == p.LeadInLineIndexes[1]) n.Set(passerName, " to ", shooter, where.empty() ? "" : " ", where);
   }
 
   // The same name opening two lines in a row reads badly: "he" passes it inside instead.
@@ -229,7 +229,7 @@ void PassVerbLine(AssistPassCall& c) {
     n.Set(n.Phrase(162), ' ', shooter);
   }
   n.Line().resize(RTrimView(n.Line()).size());
-  n.Append(' ', c.LocationWords(p.BallHandlerSlot));
+  if (!c.LocationWords(p.BallHandlerSlot).empty()) n.Append(' ', c.LocationWords(p.BallHandlerSlot));
 }
 
 }  // namespace

@@ -46,21 +46,21 @@ void ExtraPassLeadIn(AssistPassCall& c) {
       const int r = n.R(10);
       if (r == 1 || (r >= 2 && r <= 4)) {
         const int verb = n.R(20);
-        n.Set(r == 1 ? "" : "he ", passVerbs[static_cast<std::size_t>(verb)], ' ', passerName, ' ', where);
+        n.Set(r == 1 ? "" : "he ", passVerbs[static_cast<std::size_t>(verb)], ' ', passerName, where.empty() ? "" : " ", where);
       } else if (r == 6 || r == 7) {
         const int which = n.R(3);
-        n.Set(n.PhraseRTrimmed(183 + which), ' ', passerName, ' ', where);
+        n.Set(n.PhraseRTrimmed(183 + which), ' ', passerName, where.empty() ? "" : " ", where);
       } else {
-        n.Set(n.PhraseRTrimmed(1), ' ', passerName, ' ', where);
+        n.Set(n.PhraseRTrimmed(1), ' ', passerName, where.empty() ? "" : " ", where);
       }
       const int gives = n.R(10);
       if (gives == 1) {
         const int which = n.R(5);
-        n.Set(n.PhraseRTrimmed(200 + which), ' ', passerName, ' ', where);
+        n.Set(n.PhraseRTrimmed(200 + which), ' ', passerName, where.empty() ? "" : " ", where);
       }
-      if (Len(n.Line()) > 40) n.Set("to ", passerName, ' ', where);
+      if (Len(n.Line()) > 40) n.Set("to ", passerName, where.empty() ? "" : " ", where);
     } else {
-      n.Set(passerName, ' ', where);
+      n.Set(passerName, where.empty() ? "" : " ", where);
     }
     c.BallNext(p.AssisterPosition);
 
@@ -82,7 +82,7 @@ void ExtraPassLeadIn(AssistPassCall& c) {
       else n.Open("steps back");
     }
   } else if (n.Count() == 0) {
-    n.Open(passerName, ' ', where);
+    n.Open(passerName, where.empty() ? "" : " ", where);
   }
 
   f.NarratedBallHolderSlot = static_cast<std::int16_t>(passer);
@@ -139,7 +139,7 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
       const std::string_view guard = c.PointGuardName();
       const int r = n.R(10);
       if (r <= 3) {
-        n.Set(guard, ' ', c.LocationWords(guardSlot));
+        n.Set(guard, c.LocationWords(guardSlot).empty() ? "" : " ", c.LocationWords(guardSlot));
         n.Open(n.PhraseTrimmed(1), ' ', passerName);
         const int bounce = n.R(3);
         if (bounce == 1) {
@@ -154,15 +154,15 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
           n.Set(guard, ' ', n.PhraseTrimmed(183 + which), ' ', passerName);
         }
       }
-      n.Open(passerName, ' ', where);
+      n.Open(passerName, where.empty() ? "" : " ", where);
     }
   }
 
   const int count = n.Count();
   if (f.AssisterBallNarrated != 1 || count == 0 || count == p.LeadInLineIndexes[0] || count == p.LeadInLineIndexes[1]) {
-    n.Open(passerName, ' ', where);
-    if (p.UsePlayNow == 1) n.Set("to ", passerName, ' ', where);
-    if (p.BringUpNarrated == 1 && p.BringUpSlot > 0) n.Set("to ", passerName, ' ', where);
+    n.Open(passerName, where.empty() ? "" : " ", where);
+    if (p.UsePlayNow == 1) n.Set("to ", passerName, where.empty() ? "" : " ", where);
+    if (p.BringUpNarrated == 1 && p.BringUpSlot > 0) n.Set("to ", passerName, where.empty() ? "" : " ", where);
     f.AssisterBallNarrated = 1;
   }
 
@@ -217,7 +217,7 @@ bool DescribeLeadIn(AssistPassCall& c) {
   // The coach called this shot: the shooter has it where he wants it.
   if (p.CalledShotFlag == 1 && p.OffBallFoul == 0) {
     RunSetShotLocationWords(s);
-    n.Open(p.BallHandlerName, ' ', c.LocationWords(p.BallHandlerSlot));
+    n.Open(p.BallHandlerName, c.LocationWords(p.BallHandlerSlot).empty() ? "" : " ", c.LocationWords(p.BallHandlerSlot));
     c.BallNext(p.BallHandlerPosition);
     DescribeDefensivePressure(s);
     return false;

@@ -124,7 +124,12 @@ void Contact(NarrationContext& n) {
 
   const std::string& m = *into;
   const int form = n.R(10);
-  if (form == 1) n.Open("he barrelled into ", m);
+  // Barrelling into a man, running him over or meeting him set in the lane is a charge: before
+  // a foul called on the defender the contact is told as a blocking foul's.
+  const bool defenderFouls = IsFouled(result);
+  if (defenderFouls && (form == 1 || form == 3)) n.Open("he ran into ", m);
+  else if (defenderFouls && form == 2) n.Open("he collided with ", m);
+  else if (form == 1) n.Open("he barrelled into ", m);
   else if (form == 2) n.Open("he ran over ", m);
   else if (form == 3) n.Open(m, " blocked his path");
   else if (form == 4 || form == 6) n.Open("he ran into ", m);

@@ -44,15 +44,16 @@ void DescribeDunk(Session& s) {
   const int shortMake = shortForm ? 0 : n.R(3);
   if (shortForm) {
     const int r = n.R(10);
+    // A dunk that is blocked or missed is told as tried: the line after it tells the result.
     if (r <= 3) n.Set(name, " with the dunk");
-    else if (r == 4) n.Set(name, " with the grand slam!");
-    else if (r == 5) n.Set(name, " goes up for the dunk");
+    else if (r == 4) n.Set(name, made ? " with the grand slam!" : " tries the slam");
+    else if (r == 5 || !made) n.Set(name, " goes up for the dunk");
     else n.Set(name, " dunks it!");
   } else if (shortMake == 1 || g.ResultCode.starts_with("M")) {
     const int r = n.R(10);
     if (r <= 3) n.Set(name, " with the dunk");
-    else if (r == 4) n.Set(name, " with the slam slam!");
-    else if (r == 5) n.Set(name, " goes up for the dunk");
+    else if (r == 4) n.Set(name, made ? " with the slam dunk!" : " tries the slam");
+    else if (r == 5 || !made) n.Set(name, " goes up for the dunk");
     else n.Set(name, " dunks it!");
   } else {
     // The full form.

@@ -465,6 +465,16 @@ void DescribeOffensiveFoul(Session& s) {
   f.FoulLineMarked = 1;
   SetAnimation(n, 93);
   CheckSpoken(n, 93);
+
+  // A shot told as going in before the charge was called does not count: say so.
+  if (g.ResultCode == "OF") {
+    for (int line = 1; line < n.Count(); ++line) {
+      const std::string_view told = TrimView(n.lines.Text(line));
+      if (told != "good" && told != "and in") continue;
+      n.Open("no basket");
+      break;
+    }
+  }
 }
 
 void DescribeDoubleFoul(Session& s) {

@@ -383,9 +383,14 @@ bool PreparePlayDisplay(Session& s) {
   if (set.NarrateMiscEvents == 1) {
     for (int i = 1; i <= lines.PlayByPlayLineCount; ++i) {
       switch (lines.LineEventCodes[At(i)]) {
-        case 71: case 72: case 73: case 81: case 88: case 89:
-          AssignFixed(lines.PlayByPlayLines[At(i)], lines.PlayByPlaySpeechLines[At(i)], kSpokenLineWidth);
+        case 71: case 72: case 73: case 81: case 88: case 89: {
+          // The spoken form is kept padded to its width: the line shown takes its words only,
+          // and a line with no spoken form keeps its own words.
+          const std::string& spoken = lines.PlayByPlaySpeechLines[At(i)];
+          const std::size_t end = spoken.find_last_not_of(' ');
+          if (end != std::string::npos) lines.PlayByPlayLines[At(i)].assign(spoken, 0, end + 1);
           break;
+        }
         default: break;
       }
     }

@@ -63,8 +63,14 @@ class ReboundNarration {
     n.Speak(33);
   }
   // The rebounder's rebounds in the game as a figure at the end of the current line.
+  // A loose-ball foul by the rebounder's own side takes the rebound away (it is not counted):
+  // his line then gives no figure, so the count said is always the one kept.
   void Suffix(int k) {
-    if (n.GameStatsShown() && p.RebounderSlot > 0) n.AddFigure(k);
+    if (n.GameStatsShown() && p.RebounderSlot > 0 && !FouledAway()) n.AddFigure(k);
+  }
+  bool FouledAway() const {
+    return (g.ResultCode == "LOOSE-OFF" && p.RebounderSide == p.PreviousOffenseSide) ||
+           (g.ResultCode == "LOOSE-DEF" && p.RebounderSide == p.PreviousDefenseSide);
   }
   void QueueCrowd() {
     const SettingsRecord& setup = Setup(n.s);
@@ -488,11 +494,7 @@ bool ReboundNarration::Rebounder7() {
   }
   if (remarks) Remarks();
 
-  int k = rebounds;
-  if ((g.ResultCode == "LOOSE-OFF" && p.RebounderSide == p.PreviousOffenseSide) ||
-      (g.ResultCode == "LOOSE-DEF" && p.RebounderSide == p.PreviousDefenseSide))
-    ++k;
-  if (!n.Line().ends_with(')')) Suffix(k);
+  if (!n.Line().ends_with(')')) Suffix(rebounds);
   QueueCrowd();
   return true;
 }

@@ -37,7 +37,7 @@ void SideThreeRemark(NarrationContext& n) {
   const int told = n.R(3);
   if (!streaky || told != 1) return;
   const int r = n.R(10);
-  const char* tail = r <= 3 ? " on three attempts" : r <= 5 ? " on three's" : r <= 7 ? " from downtown" : " from three";
+  const char* tail = r <= 3 ? " on three attempts" : r <= 5 ? " on threes" : r <= 7 ? " from downtown" : " from three";
   n.Open(g.Side(g.OffenseSide).NarrationTeamNames, " is", Num{made, true}, " for", Num{attempted, true}, tail);
 }
 

@@ -27,7 +27,7 @@ void MissedAndFouled(NarrationContext& n) {
     const bool women = SideTeam(n.s, 1).Sex == "W";
     const char* pronoun = women ? "her" : "him";
     const int r = n.R(10);
-    if (r == 1) n.Set("but ", fouler, " hit the  arm");  // two blanks: the line as the game has always told it
+    if (r == 1) n.Set("but ", fouler, " hit ", pronoun, " on the arm");
     else if (r == 2) n.Set("but ", fouler, " got ", pronoun, " on the arm");
     else if (r == 3) n.Set("but ", fouler, " got ", pronoun, " on the hand");
     else if (r == 4) n.Set("but ", fouler, " got ", pronoun, " with the body");

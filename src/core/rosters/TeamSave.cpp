@@ -218,7 +218,7 @@ SaveTeamResult AddTeamSave(Session& session, int side, int team, LeagueCommit& c
 
 SaveTeamResult SaveTeam(Session& session, int side, int team) {
   if (team == 0) return {SaveTeamResult::Status::NoTeam, {}};
-  LeagueCommit commit(session.league.LeagueFolder);
+  LeagueCommit commit(session.league.LeagueFolder, CommitOptions{.caches = session.league.Commits.get()});
   SaveTeamResult result = AddTeamSave(session, side, team, commit);
   if (result.saved()) commit.Commit();
   return result;

@@ -272,7 +272,7 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   // The repairs reach the files together: a stop half-way leaves none of them, and the next
   // load makes them again.
-  LeagueCommit commit(fs::path(league.LeagueFolder));
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
   LoadGamePlans(league, commit);
   LoadTeamRecords(league, commit);
   commit.Commit();

@@ -603,7 +603,7 @@ void RunGameLocalSteps(Session& s, PostGameLocal& local) {
   local.mvpSlot = g.GameMvpSlot;
   try {
     // The steps write nothing into a commit: this one only stands in for the update's.
-    LeagueCommit none(league.LeagueFolder);
+    LeagueCommit none(league.LeagueFolder, CommitOptions{.caches = league.Commits.get()});
     PostGameWork work(none);
     const auto notesInto = [&work](std::vector<std::string>& to) {
       to.clear();
@@ -663,7 +663,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
   Snapshot before;
   try {
     std::optional<LeagueCommit> own;
-    if (!options.sharedCommit) own.emplace(s.league.LeagueFolder, options.commit);
+    if (!options.sharedCommit) own.emplace(s.league.LeagueFolder, WithCaches(options.commit, s.league.Commits.get()));
     LeagueCommit& commit = options.sharedCommit ? *options.sharedCommit : *own;
     // A shared commit is made by its owner, once all its games are in.
     const auto commitNow = [&] {

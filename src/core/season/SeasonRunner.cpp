@@ -570,6 +570,8 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
     title = kLeagueFolderGoneTitle;
     message = std::move(gone);
   }
+  // Nothing temporary outlives the run: the old files kept to be written over go.
+  if (s_.league.Commits) s_.league.Commits->RemoveSpares();
   SeasonRunResult r;
   r.end = end;
   r.played = done_;
@@ -834,7 +836,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // Built on the day before's commit, which may still be under way.
   std::optional<LeagueCommit> day;
   if (options_.dayCommit) {
-    CommitOptions commitOptions = options_.update.commit;
+    CommitOptions commitOptions = WithCaches(options_.update.commit, league.Commits.get());
     if (options_.faultyCommit > 0 && ++dayCommits_ != options_.faultyCommit) commitOptions.stopAfterWrites = -1;
     day.emplace(league.LeagueFolder, commitOptions, inFlight_ ? inFlight_->commit.get() : nullptr);
   }

@@ -19,6 +19,8 @@ struct AppState {
   bool GameResumed = false;
   // 0 forces the leader boards to be rebuilt before they are shown again.
   int LeaderBoardsLoaded = 0;
+  // 1 while the player card shows a database player opened from a leader list.
+  int CardFromLeaders = 0;
   // Length of received internet data not yet split into messages.
   int ReceiveBytesLeft = 0;
   // Screen width / (screen height + 1); above 1.9 other windows use wide layouts.

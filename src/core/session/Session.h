@@ -23,6 +23,7 @@
 namespace zo {
 
 class ReadOverlay;
+struct LeaderBoardGrids;
 
 struct Session {
   Settings settings;
@@ -56,6 +57,9 @@ struct Session {
   AppState app;
   // The front page's state, rebuilt by `SetNews` and read by the painter and other windows.
   FrontPageState frontPage;
+  // The leader boards' figures, as last built (`LoadLeaderBoards`); current while
+  // `app.LeaderBoardsLoaded` is 1.
+  std::shared_ptr<const LeaderBoardGrids> leaderBoards;
 
   // The one random stream; tests replace it with a scripted source.
   std::unique_ptr<RandomSource> random = std::make_unique<SeededRandom>(1);

@@ -51,6 +51,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/app/FrontPage.h"
+#include "ui/teams/RosterWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/game/GameFilmsWindows.h"
@@ -61,6 +62,7 @@
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
+#include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
 #include "ui/season/PlayoffWindow.h"
@@ -206,6 +208,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
+  c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_); });
   c.RegisterWindow("ZOGameFilmsList", [this] {
     GameFilmsListDialog films(s_, desktop_, this);
     films.exec();
@@ -382,6 +385,8 @@ void MainWindow::BuildPage() {
   FrontPage_->RealLifeStandingsLabel()->setParent(page_);
   connect(FrontPage_, &FrontPage::PaintRequested, this, &MainWindow::PaintNews);
   connect(FrontPage_, &FrontPage::UpcomingGameRequested, this, &MainWindow::PlayUpcomingGame);
+  connect(FrontPage_, &FrontPage::TeamRosterRequested, this,
+          [this](int team) { ShowRosterWindow(this, s_, desktop_, {1, team, false}); });
   connect(FrontPage_, &FrontPage::BoxScoreRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::ProblemFound, this,

@@ -31,6 +31,7 @@ class FrontPage;
 class GameTeamsWindow;
 class StatReportWindow;
 class LeagueReportsWindow;
+class LeaderBoardsWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -199,6 +200,7 @@ class MainWindow : public QMainWindow {
   AboutBox* about_ = nullptr;
   StatReportWindow* reportWindow_ = nullptr;
   LeagueReportsWindow* leagueReports_ = nullptr;
+  LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
 
   std::vector<std::string> startProblems_;
   bool activating_ = false;

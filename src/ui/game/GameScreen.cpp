@@ -38,6 +38,7 @@
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/GameScoreboard.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
 #include "reports/ReportLayout.h"
@@ -47,6 +48,7 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
+#include "ui/teams/RosterWindow.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/app/TeamColor.h"
 #include "game/GameDisplay.h"
@@ -429,6 +431,14 @@ void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
 void GameScreen::BuildDisplay() {
   display_ = std::make_unique<GameDisplayWidgets>(s_, this, GameDisplayWidgets::InSteps{});
   Place(display_->scoreboard, 120, 60, 13280, 600);
+  connect(display_->scoreboard, &GameScoreboard::teamClicked, this, &GameScreen::OpenRoster);
+}
+
+void GameScreen::OpenRoster(int side) {
+  if (side != 1 && side != 2) return;
+  ShowRosterWindow(this, s_, desktop_, {side, s_.SideTeams[static_cast<std::size_t>(side)], true});
+  if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)
+    display_->Refresh(s_);
 }
 
 // The box panels' type looked up ahead of the first grid (the first use of a font is slow).
@@ -440,6 +450,8 @@ void GameScreen::BuildDisplayBoxPanels() {
   display_->BuildBoxPanels();
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
+  for (int side = 1; side <= 2; ++side)
+    connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::teamClicked, this, &GameScreen::OpenRoster);
 }
 
 void GameScreen::BuildDisplayTabs() {

@@ -188,6 +188,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   using Placed = DesignPlace;
   // The opening's steps, in order: each is short, so the event loop turns between them.
   void BuildDisplay();
+  // A click on a side's name or box: that side's team on the roster window, from the game's
+  // own block; nothing is loaded or saved.
+  void OpenRoster(int side);
   void BuildDisplayTabs();
   void BuildDisplayBoxFont();
   void BuildDisplayBoxPanel1();

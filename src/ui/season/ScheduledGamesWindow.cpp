@@ -39,6 +39,7 @@
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/teams/RosterWindow.h"
 #include "app/GameLaunch.h"
 #include "app/ProgramStartUp.h"
 #include "session/Session.h"
@@ -796,6 +797,8 @@ void ScheduledGamesWindow::BuildWindow() {
 
 void ScheduledGamesWindow::Activate() {
   if (running_) return;
+  // Games played here change the leaders: the boards are built again at their next opening.
+  s_.app.LeaderBoardsLoaded = 0;
   League& league = s_.league;
   LoadLeague(s_.settings, league);
   if (s_.settings.SettingsRecord.OpeningScreen == 1) opening_->setChecked(true);
@@ -1162,22 +1165,32 @@ void ScheduledGamesWindow::BetweenGames(int done, int selected) {
     UpdateCommands();
     return;
   }
-  if (nextGame && redraw) MarkNowPlaying(next.index);
-  // Drawn: the next day waits a turn for the drawing to reach the screen. Not drawn: it goes on.
-  if (redraw) QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  const bool marked = nextGame && MarkNowPlaying(next.index);
+  // Drawn (or another card marked): the next game waits a turn for the drawing to reach the
+  // screen. Not drawn: it goes on.
+  if (redraw || marked) QTimer::singleShot(0, this, [this] { observer_->Go(); });
   else observer_->Go();
 }
 
-void ScheduledGamesWindow::MarkNowPlaying(int entry) {
+bool ScheduledGamesWindow::MarkNowPlaying(int entry) {
   int card = -1;
   for (size_t k = 0; k < day_.rows.size() && k < cards_.size(); ++k)
     if (day_.rows[k].entry == entry) card = int(k);
   // A card beyond the ones drawn: the first card is marked.
   if (card < 0) {
-    if (cards_.empty() || day_.cards.empty()) return;
+    if (cards_.empty() || day_.cards.empty()) return false;
     card = 0;
   }
-  cards_[size_t(card)]->MarkNowPlaying();
+  // Between redraws the card of the game played before is still marked: it is shown as its day
+  // has it again (the next redraw brings its score).
+  for (size_t k = 0; k < cards_.size() && k < day_.cards.size(); ++k) {
+    if (int(k) == card || !cards_[k]->NowPlayingMarked()) continue;
+    const GameCardModel& shown = day_.cards[k];
+    cards_[k]->Show(shown, s_.settings.TeamLogosFolder,
+                    {TeamOrNone(s_.league, shown.sides[0].team).LogoFile, TeamOrNone(s_.league, shown.sides[1].team).LogoFile});
+  }
+  const bool changed = !cards_[size_t(card)]->NowPlayingMarked();
+  if (changed) cards_[size_t(card)]->MarkNowPlaying();
   // One scroll step is one row of three cards.
   QScrollBar* bar = cardArea_->verticalScrollBar();
   const int rowHeight = cards_[0]->height() + cardLayout_->verticalSpacing();
@@ -1186,6 +1199,7 @@ void ScheduledGamesWindow::MarkNowPlaying(int entry) {
   if (wanted != value) bar->setValue(std::min(wanted * rowHeight, bar->maximum()));
   // Rows taller than the area: the card itself is brought into view.
   cardArea_->ensureWidgetVisible(cards_[size_t(card)], 0, 0);
+  return changed;
 }
 
 int ScheduledGamesWindow::NowPlayingCard() const {
@@ -1658,6 +1672,10 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
     } else if (status == 'P') {
       tell("This game has been played");
     }
+  } else if (column == 1 || column == 3) {
+    // The team named in the cell, on the roster window.
+    const int team = e.Teams[column == 1 ? 0 : 1];
+    if (team >= 1 && team <= kLeagueTeamSlots) ShowRosterWindow(this, s_, desktop_, {1, team, false});
   } else if (column == 2 || column == 4) {
     if (status == 'P') {
       tell("This game has been played");

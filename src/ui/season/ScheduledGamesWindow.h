@@ -258,7 +258,7 @@ class ScheduledGamesWindow : public QDialog {
   void ShowReportLines(const std::vector<std::string>& lines);
   int CardGame(int card) const;
   // Marks the card of schedule entry `entry` and scrolls the cards to it.
-  void MarkNowPlaying(int entry);
+  bool MarkNowPlaying(int entry);  // true when another card was marked
   void PlacePoolWarning();
 
   Session& s_;

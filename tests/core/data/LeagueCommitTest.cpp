@@ -265,48 +265,54 @@ TEST(LeagueCommit, AJournalWithoutAWholeMarkIsDroppedUnapplied) {
   }
 }
 
-TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsDropped) {
-  // A journal with a correct mark whose entry names a file outside the league folder.
+TEST(LeagueCommit, AJournalNamingAFileOutsideItsFolderIsRefused) {
+  // A journal with a correct mark whose entry names a file outside the league folder: refused
+  // whole, and kept as it is for the user to look at.
   const auto journalFor = [](const std::string& name) { return OldJournalFor(name); };
   fs::path parent = test::FreshFolder("outside");
   fs::path folder = parent / "league";
   fs::create_directories(folder);
   for (const std::string name : {"../escaped", "/tmp/escaped-by-journal", "a/../../escaped", "C:\\escaped", "ok/",
-                                 "::data/../escaped", "::data/sub/escaped", "::data/", ":data/x"}) {
+                                 "::data/../escaped", "::data/sub/escaped", "::data/", ":data/x",
+                                 "::data/journalled-book"}) {
     test::WriteFileBytes(folder / kCommitJournalName, journalFor(name));
-    EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Dropped) << name;
+    EXPECT_THROW(FinishLeagueCommit(folder), FileError) << name;
+    EXPECT_EQ(ReadWholeFile(folder / kCommitJournalName), journalFor(name)) << name;
   }
+  fs::remove(folder / kCommitJournalName);
   EXPECT_FALSE(fs::exists(parent / "escaped"));
   EXPECT_FALSE(fs::exists("/tmp/escaped-by-journal"));
+  EXPECT_FALSE(fs::exists(DataRoot() / "journalled-book"));
   EXPECT_TRUE(fs::is_empty(folder));
   // The same journal with a plain name is applied.
   test::WriteFileBytes(folder / kCommitJournalName, journalFor("inside"));
   EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
   EXPECT_EQ(ReadWholeFile(folder / "inside"), "hi");
-  // A plain name of the data root (the all-time records book) is the one name outside.
-  test::WriteFileBytes(folder / kCommitJournalName, journalFor(DataRootFile("journalled-book")));
+  // The all-time records book is the one name of the data root a league's journal may write.
+  fs::remove(DataRoot() / "ZORECORDS");
+  test::WriteFileBytes(folder / kCommitJournalName, journalFor(DataRootFile("ZORECORDS")));
   EXPECT_EQ(FinishLeagueCommit(folder).outcome, CommitRecovery::Finished);
-  EXPECT_EQ(ReadWholeFile(DataRoot() / "journalled-book"), "hi");
-  fs::remove(DataRoot() / "journalled-book");
+  EXPECT_EQ(ReadWholeFile(DataRoot() / "ZORECORDS"), "hi");
+  fs::remove(DataRoot() / "ZORECORDS");
 }
 
 TEST(LeagueCommit, ADataRootFileGoesWithTheLeaguesWritesAndIsMarkedOnceJournalled) {
   fs::path folder = OldFolder();
-  test::WriteFileBytes(DataRoot() / "Book", "old book");
+  test::WriteFileBytes(DataRoot() / "ZORECORDS", "old book");
   for (long long k = 0; k <= 3; ++k) {
-    test::WriteFileBytes(DataRoot() / "Book", "old book");
+    test::WriteFileBytes(DataRoot() / "ZORECORDS", "old book");
     test::WriteFileBytes(folder / "SCORES", "old scores");
     LeagueCommit c(folder, {.sync = false, .stopAfterWrites = k});
-    c.ReplaceFile(DataRootFile("book"), "new book");  // found ignoring letter case
+    c.ReplaceFile(DataRootFile("zorecords"), "new book");  // found ignoring letter case
     c.ReplaceFile("SCORES", "new");
     EXPECT_THROW(c.Commit(), CommitInterrupted);
     EXPECT_EQ(c.Marked(), k >= 1) << k;
     PrepareLeagueFolder(folder, {.sync = false});
     const bool after = k >= 1;
-    EXPECT_EQ(ReadWholeFile(DataRoot() / "Book"), after ? "new book" : "old book") << k;
+    EXPECT_EQ(ReadWholeFile(DataRoot() / "ZORECORDS"), after ? "new book" : "old book") << k;
     EXPECT_EQ(ReadWholeFile(folder / "SCORES"), after ? "new" : "old scores") << k;
   }
-  fs::remove(DataRoot() / "Book");
+  fs::remove(DataRoot() / "ZORECORDS");
   LeagueCommit bad(folder);
   EXPECT_THROW(bad.ReplaceFile(DataRootFile("../x"), "x"), FileError);
   EXPECT_THROW(bad.ReplaceFile(DataRootFile("a/b"), "x"), FileError);

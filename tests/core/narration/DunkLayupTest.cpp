@@ -42,7 +42,8 @@ TEST_F(KindsOfShot, ABlockedDunkAndAMissedOneGetTheShortForms) {
   DescribeDunk(*s);
   Draws({{3, 20}, {1, 100}});
   DescribeMissedDunk(*s);
-  EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore with the grand slam!", "Dunmore with the dunk", "he blew the dunk!",
+  // A blocked dunk is told as tried, never as one that went down.
+  EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore tries the slam", "Dunmore with the dunk", "he blew the dunk!",
                                   "high off the rim"}));
 }
 

@@ -105,7 +105,8 @@ TEST_F(Fouls, AChargeOnTheDriveWithAFlopAndTheShotAfterTheWhistle) {
 
   EXPECT_EQ(PlayLines(*s), (Lines{"Dunmore drives to the basket  [snd 3]", "he ran over Hollister  [snd 51]",
                                   "Hollister with a little flop", "lays it up", "and in  [ev 2]",
-                                  "Hollister is knocked to the floor  [snd 2]", "Dunmore gets the foul!  [ev 11, sp 93]"}));
+                                  "Hollister is knocked to the floor  [snd 2]", "Dunmore gets the foul!  [ev 11, sp 93]",
+                                  "no basket"}));
   EXPECT_EQ(Spoken(*s, 7), "Dunmore is called for an offensive foul");
   EXPECT_EQ(Animation(7), 93);
   EXPECT_EQ(BallPositions(*s), (Lines{"-1:5", "0:5", "1:5"}));

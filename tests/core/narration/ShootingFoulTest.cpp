@@ -84,7 +84,7 @@ TEST_F(ShootingFoul, AWomensSideIsTouchedOnHerArm) {
 
 TEST_F(ShootingFoul, TheContactOnAMissIsToldByteForByte) {
   g.ResultCode = "M3F";
-  const std::pair<int, const char*> cases[] = {{1, "but Beckwith hit the  arm"},
+  const std::pair<int, const char*> cases[] = {{1, "but Beckwith hit him on the arm"},
                                                {2, "but Beckwith got him on the arm"},
                                                {3, "but Beckwith got him on the hand"},
                                                {4, "but Beckwith got him with the body"}};

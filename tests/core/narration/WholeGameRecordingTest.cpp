@@ -44,9 +44,9 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0x7ef29f722143e271, 0x600eb636f412a1e3, 0xa1a4723fa0e58924},
-      {0x4065cbb860677b59, 0x9abfb80da13c2238, 0xb49cf83d09ab346e},
-      {0x26580a189df9a351, 0x6c3a7949c4e56900, 0x8150a87a7e6c558a},
+      {0x8b42b6916e4abcd6, 0x4cda1b5abe34e42c, 0xa1a4723fa0e58924},
+      {0x4b62e6d26643199d, 0x6e09c07f4880f664, 0xb49cf83d09ab346e},
+      {0x7485467ba292bb0b, 0x82c423b65ca1653c, 0x8150a87a7e6c558a},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
   // The same seed again after other games records the same game.

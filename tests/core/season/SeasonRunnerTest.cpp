@@ -129,6 +129,19 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
+// A seeded season run to its end leaves nothing temporary in the league folder: not the old
+// files its whole-file replacements kept to write over (the report file's), not a staged film.
+TEST(SeasonRun, ASeasonRunToItsEndLeavesNoTemporaryFile) {
+  for (const int jobs : {1, 3}) {
+    RunLeague l;
+    ASSERT_EQ(RunAll(l, 7, jobs).end, RunEnd::AllPlayed);
+    std::vector<std::string> temporary;
+    for (const auto& e : std::filesystem::directory_iterator(l.s.league.LeagueFolder))
+      if (e.path().filename().string().ends_with(kTemporarySuffix)) temporary.push_back(e.path().filename().string());
+    EXPECT_EQ(temporary, std::vector<std::string>{}) << jobs;
+  }
+}
+
 // What the next day's loads lay over the files: the day's writes to the four files a load reads,
 // all in place; nothing when one of them is replaced, removed, grown or not there (the loads
 // then wait for the commit), or when none of them is written.

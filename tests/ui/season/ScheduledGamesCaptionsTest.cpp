@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "session/Session.h"
@@ -151,7 +152,11 @@ TEST(ScheduledGamesNowPlaying, TheCardOfTheGameUnderWayIsMarkedAndInView) {
   while (w.Running() && clock.elapsed() < 120000) QApplication::processEvents(QEventLoop::AllEvents, 5);
   watcher.stop();
   ASSERT_FALSE(w.Running());
-  EXPECT_EQ(marked, (std::set<int>{10, 11}));
+  // The day's two games are played together on the run's threads: the first of them is marked
+  // while they are under way, and no played card before them ever is.
+  EXPECT_TRUE(marked.contains(10));
+  const std::set<int> dayUnplayed{10, 11};
+  EXPECT_TRUE(std::includes(dayUnplayed.begin(), dayUnplayed.end(), marked.begin(), marked.end()));
   EXPECT_TRUE(captionRight);
   EXPECT_TRUE(playHidden);
   EXPECT_TRUE(allInView);

@@ -107,7 +107,9 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
   SaveSchedule(l.s.league, l.s.rng());
   ScriptedDesktop desktop;
   ScheduledGamesWindow w(l.s, desktop, nullptr);
+  l.s.app.LeaderBoardsLoaded = 1;
   w.Activate();
+  EXPECT_EQ(l.s.app.LeaderBoardsLoaded, 0) << "games played here are on the leader boards' next opening";
   w.show();
   Screenshot(w, "unplayed-day.png");
   EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Scheduled Games");

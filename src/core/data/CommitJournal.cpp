@@ -1,0 +1,242 @@
+#include "data/CommitJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <map>
+#include <system_error>
+
+#include "data/CommitApply.h"
+#include "data/FileLimits.h"
+#include "data/Fnv1a.h"
+#include "data/NumText.h"
+#include "data/RecordsBook.h"
+#include "data/StagedChecksum.h"
+
+namespace zo {
+
+namespace commit_parts {
+
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+  if (size >= kMagicBytes && std::memcmp(data, kHeaderFnv, kMagicBytes) == 0) return Fnv1a(kHashSeed, data, size);
+  return StagedChecksum(data, size);
+}
+
+std::uint64_t JournalBytes(const std::vector<iovec>& pieces) {
+  std::uint64_t size = 0;
+  for (const iovec& piece : pieces) size += piece.iov_len;
+  return size;
+}
+
+bool WritePiecesAt(int fd, std::vector<iovec> pieces, std::uint64_t limit) {
+  std::size_t count = 0;
+  for (std::uint64_t left = limit; count < pieces.size() && left > 0; ++count) {
+    if (pieces[count].iov_len > left) pieces[count].iov_len = static_cast<std::size_t>(left);
+    left -= pieces[count].iov_len;
+  }
+  pieces.resize(count);
+  std::uint64_t offset = 0;
+  std::size_t first = 0;
+  while (first < pieces.size()) {
+    const int n = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+    const ssize_t written = ::pwritev(fd, pieces.data() + first, n, static_cast<off_t>(offset));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    offset += static_cast<std::uint64_t>(written);
+    auto done = static_cast<std::size_t>(written);
+    for (; first < pieces.size() && pieces[first].iov_len <= done; ++first) done -= pieces[first].iov_len;
+    if (done > 0) {
+      pieces[first].iov_base = static_cast<std::uint8_t*>(pieces[first].iov_base) + done;
+      pieces[first].iov_len -= done;
+    }
+  }
+  return true;
+}
+
+void RemoveJournal(const fs::path& journal, FaultCounter& fault) {
+  if (fault.CutNext()) throw CommitInterrupted();
+  std::error_code ec;
+  fs::remove(journal, ec);
+  // A journal left behind would be applied again at the next open, over later changes.
+  if (ec) throw FileError("Cannot remove the save journal " + journal.string() + ": " + ec.message());
+  fault.Done();
+}
+
+bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  std::size_t size = text.size();
+  std::size_t at = kMagicBytes;
+  if (size >= kHeaderBytes && std::memcmp(bytes, kHeader, kMagicBytes) == 0) {
+    // The journal's own length; what follows it is left from a longer one.
+    const std::uint64_t length = GetU64(bytes + kMagicBytes);
+    if (length < kHeaderBytes + kMarkBytes || length > size) return false;
+    size = static_cast<std::size_t>(length);
+    at = kHeaderBytes;
+  } else if (size < kMagicBytes + kMarkBytes ||
+             (std::memcmp(bytes, kHeader02, kMagicBytes) != 0 && std::memcmp(bytes, kHeaderFnv, kMagicBytes) != 0)) {
+    return false;
+  }
+  const std::size_t body = size - kMarkBytes;
+  const std::uint8_t* mark = bytes + body;
+  if (std::memcmp(mark, kMark, kMagicBytes) != 0) return false;
+  const std::uint64_t count = GetU64(mark + 8);
+  std::map<std::string_view, std::size_t> files;  // each name's ApplyOp::file
+  if (GetU64(mark + 16) != body || GetU64(mark + 24) != Checksum(bytes, body)) return false;
+  while (at < body) {
+    if (body - at < 3) return false;
+    ApplyOp op;
+    op.kind = bytes[at];
+    const std::size_t nameLength = bytes[at + 1] | (static_cast<std::size_t>(bytes[at + 2]) << 8);
+    at += 3;
+    if (op.kind < kWrite || op.kind > kStaged || body - at < nameLength + 16) return false;
+    op.name = std::string_view(reinterpret_cast<const char*>(bytes + at), nameLength);
+    op.file = files.try_emplace(op.name, files.size()).first->second;
+    at += nameLength;
+    op.offset = GetU64(bytes + at);
+    op.size = GetU64(bytes + at + 8);
+    at += 16;
+    if (op.size > body - at) return false;
+    op.data = bytes + at;
+    at += static_cast<std::size_t>(op.size);
+    ops.push_back(std::move(op));
+  }
+  return at == body && ops.size() == count;
+}
+
+std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
+  for (const ApplyOp& op : ops) {
+    const std::string name(op.name);
+    std::string_view plain = op.name;
+    if (IsDataRootName(op.name)) {
+      // The one file of the data root a league's save changes with it.
+      plain = op.name.substr(kDataRootPrefix.size());
+      if (!EqualsNoCase(plain, kRecordsBookFile))
+        return "it would change \"" + std::string(plain) + "\" in the data folder, which no save of a league changes";
+    } else if (!ValidRelativeName(op.name)) {
+      return "it names \"" + name + "\", which is no file of the league folder";
+    } else {
+      // A file in a sub-folder: each folder on the way is one of the league folder's own, not
+      // a link that leads elsewhere (or a file where a folder should be).
+      for (std::size_t slash = op.name.find('/'); slash != std::string_view::npos; slash = op.name.find('/', slash + 1)) {
+        struct stat st {};
+        const std::string on = JoinPath(folder.native(), op.name.substr(0, slash));
+        if (::lstat(on.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+          return "it names \"" + name + "\", whose folder is no folder of the league's";
+      }
+      plain = op.name.substr(op.name.rfind('/') + 1);
+    }
+    const std::uint64_t most = MostBytesOfFile(plain);
+    std::uint64_t end = 0;
+    if (op.kind == kWrite) {
+      end = op.offset > most || op.size > most - op.offset ? most + 1 : op.offset + op.size;
+    } else if (op.kind == kReplace) {
+      end = op.size;
+    } else if (op.kind == kStaged) {
+      // A staged file lies beside a target directly in the league folder, under its own name.
+      if (op.size < kStagedHead || IsDataRootName(op.name) || ReadStagedEntry(op).name != StagedNameFor(op.name))
+        return "its entry for \"" + name + "\" is not one this program writes";
+      end = ReadStagedEntry(op).length;
+    }
+    if (end > most)
+      return "it would make \"" + name + "\" longer than a file of its kind can hold (" + std::to_string(most) + " bytes)";
+  }
+  return {};
+}
+
+JournalHead ReadJournalHead(const fs::path& path, Fd& fd, struct stat& st) {
+  fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.open()) {
+    if (errno == ENOENT || errno == ENOTDIR) return JournalHead::Missing;
+    return JournalHead::Other;  // there, but unreadable: told by the reading
+  }
+  if (::fstat(fd.get(), &st) != 0) return JournalHead::Other;
+  if (!S_ISREG(st.st_mode)) {
+    fd.reset(-1);
+    return JournalHead::Missing;
+  }
+  std::uint8_t head[kMagicBytes] = {};
+  if (ReadAt(fd.get(), head, kMagicBytes, 0) == static_cast<long long>(kMagicBytes) &&
+      std::memcmp(head, kHeaderFinished, kMagicBytes) == 0)
+    return JournalHead::Finished;
+  return JournalHead::Other;
+}
+
+}  // namespace commit_parts
+
+using namespace commit_parts;
+
+namespace {
+
+std::string RefusedJournalMessage(const fs::path& folder, const std::string& why) {
+  return "The league in " + folder.string() + " holds an unfinished save (" + std::string(kCommitJournalName) +
+         ") that this program does not trust. " + why +
+         " No file was changed; the league opens once that file is removed from its folder.";
+}
+
+}  // namespace
+
+CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOptions& options) {
+  const fs::path journal = folder / kCommitJournalName;
+  {
+    // A finished journal (kept for the next commit to write over) has nothing to do.
+    Fd fd;
+    struct stat st {};
+    if (ReadJournalHead(journal, fd, st) != JournalHead::Other) return {};
+    // A journal longer than any of ours is not read (a sparse one of gigabytes costs its maker
+    // nothing): refused, and kept for the user to look at.
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxJournalBytes)
+      throw FileError(RefusedJournalMessage(folder, SwollenFileMessage(journal, static_cast<std::uint64_t>(st.st_size),
+                                                                      kMaxJournalBytes)));
+  }
+  std::string text;
+  try {
+    text = ReadWholeFile(journal, kMaxJournalBytes + 1);
+  } catch (const FileError& e) {
+    throw FileError(std::string("The unfinished save in ") + folder.string() + " cannot be read: " + e.what());
+  }
+  std::vector<ApplyOp> ops;
+  FaultCounter fault(options.stopAfterWrites);
+  if (text.size() > kMaxJournalBytes || !ParseJournal(text, ops)) {
+    RemoveJournal(journal, fault);
+    return {CommitRecovery::Dropped,
+            "A save that was cut short in " + folder.string() + " was left out; its files are as they were before it."};
+  }
+  // A league folder may come from anyone (a league zip, an exchange): a journal whose checksum
+  // is right may still have been made to write where no save of this league writes. It is
+  // refused whole, before any of it is applied.
+  if (const std::string refusal = RefusalOf(folder, ops); !refusal.empty())
+    throw FileError(RefusedJournalMessage(folder, "It was not applied: " + refusal + "."));
+  std::vector<std::string> skipped;
+  Apply(folder, ops, options.sync, fault, true, &skipped);
+  RemoveJournal(journal, fault);
+  std::string message = "A save that was under way in " + folder.string() + " when the program stopped has been completed.";
+  for (const std::string& name : skipped) message += " " + name + " could not be finished and was left as it was.";
+  return {CommitRecovery::Finished, message};
+}
+
+bool CommitJournalPending(const fs::path& folder) {
+  Fd fd;
+  struct stat st {};
+  return ReadJournalHead(folder / kCommitJournalName, fd, st) == JournalHead::Other;
+}
+
+bool HoldsLeagueData(const fs::path& file) {
+  const std::string name = file.filename().string();
+  if (name.ends_with(kTemporarySuffix)) return false;
+  return name != kCommitJournalName || CommitJournalPending(file.parent_path());
+}
+
+std::string PrepareLeagueFolder(const fs::path& folder, const CommitOptions& options) {
+  CommitRecoveryResult recovery = FinishLeagueCommit(folder, options);
+  RemoveStaleTemporaryFiles(folder);
+  return recovery.message;
+}
+
+}  // namespace zo

@@ -1,0 +1,245 @@
+// Big whole files of the league folder: written once as staged files beside their targets
+// (or ahead, on the thread that made them) and only named in the journal.
+#include "data/LeagueCommit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "data/CommitCaches.h"
+#include "data/CommitJournal.h"
+#include "data/StagedChecksum.h"
+
+namespace zo {
+
+using namespace commit_parts;
+
+bool LeagueCommit::Stageable(std::size_t file, std::uint64_t size) const {
+  const std::string& name = files_[file].name;
+  if (size < kStageFromBytes || IsDataRootName(name) || name.find('/') != std::string::npos) return false;
+  // A name too long for a staged name beside it goes through the journal instead.
+  const std::string stagedName = StagedNameFor(name);
+  return ValidRelativeName(stagedName) && stagedName.size() <= 255;
+}
+
+namespace {
+
+// A staged file's journal entry: its length, its checksum and the staged name.
+std::vector<std::uint8_t> StagedEntryBytes(std::string_view stagedName, std::uint64_t size, std::uint64_t checksum) {
+  std::vector<std::uint8_t> entry;
+  entry.reserve(kStagedHead + stagedName.size());
+  PutU64(entry, size);
+  PutU64(entry, checksum);
+  entry.insert(entry.end(), stagedName.begin(), stagedName.end());
+  return entry;
+}
+
+}  // namespace
+
+bool LeagueCommit::AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum) {
+  if (!Stageable(file, bytes.size())) return false;
+  const std::vector<std::uint8_t> entry = StagedEntryBytes(StagedNameFor(files_[file].name), bytes.size(), checksum ? *checksum : 0);
+  AddOp(kStaged, file, 0, entry.data(), entry.size());
+  if (!checksum) unsummed_.push_back(ops_.size() - 1);
+  ops_.back().staged = staged_.size();
+  files_[file].plannedLength = bytes.size();
+  staged_.push_back(std::move(bytes));
+  return true;
+}
+
+void LeagueCommit::ReplaceFiles(std::initializer_list<std::string_view> files, std::string_view bytes) {
+  std::vector<std::size_t> indexes;
+  for (std::string_view file : files) indexes.push_back(FileIndex(file));
+  const bool staged = std::all_of(indexes.begin(), indexes.end(), [&](std::size_t i) { return Stageable(i, bytes.size()); });
+  if (!staged || indexes.empty()) {
+    for (std::string_view file : files) ReplaceFile(file, bytes);
+    return;
+  }
+  // One copy of the bytes, staged under each name (and checksummed once when made).
+  const std::size_t held = staged_.size();
+  staged_.emplace_back(bytes);
+  for (const std::size_t index : indexes) {
+    const std::vector<std::uint8_t> entry = StagedEntryBytes(StagedNameFor(files_[index].name), bytes.size(), 0);
+    AddOp(kStaged, index, 0, entry.data(), entry.size());
+    unsummed_.push_back(ops_.size() - 1);
+    ops_.back().staged = held;
+    files_[index].plannedLength = bytes.size();
+  }
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, std::string_view bytes) {
+  const std::size_t index = FileIndex(file);
+  if (bytes.size() >= kStageFromBytes) {
+    std::string copy(bytes);
+    if (AddStaged(index, copy)) return;
+  }
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, std::string&& bytes) {
+  const std::size_t index = FileIndex(file);
+  if (AddStaged(index, bytes)) return;
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+LeagueCommit::WholeFile LeagueCommit::ChecksummedFile(std::string bytes) {
+  WholeFile whole;
+  whole.checksum = StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  whole.bytes = std::move(bytes);
+  return whole;
+}
+
+void LeagueCommit::TemporaryFile::Remove() {
+  if (path_.empty()) return;
+  ::unlink(path_.c_str());
+  path_.clear();
+}
+
+bool LeagueCommit::WriteAhead(WholeFile& whole, const fs::path& temporary, bool sync) {
+  if (whole.written) return true;
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!fd.open()) return false;
+  TemporaryFile file(temporary.string());
+  if (!WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size(), 0) ||
+      (sync && ::fsync(fd.get()) != 0) || fd.Close() != 0)
+    return false;  // the file goes with `file`
+  whole.writtenSize = whole.bytes.size();
+  whole.written = std::move(file);
+  whole.bytes = std::string();
+  return true;
+}
+
+void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
+  const std::size_t index = FileIndex(file);
+  if (whole.written) {
+    if (Stageable(index, whole.writtenSize)) {
+      const std::vector<std::uint8_t> entry =
+          StagedEntryBytes(StagedNameFor(files_[index].name), whole.writtenSize, whole.checksum);
+      AddOp(kStaged, index, 0, entry.data(), entry.size());
+      ops_.back().staged = staged_.size();
+      files_[index].plannedLength = whole.writtenSize;
+      written_.emplace(staged_.size(), std::move(whole.written));
+      staged_.emplace_back();
+      return;
+    }
+    // Not to be staged after all: its bytes go the usual way.
+    whole.bytes = ReadWholeFile(whole.written.path());
+    whole.written.Remove();
+  }
+  if (AddStaged(index, whole.bytes, &whole.checksum)) return;
+  AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size());
+}
+
+const std::string& LeagueCommit::StagedBytes(const Op& op) const {
+  const auto it = written_.find(op.staged);
+  if (it == written_.end()) return staged_[op.staged];
+  std::string& read = writtenRead_[op.staged];
+  if (read.empty()) {
+    // Where the file is by now: its temporary name, its staged name, or its own once applied.
+    const std::string& name = files_[op.file].name;
+    for (const fs::path& path : {fs::path(it->second.path()), folder_ / StagedNameFor(name), PathOf(folder_, name)}) {
+      if (path.empty()) continue;
+      std::error_code ec;
+      if (!fs::exists(path, ec)) continue;
+      read = ReadWholeFile(path);
+      break;
+    }
+  }
+  return read;
+}
+
+void LeagueCommit::RemoveStagedFiles() {
+  std::error_code ec;
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].staged != kNotStaged && !Superseded(i)) fs::remove(folder_ / StagedNameFor(files_[ops_[i].file].name), ec);
+}
+
+void LeagueCommit::SumStagedFiles() {
+  // The checksums left to this thread, each staged copy's once (a file and its backup share
+  // one); a commit built on this one never reads a staged entry's bytes.
+  std::map<std::size_t, std::uint64_t> sums;
+  for (const std::size_t i : unsummed_) {
+    if (Superseded(i)) continue;
+    const Op& op = ops_[i];
+    auto [at, fresh] = sums.try_emplace(op.staged, 0);
+    if (fresh) {
+      const std::string& bytes = staged_[op.staged];
+      at->second = StagedChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    }
+    for (std::size_t b = 0; b < 8; ++b) journal_[op.data + 8 + b] = static_cast<std::uint8_t>(at->second >> (8 * b));
+  }
+}
+
+void LeagueCommit::WriteStagedFiles(Making& m) {
+  // The staged files first, each written once and flushed: the mark may only follow them. They
+  // are independent until the mark, so several are written at once (one at a time under the
+  // fault injection, which counts the writes in order).
+  std::vector<const Op*> staged;
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].staged != kNotStaged && !Superseded(i)) staged.push_back(&ops_[i]);
+  std::vector<int> errors(staged.size(), 0);
+  const auto writeStaged = [&](std::size_t i, bool cut) {
+    const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
+    if (const auto ahead = written_.find(staged[i]->staged); ahead != written_.end()) {
+      // Written (and flushed, when it had to be) ahead: moved to its staged name.
+      if (cut) throw CommitInterrupted();
+      if (::rename(ahead->second.path().c_str(), path.c_str()) == 0) {
+        ahead->second.Release();
+        errors[i] = 0;
+      } else {
+        errors[i] = errno;
+      }
+      return;
+    }
+    const std::string& bytes = staged_[staged[i]->staged];
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    int error = fd.open() ? 0 : errno;
+    if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                              cut ? bytes.size() / 2 : bytes.size(), 0))
+      error = errno;
+    if (cut) throw CommitInterrupted();
+    if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
+    if (int e = fd.Close(); e && !error) error = e;
+    errors[i] = error;
+  };
+  const std::size_t threads =
+      options_.stopAfterWrites >= 0 ? 1 : std::min<std::size_t>(staged.size(), kStagingThreads);
+  if (threads > 1) {
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+      pool.emplace_back([&, t] {
+        for (std::size_t i = t; i < staged.size(); i += threads) writeStaged(i, false);
+      });
+    MakeMark(m);
+    for (std::size_t i = 0; i < staged.size(); i += threads) writeStaged(i, false);
+    for (std::thread& t : pool) t.join();
+  } else {
+    MakeMark(m);
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      writeStaged(i, m.fault.CutNext());
+      if (errors[i] != 0) break;
+      m.fault.Done();
+    }
+  }
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    if (errors[i] == 0) continue;
+    RemoveStagedFiles();
+    throw FileError("Cannot write " + (folder_ / StagedNameFor(files_[staged[i]->file].name)).string() + ": " +
+                    Reason(errors[i]) + ". Nothing was saved.");
+  }
+  if (threads > 1) m.fault.Done(staged.size());
+  m.staged = staged.size();
+}
+
+}  // namespace zo

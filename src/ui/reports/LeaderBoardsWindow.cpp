@@ -1,0 +1,482 @@
+#include "ui/reports/LeaderBoardsWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "session/Session.h"
+#include "app/WebPages.h"
+#include "data/NumText.h"
+#include "data/RecordFile.h"
+#include "data/SettingsFile.h"
+#include "ui/app/Desktop.h"
+#include "ui/app/TeamColor.h"
+#include "ui/game/PlayerPopupCard.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kTwipsPerPixel = 15;
+// A name or team label's height and a list row's height, in pixels.
+constexpr int kLabelPixels = 18;
+constexpr int kRowPixels = 18;
+constexpr const char* kGlossaryFailure = "Unable To Find Find Page!";
+
+QString LabelStyle(std::int32_t fore, std::int32_t back) {
+  return QStringLiteral("color:%1;background:%2;").arg(CssColor(fore), CssColor(back));
+}
+
+}  // namespace
+
+LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), s_(session), desktop_(desktop), glossaryPage_(LoadWebPages().GlossaryPage) {
+  setObjectName(QStringLiteral("ZoLeaders2023"));
+  setWindowTitle(QStringLiteral("Zandor! PC Basketball Leaders"));
+  if (parent) setWindowIcon(parent->windowIcon());
+  resize(1280, 900);
+  auto* outer = new QVBoxLayout(this);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  for (const std::string& caption : LeaderTabCaptions()) {
+    auto* page = new QWidget(tabs_);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pages_.push_back(page);
+    tabs_->addTab(page, Q(caption));
+  }
+  outer->addWidget(tabs_, 1);
+
+  // The leaders panel: made once, moved onto the selected tab's page.
+  frame_ = new QWidget(pages_.front());
+  frame_->setObjectName(QStringLiteral("LeaderFrame"));
+  frame_->installEventFilter(this);
+  static_cast<QVBoxLayout*>(pages_.front()->layout())->addWidget(frame_);
+  for (int k = 0; k < kLists; ++k) {
+    auto* view = new QTableView(frame_);
+    view->setObjectName(QStringLiteral("Grid%1").arg(k + 1));
+    auto* model = new QStandardItemModel(view);
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(kRowPixels);
+    view->horizontalHeader()->setFixedHeight(kRowPixels);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWordWrap(false);
+    view->hide();
+    connect(view, &QTableView::doubleClicked, this, [this, k](const QModelIndex& at) { OpenCard(k + 1, at.row()); });
+    lists_[static_cast<std::size_t>(k)] = view;
+    models_[static_cast<std::size_t>(k)] = model;
+  }
+  for (int i = 0; i < kPhotoSets; ++i) {
+    PhotoSet& p = photos_[static_cast<std::size_t>(i)];
+    p.picture = new QLabel(frame_);
+    p.picture->setObjectName(QStringLiteral("GridLeaderImage%1").arg(i + 1));
+    p.picture->setScaledContents(true);
+    p.border = new QFrame(frame_);
+    p.border->setObjectName(QStringLiteral("LeaderShape%1").arg(i + 1));
+    p.border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    p.name = new QLabel(frame_);
+    p.name->setObjectName(QStringLiteral("LeaderLabel%1").arg(i + 1));
+    p.name->setAlignment(Qt::AlignCenter);
+    p.team = new QLabel(frame_);
+    p.team->setObjectName(QStringLiteral("TeamLabel%1").arg(i + 1));
+    p.team->setAlignment(Qt::AlignCenter);
+    for (QWidget* w : {static_cast<QWidget*>(p.picture), static_cast<QWidget*>(p.border),
+                       static_cast<QWidget*>(p.name), static_cast<QWidget*>(p.team)})
+      w->hide();
+  }
+  noGames_ = new QLabel(QStringLiteral("No Games Played"), frame_);
+  noGames_->setObjectName(QStringLiteral("NoGamesPlayedLabel"));
+  noGames_->setStyleSheet(QStringLiteral("font-size:20pt;"));
+  noGames_->hide();
+
+  // The ratings key and the glossary link, over the panel.
+  keyPanel_ = new QFrame(this);
+  keyPanel_->setObjectName(QStringLiteral("StatKeyPicture"));
+  keyPanel_->setStyleSheet(QStringLiteral("#StatKeyPicture{background:white;border:1px solid black;}"));
+  auto* keyLayout = new QVBoxLayout(keyPanel_);
+  auto* keyTop = new QHBoxLayout;
+  auto* keyTitle = new QLabel(QStringLiteral("Ratings Key"), keyPanel_);
+  keyTitle->setStyleSheet(QStringLiteral("font-weight:bold;"));
+  auto* keyClose = new QLabel(QStringLiteral("X"), keyPanel_);
+  keyClose->setObjectName(QStringLiteral("Label24"));
+  keyClose->setCursor(Qt::PointingHandCursor);
+  keyClose->installEventFilter(this);
+  keyTop->addWidget(keyTitle);
+  keyTop->addStretch(1);
+  keyTop->addWidget(keyClose);
+  keyLayout->addLayout(keyTop);
+  keyText_ = new QLabel(keyPanel_);
+  keyText_->setTextFormat(Qt::PlainText);
+  keyLayout->addWidget(keyText_);
+  glossary_ = new QLabel(QStringLiteral("Statistics glossary on the web"), keyPanel_);
+  glossary_->setObjectName(QStringLiteral("Label26"));
+  glossary_->setStyleSheet(QStringLiteral("color:blue;text-decoration:underline;"));
+  glossary_->setCursor(Qt::PointingHandCursor);
+  glossary_->installEventFilter(this);
+  keyLayout->addWidget(glossary_);
+  keyPanel_->hide();
+
+  // The choices under the tabs.
+  auto* bottom = new QHBoxLayout;
+  auto* conference = new QGroupBox(QStringLiteral("Conference"), this);
+  conference->setObjectName(QStringLiteral("Frame4"));
+  auto* confLayout = new QVBoxLayout(conference);
+  conferenceList_ = new QComboBox(conference);
+  conferenceList_->setObjectName(QStringLiteral("ConferenceList"));
+  statList_ = new QComboBox(conference);
+  statList_->setObjectName(QStringLiteral("LeaderZlist"));
+  statList_->addItems({QStringLiteral("Real Statistics"), QStringLiteral("Replay Statistics")});
+  refresh_ = new QPushButton(QStringLiteral("Refresh"), conference);
+  refresh_->setObjectName(QStringLiteral("Command6"));
+  confLayout->addWidget(conferenceList_);
+  confLayout->addWidget(statList_);
+  confLayout->addWidget(refresh_);
+  connect(refresh_, &QPushButton::clicked, this, [this] { DisplayLeaders(); });
+  bottom->addWidget(conference);
+
+  auto* report = new QGroupBox(QStringLiteral("Custom Report"), this);
+  report->setObjectName(QStringLiteral("Frame1"));
+  auto* reportLayout = new QHBoxLayout(report);
+  customList_ = new QListWidget(report);
+  customList_->setObjectName(QStringLiteral("CustomLeaderList"));
+  customList_->setSelectionMode(QAbstractItemView::MultiSelection);
+  for (const std::string& caption : LeaderTabCaptions()) customList_->addItem(Q(caption));
+  customList_->setMaximumHeight(110);
+  reportLayout->addWidget(customList_);
+  auto* reportButtons = new QVBoxLayout;
+  auto* selectAll = new QPushButton(QStringLiteral("Select All Categories"), report);
+  selectAll->setObjectName(QStringLiteral("Command4"));
+  auto* clear = new QPushButton(QStringLiteral("Clear Choices"), report);
+  clear->setObjectName(QStringLiteral("Command5"));
+  connect(selectAll, &QPushButton::clicked, customList_, &QListWidget::selectAll);
+  connect(clear, &QPushButton::clicked, customList_, &QListWidget::clearSelection);
+  // Not built yet: the leader-board report and the custom leader boards.
+  auto* view = new QPushButton(QStringLiteral("Build/View Report"), report);
+  view->setObjectName(QStringLiteral("VIEWCommand"));
+  view->setEnabled(false);
+  auto* custom = new QPushButton(QStringLiteral("Custom Leaders"), report);
+  custom->setObjectName(QStringLiteral("CustomCommand"));
+  custom->setEnabled(false);
+  for (QPushButton* b : {selectAll, clear, view, custom}) reportButtons->addWidget(b);
+  reportLayout->addLayout(reportButtons);
+  auto* lengths = new QVBoxLayout;
+  lengths->addWidget(new QLabel(QStringLiteral("Primary Leaders"), report));
+  primaryList_ = new QComboBox(report);
+  primaryList_->setObjectName(QStringLiteral("PrimaryList"));
+  for (int k = 1; k <= 10; ++k) primaryList_->addItem(QStringLiteral("Top %1").arg(5 * k));
+  primaryList_->addItem(QStringLiteral("All"));
+  lengths->addWidget(primaryList_);
+  lengths->addWidget(new QLabel(QStringLiteral("Secondary Leaders"), report));
+  secondaryList_ = new QComboBox(report);
+  secondaryList_->setObjectName(QStringLiteral("SecondaryList"));
+  secondaryList_->addItem(QStringLiteral("None"));
+  for (int k = 1; k <= 10; ++k) secondaryList_->addItem(QStringLiteral("Top %1").arg(5 * k));
+  lengths->addWidget(secondaryList_);
+  reportLayout->addLayout(lengths);
+  connect(primaryList_, qOverload<int>(&QComboBox::activated), this, &LeaderBoardsWindow::PrimaryChanged);
+  connect(secondaryList_, qOverload<int>(&QComboBox::activated), this, &LeaderBoardsWindow::SecondaryChanged);
+  bottom->addWidget(report, 1);
+
+  auto* side = new QVBoxLayout;
+  keyOpen_ = new QLabel(QStringLiteral(" Ratings Key "), this);
+  keyOpen_->setObjectName(QStringLiteral("RatingsHelpLabel0"));
+  keyOpen_->setStyleSheet(QStringLiteral("color:blue;text-decoration:underline;"));
+  keyOpen_->setCursor(Qt::PointingHandCursor);
+  keyOpen_->installEventFilter(this);
+  exit_ = new QPushButton(QStringLiteral("E&xit "), this);
+  exit_->setObjectName(QStringLiteral("Command2"));
+  connect(exit_, &QPushButton::clicked, this, &QDialog::hide);
+  side->addWidget(keyOpen_);
+  side->addStretch(1);
+  side->addWidget(exit_);
+  bottom->addLayout(side);
+  outer->addLayout(bottom);
+
+  // The stored tab, without drawing: the activation draws.
+  if (CorrectLeaderSettings(s_.settings.SettingsRecord)) SaveSettings();
+  settingTab_ = true;
+  tabs_->setCurrentIndex(s_.settings.SettingsRecord.LeaderBoardTab);
+  TabChanged(tabs_->currentIndex());
+  settingTab_ = false;
+  statList_->setCurrentIndex(s_.settings.SettingsRecord.LeaderStatSet - 1);
+  connect(tabs_, &QTabWidget::currentChanged, this, &LeaderBoardsWindow::TabChanged);
+}
+
+LeaderBoardsWindow::~LeaderBoardsWindow() = default;
+
+void LeaderBoardsWindow::SaveSettings() {
+  try {
+    SaveSetup(s_.settings, s_.league);
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + e.what(), windowTitle(),
+                  Desktop::Icon::Warning);
+  }
+}
+
+void LeaderBoardsWindow::Activate() {
+  SettingsRecord& r = s_.settings.SettingsRecord;
+  const bool corrected = CorrectLeaderSettings(r);
+  {
+    const QSignalBlocker block(conferenceList_);
+    conferenceList_->clear();
+    conferenceList_->addItem(QStringLiteral("All Teams"));
+    for (int d = 1; d <= 24; ++d)
+      conferenceList_->addItem(QStringLiteral("Div:") + Q(s_.league.RulesRecord.DivisionNames[static_cast<std::size_t>(d - 1)]));
+    conferenceList_->setCurrentIndex(ShownDivision(r));
+  }
+  if (corrected) SaveSettings();
+  {
+    const QSignalBlocker a(primaryList_), b(secondaryList_);
+    primaryList_->setCurrentIndex(r.LeaderBoardPrimary);
+    secondaryList_->setCurrentIndex(r.LeaderBoardSecondary);
+  }
+  PrimaryChanged(primaryList_->currentIndex());
+  SecondaryChanged(secondaryList_->currentIndex());
+  if (s_.leaderBoards) {
+    const auto captions = ShownLeaderTabCaptions(s_.leaderBoards->GameMinutes);
+    tabs_->setTabText(kPerLengthTab, Q(captions[kPerLengthTab]));
+  }
+  DisplayLeaders();
+}
+
+void LeaderBoardsWindow::TabChanged(int tab) {
+  if (tab < 0) return;
+  QWidget* page = pages_[static_cast<std::size_t>(tab)];
+  if (frame_->parentWidget() != page) {
+    frame_->setParent(page);
+    static_cast<QVBoxLayout*>(page->layout())->addWidget(frame_);
+    frame_->show();
+  }
+  if (settingTab_) return;
+  s_.settings.SettingsRecord.LeaderBoardTab = static_cast<std::uint8_t>(tab);
+  SaveSettings();
+  DisplayLeaders();
+}
+
+void LeaderBoardsWindow::PrimaryChanged(int position) {
+  s_.settings.SettingsRecord.LeaderBoardPrimary = static_cast<std::uint8_t>(std::max(0, position));
+  SaveSettings();
+}
+
+void LeaderBoardsWindow::SecondaryChanged(int position) {
+  s_.settings.SettingsRecord.LeaderBoardSecondary = static_cast<std::uint8_t>(std::max(0, position));
+  SaveSettings();
+}
+
+void LeaderBoardsWindow::ClearLists() {
+  for (PhotoSet& p : photos_)
+    for (QWidget* w : {static_cast<QWidget*>(p.picture), static_cast<QWidget*>(p.border),
+                       static_cast<QWidget*>(p.name), static_cast<QWidget*>(p.team)})
+      w->hide();
+  for (int k = 0; k < kLists; ++k) {
+    models_[static_cast<std::size_t>(k)]->clear();
+    lists_[static_cast<std::size_t>(k)]->hide();
+  }
+  shown_.clear();
+}
+
+LeaderLayoutInputs LeaderBoardsWindow::LayoutInputs() const {
+  LeaderLayoutInputs in;
+  in.statLine = statList_->currentIndex() + 1;
+  in.secondary = s_.settings.SettingsRecord.LeaderBoardSecondary;
+  in.threePointShot = s_.league.RulesRecord.ThreePointShot == 1;
+  in.gameMinutes = s_.leaderBoards ? s_.leaderBoards->GameMinutes : 48;
+  in.frameWidth = static_cast<long>(frame_->width()) * kTwipsPerPixel;
+  in.frameHeight = static_cast<long>(frame_->height()) * kTwipsPerPixel;
+  in.labelHeight = kLabelPixels * kTwipsPerPixel;
+  const double aspect = s_.app.ScreenAspectRatio > 0 ? s_.app.ScreenAspectRatio : 16.0 / 9;
+  in.imageHeight = PhotoHeight(in.frameHeight, aspect);
+  return in;
+}
+
+void LeaderBoardsWindow::DisplayLeaders() {
+  ClearLists();
+  noGames_->hide();
+  if (!s_.leaderBoards) return;  // the boards were never built
+  const LeaderBoardGrids& boards = *s_.leaderBoards;
+  const int line = statList_->currentIndex() + 1;
+  if (boards.LeaderNoGames[static_cast<std::size_t>(line)] == 1) {
+    noGames_->adjustSize();
+    noGames_->move((frame_->width() - noGames_->width()) / 2, frame_->height() / 3);
+    noGames_->show();
+    return;
+  }
+  const TeamFilter filter = TeamShown(s_.league, line, conferenceList_->currentIndex());
+  const std::string caption = tabs_->tabText(tabs_->currentIndex()).toStdString();
+  const BasicTab tab = BasicTabOf(caption, boards.GameMinutes);
+  // Not built yet: the Snapshot, Offense, Defense, Rebounds, Highs and MVP Race lists.
+  for (BasicListPlan& plan : DisplayBasicGrids(tab, caption, LayoutInputs())) {
+    LeaderList list = FillGrid(boards, s_.league, line, plan.Request, filter);
+    RelabelHeaders(plan, list);
+    if (list.Rows.empty()) continue;
+    LeaderImage image = DisplayLeaderImage(boards, s_.league, s_.settings.PhotoFolder, list.Leader());
+    shown_.push_back({std::move(plan), std::move(list), std::move(image)});
+  }
+  for (ShownList& shown : shown_) {
+    const int k = shown.plan.Index;
+    QStandardItemModel* model = models_[static_cast<std::size_t>(k - 1)];
+    SizeGrid(shown.list, caption, 1);  // erases the header the widths leave out
+    const int columns = static_cast<int>(shown.list.Headers.size());
+    model->setColumnCount(columns);
+    model->setRowCount(static_cast<int>(shown.list.Rows.size()));
+    for (int c = 0; c < columns; ++c)
+      model->setHeaderData(c, Qt::Horizontal, Q(shown.list.Headers[static_cast<std::size_t>(c)]));
+    for (int r = 0; r < static_cast<int>(shown.list.Rows.size()); ++r) {
+      const LeaderListRow& row = shown.list.Rows[static_cast<std::size_t>(r)];
+      model->setItem(r, 0, new QStandardItem(QString::number(row.Rank)));
+      model->setItem(r, 1, new QStandardItem(Q(row.Name)));
+      model->setItem(r, 2, new QStandardItem(Q(row.Team)));
+      for (int c = 0; c < static_cast<int>(row.Cells.size()); ++c) {
+        auto* item = new QStandardItem(Q(row.Cells[static_cast<std::size_t>(c)]));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(r, 3 + c, item);
+      }
+    }
+    FillPhotoSet(photos_[static_cast<std::size_t>(k - 1)], shown.image);
+  }
+  Place();
+  for (const ShownList& shown : shown_) lists_[static_cast<std::size_t>(shown.plan.Index - 1)]->show();
+}
+
+void LeaderBoardsWindow::FillPhotoSet(PhotoSet& set, const LeaderImage& image) {
+  if (!image.Shown) return;
+  const QString style = LabelStyle(image.ForeColor, image.BackColor);
+  QFont teamFont = set.team->font();
+  QFont nameFont = teamFont;
+  if (image.SmallName) nameFont.setPointSizeF(teamFont.pointSizeF() * 0.8);
+  set.name->setFont(nameFont);
+  set.name->setText(Q(image.Name));
+  set.name->setStyleSheet(style);
+  set.team->setText(Q(image.Team));
+  set.team->setStyleSheet(style);
+  set.border->setStyleSheet(QStringLiteral("border:2px solid %1;").arg(CssColor(image.BackColor)));
+  QPixmap photo;
+  // A picture Qt cannot read (a Windows metafile, a damaged file) shows the stock picture.
+  if (!image.Photo.empty()) photo.load(QString::fromStdString(image.Photo.string()));
+  set.picture->setProperty("stockPosition", photo.isNull() ? image.Position : 0);
+  if (photo.isNull()) photo = StockPlayerPicture(image.Position, QSize(120, 160));
+  set.picture->setPixmap(photo);
+}
+
+void LeaderBoardsWindow::Place() {
+  if (shown_.empty()) return;
+  const LeaderLayoutInputs in = LayoutInputs();
+  const std::string caption = tabs_->tabText(tabs_->currentIndex()).toStdString();
+  const BasicTab tab = BasicTabOf(caption, in.gameMinutes);
+  const auto plans = DisplayBasicGrids(tab, caption, in);
+  const double aspect = s_.league.PhotoAspectRatio > 0 ? s_.league.PhotoAspectRatio : 1.5;
+  const int imageH = static_cast<int>(in.imageHeight / kTwipsPerPixel);
+  const int imageW = static_cast<int>(std::lround(imageH / aspect));
+  for (ShownList& shown : shown_) {
+    const int k = shown.plan.Index;
+    for (const BasicListPlan& p : plans)
+      if (p.Index == k) shown.plan.SlotLeft = p.SlotLeft, shown.plan.SlotTop = p.SlotTop;
+    const int left = static_cast<int>(shown.plan.SlotLeft / kTwipsPerPixel);
+    const int top = static_cast<int>(shown.plan.SlotTop / kTwipsPerPixel);
+    PhotoSet& set = photos_[static_cast<std::size_t>(k - 1)];
+    set.name->setGeometry(left, top, imageW, kLabelPixels);
+    set.picture->setGeometry(left, top + kLabelPixels, imageW, imageH);
+    set.border->setGeometry(set.picture->geometry());
+    set.team->setGeometry(left, top + kLabelPixels + imageH, imageW, kLabelPixels);
+    for (QWidget* w : {static_cast<QWidget*>(set.picture), static_cast<QWidget*>(set.name),
+                       static_cast<QWidget*>(set.team), static_cast<QWidget*>(set.border)})
+      w->show();
+    set.border->raise();
+
+    QTableView* view = lists_[static_cast<std::size_t>(k - 1)];
+    LeaderList sized = shown.list;
+    const ListWidths widths = SizeGrid(sized, caption, in.frameWidth);
+    for (int c = 0; c < static_cast<int>(widths.Columns.size()); ++c)
+      view->setColumnWidth(c, static_cast<int>(widths.Columns[static_cast<std::size_t>(c)] / kTwipsPerPixel));
+    const int listLeft = left + static_cast<int>(std::lround(1.01 * imageW));
+    view->setGeometry(listLeft, top, static_cast<int>(widths.Width / kTwipsPerPixel),
+                      kRowPixels * (shown.plan.VisibleRows + 1) + 2);
+  }
+}
+
+bool LeaderBoardsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame_ && event->type() == QEvent::Resize) {
+    Place();
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == keyOpen_) ShowRatingsKey();
+    else if (watched == glossary_) OpenGlossary();
+    else if (watched->objectName() == QLatin1String("Label24")) keyPanel_->hide();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void LeaderBoardsWindow::ShowRatingsKey() {
+  QString text;
+  for (const std::string& line : RatingsKeyLines()) text += Q(line) + QLatin1Char('\n');
+  keyText_->setText(text);
+  keyPanel_->adjustSize();
+  const QRect strip = tabs_->geometry();
+  keyPanel_->move(strip.left() + strip.width() / 2 - keyPanel_->width() / 2, strip.top() + 2 * tabs_->tabBar()->height());
+  keyPanel_->raise();
+  keyPanel_->show();
+}
+
+void LeaderBoardsWindow::OpenGlossary() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool opened = IsWebAddress(glossaryPage_) && desktop_.OpenWebPage(Q(glossaryPage_));
+  QApplication::restoreOverrideCursor();
+  if (!opened)
+    desktop_.Tell(this, QString::fromLatin1(kGlossaryFailure), QString::fromLatin1(kGlossaryFailure),
+                  Desktop::Icon::Information);
+}
+
+void LeaderBoardsWindow::OpenCard(int k, int row) {
+  if (!cardOpener_) return;
+  for (const ShownList& shown : shown_) {
+    if (shown.plan.Index != k) continue;
+    if (row < 0 || row >= static_cast<int>(shown.list.Rows.size())) return;
+    const int team = PrepareLeaderCard(s_, shown.list.Rows[static_cast<std::size_t>(row)].PlayerIndex);
+    s_.app.CardFromLeaders = 1;
+    cardOpener_(s_, s_.Rosters[1][1], team);
+    s_.app.CardFromLeaders = 0;
+    return;
+  }
+}
+
+bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, LeaderBoardsWindow*& window) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    LoadLeaderBoards(session);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    desktop.Tell(parent, QStringLiteral("The leader boards could not be built: ") + e.what(),
+                 QStringLiteral("Zandor! PC Basketball Leaders"), Desktop::Icon::Critical);
+    return false;
+  }
+  if (!window) window = new LeaderBoardsWindow(session, desktop, parent);
+  QApplication::restoreOverrideCursor();
+  window->Activate();
+  window->exec();
+  return true;
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,110 @@
+#pragma once
+// ZOROSTER, the roster window: one team of the league at a time, shown from the roster block
+// it is loaded in. It paints what `teams/RosterView.h` builds and hands every click to
+// `teams/RosterSession.h`; questions and notices go through the desktop.
+#include <QDialog>
+#include <memory>
+
+#include "teams/RosterSession.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStandardItemModel;
+class QTabBar;
+class QTableView;
+class QTableWidget;
+class QAction;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+class Desktop;
+
+class RosterWindow : public QDialog {
+  Q_OBJECT
+ public:
+  RosterWindow(Session& session, Desktop& desktop, const RosterOpening& opening, QWidget* parent = nullptr);
+  ~RosterWindow() override;
+
+  RosterSession& roster() { return *roster_; }
+  // Loads the team (unless the game screen holds it), shows the tips and paints.
+  void Open();
+
+  QTabBar* Tabs() const { return tabs_; }
+  QTableView* Grid() const { return grid_; }
+  QTableWidget* DepthGrid() const { return depthGrid_; }
+  QTableWidget* LineupGrid() const { return lineupGrid_; }
+  QTableWidget* RotationGrid() const { return rotationGrid_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QComboBox* TeamList() const { return teamList_; }
+  QLabel* Label(const char* name) const;
+  QMenu* PlayerMenu() const { return playerMenu_; }
+
+  // The close box and Escape: the team is saved by the rule of `RosterSession::Close`.
+  void reject() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  QMenuBar* menuBar_();
+  void BuildMenus();
+  void Repaint(const RosterRedraw& what);
+  void PaintHeader();
+  void PaintGrid();
+  void PaintDepth();
+  void PaintRotation();
+  void PaintMenus();
+  void SizeColumns();
+  void OkClicked();
+
+  Session& s_;
+  Desktop& desktop_;
+  std::unique_ptr<RosterPrompt> prompt_;
+  std::unique_ptr<RosterSession> roster_;
+
+  QLabel* teamLabel_ = nullptr;
+  QLabel* wlLabel_ = nullptr;
+  QLabel* poolLabel_ = nullptr;
+  QLabel* lastGameLabel_ = nullptr;
+  QLabel* coachLabel_ = nullptr;
+  QLabel* arenaLabel_ = nullptr;
+  QLabel* playersLabel_ = nullptr;
+  QFrame* accentLine_ = nullptr;
+  QComboBox* teamList_ = nullptr;
+  QCheckBox* displayCheck_ = nullptr;
+  QCheckBox* photosCheck_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  QTableView* grid_ = nullptr;
+  QStandardItemModel* model_ = nullptr;
+  QWidget* playingTimeFrame_ = nullptr;
+  QTableWidget* depthGrid_ = nullptr;
+  QTableWidget* lineupGrid_ = nullptr;
+  QTabBar* periodTabs_ = nullptr;
+  QTableWidget* rotationGrid_ = nullptr;
+  QComboBox* optionList_ = nullptr;
+  QComboBox* cycleList_ = nullptr;
+  QPushButton* cpuButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QMenu* playerMenu_ = nullptr;
+  QAction* activeInactive_ = nullptr;
+  QAction* computerGm_ = nullptr;
+  QList<QAction*> playerEdits_;
+  bool painting_ = false;
+};
+
+// Opens the roster window modally on `opening` and returns when it is closed. Every opener
+// (the front page, the scheduled-games window, the game screen) comes here.
+void ShowRosterWindow(QWidget* owner, Session& session, Desktop& desktop, const RosterOpening& opening);
+
+}  // namespace zo::ui

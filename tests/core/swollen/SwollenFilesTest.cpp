@@ -1,0 +1,109 @@
+// Swollen league files: a sparse file of gigabytes of a kind that holds a few hundred KB costs
+// its maker nothing. Each is refused with a message before anything reads it whole, quickly
+// and without a large allocation: this program counts its allocations (a replaced allocator),
+// which is why these tests have a program of their own.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "data/LeaderBoards.h"
+#include "data/LeagueCommit.h"
+#include "data/Paths.h"
+#include "data/RecordsBook.h"
+#include "data/Top40Performances.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+std::atomic<std::size_t> gLargestAllocation{0};
+
+void* Allocate(std::size_t size) {
+  std::size_t seen = gLargestAllocation.load(std::memory_order_relaxed);
+  while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+  }
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSwollenBytes = 3ULL << 30;
+constexpr std::size_t kMostAllocation = 64u << 20;
+
+// A sparse file of `size` bytes: a few bytes at its start, the rest a hole.
+void MakeSparse(const fs::path& path, std::uint64_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0) << path;
+  ASSERT_EQ(::write(fd, "swollen", 7), 7);
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0) << path;
+  ::close(fd);
+}
+
+}  // namespace
+
+TEST(SwollenFiles, EachKindIsRefusedWithAMessageWithoutBeingReadWhole) {
+  struct Case {
+    const char* kind;
+    fs::path file;                               // made swollen
+    std::function<void(const fs::path&)> read;   // what reads it; throws FileError
+  };
+  const fs::path folder = test::FreshFolder("swollen");
+  const auto planned = [&](std::string name) {
+    return [&folder, name](const fs::path&) {
+      LeagueCommit c(folder, CommitOptions{.sync = false});
+      c.PlannedBytes(name);
+    };
+  };
+  const auto whole = [](const fs::path& path) { ReadWholeFile(path); };
+  const std::vector<Case> cases = {
+      {"all-time records", DataRoot() / kRecordsBookFile, planned(DataRootFile(kRecordsBookFile))},
+      {"league records", folder / kRecordsBookFile, planned(kRecordsBookFile)},
+      {"leader lists", folder / kLeaderBoardsFile, planned(kLeaderBoardsFile)},
+      {"top 40", folder / kTop40File, planned(kTop40File)},
+      {"box file", folder / "0312 Mar12 Boston101 Denver99.box", whole},
+      {"saved game", folder / "Boston-Denver.HAL", whole},
+      {"game film", folder / "0312 Mar12 Boston101 Denver99.flm", whole},
+      {"commit journal", folder / std::string(kCommitJournalName),
+       [&folder](const fs::path&) { PrepareLeagueFolder(folder, CommitOptions{.sync = false}); }},
+  };
+  for (const Case& k : cases) {
+    MakeSparse(k.file, kSwollenBytes);
+    gLargestAllocation = 0;
+    const auto start = std::chrono::steady_clock::now();
+    std::string message;
+    try {
+      k.read(k.file);
+    } catch (const FileError& e) {
+      message = e.what();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_NE(message.find(k.file.string()), std::string::npos) << k.kind << ": " << message;
+    EXPECT_NE(message.find("more than a file of its kind can hold"), std::string::npos) << k.kind << ": " << message;
+    EXPECT_LT(seconds, 1.0) << k.kind;
+    EXPECT_LE(gLargestAllocation.load(), kMostAllocation) << k.kind;
+    // Left as it is, for the user to look at.
+    EXPECT_EQ(fs::file_size(k.file), kSwollenBytes) << k.kind;
+    fs::remove(k.file);
+  }
+}

@@ -1,0 +1,221 @@
+// The Leaders window on a test league after a seeded week of computer games: it opens on the
+// stored tab, walks the seven category tabs, switches to the real statistics and one division
+// with Refresh, and a double-click hands the leader's record and team to the card opener. The
+// glossary link refuses an address that is not a web page. Pictures of the Totals and Shooting
+// tabs go to $ZO_SCREENSHOT_DIR when that is set.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <set>
+
+#include "session/Session.h"
+#include "core/data/LeagueFileTestUtil.h"
+#include "core/season/ScheduleTestKit.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/SettingsFile.h"
+#include "session/SessionSetup.h"
+#include "reports/LeaderBoardBuilder.h"
+#include "data/Schedule.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
+#include "support/HeadlessGame.h"
+#include "ui/app/ScriptedDesktop.h"
+#include "ui/reports/LeaderBoardsWindow.h"
+
+namespace zo::test {
+namespace {
+
+using namespace zo::ui;
+
+// Eight teams in two divisions; a week of games, every team playing most days.
+struct WeekLeague {
+  HeadlessGames games{TestLeagueOptions{.teams = 8}};
+  Session& s = games.session();
+  std::vector<int> t = games.league().teams;
+
+  WeekLeague() {
+    s.settings.SettingsRecord.ViewComputerGames = 0;
+    LoadSchedule(s.league, s.rng());
+    std::vector<ScheduleGameRecord> sked;
+    for (int day = 1; day <= 7; ++day)
+      for (int g = 0; g < 4; ++g) {
+        const int visitor = (g + day) % 8, home = (7 - g + day) % 8;
+        sked.push_back(SkedGame(11, day, t[static_cast<std::size_t>(visitor)], t[static_cast<std::size_t>(home)]));
+      }
+    SetGames(s.league, sked);
+    SaveSchedule(s.league, s.rng());
+    SelectForPlayCommand(s.league, PlayCommand::All, 11, 1);
+    SeasonRunOptions options;
+    options.seed = 11;
+    options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+    SeasonRunner(s, options).Run();
+    LoadLeague(s.settings, s.league);
+    LoadPlayerDatabase(s.league);
+  }
+};
+
+void Screenshot(QWidget& w, const char* name) {
+  if (!qEnvironmentVariableIsSet("ZO_SCREENSHOT_DIR")) return;
+  QApplication::processEvents();
+  w.grab().save(QDir(qEnvironmentVariable("ZO_SCREENSHOT_DIR")).filePath(QString::fromLatin1(name)));
+}
+
+int Rows(QTableView* v) { return v->model()->rowCount(); }
+QString Cell(QTableView* v, int row, int col) { return v->model()->index(row, col).data().toString(); }
+QString Header(QTableView* v, int col) { return v->model()->headerData(col, Qt::Horizontal).toString(); }
+
+TEST(LeaderBoardsWindow, ShowsTheWeeksLeadersOnTheCategoryTabs) {
+  WeekLeague l;
+  Session& s = l.s;
+  s.settings.SettingsRecord.LeaderBoardTab = kTotalsTab;
+  s.settings.SettingsRecord.LeaderStatSet = 2;
+  s.settings.SettingsRecord.LeaderBoardDivisionMarker = 99;
+  s.settings.SettingsRecord.LeaderBoardPrimary = 0;  // taken as "Top 10"
+  LoadLeaderBoards(s);
+  ASSERT_EQ(s.leaderBoards->LeaderNoGames[2], 0) << "the week was played";
+
+  ScriptedDesktop desktop;
+  LeaderBoardsWindow w(s, desktop);
+  w.resize(1600, 1000);
+  w.show();
+  w.Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Leaders");
+  ASSERT_EQ(w.Tabs()->count(), kLeaderTabs);
+  for (int i = 0; i < kLeaderTabs; ++i)
+    EXPECT_EQ(w.Tabs()->tabText(i).toStdString(), LeaderTabCaptions()[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(w.Tabs()->currentIndex(), kTotalsTab);
+  EXPECT_EQ(w.PrimaryList()->currentIndex(), 1);
+  EXPECT_EQ(s.settings.SettingsRecord.LeaderBoardPrimary, 1);
+  EXPECT_EQ(w.Statistics()->currentText(), "Replay Statistics");
+  EXPECT_EQ(w.Divisions()->itemText(0), "All Teams");
+  EXPECT_EQ(w.Divisions()->count(), 25);
+
+  // Totals: points of the replay week, highest first, with the leader's photo set.
+  QTableView* points = w.List(1);
+  ASSERT_TRUE(points->isVisibleTo(&w));
+  ASSERT_GT(Rows(points), 5);
+  EXPECT_EQ(Header(points, 1), "Points");
+  EXPECT_EQ(Header(points, 4), "   Tot");
+  EXPECT_EQ(Cell(points, 0, 0), "1");
+  EXPECT_GE(Cell(points, 0, 4).toInt(), Cell(points, 1, 4).toInt());
+  EXPECT_TRUE(w.LeaderName(1)->isVisibleTo(&w));
+  EXPECT_EQ(w.LeaderName(1)->text(), Cell(points, 0, 1));
+  EXPECT_FALSE(w.LeaderPicture(1)->pixmap().isNull());
+  Screenshot(w, "leaders-totals.png");
+
+  // Each category tab has lists; Home/Road only for the replay statistics.
+  for (int tab : {kPerGameTab, kPerLengthTab, kShootingTab, kHomeRoadTab, kSpecialTab, kMiscTab, kTotalsTab}) {
+    w.Tabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(s.settings.SettingsRecord.LeaderBoardTab, tab);
+    int shown = 0;
+    for (int k = 1; k <= LeaderBoardsWindow::kLists; ++k) shown += w.List(k)->isVisibleTo(&w) ? 1 : 0;
+    EXPECT_GT(shown, 0) << w.Tabs()->tabText(tab).toStdString();
+    if (tab == kShootingTab) {
+      EXPECT_EQ(Header(w.List(1), 1), "Field Goal%");
+      EXPECT_EQ(Header(w.List(1), 5), "  Pct");
+      Screenshot(w, "leaders-shooting.png");
+    }
+  }
+
+  // The real statistics of division 2 after Refresh: every listed player of its teams.
+  w.Statistics()->setCurrentIndex(0);
+  w.Divisions()->setCurrentIndex(2);
+  EXPECT_GT(Rows(w.List(1)), 0) << "nothing changes until Refresh";
+  const QString replayLeader = Cell(w.List(1), 0, 1);
+  w.RefreshButton()->click();
+  QApplication::processEvents();
+  ASSERT_GT(Rows(w.List(1)), 0);
+  std::set<int> divisionTwo;
+  for (int team = 1; team <= kLeagueTeamSlots; ++team)
+    if (s.league.Structure.TeamDivisions[static_cast<std::size_t>(team)] == 2) divisionTwo.insert(team);
+  for (int r = 0; r < Rows(w.List(1)); ++r) {
+    const QString team = Cell(w.List(1), r, 2);
+    bool found = false;
+    for (int t : divisionTwo)
+      if (QString::fromStdString(s.league.TeamTable[static_cast<std::size_t>(t)].Abbreviation) == team) found = true;
+    EXPECT_TRUE(found) << team.toStdString();
+  }
+  EXPECT_EQ(s.settings.SettingsRecord.LeaderStatSet, 2) << "the statistics choice is not stored";
+
+  // A double-click hands the leader's record and team to the card.
+  const QString leader = Cell(w.List(1), 0, 1);
+  w.OpenCard(1, 0);  // no opener yet: nothing happens
+  std::string seenName;
+  int seenTeam = -1, seenFlag = -1;
+  w.SetCardOpener([&](Session& session, const PlayerRecord& p, int team) {
+    seenName = p.LastName;
+    seenTeam = team;
+    seenFlag = session.app.CardFromLeaders;
+  });
+  const QModelIndex first = w.List(1)->model()->index(0, 1);
+  w.List(1)->doubleClicked(first);
+  EXPECT_EQ(QString::fromStdString(seenName).trimmed(), leader);
+  EXPECT_TRUE(divisionTwo.count(seenTeam)) << seenTeam;
+  EXPECT_EQ(seenFlag, 1);
+  EXPECT_EQ(s.app.CardFromLeaders, 0);
+  EXPECT_EQ(Cell(w.List(1), 0, 1), leader) << "the lists stay as they were";
+  EXPECT_FALSE(replayLeader.isEmpty());
+
+  w.ExitButton()->click();
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(LeaderBoardsWindow, GlossaryLinkOpensOnlyWebPages) {
+  auto s = std::make_unique<Session>();
+  ScriptedDesktop desktop;
+  LeaderBoardsWindow w(*s, desktop);
+  w.SetGlossaryPage("file:///etc/passwd");
+  w.OpenGlossary();
+  EXPECT_TRUE(desktop.opened.empty());
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_EQ(desktop.told[0], "Unable To Find Find Page!");
+  EXPECT_EQ(desktop.titles[0], "Unable To Find Find Page!");
+  w.SetGlossaryPage("https://example.org/glossary");
+  w.OpenGlossary();
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(desktop.opened[0], "https://example.org/glossary");
+  w.ShowRatingsKey();
+  EXPECT_TRUE(w.RatingsKey()->isVisibleTo(&w));
+  // Without built boards the window draws nothing; boards without games say so.
+  w.DisplayLeaders();
+  EXPECT_FALSE(w.List(1)->isVisibleTo(&w));
+  EXPECT_FALSE(w.NoGamesLabel()->isVisibleTo(&w));
+  s->leaderBoards = std::make_shared<const LeaderBoardGrids>(LoadLeaderBoards(s->league, s->settings, Top40Record{}));
+  w.DisplayLeaders();
+  EXPECT_TRUE(w.NoGamesLabel()->isVisibleTo(&w));
+  EXPECT_EQ(w.NoGamesLabel()->text(), "No Games Played");
+}
+
+TEST(LeaderBoardsWindow, StoredSettingsAreCorrectedAndSavedAsItOpens) {
+  auto s = std::make_unique<Session>();
+  s->settings.SettingsRecord.LeaderBoardTab = 13;
+  s->settings.SettingsRecord.LeaderBoardSecondary = 11;
+  s->settings.SettingsRecord.LeaderBoardDivisionMarker = 0;
+  s->settings.SettingsRecord.LeaderBoardDivision = 3;
+  ScriptedDesktop desktop;
+  LeaderBoardsWindow w(*s, desktop);
+  w.Activate();
+  EXPECT_EQ(w.Tabs()->currentIndex(), 0);
+  EXPECT_EQ(w.SecondaryList()->currentText(), "Top 5");
+  EXPECT_EQ(w.Divisions()->currentIndex(), 0);
+  auto reread = std::make_unique<Session>();
+  LoadSetup(*reread);
+  const SettingsRecord& saved = reread->settings.SettingsRecord;
+  EXPECT_EQ(saved.LeaderBoardTab, 0);
+  EXPECT_EQ(saved.LeaderBoardSecondary, 1);
+  EXPECT_EQ(saved.LeaderBoardDivisionMarker, 99);
+  EXPECT_TRUE(desktop.told.empty());
+}
+
+}  // namespace
+}  // namespace zo::test
