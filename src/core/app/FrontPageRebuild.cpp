@@ -6,6 +6,7 @@
 #include "teams/PlayerLookup.h"
 #include "session/Session.h"
 #include "season/Standings.h"
+#include "reports/league/LeagueRankings.h"
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
@@ -126,7 +127,9 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     if (league.RulesRecord.TradedPlayerFixMarker != kTradedPlayerFixDone)
       RunTradedPlayerCorrections(league, LoadTradedPlayerCorrections());
 
-    ComputePowerRankings(league, news);
+    const PowerRankingResult power = RankPowerRatings(league, league.TeamTable, {.StandingsOnly = true});
+    news.PowerRankTeams = power.PowerRankTeams;
+    news.PowerRankValues = power.PowerRankValues;
     FillTeamGrid(league, news);
     FillRecentGames(league, news);
     const ScheduleNotes scheduleNotes = LoadSchedule(league, s.rng());

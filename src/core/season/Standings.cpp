@@ -6,7 +6,6 @@
 
 #include "data/League.h"
 #include "data/NumText.h"
-#include "data/PowerRating.h"
 
 namespace zo {
 
@@ -61,22 +60,6 @@ StandingsBasis StandingsBasisOf(const League& league, const FrontPageState& news
   b.ShowRealStandings = news.ShowRealStandings;
   b.ScoresCount = league.ScoresCount;
   return b;
-}
-
-void ComputePowerRankings(League& league, FrontPageState& news) {
-  std::vector<int> teams;
-  for (int t = 1; t <= kLeagueTeamSlots; ++t) {
-    if (!IsLeagueTeam(league.TeamTable[static_cast<std::size_t>(t)])) continue;
-    int current = t;
-    CalculateTeamPowerRatings(league, current);
-    teams.push_back(t);
-  }
-  std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) {
-    return league.TeamTable[static_cast<std::size_t>(a)].PowerRating > league.TeamTable[static_cast<std::size_t>(b)].PowerRating;
-  });
-  news.PowerRankTeams = teams;
-  news.PowerRankValues.clear();
-  for (int t : teams) news.PowerRankValues.push_back(league.TeamTable[static_cast<std::size_t>(t)].PowerRating);
 }
 
 void FillTeamGrid(const League& league, FrontPageState& news) {

@@ -1,7 +1,8 @@
 #pragma once
 // The standings order of the front page and its hidden team table: a key per league team
 // (percentage, then wins, then fewer losses for teams without a win, then team number), the
-// per-game team columns, and the power rankings the table shows.
+// per-game team columns, and the power rankings the table shows (ranked by the league reports'
+// RankPowerRatings).
 #include "session/FrontPageState.h"
 #include "data/TeamRecord.h"
 
@@ -34,9 +35,6 @@ StandingsKey StandingsKeyOf(const TeamRecord& team, const StandingsBasis& basis)
 // The sort value of a team's row: the whole part of (key x 10000 + 1000 - team), so equal keys
 // put the lower team number first.
 long long StandingsSortValue(double key, int team);
-
-// Ranks the league teams by power rating (recomputed from the results), best first.
-void ComputePowerRankings(League& league, FrontPageState& news);
 
 // Fills `TeamGrid` with one row per league team in team-number order, sets `TeamWinPcts`, and
 // sorts the rows into the standings order.

@@ -40,6 +40,7 @@
 #include "session/GameAccess.h"
 #include "game/GameSetup.h"
 #include "reports/LeagueTextReports.h"
+#include "reports/league/LeagueRankings.h"
 #include "data/ReportFile.h"
 #include "ui/game/GameTeamsWindow.h"
 #include "season/BoxViewReport.h"
@@ -63,6 +64,7 @@
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/reports/LeagueReportsWindow.h"
 #include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
@@ -241,9 +243,7 @@ void MainWindow::RegisterOpeners() {
   if (!pages.PortForwardingPage.empty()) c.RegisterWindow("ForwardPort1452Router", [this] { ForwardPortRouter(); });
   if (!pages.AddressLookupPage.empty()) c.RegisterWindow("FINDIPADDRESS", [this] { FindMyAddress(); });
   if (!pages.NewsletterPage.empty()) c.RegisterWindow("FreeNewsLetterMenu", [this] { FreeNewsletter(); });
-  // The league text reports. Not built yet: the award menus, which need the league reports;
-  // until they exist the quick league report shows the standings, power rankings, all-star
-  // and award sections empty.
+  // The league text reports.
   auto report = [this, &c](const char* name, std::function<TextReport()> produce) {
     c.RegisterWindow(name, [this, produce = std::move(produce)] { ShowLeagueReport(produce); });
   };
@@ -259,9 +259,14 @@ void MainWindow::RegisterOpeners() {
   report("AllDefensiveTeamsMENU", [this] { return AllDefensiveTeams(s_.league); });
   report("LeagueDirectoryMENU", [this] { return ViewLeagueDirectory(s_.league); });
   report("HIghlightsMenu", [this] { return HighlightsReport(s_.league); });
-  report("QuickLeagueReportMenu", [this] { return QuickLeagueReport(s_.league, QuickLeagueFileTables(s_.league)); });
+  report("QuickLeagueReportMenu", [this] { return QuickLeagueReportWithRankings(s_); });
   report("TopPlayerPerformances", [this] { return TopPlayerPerformances(s_.league); });
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
+  c.RegisterWindow("ZOLEAGUEREPORTS", [this] { LeagueReports().exec(); });
+  report("DisplayStandings", [this] { return DisplayStandings(s_, {}).report; });
+  report("AllStarTeamsMenu", [this] { return AllStarTeamsCommand(s_.league); });
+  report("MvpAwardMenu", [this] { return MvpAwardCommand(s_.league); });
+  report("DisplayPowerRankings", [this] { return DisplayPowerRankings(s_.league, {}).report; });
 
   auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;
@@ -494,6 +499,13 @@ StatReportWindow& MainWindow::ReportWindow() {
   // Built once and kept: closing it only hides it until the next report.
   if (!reportWindow_) reportWindow_ = new StatReportWindow(s_, desktop_, this, [this] { PaintNews(); });
   return *reportWindow_;
+}
+
+LeagueReportsWindow& MainWindow::LeagueReports() {
+  if (!leagueReports_)
+    leagueReports_ = new LeagueReportsWindow(
+        s_, desktop_, [this](std::function<TextReport()> produce) { ShowLeagueReport(produce); }, this);
+  return *leagueReports_;
 }
 
 void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {

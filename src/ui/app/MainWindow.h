@@ -30,6 +30,7 @@ class FontWarmUp;
 class FrontPage;
 class GameTeamsWindow;
 class StatReportWindow;
+class LeagueReportsWindow;
 class LeaderBoardsWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
@@ -99,6 +100,8 @@ class MainWindow : public QMainWindow {
   void ShowListedGameBox(ListedGamePlace place, const std::string& cellText);
   // The report window every report of this window is shown in.
   StatReportWindow& ReportWindow();
+  // The League Reports window (Team Compare, the Compare button), built once and kept.
+  LeagueReportsWindow& LeagueReports();
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
   // Games and the Play button).
   bool OpenScheduledGames();
@@ -196,6 +199,7 @@ class MainWindow : public QMainWindow {
   QLabel* SplashLoadingLabel_ = nullptr;
   AboutBox* about_ = nullptr;
   StatReportWindow* reportWindow_ = nullptr;
+  LeagueReportsWindow* leagueReports_ = nullptr;
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
 
   std::vector<std::string> startProblems_;

@@ -65,7 +65,8 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
     BarCommand cmd = BarCommandFor(MainCommandCaptions[i]);
     EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::Exhibition ||
                                   cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
-                                  cmd == BarCommand::Leaders || cmd == BarCommand::Exit)
+                                  cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
+                                  cmd == BarCommand::Compare || cmd == BarCommand::Exit)
         << i;
   }
   EXPECT_TRUE(f.window.MenuCommand("LEAGUELEADERS")->isEnabled());

@@ -70,15 +70,14 @@ TEST(LeagueReportMenu, AReportThatCannotBeMadeIsToldAndNothingIsShown) {
   EXPECT_FALSE(f.window.ReportWindow().isVisible());
 }
 
-TEST(LeagueReportMenu, BuiltReportsAreEnabledAndTheRestWait) {
+TEST(LeagueReportMenu, BuiltReportsAreEnabled) {
   MenuFixture f;
   for (const char* name : {"INDIVIDUALRECORDSMENU", "TEAMRECORDSMENU", "AllTimeRecordsIndividual", "AllTimeTeamRecords",
                            "CurrentInjuriesMen", "InjuryHistoryMenu", "TeamSalaries", "TopPlayerSaleriesMenu",
                            "TeamVsTeamMenu", "AllDefensiveTeamsMENU", "LeagueDirectoryMENU", "HIghlightsMenu",
-                           "QuickLeagueReportMenu", "TopPlayerPerformances", "TopTeamPerformances"})
+                           "QuickLeagueReportMenu", "TopPlayerPerformances", "TopTeamPerformances", "STANDINGSMENU",
+                           "POWERRANKINGSMENU", "MvpAwardMenu", "AllStarTeamsMenu"})
     EXPECT_TRUE(f.window.MenuCommand(name)->isEnabled()) << name;
-  for (const char* name : {"MvpAwardMenu", "AllStarTeamsMenu"})
-    EXPECT_FALSE(f.window.MenuCommand(name)->isEnabled()) << name;
 }
 
 }  // namespace

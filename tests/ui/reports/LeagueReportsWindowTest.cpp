@@ -1,0 +1,131 @@
+// The League Reports window and the league menu's standings and power rankings, offscreen on
+// the report test league.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+
+#include "data/ReportFile.h"
+#include "reports/ReportOutput.h"
+#include "rosters/TeamTableLoad.h"
+#include "session/Session.h"
+#include "support/ReportLeague.h"
+#include "ui/app/MainWindow.h"
+#include "ui/reports/LeagueReportsWindow.h"
+#include "ui/reports/StatReportWindow.h"
+#include "ReportDesktop.h"
+
+using namespace zo;
+
+namespace {
+
+// Runs `body` once `w` shows (a modal window opened by what the test triggers next); hides it
+// after ten seconds whatever happens, so that a failure never hangs the test.
+void WhenVisible(QWidget& w, std::function<void()> body) {
+  auto* poll = new QTimer(&w);
+  auto started = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, &w, [&w, poll, started, body] {
+    if (w.isVisible()) {
+      poll->stop();
+      poll->deleteLater();
+      body();
+    } else if (++*started > 1000) {
+      poll->stop();
+      poll->deleteLater();
+    }
+  });
+  poll->start(10);
+  QTimer::singleShot(10000, &w, [&w] { w.hide(); });
+}
+
+struct Fixture {
+  Fixture() {
+    test::OpenTestLeague(s, league);
+    LoadTeams(s.league);
+    s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+    s.settings.SettingsRecord.LeagueReportKind = 5;  // corrected to "Team"
+    s.settings.SettingsRecord.LeagueReportTeam = 0;
+  }
+  // Triggers `command`, runs `inside` once the report window shows and gives the lines it showed.
+  std::vector<std::string> ShownReport(const std::function<void()>& trigger) {
+    std::vector<std::string> read;
+    WhenVisible(window.ReportWindow(), [&] {
+      read = window.ReportWindow().ReportLines();
+      window.ReportWindow().hide();
+    });
+    trigger();
+    return read;
+  }
+  test::TestLeague league = test::BuildReportLeague();
+  Session s;
+  test::ReportDesktop desktop;
+  ui::MainWindow window{s, desktop};
+};
+
+std::vector<std::string> Column(const QTableView* view, int column) {
+  std::vector<std::string> out;
+  for (int r = 0; r < view->model()->rowCount(); ++r) out.push_back(view->model()->index(r, column).data().toString().toStdString());
+  return out;
+}
+
+TEST(LeagueReportsMenu, StandingsAndPowerRankingsShowTheirReports) {
+  Fixture f;
+  for (const char* name : {"STANDINGSMENU", "POWERRANKINGSMENU", "TEAMCOMPAREMENU"})
+    ASSERT_TRUE(f.window.MenuCommand(name) && f.window.MenuCommand(name)->isEnabled()) << name;
+  const auto standings = f.ShownReport([&] { f.window.MenuCommand("STANDINGSMENU")->trigger(); });
+  ASSERT_FALSE(standings.empty());
+  EXPECT_EQ(standings[0], "Report League Standings");
+  const auto power = f.ShownReport([&] { f.window.MenuCommand("POWERRANKINGSMENU")->trigger(); });
+  ASSERT_FALSE(power.empty());
+  EXPECT_EQ(power[0], "Report League Power Rankings");
+  EXPECT_EQ(power.size(), 6u);  // title, heading, four teams
+  EXPECT_TRUE(f.desktop.told.empty());
+}
+
+TEST(LeagueReportsWindow, TeamCompareOpensTheWindowWithItsCaptionsAndSorts) {
+  Fixture f;
+  bool checked = false;
+  WhenVisible(f.window.LeagueReports(), [&] {
+    ui::LeagueReportsWindow& w = f.window.LeagueReports();
+    checked = true;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball League Reports");
+    for (const char* caption : {"&Ok", "&Standings", "&Power Rankings", "&Refresh", "&View/Print", "&Injuries"})
+      EXPECT_NE(w.Button(caption), nullptr) << caption;
+    ASSERT_EQ(w.ReportList()->count(), 2);
+    EXPECT_EQ(w.ReportList()->itemText(0), "Team");
+    EXPECT_EQ(w.ReportList()->itemText(1), "Opponent");
+    EXPECT_EQ(w.ReportList()->currentIndex(), 0);
+    EXPECT_EQ(f.s.settings.SettingsRecord.LeagueReportKind, 0);
+    EXPECT_EQ(w.TeamList()->count(), 37);
+    EXPECT_EQ(w.TeamList()->itemText(0), "All Teams");
+    QTableView* grid = w.GridView();
+    ASSERT_EQ(grid->model()->rowCount(), 4);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "  Team");
+    EXPECT_EQ(w.LeagueRowView()->model()->index(0, 0).data().toString(), "League");
+    // Two header clicks on the team names: ascending (capitals first), then descending.
+    grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"Boston", "Seattle", "Zephyr Bay", "atlantis"}));
+    grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"atlantis", "Zephyr Bay", "Seattle", "Boston"}));
+    // The standings from the window's own button.
+    const auto shown = f.ShownReport([&] { w.Button("&Standings")->click(); });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], "Report League Standings");
+    const auto copy = f.ShownReport([&] { w.Button("&View/Print")->click(); });
+    EXPECT_EQ(copy.size(), 5u);  // header and four teams
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(f.desktop.told.empty());
+}
+
+}  // namespace
