@@ -211,7 +211,7 @@ void NarrateClockAndPass(Session& s) {
     n.Open();
     const int wordingDraw = n.R(10);
     if (wordingDraw <= 3) n.Set("point ", Num{g.GameClock}, " on the clock");
-    else n.Set(Num{g.GameClock}, " tenths of a second on the clock");
+    else n.Set(Num{g.GameClock}, g.GameClock == 1 ? " tenth of a second on the clock" : " tenths of a second on the clock");
     if (g.Period == Rules(s).PeriodsPerGame && recorder::Margin(g) > 4) n.Set("less than a second to play");
   }
 

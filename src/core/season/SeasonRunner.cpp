@@ -21,6 +21,7 @@
 #include "data/Colleges.h"
 #include "data/DataFolders.h"
 #include "data/EraTable.h"
+#include "data/FolderLock.h"
 #include "data/Fnv1a.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
@@ -992,6 +993,15 @@ SeasonRunResult SeasonRunner::Run() {
     SeasonRunResult r;
     r.end = RunEnd::NothingSelected;
     r.title = r.message = kNothingMarked;
+    return r;
+  }
+  // Held until the run returns: a second run on this league stops here, having played nothing.
+  const FolderLock lock(league.LeagueFolder);
+  if (lock.Busy()) {
+    SeasonRunResult r;
+    r.end = RunEnd::Failed;
+    r.title = kLeagueInUseTitle;
+    r.message = "Another run is playing the games of the league in " + league.LeagueFolder + ".";
     return r;
   }
   Move(RunEvent::Start);

@@ -87,6 +87,8 @@ enum class RunEnd {
 
 // The title of a run stopped because its league folder was deleted or moved away.
 inline constexpr const char* kLeagueFolderGoneTitle = "League folder gone";
+// The title of a run refused because another run is playing the same league.
+inline constexpr const char* kLeagueInUseTitle = "League in use";
 
 struct SeasonRunResult {
   RunEnd end = RunEnd::AllPlayed;

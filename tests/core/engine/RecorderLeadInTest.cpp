@@ -327,6 +327,7 @@ TEST(RecorderLeadIn, TheSubSecondClockLine) {
     int margin;
     int draw;
     const char* line;
+    int clock = 3;
   };
   const Case cases[] = {
       {2, 0, 3, "point 3 on the clock"},
@@ -334,12 +335,14 @@ TEST(RecorderLeadIn, TheSubSecondClockLine) {
       {4, 4, 4, "3 tenths of a second on the clock"},
       {4, 5, 1, "less than a second to play"},
       {5, 9, 1, "point 3 on the clock"},  // overtime is not the last regulation period
+      {2, 0, 4, "1 tenth of a second on the clock", 1},
+      {2, 0, 4, "9 tenths of a second on the clock", 9},
   };
   for (const Case& c : cases) {
     auto s = RecorderGame();
     Game& g = s->game;
     g.Period = static_cast<std::int16_t>(c.period);
-    g.GameClock = 3;
+    g.GameClock = c.clock;
     g.Side(1).GameScores = static_cast<std::int16_t>(50 + c.margin);
     g.Side(2).GameScores = 50;
     g.Play.EarlyOffense = 1;  // no pass narration

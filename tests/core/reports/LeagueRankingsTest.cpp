@@ -350,3 +350,18 @@ TEST(QuickLeagueReport, StandingsAndPowerSectionsAreRanked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ranked reports of a played league against exact report files: a change to a candidate's
+// score, the order or a line's layout shows here.
+TEST(RankedReports, AllStarTeamsMvpStandingsAndTheQuickReportOnTheReportLeague) {
+  test::TestLeague league = test::BuildReportLeague();
+  Session s;
+  test::OpenTestLeague(s, league);
+  ExpectGolden("all_star_teams", AllStarTeamsCommand(s.league));
+  ExpectGolden("mvp_award", MvpAwardCommand(s.league));
+  ExpectGolden("quick_league_report_ranked", QuickLeagueReportWithRankings(s));
+}
+
+}  // namespace

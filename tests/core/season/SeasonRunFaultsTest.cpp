@@ -14,6 +14,7 @@
 #include <map>
 
 #include "session/Session.h"
+#include "data/FolderLock.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "session/SessionSetup.h"
@@ -322,6 +323,75 @@ TEST(SeasonRunFaults, AFullDiskDuringADaysCommitSavesTheDayWholeOrNotAtAll) {
   ::waitpid(child, &status, 0);
   if (report == "skip") GTEST_SKIP() << "no tmpfs can be mounted here";
   EXPECT_EQ(report, "ok");
+}
+
+// Two runs on one league: the second stops at once, having played and written nothing, and the
+// league plays as usual once the first lets it go.
+TEST(SeasonRunFaults, ASecondRunOnALeagueInUseStopsAtOnceAndWritesNothing) {
+  FaultLeague league;
+  AgeFiles(league.folder);
+  const auto before = FilesAndTimes(league.folder);
+  {
+    const FolderLock other(league.folder);
+    ASSERT_FALSE(other.Busy());
+    const SeasonRunResult r = RunFolder(league.folder);
+    EXPECT_EQ(r.end, RunEnd::Failed);
+    EXPECT_EQ(r.title, kLeagueInUseTitle);
+    EXPECT_EQ(r.message, "Another run is playing the games of the league in " + league.folder + ".");
+    EXPECT_EQ(r.played, 0);
+    EXPECT_TRUE(FilesAndTimes(league.folder) == before) << "a refused run wrote the league";
+  }
+  const SeasonRunResult r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, 8);
+}
+
+// The command-line program as a user runs it: its header counts what it will play, a second
+// run finds nothing left, a league in use is refused, and wrong arguments give the usage line.
+struct ProgramRun {
+  int exit = -1;
+  std::string out;  // standard output and standard error together
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+  ProgramRun r;
+  const std::string command = std::string("'") + ZO_SEASON_PROGRAM + "' " + arguments + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(SeasonCommandLine, HeaderRunNothingLeftLeagueInUseAndUsage) {
+  FaultLeague league;
+  const std::string quoted = "'" + league.folder + "'";
+  ProgramRun r;
+  {
+    const FolderLock other(league.folder);
+    r = RunProgram(quoted);
+  }
+  EXPECT_EQ(r.exit, 1) << r.out;
+  EXPECT_NE(r.out.find("League in use Another run is playing the games of the league in " + league.folder),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU") << "a refused run played";
+
+  r = RunProgram(quoted + " --seed 3 --jobs 2");
+  EXPECT_EQ(r.exit, 0) << r.out;
+  EXPECT_NE(r.out.find(league.folder + ": 8 games selected, seed 3, 2 jobs\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("8 of 8 games played"), std::string::npos) << r.out;
+  EXPECT_EQ(Statuses(league.folder, league.s.league), "PPPPPPPP");
+
+  r = RunProgram(quoted + " --seed 3");
+  EXPECT_EQ(r.exit, 0) << r.out;
+  EXPECT_NE(r.out.find(": 0 games selected, seed 3, 1 job\n"), std::string::npos) << r.out;
+
+  r = RunProgram("");
+  EXPECT_EQ(r.exit, 2);
+  EXPECT_NE(r.out.find("usage: pcbasketball-season <league folder>"), std::string::npos) << r.out;
 }
 
 }  // namespace

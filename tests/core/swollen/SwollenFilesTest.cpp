@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "data/League.h"
 #include "data/LeaderBoards.h"
+#include "data/Random.h"
+#include "data/Schedule.h"
+#include "data/Scores.h"
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
 #include "data/RecordsBook.h"
@@ -105,5 +109,45 @@ TEST(SwollenFiles, EachKindIsRefusedWithAMessageWithoutBeingReadWhole) {
     // Left as it is, for the user to look at.
     EXPECT_EQ(fs::file_size(k.file), kSwollenBytes) << k.kind;
     fs::remove(k.file);
+  }
+}
+
+// The schedule and the results hold fixed-length records: a swollen one is read only as far as
+// its table's capacity, quickly and without sizing a buffer by the file's length.
+TEST(SwollenFiles, TheScheduleAndTheResultsAreReadToTheirCapacity) {
+  const fs::path folder = test::FreshFolder("swollen-tables");
+  struct Case {
+    const char* kind;
+    const char* name;
+    std::function<void(League&)> load;
+    std::function<int(const League&)> count;
+    int capacity;
+  };
+  const std::vector<Case> cases = {
+      {"results", kScoresFile, [](League& l) { LoadScores(l); }, [](const League& l) { return l.ScoresCount; },
+       kMaxScores},
+      {"schedule", "Sked.skd",
+       [](League& l) {
+         SeededRandom rng(1);
+         const ScheduleNotes notes = LoadSchedule(l, rng, [](const fs::path&, const std::vector<std::uint8_t>&) {});
+         ASSERT_FALSE(notes.empty()) << "a schedule read in part says so";
+       },
+       [](const League& l) { return l.ScheduleCount; }, static_cast<int>(kScheduleCapacity)},
+  };
+  for (const Case& k : cases) {
+    const fs::path file = folder / k.name;
+    MakeSparse(file, kSwollenBytes);
+    League league;
+    league.LeagueFolder = folder.string();
+    gLargestAllocation = 0;
+    const auto start = std::chrono::steady_clock::now();
+    k.load(league);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(k.count(league), k.capacity) << k.kind;
+    // How long it took is told, not judged: speed is the benchmarks' business.
+    RecordProperty(std::string(k.kind) + "_seconds", std::to_string(seconds));
+    EXPECT_LE(gLargestAllocation.load(), kMostAllocation) << k.kind;
+    EXPECT_EQ(fs::file_size(file), kSwollenBytes) << k.kind << ": left as it is";
+    fs::remove(file);
   }
 }
