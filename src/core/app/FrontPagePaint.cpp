@@ -182,9 +182,12 @@ NewsPanel StandingsPanel(const League& league, const Settings& settings, const F
     const double columnLeft = left;
 
     // Header row.
-    std::string title = rules.StandingsMode == 0
-                            ? Space(10) + FixedText(rules.DivisionNames[static_cast<std::size_t>(g - 1)], 15)
-                            : Space(10) + "Conference";
+    // A division the rules leave unnamed (a new league's) is headed by its number, as the
+    // scheduled-games window's standings are, so each table says which division it is.
+    const std::string& divisionName = rules.DivisionNames[static_cast<std::size_t>(g - 1)];
+    std::string title = rules.StandingsMode != 0 ? Space(10) + "Conference"
+                        : Trim(divisionName).empty() ? Space(10) + FixedText("Division " + std::to_string(g), 15)
+                                                     : Space(10) + FixedText(divisionName, 15);
     StartRow(slabs, std::move(title), columnLeft, top, 0.24 * W, h).Heading = true;
     NextInRow(slabs, "  W ", 0.05 * W).Heading = true;
     NextInRow(slabs, "  L ", 0.05 * W).Heading = true;

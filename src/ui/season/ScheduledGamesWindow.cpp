@@ -912,7 +912,8 @@ void ScheduledGamesWindow::DisplaySked() {
 
 int ScheduledGamesWindow::CardColumns() const {
   if (cards_.empty()) return 3;
-  const int card = cards_.front()->sizeHint().width();
+  // A card has a fixed width; its layout's hint is narrower and would cut the last column.
+  const int card = std::max(cards_.front()->sizeHint().width(), cards_.front()->minimumWidth());
   const int spacing = cardLayout_->spacing();
   const QMargins m = cardLayout_->contentsMargins();
   const int room = cardArea_->viewport()->width() - m.left() - m.right() - cardArea_->verticalScrollBar()->sizeHint().width();

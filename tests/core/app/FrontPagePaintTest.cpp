@@ -102,6 +102,18 @@ TEST(StandingsPanel, TwoDivisionsSideBySideWithRowsInStandingsOrder) {
   EXPECT_FALSE(p.ScrollShown);
 }
 
+TEST(StandingsPanel, AnUnnamedDivisionIsHeadedByItsNumber) {
+  Fixture f({{1, 5, 5}, {13, 1, 1}});
+  f.league->RulesRecord.DivisionNames[0] = std::string(15, ' ');
+  NewsMeasures m;
+  m.W = 10000;
+  m.H = 8000;
+  const NewsPanel p = f.Paint(m);
+  ASSERT_EQ(p.Slabs.size(), 20u);
+  EXPECT_EQ(p.Slabs[0].Caption, "          Division 1     ");
+  EXPECT_EQ(p.Slabs[10].Caption, "          West           ") << "a named division keeps its name";
+}
+
 TEST(StandingsPanel, ScrollStartConferencesNicknamesAndColours) {
   // Divisions 1..8 in use, shown from division 5 round to 4.
   std::vector<int> teams;

@@ -4,6 +4,8 @@
 // developer's bulk panel opens on Alt+L only for developers, replays the season and cancels.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
@@ -177,6 +179,29 @@ TEST(ScheduledGamesWindow, OpensOnTheFirstUnplayedDayAndPlaysItWhileTheGuiRuns) 
   w.ShowMouseBox(3);
   EXPECT_FALSE(w.MouseBox()->isVisibleTo(&w));
   w.TickerCheck()->setChecked(false);
+}
+
+TEST(ScheduledGamesWindow, NoGameCardIsCutAtAnyWindowWidth) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  w.show();
+  for (const int width : {1100, 1300, 1500, 1700}) {
+    w.resize(width, 900);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto cards = w.findChildren<GameCardWidget*>();
+    ASSERT_FALSE(cards.isEmpty());
+    for (GameCardWidget* card : cards) {
+      if (!card->isVisible()) continue;
+      QScrollArea* area = nullptr;
+      for (QWidget* p = card->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QScrollArea*>(p);
+      ASSERT_NE(area, nullptr);
+      const QRect shown = QRect(card->mapTo(area->viewport(), QPoint(0, 0)), card->size());
+      EXPECT_LE(shown.right(), area->viewport()->width()) << "a card cut at width " << width;
+    }
+  }
 }
 
 TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
