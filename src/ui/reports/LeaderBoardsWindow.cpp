@@ -39,6 +39,29 @@ constexpr int kLabelPixels = 18;
 constexpr int kRowPixels = 18;
 constexpr const char* kGlossaryFailure = "Unable To Find Find Page!";
 
+// The lists' columns are sized for a small type: a season's four-digit totals would be cut to
+// "34…" in the window's own. A tab's lists take one type, the largest (down to 7 pixels) in which
+// every cell and heading of every list fits its column.
+int FittingListPixels(const QTableView* view, const QFont& base) {
+  const auto* model = view->model();
+  constexpr int kCellPadding = 8;
+  QFont font = base;
+  int pixels = QFontMetrics(base).height();
+  for (; pixels > 7; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics fm(font);
+    bool fits = true;
+    for (int c = 0; c < model->columnCount() && fits; ++c) {
+      const int room = view->columnWidth(c) - kCellPadding;
+      if (fm.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) > room + kCellPadding / 2) fits = false;
+      for (int r = 0; r < model->rowCount() && fits; ++r)
+        if (fm.horizontalAdvance(model->index(r, c).data().toString()) > room) fits = false;
+    }
+    if (fits) break;
+  }
+  return pixels;
+}
+
 QString LabelStyle(std::int32_t fore, std::int32_t back) {
   return QStringLiteral("color:%1;background:%2;").arg(CssColor(fore), CssColor(back));
 }
@@ -389,6 +412,7 @@ void LeaderBoardsWindow::Place() {
   const double aspect = s_.league.PhotoAspectRatio > 0 ? s_.league.PhotoAspectRatio : 1.5;
   const int imageH = static_cast<int>(in.imageHeight / kTwipsPerPixel);
   const int imageW = static_cast<int>(std::lround(imageH / aspect));
+  int listPixels = QFontMetrics(font()).height();
   for (ShownList& shown : shown_) {
     const int k = shown.plan.Index;
     for (const BasicListPlan& p : plans)
@@ -410,9 +434,17 @@ void LeaderBoardsWindow::Place() {
     const ListWidths widths = SizeGrid(sized, caption, in.frameWidth);
     for (int c = 0; c < static_cast<int>(widths.Columns.size()); ++c)
       view->setColumnWidth(c, static_cast<int>(widths.Columns[static_cast<std::size_t>(c)] / kTwipsPerPixel));
+    listPixels = std::min(listPixels, FittingListPixels(view, font()));
     const int listLeft = left + static_cast<int>(std::lround(1.01 * imageW));
     view->setGeometry(listLeft, top, static_cast<int>(widths.Width / kTwipsPerPixel),
                       kRowPixels * (shown.plan.VisibleRows + 1) + 2);
+  }
+  QFont listFont = font();
+  listFont.setPixelSize(listPixels);
+  for (const ShownList& shown : shown_) {
+    QTableView* view = lists_[static_cast<std::size_t>(shown.plan.Index - 1)];
+    view->setFont(listFont);
+    view->horizontalHeader()->setFont(listFont);
   }
 }
 

@@ -170,6 +170,41 @@ TEST(LeaderBoardsWindow, ShowsTheWeeksLeadersOnTheCategoryTabs) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// A season's real totals run to four digits: each cell of each list fits its column whole, in the
+// lists' own type, in a window narrower than the screen.
+TEST(LeaderBoardsWindow, EveryCellOfTheRealTotalsFitsItsColumn) {
+  WeekLeague l;
+  Session& s = l.s;
+  s.settings.SettingsRecord.LeaderBoardTab = kTotalsTab;
+  LoadLeaderBoards(s);
+  ScriptedDesktop desktop;
+  LeaderBoardsWindow w(s, desktop);
+  QFont desktopType = w.font();  // a desktop's usual type, larger than the offscreen default
+  desktopType.setPixelSize(14);
+  w.setFont(desktopType);
+  w.resize(1280, 800);
+  w.show();
+  w.Activate();
+  w.Statistics()->setCurrentIndex(0);
+  w.RefreshButton()->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Statistics()->currentText(), "Real Statistics");
+  bool fourDigits = false;
+  for (int k = 1; k <= LeaderBoardsWindow::kLists; ++k) {
+    QTableView* v = w.List(k);
+    if (!v->isVisibleTo(&w)) continue;
+    const QFontMetrics fm(v->font());
+    for (int c = 0; c < v->model()->columnCount(); ++c)
+      for (int r = 0; r < Rows(v); ++r) {
+        const QString text = Cell(v, r, c);
+        if (text.size() >= 4 && text.toInt() >= 1000) fourDigits = true;
+        EXPECT_LE(fm.horizontalAdvance(text), v->columnWidth(c) - 6)
+            << "list " << k << " row " << r << " column " << c << ": " << text.toStdString() << " is cut";
+      }
+  }
+  EXPECT_TRUE(fourDigits) << "the fixture's totals should reach four digits";
+}
+
 TEST(LeaderBoardsWindow, GlossaryLinkOpensOnlyWebPages) {
   auto s = std::make_unique<Session>();
   ScriptedDesktop desktop;
