@@ -21,6 +21,7 @@
 #include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
 #include "support/TestGame.h"
+#include "game/DecisionPrompt.h"
 #include "ui/game/CoachingDialogs.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayBoxPanels.h"
@@ -112,6 +113,42 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   screen->close();
   // The closed screen is deleted before the session it shows goes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The grid's heading names what its rows show in either help mode: the defenders under
+// "Coverage" (1), the shot figures under "Percentages" (2).
+TEST(PlayBox, TheGridsHeadingFollowsTheHelpMode) {
+  for (const int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    HeadlessGames games{TestLeagueOptions{}};
+    ScriptedDesktop desktop;
+    Session& s = games.Prepare(11, "H", "H");
+    SettingsRecord& set = s.settings.SettingsRecord;
+    QuietGameSettings(set);
+    set.PlayCallHelpMode = static_cast<std::uint8_t>(mode);
+    for (int p = 1; p <= 5; ++p)
+      for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;
+    QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+    ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
+    screen->pacer().SetTimeScale(0);
+    PlayBoxPanels* box = screen->PlayBox();
+    for (int i = 0; i < 300 && !s.game.GameOver && !box->offenseFrame->isVisibleTo(screen); ++i) {
+      QApplication::processEvents();
+      QPushButton* cpu = screen->Button(PlayButton::Computer);
+      QPushButton* go = screen->Button(PlayButton::Continue);
+      QPushButton* ft = screen->Button(PlayButton::FreeThrow);
+      if (box->defenseFrame->isVisibleTo(screen)) box->defenseOk->click();
+      else if (go->isEnabled()) go->click();
+      else if (ft->isEnabled()) ft->click();
+      else if (cpu->isEnabled()) cpu->click();
+    }
+    ASSERT_TRUE(box->offenseFrame->isVisibleTo(screen));
+    EXPECT_EQ(box->playCallHelpLabel->text().toStdString(), PlayCallHeading(mode));
+    EXPECT_NE(box->playCallHelpLabel->text().contains("Defense"), mode == 2);
+    desktop.Answer(true);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // A test game with a screen-less dialog parent.

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QAction>
 
 #include "../app/ScriptedDesktop.h"
 #include "session/Session.h"
 #include "game/GameDisplay.h"
+#include "narration/TranslationEditor.h"
 #include "support/HeadlessGame.h"
 #include "ui/CaptionTable.h"
 #include "ui/game/GameScreen.h"
@@ -64,6 +67,17 @@ TEST(GameScreenCaptions, MenusAndCommands) {
       {"DefenseCommand", "Strategy"},
       {"DeadballBenchXlabel", " X "},
   });
+  // "Edit Narrator Translations" opens the translation editor over the screen.
+  QString editorTitle;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      editorTitle = modal->windowTitle();
+      modal->close();
+    }
+  });
+  screen->findChild<QAction*>("EditNarratorTranslationsMenu")->trigger();
+  EXPECT_EQ(editorTitle.toStdString(), NarratorTranslationEditor::kTitle);
+
   // The caption is the game's, no longer the design's "PLAYING".
   EXPECT_EQ(screen->windowTitle().toStdString(), GameWindowCaption(s));
 
