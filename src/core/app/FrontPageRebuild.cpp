@@ -94,9 +94,12 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
   try {
     LoadRecentLeagues(s.settings, league);
     NormalizeLeagueFolder(league.LeagueFolder);
-    // A damaged team file is told with the rebuild's problems (the file as it was is kept).
+    // A damaged team file is told before its repair is written (the file as it was is kept).
     std::string damage;
-    LoadTeams(league, [&](const std::string& told) { damage = told; });
+    LoadTeams(league, [&](const std::string& told) {
+      if (services.TellDamage) services.TellDamage(told);
+      else damage = told;
+    });
     if (!damage.empty()) result.problem = damage;
     LoadScores(league);
 

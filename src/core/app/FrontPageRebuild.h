@@ -16,6 +16,9 @@ struct FrontPageServices {
   // While it is absent the step is passed over and its marker left as it is, so the clean-up
   // runs on the first rebuild after it is present.
   std::function<void(Session&)> CleanLeagueFolderRoutine;
+  // Told of a damaged league file the moment it is found, before its repair is written (a window
+  // shows it at once). Without it the notice comes back as the rebuild's `problem`.
+  std::function<void(const std::string&)> TellDamage;
 };
 
 struct FrontPageRebuild {

@@ -211,7 +211,14 @@ void FrontPage::Report(const std::string& problem) {
 bool FrontPage::SetNews() {
   if (GameSessionOpen() || !rebuildNews_) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FrontPageRebuild done = zo::SetNews(s_, rebuildNews_);
+  FrontPageServices services;
+  services.TellDamage = [this](const std::string& damage) {
+    // Told at once, while the damaged file is still as it was found.
+    QApplication::restoreOverrideCursor();
+    Report(damage);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  FrontPageRebuild done = zo::SetNews(s_, rebuildNews_, services);
   QApplication::restoreOverrideCursor();
   RealLifeStandingsLabel_->setText(Q(s_.frontPage.RealLifeStandingsCaption));
   RealLifeStandingsLabel_->adjustSize();

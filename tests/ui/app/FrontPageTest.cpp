@@ -151,3 +151,24 @@ TEST(FrontPage, FreeAgentsOnlyAndPlayoffFolders) {
   EXPECT_FALSE(q.page->UpcomingGamesGrid()->isVisible());
   EXPECT_FALSE(q.page->RealLifeStandingsLabel()->isVisible());
 }
+
+// A team file cut short is told the moment it is found: when the window hears of it, the file is
+// still as it was cut (the repair comes after), and the cut file is kept beside it.
+TEST(FrontPage, ACutTeamFileIsToldBeforeItsRepairIsWritten) {
+  Page p(8, 0);
+  const auto path = p.league.folder / "ZOTEAMS";
+  std::filesystem::resize_file(path, 4 * TeamRecord::kFileLength);
+  const std::string cut = test::LeagueFileBytes(p.league, "ZOTEAMS");
+  std::vector<std::string> told;
+  bool unchangedWhenTold = false;
+  QObject::connect(p.page.get(), &ui::FrontPage::ProblemFound, [&](const QString& message) {
+    told.push_back(message.toStdString());
+    unchangedWhenTold = test::LeagueFileBytes(p.league, "ZOTEAMS") == cut;
+  });
+  p.Refresh();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("The team file ZOTEAMS"), std::string::npos) << told[0];
+  EXPECT_TRUE(unchangedWhenTold) << "the repair was written before the user was told";
+  EXPECT_NE(test::LeagueFileBytes(p.league, "ZOTEAMS"), cut) << "repaired once told";
+  EXPECT_EQ(test::LeagueFileBytes(p.league, "ZOTEAMS.damaged"), cut);
+}
