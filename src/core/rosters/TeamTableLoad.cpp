@@ -240,6 +240,33 @@ int HighestRosterTeam(const League& league) {
   return highest;
 }
 
+namespace {
+
+// A file of one record a team slot holds fewer records than the league's players need (its last
+// roster team is past its end): it was cut. Told once, naming the file, and kept beside it as it
+// was; a record cut part-way counts as held.
+void TellCutFile(const League& league, const fs::path& file, std::size_t recordLength, int needed, const char* kind,
+                 const std::function<void(const std::string&)>& tellDamage) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return;
+  const std::uint64_t bytes = fs::file_size(file, ec);
+  if (ec || bytes == 0) return;  // a missing or empty file is made afresh, as a new league's is
+  const long long held = static_cast<long long>((bytes + recordLength - 1) / recordLength);
+  if (held >= kLeagueTeamSlots || needed <= held) return;
+  fs::path kept = file;
+  kept += std::string(kDamagedSuffix);
+  const std::string name = file.filename().string();
+  if (tellDamage)
+    tellDamage("The " + std::string(kind) + " file " + name + " of the league in " + league.LeagueFolder +
+               " is damaged: it holds " + std::to_string(held) + " " + kind +
+               " records, but the league's players are on teams up to slot " + std::to_string(needed) + ". The " +
+               kind + "s past record " + std::to_string(held) + " are lost and come back empty; the file as it was is kept as " +
+               kept.filename().string() + ".");
+  if (!fs::exists(kept, ec)) fs::copy_file(file, kept, ec);
+}
+
+}  // namespace
+
 void LoadTeams(League& league) { LoadTeams(league, {}); }
 
 void LoadTeams(League& league, const std::function<void(const std::string&)>& tellDamage) {
@@ -252,22 +279,10 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
     league.Structure = DeriveLeagueStructure(league.TeamTable);
     return;
   }
-  // A cut team file: told, and kept as it was, before the repairs below pad it.
-  const std::uint64_t teamBytes = fs::file_size(teams, ec);
-  const long long held = ec ? kLeagueTeamSlots : static_cast<long long>(teamBytes / TeamRecord::kFileLength);
-  if (held < kLeagueTeamSlots) {
-    if (const int needed = HighestRosterTeam(league); needed > held) {
-      fs::path kept = teams;
-      kept += std::string(kDamagedSuffix);
-      const std::string name = teams.filename().string();
-      if (tellDamage)
-        tellDamage("The team file " + name + " of the league in " + league.LeagueFolder + " is damaged: it holds " +
-                   std::to_string(held) + " team records, but the league's players are on teams up to slot " +
-                   std::to_string(needed) + ". The teams past record " + std::to_string(held) +
-                   " are lost and come back empty; the file as it was is kept as " + kept.filename().string() + ".");
-      if (!fs::exists(kept, ec)) fs::copy_file(teams, kept, ec);
-    }
-  }
+  // A cut team or game plan file: told, and kept as it was, before the repairs below pad it.
+  const int needed = HighestRosterTeam(league);
+  TellCutFile(league, teams, TeamRecord::kFileLength, needed, "team", tellDamage);
+  TellCutFile(league, LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength, needed, "game plan", tellDamage);
   league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   // The repairs reach the files together: a stop half-way leaves none of them, and the next

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/GamePlanRecord.h"
+
 #include <memory>
 
 #include <filesystem>
@@ -226,6 +228,34 @@ TEST(TeamTableLoad, ACutTeamFileIsToldAndKeptBeforeItIsRepaired) {
   // Told once: the repaired file is whole again.
   LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
   EXPECT_EQ(told.size(), 1u);
+}
+
+// The game plans the same way: a plan file cut short of the league's teams is told before its
+// repair pads it, and kept as it was.
+TEST(TeamTableLoad, ACutGamePlanFileIsToldAndKeptBeforeItIsRepaired) {
+  auto league = test::BuildTestLeague({.teams = 12, .playersPerTeam = 5, .pairSchedule = false});
+  auto owned = std::make_unique<Session>();
+  League& l = owned->league;
+  l.LeagueFolder = league.leagueFolder;
+  LoadTeams(l);
+  const auto path = league.folder / "ZOgameplan";
+  ASSERT_TRUE(std::filesystem::exists(path));
+  std::filesystem::resize_file(path, 5 * GamePlanRecord::kFileLength + 100);  // cut in the sixth record
+  const std::string cut = test::LeagueFileBytes(league, "ZOgameplan");
+  std::vector<std::string> told;
+  LoadTeams(l, [&](const std::string& m) {
+    told.push_back(m);
+    EXPECT_EQ(test::LeagueFileBytes(league, "ZOgameplan"), cut) << "written before the user was told";
+  });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("The game plan file ZOgameplan of the league in " + league.leagueFolder + " is damaged"),
+            std::string::npos)
+      << told[0];
+  EXPECT_NE(told[0].find("holds 6 game plan records"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("up to slot " + std::to_string(HighestRosterTeam(l))), std::string::npos) << told[0];
+  EXPECT_EQ(test::LeagueFileBytes(league, "ZOgameplan.damaged"), cut);
+  LoadTeams(l, [&](const std::string& m) { told.push_back(m); });
+  EXPECT_EQ(told.size(), 1u) << "told once: the repaired file is whole again";
 }
 
 TEST(TeamTableLoad, CollegeTestLeague) {
