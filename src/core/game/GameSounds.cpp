@@ -89,6 +89,13 @@ void GameSounds::StartCrowdAmbience(Session& s) {
   ambienceTimerOn_ = s.game.QuickPlayMode != 1;
 }
 
+void GameSounds::StopCrowdAmbience() {
+  for (SoundChannelId id : {SoundChannelId::Ambient0, SoundChannelId::Ambient1, SoundChannelId::Ambient2,
+                            SoundChannelId::StadiumCrowd})
+    Channel(id).Stop();
+  ambienceTimerOn_ = false;
+}
+
 void GameSounds::Activated(Session& s) {
   if (soundTimerFlag_) {
     soundTimerFlag_ = false;

@@ -68,6 +68,9 @@ class GameSounds {
   // A quiet-crowd loop on the first ambient player, the stadium crowd, and the ambience timer on
   // (off again for an instant game).
   void StartCrowdAmbience(Session& s);
+  // The three ambient loops and the stadium crowd stopped, the ambience timer off; the play,
+  // crowd-reaction and fight-song players go on.
+  void StopCrowdAmbience();
   // The window was activated: starts the crowd when sound is on, the crowd volume is above 0
   // and the ambience timer is off, unless a timer tick caused the activation.
   void Activated(Session& s);

@@ -850,4 +850,10 @@ bool PreferencesModel::PressOk(std::string* saveError) {
   return true;
 }
 
+AmbienceChange PreferencesModel::AmbienceDue() const {
+  if (!s_.game.GameSessionOpen) return AmbienceChange::None;
+  const SettingsRecord& set = s_.settings.SettingsRecord;
+  return set.SoundEffects == 0 || set.CrowdBackgroundVolume == 0 ? AmbienceChange::Stop : AmbienceChange::Start;
+}
+
 }  // namespace zo

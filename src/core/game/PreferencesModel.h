@@ -125,6 +125,10 @@ struct PreferencesServices {
   std::function<void(Session&)> SendGameToClient;
 };
 
+// What OK asks of an open game's crowd ambience: stopped when the sound effects or the crowd
+// volume are off, started when both are on; nothing outside a game session.
+enum class AmbienceChange { None, Stop, Start };
+
 class PreferencesModel {
  public:
   explicit PreferencesModel(Session& s, PreferencesServices services = {});
@@ -196,6 +200,8 @@ class PreferencesModel {
   bool ScreenNameWarning() const;  // the box turns red
   // The screen name left empty: OK asks for one instead of putting "MyName" back unsaid.
   bool ScreenNameEmpty() const;
+  // Read after OK: the crowd ambience as the settings now ask for it.
+  AmbienceChange AmbienceDue() const;
 
   Session& session() { return s_; }
 

@@ -25,6 +25,9 @@ class PlayPresenter {
 
   // ---- before the lines ----
   virtual void SetAmbienceLevel(const Session&) {}
+  // The crowd ambience stopped or started again when the game preferences change it.
+  virtual void StopCrowdAmbience() {}
+  virtual void StartCrowdAmbience(Session&) {}
   // The full court as the play starts: the pictures and labels that hide for it.
   virtual void HideCourtDetails(const Session&) {}
   enum class Formation { JumpBall, FastBreak, FreeThrow };

@@ -22,6 +22,7 @@
 
 #include "session/Session.h"
 #include "data/RecordFile.h"
+#include "narration/Presentation.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CustomSoundsWindow.h"
@@ -523,6 +524,12 @@ void GamePreferencesDialog::PressOk() {
   if (!close) {
     desktop_.Beep();
     return;
+  }
+  // An open game's crowd follows the sound settings at once.
+  if (PlayPresenter* screen = s_.gameView().Presenter()) {
+    const AmbienceChange due = model_->AmbienceDue();
+    if (due == AmbienceChange::Stop) screen->StopCrowdAmbience();
+    if (due == AmbienceChange::Start) screen->StartCrowdAmbience(s_);
   }
   accept();
 }

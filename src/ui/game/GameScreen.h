@@ -164,6 +164,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void SetClockText(std::string_view text) override;
   void EndPlayDisplay(const Session&, bool keepDisabled) override;
   void SetAmbienceLevel(const Session&) override;
+  void StopCrowdAmbience() override;
+  void StartCrowdAmbience(Session& s) override;
   void StartFightSong(const std::string& path, int seconds) override;
   bool FightSongPlaying() const override;
   bool CrowdSoundPlaying() const override;

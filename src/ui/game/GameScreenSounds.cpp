@@ -17,6 +17,10 @@ void GameScreen::StopGameAndCrowdSounds() { sounds_->StopGameAndCrowdSounds(); }
 
 void GameScreen::SetAmbienceLevel(const Session&) { sounds_->SetAmbienceLevel(); }
 
+void GameScreen::StopCrowdAmbience() { sounds_->StopCrowdAmbience(); }
+
+void GameScreen::StartCrowdAmbience(Session&) { sounds_->StartCrowdAmbience(); }
+
 // The allowed seconds are the settings' own, read by the fight-song timer at each tick.
 void GameScreen::StartFightSong(const std::string& path, int) { sounds_->StartFightSong(path); }
 

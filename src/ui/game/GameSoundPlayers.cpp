@@ -61,6 +61,16 @@ void GameSoundPlayers::Activated() {
   SyncTimers();
 }
 
+void GameSoundPlayers::StopCrowdAmbience() {
+  core_->StopCrowdAmbience();
+  SyncTimers();
+}
+
+void GameSoundPlayers::StartCrowdAmbience() {
+  core_->StartCrowdAmbience(s_);
+  SyncTimers();
+}
+
 void GameSoundPlayers::StartFightSong(const std::string& path) {
   core_->StartFightSong(path);
   SyncTimers();

@@ -38,6 +38,9 @@ class GameSoundPlayers : public QObject {
   void TurnOffAllSounds();
   void StopGameAndCrowdSounds();
   void SetAmbienceLevel();
+  void StopCrowdAmbience();
+  // Draws from the display stream, never the game's.
+  void StartCrowdAmbience();
   void Activated();
   void StartFightSong(const std::string& path);
   void StopFightSong();

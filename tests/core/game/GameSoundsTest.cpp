@@ -273,6 +273,24 @@ TEST(StartCrowdAmbience, StartsAQuietLoopAndTheStadiumAndTheTimer) {
   EXPECT_FALSE(instant.sounds->AmbienceTimerOn());
 }
 
+TEST(StopCrowdAmbience, StopsTheLoopsAndTheStadiumAndNothingElse) {
+  SoundsFixture f;
+  f.display.N(2, 4);
+  f.sounds->StartCrowdAmbience(f.s);
+  f.Fake(SoundChannelId::Ambient1).Playing("/snd/loop", 10);
+  f.Fake(SoundChannelId::Action).Playing("/snd/swish", 2);
+  f.Fake(SoundChannelId::Crowd).Playing("/snd/cheer", 2);
+  f.Fake(SoundChannelId::FightSong).Playing("/snd/song", 20);
+  ASSERT_TRUE(f.sounds->AmbienceTimerOn());
+  f.sounds->StopCrowdAmbience();
+  for (SoundChannelId id : {SoundChannelId::Ambient0, SoundChannelId::Ambient1, SoundChannelId::Ambient2,
+                            SoundChannelId::StadiumCrowd})
+    EXPECT_FALSE(f.Fake(id).Busy()) << static_cast<int>(id);
+  for (SoundChannelId id : {SoundChannelId::Action, SoundChannelId::Crowd, SoundChannelId::FightSong})
+    EXPECT_TRUE(f.Fake(id).Busy()) << static_cast<int>(id);
+  EXPECT_FALSE(f.sounds->AmbienceTimerOn());
+}
+
 TEST(StartCrowdAmbience, TheWindowStartsItOnceUnlessATimerTickActivatedIt) {
   SoundsFixture f;
   f.display.N(1, 4);

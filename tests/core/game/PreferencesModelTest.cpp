@@ -390,6 +390,30 @@ TEST(PreferencesModel, SessionStatesDriveFramesTabAndAutoSubCopies) {
   }
 }
 
+// OK asks an open game's crowd ambience to stop when the sound effects or the crowd volume are
+// off and to start when both are on; outside a game session it asks nothing.
+TEST(PreferencesModel, OkTellsWhatTheCrowdAmbienceIsDue) {
+  struct Case {
+    bool session;
+    int sound, crowd;
+    AmbienceChange due;
+  } cases[] = {
+      {true, 0, 40, AmbienceChange::Stop},  {true, 1, 0, AmbienceChange::Stop},   {true, 0, 0, AmbienceChange::Stop},
+      {true, 1, 40, AmbienceChange::Start}, {true, 1, 1, AmbienceChange::Start},  {false, 1, 40, AmbienceChange::None},
+      {false, 0, 0, AmbienceChange::None},
+  };
+  for (const Case& c : cases) {
+    auto s = Fixture();
+    s->game.GameSessionOpen = c.session;
+    PreferencesModel m(*s);
+    m.Activate();
+    m.SetValue("SoundCheck", c.sound);
+    m.SetValue("SoundAmbientScroll", c.crowd);
+    ASSERT_TRUE(m.PressOk());
+    EXPECT_EQ(m.AmbienceDue(), c.due) << c.session << " " << c.sound << " " << c.crowd;
+  }
+}
+
 TEST(PreferencesModel, NeutralCourtFromTheLeagueRuleAndFromTheScheduledGame) {
   const auto league = test::BuildTestLeague({.teams = 4});
   // The league rule, read again from the league's rules file at activation.

@@ -22,6 +22,8 @@
 #include "support/TestGame.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/GamePreferencesDialog.h"
+#include "narration/Presentation.h"
+#include "session/GameView.h"
 
 using namespace zo;
 using zo::test::ScriptedDesktop;
@@ -216,4 +218,45 @@ TEST(GamePreferencesDialog, AnEmptyScreenNameIsToldAndKeepsTheWindowOpen) {
   ASSERT_EQ(desktop.told.size(), 1u);
   EXPECT_TRUE(desktop.told[0].startsWith("The screen name is empty.")) << desktop.told[0].toStdString();
   EXPECT_EQ(Trim(SavedRecord(session).ScreenName), "Coach K");
+}
+
+namespace {
+
+// A game screen that records what is asked of its crowd.
+struct RecordingScreen : GameView, PlayPresenter {
+  std::vector<std::string> asked;
+  PlayPresenter* Presenter() override { return this; }
+  void StopCrowdAmbience() override { asked.push_back("stop"); }
+  void StartCrowdAmbience(Session&) override { asked.push_back("start"); }
+};
+
+}  // namespace
+
+// OK hands the crowd's ambience to the open game's screen: sound switched off stops it, on again
+// starts it; without a game session the screen is asked nothing.
+TEST(GamePreferencesDialog, OkStopsOrStartsTheOpenGamesCrowd) {
+  for (const bool session : {true, false}) {
+    auto s = test::MakeTestGame({.visitorTeam = 3, .homeTeam = 4});
+    s->game.GameSessionOpen = session;
+    s->settings.SettingsRecord.ScreenName = "Coach Z";
+    s->settings.SettingsRecord.SoundEffects = 1;
+    s->settings.SettingsRecord.CrowdBackgroundVolume = 30;
+    RecordingScreen screen;
+    s->view = &screen;
+    ScriptedDesktop desktop;
+    ui::GamePreferencesDialog d(*s, desktop);
+    d.show();
+    QApplication::processEvents();
+    auto* sound = Find<QCheckBox>(d, "SoundCheck");
+    ASSERT_TRUE(sound && sound->isChecked());
+    sound->click();
+    d.OkButton()->click();
+    d.show();
+    QApplication::processEvents();
+    Find<QCheckBox>(d, "SoundCheck")->click();
+    d.OkButton()->click();
+    const std::vector<std::string> expected = session ? std::vector<std::string>{"stop", "start"} : std::vector<std::string>{};
+    EXPECT_EQ(screen.asked, expected) << (session ? "a game open" : "no game");
+    s->view = nullptr;
+  }
 }
