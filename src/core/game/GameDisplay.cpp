@@ -373,6 +373,19 @@ int ShownDefenseType(const Session& s, int side) {
   return Rules(s).ZoneLegal != 1 ? 0 : s.game.Side(side).DefenseTypes;
 }
 
+DefenseLabelView BuildDefenseLabel(const Session& s) {
+  const Game& g = s.game;
+  DefenseLabelView v;
+  if (g.GameOver) return v;
+  v.shown = true;
+  const int defense = g.DefenseSide == 1 ? 1 : 2;
+  v.keepCaption = g.GameState.starts_with("FREETHROW");
+  v.caption = DefenseCaption(ShownDefenseType(s, defense), g.Side(defense).DefensePressures);
+  v.colors = ScoreLabelColors(s, defense);
+  v.bottomRight = Setup(s).CourtSize != 0 && g.DefenseSide != 2;
+  return v;
+}
+
 MenuMarks BuildMenuMarks(const Session& s) {
   const SettingsRecord& st = Setup(s);
   MenuMarks m;

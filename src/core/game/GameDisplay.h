@@ -156,6 +156,18 @@ DeadBallNotice BuildDeadBallNotice(const Session& s);
 std::string DefenseCaption(int defenseType, int pressure);
 // The defence type shown for the defending side: man-to-man where zones are illegal.
 int ShownDefenseType(const Session& s, int side);
+// The court's defence label: the defending side's defence in that side's score colours, in the
+// court's bottom right corner on the full court while the visitors defend (the home basket's end),
+// bottom left otherwise. During free throws the caption stays as it stood (`keepCaption`); after
+// the game there is none.
+struct DefenseLabelView {
+  bool shown = false;
+  bool keepCaption = false;
+  std::string caption;
+  TeamColors colors;
+  bool bottomRight = false;
+};
+DefenseLabelView BuildDefenseLabel(const Session& s);
 
 struct MenuMarks {
   bool narrator = false, soundEffects = false, genericPhoto = false, uniformInsteadOfPhoto = false;

@@ -71,6 +71,13 @@ std::optional<int> StrategyWindowSide(const Session& s, bool strategyButton) {
   return g.PromptedSide;
 }
 
+std::optional<int> DefenseLabelStrategySide(const Session& s) {
+  const Game& g = s.game;
+  if (g.LocalSide > 0 && g.LocalSide != g.PromptedSide) return std::nullopt;
+  if (g.PromptedSide == 0) return g.DefenseSide == 1 ? 1 : 2;
+  return g.PromptedSide;
+}
+
 std::string PoorShooterItem(const Session& s, int opponent) {
   if (!IsSide(opponent)) return " 1.000";
   double worst = 1.0;

@@ -84,6 +84,10 @@ enum StrategyRedraw : unsigned {
 // button, the side with the ball when nobody is prompted. Nothing in an internet game when this
 // program's coach is not the one who decides.
 std::optional<int> StrategyWindowSide(const Session& s, bool strategyButton);
+// The side the court's defence label opens the window for: the prompted side, or the defending
+// side (whose defence the label shows) when no side is prompted; in an internet game nothing
+// unless this program coaches the prompted side.
+std::optional<int> DefenseLabelStrategySide(const Session& s);
 
 // The fourth quick-foul item: the opposing player on court with more than 9 real-season free
 // throws and the lowest rate below 1.000 ("<last name> .625"), or " 1.000" when there is none.

@@ -475,6 +475,8 @@ void GameScreen::BuildControls() {
   deadballLabel_->hide();
   defenseLabel_ = new QLabel(court_);
   defenseLabel_->setObjectName("DefenseLabel");
+  defenseLabel_->setCursor(Qt::PointingHandCursor);
+  defenseLabel_->installEventFilter(this);  // a click opens the team strategy window
   defenseLabel_->hide();
   keyPicture_ = new QLabel(this);
   keyPicture_->setObjectName("KeyPlayerImage");
@@ -897,17 +899,16 @@ void GameScreen::ShowGameLabels() {
   } else {
     deadballLabel_->hide();
   }
-  if (g.GameOver) return;
   // The defending side's defence, in its corner of the court.
-  const int defense = g.DefenseSide == 1 ? 1 : 2;
-  if (!g.GameState.starts_with("FREETHROW")) {  // a free throw keeps the label as it stood
-    defenseLabel_->setText(Q(DefenseCaption(ShownDefenseType(s_, defense), g.Side(defense).DefensePressures)));
-    colors(defenseLabel_, BuildPaceLabel(s_, defense).colors);
+  const DefenseLabelView defenseView = BuildDefenseLabel(s_);
+  if (!defenseView.shown) return;
+  if (!defenseView.keepCaption) {
+    defenseLabel_->setText(Q(defenseView.caption));
+    colors(defenseLabel_, defenseView.colors);
     defenseLabel_->adjustSize();
   }
-  const bool bottomRight = Setup(s_).CourtSize != 0 && g.DefenseSide != 2;
   const int margin = std::max(3, courtWidth / 240);
-  defenseLabel_->move(bottomRight ? courtWidth - defenseLabel_->width() - margin : margin,
+  defenseLabel_->move(defenseView.bottomRight ? courtWidth - defenseLabel_->width() - margin : margin,
                       courtHeight - defenseLabel_->height() - margin);
   defenseLabel_->setVisible(!defenseLabel_->text().isEmpty());
   defenseLabel_->raise();

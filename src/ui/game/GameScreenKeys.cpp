@@ -1,5 +1,6 @@
 // The game screen's keys and the drag on the Match tab's defender list.
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -7,6 +8,8 @@
 #include "session/Session.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreen.h"
+#include "game/TeamStrategy.h"
+#include "ui/game/TeamStrategyWindow.h"
 #include "ui/game/PlayBoxPanels.h"
 
 namespace zo::ui {
@@ -92,6 +95,14 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
       }
       default: break;
     }
+  }
+  if (watched == defenseLabel_) {
+    // The label is made before the play box: its events come here from the start.
+    if (e->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, e);
+    if (!engineRunning_)
+      TeamStrategyWindow::OpenForSide(strategy_, s_, desktop_, this, DefenseLabelStrategySide(s_),
+                                      [this] { AfterStrategyWindow(); });
+    return true;
   }
   if (watched == playBox_->playerChoiceList && e->type() == QEvent::KeyPress)
     return PlayKey(static_cast<QKeyEvent*>(e));

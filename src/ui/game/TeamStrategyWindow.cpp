@@ -409,7 +409,12 @@ bool TeamStrategyWindow::eventFilter(QObject* watched, QEvent* e) {
 
 TeamStrategyWindow* TeamStrategyWindow::Open(TeamStrategyWindow*& kept, Session& s, Desktop& desktop, QWidget* screen,
                                              bool strategyButton, const std::function<void()>& afterClose) {
-  const std::optional<int> side = StrategyWindowSide(s, strategyButton);
+  return OpenForSide(kept, s, desktop, screen, StrategyWindowSide(s, strategyButton), afterClose);
+}
+
+TeamStrategyWindow* TeamStrategyWindow::OpenForSide(TeamStrategyWindow*& kept, Session& s, Desktop& desktop,
+                                                    QWidget* screen, std::optional<int> side,
+                                                    const std::function<void()>& afterClose) {
   if (!side) return nullptr;
   if (kept == nullptr) {
     kept = new TeamStrategyWindow(s, desktop, screen);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "game/TeamStrategy.h"
 
@@ -34,6 +35,9 @@ class TeamStrategyWindow : public QDialog {
   // closes. Nothing in an internet game when it is the other coach's turn.
   static TeamStrategyWindow* Open(TeamStrategyWindow*& kept, Session& s, Desktop& desktop, QWidget* screen,
                                   bool strategyButton, const std::function<void()>& afterClose);
+  // The same for a given side (the court's defence label); nothing without one.
+  static TeamStrategyWindow* OpenForSide(TeamStrategyWindow*& kept, Session& s, Desktop& desktop, QWidget* screen,
+                                         std::optional<int> side, const std::function<void()>& afterClose);
 
   // Activation: fills every control for `side` from the game's settings.
   void Activate(int side);

@@ -413,6 +413,41 @@ TEST_F(GameDisplayTest, LabelsAndNotices) {
   EXPECT_EQ(ShownDefenseType(*s, 2), 2);
 }
 
+TEST_F(GameDisplayTest, TheDefenseLabelsCaptionCornerAndColours) {
+  Game& g = s->game;
+  s->league.RulesRecord.ZoneLegal = 1;
+  g.Side(1).DefenseTypes = 2;
+  g.Side(1).DefensePressures = 4;
+  g.Side(2).DefenseTypes = 0;
+  g.Side(2).DefensePressures = 0;
+  struct Case {
+    int court, defense;
+    const char* caption;
+    bool bottomRight;
+  } cases[] = {
+      {1, 1, " Defense:  2-3 Zone (F-Press) ", true},  // full court, visitors defend: bottom right
+      {1, 2, " Defense:  Man ", false},
+      {0, 1, " Defense:  2-3 Zone (F-Press) ", false},  // the half court: always bottom left
+      {0, 2, " Defense:  Man ", false},
+  };
+  for (const Case& c : cases) {
+    s->settings.SettingsRecord.CourtSize = static_cast<std::uint8_t>(c.court);
+    g.DefenseSide = static_cast<std::int16_t>(c.defense);
+    g.GameState = "OFFENSE";
+    const DefenseLabelView v = BuildDefenseLabel(*s);
+    EXPECT_TRUE(v.shown);
+    EXPECT_EQ(v.caption, c.caption) << c.court << " " << c.defense;
+    EXPECT_EQ(v.bottomRight, c.bottomRight) << c.court << " " << c.defense;
+    EXPECT_EQ(v.colors.fore, BuildPaceLabel(*s, c.defense).colors.fore);
+    EXPECT_EQ(v.colors.back, BuildPaceLabel(*s, c.defense).colors.back);
+    EXPECT_FALSE(v.keepCaption);
+  }
+  g.GameState = "FREETHROW";
+  EXPECT_TRUE(BuildDefenseLabel(*s).keepCaption) << "a free throw keeps the label as it stood";
+  g.GameOver = true;
+  EXPECT_FALSE(BuildDefenseLabel(*s).shown);
+}
+
 TEST_F(GameDisplayTest, MenuMarks) {
   SettingsRecord& st = s->settings.SettingsRecord;
   st.CourtSize = 0;

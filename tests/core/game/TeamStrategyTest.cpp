@@ -316,6 +316,20 @@ TEST(TeamStrategy, TheWindowsSide) {
   f.g.LocalSide = 1;
   EXPECT_EQ(StrategyWindowSide(f.s, false), 1);
 
+  // The court's defence label: the prompted side, else the defending side; in an internet game
+  // only for this program's own prompted side.
+  f.g.LocalSide = 0;
+  f.g.PromptedSide = 0;
+  f.g.DefenseSide = 1;
+  EXPECT_EQ(DefenseLabelStrategySide(f.s), 1);
+  f.g.PromptedSide = 2;
+  EXPECT_EQ(DefenseLabelStrategySide(f.s), 2);
+  f.g.LocalSide = 1;
+  EXPECT_FALSE(DefenseLabelStrategySide(f.s).has_value());
+  f.g.LocalSide = 2;
+  EXPECT_EQ(DefenseLabelStrategySide(f.s), 2);
+  f.g.LocalSide = 0;
+
   // An activation for no side takes the defending side, else the home side.
   f.g.DefenseSide = 1;
   f.model.Activate(0);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/ScreenPlay.h"
+#include "ui/game/TeamStrategyWindow.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -120,4 +122,46 @@ TEST(GameScreenCaptions, MenusAndCommands) {
   desktop.Answer(true);
   screen->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The court's defence label opens the team strategy window for the prompted side, as "Strategy"
+// does; in a client's game only for its own side.
+TEST(GameScreenCaptions, TheDefenseLabelOpensTheStrategyWindow) {
+  for (const bool client : {false, true}) {
+    SCOPED_TRACE(client ? "the other coach's turn in an internet game" : "a local game");
+    HeadlessGames games{TestLeagueOptions{}};
+    ScriptedDesktop desktop;
+    Session& s = games.Prepare(7, "H", "C");
+    QuietGameSettings(s.settings.SettingsRecord);
+    QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+    ASSERT_TRUE(WaitUntilReady(*screen));
+    screen->pacer().SetTimeScale(0);
+    screen->Button(PlayButton::Continue)->click();
+    QApplication::processEvents();
+    QLabel* label = screen->DefenseLabel();
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_TRUE(label->text().startsWith(" Defense: ")) << label->text().toStdString();
+    if (client) s.game.LocalSide = static_cast<std::int16_t>(s.game.PromptedSide == 1 ? 2 : 1);
+    const int prompted = s.game.PromptedSide;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), label->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), label->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QApplication::sendEvent(label, &release);
+    QApplication::processEvents();
+    auto* window = screen->findChild<zo::ui::TeamStrategyWindow*>();
+    if (client) {
+      EXPECT_TRUE(window == nullptr || !window->isVisible()) << "opened on the other coach's turn";
+    } else {
+      ASSERT_NE(window, nullptr);
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(window->model().Side(), prompted == 0 ? (s.game.DefenseSide == 1 ? 1 : 2) : prompted);
+      window->ok->click();
+    }
+    s.game.LocalSide = 0;
+    desktop.Answer(true);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
