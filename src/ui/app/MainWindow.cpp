@@ -208,7 +208,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
-  c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_); });
+  c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_, &ReportWindow()); });
   c.RegisterWindow("ZOGameFilmsList", [this] {
     GameFilmsListDialog films(s_, desktop_, this);
     films.exec();
