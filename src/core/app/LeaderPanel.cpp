@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <system_error>
 
@@ -39,23 +40,39 @@ void Favourite(LeaderPanelModel& m, const League& league, int team, int cells) {
   m.RowColors(cells, t.BackColor, t.ForeColor);
 }
 
-// The rows of the player table a leader box lists, best first: players with a game who played
-// 70 % of their team's games (times the league's factor), ranked on `column` highest first,
-// equal values in the table's order; at most `limit`.
-std::vector<int> Leaders(const FrontPageState& news, int column, int limit) {
+// A number of the player table (plain decimal texts the rebuild wrote); another text as Val reads it.
+double Number(const std::string& text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, v);
+  return ec == std::errc() && at == end ? v : Val(text);
+}
+
+// The rows of the player table whose players may lead a box: a game at least, and 70 % of
+// their team's games (times the league's factor).
+std::vector<int> QualifiedRows(const FrontPageState& news) {
   const GridTable& grid = news.PlayerGrid;
+  std::vector<int> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(0, grid.Rows() - 1)));
+  for (int r = 1; r < grid.Rows(); ++r) {
+    const double games = Number(grid.Text(r, 4));
+    const double teamGames = Number(grid.Text(r, 3));
+    if (games < 1 || 0.7 * teamGames * news.QualifyingGamesFactor > games) continue;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The best of those rows on `column`, highest first, equal values in the table's order; at
+// most `limit`.
+std::vector<int> Leaders(const FrontPageState& news, const std::vector<int>& qualified, int column, int limit) {
   struct Row {
     double value;
     int row;
   };
   std::vector<Row> rows;
-  rows.reserve(static_cast<std::size_t>(std::max(0, grid.Rows() - 1)));
-  for (int r = 1; r < grid.Rows(); ++r) {
-    const double games = Val(grid.Text(r, 4));
-    const double teamGames = Val(grid.Text(r, 3));
-    if (games < 1 || 0.7 * teamGames * news.QualifyingGamesFactor > games) continue;
-    rows.push_back({Val(grid.Text(r, column)), r});
-  }
+  rows.reserve(qualified.size());
+  for (int r : qualified) rows.push_back({Number(news.PlayerGrid.Text(r, column)), r});
   const auto before = [](const Row& a, const Row& b) { return a.value != b.value ? a.value > b.value : a.row < b.row; };
   const std::size_t take = std::min<std::size_t>(rows.size(), static_cast<std::size_t>(std::max(0, limit)));
   std::partial_sort(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(take), rows.end(), before);
@@ -251,6 +268,7 @@ LeaderPanelModel DisplayOpeningSnapshot(const FrontPageState& news, const League
   // scoring photo, which is as tall as the first rows of its box allow.
   double scoringWidth = (0.8 * h + (298 + h - 8) - 20) / ratio;
   double rightPhotoWidth = 0.8 * scoringWidth, rightPhotoLeft = rightLeft;
+  const std::vector<int> qualified = QualifiedRows(news);
 
   for (int b = 0; b < 5; ++b) {
     const Box& box = kBoxes[b];
@@ -267,8 +285,8 @@ LeaderPanelModel DisplayOpeningSnapshot(const FrontPageState& news, const League
       m.PlaceBeside();
     }
     int rank = 0;
-    for (int r : Leaders(news, box.column, box.limits[line - 1])) {
-      const int slot = static_cast<int>(Val(news.PlayerGrid.Text(r, 0)));
+    for (int r : Leaders(news, qualified, box.column, box.limits[line - 1])) {
+      const int slot = static_cast<int>(Number(news.PlayerGrid.Text(r, 0)));
       const PlayerRecord* player = PlayerAt(league, slot);
       if (!player) continue;
       ++rank;
@@ -363,8 +381,8 @@ LeaderPanelModel DisplayOpeningScoring(const FrontPageState& news, const League&
 
   const int line = LeaderPanelStatLine(league);
   int rank = 0;
-  for (int r : Leaders(news, 5, 30)) {
-    const int slot = static_cast<int>(Val(news.PlayerGrid.Text(r, 0)));
+  for (int r : Leaders(news, QualifiedRows(news), 5, 30)) {
+    const int slot = static_cast<int>(Number(news.PlayerGrid.Text(r, 0)));
     const PlayerRecord* player = PlayerAt(league, slot);
     if (!player) continue;
     ++rank;
