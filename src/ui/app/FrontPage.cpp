@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/FrontPagePaint.h"
+#include "app/LeaderPanel.h"
 #include "app/FrontPageRebuild.h"
 #include "session/Session.h"
 #include "data/LeagueLoad.h"
@@ -27,6 +28,7 @@
 #include "data/SettingsFile.h"
 #include "rosters/TeamTableLoad.h"
 #include "data/Schedule.h"
+#include "ui/app/LeaderPanelWidget.h"
 
 namespace zo::ui {
 
@@ -160,6 +162,11 @@ void FrontPage::BuildControls() {
     emit UpcomingGameRequested(rows[static_cast<std::size_t>(row)]);
   });
 
+  // Under the view list and its button, which are made after it.
+  LeaderPanel_ = new LeaderPanelWidget(LeaderPicture_);
+  connect(LeaderPanel_, &LeaderPanelWidget::CellClicked, this, &FrontPage::LeaderCellClicked);
+  connect(LeaderPanel_, &LeaderPanelWidget::BackgroundClicked, this, [this] { Repaint(); });
+
   LeaderPictureList_ = new QComboBox(LeaderPicture_);
   LeaderPictureList_->setObjectName("LeaderPictureList");
   connect(LeaderPictureList_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -185,6 +192,7 @@ void FrontPage::LayoutPanels() {
   const int half = (w - kGap) / 2;
   NewsPicture_->setGeometry(0, 0, half, h - strip);
   LeaderPicture_->setGeometry(half + kGap, 0, w - half - kGap, h - strip);
+  LeaderPanel_->setGeometry(0, 0, LeaderPicture_->width(), LeaderPicture_->height());
   if (ownLabel) {
     RealLifeStandingsLabel_->adjustSize();
     RealLifeStandingsLabel_->move(0, h - strip + 2);
@@ -375,6 +383,38 @@ void FrontPage::LayOutContents() {
   PlaceGrids(panel.LastTop, playoffFolder);
   if (playoffFolder) UpcomingGamesGrid_->hide();
   PlaceViewList();
+  PaintLeaderPanel(panel.Slabs.empty() ? 0.0 : panel.Slabs.front().Left,
+                   panel.Slabs.empty() ? 298.0 : panel.Slabs.front().Top);
+}
+
+void FrontPage::PaintLeaderPanel(double slabLeft, double slabTop) {
+  PanelGeometry g;
+  g.W = Twips(NewsPicture_->width());
+  g.PanelWidth = Twips(LeaderPicture_->width());
+  g.PanelHeight = Twips(LeaderPicture_->height());
+  g.Slab1Left = slabLeft;
+  g.Slab1Top = slabTop;
+  g.PhotoAspectRatio = s_.league.PhotoAspectRatio;
+  LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
+}
+
+void FrontPage::LeaderCellClicked(int kind, int target, const QString& boxName) {
+  if (GameSessionOpen()) return;
+  switch (static_cast<CellClick>(kind)) {
+    case CellClick::Team:
+      emit TeamRosterRequested(target);
+      break;
+    case CellClick::Player:
+      if (target != 0) emit PlayerCardRequested(target);
+      break;
+    case CellClick::Box: {
+      const QString name = boxName.trimmed();
+      if (name.right(4).toUpper() == QLatin1String(".BOX")) emit LeaderBoxRequested(name);
+      break;
+    }
+    case CellClick::None:
+      break;
+  }
 }
 
 void FrontPage::ShowPanel(const NewsPanel& panel) {

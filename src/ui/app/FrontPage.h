@@ -20,6 +20,8 @@ struct Session;
 
 namespace zo::ui {
 
+class LeaderPanelWidget;
+
 // The front page of the main window: the news panel (standings or playoff series, the recent
 // and upcoming games) and the leader panel with its view list. `SetNews` rebuilds the page's
 // state from the league files and `PaintNews` paints it; both work only while no game session
@@ -44,6 +46,8 @@ class FrontPage : public QWidget {
   QFrame* LeaderPicture() const { return LeaderPicture_; }
   QLabel* RealLifeStandingsLabel() const { return RealLifeStandingsLabel_; }
   QComboBox* LeaderPictureList() const { return LeaderPictureList_; }
+  // The leader panel's cells, frames and photos, as the view named by the view list drew them.
+  LeaderPanelWidget* LeaderPanel() const { return LeaderPanel_; }
   QTableWidget* RecentGamesGrid() const { return RecentGamesGrid_; }
   QTableWidget* UpcomingGamesGrid() const { return UpcomingGamesGrid_; }
   QScrollBar* StandingsScroll() const { return StandingsScroll_; }
@@ -65,12 +69,18 @@ class FrontPage : public QWidget {
   void LeaderPictureListChosen(int index);
   void LeaderTeamToggleClicked();
   void StandingsScrollChanged(int value);
+  // A click on a cell of the leader panel: what it opens, as the view recorded it.
+  void LeaderCellClicked(int kind, int target, const QString& boxName);
 
  signals:
   // A click on a team's standings row.
   void TeamRosterRequested(int team);
   // A click on a result: its box file.
   void BoxScoreRequested(const QString& boxFile);
+  // A click on a player's row of the leader panel: his index in the player database.
+  void PlayerCardRequested(int player);
+  // A click on a game of the leader panel: its box file (ending ".BOX").
+  void LeaderBoxRequested(const QString& boxFile);
   // A click on an upcoming game: its schedule entry.
   void UpcomingGameRequested(int scheduleIndex);
   void PlayoffFolderCommandClicked();
@@ -96,6 +106,9 @@ class FrontPage : public QWidget {
   void PlaceGrids(double lastTop, bool playoffFolder);
   void FillGrid(QTableWidget* grid, const GridTable& table, const std::vector<double>& widths);
   void PlaceViewList();
+  // The view the view list names, drawn on the leader panel; the standings' first cell at
+  // (slabLeft, slabTop) twips.
+  void PaintLeaderPanel(double slabLeft, double slabTop);
   bool GameSessionOpen() const;
 
   Session& s_;
@@ -110,6 +123,7 @@ class FrontPage : public QWidget {
   QTableWidget* RecentGamesGrid_ = nullptr;
   QTableWidget* UpcomingGamesGrid_ = nullptr;
   QComboBox* LeaderPictureList_ = nullptr;
+  LeaderPanelWidget* LeaderPanel_ = nullptr;
   QPushButton* LeaderTeamToggleCommand_ = nullptr;
   std::vector<QLabel*> Slab_;             // the label pool, reused by every paint
   std::vector<int> SlabTeams_;

@@ -208,7 +208,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
-  c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_); });
+  c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_, &ReportWindow()); });
   c.RegisterWindow("ZOGameFilmsList", [this] {
     GameFilmsListDialog films(s_, desktop_, this);
     films.exec();
@@ -389,6 +389,9 @@ void MainWindow::BuildPage() {
           [this](int team) { ShowRosterWindow(this, s_, desktop_, {1, team, false}); });
   connect(FrontPage_, &FrontPage::BoxScoreRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
+  connect(FrontPage_, &FrontPage::LeaderBoxRequested, this,
+          [this](const QString& box) { ShowListedGameBox(ListedGamePlace::LeaderLabel, box.toStdString()); });
+  // Not built yet: the player card a leader's row opens (FrontPage::PlayerCardRequested).
   connect(FrontPage_, &FrontPage::ProblemFound, this,
           [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
 

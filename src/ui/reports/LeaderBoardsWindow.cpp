@@ -23,6 +23,8 @@
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
+#include "reports/LeaderBoardReport.h"
+#include "reports/ReportOutput.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/PlayerPopupCard.h"
@@ -161,6 +163,12 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   keyLayout->addWidget(glossary_);
   keyPanel_->hide();
 
+  pleaseWait_ = new QLabel(QStringLiteral("Building report.."), this);
+  pleaseWait_->setObjectName(QStringLiteral("PleaseWaitFrame"));
+  pleaseWait_->setAlignment(Qt::AlignCenter);
+  pleaseWait_->setStyleSheet(QStringLiteral("background:white;border:2px solid black;font-size:16pt;padding:20px;"));
+  pleaseWait_->hide();
+
   // The choices under the tabs.
   auto* bottom = new QHBoxLayout;
   auto* conference = new QGroupBox(QStringLiteral("Conference"), this);
@@ -195,14 +203,14 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   clear->setObjectName(QStringLiteral("Command5"));
   connect(selectAll, &QPushButton::clicked, customList_, &QListWidget::selectAll);
   connect(clear, &QPushButton::clicked, customList_, &QListWidget::clearSelection);
-  // Not built yet: the leader-board report and the custom leader boards.
-  auto* view = new QPushButton(QStringLiteral("Build/View Report"), report);
-  view->setObjectName(QStringLiteral("VIEWCommand"));
-  view->setEnabled(false);
+  view_ = new QPushButton(QStringLiteral("Build/View Report"), report);
+  view_->setObjectName(QStringLiteral("VIEWCommand"));
+  connect(view_, &QPushButton::clicked, this, &LeaderBoardsWindow::BuildReport);
+  // Not built yet: the custom leader boards.
   auto* custom = new QPushButton(QStringLiteral("Custom Leaders"), report);
   custom->setObjectName(QStringLiteral("CustomCommand"));
   custom->setEnabled(false);
-  for (QPushButton* b : {selectAll, clear, view, custom}) reportButtons->addWidget(b);
+  for (QPushButton* b : {selectAll, clear, view_, custom}) reportButtons->addWidget(b);
   reportLayout->addLayout(reportButtons);
   auto* lengths = new QVBoxLayout;
   lengths->addWidget(new QLabel(QStringLiteral("Primary Leaders"), report));
@@ -317,70 +325,75 @@ void LeaderBoardsWindow::ClearLists() {
     models_[static_cast<std::size_t>(k)]->clear();
     lists_[static_cast<std::size_t>(k)]->hide();
   }
-  shown_.clear();
+  model_ = LeaderTabModel();
 }
 
-LeaderLayoutInputs LeaderBoardsWindow::LayoutInputs() const {
-  LeaderLayoutInputs in;
-  in.statLine = statList_->currentIndex() + 1;
-  in.secondary = s_.settings.SettingsRecord.LeaderBoardSecondary;
-  in.threePointShot = s_.league.RulesRecord.ThreePointShot == 1;
-  in.gameMinutes = s_.leaderBoards ? s_.leaderBoards->GameMinutes : 48;
-  in.frameWidth = static_cast<long>(frame_->width()) * kTwipsPerPixel;
-  in.frameHeight = static_cast<long>(frame_->height()) * kTwipsPerPixel;
-  in.labelHeight = kLabelPixels * kTwipsPerPixel;
+LeaderTabInputs LeaderBoardsWindow::TabInputs() const {
+  LeaderTabInputs in;
+  LeaderLayoutInputs& l = in.layout;
+  l.statLine = shownLine_;
+  l.secondary = s_.settings.SettingsRecord.LeaderBoardSecondary;
+  l.threePointShot = s_.league.RulesRecord.ThreePointShot == 1;
+  l.gameMinutes = s_.leaderBoards ? s_.leaderBoards->GameMinutes : 48;
+  l.frameWidth = static_cast<long>(frame_->width()) * kTwipsPerPixel;
+  l.frameHeight = static_cast<long>(frame_->height()) * kTwipsPerPixel;
+  l.labelHeight = kLabelPixels * kTwipsPerPixel;
   const double aspect = s_.app.ScreenAspectRatio > 0 ? s_.app.ScreenAspectRatio : 16.0 / 9;
-  in.imageHeight = PhotoHeight(in.frameHeight, aspect);
+  l.imageHeight = PhotoHeight(l.frameHeight, aspect);
+  in.photoAspectRatio = s_.league.PhotoAspectRatio > 0 ? s_.league.PhotoAspectRatio : 1.5;
+  in.rowHeight = kRowPixels * kTwipsPerPixel;
   return in;
 }
 
 void LeaderBoardsWindow::DisplayLeaders() {
+  shownLine_ = statList_->currentIndex() + 1;
+  shownDivision_ = conferenceList_->currentIndex();
+  ShowTab();
+}
+
+void LeaderBoardsWindow::ShowTab() {
   ClearLists();
   noGames_->hide();
   if (!s_.leaderBoards) return;  // the boards were never built
   const LeaderBoardGrids& boards = *s_.leaderBoards;
-  const int line = statList_->currentIndex() + 1;
-  if (boards.LeaderNoGames[static_cast<std::size_t>(line)] == 1) {
+  LeaderTabRequest request;
+  request.tab = tabs_->currentIndex();
+  request.caption = tabs_->tabText(request.tab).toStdString();
+  request.statLine = shownLine_;
+  request.division = std::max(0, shownDivision_);
+  request.inputs = TabInputs();
+  model_ = DisplayLeaderTab(boards, s_.league, request);
+  if (model_.NoGames) {
     noGames_->adjustSize();
     noGames_->move((frame_->width() - noGames_->width()) / 2, frame_->height() / 3);
     noGames_->show();
     return;
   }
-  const TeamFilter filter = TeamShown(s_.league, line, conferenceList_->currentIndex());
-  const std::string caption = tabs_->tabText(tabs_->currentIndex()).toStdString();
-  const BasicTab tab = BasicTabOf(caption, boards.GameMinutes);
-  // Not built yet: the Snapshot, Offense, Defense, Rebounds, Highs and MVP Race lists.
-  for (BasicListPlan& plan : DisplayBasicGrids(tab, caption, LayoutInputs())) {
-    LeaderList list = FillGrid(boards, s_.league, line, plan.Request, filter);
-    RelabelHeaders(plan, list);
-    if (list.Rows.empty()) continue;
-    LeaderImage image = DisplayLeaderImage(boards, s_.league, s_.settings.PhotoFolder, list.Leader());
-    shown_.push_back({std::move(plan), std::move(list), std::move(image)});
-  }
-  for (ShownList& shown : shown_) {
-    const int k = shown.plan.Index;
-    QStandardItemModel* model = models_[static_cast<std::size_t>(k - 1)];
-    SizeGrid(shown.list, caption, 1);  // erases the header the widths leave out
-    const int columns = static_cast<int>(shown.list.Headers.size());
+  for (const TabListModel& shown : model_.Lists) {
+    if (!shown.Placed || shown.Index < 1 || shown.Index > kLists) continue;
+    QStandardItemModel* model = models_[static_cast<std::size_t>(shown.Index - 1)];
+    const int columns = shown.Columns();
+    const int rows = static_cast<int>(shown.List.Rows.size());
     model->setColumnCount(columns);
-    model->setRowCount(static_cast<int>(shown.list.Rows.size()));
-    for (int c = 0; c < columns; ++c)
-      model->setHeaderData(c, Qt::Horizontal, Q(shown.list.Headers[static_cast<std::size_t>(c)]));
-    for (int r = 0; r < static_cast<int>(shown.list.Rows.size()); ++r) {
-      const LeaderListRow& row = shown.list.Rows[static_cast<std::size_t>(r)];
-      model->setItem(r, 0, new QStandardItem(QString::number(row.Rank)));
-      model->setItem(r, 1, new QStandardItem(Q(row.Name)));
-      model->setItem(r, 2, new QStandardItem(Q(row.Team)));
-      for (int c = 0; c < static_cast<int>(row.Cells.size()); ++c) {
-        auto* item = new QStandardItem(Q(row.Cells[static_cast<std::size_t>(c)]));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        model->setItem(r, 3 + c, item);
+    model->setRowCount(rows);
+    for (int c = 0; c < columns; ++c) model->setHeaderData(c, Qt::Horizontal, Q(shown.Cell(0, c)));
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        auto* item = new QStandardItem(Q(shown.Cell(r + 1, c)));
+        // Names and game texts read from the left, figures from the right.
+        const bool text = c == 1 || c == 2;
+        item->setTextAlignment((text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        model->setItem(r, c, item);
       }
-    }
-    FillPhotoSet(photos_[static_cast<std::size_t>(k - 1)], shown.image);
+  }
+  for (const LeaderPhotoPlace& photo : model_.Photos) {
+    if (photo.Set < 1 || photo.Set > kPhotoSets) continue;
+    FillPhotoSet(photos_[static_cast<std::size_t>(photo.Set - 1)],
+                 DisplayLeaderImage(boards, s_.league, s_.settings.PhotoFolder, photo.Player));
   }
   Place();
-  for (const ShownList& shown : shown_) lists_[static_cast<std::size_t>(shown.plan.Index - 1)]->show();
+  for (const TabListModel& shown : model_.Lists)
+    if (shown.Placed && shown.Index >= 1 && shown.Index <= kLists) lists_[static_cast<std::size_t>(shown.Index - 1)]->show();
 }
 
 void LeaderBoardsWindow::FillPhotoSet(PhotoSet& set, const LeaderImage& image) {
@@ -401,25 +414,18 @@ void LeaderBoardsWindow::FillPhotoSet(PhotoSet& set, const LeaderImage& image) {
   set.picture->setProperty("stockPosition", photo.isNull() ? image.Position : 0);
   if (photo.isNull()) photo = StockPlayerPicture(image.Position, QSize(120, 160));
   set.picture->setPixmap(photo);
+  set.picture->setProperty("filled", true);
 }
 
 void LeaderBoardsWindow::Place() {
-  if (shown_.empty()) return;
-  const LeaderLayoutInputs in = LayoutInputs();
-  const std::string caption = tabs_->tabText(tabs_->currentIndex()).toStdString();
-  const BasicTab tab = BasicTabOf(caption, in.gameMinutes);
-  const auto plans = DisplayBasicGrids(tab, caption, in);
-  const double aspect = s_.league.PhotoAspectRatio > 0 ? s_.league.PhotoAspectRatio : 1.5;
-  const int imageH = static_cast<int>(in.imageHeight / kTwipsPerPixel);
-  const int imageW = static_cast<int>(std::lround(imageH / aspect));
-  int listPixels = QFontMetrics(font()).height();
-  for (ShownList& shown : shown_) {
-    const int k = shown.plan.Index;
-    for (const BasicListPlan& p : plans)
-      if (p.Index == k) shown.plan.SlotLeft = p.SlotLeft, shown.plan.SlotTop = p.SlotTop;
-    const int left = static_cast<int>(shown.plan.SlotLeft / kTwipsPerPixel);
-    const int top = static_cast<int>(shown.plan.SlotTop / kTwipsPerPixel);
-    PhotoSet& set = photos_[static_cast<std::size_t>(k - 1)];
+  const LeaderTabInputs in = TabInputs();
+  const int imageH = static_cast<int>(in.layout.imageHeight / kTwipsPerPixel);
+  const int imageW = static_cast<int>(in.ImageWidth() / kTwipsPerPixel);
+  for (const LeaderPhotoPlace& photo : model_.Photos) {
+    if (photo.Set < 1 || photo.Set > kPhotoSets) continue;
+    PhotoSet& set = photos_[static_cast<std::size_t>(photo.Set - 1)];
+    const int left = static_cast<int>(photo.Left / kTwipsPerPixel);
+    const int top = static_cast<int>(photo.Top / kTwipsPerPixel);
     set.name->setGeometry(left, top, imageW, kLabelPixels);
     set.picture->setGeometry(left, top + kLabelPixels, imageW, imageH);
     set.border->setGeometry(set.picture->geometry());
@@ -428,29 +434,72 @@ void LeaderBoardsWindow::Place() {
                        static_cast<QWidget*>(set.team), static_cast<QWidget*>(set.border)})
       w->show();
     set.border->raise();
-
-    QTableView* view = lists_[static_cast<std::size_t>(k - 1)];
-    LeaderList sized = shown.list;
-    const ListWidths widths = SizeGrid(sized, caption, in.frameWidth);
-    for (int c = 0; c < static_cast<int>(widths.Columns.size()); ++c)
-      view->setColumnWidth(c, static_cast<int>(widths.Columns[static_cast<std::size_t>(c)] / kTwipsPerPixel));
+    set.team->raise();
+  }
+  int listPixels = QFontMetrics(font()).height();
+  for (const TabListModel& shown : model_.Lists) {
+    if (!shown.Placed || shown.Index < 1 || shown.Index > kLists) continue;
+    QTableView* view = lists_[static_cast<std::size_t>(shown.Index - 1)];
+    for (int c = 0; c < static_cast<int>(shown.Widths.Columns.size()); ++c)
+      view->setColumnWidth(c, static_cast<int>(shown.Widths.Columns[static_cast<std::size_t>(c)] / kTwipsPerPixel));
+    view->setGeometry(static_cast<int>(shown.Left / kTwipsPerPixel), static_cast<int>(shown.Top / kTwipsPerPixel),
+                      static_cast<int>(shown.Widths.Width / kTwipsPerPixel), kRowPixels * (shown.VisibleRows + 1) + 2);
     listPixels = std::min(listPixels, FittingListPixels(view, font()));
-    const int listLeft = left + static_cast<int>(std::lround(1.01 * imageW));
-    view->setGeometry(listLeft, top, static_cast<int>(widths.Width / kTwipsPerPixel),
-                      kRowPixels * (shown.plan.VisibleRows + 1) + 2);
   }
   QFont listFont = font();
   listFont.setPixelSize(listPixels);
-  for (const ShownList& shown : shown_) {
-    QTableView* view = lists_[static_cast<std::size_t>(shown.plan.Index - 1)];
+  for (const TabListModel& shown : model_.Lists) {
+    if (!shown.Placed || shown.Index < 1 || shown.Index > kLists) continue;
+    QTableView* view = lists_[static_cast<std::size_t>(shown.Index - 1)];
     view->setFont(listFont);
     view->horizontalHeader()->setFont(listFont);
   }
 }
 
+void LeaderBoardsWindow::BuildReport() {
+  std::vector<int> chosen;
+  for (int i = 0; i < customList_->count(); ++i)
+    if (customList_->item(i)->isSelected()) chosen.push_back(i);
+  if (chosen.empty()) {
+    desktop_.Tell(this, QString::fromLatin1(kNoStatCategoryMessage), QString::fromLatin1(kNoStatCategoryMessage));
+    return;
+  }
+  LeaderReportRequest request;
+  request.tabs = chosen;
+  for (int t = 0; t < tabs_->count(); ++t) request.captions.push_back(tabs_->tabText(t).toStdString());
+  request.statLine = statList_->currentIndex() + 1;
+  request.division = std::max(0, conferenceList_->currentIndex());
+  request.inputs = TabInputs();
+  pleaseWait_->adjustSize();
+  const QRect strip = tabs_->geometry();
+  pleaseWait_->move(strip.center() - QPoint(pleaseWait_->width() / 2, pleaseWait_->height() / 2));
+  pleaseWait_->raise();
+  pleaseWait_->show();
+  frame_->hide();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString failure;
+  try {
+    WriteLeaderBoardReport(s_, request);
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  QApplication::restoreOverrideCursor();
+  pleaseWait_->hide();
+  frame_->show();
+  // The shown tab again, for the choices the report was built with.
+  DisplayLeaders();
+  if (!failure.isEmpty()) {
+    desktop_.Tell(this, QStringLiteral("The report could not be written.\n\n") + failure, windowTitle(),
+                  Desktop::Icon::Warning);
+    return;
+  }
+  if (reports_) StatReportXXX(s_, *reports_);
+}
+
 bool LeaderBoardsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::Resize) {
-    Place();
+    // The places are shares of the panel's size: the shown tab again, for the same choices.
+    if (!model_.Lists.empty()) ShowTab();
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
@@ -483,18 +532,19 @@ void LeaderBoardsWindow::OpenGlossary() {
 
 void LeaderBoardsWindow::OpenCard(int k, int row) {
   if (!cardOpener_) return;
-  for (const ShownList& shown : shown_) {
-    if (shown.plan.Index != k) continue;
-    if (row < 0 || row >= static_cast<int>(shown.list.Rows.size())) return;
-    const int team = PrepareLeaderCard(s_, shown.list.Rows[static_cast<std::size_t>(row)].PlayerIndex);
-    s_.app.CardFromLeaders = 1;
-    cardOpener_(s_, s_.Rosters[1][1], team);
-    s_.app.CardFromLeaders = 0;
-    return;
-  }
+  const TabListModel* shown = model_.List(k);
+  if (!shown || row < 0 || row >= static_cast<int>(shown->List.Rows.size())) return;
+  // A highs row names a game, not a player of the database.
+  const int player = shown->List.Rows[static_cast<std::size_t>(row)].PlayerIndex;
+  if (player < 1) return;
+  const int team = PrepareLeaderCard(s_, player);
+  s_.app.CardFromLeaders = 1;
+  cardOpener_(s_, s_.Rosters[1][1], team);
+  s_.app.CardFromLeaders = 0;
 }
 
-bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, LeaderBoardsWindow*& window) {
+bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, LeaderBoardsWindow*& window,
+                      ReportPresenter* reports) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     LoadLeaderBoards(session);
@@ -505,6 +555,7 @@ bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, Leade
     return false;
   }
   if (!window) window = new LeaderBoardsWindow(session, desktop, parent);
+  if (reports) window->SetReportPresenter(reports);
   QApplication::restoreOverrideCursor();
   window->Activate();
   window->exec();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/LeaderLists.h"
+#include "reports/LeaderTabs.h"
 
 class QComboBox;
 class QFrame;
@@ -24,6 +24,7 @@ class QTableView;
 class QWidget;
 
 namespace zo {
+class ReportPresenter;
 struct PlayerRecord;
 struct Session;
 }
@@ -51,6 +52,8 @@ class LeaderBoardsWindow : public QDialog {
   using CardOpener = std::function<void(Session&, const PlayerRecord&, int team)>;
   void SetCardOpener(CardOpener opener) { cardOpener_ = std::move(opener); }
   void SetGlossaryPage(std::string address) { glossaryPage_ = std::move(address); }
+  // Where "Build/View Report" shows its report; without one the button only writes the file.
+  void SetReportPresenter(ReportPresenter* presenter) { reports_ = presenter; }
 
   // The controls, for tests.
   QTabWidget* Tabs() const { return tabs_; }
@@ -68,10 +71,16 @@ class LeaderBoardsWindow : public QDialog {
   QWidget* RatingsKey() const { return keyPanel_; }
   QLabel* RatingsKeyLabel() const { return keyOpen_; }
   QWidget* Frame() const { return frame_; }
+  QListWidget* CustomList() const { return customList_; }
+  QPushButton* ReportButton() const { return view_; }
+  // What the selected tab shows, in twips of the panel.
+  const LeaderTabModel& Shown() const { return model_; }
   // Double-clicks row `row` (0-based) of list k.
   void OpenCard(int k, int row);
   void OpenGlossary();
   void ShowRatingsKey();
+  // "Build/View Report": the chosen tabs written into the report file and shown.
+  void BuildReport();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,25 +92,22 @@ class LeaderBoardsWindow : public QDialog {
     QLabel* team = nullptr;
     QFrame* border = nullptr;
   };
-  struct ShownList {
-    BasicListPlan plan;
-    LeaderList list;
-    LeaderImage image;
-  };
-
   void TabChanged(int tab);
   void PrimaryChanged(int position);
   void SecondaryChanged(int position);
   void SaveSettings();
   void ClearLists();
-  LeaderLayoutInputs LayoutInputs() const;
-  // Puts the shown lists and photo sets where the frame's size puts them.
+  LeaderTabInputs TabInputs() const;
+  // Builds the selected tab for the statistics line and division last chosen and shows it.
+  void ShowTab();
+  // Puts the shown lists and photo sets where the model puts them.
   void Place();
   void FillPhotoSet(PhotoSet& set, const LeaderImage& image);
 
   Session& s_;
   Desktop& desktop_;
   CardOpener cardOpener_;
+  ReportPresenter* reports_ = nullptr;
   std::string glossaryPage_;
   QTabWidget* tabs_ = nullptr;
   std::vector<QWidget*> pages_;
@@ -117,17 +123,22 @@ class LeaderBoardsWindow : public QDialog {
   QComboBox* primaryList_ = nullptr;
   QComboBox* secondaryList_ = nullptr;
   QPushButton* exit_ = nullptr;
+  QPushButton* view_ = nullptr;
+  QLabel* pleaseWait_ = nullptr;
   QLabel* keyOpen_ = nullptr;
   QWidget* keyPanel_ = nullptr;
   QLabel* keyText_ = nullptr;
   QLabel* glossary_ = nullptr;
-  std::vector<ShownList> shown_;
+  LeaderTabModel model_;
+  int shownLine_ = 1, shownDivision_ = 0;  // the choices the shown lists were built for
   bool settingTab_ = false;
 };
 
 // The main window's "Leader Boards" and "Leaders": builds the boards under the busy pointer (at
 // once when they are built already) and shows the window modally, making it on first use as a
 // child of `parent`. False when the boards could not be built (the reason told).
-bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, LeaderBoardsWindow*& window);
+// `reports` shows the window's report (kept for the run).
+bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, LeaderBoardsWindow*& window,
+                      ReportPresenter* reports = nullptr);
 
 }  // namespace zo::ui

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,7 +24,10 @@
 #include "data/SettingsFile.h"
 #include "session/SessionSetup.h"
 #include "reports/LeaderBoardBuilder.h"
+#include "data/NumText.h"
+#include "data/ReportFile.h"
 #include "data/Schedule.h"
+#include "reports/ReportOutput.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
@@ -203,6 +207,110 @@ TEST(LeaderBoardsWindow, EveryCellOfTheRealTotalsFitsItsColumn) {
       }
   }
   EXPECT_TRUE(fourDigits) << "the fixture's totals should reach four digits";
+}
+
+// The report viewer as the window's report is handed to it: the file's lines when shown.
+struct SeenReports : ReportPresenter {
+  const Session& s;
+  std::vector<std::string> lines;
+  int shown = 0;
+  explicit SeenReports(const Session& session) : s(session) {}
+  void ShowReportWindow() override {
+    ++shown;
+    lines = ReadReportLines(ReportFilePath(s.league));
+  }
+  void OpenDocument(const std::string&) override {}
+  void RepaintFrontPage() override {}
+  void Tell(const std::string&) override {}
+};
+
+int ShownLists(LeaderBoardsWindow& w) {
+  int shown = 0;
+  for (int k = 1; k <= LeaderBoardsWindow::kLists; ++k) shown += w.List(k)->isVisibleTo(&w) ? 1 : 0;
+  return shown;
+}
+
+TEST(LeaderBoardsWindow, LeaderTabsAndTheirReport) {
+  WeekLeague l;
+  Session& s = l.s;
+  s.settings.SettingsRecord.LeaderBoardTab = kSnapshotTab;
+  s.settings.SettingsRecord.LeaderStatSet = 2;
+  s.settings.SettingsRecord.LeaderBoardDivisionMarker = 99;
+  s.settings.SettingsRecord.LeaderBoardPrimary = 1;
+  s.settings.SettingsRecord.LeaderBoardSecondary = 1;
+  s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  LoadLeaderBoards(s);
+  ScriptedDesktop desktop;
+  SeenReports reports(s);
+  LeaderBoardsWindow w(s, desktop);
+  w.SetReportPresenter(&reports);
+  w.resize(1600, 1000);
+  w.show();
+  w.Activate();
+  QApplication::processEvents();
+
+  // Snapshot: Scoring under its photo row, the small lists each with its leader's photo.
+  EXPECT_EQ(Header(w.List(1), 1), "Scoring");
+  EXPECT_EQ(Header(w.List(1), 3), "  G");
+  EXPECT_EQ(Header(w.List(1), 8), " Avg");
+  EXPECT_EQ(Header(w.List(2), 1), "Rebounds");
+  EXPECT_EQ(Header(w.List(2), 5), "  Avg");
+  EXPECT_EQ(w.LeaderName(1)->text(), Cell(w.List(1), 0, 1));
+  EXPECT_TRUE(w.LeaderPicture(1)->isVisibleTo(&w));
+  EXPECT_GT(ShownLists(w), 5);
+  Screenshot(w, "leaders-snapshot.png");
+
+  const struct {
+    int tab;
+    int list;
+    const char* title;
+    int column;
+    const char* header;
+  } tabs[] = {{kOffenseTab, 1, "Scoring", 5, "  Avg"},   {kOffenseTab, 2, "Assists", 4, "   Tot"},
+              {kDefenseTab, 1, "Steals", 3, "  G"},      {kReboundsTab, 2, "Defensive Rebs", 5, "  Avg"},
+              {kMvpRaceTab, 1, "MVP Race", 28, " MVP"},  {kMvpRaceTab, 1, "MVP Race", 7, "FG%"},
+              {kHighsTab, 1, "Points", 2, "Game Info"}, {kHighsTab, 13, "Three Point Attempts", 2, "Game Info"}};
+  for (const auto& t : tabs) {
+    w.Tabs()->setCurrentIndex(t.tab);
+    QApplication::processEvents();
+    EXPECT_EQ(s.settings.SettingsRecord.LeaderBoardTab, t.tab);
+    ASSERT_TRUE(w.List(t.list)->isVisibleTo(&w)) << t.title;
+    EXPECT_EQ(Header(w.List(t.list), 1), t.title);
+    EXPECT_EQ(Header(w.List(t.list), t.column), t.header) << t.title;
+    if (t.tab == kOffenseTab && t.list == 1) Screenshot(w, "leaders-offense.png");
+    if (t.tab == kMvpRaceTab && t.column == 28) {
+      EXPECT_EQ(Cell(w.List(1), 0, 28), "100.0");
+      EXPECT_EQ(w.LeaderName(1)->text().toStdString(),
+                Trim(s.league.PlayerDatabase[static_cast<std::size_t>(w.Shown().List(1)->List.Leader())].LastName));
+      Screenshot(w, "leaders-mvp.png");
+    }
+  }
+  // Highs: every list shows, even without a game of its kind; no photos.
+  EXPECT_EQ(ShownLists(w), 13);
+  EXPECT_FALSE(w.LeaderPicture(1)->isVisibleTo(&w));
+  int seen = 0;
+  w.SetCardOpener([&](Session&, const PlayerRecord&, int) { ++seen; });
+  w.OpenCard(1, 0);
+  EXPECT_EQ(seen, 0) << "a game is no player";
+
+  // The report: nothing chosen is refused; three tabs go to the viewer in tab order.
+  w.ReportButton()->click();
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_EQ(desktop.told[0], "Please select at least one stat category!");
+  EXPECT_EQ(reports.shown, 0);
+  for (int t : {kMvpRaceTab, kSnapshotTab, kHighsTab}) w.CustomList()->item(t)->setSelected(true);
+  w.ReportButton()->click();
+  ASSERT_EQ(reports.shown, 1) << desktop.told.back().toStdString();
+  EXPECT_EQ(s.game.ReportKind, "");  // emptied once shown
+  std::vector<std::string> captions;
+  for (const std::string& line : reports.lines)
+    if (line == "     Snapshot" || line == "     Highs" || line == "     MVP Race") captions.push_back(line);
+  EXPECT_EQ(captions, (std::vector<std::string>{"     Snapshot", "     Highs", "     MVP Race"}));
+  ASSERT_FALSE(reports.lines.empty());
+  EXPECT_EQ(reports.lines[0].rfind("     Zandor! Basketball PC Leader Boards: ", 0), 0u);
+  EXPECT_EQ(w.Tabs()->currentIndex(), kHighsTab) << "the tab shown before";
+  EXPECT_EQ(s.settings.SettingsRecord.LeaderBoardTab, kHighsTab);
+  EXPECT_EQ(ShownLists(w), 13);
 }
 
 TEST(LeaderBoardsWindow, GlossaryLinkOpensOnlyWebPages) {

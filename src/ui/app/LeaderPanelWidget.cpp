@@ -1,0 +1,111 @@
+#include "ui/app/LeaderPanelWidget.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
+
+#include "ui/game/PlayerPopupCard.h"
+
+namespace zo::ui {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+QColor ColorOf(std::int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+QRect Rect(double left, double top, double width, double height) {
+  return QRect(Px(left), Px(top), std::max(1, Px(left + width) - Px(left)), std::max(1, Px(top + height) - Px(top)));
+}
+
+}  // namespace
+
+LeaderPanelWidget::LeaderPanelWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("LeaderPanelCells"));
+  static const char* const kNames[] = {"ScoringLeaderImage", "ReboundingLeaderImage", "AssistsLeaderImage",
+                                       "StealsLeaderImage", "BlocksLeaderImage"};
+  for (int k = 0; k < kLeaderPhotos; ++k) {
+    auto* photo = new QLabel(this);
+    photo->setObjectName(QString::fromLatin1(kNames[k]));
+    photo->setScaledContents(true);
+    photo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    photo->hide();
+    photos_[static_cast<std::size_t>(k)] = photo;
+  }
+}
+
+void LeaderPanelWidget::SetModel(LeaderPanelModel model) {
+  model_ = std::move(model);
+  ShowPhotos();
+  update();
+}
+
+void LeaderPanelWidget::ShowPhotos() {
+  for (int k = 0; k < kLeaderPhotos; ++k) {
+    QLabel* label = photos_[static_cast<std::size_t>(k)];
+    const PanelPhoto& p = model_.Photos[static_cast<std::size_t>(k)];
+    label->hide();
+    label->clear();
+    if (!p.Shown) continue;
+    QPixmap picture;
+    // A picture Qt cannot read (a Windows metafile, a damaged file) shows the stock picture.
+    if (!p.File.empty()) picture.load(QString::fromStdString(p.File.string()));
+    label->setProperty("stockPosition", picture.isNull() ? p.StockPosition : 0);
+    if (picture.isNull() && p.StockPosition >= 1 && p.StockPosition <= 5)
+      picture = StockPlayerPicture(p.StockPosition, QSize(120, 160));
+    if (picture.isNull()) continue;
+    label->setPixmap(picture);
+    label->setToolTip(QString::fromStdString(p.ToolTip));
+    label->setGeometry(Rect(p.Left, p.Top, p.Width, p.Height));
+    label->show();
+    label->raise();
+  }
+}
+
+void LeaderPanelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QFont normal = font();
+  normal.setFamily(QStringLiteral("Arial"));
+  normal.setPointSizeF(8.25);
+  QFont bold = normal;
+  bold.setBold(true);
+  for (const PanelCell& c : model_.Cells()) {
+    const QRect r = Rect(c.Left, c.Top, c.Width, c.Height);
+    painter.fillRect(r, ColorOf(c.BackColor));
+    painter.setPen(ColorOf(c.ForeColor));
+    painter.setFont(c.Bold ? bold : normal);
+    const Qt::Alignment align = c.Align == 1 ? Qt::AlignRight : c.Align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(r, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine),
+                     QString::fromStdString(c.Caption));
+  }
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setBrush(Qt::NoBrush);
+  for (const PanelFrame& f : model_.Frames())
+    if (f.Shown) painter.drawRect(Rect(f.Left, f.Top, f.Width, f.Height).adjusted(0, 0, -1, -1));
+}
+
+int LeaderPanelWidget::CellAt(QPoint point) const {
+  const auto& cells = model_.Cells();
+  for (int i = static_cast<int>(cells.size()); i >= 1; --i) {
+    const PanelCell& c = cells[static_cast<std::size_t>(i - 1)];
+    if (Rect(c.Left, c.Top, c.Width, c.Height).contains(point)) return i;
+  }
+  return 0;
+}
+
+void LeaderPanelWidget::ClickCell(int index) {
+  if (index < 1 || index > model_.CellCount()) {
+    emit BackgroundClicked();
+    return;
+  }
+  const PanelCell& c = model_.Cell(index);
+  emit CellClicked(static_cast<int>(c.Click), c.Target, QString::fromStdString(c.BoxName));
+}
+
+void LeaderPanelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  ClickCell(CellAt(event->position().toPoint()));
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,42 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+#include "app/LeaderPanel.h"
+
+class QLabel;
+
+namespace zo::ui {
+
+// The front page's leader panel: paints the cells and frames of a view's model (built in core,
+// app/LeaderPanel.h) and shows the leader photos over them. A click on a cell is handed on with
+// what the cell opens; a click beside every cell goes to `BackgroundClicked`.
+class LeaderPanelWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LeaderPanelWidget(QWidget* parent = nullptr);
+
+  void SetModel(LeaderPanelModel model);
+  const LeaderPanelModel& Model() const { return model_; }
+  // The cell (1-based) under a point in pixels; 0 when none. Where two cells overlap the later
+  // one is on top.
+  int CellAt(QPoint point) const;
+  QLabel* Photo(int key) const { return photos_[static_cast<std::size_t>(key)]; }
+  // Clicks the cell, as the mouse would.
+  void ClickCell(int index);
+
+ signals:
+  void CellClicked(int kind, int target, const QString& boxName);
+  void BackgroundClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void ShowPhotos();
+  LeaderPanelModel model_;
+  std::array<QLabel*, kLeaderPhotos> photos_{};
+};
+
+}  // namespace zo::ui

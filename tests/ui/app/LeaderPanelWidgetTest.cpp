@@ -1,0 +1,126 @@
+// The front page's leader panel in the window: the view named by the view list painted from
+// its model, the leader photos over it, and clicks handed on by what a cell opens. A picture
+// of each view goes to $ZO_SCREENSHOT_DIR when that is set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <memory>
+
+#include "app/LeaderPanel.h"
+#include "data/RecentLeagues.h"
+#include "session/Session.h"
+#include "support/TestLeague.h"
+#include "ui/app/FrontPage.h"
+#include "ui/app/LeaderPanelWidget.h"
+
+using namespace zo;
+
+namespace {
+
+struct Page {
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  test::TestLeague league;
+  bool rebuild = true;
+  std::unique_ptr<ui::FrontPage> page;
+
+  Page() {
+    league = test::BuildTestLeague({.teams = 8, .seasonYear = 2021});
+    test::OpenTestLeague(*s, league);
+    s->settings.RecentLeagues[1] = league.leagueFolder;
+    SaveRecentLeagues(s->settings, s->league);
+    page = std::make_unique<ui::FrontPage>(*s, rebuild);
+    page->resize(1400, 700);
+    page->show();
+    page->SetNews();
+    page->PaintNews();
+    QApplication::processEvents();
+  }
+  const LeaderPanelModel& Model() const { return page->LeaderPanel()->Model(); }
+  void Screenshot(const char* name) {
+    if (!qEnvironmentVariableIsSet("ZO_SCREENSHOT_DIR")) return;
+    QApplication::processEvents();
+    page->grab().save(QDir(qEnvironmentVariable("ZO_SCREENSHOT_DIR")).filePath(QString::fromLatin1(name)));
+  }
+};
+
+// The centre of cell `index` in the panel's pixels.
+QPoint Centre(const PanelCell& c) {
+  return QPoint(static_cast<int>((c.Left + c.Width / 2) / 15), static_cast<int>((c.Top + c.Height / 2) / 15));
+}
+
+}  // namespace
+
+TEST(LeaderPanelWidget, PaintsTheChosenViewAndHandsOnItsClicks) {
+  Page p;
+  ui::LeaderPanelWidget* panel = p.page->LeaderPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "Snapshot");
+  const LeaderPanelModel& snapshot = p.Model();
+  ASSERT_GT(snapshot.CellCount(), 100);
+  EXPECT_EQ(snapshot.Cell(1).Caption, "          Scoring Leaders");
+  EXPECT_EQ(snapshot.Frames().size(), 5u);
+  EXPECT_TRUE(panel->Photo(kScoringPhoto)->isVisibleTo(p.page.get()));
+  EXPECT_EQ(panel->Photo(kScoringPhoto)->toolTip().toStdString(), snapshot.Photos[kScoringPhoto].ToolTip);
+  EXPECT_GT(panel->width(), 0);
+  p.Screenshot("front-snapshot.png");
+
+  int player = 0, team = 0, repaints = 0;
+  QString box;
+  QObject::connect(p.page.get(), &ui::FrontPage::PlayerCardRequested, [&](int i) { player = i; });
+  QObject::connect(p.page.get(), &ui::FrontPage::TeamRosterRequested, [&](int t) { team = t; });
+  QObject::connect(p.page.get(), &ui::FrontPage::LeaderBoxRequested, [&](const QString& b) { box = b; });
+  QObject::connect(p.page.get(), &ui::FrontPage::PaintRequested, [&] { ++repaints; });
+
+  // Any cell of the leader's row opens his card; a title cell opens nothing.
+  const int name = 6;
+  ASSERT_EQ(snapshot.Cell(name).Click, CellClick::Player);
+  const int leader = snapshot.Cell(name).Target;
+  EXPECT_EQ(panel->CellAt(Centre(snapshot.Cell(name))), name);
+  panel->ClickCell(panel->CellAt(Centre(snapshot.Cell(name))));
+  EXPECT_EQ(player, leader);
+  player = 0;
+  panel->ClickCell(10);
+  EXPECT_EQ(player, leader) << "the row's last cell";
+  player = 0;
+  panel->ClickCell(1);
+  EXPECT_EQ(player, 0);
+  // Where no cell is, the page repaints.
+  panel->ClickCell(panel->CellAt(QPoint(panel->width() - 2, panel->height() - 2)));
+  EXPECT_EQ(repaints, 1);
+
+  // A team row opens the roster; a game its box, only a box file; nothing while a game is open.
+  p.page->LeaderCellClicked(static_cast<int>(CellClick::Team), 5, {});
+  EXPECT_EQ(team, 5);
+  p.page->LeaderCellClicked(static_cast<int>(CellClick::Box), 0, QStringLiteral(" G0001.box "));
+  EXPECT_EQ(box, "G0001.box");
+  box.clear();
+  p.page->LeaderCellClicked(static_cast<int>(CellClick::Box), 0, QStringLiteral("notes.txt"));
+  EXPECT_TRUE(box.isEmpty());
+  p.s->game.GameSessionOpen = true;
+  player = 0;
+  panel->ClickCell(name);
+  EXPECT_EQ(player, 0);
+  p.s->game.GameSessionOpen = false;
+
+  // The Scoring view: one box, its leader's photo; no stale frames of the Snapshot.
+  QObject::disconnect(p.page.get(), &ui::FrontPage::PaintRequested, nullptr, nullptr);
+  p.page->LeaderPictureListChosen(4);
+  QApplication::processEvents();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "Scoring");
+  const LeaderPanelModel& scoring = p.Model();
+  EXPECT_EQ(scoring.Cell(1).Caption, "          Scoring Leaders");
+  EXPECT_EQ(scoring.Cell(2).Caption, "  G ");
+  EXPECT_EQ(scoring.Frames().size(), 1u);
+  EXPECT_TRUE(panel->Photo(kScoringPhoto)->isVisibleTo(p.page.get()));
+  EXPECT_FALSE(panel->Photo(kReboundingPhoto)->isVisibleTo(p.page.get()));
+  p.Screenshot("front-scoring.png");
+
+  // A view not built yet leaves the panel empty.
+  p.page->LeaderPictureListChosen(1);
+  QApplication::processEvents();
+  EXPECT_EQ(p.Model().CellCount(), 0);
+  EXPECT_FALSE(panel->Photo(kScoringPhoto)->isVisibleTo(p.page.get()));
+}
