@@ -15,7 +15,10 @@ bool CareerEntryMatches(const EncyclopediaIndexEntry& entry, std::string_view fi
                         int birthYear) {
   const int gap = birthYear - entry.BirthYear;
   if (gap < -3 || gap > 3) return false;
-  return TrimmedEquals(entry.LastName, last) && TrimmedEquals(entry.FirstName, first);
+  // Most entries differ at the first letter of the last name: told without a call.
+  const std::string& entryLast = entry.LastName;
+  if (!entryLast.empty() && !last.empty() && entryLast[0] != ' ' && entryLast[0] != last[0]) return false;
+  return TrimmedEquals(entryLast, last) && TrimmedEquals(entry.FirstName, first);
 }
 
 CareerSums CareerTotals(const std::vector<EncyclopediaIndexEntry>& index, const std::filesystem::path& file,
