@@ -635,7 +635,7 @@ TEST_F(CareerFixture, SeasonsOfTheSameNamesAndBirthYearWithinThree) {
   // Birth years 1979, 1980, 1983, 1986 and 1987: one game count a power of two each.
   Season("Al", "Able", 2000, 21, 1);
   Season("Al", "Able", 2001, 21, 2);
-  Season("AL", "ABLE", 2005, 22, 4);
+  Season("AL", " ABLE", 2005, 22, 4);  // blanks around a name do not count
   Season("Al", "Able", 2008, 22, 8);
   Season("Al", "Able", 2009, 22, 16);
   Season("Bo", "Able", 2005, 22, 32);  // another first name
