@@ -37,6 +37,7 @@ using RowContext = RosterRowContext;
 using HeaderStep = void (*)(RosterView&, const RowContext&);
 using RowStep = void (*)(RosterRow&, const RowContext&);
 
+// The statistics tabs' short names for the helpers every tab shares (teams/RosterTabs.h).
 constexpr auto SetColumn = &SetRosterColumn;
 constexpr auto SetColumnCount = &SetRosterColumnCount;
 constexpr auto SetCell = &SetRosterCell;
