@@ -7,10 +7,10 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
-#include "data/RecordFile.h"
 #include "session/GameAccess.h"
 #include "game/GameDisplay.h"
 #include "rosters/DefaultSalary.h"
+#include "teams/PlayerCareer.h"
 #include "teams/PlayerEfficiency.h"
 
 namespace zo {
@@ -204,37 +204,17 @@ std::string PctRow(const StatLine& line, int k, double per) {
 std::string CareerLineCache::CareerLine(const Session& s, int side, int slot) {
   if (!ValidSide(side) || slot < 1 || slot > 30) return {};
   const PlayerRecord& p = SidePlayer(s, side, slot);
-  const int birthYear = p.SeasonYear - p.Age;
   const auto& index = s.frontPage.EncyclopediaIndex;
   if (s.league.RulesRecord.DisplayCareerStats != 1 || index.empty()) return {};
-  const std::string first = UCase(Trim(p.FirstName));
-  const std::string last = UCase(Trim(p.LastName));
-  const auto key = std::make_tuple(first, last, birthYear);
+  const auto key = std::make_tuple(UCase(Trim(p.FirstName)), UCase(Trim(p.LastName)), int{CareerBirthYear(p)});
   if (const auto it = lines_.find(key); it != lines_.end()) return it->second;
 
   std::string line;
-  long long games = 0, fgm = 0, threes = 0, ftm = 0;
-  try {
-    const std::string name = EncyclopediaFile(s.settings);
-    if (!name.empty()) {
-      RecordFile file(SafePathInFolder(DataRoot(), name), PlayerRecord::kFileLength);
-      for (std::size_t i = 0; i < index.size(); ++i) {
-        const EncyclopediaIndexEntry& e = index[i];
-        if (Trim(e.FirstName) != first || Trim(e.LastName) != last) continue;
-        if (!(e.BirthYear - 3 <= birthYear && birthYear <= e.BirthYear + 3)) continue;
-        const PlayerRecord rec = file.Read<PlayerRecord>(static_cast<long long>(i) + 1);
-        const StatLine& replay = rec.Stats[1];
-        games += replay.Games;
-        fgm += replay.FieldGoalsMade;
-        threes += replay.ThreesMade;
-        ftm += replay.FreeThrowsMade;
-      }
-    }
-  } catch (const FileError&) {
-    // An encyclopedia that cannot be read shows no career line.
-    games = 0;
+  const std::string name = EncyclopediaFile(s.settings);
+  if (!name.empty()) {
+    const CareerSums career = CareerTotals(index, SafePathInFolder(DataRoot(), name), p);
+    if (career.Games > 0) line = "Career Avg " + Format(static_cast<double>(career.Points()) / career.Games, "#0.0");
   }
-  if (games > 0) line = "Career Avg " + Format(static_cast<double>(2 * fgm + threes + ftm) / games, "#0.0");
   lines_[key] = line;
   return line;
 }
@@ -265,15 +245,8 @@ PlayerCardText BuildPlayerCard(Session& s, int side, int position, int slot, Car
   card.bio = CardBioText(p.HeightFeet, p.HeightInches, p.Weight, p.Age);
   card.school = Trim(p.School);
 
-  // The valuation stores a default salary and may reset the position: both are put back, so a
-  // hover leaves the roster as it was.
-  {
-    PlayerRecord& live = SidePlayer(s, side, slot);
-    const PlayerRecord kept = live;
-    const PlayerValuation v = SetDefaultSalary(s, "PLAYER", side, slot);
-    live = kept;
-    card.overall = Format(v.OverallRating, "##.0");
-  }
+  // The rating only: a hover stores no salary and repairs no position.
+  card.overall = Format(OverallRatingOnly(s.league, p), "##.0");
 
   card.ratings1 = CardOffenseRatingText(p.OffenseRating, p.OutsideRating, p.InsideRating, p.ThreeRating, p.DriveRating,
                                         p.PassingRating, s.league.RulesRecord.ThreePointShot == 1);

@@ -11,21 +11,28 @@
 
 namespace zo {
 
-PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot) {
-  PlayerValuation out;
-  const bool database = mode == kDatabasePlayerMode;
-  PlayerRecord* found = SourcePlayer(session, database ? kDatabasePlayerMode : kRosterPlayerMode, side, slot);
-  if (!found) return out;
-  PlayerRecord& p = *found;
-  const League& league = session.league;
+namespace {
 
-  const int primary = p.PrimaryPosition;
-  if (p.PrimaryPosition < 1 || p.PrimaryPosition > 5) p.PrimaryPosition = 0;
+int ValuationEra(const PlayerRecord& p) {
   int era = p.SeasonYear;
   if (era < 1946) era = 1946;
   if (era > 2050) era = 2012;
+  return era;
+}
+
+std::string ValuationType(const PlayerRecord& p) {
   std::string type = Trim(p.PlayerType);
   if (type == "D") type = "P";
+  return type;
+}
+
+// The valuation itself, which changes nothing. A primary position outside 1..5 counts as
+// none for a database player and weighs in at no rating for a roster player.
+PlayerValuation ValuePlayer(const League& league, const PlayerRecord& p, bool database) {
+  PlayerValuation out;
+  const int primary = p.PrimaryPosition;
+  const int era = ValuationEra(p);
+  const std::string type = ValuationType(p);
   const bool fortyMinutes = type == "C" || type == "O";
 
   // Each statistic of his season rated at the league level of season 2000.
@@ -60,7 +67,7 @@ PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int si
   // Defense at the positions he plays.
   double weightSum = 0, weightTotal = 0;
   const std::array<std::pair<int, double>, 3> positions = {
-      {{database ? p.PrimaryPosition : primary, 70}, {p.SecondaryPosition, 25}, {p.SpotPosition, 5}}};
+      {{database && (primary < 1 || primary > 5) ? 0 : primary, 70}, {p.SecondaryPosition, 25}, {p.SpotPosition, 5}}};
   for (const auto& [position, weight] : positions) {
     if (position <= 0) continue;
     weightTotal += weight;
@@ -79,8 +86,24 @@ PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int si
   else if (minutes < 250) value *= 0.7;
   out.PlayerValue = value;
   out.OverallRating = std::clamp(value / 2.85, 0.0, 10.0);
+  return out;
+}
 
-  value *= 0.7;
+}  // namespace
+
+PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot) {
+  const bool database = mode == kDatabasePlayerMode;
+  PlayerRecord* found = SourcePlayer(session, database ? kDatabasePlayerMode : kRosterPlayerMode, side, slot);
+  if (!found) return {};
+  PlayerRecord& p = *found;
+  const League& league = session.league;
+  const PlayerValuation out = ValuePlayer(league, p, database);
+  if (p.PrimaryPosition < 1 || p.PrimaryPosition > 5) p.PrimaryPosition = 0;
+
+  const int era = ValuationEra(p);
+  const std::string type = ValuationType(p);
+  const double minutes = p.Stats[0].Minutes;
+  double value = out.PlayerValue * 0.7;
   for (int k = 20; k >= 5; --k)
     if (value > k) value *= 1.05;
 
@@ -90,6 +113,16 @@ PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int si
   if (seasonMinutes == 0) return out;
   p.Salary = std::max<std::int32_t>(StoreRounded<std::int32_t>(value * 1000 * minutes / seasonMinutes), 300);
   return out;
+}
+
+double OverallRatingOnly(const League& league, const PlayerRecord& player) {
+  return ValuePlayer(league, player, false).OverallRating;
+}
+
+double OverallRatingOnly(Session& session, std::string_view mode, int side, int slot) {
+  const bool database = mode == kDatabasePlayerMode;
+  const PlayerRecord* found = SourcePlayer(session, database ? kDatabasePlayerMode : kRosterPlayerMode, side, slot);
+  return found ? ValuePlayer(session.league, *found, database).OverallRating : 0.0;
 }
 
 }  // namespace zo

@@ -5,6 +5,8 @@
 
 namespace zo {
 
+struct League;
+struct PlayerRecord;
 struct Session;
 
 struct PlayerValuation {
@@ -17,5 +19,11 @@ struct PlayerValuation {
 // (thousands, at least 300) in `PlayerRecord.Salary`. A primary position outside 1..5 is set
 // to 0. A place outside the tables values nothing and gives zeros.
 PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot);
+
+// `OverallRatingOnly`: the overall rating `SetDefaultSalary` would find, with nothing stored
+// and nothing repaired, for lists and cards that only show it. The first form values a
+// roster player; the second the player a mode names, as above (0 outside the tables).
+double OverallRatingOnly(const League& league, const PlayerRecord& player);
+double OverallRatingOnly(Session& session, std::string_view mode, int side, int slot);
 
 }  // namespace zo

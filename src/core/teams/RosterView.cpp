@@ -10,6 +10,9 @@
 #include "data/ScheduleTables.h"
 #include "teams/GridSort.h"
 #include "teams/PlayerFormulas.h"
+#include "teams/RosterTabs.h"
+#include "rosters/DefaultSalary.h"
+#include "rosters/PositionRating.h"
 
 namespace zo {
 
@@ -30,33 +33,14 @@ std::string MonthDayText(int month, int day) {
   return Left(name, 3) + Str(day);
 }
 
-// What one tab's rows read besides the player.
-struct RowContext {
-  const Session& s;
-  const RosterRequest& request;
-  const TeamRecord& team;
-  int statLine = 1;  // 1 real, 2 replay
-  PlayerFormulas formulas;
-  const PlayerRecord* player = nullptr;
-  std::string position;
-};
-
+using RowContext = RosterRowContext;
 using HeaderStep = void (*)(RosterView&, const RowContext&);
 using RowStep = void (*)(RosterRow&, const RowContext&);
 
-void SetColumn(RosterView& v, int col, const char* caption, int width) {
-  v.columns[At(col)].caption = caption;
-  v.columns[At(col)].width = width;
-}
-
-void SetColumnCount(RosterView& v, int count, int width) {
-  v.columns.resize(At(count));
-  for (int c = 4; c < count; ++c) v.columns[At(c)].width = width;
-}
-
-void SetCell(RosterRow& row, int col, std::string text) {
-  if (col >= 0 && col < static_cast<int>(row.cells.size())) row.cells[At(col)].text = std::move(text);
-}
+// The statistics tabs' short names for the helpers every tab shares (teams/RosterTabs.h).
+constexpr auto SetColumn = &SetRosterColumn;
+constexpr auto SetColumnCount = &SetRosterColumnCount;
+constexpr auto SetCell = &SetRosterCell;
 
 std::string HeightInches(const PlayerRecord& p) {
   const int inches = p.HeightFeet * 12 + p.HeightInches;
@@ -192,14 +176,6 @@ void ReplayRow(RosterRow& row, const RowContext& c) {
   SetCell(row, 17, perGame(line.Points()));
 }
 
-// Not built yet: the columns of the other player tabs. Until then they show the position.
-void PlainHeader(RosterView& v, const RowContext&) {
-  v.columns.resize(5);
-  SetColumn(v, 4, "Pos", 725);
-}
-
-void PlainRow(RosterRow& row, const RowContext& c) { SetCell(row, 4, c.position); }
-
 struct TabSteps {
   HeaderStep header;
   RowStep row;
@@ -210,15 +186,15 @@ constexpr std::array<TabSteps, kRosterTabs> kTabSteps = {{
     {RealHeader, RealRow},
     {PerMinuteHeader, PerMinuteRow},
     {ReplayHeader, ReplayRow},
-    {PlainHeader, PlainRow},  // Ratings
-    {PlainHeader, PlainRow},  // Offense
-    {PlainHeader, PlainRow},  // Defense
-    {PlainHeader, PlainRow},  // Special
-    {PlainHeader, PlainRow},  // Highs
-    {PlainHeader, PlainRow},  // Usage
-    {PlainHeader, PlainRow},  // Info
-    {PlainHeader, PlainRow},  // Status
-    {PlainHeader, PlainRow},  // Career
+    {RatingsHeader, RatingsRow},
+    {OffenseHeader, OffenseRow},
+    {DefenseHeader, DefenseRow},
+    {SpecialHeader, SpecialRow},
+    {HighsHeader, HighsRow},
+    {UsageHeader, UsageRow},
+    {InfoHeader, InfoRow},
+    {StatusHeader, StatusRow},
+    {CareerHeader, CareerRow},
     {nullptr, nullptr},       // Team
     {nullptr, nullptr},       // History
 }};
@@ -510,6 +486,38 @@ void WriteKeyedTexts(const Session& s, const RosterRequest& req, RosterView& v) 
 
 }  // namespace
 
+RosterRatingRoutines DefaultRosterRatingRoutines() {
+  RosterRatingRoutines routines;
+  routines.overall = [](const League& league, const PlayerRecord& p) { return OverallRatingOnly(league, p); };
+  routines.position = [](const PlayerRecord& p, int position) { return CalculatePositionRating(p, position); };
+  return routines;
+}
+
+RosterRowContext::RosterRowContext(const Session& session, const RosterRequest& req, const TeamRecord& shown,
+                                   const RosterView& v)
+    : s(session), request(req), team(shown), view(v) {}
+
+RosterRowContext::~RosterRowContext() = default;
+
+const PlayerEfficiency& RosterRowContext::Efficiency() const {
+  if (!efficiency_) efficiency_ = std::make_unique<PlayerEfficiency>(s.league);
+  return *efficiency_;
+}
+
+void SetRosterColumn(RosterView& v, int col, const std::string& caption, int width) {
+  v.columns[At(col)].caption = caption;
+  v.columns[At(col)].width = width;
+}
+
+void SetRosterColumnCount(RosterView& v, int count, int width) {
+  v.columns.resize(At(count));
+  for (int c = 4; c < count; ++c) v.columns[At(c)].width = width;
+}
+
+void SetRosterCell(RosterRow& row, int col, std::string text) {
+  if (col >= 0 && col < static_cast<int>(row.cells.size())) row.cells[At(col)].text = std::move(text);
+}
+
 std::string RosterTabCaption(int tab, const TeamRecord& team) {
   static const std::array<const char*, kRosterTabs> kCaptions = {
       "Real", "Real/48", "Replay", "Ratings", "Offense", "Defense", "Special",
@@ -572,7 +580,7 @@ RosterView BuildRosterView(Session& s, const RosterRequest& req) {
   v.columns[3].width = v.YearColumnShown ? 470 : 0;
   v.columns[3].hidden = !v.YearColumnShown;
   v.columns[4].caption = "Pos";
-  RowContext ctx{s, req, team, 1, {}, nullptr, {}};
+  RowContext ctx(s, req, team, v);
   const TabSteps& steps = kTabSteps[At(req.tab)];
   if (steps.header != nullptr) steps.header(v, ctx);
   for (RosterColumn& c : v.columns)
@@ -591,6 +599,7 @@ RosterView BuildRosterView(Session& s, const RosterRequest& req) {
     ctx.position = PlayerPositionText(s, p.PrimaryPosition, p.SecondaryPosition, p.SpotPosition);
     if (s.settings.SettingsRecord.RosterShowAllPlayers == 0 && block.InactivePlayerFlags[At(slot)] == 1) continue;
     ctx.player = &p;
+    ctx.slot = slot;
     ctx.formulas = CalculatePlayerFormulas(p.Stats[At(ctx.statLine - 1)], perForty);
     RosterRow row;
     row.slot = slot;

@@ -150,6 +150,9 @@ void RosterWindow::Build() {
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The Status tab's legend narrows the grid and other tabs widen it again after the columns
+  // were sized: they are sized again at every change of the grid's width.
+  grid_->viewport()->installEventFilter(this);
   middle->addWidget(grid_, 1);
   playingTimeFrame_ = new QGroupBox("Playing Time", this);
   playingTimeFrame_->setObjectName("PlaySpurtFrame");
@@ -504,6 +507,7 @@ void RosterWindow::PaintMenus() {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) SizeColumns();
   if (watched == rotationGrid_->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex i = rotationGrid_->indexAt(mouse->position().toPoint());

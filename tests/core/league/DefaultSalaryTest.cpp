@@ -73,3 +73,18 @@ TEST_F(DefaultSalaryTest, FloorPositionsAndTheDatabase) {
   EXPECT_NEAR(data, roster * 0.5, 1e-9);
   EXPECT_EQ(SetDefaultSalary(session, "DATA", 0, 3).PlayerValue, 0);  // no such entry: nothing valued
 }
+
+TEST_F(DefaultSalaryTest, OverallRatingOnlyStoresNothing) {
+  session.league.PlayerDatabase.resize(2);
+  PlayerRecord& p = session.league.PlayerDatabase[1];
+  p = Scorer(2800);
+  p.PrimaryPosition = 9;
+  p.Salary = 5000;
+  const double only = OverallRatingOnly(session, "DATA", 0, 1);
+  EXPECT_EQ(p.Salary, 5000);
+  EXPECT_EQ(p.PrimaryPosition, 9);
+  EXPECT_DOUBLE_EQ(only, SetDefaultSalary(session, "DATA", 0, 1).OverallRating);
+  EXPECT_GT(only, 0);
+  EXPECT_NE(p.Salary, 5000);
+  EXPECT_EQ(OverallRatingOnly(session, "DATA", 0, 2), 0);  // no such entry
+}
