@@ -1,4 +1,5 @@
 #include "ui/app/AboutBox.h"
+#include "ui/app/WindowTexture.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -16,14 +17,7 @@ AboutBox::AboutBox(int editionYear, const QString& homePage, QWidget* parent) : 
   setWindowTitle(QStringLiteral("Zandor! PC Basketball"));
   if (parent) setWindowIcon(parent->windowIcon());
 
-  // The background texture is optional; a missing or unreadable picture leaves none.
-  QPixmap texture(QString::fromStdString((ProgramFolder() / "BasketballTexture.jpg").string()));
-  if (!texture.isNull()) {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(texture));
-    setPalette(pal);
-    setAutoFillBackground(true);
-  }
+  ApplyWindowTexture(this);
 
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(QStringLiteral("Zandor! PC Basketball"), this);

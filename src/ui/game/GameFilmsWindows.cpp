@@ -1,4 +1,5 @@
 #include "ui/game/GameFilmsWindows.h"
+#include "ui/app/WindowTexture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,7 @@ FilmViewerDialog::FilmViewerDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ZOFILM"));
   setWindowTitle(QStringLiteral("Game Film"));
   setModal(true);
+  ApplyWindowTexture(this);
   setWindowIcon(QApplication::windowIcon());
   Build();
 }
@@ -175,6 +177,7 @@ GameFilmsListDialog::GameFilmsListDialog(Session& session, Desktop& desktop, QWi
   setObjectName(QStringLiteral("ZOGameFilmsList"));
   setWindowTitle(QStringLiteral("Game Films"));
   setModal(true);
+  ApplyWindowTexture(this);
   setWindowIcon(QApplication::windowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(NamedLabel("Label1", "Double-click to view game.", this));

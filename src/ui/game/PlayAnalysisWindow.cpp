@@ -1,4 +1,5 @@
 #include "ui/game/PlayAnalysisWindow.h"
+#include "ui/app/WindowTexture.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -93,14 +94,7 @@ PlayAnalysisWindow::PlayAnalysisWindow(Session& s, QWidget* parent) : QDialog(pa
   setObjectName("ZoPlayAnalysis");
   setWindowTitle(QString::fromLatin1(kPlayAnalysisTitle));
   if (parent) setWindowIcon(parent->windowIcon());
-  // The background texture is optional: without it the window simply has none.
-  QPixmap texture(QString::fromStdString((ProgramFolder() / "BasketballTexture.jpg").string()));
-  if (!texture.isNull()) {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(texture));
-    setPalette(pal);
-    setAutoFillBackground(true);
-  }
+  ApplyWindowTexture(this);
   model_.Load();
   Build();
   Refresh();

@@ -1,4 +1,5 @@
 #include "ui/game/TeamStrategyWindow.h"
+#include "ui/app/WindowTexture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -270,14 +271,7 @@ QCheckBox* TeamStrategyWindow::AddCheck(StrategyCheck check, const char* name, c
 }
 
 void TeamStrategyWindow::LoadBackground() {
-  // The texture of the program folder; without it the plain window.
-  const std::filesystem::path file = ResolveInFolder(ProgramFolder(), "BasketballTexture.jpg");
-  QPixmap texture;
-  if (!texture.load(QString::fromStdString(file.string()))) return;
-  QPalette palette = this->palette();
-  palette.setBrush(QPalette::Window, QBrush(texture));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ApplyWindowTexture(this);
 }
 
 void TeamStrategyWindow::Activate(int side) {

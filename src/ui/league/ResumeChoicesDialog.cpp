@@ -1,4 +1,5 @@
 #include "ui/league/ResumeChoicesDialog.h"
+#include "ui/app/WindowTexture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ ResumeChoicesDialog::ResumeChoicesDialog(const std::string& leagueFolder, Deskto
 
   auto* layout = new QVBoxLayout(this);
   // The decoration is optional: a missing picture leaves none.
-  QPixmap texture(Q(ResolveInFolder(ProgramFolder(), "BasketballTexture.jpg").string()));
+  const QPixmap texture = WindowTexturePicture();
   if (!texture.isNull()) {
     auto* picture = new QLabel(this);
     picture->setObjectName("Image2");

@@ -1,4 +1,5 @@
 #include "ui/narration/PhraseEditorWindow.h"
+#include "ui/app/WindowTexture.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -192,14 +193,7 @@ void PhraseEditorWindow::BuildPhrasePanel(QWidget* owner) {
 }
 
 void PhraseEditorWindow::LoadBackground() {
-  // The window's texture, when the program folder holds one; without it the plain window.
-  const fs::path file = ResolveInFolder(ProgramFolder(), "BasketballTexture.jpg");
-  QPixmap texture;
-  if (!texture.load(QString::fromStdString(file.string()))) return;
-  QPalette palette = this->palette();
-  palette.setBrush(QPalette::Window, QBrush(texture));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ApplyWindowTexture(this);
 }
 
 void PhraseEditorWindow::showEvent(QShowEvent* event) {

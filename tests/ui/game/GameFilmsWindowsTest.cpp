@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <QImage>
+#include <QPalette>
 #include <functional>
 
 #include "session/Session.h"
@@ -224,6 +227,38 @@ TEST(GameDoneDialog, FilmShowsTheFinishedGamesFilmOnceItHoldsAFrame) {
   EXPECT_TRUE(looked);
   EXPECT_TRUE(f.desktop.told.empty());
   done.hide();
+}
+
+}  // namespace
+}  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// The program folder's texture goes behind the film windows only when it is a picture that reads;
+// a missing or damaged one leaves them plain.
+TEST(WindowTexture, SetOnlyFromAReadablePictureBehindTheFilmWindows) {
+  const std::filesystem::path texture = ProgramFolder() / "BasketballTexture.jpg";
+  std::filesystem::create_directories(ProgramFolder());
+  std::filesystem::remove(texture);
+  {
+    zo::ui::FilmViewerDialog plain;
+    EXPECT_FALSE(plain.autoFillBackground()) << "no picture, no texture";
+  }
+  {
+    std::ofstream(texture, std::ios::binary) << "not a picture";
+    zo::ui::FilmViewerDialog damaged;
+    EXPECT_FALSE(damaged.autoFillBackground()) << "an unreadable picture leaves the window plain";
+  }
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(QColor(200, 120, 40));
+  ASSERT_TRUE(picture.save(QString::fromStdString(texture.string()), "JPG"));
+  zo::ui::FilmViewerDialog textured;
+  EXPECT_TRUE(textured.autoFillBackground());
+  const QBrush brush = textured.palette().brush(QPalette::Window);
+  EXPECT_FALSE(brush.texture().isNull());
+  EXPECT_EQ(brush.texture().width(), 8);
+  std::filesystem::remove(texture);
 }
 
 }  // namespace
