@@ -1,4 +1,5 @@
 #include "ui/season/PlayoffWindow.h"
+#include "ui/season/TournamentCreationDialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -202,6 +203,7 @@ QWidget* PlayoffWindow::BuildSeeds() {
   button(SwapHomeIceAdvantageCommand_, "SwapHomeIceAdvantageCommand", "Swap Home Court Advantage",
          [this] { Run([&] { model_->SwapHomeCourt(); }); });
   button(Command2_, "Command2", "Clear Playoffs", [this] { Run([&] { model_->ClearPlayoffsCommand(); }); });
+  button(CreateTournamentCommand_, "CreateTournamentCommand", "Create Tournament", [this] { CreateTournament(); });
   ToolsFrame_ = new QGroupBox(QStringLiteral("Tools"), column);
   ToolsFrame_->setObjectName(QStringLiteral("ToolsFrame"));
   auto* tools = new QVBoxLayout(ToolsFrame_);
@@ -223,6 +225,15 @@ QWidget* PlayoffWindow::BuildSeeds() {
     hide();
   });
   return column;
+}
+
+void PlayoffWindow::CreateTournament() {
+  // The creator pairs bracket by bracket; the window comes back to the bracket it showed.
+  const int shown = s_.league.PlayoffBracket;
+  TournamentCreationDialog creator(s_, desktop_, *model_, this);
+  creator.exec();
+  s_.league.PlayoffBracket = shown;
+  Run([&] { model_->DisplayGames(); });
 }
 
 QWidget* PlayoffWindow::BuildBracket() {

@@ -61,6 +61,7 @@ class PlayoffWindow : public QDialog {
   QCheckBox* ReSeedCheck() const { return ReSeedCheck_; }
   QPushButton* SwapHomeCourtCommand() const { return SwapHomeIceAdvantageCommand_; }
   QPushButton* ClearPlayoffsCommand() const { return Command2_; }
+  QPushButton* CreateTournamentCommand() const { return CreateTournamentCommand_; }
   QPushButton* ExitCommand() const { return Command1_; }
   QGroupBox* ToolsFrame() const { return ToolsFrame_; }
   QPushButton* QuickPlayRoundCommand() const { return QuickPlayRoundCommand_; }
@@ -95,6 +96,8 @@ class PlayoffWindow : public QDialog {
   void RunGames(F&& command);
   void Play(int series);
   void ViewBrackets();
+  // "Create Tournament": the tournament creator over this window, modally.
+  void CreateTournament();
 
   Session& s_;
   Desktop& desktop_;
@@ -118,6 +121,7 @@ class PlayoffWindow : public QDialog {
   QCheckBox* ReSeedCheck_ = nullptr;
   QPushButton* SwapHomeIceAdvantageCommand_ = nullptr;
   QPushButton* Command2_ = nullptr;
+  QPushButton* CreateTournamentCommand_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QGroupBox* ToolsFrame_ = nullptr;
   QPushButton* QuickPlayRoundCommand_ = nullptr;

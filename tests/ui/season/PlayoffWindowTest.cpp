@@ -23,6 +23,9 @@
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/CountingPresenter.h"
 #include "ui/season/PlayoffWindow.h"
+#include "ui/season/TournamentCreationDialog.h"
+
+#include <QTimer>
 
 namespace zo::test {
 namespace {
@@ -66,6 +69,7 @@ TEST(PlayoffWindowUi, TheCaptionsAreTheWindowsOwn) {
       {w.ReSeedCheck()->text(), "Re-Seed Between Rounds"},
       {w.SwapHomeCourtCommand()->text(), "Swap Home Court Advantage"},
       {w.ClearPlayoffsCommand()->text(), "Clear Playoffs"},
+      {w.CreateTournamentCommand()->text(), "Create Tournament"},
       {w.ExitCommand()->text(), "E&xit"},
       {w.BracketList()->itemText(0), "Bracket 1"},
       {w.BracketList()->itemText(3), "Bracket 4"},
@@ -289,6 +293,67 @@ TEST(PlayoffWindowUi, TheChartIsShownOrRefused) {
   EXPECT_EQ(w.QuickPlayRoundCommand()->text(), "Quick Play Round");
   EXPECT_EQ(w.QuickPlayBracketCommand()->text(), "Quick Play Bracket");
   EXPECT_EQ(w.ViewBracketsCommand()->text(), "View/Print Brackets");
+}
+
+// "Create Tournament" opens the creator over the window: its captions, a row's click taking a
+// berth, a field larger than the league refused with its text as title before any question, and
+// a sixteen-team tournament, paired, filling bracket 1; the window comes back to its bracket.
+TEST(PlayoffWindowUi, CreateTournamentFillsTheBracketsThroughTheCreator) {
+  Fixture f;
+  PlayoffWindow& w = *f.window;
+  f.league.s->league.PlayoffBracket = 3;
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<ui::TournamentCreationDialog*>(QApplication::activeModalWidget());
+    if (!d) {
+      ADD_FAILURE() << "the creator is not open";
+      if (QWidget* m = QApplication::activeModalWidget()) m->hide();
+      return;
+    }
+    ran = true;
+    EXPECT_EQ(d->windowTitle(), "Basketball Tournament Creation");
+    EXPECT_EQ(d->findChild<QGroupBox*>("OptionsFrame")->title(), "College Tournament Options");
+    EXPECT_EQ(d->SizeList()->item(2)->text(), "64 Teams");
+    EXPECT_EQ(d->SizeList()->currentRow(), 2);
+    EXPECT_EQ(d->LengthList()->item(3)->text(), "Best Of 7");
+    EXPECT_EQ(d->LengthList()->currentRow(), 0);
+    EXPECT_EQ(d->PairingsCheck()->text(), "Set Pairings");
+    EXPECT_EQ(d->ClearBerthsCommand()->text(), "Clear Automatic Berths");
+    EXPECT_EQ(d->CreateCommand()->text(), "Create Tournament");
+    EXPECT_EQ(d->CancelCommand()->text(), "Cancel");
+    EXPECT_EQ(d->TeamList()->count(), 16);
+    const int berths = d->Model().BerthCount();
+    EXPECT_EQ(d->BerthLabel()->text(), QString("Automatic Berths(%1)").arg(berths));
+    QListWidgetItem* row = nullptr;
+    for (int i = 0; i < d->TeamList()->count() && !row; ++i)
+      if (!d->TeamList()->item(i)->isSelected()) row = d->TeamList()->item(i);
+    ASSERT_NE(row, nullptr);
+    emit d->TeamList()->itemClicked(row);
+    EXPECT_TRUE(row->isSelected());
+    EXPECT_EQ(d->BerthLabel()->text(), QString("Automatic Berths(%1)").arg(berths + 1));
+    // 64 teams of 16: refused, nothing asked.
+    d->CreateCommand()->click();
+    ASSERT_EQ(f.desktop.told.size(), 1u);
+    EXPECT_EQ(f.desktop.told[0], "You need 64 teams for this tournament!");
+    EXPECT_EQ(f.desktop.titles[0], "You need 64 teams for this tournament!");
+    EXPECT_TRUE(f.desktop.asked.empty());
+    d->SizeList()->setCurrentRow(0);
+    d->LengthList()->setCurrentRow(3);
+    d->PairingsCheck()->setChecked(true);
+    f.desktop.Answer(true);
+    d->CreateCommand()->click();
+  });
+  w.CreateTournamentCommand()->click();
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(f.desktop.asked.size(), 1u);
+  EXPECT_EQ(f.desktop.asked[0], "Are you sure? Previous tournament settings will be overwritten.");
+  EXPECT_EQ(f.desktop.told.back(), "Tournament Creation Is Complete!");
+  const PlayoffRecord& p = f.p();
+  for (int pos = 1; pos <= 16; ++pos) EXPECT_NE(p.Seeds[1][static_cast<std::size_t>(pos)], 0) << pos;
+  EXPECT_NE(p.HomeTeams[1][1], 0) << "paired";
+  EXPECT_EQ(p.WinsNeeded[1], 4);
+  EXPECT_EQ(f.league.s->league.PlayoffBracket, 3) << "back to the bracket it showed";
+  f.Shoot("playoffs-tournament.png");
 }
 
 }  // namespace
