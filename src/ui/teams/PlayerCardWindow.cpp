@@ -314,6 +314,79 @@ QWidget* PlayerCardWindow::BuildUsageTab() {
   return page;
 }
 
+QTableWidget* PlayerCardWindow::StatGrid(const char* name) const {
+  return findChild<QTableWidget*>(QString::fromLatin1(name));
+}
+
+QWidget* PlayerCardWindow::BuildStatisticsTab() {
+  auto* page = new QWidget;
+  auto* layout = new QGridLayout(page);
+  layout->setVerticalSpacing(2);
+  QFont small = page->font();
+  small.setPointSizeF(8.25);
+  small.setBold(true);
+  const auto add = [&](const char* labelName, const char* caption, const char* gridName, int rows, int row, int col,
+                       int span) {
+    auto* title = NamedLabel(labelName, QString::fromLatin1(caption), page);
+    auto* grid = new QTableWidget(page);
+    grid->setObjectName(QString::fromLatin1(gridName));
+    grid->setFont(small);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowHeight = QFontMetrics(small).height() + 2;
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setFixedHeight(rows * rowHeight + 4);
+    layout->addWidget(title, row, col, 1, span);
+    layout->addWidget(grid, row + 1, col, 1, span);
+  };
+  add("Label23", "Current Playoff Series", "PlayoffSeriesGrid", 2, 0, 0, 2);
+  add("Label1", "Per Game", "GameGrid", 3, 2, 0, 2);
+  add("Label3", "Road/Home", "HomeRoadGrid", 3, 4, 0, 2);
+  add("Label2", "Game Highs", "HiGrid", 2, 6, 0, 2);
+  add("Label5", "Shot Chart", "ShotGrid", 9, 8, 0, 1);
+  add("Label22", "Scoring By Period", "QuarterPointsGrid", 6, 8, 1, 1);
+  add("Label16", "Playing Time", "PositionGrid", 7, 10, 1, 1);
+  layout->setRowStretch(12, 1);
+  return page;
+}
+
+void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
+  const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
+  const QColor text = colour(colors_.text);
+  const QColor back = colour(colors_.back);
+  grid->clearContents();
+  grid->setRowCount(g.rows);
+  grid->setColumnCount(g.cols);
+  grid->setStyleSheet(QStringLiteral("QTableWidget{background:%1;}").arg(CssColor(colors_.back)));
+  const int width = grid->viewport()->width() > 0 ? grid->viewport()->width() : grid->width();
+  for (int c = 0; c < g.cols; ++c)
+    grid->setColumnWidth(c, static_cast<int>(g.widths[static_cast<std::size_t>(c)] * width));
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.cols; ++c) {
+      auto* item = new QTableWidgetItem(Q(g.at(r, c)));
+      const bool fixed = (g.fixedRow && r == 0) || (g.fixedColumn && c == 0);
+      item->setForeground(fixed ? text : QColor(Qt::black));
+      item->setBackground(fixed ? back : palette().color(QPalette::Base));
+      if (!fixed) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->setItem(r, c, item);
+    }
+}
+
+void PlayerCardWindow::PaintStatistics() {
+  PlayerRecord* p = Player();
+  if (p == nullptr) return;
+  PaintGrid(StatGrid("GameGrid"), BuildPerGameGrid(*p, s_.league.RulesRecord.HideRealStats == 1));
+  PaintGrid(StatGrid("HomeRoadGrid"), BuildRoadHomeGrid(*p));
+  PaintGrid(StatGrid("HiGrid"), BuildHighsGrid(*p));
+  PaintGrid(StatGrid("ShotGrid"), BuildShotChartGrid(*p));
+  PaintGrid(StatGrid("QuarterPointsGrid"), BuildScoringByPeriodGrid(*p));
+  PaintGrid(StatGrid("PositionGrid"), BuildPositionGrid(*p, s_.league.PositionAbbreviations));
+}
+
 void PlayerCardWindow::Build() {
   auto* main = new QVBoxLayout(this);
   main->addWidget(BuildHeader());
@@ -372,8 +445,8 @@ void PlayerCardWindow::Build() {
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
-  // Not built yet: the statistics grids, the game logs and the career history.
-  tabs_->addTab(new QWidget, QStringLiteral("Statistics"));
+  // Not built yet: the game logs and the career history.
+  tabs_->addTab(BuildStatisticsTab(), QStringLiteral("Statistics"));
   tabs_->addTab(BuildUsageTab(), QStringLiteral("Usage"));
   tabs_->addTab(new QWidget, QStringLiteral("Game Logs"));
   tabs_->addTab(new QWidget, QStringLiteral("History"));
@@ -495,9 +568,12 @@ void PlayerCardWindow::DisplayPlayer() {
   if (filling_ || Player() == nullptr) return;
   filling_ = true;
   const CardHeader header = BuildCardHeader(s_, request_, noTeamView_);
+  colors_ = header.colors;
   PaintHeader(header);
   PaintPicture();
+  if (PlayerRecord* p = Player()) PaintGrid(StatGrid("PlayoffSeriesGrid"), BuildPlayoffSeriesGrid(*p));
   PaintRatings();
+  PaintStatistics();
   PaintUsage();
   injuryHistory_->setVisible(InjuryHistoryFound(s_, *Player(), request_.team));
   filling_ = false;
@@ -547,8 +623,6 @@ void PlayerCardWindow::PaintHeader(const CardHeader& h) {
   picture_->setStyleSheet(QStringLiteral("border:2px solid %1;").arg(CssColor(h.colors.back)));
   // The fixed label column and the grid's empty area take the player label's colours.
   ratingsGrid_->setStyleSheet(QStringLiteral("QTableWidget{background:%1;}").arg(CssColor(h.colors.back)));
-  ratingsGrid_->setProperty("labelText", h.colors.text);
-  ratingsGrid_->setProperty("labelBack", h.colors.back);
 }
 
 void PlayerCardWindow::PaintPicture() {
@@ -580,8 +654,8 @@ void PlayerCardWindow::PaintPicture() {
 void PlayerCardWindow::PaintRatings() {
   const auto rows = BuildCardRatings(s_, request_);
   const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
-  const QColor text = colour(ratingsGrid_->property("labelText").toInt());
-  const QColor back = colour(ratingsGrid_->property("labelBack").toInt());
+  const QColor text = colour(colors_.text);
+  const QColor back = colour(colors_.back);
   for (int r = 0; r < 25; ++r) {
     auto* label = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)].label));
     label->setForeground(text);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+#include "teams/PlayerCardGrids.h"
 #include "teams/PlayerCardModel.h"
 #include "teams/PlayerUsage.h"
 #include "teams/RosterView.h"
@@ -45,6 +46,8 @@ class PlayerCardWindow : public QDialog {
   QTabWidget* Tabs() const { return tabs_; }
   QListWidget* PlayerList() const { return playerList_; }
   QTableWidget* RatingsGrid() const { return ratingsGrid_; }
+  // A statistics grid by its name ("GameGrid", "ShotGrid", ...).
+  QTableWidget* StatGrid(const char* name) const;
   QCheckBox* Check(const char* name) const;
   QComboBox* List(const char* name) const;
   QLineEdit* MinutesText() const { return minutesText_; }
@@ -59,6 +62,9 @@ class PlayerCardWindow : public QDialog {
   void Build();
   QWidget* BuildHeader();
   QWidget* BuildUsageTab();
+  QWidget* BuildStatisticsTab();
+  void PaintGrid(QTableWidget* grid, const CardGrid& cells);
+  void PaintStatistics();
   void PaintHeader(const CardHeader& h);
   void PaintPicture();
   void PaintRatings();
@@ -87,6 +93,7 @@ class PlayerCardWindow : public QDialog {
   QPushButton* reportButton_ = nullptr;
   QPushButton* internetButton_ = nullptr;
   QFrame* statKey_ = nullptr;
+  CardColors colors_;
 
   QGroupBox* frame1_ = nullptr;
   QGroupBox* frame2_ = nullptr;

@@ -195,6 +195,13 @@ TEST(PlayerCardWindow, Captions) {
       {"PLAYERLabel", " Al Player1 "},
       {"ViewPrintPlayerReportCommand", "View/Print Al Player1 Report"},
       {"InternetCommand", "Al Player1 on the Web"},
+      {"Label23", "Current Playoff Series"},
+      {"Label1", "Per Game"},
+      {"Label3", "Road/Home"},
+      {"Label2", "Game Highs"},
+      {"Label5", "Shot Chart"},
+      {"Label22", "Scoring By Period"},
+      {"Label16", "Playing Time"},
   };
   for (const auto& [name, caption] : captions) {
     QWidget* w = f.card->findChild<QWidget*>(QString::fromLatin1(name));
@@ -274,6 +281,30 @@ TEST(PlayerCardWindow, MinutesBoxStoresAndKeepsTheTypedText) {
   EXPECT_EQ(p.OnlyPlayInBlowouts, 1);
   EXPECT_EQ(p.DontPlayInBlowouts, 0);
   EXPECT_FALSE(f.card->Check("NeverPlayInBlowoutsCheck")->isChecked());
+}
+
+// The statistics grids show the player's figures and keep nothing of the player before.
+TEST(PlayerCardWindow, StatisticsGridsFollowThePlayer) {
+  CardFixture f;
+  StatLine& replay = f.s->Rosters[1][1].Stats[1];
+  replay.Games = 10, replay.FieldGoalsMade = 45, replay.ThreesMade = 5, replay.FreeThrowsMade = 20;
+  f.s->Rosters[1][1].ShotCounts[0][0] = 3;
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1, {1, 2}));
+  QTableWidget* perGame = f.card->StatGrid("GameGrid");
+  ASSERT_NE(perGame, nullptr);
+  EXPECT_EQ(perGame->columnCount(), 19);
+  EXPECT_EQ(perGame->item(0, 18)->text(), "   Avg");
+  EXPECT_EQ(perGame->item(1, 0)->text(), "Real");
+  EXPECT_EQ(perGame->item(1, 1)->text(), "25.3");
+  EXPECT_EQ(perGame->item(2, 18)->text(), "11.5");
+  EXPECT_EQ(f.card->StatGrid("ShotGrid")->item(3, 2)->text(), "3");
+  EXPECT_EQ(f.card->StatGrid("QuarterPointsGrid")->item(5, 0)->text(), "       OT");
+  EXPECT_EQ(f.card->StatGrid("PositionGrid")->item(1, 0)->text(), "PG");
+  EXPECT_EQ(f.card->StatGrid("PlayoffSeriesGrid")->item(0, 0)->text(), "       G");
+  emit f.card->PlayerList()->itemClicked(f.card->PlayerList()->item(1));
+  EXPECT_EQ(f.card->windowTitle(), " Player2");
+  EXPECT_EQ(perGame->item(2, 18)->text(), "");
+  EXPECT_EQ(f.card->StatGrid("ShotGrid")->item(3, 2)->text(), "");
 }
 
 TEST(PlayerCardWindow, RatingsKeyOpensAndCloses) {

@@ -1,0 +1,225 @@
+// The player card's statistics grids.
+#include "teams/PlayerCardGrids.h"
+
+#include "data/NumText.h"
+
+namespace zo {
+
+namespace {
+
+constexpr const char* kPerGame = "#0.0";
+constexpr const char* kRate = "#.000";
+
+std::string Whole(long long v) { return std::to_string(v); }
+
+// A quotient in double precision; 0 when the divisor is not above 0.
+double Ratio(double made, double attempts) { return attempts > 0 ? made / attempts : 0.0; }
+
+void SetWidths(CardGrid& g, double each) {
+  for (double& w : g.widths) w = each;
+}
+
+// Points of a line: two a field goal, one more a three-pointer, one a free throw (in 64 bits,
+// so no sum of many games overflows).
+long long Points(long long fieldGoals, long long threes, long long freeThrows) {
+  return 2 * fieldGoals + threes + freeThrows;
+}
+
+constexpr const char* kPerGameHeaders[] = {"",       "  Min", " FGM",  "  FGA", "  FG%",   "  F3M",  "  F3A",
+                                           "  3P%",  "  FTM", "  FTA", "  FT%", "Oreb",    "  Reb",  "  Ast",
+                                           "     St", "    Bk", "    To", "     Pf", "   Avg"};
+
+CardGrid PerGameLayout(const char* first, const char* second) {
+  CardGrid g(3, 19);
+  for (int c = 0; c < 19; ++c) {
+    g.set(0, c, kPerGameHeaders[c]);
+    g.widths[static_cast<std::size_t>(c)] = c == 0 ? 0.1 : 0.05;
+  }
+  g.set(1, 0, first);
+  g.set(2, 0, second);
+  return g;
+}
+
+void FillPerGameRow(CardGrid& g, int row, const StatLine& line) {
+  const double games = line.Games;
+  if (games <= 0) return;
+  const auto per = [&](long long v) { return Format(v / games, kPerGame); };
+  g.set(row, 1, per(line.Minutes));
+  g.set(row, 2, per(line.FieldGoalsMade));
+  g.set(row, 3, per(line.FieldGoalsAttempted));
+  g.set(row, 4, Format(Ratio(line.FieldGoalsMade, line.FieldGoalsAttempted), kRate));
+  g.set(row, 5, per(line.ThreesMade));
+  g.set(row, 6, per(line.ThreesAttempted));
+  g.set(row, 7, Format(Ratio(line.ThreesMade, line.ThreesAttempted), kRate));
+  g.set(row, 8, per(line.FreeThrowsMade));
+  g.set(row, 9, per(line.FreeThrowsAttempted));
+  g.set(row, 10, Format(Ratio(line.FreeThrowsMade, line.FreeThrowsAttempted), kRate));
+  g.set(row, 11, per(line.OffensiveRebounds));
+  g.set(row, 12, per(line.Rebounds));
+  g.set(row, 13, per(line.Assists));
+  g.set(row, 14, per(line.Steals));
+  g.set(row, 15, per(line.Blocks));
+  g.set(row, 16, per(line.Turnovers));
+  g.set(row, 17, per(line.PersonalFouls));
+  g.set(row, 18, per(Points(line.FieldGoalsMade, line.ThreesMade, line.FreeThrowsMade)));
+}
+
+}  // namespace
+
+CardGrid BuildPlayoffSeriesGrid(const PlayerRecord& p) {
+  static constexpr const char* kHeaders[] = {"       G", "    Min", "    FG%", "    3P%", "    FT%", "    Reb",
+                                             "    Ast",  "      St", "      Bk", "      To", "    Avg"};
+  CardGrid g(2, 11, false);
+  SetWidths(g, 0.0895);
+  for (int c = 0; c < 11; ++c) g.set(0, c, kHeaders[c]);
+  const PlayoffStatsRecord& s = p.PlayoffStats;
+  if (s.Games < 1) return g;
+  const double games = s.Games;
+  const auto per = [&](long long v) { return Format(v / games, kPerGame); };
+  g.set(1, 0, Whole(s.Games));
+  g.set(1, 1, per(s.Minutes));
+  g.set(1, 2, Format(Ratio(s.FieldGoalsMade, s.FieldGoalsAttempted), kRate));
+  g.set(1, 3, Format(Ratio(s.ThreesMade, s.ThreesAttempted), kRate));
+  g.set(1, 4, Format(Ratio(s.FreeThrowsMade, s.FreeThrowsAttempted), kRate));
+  g.set(1, 5, per(s.Rebounds));
+  g.set(1, 6, per(s.Assists));
+  g.set(1, 7, per(s.Steals));
+  g.set(1, 8, per(s.Blocks));
+  g.set(1, 9, per(s.Turnovers));
+  g.set(1, 10, per(Points(s.FieldGoalsMade, s.ThreesMade, s.FreeThrowsMade)));
+  return g;
+}
+
+CardGrid BuildPerGameGrid(const PlayerRecord& p, bool hideRealStats) {
+  CardGrid g = PerGameLayout("Real", "Replay");
+  if (!hideRealStats) FillPerGameRow(g, 1, p.Stats[0]);
+  FillPerGameRow(g, 2, p.Stats[1]);
+  return g;
+}
+
+void RepairRoadFouls(PlayerRecord& p) {
+  if (p.RoadStats[1].Games <= 0) return;
+  p.RoadStats[1].PersonalFouls = static_cast<std::int16_t>(p.Stats[1].PersonalFouls - p.HomeStats[1].PersonalFouls);
+}
+
+CardGrid BuildRoadHomeGrid(PlayerRecord& p) {
+  CardGrid g = PerGameLayout("Road", "Home");
+  RepairRoadFouls(p);
+  FillPerGameRow(g, 1, p.RoadStats[1]);
+  FillPerGameRow(g, 2, p.HomeStats[1]);
+  return g;
+}
+
+CardGrid BuildHighsGrid(const PlayerRecord& p) {
+  static constexpr const char* kHeaders[] = {"  Min", " FGM", "  FGA", "  F3M", "  F3A", "  FTM",  "  FTA",
+                                             "Oreb",  "  Reb", "   Ast", "    St", "    Bk", "    To", "   Pts"};
+  CardGrid g(2, 14, false);
+  SetWidths(g, 1.0 / 14);
+  const StatLine& h = p.HighStats[1];
+  const int values[] = {h.Minutes,         h.FieldGoalsMade,      h.FieldGoalsAttempted, h.ThreesMade,
+                        h.ThreesAttempted, h.FreeThrowsMade,      h.FreeThrowsAttempted, h.OffensiveRebounds,
+                        h.Rebounds,        h.Assists,             h.Steals,              h.Blocks,
+                        h.Turnovers,       p.HighPoints[1]};
+  for (int c = 0; c < 14; ++c) {
+    g.set(0, c, kHeaders[c]);
+    g.set(1, c, Whole(values[c]));
+  }
+  return g;
+}
+
+CardGrid BuildShotChartGrid(const PlayerRecord& p) {
+  struct Row {
+    const char* label;
+    int kind;
+  };
+  static constexpr Row kRows[] = {{"Off-Reb(2)", 5}, {"Off-Reb(3)", 7}, {"Inside", 0},       {"Outside", 1},
+                                  {"Three(Play)", 2}, {"Drive", 3},      {"Fastbreak(2)", 4}, {"Fastbreak(3)", 6}};
+  static constexpr const char* kHeaders[] = {"Shots", " Made", "     Att", "     Pct", "Usage"};
+  CardGrid g(9, 5);
+  for (int c = 0; c < 5; ++c) {
+    g.set(0, c, kHeaders[c]);
+    g.widths[static_cast<std::size_t>(c)] = c == 0 ? 0.31 : 0.17;
+  }
+  const auto& counts = p.ShotCounts[0];
+  const double all = p.Stats[1].FieldGoalsAttempted < 1 ? 1.0 : p.Stats[1].FieldGoalsAttempted;
+  for (int r = 1; r <= 8; ++r) {
+    const Row& row = kRows[r - 1];
+    g.set(r, 0, row.label);
+    const int attempts = counts[static_cast<std::size_t>(row.kind)];
+    const int made = counts[static_cast<std::size_t>(8 + row.kind)];
+    if (attempts <= 0) continue;
+    g.set(r, 1, Whole(made));
+    g.set(r, 2, Whole(attempts));
+    g.set(r, 3, Format(static_cast<double>(made) / attempts, kRate));
+    g.set(r, 4, Format(attempts / all * 100.0, "##0.0"));
+  }
+  return g;
+}
+
+CardGrid BuildScoringByPeriodGrid(const PlayerRecord& p) {
+  static constexpr const char* kLabels[] = {"Qtr", "1st", "2nd", "3rd", "4th", "       OT"};
+  CardGrid g(6, 3);
+  g.widths = {0.26, 0.37, 0.37};
+  g.set(0, 1, "      Pts");
+  g.set(0, 2, "      Avg");
+  const double games = p.Stats[1].Games < 1 ? 1.0 : p.Stats[1].Games;
+  for (int r = 0; r < 6; ++r) g.set(r, 0, kLabels[r]);
+  // The replay season's points by period are kept in the first counters' second line.
+  const auto& points = p.MinutesByPosition[1];
+  for (int k = 1; k <= 5; ++k) {
+    const int v = points[static_cast<std::size_t>(k - 1)];
+    g.set(k, 1, Whole(v));
+    g.set(k, 2, Format(v / games, kPerGame));
+  }
+  return g;
+}
+
+void InitializeWinLoss(PlayerRecord& p) {
+  if (p.WinLossMarker == 99) return;
+  p.WinLossMarker = 99;
+  p.GamesWon = 0;
+  p.GamesLost = 0;
+  p.GamesWonByPosition.fill(0);
+  p.GamesLostByPosition.fill(0);
+}
+
+CardGrid BuildPositionGrid(PlayerRecord& p, const std::array<std::string, 6>& abbreviations) {
+  InitializeWinLoss(p);
+  static constexpr const char* kHeaders[] = {"", "  G", "Min", "Avg", "   W", "   L", "  Pct"};
+  CardGrid g(7, 7);
+  for (int c = 0; c < 7; ++c) {
+    g.set(0, c, kHeaders[c]);
+    double w = 1.0 / 7;
+    if (c == 1 || c == 4 || c == 5) w -= 0.01;
+    if (c == 6) w += 0.03;
+    g.widths[static_cast<std::size_t>(c)] = w;
+  }
+  const auto wonLost = [&](int row, long long won, long long lost) {
+    if (won + lost == 0) return;
+    g.set(row, 4, Whole(won));
+    g.set(row, 5, Whole(lost));
+    g.set(row, 6, Format(static_cast<double>(won) / static_cast<double>(won + lost), kRate));
+  };
+  for (int k = 1; k <= 5; ++k) {
+    const auto K = static_cast<std::size_t>(k - 1);
+    g.set(k, 0, abbreviations[static_cast<std::size_t>(k)]);
+    const double games = p.PeriodGames[K];
+    if (games == 0) continue;
+    g.set(k, 1, Whole(p.PeriodGames[K]));
+    g.set(k, 2, Format(p.PeriodMinutes[K] / games, kPerGame));
+    g.set(k, 3, Format(p.PeriodScoring[K] / games, kPerGame));
+    wonLost(k, p.GamesWonByPosition[K], p.GamesLostByPosition[K]);
+  }
+  g.set(6, 0, "Tot");
+  const StatLine& replay = p.Stats[1];
+  if (replay.Games > 0) {
+    const double games = replay.Games;
+    g.set(6, 1, Whole(replay.Games));
+    g.set(6, 2, Format(replay.Minutes / games, kPerGame));
+    g.set(6, 3, Format(Points(replay.FieldGoalsMade, replay.ThreesMade, replay.FreeThrowsMade) / games, kPerGame));
+    wonLost(6, p.GamesWon, p.GamesLost);
+  }
+  return g;
+}
+
+}  // namespace zo

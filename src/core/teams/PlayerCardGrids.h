@@ -1,0 +1,58 @@
+#pragma once
+// The player card's statistics grids, without a window: one builder per grid, each returning
+// the grid's cells (headers with their leading blanks, row labels, cell texts) and its column
+// widths as shares of the grid's width. The builders read the card's player; the few that
+// repair his record first (the road fouls, the won-lost counters) say so and change the
+// record in the roster block only.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/PlayerRecord.h"
+
+namespace zo {
+
+struct CardGrid {
+  int rows = 0;
+  int cols = 0;
+  bool fixedRow = true;     // row 0 holds the headers
+  bool fixedColumn = true;  // column 0 holds the labels
+  std::vector<std::string> cells;
+  std::vector<double> widths;  // per column, shares of the grid's width
+
+  CardGrid() = default;
+  CardGrid(int r, int c, bool labelColumn = true)
+      : rows(r), cols(c), fixedColumn(labelColumn), cells(static_cast<std::size_t>(r * c)),
+        widths(static_cast<std::size_t>(c)) {}
+  const std::string& at(int r, int c) const { return cells[static_cast<std::size_t>(r * cols + c)]; }
+  void set(int r, int c, std::string text) { cells[static_cast<std::size_t>(r * cols + c)] = std::move(text); }
+};
+
+// "Current Playoff Series": the player's per-game figures in the series in hand.
+CardGrid BuildPlayoffSeriesGrid(const PlayerRecord& player);
+
+// "Per Game": real (left empty where the league hides real statistics) and replay seasons.
+CardGrid BuildPerGameGrid(const PlayerRecord& player, bool hideRealStats);
+
+// The road line's fouls are not counted during games: they are the replay season's less the
+// home games'. Stored in the record when he has road games.
+void RepairRoadFouls(PlayerRecord& player);
+// "Road/Home": the replay season's road and home games (repairs the road fouls first).
+CardGrid BuildRoadHomeGrid(PlayerRecord& player);
+
+// "Game Highs": the replay season's single-game highs, each statistic for itself.
+CardGrid BuildHighsGrid(const PlayerRecord& player);
+
+// "Shot Chart": the replay season's shots by kind.
+CardGrid BuildShotChartGrid(const PlayerRecord& player);
+
+// "Scoring By Period": the replay season's points by period and per game.
+CardGrid BuildScoringByPeriodGrid(const PlayerRecord& player);
+
+// Won-lost counters never initialised become 0 (their marker 99).
+void InitializeWinLoss(PlayerRecord& player);
+// "Playing Time": games, minutes, points and the won-lost record by court position (initialises
+// the won-lost counters first). `abbreviations` are the league's position texts 1..5.
+CardGrid BuildPositionGrid(PlayerRecord& player, const std::array<std::string, 6>& abbreviations);
+
+}  // namespace zo

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "teams/PlayerCardGrids.h"
+
+using namespace zo;
+
+namespace {
+
+std::vector<std::string> Row(const CardGrid& g, int r) {
+  std::vector<std::string> out;
+  for (int c = 0; c < g.cols; ++c) out.push_back(g.at(r, c));
+  return out;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(CardGrids, PlayoffSeries) {
+  PlayerRecord p;
+  CardGrid g = BuildPlayoffSeriesGrid(p);
+  EXPECT_EQ(Row(g, 0), (Texts{"       G", "    Min", "    FG%", "    3P%", "    FT%", "    Reb", "    Ast", "      St",
+                              "      Bk", "      To", "    Avg"}));
+  EXPECT_EQ(Row(g, 1), Texts(11));
+  PlayoffStatsRecord& s = p.PlayoffStats;
+  s.Games = 2, s.Minutes = 70, s.FieldGoalsMade = 12, s.FieldGoalsAttempted = 25, s.FieldGoalsAttemptedByte = 99;
+  s.ThreesMade = 2, s.ThreesAttempted = 6, s.FreeThrowsMade = 5, s.FreeThrowsAttempted = 6;
+  s.Rebounds = 14, s.Assists = 9, s.Steals = 3, s.Blocks = 1, s.Turnovers = 4;
+  g = BuildPlayoffSeriesGrid(p);
+  EXPECT_EQ(Row(g, 1), (Texts{"2", "35.0", ".480", ".333", ".833", "7.0", "4.5", "1.5", "0.5", "2.0", "15.5"}));
+  s.ThreesAttempted = 0;
+  EXPECT_EQ(BuildPlayoffSeriesGrid(p).at(1, 3), ".000");
+}
+
+TEST(CardGrids, PerGameRows) {
+  PlayerRecord p;
+  StatLine& real = p.Stats[0];
+  real.Games = 10, real.Minutes = 300, real.FieldGoalsMade = 45, real.FieldGoalsAttempted = 100;
+  real.ThreesMade = 5, real.ThreesAttempted = 20, real.FreeThrowsMade = 20, real.FreeThrowsAttempted = 25;
+  real.Rebounds = 52, real.OffensiveRebounds = 11, real.PersonalFouls = 1;
+  CardGrid g = BuildPerGameGrid(p, false);
+  EXPECT_EQ(Row(g, 0), (Texts{"", "  Min", " FGM", "  FGA", "  FG%", "  F3M", "  F3A", "  3P%", "  FTM", "  FTA",
+                              "  FT%", "Oreb", "  Reb", "  Ast", "     St", "    Bk", "    To", "     Pf", "   Avg"}));
+  EXPECT_EQ(Row(g, 1), (Texts{"Real", "30.0", "4.5", "10.0", ".450", "0.5", "2.0", ".250", "2.0", "2.5", ".800", "1.1",
+                              "5.2", "0.0", "0.0", "0.0", "0.0", "0.1", "11.5"}));
+  EXPECT_EQ(Row(g, 2), (Texts{"Replay", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+  // Hidden real statistics leave the label only.
+  g = BuildPerGameGrid(p, true);
+  EXPECT_EQ(g.at(1, 0), "Real");
+  EXPECT_EQ(g.at(1, 18), "");
+  p.Stats[1].Games = 3;
+  p.Stats[1].FieldGoalsMade = 3;
+  EXPECT_EQ(BuildPerGameGrid(p, true).at(2, 10), ".000");  // no free-throw attempts
+  EXPECT_EQ(BuildPerGameGrid(p, true).at(2, 18), "2.0");
+}
+
+TEST(CardGrids, RoadFoulsRepaired) {
+  PlayerRecord p;
+  p.Stats[1].PersonalFouls = 150;
+  p.HomeStats[1].PersonalFouls = 70;
+  p.HomeStats[1].Games = 20;
+  p.RoadStats[1].PersonalFouls = 3;
+  // No road games: the road line is left as it was.
+  CardGrid g = BuildRoadHomeGrid(p);
+  EXPECT_EQ(p.RoadStats[1].PersonalFouls, 3);
+  EXPECT_EQ(g.at(1, 0), "Road");
+  EXPECT_EQ(g.at(1, 17), "");
+  EXPECT_EQ(g.at(2, 0), "Home");
+  EXPECT_EQ(g.at(2, 17), "3.5");
+  p.RoadStats[1].Games = 20;
+  g = BuildRoadHomeGrid(p);
+  EXPECT_EQ(p.RoadStats[1].PersonalFouls, 80);
+  EXPECT_EQ(g.at(1, 17), "4.0");
+}
+
+TEST(CardGrids, HighsFromDifferentGames) {
+  PlayerRecord p;
+  CardGrid g = BuildHighsGrid(p);
+  EXPECT_EQ(Row(g, 0), (Texts{"  Min", " FGM", "  FGA", "  F3M", "  F3A", "  FTM", "  FTA", "Oreb", "  Reb", "   Ast",
+                              "    St", "    Bk", "    To", "   Pts"}));
+  EXPECT_EQ(Row(g, 1), Texts(14, "0"));
+  p.HighPoints = {40, 30};
+  p.HighStats[1].Rebounds = 15;
+  p.HighStats[0].Rebounds = 22;  // the real season's highs are not shown
+  g = BuildHighsGrid(p);
+  EXPECT_EQ(g.at(1, 13), "30");
+  EXPECT_EQ(g.at(1, 8), "15");
+}
+
+TEST(CardGrids, ShotChart) {
+  PlayerRecord p;
+  CardGrid g = BuildShotChartGrid(p);
+  EXPECT_EQ(Row(g, 0), (Texts{"Shots", " Made", "     Att", "     Pct", "Usage"}));
+  Texts labels;
+  for (int r = 1; r <= 8; ++r) labels.push_back(g.at(r, 0));
+  EXPECT_EQ(labels, (Texts{"Off-Reb(2)", "Off-Reb(3)", "Inside", "Outside", "Three(Play)", "Drive", "Fastbreak(2)",
+                           "Fastbreak(3)"}));
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(g.at(r, 1), "") << r;
+  auto& c = p.ShotCounts[0];
+  c[0] = 3;        // inside attempts, none made
+  c[5] = 4;        // off-reb(2)
+  c[8 + 5] = 4;    // all made
+  c[1] = -2;       // damaged: as none
+  p.ShotCounts[1][2] = 9;  // the current game's counters are not shown
+  g = BuildShotChartGrid(p);
+  EXPECT_EQ(Row(g, 3), (Texts{"Inside", "0", "3", ".000", "300.0"}));  // D is taken as 1
+  EXPECT_EQ(Row(g, 1), (Texts{"Off-Reb(2)", "4", "4", "1.000", "400.0"}));
+  EXPECT_EQ(Row(g, 4), (Texts{"Outside", "", "", "", ""}));
+  EXPECT_EQ(g.at(5, 2), "");
+  p.Stats[1].FieldGoalsAttempted = 10;
+  EXPECT_EQ(BuildShotChartGrid(p).at(1, 4), "40.0");
+}
+
+TEST(CardGrids, ScoringByPeriod) {
+  PlayerRecord p;
+  CardGrid g = BuildScoringByPeriodGrid(p);
+  EXPECT_EQ(Row(g, 0), (Texts{"Qtr", "      Pts", "      Avg"}));
+  EXPECT_EQ(Row(g, 5), (Texts{"       OT", "0", "0.0"}));
+  p.MinutesByPosition[1] = {30, 14, 0, 0, 7};
+  p.MinutesByPosition[0] = {99, 99, 99, 99, 99};  // line 1 is not shown
+  p.Stats[1].Games = 12;
+  g = BuildScoringByPeriodGrid(p);
+  EXPECT_EQ(Row(g, 1), (Texts{"1st", "30", "2.5"}));
+  EXPECT_EQ(Row(g, 2), (Texts{"2nd", "14", "1.2"}));
+  EXPECT_EQ(Row(g, 3), (Texts{"3rd", "0", "0.0"}));
+  EXPECT_EQ(Row(g, 5), (Texts{"       OT", "7", "0.6"}));
+  p.Stats[1].Games = 0;
+  EXPECT_EQ(BuildScoringByPeriodGrid(p).at(1, 2), "30.0");
+}
+
+TEST(CardGrids, PlayingTimeByPosition) {
+  const std::array<std::string, 6> abbreviations = {"", "PG", "SG", "SF", "PF", "C"};
+  PlayerRecord p;
+  p.WinLossMarker = 99;
+  p.PeriodGames = {15, 3, 0, 0, 0};
+  p.PeriodMinutes = {300, 20, 0, 0, 0};
+  p.PeriodScoring = {150, 10, 0, 0, 0};
+  p.GamesWonByPosition = {10, 3, 0, 0, 0};
+  p.GamesLostByPosition = {5, 0, 0, 0, 0};
+  p.GamesWon = 10, p.GamesLost = 6;
+  StatLine& replay = p.Stats[1];
+  replay.Games = 16, replay.Minutes = 320, replay.FieldGoalsMade = 60, replay.ThreesMade = 4, replay.FreeThrowsMade = 16;
+  CardGrid g = BuildPositionGrid(p, abbreviations);
+  EXPECT_EQ(Row(g, 0), (Texts{"", "  G", "Min", "Avg", "   W", "   L", "  Pct"}));
+  EXPECT_EQ(Row(g, 1), (Texts{"PG", "15", "20.0", "10.0", "10", "5", ".667"}));
+  EXPECT_EQ(Row(g, 2), (Texts{"SG", "3", "6.7", "3.3", "3", "0", "1.000"}));
+  EXPECT_EQ(Row(g, 3), (Texts{"SF", "", "", "", "", "", ""}));
+  EXPECT_EQ(Row(g, 6), (Texts{"Tot", "16", "20.0", "8.8", "10", "6", ".625"}));
+  // Won-lost counters never initialised: set to 0, and W, L, Pct stay empty everywhere.
+  p.WinLossMarker = 0;
+  g = BuildPositionGrid(p, abbreviations);
+  EXPECT_EQ(p.WinLossMarker, 99);
+  EXPECT_EQ(p.GamesWon, 0);
+  EXPECT_EQ(Row(g, 1), (Texts{"PG", "15", "20.0", "10.0", "", "", ""}));
+  EXPECT_EQ(Row(g, 6), (Texts{"Tot", "16", "20.0", "8.8", "", "", ""}));
+}
+
+}  // namespace
