@@ -337,9 +337,13 @@ QWidget* PlayerCardWindow::BuildStatisticsTab() {
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int rowHeight = QFontMetrics(small).height() + 2;
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
+    const int rowHeight = QFontMetrics(small).height() + 3;
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->setFixedHeight(rows * rowHeight + 4);
+    grid->setFixedHeight(rows * rowHeight + 2 * grid->frameWidth());
     layout->addWidget(title, row, col, 1, span);
     layout->addWidget(grid, row + 1, col, 1, span);
   };
@@ -371,7 +375,8 @@ void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
       const bool fixed = (g.fixedRow && r == 0) || (g.fixedColumn && c == 0);
       item->setForeground(fixed ? text : QColor(Qt::black));
       item->setBackground(fixed ? back : palette().color(QPalette::Base));
-      if (!fixed) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // Headers keep their leading blanks and stand right, over their figures.
+      if (!(g.fixedColumn && c == 0)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->setItem(r, c, item);
     }
 }
