@@ -2,6 +2,10 @@
 #include "teams/PlayerCardGrids.h"
 
 #include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "session/Session.h"
+#include "teams/PlayerLookup.h"
 
 namespace zo {
 
@@ -65,6 +69,97 @@ void FillPerGameRow(CardGrid& g, int row, const StatLine& line) {
 }
 
 }  // namespace
+
+void SeasonTotals::Add(const StatLine& l) {
+  Games += l.Games, GamesStarted += l.GamesStarted, Minutes += l.Minutes;
+  FieldGoalsAttempted += l.FieldGoalsAttempted, FieldGoalsMade += l.FieldGoalsMade;
+  ThreesAttempted += l.ThreesAttempted, ThreesMade += l.ThreesMade;
+  FreeThrowsAttempted += l.FreeThrowsAttempted, FreeThrowsMade += l.FreeThrowsMade;
+  Rebounds += l.Rebounds, OffensiveRebounds += l.OffensiveRebounds, Assists += l.Assists, Steals += l.Steals;
+  Blocks += l.Blocks, Turnovers += l.Turnovers, PersonalFouls += l.PersonalFouls;
+  Disqualifications += l.Disqualifications;
+}
+
+SeasonTotals ScanCareerTotals(const Session& s, const PlayerRecord& p) {
+  SeasonTotals totals;
+  const auto& index = s.frontPage.EncyclopediaIndex;
+  if (s.league.RulesRecord.DisplayCareerStats != 1 || index.empty()) return totals;
+  const int birthYear = p.SeasonYear - p.Age;
+  const std::string first = UCase(Trim(p.FirstName));
+  const std::string last = UCase(Trim(p.LastName));
+  try {
+    const std::string name = EncyclopediaFile(s.settings);
+    if (name.empty()) return totals;
+    RecordFile file(SafePathInFolder(DataRoot(), name), PlayerRecord::kFileLength);
+    for (std::size_t i = 0; i < index.size(); ++i) {
+      const EncyclopediaIndexEntry& e = index[i];
+      if (Trim(e.FirstName) != first || Trim(e.LastName) != last) continue;
+      if (e.BirthYear - birthYear > 3 || birthYear - e.BirthYear > 3) continue;
+      // An index entry past the file's end reads as an empty season.
+      totals.Add(file.Read<PlayerRecord>(static_cast<long long>(i) + 1).Stats[1]);
+    }
+  } catch (const FileError&) {
+    return SeasonTotals{};
+  }
+  return totals;
+}
+
+CardGrid BuildSeasonGrid(const PlayerRecord& p, bool hideRealStats, bool gameOpen, int gameTenths,
+                         const SeasonTotals& career) {
+  static constexpr const char* kHeaders[] = {"",       "     G", "   GS",  "   Min", "  FGM",  "  FGA",
+                                             " FG%",   "  F3M",  "   F3A", "  3P%",  "   FTM", "   FTA",
+                                             "  FT%",  " Oreb",  "  Reb",  "   Ast", "     St", "    Bk",
+                                             "    To", "    Pf", "    Dq", "   Pts", "  Avg"};
+  CardGrid g(5, 23);
+  double sum = 0;
+  for (int c = 0; c < 23; ++c) {
+    g.set(0, c, kHeaders[c]);
+    const std::string h = UCase(Trim(kHeaders[c]));
+    double twips = 550;
+    if (c == 0) twips = 730;
+    else if (h == "FG%" || h == "3P%" || h == "FT%" || h == "AVG") twips = 510;
+    else if (h == "G" || h == "GS" || h == "ST" || h == "BK" || h == "TO" || h == "PF" || h == "DQ") twips = 490;
+    g.widths[static_cast<std::size_t>(c)] = twips;
+    sum += twips;
+  }
+  for (double& w : g.widths) w /= sum + 100;
+  const char* labels[] = {"", "Real", "Replay", "Game", "Career"};
+  for (int r = 1; r <= 4; ++r) g.set(r, 0, labels[r]);
+
+  const auto fill = [&](int row, const SeasonTotals& t) {
+    const long long points = Points(t.FieldGoalsMade, t.ThreesMade, t.FreeThrowsMade);
+    const long long values[] = {t.Games,           t.GamesStarted,      t.Minutes,   t.FieldGoalsMade,
+                                t.FieldGoalsAttempted};
+    for (int c = 1; c <= 5; ++c) g.set(row, c, Whole(values[c - 1]));
+    g.set(row, 6, Format(Ratio(t.FieldGoalsMade, t.FieldGoalsAttempted), kRate));
+    g.set(row, 7, Whole(t.ThreesMade));
+    g.set(row, 8, Whole(t.ThreesAttempted));
+    g.set(row, 9, Format(Ratio(t.ThreesMade, t.ThreesAttempted), kRate));
+    g.set(row, 10, Whole(t.FreeThrowsMade));
+    g.set(row, 11, Whole(t.FreeThrowsAttempted));
+    g.set(row, 12, Format(Ratio(t.FreeThrowsMade, t.FreeThrowsAttempted), kRate));
+    const long long more[] = {t.OffensiveRebounds, t.Rebounds,      t.Assists,           t.Steals,
+                              t.Blocks,            t.Turnovers,     t.PersonalFouls,     t.Disqualifications};
+    for (int c = 13; c <= 20; ++c) g.set(row, c, Whole(more[c - 13]));
+    g.set(row, 21, Whole(points));
+    if (row == 3) {
+      g.set(row, 20, "");
+      g.set(row, 22, Format(static_cast<double>(points), kPerGame));
+    } else {
+      g.set(row, 22, Format(Ratio(static_cast<double>(points), static_cast<double>(t.Games)), row == 4 ? "##0.0" : kPerGame));
+    }
+  };
+  const int lastLine = gameOpen ? 3 : 2;
+  for (int line = 1; line <= lastLine; ++line) {
+    if (line == 1 && hideRealStats) continue;
+    SeasonTotals t;
+    t.Add(p.Stats[static_cast<std::size_t>(line - 1)]);
+    if (line == 3 && gameTenths >= 0) t.Minutes = static_cast<long long>(Int(gameTenths / 600.0 + 0.5));
+    fill(line, t);
+  }
+  if (career.Games > 0) fill(4, career);
+  return g;
+}
 
 CardGrid BuildPlayoffSeriesGrid(const PlayerRecord& p) {
   static constexpr const char* kHeaders[] = {"       G", "    Min", "    FG%", "    3P%", "    FT%", "    Reb",

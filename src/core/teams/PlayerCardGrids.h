@@ -28,6 +28,28 @@ struct CardGrid {
   void set(int r, int c, std::string text) { cells[static_cast<std::size_t>(r * cols + c)] = std::move(text); }
 };
 
+struct Session;
+
+// Sums of a stat line's counting fields, in 64 bits, so the seasons of a career add up whole.
+struct SeasonTotals {
+  long long Games = 0, GamesStarted = 0, Minutes = 0, FieldGoalsAttempted = 0, FieldGoalsMade = 0,
+            ThreesAttempted = 0, ThreesMade = 0, FreeThrowsAttempted = 0, FreeThrowsMade = 0, Rebounds = 0,
+            OffensiveRebounds = 0, Assists = 0, Steals = 0, Blocks = 0, Turnovers = 0, PersonalFouls = 0,
+            Disqualifications = 0;
+  void Add(const StatLine& line);
+};
+
+// The card's career scan: the replay lines of the player's seasons in the current encyclopedia
+// (same first and last name, a birth year within 3 of his), when the league shows career
+// statistics. The encyclopedia is only read; a file that cannot be read counts no season.
+SeasonTotals ScanCareerTotals(const Session& session, const PlayerRecord& player);
+
+// The season statistics grid: real, replay, the game in hand (while a game session is open;
+// `gameTenths` is his playing time, or -1 outside the game's sides: his line's own minutes) and
+// the career.
+CardGrid BuildSeasonGrid(const PlayerRecord& player, bool hideRealStats, bool gameOpen, int gameTenths,
+                         const SeasonTotals& career);
+
 // "Current Playoff Series": the player's per-game figures in the series in hand.
 CardGrid BuildPlayoffSeriesGrid(const PlayerRecord& player);
 

@@ -384,6 +384,12 @@ void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
 void PlayerCardWindow::PaintStatistics() {
   PlayerRecord* p = Player();
   if (p == nullptr) return;
+  const int side = request_.side;
+  const int tenths = (side == 1 || side == 2) && request_.slot >= 1 && request_.slot <= RosterBlock::kLastSlot
+                         ? s_.game.Side(side).Players[static_cast<std::size_t>(request_.slot)].PlayingTimes
+                         : -1;
+  PaintGrid(StatGrid("Grid"), BuildSeasonGrid(*p, s_.league.RulesRecord.HideRealStats == 1, s_.game.GameSessionOpen,
+                                              tenths, ScanCareerTotals(s_, *p)));
   PaintGrid(StatGrid("GameGrid"), BuildPerGameGrid(*p, s_.league.RulesRecord.HideRealStats == 1));
   PaintGrid(StatGrid("HomeRoadGrid"), BuildRoadHomeGrid(*p));
   PaintGrid(StatGrid("HiGrid"), BuildHighsGrid(*p));
@@ -458,7 +464,31 @@ void PlayerCardWindow::Build() {
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     if (!filling_) DisplayPlayer();
   });
-  body->addWidget(tabs_, 1);
+  auto* right = new QVBoxLayout;
+  {
+    // The season statistics grid, over the tabs.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    small.setBold(true);
+    auto* grid = new QTableWidget(this);
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->setFont(small);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setTextElideMode(Qt::ElideNone);
+    const int rowHeight = QFontMetrics(small).height() + 3;
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setFixedHeight(5 * rowHeight + 2 * grid->frameWidth());
+    right->addWidget(grid);
+  }
+  right->addWidget(tabs_, 1);
+  body->addLayout(right, 1);
   main->addLayout(body, 1);
 
   auto* buttons = new QHBoxLayout;

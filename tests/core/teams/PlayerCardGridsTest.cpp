@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "session/Session.h"
 
 #include "teams/PlayerCardGrids.h"
 
@@ -15,6 +20,89 @@ std::vector<std::string> Row(const CardGrid& g, int r) {
 }
 
 using Texts = std::vector<std::string>;
+
+TEST(CardGrids, SeasonRows) {
+  PlayerRecord p;
+  StatLine& replay = p.Stats[1];
+  replay.Games = 10, replay.FieldGoalsMade = 50, replay.FieldGoalsAttempted = 100, replay.ThreesMade = 5;
+  replay.ThreesAttempted = 20, replay.FreeThrowsMade = 20, replay.FreeThrowsAttempted = 25, replay.Disqualifications = 1;
+  p.Stats[0] = replay;
+  StatLine& game = p.Stats[2];
+  game.Minutes = 99, game.FieldGoalsMade = 10, game.FreeThrowsMade = 4, game.Disqualifications = 1;
+  CardGrid g = BuildSeasonGrid(p, false, false, 0, {});
+  EXPECT_EQ(Row(g, 0), (Texts{"",       "     G", "   GS", "   Min", "  FGM", "  FGA", " FG%",  "  F3M",
+                              "   F3A", "  3P%",  "   FTM", "   FTA", "  FT%", " Oreb", "  Reb", "   Ast",
+                              "     St", "    Bk", "    To", "    Pf", "    Dq", "   Pts", "  Avg"}));
+  EXPECT_EQ(Row(g, 2), (Texts{"Replay", "10", "0", "0", "50", "100", ".500", "5", "20", ".250", "20", "25", ".800",
+                              "0", "0", "0", "0", "0", "0", "0", "1", "125", "12.5"}));
+  EXPECT_EQ(Row(g, 3), (Texts{"Game", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                              "", ""}));
+  EXPECT_EQ(Row(g, 4)[1], "");  // no career seasons
+  EXPECT_EQ(BuildSeasonGrid(p, true, false, 0, {}).at(1, 21), "");
+  EXPECT_EQ(BuildSeasonGrid(p, true, false, 0, {}).at(1, 0), "Real");
+  // The game row: minutes from the playing time, halves up; no disqualifications; Avg = Pts.
+  const std::pair<int, const char*> minutes[] = {{7370, "12"}, {7500, "13"}, {-1, "99"}};
+  for (const auto& [tenths, shown] : minutes) {
+    g = BuildSeasonGrid(p, false, true, tenths, {});
+    EXPECT_EQ(g.at(3, 3), shown) << tenths;
+    EXPECT_EQ(g.at(3, 20), "");
+    EXPECT_EQ(g.at(3, 21), "24");
+    EXPECT_EQ(g.at(3, 22), "24.0");
+  }
+  // The widths: percentages and the average narrower, games and the like narrower still.
+  EXPECT_DOUBLE_EQ(g.widths[22], g.widths[6]);
+  EXPECT_LT(g.widths[1], g.widths[22]);
+  EXPECT_LT(g.widths[22], g.widths[3]);
+  SeasonTotals career;
+  career.Add(replay);
+  career.Add(replay);
+  g = BuildSeasonGrid(p, false, false, 0, career);
+  EXPECT_EQ(g.at(4, 1), "20");
+  EXPECT_EQ(g.at(4, 21), "250");
+  EXPECT_EQ(g.at(4, 22), "12.5");
+  EXPECT_EQ(g.at(4, 20), "2");
+  SeasonTotals noGames;
+  noGames.Rebounds = 40;
+  EXPECT_EQ(BuildSeasonGrid(p, false, false, 0, noGames).at(4, 14), "");
+}
+
+TEST(CardGrids, CareerScanMatchesNamesAndBirthYears) {
+  auto owned = std::make_unique<Session>();
+  Session& s = *owned;
+  s.league.RulesRecord.DisplayCareerStats = 1;
+  s.settings.SettingsRecord.EncyclopediaNames[0] = "CardEncyclopedia.zen";
+  s.settings.SettingsRecord.CurrentEncyclopedia = 1;
+  const auto path = SafePathInFolder(DataRoot(), "CardEncyclopedia.zen");
+  {
+    RecordFile file(path, PlayerRecord::kFileLength);
+    for (int k = 1; k <= 4; ++k) {
+      PlayerRecord season;
+      season.Stats[1].Games = static_cast<std::int16_t>(10 * k);
+      season.Stats[1].FieldGoalsMade = static_cast<std::int16_t>(k);
+      file.Write(k, season);
+    }
+  }
+  auto& index = s.frontPage.EncyclopediaIndex;
+  index = {{"JOHN", "SMITH", 1970}, {"JOHN", "SMITH", 1971}, {"JOHN", "SMITH", 1950}, {"JOHN", "SMYTHE", 1970},
+           {"JOHN", "SMITH", 1973}};  // the last entry lies past the file's end: an empty season
+  PlayerRecord p;
+  p.FirstName = "John ";
+  p.LastName = "Smith";
+  p.SeasonYear = 2000;
+  p.Age = 30;  // born 1970
+  const auto size = std::filesystem::file_size(path);
+  SeasonTotals t = ScanCareerTotals(s, p);
+  EXPECT_EQ(t.Games, 30);
+  EXPECT_EQ(t.FieldGoalsMade, 3);
+  EXPECT_EQ(std::filesystem::file_size(path), size);  // only read
+  // A last name of 16 characters never matches the index's 15.
+  p.LastName = "Smithsonianwells";
+  index.push_back({"JOHN", "SMITHSONIANWELL", 1970});
+  EXPECT_EQ(ScanCareerTotals(s, p).Games, 0);
+  p.LastName = "Smith";
+  s.league.RulesRecord.DisplayCareerStats = 0;
+  EXPECT_EQ(ScanCareerTotals(s, p).Games, 0);
+}
 
 TEST(CardGrids, PlayoffSeries) {
   PlayerRecord p;

@@ -297,6 +297,8 @@ TEST(PlayerCardWindow, StatisticsGridsFollowThePlayer) {
   EXPECT_EQ(perGame->item(1, 0)->text(), "Real");
   EXPECT_EQ(perGame->item(1, 1)->text(), "25.3");
   EXPECT_EQ(perGame->item(2, 18)->text(), "11.5");
+  EXPECT_EQ(f.card->StatGrid("Grid")->item(2, 21)->text(), "115");
+  EXPECT_EQ(f.card->StatGrid("Grid")->item(4, 0)->text(), "Career");
   EXPECT_EQ(f.card->StatGrid("ShotGrid")->item(3, 2)->text(), "3");
   EXPECT_EQ(f.card->StatGrid("QuarterPointsGrid")->item(5, 0)->text(), "       OT");
   EXPECT_EQ(f.card->StatGrid("PositionGrid")->item(1, 0)->text(), "PG");
