@@ -317,4 +317,47 @@ CardGrid BuildPositionGrid(PlayerRecord& p, const std::array<std::string, 6>& ab
   return g;
 }
 
+void RaiseFlagrantCount(PlayerRecord& p) {
+  if (p.FlagrantFouls[0] < p.Stats[1].Flagrant2Fouls) p.FlagrantFouls[0] = p.Stats[1].Flagrant2Fouls;
+}
+
+CardGrid BuildMilestonesGrid(PlayerRecord& p, int minutesPerPeriod, int periodsPerGame) {
+  const int n = minutesPerPeriod * periodsPerGame;
+  const std::string labels[] = {"Double-Double",  "Triple-Double",  "Quad-Double",    "Free Throw Streak",
+                                "Long FT Streak", "Field Goal Streak", "Long FG Streak", "Technicals",
+                                "Flagrant 1",     "Flagrant 2",     "Ejections",      "Game MVPs",
+                                "Dunks",          "Shot Share",     "Assist Share",   "Block%",
+                                "Offensive Reb%", "Defensive Reb%", "Opponent FGA",   "Opponent FGM",
+                                "Opponent FG%",   "Plus/Minus",     "Plus/Minus/" + std::to_string(n)};
+  CardGrid g(23, 2);
+  g.fixedRow = false;
+  g.widths = {0.7, 0.3};
+  for (int r = 0; r < 23; ++r) g.set(r, 0, labels[r]);
+  RaiseFlagrantCount(p);
+  const StatLine& r = p.Stats[1];
+  const auto share = [](double part, double base, const char* pattern) {
+    return Format(base > 0 ? 100.0 * part / base : 0.0, pattern);
+  };
+  const long long counts[] = {p.DoubleDoubles,   p.TripleDoubles,       p.QuadDoubles,     p.FreeThrowStreak,
+                              p.LongFreeThrowStreak, p.FieldGoalStreak, p.LongFieldGoalStreak, r.Technicals,
+                              p.FlagrantFouls[0] - r.Flagrant2Fouls, r.Flagrant2Fouls, r.Ejections, r.GameMvps,
+                              r.Dunks};
+  for (int row = 0; row <= 12; ++row) g.set(row, 1, counts[row] == 0 ? std::string() : Whole(counts[row]));
+  if (p.ShareBasesMarker != 99 || p.AssistShareBase < r.Assists) {
+    for (int row = 13; row <= 16; ++row) g.set(row, 1, "   n/a");
+  } else {
+    g.set(13, 1, share(r.FieldGoalsAttempted + r.ThreesAttempted, p.ShotShareBase, "##0.0"));
+    g.set(14, 1, share(r.Assists, p.AssistShareBase, "##0.0"));
+    g.set(15, 1, share(r.Blocks, p.BlockPctBase, "###.0"));
+    g.set(16, 1, share(r.OffensiveRebounds, p.OffensiveReboundPctBase, "###.0"));
+  }
+  g.set(17, 1, share(r.Rebounds - r.OffensiveRebounds, p.DefensiveReboundPctBase, "###.0"));
+  g.set(18, 1, Whole(p.OpponentFga));
+  g.set(19, 1, Whole(p.OpponentFgm));
+  g.set(20, 1, Format(Ratio(p.OpponentFgm, p.OpponentFga), kRate));
+  g.set(21, 1, Whole(p.PlusMinus));
+  g.set(22, 1, Format(r.Minutes > 0 ? static_cast<double>(p.PlusMinus) * n / r.Minutes : 0.0, "##0.0"));
+  return g;
+}
+
 }  // namespace zo

@@ -77,4 +77,10 @@ void InitializeWinLoss(PlayerRecord& player);
 // the won-lost counters first). `abbreviations` are the league's position texts 1..5.
 CardGrid BuildPositionGrid(PlayerRecord& player, const std::array<std::string, 6>& abbreviations);
 
+// The replay season's flagrant count never below its flagrant-2 fouls (raised in the record).
+void RaiseFlagrantCount(PlayerRecord& player);
+// The milestones, streaks and discipline grid (raises the flagrant count first). The last row
+// rates the plus/minus per regulation game of `minutesPerPeriod` x `periodsPerGame` minutes.
+CardGrid BuildMilestonesGrid(PlayerRecord& player, int minutesPerPeriod, int periodsPerGame);
+
 }  // namespace zo

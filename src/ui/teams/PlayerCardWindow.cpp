@@ -354,6 +354,7 @@ QWidget* PlayerCardWindow::BuildStatisticsTab() {
   add("Label5", "Shot Chart", "ShotGrid", 9, 8, 0, 1);
   add("Label22", "Scoring By Period", "QuarterPointsGrid", 6, 8, 1, 1);
   add("Label16", "Playing Time", "PositionGrid", 7, 10, 1, 1);
+  add("Label28", "", "TripleDoubleGrid", 23, 10, 0, 1);
   layout->setRowStretch(12, 1);
   return page;
 }
@@ -396,6 +397,8 @@ void PlayerCardWindow::PaintStatistics() {
   PaintGrid(StatGrid("ShotGrid"), BuildShotChartGrid(*p));
   PaintGrid(StatGrid("QuarterPointsGrid"), BuildScoringByPeriodGrid(*p));
   PaintGrid(StatGrid("PositionGrid"), BuildPositionGrid(*p, s_.league.PositionAbbreviations));
+  const RulesRecord& rules = s_.league.RulesRecord;
+  PaintGrid(StatGrid("TripleDoubleGrid"), BuildMilestonesGrid(*p, rules.MinutesPerPeriod, rules.PeriodsPerGame));
 }
 
 void PlayerCardWindow::Build() {

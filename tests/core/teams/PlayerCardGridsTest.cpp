@@ -243,4 +243,50 @@ TEST(CardGrids, PlayingTimeByPosition) {
   EXPECT_EQ(Row(g, 6), (Texts{"Tot", "16", "20.0", "8.8", "", "", ""}));
 }
 
+TEST(CardGrids, MilestonesStreaksAndDiscipline) {
+  PlayerRecord p;
+  CardGrid g = BuildMilestonesGrid(p, 12, 4);
+  EXPECT_EQ(g.at(0, 0), "Double-Double");
+  EXPECT_EQ(g.at(22, 0), "Plus/Minus/48");
+  EXPECT_EQ(BuildMilestonesGrid(p, 20, 2).at(22, 0), "Plus/Minus/40");
+  for (int r = 0; r <= 12; ++r) EXPECT_EQ(g.at(r, 1), "") << r;
+  EXPECT_EQ(g.at(13, 1), "   n/a");  // the share counters were never set up
+  EXPECT_EQ(g.at(16, 1), "   n/a");
+  EXPECT_EQ(g.at(17, 1), ".0");
+  EXPECT_EQ(g.at(18, 1), "0");
+  EXPECT_EQ(g.at(20, 1), ".000");
+  EXPECT_EQ(g.at(21, 1), "0");
+  EXPECT_EQ(g.at(22, 1), "0.0");
+
+  p.FieldGoalStreak = -4;
+  p.FlagrantFouls[0] = 1;
+  p.Stats[1].Flagrant2Fouls = 3;
+  p.ShareBasesMarker = 99;
+  p.Stats[1].FieldGoalsAttempted = 300;
+  p.Stats[1].ThreesAttempted = 100;
+  p.ShotShareBase = 1000;
+  p.PlusMinus = 60;
+  p.Stats[1].Minutes = 600;
+  p.OpponentFga = 11;
+  p.OpponentFgm = 5;
+  g = BuildMilestonesGrid(p, 12, 4);
+  EXPECT_EQ(g.at(5, 1), "-4");
+  EXPECT_EQ(p.FlagrantFouls[0], 3);
+  EXPECT_EQ(g.at(8, 1), "");
+  EXPECT_EQ(g.at(9, 1), "3");
+  EXPECT_EQ(g.at(13, 1), "40.0");
+  EXPECT_EQ(g.at(14, 1), "0.0");
+  EXPECT_EQ(g.at(15, 1), ".0");
+  EXPECT_EQ(g.at(20, 1), ".455");
+  EXPECT_EQ(g.at(22, 1), "4.8");
+  // More assists than the counter of assisted baskets: the shares are not to be trusted.
+  p.Stats[1].Assists = 120;
+  p.AssistShareBase = 100;
+  p.Stats[1].Rebounds = 30;
+  p.DefensiveReboundPctBase = 100;
+  g = BuildMilestonesGrid(p, 12, 4);
+  EXPECT_EQ(g.at(14, 1), "   n/a");
+  EXPECT_EQ(g.at(17, 1), "30.0");
+}
+
 }  // namespace
