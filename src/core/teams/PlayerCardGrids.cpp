@@ -360,4 +360,72 @@ CardGrid BuildMilestonesGrid(PlayerRecord& p, int minutesPerPeriod, int periodsP
   return g;
 }
 
+double Tendex(const StatLine& l) {
+  double t = l.Points();
+  t -= l.FieldGoalsAttempted - l.FieldGoalsMade;
+  t -= (l.FreeThrowsAttempted - l.FreeThrowsMade) / 2.0;
+  t += 1.25 * l.Assists;
+  t -= 1.25 * l.Turnovers;
+  t += l.Rebounds + l.Blocks + 1.25 * l.Steals;
+  t -= l.PersonalFouls / 2.0;
+  double d = l.Minutes / 48.0;
+  if (d < 1) d = 1;
+  return t / d;
+}
+
+CardGrid BuildAdvancedGrid(const PlayerRecord& p, bool hideRealStats, const PerValues& per) {
+  static constexpr const char* kHeaders[] = {"",          "   Tendex", " Effective%", "  Pts/FGA",
+                                             "      Two%", "  FT Rate", "     Pts/36", "         PER"};
+  CardGrid g(3, 8);
+  g.widths[0] = 0.11;
+  for (int c = 1; c < 8; ++c) g.widths[static_cast<std::size_t>(c)] = 0.885 / 7;
+  for (int c = 0; c < 8; ++c) g.set(0, c, kHeaders[c]);
+  g.set(1, 0, "Real");
+  g.set(2, 0, "Replay");
+  for (int line = 1; line <= 2; ++line) {
+    if (line == 1 && hideRealStats) continue;
+    const StatLine& l = p.Stats[static_cast<std::size_t>(line - 1)];
+    const double fga = l.FieldGoalsAttempted;
+    g.set(line, 1, Format(Tendex(l), kPerGame));
+    g.set(line, 2, Format(Ratio(l.FieldGoalsMade + 0.5 * l.ThreesMade, fga), kRate));
+    g.set(line, 3, Format(Ratio(l.Points(), fga), kRate));
+    g.set(line, 4, Format(Ratio(l.FieldGoalsMade - l.ThreesMade, l.FieldGoalsAttempted - l.ThreesAttempted), kRate));
+    g.set(line, 5, Format(fga > 0 ? 100.0 * l.FreeThrowsAttempted / fga : 0.0, "##0.0"));
+    g.set(line, 6, Format(l.Minutes > 0 ? 36.0 * l.Points() / l.Minutes : 0.0, "##0.0"));
+    g.set(line, 7, Format(per[static_cast<std::size_t>(line)], kPerGame));
+  }
+  return g;
+}
+
+CardGrid BuildEraGrid(const PlayerRecord& p, const EraTable& pro) {
+  CardGrid g(5, 2);
+  g.fixedRow = false;
+  g.widths = {0.5, 0.5};
+  g.shown = p.Sex == "M" && p.PlayerType == "P";
+  if (!g.shown) return g;
+  const char* labels[] = {" Pts+", " FG+", "2P+    ", "3P+    ", " FT+"};
+  for (int r = 0; r < 5; ++r) g.set(r, 0, labels[r]);
+  const int year = p.SeasonYear;
+  if (year < kEraFirstSeason || year > kEraLastStoredSeason) return g;
+  const EraSeasonRecord& e = EraRow(pro, year);
+  const StatLine& l = p.Stats[0];
+  const auto index = [&](int row, double player, double league) {
+    g.set(row, 1, Whole(static_cast<long long>(Int(player / league * 100.0 + 0.5))));
+  };
+  if ((e.Fgm > 0 || e.Ftm > 0) && e.Games > 0) {
+    const double league = 2.0 * e.Fgm + e.ThreesMade + e.Ftm;
+    index(0, l.Games > 0 && l.Minutes > 0 ? 5.0 * 48.0 * l.Points() / l.Minutes : 0.0, league);
+  }
+  if (e.Fga > 0 && e.Fgm > 0) index(1, Ratio(l.FieldGoalsMade, l.FieldGoalsAttempted), static_cast<double>(e.Fgm) / e.Fga);
+  const float twoAttempts = e.Fga - e.ThreesAttempted;
+  const float twoMade = e.Fgm - e.ThreesMade;
+  if (twoAttempts > 0 && twoMade > 0)
+    index(2, Ratio(l.FieldGoalsMade - l.ThreesMade, l.FieldGoalsAttempted - l.ThreesAttempted),
+          static_cast<double>(twoMade) / twoAttempts);
+  if (e.ThreesAttempted > 0 && e.ThreesMade > 0)
+    index(3, Ratio(l.ThreesMade, l.ThreesAttempted), static_cast<double>(e.ThreesMade) / e.ThreesAttempted);
+  if (e.Fta > 0 && e.Ftm > 0) index(4, Ratio(l.FreeThrowsMade, l.FreeThrowsAttempted), static_cast<double>(e.Ftm) / e.Fta);
+  return g;
+}
+
 }  // namespace zo

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/EraTable.h"
 #include "data/PlayerRecord.h"
+#include "teams/PlayerEfficiency.h"
 
 namespace zo {
 
@@ -19,6 +21,7 @@ struct CardGrid {
   bool fixedColumn = true;  // column 0 holds the labels
   std::vector<std::string> cells;
   std::vector<double> widths;  // per column, shares of the grid's width
+  bool shown = true;           // false: the grid and its title are hidden
 
   CardGrid() = default;
   CardGrid(int r, int c, bool labelColumn = true)
@@ -82,5 +85,17 @@ void RaiseFlagrantCount(PlayerRecord& player);
 // The milestones, streaks and discipline grid (raises the flagrant count first). The last row
 // rates the plus/minus per regulation game of `minutesPerPeriod` x `periodsPerGame` minutes.
 CardGrid BuildMilestonesGrid(PlayerRecord& player, int minutesPerPeriod, int periodsPerGame);
+
+// The Tendex figure of a line: points less misses, plus the other contributions, per 48
+// minutes (a line of fewer minutes shows the total).
+double Tendex(const StatLine& line);
+// "Advanced Statistics": real (empty where real statistics are hidden) and replay lines, with
+// the efficiency ratings `per` of the player (one `PlayerEfficiency` rates them).
+CardGrid BuildAdvancedGrid(const PlayerRecord& player, bool hideRealStats, const PerValues& per);
+
+// "Era Adjusted": the real season's scoring and shooting against the professional league of
+// his season, 100 the league average. Shown only for men's professional players; a season
+// outside the table shows the labels alone.
+CardGrid BuildEraGrid(const PlayerRecord& player, const EraTable& pro);
 
 }  // namespace zo

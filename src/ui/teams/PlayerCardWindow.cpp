@@ -320,14 +320,16 @@ QTableWidget* PlayerCardWindow::StatGrid(const char* name) const {
 
 QWidget* PlayerCardWindow::BuildStatisticsTab() {
   auto* page = new QWidget;
-  auto* layout = new QGridLayout(page);
-  layout->setVerticalSpacing(2);
+  auto* layout = new QVBoxLayout(page);
+  layout->setSpacing(2);
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
   QFont small = page->font();
   small.setPointSizeF(8.25);
   small.setBold(true);
-  const auto add = [&](const char* labelName, const char* caption, const char* gridName, int rows, int row, int col,
-                       int span) {
-    auto* title = NamedLabel(labelName, QString::fromLatin1(caption), page);
+  const auto add = [&](QVBoxLayout* into, const char* labelName, const char* caption, const char* gridName, int rows) {
+    if (labelName != nullptr) into->addWidget(NamedLabel(labelName, QString::fromLatin1(caption), page));
     auto* grid = new QTableWidget(page);
     grid->setObjectName(QString::fromLatin1(gridName));
     grid->setFont(small);
@@ -344,18 +346,29 @@ QWidget* PlayerCardWindow::BuildStatisticsTab() {
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->setFixedHeight(rows * rowHeight + 2 * grid->frameWidth());
-    layout->addWidget(title, row, col, 1, span);
-    layout->addWidget(grid, row + 1, col, 1, span);
+    into->addWidget(grid);
   };
-  add("Label23", "Current Playoff Series", "PlayoffSeriesGrid", 2, 0, 0, 2);
-  add("Label1", "Per Game", "GameGrid", 3, 2, 0, 2);
-  add("Label3", "Road/Home", "HomeRoadGrid", 3, 4, 0, 2);
-  add("Label2", "Game Highs", "HiGrid", 2, 6, 0, 2);
-  add("Label5", "Shot Chart", "ShotGrid", 9, 8, 0, 1);
-  add("Label22", "Scoring By Period", "QuarterPointsGrid", 6, 8, 1, 1);
-  add("Label16", "Playing Time", "PositionGrid", 7, 10, 1, 1);
-  add("Label28", "", "TripleDoubleGrid", 23, 10, 0, 1);
-  layout->setRowStretch(12, 1);
+  add(layout, "Label23", "Current Playoff Series", "PlayoffSeriesGrid", 2);
+  add(layout, "Label1", "Per Game", "GameGrid", 3);
+  add(layout, "Label3", "Road/Home", "HomeRoadGrid", 3);
+  add(layout, "Label2", "Game Highs", "HiGrid", 2);
+  add(left, "Label5", "Shot Chart", "ShotGrid", 9);
+  add(left, nullptr, nullptr, "TripleDoubleGrid", 23);
+  add(right, "Label22", "Scoring By Period", "QuarterPointsGrid", 6);
+  add(right, "Label16", "Playing Time", "PositionGrid", 7);
+  add(right, "Label4", "Advanced Statistics", "SpecialGrid", 3);
+  add(right, "EraAdjustedLabel", "Era Adjusted", "EraAdjustedGrid", 5);
+  for (const char* name : {"Label4", "EraAdjustedLabel"}) {
+    QLabel* opener = Label(name) != nullptr ? Label(name) : page->findChild<QLabel*>(QString::fromLatin1(name));
+    opener->setCursor(Qt::PointingHandCursor);
+    opener->setStyleSheet(QStringLiteral("text-decoration:underline;"));
+    opener->installEventFilter(this);
+  }
+  left->addStretch(1);
+  right->addStretch(1);
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+  layout->addLayout(columns, 1);
   return page;
 }
 
@@ -399,6 +412,14 @@ void PlayerCardWindow::PaintStatistics() {
   PaintGrid(StatGrid("PositionGrid"), BuildPositionGrid(*p, s_.league.PositionAbbreviations));
   const RulesRecord& rules = s_.league.RulesRecord;
   PaintGrid(StatGrid("TripleDoubleGrid"), BuildMilestonesGrid(*p, rules.MinutesPerPeriod, rules.PeriodsPerGame));
+  // One efficiency rating of the league a refresh, for both lines.
+  const PerValues per = PlayerEfficiency(s_.league).Rate(*p, "PLAYER");
+  PaintGrid(StatGrid("SpecialGrid"), BuildAdvancedGrid(*p, rules.HideRealStats == 1, per));
+  const CardGrid era = BuildEraGrid(*p, s_.league.ProEraTable);
+  // A hidden grid keeps its cells out of sight.
+  if (era.shown) PaintGrid(StatGrid("EraAdjustedGrid"), era);
+  StatGrid("EraAdjustedGrid")->setVisible(era.shown);
+  Label("EraAdjustedLabel")->setVisible(era.shown);
 }
 
 void PlayerCardWindow::Build() {
@@ -540,7 +561,8 @@ void PlayerCardWindow::Build() {
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     const QString name = watched->objectName();
-    if (name == QLatin1String("RatingsHelpLabel")) {
+    if (name == QLatin1String("RatingsHelpLabel") || name == QLatin1String("Label4") ||
+        name == QLatin1String("EraAdjustedLabel")) {
       DisplayRatingsKey();
       return true;
     }

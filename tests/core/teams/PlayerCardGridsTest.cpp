@@ -289,4 +289,71 @@ TEST(CardGrids, MilestonesStreaksAndDiscipline) {
   EXPECT_EQ(g.at(17, 1), "30.0");
 }
 
+TEST(CardGrids, AdvancedFigures) {
+  PlayerRecord p;
+  CardGrid g = BuildAdvancedGrid(p, false, PerValues{0, 0, 0});
+  EXPECT_EQ(Row(g, 0), (Texts{"", "   Tendex", " Effective%", "  Pts/FGA", "      Two%", "  FT Rate", "     Pts/36",
+                              "         PER"}));
+  EXPECT_EQ(Row(g, 2), (Texts{"Replay", "0.0", ".000", ".000", ".000", "0.0", "0.0", "0.0"}));
+  StatLine& l = p.Stats[1];
+  l.Minutes = 30, l.FieldGoalsMade = 6, l.FieldGoalsAttempted = 10, l.ThreesMade = 1, l.ThreesAttempted = 2;
+  l.FreeThrowsMade = 3, l.FreeThrowsAttempted = 4, l.Rebounds = 4, l.Assists = 2, l.Steals = 2, l.Turnovers = 2;
+  l.PersonalFouls = 3;
+  g = BuildAdvancedGrid(p, false, PerValues{0, 11.04, 17.25});
+  EXPECT_EQ(Row(g, 2), (Texts{"Replay", "16.5", ".650", "1.600", ".625", "40.0", "19.2", "17.3"}));
+  EXPECT_EQ(g.at(1, 7), "11.0");
+  l.Minutes = 144;
+  g = BuildAdvancedGrid(p, true, PerValues{0, 11.04, 17.25});
+  EXPECT_EQ(g.at(2, 1), "5.5");
+  EXPECT_EQ(g.at(2, 6), "4.0");
+  EXPECT_EQ(Row(g, 1), (Texts{"Real", "", "", "", "", "", "", ""}));
+  // All attempts from three: no two-point rate.
+  l.ThreesAttempted = 10;
+  EXPECT_EQ(BuildAdvancedGrid(p, false, {}).at(2, 4), ".000");
+  EXPECT_LT(Tendex(StatLine{.Turnovers = 10, .PersonalFouls = 6}), 0);
+}
+
+TEST(CardGrids, EraAdjusted) {
+  EraTable pro;
+  EraSeasonRecord& e = pro.Season(2000);
+  e.Games = 82, e.Fga = 82.6f, e.Fgm = 38.0f, e.ThreesAttempted = 30, e.ThreesMade = 11.0f, e.Fta = 22, e.Ftm = 17.0f;
+  e.Turnovers = 14, e.PersonalFouls = 20;
+  EraSeasonRecord& old = pro.Season(1960);
+  old.Games = 75, old.Fga = 100, old.Fgm = 46, old.Fta = 30, old.Ftm = 22, old.Turnovers = 14, old.PersonalFouls = 25;
+  PlayerRecord p;
+  p.Sex = "M";
+  p.PlayerType = "P";
+  p.SeasonYear = 2000;
+  StatLine& l = p.Stats[0];
+  l.Games = 70, l.Minutes = 2000, l.FieldGoalsMade = 500, l.ThreesMade = 50, l.FreeThrowsMade = 250;  // 1300 points
+  l.FieldGoalsAttempted = 1000;
+  CardGrid g = BuildEraGrid(p, pro);
+  EXPECT_TRUE(g.shown);
+  EXPECT_EQ(Row(g, 0), (Texts{" Pts+", "150"}));
+  EXPECT_EQ(g.at(2, 0), "2P+    ");
+  EXPECT_EQ(g.at(3, 1), "0");  // no threes attempted of his own
+  p.SeasonYear = 1960;
+  l.FieldGoalsMade = 50, l.FieldGoalsAttempted = 100, l.ThreesMade = 0, l.FreeThrowsMade = 0;
+  g = BuildEraGrid(p, pro);
+  EXPECT_EQ(g.at(1, 1), "109");  // 50 % against the league's 46 %
+  EXPECT_EQ(g.at(2, 1), "109");
+  EXPECT_EQ(g.at(3, 1), "");     // before the three-point shot
+  EXPECT_NE(g.at(4, 1), "");
+  for (int year : {0, 1945, 2051}) {
+    p.SeasonYear = static_cast<std::int16_t>(year);
+    g = BuildEraGrid(p, pro);
+    EXPECT_TRUE(g.shown);
+    EXPECT_EQ(g.at(0, 0), " Pts+");
+    EXPECT_EQ(g.at(0, 1), "") << year;
+  }
+  p.SeasonYear = 2000;
+  l.Minutes = 0;
+  EXPECT_EQ(BuildEraGrid(p, pro).at(0, 1), "0");
+  p.Sex = "W";
+  EXPECT_FALSE(BuildEraGrid(p, pro).shown);
+  p.Sex = "M";
+  p.PlayerType = "C";
+  EXPECT_FALSE(BuildEraGrid(p, pro).shown);
+}
+
 }  // namespace

@@ -202,6 +202,8 @@ TEST(PlayerCardWindow, Captions) {
       {"Label5", "Shot Chart"},
       {"Label22", "Scoring By Period"},
       {"Label16", "Playing Time"},
+      {"Label4", "Advanced Statistics"},
+      {"EraAdjustedLabel", "Era Adjusted"},
   };
   for (const auto& [name, caption] : captions) {
     QWidget* w = f.card->findChild<QWidget*>(QString::fromLatin1(name));
@@ -303,6 +305,15 @@ TEST(PlayerCardWindow, StatisticsGridsFollowThePlayer) {
   EXPECT_EQ(f.card->StatGrid("QuarterPointsGrid")->item(5, 0)->text(), "       OT");
   EXPECT_EQ(f.card->StatGrid("PositionGrid")->item(1, 0)->text(), "PG");
   EXPECT_EQ(f.card->StatGrid("PlayoffSeriesGrid")->item(0, 0)->text(), "       G");
+  EXPECT_EQ(f.card->StatGrid("TripleDoubleGrid")->item(22, 0)->text(), "Plus/Minus/0");  // a league without periods
+  EXPECT_EQ(f.card->StatGrid("SpecialGrid")->item(0, 1)->text(), "   Tendex");
+  // The era grid and its label only for a men's professional player.
+  EXPECT_FALSE(f.card->StatGrid("EraAdjustedGrid")->isVisibleTo(f.card.get()));
+  EXPECT_FALSE(f.card->Label("EraAdjustedLabel")->isVisibleTo(f.card.get()));
+  f.s->Rosters[1][1].PlayerType = "P";
+  f.card->DisplayPlayer();
+  EXPECT_TRUE(f.card->StatGrid("EraAdjustedGrid")->isVisibleTo(f.card.get()));
+  EXPECT_EQ(f.card->StatGrid("EraAdjustedGrid")->item(4, 0)->text(), " FT+");
   emit f.card->PlayerList()->itemClicked(f.card->PlayerList()->item(1));
   EXPECT_EQ(f.card->windowTitle(), " Player2");
   EXPECT_EQ(perGame->item(2, 18)->text(), "");
