@@ -352,11 +352,12 @@ QWidget* PlayerCardWindow::BuildStatisticsTab() {
   add(layout, "Label1", "Per Game", "GameGrid", 3);
   add(layout, "Label3", "Road/Home", "HomeRoadGrid", 3);
   add(layout, "Label2", "Game Highs", "HiGrid", 2);
+  add(layout, "Label4", "Advanced Statistics", "SpecialGrid", 3);
+  auto* middle = new QVBoxLayout;
   add(left, "Label5", "Shot Chart", "ShotGrid", 9);
-  add(left, nullptr, nullptr, "TripleDoubleGrid", 23);
-  add(right, "Label22", "Scoring By Period", "QuarterPointsGrid", 6);
+  add(left, "Label22", "Scoring By Period", "QuarterPointsGrid", 6);
+  add(middle, nullptr, nullptr, "TripleDoubleGrid", 23);
   add(right, "Label16", "Playing Time", "PositionGrid", 7);
-  add(right, "Label4", "Advanced Statistics", "SpecialGrid", 3);
   add(right, "EraAdjustedLabel", "Era Adjusted", "EraAdjustedGrid", 5);
   for (const char* name : {"Label4", "EraAdjustedLabel"}) {
     QLabel* opener = Label(name) != nullptr ? Label(name) : page->findChild<QLabel*>(QString::fromLatin1(name));
@@ -364,10 +365,10 @@ QWidget* PlayerCardWindow::BuildStatisticsTab() {
     opener->setStyleSheet(QStringLiteral("text-decoration:underline;"));
     opener->installEventFilter(this);
   }
-  left->addStretch(1);
-  right->addStretch(1);
-  columns->addLayout(left, 1);
-  columns->addLayout(right, 1);
+  for (QVBoxLayout* column : {left, middle, right}) {
+    column->addStretch(1);
+    columns->addLayout(column, 1);
+  }
   layout->addLayout(columns, 1);
   return page;
 }
@@ -555,7 +556,7 @@ void PlayerCardWindow::Build() {
   key->addWidget(glossary, 2, 0, 1, 2);
   statKey_->hide();
 
-  resize(1180, 760);
+  resize(1320, 900);
 }
 
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -636,6 +637,8 @@ void PlayerCardWindow::DisplayPlayer() {
   PaintStatistics();
   PaintUsage();
   injuryHistory_->setVisible(InjuryHistoryFound(s_, *Player(), request_.team));
+  // The labels' new texts take their room at once.
+  if (layout() != nullptr) layout()->activate();
   filling_ = false;
 }
 
@@ -675,6 +678,11 @@ void PlayerCardWindow::PaintHeader(const CardHeader& h) {
                                                 : QStringLiteral("color:black;"));
   Label("UsageWarningLabel")->setText(Q(h.usageWarning));
   Label("UsageWarningLabel")->setVisible(!h.usageWarning.empty());
+  // The framed labels keep room for their whole text in their own type.
+  for (const char* name : {"PLAYERLabel", "PositionLabel", "CITYLabel"}) {
+    QLabel* l = Label(name);
+    l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 12);
+  }
   reportButton_->setText(Q(h.reportCaption));
   internetButton_->setText(Q(h.internetCaption));
   const QString accent = QStringLiteral("background:%1;").arg(CssColor(h.colors.accent));
