@@ -2,6 +2,7 @@
 #include "teams/PlayerCardModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <numeric>
 #include <system_error>
@@ -29,6 +30,18 @@ bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 std::string Upper(std::string_view s) { return UCase(Trim(s)); }
+
+// The number a table cell starts with, as the table's own sort reads it; the plain decimal
+// texts of the player table are read directly (the rank scan reads every row of every category).
+double CellNumber(const std::string& text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin != end && *begin == ' ') ++begin;
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, v);
+  if (ec == std::errc() && ptr == end) return v;
+  return Val(text);
+}
 
 bool IsGameSide(int side) { return side == 1 || side == 2; }
 
@@ -134,7 +147,7 @@ std::string LeagueRankCaption(const GridTable& players, int recordNumber, bool t
   std::string text;
   for (const Category& c : kCategories) {
     if (c.column == 10 && !threePointShot) continue;
-    for (int r = 1; r <= rows; ++r) values[At(r)] = Val(players.Text(r, c.column));
+    for (int r = 1; r <= rows; ++r) values[At(r)] = CellNumber(players.Text(r, c.column));
     std::iota(order.begin(), order.end(), 1);
     // Only the first rows of the order are scanned: order those, descending, ties in table order.
     const auto before = [&](int a, int b) {
