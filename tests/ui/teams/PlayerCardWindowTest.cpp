@@ -320,6 +320,28 @@ TEST(PlayerCardWindow, StatisticsGridsFollowThePlayer) {
   EXPECT_EQ(f.card->StatGrid("ShotGrid")->item(3, 2)->text(), "");
 }
 
+TEST(PlayerCardWindow, InactivePeriodsAndTheirClearing) {
+  CardFixture f;
+  f.s->league.RulesRecord.UseTransactionDates = 1;
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1));
+  f.card->Tabs()->setCurrentIndex(1);
+  const PlayerRecord& p = f.s->Rosters[1][1];
+  emit f.card->List("InactiveStartMonth2")->activated(4);  // December
+  emit f.card->List("InactiveStopDay2")->activated(5);
+  EXPECT_EQ(p.InactiveStartMonth[1], 4);
+  EXPECT_EQ(p.InactiveStopDay[1], 5);
+  // A start after the end is stored as chosen, and the lists turn red.
+  emit f.card->List("StartMonthList")->activated(6);
+  emit f.card->List("EndMonthList")->activated(2);
+  EXPECT_EQ(p.AvailableStartMonth, 7);
+  EXPECT_TRUE(f.card->List("StartMonthList")->styleSheet().contains("red"));
+  qobject_cast<QPushButton*>(f.card->findChild<QWidget*>("Command2"))->click();
+  EXPECT_EQ(p.InactiveStartMonth[1], 0);
+  EXPECT_EQ(p.InactiveStopDay[1], 0);
+  EXPECT_EQ(f.card->List("InactiveStartMonth2")->currentText(), "None");
+  EXPECT_EQ(f.card->List("InactiveStopDay2")->currentText(), "None");
+}
+
 TEST(PlayerCardWindow, RatingsKeyOpensAndCloses) {
   CardFixture f;
   f.Open(CardForLeaguePlayer(*f.s, 1, 1));
