@@ -207,7 +207,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
-  c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_); });
+  c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });
   c.RegisterWindow("ZoLeaders2023", [this] { ShowLeaderBoards(this, s_, desktop_, leaders_, &ReportWindow()); });
   c.RegisterWindow("ZOGameFilmsList", [this] {
     GameFilmsListDialog films(s_, desktop_, this);

@@ -36,7 +36,7 @@ class GameBoxPanel : public QTableWidget {
   int RowsThatFit(const QFont& f) const;
 
  signals:
-  // Not built yet: the player card and the roster window these open.
+  // A player's line (the player card) and the team's name (the roster window).
   void playerClicked(int side, int slot);
   void teamClicked(int side);
 

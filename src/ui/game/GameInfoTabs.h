@@ -40,7 +40,7 @@ class GameInfoTabs : public QTabWidget {
   QFont ContentFont() const { return contentFont_; }
 
  signals:
-  // A player of the lineup tab was clicked (not built yet: the player card it opens).
+  // A player of the lineup tab was clicked: his card opens.
   void playerClicked(int side, int slot);
   // The Match tab's buttons and its "Computer Matchups" box (the screen's controller acts).
   void matchByPositionClicked();

@@ -48,6 +48,7 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
+#include "ui/teams/PlayerCardWindow.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/app/TeamColor.h"
@@ -441,6 +442,16 @@ void GameScreen::OpenRoster(int side) {
     display_->Refresh(s_);
 }
 
+// A box line or a line-up row: the card of the side's player. On the other coach's turn of an
+// internet game nothing opens.
+void GameScreen::OpenPlayerCard(int side, int slot) {
+  if (side != 1 && side != 2) return;
+  if (s_.game.LocalSide > 0 && s_.game.LocalSide != s_.game.PromptedSide) return;
+  ui::OpenPlayerCard(this, s_, desktop_, side, slot);
+  if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)
+    display_->Refresh(s_);
+}
+
 // The box panels' type looked up ahead of the first grid (the first use of a font is slow).
 void GameScreen::BuildDisplayBoxFont() { QFontMetrics(GameBoxPanel::PanelFont()).height(); }
 
@@ -452,10 +463,13 @@ void GameScreen::BuildDisplayBoxPanels() {
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
   for (int side = 1; side <= 2; ++side)
     connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::teamClicked, this, &GameScreen::OpenRoster);
+  for (int side = 1; side <= 2; ++side)
+    connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::playerClicked, this, &GameScreen::OpenPlayerCard);
 }
 
 void GameScreen::BuildDisplayTabs() {
   display_->BuildTabs();
+  connect(display_->tabs, &GameInfoTabs::playerClicked, this, &GameScreen::OpenPlayerCard);
   Place(display_->tabs, 9300, 6300, 4980, 4400);
 }
 

@@ -193,6 +193,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // A click on a side's name or box: that side's team on the roster window, from the game's
   // own block; nothing is loaded or saved.
   void OpenRoster(int side);
+  void OpenPlayerCard(int side, int slot);
   void BuildDisplayTabs();
   void BuildDisplayBoxFont();
   void BuildDisplayBoxPanel1();

@@ -20,6 +20,7 @@
 #include "session/Session.h"
 #include "data/Paths.h"
 #include "ui/game/StyleSheet.h"
+#include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
 
@@ -90,7 +91,7 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& text, Q
 
 }  // namespace
 
-PlayAnalysisWindow::PlayAnalysisWindow(Session& s, QWidget* parent) : QDialog(parent), model_(s) {
+PlayAnalysisWindow::PlayAnalysisWindow(Session& s, QWidget* parent) : QDialog(parent), session_(s), model_(s) {
   setObjectName("ZoPlayAnalysis");
   setWindowTitle(QString::fromLatin1(kPlayAnalysisTitle));
   if (parent) setWindowIcon(parent->windowIcon());
@@ -319,10 +320,10 @@ void PlayAnalysisWindow::Build() {
   connect(matchByPosition_, &QPushButton::clicked, this, [this] { Do([&] { model_.MatchByPosition(); }); });
   connect(suggest_, &QPushButton::clicked, this, [this] { Do([&] { model_.ComputerSuggest(); }); });
   connect(resultGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    // Not built yet: the player card. The row's player is chosen and the window comes back
-    // as it was, as it will when the card closes.
+    // The row's player's card; the window comes back as it was when the card closes.
     Do([&] {
-      model_.PlayerCardRow(row + 1);
+      const int slot = model_.PlayerCardRow(row + 1);
+      if (slot != 0 && desktop_ != nullptr) OpenPlayerCard(this, session_, *desktop_, 1, slot);
       model_.Activate();
     });
   });
@@ -454,10 +455,11 @@ void PlayAnalysisWindow::hideEvent(QHideEvent* e) {
   model_.Hide();
 }
 
-void ShowPlayAnalysis(QWidget* parent, Session& s) {
+void ShowPlayAnalysis(QWidget* parent, Session& s, Desktop* desktop) {
   auto* window = parent ? parent->findChild<PlayAnalysisWindow*>(QStringLiteral("ZoPlayAnalysis"), Qt::FindDirectChildrenOnly)
                         : nullptr;
   if (!window) window = new PlayAnalysisWindow(s, parent);
+  window->SetDesktop(desktop);
   window->exec();
 }
 

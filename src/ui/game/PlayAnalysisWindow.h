@@ -22,11 +22,15 @@ struct Session;
 
 namespace zo::ui {
 
+class Desktop;
+
 class PlayAnalysisWindow : public QDialog {
   Q_OBJECT
  public:
   PlayAnalysisWindow(Session& s, QWidget* parent = nullptr);
   PlayAnalysis& Model() { return model_; }
+  // The desktop the player card it opens reports through; without one no card opens.
+  void SetDesktop(Desktop* desktop) { desktop_ = desktop; }
   // Shows the current model in every control.
   void Refresh();
 
@@ -44,7 +48,9 @@ class PlayAnalysisWindow : public QDialog {
   void ReportError();
   void SizeGridColumns();
 
+  Session& session_;
   PlayAnalysis model_;
+  Desktop* desktop_ = nullptr;
   bool shown_ = false;
   QComboBox* offenseTeams_ = nullptr;
   QComboBox* defenseTeams_ = nullptr;
@@ -72,6 +78,6 @@ class PlayAnalysisWindow : public QDialog {
 
 // The main window's "Play Analysis": shows the window (made once, kept as a hidden child of
 // `parent`) modally.
-void ShowPlayAnalysis(QWidget* parent, Session& s);
+void ShowPlayAnalysis(QWidget* parent, Session& s, Desktop* desktop = nullptr);
 
 }  // namespace zo::ui

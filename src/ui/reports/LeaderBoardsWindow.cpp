@@ -28,6 +28,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/PlayerPopupCard.h"
+#include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
 
@@ -554,7 +555,13 @@ bool ShowLeaderBoards(QWidget* parent, Session& session, Desktop& desktop, Leade
                  QStringLiteral("Zandor! PC Basketball Leaders"), Desktop::Icon::Critical);
     return false;
   }
-  if (!window) window = new LeaderBoardsWindow(session, desktop, parent);
+  if (!window) {
+    window = new LeaderBoardsWindow(session, desktop, parent);
+    // The leader's record is in block 1, slot 1 already.
+    window->SetCardOpener([window, &desktop](Session& s, const PlayerRecord&, int team) {
+      ShowPlayerCard(window, s, desktop, {.side = 1, .slot = 1, .team = team, .rowSlots = {}, .fromLeaders = true});
+    });
+  }
   if (reports) window->SetReportPresenter(reports);
   QApplication::restoreOverrideCursor();
   window->Activate();

@@ -15,6 +15,7 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
 
@@ -229,8 +230,18 @@ void CreateFictionalPlayerDialog::Report(const FictionRunResult& result) {
     case FictionRunOutcome::Created:
       break;
   }
-  // Not built yet: the player card, which a run of one player opens on him; the report
-  // stands in for it.
+  // A run of one player opens his card: in the roster's block, or copied into block 1 when no
+  // game holds that block.
+  if (result.Outcome == FictionRunOutcome::Created && result.Made == 1) {
+    if (result.RosterMode && result.LastSlot != 0) {
+      OpenPlayerCard(this, s_, desktop_, opening_.RosterSide, result.LastSlot);
+      return;
+    }
+    if (!result.RosterMode && !s_.game.GameSessionOpen) {
+      ShowPlayerCard(this, s_, desktop_, CardForCopiedPlayer(s_, result.LastPlayer, false));
+      return;
+    }
+  }
   const FictionRunReport report = MakeFictionRunReport(result);
   desktop_.Tell(this, Q(report.Text), Q(report.Title), Desktop::Icon::Information);
 }

@@ -26,6 +26,7 @@
 #include "data/NumText.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
+#include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
 
@@ -278,8 +279,12 @@ void RosterWindow::Build() {
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
     roster_->ClickRow(i.row());
     roster_->SelectTab(roster_->tab());
-    // Not built yet: the player card a double-click opens.
-    if (roster_->selectedSlot() == 0) desktop_.Tell(this, "You must highlight a player!", "");
+    if (roster_->selectedSlot() == 0) {
+      desktop_.Tell(this, "You must highlight a player!", "");
+      return;
+    }
+    OpenPlayerCard(this, s_, desktop_, roster_->side(), roster_->selectedSlot(), roster_->view());
+    Repaint(RosterRedraw::All());
   });
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex i = grid_->indexAt(at);

@@ -1,0 +1,820 @@
+#include "ui/teams/PlayerCardWindow.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/WebPages.h"
+#include "data/NameTables.h"
+#include "data/NumText.h"
+#include "session/Session.h"
+#include "ui/app/Desktop.h"
+#include "ui/app/TeamColor.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kFlagNames[] = {"NeverPlayInBlowoutsCheck", "OnlyPlayInBlowoutsCheck", "PlayAtCrunchTimeCheck",
+                                      "DontPlayCrunchTimeCheck", "DontPlayWhenTiredCheck"};
+constexpr const char* kFlagCaptions[] = {"Don't Play In Blowouts", "Only Play In Blowouts", "Play At Crunch Time",
+                                         "Don't Play At Crunch Time", "Don't Play When Tired"};
+constexpr UsageFlag kFlags[] = {UsageFlag::DontPlayInBlowouts, UsageFlag::OnlyPlayInBlowouts, UsageFlag::PlayAtCrunchTime,
+                                UsageFlag::DontPlayAtCrunchTime, UsageFlag::DontPlayWhenTired};
+constexpr const char* kAvailabilityNames[] = {"StartMonthList", "StartDayList", "EndMonthList", "EndDayList"};
+constexpr AvailabilityList kAvailability[] = {AvailabilityList::StartMonth, AvailabilityList::StartDay,
+                                              AvailabilityList::EndMonth, AvailabilityList::EndDay};
+constexpr const char* kInactiveNames[] = {"InactiveStartMonth", "InactiveStartDay", "InactiveStopMonth", "InactiveStopDay"};
+constexpr InactiveList kInactive[] = {InactiveList::StartMonth, InactiveList::StartDay, InactiveList::StopMonth,
+                                      InactiveList::StopDay};
+// The shot kinds from the top: inside, outside, three, drive, fast break.
+constexpr const char* kShotKindLabels[] = {"Inside", "Outside", "Three", "Drive", "Fastbreak"};
+
+// The ratings key's lines; the leading blank of each belongs to it.
+constexpr const char* kRatingsKeyLines[] = {
+    "",
+    "",
+    " Tendex - Player efficiency formula (Tendex system)",
+    " Effective - (2-Point Field Goals Made + 1.5 times 3-Point Field Goals Made) / FGA",
+    " Pts/FGA - Points scored per field goal attempt",
+    " Two% - Shooting percentage on two point shots",
+    " FT Rate - Free throw attempts per field goal attempt",
+    " Pts/36 - Points per 36 minutes",
+    " PER - Player Efficiency Rating (league-adjusted per-minute rating)",
+    "",
+    " Shot Chart",
+    " Made - Shots made from the location",
+    " Att - Shots attempted from the location",
+    " Pct - Shooting percentage from the location",
+    " Usage - Percentage of shots taken from the location",
+    "",
+    " Era Adjusted - Comparison of shooting% by era. Average is 100.",
+    "",
+    " Shot Share - Percentage of team shots taken while on the court",
+    " Assist Share - Percentage of teammate field goals assisted while on the court",
+    " Block% - Percentage of opponent shots blocked while on defense",
+    " Offensive Reb% - Percentage of available rebounds grabbed while on offense",
+    " Defensive Reb% - Percentage of available rebounds grabbed while on defense",
+    "",
+    " Overall - TZS overall player rating. Not used in game formulas to determine play results.",
+    "",
+};
+
+QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QComboBox* NamedList(const QString& name, const QStringList& items, QWidget* parent) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  return c;
+}
+
+void Select(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1); }
+
+void SetRed(QWidget* w, bool red) { w->setStyleSheet(red ? QStringLiteral("color:red;") : QString()); }
+
+// The stock picture of a position: a grey figure with the position's letters.
+QPixmap StockPicture(int position) {
+  static const char* const kLetters[] = {"", "PG", "SG", "SF", "PF", "C"};
+  QImage image(80, 120, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(235, 235, 228));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(150, 150, 150));
+  painter.drawEllipse(QRectF(26, 10, 28, 32));
+  painter.drawRoundedRect(QRectF(10, 50, 60, 70), 12, 12);
+  painter.setPen(Qt::white);
+  QFont f;
+  f.setPixelSize(24);
+  f.setBold(true);
+  painter.setFont(f);
+  painter.drawText(QRectF(10, 60, 60, 40), Qt::AlignCenter, QString::fromLatin1(kLetters[position >= 1 && position <= 5 ? position : 0]));
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+PlayerCardWindow::PlayerCardWindow(Session& session, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), s_(session), desktop_(desktop) {
+  setObjectName(QStringLiteral("ZOPLAYERCARD"));
+  setModal(true);
+  Build();
+  tabs_->setCurrentIndex(0);
+}
+
+QLabel* PlayerCardWindow::Label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+QCheckBox* PlayerCardWindow::Check(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }
+QComboBox* PlayerCardWindow::List(const char* name) const { return findChild<QComboBox*>(QString::fromLatin1(name)); }
+
+QWidget* PlayerCardWindow::BuildHeader() {
+  auto* header = new QWidget(this);
+  auto* grid = new QGridLayout(header);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QHBoxLayout;
+  auto* player = NamedLabel("PLAYERLabel", QString(), header);
+  QFont big = player->font();
+  big.setPointSize(16);
+  big.setBold(true);
+  player->setFont(big);
+  top->addWidget(player);
+  top->addWidget(NamedLabel("NicknameLabel", QString(), header));
+  auto* position = NamedLabel("PositionLabel", QString(), header);
+  QFont mid = position->font();
+  mid.setPointSize(12);
+  mid.setBold(true);
+  position->setFont(mid);
+  top->addWidget(position);
+  top->addStretch(1);
+  auto* city = NamedLabel("CITYLabel", QString(), header);
+  city->setFont(mid);
+  top->addWidget(city);
+  auto* original = NamedLabel("OriginalTeamLabel", QString(), header);
+  original->setToolTip(QStringLiteral(" Click to delete reference to original team. "));
+  top->addWidget(original);
+  logo_ = NamedLabel("LogoImage", QString(), header);
+  logo_->setFixedSize(56, 56);
+  logo_->setScaledContents(true);
+  top->addWidget(logo_);
+  grid->addLayout(top, 0, 0, 1, 4);
+
+  accentLine_ = new QFrame(header);
+  accentLine_->setObjectName(QStringLiteral("ThirdColorLine"));
+  accentLine_->setFixedHeight(4);
+  grid->addWidget(accentLine_, 1, 0, 1, 4);
+  auto* rank = NamedLabel("LeagueRankLabel", QString(), header);
+  rank->setToolTip(QStringLiteral(" League Rank"));
+  rank->setAlignment(Qt::AlignCenter);
+  grid->addWidget(rank, 2, 0, 1, 4);
+
+  const char* left[] = {"CareerYearLabel", "CollegeLabel", "MiscInfoLabel", "MiscInfoLabel2", "PlayerTypeLabel"};
+  const char* right[] = {"AgeLabel", "HeightWeightLabel", "YearLabel", "SalaryLabel", "InjuryLabel"};
+  for (int i = 0; i < 5; ++i) {
+    grid->addWidget(NamedLabel(left[i], QString(), header), 3 + i, 0);
+    grid->addWidget(NamedLabel(right[i], QString(), header), 3 + i, 1);
+  }
+  Label("PlayerTypeLabel")->setToolTip(QStringLiteral(" Player Type. To edit, select modify player from the roster screen. "));
+  Label("InjuryLabel")->setToolTip(QStringLiteral(" Click to change injury return date. "));
+  auto* warning = NamedLabel("UsageWarningLabel", QString(), header);
+  warning->setStyleSheet(QStringLiteral("color:red; font-weight:bold;"));
+  grid->addWidget(warning, 8, 0, 1, 2);
+  accentLine2_ = new QFrame(header);
+  accentLine2_->setObjectName(QStringLiteral("ThirdColorLine2"));
+  accentLine2_->setFixedHeight(2);
+  grid->addWidget(accentLine2_, 9, 0, 1, 4);
+  return header;
+}
+
+QWidget* PlayerCardWindow::BuildUsageTab() {
+  auto* page = new QWidget;
+  auto* layout = new QGridLayout(page);
+
+  frame3_ = new QGroupBox(QStringLiteral("Usage Preferences"), page);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  auto* f3 = new QGridLayout(frame3_);
+  f3->addWidget(NamedLabel("Label15", QStringLiteral("Playing Time Preferences"), frame3_), 0, 0, 1, 2);
+  for (int k = 0; k < 5; ++k) {
+    flagChecks_[k] = new QCheckBox(QString::fromLatin1(kFlagCaptions[k]), frame3_);
+    flagChecks_[k]->setObjectName(QString::fromLatin1(kFlagNames[k]));
+    f3->addWidget(flagChecks_[k], 1 + k, 0, 1, 2);
+    connect(flagChecks_[k], &QCheckBox::clicked, this, [this, k](bool on) {
+      if (PlayerRecord* p = Player()) SetUsageFlag(*p, kFlags[k], on);
+      Edited(true);
+    });
+  }
+  f3->addWidget(NamedLabel("Label14", QStringLiteral("Preferred Minutes\\Game"), frame3_), 6, 0);
+  minutesText_ = new QLineEdit(frame3_);
+  minutesText_->setObjectName(QStringLiteral("MinutesText"));
+  minutesText_->setMaximumWidth(60);
+  f3->addWidget(minutesText_, 6, 1);
+  connect(minutesText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    PlayerRecord* p = Player();
+    if (p == nullptr || !SetPreferredMinutesText(*p, text.toStdString())) return;
+    minutesTyping_ = true;
+    DisplayPlayer();
+    minutesTyping_ = false;
+  });
+  f3->addWidget(NamedLabel("Label27", QStringLiteral("Pull When Fatigue Meter Nears:"), frame3_), 7, 0);
+  QStringList fatigue;
+  for (int v = 0; v <= 100; ++v) fatigue << QString::number(v);
+  fatigueList_ = NamedList(QStringLiteral("PullWhenFaigueMeterNearsLIST"), fatigue, frame3_);
+  f3->addWidget(fatigueList_, 7, 1);
+  connect(fatigueList_, &QComboBox::activated, this, [this](int index) {
+    if (PlayerRecord* p = Player()) SetPullWhenFatigue(*p, index);
+    SetRed(fatigueList_, index < 80);
+  });
+  f3->addWidget(NamedLabel("Label13", QStringLiteral("Preferred Positions"), frame3_), 8, 0, 1, 2);
+  for (int k = 0; k < 5; ++k) {
+    positionChecks_[k] = new QCheckBox(QString::fromLatin1(kUsagePositionCaptions[k]), frame3_);
+    positionChecks_[k]->setObjectName(QStringLiteral("PositionCheck%1").arg(k + 1));
+    f3->addWidget(positionChecks_[k], 9 + k, 0, 1, 2);
+    connect(positionChecks_[k], &QCheckBox::clicked, this, [this, k](bool on) {
+      if (PlayerRecord* p = Player()) SetPlayablePosition(*p, k + 1, on);
+    });
+  }
+  layout->addWidget(frame3_, 0, 0, 2, 1);
+
+  frame1_ = new QGroupBox(QStringLiteral("Offensive Shot Selection"), page);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  auto* f1 = new QGridLayout(frame1_);
+  QStringList choices;
+  for (const char* c : kOffenseChoices) choices << QString::fromLatin1(c);
+  for (int k = 0; k < 5; ++k) {
+    f1->addWidget(new QLabel(QString::fromLatin1(kShotKindLabels[k]), frame1_), k, 0);
+    offenseLists_[k] = NamedList(QStringLiteral("OffenseList%1").arg(k + 1), choices, frame1_);
+    f1->addWidget(offenseLists_[k], k, 1);
+    connect(offenseLists_[k], &QComboBox::activated, this, [this, k](int index) {
+      if (PlayerRecord* p = Player()) SetOffensePreference(*p, k + 1, index);
+    });
+  }
+  layout->addWidget(frame1_, 0, 1);
+
+  QStringList months, days, noneMonths{QStringLiteral("None")}, noneDays{QStringLiteral("None")};
+  for (int m = 1; m <= 12; ++m) months << Q(SeasonMonthNames()[static_cast<std::size_t>(m)]);
+  for (int d = 1; d <= 31; ++d) days << QStringLiteral(" %1").arg(d);
+  noneMonths << months;
+  noneDays << days;
+
+  frame2_ = new QGroupBox(QStringLiteral("Roster Availability"), page);
+  frame2_->setObjectName(QStringLiteral("Frame2"));
+  auto* f2 = new QGridLayout(frame2_);
+  f2->addWidget(NamedLabel("Label7", QStringLiteral("Start"), frame2_), 0, 0);
+  f2->addWidget(NamedLabel("Label8", QStringLiteral("End"), frame2_), 0, 1);
+  for (int i = 0; i < 4; ++i) {
+    availabilityLists_[i] = NamedList(QString::fromLatin1(kAvailabilityNames[i]), i % 2 == 0 ? months : days, frame2_);
+    f2->addWidget(availabilityLists_[i], 1 + i % 2, i / 2);
+    connect(availabilityLists_[i], &QComboBox::activated, this, [this, i](int index) {
+      if (PlayerRecord* p = Player()) SetAvailability(*p, kAvailability[i], index);
+      Edited(false);
+    });
+  }
+  activeCheck_ = new QCheckBox(QStringLiteral("Active"), frame2_);
+  activeCheck_->setObjectName(QStringLiteral("ActiveCheck"));
+  f2->addWidget(activeCheck_, 3, 0);
+  connect(activeCheck_, &QCheckBox::clicked, this, [this](bool on) {
+    if (Player() != nullptr) SetActive(s_.Rosters[static_cast<std::size_t>(request_.side)], request_.slot, on);
+  });
+  injuryExemptCheck_ = new QCheckBox(QStringLiteral("Injury Exempt(NA)"), frame2_);
+  injuryExemptCheck_->setObjectName(QStringLiteral("InjuryExemptCheck"));
+  f2->addWidget(injuryExemptCheck_, 3, 1);
+  connect(injuryExemptCheck_, &QCheckBox::clicked, this, [this](bool on) {
+    if (PlayerRecord* p = Player()) SetInjuryExempt(*p, on);
+  });
+  layout->addWidget(frame2_, 1, 1);
+
+  frame5_ = new QGroupBox(QStringLiteral("Additional Inactive Periods"), page);
+  frame5_->setObjectName(QStringLiteral("Frame5"));
+  auto* f5 = new QGridLayout(frame5_);
+  for (int k = 0; k < 5; ++k) {
+    for (int i = 0; i < 4; ++i) {
+      inactiveLists_[k][i] =
+          NamedList(QStringLiteral("%1%2").arg(QString::fromLatin1(kInactiveNames[i])).arg(k + 1), i % 2 == 0 ? noneMonths : noneDays, frame5_);
+      f5->addWidget(inactiveLists_[k][i], k, i < 2 ? i : i + 1);
+      connect(inactiveLists_[k][i], &QComboBox::activated, this, [this, k, i](int index) {
+        if (PlayerRecord* p = Player()) SetInactivePeriod(*p, request_.slot, k + 1, kInactive[i], index);
+      });
+    }
+    f5->addWidget(new QLabel(QStringLiteral("to"), frame5_), k, 2);
+  }
+  auto* clear = new QPushButton(QStringLiteral("Clear Inactive Dates"), frame5_);
+  clear->setObjectName(QStringLiteral("Command2"));
+  f5->addWidget(clear, 5, 0, 1, 5);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    if (PlayerRecord* p = Player()) ClearInactiveDates(*p);
+    DisplayPlayer();
+  });
+  layout->addWidget(frame5_, 2, 0, 1, 2);
+
+  transactionRule_ = NamedLabel("TransactionRuleLabel", QStringLiteral("League does not use transaction dates."), page);
+  layout->addWidget(transactionRule_, 3, 0, 1, 2);
+  layout->addWidget(NamedLabel("UsageLabel", QStringLiteral("This Function Only Available When Viewing A Roster"), page), 4, 0, 1, 2);
+  layout->setRowStretch(5, 1);
+  return page;
+}
+
+QTableWidget* PlayerCardWindow::StatGrid(const char* name) const {
+  return findChild<QTableWidget*>(QString::fromLatin1(name));
+}
+
+QWidget* PlayerCardWindow::BuildStatisticsTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setSpacing(2);
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  QFont small = page->font();
+  small.setPointSizeF(8.25);
+  small.setBold(true);
+  const auto add = [&](QVBoxLayout* into, const char* labelName, const char* caption, const char* gridName, int rows) {
+    if (labelName != nullptr) into->addWidget(NamedLabel(labelName, QString::fromLatin1(caption), page));
+    auto* grid = new QTableWidget(page);
+    grid->setObjectName(QString::fromLatin1(gridName));
+    grid->setFont(small);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
+    const int rowHeight = QFontMetrics(small).height() + 3;
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setFixedHeight(rows * rowHeight + 2 * grid->frameWidth());
+    into->addWidget(grid);
+  };
+  add(layout, "Label23", "Current Playoff Series", "PlayoffSeriesGrid", 2);
+  add(layout, "Label1", "Per Game", "GameGrid", 3);
+  add(layout, "Label3", "Road/Home", "HomeRoadGrid", 3);
+  add(layout, "Label2", "Game Highs", "HiGrid", 2);
+  add(layout, "Label4", "Advanced Statistics", "SpecialGrid", 3);
+  auto* middle = new QVBoxLayout;
+  add(left, "Label5", "Shot Chart", "ShotGrid", 9);
+  add(left, "Label22", "Scoring By Period", "QuarterPointsGrid", 6);
+  add(middle, nullptr, nullptr, "TripleDoubleGrid", 23);
+  add(right, "Label16", "Playing Time", "PositionGrid", 7);
+  add(right, "EraAdjustedLabel", "Era Adjusted", "EraAdjustedGrid", 5);
+  for (const char* name : {"Label4", "EraAdjustedLabel"}) {
+    QLabel* opener = Label(name) != nullptr ? Label(name) : page->findChild<QLabel*>(QString::fromLatin1(name));
+    opener->setCursor(Qt::PointingHandCursor);
+    opener->setStyleSheet(QStringLiteral("text-decoration:underline;"));
+    opener->installEventFilter(this);
+  }
+  for (QVBoxLayout* column : {left, middle, right}) {
+    column->addStretch(1);
+    columns->addLayout(column, 1);
+  }
+  layout->addLayout(columns, 1);
+  return page;
+}
+
+void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
+  const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
+  const QColor text = colour(colors_.text);
+  const QColor back = colour(colors_.back);
+  grid->clearContents();
+  grid->setRowCount(g.rows);
+  grid->setColumnCount(g.cols);
+  grid->setStyleSheet(QStringLiteral("QTableWidget{background:%1;}").arg(CssColor(colors_.back)));
+  const int width = grid->viewport()->width() > 0 ? grid->viewport()->width() : grid->width();
+  for (int c = 0; c < g.cols; ++c)
+    grid->setColumnWidth(c, static_cast<int>(g.widths[static_cast<std::size_t>(c)] * width));
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.cols; ++c) {
+      auto* item = new QTableWidgetItem(Q(g.at(r, c)));
+      const bool fixed = (g.fixedRow && r == 0) || (g.fixedColumn && c == 0);
+      item->setForeground(fixed ? text : QColor(Qt::black));
+      item->setBackground(fixed ? back : palette().color(QPalette::Base));
+      // Headers keep their leading blanks and stand right, over their figures.
+      if (!(g.fixedColumn && c == 0)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->setItem(r, c, item);
+    }
+}
+
+void PlayerCardWindow::PaintStatistics() {
+  PlayerRecord* p = Player();
+  if (p == nullptr) return;
+  const int side = request_.side;
+  const int tenths = (side == 1 || side == 2) && request_.slot >= 1 && request_.slot <= RosterBlock::kLastSlot
+                         ? s_.game.Side(side).Players[static_cast<std::size_t>(request_.slot)].PlayingTimes
+                         : -1;
+  PaintGrid(StatGrid("Grid"), BuildSeasonGrid(*p, s_.league.RulesRecord.HideRealStats == 1, s_.game.GameSessionOpen,
+                                              tenths, ScanCareerTotals(s_, *p)));
+  PaintGrid(StatGrid("GameGrid"), BuildPerGameGrid(*p, s_.league.RulesRecord.HideRealStats == 1));
+  PaintGrid(StatGrid("HomeRoadGrid"), BuildRoadHomeGrid(*p));
+  PaintGrid(StatGrid("HiGrid"), BuildHighsGrid(*p));
+  PaintGrid(StatGrid("ShotGrid"), BuildShotChartGrid(*p));
+  PaintGrid(StatGrid("QuarterPointsGrid"), BuildScoringByPeriodGrid(*p));
+  PaintGrid(StatGrid("PositionGrid"), BuildPositionGrid(*p, s_.league.PositionAbbreviations));
+  const RulesRecord& rules = s_.league.RulesRecord;
+  PaintGrid(StatGrid("TripleDoubleGrid"), BuildMilestonesGrid(*p, rules.MinutesPerPeriod, rules.PeriodsPerGame));
+  // One efficiency rating of the league a refresh, for both lines.
+  const PerValues per = PlayerEfficiency(s_.league).Rate(*p, "PLAYER");
+  PaintGrid(StatGrid("SpecialGrid"), BuildAdvancedGrid(*p, rules.HideRealStats == 1, per));
+  const CardGrid era = BuildEraGrid(*p, s_.league.ProEraTable);
+  // A hidden grid keeps its cells out of sight.
+  if (era.shown) PaintGrid(StatGrid("EraAdjustedGrid"), era);
+  StatGrid("EraAdjustedGrid")->setVisible(era.shown);
+  Label("EraAdjustedLabel")->setVisible(era.shown);
+}
+
+void PlayerCardWindow::Build() {
+  auto* main = new QVBoxLayout(this);
+  main->addWidget(BuildHeader());
+
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  picture_ = NamedLabel("PlayerImage", QString(), this);
+  picture_->setToolTip(QStringLiteral(" Click To Assign New Photo "));
+  picture_->setFixedSize(120, 180);
+  picture_->setScaledContents(true);
+  picture_->setStyleSheet(QStringLiteral("border:2px solid black;"));
+  left->addWidget(picture_, 0, Qt::AlignHCenter);
+  injuryHistory_ = new QPushButton(QStringLiteral("Injury History"), this);
+  injuryHistory_->setObjectName(QStringLiteral("InjuryHistoryCommand"));
+  // Not built yet: the injury history report it opens.
+  left->addWidget(injuryHistory_);
+  seasonMode_ = NamedLabel("SeasonModeLabel", QStringLiteral("Regular Season"), this);
+  seasonMode_->setAlignment(Qt::AlignCenter);
+  left->addWidget(seasonMode_);
+  playerList_ = new QListWidget(this);
+  playerList_->setObjectName(QStringLiteral("PlayerList"));
+  playerList_->setMaximumWidth(200);
+  left->addWidget(playerList_, 1);
+  connect(playerList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = playerList_->row(item);
+    if (row < 0 || row >= static_cast<int>(request_.rowSlots.size())) return;
+    request_.slot = request_.rowSlots[static_cast<std::size_t>(row)];
+    DisplayPlayer();
+  });
+  body->addLayout(left);
+
+  auto* ratings = new QVBoxLayout;
+  auto* keyLabel = NamedLabel("RatingsHelpLabel", QStringLiteral(" Ratings Key "), this);
+  keyLabel->setCursor(Qt::PointingHandCursor);
+  keyLabel->installEventFilter(this);
+  ratings->addWidget(keyLabel);
+  ratingsGrid_ = new QTableWidget(25, 3, this);
+  ratingsGrid_->setObjectName(QStringLiteral("RatingsGrid"));
+  ratingsGrid_->horizontalHeader()->hide();
+  ratingsGrid_->verticalHeader()->hide();
+  ratingsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ratingsGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  ratingsGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ratingsGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont bold = ratingsGrid_->font();
+  bold.setBold(true);
+  ratingsGrid_->setFont(bold);
+  ratingsGrid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 2);
+  ratingsGrid_->setColumnWidth(0, 120);
+  ratingsGrid_->setColumnWidth(1, 42);
+  ratingsGrid_->setColumnWidth(2, 4);
+  ratingsGrid_->setFixedWidth(172);
+  ratingsGrid_->setMinimumHeight(26 * (QFontMetrics(bold).height() + 2));
+  ratings->addWidget(ratingsGrid_, 1);
+  body->addLayout(ratings);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  // Not built yet: the game logs and the career history.
+  tabs_->addTab(BuildStatisticsTab(), QStringLiteral("Statistics"));
+  tabs_->addTab(BuildUsageTab(), QStringLiteral("Usage"));
+  tabs_->addTab(new QWidget, QStringLiteral("Game Logs"));
+  tabs_->addTab(new QWidget, QStringLiteral("History"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    if (!filling_) DisplayPlayer();
+  });
+  auto* right = new QVBoxLayout;
+  {
+    // The season statistics grid, over the tabs.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    small.setBold(true);
+    auto* grid = new QTableWidget(this);
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->setFont(small);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setTextElideMode(Qt::ElideNone);
+    const int rowHeight = QFontMetrics(small).height() + 3;
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setFixedHeight(5 * rowHeight + 2 * grid->frameWidth());
+    right->addWidget(grid);
+  }
+  right->addWidget(tabs_, 1);
+  body->addLayout(right, 1);
+  main->addLayout(body, 1);
+
+  auto* buttons = new QHBoxLayout;
+  reportButton_ = new QPushButton(QStringLiteral("View/Print Player Report"), this);
+  reportButton_->setObjectName(QStringLiteral("ViewPrintPlayerReportCommand"));
+  reportButton_->setEnabled(false);  // not built yet: the player report
+  internetButton_ = new QPushButton(QStringLiteral("Internet"), this);
+  internetButton_->setObjectName(QStringLiteral("InternetCommand"));
+  internetButton_->setEnabled(false);  // not built yet: the web search for the player
+  okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+  okButton_->setObjectName(QStringLiteral("Command1"));
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &PlayerCardWindow::OkClicked);
+  buttons->addWidget(reportButton_);
+  buttons->addWidget(internetButton_);
+  buttons->addStretch(1);
+  buttons->addWidget(okButton_);
+  main->addLayout(buttons);
+
+  // The ratings key: a panel over the tabs, hidden until asked for.
+  statKey_ = new QFrame(this);
+  statKey_->setObjectName(QStringLiteral("StatKeyPicture"));
+  statKey_->setStyleSheet(QStringLiteral("QFrame#StatKeyPicture{background:rgb(255,255,192); border:1px solid black;}"));
+  auto* key = new QGridLayout(statKey_);
+  key->addWidget(NamedLabel("Label25", QStringLiteral("Ratings Key"), statKey_), 0, 0);
+  auto* close = NamedLabel("Label24", QStringLiteral("X"), statKey_);
+  close->setCursor(Qt::PointingHandCursor);
+  close->installEventFilter(this);
+  key->addWidget(close, 0, 1, Qt::AlignRight);
+  auto* text = NamedLabel("KeyText", QString(), statKey_);
+  QFont courier(QStringLiteral("Courier New"), 9);
+  courier.setBold(true);
+  courier.setStyleHint(QFont::Monospace);
+  text->setFont(courier);
+  key->addWidget(text, 1, 0, 1, 2);
+  auto* glossary = NamedLabel("Label26", QStringLiteral("Statistics glossary on the web"), statKey_);
+  glossary->setStyleSheet(QStringLiteral("color:blue; text-decoration:underline;"));
+  glossary->setCursor(Qt::PointingHandCursor);
+  glossary->installEventFilter(this);
+  key->addWidget(glossary, 2, 0, 1, 2);
+  statKey_->hide();
+
+  resize(1320, 900);
+}
+
+bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const QString name = watched->objectName();
+    if (name == QLatin1String("RatingsHelpLabel") || name == QLatin1String("Label4") ||
+        name == QLatin1String("EraAdjustedLabel")) {
+      DisplayRatingsKey();
+      return true;
+    }
+    if (name == QLatin1String("Label24")) {
+      statKey_->hide();
+      return true;
+    }
+    if (name == QLatin1String("Label26")) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const bool opened = desktop_.OpenWebPage(Q(LoadWebPages().GlossaryPage));
+      QApplication::restoreOverrideCursor();
+      if (!opened) desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void PlayerCardWindow::DisplayRatingsKey() {
+  QStringList lines;
+  for (const char* line : kRatingsKeyLines) lines << QString::fromLatin1(line);
+  findChild<QLabel*>(QStringLiteral("KeyText"))->setText(lines.join(QLatin1Char('\n')));
+  statKey_->adjustSize();
+  const QRect tabArea = tabs_->geometry();
+  statKey_->move(tabArea.left() + tabArea.width() / 2 - statKey_->width() / 2, tabArea.top() + tabs_->tabBar()->height());
+  statKey_->raise();
+  statKey_->show();
+}
+
+PlayerRecord* PlayerCardWindow::Player() const { return CardPlayer(s_, request_); }
+
+void PlayerCardWindow::Activate(const PlayerCardRequest& request) {
+  request_ = request;
+  filling_ = true;
+  const RulesRecord& rules = s_.league.RulesRecord;
+  const bool dates = rules.UseTransactionDates != 0;
+  transactionRule_->setVisible(!dates);
+  frame2_->setEnabled(dates);
+  frame5_->setEnabled(dates);
+  // Not built yet: the draft window, which keeps the header black and white while it shows.
+  noTeamView_ = false;
+  if (rules.PlayoffMode == 1) {
+    seasonMode_->setText(QStringLiteral("Playoffs"));
+    seasonMode_->setStyleSheet(QStringLiteral("background:red; color:white;"));
+  } else {
+    seasonMode_->setText(QStringLiteral("Regular Season"));
+    seasonMode_->setStyleSheet(QString());
+  }
+  playerList_->clear();
+  if (request_.rowSlots.size() > 1 && (request_.side == 1 || request_.side == 2)) {
+    const RosterBlock& block = s_.Rosters[static_cast<std::size_t>(request_.side)];
+    for (int slot : request_.rowSlots) {
+      const PlayerRecord& p = block[slot >= 0 && slot < RosterBlock::kSlots ? slot : 0];
+      const std::string first = Trim(p.FirstName);
+      playerList_->addItem(Q(first.empty() ? Trim(p.LastName) : Trim(p.LastName) + ", " + first));
+    }
+  }
+  filling_ = false;
+  DisplayPlayer();
+}
+
+void PlayerCardWindow::DisplayPlayer() {
+  if (filling_ || Player() == nullptr) return;
+  filling_ = true;
+  const CardHeader header = BuildCardHeader(s_, request_, noTeamView_);
+  colors_ = header.colors;
+  PaintHeader(header);
+  PaintPicture();
+  if (PlayerRecord* p = Player()) PaintGrid(StatGrid("PlayoffSeriesGrid"), BuildPlayoffSeriesGrid(*p));
+  PaintRatings();
+  PaintStatistics();
+  PaintUsage();
+  injuryHistory_->setVisible(InjuryHistoryFound(s_, *Player(), request_.team));
+  // The labels' new texts take their room at once.
+  if (layout() != nullptr) layout()->activate();
+  filling_ = false;
+}
+
+void PlayerCardWindow::PaintHeader(const CardHeader& h) {
+  setWindowTitle(Q(h.windowTitle));
+  const QString colours = QStringLiteral("color:%1; background:%2;").arg(CssColor(h.colors.text), CssColor(h.colors.back));
+  const QString framed = colours + QStringLiteral(" border:1px solid %1;").arg(CssColor(h.colors.text));
+  QString family = Q(h.fontName);
+  if (!QFontDatabase::families().contains(family)) family = QStringLiteral("Arial");
+  for (const char* name : {"PLAYERLabel", "PositionLabel", "CITYLabel", "OriginalTeamLabel"}) {
+    QFont f = Label(name)->font();
+    f.setFamily(family);
+    Label(name)->setFont(f);
+  }
+  Label("PLAYERLabel")->setText(Q(h.player));
+  Label("PLAYERLabel")->setStyleSheet(framed);
+  Label("NicknameLabel")->setText(Q(h.nickname));
+  Label("NicknameLabel")->setStyleSheet(QStringLiteral("color:%1;").arg(CssColor(h.colors.back)));
+  Label("PositionLabel")->setText(Q(h.position));
+  Label("PositionLabel")->setStyleSheet(framed);
+  Label("CITYLabel")->setText(Q(h.city));
+  Label("CITYLabel")->setStyleSheet(framed);
+  Label("OriginalTeamLabel")->setText(Q(h.originalTeam));
+  Label("LeagueRankLabel")->setText(Q(h.leagueRank));
+  Label("LeagueRankLabel")->setVisible(!h.leagueRank.empty());
+  Label("CareerYearLabel")->setText(Q(h.careerYear));
+  Label("CollegeLabel")->setText(Q(h.college));
+  Label("MiscInfoLabel")->setText(Q(h.misc));
+  Label("MiscInfoLabel2")->setText(Q(h.misc2));
+  Label("PlayerTypeLabel")->setText(Q(h.playerType));
+  Label("AgeLabel")->setText(Q(h.age));
+  Label("HeightWeightLabel")->setText(Q(h.heightWeight));
+  Label("YearLabel")->setText(Q(h.seasonYears));
+  Label("SalaryLabel")->setText(Q(h.salary));
+  Label("InjuryLabel")->setText(Q(h.injury));
+  Label("InjuryLabel")->setStyleSheet(h.injured ? QStringLiteral("color:black; background:red; border:1px solid black;")
+                                                : QStringLiteral("color:black;"));
+  Label("UsageWarningLabel")->setText(Q(h.usageWarning));
+  Label("UsageWarningLabel")->setVisible(!h.usageWarning.empty());
+  // The framed labels keep room for their whole text in their own type.
+  for (const char* name : {"PLAYERLabel", "PositionLabel", "CITYLabel"}) {
+    QLabel* l = Label(name);
+    l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 12);
+  }
+  reportButton_->setText(Q(h.reportCaption));
+  internetButton_->setText(Q(h.internetCaption));
+  const QString accent = QStringLiteral("background:%1;").arg(CssColor(h.colors.accent));
+  accentLine_->setStyleSheet(accent);
+  accentLine2_->setStyleSheet(accent);
+  picture_->setStyleSheet(QStringLiteral("border:2px solid %1;").arg(CssColor(h.colors.back)));
+  // The fixed label column and the grid's empty area take the player label's colours.
+  ratingsGrid_->setStyleSheet(QStringLiteral("QTableWidget{background:%1;}").arg(CssColor(h.colors.back)));
+}
+
+void PlayerCardWindow::PaintPicture() {
+  const CardPicture pic = ChooseCardPicture(s_, request_, [](const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    return reader.canRead();
+  });
+  switch (pic.kind) {
+    case CardPictureKind::Photo:
+    case CardPictureKind::Uniform:
+      picture_->setPixmap(QPixmap(Q(pic.file)));
+      picture_->show();
+      break;
+    case CardPictureKind::Stock:
+      picture_->setPixmap(StockPicture(pic.position));
+      picture_->show();
+      break;
+    case CardPictureKind::None:
+      picture_->clear();
+      picture_->hide();
+      break;
+  }
+  const std::string logo = CardLogoFile(s_, request_.team);
+  const QPixmap logoPicture = logo.empty() ? QPixmap() : QPixmap(Q(logo));
+  logo_->setPixmap(logoPicture);
+  logo_->setVisible(!logoPicture.isNull());
+}
+
+void PlayerCardWindow::PaintRatings() {
+  const auto rows = BuildCardRatings(s_, request_);
+  const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
+  const QColor text = colour(colors_.text);
+  const QColor back = colour(colors_.back);
+  for (int r = 0; r < 25; ++r) {
+    auto* label = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)].label));
+    label->setForeground(text);
+    label->setBackground(back);
+    ratingsGrid_->setItem(r, 0, label);
+    auto* value = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)].value));
+    value->setForeground(Qt::black);
+    value->setBackground(palette().color(QPalette::Base));
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ratingsGrid_->setItem(r, 1, value);
+    ratingsGrid_->setItem(r, 2, new QTableWidgetItem);
+  }
+}
+
+void PlayerCardWindow::PaintUsage() {
+  const UsageDisplay d = DisplayUsage(s_, request_);
+  Select(fatigueList_, d.pullWhenFatigue);
+  SetRed(fatigueList_, d.pullWhenFatigueRed);
+  injuryExemptCheck_->setChecked(d.injuryExempt);
+  if (!d.injuryExemptCaption.empty()) {
+    injuryExemptCheck_->setText(Q(d.injuryExemptCaption));
+    injuryExemptCheck_->setToolTip(Q(d.injuryExemptToolTip));
+    injuryExemptCheck_->setEnabled(d.injuryExemptEnabled);
+  }
+  for (QGroupBox* f : {frame1_, frame2_, frame3_, frame5_}) f->setVisible(d.framesShown);
+  Label("UsageLabel")->setVisible(!d.framesShown);  // it lies beneath the frames
+  const bool flags[] = {d.dontPlayInBlowouts, d.onlyPlayInBlowouts, d.playAtCrunchTime, d.dontPlayAtCrunchTime,
+                        d.dontPlayWhenTired};
+  for (int k = 0; k < 5; ++k) flagChecks_[k]->setChecked(flags[k]);
+  if (!minutesTyping_) minutesText_->setText(Q(d.minutesText));
+  SetRed(minutesText_, d.minutesRed);
+  minutesText_->setToolTip(Q(d.minutesToolTip));
+  for (int k = 0; k < 5; ++k) {
+    positionChecks_[k]->setChecked(d.positions[static_cast<std::size_t>(k)]);
+    SetRed(positionChecks_[k], d.positionRed[static_cast<std::size_t>(k)]);
+  }
+  const int availability[] = {d.startMonth, d.startDay, d.endMonth, d.endDay};
+  const bool reversed = Player() != nullptr && AvailabilityReversed(*Player());
+  for (int i = 0; i < 4; ++i) {
+    Select(availabilityLists_[i], availability[i]);
+    SetRed(availabilityLists_[i], reversed);
+  }
+  activeCheck_->setChecked(d.active);
+  if (!d.periodsShown) return;
+  for (int k = 0; k < 5; ++k) {
+    const auto K = static_cast<std::size_t>(k);
+    Select(offenseLists_[k], d.offense[K]);
+    const int values[] = {d.inactiveStartMonth[K], d.inactiveStartDay[K], d.inactiveStopMonth[K], d.inactiveStopDay[K]};
+    for (int i = 0; i < 4; ++i) Select(inactiveLists_[k][i], values[i]);
+  }
+}
+
+void PlayerCardWindow::Edited(bool refresh) {
+  if (refresh) {
+    DisplayPlayer();
+    return;
+  }
+  // The availability lists only recolour: a start after the end turns them red.
+  const bool reversed = Player() != nullptr && AvailabilityReversed(*Player());
+  for (QComboBox* list : availabilityLists_) SetRed(list, reversed);
+}
+
+void PlayerCardWindow::OkClicked() {
+  statKey_->hide();
+  accept();
+}
+
+void ShowPlayerCard(QWidget* owner, Session& session, Desktop& desktop, const PlayerCardRequest& request) {
+  // The card lives under the program's top window, so it is kept between openings from any list.
+  QWidget* root = owner;
+  while (root != nullptr && root->parentWidget() != nullptr) root = root->parentWidget();
+  PlayerCardWindow* card = nullptr;
+  if (root != nullptr)
+    for (PlayerCardWindow* c : root->findChildren<PlayerCardWindow*>())
+      if (&c->session() == &session) card = c;
+  if (card == nullptr) card = new PlayerCardWindow(session, desktop, root);
+  session.app.CardFromLeaders = request.fromLeaders ? 1 : 0;
+  card->Activate(request);
+  card->exec();
+  session.app.CardFromLeaders = 0;
+}
+
+void OpenPlayerCard(QWidget* owner, Session& session, Desktop& desktop, int side, int slot, const RosterView& view) {
+  const auto count = static_cast<std::size_t>(std::clamp(view.RosterRowCount, 0, static_cast<int>(view.RosterRowSlots.size())));
+  std::vector<int> rows(view.RosterRowSlots.begin(), view.RosterRowSlots.begin() + static_cast<std::ptrdiff_t>(count));
+  ShowPlayerCard(owner, session, desktop, CardForLeaguePlayer(session, side, slot, std::move(rows)));
+}
+
+void OpenPlayerCard(QWidget* owner, Session& session, Desktop& desktop, int side, int slot) {
+  if (slot < RosterBlock::kFirstSlot || slot > RosterBlock::kLastSlot) return;
+  ShowPlayerCard(owner, session, desktop, CardForLeaguePlayer(session, side, slot));
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,123 @@
+#pragma once
+// ZOPLAYERCARD, the player card: one player of a roster block with his header, picture,
+// ratings and the "Usage" tab's settings. It paints what `teams/PlayerCardModel.h` and
+// `teams/PlayerUsage.h` build and hands every edit back to them; the edits change the record
+// in the block only (its owner saves the team). The window is kept between openings, so its
+// tab stays as the user left it. Every player list opens it through `ShowPlayerCard`.
+#include <QDialog>
+#include <array>
+
+#include "teams/PlayerCardGrids.h"
+#include "teams/PlayerCardModel.h"
+#include "teams/PlayerUsage.h"
+#include "teams/RosterView.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace zo::ui {
+
+class Desktop;
+
+class PlayerCardWindow : public QDialog {
+  Q_OBJECT
+ public:
+  PlayerCardWindow(Session& session, Desktop& desktop, QWidget* parent = nullptr);
+
+  // Each showing: the player list, the league's rules on the window, then the refresh.
+  void Activate(const PlayerCardRequest& request);
+  // Rebuilds the whole card for the current player.
+  void DisplayPlayer();
+  void DisplayRatingsKey();
+
+  const PlayerCardRequest& request() const { return request_; }
+  Session& session() const { return s_; }
+
+  // The controls, for tests: labels and other controls by their names.
+  QLabel* Label(const char* name) const;
+  QTabWidget* Tabs() const { return tabs_; }
+  QListWidget* PlayerList() const { return playerList_; }
+  QTableWidget* RatingsGrid() const { return ratingsGrid_; }
+  // A statistics grid by its name ("GameGrid", "ShotGrid", ...).
+  QTableWidget* StatGrid(const char* name) const;
+  QCheckBox* Check(const char* name) const;
+  QComboBox* List(const char* name) const;
+  QLineEdit* MinutesText() const { return minutesText_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QPushButton* InjuryHistoryButton() const { return injuryHistory_; }
+  QFrame* RatingsKey() const { return statKey_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  QWidget* BuildHeader();
+  QWidget* BuildUsageTab();
+  QWidget* BuildStatisticsTab();
+  void PaintGrid(QTableWidget* grid, const CardGrid& cells);
+  void PaintStatistics();
+  void PaintHeader(const CardHeader& h);
+  void PaintPicture();
+  void PaintRatings();
+  void PaintUsage();
+  void Edited(bool refresh);
+  PlayerRecord* Player() const;
+  void OkClicked();
+
+  Session& s_;
+  Desktop& desktop_;
+  PlayerCardRequest request_;
+  bool noTeamView_ = false;
+  bool filling_ = false;        // set while the controls are filled: their signals are not edits
+  bool minutesTyping_ = false;  // the refresh after a minutes edit keeps the typed text
+
+  QLabel* seasonMode_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* logo_ = nullptr;
+  QFrame* accentLine_ = nullptr;
+  QFrame* accentLine2_ = nullptr;
+  QListWidget* playerList_ = nullptr;
+  QTableWidget* ratingsGrid_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* injuryHistory_ = nullptr;
+  QPushButton* reportButton_ = nullptr;
+  QPushButton* internetButton_ = nullptr;
+  QFrame* statKey_ = nullptr;
+  CardColors colors_;
+
+  QGroupBox* frame1_ = nullptr;
+  QGroupBox* frame2_ = nullptr;
+  QGroupBox* frame3_ = nullptr;
+  QGroupBox* frame5_ = nullptr;
+  QLabel* transactionRule_ = nullptr;
+  QLineEdit* minutesText_ = nullptr;
+  QComboBox* fatigueList_ = nullptr;
+  std::array<QCheckBox*, 5> flagChecks_{};
+  std::array<QCheckBox*, 5> positionChecks_{};
+  std::array<QComboBox*, 5> offenseLists_{};
+  std::array<QComboBox*, 4> availabilityLists_{};  // start month, start day, end month, end day
+  std::array<std::array<QComboBox*, 4>, 5> inactiveLists_{};
+  QCheckBox* activeCheck_ = nullptr;
+  QCheckBox* injuryExemptCheck_ = nullptr;
+};
+
+// Opens the card modally on the request's player and returns when it is hidden. The card is
+// kept under the owner's top window between openings. Leader lists set `fromLeaders`.
+void ShowPlayerCard(QWidget* owner, Session& session, Desktop& desktop, const PlayerCardRequest& request);
+
+// The openers of the lists that hold their players in a roster block: the roster window (its
+// grid's rows in their order) and the game screen's lists (a side of the game in progress).
+void OpenPlayerCard(QWidget* owner, Session& session, Desktop& desktop, int side, int slot, const RosterView& view);
+void OpenPlayerCard(QWidget* owner, Session& session, Desktop& desktop, int side, int slot);
+
+}  // namespace zo::ui
