@@ -50,6 +50,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
+#include "ui/league/RulesWindow.h"
 #include "ui/app/FrontPage.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
@@ -216,6 +217,7 @@ void MainWindow::RegisterOpeners() {
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
+  c.RegisterWindow("ZORULESFORM", [this] { ShowRulesWindow(this, s_, desktop_); });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
@@ -278,7 +280,7 @@ void MainWindow::RegisterOpeners() {
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
   // Not built yet: the windows of the other rows (playoffs,
-  // rosters, rules, reports windows and tools): their rows stay
+  // rosters, reports windows and tools): their rows stay
   // disabled until their openers are registered here.
 }
 
