@@ -161,7 +161,7 @@ SlotBoard BuildSlotBoard(const std::vector<TeamRecord>& teams, const RulesRecord
         look.caption = "---";
         look.fill = kSlotBlack;
       }
-      column.slots.push_back(std::move(look));
+      column.rows.push_back(std::move(look));
     }
     board.columns.push_back(std::move(column));
   }

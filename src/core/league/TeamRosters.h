@@ -1,7 +1,7 @@
 #pragma once
 // The team rosters window (the league organiser) without its widgets: the slot board of one
 // page of six divisions built as data from the team table (record mode, sort keys, the order of
-// each division's slots, captions, tips and colours, the columns' left edges), the page
+// each division's rows, captions, tips and colours, the columns' left edges), the page
 // buttons, the league-name rule, the roster-opening check and "Release All Players".
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ int TeamDivision(int team);
 enum class RostersRecordMode { Real = 1, Replay = 2 };
 RostersRecordMode RostersRecordModeOf(const std::vector<TeamRecord>& teams);
 
-// A slot's place in its division: league teams before open slots; the better winning share
+// A slot's place in its division: league teams before open rows; the better winning share
 // first; a team without a win falls by its losses. An open slot counts no share, so the
 // record a deleted team left in its slot never puts it above a league team.
 double RostersSortKey(const TeamRecord& team, RostersRecordMode mode, bool shown);
@@ -61,19 +61,19 @@ struct DivisionColumn {
   int division = 0;
   int left = 0;  // twips
   std::string name;
-  std::vector<SlotLook> slots;  // top to bottom
+  std::vector<SlotLook> rows;  // top to bottom
 };
 
 struct SlotBoard {
   int page = 1;
   std::string caption;  // "Div: 1-6"
   RostersRecordMode mode = RostersRecordMode::Real;
-  std::array<int, 37> divisionCounts{};  // the shown slots per division (1..36)
+  std::array<int, 37> divisionCounts{};  // the shown rows per division (1..36)
   std::vector<DivisionColumn> columns;  // the divisions of the page with a shown slot
 };
 
 // The board of page `page` from the team table (indexed by team number) and the rules, with or
-// without the open slots.
+// without the open rows.
 SlotBoard BuildSlotBoard(const std::vector<TeamRecord>& teams, const RulesRecord& rules, int page, bool openSlots,
                          double frameWidth, double boxWidth);
 

@@ -51,6 +51,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/league/RulesWindow.h"
+#include "ui/league/TeamRostersWindow.h"
 #include "ui/app/FrontPage.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
@@ -218,6 +219,21 @@ void MainWindow::RegisterOpeners() {
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
   c.RegisterWindow("ZORULESFORM", [this] { ShowRulesWindow(this, s_, desktop_); });
+  c.RegisterWindow("ZoRosters2021", [this] {
+    ShowTeamRosters(this, s_, desktop_,
+                    {.switchLeague =
+                         [this](const std::string& folder) {
+                           const LeagueSwitch result = OpenRecentLeagueFolder(s_, folder);
+                           s_.app.LeaderBoardsLoaded = 0;
+                           SetCurrentLabel();
+                           return result.Message;
+                         },
+                     .repaintFrontPage =
+                         [this] {
+                           SetNews();
+                           PaintNews();
+                         }});
+  });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
@@ -280,7 +296,7 @@ void MainWindow::RegisterOpeners() {
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
   // Not built yet: the windows of the other rows (playoffs,
-  // rosters, reports windows and tools): their rows stay
+  // reports windows and tools): their rows stay
   // disabled until their openers are registered here.
 }
 

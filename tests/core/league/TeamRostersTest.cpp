@@ -35,7 +35,7 @@ TeamRecord& Put(std::vector<TeamRecord>& teams, int t, const char* city, int win
 
 std::vector<int> Teams(const DivisionColumn& column) {
   std::vector<int> out;
-  for (const SlotLook& s : column.slots) out.push_back(s.team);
+  for (const SlotLook& s : column.rows) out.push_back(s.team);
   return out;
 }
 
@@ -70,21 +70,21 @@ TEST(TeamRosters, SortKeysRecordsAndCaptions) {
   ASSERT_GE(division1.size(), 6u);
   // Better share first; teams without a win after them by fewer losses; open slots last.
   EXPECT_EQ(std::vector<int>(division1.begin(), division1.begin() + 5), (std::vector<int>{4, 1, 5, 3, 2}));
-  EXPECT_EQ(board.columns[0].slots[0].caption, "Delta 60-22");
-  EXPECT_EQ(board.columns[0].slots[0].tip, " Delta 60-22 ");
-  EXPECT_EQ(board.columns[0].slots[2].caption, "Echo ");  // 0-0: the city and a blank
-  EXPECT_EQ(board.columns[0].slots[5].caption, "-----");
-  EXPECT_EQ(board.columns[0].slots.size(), 20u);  // every slot of the division with open slots
+  EXPECT_EQ(board.columns[0].rows[0].caption, "Delta 60-22");
+  EXPECT_EQ(board.columns[0].rows[0].tip, " Delta 60-22 ");
+  EXPECT_EQ(board.columns[0].rows[2].caption, "Echo ");  // 0-0: the city and a blank
+  EXPECT_EQ(board.columns[0].rows[5].caption, "-----");
+  EXPECT_EQ(board.columns[0].rows.size(), 20u);  // every slot of the division with open slots
 
   // The first replay game anywhere switches every team to replay records.
   teams[5].Wins = 1;
   EXPECT_EQ(RostersRecordModeOf(teams), RostersRecordMode::Replay);
   board = BuildSlotBoard(teams, RulesRecord{}, 1, false, 12000, 1790);
   EXPECT_EQ(Teams(board.columns[0]).front(), 5);
-  EXPECT_EQ(board.columns[0].slots.front().caption, "Echo 1-0");
-  for (const SlotLook& slot : board.columns[0].slots)
+  EXPECT_EQ(board.columns[0].rows.front().caption, "Echo 1-0");
+  for (const SlotLook& slot : board.columns[0].rows)
     if (slot.team == 1) EXPECT_EQ(slot.caption, "Alpha ");  // its real record no longer shows
-  EXPECT_EQ(board.columns[0].slots.size(), 5u);
+  EXPECT_EQ(board.columns[0].rows.size(), 5u);
 
   struct Key {
     int wins, losses;
@@ -148,7 +148,7 @@ TEST(TeamRosters, ColoursNameAndRosterCheck) {
   b.ForeColor = 0x222222;
   teams[3].InLeague = 2;
   const SlotBoard board = BuildSlotBoard(teams, RulesRecord{}, 1, true, 12000, 1000);
-  const auto& slots = board.columns[0].slots;
+  const auto& slots = board.columns[0].rows;
   const auto find = [&](int team) {
     for (const SlotLook& s : slots)
       if (s.team == team) return s;
