@@ -776,10 +776,13 @@ void MainWindow::PaintNews() {
   HideSplashAfterWait();
   if (openingScreenDone_ == 1) return;
   openingScreenDone_ = 1;
-  // Not built yet: the roster, player database and draft windows as opening screens (2, 3, 5).
+  // Not built yet: the player database and draft windows as opening screens (3, 5).
   switch (s_.settings.SettingsRecord.OpeningScreen) {
     case 1:
       QTimer::singleShot(0, this, [this] { RunCommand("SCHEDULEDGAME"); });
+      break;
+    case 2:
+      QTimer::singleShot(0, this, [this] { RunCommand("Teams"); });
       break;
     case 7:
       QTimer::singleShot(0, this, &MainWindow::ShowActiveSeason);

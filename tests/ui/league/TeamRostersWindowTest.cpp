@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,6 +150,34 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
   for (const QString& t : desktop.titles) tips += t == "Did You Know?" ? 1 : 0;
   EXPECT_EQ(tips, 1);
   EXPECT_EQ(main.findChildren<ui::TeamRostersWindow*>().size(), 1u);
+}
+
+// Chosen as the opening screen, the organiser comes up with the main window's first painting.
+TEST(TeamRostersWindow, OpensAsTheOpeningScreen) {
+  Session s;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(s, desktop);
+  const TestLeague league = BuildTestLeague({.teams = 2});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  s.settings.SettingsRecord.OpeningScreen = 2;
+  s.settings.SettingsRecord.OrganizerTipEdition = static_cast<std::int16_t>(s.settings.EditionYear);
+  main.show();
+  QString seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<ui::TeamRostersWindow*>(QApplication::activeModalWidget());
+    if (!w || !seen.isEmpty()) return;
+    seen = w->objectName();
+    EXPECT_TRUE(w->findChild<QCheckBox*>("OpeningCheck")->isChecked());
+    w->findChild<QPushButton*>("Command4")->click();
+  });
+  poll.start(20);
+  main.Activate();
+  QElapsedTimer t;
+  t.start();
+  while (seen.isEmpty() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(seen, "ZoRosters2021");
 }
 
 }  // namespace
