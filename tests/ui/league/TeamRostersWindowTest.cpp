@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -69,7 +70,6 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->isEnabled());
   int shown = 0;
-  const std::string before = LeagueFileBytes(league, "ZOTEAMS");
   WhenShown([&](ui::TeamRostersWindow& w) {
     ++shown;
     EXPECT_EQ(w.windowTitle(), "Team Rosters");
@@ -113,6 +113,23 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
     EXPECT_EQ(s.league.RulesRecord.OrganizerDivisionPage, 5);
     for (int i = 0; i < 5; ++i) w.findChild<QPushButton*>("DivisionCommand(1)")->click();
 
+    // A left click on a team's slot opens its roster.
+    QString roster;
+    QTimer::singleShot(50, [&roster] {
+      if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == "ZOROSTER") {
+        roster = m->objectName();
+        m->close();
+      }
+    });
+    const int team = w.Board()->Board().columns[1].rows[0].team;
+    const QPoint at = w.Board()->SlotRect(team).center();
+    EXPECT_EQ(w.Board()->TeamAt(at), team);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.Board()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Board(), &press);
+    EXPECT_EQ(roster, "ZOROSTER");
+    EXPECT_EQ(s.Rosters[1][1].TeamNumber, team);  // the roster window loaded the team
+
     // An open slot is no roster to open.
     const int openSlot = w.Board()->Board().columns[0].rows.back().team;
     w.OpenRoster(openSlot);
@@ -120,7 +137,12 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
 
     // The removed league is told and nothing changes.
     ASSERT_EQ(w.RecentList()->count(), 2);
+    const std::string teamFile = LeagueFileBytes(league, "ZOTEAMS");
+    const std::string rulesFile = LeagueFileBytes(league, "ZORULES");
     w.ChooseRecent(1);
+    EXPECT_EQ(LeagueFileBytes(league, "ZOTEAMS"), teamFile);
+    EXPECT_EQ(LeagueFileBytes(league, "ZORULES"), rulesFile);
+    EXPECT_EQ(s.settings.RecentLeagues[1], league.leagueFolder);
     EXPECT_EQ(desktop.told.back().toStdString(), gone.string() + "/ is not available!");
     EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
 
@@ -136,7 +158,6 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
   bar->click();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(s.app.SkipNewsPaint, 0);
-  EXPECT_EQ(LeagueFileBytes(league, "ZOTEAMS"), before);
 
   // Shown again: the same window, no second tip.
   WhenShown([&](ui::TeamRostersWindow& w) {
