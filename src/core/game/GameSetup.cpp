@@ -62,29 +62,6 @@ std::string PerGame(int total, int games) {
 
 }  // namespace
 
-std::vector<TeamListLine> SortedTeamList(const std::vector<TeamRecord>& teams) {
-  std::vector<TeamListLine> lines;
-  std::vector<std::string> keys;
-  for (int t = 1; t <= kSetupTeamSlots && t < static_cast<int>(teams.size()); ++t) {
-    if (teams[Index(t)].InLeague != 1) continue;
-    lines.push_back({t, FixedText(teams[Index(t)].City, 20)});
-    keys.push_back(Utf8ToCp1252(lines.back().city));
-  }
-  // The exchange sort keeps the order it gives to cities that compare equal.
-  const auto greater = [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-  };
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    for (std::size_t j = i + 1; j < lines.size(); ++j)
-      if (greater(keys[i], keys[j])) {
-        std::swap(lines[i], lines[j]);
-        std::swap(keys[i], keys[j]);
-      }
-  return lines;
-}
-
 std::string TeamCaption(const TeamRecord& team, bool leagueGame) {
   std::string text = Trim(CStr(static_cast<int>(team.SeasonYear))) + " " + Trim(team.City);
   if (leagueGame && team.Wins + team.Losses >= 1)

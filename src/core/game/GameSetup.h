@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SortedTeamList.h"
 #include "data/TeamFont.h"
 #include "data/TeamRecord.h"
 
@@ -37,11 +38,6 @@ class GameSetupPrompts {
 };
 
 // One line of a side's team list.
-struct TeamListLine {
-  int team = 0;
-  std::string city;  // as stored: 20 characters, trailing blanks kept
-};
-
 // A side's roster panel and team label. Colours are stored team colours (red in the low byte).
 struct RosterPanel {
   std::string caption;  // "Visiting Team" / "Home Team", or the chosen team
@@ -58,10 +54,6 @@ enum class PlayOutcome {
   GameScreen,    // the game is ready for the game screen, which runs it from here on
   PlayedAtOnce,  // two unwatched computer coaches played the game to its end
 };
-
-// The two sides' teams in one list (exchange sort by the stored 20-character city, character
-// code by character code), from a table of 720 records indexed from 1.
-std::vector<TeamListLine> SortedTeamList(const std::vector<TeamRecord>& teams);
 
 // The roster panel's printed lines for roster block `side` holding team `team`.
 std::vector<std::string> RosterPanelLines(const Session& s, int side, int team, bool exhibition);

@@ -50,6 +50,8 @@
 #include "ui/app/Desktop.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
+#include "ui/league/RulesWindow.h"
+#include "ui/league/TeamRostersWindow.h"
 #include "ui/app/FrontPage.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
@@ -216,6 +218,22 @@ void MainWindow::RegisterOpeners() {
   c.Register("ZOAUTOPLAY", [this] { return OpenScheduledGames(); });
   c.Register("ZOGameTeams2008", [this] { return OpenGameTeams(); });
   c.RegisterWindow("ZOSCHEDULE", [this] { OpenScheduleWindow(); });
+  c.RegisterWindow("ZORULESFORM", [this] { ShowRulesWindow(this, s_, desktop_); });
+  c.RegisterWindow("ZoRosters2021", [this] {
+    ShowTeamRosters(this, s_, desktop_,
+                    {.switchLeague =
+                         [this](const std::string& folder) {
+                           const LeagueSwitch result = OpenRecentLeagueFolder(s_, folder);
+                           s_.app.LeaderBoardsLoaded = 0;
+                           SetCurrentLabel();
+                           return result.Message;
+                         },
+                     .repaintFrontPage =
+                         [this] {
+                           SetNews();
+                           PaintNews();
+                         }});
+  });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
@@ -278,7 +296,7 @@ void MainWindow::RegisterOpeners() {
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
   // Not built yet: the windows of the other rows (playoffs,
-  // rosters, rules, reports windows and tools): their rows stay
+  // reports windows and tools): their rows stay
   // disabled until their openers are registered here.
 }
 
@@ -761,10 +779,13 @@ void MainWindow::PaintNews() {
   HideSplashAfterWait();
   if (openingScreenDone_ == 1) return;
   openingScreenDone_ = 1;
-  // Not built yet: the roster, player database and draft windows as opening screens (2, 3, 5).
+  // Not built yet: the player database and draft windows as opening screens (3, 5).
   switch (s_.settings.SettingsRecord.OpeningScreen) {
     case 1:
       QTimer::singleShot(0, this, [this] { RunCommand("SCHEDULEDGAME"); });
+      break;
+    case 2:
+      QTimer::singleShot(0, this, [this] { RunCommand("Teams"); });
       break;
     case 7:
       QTimer::singleShot(0, this, &MainWindow::ShowActiveSeason);

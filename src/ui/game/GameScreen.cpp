@@ -34,7 +34,9 @@
 #include "ui/game/PlayCallingGuide.h"
 #include "ui/game/PromptLine.h"
 #include "game/ComputerCallPrompt.h"
+#include "game/GameScreenMenus.h"
 #include "ui/game/ManualEntryPanel.h"
+#include "ui/league/RulesWindow.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameDisplayWidgets.h"
@@ -642,6 +644,15 @@ void GameScreen::BuildPlayBox() {
   manualEntry_ = std::make_unique<ManualEntryController>(
       s_, *prompts_, displayRandom_, [this] { controller_.DriveAfterTimeout(); }, DeveloperToolsAllowed());
   manualPanel_ = new ManualEntryPanel(this, s_, *manualEntry_, place, drive, DeveloperToolsAllowed());
+  manualPanel_->commands[8]->setEnabled(true);
+  connect(manualPanel_->commands[8], &QPushButton::clicked, this, [this] {
+    if (engineRunning_) return;
+    const MenuOutcome out = RulesClicked(s_);
+    if (out.beep) return desktop_.Beep();
+    ShowRulesWindow(this, s_, desktop_);
+    manualPanel_->Show();
+    RefreshGameScreen(s_);
+  });
   GameInfoTabs* tabs = display_->tabs;
   connect(tabs, &GameInfoTabs::matchByPositionClicked, this, [&c] { c.MatchByPositionClicked(); });
   connect(tabs, &GameInfoTabs::computerSuggestClicked, this, [&c] { c.ComputerSuggestClicked(); });

@@ -15,6 +15,7 @@
 #include "ui/game/GamePreferencesDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/league/RulesWindow.h"
 
 namespace zo::ui {
 
@@ -157,6 +158,11 @@ void GameScreenMenus::Apply(const MenuOutcome& out) {
     desktop_.Tell(screen_, Q(out.saveProblem), Q(out.saveProblem), Desktop::Icon::Warning);
   if (!out.problem.empty()) desktop_.Tell(screen_, Q(out.problem), "Report Not Written", Desktop::Icon::Warning);
   if (out.open == MenuOutcome::Open::Setup) ShowGamePreferences(screen_, s_, desktop_);
+  if (out.open == MenuOutcome::Open::Rules) {
+    // Saved rules are in force at once: the clocks and labels are drawn again by them.
+    ShowRulesWindow(screen_, s_, desktop_);
+    if (hooks_.redraw) hooks_.redraw();
+  }
   if (out.relayout && hooks_.relayout) hooks_.relayout();
   if (out.redraw && hooks_.redraw) hooks_.redraw();
   ShowMarks();
@@ -180,8 +186,6 @@ void GameScreenMenus::ShowMarks() {
   CheckOnly(iconSizes_, m.iconSize);
   uniform_->setChecked(m.uniformInsteadOfPhoto);
   genericPhoto_->setChecked(m.genericPhoto);
-  // Not built yet: the league rules window.
-  rules_->setEnabled(false);
 }
 
 }  // namespace zo::ui

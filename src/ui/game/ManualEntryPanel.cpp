@@ -83,8 +83,8 @@ ManualEntryPanel::ManualEntryPanel(QWidget* screen, Session& s, ManualEntryContr
     place(commands[static_cast<std::size_t>(5 + side)], left + 1440, 1600, 1380, 460);
     place(commands[static_cast<std::size_t>(10 + side)], left + 2880, 1600, 1380, 460);
   }
-  // Not built yet: the entered play ("GO!"), the reset and statistics dialogs, the rules
-  // window.
+  // Not built yet: the entered play ("GO!"), the reset and statistics dialogs. "Rules" is the
+  // game screen's (it opens the league rules window).
   for (const int i : {0, 2, 8, 11, 12}) commands[static_cast<std::size_t>(i)]->setEnabled(false);
   for (int side = 1; side <= 2; ++side)
     connect(commands[static_cast<std::size_t>(3 + side)], &QPushButton::clicked, this,

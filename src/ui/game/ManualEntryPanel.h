@@ -2,8 +2,8 @@
 // The game screen's manual-entry panel (`ManualEntryPicture`): a raised frame laid over the
 // play-by-play panel with the play-time box, "O/D", the two "TO" buttons and the clock buttons.
 // It only shows and forwards: the handlers are the core `ManualEntryController`. Not built yet:
-// the result lists and "GO!" with its dialogs (manual result entry), the rules window and the
-// statistics editor; their buttons stay disabled. Alt+L opens the panel for a developer.
+// the result lists and "GO!" with its dialogs (manual result entry) and the statistics editor;
+// their buttons stay disabled. The game screen enables "Rules" and answers it. Alt+L opens the panel for a developer.
 #include <QObject>
 #include <array>
 #include <functional>

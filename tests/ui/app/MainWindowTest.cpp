@@ -66,7 +66,8 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
     EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::Exhibition ||
                                   cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
-                                  cmd == BarCommand::Compare || cmd == BarCommand::Exit)
+                                  cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
+                                  cmd == BarCommand::Exit)
         << i;
   }
   EXPECT_TRUE(f.window.MenuCommand("LEAGUELEADERS")->isEnabled());
@@ -419,9 +420,10 @@ TEST(MainWindow, NoTeamsMessageNamesOnlyTheCommandsThatAreThere) {
   auto* label = f.window.findChild<QLabel*>("NoTeamsLabel");
   ASSERT_TRUE(label);
   ASSERT_TRUE(f.window.NoTeamsMessageShown());
-  EXPECT_EQ(label->text().toStdString(), NoTeamsMessage({.CreateLeague = true}));
+  // The organiser opens from Organize > Rosters.
+  EXPECT_EQ(label->text().toStdString(), NoTeamsMessage({.Rosters = true, .CreateLeague = true}));
   EXPECT_FALSE(label->text().contains("Install\\Season"));
-  EXPECT_FALSE(label->text().contains("select Rosters"));
+  EXPECT_TRUE(label->text().contains("select Rosters"));
   EXPECT_TRUE(label->text().contains("Utilities\\Create New League"));
   // The message fits in the news panel.
   QWidget* news = label->parentWidget();
@@ -444,7 +446,7 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* rosters = f.window.BarButton(2);  // not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(4);  // "Draft", not built yet: disabled
   ASSERT_TRUE(season->isEnabled());
   ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {

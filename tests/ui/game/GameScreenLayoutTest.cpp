@@ -208,8 +208,8 @@ TEST(GameScreenLayout, MenusSwitchTheCourtAndKeepTheirMarks) {
   f.Action("GenericPhotoOption")->trigger();
   EXPECT_EQ(f.Action("GenericPhotoOption")->isChecked(), s.settings.SettingsRecord.GenericPhoto != 0);
 
-  // Not built yet: the league rules window.
-  EXPECT_FALSE(f.Action("RulesMenu")->isEnabled());
+  // The league rules window opens from here (outside an internet game).
+  EXPECT_TRUE(f.Action("RulesMenu")->isEnabled());
   // The tab strip keeps the tab shown.
   qobject_cast<QTabWidget*>(f.Child("GamescreenTab"))->setCurrentIndex(2);
   ReadSettingsRecord(SettingsFilePath(s.settings), saved);

@@ -77,9 +77,9 @@ TEST(ManualEntryPanelWindow, PlayTimeBoxAndButtons) {
   EXPECT_EQ(p.timeText->text(), "24");
   emit p.timeText->textEdited("-2");
   EXPECT_EQ(p.timeText->text(), "");
-  // Not built yet: "GO!", "Reset", "Rules", "Edit".
-  for (const int i : {0, 2, 8, 11, 12}) EXPECT_FALSE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
-  for (const int i : {3, 4, 5, 6, 7, 9, 10}) EXPECT_TRUE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
+  // Not built yet: "GO!", "Reset", "Edit". "Rules" opens the league rules window.
+  for (const int i : {0, 2, 11, 12}) EXPECT_FALSE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
+  for (const int i : {3, 4, 5, 6, 7, 8, 9, 10}) EXPECT_TRUE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
   EXPECT_EQ(p.commands[9]->text(), "-Sec");
 
   // Before the tip-off nobody has the ball.

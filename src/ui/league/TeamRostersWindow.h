@@ -1,0 +1,114 @@
+#pragma once
+// ZoRosters2021, the team rosters window (the league organiser): one page of six divisions of
+// the league's team slots, painted by `SlotBoardWidget` from the core slot board, with the
+// league's name and logo, the division names, the page buttons, the recent-league switch and
+// the organiser's commands. Not built yet: the team dialogs (create, import, move, delete), the
+// new-league commands, the player database, leaders and free-agent windows; their commands
+// stay disabled.
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "league/TeamRosters.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+class Desktop;
+
+// The slots of the board, painted; a click gives the slot's team number.
+class SlotBoardWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SlotBoardWidget(QWidget* parent = nullptr);
+  void SetBoard(SlotBoard board);
+  const SlotBoard& Board() const { return board_; }
+  // The team number of the slot under `point`, 0 for none.
+  int TeamAt(const QPoint& point) const;
+  // The rectangle of team `team`'s slot (empty when it is not shown).
+  QRect SlotRect(int team) const;
+  // Division boxes' places: the board's column lefts scaled to the widget.
+  int ColumnLeft(const DivisionColumn& column) const;
+  int BoxWidth() const;
+  int RowHeight() const { return 22; }
+
+ signals:
+  void slotPressed(int team, Qt::MouseButton button, const QPoint& global);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  SlotBoard board_;
+};
+
+struct TeamRostersHooks {
+  // Makes `folder` the active league; returns a message to show ("... is not available!"), or
+  // empty.
+  std::function<std::string(const std::string& folder)> switchLeague;
+  // Exit: the front page is built again.
+  std::function<void()> repaintFrontPage;
+};
+
+class TeamRostersWindow : public QDialog {
+  Q_OBJECT
+ public:
+  TeamRostersWindow(Session& session, Desktop& desktop, TeamRostersHooks hooks, QWidget* parent = nullptr);
+
+  void Activate();
+  void BuildTeamList();
+  void PressExit();
+  void StepPage(int delta);
+  void OpenRoster(int team);
+  void ReleaseAll();
+  void ChooseRecent(int index);
+
+  SlotBoardWidget* Board() const { return board_; }
+  QLineEdit* LeagueName() const { return leagueName_; }
+  QComboBox* RecentList() const { return recent_; }
+  QMenu* SingleTeamMenu() const { return singleTeam_; }
+  void reject() override;  // Esc and the close box: Exit
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void PlaceDivisionBoxes();
+  void SaveRulesTold();
+
+  Session& s_;
+  Desktop& desktop_;
+  TeamRostersHooks hooks_;
+  SlotBoardWidget* board_ = nullptr;
+  QLineEdit* leagueName_ = nullptr;
+  std::array<QLineEdit*, 37> divisionNames_{};
+  std::array<QLabel*, 2> logos_{};
+  QGroupBox* pageFrame_ = nullptr;
+  QCheckBox* openSlots_ = nullptr;
+  QCheckBox* opening_ = nullptr;
+  QComboBox* recent_ = nullptr;
+  std::vector<int> recentEntries_;
+  QMenu* singleTeam_ = nullptr;
+  bool filling_ = false;
+};
+
+// Opens the window modally over `parent` (loading it the first time); each opening clears the
+// current team and the sides.
+void ShowTeamRosters(QWidget* parent, Session& session, Desktop& desktop, TeamRostersHooks hooks);
+
+}  // namespace zo::ui

@@ -1,0 +1,205 @@
+// The team rosters window opened from the main window's bar on a test league: its slots by
+// division, open slots, pages, the tip, the league name, the recent-league switch and Exit.
+#include "ui/league/TeamRostersWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "../CaptionTable.h"
+#include "../app/ScriptedDesktop.h"
+#include "data/LeagueLoad.h"
+#include "data/NumText.h"
+#include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
+#include "rosters/TeamTableLoad.h"
+#include "session/Session.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+#include "ui/app/MainWindow.h"
+
+namespace zo::test {
+namespace {
+
+void WhenShown(std::function<void(ui::TeamRostersWindow&)> step) {
+  QTimer::singleShot(0, [step = std::move(step)] {
+    auto* w = qobject_cast<ui::TeamRostersWindow*>(QApplication::activeModalWidget());
+    if (!w) {
+      ADD_FAILURE() << "the team rosters window is not open";
+      if (QWidget* m = QApplication::activeModalWidget()) m->hide();
+      return;
+    }
+    step(*w);
+  });
+}
+
+TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpen) {
+  Session s;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(s, desktop);
+  const TestLeague league = BuildTestLeague({.teams = 4});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  s.league.RulesRecord.LeagueName = "AB";
+  SaveRules(s.league);
+  // A recent league whose folder is gone, and a short entry before it.
+  const fs::path gone = FreshFolder("gone");
+  s.settings.RecentLeagues[1] = league.leagueFolder;
+  s.settings.RecentLeagues[2] = gone.string() + "/";
+  SaveRecentLeagues(s.settings, s.league);
+  fs::remove_all(gone);
+  main.show();
+  main.Activate();
+
+  QPushButton* bar = nullptr;
+  for (QPushButton* b : main.findChildren<QPushButton*>())
+    if (b->text() == "Rosters") bar = b;
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isEnabled());
+  int shown = 0;
+  WhenShown([&](ui::TeamRostersWindow& w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Team Rosters");
+    ExpectCaptions(&w, {{"DivisionSetFrame", "Div: 1-6"},
+                        {"DisplayOpenSlotsCheck", "Display Open Slots"},
+                        {"OpeningCheck", "Opening Screen"},
+                        {"Label4", "Recent"},
+                        {"Command4", "Exit"},
+                        {"RulesCommand", "Rules"},
+                        {"ReleaseAllPlayersMenu", "Release All Players"},
+                        {"SingleTeamOpen", "Open"}});
+    // Four teams in two divisions, by their records.
+    const SlotBoard& board = w.Board()->Board();
+    ASSERT_EQ(board.columns.size(), 2u);
+    EXPECT_EQ(board.columns[0].rows.size(), 2u);
+    for (const DivisionColumn& column : board.columns)
+      for (const SlotLook& slot : column.rows) EXPECT_EQ(slot.kind, SlotKind::Team);
+    EXPECT_TRUE(w.findChild<QLineEdit*>("DivLabel(1)")->isVisible());
+    EXPECT_FALSE(w.findChild<QLineEdit*>("DivLabel(3)")->isVisible());
+    // A two-character name shows, and is kept as, the season year.
+    EXPECT_EQ(w.LeagueName()->text(), "2010");
+    EXPECT_EQ(Trim(s.league.RulesRecord.LeagueName), "2010");
+    // The tip was told once.
+    ASSERT_EQ(desktop.titles.size(), 1u);
+    EXPECT_EQ(desktop.titles.back(), "Did You Know?");
+
+    // Open slots fill both divisions to 20.
+    w.findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+    EXPECT_EQ(s.settings.SettingsRecord.OrganizerOpenSlots, 1);
+    ASSERT_EQ(w.Board()->Board().columns.size(), 6u);
+    for (const DivisionColumn& column : w.Board()->Board().columns) EXPECT_EQ(column.rows.size(), 20u);
+    EXPECT_EQ(w.Board()->Board().columns[0].rows[2].caption, "-----");
+
+    // Pages stop at 1 and 6.
+    w.findChild<QPushButton*>("DivisionCommand(1)")->click();
+    EXPECT_EQ(s.league.RostersDivisionView, 1);
+    for (int i = 0; i < 7; ++i) w.findChild<QPushButton*>("DivisionCommand(2)")->click();
+    EXPECT_EQ(s.league.RostersDivisionView, 6);
+    EXPECT_EQ(w.findChild<QGroupBox*>("DivisionSetFrame")->title(), "Div: 31-36");
+    w.findChild<QPushButton*>("DivisionCommand(1)")->click();
+    EXPECT_EQ(s.league.RulesRecord.OrganizerDivisionPage, 5);
+    for (int i = 0; i < 5; ++i) w.findChild<QPushButton*>("DivisionCommand(1)")->click();
+
+    // A left click on a team's slot opens its roster.
+    QString roster;
+    QTimer::singleShot(50, [&roster] {
+      if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == "ZOROSTER") {
+        roster = m->objectName();
+        m->close();
+      }
+    });
+    const int team = w.Board()->Board().columns[1].rows[0].team;
+    const QPoint at = w.Board()->SlotRect(team).center();
+    EXPECT_EQ(w.Board()->TeamAt(at), team);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.Board()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Board(), &press);
+    EXPECT_EQ(roster, "ZOROSTER");
+    EXPECT_EQ(s.Rosters[1][1].TeamNumber, team);  // the roster window loaded the team
+
+    // An open slot is no roster to open.
+    const int openSlot = w.Board()->Board().columns[0].rows.back().team;
+    w.OpenRoster(openSlot);
+    EXPECT_EQ(desktop.told.back(), "You must right-click a team to open!");
+
+    // The removed league is told and nothing changes.
+    ASSERT_EQ(w.RecentList()->count(), 2);
+    const std::string teamFile = LeagueFileBytes(league, "ZOTEAMS");
+    const std::string rulesFile = LeagueFileBytes(league, "ZORULES");
+    w.ChooseRecent(1);
+    EXPECT_EQ(LeagueFileBytes(league, "ZOTEAMS"), teamFile);
+    EXPECT_EQ(LeagueFileBytes(league, "ZORULES"), rulesFile);
+    EXPECT_EQ(s.settings.RecentLeagues[1], league.leagueFolder);
+    EXPECT_EQ(desktop.told.back().toStdString(), gone.string() + "/ is not available!");
+    EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
+
+    if (const char* shot = std::getenv("ZO_ROSTERS_SCREENSHOT")) {
+      w.findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+      QApplication::processEvents();
+      w.grab().save(QString::fromUtf8(shot));
+      w.findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+    }
+    s.app.SkipNewsPaint = 1;
+    w.findChild<QPushButton*>("Command4")->click();
+  });
+  bar->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(s.app.SkipNewsPaint, 0);
+
+  // Shown again: the same window, no second tip.
+  WhenShown([&](ui::TeamRostersWindow& w) {
+    ++shown;
+    w.findChild<QPushButton*>("Command4")->click();
+  });
+  main.MenuCommand("Teams")->trigger();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(desktop.titles.front(), "Did You Know?");
+  int tips = 0;
+  for (const QString& t : desktop.titles) tips += t == "Did You Know?" ? 1 : 0;
+  EXPECT_EQ(tips, 1);
+  EXPECT_EQ(main.findChildren<ui::TeamRostersWindow*>().size(), 1u);
+}
+
+// Chosen as the opening screen, the organiser comes up with the main window's first painting.
+TEST(TeamRostersWindow, OpensAsTheOpeningScreen) {
+  Session s;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(s, desktop);
+  const TestLeague league = BuildTestLeague({.teams = 2});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  s.settings.SettingsRecord.OpeningScreen = 2;
+  s.settings.SettingsRecord.OrganizerTipEdition = static_cast<std::int16_t>(s.settings.EditionYear);
+  main.show();
+  QString seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<ui::TeamRostersWindow*>(QApplication::activeModalWidget());
+    if (!w || !seen.isEmpty()) return;
+    seen = w->objectName();
+    EXPECT_TRUE(w->findChild<QCheckBox*>("OpeningCheck")->isChecked());
+    w->findChild<QPushButton*>("Command4")->click();
+  });
+  poll.start(20);
+  main.Activate();
+  QElapsedTimer t;
+  t.start();
+  while (seen.isEmpty() && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(seen, "ZoRosters2021");
+}
+
+}  // namespace
+}  // namespace zo::test
