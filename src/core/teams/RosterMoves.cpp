@@ -25,6 +25,11 @@ constexpr const char* kDataBaseFull = "Data base is full!";
 constexpr const char* kTeamFull = "This team is full!";
 
 bool ValidTeam(int team) { return team >= 1 && team <= kLeagueTeamSlots; }
+
+// In a game session nothing saves the team, so these commands are not offered then.
+bool Usable(const Session& s, const RosterMoveTarget& t) {
+  return ValidTeam(t.team) && !s.game.GameSessionOpen && t.side >= 1 && t.side <= 3;
+}
 bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
 
 // The highlighted player, when he is one of the team's own: a highlight left on a player the
@@ -141,7 +146,7 @@ void LeaveTeam(Session& s, const RosterMoveTarget& t, int slot, bool release, Le
 
 RosterMoveResult AllPlayersLeave(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, bool release,
                                  const CommitOptions& options) {
-  if (!ValidTeam(t.team)) return {};
+  if (!Usable(s, t)) return {};
   const std::string city = Trim(s.league.TeamTable[At(t.team)].City);
   const std::string first = release ? "Release all " + city + " players to the free agent pool"
                                     : "Delete all " + city + " players";
@@ -245,7 +250,7 @@ bool RosterChangeAllowed(Session& s, RosterPrompt& prompt) {
 
 RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
                               const CommitOptions& options) {
-  if (!ValidTeam(t.team) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   TeamRecord& team = s.league.TeamTable[At(t.team)];
   if (Trim(team.TeamType) == "D") {
     prompt.Tell("You can't create players for a draft team!", "Invalid Choice!");
@@ -301,7 +306,7 @@ RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMove
 }
 
 RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, const CommitOptions& options) {
-  if (!ValidTeam(t.team) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   if (!ListedPlayerHighlighted(s, t)) {
     prompt.Tell("You must highlight a player!", "");
     return {};
@@ -352,7 +357,7 @@ RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTa
 
 RosterMoveResult DeletePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
                               const CommitOptions& options) {
-  if (!ValidTeam(t.team) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   if (!OwnPlayerHighlighted(s, t)) {
     prompt.Tell("You must highlight a player!", "");
     return {};
@@ -377,7 +382,7 @@ RosterMoveResult DeletePlayer(Session& s, RosterPrompt& prompt, const RosterMove
 
 RosterMoveResult ReleasePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
                                const CommitOptions& options) {
-  if (!ValidTeam(t.team) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
   if (!OwnPlayerHighlighted(s, t)) {
     prompt.Tell("You must highlight a player to release!", "No player highlighted!");
     return {};
@@ -429,7 +434,7 @@ RosterMoveResult SaveAfterFiction(Session& s, RosterPrompt& prompt, const Roster
 // ---- the trade ----
 
 bool TradeAllowed(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t) {
-  if (!ValidTeam(t.team) || !RosterChangeAllowed(s, prompt)) return false;
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return false;
   if (!OwnPlayerHighlighted(s, t)) {
     prompt.Tell("You must highlight a player!", "");
     return false;
@@ -460,6 +465,7 @@ TradeDialogContents TradeContents(const Session& s, const RosterMoveTarget& t) {
 
 TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, int destination,
                          const CommitOptions& options) {
+  if (!Usable(s, t)) return TradeOutcome::Stay;
   if (!OwnPlayerHighlighted(s, t)) {
     prompt.Tell("You must highlight a player!", "");
     return TradeOutcome::Stay;

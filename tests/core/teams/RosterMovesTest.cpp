@@ -209,6 +209,8 @@ TEST_F(RosterMovesFixture, CopyAlwaysAppendsAndKeepsEveryStatistic) {
   freed.TeamNumber = 0;
   WritePlayer(league, freed);
   Played(3, 9);
+  s->Rosters[1].DailyRecords[3].AddDate(1205);
+  const DailyRecord daily = s->Rosters[1].DailyRecords[3];
   const RosterMoveResult r = CopyPlayer(*s, prompt, At(3));
   ASSERT_TRUE(r.changed);
   EXPECT_EQ(PlayerRecords(league), records + 1);
@@ -222,6 +224,8 @@ TEST_F(RosterMovesFixture, CopyAlwaysAppendsAndKeepsEveryStatistic) {
   EXPECT_EQ(copy.Stats[1].Games, 9);
   copy.RecordNumber = source.RecordNumber;
   EXPECT_EQ(EncodeRecord(copy), EncodeRecord(source));
+  // His daily record comes along.
+  EXPECT_EQ(EncodeRecord(fresh->Rosters[1].DailyRecords[13]), EncodeRecord(daily));
   EXPECT_TRUE(prompt.told.empty());
 
   // Nothing highlighted, and a team without an empty entry.
@@ -302,8 +306,9 @@ TEST_F(RosterMovesFixture, DeleteAllAndReleaseAll) {
     for (int slot = 1; slot <= 12; ++slot) numbers.push_back(Slot(slot).RecordNumber);
     for (int slot : {2, 6, 11}) Played(slot, slot);
     prompt.answers = {true, true};
-    const RosterMoveResult r = release ? ReleaseAllPlayers(*s, prompt, At(0)) : DeleteAllPlayers(*s, prompt, At(0));
+    const RosterMoveResult r = release ? ReleaseAllPlayers(*s, prompt, At(4)) : DeleteAllPlayers(*s, prompt, At(4));
     ASSERT_TRUE(r.changed);
+    EXPECT_EQ(r.selected, 0);  // nothing highlighted afterwards
     ASSERT_EQ(PlayerRecords(league), records + 3);
     for (int i = 0; i < 3; ++i) {
       const PlayerRecord agent = ReadPlayer(league, records + 1 + i);
@@ -364,6 +369,24 @@ TEST_F(RosterMovesFixture, NoToAQuestionChangesNothing) {
   EXPECT_EQ(test::LeagueFileBytes(league, "ZOPLAYER"), before);
   EXPECT_EQ(test::LeagueFileBytes(league, "ZOTEAMS"), teams);
   EXPECT_EQ(Slot(2).TeamNumber, team);
+}
+
+// In a game session nothing saves the team: every command does nothing and asks nothing.
+TEST_F(RosterMovesFixture, NothingMovesInAGameSession) {
+  const std::string before = test::LeagueFileBytes(league, "ZOPLAYER");
+  s->game.GameSessionOpen = true;
+  s->league.RulesRecord.RosterWarningEdition = 0;  // a question would fail the test
+  EXPECT_FALSE(CreatePlayer(*s, prompt, At(0)).changed);
+  EXPECT_FALSE(CopyPlayer(*s, prompt, At(2)).changed);
+  EXPECT_FALSE(DeletePlayer(*s, prompt, At(2)).changed);
+  EXPECT_FALSE(ReleasePlayer(*s, prompt, At(2)).changed);
+  EXPECT_FALSE(ReleaseAllPlayers(*s, prompt, At(0)).changed);
+  EXPECT_FALSE(DeleteAllPlayers(*s, prompt, At(0)).changed);
+  EXPECT_FALSE(TradeAllowed(*s, prompt, At(2)));
+  EXPECT_EQ(TradePlayer(*s, prompt, At(2), other), TradeOutcome::Stay);
+  EXPECT_TRUE(prompt.asked.empty());
+  EXPECT_TRUE(prompt.told.empty());
+  EXPECT_EQ(test::LeagueFileBytes(league, "ZOPLAYER"), before);
 }
 
 // A record number at 32000 or beyond is refused, with nothing changed.
@@ -502,6 +525,17 @@ TEST_F(RosterMovesFixture, TradeRefusalsBeforeAnyQuestion) {
 
 // ---- every command's commit stopped after each of its writes ----
 
+// Blocks 1 and 2 as bytes.
+std::vector<std::vector<std::uint8_t>> EncodedBlocks(const Session& s) {
+  std::vector<std::vector<std::uint8_t>> out;
+  for (int side : {1, 2})
+    for (int slot = 1; slot <= 30; ++slot) {
+      out.push_back(EncodeRecord(s.Rosters[static_cast<std::size_t>(side)][slot]));
+      out.push_back(EncodeRecord(s.Rosters[static_cast<std::size_t>(side)].DailyRecords[static_cast<std::size_t>(slot)]));
+    }
+  return out;
+}
+
 TEST(RosterMovesFaults, EachCommandIsAllOrNothing) {
   const std::vector<std::string> files = {"ZOPLAYER", "ZOTEAMS", "ZOgameplan", "ZoDaily", "ZORULES"};
   using Command = std::function<bool(Session&, RosterPrompt&, int team, int other, const CommitOptions&)>;
@@ -565,6 +599,7 @@ TEST(RosterMovesFaults, EachCommandIsAllOrNothing) {
       fs::copy(kept, league.folder, fs::copy_options::recursive);
       auto s = open();
       const auto rosterBefore = s->league.TeamTable[static_cast<std::size_t>(team)].Roster;
+      const auto blocksBefore = EncodedBlocks(*s);
       ScriptedPrompt prompt;
       prompt.answers = c.answers;
       const bool made = c.run(*s, prompt, team, other, CommitOptions{.sync = false, .stopAfterWrites = k});
@@ -575,6 +610,7 @@ TEST(RosterMovesFaults, EachCommandIsAllOrNothing) {
       if (now == before) {
         EXPECT_FALSE(made) << c.name << " stopped after " << k;
         EXPECT_EQ(roster, rosterBefore) << c.name << " stopped after " << k;
+        EXPECT_TRUE(EncodedBlocks(*s) == blocksBefore) << c.name << ": the blocks were not put back after " << k;
       } else {
         EXPECT_EQ(now, after) << c.name << " stopped after " << k;
         EXPECT_EQ(roster, rosterAfter) << c.name << " stopped after " << k;
