@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -125,6 +126,7 @@ TEST(RosterMovesWindow, CreateReleaseAndTradeThroughTheMenus) {
     bool noname = false;
     for (int r = 0; r < rowsAfterCreate; ++r) noname |= f.Name(r, w).startsWith("Noname");
     EXPECT_TRUE(noname);
+    if (const char* shot = std::getenv("ZO_ROSTER_MOVES_SHOT")) w.grab().save(QString(shot) + "-roster.png");
 
     ClickRow(w.Grid(), 0);
     released = nameAt(w, 0);
@@ -138,6 +140,7 @@ TEST(RosterMovesWindow, CreateReleaseAndTradeThroughTheMenus) {
     traded = nameAt(w, 0);
     WhenShown<ui::TradeDialog>([&](ui::TradeDialog& d) {
       d.TeamList()->setCurrentRow(0);
+      if (const char* shot = std::getenv("ZO_ROSTER_MOVES_SHOT")) d.grab().save(QString(shot) + "-trade.png");
       destination = d.TeamList()->item(0)->text();
       f.desktop.Answer(true);
       d.TradeButton()->click();
