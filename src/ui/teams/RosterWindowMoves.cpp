@@ -85,9 +85,9 @@ void RosterWindow::ShowMove(const RosterMoveResult& result) {
 void RosterWindow::TradeClicked() {
   const RosterMoveTarget target{roster_->side(), roster_->team(), roster_->selectedSlot()};
   if (!TradeAllowed(s_, *prompt_, target)) return;
-  const bool traded = ShowTradeDialog(this, s_, desktop_, target);
-  roster_->Highlight(0);
-  if (traded) ShowMove({true, RosterRedraw::All(), 0});
+  ShowTradeDialog(this, s_, desktop_, target);
+  // Whatever the dialog did, nothing is highlighted afterwards.
+  ShowMove({true, RosterRedraw::All(), 0});
 }
 
 void RosterWindow::FictionClicked() {

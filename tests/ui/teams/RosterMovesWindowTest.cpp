@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,9 @@
 #include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "data/EraTable.h"
+#include "data/FictionNames.h"
+#include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TradeDialog.h"
 
@@ -181,6 +185,39 @@ TEST(RosterMovesWindow, CreateReleaseAndTradeThroughTheMenus) {
   EXPECT_NE(destinationTeam, f.team);
   EXPECT_EQ(teamOf[traded], destinationTeam);
   EXPECT_EQ(teamOf.count(released), 0u);
+}
+
+// "Create Fictional Player(s)" lets the generator fill the team's empty roster entries and no
+// more, and the team is saved with the new players.
+TEST(RosterMovesWindow, FictionalPlayersForTheTeamShown) {
+  Fixture f;
+  ASSERT_EQ(LoadEraData(f.s->league.ProEraTable, f.s->league.CollegeEraTable, f.s->settings.EditionYear), "");
+  LoadFictionNameLists(f.s->fictionNames);
+  f.s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(f.s->settings.EditionYear);
+  int rows = 0, saved = 0;
+  const std::string city = Trim(f.s->league.TeamTable[static_cast<std::size_t>(f.team)].City);
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    WhenShown<ui::CreateFictionalPlayerDialog>([&](ui::CreateFictionalPlayerDialog& d) {
+      d.List("QuantityPlayerList")->setEditText("19");
+      d.CreateCommandClick();
+      EXPECT_EQ(f.desktop.told.back(),
+                QString::fromStdString("A Maximum Of 18 Players May Be Created For " + city + "!"));
+      d.List("QuantityPlayerList")->setEditText("2");
+      d.CreateCommandClick();
+    });
+    Entry(w, "PLAYERMENU", "Create Fictional Player(s)")->trigger();
+    rows = w.Grid()->model()->rowCount();
+    // Saved as the generator's window closes, before the roster window does.
+    auto fresh = std::make_unique<Session>();
+    test::OpenTestLeague(*fresh, f.league);
+    LoadTeams(fresh->league);
+    LoadTeam(*fresh, 1, f.team);
+    for (int slot = 1; slot <= 30; ++slot) saved += fresh->Rosters[1][slot].TeamNumber == f.team;
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, false});
+  EXPECT_EQ(rows, 14);
+  EXPECT_EQ(saved, 14);
 }
 
 TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
