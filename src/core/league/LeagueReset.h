@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "data/PlayerStatReset.h"
 
 namespace zo {
 
 struct PlayerRecord;
 struct TeamRecord;
 struct Session;
-
-// Clears stat line `statLine` (1 real season, 2 replay season, 3 current game) of a player
-// with its companion fields; the playoff totals too unless a game is open.
-void ResetPlayerStatSet(PlayerRecord& p, int statLine, bool gameSessionOpen);
 
 // Clears a team's season results and statistics: won-lost and split records, the replay
 // totals, the season counters and tallies, the power rating and the last results. Names,

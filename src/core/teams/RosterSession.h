@@ -112,6 +112,8 @@ class RosterSession {
   RosterRedraw SetShowPhotos(bool on);
   // A click on grid row `row` highlights its player.
   void ClickRow(int row);
+  // Highlights the player of roster slot `slot` (0: none), as a command leaves it.
+  void Highlight(int slot) { selected_ = slot; }
   // A click on the caption of `column`: sorts the view's rows and remembers the sort per tab.
   RosterRedraw ClickHeader(int column);
 

@@ -381,6 +381,7 @@ void RosterWindow::BuildMenus() {
   reports->setObjectName("ReportsMenu");
   for (const char* e : {"Roster", "Scouting", "Salary", "Real Vs Replay", "Draft", "Game Plan", "Injury History"})
     disabled(reports, e);
+  WireMoves();
 }
 
 void RosterWindow::Open() {
@@ -509,6 +510,7 @@ void RosterWindow::PaintMenus() {
   activeInactive_->setEnabled(m.activeInactive);
   computerGm_->setChecked(m.computerGmChecked);
   cpuButton_->setEnabled(m.computerRotation);
+  PaintMoves();
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {

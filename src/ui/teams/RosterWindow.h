@@ -22,6 +22,7 @@ class QAction;
 
 namespace zo {
 struct Session;
+struct RosterMoveResult;
 }
 
 namespace zo::ui {
@@ -67,6 +68,12 @@ class RosterWindow : public QDialog {
   void PaintMenus();
   void SizeColumns();
   void OkClicked();
+  // The Player and Team menus' entries that add and remove players (RosterWindowMoves.cpp).
+  void WireMoves();
+  void PaintMoves();
+  void ShowMove(const RosterMoveResult& result);
+  void TradeClicked();
+  void FictionClicked();
 
   Session& s_;
   Desktop& desktop_;
@@ -100,6 +107,7 @@ class RosterWindow : public QDialog {
   QAction* activeInactive_ = nullptr;
   QAction* computerGm_ = nullptr;
   QList<QAction*> playerEdits_;
+  QList<QAction*> moveEntries_;
   bool painting_ = false;
 };
 

@@ -1,0 +1,568 @@
+#include "teams/RosterMoves.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "session/Session.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/NewTeamSlot.h"
+#include "data/NumText.h"
+#include "data/PlayerStatReset.h"
+#include "data/RecordFile.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+
+namespace zo {
+
+namespace {
+
+constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+constexpr std::size_t kLength = PlayerRecord::kFileLength;
+constexpr const char* kDataBaseFull = "Data base is full!";
+constexpr const char* kTeamFull = "This team is full!";
+
+bool ValidTeam(int team) { return team >= 1 && team <= kLeagueTeamSlots; }
+
+// In a game session nothing saves the team, so these commands are not offered then.
+bool Usable(const Session& s, const RosterMoveTarget& t) {
+  return ValidTeam(t.team) && !s.game.GameSessionOpen && t.side >= 1 && t.side <= 3;
+}
+bool ValidSlot(int slot) { return slot >= RosterBlock::kFirstSlot && slot <= RosterBlock::kLastSlot; }
+
+// The highlighted player, when he is one of the team's own: a highlight left on a player the
+// team no longer lists (deleted, released, traded) counts as none.
+bool OwnPlayerHighlighted(const Session& s, const RosterMoveTarget& t) {
+  if (!ValidTeam(t.team) || !ValidSlot(t.selected)) return false;
+  const PlayerRecord& p = s.Rosters[At(t.side)][t.selected];
+  return s.league.TeamTable[At(t.team)].Roster[At(t.selected - 1)] != 0 && p.TeamNumber == t.team &&
+         p.RecordNumber > 0;
+}
+
+// Copy takes any player the team's roster lists.
+bool ListedPlayerHighlighted(const Session& s, const RosterMoveTarget& t) {
+  if (!ValidTeam(t.team) || !ValidSlot(t.selected)) return false;
+  return s.league.TeamTable[At(t.team)].Roster[At(t.selected - 1)] != 0 &&
+         s.Rosters[At(t.side)][t.selected].RecordNumber > 0;
+}
+
+void ClearPlayingPlan(PlayerRecord& p) {
+  p.DepthChart.fill(0);
+  for (auto& minute : p.RotationGrid) minute.fill(0);
+}
+
+// What a command may change in memory, to put back when its commit fails before the mark.
+class Undo {
+ public:
+  Undo(Session& s, std::initializer_list<int> sides, std::initializer_list<int> teams)
+      : s_(s), loaded_(s.LoadedPlayerRecords), sideTeams_(s.SideTeams), rules_(s.league.RulesRecord),
+        rebuildNews_(s.app.RebuildNews) {
+    for (int side : sides) blocks_.emplace_back(side, s.Rosters[At(side)]);
+    for (int team : teams) teams_.emplace_back(team, s.league.TeamTable[At(team)]);
+  }
+  void Restore() {
+    for (auto& [side, block] : blocks_) s_.Rosters[At(side)] = block;
+    for (auto& [team, record] : teams_) s_.league.TeamTable[At(team)] = record;
+    s_.LoadedPlayerRecords = loaded_;
+    s_.SideTeams = sideTeams_;
+    s_.league.RulesRecord = rules_;
+    s_.app.RebuildNews = rebuildNews_;
+  }
+
+ private:
+  Session& s_;
+  std::vector<std::pair<int, RosterBlock>> blocks_;
+  std::vector<std::pair<int, TeamRecord>> teams_;
+  decltype(Session::LoadedPlayerRecords) loaded_;
+  std::array<int, 4> sideTeams_;
+  RulesRecord rules_;
+  bool rebuildNews_;
+};
+
+enum class Made {
+  No,      // nothing changed: the memory is as before and the user has been told why
+  Yes,     // the commit is made
+  Marked,  // the commit stopped past its mark: opening the league finishes it
+};
+
+// Builds the command's writes into one commit and makes it.
+Made MakeCommit(Session& s, RosterPrompt& prompt, Undo& undo, const CommitOptions& options,
+                const std::function<std::optional<std::string>(LeagueCommit&)>& build) {
+  std::optional<LeagueCommit> commit;
+  try {
+    commit.emplace(s.league.LeagueFolder, WithCaches(options, s.league.Commits.get()));
+    if (const std::optional<std::string> refused = build(*commit)) {
+      undo.Restore();
+      prompt.Tell(*refused, "");
+      return Made::No;
+    }
+    commit->Commit();
+    return Made::Yes;
+  } catch (const std::exception& e) {
+    // Past the mark the writes count as made: opening the league finishes them.
+    if (commit && commit->Marked()) return Made::Marked;
+    undo.Restore();
+    prompt.Tell(std::string("The player file could not be changed: ") + e.what() + "\n\nNothing was changed.", "");
+    return Made::No;
+  }
+}
+
+// The team save as a step of a commit: the refusal's message, or nothing.
+std::optional<std::string> AddSave(Session& s, int side, int team, LeagueCommit& commit) {
+  const SaveTeamResult r = AddTeamSave(s, side, team, commit);
+  if (r.saved()) return std::nullopt;
+  return r.message;
+}
+
+// The leaving step for the player in `slot`: his depth chart and rotation plan go; a player
+// who has played gets a free-agent copy appended and keeps his record on the team marked
+// team + 1000; one who has not leaves the roster with his record rewritten as a free agent
+// (release) or as nobody's (delete).
+void LeaveTeam(Session& s, const RosterMoveTarget& t, int slot, bool release, LeagueCommit& commit) {
+  PlayerRecord& p = s.Rosters[At(t.side)][slot];
+  TeamRecord& team = s.league.TeamTable[At(t.team)];
+  ClearPlayingPlan(p);
+  if (p.OriginalTeamMarker != PlayerRecord::kOriginalTeamDone) {
+    p.OriginalTeamMarker = PlayerRecord::kOriginalTeamDone;
+    p.OriginalTeam = std::to_string(t.team).substr(0, 3);
+  }
+  if (HasPlayed(p)) {
+    const std::int16_t kept = p.RecordNumber;
+    const long long copy = FreeAgentRecordNumber(static_cast<long long>(commit.PlannedLength(kPlayerFile)));
+    p.RecordNumber = static_cast<std::int16_t>(copy);
+    p.TeamNumber = kFreeAgentTeam;
+    commit.WriteRecord(kPlayerFile, kLength, copy, p);
+    team.Roster[At(slot - 1)] = kept;
+    p.RecordNumber = kept;
+    p.TeamNumber = static_cast<std::int16_t>(t.team + kReleasedMark);
+  } else {
+    team.Roster[At(slot - 1)] = 0;
+    p.TeamNumber = release ? kFreeAgentTeam : 0;
+    if (p.RecordNumber > 0) commit.WriteRecord(kPlayerFile, kLength, p.RecordNumber, p);
+  }
+}
+
+RosterMoveResult AllPlayersLeave(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, bool release,
+                                 const CommitOptions& options) {
+  if (!Usable(s, t)) return {};
+  const std::string city = Trim(s.league.TeamTable[At(t.team)].City);
+  const std::string first = release ? "Release all " + city + " players to the free agent pool"
+                                    : "Delete all " + city + " players";
+  if (!prompt.Ask(first + "?", first + "?", true)) return {};
+  const std::string second = release ? "Please confirm! Release all " + city + " players to the free agent pool?"
+                                     : "Please confirm! Delete all " + city + "? This is not reversible!";
+  if (!prompt.Ask(second + "?", second + "?", true)) return {};
+
+  const RosterBlock& block = s.Rosters[At(t.side)];
+  std::vector<int> leaving;
+  int copies = 0;
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+    if (block[slot].TeamNumber != t.team) continue;
+    leaving.push_back(slot);
+    if (HasPlayed(block[slot])) ++copies;
+  }
+  if (leaving.empty()) return {};
+  if (copies > 0 && FreeAgentRecordNumber(PlayerFileLength(s)) + copies - 1 >= kPlayerRecordLimit) {
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return {};
+  }
+  Undo undo(s, {t.side}, {t.team});
+  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    for (int slot : leaving) LeaveTeam(s, t, slot, release, commit);
+    return AddSave(s, t.side, t.team, commit);
+  });
+  if (made == Made::No) return {};
+  return {true, RosterRedraw::All(), 0};
+}
+
+}  // namespace
+
+// ---- shared rules ----
+
+bool HasPlayed(const PlayerRecord& p) { return p.Stats[1].Games != 0; }
+
+long long PlayerFileLength(const Session& s) {
+  const RecordFile file(LeagueFile(s.league, kPlayerFile), kLength);
+  return static_cast<long long>(file.Length());
+}
+
+int OpenRosterSlot(const Session& s, int side, int team) {
+  const RosterBlock& block = s.Rosters[At(side)];
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+    const PlayerRecord& p = block[slot];
+    if (p.TeamNumber == team) continue;
+    const bool keepsPlace = p.TeamNumber == team + kReleasedMark || p.TeamNumber == kFreeAgentTeam;
+    if (!keepsPlace || p.Stats[1].Games == 0) return slot;
+  }
+  return 0;
+}
+
+int EmptyRosterEntry(const TeamRecord& t) {
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
+    if (t.Roster[At(slot - 1)] == 0) return slot;
+  return 0;
+}
+
+long long CreateRecordNumber(const Session& s) {
+  RecordFile file(LeagueFile(s.league, kPlayerFile), kLength);
+  const long long n = file.Count(0.5) + 1;
+  static const std::size_t at = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("TeamNumber"));
+  // Read in runs of records; the lowest free one wins, record n (past the end) counting too.
+  constexpr long long kRun = 256;
+  std::vector<std::uint8_t> buf;
+  for (long long first = 1; first <= n; first += kRun) {
+    const long long count = std::min(kRun, n - first + 1);
+    buf.assign(static_cast<std::size_t>(count) * kLength, 0);
+    file.ReadSlots(first, count, buf);
+    if (buf.size() < static_cast<std::size_t>(count) * kLength) buf.resize(static_cast<std::size_t>(count) * kLength, 0);
+    for (long long i = 0; i < count; ++i) {
+      const std::uint8_t* team = buf.data() + static_cast<std::size_t>(i) * kLength + at;
+      if (team[0] == 0 && team[1] == 0) return first + i;
+    }
+  }
+  return std::max(1LL, n);
+}
+
+long long CopyRecordNumber(long long fileLength) {
+  return RecordCount(static_cast<std::uint64_t>(fileLength), kLength, 0.5) + 1;
+}
+
+long long FreeAgentRecordNumber(long long fileLength) {
+  return RecordCount(static_cast<std::uint64_t>(fileLength), kLength, 0.9) + 1;
+}
+
+bool RosterChangeAllowed(Session& s, RosterPrompt& prompt) {
+  try {
+    return WarnRosterChange(s.league, s.settings.EditionYear, [&prompt](const std::string& title, const std::string& text) {
+             std::string shown = text;
+             std::replace(shown.begin(), shown.end(), '\r', '\n');
+             return prompt.Ask(shown, title, true) ? kAnswerYes : kAnswerNo;
+           }) == kAnswerYes;
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The league rules could not be saved: ") + e.what(), "");
+    return false;
+  }
+}
+
+// ---- Create and Copy ----
+
+RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
+                              const CommitOptions& options) {
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
+  TeamRecord& team = s.league.TeamTable[At(t.team)];
+  if (Trim(team.TeamType) == "D") {
+    prompt.Tell("You can't create players for a draft team!", "Invalid Choice!");
+    return {};
+  }
+  const int slot = OpenRosterSlot(s, t.side, t.team);
+  if (slot == 0) {
+    prompt.Tell(kTeamFull, kTeamFull);
+    return {};
+  }
+  long long number = 0;
+  try {
+    number = CreateRecordNumber(s);
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return {};
+  }
+  if (number >= kPlayerRecordLimit) {
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return {};
+  }
+
+  Undo undo(s, {t.side}, {t.team});
+  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    RosterBlock& block = s.Rosters[At(t.side)];
+    // A new player starts from a cleared record, not from the slot's last occupant.
+    PlayerRecord& p = block[slot];
+    ClearPlayerRecord(p);
+    block.DailyRecords[At(slot)] = DailyRecord{};
+    block.InactivePlayerFlags[At(slot)] = 0;
+    block.DateUnavailable[At(slot)] = 0;
+    block.PlayerNicknames[At(slot)].clear();
+    block.ShootingForms[At(slot)] = 0;
+    p.RecordNumber = static_cast<std::int16_t>(number);
+    team.Roster[At(slot - 1)] = static_cast<std::int16_t>(number);
+    p.SeasonYear = team.SeasonYear;
+    p.FirstName = p.LastName = p.ShortName = "Noname";
+    p.Age = 0;
+    p.HeightFeet = 6;
+    p.HeightInches = 0;
+    p.Weight = 0;
+    p.TeamNumber = static_cast<std::int16_t>(t.team);
+    p.Sex = team.Sex;
+    p.AvailableStartMonth = 1;
+    p.AvailableStartDay = 1;
+    p.AvailableEndMonth = 12;
+    p.AvailableEndDay = 31;
+    return AddSave(s, t.side, t.team, commit);
+  });
+  if (made == Made::No) return {};
+  // Not built yet: the player editor, which opens here on the new player.
+  return {true, RosterRedraw::All(), slot};
+}
+
+RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, const CommitOptions& options) {
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!ListedPlayerHighlighted(s, t)) {
+    prompt.Tell("You must highlight a player!", "");
+    return {};
+  }
+  TeamRecord& team = s.league.TeamTable[At(t.team)];
+  const int entry = EmptyRosterEntry(team);
+  if (entry == 0) {
+    prompt.Tell(kTeamFull, kTeamFull);
+    return {};
+  }
+  long long number = 0;
+  try {
+    number = CopyRecordNumber(PlayerFileLength(s));
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return {};
+  }
+  if (number >= kPlayerRecordLimit) {
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return {};
+  }
+
+  Undo undo(s, {t.side}, {t.team});
+  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    RosterBlock& block = s.Rosters[At(t.side)];
+    // The whole record comes along, his daily record too; only the record number differs.
+    block[entry] = block[t.selected];
+    block[entry].RecordNumber = static_cast<std::int16_t>(number);
+    block.DailyRecords[At(entry)] = block.DailyRecords[At(t.selected)];
+    block.InactivePlayerFlags[At(entry)] = block.InactivePlayerFlags[At(t.selected)];
+    block.DateUnavailable[At(entry)] = block.DateUnavailable[At(t.selected)];
+    block.PlayerNicknames[At(entry)] = block.PlayerNicknames[At(t.selected)];
+    team.Roster[At(entry - 1)] = static_cast<std::int16_t>(number);
+    return AddSave(s, t.side, t.team, commit);
+  });
+  if (made == Made::No) return {};
+  // Read back from the files; a commit that stopped past its mark is not on them yet, and the
+  // block already holds what it will leave there.
+  try {
+    if (made == Made::Yes) LoadTeam(s, t.side, t.team);
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The team could not be read back: ") + e.what(), "");
+  }
+  return {true, RosterRedraw::All(), -1};
+}
+
+// ---- Delete and Release ----
+
+RosterMoveResult DeletePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
+                              const CommitOptions& options) {
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!OwnPlayerHighlighted(s, t)) {
+    prompt.Tell("You must highlight a player!", "");
+    return {};
+  }
+  PlayerRecord& p = s.Rosters[At(t.side)][t.selected];
+  const std::string name = RTrim(p.ShortName);
+  if (HasPlayed(p)) {
+    prompt.Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!");
+    return {};
+  }
+  if (!prompt.Ask("Delete " + name + "?", "Delete " + name + "?", true)) return {};
+  Undo undo(s, {t.side}, {t.team});
+  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    p.TeamNumber = 0;
+    commit.WriteRecord(kPlayerFile, kLength, p.RecordNumber, p);
+    s.league.TeamTable[At(t.team)].Roster[At(t.selected - 1)] = 0;
+    return AddSave(s, t.side, t.team, commit);
+  });
+  if (made == Made::No) return {};
+  return {true, {true, false, false}, -1};
+}
+
+RosterMoveResult ReleasePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
+                               const CommitOptions& options) {
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return {};
+  if (!OwnPlayerHighlighted(s, t)) {
+    prompt.Tell("You must highlight a player to release!", "No player highlighted!");
+    return {};
+  }
+  const PlayerRecord& p = s.Rosters[At(t.side)][t.selected];
+  const std::string name = RTrim(p.FirstName) + " " + RTrim(p.LastName);
+  if (!prompt.Ask("Release " + name + "?", "Release " + name + "?", true)) return {};
+  if (HasPlayed(p) && FreeAgentRecordNumber(PlayerFileLength(s)) >= kPlayerRecordLimit) {
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return {};
+  }
+  Undo undo(s, {t.side}, {t.team});
+  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    LeaveTeam(s, t, t.selected, true, commit);
+    return AddSave(s, t.side, t.team, commit);
+  });
+  if (made == Made::No) return {};
+  return {true, RosterRedraw::All(), 0};
+}
+
+RosterMoveResult ReleaseAllPlayers(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
+                                   const CommitOptions& options) {
+  return AllPlayersLeave(s, prompt, t, true, options);
+}
+
+RosterMoveResult DeleteAllPlayers(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t,
+                                  const CommitOptions& options) {
+  return AllPlayersLeave(s, prompt, t, false, options);
+}
+
+// ---- fictional players ----
+
+int FictionRosterRoom(const TeamRecord& t) {
+  return static_cast<int>(std::count(t.Roster.begin(), t.Roster.end(), std::int16_t{0}));
+}
+
+RosterMoveResult SaveAfterFiction(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t) {
+  if (!ValidTeam(t.team)) return {};
+  s.SideTeams[At(t.side)] = t.team;
+  try {
+    const SaveTeamResult r = SaveTeam(s, t.side, t.team);
+    if (!r.saved()) prompt.Tell(r.message, "");
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The team could not be saved: ") + e.what(), "");
+  }
+  return {true, RosterRedraw::All(), -1};
+}
+
+// ---- the trade ----
+
+bool TradeAllowed(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t) {
+  if (!Usable(s, t) || !RosterChangeAllowed(s, prompt)) return false;
+  if (!OwnPlayerHighlighted(s, t)) {
+    prompt.Tell("You must highlight a player!", "");
+    return false;
+  }
+  return true;
+}
+
+TradeDialogContents TradeContents(const Session& s, const RosterMoveTarget& t) {
+  TradeDialogContents c;
+  const std::string name = ValidSlot(t.selected) ? RTrim(s.Rosters[At(t.side)][t.selected].ShortName) : std::string();
+  c.question = "Trade " + name + " to what team?";
+  c.tradeCaption = "Trade " + name;
+  // Cities compare as stored: 20 characters padded with blanks, by character codes.
+  std::vector<std::pair<int, std::string>> list;
+  for (int team = 1; team <= kLeagueTeamSlots; ++team) {
+    const TeamRecord& rec = s.league.TeamTable[At(team)];
+    if (rec.InLeague != 1 || team == t.team) continue;
+    std::string stored = rec.City.substr(0, 20);
+    stored.resize(20, ' ');
+    list.emplace_back(team, stored);
+  }
+  for (std::size_t a = 0; a < list.size(); ++a)
+    for (std::size_t b = a; b < list.size(); ++b)
+      if (list[a].second > list[b].second) std::swap(list[a], list[b]);
+  for (auto& [team, city] : list) c.teams.emplace_back(team, RTrim(city));
+  return c;
+}
+
+TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, int destination,
+                         const CommitOptions& options) {
+  if (!Usable(s, t)) return TradeOutcome::Stay;
+  if (!OwnPlayerHighlighted(s, t)) {
+    prompt.Tell("You must highlight a player!", "");
+    return TradeOutcome::Stay;
+  }
+  if (!ValidTeam(destination) || destination == t.team || s.league.TeamTable[At(destination)].InLeague != 1) {
+    prompt.Tell("You must select a new team!", "No team selected!");
+    return TradeOutcome::Stay;
+  }
+  const int source = t.team;
+  const int to = t.side == 2 ? 3 : 2;  // the block the destination is loaded in
+  const std::string name = RTrim(s.Rosters[At(t.side)][t.selected].ShortName);
+  const std::string city = RTrim(s.league.TeamTable[At(destination)].City);
+  if (!prompt.Ask("Trade " + name + " to " + city + "?", "Trade " + name + "?", true)) return TradeOutcome::Stay;
+
+  Undo undo(s, {t.side, to}, {source, destination});
+  try {
+    s.SideTeams[At(to)] = destination;
+    LoadTeam(s, to, destination);
+  } catch (const std::exception& e) {
+    undo.Restore();
+    prompt.Tell(std::string("The team could not be read: ") + e.what(), "");
+    return TradeOutcome::Stay;
+  }
+  RosterBlock& from = s.Rosters[At(t.side)];
+  RosterBlock& dest = s.Rosters[At(to)];
+  const auto roomAt = [&](bool releasedWithoutGamesCount) {
+    for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+      const PlayerRecord& p = dest[slot];
+      if (p.TeamNumber == destination) continue;
+      if (p.TeamNumber != destination + kReleasedMark) return slot;
+      if (releasedWithoutGamesCount && p.Stats[1].Games == 0) return slot;
+    }
+    return 0;
+  };
+  // Both room checks and the size check come before anything changes.
+  if (roomAt(false) == 0) {
+    undo.Restore();
+    prompt.Tell(city + " has a full roster!", city + " has a full roster!");
+    return TradeOutcome::Stay;
+  }
+  const bool played = HasPlayed(from[t.selected]);
+  const bool reset = played && prompt.Ask("Reset statistics to zero with his new team?",
+                                          "Reset statistics to zero with his new team?", false);
+  long long number = 0;
+  try {
+    number = FreeAgentRecordNumber(PlayerFileLength(s));
+  } catch (const std::exception& e) {
+    undo.Restore();
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return TradeOutcome::Stay;
+  }
+  if (number >= kPlayerRecordLimit) {
+    undo.Restore();
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return TradeOutcome::Stay;
+  }
+  const int target = roomAt(true);
+  if (target == 0) {
+    undo.Restore();
+    prompt.Tell(city + " has a full roster!", city + " has a full roster!");
+    return TradeOutcome::Stay;
+  }
+
+  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    PlayerRecord& old = from[t.selected];
+    ClearPlayingPlan(old);
+    old.SpecialLineups.fill(0);
+    // His new record on the new team, with a fresh daily record there.
+    dest[target] = old;
+    dest.DailyRecords[At(target)] = DailyRecord{};
+    dest.InactivePlayerFlags[At(target)] = 0;
+    dest.DateUnavailable[At(target)] = 0;
+    dest.PlayerNicknames[At(target)] = from.PlayerNicknames[At(t.selected)];
+    dest.ShootingForms[At(target)] = 0;
+    PlayerRecord& moved = dest[target];
+    moved.RecordNumber = static_cast<std::int16_t>(number);
+    moved.TeamNumber = static_cast<std::int16_t>(destination);
+    if (reset) ResetPlayerStatSet(moved, 2, false);
+    s.league.TeamTable[At(destination)].Roster[At(target - 1)] = static_cast<std::int16_t>(number);
+    // His old record stays with the old team when it carries games he keeps there; else it
+    // is freed.
+    if (!reset && played) {
+      old.TeamNumber = static_cast<std::int16_t>(source + kReleasedMark);
+    } else {
+      old.TeamNumber = 0;
+      s.league.TeamTable[At(source)].Roster[At(t.selected - 1)] = 0;
+      commit.WriteRecord(kPlayerFile, kLength, old.RecordNumber, old);
+    }
+    if (auto refused = AddSave(s, to, destination, commit)) return refused;
+    if (auto refused = AddSave(s, t.side, source, commit)) return refused;
+    // The opening screen checks the player file again.
+    s.league.RulesRecord.PlayerFileCheckedMarker = 0;
+    commit.ReplaceFile(kRulesFile, RulesFileBytes(s.league));
+    s.app.RebuildNews = true;
+    return std::optional<std::string>();
+  });
+  return made == Made::No ? TradeOutcome::Stay : TradeOutcome::Traded;
+}
+
+}  // namespace zo

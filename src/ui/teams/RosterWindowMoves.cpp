@@ -1,0 +1,107 @@
+// The roster window's entries that put players on the team or take them off: Create, Copy,
+// Delete, Release and Trade Player, Create Fictional Player(s), Release All and Delete All
+// Players, and the hidden spreadsheet import (Alt+I). The rules are in teams/RosterMoves.h.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <functional>
+
+#include "session/Session.h"
+#include "teams/RosterMoves.h"
+#include "ui/app/Desktop.h"
+#include "ui/teams/CreateFictionalPlayerDialog.h"
+#include "ui/teams/RosterWindow.h"
+#include "ui/teams/TradeDialog.h"
+
+namespace zo::ui {
+
+namespace {
+
+QAction* Entry(QMenu* menu, const QString& caption) {
+  if (menu == nullptr) return nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+void RosterWindow::WireMoves() {
+  const auto target = [this] { return RosterMoveTarget{roster_->side(), roster_->team(), roster_->selectedSlot()}; };
+  using Command = std::function<RosterMoveResult(const RosterMoveTarget&)>;
+  const auto hook = [&](QMenu* menu, const char* caption, Command run) {
+    QAction* a = Entry(menu, caption);
+    if (a == nullptr) return;
+    moveEntries_ << a;
+    connect(a, &QAction::triggered, this, [this, target, run] { ShowMove(run(target())); });
+  };
+  hook(playerMenu_, "Create Player", [this](const RosterMoveTarget& t) { return CreatePlayer(s_, *prompt_, t); });
+  hook(playerMenu_, "Copy Player", [this](const RosterMoveTarget& t) { return CopyPlayer(s_, *prompt_, t); });
+  hook(playerMenu_, "Delete Player", [this](const RosterMoveTarget& t) { return DeletePlayer(s_, *prompt_, t); });
+  hook(playerMenu_, "Release Player", [this](const RosterMoveTarget& t) { return ReleasePlayer(s_, *prompt_, t); });
+  QMenu* team = findChild<QMenu*>("TEAMMENU");
+  hook(team, "Release All Players", [this](const RosterMoveTarget& t) { return ReleaseAllPlayers(s_, *prompt_, t); });
+  hook(team, "Delete All Players", [this](const RosterMoveTarget& t) { return DeleteAllPlayers(s_, *prompt_, t); });
+  if (QAction* trade = Entry(playerMenu_, "Trade Player")) {
+    moveEntries_ << trade;
+    connect(trade, &QAction::triggered, this, &RosterWindow::TradeClicked);
+  }
+  if (QAction* fiction = Entry(playerMenu_, "Create Fictional Player(s)")) {
+    moveEntries_ << fiction;
+    connect(fiction, &QAction::triggered, this, &RosterWindow::FictionClicked);
+  }
+  // Not built yet: the import window ("Import Players") and the draft window ("Draft
+  // Players"); their entries stay disabled.
+
+  // The spreadsheet import answers only its access key.
+  auto* spreadsheet = new QPushButton("&Import From Spreadsheet", this);
+  spreadsheet->setObjectName("ImportSpreadsheetCommand");
+  spreadsheet->hide();
+  auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
+  connect(key, &QShortcut::activated, spreadsheet, &QPushButton::click);
+  connect(spreadsheet, &QPushButton::clicked, this, [this] {
+    // Not built yet: the spreadsheet import window, which opens here for a developer
+    // (ZO_DEVELOPER=1). Until then every choice is refused.
+    desktop_.Tell(this, "Invalid Choice!", "");
+  });
+}
+
+void RosterWindow::PaintMoves() {
+  const bool usable = roster_->Menus().playerEdits;
+  for (QAction* a : moveEntries_) a->setEnabled(usable);
+}
+
+void RosterWindow::ShowMove(const RosterMoveResult& result) {
+  if (!result.changed) return;
+  if (result.selected >= 0) roster_->Highlight(result.selected);
+  roster_->Redraw();
+  RosterRedraw redraw = result.redraw;
+  redraw.roster = true;
+  Repaint(redraw);
+}
+
+void RosterWindow::TradeClicked() {
+  const RosterMoveTarget target{roster_->side(), roster_->team(), roster_->selectedSlot()};
+  if (!TradeAllowed(s_, *prompt_, target)) return;
+  ShowTradeDialog(this, s_, desktop_, target);
+  // Whatever the dialog did, nothing is highlighted afterwards.
+  ShowMove({true, RosterRedraw::All(), 0});
+}
+
+void RosterWindow::FictionClicked() {
+  const RosterMoveTarget target{roster_->side(), roster_->team(), roster_->selectedSlot()};
+  if (target.team < 1 || target.team > kLeagueTeamSlots || !RosterChangeAllowed(s_, *prompt_)) return;
+  FictionWindowOpening opening;
+  opening.CurrentTeam = target.team;
+  opening.RosterShown = true;
+  opening.RosterSide = target.side;
+  opening.RosterOpenSlots = FictionRosterRoom(s_.league.TeamTable[static_cast<std::size_t>(target.team)]);
+  CreateFictionalPlayerDialog dialog(s_, desktop_, this);
+  dialog.Activate(opening);
+  dialog.exec();
+  ShowMove(SaveAfterFiction(s_, *prompt_, target));
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "session/Session.h"
+#include "data/NumText.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
+#include "support/TestLeague.h"
+#include "ui/app/ScriptedDesktop.h"
+#include "data/EraTable.h"
+#include "data/FictionNames.h"
+#include "ui/teams/CreateFictionalPlayerDialog.h"
+#include "ui/teams/RosterWindow.h"
+#include "ui/teams/TradeDialog.h"
+
+using namespace zo;
+using zo::test::ScriptedDesktop;
+
+namespace {
+
+void ClickRow(QTableView* view, int row) {
+  const QPoint at = view->visualRect(view->model()->index(row, 2)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &press);
+  QApplication::sendEvent(view->viewport(), &release);
+}
+
+QAction* Entry(QWidget& w, const char* menu, const QString& caption) {
+  for (QAction* a : w.findChild<QMenu*>(menu)->actions())
+    if (a->text() == caption) return a;
+  ADD_FAILURE() << "no entry " << caption.toStdString();
+  return nullptr;
+}
+
+// Runs `drive` on the modal window of type W once it is shown.
+template <class W>
+void WhenShown(std::function<void(W&)> drive) {
+  QTimer::singleShot(0, [drive] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (w == nullptr) {
+      ADD_FAILURE() << "the window was not shown";
+      return;
+    }
+    drive(*w);
+    if (w->isVisible()) w->reject();
+  });
+}
+
+struct Fixture {
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  test::TestLeague league = test::BuildTestLeague({.teams = 3});
+  ScriptedDesktop desktop;
+  int team = league.teams[0];
+
+  Fixture() {
+    test::OpenTestLeague(*s, league);
+    LoadTeams(s->league);
+    s->settings.SettingsRecord.PositionTipMarker = 99;
+    s->settings.SettingsRecord.ModifyTeamTipMarker = 99;
+  }
+  QString Name(int row, const ui::RosterWindow& w) const {
+    return w.Grid()->model()->index(row, 2).data().toString();
+  }
+};
+
+TEST(TradeDialog, CaptionsAndTheOtherTeams) {
+  Fixture f;
+  LoadTeam(*f.s, 1, f.team);
+  const std::string name = Trim(f.s->Rosters[1][3].ShortName);
+  ui::TradeDialog dialog(*f.s, f.desktop, {1, f.team, 3});
+  EXPECT_EQ(dialog.objectName(), "ZOTRADEPLAYER");
+  const QString question = QString::fromStdString("Trade " + name + " to what team?");
+  EXPECT_EQ(dialog.windowTitle(), question);
+  EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), question);
+  EXPECT_EQ(dialog.findChild<QPushButton*>("TRADECommand")->text(), QString::fromStdString("Trade " + name));
+  EXPECT_EQ(dialog.findChild<QPushButton*>("CANCELCommand")->text(), "&Cancel");
+  QStringList cities;
+  for (int i = 0; i < dialog.TeamList()->count(); ++i) cities << dialog.TeamList()->item(i)->text();
+  QStringList expected;
+  for (int t : {f.league.teams[1], f.league.teams[2]})
+    expected << QString::fromStdString(Trim(f.s->league.TeamTable[static_cast<std::size_t>(t)].City));
+  expected.sort();
+  EXPECT_EQ(cities, expected);
+  // Trade with no team chosen: told, and the dialog stays.
+  dialog.TradeButton()->click();
+  EXPECT_EQ(f.desktop.told, (std::vector<QString>{"You must select a new team!"}));
+  EXPECT_EQ(f.desktop.titles, (std::vector<QString>{"No team selected!"}));
+  EXPECT_FALSE(dialog.Traded());
+}
+
+// A new user creates a player, releases one and trades another through the menus; the league,
+// opened again, holds each of them once.
+TEST(RosterMovesWindow, CreateReleaseAndTradeThroughTheMenus) {
+  Fixture f;
+  std::string released, traded;
+  QString destination;
+  // The full name of the player on a grid row, as the league files hold him.
+  const auto nameAt = [&](ui::RosterWindow& w, int row) {
+    const PlayerRecord& p = f.s->Rosters[1][w.roster().view().rows[static_cast<std::size_t>(row)].slot];
+    return Trim(p.FirstName) + " " + Trim(p.LastName);
+  };
+  int rowsAfterCreate = 0, rowsAfterRelease = 0, rowsAfterTrade = 0;
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    const int rows = w.Grid()->model()->rowCount();
+    EXPECT_EQ(rows, 12);
+    // The first change of the edition asks before it goes on.
+    f.desktop.Answer(true);
+    Entry(w, "PLAYERMENU", "Create Player")->trigger();
+    ASSERT_EQ(f.desktop.asked.size(), 1u);
+    EXPECT_TRUE(f.desktop.asked[0].startsWith("Warning! Making league roster changes"));
+    rowsAfterCreate = w.Grid()->model()->rowCount();
+    bool noname = false;
+    for (int r = 0; r < rowsAfterCreate; ++r) noname |= f.Name(r, w).startsWith("Noname");
+    EXPECT_TRUE(noname);
+    if (const char* shot = std::getenv("ZO_ROSTER_MOVES_SHOT")) w.grab().save(QString(shot) + "-roster.png");
+
+    ClickRow(w.Grid(), 0);
+    released = nameAt(w, 0);
+    f.desktop.Answer(true);
+    Entry(w, "PLAYERMENU", "Release Player")->trigger();
+    EXPECT_TRUE(f.desktop.asked.back().startsWith("Release "));
+    rowsAfterRelease = w.Grid()->model()->rowCount();
+    EXPECT_EQ(w.roster().selectedSlot(), 0);
+
+    ClickRow(w.Grid(), 0);
+    traded = nameAt(w, 0);
+    WhenShown<ui::TradeDialog>([&](ui::TradeDialog& d) {
+      d.TeamList()->setCurrentRow(0);
+      if (const char* shot = std::getenv("ZO_ROSTER_MOVES_SHOT")) d.grab().save(QString(shot) + "-trade.png");
+      destination = d.TeamList()->item(0)->text();
+      f.desktop.Answer(true);
+      d.TradeButton()->click();
+      EXPECT_FALSE(d.isVisible());
+    });
+    Entry(w, "PLAYERMENU", "Trade Player")->trigger();
+    rowsAfterTrade = w.Grid()->model()->rowCount();
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, false});
+  EXPECT_EQ(rowsAfterCreate, 13);
+  EXPECT_EQ(rowsAfterRelease, 12);
+  EXPECT_EQ(rowsAfterTrade, 11);
+  EXPECT_TRUE(f.desktop.told.empty()) << f.desktop.told.front().toStdString();
+
+  // Opened again: every player of a team once, on one team only; the released one a free agent
+  // and the traded one at his new team.
+  auto fresh = std::make_unique<Session>();
+  test::OpenTestLeague(*fresh, f.league);
+  LoadTeams(fresh->league);
+  std::map<std::string, int> teamOf;
+  std::set<int> records;
+  for (int t : f.league.teams) {
+    LoadTeam(*fresh, 1, t);
+    for (int slot = 1; slot <= 30; ++slot) {
+      const PlayerRecord& p = fresh->Rosters[1][slot];
+      if (p.TeamNumber != t) continue;
+      EXPECT_TRUE(records.insert(p.RecordNumber).second) << p.RecordNumber;
+      const std::string key = Trim(p.FirstName) + " " + Trim(p.LastName);
+      EXPECT_EQ(teamOf.count(key), 0u) << key;
+      teamOf[key] = t;
+    }
+  }
+  int destinationTeam = 0;
+  for (int t : f.league.teams)
+    if (QString::fromStdString(Trim(fresh->league.TeamTable[static_cast<std::size_t>(t)].City)) == destination)
+      destinationTeam = t;
+  EXPECT_NE(destinationTeam, f.team);
+  EXPECT_EQ(teamOf[traded], destinationTeam);
+  EXPECT_EQ(teamOf.count(released), 0u);
+}
+
+// "Create Fictional Player(s)" lets the generator fill the team's empty roster entries and no
+// more, and the team is saved with the new players.
+TEST(RosterMovesWindow, FictionalPlayersForTheTeamShown) {
+  Fixture f;
+  ASSERT_EQ(LoadEraData(f.s->league.ProEraTable, f.s->league.CollegeEraTable, f.s->settings.EditionYear), "");
+  LoadFictionNameLists(f.s->fictionNames);
+  f.s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(f.s->settings.EditionYear);
+  int rows = 0, saved = 0;
+  const std::string city = Trim(f.s->league.TeamTable[static_cast<std::size_t>(f.team)].City);
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    WhenShown<ui::CreateFictionalPlayerDialog>([&](ui::CreateFictionalPlayerDialog& d) {
+      d.List("QuantityPlayerList")->setEditText("19");
+      d.CreateCommandClick();
+      EXPECT_EQ(f.desktop.told.back(),
+                QString::fromStdString("A Maximum Of 18 Players May Be Created For " + city + "!"));
+      d.List("QuantityPlayerList")->setEditText("2");
+      d.CreateCommandClick();
+    });
+    Entry(w, "PLAYERMENU", "Create Fictional Player(s)")->trigger();
+    rows = w.Grid()->model()->rowCount();
+    // Saved as the generator's window closes, before the roster window does.
+    auto fresh = std::make_unique<Session>();
+    test::OpenTestLeague(*fresh, f.league);
+    LoadTeams(fresh->league);
+    LoadTeam(*fresh, 1, f.team);
+    for (int slot = 1; slot <= 30; ++slot) saved += fresh->Rosters[1][slot].TeamNumber == f.team;
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, false});
+  EXPECT_EQ(rows, 14);
+  EXPECT_EQ(saved, 14);
+}
+
+TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
+  Fixture f;
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    for (const char* e : {"Create Player", "Copy Player", "Delete Player", "Trade Player", "Release Player",
+                          "Create Fictional Player(s)"})
+      EXPECT_TRUE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
+    for (const char* e : {"Draft Players", "Import Players"})
+      EXPECT_FALSE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
+    for (const char* e : {"Release All Players", "Delete All Players"})
+      EXPECT_TRUE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
+    EXPECT_FALSE(Entry(w, "TEAMMENU", "Release/Delete Multiple Players")->isEnabled());
+    auto* hidden = w.findChild<QPushButton*>("ImportSpreadsheetCommand");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->text(), "&Import From Spreadsheet");
+    EXPECT_FALSE(hidden->isVisible());
+    hidden->click();  // what its access key Alt+I does
+    EXPECT_EQ(f.desktop.told, (std::vector<QString>{"Invalid Choice!"}));
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, false});
+
+  // A game chosen: nothing saves the team, so none of these entries may be used.
+  f.s->game.GameSessionOpen = true;
+  f.s->game.Period = 2;
+  LoadTeam(*f.s, 1, f.team);
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    for (const char* e : {"Create Player", "Trade Player", "Release Player", "Create Fictional Player(s)"})
+      EXPECT_FALSE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
+    for (const char* e : {"Release All Players", "Delete All Players"})
+      EXPECT_FALSE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, true});
+}
+
+}  // namespace
