@@ -12,6 +12,7 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "teams/RosterView.h"
+#include "RosterPagesBench.h"
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
@@ -106,5 +107,6 @@ int main(int argc, char** argv) {
     std::printf("  tab %2d %-8s %.3f ms\n", tab, zo::RosterTabCaption(tab, league.TeamTable[team]).c_str(), ms);
   }
   std::printf("slowest tab %.3f ms (goal under 5 ms); rows built %zu\n", worst, rows);
+  zo::bench::RunRosterPagesBench(s, team, rounds);
   return 0;
 }

@@ -19,6 +19,7 @@ class QTabBar;
 class QTableView;
 class QTableWidget;
 class QAction;
+class QBoxLayout;
 
 namespace zo {
 struct Session;
@@ -27,6 +28,10 @@ struct Session;
 namespace zo::ui {
 
 class Desktop;
+class RosterHeaderPictures;
+class RosterHistoryPage;
+class RosterPhotoBar;
+class RosterTeamPage;
 
 class RosterWindow : public QDialog {
   Q_OBJECT
@@ -47,6 +52,9 @@ class RosterWindow : public QDialog {
   QComboBox* TeamList() const { return teamList_; }
   QLabel* Label(const char* name) const;
   QMenu* PlayerMenu() const { return playerMenu_; }
+  RosterTeamPage* TeamPage() const { return teamPage_; }
+  RosterHistoryPage* HistoryPage() const { return historyPage_; }
+  RosterPhotoBar* PhotoBar() const { return photoBar_; }
 
   // The close box and Escape: the team is saved by the rule of `RosterSession::Close`.
   void reject() override;
@@ -67,6 +75,12 @@ class RosterWindow : public QDialog {
   void PaintMenus();
   void SizeColumns();
   void OkClicked();
+  // The Team and History pages, the photo bar and the header pictures (RosterWindowPages.cpp).
+  void BuildPages(QBoxLayout* middle, QBoxLayout* outer);
+  void PaintPages();
+  void PaintHistory();
+  void PaintPhotoBar();
+  void PlacePictures();
 
   Session& s_;
   Desktop& desktop_;
@@ -100,6 +114,10 @@ class RosterWindow : public QDialog {
   QAction* activeInactive_ = nullptr;
   QAction* computerGm_ = nullptr;
   QList<QAction*> playerEdits_;
+  RosterTeamPage* teamPage_ = nullptr;
+  RosterHistoryPage* historyPage_ = nullptr;
+  RosterPhotoBar* photoBar_ = nullptr;
+  std::unique_ptr<RosterHeaderPictures> pictures_;
   bool painting_ = false;
 };
 
