@@ -1,6 +1,7 @@
 #include "ui/teams/RosterPages.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -238,9 +239,10 @@ constexpr int kPhotoTop = 60;
 
 RosterPhotoBar::RosterPhotoBar(QWidget* parent) : QWidget(parent) {
   setObjectName("PlayerPhotoBox");
-  setFixedHeight(Pixels(kPhotoTop + kPhotoHeight) + 50);
   QFont small = font();
   small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1.5));
+  // The photos, their three caption lines, and a strip for the "Generic" box below.
+  captionHeight_ = 3 * QFontMetrics(small).lineSpacing() + 4;
   for (int k = 1; k <= kPhotoBarMax; ++k) {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("PlayerImage%1").arg(k));
@@ -258,7 +260,9 @@ RosterPhotoBar::RosterPhotoBar(QWidget* parent) : QWidget(parent) {
   // Kept from the window's design; nothing reads it.
   generic_ = new QCheckBox("Generic", this);
   generic_->setObjectName("GenericCheck");
-  generic_->move(2, height() - generic_->sizeHint().height() - 2);
+  const int strip = generic_->sizeHint().height();
+  setFixedHeight(Pixels(kPhotoTop + kPhotoHeight) + 2 + captionHeight_ + strip + 2);
+  generic_->move(2, height() - strip - 1);
 }
 
 int RosterPhotoBar::LayOut(int widthPixels, double photoAspectRatio) {
@@ -274,7 +278,7 @@ int RosterPhotoBar::LayOut(int widthPixels, double photoAspectRatio) {
     if (static_cast<std::size_t>(k) > layout.labelLefts.size()) continue;
     const auto i = static_cast<std::size_t>(k - 1);
     image->setGeometry(Pixels(layout.imageLefts[i]), Pixels(kPhotoTop), Pixels(imageWidth), Pixels(kPhotoHeight));
-    caption->setGeometry(Pixels(layout.labelLefts[i]), captionTop, Pixels(kCaptionWidth), height() - captionTop - 2);
+    caption->setGeometry(Pixels(layout.labelLefts[i]), captionTop, Pixels(kCaptionWidth), captionHeight_);
   }
   generic_->raise();
   return capacity_;

@@ -88,6 +88,7 @@ class RosterPhotoBar : public QWidget {
   std::array<QLabel*, kPhotoBarMax> captions_{};
   QCheckBox* generic_ = nullptr;
   int capacity_ = 0;
+  int captionHeight_ = 0;
 };
 
 // The header's pictures: the logo stands in the header's row before the team name; the others

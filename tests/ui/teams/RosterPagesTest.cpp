@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -107,12 +109,27 @@ struct Fixture {
     t.ArenaPictureMarker = TeamRecord::kArenaPictureDone;
     plan.AlternateAbbreviationsMarker = GamePlanRecord::kAlternateAbbreviationsDone;
     plan.UniformFilesMarker = GamePlanRecord::kUniformFilesDone;
+    plan.CoachPhotoMarker = GamePlanRecord::kCoachPhotoDone;
     t.LogoFile = "crest.bmp";
     t.ArenaPictureFile = "arena.bmp";
     SavePicture(media / "logos" / "crest.bmp", "BMP", Qt::darkRed);
     SavePicture(media / "arenas" / "arena.bmp", "BMP", Qt::darkGreen);
     plan.UniformFiles = {"", "home.bmp"};
     SavePicture(media / "uniforms" / "home.bmp", "BMP", Qt::white);
+    // A coach photo that cannot be decoded is not shown.
+    plan.CoachPhotoFile = "coach.jpg";
+    std::ofstream(fs::path(st.PhotoFolder) / "coach.jpg") << std::string(500, 'x');
+    // The second team: an arena and a logo that cannot be decoded (shown, empty).
+    const int second = league.teams[1];
+    TeamRecord& t2 = s->league.TeamTable[static_cast<std::size_t>(second)];
+    GamePlanRecord& plan2 = s->league.GamePlans[static_cast<std::size_t>(second)];
+    t2.LogoNameMarker = TeamRecord::kLogoNameDone;
+    t2.ArenaPictureMarker = TeamRecord::kArenaPictureDone;
+    plan2.UniformFilesMarker = GamePlanRecord::kUniformFilesDone;
+    plan2.UniformFiles = {"", ""};
+    t2.ArenaPictureFile = "arena.bmp";
+    t2.LogoFile = "broken.gif";
+    std::ofstream(media / "logos" / "broken.gif") << std::string(100, 'x');
 
     // Three seasons of the team under its own and an older abbreviation, one of another team.
     const std::string abbreviation = Trim(t.Abbreviation);
@@ -233,6 +250,20 @@ TEST(RosterPages, HeaderPicturesAndThePhotoBar) {
     // The arena after the home uniform and the logo: twice as wide as high.
     EXPECT_NEAR(arena->x(), start + home->width() + 7 + logo->width() + 7, 2);
     EXPECT_NEAR(arena->width(), 2 * name->height(), 2);
+
+    EXPECT_TRUE(w.roster().view().header.pictures.coach.shown);
+    EXPECT_TRUE(coach->isHidden());  // its file cannot be decoded
+
+    // Another team: the pictures follow its name.
+    const int index = w.TeamList()->findData(f.league.teams[1]);
+    ASSERT_GE(index, 0);
+    emit w.TeamList()->activated(index);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_TRUE(logo->pixmap().isNull());
+    EXPECT_FALSE(home->isVisible());
+    EXPECT_TRUE(arena->isVisible());
+    EXPECT_NEAR(arena->x(), name->x() + name->width() + 7 + logo->width() + 7, 2);
+    emit w.TeamList()->activated(w.TeamList()->findData(f.team));
 
     ui::RosterPhotoBar* bar = w.PhotoBar();
     EXPECT_TRUE(bar->isVisible());
