@@ -100,6 +100,8 @@ RosterTeamPage::RosterTeamPage(QWidget* parent) : QWidget(parent) {
   layout->addWidget(recent_, 5);
   layout->addWidget(upcoming_, 3);
   layout->addWidget(ranks_, 3);
+  // Their columns share the grid's width: no sideways scrolling.
+  for (QTableWidget* grid : {recent_, upcoming_, ranks_}) grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SetHeadings(recent_, kRecentGamesColumns);
   SetHeadings(upcoming_, kUpcomingGamesColumns);
   SetHeadings(ranks_, kRankColumns);
