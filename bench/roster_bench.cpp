@@ -1,7 +1,8 @@
 // Roster window redraw speed: a league of 720 teams with a season's results and schedule, the
 // front page's team table and power rankings, and a 30-player team in block 1. Builds every tab
 // of the roster window for that team and prints the milliseconds a build takes, per tab. The
-// goal: under 5 ms a tab.
+// goal: under 5 ms a tab. Then the Team tab's grids and the History tab over an encyclopedia
+// of 36,000 seasons (RosterPagesBench.h; the goal: under 100 ms).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
