@@ -2,7 +2,9 @@
 // front page's team table and power rankings, and a 30-player team in block 1. Builds every tab
 // of the roster window for that team and prints the milliseconds a build takes, per tab. The
 // goal: under 5 ms a tab. The Career tab reads an encyclopedia of 100,000 seasons, written to a
-// scratch data root first, ten of them each player's: its goal is under 50 ms.
+// scratch data root first, ten of them each player's: its goal is under 50 ms. Then the Team tab's
+// grids and the History tab over an encyclopedia of 36,000 seasons (RosterPagesBench.h; the goal:
+// under 100 ms).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "data/RecordFile.h"
 #include "teams/PlayerLookup.h"
 #include "teams/RosterView.h"
+#include "RosterPagesBench.h"
 
 namespace {
 
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
   std::printf("Career over %zu encyclopedia records %.3f ms (goal under 50 ms); index built in %.1f ms; "
               "first row's career games %s\n",
               s.frontPage.EncyclopediaIndex.size(), career, indexMs, games.c_str());
+  zo::bench::RunRosterPagesBench(s, team, rounds);
   std::filesystem::remove_all(scratch);
   return 0;
 }

@@ -8,6 +8,16 @@
 
 namespace zo {
 
+PointSpreadLine PointSpreadOf(double visitorRating, double homeRating, bool neutralCourt) {
+  double spread = visitorRating - homeRating;
+  if (!neutralCourt) spread -= 3.5;  // the home court's edge
+  PointSpreadLine line;
+  line.PointSpread = static_cast<double>(Int(spread + 0.5));
+  if (line.PointSpread >= 0.5) line.SpreadFavorite = 1;
+  else if (line.PointSpread <= -0.5) line.SpreadFavorite = 2;
+  return line;
+}
+
 void CalculatePointSpread(Session& s) {
   Game& g = s.game;
   const int visitor = s.SideTeams[1], home = s.SideTeams[2];
@@ -15,12 +25,9 @@ void CalculatePointSpread(Session& s) {
     g.PointSpread = 0;
     return;
   }
-  double spread = TeamOf(s, visitor).PowerRating - TeamOf(s, home).PowerRating;
-  if (!g.NeutralCourt) spread -= 3.5;  // the home court's edge
-  g.PointSpread = static_cast<double>(Int(spread + 0.5));
-  if (g.PointSpread >= 0.5) g.SpreadFavorite = 1;
-  else if (g.PointSpread <= -0.5) g.SpreadFavorite = 2;
-  else g.SpreadFavorite = 0;
+  const PointSpreadLine line = PointSpreadOf(TeamOf(s, visitor).PowerRating, TeamOf(s, home).PowerRating, g.NeutralCourt);
+  g.PointSpread = line.PointSpread;
+  g.SpreadFavorite = static_cast<std::int16_t>(line.SpreadFavorite);
 }
 
 void SetBlowoutFlag(Session& s) {

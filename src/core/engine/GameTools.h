@@ -4,6 +4,14 @@ namespace zo {
 
 struct Session;
 
+// The betting line of two teams by their power ratings alone, as `CalculatePointSpread` figures
+// it: `PointSpread` positive favours the visitor, `SpreadFavorite` 1 visitor, 2 home, 0 even.
+struct PointSpreadLine {
+  double PointSpread = 0;
+  int SpreadFavorite = 0;
+};
+PointSpreadLine PointSpreadOf(double visitorRating, double homeRating, bool neutralCourt);
+
 // The betting line: the visitor's power rating minus the home team's, less 3.5 for the home
 // court unless the game is on a neutral court, rounded (`Int(x + 0.5)`); sets `PointSpread`
 // and `SpreadFavorite` (1 visitor, 2 home, 0 even). A side without a valid team number gives

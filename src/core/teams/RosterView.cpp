@@ -389,6 +389,7 @@ void BuildHeader(Session& s, const RosterRequest& req, RosterView& v) {
 
   h.foreColor = t.AwayForeColor;
   h.backColor = t.AwayBackColor;
+  h.pictures = ChooseTeamPictures(s.settings, s.league, team);
   h.teamName = TeamNameCaption(s, block, team, t);
   h.arena = "Arena: " + Trim(t.ArenaName);
   h.coach = "Coach: " + Trim(t.CoachName);

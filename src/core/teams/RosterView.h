@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rosters/TeamPayroll.h"
+#include "teams/RosterPictures.h"
 
 namespace zo {
 
@@ -56,7 +57,8 @@ struct RosterHeader {
   RosterLabel poolPlay;  // the in-season tournament's pool record
   RosterLabel lastGame;
   std::string teamName;  // name with season years and nickname
-  bool logoShown = false;  // not built yet: the team pictures; the name takes the logo's place
+  // The logo, coach, uniforms, arena and league logo; the name stands right of a shown logo.
+  TeamPictures pictures;
   std::string coach;     // "Coach: ..."
   std::string arena;     // "Arena: ..."
   // Players and active players, the payroll when there is one, the kind of team: lines

@@ -27,6 +27,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/teams/PlayerCardWindow.h"
+#include "ui/teams/RosterPages.h"
 
 namespace zo::ui {
 
@@ -118,16 +119,33 @@ void RosterWindow::Build() {
   displayCheck_->setObjectName("DisplayCheck");
   photosCheck_ = new QCheckBox("Photos", this);
   photosCheck_->setObjectName("PhotosCheck");
-  header->addWidget(teamLabel_, 0, 0, 1, 2);
-  header->addWidget(teamList_, 0, 2);
-  header->addWidget(displayCheck_, 0, 3);
-  header->addWidget(photosCheck_, 0, 4);
-  header->addWidget(wlLabel_, 1, 0, 1, 2);
-  header->addWidget(lastGameLabel_, 1, 2, 1, 3);
-  header->addWidget(poolLabel_, 2, 0);
+  // The name row: the logo, the name, the room of the uniforms, coach and arena pictures and
+  // that of the league logo, which stands left of the record and coach labels.
+  auto* pictureRoom = new QWidget(this);
+  auto* leagueRoom = new QWidget(this);
+  pictures_ = std::make_unique<RosterHeaderPictures>(this, pictureRoom, leagueRoom);
+  teamLabel_->setFixedHeight(pictures_->Logo()->height());
+  teamLabel_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  auto* nameRow = new QHBoxLayout;
+  nameRow->setSpacing(0);
+  for (QWidget* w : {static_cast<QWidget*>(pictures_->Logo()), static_cast<QWidget*>(teamLabel_), pictureRoom, leagueRoom})
+    nameRow->addWidget(w);
+  nameRow->insertSpacing(1, 7);
+  nameRow->insertSpacing(3, 7);
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(teamList_);
+  choices->addWidget(displayCheck_);
+  choices->addWidget(photosCheck_);
+  choices->addStretch();
+  header->addLayout(nameRow, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+  header->addLayout(choices, 3, 0);
+  header->addWidget(wlLabel_, 0, 1, 1, 2);
+  header->addWidget(lastGameLabel_, 1, 1, 1, 2);
   header->addWidget(coachLabel_, 2, 1);
-  header->addWidget(arenaLabel_, 2, 2, 1, 2);
-  header->addWidget(playersLabel_, 0, 5, 3, 1);
+  header->addWidget(arenaLabel_, 2, 2);
+  header->addWidget(poolLabel_, 3, 1);
+  header->addWidget(playersLabel_, 0, 3, 4, 1);
+  header->setColumnStretch(2, 1);
   outer->addLayout(header);
   outer->addWidget(accentLine_);
 
@@ -171,6 +189,7 @@ void RosterWindow::Build() {
   playingTimeFrame_->setFixedWidth(200);
   middle->addWidget(playingTimeFrame_);
   outer->addLayout(middle, 1);
+  BuildPages(middle, outer);
 
   // ---- depth chart and lineups, rotation grid, buttons ----
   auto* bottom = new QHBoxLayout;
@@ -398,6 +417,7 @@ void RosterWindow::Repaint(const RosterRedraw& what) {
   if (what.roster) {
     PaintHeader();
     PaintGrid();
+    PaintPages();
   }
   if (what.depth) PaintDepth();
   if (what.rotation) PaintRotation();
@@ -533,6 +553,8 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
 void RosterWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   SizeColumns();
+  PlacePictures();
+  PaintPhotoBar();
 }
 
 void RosterWindow::OkClicked() {

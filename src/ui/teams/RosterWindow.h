@@ -19,6 +19,7 @@ class QTabBar;
 class QTableView;
 class QTableWidget;
 class QAction;
+class QBoxLayout;
 
 namespace zo {
 struct Session;
@@ -28,6 +29,10 @@ struct RosterMoveResult;
 namespace zo::ui {
 
 class Desktop;
+class RosterHeaderPictures;
+class RosterHistoryPage;
+class RosterPhotoBar;
+class RosterTeamPage;
 
 class RosterWindow : public QDialog {
   Q_OBJECT
@@ -48,6 +53,9 @@ class RosterWindow : public QDialog {
   QComboBox* TeamList() const { return teamList_; }
   QLabel* Label(const char* name) const;
   QMenu* PlayerMenu() const { return playerMenu_; }
+  RosterTeamPage* TeamPage() const { return teamPage_; }
+  RosterHistoryPage* HistoryPage() const { return historyPage_; }
+  RosterPhotoBar* PhotoBar() const { return photoBar_; }
 
   // The close box and Escape: the team is saved by the rule of `RosterSession::Close`.
   void reject() override;
@@ -74,6 +82,12 @@ class RosterWindow : public QDialog {
   void ShowMove(const RosterMoveResult& result);
   void TradeClicked();
   void FictionClicked();
+  // The Team and History pages, the photo bar and the header pictures (RosterWindowPages.cpp).
+  void BuildPages(QBoxLayout* middle, QBoxLayout* outer);
+  void PaintPages();
+  void PaintHistory();
+  void PaintPhotoBar();
+  void PlacePictures();
 
   Session& s_;
   Desktop& desktop_;
@@ -108,6 +122,10 @@ class RosterWindow : public QDialog {
   QAction* computerGm_ = nullptr;
   QList<QAction*> playerEdits_;
   QList<QAction*> moveEntries_;
+  RosterTeamPage* teamPage_ = nullptr;
+  RosterHistoryPage* historyPage_ = nullptr;
+  RosterPhotoBar* photoBar_ = nullptr;
+  std::unique_ptr<RosterHeaderPictures> pictures_;
   bool painting_ = false;
 };
 
