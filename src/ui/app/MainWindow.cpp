@@ -1,4 +1,6 @@
 #include "ui/app/MainWindow.h"
+#include "teams/PlayerCardModel.h"
+#include "ui/teams/PlayerCardWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -409,7 +411,11 @@ void MainWindow::BuildPage() {
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::LeaderBoxRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::LeaderLabel, box.toStdString()); });
-  // Not built yet: the player card a leader's row opens (FrontPage::PlayerCardRequested).
+  connect(FrontPage_, &FrontPage::PlayerCardRequested, this, [this](int player) {
+    // A leader of the database: his record is copied into block 1 for the card.
+    if (player < 1 || player >= static_cast<int>(s_.league.PlayerDatabase.size())) return;
+    ShowPlayerCard(this, s_, desktop_, CardForCopiedPlayer(s_, s_.league.PlayerDatabase[static_cast<std::size_t>(player)], false));
+  });
   connect(FrontPage_, &FrontPage::ProblemFound, this,
           [this](const QString& m) { desktop_.Tell(this, m, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning); });
 
