@@ -132,13 +132,18 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
   rosterCells_ = new QStandardItemModel(this);
   rosterGrid_ = MakeGrid(teamTab_, "RosterGrid", rosterCells_);
   teamTab_->addTab(rosterGrid_, "Roster");
-  // Not built yet: the team totals, highs and lows grids.
-  for (const char* caption : {"Team", "Highs", "Lows"}) {
-    auto* placeholder = new QTableView(teamTab_);
-    placeholder->setObjectName(QString::fromLatin1(caption) == "Team" ? "TeamGrid"
-                               : QString::fromLatin1(caption) == "Highs" ? "HighGrid"
-                                                                         : "LowGrid");
-    teamTab_->addTab(placeholder, caption);
+  QFont totalsFont("Courier New");
+  totalsFont.setStyleHint(QFont::TypeWriter);
+  totalsFont.setBold(true);
+  totalsFont.setPointSizeF(9.75);
+  const std::array<std::pair<const char*, const char*>, 3> small{
+      {{"TeamGrid", "Team"}, {"HighGrid", "Highs"}, {"LowGrid", "Lows"}}};
+  for (std::size_t k = 0; k < small.size(); ++k) {
+    smallCells_[k] = new QStandardItemModel(this);
+    smallGrids_[k] = MakeGrid(teamTab_, small[k].first, smallCells_[k]);
+    smallGrids_[k]->setFont(totalsFont);
+    smallGrids_[k]->horizontalHeader()->setFont(totalsFont);
+    teamTab_->addTab(smallGrids_[k], small[k].second);
   }
   teamTab_->setMinimumWidth(290);
   teamTab_->setMaximumWidth(340);
@@ -390,6 +395,12 @@ void TeamReportsWindow::ShowModel() {
   model_.SetRosterListWidth(std::max(rosterGrid_->viewport()->width(), 200) * 15);
   ShowGrid(grid_, cells_, model_.Grid(), 2);
   ShowGrid(rosterGrid_, rosterCells_, model_.RosterList(), 2);
+  const std::array<const ReportGrid*, 3> small{&model_.TeamGrid(), &model_.HighGrid(), &model_.LowGrid()};
+  for (std::size_t k = 0; k < small.size(); ++k) {
+    ShowGrid(smallGrids_[k], smallCells_[k], *small[k], 0);
+    smallGrids_[k]->horizontalHeader()->setStyleSheet(fixed);
+    for (int c = 0; c < small[k]->Cols(); ++c) smallGrids_[k]->setColumnWidth(c, small[k]->Width(c) / 15);
+  }
   // The roster list's widths are shares of its own width.
   const ReportGrid& list = model_.RosterList();
   for (int c = 0; c < list.Cols(); ++c)

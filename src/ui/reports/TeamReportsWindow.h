@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <array>
 #include <functional>
 
 #include "reports/LeagueTextReports.h"
@@ -86,6 +87,8 @@ class TeamReportsWindow : public QDialog {
   QTabWidget* teamTab_ = nullptr;
   QTableView* rosterGrid_ = nullptr;
   QStandardItemModel* rosterCells_ = nullptr;
+  std::array<QTableView*, 3> smallGrids_{};  // team totals, highs, lows
+  std::array<QStandardItemModel*, 3> smallCells_{};
   QRadioButton* real_ = nullptr;
   QRadioButton* replay_ = nullptr;
   QRadioButton* allTeams_ = nullptr;

@@ -34,6 +34,7 @@ struct PageContext {
   const TeamRecord& team;
   int teamNumber = 0;
   int statLine = 1;
+  int slot = 0;  // the row's roster slot in block 1 (row steps only)
 };
 
 // The header step of a page (the two shooting pages share theirs); nothing for None.

@@ -175,13 +175,11 @@ bool TeamReportModel::ClickGrid(int row, int col) {
 }
 
 void TeamReportModel::SortGridAsClicked(int, int col) {
-  // Two sorts, as the grid's handler has always made them: the second decides the order, the
-  // first only how equal rows stand.
-  bool descending = col > 1;
-  if (col == sortColumn_) descending = !descending;
-  grid_.Sort(col, descending);
+  // The handler has always sorted twice, the first time by the column's own direction; with
+  // sorts that keep equal rows in their order the first leaves no trace, so only the second,
+  // which turns the order of the sort before, is made.
   sortColumn_ = col;
-  const int order = col == sortColumn_ && sortOrder_ == 1 ? 2 : 1;
+  const int order = sortOrder_ == 1 ? 2 : 1;
   grid_.Sort(col, order == 2);
   sortOrder_ = order;
   gridCol_ = col;
@@ -260,12 +258,16 @@ void TeamReportModel::DisplayTeam() {
       grid_.SetText(r, 0, CStr(slot));
       grid_.SetText(r, 1, RTrim(p.LastName));
       grid_.SetText(0, 0, pageName);
-      PageRow(page, grid_, r, p, context);
+      PageContext row = context;
+      row.slot = slot;
+      PageRow(page, grid_, r, p, row);
     }
   }
 
   FillRosterList(rosterList_, block, currentTeam_, statLine_, league, rosterListWidth_);
-  // Not built yet: the team totals, highs and lows grids.
+  FillTeamTotals(teamGrid_, team, rosterListWidth_);
+  FillHighsOrLows(highGrid_, team, false, rosterListWidth_);
+  FillHighsOrLows(lowGrid_, team, true, rosterListWidth_);
 
   if (!IsTeamShootingTab(tab_)) {
     rosterList_.Sort(2, true);

@@ -97,7 +97,10 @@ class TeamReportModel {
   const TeamHeader& Header() const { return header_; }
   const ReportGrid& Grid() const { return grid_; }
   const ReportGrid& RosterList() const { return rosterList_; }
-  // The width of the roster list in twips, from which its column widths are taken.
+  const ReportGrid& TeamGrid() const { return teamGrid_; }
+  const ReportGrid& HighGrid() const { return highGrid_; }
+  const ReportGrid& LowGrid() const { return lowGrid_; }
+  // The width of the small grids in twips, from which their column widths are taken.
   void SetRosterListWidth(int twips) { rosterListWidth_ = twips; }
   // "Playoffs" in the playoff folder, else "Regular Season".
   std::string SeasonModeText() const;
@@ -124,6 +127,9 @@ class TeamReportModel {
   TeamHeader header_;
   ReportGrid grid_;
   ReportGrid rosterList_;
+  ReportGrid teamGrid_;
+  ReportGrid highGrid_;
+  ReportGrid lowGrid_;
 };
 
 }  // namespace zo
