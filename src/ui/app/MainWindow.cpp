@@ -525,7 +525,9 @@ void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     TextReport report = produce();
-    WriteReportFile(s_.league, report.lines);
+    std::string bytes = ReportFileBytes(report.lines);
+    if (report.lastLineOpen && bytes.ends_with("\r\n")) bytes.resize(bytes.size() - 2);
+    SaveWholeFile(ReportFilePath(s_.league), bytes);
     s_.game.ReportKind = report.kind;
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();

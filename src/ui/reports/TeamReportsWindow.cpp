@@ -1,5 +1,8 @@
 #include "ui/reports/TeamReportsWindow.h"
 
+#include <optional>
+
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -168,8 +172,6 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
   oneTeam_->setChecked(true);
   auto* viewPrint = new QPushButton("View/Print", build);
   viewPrint->setObjectName("Command2");
-  // Not built yet: the printed page of one team or of all teams.
-  viewPrint->setEnabled(false);
   auto* buildLayout = new QGridLayout(build);
   buildLayout->addWidget(allTeams_, 0, 0);
   buildLayout->addWidget(oneTeam_, 1, 0);
@@ -242,6 +244,7 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& at) { ClickGrid(at.row() + 1, at.column()); });
   connect(rosterGrid_, &QTableView::clicked, this, [this](const QModelIndex& at) { ClickRoster(at.row() + 1); });
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(viewPrint, &QPushButton::clicked, this, [this] { ViewPrint(); });
 
   // The first showing: the Stats page, the real line.
   QSignalBlocker blockPages(pages_);
@@ -309,15 +312,56 @@ void TeamReportsWindow::ClickRoster(int row) {
   if (slot > 0 && cardOpener_) cardOpener_(slot);
 }
 
-void TeamReportsWindow::Ok() {
-  s_.app.SkipNewsPaint = 0;
-  model_.SetShown(false);
+bool TeamReportsWindow::WriteSettings() {
   try {
     SaveSetup(s_.settings, s_.league);
+    return true;
   } catch (const std::exception& e) {
     desktop_.Tell(this, QStringLiteral("The report choices could not be saved.\n\n") + QString::fromUtf8(e.what()),
                   Q(kTeamReportsCaption), Desktop::Icon::Warning);
+    return false;
   }
+}
+
+void TeamReportsWindow::ViewPrint() {
+  WriteSettings();
+  if (!allTeams_->isChecked()) {
+    showReport_([this] { return model_.OneTeamReport(); });
+    return;
+  }
+  std::optional<TextReport> report;
+  {
+    QProgressDialog progress(QStringLiteral("Building the report of every team..."), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(model_.TeamNumbers().size()), this);
+    progress.setWindowTitle(Q(kTeamReportsCaption));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(rosterGrid_), static_cast<QWidget*>(boxList_)})
+      w->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+      report = model_.AllTeamsReport([&](int done, int) {
+        progress.setValue(done);
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+      });
+    } catch (const std::exception& e) {
+      QApplication::restoreOverrideCursor();
+      desktop_.Tell(this, QStringLiteral("The report could not be made.\n\n") + QString::fromUtf8(e.what()),
+                    Q(kTeamReportsCaption), Desktop::Icon::Warning);
+    }
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(rosterGrid_), static_cast<QWidget*>(boxList_)})
+      w->setEnabled(true);
+  }
+  ShowModel();
+  if (report) showReport_([&report] { return *report; });
+}
+
+void TeamReportsWindow::Ok() {
+  s_.app.SkipNewsPaint = 0;
+  model_.SetShown(false);
+  WriteSettings();
   hide();
 }
 

@@ -49,6 +49,7 @@ class TeamReportsWindow : public QDialog {
   QTabWidget* SmallTabs() const { return teamTab_; }
   QRadioButton* RealOption() const { return real_; }
   QRadioButton* ReplayOption() const { return replay_; }
+  QRadioButton* AllTeamsOption() const { return allTeams_; }
   QLabel* Label(const QString& name) const;
   QPushButton* Button(const QString& caption) const;
 
@@ -65,6 +66,9 @@ class TeamReportsWindow : public QDialog {
   void ClickGrid(int row, int column);
   void ClickRoster(int row);
   void Ok();
+  void ViewPrint();
+  // Writes the settings record (the sort choices); a failure is told.
+  bool WriteSettings();
 
   Session& s_;
   Desktop& desktop_;

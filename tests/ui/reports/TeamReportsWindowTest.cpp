@@ -21,10 +21,13 @@
 
 #include "app/ButtonBar.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "session/Session.h"
 #include "support/ReportLeague.h"
 #include "ui/app/MainWindow.h"
+#include "ui/reports/StatReportWindow.h"
 #include "ui/reports/TeamReportsWindow.h"
 #include "ReportDesktop.h"
 
@@ -197,6 +200,47 @@ TEST(TeamReportsWindow, TheBarButtonOpensItAgainOnTheTeamShownLast) {
   });
   stats->click();
   EXPECT_EQ(teams, (std::vector<int>{1, 2}));
+}
+
+TEST(TeamReportsWindow, ViewPrintOfOneTeamAndOfAllTeams) {
+  Fixture f;
+  ui::TeamReportsWindow& w = f.window.TeamReports();
+  std::vector<std::vector<std::string>> shown;
+  std::vector<std::string> kindsSeen;
+  std::string oneTeamBytes;
+  bool checked = false;
+  WhenVisible(w, [&] {
+    checked = true;
+    auto viewPrint = [&] {
+      WhenVisible(f.window.ReportWindow(), [&] {
+        shown.push_back(f.window.ReportWindow().ReportLines());
+        f.window.ReportWindow().grab().save(QString("/tmp/team_report_%1.png").arg(shown.size()));
+        f.window.ReportWindow().hide();
+      });
+      w.Button("View/Print")->click();
+    };
+    w.TeamList()->setCurrentRow(1);
+    viewPrint();
+    oneTeamBytes = ReadWholeFile(ReportFilePath(f.s.league));
+    w.AllTeamsOption()->click();
+    viewPrint();
+    EXPECT_EQ(w.TeamList()->currentRow(), 1);
+    EXPECT_EQ(w.Model().CurrentTeam(), 14);
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMREPORTS")->trigger();
+  ASSERT_TRUE(checked);
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_FALSE(shown[0].empty());
+  EXPECT_EQ(RTrim(Left(shown[0][0], 11)), "Seattle");
+  EXPECT_TRUE(shown[0].back().starts_with("Total"));
+  // The one team's Total line ends the file.
+  EXPECT_FALSE(oneTeamBytes.ends_with("\n"));
+  EXPECT_TRUE(oneTeamBytes.ends_with(shown[0].back()));
+  int totals = 0;
+  for (const std::string& line : shown[1]) totals += line.starts_with("Total") ? 1 : 0;
+  EXPECT_EQ(totals, 4);
+  EXPECT_TRUE(f.desktop.told.empty());
 }
 
 }  // namespace

@@ -283,6 +283,60 @@ void TeamReportModel::DisplayTeam() {
   ClickGrid(1, gridCol_);
 }
 
+TextReport TeamReportModel::OneTeamReport() {
+  savedIndex_ = selectedIndex_;
+  shown_ = true;
+  TextReport report;
+  report.kind = kTeamReportKind;
+  if (currentTeam_ == 0) return report;
+  const DiskStatsText page = TeamDiskStats(grid_, TabCaption(), s_.league.TeamTable[static_cast<std::size_t>(currentTeam_)],
+                                           currentTeam_, statLine_, s_.league, s_.Rosters[1], columnTotals_);
+  report.lines = page.lines;
+  report.lastLineOpen = page.lastLineOpen;
+  return report;
+}
+
+std::optional<TextReport> TeamReportModel::AllTeamsReport(const std::function<bool(int, int)>& progress) {
+  savedIndex_ = selectedIndex_;
+  shown_ = true;
+  TextReport report;
+  report.kind = kAllTeamsReportKind;
+  const int total = static_cast<int>(teamNumbers_.size());
+  bool cancelled = false;
+  for (int k = 0; k < total && !cancelled; ++k) {
+    if (progress && !progress(k, total)) {
+      cancelled = true;
+      break;
+    }
+    const int team = teamNumbers_[static_cast<std::size_t>(k)];
+    LoadTeam(s_, 1, team);
+    currentTeam_ = team;
+    s_.game.CurrentSide = 1;
+    s_.SideTeams[1] = team;
+    DisplayTeam();
+    const DiskStatsText page = TeamDiskStats(grid_, TabCaption(), s_.league.TeamTable[static_cast<std::size_t>(team)], team,
+                                             statLine_, s_.league, s_.Rosters[1], columnTotals_);
+    report.lines.insert(report.lines.end(), page.lines.begin(), page.lines.end());
+    // Two line ends: an open Total line takes the first.
+    if (!page.lastLineOpen) report.lines.emplace_back();
+    report.lines.emplace_back();
+  }
+  // The window goes on showing the team chosen in the list, not the last one written.
+  if (selectedIndex_ >= 0 && selectedIndex_ < total) {
+    const int team = teamNumbers_[static_cast<std::size_t>(selectedIndex_)];
+    LoadTeam(s_, 1, team);
+    ShowLoadedTeam(team);
+  }
+  shown_ = true;
+  if (cancelled) return std::nullopt;
+  return report;
+}
+
+std::string TeamReportModel::TabCaption() const {
+  return tab_ >= 0 && tab_ < static_cast<int>(kTeamReportTabs.size()) ? kTeamReportTabs[static_cast<std::size_t>(tab_)]
+                                                                        : std::string();
+}
+
 void TeamReportModel::DisplayScores() {
   if (currentTeam_ == 0) return;
   const TeamRecord& team = s_.league.TeamTable[static_cast<std::size_t>(currentTeam_)];

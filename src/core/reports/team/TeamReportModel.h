@@ -5,10 +5,14 @@
 // window forwards its clicks here and draws what the model holds.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/TeamFont.h"
+#include "reports/LeagueTextReports.h"
+#include "reports/team/TeamDiskStats.h"
 #include "reports/team/ReportGrid.h"
 #include "reports/team/TeamPages.h"
 
@@ -90,6 +94,14 @@ class TeamReportModel {
   // The labels beside the game list (record and coach).
   void DisplayScores();
 
+  // "View/Print" of "One Team": the page shown, as text ("TEAMREPORT").
+  TextReport OneTeamReport();
+  // "View/Print" of "All Teams": the shown page of every listed team in list order, each
+  // followed by two empty lines ("TEAMREPORT-ALL"). `progress(done, total)` is asked before
+  // each team; when it answers false the report is given up (nothing). Afterwards the team
+  // chosen in the list is loaded and shown again. Throws FileError when a team cannot be read.
+  std::optional<TextReport> AllTeamsReport(const std::function<bool(int done, int total)>& progress);
+
   int CurrentTeam() const { return currentTeam_; }
   int StatLine() const { return statLine_; }
   int SortColumn() const { return sortColumn_; }
@@ -108,6 +120,7 @@ class TeamReportModel {
 
  private:
   void SortGridAsClicked(int row, int col);
+  std::string TabCaption() const;
 
   Session& s_;
   FontNameCheck fontCheck_;
@@ -130,6 +143,7 @@ class TeamReportModel {
   ReportGrid teamGrid_;
   ReportGrid highGrid_;
   ReportGrid lowGrid_;
+  ColumnTotals columnTotals_{};
 };
 
 }  // namespace zo
