@@ -189,8 +189,6 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
   boxList_->setToolTip("Double Click game to view box.");
   auto* viewScores = new QPushButton("View/Print Scores", this);
   viewScores->setObjectName("ViewPrintGameScoreCommand");
-  // Not built yet: the game list and its scores report.
-  viewScores->setEnabled(false);
   auto* ok = new QPushButton("&Ok", this);
   ok->setObjectName("Command1");
   ok->setMinimumWidth(90);
@@ -245,6 +243,17 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
   connect(rosterGrid_, &QTableView::clicked, this, [this](const QModelIndex& at) { ClickRoster(at.row() + 1); });
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
   connect(viewPrint, &QPushButton::clicked, this, [this] { ViewPrint(); });
+  connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const int line = boxList_->row(item);
+    const std::optional<TextReport> box = model_.ClickBox(line);
+    if (!box) return;
+    showReport_([&box] { return *box; });
+    boxList_->setCurrentRow(line);
+  });
+  connect(viewScores, &QPushButton::clicked, this, [this] {
+    showReport_([this] { return model_.ScoresReport(); });
+    if (boxList_->count() > 0) boxList_->setCurrentRow(0);
+  });
 
   // The first showing: the Stats page, the real line.
   QSignalBlocker blockPages(pages_);
@@ -437,6 +446,10 @@ void TeamReportsWindow::ShowModel() {
                                  .arg(back));
 
   model_.SetRosterListWidth(std::max(rosterGrid_->viewport()->width(), 200) * 15);
+  const TeamGameList& games = model_.GameList();
+  headerLabel_->setText(Q(games.header));
+  boxList_->clear();
+  for (const std::string& line : games.lines) boxList_->addItem(Q(line));
   ShowGrid(grid_, cells_, model_.Grid(), 2);
   ShowGrid(rosterGrid_, rosterCells_, model_.RosterList(), 2);
   const std::array<const ReportGrid*, 3> small{&model_.TeamGrid(), &model_.HighGrid(), &model_.LowGrid()};

@@ -243,4 +243,36 @@ TEST(TeamReportsWindow, ViewPrintOfOneTeamAndOfAllTeams) {
   EXPECT_TRUE(f.desktop.told.empty());
 }
 
+TEST(TeamReportsWindow, GameListScoresReportAndABoxOnDoubleClick) {
+  Fixture f;
+  ui::TeamReportsWindow& w = f.window.TeamReports();
+  std::vector<std::vector<std::string>> shown;
+  bool checked = false;
+  WhenVisible(w, [&] {
+    checked = true;
+    auto showing = [&](const std::function<void()>& trigger) {
+      WhenVisible(f.window.ReportWindow(), [&] {
+        shown.push_back(f.window.ReportWindow().ReportLines());
+        f.window.ReportWindow().hide();
+      });
+      trigger();
+    };
+    QListWidget* games = w.findChild<QListWidget*>("BoxList");
+    EXPECT_EQ(w.Label("HeaderLabel")->text().toStdString().substr(0, 5), " Date");
+    ASSERT_GT(w.Model().GameList().playedCount, 0);
+    EXPECT_EQ(games->count(), static_cast<int>(w.Model().GameList().lines.size()));
+    showing([&] { w.Button("View/Print Scores")->click(); });
+    showing([&] { games->itemDoubleClicked(games->item(0)); });
+    EXPECT_EQ(f.s.game.ReportKind, "");  // emptied once shown
+    w.grab().save("/tmp/team_reports_games.png");
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMREPORTS")->trigger();
+  ASSERT_TRUE(checked);
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_GE(shown[0].size(), 3u);
+  EXPECT_EQ(shown[0][0], "Boston Game Scores");
+  EXPECT_TRUE(f.desktop.told.empty());
+}
+
 }  // namespace

@@ -219,6 +219,7 @@ void TeamReportModel::DisplayTeam() {
   header_.foreColor = team.AwayForeColor;
   header_.backColor = team.AwayBackColor;
   header_.abbreviation = Trim(team.Abbreviation);
+  gameList_ = {};
 
   const RosterBlock& block = s_.Rosters[1];
   auto ownOrReleased = [&](const PlayerRecord& p) {
@@ -342,7 +343,17 @@ void TeamReportModel::DisplayScores() {
   const TeamRecord& team = s_.league.TeamTable[static_cast<std::size_t>(currentTeam_)];
   header_.recordText = "Record: " + CStr(team.Wins) + " - " + CStr(team.Losses);
   header_.coachText = Trim(team.CoachName);
-  // Not built yet: the game list.
+  gameList_ = BuildTeamGameList(s_.league, currentTeam_, s_.settings.SettingsRecord.GameLogOrder);
 }
+
+std::optional<TextReport> TeamReportModel::ClickBox(int line) {
+  if (line < 0 || line >= gameList_.playedCount) return std::nullopt;
+  savedIndex_ = selectedIndex_;
+  savedBoxIndex_ = line;
+  shown_ = true;
+  return PlayedGameBox(s_, gameList_, line);
+}
+
+TextReport TeamReportModel::ScoresReport() const { return GameScoresReport(s_.league, currentTeam_, gameList_); }
 
 }  // namespace zo

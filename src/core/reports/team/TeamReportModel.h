@@ -13,6 +13,7 @@
 #include "data/TeamFont.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/team/TeamDiskStats.h"
+#include "reports/team/TeamGameList.h"
 #include "reports/team/ReportGrid.h"
 #include "reports/team/TeamPages.h"
 
@@ -91,8 +92,14 @@ class TeamReportModel {
 
   // Fills the header, the page and the small grids for the team shown (nothing without one).
   void DisplayTeam();
-  // The labels beside the game list (record and coach).
+  // The game list and the labels beside it (record and coach).
   void DisplayScores();
+  const TeamGameList& GameList() const { return gameList_; }
+  // A double click on line `line` of the game list: the played game's box ("BOX"), or nothing
+  // for an unplayed game or no line.
+  std::optional<TextReport> ClickBox(int line);
+  // "View/Print Scores".
+  TextReport ScoresReport() const;
 
   // "View/Print" of "One Team": the page shown, as text ("TEAMREPORT").
   TextReport OneTeamReport();
@@ -144,6 +151,8 @@ class TeamReportModel {
   ReportGrid highGrid_;
   ReportGrid lowGrid_;
   ColumnTotals columnTotals_{};
+  TeamGameList gameList_;
+  int savedBoxIndex_ = 0;
 };
 
 }  // namespace zo
