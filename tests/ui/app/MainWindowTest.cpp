@@ -66,7 +66,8 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
     EXPECT_EQ(b->isEnabled(), cmd == BarCommand::Play || cmd == BarCommand::Exhibition ||
                                   cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
-                                  cmd == BarCommand::Compare || cmd == BarCommand::Exit)
+                                  cmd == BarCommand::Compare || cmd == BarCommand::TeamStats ||
+                                  cmd == BarCommand::Exit)
         << i;
   }
   EXPECT_TRUE(f.window.MenuCommand("LEAGUELEADERS")->isEnabled());

@@ -170,11 +170,11 @@ bool TeamReportModel::ClickGrid(int row, int col) {
   if (IsTeamShootingTab(tab_) || row > 1) return false;
   if (col < 0 || col >= grid_.Cols()) return false;
   if (Page() == TeamPage::Roster && col == 3) col = 6;
-  SortGridAsClicked(row, col);
+  SortGridAsClicked(col);
   return true;
 }
 
-void TeamReportModel::SortGridAsClicked(int, int col) {
+void TeamReportModel::SortGridAsClicked(int col) {
   // The handler has always sorted twice, the first time by the column's own direction; with
   // sorts that keep equal rows in their order the first leaves no trace, so only the second,
   // which turns the order of the sort before, is made.

@@ -126,7 +126,7 @@ class TeamReportModel {
   TeamPage Page() const;
 
  private:
-  void SortGridAsClicked(int row, int col);
+  void SortGridAsClicked(int col);
   std::string TabCaption() const;
 
   Session& s_;
