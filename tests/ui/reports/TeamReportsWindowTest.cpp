@@ -275,4 +275,32 @@ TEST(TeamReportsWindow, GameListScoresReportAndABoxOnDoubleClick) {
   EXPECT_TRUE(f.desktop.told.empty());
 }
 
+TEST(TeamReportsWindow, HiddenRealStatisticsOpenOnReplayAndTheSmallGridsShow) {
+  Fixture f;
+  f.s.league.RulesRecord.HideRealStats = 1;
+  ui::TeamReportsWindow& w = f.window.TeamReports();
+  bool checked = false;
+  WhenVisible(w, [&] {
+    checked = true;
+    EXPECT_TRUE(w.ReplayOption()->isChecked());
+    EXPECT_FALSE(w.RealOption()->isChecked());
+    EXPECT_EQ(w.Model().StatLine(), 2);
+    w.RealOption()->click();  // overridden on every fill
+    EXPECT_TRUE(w.ReplayOption()->isChecked());
+    EXPECT_EQ(w.Model().StatLine(), 2);
+    w.Pages()->setCurrentIndex(4);
+    EXPECT_EQ(Header(w.GridView(), 20), "Overall");
+    w.SmallTabs()->setCurrentIndex(1);
+    auto* team = w.findChild<QTableView*>("TeamGrid");
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->model()->rowCount(), 11);
+    EXPECT_EQ(team->model()->index(0, 0).data().toString(), "     G");
+    EXPECT_EQ(w.findChild<QTableView*>("HighGrid")->model()->rowCount(), 13);
+    w.grab().save("/tmp/teamrep_tools/team_reports_ratings.png");
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMREPORTS")->trigger();
+  EXPECT_TRUE(checked);
+}
+
 }  // namespace
