@@ -23,6 +23,7 @@ struct Top40Record;
 struct TextReport {
   std::vector<std::string> lines;
   std::string kind;  // the report kind; empty for a report that sets none
+  bool lastLineOpen = false;  // the file ends without a line end after the last line
 };
 
 inline constexpr const char* kRecordsReportKind = "RECORDS";

@@ -69,6 +69,7 @@
 #include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
+#include "ui/reports/TeamReportsWindow.h"
 #include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
@@ -283,6 +284,7 @@ void MainWindow::RegisterOpeners() {
   report("TopPlayerPerformances", [this] { return TopPlayerPerformances(s_.league); });
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
   c.RegisterWindow("ZOLEAGUEREPORTS", [this] { LeagueReports().exec(); });
+  c.RegisterWindow("ZOTEAMREPORTS", [this] { TeamReports().Open(); });
   report("DisplayStandings", [this] { return DisplayStandings(s_, {}).report; });
   report("AllStarTeamsMenu", [this] { return AllStarTeamsCommand(s_.league); });
   report("MvpAwardMenu", [this] { return MvpAwardCommand(s_.league); });
@@ -535,12 +537,24 @@ LeagueReportsWindow& MainWindow::LeagueReports() {
   return *leagueReports_;
 }
 
+TeamReportsWindow& MainWindow::TeamReports() {
+  if (!teamReports_) {
+    teamReports_ = new TeamReportsWindow(
+        s_, desktop_, [this](std::function<TextReport()> produce) { ShowLeagueReport(produce); }, this);
+    // The roster list opens the player card once its window is registered; until then nothing.
+    teamReports_->SetCardOpener([this](int) { commands_.OpenWindow("ZOPLAYERCARD"); });
+  }
+  return *teamReports_;
+}
+
 void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   if (GameOpen()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     TextReport report = produce();
-    WriteReportFile(s_.league, report.lines);
+    std::string bytes = ReportFileBytes(report.lines);
+    if (report.lastLineOpen && bytes.ends_with("\r\n")) bytes.resize(bytes.size() - 2);
+    SaveWholeFile(ReportFilePath(s_.league), bytes);
     s_.game.ReportKind = report.kind;
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();

@@ -31,6 +31,7 @@ class FrontPage;
 class GameTeamsWindow;
 class StatReportWindow;
 class LeagueReportsWindow;
+class TeamReportsWindow;
 class LeaderBoardsWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
   StatReportWindow& ReportWindow();
   // The League Reports window (Team Compare, the Compare button), built once and kept.
   LeagueReportsWindow& LeagueReports();
+  TeamReportsWindow& TeamReports();
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
   // Games and the Play button).
   bool OpenScheduledGames();
@@ -200,6 +202,7 @@ class MainWindow : public QMainWindow {
   AboutBox* about_ = nullptr;
   StatReportWindow* reportWindow_ = nullptr;
   LeagueReportsWindow* leagueReports_ = nullptr;
+  TeamReportsWindow* teamReports_ = nullptr;
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
 
   std::vector<std::string> startProblems_;

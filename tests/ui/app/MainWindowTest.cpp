@@ -67,6 +67,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
                                   cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
+                                  cmd == BarCommand::TeamStats ||
                                   cmd == BarCommand::Exit)
         << i;
   }
@@ -565,12 +566,25 @@ QPushButton* BarButtonCaptioned(ui::MainWindow& w, const char* caption) {
 
 TEST(MainWindowCommands, ARegisteredWindowEnablesItsRowsAndButtons) {
   Fixture f;
+  // A window not built yet: its row is disabled until an opener is registered.
+  QAction* logs = f.window.MenuCommand("TeamVsTeamGameLogsMenu");
+  ASSERT_TRUE(logs);
+  EXPECT_FALSE(logs->isEnabled());
+  int logsOpened = 0;
+  f.window.RegisterWindow("ZoTeamVsTeam", [&] {
+    ++logsOpened;
+    return false;
+  });
+  EXPECT_TRUE(logs->isEnabled());
+  logs->trigger();
+  EXPECT_EQ(logsOpened, 1);
+
+  // The team reports have the program's own opener; a later one replaces it.
   QAction* reports = f.window.MenuCommand("TEAMREPORTS");
   QPushButton* stats = BarButtonCaptioned(f.window, "Team Stats");
   ASSERT_TRUE(reports && stats);
-  EXPECT_FALSE(reports->isEnabled());
-  EXPECT_FALSE(stats->isEnabled());
-
+  EXPECT_TRUE(reports->isEnabled());
+  EXPECT_TRUE(stats->isEnabled());
   int opened = 0;
   f.window.RegisterWindow("ZOTEAMREPORTS", [&] {
     ++opened;
