@@ -541,8 +541,8 @@ TeamReportsWindow& MainWindow::TeamReports() {
   if (!teamReports_) {
     teamReports_ = new TeamReportsWindow(
         s_, desktop_, [this](std::function<TextReport()> produce) { ShowLeagueReport(produce); }, this);
-    // The roster list opens the player card once its window is registered; until then nothing.
-    teamReports_->SetCardOpener([this](int) { commands_.OpenWindow("ZOPLAYERCARD"); });
+    // The roster list's player, in roster block 1, on his card.
+    teamReports_->SetCardOpener([this](int slot) { OpenPlayerCard(teamReports_, s_, desktop_, 1, slot); });
   }
   return *teamReports_;
 }
