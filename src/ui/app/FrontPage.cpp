@@ -124,6 +124,10 @@ void FrontPage::BuildControls() {
   CreatePlayoffFolderCommand_->setObjectName("CreatePlayoffFolderCommand");
   CreatePlayoffFolderCommand_->hide();
   connect(CreatePlayoffFolderCommand_, &QPushButton::clicked, this, &FrontPage::PlayoffFolderCommandClicked);
+  PlayoffBracketsCommand_ = new QPushButton(QStringLiteral("Playoff Brackets"), NewsPicture_);
+  PlayoffBracketsCommand_->setObjectName("PlayoffBracketsCommand");
+  PlayoffBracketsCommand_->hide();
+  connect(PlayoffBracketsCommand_, &QPushButton::clicked, this, &FrontPage::PlayoffBracketsRequested);
 
   StandingsScroll_ = new QScrollBar(Qt::Horizontal, NewsPicture_);
   StandingsScroll_->setObjectName("StandingsScroll");
@@ -314,6 +318,10 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   tbd.AwayForeColor = 0;
   tbd.AwayBackColor = 0xFFFFFF;
 
+  // In a playoff folder the brackets are a click away, beside the playoff-folder button's place.
+  PlayoffBracketsCommand_->setVisible(SeasonModeControlsOf(league).PlayoffCommandsShown);
+  PlayoffBracketsCommand_->adjustSize();
+  PlayoffBracketsCommand_->move(Px(before.ButtonHeight), Px(before.H - 1.25 * before.ButtonHeight));
   if (league.RulesRecord.PlayoffMode == 1) RealLifeStandingsLabel_->hide();
   else if (league.RulesRecord.PlayoffMode == 0) RealLifeStandingsLabel_->show();
   if (skipNewsPaint == 1) return false;

@@ -52,6 +52,7 @@ class FrontPage : public QWidget {
   QTableWidget* UpcomingGamesGrid() const { return UpcomingGamesGrid_; }
   QScrollBar* StandingsScroll() const { return StandingsScroll_; }
   QPushButton* CreatePlayoffFolderCommand() const { return CreatePlayoffFolderCommand_; }
+  QPushButton* PlayoffBracketsCommand() const { return PlayoffBracketsCommand_; }
   QLabel* NoTeamsLabel() const { return NoTeamsLabel_; }
   // The message shown in place of the standings when the league has no teams; the next paint
   // places it.
@@ -84,6 +85,8 @@ class FrontPage : public QWidget {
   // A click on an upcoming game: its schedule entry.
   void UpcomingGameRequested(int scheduleIndex);
   void PlayoffFolderCommandClicked();
+  // "Playoff Brackets" (shown in a playoff folder): the playoff window, as the Playoffs menu opens it.
+  void PlayoffBracketsRequested();
   // A control changed what the page shows; a window that paints more than the page itself
   // connects this to its own paint (else the page repaints itself).
   void PaintRequested();
@@ -118,6 +121,7 @@ class FrontPage : public QWidget {
   QFrame* LeaderPicture_ = nullptr;
   QLabel* RealLifeStandingsLabel_ = nullptr;
   QLabel* NoTeamsLabel_ = nullptr;
+  QPushButton* PlayoffBracketsCommand_ = nullptr;
   QPushButton* CreatePlayoffFolderCommand_ = nullptr;
   QScrollBar* StandingsScroll_ = nullptr;
   QTableWidget* RecentGamesGrid_ = nullptr;

@@ -413,6 +413,9 @@ void MainWindow::BuildPage() {
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::LeaderBoxRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::LeaderLabel, box.toStdString()); });
+  connect(FrontPage_, &FrontPage::PlayoffBracketsRequested, this, [this] {
+    if (QAction* bracket = MenuCommand("TOURNAMENTGAMEMENU")) bracket->trigger();
+  });
   connect(FrontPage_, &FrontPage::PlayerCardRequested, this, [this](int player) {
     // A leader of the database: his record is copied into block 1 for the card.
     if (player < 1 || player >= static_cast<int>(s_.league.PlayerDatabase.size())) return;

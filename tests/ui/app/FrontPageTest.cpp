@@ -150,6 +150,14 @@ TEST(FrontPage, FreeAgentsOnlyAndPlayoffFolders) {
   EXPECT_EQ(q.page->SlabTeam(2), 0);
   EXPECT_FALSE(q.page->UpcomingGamesGrid()->isVisible());
   EXPECT_FALSE(q.page->RealLifeStandingsLabel()->isVisible());
+  // "Playoff Brackets" in a playoff folder, asking for the playoff window.
+  EXPECT_TRUE(q.page->PlayoffBracketsCommand()->isVisible());
+  EXPECT_EQ(q.page->PlayoffBracketsCommand()->text(), "Playoff Brackets");
+  int asked = 0;
+  QObject::connect(q.page.get(), &ui::FrontPage::PlayoffBracketsRequested, [&] { ++asked; });
+  q.page->PlayoffBracketsCommand()->click();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(p.page->PlayoffBracketsCommand()->isVisible()) << "a regular-season folder has none";
 }
 
 // A team file cut short is told the moment it is found: when the window hears of it, the file is
