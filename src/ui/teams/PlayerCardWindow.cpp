@@ -33,6 +33,39 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Keeps a grid's columns at their shares of its width: a grid painted before the window's layout
+// gave it its width (the first showing) would otherwise keep columns a few pixels wide.
+class ColumnShares : public QObject {
+ public:
+  explicit ColumnShares(QTableWidget* grid) : QObject(grid), grid_(grid) {
+    setObjectName(QStringLiteral("ColumnShares"));
+    grid->viewport()->installEventFilter(this);  // the viewport is resized after the grid
+  }
+  // The grid's keeper, made on first use (the class has no meta-object of its own: found by name).
+  static ColumnShares* Of(QTableWidget* grid) {
+    if (QObject* kept = grid->findChild<QObject*>(QStringLiteral("ColumnShares"), Qt::FindDirectChildrenOnly))
+      return static_cast<ColumnShares*>(kept);
+    return new ColumnShares(grid);
+  }
+  void Set(std::vector<double> shares) {
+    shares_ = std::move(shares);
+    Apply();
+  }
+  void Apply() {
+    const int width = grid_->viewport()->width() > 0 ? grid_->viewport()->width() : grid_->width();
+    for (int c = 0; c < static_cast<int>(shares_.size()) && c < grid_->columnCount(); ++c)
+      grid_->setColumnWidth(c, static_cast<int>(shares_[static_cast<std::size_t>(c)] * width));
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) Apply();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTableWidget* grid_;
+  std::vector<double> shares_;
+};
+
 constexpr const char* kFlagNames[] = {"NeverPlayInBlowoutsCheck", "OnlyPlayInBlowoutsCheck", "PlayAtCrunchTimeCheck",
                                       "DontPlayCrunchTimeCheck", "DontPlayWhenTiredCheck"};
 constexpr const char* kFlagCaptions[] = {"Don't Play In Blowouts", "Only Play In Blowouts", "Play At Crunch Time",
@@ -381,9 +414,7 @@ void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
   grid->setRowCount(g.rows);
   grid->setColumnCount(g.cols);
   grid->setStyleSheet(QStringLiteral("QTableWidget{background:%1;}").arg(CssColor(colors_.back)));
-  const int width = grid->viewport()->width() > 0 ? grid->viewport()->width() : grid->width();
-  for (int c = 0; c < g.cols; ++c)
-    grid->setColumnWidth(c, static_cast<int>(g.widths[static_cast<std::size_t>(c)] * width));
+  ColumnShares::Of(grid)->Set(std::vector<double>(g.widths.begin(), g.widths.begin() + std::min<std::size_t>(g.widths.size(), g.cols)));
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.cols; ++c) {
       auto* item = new QTableWidgetItem(Q(g.at(r, c)));

@@ -354,3 +354,26 @@ TEST(PlayerCardWindow, RatingsKeyOpensAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grids are painted when the card opens, before the window's layout has given them their
+// width: their columns follow the grid's width whenever it changes, so they fill it.
+TEST(PlayerCardWindow, GridColumnsFillTheirGridAtEveryWindowSize) {
+  CardFixture f;
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1, {1, 2}));
+  for (const QSize size : {QSize(1000, 700), QSize(1600, 1000)}) {
+    f.card->resize(size);
+    QApplication::processEvents();
+    for (const char* name : {"Grid", "GameGrid", "ShotGrid"}) {
+      QTableWidget* grid = f.card->StatGrid(name);
+      ASSERT_NE(grid, nullptr) << name;
+      int columns = 0;
+      for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+      EXPECT_GE(columns, grid->viewport()->width() * 9 / 10) << name << " at " << size.width() << " wide";
+      EXPECT_LE(columns, grid->viewport()->width() + grid->columnCount()) << name;
+    }
+  }
+}
+
+}  // namespace
