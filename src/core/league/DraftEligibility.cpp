@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "data/DraftLog.h"
 #include "data/League.h"
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 
@@ -32,13 +34,26 @@ bool ComputerGeneralManager(const League& league, int team) {
 
 void SetGeneralManager(League& league, int team, int computer) {
   if (team < 1 || team > kDraftTeams || static_cast<std::size_t>(team) >= league.GamePlans.size()) return;
-  league.GamePlans[static_cast<std::size_t>(team)].ComputerGm = computer ? 1 : 0;
-  WriteGamePlan(league, team);
+  LeagueCommit commit(league.LeagueFolder, WithCaches({}, league.Commits.get()));
+  GamePlanRecord plan = league.GamePlans[static_cast<std::size_t>(team)];
+  plan.ComputerGm = computer ? 1 : 0;
+  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+  commit.Commit();
+  league.GamePlans[static_cast<std::size_t>(team)].ComputerGm = plan.ComputerGm;
 }
 
 void SetAllGeneralManagers(League& league, int computer) {
-  for (int t = 1; t <= kDraftTeams && static_cast<std::size_t>(t) < league.TeamTable.size(); ++t)
-    if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1) SetGeneralManager(league, t, computer);
+  LeagueCommit commit(league.LeagueFolder, WithCaches({}, league.Commits.get()));
+  std::vector<int> teams;
+  for (int t = 1; t <= kDraftTeams && static_cast<std::size_t>(t) < league.TeamTable.size(); ++t) {
+    if (league.TeamTable[static_cast<std::size_t>(t)].InLeague != 1) continue;
+    GamePlanRecord plan = league.GamePlans[static_cast<std::size_t>(t)];
+    plan.ComputerGm = computer ? 1 : 0;
+    commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, t, plan);
+    teams.push_back(t);
+  }
+  commit.Commit();
+  for (int t : teams) league.GamePlans[static_cast<std::size_t>(t)].ComputerGm = computer ? 1 : 0;
 }
 
 void SetDraftPreference(League& league, int team, int preference, int weight) {

@@ -11,8 +11,9 @@ struct RulesRecord;
 // A general manager the draft loop lets choose: any byte but 0 (a human).
 bool ComputerGeneralManager(const League& league, int team);
 
-// "Human" (0) or "Computer" (1) for one team, its game plan written at once; every league
-// team at once for the Tools menu's two commands. Throw FileError when a plan cannot be written.
+// "Human" (0) or "Computer" (1) for one team, its game plan written at once (one league
+// commit); every league team in one commit for the Tools menu's two commands. Throw FileError
+// when the commit cannot be made (nothing changes).
 void SetGeneralManager(League& league, int team, int computer);
 void SetAllGeneralManagers(League& league, int computer);
 

@@ -384,6 +384,47 @@ TEST(DraftLoop, AnOtherGeneralManagerByteCountsAsComputer) {
   EXPECT_EQ(draft.Continue(), DraftStop::Complete);
 }
 
+TEST(DraftGeneralManagers, ChoicesAreWrittenAtOnceForLeagueTeamsOnly) {
+  DraftLeague l;
+  const auto plans = [&] { return ReadRecords<GamePlanRecord>(l.Path("ZOgameplan"), GamePlanRecord::kFileLength, 0.5); };
+  const int outside = 700;  // no league team
+  ASSERT_NE(l.s.league.TeamTable[outside].InLeague, 1);
+  const auto planOf = [&](int t) {
+    const auto all = plans();
+    return all.size() >= static_cast<std::size_t>(t) ? all[static_cast<std::size_t>(t - 1)].ComputerGm : -1;
+  };
+  const int outsideBefore = planOf(outside);
+  l.s.league.GamePlans[outside].ComputerGm = 5;
+  SetAllGeneralManagers(l.s.league, 0);
+  for (int t : l.league.teams) EXPECT_EQ(planOf(t), 0) << t;
+  EXPECT_EQ(planOf(outside), outsideBefore) << "team 700's plan is not written";
+  EXPECT_EQ(l.s.league.GamePlans[outside].ComputerGm, 5);
+  SetGeneralManager(l.s.league, l.league.teams[1], 1);
+  EXPECT_EQ(plans().at(static_cast<std::size_t>(l.league.teams[1] - 1)).ComputerGm, 1);
+  EXPECT_TRUE(ComputerGeneralManager(l.s.league, l.league.teams[1]));
+  EXPECT_FALSE(ComputerGeneralManager(l.s.league, l.league.teams[0]));
+  SetDraftPreference(l.s.league, 5, 2, 14);
+  EXPECT_EQ(l.s.league.DraftSettings.GmWeights[2][5], 10);
+}
+
+TEST(DraftSuggest, EqualValuesGoToTheLowerRecord) {
+  DraftLeague l(3);
+  DraftSession draft(l.s);
+  draft.Activate();
+  std::vector<DraftAgent>& agents = draft.pool().agents;
+  ASSERT_EQ(agents.size(), 3u);
+  agents[2] = agents[1];
+  agents[2].record = static_cast<std::int16_t>(l.agents[2]);
+  agents[0].available = false;
+  auto scripted = std::make_unique<ScriptedRandom>();
+  scripted->ThenAlways(0.5f);  // every draw the same: the two are worth the same
+  l.s.random = std::move(scripted);
+  EXPECT_EQ(draft.Suggest(l.league.teams[0]), l.agents[1]);
+  // None eligible: no suggestion.
+  l.s.league.RulesRecord.DraftMaxAge = 0;
+  EXPECT_EQ(draft.Suggest(l.league.teams[0]), 0);
+}
+
 TEST(DraftSigning, FreeSlotRules) {
   DraftLeague l(3, 30);
   const int team = l.league.teams[0];
