@@ -2,11 +2,14 @@
 // every game instant, every post-game update, a day's games in one league commit. Runs the
 // season once on one thread and once on all cores (each from the same fresh league and seed)
 // and prints the seconds, games a second and the league files' fingerprints, which must be
-// equal. Usage: season_bench [jobs] [--one | --all] [--games N] (jobs: default the machine's
+// equal. Usage: season_bench [jobs] [--one | --all] [--games N] [--active-limit N] (jobs: default the machine's
 // cores; --one or --all runs only that season, for profiling; --games N pauses the run at the
 // end of the day that reaches N games, so its fingerprint is not the whole season's). A day's
 // commit is made on a commit thread while the next day is played and counted: "waiting" is what
-// the run still waits for it, the commit thread's own time is given beside it.
+// the run still waits for it, the commit thread's own time is given beside it. --active-limit N
+// plays the season under an active-roster limit of N (0: none) in place of the league's own,
+// so the computer general managers set their active rosters before every game.
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -52,9 +55,10 @@ struct StopAfter : zo::SeasonObserver {
   }
 };
 
-Figures Season(int jobs, int stopAfter) {
+Figures Season(int jobs, int stopAfter, int activeLimit) {
   zo::test::HeadlessGames games({.teams = 30, .college = false, .seasonYear = 2010});
   zo::Session& s = games.session();
+  if (activeLimit >= 0) s.league.RulesRecord.ActiveRosterLimit = static_cast<std::uint8_t>(activeLimit);
   s.settings.SettingsRecord.ViewComputerGames = 0;
   zo::SeededRandom scheduleRandom(2024);
   const zo::GeneratedSchedule made = zo::GenerateSchedule(s.league, zo::NewLeagueScheduleSettings(), scheduleRandom);
@@ -109,12 +113,13 @@ void Print(const char* what, int jobs, const Figures& f) {
 
 int main(int argc, char** argv) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  int jobs = cores, games = 0;
+  int jobs = cores, games = 0, activeLimit = -1;
   bool runOne = true, runAll = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--one") == 0) runAll = false;
     else if (std::strcmp(argv[i], "--all") == 0) runOne = false;
     else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc) games = std::max(1, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--active-limit") == 0 && i + 1 < argc) activeLimit = std::clamp(std::atoi(argv[++i]), 0, 30);
     else jobs = std::max(1, std::atoi(argv[i]));
   }
   zo::test::SetUpTestDataRoot();
@@ -122,11 +127,11 @@ int main(int argc, char** argv) {
   {
     Figures one, all;
     if (runOne) {
-      one = Season(1, games);
+      one = Season(1, games, activeLimit);
       Print("one core", 1, one);
     }
     if (runAll) {
-      all = Season(jobs, games);
+      all = Season(jobs, games, activeLimit);
       Print("all cores", jobs, all);
     }
     if (runOne && runAll) {

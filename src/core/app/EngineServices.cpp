@@ -30,6 +30,7 @@
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
 #include "game/CrowdSounds.h"
+#include "league/ActiveRoster.h"
 #include "game/PlayChoices.h"
 #include "narration/Announcements.h"
 #include "season/BoxScore.h"
@@ -48,6 +49,7 @@ EngineServices DefaultEngineServices() {
   services.Presentation = DefaultPresentationRoutines();
   // Every built routine has its entry here.
   services.FinishPlay = FinishPlay;
+  services.SetComputerActiveRoster = [](Session& s, int side) { SetComputerActiveRoster(s, side); };
   services.DescribeExchangingWords = DescribeExchangingWords;
   services.DescribeBringBallUp = DescribeBringBallUp;
   services.FindShotWeight = FindShotWeight;

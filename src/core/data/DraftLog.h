@@ -15,7 +15,7 @@ inline constexpr std::size_t kDraftLogRecordLength = 32000;
 inline constexpr std::size_t kDraftRegisterRecordLength = 4000;
 inline constexpr const char* kDraftLogFile = "DraftLog";
 inline constexpr const char* kDraftRegisterFile = "ZoDraftRegister";
-inline constexpr int kDraftRounds = 15;     // rounds stored in the register
+inline constexpr int kDraftRounds = 20;     // rounds stored in the register (readers of 1..15 unchanged)
 inline constexpr int kDraftTeams = 720;     // picks per round, teams with preferences
 inline constexpr int kDraftLogEntries = 8000;
 
@@ -26,7 +26,7 @@ struct DraftSettingsBlock {
   std::uint8_t ListChoice = 0;
   std::array<std::uint8_t, 2> Reserved3{};
   std::uint8_t DraftOption = 0;   // 1 "Manual Draft", 2 "Round-By-Round"
-  std::uint8_t Rounds = 0;        // 1..15
+  std::uint8_t Rounds = 0;        // 1..20
   std::uint8_t DraftStyle = 0;    // 1 "Loop", 2 "Standard"
   std::uint8_t PauseOption = 0;   // 1 "After Each Pick", 2 "After Each Round", 3 "After Draft"
   std::uint8_t DisplayChoice = 0;
@@ -75,7 +75,7 @@ struct DraftRegisterRecord {
   }
 };
 
-// Fills `DraftSettings`, `DraftPicks` and `DraftRegister` rounds 1..15 from the two files of
+// Fills `DraftSettings`, `DraftPicks` and `DraftRegister` rounds 1..20 from the two files of
 // the league folder; missing files or records read as zeros. Throws FileError on failure.
 void LoadDraftLog(League& league);
 

@@ -38,6 +38,9 @@ struct League {
   std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kTeamTableSize);
   // Player records by record number (element 0 unused), filled by the player-file load.
   std::vector<PlayerRecord> PlayerDatabase;
+  // The youth value of each database entry, by its index, as its last full valuation left it
+  // (the draft adds it to a free agent's salary); sized by the first valuation that needs it.
+  std::vector<std::int32_t> DatabaseSalaries;
   int PlayerFileRecords = 0;
   int PlayerCount = 0;
   // Divisions, conferences and the other values derived from the team table by LoadTeams.

@@ -22,6 +22,9 @@ struct RosterBlock {
   std::array<std::string, kSlots> PlayerNicknames{};       // trimmed, as the narration uses it
   std::array<double, kSlots> ShootingForms{};              // the random form of the current game
   std::array<DailyRecord, kSlots> DailyRecords{};
+  // Thousands the computer general manager adds to a young player's salary when it weighs him
+  // (left by the last full valuation of the slot's player, 0 past the youth age).
+  std::array<std::int32_t, kSlots> RosterYouthValues{};
 
   PlayerRecord& operator[](int slot) { return Players[static_cast<std::size_t>(slot)]; }
   const PlayerRecord& operator[](int slot) const { return Players[static_cast<std::size_t>(slot)]; }

@@ -8,6 +8,7 @@
 #include "session/GameAccess.h"
 #include "engine/GameTools.h"
 #include "engine/StandingCoverages.h"
+#include "rosters/TeamPayroll.h"
 
 namespace zo {
 
@@ -342,7 +343,9 @@ void InitializeGame(Session& s) {
   if (g.QuickPlayMode != 1) view.ResetNarrationPanel();
   view.ClearReplayList();
 
-  // Rosters: a computer general manager sets its active roster when the league limits it.
+  // Rosters: both sides counted, then a computer general manager sets its active roster when
+  // the league limits it.
+  for (int side = 1; side <= 2; ++side) UpdateTeamPayroll(s, side);
   for (int side = 1; side <= 2; ++side)
     if (g.Side(side).CoachTypes == "C" && rules.ActiveRosterLimit != 0 && s.services.SetComputerActiveRoster)
       s.services.SetComputerActiveRoster(s, side);

@@ -1,6 +1,7 @@
 #include "league/LeagueReset.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "session/Session.h"
 #include "data/LeaderBoards.h"
@@ -78,9 +79,16 @@ void ResetPlayerActiveStatus(PlayerRecord& p) {
   p.InactiveStatus = original == 0 || original == PlayerRecord::kInactive ? original : 0;
 }
 
+std::string DeletingBoxText(int box, int boxes) {
+  return "Deleting box" + Str(box) + " of" + Str(boxes) + "...";
+}
+
 std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options) {
   League& league = s.league;
   std::vector<std::string> notes;
+  auto show = [&](const std::string& text) {
+    if (choices.progress) choices.progress(text);
+  };
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
 
   // The results table names the box files to remove.
@@ -90,12 +98,14 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
   bool playersChanged = false, teamsChanged = false;
 
   if (choices.statisticsToZero) {
+    show("Deleting player stats..");
     for (std::string_view file : {kHighlightsFile, std::string_view(kLeaderBoardsFile), std::string_view(kTop40File),
                                   std::string_view(kTickerFile), kInjuryHistoryFile})
       commit.ReplaceFile(file, "");
     for (PlayerRecord& p : players) ResetPlayerStatSet(p, 2, false);
     playersChanged = true;
 
+    show("Deleting game scores..");
     for (const std::string& note : LoadSchedule(league, s.rng())) notes.push_back(note);
     for (std::size_t g = 1; g < league.ScheduleTable.size(); ++g) {
       ScheduleGameRecord& game = league.ScheduleTable[g];
@@ -110,12 +120,14 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
 
     commit.ReplaceFile(kScoresFile, "");
     for (int k = 1; k <= league.ScoresCount && k < static_cast<int>(league.ScoresTable.size()); ++k) {
+      show(DeletingBoxText(k, league.ScoresCount));
       // A blank, unsafe or missing name is passed over, as an already deleted box is.
       const std::string name = RTrim(league.ScoresTable[static_cast<std::size_t>(k)].BoxFileName);
       if (name.empty() || PlainFileName(name) != name || !commit.NameOnDisk(name)) continue;
       commit.RemoveFile(name);
     }
 
+    show("Deleting team stats..");
     ReadTeamTable(league);
     for (int t = 1; t <= kLeagueTeamSlots; ++t) ResetTeamSeasonData(league.TeamTable[static_cast<std::size_t>(t)]);
     teamsChanged = true;
@@ -123,6 +135,7 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
     league.RulesCalendarRecord.PoolPointsFor.fill(0);
     league.RulesCalendarRecord.PoolPointsAgainst.fill(0);
     commit.ReplaceFile(kRulesFile, RulesFileBytes(league));
+    show("");
   }
   if (choices.resetInjuries)
     for (PlayerRecord& p : players) ResetPlayerInjury(p);
@@ -162,6 +175,65 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
   }
   if (league.PlayerCount > 0) LoadPlayerDatabase(league);
   return notes;
+}
+
+namespace {
+
+// Every record of the player file through `change`, written back in one commit.
+void WalkPlayerFile(Session& s, const CommitOptions& options, void (*change)(PlayerRecord&)) {
+  League& league = s.league;
+  std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength,
+                                                                kPlayerFileRounding, -1, kMaxPlayerRecords);
+  if (players.empty()) return;
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    change(players[i]);
+    commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, static_cast<long long>(i + 1), players[i]);
+  }
+  commit.Commit();
+  if (league.PlayerCount > 0) LoadPlayerDatabase(league);
+}
+
+}  // namespace
+
+void ResetInjuries(Session& s, const CommitOptions& options) { WalkPlayerFile(s, options, ResetPlayerInjury); }
+
+void ResetActiveStatus(Session& s, const CommitOptions& options) { WalkPlayerFile(s, options, ResetPlayerActiveStatus); }
+
+void SetPlayersAvailableAllSeason(Session& s, int side) {
+  if (side < 0 || side >= static_cast<int>(s.Rosters.size())) return;
+  RosterBlock& block = s.Rosters[static_cast<std::size_t>(side)];
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+    PlayerRecord& p = block[slot];
+    p.AvailableStartMonth = 1;
+    p.AvailableStartDay = 1;
+    p.AvailableEndMonth = 12;
+    p.AvailableEndDay = 31;
+  }
+}
+
+void SetRealLifeUsage(Session& s, int side, int team) {
+  if (side < 0 || side >= static_cast<int>(s.Rosters.size())) return;
+  RosterBlock& block = s.Rosters[static_cast<std::size_t>(side)];
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+    PlayerRecord& p = block[slot];
+    if (p.TeamNumber != team) continue;
+    const StatLine& real = p.Stats[0];
+    const double m = real.Games >= 1 ? static_cast<double>(real.Minutes) / real.Games : 0.0;
+    p.PreferredMinutes = static_cast<std::uint8_t>(std::min(255.0, std::floor(m)));
+    p.PlayablePositions.fill(0);
+    for (std::uint8_t position : {p.PrimaryPosition, p.SecondaryPosition, p.SpotPosition})
+      if (position >= 1 && position <= 5) p.PlayablePositions[position - 1u] = 1;
+    p.OnlyPlayInBlowouts = p.DontPlayInBlowouts = 0;
+    p.PlayAtCrunchTime = p.DontPlayAtCrunchTime = 0;
+    p.DontPlayWhenTired = 1;
+    const double g = Trim(p.PlayerType) == "C" ? 40 : 48;
+    if (g - m < 3) p.DontPlayWhenTired = 0;
+    if (m / g > 0.75 && g - m > 3) p.DontPlayInBlowouts = 1;
+    if (m / g < 0.2) p.OnlyPlayInBlowouts = 1;
+    if (m / g < 0.4) p.DontPlayAtCrunchTime = 1;
+    if (m / g > 0.7) p.PlayAtCrunchTime = 1;
+  }
 }
 
 }  // namespace zo

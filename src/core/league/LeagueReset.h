@@ -8,6 +8,7 @@
 //
 // Not built yet: the league tools window, its saved-game and film deletion, the encyclopedia
 // step, the in-season tournament's knockout-game clean-up and the playoff-module bracket reset.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,14 @@ struct LeagueResetChoices {
   bool resetInjuries = true;         // "Reset Injuries"
   bool originalActiveStatus = true;  // "Set All Players To Original Active\Inactive Status"
   bool resetLeagueRecords = false;   // "Reset LEAGUE Records"
+  // Told each stage's text as the statistics step reaches it ("Deleting player stats..",
+  // "Deleting game scores..", "Deleting box 3 of 40..." for each box, "Deleting team stats..")
+  // and an empty text at its end, for a status line.
+  std::function<void(const std::string&)> progress;
 };
+
+// The statistics step's text for box `box` of `boxes`: "Deleting box 3 of 40...".
+std::string DeletingBoxText(int box, int boxes);
 
 // The reset of the active league (`s.league.LeagueFolder`). With statistics to zero: the
 // highlights, leader boards, best performances, ticker and injury history are emptied, every
@@ -51,5 +59,21 @@ struct LeagueResetChoices {
 // (and the player database, when loaded). Throws FileError, with a message fit to show, when a
 // file cannot be read or the commit cannot be made; before the commit's mark nothing changes.
 std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options = {});
+
+// Every player of the active league's player file healed (`ResetPlayerInjury`), or back to his
+// start-of-season active status (`ResetPlayerActiveStatus`), in one league commit each. Only
+// with no game open. Throws FileError as `ResetLeague` does; the loaded player database, when
+// there is one, is read again.
+void ResetInjuries(Session& s, const CommitOptions& options = {});
+void ResetActiveStatus(Session& s, const CommitOptions& options = {});
+
+// Every slot 1..30 of roster block `side`, whatever it holds, available from September 1 to
+// August 31 (season months 1 to 12).
+void SetPlayersAvailableAllSeason(Session& s, int side);
+
+// The usage of each of team `team`'s players in block `side` from his real season: preferred
+// minutes the whole minutes a game (255 at most), playable at his listed positions, and the
+// blow-out, crunch-time and tiredness flags by his share of a 48-minute game (40 in college).
+void SetRealLifeUsage(Session& s, int side, int team);
 
 }  // namespace zo

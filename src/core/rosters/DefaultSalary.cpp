@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "session/Session.h"
 #include "data/NumText.h"
@@ -12,6 +14,34 @@
 namespace zo {
 
 namespace {
+
+// One real player's season record, mended in the valuation by his surname (blanks removed):
+// the point guard he was listed off. No such record ships.
+constexpr std::array<std::string_view, 0> kSeasonRepairSurnames{};
+
+void RepairSeasonRecord(PlayerRecord& p) {
+  std::string surname;
+  for (char c : p.LastName)
+    if (c != ' ') surname += c;
+  for (std::string_view repair : kSeasonRepairSurnames) {
+    if (surname != repair || p.PlayablePositions[0] != 0 || p.SeasonYear != 2018) continue;
+    p.PrimaryPosition = 1;
+    p.SecondaryPosition = 2;
+    p.Stats[0].Turnovers = 68;
+    p.PlayablePositions[0] = 1;
+    p.PlayablePositions[2] = 0;
+    p.PlayablePositions[3] = 0;
+  }
+}
+
+std::int32_t* YouthValueOf(Session& session, bool database, int side, int slot) {
+  if (database) {
+    std::vector<std::int32_t>& table = session.league.DatabaseSalaries;
+    if (table.size() < session.league.PlayerDatabase.size()) table.resize(session.league.PlayerDatabase.size(), 0);
+    return &table[static_cast<std::size_t>(slot)];
+  }
+  return &session.Rosters[static_cast<std::size_t>(side)].RosterYouthValues[static_cast<std::size_t>(slot)];
+}
 
 int ValuationEra(const PlayerRecord& p) {
   int era = p.SeasonYear;
@@ -91,12 +121,26 @@ PlayerValuation ValuePlayer(const League& league, const PlayerRecord& p, bool da
 
 }  // namespace
 
+double YouthFactor(int age, int seasonYear, bool database) {
+  if (age < 18) age = database ? 1 : 18;
+  const double peak = std::clamp(22.5 - (seasonYear - 1990) * 0.03, 20.7, 22.5);
+  if (age > peak + 3 || (database && age <= 15)) return 0;
+  return std::pow(peak / age, 6) * 0.4;
+}
+
 PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot) {
+  return SetDefaultSalary(session, mode, side, slot, SalaryRequest::Full);
+}
+
+PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int side, int slot, SalaryRequest request) {
   const bool database = mode == kDatabasePlayerMode;
   PlayerRecord* found = SourcePlayer(session, database ? kDatabasePlayerMode : kRosterPlayerMode, side, slot);
   if (!found) return {};
   PlayerRecord& p = *found;
   const League& league = session.league;
+  // The rating alone stores nothing and repairs nothing.
+  if (request == SalaryRequest::RatingOnly) return ValuePlayer(league, p, database);
+  RepairSeasonRecord(p);
   const PlayerValuation out = ValuePlayer(league, p, database);
   if (p.PrimaryPosition < 1 || p.PrimaryPosition > 5) p.PrimaryPosition = 0;
 
@@ -109,9 +153,14 @@ PlayerValuation SetDefaultSalary(Session& session, std::string_view mode, int si
 
   double seasonMinutes;
   if (type == "C") seasonMinutes = Saturate<std::int16_t>(EraRow(league.CollegeEraTable, era).Games * 40);
-  else seasonMinutes = Saturate<std::int16_t>(EraRow(league.ProEraTable, era).Games * 48);
+  else seasonMinutes = Saturate<std::int16_t>(EraRow(league.ProEraTable, era).Games * 48) * session.frontPage.SeasonLengthFactor;
   if (seasonMinutes == 0) return out;
   p.Salary = std::max<std::int32_t>(StoreRounded<std::int32_t>(value * 1000 * minutes / seasonMinutes), 300);
+
+  std::int32_t& youth = *YouthValueOf(session, database, side, slot);
+  youth = 0;
+  const double factor = YouthFactor(p.Age, p.SeasonYear, database);
+  if (factor > 0) youth = StoreRounded<std::int32_t>(p.Salary * factor);
   return out;
 }
 

@@ -21,4 +21,11 @@ TeamPayroll CalculateTeamPayroll(const Session& session, int side) {
   return payroll;
 }
 
+TeamPayroll UpdateTeamPayroll(Session& session, int side) {
+  const TeamPayroll payroll = CalculateTeamPayroll(session, side);
+  if (side == 0) side = 1;
+  if (side == 1 || side == 2) session.game.Side(side).ActiveCounts = static_cast<std::int16_t>(payroll.ActiveCount);
+  return payroll;
+}
+
 }  // namespace zo

@@ -16,4 +16,8 @@ struct TeamPayroll {
 // Block 0 counts as block 1. A block outside 1..3 has no team and counts nothing.
 TeamPayroll CalculateTeamPayroll(const Session& session, int side);
 
+// The same count, kept as the game side's `ActiveCounts` for blocks 1 and 2 (the sides of a
+// game); a game's start runs it for both sides.
+TeamPayroll UpdateTeamPayroll(Session& session, int side);
+
 }  // namespace zo

@@ -15,7 +15,8 @@ namespace {
 void ClearAllButLoadedPlayers(RosterBlock& block) {
   static_assert(sizeof(RosterBlock) == sizeof(block.Players) + sizeof(block.InactivePlayerFlags) +
                                            sizeof(block.DateUnavailable) + sizeof(block.PlayerNicknames) +
-                                           sizeof(block.ShootingForms) + sizeof(block.DailyRecords),
+                                           sizeof(block.ShootingForms) + sizeof(block.DailyRecords) +
+                                           sizeof(block.RosterYouthValues),
                 "a member of the block that is not cleared here");
   ClearPlayerRecord(block.Players[0]);
   ClearPlayerRecord(block.Players[RosterBlock::kSlots - 1]);
@@ -24,6 +25,7 @@ void ClearAllButLoadedPlayers(RosterBlock& block) {
   for (std::string& nickname : block.PlayerNicknames) nickname.clear();
   block.ShootingForms.fill(0);
   block.DailyRecords.fill(DailyRecord{});
+  block.RosterYouthValues.fill(0);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // The engine and narration routines the engine calls through the session: the computer
 // substitutions, the game clock, the recorder's opening bookkeeping and so on. A routine not
 // built yet is an empty entry, and its call is skipped (the caller does nothing in its place):
-// not built yet are the internet messages (SendUpdate, SendLineup, SendGameDone) and the
-// computer's active-roster cut (SetComputerActiveRoster). DefaultEngineServices()
+// not built yet are the internet messages (SendUpdate, SendLineup, SendGameDone).
+// DefaultEngineServices()
 // sets every built entry; tests may replace entries in their own session.
 #include <functional>
 #include <string>

@@ -982,7 +982,7 @@ void ScheduledGamesWindow::DrawHighlights() {
   // Read again at every redraw, so a game's new highlights come in at the top.
   try {
     TextReport report = HighlightsReport(s_.league);
-    if (report.lines.size() <= 1) return;
+    // An emptied file (a league reset) empties the list too.
     highlights_->clear();
     for (size_t i = 1; i < report.lines.size(); ++i) highlights_->addItem(Q(report.lines[i]));
   } catch (const std::exception&) {

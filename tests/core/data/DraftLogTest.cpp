@@ -66,7 +66,7 @@ TEST(DraftLog, RoundTripIsByteIdentical) {
   std::string logPath = league.LeagueFolder + kDraftLogFile;
   std::string regPath = league.LeagueFolder + kDraftRegisterFile;
   EXPECT_EQ(test::FileSize(logPath), 64000u);
-  EXPECT_EQ(test::FileSize(regPath), 58880u);  // 14 full slots and the 2880 bytes of the fifteenth
+  EXPECT_EQ(test::FileSize(regPath), 78880u);  // 19 full slots and the 2880 bytes of the twentieth
 
   League back;
   back.LeagueFolder = league.LeagueFolder;
@@ -79,12 +79,14 @@ TEST(DraftLog, RoundTripIsByteIdentical) {
   EXPECT_EQ(back.DraftSettings.Reserved10, s.Reserved10);
   EXPECT_EQ(back.DraftPicks.Teams, league.DraftPicks.Teams);
   EXPECT_EQ(back.DraftPicks.Players, league.DraftPicks.Players);
-  for (int r = 1; r <= 15; ++r) {
+  // All twenty rounds are kept; rounds 1..15 where they always were (round r at 4000 (r - 1)).
+  for (int r = 1; r <= 20; ++r) {
     EXPECT_EQ(back.DraftRegister[r].Teams, league.DraftRegister[r].Teams) << r;
     EXPECT_EQ(back.DraftRegister[r].Players, league.DraftRegister[r].Players) << r;
   }
-  // Rounds 16..20 are neither saved nor loaded.
-  EXPECT_EQ(back.DraftRegister[16].Teams[1], 0);
+  const std::string bytes = test::FileBytes(regPath);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[4000 * 14]), 15);  // round 15's first pick: team 15
+  EXPECT_EQ(static_cast<unsigned char>(bytes[4000 * 19]), 20);
 
   std::string log = test::FileBytes(logPath), reg = test::FileBytes(regPath);
   SaveDraftLog(back);

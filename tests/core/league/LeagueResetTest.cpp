@@ -391,5 +391,105 @@ TEST(LeagueReset, AStopAtAnyWriteLeavesTheLeagueWhollyPlayedOrWhollyReset) {
   EXPECT_TRUE(stoppedOnce);
 }
 
+TEST(LeagueReset, StatisticsStepReportsItsStages) {
+  PlayedLeague l;
+  const int boxes = l.s.league.ScoresCount;
+  ASSERT_GE(boxes, 3);
+  LeagueResetChoices choices;
+  std::vector<std::string> shown;
+  choices.progress = [&](const std::string& text) { shown.push_back(text); };
+  ResetLeague(l.s, choices);
+
+  std::vector<std::string> expected = {"Deleting player stats..", "Deleting game scores.."};
+  for (int k = 1; k <= boxes; ++k) expected.push_back(DeletingBoxText(k, boxes));
+  expected.insert(expected.end(), {"Deleting team stats..", ""});
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(DeletingBoxText(3, 40), "Deleting box 3 of 40...");
+}
+
+TEST(LeagueReset, InjuryAndActiveStatusWalksOverThePlayerFile) {
+  PlayedLeague l;
+  const auto read = [&] { return ReadRecords<PlayerRecord>(l.Path("ZOPLAYER"), PlayerRecord::kFileLength, 0.5); };
+  const std::size_t hurt = static_cast<std::size_t>(l.league.players[0][0] - 1);
+  const std::size_t benched = static_cast<std::size_t>(l.league.players[1][0] - 1);
+  const std::vector<PlayerRecord> before = read();
+
+  ResetInjuries(l.s);
+  std::vector<PlayerRecord> after = read();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[hurt].InjuryReturnMonth + after[hurt].InjuryReturnDay + after[hurt].SuspensionGames, 0);
+  EXPECT_EQ(after[hurt].InjuryType, 2);
+  EXPECT_EQ(after[benched].InactiveStatus, PlayerRecord::kInactive) << "the injury walk leaves the status";
+  EXPECT_EQ(after[hurt].Stats[1].Games, before[hurt].Stats[1].Games) << "nor the statistics";
+
+  ResetActiveStatus(l.s);
+  after = read();
+  EXPECT_EQ(after[benched].InactiveStatus, 0);
+  EXPECT_FALSE(CommitJournalPending(l.league.folder));
+}
+
+TEST(LeagueReset, PlayersAvailableAllSeason) {
+  Session s;
+  s.Rosters[2][30].AvailableStartMonth = 4;
+  s.Rosters[2][30].AvailableEndDay = 9;
+  s.Rosters[2][1].TeamNumber = 999;  // any slot, whoever it holds
+  SetPlayersAvailableAllSeason(s, 2);
+  for (int slot : {1, 30}) {
+    const PlayerRecord& p = s.Rosters[2][slot];
+    EXPECT_EQ(p.AvailableStartMonth * 1000000 + p.AvailableStartDay * 10000 + p.AvailableEndMonth * 100 + p.AvailableEndDay,
+              1011231)
+        << slot;
+  }
+  EXPECT_EQ(s.Rosters[1][1].AvailableEndMonth, 0) << "other blocks untouched";
+}
+
+TEST(LeagueReset, RealLifeUsageByMinutesAGame) {
+  struct Case {
+    const char* type;
+    int games, minutes;
+    int preferred;
+    // tired, only in blow-outs, not in blow-outs, crunch time, not at crunch time
+    int tired, onlyBlowouts, notBlowouts, crunch, notCrunch;
+  };
+  const std::vector<Case> cases = {
+      {"P", 10, 451, 45, 0, 0, 0, 1, 0},   // 2.9 minutes short of 48: never tired
+      {"P", 10, 450, 45, 1, 0, 0, 1, 0},   // 3 short: tired, and no blow-out rest
+      {"P", 10, 361, 36, 1, 0, 1, 1, 0},   // 36.1: over 0.75 of the game
+      {"P", 10, 360, 36, 1, 0, 0, 1, 0},   // 36: not over
+      {"P", 10, 95, 9, 1, 1, 0, 0, 1},     // 9.5: under 0.2
+      {"P", 10, 191, 19, 1, 0, 0, 0, 1},   // 19.1: under 0.4
+      {"P", 10, 337, 33, 1, 0, 0, 1, 0},   // 33.7: over 0.7
+      {"P", 80, 2600, 32, 1, 0, 0, 0, 0},  // 32.5
+      {"C", 10, 70, 7, 1, 1, 0, 0, 1},     // a college player's 7 of 40
+      {"C", 10, 371, 37, 0, 0, 0, 1, 0},   // 37.1 of 40
+      {"P", 0, 0, 0, 1, 1, 0, 0, 1},       // no real games
+      {"P", 1, 30000, 255, 0, 0, 0, 1, 0}, // beyond the field: 255
+  };
+  for (const Case& c : cases) {
+    Session s;
+    PlayerRecord& p = s.Rosters[1][5];
+    p.TeamNumber = 7;
+    p.PlayerType = c.type;
+    p.Stats[0].Games = static_cast<std::int16_t>(c.games);
+    p.Stats[0].Minutes = static_cast<std::int16_t>(c.minutes);
+    p.PrimaryPosition = 4, p.SecondaryPosition = 5, p.SpotPosition = 0;
+    p.PlayablePositions = {1, 1, 1, 0, 0};
+    p.OnlyPlayInBlowouts = p.DontPlayInBlowouts = p.PlayAtCrunchTime = p.DontPlayAtCrunchTime = 1;
+    s.Rosters[1][6] = p;
+    s.Rosters[1][6].TeamNumber = 8;  // another team's: left alone
+    SetRealLifeUsage(s, 1, 7);
+    const std::string label = std::string(c.type) + " " + std::to_string(c.minutes) + "/" + std::to_string(c.games);
+    EXPECT_EQ(p.PreferredMinutes, c.preferred) << label;
+    EXPECT_EQ(p.DontPlayWhenTired, c.tired) << label;
+    EXPECT_EQ(p.OnlyPlayInBlowouts, c.onlyBlowouts) << label;
+    EXPECT_EQ(p.DontPlayInBlowouts, c.notBlowouts) << label;
+    EXPECT_EQ(p.PlayAtCrunchTime, c.crunch) << label;
+    EXPECT_EQ(p.DontPlayAtCrunchTime, c.notCrunch) << label;
+    EXPECT_EQ(p.PlayablePositions, (std::array<std::uint8_t, 5>{0, 0, 0, 1, 1})) << label;
+    EXPECT_EQ(s.Rosters[1][6].PlayablePositions[0], 1) << label;
+  }
+}
+
 }  // namespace
 }  // namespace zo
+

@@ -1,0 +1,99 @@
+// Times a round-by-round draft of computer general managers: 720 teams, 5 rounds in a random
+// Loop order (3,600 picks) over a player file of 50,000 records, most of them free agents. The
+// league is built under a temporary data root at run time. Prints the pool's build, the draft,
+// and the milliseconds a pick (goal: under 5 ms a pick). Usage: draft_bench [rounds].
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/DraftLog.h"
+#include "data/LeagueTables.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "league/DraftEligibility.h"
+#include "league/DraftOrder.h"
+#include "league/DraftSession.h"
+#include "league/DraftState.h"
+#include "rosters/TeamTableLoad.h"
+#include "session/Session.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+
+namespace {
+
+constexpr int kRecords = 50000;
+
+struct Counter : zo::DraftObserver {
+  int picks = 0, joined = 0;
+  void PickMade(const zo::DraftClock&, int, bool signed_) override {
+    ++picks;
+    joined += signed_ ? 1 : 0;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::min(20, std::atoi(argv[1]))) : 5;
+  zo::test::SetUpTestDataRoot();
+  int status = 0;
+  {
+    const zo::test::TestLeague league = zo::test::BuildTestLeague({.teams = 720, .playersPerTeam = 12, .pairSchedule = false});
+    auto session = std::make_unique<zo::Session>();
+    zo::Session& s = *session;
+    zo::test::OpenTestLeague(s, league);
+    // Free agents to fill the player file: copies of the league's players, their seasons and
+    // ages spread.
+    const auto file = zo::ResolveInFolder(league.folder, "ZOPLAYER");
+    std::vector<zo::PlayerRecord> players = zo::ReadRecords<zo::PlayerRecord>(file, zo::PlayerRecord::kFileLength, 0.5);
+    const std::size_t models = players.size();
+    for (int k = static_cast<int>(models) + 1; k <= kRecords; ++k) {
+      zo::PlayerRecord p = players[static_cast<std::size_t>(k) % models];
+      p.RecordNumber = static_cast<std::int16_t>(k <= 32767 ? k : 0);
+      p.TeamNumber = 999;
+      p.LastName = "Agent" + std::to_string(k);
+      p.Age = static_cast<std::uint8_t>(19 + k % 17);
+      p.SeasonYear = static_cast<std::int16_t>(1990 + k % 30);
+      p.Stats[0].Minutes = static_cast<std::int16_t>(100 + (k * 37) % 2900);
+      p.Stats[1] = zo::StatLine{};
+      players.push_back(std::move(p));
+    }
+    zo::SaveRecords(file, zo::PlayerRecord::kFileLength, players);
+    players.clear();
+    zo::LoadTeams(s.league, [](const std::string&) {});
+    zo::RulesRecord& r = s.league.RulesRecord;
+    r.DraftMinYear = 0, r.DraftMaxYear = 9999, r.DraftMinAge = 0, r.DraftMaxAge = 99;
+    r.DraftMinGames = 0, r.DraftMaxGames = 999, r.DraftMinMinutes = 0, r.DraftMaxMinutes = 9999;
+    zo::LoadDraftLog(s.league);
+    s.league.DraftSettings.DraftOption = 2;
+    s.league.DraftSettings.Rounds = static_cast<std::uint8_t>(rounds);
+    s.league.DraftSettings.DraftStyle = zo::kLoopDraftStyle;
+    zo::SeededRandom order(7);
+    zo::RandomDraftOrder(s.league, order, zo::DraftTeamIndex(s.league));
+    zo::SaveDraftLog(s.league);
+    for (int t : league.teams) s.league.GamePlans[static_cast<std::size_t>(t)].ComputerGm = 1;
+    s.random = std::make_unique<zo::SeededRandom>(11);
+
+    zo::CommitOptions commit;
+    commit.sync = false;
+    zo::DraftSession draft(s, commit);
+    const auto t0 = std::chrono::steady_clock::now();
+    draft.Activate();
+    const auto t1 = std::chrono::steady_clock::now();
+    Counter counter;
+    const zo::DraftStop stop = draft.Continue(&counter);
+    const auto t2 = std::chrono::steady_clock::now();
+    const double poolSeconds = std::chrono::duration<double>(t1 - t0).count();
+    const double draftSeconds = std::chrono::duration<double>(t2 - t1).count();
+    std::printf("pool: %d records, %zu free agents to choose from, built in %.2f s\n", s.league.PlayerCount,
+                draft.pool().agents.size(), poolSeconds);
+    std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 5 ms)%s\n", rounds,
+                counter.picks, counter.joined, draftSeconds, counter.picks ? draftSeconds * 1000 / counter.picks : 0.0,
+                stop == zo::DraftStop::Complete ? "" : " - did not complete");
+    status = stop == zo::DraftStop::Complete && counter.picks == 720 * rounds ? 0 : 1;
+  }
+  zo::test::TearDownTestDataRoot();
+  return status;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The round-by-round draft order in the draft register: entering a team at a pick (and filling
+// it for every round), a random order, clearing the picks not made, cancelling a made pick.
+// Changes stay in memory until the order is saved (SaveDraftLog), except a cancel, which is one
+// league commit of its own.
+#include <vector>
+
+#include "data/LeagueCommit.h"
+
+namespace zo {
+
+struct League;
+struct Session;
+class RandomSource;
+
+inline constexpr int kLoopDraftStyle = 1;  // even rounds take the order backwards
+
+// The pick of round `round` that the team of pick `pick` of round 1 holds: the same pick, or in
+// the Loop style on even rounds `teamCount` + 1 - `pick`.
+int FilledPick(int style, int round, int pick, int teamCount);
+
+// Puts `team` at pick (`round`, `pick`) when the pick is not made; a round-1 pick with
+// `everyRound` fills rounds 2..`Rounds` too, never over a made pick. False for a made pick.
+bool EnterDraftTeam(League& league, int round, int pick, int team, int teamCount, bool everyRound);
+
+// "The draft has already begun!": a made pick in rounds 1..`Rounds`, picks 1..teamCount.
+bool DraftBegun(const League& league, int teamCount);
+
+// A random order of `teams` (the draft's team index) over picks 1..n of all twenty rounds, in
+// the league's style. Each pick draws a team among those not placed; after 1,000 draws on
+// placed teams it takes the first team not placed. False (nothing changed) once the draft has
+// begun.
+bool RandomDraftOrder(League& league, RandomSource& random, const std::vector<int>& teams);
+
+// Every pick not made of rounds 1..`Rounds`, picks 1..teamCount, loses its team.
+void ClearUndraftedPicks(League& league, int teamCount);
+
+// Cancels the made pick (`round`, `pick`): the player leaves the roster list of the league team
+// he is on (if any) and is a free agent again, the pick is open for the same team. Team
+// record, player record and the register's round are written in one league commit; the
+// session's tables (team table, player database, register) follow it. False when the pick is
+// not made. Throws FileError when the commit cannot be made (nothing changes).
+bool CancelDraftPick(Session& s, int round, int pick, const CommitOptions& options = {});
+
+}  // namespace zo

@@ -1,0 +1,226 @@
+#include "league/DraftPick.h"
+
+#include "data/DraftLog.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueTables.h"
+#include "data/RecordFile.h"
+#include "league/DraftPool.h"
+#include "league/RosterNeeds.h"
+#include "rosters/TeamLoad.h"
+#include "session/Session.h"
+
+namespace zo {
+namespace {
+
+bool Eligible(const RulesRecord& rules, const DraftAgent& a) {
+  return !(a.age < rules.DraftMinAge || a.age > rules.DraftMaxAge || a.seasonYear < rules.DraftMinYear ||
+           a.seasonYear > rules.DraftMaxYear || a.minutes < rules.DraftMinMinutes || a.minutes > rules.DraftMaxMinutes ||
+           a.games < rules.DraftMinGames || a.games > rules.DraftMaxGames);
+}
+
+// The steps that weigh the team's needs at the candidate's position `q` (1..5).
+double WeighNeeds(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, std::size_t q, double boost) {
+  const int rc = a.RosterCount;
+  const double t1 = a.PositionCountsTier1[q];
+  const double top1 = static_cast<double>(a.PositionTopScores[1][q]);
+  const double top2 = static_cast<double>(a.PositionTopScores[2][q]);
+
+  // A deep roster of strong positions asks more of the young.
+  const int deepDraw = rng.RandomNumber(5);
+  if (t1 / (rc + 0.01) >= 0.2 && rc >= 7 + deepDraw) {
+    int strong = 0;
+    for (std::size_t p = 1; p <= 5; ++p) {
+      const int bar = rng.RandomNumber(3000);
+      if (static_cast<double>(a.PositionTopScores[1][p]) > 3000 + bar) ++strong;
+    }
+    const int s1 = rng.RandomNumber(2), r1 = rng.RandomNumber(4);
+    if (strong >= 3 + s1 && rc >= 8 + r1) boost += 0.1;
+    const int s2 = rng.RandomNumber(2), r2 = rng.RandomNumber(4);
+    if (strong >= 4 + s2 && rc >= 10 + r2) boost += 0.1;
+    const int s3 = rng.RandomNumber(2), r3 = rng.RandomNumber(4);
+    if (strong >= 5 + s3 && rc >= 12 + r3) boost += 0.1;
+  }
+  double v = c.value + (1 + boost) * c.youth;
+  if (v > 1.1 * top1) v *= 1.5;
+
+  const double u = rng.Next();
+  if (a.PositionCountsTier3[q] == 0 || v < top1 || 15000 + 5000 * u > v) {
+    const int small = rng.RandomNumber(2);
+    if (rc <= 3 + small && v < top1) v *= 0.1;
+    const int middle = rng.RandomNumber(3);
+    if (rc >= 5 && rc <= 7 + middle && v < top2) v *= 0.1;
+    const int tiny = rng.RandomNumber(3);
+    if (rc <= 3 + tiny) {
+      for (const auto* tier : {&a.PositionCountsTier4, &a.PositionCountsTier3, &a.PositionCountsTier2})
+        for (int i = 1; i <= 3; ++i)
+          if ((*tier)[q] >= i) v *= 0.9;
+    }
+    if (rc >= 1) {
+      const double share = t1 / rc;
+      const double s = q == 1 ? 0.3 : 0.2;
+      if (share >= s) {
+        const double cheap = rng.Next();
+        if (c.value < 2000 + 1000 * cheap) {
+          for (int base : {6, 9, 12}) {
+            const int d = rng.RandomNumber(3);
+            if (rc >= base + d) v *= 0.1;
+          }
+        }
+        for (int base : {9, 11}) {
+          const int d = rng.RandomNumber(3);
+          if (rc >= base + d) v *= 0.1;
+        }
+      }
+      const int big = rng.RandomNumber(3);
+      if (rc >= 8 + big) {
+        if (share < s) v = 3 * v + 1000;
+        if (t1 <= 1) v = 5 * v + 10000;
+      }
+      const int bigger = rng.RandomNumber(3);
+      if (rc >= 11 + bigger) {
+        if (share < s) v = 3000 * v;
+        if (t1 <= 2) v = 5 * v + 1000;
+      }
+    }
+  }
+  const int empty = rng.RandomNumber(3);
+  if (rc >= 4 + empty && rc > 0 && t1 / rc < 0.2) v += 100000;
+  return v;
+}
+
+}  // namespace
+
+double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w,
+                  const RulesRecord& rules) {
+  const double boost = 0.1 + 0.1 * rng.Next();
+  double v;
+  if (c.position > 0) v = WeighNeeds(rng, a, c, c.position, boost);
+  else v = c.value + (1 + boost) * c.youth;
+  const double chance1 = rng.Next();
+  const double chance2 = rng.Next();
+  v *= 1 + 0.15 * chance1 + 0.15 * chance2;
+  rng.RandomNumber(7);  // the preferences' gate, which the draft always passes
+  if (w.scoring > 0) v += c.offense * w.scoring / 1000;
+  if (w.rebounding > 0) v += c.defensiveRebound * w.rebounding / 100;
+  if (w.passing > 0) v += c.passing * w.passing / 100;
+  if (w.defense > 0) v += c.defense * w.defense / 200;
+  if (!Eligible(rules, c)) v = 0;
+  return v;
+}
+
+int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
+  if (team < 1 || team > kDraftTeams) return 0;
+  s.SideTeams[1] = team;
+  LoadTeam(s, 1, team);
+  const RosterAssessment a = AssessRosterNeeds(s, 1, team);
+  const DraftSettingsBlock& d = s.league.DraftSettings;
+  const auto t = static_cast<std::size_t>(team);
+  const DraftWeights w{static_cast<double>(d.GmWeights[1][t]), static_cast<double>(d.GmWeights[2][t]),
+                       static_cast<double>(d.GmWeights[3][t]), static_cast<double>(d.GmWeights[4][t])};
+  RandomSource& rng = s.rng();
+  int suggested = 0;
+  double best = 0;
+  for (const DraftAgent& c : pool.agents) {
+    if (!c.available) continue;
+    const double v = DraftValue(rng, a, c, w, s.league.RulesRecord);
+    if (v > best) {
+      best = v;
+      suggested = c.record;
+    }
+  }
+  return suggested;
+}
+
+const char* SigningMessage(SigningResult result) {
+  switch (result) {
+    case SigningResult::NoTeam: return "No Team Selected!";
+    case SigningResult::NoPlayer: return "No Player Selected!";
+    case SigningResult::TeamFull: return "This team is full!";
+    case SigningResult::Signed: break;
+  }
+  return "";
+}
+
+SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& signing, const CommitOptions& options) {
+  League& league = s.league;
+  const int team = signing.team, player = signing.player;
+  if (player <= 0 || static_cast<std::size_t>(player) >= league.PlayerDatabase.size()) return SigningResult::NoPlayer;
+  if (team < 1 || team > kDraftTeams) return SigningResult::NoTeam;
+
+  TeamRecord teamRecord;
+  GamePlanRecord plan;
+  {
+    RecordFile teams(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
+    teams.Read(team, teamRecord);
+    RecordFile plans(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
+    plans.Read(team, plan);
+  }
+  // The lowest slot that holds nobody of the team's.
+  int free = 0;
+  for (int slot = 30; slot >= 1; --slot) {
+    const int held = teamRecord.Roster[static_cast<std::size_t>(slot - 1)];
+    if (held == 0) {
+      free = slot;
+      continue;
+    }
+    if (held < 0 || static_cast<std::size_t>(held) >= league.PlayerDatabase.size()) continue;
+    const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(held)];
+    const bool gone = p.TeamNumber == team + 1000 || p.TeamNumber == kFreeAgentTeam;
+    if (p.TeamNumber == 0 || (gone && p.Stats[1].Games == 0)) free = slot;
+  }
+  if (free == 0) return SigningResult::TeamFull;
+
+  PlayerRecord signed_ = league.PlayerDatabase[static_cast<std::size_t>(player)];
+  signed_.DepthChart.fill(0);
+  for (auto& row : signed_.RotationGrid) row.fill(0);
+  signed_.SpecialLineups.fill(0);
+  signed_.TeamNumber = static_cast<std::int16_t>(team);
+  teamRecord.Roster[static_cast<std::size_t>(free - 1)] = static_cast<std::int16_t>(player);
+  plan.CoachingResetPending = 1;
+
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
+  commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, team, teamRecord);
+  commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, player, signed_);
+  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+  DraftRegisterRecord round;
+  DraftPicksBlock log;
+  const bool roundByRound = signing.round >= 1 && signing.round < static_cast<int>(league.DraftRegister.size()) &&
+                            signing.pick >= 1 && signing.pick <= kDraftTeams;
+  int entry = 0;
+  if (roundByRound) {
+    round = league.DraftRegister[static_cast<std::size_t>(signing.round)];
+    round.Players[static_cast<std::size_t>(signing.pick)] = static_cast<std::int16_t>(player);
+    commit.WriteRecord(kDraftRegisterFile, kDraftRegisterRecordLength, signing.round, round);
+  } else {
+    for (int k = 1; k <= kDraftLogEntries && entry == 0; ++k)
+      if (league.DraftPicks.Teams[static_cast<std::size_t>(k)] == 0) entry = k;
+    if (entry > 0) {
+      log = league.DraftPicks;
+      log.Teams[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(team);
+      log.Players[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(player);
+      commit.WriteRecord(kDraftLogFile, kDraftLogRecordLength, 2, log);
+    }
+  }
+  commit.Commit();
+
+  league.PlayerDatabase[static_cast<std::size_t>(player)] = std::move(signed_);
+  pool.Refresh(s, player);
+  league.TeamTable[static_cast<std::size_t>(team)].Roster = teamRecord.Roster;
+  league.GamePlans[static_cast<std::size_t>(team)].CoachingResetPending = 1;
+  if (roundByRound) league.DraftRegister[static_cast<std::size_t>(signing.round)] = round;
+  else if (entry > 0) league.DraftPicks = std::move(log);
+  return SigningResult::Signed;
+}
+
+void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOptions& options) {
+  League& league = s.league;
+  if (round < 1 || static_cast<std::size_t>(round) >= league.DraftRegister.size() || pick < 1 || pick > kDraftTeams) return;
+  DraftRegisterRecord record = league.DraftRegister[static_cast<std::size_t>(round)];
+  record.Players[static_cast<std::size_t>(pick)] = static_cast<std::int16_t>(player);
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
+  commit.WriteRecord(kDraftRegisterFile, kDraftRegisterRecordLength, round, record);
+  commit.Commit();
+  league.DraftRegister[static_cast<std::size_t>(round)] = record;
+}
+
+}  // namespace zo

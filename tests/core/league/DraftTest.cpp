@@ -1,0 +1,550 @@
+// The draft without its window: the order, eligibility, the computer's valuation and pick,
+// signing, and the round-by-round loop over a test league with free agents added.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/DraftLog.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueTables.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "league/DraftEligibility.h"
+#include "league/DraftOrder.h"
+#include "league/DraftPick.h"
+#include "league/DraftSession.h"
+#include "league/DraftState.h"
+#include "rosters/TeamTableLoad.h"
+#include "session/Session.h"
+#include "support/ScriptedRandom.h"
+#include "support/TestLeague.h"
+
+namespace zo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedRandom;
+
+// ---- order and eligibility, in memory ----
+
+TEST(DraftOrder, LoopFillsEvenRoundsBackwardsAndKeepsMadePicks) {
+  League league;
+  league.DraftSettings.Rounds = 4;
+  league.DraftSettings.DraftStyle = kLoopDraftStyle;
+  league.DraftRegister[4].Players[6] = 77;  // made already (with no team)
+  ASSERT_TRUE(EnterDraftTeam(league, 1, 3, 12, 8, true));
+  for (int r = 1; r <= 4; ++r) {
+    const int pick = r % 2 == 0 ? 6 : 3;
+    EXPECT_EQ(league.DraftRegister[static_cast<std::size_t>(r)].Teams[static_cast<std::size_t>(pick)], r == 4 ? 0 : 12) << r;
+  }
+  EXPECT_EQ(league.DraftRegister[2].Teams[3], 0);
+  EXPECT_EQ(league.DraftRegister[5].Teams[3], 0) << "only the league's rounds";
+  // Standard: the same pick every round; a made pick is not entered at all.
+  league.DraftSettings.DraftStyle = 2;
+  ASSERT_TRUE(EnterDraftTeam(league, 1, 2, 30, 8, true));
+  EXPECT_EQ(league.DraftRegister[2].Teams[2], 30);
+  EXPECT_FALSE(EnterDraftTeam(league, 4, 6, 30, 8, false));
+}
+
+TEST(DraftOrder, RandomOrderIsAPermutationOfEveryRound) {
+  League league;
+  league.DraftSettings.DraftStyle = kLoopDraftStyle;
+  const std::vector<int> teams = {4, 9, 17, 22, 31};
+  SeededRandom random(8);
+  ASSERT_TRUE(RandomDraftOrder(league, random, teams));
+  std::vector<int> first;
+  for (int p = 1; p <= 5; ++p) first.push_back(league.DraftRegister[1].Teams[static_cast<std::size_t>(p)]);
+  std::vector<int> sorted = first;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, teams);
+  for (int p = 1; p <= 5; ++p) {
+    EXPECT_EQ(league.DraftRegister[2].Teams[static_cast<std::size_t>(6 - p)], first[static_cast<std::size_t>(p - 1)]);
+    EXPECT_EQ(league.DraftRegister[20].Teams[static_cast<std::size_t>(6 - p)], first[static_cast<std::size_t>(p - 1)]);
+    EXPECT_EQ(league.DraftRegister[19].Teams[static_cast<std::size_t>(p)], first[static_cast<std::size_t>(p - 1)]);
+  }
+
+  // A source that keeps drawing the placed team: after its 1,000 draws the first team free.
+  ScriptedRandom stuck;
+  stuck.ThenAlways(0.0f);  // always team 1
+  League again;
+  ASSERT_TRUE(RandomDraftOrder(again, stuck, teams));
+  EXPECT_EQ(stuck.Drawn(), 1 + 4 * 1000);
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(again.DraftRegister[1].Teams[static_cast<std::size_t>(p)], teams[static_cast<std::size_t>(p - 1)]);
+
+  // Once a pick of the league's rounds is made, no new order.
+  again.DraftSettings.Rounds = 2;
+  again.DraftRegister[2].Players[5] = 40;
+  const auto before = again.DraftRegister;
+  EXPECT_FALSE(RandomDraftOrder(again, random, teams));
+  EXPECT_EQ(again.DraftRegister[1].Teams, before[1].Teams);
+}
+
+TEST(DraftOrder, ClearingKeepsMadePicks) {
+  League league;
+  league.DraftSettings.Rounds = 2;
+  league.DraftRegister[1].Teams[1] = 5;
+  league.DraftRegister[1].Teams[2] = 6;
+  league.DraftRegister[1].Players[2] = 99;
+  league.DraftRegister[3].Teams[1] = 7;  // beyond the rounds
+  ClearUndraftedPicks(league, 4);
+  EXPECT_EQ(league.DraftRegister[1].Teams[1], 0);
+  EXPECT_EQ(league.DraftRegister[1].Teams[2], 6);
+  EXPECT_EQ(league.DraftRegister[3].Teams[1], 7);
+}
+
+TEST(DraftState, PickOnTheClockAndTheLog) {
+  League league;
+  league.DraftSettings.Rounds = 2;
+  EXPECT_FALSE(PickOnTheClock(league).found());
+  league.DraftRegister[1].Teams[700] = 12;
+  league.DraftRegister[1].Players[3] = 50;  // made, with no team
+  league.DraftRegister[2].Teams[1] = 4;
+  DraftClock clock = PickOnTheClock(league);
+  EXPECT_EQ(clock.round, 1);
+  EXPECT_EQ(clock.pick, 700);
+  EXPECT_EQ(clock.team, 12);
+  EXPECT_TRUE(DraftPickMade(league, 1, 3));
+  EXPECT_FALSE(DraftPickOpen(league, 1, 3));
+  league.DraftRegister[1].Players[700] = 51;
+  clock = PickOnTheClock(league);
+  EXPECT_EQ(clock.round * 1000 + clock.pick, 2001);
+  league.DraftSettings.Rounds = 1;
+  EXPECT_FALSE(PickOnTheClock(league).found());
+
+  EXPECT_EQ(NextFreeDraftLogEntry(league), 1);
+  std::fill(league.DraftPicks.Teams.begin() + 1, league.DraftPicks.Teams.begin() + 4001, 3);
+  EXPECT_EQ(NextFreeDraftLogEntry(league), 4001);
+  std::fill(league.DraftPicks.Teams.begin() + 1, league.DraftPicks.Teams.end(), 3);
+  EXPECT_EQ(NextFreeDraftLogEntry(league), 0);
+
+  struct Case {
+    int option, pause, option2, pause2;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 1, 3}, {2, 2, 2, 2}, {7, 4, 1, 3}, {1, 1, 1, 1}}) {
+    league.DraftSettings.DraftOption = static_cast<std::uint8_t>(c.option);
+    league.DraftSettings.PauseOption = static_cast<std::uint8_t>(c.pause);
+    NormaliseDraftOptions(league);
+    EXPECT_EQ(league.DraftSettings.DraftOption, c.option2);
+    EXPECT_EQ(league.DraftSettings.PauseOption, c.pause2);
+  }
+}
+
+TEST(DraftEligibility, RangesAreMadeSound) {
+  struct Case {
+    const char *min, *max;
+    int min2, max2;
+  };
+  for (const Case& c : std::vector<Case>{{"5", "3", 0, 3}, {"-2", "-1", 0, 0}, {"21abc", "", 0, 0}, {" 19", "24.5", 19, 24},
+                                         {"2", "99999", 2, 32767}, {"18", "25.5", 18, 26}}) {
+    RulesRecord rules;
+    SetDraftEligibility(rules, {c.min, c.max, c.min, c.max, c.min, c.max, c.min, c.max});
+    for (auto [min, max] : {std::pair{rules.DraftMinYear, rules.DraftMaxYear}, std::pair{rules.DraftMinAge, rules.DraftMaxAge},
+                            std::pair{rules.DraftMinGames, rules.DraftMaxGames},
+                            std::pair{rules.DraftMinMinutes, rules.DraftMaxMinutes}}) {
+      EXPECT_EQ(min, c.min2) << c.min << ".." << c.max;
+      EXPECT_EQ(max, c.max2) << c.min << ".." << c.max;
+    }
+  }
+}
+
+// ---- the computer's valuation ----
+
+RulesRecord AllEligible() {
+  RulesRecord r;
+  r.DraftMaxYear = 9999, r.DraftMaxAge = 99, r.DraftMaxGames = 999, r.DraftMaxMinutes = 9999;
+  return r;
+}
+
+DraftAgent Agent(double value, double youth, int position) {
+  DraftAgent a;
+  a.value = value, a.youth = youth, a.position = static_cast<std::uint8_t>(position);
+  a.age = 24, a.seasonYear = 2010, a.minutes = 2000, a.games = 70;
+  a.offense = 150, a.defensiveRebound = 8, a.passing = 6, a.defense = 9;
+  return a;
+}
+
+TEST(DraftValue, AnEmptyRosterTakesHalfAgainAndNothingElse) {
+  // Every draw 0.5: boost 0.15, R(n) = n / 2 + 1, chance 1 + 0.075 + 0.075.
+  const RosterAssessment empty;
+  ScriptedRandom draws;
+  draws.ThenAlways(0.5f);
+  const double v = DraftValue(draws, empty, Agent(4000, 1000, 2), {}, AllEligible());
+  EXPECT_DOUBLE_EQ(v, (4000 + 1.15 * 1000) * 1.5 * 1.15);
+  // Position 0: no steps of the team's needs, so no half again.
+  ScriptedRandom same;
+  same.ThenAlways(0.5f);
+  EXPECT_DOUBLE_EQ(DraftValue(same, empty, Agent(4000, 1000, 0), {}, AllEligible()), (4000 + 1.15 * 1000) * 1.15);
+  EXPECT_LT(same.Drawn(), draws.Drawn());
+}
+
+TEST(DraftValue, PreferencesAddTheirRatingsAndIneligibleIsNothing) {
+  const RosterAssessment empty;
+  auto value = [&](const DraftWeights& w, const RulesRecord& rules) {
+    ScriptedRandom draws;
+    draws.ThenAlways(0.5f);
+    return DraftValue(draws, empty, Agent(4000, 1000, 2), w, rules);
+  };
+  const double plain = value({}, AllEligible());
+  EXPECT_DOUBLE_EQ(value({0, 0, 0, 0}, AllEligible()), plain);
+  EXPECT_DOUBLE_EQ(value({10, 0, 0, 0}, AllEligible()), plain + 150 * 10 / 1000.0);
+  EXPECT_DOUBLE_EQ(value({0, 5, 0, 0}, AllEligible()), plain + 8 * 5 / 100.0);
+  EXPECT_DOUBLE_EQ(value({0, 0, 2, 0}, AllEligible()), plain + 6 * 2 / 100.0);
+  EXPECT_DOUBLE_EQ(value({0, 0, 0, 4}, AllEligible()), plain + 9 * 4 / 200.0);
+
+  struct Case {
+    const char* what;
+    void (*set)(RulesRecord&);
+  };
+  for (const Case& c : std::vector<Case>{{"age over", [](RulesRecord& r) { r.DraftMaxAge = 23; }},
+                                         {"age under", [](RulesRecord& r) { r.DraftMinAge = 25; }},
+                                         {"year", [](RulesRecord& r) { r.DraftMaxYear = 2009; }},
+                                         {"minutes", [](RulesRecord& r) { r.DraftMinMinutes = 2001; }},
+                                         {"games", [](RulesRecord& r) { r.DraftMaxGames = 69; }}}) {
+    RulesRecord rules = AllEligible();
+    c.set(rules);
+    EXPECT_EQ(value({10, 10, 10, 10}, rules), 0) << c.what;
+  }
+  RulesRecord bounds = AllEligible();
+  bounds.DraftMinAge = bounds.DraftMaxAge = 24;
+  bounds.DraftMinGames = bounds.DraftMaxGames = 70;
+  EXPECT_GT(value({}, bounds), 0) << "bounds included";
+}
+
+TEST(DraftValue, CrowdedPositionCheapensAndAnEmptyOneRaises) {
+  // A roster of 12 with five tier-1 players at guard (share 5/12 >= 0.3) and none at center.
+  RosterAssessment a;
+  a.RosterCount = 12;
+  a.PositionCountsTier1 = {0, 5, 3, 3, 1, 0};
+  a.PositionCountsTier3 = {0, 1, 1, 1, 0, 0};
+  a.PositionTopScores[1] = {0, 9000, 8000, 7000, 6000, 0};
+  a.PositionTopScores[2] = {0, 8000, 7000, 6000, 0, 0};
+  auto value = [&](int position) {
+    ScriptedRandom draws;
+    draws.ThenAlways(0.5f);
+    return DraftValue(draws, a, Agent(1500, 0, position), {}, AllEligible());
+  };
+  const double guard = value(1), center = value(5);
+  EXPECT_LT(guard, 1500) << "cheapened";
+  EXPECT_GT(center, 100000) << "the empty position's bonus";
+}
+
+// ---- signing and the loop, over a league ----
+
+// Four teams of 12 players and `agents` free agents after them in the player file, every
+// team's general manager a computer, all eligible, three rounds in the Standard style.
+struct DraftLeague {
+  test::TestLeague league;
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Session& s = *session;
+  std::vector<int> agents;  // their record numbers
+
+  explicit DraftLeague(int agentCount = 20, int playersPerTeam = 12)
+      : league(test::BuildTestLeague({.teams = 4, .playersPerTeam = playersPerTeam})) {
+    test::OpenTestLeague(s, league);
+    std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(Path("ZOPLAYER"), PlayerRecord::kFileLength, 0.5);
+    const PlayerRecord model = players.front();
+    for (int k = 0; k < agentCount; ++k) {
+      PlayerRecord p = model;
+      p.RecordNumber = static_cast<std::int16_t>(players.size() + 1);
+      p.TeamNumber = 999;
+      p.FirstName = "Free";
+      p.LastName = "Agent" + std::to_string(k);
+      p.ShortName = p.LastName;
+      p.Age = static_cast<std::uint8_t>(20 + k % 12);
+      p.Stats[0].Minutes = static_cast<std::int16_t>(600 + 97 * k);
+      p.Stats[1] = StatLine{};
+      p.PrimaryPosition = static_cast<std::uint8_t>(1 + k % 5);
+      p.DepthChart = {6, 5, 0, 0, 0};
+      agents.push_back(p.RecordNumber);
+      players.push_back(p);
+    }
+    SaveRecords(Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+    LoadTeams(s.league, [](const std::string&) {});
+    RulesRecord& r = s.league.RulesRecord;
+    r.DraftMinYear = 0, r.DraftMaxYear = 9999, r.DraftMinAge = 0, r.DraftMaxAge = 99;
+    r.DraftMinGames = 0, r.DraftMaxGames = 999, r.DraftMinMinutes = 0, r.DraftMaxMinutes = 9999;
+    LoadDraftLog(s.league);
+    s.league.DraftSettings.DraftOption = 2;
+    s.league.DraftSettings.Rounds = 3;
+    s.league.DraftSettings.DraftStyle = 2;
+    for (std::size_t k = 0; k < league.teams.size(); ++k) EnterDraftTeam(s.league, 1, static_cast<int>(k) + 1, league.teams[k], 4, true);
+    SaveDraftLog(s.league);
+    for (int t : league.teams) SetGeneralManager(s.league, t, 1);
+  }
+  fs::path Path(const char* name) const { return ResolveInFolder(league.folder, name); }
+  // The last of the added players still a free agent in the session's pool.
+  int FreeAgentLeft() const {
+    for (auto a = agents.rbegin(); a != agents.rend(); ++a)
+      if (s.league.PlayerDatabase.at(static_cast<std::size_t>(*a)).TeamNumber == 999) return *a;
+    return 0;
+  }
+  std::vector<PlayerRecord> Players() const {
+    return ReadRecords<PlayerRecord>(Path("ZOPLAYER"), PlayerRecord::kFileLength, 0.5);
+  }
+  TeamRecord Team(int team) const {
+    return ReadRecords<TeamRecord>(Path("ZOTEAMS"), TeamRecord::kFileLength, 0.5).at(static_cast<std::size_t>(team - 1));
+  }
+};
+
+struct Recorder : DraftObserver {
+  std::vector<int> players;
+  int stopAfter = -1;
+  void PickMade(const DraftClock&, int player, bool) override { players.push_back(player); }
+  bool StopRequested() override { return stopAfter >= 0 && static_cast<int>(players.size()) >= stopAfter; }
+};
+
+TEST(DraftLoop, AnAllComputerDraftEndsInOneContinue) {
+  DraftLeague l;
+  DraftSession draft(l.s);
+  draft.Activate();
+  Recorder seen;
+  EXPECT_EQ(draft.Continue(&seen), DraftStop::Complete);
+  EXPECT_EQ(seen.players.size(), 12u);
+  EXPECT_EQ(std::set<int>(seen.players.begin(), seen.players.end()).size(), 12u) << "each player once";
+  const std::vector<PlayerRecord> players = l.Players();
+  for (int r = 1; r <= 3; ++r)
+    for (int p = 1; p <= 4; ++p) {
+      const int player = l.s.league.DraftRegister[static_cast<std::size_t>(r)].Players[static_cast<std::size_t>(p)];
+      const int team = l.league.teams[static_cast<std::size_t>(p - 1)];
+      ASSERT_GT(player, 0);
+      EXPECT_EQ(players.at(static_cast<std::size_t>(player - 1)).TeamNumber, team);
+      const TeamRecord t = l.Team(team);
+      EXPECT_NE(std::find(t.Roster.begin(), t.Roster.end(), player), t.Roster.end());
+    }
+  // The register on file says the same; the teams rebuild their coaching.
+  League reread;
+  reread.LeagueFolder = l.s.league.LeagueFolder;
+  LoadDraftLog(reread);
+  EXPECT_EQ(reread.DraftRegister[3].Players, l.s.league.DraftRegister[3].Players);
+  const auto plans = ReadRecords<GamePlanRecord>(l.Path("ZOgameplan"), GamePlanRecord::kFileLength, 0.5);
+  EXPECT_EQ(plans.at(static_cast<std::size_t>(l.league.teams[0] - 1)).CoachingResetPending, 1);
+  EXPECT_EQ(draft.Continue(), DraftStop::Complete);
+  EXPECT_STREQ(DraftStopMessage(DraftStop::Complete), "Round-By-Round Draft Is Complete!");
+}
+
+TEST(DraftLoop, NoRoundsCompletesAtOnceAndTooFewAgentsDeplete) {
+  {
+    DraftLeague l;
+    l.s.league.DraftSettings.Rounds = 0;
+    SaveDraftLog(l.s.league);
+    DraftSession draft(l.s);
+    draft.Activate();
+    EXPECT_EQ(draft.Continue(), DraftStop::Complete);
+    EXPECT_EQ(draft.Draft(0, l.agents[0]), kNoRoundsMessage);
+    EXPECT_EQ(l.Players().at(static_cast<std::size_t>(l.agents[0] - 1)).TeamNumber, 999) << "checked before signing";
+  }
+  DraftLeague few(5);
+  DraftSession draft(few.s);
+  draft.Activate();
+  Recorder seen;
+  EXPECT_EQ(draft.Continue(&seen), DraftStop::FreeAgentsDepleted);
+  EXPECT_EQ(seen.players.size(), 5u);
+  EXPECT_STREQ(DraftStopMessage(DraftStop::FreeAgentsDepleted), "Round-By-Round Draft Is Complete (Free agents depleted).");
+}
+
+TEST(DraftLoop, AHumanPickStopsTheLoopAndHisDraftGoesOn) {
+  DraftLeague l;
+  const int human = l.league.teams[2];
+  SetGeneralManager(l.s.league, human, 0);
+  DraftSession draft(l.s);
+  draft.Activate();
+  Recorder seen;
+  EXPECT_EQ(draft.Continue(&seen), DraftStop::HumanOnTheClock);
+  EXPECT_EQ(seen.players.size(), 2u);
+  EXPECT_EQ(draft.clock().team, human);
+  EXPECT_EQ(draft.clock().pick, 3);
+  // The user drafts; the computer picks on to the human's next turn.
+  DraftStop stop{};
+  const int chosen = l.FreeAgentLeft();
+  EXPECT_EQ(draft.Draft(0, chosen, &seen, &stop), "");
+  EXPECT_EQ(stop, DraftStop::HumanOnTheClock);
+  EXPECT_EQ(l.s.league.DraftRegister[1].Players[3], chosen);
+  EXPECT_EQ(l.Players().at(static_cast<std::size_t>(chosen - 1)).TeamNumber, human);
+  EXPECT_EQ(draft.clock().round, 2);
+  EXPECT_EQ(seen.players.size(), 5u);
+
+  // A stop asked for between computer picks.
+  Recorder stopping;
+  stopping.stopAfter = 1;
+  EXPECT_EQ(draft.Draft(0, l.FreeAgentLeft(), &stopping, &stop), "");
+  EXPECT_EQ(stop, DraftStop::Stopped);
+  EXPECT_EQ(stopping.players.size(), 1u);
+}
+
+TEST(DraftLoop, AnOtherGeneralManagerByteCountsAsComputer) {
+  DraftLeague l;
+  l.s.league.GamePlans[static_cast<std::size_t>(l.league.teams[0])].ComputerGm = 7;
+  DraftSession draft(l.s);
+  draft.Activate();
+  EXPECT_EQ(draft.Continue(), DraftStop::Complete);
+}
+
+TEST(DraftGeneralManagers, ChoicesAreWrittenAtOnceForLeagueTeamsOnly) {
+  DraftLeague l;
+  const auto plans = [&] { return ReadRecords<GamePlanRecord>(l.Path("ZOgameplan"), GamePlanRecord::kFileLength, 0.5); };
+  const int outside = 700;  // no league team
+  ASSERT_NE(l.s.league.TeamTable[outside].InLeague, 1);
+  const auto planOf = [&](int t) {
+    const auto all = plans();
+    return all.size() >= static_cast<std::size_t>(t) ? all[static_cast<std::size_t>(t - 1)].ComputerGm : -1;
+  };
+  const int outsideBefore = planOf(outside);
+  l.s.league.GamePlans[outside].ComputerGm = 5;
+  SetAllGeneralManagers(l.s.league, 0);
+  for (int t : l.league.teams) EXPECT_EQ(planOf(t), 0) << t;
+  EXPECT_EQ(planOf(outside), outsideBefore) << "team 700's plan is not written";
+  EXPECT_EQ(l.s.league.GamePlans[outside].ComputerGm, 5);
+  SetGeneralManager(l.s.league, l.league.teams[1], 1);
+  EXPECT_EQ(plans().at(static_cast<std::size_t>(l.league.teams[1] - 1)).ComputerGm, 1);
+  EXPECT_TRUE(ComputerGeneralManager(l.s.league, l.league.teams[1]));
+  EXPECT_FALSE(ComputerGeneralManager(l.s.league, l.league.teams[0]));
+  SetDraftPreference(l.s.league, 5, 2, 14);
+  EXPECT_EQ(l.s.league.DraftSettings.GmWeights[2][5], 10);
+}
+
+TEST(DraftSuggest, EqualValuesGoToTheLowerRecord) {
+  DraftLeague l(3);
+  DraftSession draft(l.s);
+  draft.Activate();
+  std::vector<DraftAgent>& agents = draft.pool().agents;
+  ASSERT_EQ(agents.size(), 3u);
+  agents[2] = agents[1];
+  agents[2].record = static_cast<std::int16_t>(l.agents[2]);
+  agents[0].available = false;
+  auto scripted = std::make_unique<ScriptedRandom>();
+  scripted->ThenAlways(0.5f);  // every draw the same: the two are worth the same
+  l.s.random = std::move(scripted);
+  EXPECT_EQ(draft.Suggest(l.league.teams[0]), l.agents[1]);
+  // None eligible: no suggestion.
+  l.s.league.RulesRecord.DraftMaxAge = 0;
+  EXPECT_EQ(draft.Suggest(l.league.teams[0]), 0);
+}
+
+TEST(DraftSigning, FreeSlotRules) {
+  DraftLeague l(3, 30);
+  const int team = l.league.teams[0];
+  DraftSession draft(l.s);
+  draft.Activate();
+  std::vector<PlayerRecord> players = l.Players();
+  auto& db = l.s.league.PlayerDatabase;
+  const TeamRecord full = l.Team(team);
+  // A full roster: "This team is full!", nothing written.
+  const std::string teams = test::LeagueFileBytes(l.league, "ZOTEAMS");
+  const std::string file = test::LeagueFileBytes(l.league, "ZOPLAYER");
+  EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, l.agents[0]}), SigningResult::TeamFull);
+  EXPECT_STREQ(SigningMessage(SigningResult::TeamFull), "This team is full!");
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOTEAMS"), teams);
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), file);
+
+  // Slot 25: a player of another team; slot 20: released by this team after replay games;
+  // slot 27: released without any. Slot 27 is taken, then (with slot 27 filled) nothing.
+  const auto at = [&](int slot) -> PlayerRecord& { return db.at(static_cast<std::size_t>(full.Roster[static_cast<std::size_t>(slot - 1)])); };
+  at(25).TeamNumber = static_cast<std::int16_t>(l.league.teams[1]);
+  at(20).TeamNumber = static_cast<std::int16_t>(team + 1000);
+  at(20).Stats[1].Games = 3;
+  at(27).TeamNumber = static_cast<std::int16_t>(team + 1000);
+  at(27).Stats[1].Games = 0;
+  EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, l.agents[0]}), SigningResult::Signed);
+  EXPECT_EQ(l.Team(team).Roster[26], l.agents[0]);
+  EXPECT_EQ(l.Team(team).Roster[19], full.Roster[19]);
+  EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, l.agents[1]}), SigningResult::TeamFull);
+  // A deleted player's slot goes too.
+  at(3).TeamNumber = 0;
+  EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, l.agents[1]}), SigningResult::Signed);
+  EXPECT_EQ(l.Team(team).Roster[2], l.agents[1]);
+  const PlayerRecord signed_ = l.Players().at(static_cast<std::size_t>(l.agents[1] - 1));
+  EXPECT_EQ(signed_.TeamNumber, team);
+  EXPECT_EQ(signed_.DepthChart, (std::array<std::uint8_t, 5>{}));
+  EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {0, l.agents[2]}), SigningResult::NoTeam);
+  EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, 0}), SigningResult::NoPlayer);
+}
+
+TEST(DraftSigning, ManualPicksAreLoggedUpTo8000) {
+  DraftLeague l;
+  l.s.league.DraftSettings.DraftOption = 1;
+  SaveDraftLog(l.s.league);
+  DraftSession draft(l.s);
+  draft.Activate();
+  const int team = l.league.teams[1];
+  EXPECT_EQ(draft.Draft(team, l.agents[4]), "");
+  EXPECT_EQ(draft.Draft(team, l.agents[5]), "");
+  League reread;
+  reread.LeagueFolder = l.s.league.LeagueFolder;
+  LoadDraftLog(reread);
+  EXPECT_EQ(reread.DraftPicks.Teams[1], team);
+  EXPECT_EQ(reread.DraftPicks.Players[2], l.agents[5]);
+  EXPECT_EQ(reread.DraftRegister[1].Players[2], 0) << "the register is round by round's";
+  EXPECT_EQ(draft.Draft(0, l.agents[6]), kNoDraftTeamMessage);
+  EXPECT_EQ(draft.Draft(team, 0), kNoDraftPlayerMessage);
+
+  // The 8,001st: made, not logged.
+  std::fill(l.s.league.DraftPicks.Teams.begin() + 1, l.s.league.DraftPicks.Teams.end(), 1);
+  SaveDraftLog(l.s.league);
+  const std::string log = test::LeagueFileBytes(l.league, "DraftLog");
+  EXPECT_EQ(draft.Draft(team, l.agents[7]), "");
+  EXPECT_EQ(l.Players().at(static_cast<std::size_t>(l.agents[7] - 1)).TeamNumber, team);
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "DraftLog"), log);
+}
+
+TEST(DraftSigning, ACancelReopensThePickForTheSameTeam) {
+  DraftLeague l;
+  DraftSession draft(l.s);
+  draft.Activate();
+  ASSERT_EQ(draft.Continue(), DraftStop::Complete);
+  const int player = l.s.league.DraftRegister[2].Players[3];
+  const int team = l.league.teams[2];
+  ASSERT_TRUE(CancelDraftPick(l.s, 2, 3));
+  EXPECT_EQ(l.Players().at(static_cast<std::size_t>(player - 1)).TeamNumber, 999);
+  const TeamRecord t = l.Team(team);
+  EXPECT_EQ(std::find(t.Roster.begin(), t.Roster.end(), player), t.Roster.end());
+  DraftClock clock = PickOnTheClock(l.s.league);
+  EXPECT_EQ(clock.round * 1000 + clock.pick, 2003);
+  EXPECT_EQ(clock.team, team);
+  EXPECT_FALSE(CancelDraftPick(l.s, 2, 3)) << "open now";
+  // A made pick whose player joined no team (a full team's) is cleared without a team.
+  l.s.league.DraftRegister[1].Players[1] = static_cast<std::int16_t>(l.agents[0]);
+  l.s.league.PlayerDatabase[static_cast<std::size_t>(l.agents[0])].TeamNumber = 999;
+  EXPECT_TRUE(CancelDraftPick(l.s, 1, 1));
+  EXPECT_EQ(PickOnTheClock(l.s.league).pick, 1);
+}
+
+TEST(DraftSigning, AStopAtEveryWriteLeavesThePickWhollyMadeOrNot) {
+  bool stoppedOnce = false, madeOnce = false;
+  for (long long stop = 0; stop < 12; ++stop) {
+    DraftLeague l;
+    DraftSession draft(l.s);
+    draft.Activate();
+    const int team = l.league.teams[0];
+    try {
+      PutPlayerOnTeam(l.s, draft.pool(), {team, l.agents[3], 1, 1}, [&] {
+        CommitOptions o;
+        o.sync = false;
+        o.stopAfterWrites = stop;
+        return o;
+      }());
+    } catch (const CommitInterrupted&) {
+      stoppedOnce = true;
+    }
+    PrepareLeagueFolder(l.league.folder);
+    const bool joined = l.Players().at(static_cast<std::size_t>(l.agents[3] - 1)).TeamNumber == team;
+    const TeamRecord t = l.Team(team);
+    const bool listed = std::find(t.Roster.begin(), t.Roster.end(), l.agents[3]) != t.Roster.end();
+    League reread;
+    reread.LeagueFolder = l.s.league.LeagueFolder;
+    LoadDraftLog(reread);
+    const bool picked = reread.DraftRegister[1].Players[1] == l.agents[3];
+    EXPECT_EQ(joined, picked) << stop;
+    EXPECT_EQ(listed, picked) << stop;
+    madeOnce = madeOnce || picked;
+  }
+  EXPECT_TRUE(stoppedOnce);
+  EXPECT_TRUE(madeOnce);
+}
+
+}  // namespace
+}  // namespace zo
