@@ -125,6 +125,16 @@ TEST(NewSeasonDevelopment, TheAgeCurveStepsAroundThePeak) {
       {0.5f, 0.5f, 29, 35, 6},  {0.5f, 0.5f, 29, 17, 12},  {0.5f, 0.5f, 29, 66, 37},
       {0.999f, 0.0f, 31, 27, 4}, {0.0f, 0.999f, 27, 28, 1}, {0.0f, 0.999f, 27, 26, 1},
   };
+  // The chances of a step: a decline's fourth test is 1 in 3, a growth's 1 in 50. Eight
+  // RandomNumber draws come before the first step.
+  for (const auto& [age, chances] : {std::pair{28, std::vector<int>{3, 50, 3, 50, 3, 50, 3, 50}},
+                                     std::pair{30, std::vector<int>{3, 50, 3, 3, 3, 50, 3, 50}}}) {
+    EvenRandom random(0.5f);
+    PlayerRecord p = Regular(age);
+    DevelopPlayer(random, *era, p);
+    ASSERT_GT(random.ranges.size(), 16u);
+    EXPECT_EQ(std::vector<int>(random.ranges.begin() + 8, random.ranges.begin() + 16), chances) << age;
+  }
   for (const Case& c : cases) {
     const int atPeak = drawsAt(c.peak, c.r1, c.r2);
     EXPECT_EQ(drawsAt(c.age, c.r1, c.r2) - atPeak, 8 * c.steps) << "peak " << c.peak << ", age " << c.age;
@@ -152,6 +162,10 @@ TEST(NewSeasonDevelopment, PlayingTimeLimits) {
       {"above 44 minutes a game: 42", 80, 3760, after + 2, 0, 0, 0.0f, 80, 3360},
       {"above 44 minutes a game: almost 46", 80, 3760, after + 2, 0, 0, 0.999f, 80, 3680},
       {"below 10 minutes a game: 8", 80, 400, after + 2, 0, 0, 0.0f, 80, 640},
+      {"12 games are few when the draw is a 2", 12, 360, after + 2, 5, 1, 0, 9, 268},
+      {"44.6 minutes a game are too many", 80, 3570, after + 2, 0, 0, 0.0f, 80, 3360},
+      {"the minutes follow the unrounded games", 50, 1500, 13, 0, 0, 0.75f, 52, 1572},
+      {"one in 50: 0.3 to 1 of the season's games", 80, 2000, 15, 50, 1, 0, 53, 1331},
   };
   const auto era = FlatEra();
   for (const Case& c : cases) {
@@ -193,12 +207,14 @@ TEST(NewSeasonDevelopment, ThreePointersFollowTheirEraWhenBothSeasonsHaveThem) {
     const char* what;
     float before, now;  // three-point attempts of the league in Y - 1 and Y
     int attempts, made;
+    bool drawn;  // the attempts' two draws are made
   };
   const Case cases[] = {
-      {"twice the threes: 10 become 20, made at twice the rate", 10, 20, 20, 15},
-      {"none the season before: kept, made at his old rate", 0, 20, 10, 4},
-      {"none this season: kept", 20, 0, 10, 4},
+      {"twice the threes: 10 become 20, made at twice the rate", 10, 20, 20, 15, true},
+      {"none the season before: kept, made at his old rate", 0, 20, 10, 4, false},
+      {"none this season: kept", 20, 0, 10, 4, false},
   };
+  int drawnUniforms = -1;
   for (const Case& c : cases) {
     auto era = FlatEra();
     era->Season(2024).ThreesAttempted = c.before;
@@ -210,6 +226,8 @@ TEST(NewSeasonDevelopment, ThreePointersFollowTheirEraWhenBothSeasonsHaveThem) {
     DevelopPlayer(random, *era, p);
     EXPECT_EQ(p.Stats[0].ThreesAttempted, c.attempts) << c.what;
     EXPECT_EQ(p.Stats[0].ThreesMade, c.made) << c.what;
+    if (c.drawn) drawnUniforms = random.uniforms;
+    else EXPECT_EQ(random.uniforms, drawnUniforms - 2) << c.what;
   }
 }
 
@@ -218,6 +236,7 @@ TEST(NewSeasonDevelopment, TheOtherCountsFollowTheirEraAndAnEmptyOneCountsOne) {
   era->Season(2025).Rebounds = 88;     // twice the season before's
   era->Season(2024).Blocks = 0;        // no old average: a factor of 1
   era->Season(2025).Steals = 4;        // half
+  era->Season(2025).Fgm = 76;          // twice the rate
   EvenRandom random(0.5f);
   PlayerRecord p = Regular(29);
   DevelopPlayer(random, *era, p);
@@ -226,6 +245,63 @@ TEST(NewSeasonDevelopment, TheOtherCountsFollowTheirEraAndAnEmptyOneCountsOne) {
   EXPECT_EQ(p.Stats[0].Blocks, 30);
   EXPECT_EQ(p.Stats[0].Steals, 30);
   EXPECT_EQ(p.Stats[0].Assists, 150);
+  EXPECT_EQ(p.Stats[0].FieldGoalsMade, 718);
+}
+
+TEST(NewSeasonDevelopment, TheInsidePercentageMovesAwayFromNeitherEnd) {
+  // Even draws: it moves (down, on a 2) only above 16 and below 86.
+  const auto era = FlatEra();
+  for (const auto& [before, after] : {std::pair{10, 10}, std::pair{16, 16}, std::pair{17, 7}, std::pair{50, 40},
+                                      std::pair{85, 75}, std::pair{86, 86}, std::pair{90, 90}}) {
+    EvenRandom random(0.5f);
+    PlayerRecord p = Regular(29);
+    p.RealInsidePct = static_cast<std::uint8_t>(before);
+    DevelopPlayer(random, *era, p);
+    EXPECT_EQ(p.RealInsidePct, after) << before;
+  }
+}
+
+TEST(NewSeasonDevelopment, HighScorersAndTheReboundingAndPassingCaps) {
+  // Even draws: a scorer above 30 a game keeps 0.9 of his shots, above 40 0.95 of that, above
+  // 45 0.95 again; from 1969 on, rebounds above twice a player's share of the league's (per 48
+  // minutes) come down to it, and in any season assists above three times theirs.
+  struct Case {
+    const char* what;
+    int year;
+    int fga, fgm, fta, ftm, rebounds, offensive, assists;  // the old line (80 games, 3,000 minutes)
+    int newFga, newFgm, newFta, newFtm, newRebounds, newOffensive, newAssists;
+  };
+  const Case cases[] = {
+      {"31.2 points a game", 2025, 2200, 1000, 900, 500, 300, 80, 150, 1976, 898, 809, 449, 300, 80, 150},
+      {"43.6", 2025, 2200, 1400, 900, 700, 300, 80, 150, 1878, 1194, 769, 597, 300, 80, 150},
+      {"49.9", 2025, 2200, 1600, 900, 800, 300, 80, 150, 1784, 1296, 730, 648, 300, 80, 150},
+      {"a rebounder of 1968", 1968, 800, 360, 200, 150, 1500, 500, 1000, 799, 359, 200, 149, 1498, 499, 824},
+      {"a rebounder of 1969", 1969, 800, 360, 200, 150, 1500, 500, 1000, 799, 359, 200, 149, 1099, 366, 824},
+      {"assists below three times the share", 2025, 800, 360, 200, 150, 300, 80, 700, 799, 359, 200, 149, 300, 80, 699},
+  };
+  const auto era = FlatEra();
+  for (const Case& c : cases) {
+    PlayerRecord p = Regular(29, 80, 3000);
+    p.SeasonYear = static_cast<std::int16_t>(c.year);
+    StatLine& l = p.Stats[0];
+    l.FieldGoalsAttempted = static_cast<std::int16_t>(c.fga);
+    l.FieldGoalsMade = static_cast<std::int16_t>(c.fgm);
+    l.FreeThrowsAttempted = static_cast<std::int16_t>(c.fta);
+    l.FreeThrowsMade = static_cast<std::int16_t>(c.ftm);
+    l.Rebounds = static_cast<std::int16_t>(c.rebounds);
+    l.OffensiveRebounds = static_cast<std::int16_t>(c.offensive);
+    l.Assists = static_cast<std::int16_t>(c.assists);
+    EvenRandom random(0.5f);
+    DevelopPlayer(random, *era, p);
+    EXPECT_EQ(l.Minutes, 2996) << c.what;
+    EXPECT_EQ(l.FieldGoalsAttempted, c.newFga) << c.what;
+    EXPECT_EQ(l.FieldGoalsMade, c.newFgm) << c.what;
+    EXPECT_EQ(l.FreeThrowsAttempted, c.newFta) << c.what;
+    EXPECT_EQ(l.FreeThrowsMade, c.newFtm) << c.what;
+    EXPECT_EQ(l.Rebounds, c.newRebounds) << c.what;
+    EXPECT_EQ(l.OffensiveRebounds, c.newOffensive) << c.what;
+    EXPECT_EQ(l.Assists, c.newAssists) << c.what;
+  }
 }
 
 TEST(NewSeasonDevelopment, PositionsDriftWithTheirOwnChances) {
@@ -292,6 +368,21 @@ TEST(NewSeasonDevelopment, FloorsOnlyForRegularPlayers) {
   EXPECT_EQ(l.FreeThrowsAttempted, 1);
   EXPECT_EQ(l.Turnovers, 3);            // 0.854 x 2.8 x 1.45
   EXPECT_EQ(l.PersonalFouls, 4);        // 0.854 x 4.2 x 1.0
+  // 400 minutes: 8.33 such players.
+  ScriptedRandom more;
+  more.N(20, 20).ThenAlways(0.5f);
+  StatLine m;
+  m.Minutes = 400;
+  ApplyRegularPlayerFloors(more, league, m);
+  EXPECT_EQ(m.FieldGoalsAttempted, 21);
+  EXPECT_EQ(m.FieldGoalsMade, 8);
+  EXPECT_EQ(m.FreeThrowsAttempted, 6);
+  EXPECT_EQ(m.FreeThrowsMade, 4);
+  EXPECT_EQ(m.Rebounds, 11);
+  EXPECT_EQ(m.OffensiveRebounds, 3);  // 0.3 of the raised rebounds
+  EXPECT_EQ(m.Steals, 2);
+  EXPECT_EQ(m.Turnovers, 34);         // 8.33 x 2.8 x 1.45
+  EXPECT_EQ(m.PersonalFouls, 35);     // 8.33 x 4.2 x 1.0
   // A regular line above every floor keeps its values (and still draws its tests).
   StatLine full;
   full.Minutes = 2000;

@@ -86,13 +86,14 @@ TEST(NewSeasonDraftOrder, PlayoffSeriesPushTeamsBack) {
   // Wins 50, 20, 30, 60, 10; team 4 beat team 1, team 3 beat team 5,
   // then team 3 beat team 4.
   DraftLeague f({50, 20, 30, 60, 10}, true);
-  f.WriteBracket({{1, 4, 2, 4}, {5, 3, 4, 0}, {3, 4, 4, 3}});
+  // A series not yet played (teams 2 and 5, no wins) counts as played by both, won by neither.
+  f.WriteBracket({{1, 4, 2, 4}, {5, 3, 4, 0}, {3, 4, 4, 3}, {2, 5, 0, 0}});
   const DraftOrderResult r = f.Run(2);
   EXPECT_EQ(r.Scores[1], 50 + 500);
-  EXPECT_EQ(r.Scores[2], 20);
+  EXPECT_EQ(r.Scores[2], 20 + 500);
   EXPECT_EQ(r.Scores[3], 30 + 500 + 1000);
   EXPECT_EQ(r.Scores[4], 60 + 1000 + 500);
-  EXPECT_EQ(r.Scores[5], 10 + 1000);
+  EXPECT_EQ(r.Scores[5], 10 + 1000 + 500);
   EXPECT_EQ(r.Order, (std::vector<int>{2, 1, 5, 3, 4}));
   EXPECT_TRUE(r.Notes.empty());
 }

@@ -30,6 +30,7 @@ TEST(NewSeasonRetirement, WhoCanRetireUnderWhichTest) {
     RetirementInputs in;
     std::set<int> hits;
     bool retires;
+    float u = 0.0f;
   };
   const Case cases[] = {
       {"29 never, every chance hitting", {29, 0, 0, 82, true}, {1, 2, 3, 5, 10}, false},
@@ -48,9 +49,12 @@ TEST(NewSeasonRetirement, WhoCanRetireUnderWhichTest) {
       {"30 at a share of 0.46", {30, 46, 100, 100, false}, {3}, false},
       {"E: real games below 0.1 of the team's", {30, 82, 8, 82, false}, {3}, true},
       {"E: real games at 0.1 of the team's stay", {30, 82, 9, 82, false}, {3}, false},
+      {"E at u = 0.5: real games below 0.2 of the team's", {30, 100, 18, 100, false}, {3}, true, 0.5f},
+      {"E at u = 0.5: 0.22 of them stay", {30, 100, 22, 100, false}, {3}, false, 0.5f},
+      {"10 team games count their share: 1.0 at 40 is not C's", {40, 10, 10, 10, false}, {2}, false},
   };
   for (const Case& c : cases) {
-    EvenRandom random(0.0f, c.hits);
+    EvenRandom random(c.u, c.hits);
     EXPECT_EQ(DecideRetirement(random, c.in), c.retires) << c.what;
   }
 }
@@ -69,6 +73,7 @@ TEST(NewSeasonRetirement, EveryThresholdDrawsAndASecondRoundOnlyForAHumanOnAOne)
       {"human general manager, not a 1: one round", {25, 0, 0, 82, true}, 0.5f, 1 + kRoundDraws, 16},
       {"even a player who cannot retire draws them all", {18, 82, 82, 82, false}, 0.5f, 1 + kRoundDraws, 16},
       {"under 10 team games, test E draws nothing", {40, 0, 0, 9, true}, 0.0f, 1 + 2 * kRoundDrawsWithoutE, 0},
+      {"10 team games, test E draws", {40, 0, 0, 10, false}, 0.5f, 1 + kRoundDraws, 16},
   };
   for (const Case& c : cases) {
     EvenRandom random(c.r);

@@ -57,6 +57,7 @@ TEST(NewSeasonRookies, WhoLendsHisRecord) {
       {"1980: 23 always", 23, 1980, 10, 0.999f, true, 7},
       {"1980: 24 on his chance", 24, 1980, 10, 0.0f, true, 8},
       {"1980: 24 without it", 24, 1980, 10, 0.999f, false, 8},
+      {"1990: 22 always", 22, 1990, 10, 0.999f, true, 7},
       {"1995: 22 on his chance", 22, 1995, 10, 0.0f, true, 7},
       {"1995: 23 without his chance", 23, 1995, 10, 0.999f, false, 7},
       {"1980: 25 never", 25, 1980, 10, 0.0f, false, 6},
@@ -64,6 +65,7 @@ TEST(NewSeasonRookies, WhoLendsHisRecord) {
       {"a scorer of 45 is left out when one hits", 20, 2010, 45, 0.0f, false, 6},
       {"26.7 a game is left out by the first test", 20, 2010, 27, 0.0f, false, 6},
       {"25.7 a game is not", 20, 2010, 26, 0.0f, true, 6},
+      {"30.7 a game at even draws stays", 20, 2010, 31, 0.5f, true, 6},
   };
   for (const Case& c : cases) {
     EvenRandom random(c.r);
@@ -230,6 +232,39 @@ TEST(NewSeasonRookies, TheSecondPassPlaysLessAndIsWeaker) {
   EXPECT_LT(two.Stats[0].FieldGoalsAttempted, one.Stats[0].FieldGoalsAttempted);
   EXPECT_LT(two.PassingRating, one.PassingRating);
   EXPECT_EQ(first.Drawn() + 4, second.Drawn()) << "pass 2 draws its own factors after pass 1's";
+}
+
+TEST(NewSeasonRookies, PlayingTimeAndTheRealLine) {
+  // Pass 1 at even draws: playing time and quality unchanged, no shooting change.
+  struct Case {
+    const char* what;
+    std::array<int, 8> old;  // games, minutes, FGA, FGM, 3PA, 3PM, FTA, FTM
+    std::array<int, 8> now;
+  };
+  const Case cases[] = {
+      {"45 minutes a game: 42", {70, 3150, 1000, 450, 200, 70, 300, 240}, {70, 2940, 886, 398, 187, 65, 280, 223}},
+      {"5 minutes a game: 7", {70, 350, 1000, 450, 200, 70, 300, 240}, {70, 490, 1326, 596, 279, 97, 419, 334}},
+      {"beyond the season: its last but one game", {100, 3000, 1000, 450, 200, 70, 300, 240},
+       {81, 2428, 769, 346, 162, 56, 243, 194}},
+      {"a scorer keeps 0.95 of his shots", {70, 2100, 2400, 1200, 200, 70, 800, 700},
+       {70, 2097, 2162, 1081, 190, 66, 758, 662}},
+      {"threes above 0.85 of the new attempts: 0.85 of them first", {70, 2100, 1000, 450, 900, 300, 300, 240},
+       {70, 2097, 948, 426, 804, 268, 299, 238}},
+  };
+  RookieMaker m;
+  for (const Case& c : cases) {
+    PlayerRecord source = Source();
+    StatLine& l = source.Stats[0];
+    std::int16_t* fields[] = {&l.Games, &l.Minutes, &l.FieldGoalsAttempted, &l.FieldGoalsMade,
+                              &l.ThreesAttempted, &l.ThreesMade, &l.FreeThrowsAttempted, &l.FreeThrowsMade};
+    for (std::size_t i = 0; i < 8; ++i) *fields[i] = static_cast<std::int16_t>(c.old[i]);
+    EvenRandom random(0.5f);
+    const PlayerRecord rookie = m.Make(random, source);
+    const StatLine& r = rookie.Stats[0];
+    const std::array<int, 8> got = {r.Games, r.Minutes, r.FieldGoalsAttempted, r.FieldGoalsMade,
+                                    r.ThreesAttempted, r.ThreesMade, r.FreeThrowsAttempted, r.FreeThrowsMade};
+    EXPECT_EQ(got, c.now) << c.what;
+  }
 }
 
 TEST(NewSeasonRookies, ValuesStayWithinTheirFields) {
