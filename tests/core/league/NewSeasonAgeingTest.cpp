@@ -135,6 +135,15 @@ TEST(NewSeasonDevelopment, TheAgeCurveStepsAroundThePeak) {
     ASSERT_GT(random.ranges.size(), 16u);
     EXPECT_EQ(std::vector<int>(random.ranges.begin() + 8, random.ranges.begin() + 16), chances) << age;
   }
+  // At even draws no step's chance hits, so a player of 24 develops as one at the peak.
+  {
+    EvenRandom a(0.5f), b(0.5f);
+    PlayerRecord young = Regular(24), peak = Regular(29);
+    DevelopPlayer(a, *era, young);
+    DevelopPlayer(b, *era, peak);
+    young.Age = peak.Age;
+    EXPECT_EQ(EncodeRecord(young), EncodeRecord(peak));
+  }
   for (const Case& c : cases) {
     const int atPeak = drawsAt(c.peak, c.r1, c.r2);
     EXPECT_EQ(drawsAt(c.age, c.r1, c.r2) - atPeak, 8 * c.steps) << "peak " << c.peak << ", age " << c.age;
