@@ -80,6 +80,12 @@ int main() {
       {"Team - Offense", [&] { return zo::DisplayOpeningTeams(news, l, {}, "Team - Offense", best.ScoresBytes); }},
       {"Team - Defense", [&] { return zo::DisplayOpeningTeams(news, l, {}, "Team - Defense", best.ScoresBytes); }},
       {"The Best", [&] { return zo::DrawOpeningBest(l, {}, best); }},
+      {"The Best without its awards", [&] {
+         zo::BestViewInputs highs = best;
+         highs.RankAllStars = {};
+         highs.RankMvp = {};
+         return zo::DrawOpeningBest(l, {}, highs);
+       }},
   };
 
   using Clock = std::chrono::steady_clock;
