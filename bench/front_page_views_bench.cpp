@@ -86,6 +86,7 @@ int main() {
          highs.RankMvp = {};
          return zo::DrawOpeningBest(l, {}, highs);
        }},
+      {"League Analysis", [&] { return zo::DisplayLeagueAnalysis(l, {}); }},
   };
 
   using Clock = std::chrono::steady_clock;

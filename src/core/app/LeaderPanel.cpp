@@ -438,6 +438,7 @@ LeaderPanelModel LeaderPanelView(const FrontPageState& news, const League& leagu
   if (view == "Team Statistics" || view == "Team - Offense" || view == "Team - Defense")
     return DisplayOpeningTeams(news, league, g, view, ScoresFileBytes(league));
   if (view == "The Best") return DisplayOpeningBest(league, g);
+  if (view == "League Analysis") return DisplayLeagueAnalysis(league, g);
   return {};
 }
 

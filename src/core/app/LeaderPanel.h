@@ -167,9 +167,14 @@ LeaderPanelModel DrawOpeningBest(const League& league, const PanelGeometry& g, c
 // empty ranks) and the award routines, which write no report.
 LeaderPanelModel DisplayOpeningBest(const League& league, const PanelGeometry& g);
 
+// The League Analysis view: the league's per-game averages, shooting and game results from
+// the team table, rosters, player records and results in memory; "No Games Played" without
+// results.
+LeaderPanelModel DisplayLeagueAnalysis(const League& league, const PanelGeometry& g);
+
 // The view the view list names (`SettingsRecord.OpeningLeaderPicture` in
 // `FrontPageState::LeaderPictureList`); nothing in a league without teams. Not built yet: the
-// League Analysis and favourite-team views (an empty panel).
+// favourite-team view (an empty panel).
 LeaderPanelModel LeaderPanelView(const FrontPageState& news, const League& league, const Settings& settings,
                                  const PanelGeometry& g);
 

@@ -126,8 +126,8 @@ TEST(LeaderPanelWidget, PaintsTheChosenViewAndHandsOnItsClicks) {
   QApplication::processEvents();
   ASSERT_EQ(p.Model().CellCount(), 1);
   EXPECT_EQ(p.Model().Cell(1).Caption, "No Games Played");
-  // A view not built yet leaves the panel empty.
-  p.page->LeaderPictureListChosen(6);
+  // A view not built yet (a team's) leaves the panel empty.
+  p.page->LeaderPictureListChosen(7);
   QApplication::processEvents();
   EXPECT_EQ(p.Model().CellCount(), 0);
   EXPECT_FALSE(panel->Photo(kScoringPhoto)->isVisibleTo(p.page.get()));
@@ -198,4 +198,18 @@ TEST(LeaderPanelWidget, TeamStatisticsAndTheBestAfterResults) {
   panel->ClickCell(panel->CellAt(Centre(best.Cell(title))));
   EXPECT_TRUE(box.isEmpty()) << "a title opens nothing";
   p.Screenshot("front-the-best.png");
+
+  p.page->LeaderPictureListChosen(6);
+  QApplication::processEvents();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "League Analysis");
+  EXPECT_EQ(p.Model().Cell(1).Caption, Trim(p.s->league.RulesRecord.LeagueName) + " League Analysis");
+  EXPECT_EQ(p.Model().Cell(2).Caption, "Per Game");
+  EXPECT_EQ(p.Model().CellCount(), 64);
+  // The choice is kept: a rebuilt front page shows the same view.
+  p.rebuild = true;
+  p.page->SetNews();
+  p.page->PaintNews();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "League Analysis");
+  EXPECT_EQ(p.Model().Cell(2).Caption, "Per Game");
+  p.Screenshot("front-league-analysis.png");
 }
