@@ -167,9 +167,9 @@ LeaderPanelModel DrawOpeningBest(const League& league, const PanelGeometry& g, c
 // empty ranks) and the award routines, which write no report.
 LeaderPanelModel DisplayOpeningBest(const League& league, const PanelGeometry& g);
 
-// The League Analysis view: the league's per-game averages, shooting and game results from
-// the team table, rosters, player records and results in memory; "No Games Played" without
-// results.
+// The League Analysis view: the league's per-game averages, shooting, game results and the
+// players by position from the team table, rosters, player records and results in memory;
+// "No Games Played" without results.
 LeaderPanelModel DisplayLeagueAnalysis(const League& league, const PanelGeometry& g);
 
 // The view the view list names (`SettingsRecord.OpeningLeaderPicture` in

@@ -1,6 +1,7 @@
 // The front page's League Analysis view: the league's heading, its per-game averages, its
-// shooting and its game results, from the team table, the rosters and the player records
-// in memory and the results the front page's rebuild loaded. Nothing is loaded or changed.
+// shooting, its game results and its players by position, from the team table, the rosters
+// and the player records in memory and the results the front page's rebuild loaded.
+// Nothing is loaded or changed.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -66,6 +67,54 @@ LeagueTotals GatherTotals(const League& league) {
   return t;
 }
 
+// The players' replay-season figures by primary position 1..5 ([0] unused): every player of a
+// team number 1..720, whatever his games or minutes. Shot kinds as the shot counters hold
+// them: 0 inside, 1 outside, 2 three (play), 3 drive, 4 fastbreak (two), 5 offensive rebound
+// (two), 6 fastbreak (three), 7 offensive rebound (three).
+struct PositionTotals {
+  using Sums = std::array<long long, 6>;
+  Sums Minutes{}, FieldGoalsAttempted{}, FieldGoalsMade{}, ThreesAttempted{}, ThreesMade{}, FreeThrowsAttempted{},
+      FreeThrowsMade{}, TwosMade{}, Rebounds{}, Assists{}, Blocks{}, Steals{}, Turnovers{}, PersonalFouls{};
+  std::array<Sums, 8> ShotAttempts{}, ShotsMade{};
+  std::array<double, 6> Games{};
+};
+
+enum ShotKind : int { kInside = 0, kOutside, kThreePlay, kDrive, kFastbreak2, kOffRebound2, kFastbreak3, kOffRebound3 };
+
+PositionTotals GatherPositions(const League& league) {
+  PositionTotals t;
+  const int count = std::min(league.PlayerCount, static_cast<int>(league.PlayerDatabase.size()) - 1);
+  for (int r = 1; r <= count; ++r) {
+    const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(r)];
+    if (p.TeamNumber < 1 || p.TeamNumber > kLeagueTeamSlots) continue;
+    if (p.PrimaryPosition < 1 || p.PrimaryPosition > 5) continue;
+    const std::size_t at = p.PrimaryPosition;
+    const StatLine& s = p.Stats[1];
+    t.Minutes[at] += s.Minutes;
+    t.FieldGoalsAttempted[at] += s.FieldGoalsAttempted;
+    t.FieldGoalsMade[at] += s.FieldGoalsMade;
+    t.ThreesAttempted[at] += s.ThreesAttempted;
+    t.ThreesMade[at] += s.ThreesMade;
+    t.FreeThrowsAttempted[at] += s.FreeThrowsAttempted;
+    t.FreeThrowsMade[at] += s.FreeThrowsMade;
+    t.TwosMade[at] += s.FieldGoalsMade - s.ThreesMade;
+    t.Rebounds[at] += s.Rebounds;
+    t.Assists[at] += s.Assists;
+    t.Blocks[at] += s.Blocks;
+    t.Steals[at] += s.Steals;
+    t.Turnovers[at] += s.Turnovers;
+    t.PersonalFouls[at] += s.PersonalFouls;
+    for (std::size_t k = 0; k < 8; ++k) {
+      t.ShotAttempts[k][at] += p.ShotCounts[0][k];
+      t.ShotsMade[k][at] += p.ShotCounts[0][k + 8];
+    }
+  }
+  const int periods = std::max<int>(1, league.RulesRecord.PeriodsPerGame);
+  const int minutes = std::max<int>(1, league.RulesRecord.MinutesPerPeriod);
+  for (std::size_t p = 1; p <= 5; ++p) t.Games[p] = static_cast<double>(t.Minutes[p]) / periods / minutes;
+  return t;
+}
+
 // A title row: one centred cell, white on black, regular weight.
 void TitleRow(LeaderPanelModel& m, const char* caption, double w) {
   Cell(m, caption, Share(0.24, w, 7), 2);
@@ -87,6 +136,113 @@ void DataRow(LeaderPanelModel& m, std::string caption, std::string value, double
 void StartColumn(LeaderPanelModel& m, double left) {
   m.LayoutLeft = Round(left);
   m.LayoutTop = Round(1.5 * m.Cell(1).Height + m.Cell(1).Top - 6);
+}
+
+// A row of the position tables: its caption, five position cells and the pooled average.
+void PositionRow(LeaderPanelModel& m, std::string caption, double w, const std::array<std::string, 6>& values) {
+  Cell(m, std::move(caption), Share(0.18, w, 7), 0);
+  m.LayoutLeft = 45;
+  m.Place(m.LayoutLeft, m.LayoutTop);
+  for (std::size_t p = 1; p <= 5; ++p) {
+    Cell(m, values[p], Share(0.07, w, 7), 1);
+    m.PlaceBeside();
+  }
+  Cell(m, values[0], Share(0.11, w, 7), 1);
+  m.PlaceBeside();
+}
+
+// The row advance with a gap of 0.3 of a row after it.
+void GapAdvance(LeaderPanelModel& m) {
+  const PanelCell& c = m.Current();
+  m.LayoutTop = Round(c.Top + c.Height - 6 + 0.3 * c.Height);
+}
+
+void DrawByPosition(LeaderPanelModel& m, const League& league, double w, double panelHeight) {
+  const PositionTotals t = GatherPositions(league);
+  const std::string suffix =
+      "/" + CStr(static_cast<int>(league.RulesRecord.PeriodsPerGame) * league.RulesRecord.MinutesPerPeriod);
+
+  m.LayoutLeft = 45;
+  m.LayoutTop = Round(0.45 * panelHeight);
+  Cell(m, " By Position", Share(0.18, w, 7), 0);
+  LeaderPanelModel::Header(m.Current());
+  m.Current().Bold = false;
+  m.Place(m.LayoutLeft, m.LayoutTop);
+  auto headerCell = [&m](std::string caption, double width) {
+    Cell(m, std::move(caption), width, 1);
+    LeaderPanelModel::Header(m.Current());
+    m.Current().Bold = false;
+    m.PlaceBeside();
+  };
+  for (std::size_t p = 1; p <= 5; ++p) headerCell(league.PositionAbbreviations[p] + " ", Share(0.07, w, 7));
+  headerCell("Average ", Share(0.11, w, 7));
+  m.RowAdvance();
+
+  // Per game length of playing time; the average pools the five positions.
+  using Sums = PositionTotals::Sums;
+  Sums points{};
+  for (std::size_t p = 1; p <= 5; ++p)
+    points[p] = 2 * t.TwosMade[p] +
+                3 * (t.ShotsMade[kThreePlay][p] + t.ShotsMade[kOffRebound3][p] + t.ShotsMade[kFastbreak3][p]) +
+                t.FreeThrowsMade[p];
+  const std::pair<const char*, const Sums*> perGame[] = {{" Points", &points},         {" Rebounds", &t.Rebounds},
+                                                         {" Assists", &t.Assists},       {" Blocks", &t.Blocks},
+                                                         {" Steals", &t.Steals},         {" Turnovers", &t.Turnovers},
+                                                         {" Personal Fouls", &t.PersonalFouls}};
+  for (std::size_t row = 0; row < std::size(perGame); ++row) {
+    const Sums& s = *perGame[row].second;
+    std::array<std::string, 6> values;
+    long long total = 0;
+    double games = 0;
+    for (std::size_t p = 1; p <= 5; ++p) {
+      values[p] = Format(t.Games[p] > 0 ? static_cast<double>(s[p]) / t.Games[p] : 0.0, "##.0") + " ";
+      total += s[p];
+      games += t.Games[p];
+    }
+    values[0] = Format(games > 0 ? static_cast<double>(total) / games : 0.0, "#0.0") + "   ";
+    PositionRow(m, perGame[row].first + suffix, w, values);
+    if (row + 1 < std::size(perGame))
+      m.RowAdvance();
+    else
+      GapAdvance(m);
+  }
+
+  // Success rates: made over tried, the average of the five positions pooled.
+  Sums twosTried{};
+  for (std::size_t p = 1; p <= 5; ++p) twosTried[p] = t.FieldGoalsAttempted[p] - t.ThreesAttempted[p];
+  struct Rate {
+    const char* caption;
+    const Sums* made;
+    const Sums* tried;
+  };
+  const Rate rates[] = {{" Field Goal%", &t.FieldGoalsMade, &t.FieldGoalsAttempted},
+                        {" Two Point%", &t.TwosMade, &twosTried},
+                        {" Three Point%", &t.ThreesMade, &t.ThreesAttempted},
+                        {" Free Throw%", &t.FreeThrowsMade, &t.FreeThrowsAttempted},
+                        {" Off Rebound(2)%", &t.ShotsMade[kOffRebound2], &t.ShotAttempts[kOffRebound2]},
+                        {" Off Rebound(3)%", &t.ShotsMade[kOffRebound3], &t.ShotAttempts[kOffRebound3]},
+                        {" Inside%", &t.ShotsMade[kInside], &t.ShotAttempts[kInside]},
+                        {" Outside%", &t.ShotsMade[kOutside], &t.ShotAttempts[kOutside]},
+                        {" Three(Play)%", &t.ShotsMade[kThreePlay], &t.ShotAttempts[kThreePlay]},
+                        {" Drive%", &t.ShotsMade[kDrive], &t.ShotAttempts[kDrive]},
+                        {" Fastbreak(2)%", &t.ShotsMade[kFastbreak2], &t.ShotAttempts[kFastbreak2]},
+                        {" Fastbreak(3)%", &t.ShotsMade[kFastbreak3], &t.ShotAttempts[kFastbreak3]}};
+  for (std::size_t row = 0; row < std::size(rates); ++row) {
+    const Rate& r = rates[row];
+    std::array<std::string, 6> values;
+    long long made = 0, tried = 0;
+    for (std::size_t p = 1; p <= 5; ++p) {
+      values[p] = Format(Quotient((*r.made)[p], (*r.tried)[p]), "#.000") + " ";
+      made += (*r.made)[p];
+      tried += (*r.tried)[p];
+    }
+    values[0] = Format(Quotient(made, tried), "#.000") + "   ";
+    PositionRow(m, r.caption, w, values);
+    if (row == 3)
+      GapAdvance(m);
+    else if (row + 1 < std::size(rates))
+      m.RowAdvance();
+  }
 }
 
 }  // namespace
@@ -171,7 +327,7 @@ LeaderPanelModel DisplayLeagueAnalysis(const League& league, const PanelGeometry
   for (std::size_t k = 0; k < 6; ++k)
     DataRow(m, std::string(" Winning Margin: ") + kRanges[k], Format(100.0 * Quotient(ranges[k], games), "###") + "% ",
             Share(0.18, w), Share(0.06, w, 7));
-  // Not built yet: the by-position tables and the success rates by shot and play type.
+  DrawByPosition(m, league, w, g.PanelHeight);
   return m;
 }
 

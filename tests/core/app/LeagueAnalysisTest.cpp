@@ -20,6 +20,9 @@ struct Analysis {
   std::unique_ptr<League> league = std::make_unique<League>();
   Analysis() {
     league->RulesRecord.LeagueName = FixedText("  Valley ", 30);
+    league->RulesRecord.PeriodsPerGame = 4;
+    league->RulesRecord.MinutesPerPeriod = 12;
+    league->PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
     league->ScoresTable.resize(1);
     league->PlayerDatabase.resize(1);
   }
@@ -58,12 +61,30 @@ struct Analysis {
   LeaderPanelModel View() const { return DisplayLeagueAnalysis(*league, {}); }
 };
 
+// A counted player of the position tables.
+PlayerRecord& Positioned(League& league, int team, int position, int minutes) {
+  PlayerRecord p;
+  p.TeamNumber = static_cast<std::int16_t>(team);
+  p.PrimaryPosition = static_cast<std::uint8_t>(position);
+  p.Stats[1].Minutes = static_cast<std::int16_t>(minutes);
+  league.PlayerDatabase.push_back(p);
+  league.PlayerCount = static_cast<int>(league.PlayerDatabase.size()) - 1;
+  return league.PlayerDatabase.back();
+}
+
 // The value beside the caption cell `caption`.
 std::string ValueOf(const LeaderPanelModel& m, const std::string& caption) {
   for (int i = 1; i < m.CellCount(); ++i)
     if (m.Cell(i).Caption == caption) return m.Cell(i + 1).Caption;
   ADD_FAILURE() << "no row " << caption;
   return {};
+}
+
+int FindCaption(const LeaderPanelModel& m, const std::string& caption) {
+  for (int i = 1; i <= m.CellCount(); ++i)
+    if (m.Cell(i).Caption == caption) return i;
+  ADD_FAILURE() << "no cell " << caption;
+  return 1;
 }
 
 }  // namespace
@@ -106,7 +127,7 @@ TEST(LeagueAnalysis, TwoTeamsAndOneGame) {
   EXPECT_EQ(m.Cell(44).Caption, "Game Results");
   EXPECT_EQ(m.Cell(44).Left, 4413);
   EXPECT_EQ(m.Cell(44).Top, 382);
-  EXPECT_EQ(m.CellCount(), 64);
+  EXPECT_EQ(m.CellCount(), 204) << "the position tables follow";
   EXPECT_EQ(ValueOf(m, " Field Goals"), ".500 ");
   EXPECT_EQ(ValueOf(m, " Two Pointers"), Format(66.0 / 123, "#.000") + " ");
   EXPECT_EQ(ValueOf(m, " Road"), ".300 ") << "6 of 20 from the players who play for their roster's team";
@@ -154,4 +175,71 @@ TEST(LeagueAnalysis, ResultsWhileNoTeamShowsAGameGiveZeros) {
   const LeaderPanelModel m = a.View();
   EXPECT_EQ(ValueOf(m, " Points"), "0.0 ");
   EXPECT_EQ(ValueOf(m, " Personal Fouls"), "0.0 ");
+}
+
+TEST(LeagueAnalysis, ByPositionPerGameLengthAndPooledRates) {
+  struct Case {
+    int periods, minutesPerPeriod;
+    const char* suffix;
+    const char* points;  // 246 points in 480 minutes
+    const char* rebounds;  // 50, pooled over the same minutes
+  };
+  for (const Case& c : {Case{4, 12, "/48", "24.6", "5.0"}, Case{2, 20, "/40", "20.5", "4.2"}}) {
+    SCOPED_TRACE(c.suffix);
+    Analysis a;
+    a.league->RulesRecord.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    a.league->RulesRecord.MinutesPerPeriod = static_cast<std::uint8_t>(c.minutesPerPeriod);
+    a.league->PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
+    a.Team(1, 1, 0, 10, 0, 0);
+    a.Game(80, 90);
+    // Position 1: 480 minutes, 88 twos (100 field goals less his line's 12 threes), 10 threes of
+    // the play kind, 40 free throws: 246 points. 1 of 1 inside.
+    PlayerRecord& guard = Positioned(*a.league, 5, 1, 480);  // slot 5 not in use: counts
+    guard.Stats[1].FieldGoalsMade = 100, guard.Stats[1].ThreesMade = 12;
+    guard.Stats[1].FieldGoalsAttempted = 200, guard.Stats[1].ThreesAttempted = 20;
+    guard.Stats[1].FreeThrowsMade = 40;
+    guard.ShotCounts[0][2 + 8] = 10;
+    guard.ShotCounts[0][0] = 1, guard.ShotCounts[0][0 + 8] = 1;
+    // Position 2: 0 of 3 inside, rebounds without minutes: .0 in its cells, counted in the average.
+    PlayerRecord& wing = Positioned(*a.league, 1, 2, 0);
+    wing.Stats[1].Rebounds = 50;
+    wing.Stats[1].FieldGoalsAttempted = 3;
+    wing.ShotCounts[0][0] = 3;
+    // Not counted: a free agent, a released player, no team, no position.
+    for (const auto [team, position] : {std::pair{999, 1}, std::pair{1001, 1}, std::pair{0, 1}, std::pair{1, 0}}) {
+      PlayerRecord& other = Positioned(*a.league, team, position, 480);
+      other.Stats[1].FieldGoalsMade = 50, other.Stats[1].FieldGoalsAttempted = 60;
+      other.ShotCounts[0][0] = 7, other.ShotCounts[0][8] = 7;
+    }
+    const LeaderPanelModel m = a.View();
+    const int header = 65;
+    ASSERT_EQ(m.Cell(header).Caption, " By Position");
+    EXPECT_EQ(m.Cell(header).Top, CInt(0.45 * 8520));
+    EXPECT_EQ(m.Cell(header).Align, 0);
+    EXPECT_FALSE(m.Cell(header).Bold);
+    EXPECT_EQ(m.Cell(header + 1).Caption, "PG ");
+    EXPECT_EQ(m.Cell(header + 6).Caption, "Average ");
+    auto row = [&m](const std::string& caption) {
+      std::vector<std::string> values;
+      for (int i = 1; i + 6 <= m.CellCount(); ++i)
+        if (m.Cell(i).Caption == caption)
+          for (int k = 1; k <= 6; ++k) values.push_back(m.Cell(i + k).Caption);
+      return values;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(row(std::string(" Points") + c.suffix),
+              (V{std::string(c.points) + " ", ".0 ", ".0 ", ".0 ", ".0 ", std::string(c.points) + "   "}));
+    EXPECT_EQ(row(std::string(" Rebounds") + c.suffix), (V{".0 ", ".0 ", ".0 ", ".0 ", ".0 ", std::string(c.rebounds) + "   "}));
+    EXPECT_EQ(row(std::string(" Steals") + c.suffix), (V{".0 ", ".0 ", ".0 ", ".0 ", ".0 ", "0.0   "}));
+    EXPECT_EQ(row(" Inside%"), (V{"1.000 ", ".000 ", ".000 ", ".000 ", ".000 ", ".250   "}));
+    EXPECT_EQ(row(" Two Point%"), (V{".489 ", ".000 ", ".000 ", ".000 ", ".000 ", ".481   "}));
+    EXPECT_EQ(row(" Fastbreak(3)%"), (V{".000 ", ".000 ", ".000 ", ".000 ", ".000 ", ".000   "}));
+    // The gaps: 292 twips below the last per-game row and below the last shooting row.
+    const int fouls = FindCaption(m, std::string(" Personal Fouls") + c.suffix);
+    const int fieldGoals = FindCaption(m, " Field Goal%");
+    EXPECT_EQ(m.Cell(fieldGoals).Top - m.Cell(fouls).Top, 292);
+    EXPECT_EQ(m.Cell(FindCaption(m, " Off Rebound(2)%")).Top - m.Cell(FindCaption(m, " Free Throw%")).Top, 292);
+    EXPECT_EQ(m.Cell(FindCaption(m, " Two Point%")).Top - m.Cell(fieldGoals).Top, 223);
+    EXPECT_EQ(m.CellCount(), 204);
+  }
 }

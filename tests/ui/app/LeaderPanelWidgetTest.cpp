@@ -204,7 +204,7 @@ TEST(LeaderPanelWidget, TeamStatisticsAndTheBestAfterResults) {
   EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "League Analysis");
   EXPECT_EQ(p.Model().Cell(1).Caption, Trim(p.s->league.RulesRecord.LeagueName) + " League Analysis");
   EXPECT_EQ(p.Model().Cell(2).Caption, "Per Game");
-  EXPECT_EQ(p.Model().CellCount(), 64);
+  EXPECT_EQ(p.Model().CellCount(), 204);
   // The choice is kept: a rebuilt front page shows the same view.
   p.rebuild = true;
   p.page->SetNews();
