@@ -1,4 +1,5 @@
 #include "app/LeaderPanel.h"
+#include "app/LeaderPanelCells.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,22 +11,17 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Settings.h"
+#include "reports/league/LeagueRankings.h"
 #include "session/FrontPageState.h"
 
 namespace zo {
 
 namespace {
 
-// A width: a share of W (less a few twips), as the single-precision cell property holds it.
-double Share(double f, double w, double minus = 0) { return static_cast<float>(f * w - minus); }
-double Round(double v) { return static_cast<double>(CInt(v)); }
-
-void Cell(LeaderPanelModel& m, std::string caption, double width, int align) {
-  PanelCell& c = m.Take();
-  c.Caption = std::move(caption);
-  c.Width = width;
-  c.Align = align;
-}
+using panel::Cell;
+using panel::Favourite;
+using panel::Round;
+using panel::Share;
 
 std::string TeamCaption(const League& league, int team) {
   if (team < 1 || team > kLeagueTeamSlots) return " FA ";
@@ -33,12 +29,6 @@ std::string TeamCaption(const League& league, int team) {
 }
 
 std::string FullName(const PlayerRecord& p) { return Trim(p.FirstName) + " " + Trim(p.LastName); }
-
-void Favourite(LeaderPanelModel& m, const League& league, int team, int cells) {
-  if (team < 1 || team > kLeagueTeamSlots || league.RulesRecord.FavoriteTeams[static_cast<std::size_t>(team)] == 0) return;
-  const TeamRecord& t = league.TeamTable[static_cast<std::size_t>(team)];
-  m.RowColors(cells, t.BackColor, t.ForeColor);
-}
 
 // A number of the player table (plain decimal texts the rebuild wrote); another text as Val reads it.
 double Number(const std::string& text) {
@@ -179,6 +169,12 @@ void LeaderPanelModel::RowClick(int n, CellClick kind, std::int32_t target) {
     cells_[static_cast<std::size_t>(i)].Click = kind;
     cells_[static_cast<std::size_t>(i)].Target = target;
   }
+}
+
+void LeaderPanelModel::RowBox(int n, const std::string& boxName) {
+  RowClick(n, CellClick::Box, 0);
+  const int count = static_cast<int>(cells_.size());
+  for (int i = std::max(0, count - n); i < count; ++i) cells_[static_cast<std::size_t>(i)].BoxName = boxName;
 }
 
 void LeaderPanelModel::RowColors(int n, std::int32_t back, std::int32_t fore) {
@@ -344,7 +340,8 @@ LeaderPanelModel DisplayOpeningSnapshot(const FrontPageState& news, const League
     }
     m.FrameStop();
   }
-  // Not built yet: the team boxes the replay season adds under the player boxes.
+  DrawSnapshotTeamBoxes(m, news, league, g,
+                        [&league] { return RankAllStars(league, {.ComputeOnly = true, .QuietReport = true}); });
   return m;
 }
 
@@ -438,6 +435,10 @@ LeaderPanelModel LeaderPanelView(const FrontPageState& news, const League& leagu
   const std::string view = news.LeaderPictureList.empty() ? "Snapshot" : news.LeaderPictureList[static_cast<std::size_t>(index)];
   if (view == "Snapshot") return DisplayOpeningSnapshot(news, league, settings, g);
   if (view == "Scoring") return DisplayOpeningScoring(news, league, settings, g);
+  if (view == "Team Statistics" || view == "Team - Offense" || view == "Team - Defense")
+    return DisplayOpeningTeams(news, league, g, view, ScoresFileBytes(league));
+  if (view == "The Best") return DisplayOpeningBest(league, g);
+  if (view == "League Analysis") return DisplayLeagueAnalysis(league, g);
   return {};
 }
 

@@ -7,16 +7,20 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zo {
 
+struct AllStarResult;
 struct FrontPageState;
 struct League;
+struct MvpResult;
 struct PlayerRecord;
 struct Settings;
+struct Top40Record;
 
 // What a click on a cell opens.
 enum class CellClick : int { None = 0, Team = 1, Player = 2, Box = 3 };
@@ -87,6 +91,8 @@ class LeaderPanelModel {
 
   // Every cell of the current row (the last `n` cells) opening the same thing.
   void RowClick(int n, CellClick kind, std::int32_t target);
+  // Every cell of the current row opening the game of the box file `boxName`.
+  void RowBox(int n, const std::string& boxName);
   // A favourite team's colours on the last `n` cells.
   void RowColors(int n, std::int32_t back, std::int32_t fore);
 
@@ -131,9 +137,44 @@ LeaderPanelModel DisplayOpeningSnapshot(const FrontPageState& news, const League
 LeaderPanelModel DisplayOpeningScoring(const FrontPageState& news, const League& league, const Settings& settings,
                                        const PanelGeometry& g);
 
+// The Snapshot's closing row of team boxes (Offense, Defense, Power Rankings, All-Stars),
+// drawn once the replay season has begun or real statistics are hidden. `rankAllStars` is
+// asked only for a league of at most 100 teams.
+void DrawSnapshotTeamBoxes(LeaderPanelModel& m, const FrontPageState& news, const League& league,
+                           const PanelGeometry& g, const std::function<AllStarResult()>& rankAllStars);
+
+// The length of the league's results file, by a look at the file (never created); 0 when
+// it is missing. Under 10 bytes no league game has been played.
+std::uintmax_t ScoresFileBytes(const League& league);
+
+// The team statistics view in the mode the view list names: "Team Statistics" (both tables,
+// 15 rows each), "Team - Offense" (the team totals, 33 rows) or "Team - Defense" (the
+// opponents' totals, 30 rows); "No Games Played" under 10 bytes of results.
+LeaderPanelModel DisplayOpeningTeams(const FrontPageState& news, const League& league, const PanelGeometry& g,
+                                     std::string_view mode, std::uintmax_t scoresBytes);
+
+// The Best view from its inputs: the players' highs of `top`, the teams' highs of the
+// league's results in memory, the three All-Star teams and the first 15 of the MVP race
+// (each ranker asked once, and only when games have been played).
+struct BestViewInputs {
+  std::uintmax_t ScoresBytes = 0;
+  const Top40Record* Top40 = nullptr;  // none: every player box empty
+  std::function<AllStarResult()> RankAllStars;
+  std::function<MvpResult()> RankMvp;
+};
+LeaderPanelModel DrawOpeningBest(const League& league, const PanelGeometry& g, const BestViewInputs& in);
+// The same from the league folder's ZoTop40 (a missing, short or unreadable file reads as
+// empty ranks) and the award routines, which write no report.
+LeaderPanelModel DisplayOpeningBest(const League& league, const PanelGeometry& g);
+
+// The League Analysis view: the league's per-game averages, shooting, game results and the
+// players by position from the team table, rosters, player records and results in memory;
+// "No Games Played" without results.
+LeaderPanelModel DisplayLeagueAnalysis(const League& league, const PanelGeometry& g);
+
 // The view the view list names (`SettingsRecord.OpeningLeaderPicture` in
 // `FrontPageState::LeaderPictureList`); nothing in a league without teams. Not built yet: the
-// team statistics, The Best, League Analysis and favourite-team views (an empty panel).
+// favourite-team view (an empty panel).
 LeaderPanelModel LeaderPanelView(const FrontPageState& news, const League& league, const Settings& settings,
                                  const PanelGeometry& g);
 

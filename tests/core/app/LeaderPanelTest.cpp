@@ -23,58 +23,15 @@
 #include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
 #include "support/TestLeague.h"
+#include "core/app/LeaderPanelKit.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
 
 namespace {
 
-void ExpectGolden(const std::string& name, const std::string& dump) {
-  const fs::path file = fs::path(ZO_APP_GOLDEN_DIR) / (name + ".txt");
-  if (const char* update = std::getenv("ZO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream out(file, std::ios::binary);
-    out << dump;
-    ASSERT_TRUE(out.good()) << "cannot write " << file;
-    return;
-  }
-  EXPECT_EQ(ReadWholeFile(file), dump) << "dump " << name << " differs from " << file;
-}
-
-// A league of eight teams with its front page rebuilt, as the main window has it; `PlayDay`
-// plays a seeded day of four computer games.
-struct Front {
-  test::HeadlessGames games{test::TestLeagueOptions{.teams = 8, .seasonYear = 2021}};
-  Session* s = &games.session();
-
-  Front() {
-    s->settings.RecentLeagues[1] = games.league().leagueFolder;
-    SaveRecentLeagues(s->settings, s->league);
-    Rebuild();
-    s->league.RulesRecord.ThreePointShot = 1;
-  }
-  void Rebuild() {
-    s->game.GameSessionOpen = false;
-    ASSERT_TRUE(SetNews(*s, true).rebuilt);
-  }
-  void PlayDay() {
-    const std::vector<int>& t = games.league().teams;
-    s->settings.SettingsRecord.ViewComputerGames = 0;
-    LoadSchedule(s->league, s->rng());
-    std::vector<ScheduleGameRecord> sked;
-    for (int g = 0; g < 4; ++g) sked.push_back(test::SkedGame(11, 1, t[static_cast<std::size_t>(g)], t[static_cast<std::size_t>(7 - g)]));
-    test::SetGames(s->league, sked);
-    SaveSchedule(s->league, s->rng());
-    SelectForPlayCommand(s->league, PlayCommand::All, 11, 1);
-    SeasonRunOptions options;
-    options.seed = 11;
-    options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
-    SeasonRunner(*s, options).Run();
-    Rebuild();
-    s->league.RulesRecord.ThreePointShot = 1;
-  }
-  LeaderPanelModel Snapshot() const { return DisplayOpeningSnapshot(s->frontPage, s->league, s->settings, {}); }
-  LeaderPanelModel Scoring() const { return DisplayOpeningScoring(s->frontPage, s->league, s->settings, {}); }
-};
+using test::ExpectGolden;
+using test::Front;
 
 // Data rows of the boxes: cells after each title row, by box.
 int RowsAfter(const LeaderPanelModel& m, int titleCell, int headerCells, int rowCells, const std::string& nextTitle) {

@@ -165,6 +165,35 @@ TEST(Standings, EqualKeysFollowTheExchangeSort) {
   EXPECT_EQ(l.Rank().StandingsOrder, (std::vector<int>{4, 3, 2, 1}));
 }
 
+TEST(Standings, CarryingTheLastEntryUpMatchesTheExchangeSort) {
+  // Lists kept in the exchange sort's order, each new last entry put in by both: the same
+  // entries in the same places, ties of few distinct values included.
+  std::uint32_t state = 7;
+  auto next = [&state](int n) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+  };
+  for (int round = 0; round < 500; ++round) {
+    const int size = 1 + next(40);
+    std::vector<std::pair<int, int>> sorted(static_cast<std::size_t>(size)), carried;  // (value, id)
+    carried = sorted;
+    for (int offer = 0; offer < 60; ++offer) {
+      const std::pair<int, int> entry{next(5), offer + 1};
+      for (auto* list : {&sorted, &carried}) {
+        if (entry.first <= list->back().first) continue;
+        list->back() = entry;
+        auto value = [list](int i) { return (*list)[static_cast<std::size_t>(i)].first; };
+        auto swapEntries = [list](int i, int j) { std::swap((*list)[static_cast<std::size_t>(i)], (*list)[static_cast<std::size_t>(j)]); };
+        if (list == &sorted)
+          ExchangeSortDescending(size, value, swapEntries);
+        else
+          CarryLastUpDescending(size, value, swapEntries);
+      }
+      ASSERT_EQ(carried, sorted) << "round " << round << " offer " << offer;
+    }
+  }
+}
+
 TEST(Standings, UnbeatenRankByWinsAndWinlessByFewestLosses) {
   Table l;
   l.Add(1, "Few wins", 3, 0);

@@ -11,6 +11,9 @@
 
 #include "app/LeaderPanel.h"
 #include "data/RecentLeagues.h"
+#include "data/NumText.h"
+#include "data/Scores.h"
+#include "data/LeagueTables.h"
 #include "session/Session.h"
 #include "support/TestLeague.h"
 #include "ui/app/FrontPage.h"
@@ -118,9 +121,95 @@ TEST(LeaderPanelWidget, PaintsTheChosenViewAndHandsOnItsClicks) {
   EXPECT_FALSE(panel->Photo(kReboundingPhoto)->isVisibleTo(p.page.get()));
   p.Screenshot("front-scoring.png");
 
-  // A view not built yet leaves the panel empty.
+  // Before any game the team statistics show their one cell.
   p.page->LeaderPictureListChosen(1);
+  QApplication::processEvents();
+  ASSERT_EQ(p.Model().CellCount(), 1);
+  EXPECT_EQ(p.Model().Cell(1).Caption, "No Games Played");
+  // A view not built yet (a team's) leaves the panel empty.
+  p.page->LeaderPictureListChosen(7);
   QApplication::processEvents();
   EXPECT_EQ(p.Model().CellCount(), 0);
   EXPECT_FALSE(panel->Photo(kScoringPhoto)->isVisibleTo(p.page.get()));
+}
+
+// The team views after results are stored: Team Statistics' rows open their team; The
+// Best's team highs open their game's box, its titles nothing.
+TEST(LeaderPanelWidget, TeamStatisticsAndTheBestAfterResults) {
+  Page p;
+  const std::vector<int>& teams = p.league.teams;
+  p.s->league.ScoresTable.resize(1);
+  for (int g = 0; g < 3; ++g) {
+    ScheduleGameRecord r;
+    r.Teams = {static_cast<std::int16_t>(teams[static_cast<std::size_t>(2 * g)]),
+               static_cast<std::int16_t>(teams[static_cast<std::size_t>(2 * g + 1)])};
+    r.Scores = {static_cast<std::int16_t>(100 + g), static_cast<std::int16_t>(90 - g)};
+    r.Month = 11;
+    r.Day = 3;
+    r.BoxFileName = "BOX" + std::to_string(g + 1) + ".BOX";
+    p.s->league.ScoresTable.push_back(r);
+    TeamRecord& winner = p.s->league.TeamTable[static_cast<std::size_t>(r.Teams[0])];
+    TeamRecord& loser = p.s->league.TeamTable[static_cast<std::size_t>(r.Teams[1])];
+    winner.Wins = 1, loser.Losses = 1;
+    winner.Stats[0].FieldGoalsMade = loser.Stats[0].FieldGoalsMade = 40;
+    winner.Stats[0].FieldGoalsAttempted = loser.Stats[0].FieldGoalsAttempted = 80;
+  }
+  p.s->league.ScoresCount = 3;
+  SaveScores(p.s->league);
+  SaveTeams(p.s->league);
+  p.rebuild = true;
+  p.page->SetNews();
+  ui::LeaderPanelWidget* panel = p.page->LeaderPanel();
+  int team = 0;
+  QString box;
+  QObject::connect(p.page.get(), &ui::FrontPage::TeamRosterRequested, [&](int t) { team = t; });
+  QObject::connect(p.page.get(), &ui::FrontPage::LeaderBoxRequested, [&](const QString& b) { box = b; });
+
+  p.page->LeaderPictureListChosen(1);
+  QApplication::processEvents();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "Team Statistics");
+  const LeaderPanelModel& stats = p.Model();
+  ASSERT_GT(stats.CellCount(), 13);
+  EXPECT_EQ(stats.Cell(2).Caption, "  Team Stats");
+  EXPECT_EQ(stats.Frames().size(), 2u);
+  const int rank = 14;
+  ASSERT_EQ(stats.Cell(rank).Caption, " 1 ");
+  panel->ClickCell(panel->CellAt(Centre(stats.Cell(rank + 5))));
+  EXPECT_NE(team, 0);
+  EXPECT_EQ(team, stats.Cell(rank).Target) << "the row's team, from any of its cells";
+  EXPECT_EQ(stats.Cell(rank + 1).Caption, "  " + Trim(p.s->league.TeamTable[static_cast<std::size_t>(team)].City));
+  team = 0;
+  panel->ClickCell(2);
+  EXPECT_EQ(team, 0);
+  p.Screenshot("front-team-statistics.png");
+
+  p.page->LeaderPictureListChosen(5);
+  QApplication::processEvents();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "The Best");
+  const LeaderPanelModel& best = p.Model();
+  int title = 0;
+  for (int i = 1; i <= best.CellCount(); ++i)
+    if (best.Cell(i).Caption == "High Scoring Games - Team") title = i;
+  ASSERT_GT(title, 0);
+  EXPECT_EQ(best.Cell(title + 1).Caption, " 102 ");
+  panel->ClickCell(panel->CellAt(Centre(best.Cell(title + 3))));
+  EXPECT_EQ(box, "BOX3.BOX");
+  box.clear();
+  panel->ClickCell(panel->CellAt(Centre(best.Cell(title))));
+  EXPECT_TRUE(box.isEmpty()) << "a title opens nothing";
+  p.Screenshot("front-the-best.png");
+
+  p.page->LeaderPictureListChosen(6);
+  QApplication::processEvents();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "League Analysis");
+  EXPECT_EQ(p.Model().Cell(1).Caption, Trim(p.s->league.RulesRecord.LeagueName) + " League Analysis");
+  EXPECT_EQ(p.Model().Cell(2).Caption, "Per Game");
+  EXPECT_EQ(p.Model().CellCount(), 204);
+  // The choice is kept: a rebuilt front page shows the same view.
+  p.rebuild = true;
+  p.page->SetNews();
+  p.page->PaintNews();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "League Analysis");
+  EXPECT_EQ(p.Model().Cell(2).Caption, "Per Game");
+  p.Screenshot("front-league-analysis.png");
 }

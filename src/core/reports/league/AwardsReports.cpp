@@ -45,12 +45,15 @@ std::string FullName(const PlayerRecord& p, std::size_t cut) {
   return Left(Trim(p.FirstName) + " " + Trim(p.LastName), static_cast<long long>(cut));
 }
 
-// Puts `entry` in the last place when it beats it, then re-sorts the list with the exchange
-// sort (whose handling of ties is part of the result).
-void Offer(std::vector<AwardCandidate>& list, double unrounded, AwardCandidate entry) {
+// Puts the entry `make` gives in the last place when its score beats it (the entry's texts
+// are made only then), then re-sorts the list as the exchange sort would (whose handling of
+// ties is part of the result); the list above the new entry is in order from the offers
+// before it.
+template <class Make>
+void Offer(std::vector<AwardCandidate>& list, double unrounded, Make make) {
   if (!(unrounded > list.back().score)) return;
-  list.back() = std::move(entry);
-  ExchangeSortDescending(
+  list.back() = make();
+  CarryLastUpDescending(
       static_cast<int>(list.size()), [&](int i) { return list[static_cast<std::size_t>(i)].score; },
       [&](int i, int j) { std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]); });
 }
@@ -82,8 +85,9 @@ AllStarResult RankAllStars(const League& league, const LeagueReportRequest& requ
                    0.4 * s.PersonalFouls - s.Turnovers;
     score *= TeamFactor(WinningShare(team));
     score *= DefenceFactor(pl.DefenseOutsideRating);
-    Offer(r.AllStarCandidates[pl.PrimaryPosition], score,
-          {static_cast<double>(CInt(score)), FullName(pl, 25) + " - " + team.Abbreviation, i});
+    Offer(r.AllStarCandidates[pl.PrimaryPosition], score, [&] {
+      return AwardCandidate{static_cast<double>(CInt(score)), FullName(pl, 25) + " - " + team.Abbreviation, i};
+    });
   }
   if (!request.ComputeOnly) {
     static constexpr const char* kTeams[] = {"First", "Second", "Third", "Fourth", "Fifth"};
@@ -129,8 +133,9 @@ MvpResult RankMvpCandidates(const League& league, const LeagueReportRequest& req
         if (s.Minutes < 1000 * f + 100 * f * k) v *= 0.99;
     }
     const std::size_t position = pl.PrimaryPosition < league.PositionAbbreviations.size() ? pl.PrimaryPosition : 0;
-    Offer(r.MvpCandidates, v,
-          {v, Rt(league.PositionAbbreviations[position], 2) + " " + FullName(pl, 29) + " - " + team.Abbreviation, b});
+    Offer(r.MvpCandidates, v, [&] {
+      return AwardCandidate{v, Rt(league.PositionAbbreviations[position], 2) + " " + FullName(pl, 29) + " - " + team.Abbreviation, b};
+    });
   }
   if (!request.QuietReport && !request.ComputeOnly)
     for (int k = 1; k <= kMvpCandidateCount; ++k)

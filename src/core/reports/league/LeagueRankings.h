@@ -45,6 +45,15 @@ void ExchangeSortDescending(int count, Value value, Swap swapEntries) {
       if (value(i) < value(j)) swapEntries(i, j);
 }
 
+// The exchange sort's result on a list already in its order but for its last entry: the
+// sort then only carries that entry up, swapping it with every entry below it on the way
+// (the same order, equal values included), in one pass instead of n * n / 2 comparisons.
+template <class Value, class Swap>
+void CarryLastUpDescending(int count, Value value, Swap swapEntries) {
+  for (int i = 0; i + 1 < count; ++i)
+    if (value(i) < value(count - 1)) swapEntries(i, count - 1);
+}
+
 // ---- standings ----
 
 // The points the standings-by-date window rebuilt as of its date, [team 0..720]. Given, the
