@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -100,6 +101,9 @@ QWidget* PlayerCardWindow::BuildGameLogsTab() {
   layout->addWidget(logHeader_);
   logGrid_ = LogTable("LogGrid", page);
   connect(logGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ViewLogBox(row); });
+  // The header row scrolls sideways with the log under it.
+  connect(logGrid_->horizontalScrollBar(), &QScrollBar::valueChanged, logHeader_->horizontalScrollBar(),
+          &QScrollBar::setValue);
   layout->addWidget(logGrid_, 1);
   auto* bottom = new QHBoxLayout;
   logRegularSeason_ = new QCheckBox(QStringLiteral("Regular Season"), page);
