@@ -1,7 +1,8 @@
-// The player card's "Game Logs" tab, its injury history report, its web search and its
-// printable report.
+// The player card's "Game Logs" and "History" tabs, its injury history report, its web search
+// and its printable report.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include "app/WebPages.h"
 #include "data/RecordFile.h"
 #include "data/NumText.h"
+#include "data/SettingsFile.h"
 #include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "session/Session.h"
@@ -240,6 +242,92 @@ void PlayerCardWindow::PrintPlayerReport() {
   sources.milestones = Shown(StatGrid("TripleDoubleGrid"));
   sources.ratings = Shown(ratingsGrid_);
   ShowCardReport(PlayerReport(sources), kPlayerReportKind);
+}
+
+QWidget* PlayerCardWindow::BuildHistoryTab() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  historyGrid_ = new QTableWidget(page);
+  historyGrid_->setObjectName(QStringLiteral("HistoryGrid"));
+  historyGrid_->horizontalHeader()->hide();
+  historyGrid_->verticalHeader()->hide();
+  historyGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  historyGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  historyGrid_->setTextElideMode(Qt::ElideNone);
+  layout->addWidget(historyGrid_, 1);
+  auto* bottom = new QHBoxLayout;
+  const SettingsRecord& settings = s_.settings.SettingsRecord;
+  historyLine_ = new QComboBox(page);
+  historyLine_->setObjectName(QStringLiteral("EncyclopediaZlist"));
+  historyLine_->addItems({QStringLiteral("Real History"), QStringLiteral("Replay History")});
+  historyLine_->setCurrentIndex(settings.PlayerCardEncyclopedia == 0 ? 0 : 1);
+  historySeasons_ = new QComboBox(page);
+  historySeasons_->setObjectName(QStringLiteral("HistorySeasons"));
+  historySeasons_->addItems({QStringLiteral("All Seasons"), QStringLiteral("Previous Seasons")});
+  historySeasons_->setCurrentIndex(settings.PlayerCardSeasons == 1 ? 1 : 0);
+  historyLabel_ = new QLabel(QStringLiteral("Replay History"), page);
+  historyLabel_->setObjectName(QStringLiteral("HistoryLabel"));
+  encyclopediaName_ = new QLabel(QStringLiteral("Encyclopedia"), page);
+  encyclopediaName_->setObjectName(QStringLiteral("EncyclopediaNameLabel"));
+  // A changed choice is stored at once and the tab drawn again.
+  auto stored = [this](std::uint8_t SettingsRecord::*field) {
+    return [this, field](int index) {
+      if (filling_ || index < 0) return;
+      s_.settings.SettingsRecord.*field = static_cast<std::uint8_t>(index);
+      try {
+        SaveSetup(s_.settings, s_.league);
+      } catch (const FileError& e) {
+        desktop_.Tell(this, QStringLiteral("The settings could not be saved.\n\n") + QString::fromUtf8(e.what()),
+                      QStringLiteral("Player Card"), Desktop::Icon::Warning);
+      }
+      DisplayHistory();
+    };
+  };
+  connect(historyLine_, &QComboBox::currentIndexChanged, this, stored(&SettingsRecord::PlayerCardEncyclopedia));
+  connect(historySeasons_, &QComboBox::currentIndexChanged, this, stored(&SettingsRecord::PlayerCardSeasons));
+  bottom->addWidget(historyLine_);
+  bottom->addWidget(historySeasons_);
+  bottom->addWidget(historyLabel_);
+  bottom->addStretch(1);
+  bottom->addWidget(encyclopediaName_);
+  layout->addLayout(bottom);
+  return page;
+}
+
+void PlayerCardWindow::DisplayHistory() {
+  PlayerRecord* p = Player();
+  if (p == nullptr || historyGrid_ == nullptr) return;
+  if (!namePairsLoaded_) {
+    namePairs_ = LoadCareerNamePairs();
+    namePairsLoaded_ = true;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const CareerHistory h = BuildCareerHistory(s_, *p, historyIndex_, namePairs_,
+                                             {historyLine_->currentIndex() + 1, historySeasons_->currentIndex() == 1});
+  QApplication::restoreOverrideCursor();
+  encyclopediaName_->setText(Q(h.encyclopediaCaption));
+  historyLabel_->setText(Q(h.recordsCaption));
+  const CardGrid& g = h.grid;
+  historyGrid_->clearContents();
+  historyGrid_->setRowCount(g.rows);
+  historyGrid_->setColumnCount(g.cols);
+  const int width = std::max(historyGrid_->viewport()->width(), 600);
+  const QColor text = Colour(colors_.text);
+  const QColor back = Colour(colors_.back);
+  for (int c = 0; c < g.cols; ++c) {
+    historyGrid_->setColumnWidth(c, static_cast<int>(g.widths[static_cast<std::size_t>(c)] * width));
+    historyGrid_->setColumnHidden(c, h.hidden[static_cast<std::size_t>(c)]);
+  }
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.cols; ++c) {
+      auto* item = new QTableWidgetItem(Q(g.at(r, c)));
+      if (r == 0 || r == g.rows - 1) {
+        item->setForeground(text);
+        item->setBackground(back);
+      }
+      item->setTextAlignment((c <= 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+      historyGrid_->setItem(r, c, item);
+    }
 }
 
 }  // namespace zo::ui

@@ -481,11 +481,10 @@ void PlayerCardWindow::Build() {
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
-  // Not built yet: the career history.
   tabs_->addTab(BuildStatisticsTab(), QStringLiteral("Statistics"));
   tabs_->addTab(BuildUsageTab(), QStringLiteral("Usage"));
   tabs_->addTab(BuildGameLogsTab(), QStringLiteral("Game Logs"));
-  tabs_->addTab(new QWidget, QStringLiteral("History"));
+  tabs_->addTab(BuildHistoryTab(), QStringLiteral("History"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     if (!filling_) DisplayPlayer();
   });
@@ -639,6 +638,7 @@ void PlayerCardWindow::DisplayPlayer() {
   PaintUsage();
   injuryHistory_->setVisible(InjuryHistoryFound(s_, *Player(), request_.team));
   if (tabs_->currentIndex() == 2) DisplayLogGrid();
+  if (tabs_->currentIndex() == 3) DisplayHistory();
   // The labels' new texts take their room at once.
   if (layout() != nullptr) layout()->activate();
   filling_ = false;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+#include "teams/CareerHistory.h"
 #include "teams/PlayerCardGrids.h"
 #include "teams/PlayerCardModel.h"
 #include "teams/PlayerGameLog.h"
@@ -80,6 +81,9 @@ class PlayerCardWindow : public QDialog {
   void SearchWeb();
   // The printable player report of the card as it shows.
   void PrintPlayerReport();
+  // The "History" tab: the career season by season.
+  void DisplayHistory();
+  QTableWidget* HistoryGrid() const { return historyGrid_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +103,7 @@ class PlayerCardWindow : public QDialog {
   PlayerRecord* Player() const;
   void OkClicked();
   QWidget* BuildGameLogsTab();
+  QWidget* BuildHistoryTab();
   ReportPresenter& Reports();
   void ShowCardReport(const std::vector<std::string>& lines, const char* kind);
 
@@ -148,6 +153,16 @@ class PlayerCardWindow : public QDialog {
   GameLog log_;
   ReportPresenter* reports_ = nullptr;
   StatReportWindow* ownReports_ = nullptr;
+
+  // The "History" tab; the encyclopedia's name index lives as long as the card.
+  QComboBox* historyLine_ = nullptr;
+  QComboBox* historySeasons_ = nullptr;
+  QTableWidget* historyGrid_ = nullptr;
+  QLabel* historyLabel_ = nullptr;
+  QLabel* encyclopediaName_ = nullptr;
+  CareerHistoryIndex historyIndex_;
+  CareerNamePairs namePairs_;
+  bool namePairsLoaded_ = false;
 };
 
 // Opens the card modally on the request's player and returns when it is hidden. The card is

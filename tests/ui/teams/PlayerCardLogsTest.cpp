@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -198,6 +199,33 @@ TEST(PlayerCardLogs, InjuryHistoryAndWebSearch) {
   ASSERT_EQ(f.desktop.told.size(), 1u);
   EXPECT_EQ(f.desktop.told[0], "Unable To Find Find Page!");
   EXPECT_EQ(f.desktop.titles[0], "Unable To Find Find Page!");
+}
+
+TEST(PlayerCardLogs, HistoryTabChoicesAreStored) {
+  LogsFixture f;
+  f.s->settings.SettingsRecord.PlayerCardEncyclopedia = 1;
+  f.card = std::make_unique<ui::PlayerCardWindow>(*f.s, f.desktop);
+  f.card->Activate(CardForLeaguePlayer(*f.s, 1, 1));
+  f.card->show();
+  f.card->Tabs()->setCurrentIndex(3);
+  QComboBox* line = f.card->List("EncyclopediaZlist");
+  QComboBox* seasons = f.card->List("HistorySeasons");
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(seasons, nullptr);
+  EXPECT_EQ(line->itemText(0), "Real History");
+  EXPECT_EQ(line->currentText(), "Replay History");
+  EXPECT_EQ(seasons->itemText(1), "Previous Seasons");
+  EXPECT_EQ(f.card->Label("HistoryLabel")->text(), "Records Found: 0");
+  QTableWidget* grid = f.card->HistoryGrid();
+  ASSERT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->item(1, 0)->text(), "2021");
+  EXPECT_EQ(grid->item(1, 1)->text(), "DEN");
+  EXPECT_EQ(grid->item(2, 1)->text(), "TOT");
+  EXPECT_TRUE(grid->isColumnHidden(6));
+  seasons->setCurrentIndex(1);
+  line->setCurrentIndex(0);
+  EXPECT_EQ(f.s->settings.SettingsRecord.PlayerCardSeasons, 1);
+  EXPECT_EQ(f.s->settings.SettingsRecord.PlayerCardEncyclopedia, 0);
 }
 
 }  // namespace
