@@ -4,7 +4,9 @@
 // refresh of the window computes it. The encyclopedia file is made in a temporary folder at run
 // time with only the player's own seasons written. The goal: a refresh under 30 ms.
 // Then the Game Logs tab over an 82-game season of a 30-team league (1,230 results, the
-// team's 82 boxes written in the temporary folder): the goal, a rebuild under 20 ms.
+// team's 82 boxes written in the temporary folder): the goal, a rebuild under 20 ms. Then the
+// History tab over an encyclopedia file of 100,000 records: its index built once, then each
+// display comparing keys and reading the player's twelve seasons.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "session/Session.h"
 #include "teams/PlayerCardGrids.h"
 #include "teams/PlayerCardModel.h"
+#include "teams/CareerHistory.h"
 #include "teams/PlayerGameLog.h"
 #include "data/Scores.h"
 #include "teams/PlayerUsage.h"
@@ -150,6 +153,34 @@ int main() {
       logBest = std::min(logBest, ms);
       logTotal += ms;
     }
+    {
+      // The encyclopedia grown to 100,000 records (the others empty).
+      zo::RecordFile file(zo::SafePathInFolder(zo::DataRoot(), "Bench.zen"), zo::PlayerRecord::kFileLength);
+      file.Write(100000, zo::PlayerRecord{});
+      zo::PlayerRecord season = p;  // his earlier seasons with another team
+      season.TeamNumber = 2;
+      for (int k = 0; k < 12; ++k) {
+        season.SeasonYear = static_cast<std::int16_t>(1998 + k);
+        season.Age = static_cast<std::uint8_t>(18 + k);
+        file.Write(static_cast<long long>(k * 8000 + 11) + 1, season);
+      }
+    }
+    zo::CareerHistoryIndex historyIndex;
+    const auto built0 = std::chrono::steady_clock::now();
+    zo::RefreshCareerHistoryIndex(s, historyIndex);
+    const double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built0).count();
+    double historyBest = 1e9, historyTotal = 0;
+    int found = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      found = zo::BuildCareerHistory(s, p, historyIndex, {}, {}).recordsFound;
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      historyBest = std::min(historyBest, ms);
+      historyTotal += ms;
+    }
+    std::printf("history, %zu encyclopedia records (index built once in %.1f ms), %d seasons found: best %.2f ms, "
+                "mean %.2f ms\n",
+                historyIndex.keys.size(), buildMs, found, historyBest, historyTotal / kRuns);
     std::printf("game logs, %zu rows of 1,230 results: best %.2f ms, mean %.2f ms (goal 20 ms)\n", rows, logBest,
                 logTotal / kRuns);
   }
