@@ -3,11 +3,16 @@
 // career scan over an encyclopedia index of 100,000 seasons, the efficiency ratings), as one
 // refresh of the window computes it. The encyclopedia file is made in a temporary folder at run
 // time with only the player's own seasons written. The goal: a refresh under 30 ms.
+// Then the Game Logs tab over an 82-game season of a 30-team league (1,230 results, the
+// team's 82 boxes written in the temporary folder): the goal, a rebuild under 20 ms. Then the
+// History tab over an encyclopedia file of 100,000 records: its index built once, then each
+// display comparing keys and reading the player's twelve seasons.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -17,6 +22,9 @@
 #include "session/Session.h"
 #include "teams/PlayerCardGrids.h"
 #include "teams/PlayerCardModel.h"
+#include "teams/CareerHistory.h"
+#include "teams/PlayerGameLog.h"
+#include "data/Scores.h"
 #include "teams/PlayerUsage.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +120,69 @@ int main() {
         std::printf("first refresh: %.2f ms (%zu grid cells, rank \"%s\", career games %lld, %zu rating rows, usage %s)\n",
                     ms, cells, header.leagueRank.c_str(), career.Games, ratings.size(), usage.minutesText.c_str());
     }
+
+    // The Game Logs tab.
+    s.league.LeagueFolder = root.string();
+    for (int g = 0; g < 1230; ++g) {
+      zo::ScheduleGameRecord r;
+      const bool ours = g % 15 == 0;  // the team's 82 games among the league's
+      r.Teams = {static_cast<std::int16_t>(ours ? 1 : 2 + g % 29), static_cast<std::int16_t>(2 + (g + 7) % 29)};
+      r.Month = static_cast<std::uint8_t>(1 + (g / 150 + 10) % 12);
+      r.Day = static_cast<std::uint8_t>(1 + g % 28);
+      r.BoxFileName = "BOX" + std::to_string(g + 1) + ".BOX";
+      zo::AppendScore(s.league, r);
+      if (!ours) continue;
+      zo::GameBoxRecord box;
+      box.FinalScores = {100, 98};
+      box.PlayerIds[0][4] = 777;
+      box.PlayingTimes[0][4] = 18000;
+      box.PlayerStats[0][4].Rebounds = static_cast<std::int16_t>(g % 13);
+      const std::vector<std::uint8_t> bytes = zo::EncodeGameBox(box);
+      std::ofstream(root / r.BoxFileName, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    zo::SaveScores(s.league);
+    double logBest = 1e9, logTotal = 0;
+    std::size_t rows = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      zo::GameLog log = zo::BuildGameLog(s, p, 1, 0);
+      zo::SortGameLog(log, 12, true);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      rows = log.rows.size();
+      logBest = std::min(logBest, ms);
+      logTotal += ms;
+    }
+    {
+      // The encyclopedia grown to 100,000 records (the others empty).
+      zo::RecordFile file(zo::SafePathInFolder(zo::DataRoot(), "Bench.zen"), zo::PlayerRecord::kFileLength);
+      file.Write(100000, zo::PlayerRecord{});
+      zo::PlayerRecord season = p;  // his earlier seasons with another team
+      season.TeamNumber = 2;
+      for (int k = 0; k < 12; ++k) {
+        season.SeasonYear = static_cast<std::int16_t>(1998 + k);
+        season.Age = static_cast<std::uint8_t>(18 + k);
+        file.Write(static_cast<long long>(k * 8000 + 11) + 1, season);
+      }
+    }
+    zo::CareerHistoryIndex historyIndex;
+    const auto built0 = std::chrono::steady_clock::now();
+    zo::RefreshCareerHistoryIndex(s, historyIndex);
+    const double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built0).count();
+    double historyBest = 1e9, historyTotal = 0;
+    int found = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      found = zo::BuildCareerHistory(s, p, historyIndex, {}, {}).recordsFound;
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      historyBest = std::min(historyBest, ms);
+      historyTotal += ms;
+    }
+    std::printf("history, %zu encyclopedia records (index built once in %.1f ms), %d seasons found: best %.2f ms, "
+                "mean %.2f ms\n",
+                historyIndex.keys.size(), buildMs, found, historyBest, historyTotal / kRuns);
+    std::printf("game logs, %zu rows of 1,230 results: best %.2f ms, mean %.2f ms (goal 20 ms)\n", rows, logBest,
+                logTotal / kRuns);
   }
   std::printf("player card refresh, 50,000 table rows, 100,000 encyclopedia entries: best %.2f ms, mean %.2f ms (goal 30 ms)\n",
               best, total / kRuns);

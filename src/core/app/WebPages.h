@@ -18,6 +18,9 @@ struct WebPages {
   std::string HomePage;
   // The statistics glossary the Leaders window links to; a file without the line keeps this.
   std::string GlossaryPage = "https://en.wikipedia.org/wiki/Glossary_of_basketball_terms";
+  // The player card's web search: a results page ending in its query parameter, to which the
+  // encoded query is appended; a file without the line keeps this.
+  std::string PlayerSearchPage = "https://duckduckgo.com/?q=";
 };
 
 // The settings file: Basketball-WebPages.txt in the program folder.

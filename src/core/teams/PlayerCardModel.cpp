@@ -18,6 +18,7 @@
 #include "rosters/PlayerSource.h"
 #include "rosters/PositionRating.h"
 #include "session/Session.h"
+#include "teams/PlayerInjuryHistory.h"
 
 namespace zo {
 
@@ -450,19 +451,8 @@ std::array<CardRatingRow, 25> BuildCardRatings(Session& s, const PlayerCardReque
 // ---- closing steps ----
 
 bool InjuryHistoryFound(const Session& s, const PlayerRecord& p, int team) {
-  if (p.TeamNumber > kLeagueTeams || !LeagueTeam(team) || s.league.LeagueFolder.empty()) return false;
-  const std::string name = UCase(Trim(p.FirstName)) + " " + UCase(Trim(p.LastName));
-  const std::string abbreviation = Upper(s.league.TeamTable[At(team)].Abbreviation);
-  std::string text;
-  try {
-    text = ReadWholeFile(LeagueFolderFile(s.league.LeagueFolder, "ZoInjuryHistory"), 16u << 20);
-  } catch (const std::exception&) {
-    return false;
-  }
-  const std::vector<std::string> fields = ParseLineValues(text);
-  for (std::size_t first = 0; first + 3 < fields.size(); first += 6)
-    if (Upper(fields[first + 3]) == name && Upper(fields[first + 1]) == abbreviation) return true;
-  return false;
+  if (p.TeamNumber > kLeagueTeams) return false;
+  return !PlayerInjuries(s, p, team).empty();
 }
 
 }  // namespace zo

@@ -468,7 +468,7 @@ void PlayerCardWindow::Build() {
   left->addWidget(picture_, 0, Qt::AlignHCenter);
   injuryHistory_ = new QPushButton(QStringLiteral("Injury History"), this);
   injuryHistory_->setObjectName(QStringLiteral("InjuryHistoryCommand"));
-  // Not built yet: the injury history report it opens.
+  connect(injuryHistory_, &QPushButton::clicked, this, &PlayerCardWindow::ShowInjuryHistory);
   left->addWidget(injuryHistory_);
   seasonMode_ = NamedLabel("SeasonModeLabel", QStringLiteral("Regular Season"), this);
   seasonMode_->setAlignment(Qt::AlignCenter);
@@ -512,11 +512,10 @@ void PlayerCardWindow::Build() {
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
-  // Not built yet: the game logs and the career history.
   tabs_->addTab(BuildStatisticsTab(), QStringLiteral("Statistics"));
   tabs_->addTab(BuildUsageTab(), QStringLiteral("Usage"));
-  tabs_->addTab(new QWidget, QStringLiteral("Game Logs"));
-  tabs_->addTab(new QWidget, QStringLiteral("History"));
+  tabs_->addTab(BuildGameLogsTab(), QStringLiteral("Game Logs"));
+  tabs_->addTab(BuildHistoryTab(), QStringLiteral("History"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     if (!filling_) DisplayPlayer();
   });
@@ -550,10 +549,11 @@ void PlayerCardWindow::Build() {
   auto* buttons = new QHBoxLayout;
   reportButton_ = new QPushButton(QStringLiteral("View/Print Player Report"), this);
   reportButton_->setObjectName(QStringLiteral("ViewPrintPlayerReportCommand"));
-  reportButton_->setEnabled(false);  // not built yet: the player report
+  connect(reportButton_, &QPushButton::clicked, this, &PlayerCardWindow::PrintPlayerReport);
   internetButton_ = new QPushButton(QStringLiteral("Internet"), this);
   internetButton_->setObjectName(QStringLiteral("InternetCommand"));
-  internetButton_->setEnabled(false);  // not built yet: the web search for the player
+  internetButton_->setEnabled(!LoadWebPages().PlayerSearchPage.empty());
+  connect(internetButton_, &QPushButton::clicked, this, &PlayerCardWindow::SearchWeb);
   okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
   okButton_->setObjectName(QStringLiteral("Command1"));
   okButton_->setDefault(true);
@@ -668,6 +668,8 @@ void PlayerCardWindow::DisplayPlayer() {
   PaintStatistics();
   PaintUsage();
   injuryHistory_->setVisible(InjuryHistoryFound(s_, *Player(), request_.team));
+  if (tabs_->currentIndex() == 2) DisplayLogGrid();
+  if (tabs_->currentIndex() == 3) DisplayHistory();
   // The labels' new texts take their room at once.
   if (layout() != nullptr) layout()->activate();
   filling_ = false;

@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <array>
 
+#include "teams/CareerHistory.h"
 #include "teams/PlayerCardGrids.h"
 #include "teams/PlayerCardModel.h"
+#include "teams/PlayerGameLog.h"
 #include "teams/PlayerUsage.h"
 #include "teams/RosterView.h"
 
@@ -23,9 +25,14 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace zo {
+class ReportPresenter;
+}
+
 namespace zo::ui {
 
 class Desktop;
+class StatReportWindow;
 
 class PlayerCardWindow : public QDialog {
   Q_OBJECT
@@ -54,6 +61,29 @@ class PlayerCardWindow : public QDialog {
   QPushButton* OkButton() const { return okButton_; }
   QPushButton* InjuryHistoryButton() const { return injuryHistory_; }
   QFrame* RatingsKey() const { return statKey_; }
+  QTableWidget* LogGrid() const { return logGrid_; }
+  QTableWidget* LogHeaderGrid() const { return logHeader_; }
+  QPushButton* GameLogsPrintButton() const { return logPrint_; }
+  QPushButton* InternetButton() const { return internetButton_; }
+
+  // Where the card's reports show; without one the card keeps a report window of its own.
+  void SetReportPresenter(ReportPresenter* presenter) { reports_ = presenter; }
+
+  // The "Game Logs" tab: rebuilds the log; sorts it by a header column (left button
+  // descending, right ascending, Date rebuilding the date order); prints it; shows the box of
+  // a log row.
+  void DisplayLogGrid();
+  void SortLogGrid(int column, Qt::MouseButton button);
+  void PrintGameLog();
+  void ViewLogBox(int row);
+  // The injury history report and the web search for the player.
+  void ShowInjuryHistory();
+  void SearchWeb();
+  // The printable player report of the card as it shows.
+  void PrintPlayerReport();
+  // The "History" tab: the career season by season.
+  void DisplayHistory();
+  QTableWidget* HistoryGrid() const { return historyGrid_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +102,10 @@ class PlayerCardWindow : public QDialog {
   void Edited(bool refresh);
   PlayerRecord* Player() const;
   void OkClicked();
+  QWidget* BuildGameLogsTab();
+  QWidget* BuildHistoryTab();
+  ReportPresenter& Reports();
+  void ShowCardReport(const std::vector<std::string>& lines, const char* kind);
 
   Session& s_;
   Desktop& desktop_;
@@ -109,6 +143,26 @@ class PlayerCardWindow : public QDialog {
   std::array<std::array<QComboBox*, 4>, 5> inactiveLists_{};
   QCheckBox* activeCheck_ = nullptr;
   QCheckBox* injuryExemptCheck_ = nullptr;
+
+  // The "Game Logs" tab.
+  QTableWidget* logHeader_ = nullptr;
+  QTableWidget* logGrid_ = nullptr;
+  QCheckBox* logRegularSeason_ = nullptr;
+  QCheckBox* logPlayoffs_ = nullptr;
+  QPushButton* logPrint_ = nullptr;
+  GameLog log_;
+  ReportPresenter* reports_ = nullptr;
+  StatReportWindow* ownReports_ = nullptr;
+
+  // The "History" tab; the encyclopedia's name index lives as long as the card.
+  QComboBox* historyLine_ = nullptr;
+  QComboBox* historySeasons_ = nullptr;
+  QTableWidget* historyGrid_ = nullptr;
+  QLabel* historyLabel_ = nullptr;
+  QLabel* encyclopediaName_ = nullptr;
+  CareerHistoryIndex historyIndex_;
+  CareerNamePairs namePairs_;
+  bool namePairsLoaded_ = false;
 };
 
 // Opens the card modally on the request's player and returns when it is hidden. The card is
