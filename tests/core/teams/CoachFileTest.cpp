@@ -47,6 +47,7 @@ TEST_F(CoachFixture, ExportPlacesEachPlayersChoicesAtTheirOffsets) {
   twelve.PlayablePositions[4] = 1;
   twelve.InactiveStatus = 99;
   block.DailyRecords[At(12)].InactiveDates[0] = 315;
+  Add(13).PlayAtCrunchTime = 1;  // found nowhere: the copy block holds not-in-blowouts
   BuildExportCoach(plan, block, 4);
   const std::vector<std::uint8_t> b = Bytes();
   ASSERT_GE(b.size(), 10014u);
@@ -61,6 +62,7 @@ TEST_F(CoachFixture, ExportPlacesEachPlayersChoicesAtTheirOffsets) {
   EXPECT_EQ(b[3774 + 12], 1);              // ... and its copy
   EXPECT_EQ(b[3834 + 12], 1);              // not when tired
   EXPECT_EQ(b[3804 + 12], 0);              // crunch-time play is not carried
+  EXPECT_EQ(b[3774 + 13], 0);
   const int dateAt = 3952 + 60 + 2 * 12;   // entry 1 of slot 12, 16-bit
   EXPECT_EQ(b[At(dateAt)] | (b[At(dateAt + 1)] << 8), 315);
   std::size_t ones = 0;  // the crunch-time flag appears nowhere beyond the two flags set above
@@ -162,6 +164,8 @@ TEST_F(CoachFixture, ImportIgnoresShortFilesAndOutOfRangeEntries) {
   block.DailyRecords[3].InactiveDates[0] = 201;
   GamePlanRecord bad;
   bad.RotationSlots[0][0][0] = 40;   // slot 40
+  bad.RotationSlots[0][1][0] = 31;   // the block's spare slot 31 is no roster slot
+  block[31].TeamNumber = 4;
   bad.DepthChartSlots[0][0] = 31;
   bad.ExportSpecialLineups[0][2] = 9;     // position 9
   bad.ExportPlayablePositions[0][2] = 9;  // not a flag
@@ -177,6 +181,7 @@ TEST_F(CoachFixture, ImportIgnoresShortFilesAndOutOfRangeEntries) {
   EXPECT_EQ(p.InactiveStatus, 0);
   EXPECT_EQ(block.DailyRecords[3].InactiveDates[0], 201);
   EXPECT_EQ(p.RotationGrid[0][0], 0);  // the plan places nobody: the team's plan is cleared
+  EXPECT_EQ(block[31].RotationGrid[1][0], 0);
   for (int s = 1; s <= 30; ++s) EXPECT_EQ(block[s].DepthChart[0], 0) << s;
 }
 
