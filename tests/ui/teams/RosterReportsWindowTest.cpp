@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "teams/CoachFile.h"
+#include "ui/reports/StatReportWindow.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/RosterWindow.h"
 
@@ -147,6 +151,26 @@ TEST(RosterReportsWindow, EmailGameplanNeedsAUsableMember) {
   EXPECT_EQ(f.desktop.mails[0].Recipients, std::vector<std::string>{"carter@example.org"});
   EXPECT_TRUE(fs::exists(f.desktop.mails[0].Attachment));
   EXPECT_EQ(f.desktop.told.size(), 1u);
+}
+
+TEST(RosterReportsWindow, TheRosterReportShowsInTheReportWindow) {
+  Fixture f;
+  ui::StatReportWindow reports(*f.s, f.desktop);
+  ui::RosterWindow w(*f.s, f.desktop, {1, f.team, false});
+  w.SetReportPresenter(&reports);
+  w.Open();
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    shown = reports.TextView()->toPlainText().split('\n');
+    // A picture for a person to look at, into $ZO_ROSTER_SCREENSHOTS when that is set.
+    if (qEnvironmentVariableIsSet("ZO_ROSTER_SCREENSHOTS"))
+      reports.grab().save(QDir(qEnvironmentVariable("ZO_ROSTER_SCREENSHOTS")).filePath("roster-report.png"));
+    reports.ExitForm();
+  });
+  Entry(w, "ReportsMenu", "Roster")->trigger();
+  ASSERT_GE(shown.size(), 3);
+  EXPECT_EQ(shown[0].trimmed(), QString::fromStdString(Trim(f.s->league.TeamTable[static_cast<std::size_t>(f.team)].City)));
+  EXPECT_TRUE(shown[2].contains("Player")) << shown[2].toStdString();
 }
 
 }  // namespace
