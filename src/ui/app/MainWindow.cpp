@@ -408,7 +408,7 @@ void MainWindow::BuildPage() {
   connect(FrontPage_, &FrontPage::PaintRequested, this, &MainWindow::PaintNews);
   connect(FrontPage_, &FrontPage::UpcomingGameRequested, this, &MainWindow::PlayUpcomingGame);
   connect(FrontPage_, &FrontPage::TeamRosterRequested, this,
-          [this](int team) { ShowRosterWindow(this, s_, desktop_, {1, team, false}); });
+          [this](int team) { ShowRosterWindow(this, s_, desktop_, {1, team, false}, &ReportWindow()); });
   connect(FrontPage_, &FrontPage::BoxScoreRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::LeaderBoxRequested, this,

@@ -401,6 +401,7 @@ void RosterWindow::BuildMenus() {
   for (const char* e : {"Roster", "Scouting", "Salary", "Real Vs Replay", "Draft", "Game Plan", "Injury History"})
     disabled(reports, e);
   WireMoves();
+  WireReports();
 }
 
 void RosterWindow::Open() {
@@ -565,8 +566,10 @@ void RosterWindow::reject() {
   if (roster_->Close()) QDialog::reject();
 }
 
-void ShowRosterWindow(QWidget* owner, Session& session, Desktop& desktop, const RosterOpening& opening) {
+void ShowRosterWindow(QWidget* owner, Session& session, Desktop& desktop, const RosterOpening& opening,
+                      ReportPresenter* reports) {
   RosterWindow window(session, desktop, opening, owner);
+  window.SetReportPresenter(reports);
   window.resize(1280, 860);
   window.Open();
   window.exec();

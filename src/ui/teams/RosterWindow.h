@@ -21,14 +21,21 @@ class QTableWidget;
 class QAction;
 class QBoxLayout;
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 namespace zo {
+class ReportPresenter;
 struct Session;
 struct RosterMoveResult;
+struct TextReport;
 }
 
 namespace zo::ui {
 
 class Desktop;
+class StatReportWindow;
 class RosterHeaderPictures;
 class RosterHistoryPage;
 class RosterPhotoBar;
@@ -57,6 +64,10 @@ class RosterWindow : public QDialog {
   RosterHistoryPage* HistoryPage() const { return historyPage_; }
   RosterPhotoBar* PhotoBar() const { return photoBar_; }
 
+  // The report window the Reports menu shows its reports in (the main window's); without one
+  // the roster window makes its own at the first report.
+  void SetReportPresenter(ReportPresenter* reports) { reports_ = reports; }
+
   // The close box and Escape: the team is saved by the rule of `RosterSession::Close`.
   void reject() override;
 
@@ -82,6 +93,15 @@ class RosterWindow : public QDialog {
   void ShowMove(const RosterMoveResult& result);
   void TradeClicked();
   void FictionClicked();
+  // The Reports menu, the Alt+L shot-share list and the coach file commands
+  // (RosterWindowReports.cpp).
+  void WireReports();
+  ReportPresenter& Reports();
+  void ShowReport(const std::function<TextReport()>& build);
+  void ExportCoachClicked();
+  void EmailGamePlanClicked();
+  std::string CoachName() const;
+  std::filesystem::path WriteCoach(const std::filesystem::path& file);
   // The Team and History pages, the photo bar and the header pictures (RosterWindowPages.cpp).
   void BuildPages(QBoxLayout* middle, QBoxLayout* outer);
   void PaintPages();
@@ -126,11 +146,15 @@ class RosterWindow : public QDialog {
   RosterHistoryPage* historyPage_ = nullptr;
   RosterPhotoBar* photoBar_ = nullptr;
   std::unique_ptr<RosterHeaderPictures> pictures_;
+  ReportPresenter* reports_ = nullptr;
+  StatReportWindow* ownReports_ = nullptr;  // a child of the window
   bool painting_ = false;
 };
 
 // Opens the roster window modally on `opening` and returns when it is closed. Every opener
 // (the front page, the scheduled-games window, the game screen) comes here.
-void ShowRosterWindow(QWidget* owner, Session& session, Desktop& desktop, const RosterOpening& opening);
+// `reports` is the report window the roster's reports show in (null: the window's own).
+void ShowRosterWindow(QWidget* owner, Session& session, Desktop& desktop, const RosterOpening& opening,
+                      ReportPresenter* reports = nullptr);
 
 }  // namespace zo::ui
