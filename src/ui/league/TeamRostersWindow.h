@@ -2,9 +2,9 @@
 // ZoRosters2021, the team rosters window (the league organiser): one page of six divisions of
 // the league's team slots, painted by `SlotBoardWidget` from the core slot board, with the
 // league's name and logo, the division names, the page buttons, the recent-league switch and
-// the organiser's commands. Not built yet: the team dialogs (create, import, move, delete), the
-// new-league commands, the player database, leaders and free-agent windows; their commands
-// stay disabled.
+// the organiser's commands, the team dialogs among them (ui/league/TeamSlotDialogs.h). Not built
+// yet: the team editor, the new-league commands, the player database, leaders and free-agent
+// windows; their commands stay disabled.
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -76,6 +76,17 @@ class TeamRostersWindow : public QDialog {
   void OpenRoster(int team);
   void ReleaseAll();
   void ChooseRecent(int index);
+  // The Teams menu's dialogs and the slot pop-up's commands on slot `team`.
+  void CreateNewTeams();
+  void ImportTeams();
+  void MoveTeams();
+  void DeleteTeams();
+  void CreateSingle(int team);
+  void ImportSingle(int team);
+  void MoveSingle(int team);
+  void DeleteSingle(int team);
+  int SingleTeamTarget() const { return singleTeamTarget_; }
+  void ClearSingleTeamTarget() { singleTeamTarget_ = 0; }
 
   SlotBoardWidget* Board() const { return board_; }
   QLineEdit* LeagueName() const { return leagueName_; }
@@ -90,6 +101,8 @@ class TeamRostersWindow : public QDialog {
  private:
   void PlaceDivisionBoxes();
   void SaveRulesTold();
+  void TellSame(const std::string& text);
+  void AfterTeamChange();
 
   Session& s_;
   Desktop& desktop_;
@@ -105,6 +118,8 @@ class TeamRostersWindow : public QDialog {
   std::vector<int> recentEntries_;
   QMenu* singleTeam_ = nullptr;
   bool filling_ = false;
+  // 0: the move and import dialogs work on the whole list; else on that slot.
+  int singleTeamTarget_ = 0;
 };
 
 // Opens the window modally over `parent` (loading it the first time); each opening clears the
