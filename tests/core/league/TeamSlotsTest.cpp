@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramStartUp.h"
+#include "data/DataFolders.h"
 #include "data/GamePlanRecord.h"
 #include "data/League.h"
 #include "data/LeagueCommit.h"
@@ -17,9 +19,12 @@
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
 #include "data/Scores.h"
+#include "league/NewLeague.h"
+#include "league/TeamRosters.h"
 #include "league/TeamSlots.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestLeague.h"
 
 namespace zo {
@@ -487,6 +492,68 @@ TEST(TeamSlots, EveryCommandStoppedAtAnyWriteLeavesAllOrNothing) {
     EXPECT_GE(stops, 2) << c.name;
     fs::remove_all(kept);
   }
+}
+
+}  // namespace
+}  // namespace zo
+
+namespace zo {
+namespace {
+
+// A new user on the starter league: a team made in an open slot, moved to another division,
+// deleted, and a team of a second league imported; the divisions the league counts and the
+// organiser's board agree with each step.
+TEST(TeamSlots, ANewUserOnTheStarterLeague) {
+  test::ScopedDataRoot root("organiser-starter");
+  {
+    auto first = std::make_unique<Session>();
+    LoadProgram(*first);
+    ASSERT_EQ(CreateStarterLeague(*first).Outcome, NewLeagueOutcome::Created);
+  }
+  auto s = std::make_unique<Session>();
+  LoadProgram(*s);
+  League& league = s->league;
+  ASSERT_EQ(LeagueTeamCount(league.TeamTable), 30);
+  const auto boardHas = [&](int team, int division) {
+    const SlotBoard board = BuildSlotBoard(league.TeamTable, league.RulesRecord, 1, false, 15000, 15000 / 6.7);
+    for (const DivisionColumn& column : board.columns)
+      for (const SlotLook& slot : column.rows)
+        if (slot.team == team) return column.division == division;
+    return false;
+  };
+  int open = 0;
+  for (int t = 12; t >= 1; --t)
+    if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 0) open = t;
+  ASSERT_GT(open, 0);
+  const int inFirst = league.Structure.DivisionTeamCounts[1];
+  ASSERT_TRUE(CreateSingleTeam(*s, open, {.sync = false}).changed);
+  EXPECT_EQ(league.Structure.DivisionTeamCounts[1], inFirst + 1);
+  EXPECT_TRUE(boardHas(open, 1));
+
+  int target = 0;
+  for (int t = 24; t >= 13; --t)
+    if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 0) target = t;
+  ASSERT_GT(target, 0);
+  const int inSecond = league.Structure.DivisionTeamCounts[2];
+  ASSERT_TRUE(MoveTeam(*s, open, target, {.sync = false}).changed);
+  EXPECT_EQ(league.Structure.DivisionTeamCounts[1], inFirst);
+  EXPECT_EQ(league.Structure.DivisionTeamCounts[2], inSecond + 1);
+  EXPECT_TRUE(boardHas(target, 2));
+  EXPECT_EQ(Trim(league.TeamTable[static_cast<std::size_t>(target)].City), "Team " + std::to_string(open));
+
+  ASSERT_EQ(DeleteTeams(*s, {target}, {.sync = false}).message, "Teams Deleted: 1");
+  EXPECT_EQ(league.Structure.DivisionTeamCounts[2], inSecond);
+  EXPECT_EQ(LeagueTeamCount(league.TeamTable), 30);
+
+  const test::TestLeague other = test::BuildTestLeague({.teams = 2, .seed = 9, .pairSchedule = false});
+  const auto rows = ImportTeamRows(other.folder);
+  ASSERT_EQ(rows.size(), 2u);
+  const TeamSlotResult r = ImportTeams(*s, other.folder, {rows[1].team}, 0, {.sync = false});
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_EQ(LeagueTeamCount(league.TeamTable), 31);
+  EXPECT_TRUE(boardHas(r.teams[0], TeamDivision(r.teams[0])));
+  // The active league stayed where it was.
+  EXPECT_EQ(league.LeagueFolder, FolderText(fs::path(SeasonsFolder()) / kStarterLeagueFolder));
 }
 
 }  // namespace
