@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
 
   // A full league: 720 teams of 30 players, free agents to 32,000 records, 20,000 games.
   zo::test::SetUpTestDataRoot();
+  // The full league is big: its data root goes however the benchmark ends.
+  struct RootGuard {
+    ~RootGuard() { zo::test::TearDownTestDataRoot(); }
+  } rootGuard;
   const zo::test::TestLeague league =
       zo::test::BuildTestLeague({.teams = zo::kLeagueTeamSlots, .playersPerTeam = 30, .pairSchedule = false});
   auto full = std::make_unique<zo::Session>();
