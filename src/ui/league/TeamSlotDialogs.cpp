@@ -310,13 +310,17 @@ ImportTeamsDialog::ImportTeamsDialog(Session& s, Desktop& desktop, int singleTea
   connect(all, &QPushButton::clicked, this, &ImportTeamsDialog::SelectAll);
   connect(clear, &QPushButton::clicked, list_, &QListWidget::clearSelection);
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-  connect(dir_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            if (current.isValid()) ShowFolder(dirModel_->filePath(current));
-          });
+  // The user's choice only: the model's own loading moves the current row as it reads folders.
+  const auto chosen = [this](const QModelIndex& index) {
+    if (index.isValid()) ShowFolder(dirModel_->filePath(index));
+  };
+  connect(dir_, &QTreeView::clicked, this, chosen);
+  connect(dir_, &QTreeView::activated, this, chosen);
   resize(820, 560);
   // The folder list starts at the seasons folder of the data tree.
+  // (made when missing: a root the model cannot find shows the program's own folder instead)
   const QString seasons = Q(SeasonsFolder());
+  QDir().mkpath(seasons);
   dir_->setRootIndex(dirModel_->setRootPath(seasons));
   ShowFolder(seasons);
 }
