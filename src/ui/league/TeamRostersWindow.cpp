@@ -252,8 +252,15 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     b->setObjectName(name);
     b->setAutoDefault(false);
     const std::string_view n = name;
-    b->setEnabled(n == "RulesCommand" || n == "Command4");
+    const bool runs = (n == "PlayCommand" || n == "ExhibitionCommand") && hooks_.runAfterClose;
+    b->setEnabled(n == "RulesCommand" || n == "Command4" || runs);
     controls->addWidget(b);
+    // Play and Exhibition close the window; the main window's own command follows.
+    if (runs)
+      connect(b, &QPushButton::clicked, this, [this, n] {
+        pending_ = n == "PlayCommand" ? "SCHEDULEDGAME" : "EXHIBITIONGAME";
+        PressExit();
+      });
     if (n == "Command4") connect(b, &QPushButton::clicked, this, &TeamRostersWindow::PressExit);
     if (n == "RulesCommand")
       connect(b, &QPushButton::clicked, this, [this] {
@@ -517,7 +524,10 @@ void ShowTeamRosters(QWidget* parent, Session& session, Desktop& desktop, TeamRo
   if (!window) window = new TeamRostersWindow(session, desktop, std::move(hooks), parent);
   window->ClearSingleTeamTarget();
   window->exec();
+  const std::string command = window->TakePendingCommand();
+  const auto run = window->Hooks().runAfterClose;
   if (!parent) delete window;
+  if (!command.empty() && run) run(command);
 }
 
 }  // namespace zo::ui

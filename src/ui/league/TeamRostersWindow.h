@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "league/TeamRosters.h"
 
@@ -62,6 +63,9 @@ struct TeamRostersHooks {
   std::function<std::string(const std::string& folder)> switchLeague;
   // Exit: the front page is built again.
   std::function<void()> repaintFrontPage;
+  // A main-window command (its control in the command table) to run once the window has
+  // closed: "Play" and "Exhibition". Without it those buttons stay disabled.
+  std::function<void(const std::string& control)> runAfterClose;
 };
 
 class TeamRostersWindow : public QDialog {
@@ -86,6 +90,9 @@ class TeamRostersWindow : public QDialog {
   void MoveSingle(int team);
   void DeleteSingle(int team);
   int SingleTeamTarget() const { return singleTeamTarget_; }
+  // The command "Play" or "Exhibition" left for the main window, once; empty: none.
+  std::string TakePendingCommand() { return std::exchange(pending_, {}); }
+  const TeamRostersHooks& Hooks() const { return hooks_; }
   void ClearSingleTeamTarget() { singleTeamTarget_ = 0; }
 
   SlotBoardWidget* Board() const { return board_; }
@@ -120,6 +127,7 @@ class TeamRostersWindow : public QDialog {
   bool filling_ = false;
   // 0: the move and import dialogs work on the whole list; else on that slot.
   int singleTeamTarget_ = 0;
+  std::string pending_;
 };
 
 // Opens the window modally over `parent` (loading it the first time); each opening clears the

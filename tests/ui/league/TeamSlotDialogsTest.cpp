@@ -251,5 +251,32 @@ TEST(TeamSlotDialogs, TheOrganisersPopUpCommands) {
   EXPECT_EQ(Team(*s, 12).InLeague, 0);
 }
 
+TEST(TeamSlotDialogs, PlayAndExhibitionCloseTheOrganiserForTheMainWindowsCommand) {
+  const TestLeague league = BuildTestLeague({.teams = 4, .pairSchedule = false});
+  auto s = Open(league);
+  for (const auto& [button, control] : std::vector<std::pair<const char*, const char*>>{
+           {"PlayCommand", "SCHEDULEDGAME"}, {"ExhibitionCommand", "EXHIBITIONGAME"}}) {
+    ScriptedDesktop desktop;
+    std::vector<std::string> ran;
+    bool wasOpen = false;
+    QTimer::singleShot(0, [&, button = button] {
+      auto* w = qobject_cast<ui::TeamRostersWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      QPushButton* b = w->findChild<QPushButton*>(button);
+      ASSERT_TRUE(b->isEnabled()) << button;
+      b->click();
+      wasOpen = !ran.empty();  // nothing runs while the window is open
+    });
+    ui::ShowTeamRosters(nullptr, *s, desktop, {.runAfterClose = [&](const std::string& c) { ran.push_back(c); }});
+    EXPECT_FALSE(wasOpen);
+    EXPECT_EQ(ran, std::vector<std::string>{control}) << button;
+  }
+  // Without the main window's commands they stay disabled.
+  ScriptedDesktop desktop;
+  ui::TeamRostersWindow w(*s, desktop, {});
+  EXPECT_FALSE(w.findChild<QPushButton*>("PlayCommand")->isEnabled());
+  EXPECT_FALSE(w.findChild<QPushButton*>("ScheduleCommand")->isEnabled());
+}
+
 }  // namespace
 }  // namespace zo::test
