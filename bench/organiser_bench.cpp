@@ -1,7 +1,8 @@
 // The league organiser's two heavy steps: the slot board of a page built from a full team
 // table (720 teams; goal under 5 ms) and "Release All Players" over 32,000 players (goal under
-// 1 s, one league commit with its flushes). The league is made in a temporary folder and
-// removed afterwards.
+// 1 s, one league commit with its flushes). Then a move and a delete of one team in a league of
+// 720 teams, 32,000 players and a 20,000-game schedule (goal under 0.5 s each, the team table's
+// reload included). The leagues are made in temporary folders and removed afterwards.
 //
 //   organiser_bench [players]
 #include <algorithm>
@@ -15,10 +16,16 @@
 
 #include <unistd.h>
 
+#include "data/Paths.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
 #include "data/TeamRecord.h"
+#include "data/Schedule.h"
 #include "league/TeamRosters.h"
+#include "league/TeamSlots.h"
+#include "rosters/TeamTableLoad.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
 #include "session/Session.h"
 
 namespace {
@@ -86,5 +93,70 @@ int main(int argc, char** argv) {
   std::printf("release all, %d players: %.0f / %.0f / %.0f ms, median %.0f ms (goal 1000 ms)\n", playerCount,
               releases[0], releases[1], releases[2], Median(releases));
   fs::remove_all(folder);
+
+  // A full league: 720 teams of 30 players, free agents to 32,000 records, 20,000 games.
+  zo::test::SetUpTestDataRoot();
+  // The full league is big: its data root goes however the benchmark ends.
+  struct RootGuard {
+    ~RootGuard() { zo::test::TearDownTestDataRoot(); }
+  } rootGuard;
+  const zo::test::TestLeague league =
+      zo::test::BuildTestLeague({.teams = zo::kLeagueTeamSlots, .playersPerTeam = 30, .pairSchedule = false});
+  auto full = std::make_unique<zo::Session>();
+  zo::test::OpenTestLeague(*full, league);
+  {
+    zo::RecordFile players(zo::ResolveInFolder(league.folder, "ZOPLAYER"), zo::PlayerRecord::kFileLength);
+    for (int r = league.playerRecords + 1; r <= 32000; ++r) {
+      zo::PlayerRecord p;
+      p.RecordNumber = static_cast<std::int16_t>(r);
+      p.TeamNumber = 999;
+      p.LastName = "Agent" + std::to_string(r);
+      const auto bytes = zo::EncodeRecord(p);
+      players.WriteSlot(r, bytes.data(), bytes.size());
+    }
+  }
+  zo::LoadTeams(full->league);
+  zo::League& L = full->league;
+  L.ScheduleTable.assign(1, zo::ScheduleGameRecord{});
+  for (int g = 0; g < 20000; ++g) {
+    zo::ScheduleGameRecord game;
+    game.Teams = {static_cast<std::int16_t>(1 + g % 720), static_cast<std::int16_t>(1 + (g * 7 + 3) % 720)};
+    if (game.Teams[0] == game.Teams[1]) game.Teams[1] = static_cast<std::int16_t>(1 + game.Teams[1] % 720);
+    game.Month = static_cast<std::uint8_t>(1 + (g / 700) % 12);
+    game.Day = static_cast<std::uint8_t>(1 + g % 28);
+    game.Year = 2010;
+    game.Status = "U";
+    game.CoachTypes = {"C", "C"};
+    L.ScheduleTable.push_back(game);
+  }
+  L.ScheduleCount = 20000;
+  zo::SaveSchedule(L, full->rng());
+  // A move needs an open slot: the last team goes first.
+  if (!zo::DeleteTeams(*full, {720}).changed) return 1;
+  const zo::CommitOptions options;  // flushed, as the program makes it
+  std::vector<double> moves, deletes;
+  for (int run = 0; run < 3; ++run) {
+    const int from = 1 + run, to = 720;
+    auto a = Clock::now();
+    const zo::TeamSlotResult moved = zo::MoveTeam(*full, from, to, options);
+    auto b = Clock::now();
+    if (!moved.changed) {
+      std::fprintf(stderr, "move: %s\n", moved.message.c_str());
+      return 1;
+    }
+    moves.push_back(Ms(a, b));
+    a = Clock::now();
+    const zo::TeamSlotResult deleted = zo::DeleteTeams(*full, {to}, options);
+    b = Clock::now();
+    if (!deleted.changed) {
+      std::fprintf(stderr, "delete: %s\n", deleted.message.c_str());
+      return 1;
+    }
+    deletes.push_back(Ms(a, b));
+  }
+  std::printf("move a team, 720 teams, 32,000 players, 20,000 games: %.0f / %.0f / %.0f ms (goal 500 ms)\n", moves[0],
+              moves[1], moves[2]);
+  std::printf("delete a team, same league: %.0f / %.0f / %.0f ms (goal 500 ms)\n", deletes[0], deletes[1],
+              deletes[2]);
   return 0;
 }

@@ -235,6 +235,11 @@ void MainWindow::RegisterOpeners() {
                          [this] {
                            SetNews();
                            PaintNews();
+                         },
+                     // After the opener's own command has returned.
+                     .runAfterClose =
+                         [this](const std::string& control) {
+                           QTimer::singleShot(0, this, [this, control] { RunCommand(control); });
                          }});
   });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });

@@ -26,6 +26,7 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/RulesWindow.h"
+#include "ui/league/TeamSlotDialogs.h"
 #include "ui/teams/RosterWindow.h"
 
 namespace zo::ui {
@@ -110,17 +111,18 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     a->setEnabled(built);
     return a;
   };
-  // Not built yet: the team dialogs, the new-league commands, the database, leaders and
+  // Not built yet: the team editor, the new-league commands, the database, leaders and
   // free-agent windows.
   QMenu* teams = bar->addMenu(QStringLiteral("Teams"));
   teams->setObjectName("TeamsMenu");
-  for (const auto& [name, caption] : std::vector<std::pair<const char*, const char*>>{
-           {"ModifyTeamsMenu", "Modify Teams"},
-           {"CreateNewTeamsMenu", "Create New Teams"},
-           {"ImportTeamsMenu", "Import Teams"},
-           {"MoveTeamsMenu", "Move Teams"},
-           {"DeleteTeamsMenu", "Delete Teams"}})
-    item(teams, name, caption, false);
+  item(teams, "ModifyTeamsMenu", "Modify Teams", false);
+  connect(item(teams, "CreateNewTeamsMenu", "Create New Teams", true), &QAction::triggered, this,
+          &TeamRostersWindow::CreateNewTeams);
+  connect(item(teams, "ImportTeamsMenu", "Import Teams", true), &QAction::triggered, this,
+          &TeamRostersWindow::ImportTeams);
+  connect(item(teams, "MoveTeamsMenu", "Move Teams", true), &QAction::triggered, this, &TeamRostersWindow::MoveTeams);
+  connect(item(teams, "DeleteTeamsMenu", "Delete Teams", true), &QAction::triggered, this,
+          &TeamRostersWindow::DeleteTeams);
   QMenu* leagueMenu = bar->addMenu(QStringLiteral("League"));
   leagueMenu->setObjectName("LeagueMenu");
   item(leagueMenu, "CreateNewBlankLeague", "Create New Blank League", false);
@@ -135,10 +137,10 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
   singleTeam_ = new QMenu(QStringLiteral("Single Team"), this);
   singleTeam_->setObjectName("SingleTeamMenu");
   QAction* open = item(singleTeam_, "SingleTeamOpen", "Open", true);
-  for (const auto& [name, caption] : std::vector<std::pair<const char*, const char*>>{
-           {"SingleTeamCreate", "Create"}, {"SingleTeamImport", "Import"}, {"SingleTeamMove", "Move"},
-           {"SingleTeamDelete", "Delete"}})
-    item(singleTeam_, name, caption, false);
+  QAction* create = item(singleTeam_, "SingleTeamCreate", "Create", true);
+  QAction* import = item(singleTeam_, "SingleTeamImport", "Import", true);
+  QAction* move = item(singleTeam_, "SingleTeamMove", "Move", true);
+  QAction* remove = item(singleTeam_, "SingleTeamDelete", "Delete", true);
 
   // The league's name between its two logos.
   auto* top = new QHBoxLayout;
@@ -181,12 +183,17 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
       s_.league.RulesRecord.DivisionNames[static_cast<std::size_t>(d - 1)] = Left(Trim(text.toStdString()), 15);
     });
   }
-  connect(board_, &SlotBoardWidget::slotPressed, this, [this, open](int team, Qt::MouseButton button, const QPoint& at) {
-    if (button == Qt::LeftButton) return OpenRoster(team);
-    if (button != Qt::RightButton) return;
-    QAction* chosen = singleTeam_->exec(at);
-    if (chosen == open) OpenRoster(team);
-  });
+  connect(board_, &SlotBoardWidget::slotPressed, this,
+          [this, open, create, import, move, remove](int team, Qt::MouseButton button, const QPoint& at) {
+            if (button == Qt::LeftButton) return OpenRoster(team);
+            if (button != Qt::RightButton) return;
+            QAction* chosen = singleTeam_->exec(at);
+            if (chosen == open) OpenRoster(team);
+            if (chosen == create) CreateSingle(team);
+            if (chosen == import) ImportSingle(team);
+            if (chosen == move) MoveSingle(team);
+            if (chosen == remove) DeleteSingle(team);
+          });
 
   auto* controls = new QHBoxLayout;
   pageFrame_ = new QGroupBox(QStringLiteral("Div"), this);
@@ -245,8 +252,15 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     b->setObjectName(name);
     b->setAutoDefault(false);
     const std::string_view n = name;
-    b->setEnabled(n == "RulesCommand" || n == "Command4");
+    const bool runs = (n == "PlayCommand" || n == "ExhibitionCommand") && hooks_.runAfterClose;
+    b->setEnabled(n == "RulesCommand" || n == "Command4" || runs);
     controls->addWidget(b);
+    // Play and Exhibition close the window; the main window's own command follows.
+    if (runs)
+      connect(b, &QPushButton::clicked, this, [this, n] {
+        pending_ = n == "PlayCommand" ? "SCHEDULEDGAME" : "EXHIBITIONGAME";
+        PressExit();
+      });
     if (n == "Command4") connect(b, &QPushButton::clicked, this, &TeamRostersWindow::PressExit);
     if (n == "RulesCommand")
       connect(b, &QPushButton::clicked, this, [this] {
@@ -393,6 +407,88 @@ void TeamRostersWindow::ReleaseAll() {
   if (!r.message.empty()) desktop_.Tell(this, Q(r.message), QStringLiteral("Players Not Released"), Desktop::Icon::Warning);
 }
 
+// ---- the team commands ----
+
+namespace {
+bool InLeague(const Session& s, int team) {
+  return team >= 1 && team <= kLeagueTeamSlots && s.league.TeamTable[static_cast<std::size_t>(team)].InLeague == 1;
+}
+}  // namespace
+
+void TeamRostersWindow::TellSame(const std::string& text) {
+  if (!text.empty()) desktop_.Tell(this, Q(text), Q(text));
+}
+
+void TeamRostersWindow::AfterTeamChange() {
+  s_.app.RebuildNews = true;
+  s_.app.SkipNewsPaint = 0;
+  BuildTeamList();
+}
+
+void TeamRostersWindow::CreateNewTeams() {
+  if (LeagueTeamCount(s_.league.TeamTable) == kLeagueTeamSlots) return TellSame(kLeagueFullMessage);
+  CreateNewTeamsDialog dialog(s_, desktop_, this);
+  dialog.exec();
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::ImportTeams() {
+  if (LeagueTeamCount(s_.league.TeamTable) == kLeagueTeamSlots) return TellSame(kLeagueFullMessage);
+  ImportTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
+  dialog.exec();
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::MoveTeams() {
+  if (LeagueTeamCount(s_.league.TeamTable) == 0) return TellSame(kNoLeagueTeamsMessage);
+  MoveTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
+  dialog.exec();
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::DeleteTeams() {
+  if (LeagueTeamCount(s_.league.TeamTable) == 0) return TellSame(kNoLeagueTeamsMessage);
+  DeleteTeamsDialog dialog(s_, desktop_, this);
+  dialog.exec();
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::CreateSingle(int team) {
+  const TeamSlotResult r = CreateSingleTeam(s_, team);
+  TellSame(r.message);
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::ImportSingle(int team) {
+  if (team < 1 || InLeague(s_, team)) return TellSame(kRightClickOpenSlotMessage);
+  // Kept for the Teams menu's Import and Move until the window is opened again.
+  singleTeamTarget_ = team;
+  ImportTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
+  dialog.exec();
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::MoveSingle(int team) {
+  if (!InLeague(s_, team)) return TellSame(kRightClickMoveMessage);
+  singleTeamTarget_ = team;
+  MoveTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
+  dialog.exec();
+  AfterTeamChange();
+}
+
+void TeamRostersWindow::DeleteSingle(int team) {
+  if (!InLeague(s_, team)) return TellSame(kRightClickDeleteMessage);
+  const TeamRecord& record = s_.league.TeamTable[static_cast<std::size_t>(team)];
+  // Results and box scores would name an empty slot.
+  if (record.Wins + record.Losses != 0) return TellSame(kPlayedTeamsMessage);
+  const QString city = Q(Trim(record.City));
+  for (const QString& question : {"Delete " + city + "?", "Please Confirm! Delete " + city + "?"})
+    if (!desktop_.AskDefaultNo(this, question, question, Desktop::Icon::Critical)) return;
+  const TeamSlotResult r = zo::DeleteTeams(s_, {team}, {}, true);
+  TellSame(r.message);
+  AfterTeamChange();
+}
+
 void TeamRostersWindow::ChooseRecent(int index) {
   if (index < 0 || index >= static_cast<int>(recentEntries_.size()) || !hooks_.switchLeague) return;
   const std::string folder = Trim(s_.settings.RecentLeagues[static_cast<std::size_t>(recentEntries_[static_cast<std::size_t>(index)])]);
@@ -426,8 +522,12 @@ void ShowTeamRosters(QWidget* parent, Session& session, Desktop& desktop, TeamRo
   session.SideTeams[1] = session.SideTeams[2] = 0;
   auto* window = parent ? parent->findChild<TeamRostersWindow*>("ZoRosters2021", Qt::FindDirectChildrenOnly) : nullptr;
   if (!window) window = new TeamRostersWindow(session, desktop, std::move(hooks), parent);
+  window->ClearSingleTeamTarget();
   window->exec();
+  const std::string command = window->TakePendingCommand();
+  const auto run = window->Hooks().runAfterClose;
   if (!parent) delete window;
+  if (!command.empty() && run) run(command);
 }
 
 }  // namespace zo::ui

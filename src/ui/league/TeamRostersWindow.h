@@ -2,14 +2,15 @@
 // ZoRosters2021, the team rosters window (the league organiser): one page of six divisions of
 // the league's team slots, painted by `SlotBoardWidget` from the core slot board, with the
 // league's name and logo, the division names, the page buttons, the recent-league switch and
-// the organiser's commands. Not built yet: the team dialogs (create, import, move, delete), the
-// new-league commands, the player database, leaders and free-agent windows; their commands
-// stay disabled.
+// the organiser's commands, the team dialogs among them (ui/league/TeamSlotDialogs.h). Not built
+// yet: the team editor, the new-league commands, the player database, leaders and free-agent
+// windows; their commands stay disabled.
 #include <QDialog>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "league/TeamRosters.h"
 
@@ -62,6 +63,9 @@ struct TeamRostersHooks {
   std::function<std::string(const std::string& folder)> switchLeague;
   // Exit: the front page is built again.
   std::function<void()> repaintFrontPage;
+  // A main-window command (its control in the command table) to run once the window has
+  // closed: "Play" and "Exhibition". Without it those buttons stay disabled.
+  std::function<void(const std::string& control)> runAfterClose;
 };
 
 class TeamRostersWindow : public QDialog {
@@ -76,6 +80,20 @@ class TeamRostersWindow : public QDialog {
   void OpenRoster(int team);
   void ReleaseAll();
   void ChooseRecent(int index);
+  // The Teams menu's dialogs and the slot pop-up's commands on slot `team`.
+  void CreateNewTeams();
+  void ImportTeams();
+  void MoveTeams();
+  void DeleteTeams();
+  void CreateSingle(int team);
+  void ImportSingle(int team);
+  void MoveSingle(int team);
+  void DeleteSingle(int team);
+  int SingleTeamTarget() const { return singleTeamTarget_; }
+  // The command "Play" or "Exhibition" left for the main window, once; empty: none.
+  std::string TakePendingCommand() { return std::exchange(pending_, {}); }
+  const TeamRostersHooks& Hooks() const { return hooks_; }
+  void ClearSingleTeamTarget() { singleTeamTarget_ = 0; }
 
   SlotBoardWidget* Board() const { return board_; }
   QLineEdit* LeagueName() const { return leagueName_; }
@@ -90,6 +108,8 @@ class TeamRostersWindow : public QDialog {
  private:
   void PlaceDivisionBoxes();
   void SaveRulesTold();
+  void TellSame(const std::string& text);
+  void AfterTeamChange();
 
   Session& s_;
   Desktop& desktop_;
@@ -105,6 +125,9 @@ class TeamRostersWindow : public QDialog {
   std::vector<int> recentEntries_;
   QMenu* singleTeam_ = nullptr;
   bool filling_ = false;
+  // 0: the move and import dialogs work on the whole list; else on that slot.
+  int singleTeamTarget_ = 0;
+  std::string pending_;
 };
 
 // Opens the window modally over `parent` (loading it the first time); each opening clears the
