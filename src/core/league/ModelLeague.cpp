@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSteps = 6;
-constexpr int kFreeAgentTeam = 999;
 constexpr int kLeagueSlots = 720;
 constexpr int kRosterSlots = 30;
 constexpr std::size_t kLastNameLength = 20;

@@ -68,6 +68,7 @@ struct Model {
         PlayerRecord& p = names.PlayerDatabase[static_cast<std::size_t>(original.players[t][k])];
         p.FirstName = First(original.teams[t]);
         p.LastName15 = p.LastName = Last(static_cast<int>(k) + 1);
+        p.ShortName = p.LastName + ",F";  // the team load takes the last name from it otherwise
         p.LongNameFixMarker = PlayerRecord::kLongNameFixDone;
       }
     SavePlayerDatabase(names);
@@ -220,6 +221,7 @@ TEST(ModelLeague, ANameOnTwoTeamsGoesToTheHigherAndThirtyOneMatchesFillThirty) {
   PlayerRecord& twin = names.PlayerDatabase[static_cast<std::size_t>(m.original.players[3][1])];
   twin.FirstName = First(low);
   twin.LastName = twin.LastName15 = Last(1);
+  twin.ShortName = twin.LastName + ",F";
   SavePlayerDatabase(names);
 
   std::vector<PlayerRecord> data(31, Named(First(m.original.teams[1]), Last(2)));
@@ -244,7 +246,7 @@ TEST(ModelLeague, ANameOnTwoTeamsGoesToTheHigherAndThirtyOneMatchesFillThirty) {
 }
 
 TEST(ModelLeague, APartRecordAtTheEndOfTheDataCountsFrom375Bytes) {
-  for (const auto [extra, expected] : {std::pair{400, 11}, std::pair{374, 10}}) {
+  for (const auto& [extra, expected] : {std::pair{400, 11}, std::pair{374, 10}}) {
     Model m(2, 1);
     std::vector<PlayerRecord> data;
     for (int i = 1; i <= 11; ++i) data.push_back(Named("P", CStr(i)));

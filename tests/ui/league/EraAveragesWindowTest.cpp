@@ -116,7 +116,7 @@ TEST(EraAveragesWindow, OkAsksAndNoKeepsTheFileAndReloadsTheTables) {
   EXPECT_FALSE(s.window->isVisible());
   EXPECT_EQ(ReadWholeFile(EraFilePath()), file);
   EXPECT_EQ(s.Pro(2024).Fga, fga);
-  EXPECT_EQ(s.Text(0, EraBox::Fga), "12.50");  // the hidden window keeps its texts
+  EXPECT_EQ(s.Text(0, EraBox::Fga), "12.5");  // the hidden window keeps the texts as typed
 
   // The close box asks the same question; Yes saves.
   s.window->show();
