@@ -15,6 +15,7 @@
 #include "data/Paths.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
+#include "data/RulesRecord.h"
 #include "data/TeamRecord.h"
 #include "league/ModelLeague.h"
 #include "session/Session.h"
@@ -222,16 +223,20 @@ TEST(ModelLeague, ANameOnTwoTeamsGoesToTheHigherAndThirtyOneMatchesFillThirty) {
   twin.FirstName = First(low);
   twin.LastName = twin.LastName15 = Last(1);
   twin.ShortName = twin.LastName + ",F";
+  // Team `low`'s second player is on its roster but no longer carries its number.
+  names.PlayerDatabase[static_cast<std::size_t>(m.original.players[0][1])].TeamNumber = 0;
   SavePlayerDatabase(names);
 
   std::vector<PlayerRecord> data(31, Named(First(m.original.teams[1]), Last(2)));
   data.push_back(Named(First(low), Last(1)));
   data.push_back(Named(First(low), Last(1)));
+  data.push_back(Named(First(low), Last(2)));
   m.WriteData(data);
   const ModelLeagueResult r = m.Build();
   ASSERT_EQ(r.Outcome, ModelLeagueOutcome::Built) << r.Message;
   const auto players = m.Players();
-  ASSERT_EQ(players.size(), 33u);
+  ASSERT_EQ(players.size(), 34u);
+  EXPECT_EQ(players[33].TeamNumber, 999);
   for (int i = 0; i < 31; ++i) EXPECT_EQ(players[static_cast<std::size_t>(i)].TeamNumber, m.original.teams[1]);
   EXPECT_EQ(players[31].TeamNumber, high);
   EXPECT_EQ(players[32].TeamNumber, high);
@@ -326,6 +331,14 @@ TEST(ModelLeague, ACancelOrAFailureLeavesThePreviousLeagueAndNoHalfBuiltFolder) 
 
 TEST(ModelLeague, AnExistingFolderKeepsItsOtherFilesAndTakesTheThreeNewOnes) {
   Model m(2, 1);
+  {
+    League marked;
+    marked.LeagueFolder = m.original.leagueFolder;
+    Settings settings;
+    ASSERT_TRUE(LoadLeague(settings, marked).loaded);
+    marked.RulesRecord.PlayerFileCheckedMarker = 7;
+    SaveRules(marked);
+  }
   m.WriteData({Named("A", "B"), Named("C", "D")});
   fs::create_directories(m.target);
   SaveWholeFile(m.target / "Notes.txt", std::string_view("kept"));
@@ -335,9 +348,9 @@ TEST(ModelLeague, AnExistingFolderKeepsItsOtherFilesAndTakesTheThreeNewOnes) {
   ASSERT_EQ(r.Outcome, ModelLeagueOutcome::Built) << r.Message;
   EXPECT_EQ(ReadWholeFile(m.target / "Notes.txt"), "kept");
   EXPECT_EQ(fs::file_size(m.target / "ZOPLAYER"), 3000u);
-  League rules;
-  rules.LeagueFolder = FolderText(m.target);
-  Settings settings;
-  ASSERT_TRUE(LoadLeague(settings, rules).loaded);
-  EXPECT_EQ(rules.RulesRecord.PlayerFileCheckedMarker, 0);
+  const auto originalRules = ReadRecords<RulesRecord>(m.original.folder / "ZORULES", kRulesRecordLength, 0.5, 1);
+  const auto rules = ReadRecords<RulesRecord>(m.target / "ZORULES", kRulesRecordLength, 0.5, 1);
+  EXPECT_EQ(originalRules[0].PlayerFileCheckedMarker, 7);
+  EXPECT_EQ(rules[0].PlayerFileCheckedMarker, 0);
+  EXPECT_EQ(rules[0].LeagueName, originalRules[0].LeagueName);
 }
