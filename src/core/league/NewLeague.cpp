@@ -14,6 +14,7 @@
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "rosters/LeagueSwitch.h"
+#include "league/LeagueFolderMove.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -210,29 +211,6 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
     r.ScheduledGames = league.ScheduleCount;
   }
   if (!fs::exists(ScheduleFilePath(league))) SaveWholeFile(ScheduleFilePath(league), std::string_view());
-}
-
-// Moves the built league into place: a missing or empty folder by renaming the temporary one,
-// an existing folder's files through one league commit (the files the creation does not write
-// stay as they are).
-void MoveIntoPlace(const fs::path& temp, const fs::path& target) {
-  std::error_code ec;
-  const bool existing = fs::exists(target, ec) && !fs::is_empty(target, ec);
-  if (!existing) {
-    if (SyncToDisk()) {
-      for (const auto& e : fs::directory_iterator(temp))
-        if (e.is_regular_file()) SyncFile(e.path());
-      SyncFolder(temp);
-    }
-    fs::rename(temp, target);
-    if (SyncToDisk()) SyncFolder(target.parent_path());
-    return;
-  }
-  LeagueCommit commit(target);
-  for (const auto& e : fs::directory_iterator(temp))
-    if (e.is_regular_file()) commit.ReplaceFile(e.path().filename().string(), ReadWholeFile(e.path()));
-  commit.Commit();
-  fs::remove_all(temp, ec);
 }
 
 }  // namespace
@@ -436,7 +414,7 @@ NewLeagueResult CreateNewLeague(Session& session, const NewLeagueOptions& o, con
       (*work).league.PlayerDatabase.clear();
     }
     step(7, "Opening the league...");
-    MoveIntoPlace(temp, target);
+    MoveLeagueIntoPlace(temp, target);
   } catch (const CancelledByUser&) {
     fs::remove_all(temp, ec);
     return Stop(r, NewLeagueOutcome::Cancelled, "The new league was not created.", kCreatedTitle);

@@ -51,6 +51,8 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/NewLeagueDialog.h"
+#include "ui/league/EraAveragesWindow.h"
+#include "ui/league/ModelLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamRostersWindow.h"
@@ -246,6 +248,12 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
+    SetCurrentLabel();
+  });
+  c.RegisterWindow("ZOERAFORM", [this] { ShowEraAverages(this, s_, desktop_); });
+  c.RegisterWindow("ZOMODEL", [this] {
+    if (!ShowModelLeague(this, s_, desktop_)) return;
+    s_.app.LeaderBoardsLoaded = 0;
     SetCurrentLabel();
   });
   c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
