@@ -401,6 +401,7 @@ void RosterWindow::BuildMenus() {
   for (const char* e : {"Roster", "Scouting", "Salary", "Real Vs Replay", "Draft", "Game Plan", "Injury History"})
     disabled(reports, e);
   WireMoves();
+  WireEditors();
 }
 
 void RosterWindow::Open() {
@@ -531,6 +532,7 @@ void RosterWindow::PaintMenus() {
   computerGm_->setChecked(m.computerGmChecked);
   cpuButton_->setEnabled(m.computerRotation);
   PaintMoves();
+  PaintEditors();
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
