@@ -71,7 +71,7 @@ void CellEditGrid::EditCell(int row, int column) {
   if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return;
   setCurrentCell(row, column);
   scrollToItem(item(row, column));
-  editor_->setGeometry(visualItemRect(item(row, column)));
+  PlaceEditor();
   const QString text = item(row, column) ? item(row, column)->text().trimmed() : QString();
   editor_->show();
   editor_->setFocus();
@@ -80,6 +80,20 @@ void CellEditGrid::EditCell(int row, int column) {
 }
 
 void CellEditGrid::HideEditor() { editor_->hide(); }
+
+void CellEditGrid::PlaceEditor() {
+  if (const QTableWidgetItem* it = currentItem()) editor_->setGeometry(visualItemRect(it));
+}
+
+void CellEditGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  PlaceEditor();
+}
+
+void CellEditGrid::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  PlaceEditor();
+}
 
 void CellEditGrid::NextCell() {
   int row = currentRow(), column = currentColumn() + 1;

@@ -30,9 +30,13 @@ class CellEditGrid : public QTableWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The box stays over its cell when the grid is laid out again or scrolled.
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   void NextCell();
+  void PlaceEditor();
 
   QLineEdit* editor_ = nullptr;
   EditGrid shape_;  // captions, names and widths of the grid shown

@@ -99,6 +99,7 @@ PositionsDialog::PositionsDialog(Session& session, Desktop& desktop, int side, s
   if (parent) setWindowIcon(parent->windowIcon());
   grid_ = new QTableWidget(this);
   grid_->setObjectName("PlayerList");
+  grid_->setWordWrap(false);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

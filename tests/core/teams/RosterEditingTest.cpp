@@ -426,6 +426,13 @@ TEST(RosterEditingTest, TeamStatsMadeCountsUseTheAttemptsJustStored) {
   // An untouched grid of a team with 0 attempts and 0 made tells nothing.
   EXPECT_TRUE(SaveTeamStats(f.league, teams, 1, "D", TeamStatsGrid(f.league, teams, 1, "D")).empty());
   EXPECT_TRUE(SaveTeamStats(f.league, teams, 0, "D", g).empty());
+  // Attempts refused: the made count is tested against the attempts the record kept.
+  EditGrid own = TeamStatsGrid(f.league, teams, 1, "O");
+  own = With(own, 4, 1, "-5");
+  own = With(own, 4, 2, "100");
+  EXPECT_EQ(SaveTeamStats(f.league, teams, 1, "O", own).size(), 1u);
+  EXPECT_EQ(f.T(3).RealTotals[0].FieldGoalsAttempted, 7000);
+  EXPECT_EQ(f.T(3).RealTotals[0].FieldGoalsMade, 100);
 }
 
 TEST(RosterEditingTest, OpenersCheckTheirRequirements) {

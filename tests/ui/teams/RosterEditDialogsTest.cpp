@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -123,6 +124,13 @@ TEST(RosterEditDialogs, CaptionsOfEveryDialog) {
   EXPECT_TRUE(team.findChild<QLabel*>("Label2")->text().startsWith("Real team stats are used"));
   EXPECT_EQ(team.Grid()->rowCount(), 3);
   EXPECT_NE(choice.findChild<QLabel*>(), nullptr);
+  if (const char* shot = std::getenv("ZO_EDIT_DIALOGS_SHOT")) {
+    bio.Grid()->EditCell(1, 3);
+    for (QWidget* w : std::initializer_list<QWidget*>{&bio, &positions, &choice, &stats, &team}) {
+      w->show();
+      w->grab().save(QString(shot) + "-" + w->objectName() + ".png");
+    }
+  }
 }
 
 TEST(RosterEditDialogs, EnterMovesRightWrapsAndStaysOnTheLastRow) {
@@ -143,8 +151,12 @@ TEST(RosterEditDialogs, EnterMovesRightWrapsAndStaysOnTheLastRow) {
   EXPECT_EQ(grid->currentColumn(), 0);
   // The box shows the new cell's text, and Escape in it does not close the dialog.
   EXPECT_EQ(grid->Editor()->text(), grid->item(2, 0)->text());
+  bio.findChild<QPushButton*>("SAVECHANGES")->setDefault(true);
   bio.show();
   Key(grid->Editor(), Qt::Key_Escape);
+  EXPECT_TRUE(bio.isVisible());
+  // Nor does Enter reach a default button.
+  Key(grid->Editor(), Qt::Key_Return);
   EXPECT_TRUE(bio.isVisible());
 }
 
