@@ -23,6 +23,7 @@
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/CellEditGrid.h"
+#include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/RosterEditDialogs.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TeamStatsDialog.h"
@@ -342,6 +343,27 @@ TEST(RosterEditDialogs, TheRosterOpensTheEditorsAndTellsWhenNoPlayerIsListed) {
     });
     EditEntry(w, "EDITSTATS")->trigger();
     EXPECT_EQ(f.P(firstSlot).Stats[1].Disqualifications, 3);
+    // The choice closed before a choice: the editor opens on the line chosen last.
+    WhenShown<ui::EditStatsTypeDialog>([&](ui::EditStatsTypeDialog& d) {
+      WhenShown<ui::PlayerStatsDialog>([&](ui::PlayerStatsDialog& e) { EXPECT_EQ(e.Line(), 2); });
+      d.reject();
+    });
+    EditEntry(w, "EDITSTATS")->trigger();
+    // "Default Ratings" rates this team only; "Real Team Stats" leaves the roster on its team.
+    bool rated = false, teamStats = false;
+    WhenShown<ui::DefaultRatingsDialog>([&](ui::DefaultRatingsDialog& d) {
+      rated = true;
+      EXPECT_EQ(d.Mode(), "ONE");
+    });
+    EditEntry(w, "DEFAULTRATINGS")->trigger();
+    WhenShown<ui::TeamStatsDialog>([&](ui::TeamStatsDialog& d) {
+      teamStats = true;
+      EXPECT_EQ(d.Title()->text(), "Modify REPLAY Team Stats");
+    });
+    EditEntry(w, "REALTEAMSTATS")->trigger();
+    EXPECT_TRUE(rated);
+    EXPECT_TRUE(teamStats);
+    EXPECT_EQ(w.roster().team(), f.team);
   }
   // A team without players: told, and nothing opens.
   const int empty = 700;
