@@ -21,6 +21,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "support/TestLeague.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/CellEditGrid.h"
 #include "ui/teams/DefaultRatingsDialog.h"
@@ -380,6 +381,36 @@ TEST(RosterEditDialogs, TheRosterOpensTheEditorsAndTellsWhenNoPlayerIsListed) {
   EXPECT_EQ(f.desktop.told, (std::vector<QString>{"This team doesn't have any players!",
                                                  "This team doesn't have any players!", "There are no players here!"}));
   EXPECT_EQ(f.desktop.titles, (std::vector<QString>{"No Players", "No Players", ""}));
+}
+
+// The main window's "&Edit Team Stats": the choice of line, then the team dialog on it, which
+// writes the team file.
+TEST(RosterEditDialogs, TheMainWindowEntryAsksForTheLineThenEditsTheTeams) {
+  auto session = std::make_unique<Session>();
+  ScriptedDesktop desktop;
+  ui::MainWindow window(*session, desktop);
+  const test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 5});
+  test::OpenTestLeague(*session, league);
+  QAction* command = window.MenuCommand("REALTEAMSTATS");
+  ASSERT_TRUE(command);
+  EXPECT_TRUE(command->isEnabled());
+  bool edited = false;
+  WhenShown<ui::EditStatsTypeDialog>([&](ui::EditStatsTypeDialog& d) {
+    WhenShown<ui::TeamStatsDialog>([&](ui::TeamStatsDialog& t) {
+      edited = true;
+      EXPECT_EQ(t.Title()->text(), "Modify REAL Team Stats");
+      t.Grid()->EditCell(1, 13);
+      Type(t.Grid(), "61");
+      t.Ok();
+    });
+    d.Choose(1);
+  });
+  command->trigger();
+  EXPECT_TRUE(edited);
+  ReadTeamTable(session->league);
+  const auto teams = TeamStatsTeams(session->league);
+  ASSERT_EQ(teams.size(), 2u);
+  EXPECT_EQ(session->league.TeamTable[static_cast<std::size_t>(teams[1])].RealWins, 61);
 }
 
 }  // namespace
