@@ -41,6 +41,8 @@ void WhenShown(std::function<void(W&)> drive) {
     auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
     if (w == nullptr) {
       ADD_FAILURE() << "the window was not shown";
+      // Another window waiting for input would hold the test forever.
+      if (QWidget* other = QApplication::activeModalWidget()) other->close();
       return;
     }
     drive(*w);
