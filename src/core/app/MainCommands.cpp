@@ -59,7 +59,7 @@ const MainCommandRow kRows[] = {
      kSetNews},
     {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "&League Tools", "ZOLEAGUETOOLS"},
     {"ORGANIZEMENU", nullptr, "ERAMENU", "&Historical Era Data", "ZOERAFORM", NoGame, 0, Q::EraWarning},
-    {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "&Edit Team Stats", "ZOREALTEAM"},
+    {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "&Edit Team Stats", "ZOREALTEAM", NoGame, kLoadTeams},
     {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "&Player Search", "ZOPLAYERSEARCH"},
     {"ORGANIZEMENU", nullptr, "GENERATEDEFAULT", "&Generate Default Player Data", "zoratings", NoGame, kLoadTeams,
      Q::None, kReactivate},

@@ -31,6 +31,10 @@ struct AppState {
   // Why the list above is empty (no speech engine or no voice on this computer), to be shown
   // once where the voice is chosen; empty when voices were found.
   std::string VoiceListNote;
+  // The statistics line the edit dialogs work on (1 real, 2 replay); 0 until a first choice.
+  int EditStatLine = 0;
+  // The totals the team statistics dialog shows: "O" the teams' own, "D" their opponents'.
+  std::string TeamStatType = "O";
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

@@ -76,6 +76,7 @@
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
+#include "ui/teams/TeamStatsDialog.h"
 
 namespace zo::ui {
 
@@ -246,6 +247,7 @@ void MainWindow::RegisterOpeners() {
   });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
+  c.RegisterWindow("ZOREALTEAM", [this] { ShowEditTeamStats(this, s_, desktop_); });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
     SetCurrentLabel();

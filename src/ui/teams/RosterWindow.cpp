@@ -402,6 +402,7 @@ void RosterWindow::BuildMenus() {
     disabled(reports, e);
   WireMoves();
   WireReports();
+  WireEditors();
 }
 
 void RosterWindow::Open() {
@@ -532,6 +533,7 @@ void RosterWindow::PaintMenus() {
   computerGm_->setChecked(m.computerGmChecked);
   cpuButton_->setEnabled(m.computerRotation);
   PaintMoves();
+  PaintEditors();
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -108,6 +108,10 @@ class RosterWindow : public QDialog {
   void PaintHistory();
   void PaintPhotoBar();
   void PlacePictures();
+  // The Team menu's "Edit " entries and the windows they open (RosterWindowEditors.cpp).
+  void WireEditors();
+  void PaintEditors();
+  void RunOpener(const char* control);
 
   Session& s_;
   Desktop& desktop_;
@@ -142,6 +146,7 @@ class RosterWindow : public QDialog {
   QAction* computerGm_ = nullptr;
   QList<QAction*> playerEdits_;
   QList<QAction*> moveEntries_;
+  QList<QAction*> editEntries_;
   RosterTeamPage* teamPage_ = nullptr;
   RosterHistoryPage* historyPage_ = nullptr;
   RosterPhotoBar* photoBar_ = nullptr;

@@ -1,0 +1,74 @@
+// The Team menu's "Edit " entries of the roster window: each runs through the openers' table
+// (teams/RosterOpeners.h), which checks before, and says what to do after, the window it opens.
+#include <QAction>
+#include <QMenu>
+
+#include "session/Session.h"
+#include "teams/RosterOpeners.h"
+#include "ui/app/Desktop.h"
+#include "ui/teams/DefaultRatingsDialog.h"
+#include "ui/teams/RosterEditDialogs.h"
+#include "ui/teams/RosterWindow.h"
+#include "ui/teams/TeamStatsDialog.h"
+
+namespace zo::ui {
+
+void RosterWindow::WireEditors() {
+  auto* team = findChild<QMenu*>("TEAMMENU");
+  if (team == nullptr) return;
+  for (QAction* a : team->actions()) {
+    if (a->menu() == nullptr || a->text() != "Edit ") continue;
+    for (QAction* entry : a->menu()->actions()) {
+      for (const RosterOpener& o : kRosterOpeners) {
+        if (entry->text() != o.caption) continue;
+        entry->setObjectName(o.control);
+        if (!o.built) break;
+        editEntries_ << entry;
+        const char* control = o.control;
+        connect(entry, &QAction::triggered, this, [this, control] { RunOpener(control); });
+        break;
+      }
+    }
+  }
+}
+
+void RosterWindow::PaintEditors() {
+  const bool usable = roster_->Menus().playerEdits;
+  for (QAction* a : editEntries_) a->setEnabled(usable);
+}
+
+void RosterWindow::RunOpener(const char* control) {
+  const RosterOpener* o = FindRosterOpener(control);
+  if (o == nullptr || !o->built) return;
+  const RosterView& view = roster_->view();
+  if (const auto refusal = CheckRosterOpener(*o, view.RosterRowCount, roster_->selectedSlot())) {
+    desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title));
+    return;
+  }
+  const std::vector<int> listed(view.RosterRowSlots.begin(),
+                               view.RosterRowSlots.begin() +
+                                   std::min<std::ptrdiff_t>(view.RosterRowCount,
+                                                            static_cast<std::ptrdiff_t>(view.RosterRowSlots.size())));
+  const int side = roster_->side();
+  const int team = roster_->team();
+  const std::string window = o->window;
+  if (window == "ZOEDITROSTER") {
+    PlayerBiographyDialog dialog(s_, desktop_, side, listed, this);
+    dialog.exec();
+  } else if (window == "ZOPOSITIONS") {
+    PositionsDialog dialog(s_, desktop_, side, listed, this);
+    dialog.exec();
+  } else if (window == "ZOEDITSTATS") {
+    ShowPlayerStatsEditor(this, s_, desktop_, side, listed);
+  } else if (window == "zoratings") {
+    DefaultRatingsDialog dialog(s_, desktop_, this);
+    dialog.SetMode("ONE", side, team);
+    dialog.exec();
+  } else if (window == "ZOREALTEAM") {
+    ShowTeamStats(this, s_, desktop_);
+  }
+  // The roster keeps its block and team whatever the window did; it shows them afresh.
+  if (o->redraws) Repaint(roster_->SelectTab(roster_->tab()));
+}
+
+}  // namespace zo::ui
