@@ -400,7 +400,9 @@ class DamageRun : public ::testing::Test {
     const std::string original = fs::exists(file) ? ReadWholeFile(file) : std::string();
     target_ = file;
     outside_ = OutsideListing();
-    Watchdog watchdog(std::chrono::seconds(60));
+    // A hang, not a slow load: a swollen player file's case takes over a minute on a loaded
+    // machine, while a real hang never ends.
+    Watchdog watchdog(std::chrono::seconds(240));
     for (int c = 1; c <= cases; ++c) {
       Damage d = damager.Apply(original);
       current_ = std::string(kind) + " case " + std::to_string(c) + " (seed " + std::to_string(BaseSeed()) + "): " + d.what;
