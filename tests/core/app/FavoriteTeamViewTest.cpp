@@ -329,35 +329,42 @@ TEST(FavoriteTeamView, UpcomingGamesWithSpreads) {
 }
 
 TEST(FavoriteTeamView, ListsTakeTheRoomLeft) {
-  // Each player row moves the lists 223 twips down; in the design size they are drawn while
-  // their heading is at most 7833 and each row while its top is at most 7947.
-  int drawn = 0, left = 0;
-  for (int players = 0; players <= 30; ++players) {
-    Club c;
-    for (int d = 1; d <= 30; ++d) c.Upcoming(10, d, 1, 2);
-    for (int k = 1; k <= players; ++k) c.Player(k, "P", 1, 1);
-    const LeaderPanelModel m = c.View();
-    const int heading = Find(m, "Upcoming Games");
-    const PanelCell& opponent = m.Cell(Find(m, "   Opponent"));
-    const double listsTop = static_cast<double>(CInt(opponent.Top + opponent.Height - 6 + 229 * 0.5));
-    if (heading == 0) {
-      ++left;
-      EXPECT_GT(listsTop, 7833) << players;
-      EXPECT_EQ(Find(m, "Recent Games"), 0) << players;
-      continue;
+  // Each player row moves the lists 223 twips down. The lists are drawn while their heading is
+  // at most H - 3 rows (7833 in the design size of 8520) and each row while its top is at most
+  // H - 2.5 rows (7947).
+  for (const double height : {8520.0, 8640.0}) {
+    PanelGeometry g;
+    g.PanelHeight = height;
+    int drawn = 0, left = 0;
+    for (int players = 0; players <= 30; ++players) {
+      Club c;
+      for (int d = 1; d <= 40; ++d) c.Upcoming(d <= 20 ? 10 : 11, (d - 1) % 20 + 1, 1, 2);
+      for (int k = 1; k <= players; ++k) c.Player(k, "P", 1, 1);
+      const LeaderPanelModel m = c.View({}, g);
+      const int heading = Find(m, "Upcoming Games");
+      const PanelCell& opponent = m.Cell(Find(m, "   Opponent"));
+      const double listsTop = static_cast<double>(CInt(opponent.Top + opponent.Height - 6 + 229 * 0.5));
+      if (heading == 0) {
+        ++left;
+        EXPECT_GT(listsTop, height - 3 * 229) << players;
+        EXPECT_EQ(Find(m, "Recent Games"), 0) << players;
+        continue;
+      }
+      ++drawn;
+      EXPECT_EQ(m.Cell(heading).Top, listsTop) << players;
+      EXPECT_LE(listsTop, height - 3 * 229) << players;
+      double lastRow = m.Cell(heading).Top;
+      for (int i = heading + 1; i <= m.CellCount(); ++i) lastRow = std::max(lastRow, m.Cell(i).Top);
+      if (lastRow > m.Cell(heading).Top) {
+        EXPECT_LE(lastRow, height - 2.5 * 229) << players;
+      }
+      EXPECT_GT(lastRow + 223, height - 2.5 * 229) << players;  // one row more would not fit
     }
-    ++drawn;
-    EXPECT_EQ(m.Cell(heading).Top, listsTop) << players;
-    EXPECT_LE(listsTop, 7833) << players;
-    double lastRow = m.Cell(heading).Top;
-    for (int i = heading + 1; i <= m.CellCount(); ++i) lastRow = std::max(lastRow, m.Cell(i).Top);
-    if (lastRow > m.Cell(heading).Top) {
-      EXPECT_LE(lastRow, 7947) << players;
+    EXPECT_GT(drawn, 0);
+    if (height == 8520.0) {
+      EXPECT_GT(left, 0);  // thirty players leave no room in the design size
     }
-    EXPECT_GT(lastRow + 223, 7947) << players;  // one row more would not fit
   }
-  EXPECT_GT(drawn, 0);
-  EXPECT_GT(left, 0);
 }
 
 TEST(FavoriteTeamView, ViewListEntrySevenOnShowsTheClub) {
