@@ -36,6 +36,10 @@ void FillResults(zo::League& league) {
     g.BoxFileName = "BOX" + std::to_string(i) + ".BOX";
   }
   league.ScoresCount = kResults;
+  // The same games again as the rest of the schedule, none played yet.
+  league.ScheduleTable = league.ScoresTable;
+  for (std::size_t i = 1; i < league.ScheduleTable.size(); ++i) league.ScheduleTable[i].Status = "U";
+  league.ScheduleCount = kResults;
 }
 
 }  // namespace
@@ -87,6 +91,7 @@ int main() {
          return zo::DrawOpeningBest(l, {}, highs);
        }},
       {"League Analysis", [&] { return zo::DisplayLeagueAnalysis(l, {}); }},
+      {"Favourite team", [&] { return zo::FavoriteTeamView(l, 1, settings.TeamLogosFolder, {}); }},
   };
 
   using Clock = std::chrono::steady_clock;

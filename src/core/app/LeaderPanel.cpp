@@ -439,7 +439,10 @@ LeaderPanelModel LeaderPanelView(const FrontPageState& news, const League& leagu
     return DisplayOpeningTeams(news, league, g, view, ScoresFileBytes(league));
   if (view == "The Best") return DisplayOpeningBest(league, g);
   if (view == "League Analysis") return DisplayLeagueAnalysis(league, g);
-  return {};
+  // Entry 7 on: the clubs in the order of their cities.
+  const int club = index - 7;
+  if (club < 0 || club >= static_cast<int>(news.NewsTeamOrder.size())) return DisplayOpeningSnapshot(news, league, settings, g);
+  return FavoriteTeamView(league, news.NewsTeamOrder[static_cast<std::size_t>(club)], settings.TeamLogosFolder, g);
 }
 
 std::string DumpLeaderPanel(const LeaderPanelModel& m) {

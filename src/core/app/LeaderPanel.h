@@ -20,6 +20,7 @@ struct League;
 struct MvpResult;
 struct PlayerRecord;
 struct Settings;
+struct TeamRecord;
 struct Top40Record;
 
 // What a click on a cell opens.
@@ -53,6 +54,14 @@ struct PanelPhoto {
   std::filesystem::path File;  // the photo to load; empty: the stock picture of `StockPosition`
   int StockPosition = 0;       // 1..5 the stock picture shown without a usable photo; 0 none
   int Player = 0;
+};
+
+// A caption box the panel shows over its cells: the favourite team's heading and coach.
+struct PanelLabel {
+  bool Shown = false;
+  std::string Caption;
+  double Left = 0, Top = 0, Width = 0, Height = 360;
+  std::int32_t BackColor = 0xFFFFFF, ForeColor = 0;
 };
 
 class LeaderPanelModel {
@@ -97,6 +106,9 @@ class LeaderPanelModel {
   void RowColors(int n, std::int32_t back, std::int32_t fore);
 
   std::array<PanelPhoto, kLeaderPhotos> Photos{};
+  // The favourite team view's heading, coach caption and logo box (`File` empty: no logo).
+  PanelLabel TeamLabel, CoachLabel;
+  PanelPhoto TeamImage;
   double LayoutLeft = 0, LayoutTop = 0;
 
  private:
@@ -115,6 +127,7 @@ struct PanelGeometry {
   double PanelWidth = 8880, PanelHeight = 8520;
   double Slab1Left = 90, Slab1Top = 298;
   double PhotoAspectRatio = 1.5;
+  double ViewListTop = 8520;  // the top of the view list under the panel
 };
 
 // The stat line the views show: 2 once any league team has a result, or when real statistics
@@ -172,9 +185,21 @@ LeaderPanelModel DisplayOpeningBest(const League& league, const PanelGeometry& g
 // "No Games Played" without results.
 LeaderPanelModel DisplayLeagueAnalysis(const League& league, const PanelGeometry& g);
 
+// The favourite-team view of the club of `team`: its heading with its record, its logo, its
+// players by scoring average, its total and opponents' rows, its recent results and its
+// upcoming games with their point spreads, and its coach. Nothing is loaded or changed; the
+// logo is a plain name inside `logosFolder` that exists there. A team number outside 1..720
+// draws nothing.
+LeaderPanelModel FavoriteTeamView(const League& league, int team, const std::string& logosFolder,
+                                  const PanelGeometry& g);
+// A club's name as that view heads it: the city and the nickname, each without a closing
+// " L", " C", " N", " A" or " K"; the nickname alone when they are the same or the city
+// begins with a number.
+std::string FavoriteTeamDisplayName(const TeamRecord& team);
+
 // The view the view list names (`SettingsRecord.OpeningLeaderPicture` in
-// `FrontPageState::LeaderPictureList`); nothing in a league without teams. Not built yet: the
-// favourite-team view (an empty panel).
+// `FrontPageState::LeaderPictureList`): one of the seven views, or from entry 7 on the
+// favourite-team view of that club; nothing in a league without teams.
 LeaderPanelModel LeaderPanelView(const FrontPageState& news, const League& league, const Settings& settings,
                                  const PanelGeometry& g);
 

@@ -403,6 +403,7 @@ void FrontPage::PaintLeaderPanel(double slabLeft, double slabTop) {
   g.Slab1Left = slabLeft;
   g.Slab1Top = slabTop;
   g.PhotoAspectRatio = s_.league.PhotoAspectRatio;
+  g.ViewListTop = Twips(LeaderPictureList_->y());
   LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
+#include <utility>
 
 #include "ui/game/PlayerPopupCard.h"
 
@@ -33,12 +34,33 @@ LeaderPanelWidget::LeaderPanelWidget(QWidget* parent) : QWidget(parent) {
     photo->hide();
     photos_[static_cast<std::size_t>(k)] = photo;
   }
+  teamImage_ = new QLabel(this);
+  teamImage_->setObjectName(QStringLiteral("TeamImage"));
+  teamImage_->setAlignment(Qt::AlignCenter);
+  teamImage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  teamImage_->hide();
 }
 
 void LeaderPanelWidget::SetModel(LeaderPanelModel model) {
   model_ = std::move(model);
   ShowPhotos();
+  ShowTeamImage();
   update();
+}
+
+void LeaderPanelWidget::ShowTeamImage() {
+  const PanelPhoto& p = model_.TeamImage;
+  teamImage_->hide();
+  teamImage_->clear();
+  if (!p.Shown || p.File.empty()) return;
+  QPixmap picture;
+  // A picture Qt cannot read (a Windows metafile, a damaged file) leaves the box empty.
+  if (!picture.load(QString::fromStdString(p.File.string()))) return;
+  const QRect box = Rect(p.Left, p.Top, p.Width, p.Height);
+  teamImage_->setGeometry(box);
+  teamImage_->setPixmap(picture.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  teamImage_->show();
+  teamImage_->raise();
 }
 
 void LeaderPanelWidget::ShowPhotos() {
@@ -78,6 +100,17 @@ void LeaderPanelWidget::paintEvent(QPaintEvent*) {
     const Qt::Alignment align = c.Align == 1 ? Qt::AlignRight : c.Align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.drawText(r, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine),
                      QString::fromStdString(c.Caption));
+  }
+  for (const auto& [label, points] : {std::pair{&model_.TeamLabel, 14.25}, std::pair{&model_.CoachLabel, 11.25}}) {
+    if (!label->Shown) continue;
+    QFont heading = bold;
+    heading.setPointSizeF(points);
+    const QRect r = Rect(label->Left, label->Top, label->Width, label->Height);
+    painter.fillRect(r, ColorOf(label->BackColor));
+    painter.setPen(ColorOf(label->ForeColor));
+    painter.setFont(heading);
+    painter.drawText(r, static_cast<int>(Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine),
+                     QString::fromStdString(label->Caption));
   }
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setBrush(Qt::NoBrush);

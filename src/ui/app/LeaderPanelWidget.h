@@ -22,6 +22,7 @@ class LeaderPanelWidget : public QWidget {
   // one is on top.
   int CellAt(QPoint point) const;
   QLabel* Photo(int key) const { return photos_[static_cast<std::size_t>(key)]; }
+  QLabel* TeamImage() const { return teamImage_; }
   // Clicks the cell, as the mouse would.
   void ClickCell(int index);
 
@@ -35,8 +36,10 @@ class LeaderPanelWidget : public QWidget {
 
  private:
   void ShowPhotos();
+  void ShowTeamImage();
   LeaderPanelModel model_;
   std::array<QLabel*, kLeaderPhotos> photos_{};
+  QLabel* teamImage_ = nullptr;
 };
 
 }  // namespace zo::ui

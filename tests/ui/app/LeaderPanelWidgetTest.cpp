@@ -126,10 +126,10 @@ TEST(LeaderPanelWidget, PaintsTheChosenViewAndHandsOnItsClicks) {
   QApplication::processEvents();
   ASSERT_EQ(p.Model().CellCount(), 1);
   EXPECT_EQ(p.Model().Cell(1).Caption, "No Games Played");
-  // A view not built yet (a team's) leaves the panel empty.
+  // A team's entry shows that club's view, without the leader photos.
   p.page->LeaderPictureListChosen(7);
   QApplication::processEvents();
-  EXPECT_EQ(p.Model().CellCount(), 0);
+  EXPECT_TRUE(p.Model().TeamLabel.Shown);
   EXPECT_FALSE(panel->Photo(kScoringPhoto)->isVisibleTo(p.page.get()));
 }
 
@@ -212,4 +212,31 @@ TEST(LeaderPanelWidget, TeamStatisticsAndTheBestAfterResults) {
   EXPECT_EQ(p.page->LeaderPictureList()->currentText(), "League Analysis");
   EXPECT_EQ(p.Model().Cell(2).Caption, "Per Game");
   p.Screenshot("front-league-analysis.png");
+}
+
+TEST(LeaderPanelWidget, AClubOfTheViewListShowsItsFavouriteTeamView) {
+  Page p;
+  const int first = p.s->frontPage.NewsTeamOrder.at(0);
+  const TeamRecord& club = p.s->league.TeamTable[static_cast<std::size_t>(first)];
+  p.page->LeaderPictureListChosen(7);
+  QApplication::processEvents();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentIndex(), 7);
+  const std::string heading = FavoriteTeamDisplayName(club) + "            " + std::to_string(club.Wins) + "-" +
+                              std::to_string(club.Losses);
+  EXPECT_EQ(p.Model().TeamLabel.Caption, heading);
+  EXPECT_TRUE(p.Model().TeamLabel.Shown);
+  // Before any game: the real season's players under the header row, then the game lists.
+  EXPECT_EQ(p.Model().Cell(2).Caption, "Pos ");
+  bool recent = false;
+  for (const PanelCell& c : p.Model().Cells()) recent = recent || c.Caption == "Recent Games";
+  EXPECT_TRUE(recent);
+  // The logo box keeps its place above the view list, whether a picture shows or not.
+  EXPECT_NEAR(p.Model().TeamImage.Top + p.Model().TeamImage.Height + 150, p.page->LeaderPictureList()->y() * 15.0, 1);
+  // The choice is kept: a rebuilt front page shows the same club.
+  p.rebuild = true;
+  p.page->SetNews();
+  p.page->PaintNews();
+  EXPECT_EQ(p.page->LeaderPictureList()->currentIndex(), 7);
+  EXPECT_EQ(p.Model().TeamLabel.Caption, heading);
+  p.Screenshot("front-favourite-team.png");
 }
