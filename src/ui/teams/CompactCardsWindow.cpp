@@ -172,7 +172,20 @@ void CompactCardsWindow::Activate(CardsMode mode, int side, const RosterView* ro
   const QRect window = Pixels(layout.window);
   setGeometry(window.translated(screen.topLeft()));
   background_->setGeometry(0, 0, window.width(), window.height());
-  for (int k = 0; k < 10; ++k) cards_[static_cast<std::size_t>(k)].frame->setGeometry(Pixels(layout.cards[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < 10; ++k) {
+    CardWidgets& c = cards_[static_cast<std::size_t>(k)];
+    c.frame->setGeometry(Pixels(layout.cards[static_cast<std::size_t>(k)]));
+    // The tables' 35 columns and the ratings' longest line fit the card's width.
+    const int width = c.frame->width();
+    for (QLabel* l : {c.pctTable, c.statTable}) {
+      QFont f = l->font();
+      f.setPixelSize(std::max(6, width / 22));
+      l->setFont(f);
+    }
+    QFont f = c.ratings->font();
+    f.setPixelSize(std::max(6, width / 26));
+    c.ratings->setFont(f);
+  }
   Fill();
 }
 
