@@ -26,6 +26,7 @@
 #include "data/NumText.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
+#include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
 #include "ui/teams/RosterPages.h"
 
@@ -261,13 +262,19 @@ void RosterWindow::Build() {
     const char* name;
     const char* caption;
   };
-  // Not built yet: the windows of the first four buttons.
+  // Not built yet: the windows of the first three buttons.
   for (Button b : {Button{"PlayerUsageCommand", "Player Usage"}, Button{"GamePlanCommand", "Game Plan"},
                    Button{"ModifyTeamCommand", "Modify Team"}, Button{"CardCommand", "Cards"}}) {
     auto* button = new QPushButton(b.caption, this);
     button->setObjectName(b.name);
     button->setEnabled(false);
     buttons->addWidget(button);
+    if (std::string_view(b.name) == "CardCommand") {
+      button->setEnabled(true);
+      connect(button, &QPushButton::clicked, this, [this] {
+        ShowCompactCards(this, s_, desktop_, CardsMode::Team, roster_->side(), &roster_->view());
+      });
+    }
   }
   buttons->addStretch();
   okButton_ = new QPushButton("OK", this);
