@@ -104,7 +104,8 @@ std::string RolledLeagueName(const std::string& name, int newSeasonNumber) {
   if (EndsInNumber(base, ' ')) base.resize(base.size() - 4);
   const std::string number = " " + Digits(newSeasonNumber);
   if (base.size() + number.size() > kNameLength) base.resize(kNameLength > number.size() ? kNameLength - number.size() : 0);
-  return Trim(base) + number;
+  base = Trim(base);
+  return base.empty() ? Digits(newSeasonNumber) : base + number;
 }
 
 void MergeFreeAgents(std::vector<PlayerRecord>& players, int count, std::vector<TeamRecord>& teams) {
