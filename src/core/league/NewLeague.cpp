@@ -26,6 +26,7 @@
 #include "data/Schedule.h"
 #include "season/ScheduleGenerator.h"
 #include "teams/FictionalPlayers.h"
+#include "league/WorkSession.h"
 
 namespace zo {
 
@@ -51,31 +52,6 @@ bool EligibleCity(const std::vector<std::string>& cities, const std::vector<bool
   if (used[static_cast<std::size_t>(k)]) return false;
   return Len(Trim(cities[static_cast<std::size_t>(k - 1)])) >= 3;
 }
-
-// The working session a league is built in: the caller's settings, era tables, word lists and
-// random stream, a league of its own in the temporary folder. The random stream goes back to
-// the caller whatever happens.
-class WorkSession {
- public:
-  explicit WorkSession(Session& owner) : owner_(owner), work_(std::make_unique<Session>()) {
-    Session& w = *work_;
-    w.settings = owner.settings;
-    w.league.ProEraTable = owner.league.ProEraTable;
-    w.league.CollegeEraTable = owner.league.CollegeEraTable;
-    w.fictionNames = owner.fictionNames;
-    w.colleges = owner.colleges;
-    w.services = owner.services;
-    std::swap(w.random, owner_.random);
-  }
-  ~WorkSession() { std::swap(work_->random, owner_.random); }
-  WorkSession(const WorkSession&) = delete;
-  WorkSession& operator=(const WorkSession&) = delete;
-  Session& operator*() { return *work_; }
-
- private:
-  Session& owner_;
-  std::unique_ptr<Session> work_;
-};
 
 void CreateEmpty(const fs::path& folder, const std::string& name) {
   const std::string plain = PlainFileName(name);

@@ -1,0 +1,403 @@
+#include "league/LegacyRoll.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+
+#include "data/DataFolders.h"
+#include "data/DraftLog.h"
+#include "data/LeagueChoice.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/Schedule.h"
+#include "league/LeagueReset.h"
+#include "league/NewLeague.h"
+#include "league/WorkSession.h"
+#include "rosters/CoachingDefaults.h"
+#include "rosters/ComputerGamePlan.h"
+#include "rosters/LeagueSwitch.h"
+#include "rosters/LeagueTeams.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamSave.h"
+#include "rosters/TeamTableLoad.h"
+#include "season/ScheduleWindowModel.h"
+#include "session/Session.h"
+
+namespace zo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSteps = 9;
+constexpr int kRolledMarker = 111;
+constexpr int kTeams = 720;
+constexpr int kLastRosterRecord = 32767;  // roster entries are 16-bit
+constexpr std::size_t kNameLength = 30;
+
+struct CancelledByUser {};
+
+LegacyRollResult Stop(LegacyRollResult r, LegacyRollOutcome outcome, std::string message) {
+  r.Outcome = outcome;
+  r.Message = std::move(message);
+  r.Title = kLegacyRollTitle;
+  return r;
+}
+
+std::string Digits(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%03d", n);
+  return buf;
+}
+
+bool EndsInNumber(std::string_view s, char before) {
+  if (s.size() < 4 || s[s.size() - 4] != before) return false;
+  return std::all_of(s.end() - 3, s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The files the new season starts from: the player, team, game-plan, rules and results files and
+// the schedules ("*.SKD*"), names compared without regard to case.
+bool CopiedIntoNewSeason(const std::string& name, bool draftFiles) {
+  const std::string up = Upper(name);
+  for (const char* f : {"ZOPLAYER", "ZOTEAMS", "ZOGAMEPLAN", "ZORULES", "SCORES"})
+    if (up == f) return true;
+  if (draftFiles && (up == Upper(kDraftLogFile) || up == Upper(kDraftRegisterFile))) return true;
+  return up.find(".SKD") != std::string::npos;
+}
+
+std::string MergeKey(const PlayerRecord& p) {
+  std::string key = p.FirstName;
+  key.resize(15, ' ');
+  std::string last = p.LastName;
+  last.resize(20, ' ');
+  return key + last + " " + std::to_string(p.Age);
+}
+
+}  // namespace
+
+int LegacySeasonNumberOf(const RulesRecord& rules) {
+  if (rules.LegacySeasonMarker != kRolledMarker) return 1;
+  return std::max<int>(1, rules.LegacySeasonNumber);
+}
+
+std::string RolledFolderLeaf(const std::string& leaf, int newSeasonNumber) {
+  const std::string base = EndsInNumber(leaf, '-') ? leaf.substr(0, leaf.size() - 4) : leaf;
+  return base + "-" + Digits(newSeasonNumber);
+}
+
+std::string RolledLeagueName(const std::string& name, int newSeasonNumber) {
+  std::string base = Trim(name);
+  if (EndsInNumber(base, ' ')) base.resize(base.size() - 4);
+  const std::string number = " " + Digits(newSeasonNumber);
+  if (base.size() + number.size() > kNameLength) base.resize(kNameLength > number.size() ? kNameLength - number.size() : 0);
+  base = Trim(base);
+  return base.empty() ? Digits(newSeasonNumber) : base + number;
+}
+
+void MergeFreeAgents(std::vector<PlayerRecord>& players, int count, std::vector<TeamRecord>& teams) {
+  // Team copies by key, in record order.
+  std::unordered_map<std::string, std::vector<int>> copies;
+  for (int j = 1; j <= count; ++j) {
+    const PlayerRecord& p = players[static_cast<std::size_t>(j)];
+    if (p.TeamNumber >= 1 && p.TeamNumber <= kTeams) copies[MergeKey(p)].push_back(j);
+  }
+  auto replaceOnRoster = [&](int team, int from, int to) {
+    for (std::int16_t& entry : teams[static_cast<std::size_t>(team)].Roster)
+      if (entry == from) entry = static_cast<std::int16_t>(to);
+  };
+  for (int k = 1; k <= count; ++k) {
+    PlayerRecord& agent = players[static_cast<std::size_t>(k)];
+    if (agent.TeamNumber != kFreeAgentTeam || agent.Stats[0].Games <= 0) continue;
+    const auto found = copies.find(MergeKey(agent));
+    if (found == copies.end()) continue;
+    for (const int j : found->second) {
+      if (j == k) continue;
+      PlayerRecord& copy = players[static_cast<std::size_t>(j)];
+      const int team = copy.TeamNumber;
+      if (team < 1 || team > kTeams) continue;  // handled already by an earlier free agent
+      if (copy.AvailableEndMonth == 12 && k <= kLastRosterRecord) {
+        agent.TeamNumber = static_cast<std::int16_t>(team);
+        agent.Stats[1].Games = agent.Stats[0].Games;
+        agent.RecordNumber = static_cast<std::int16_t>(k);
+        copy.TeamNumber = 0;
+        replaceOnRoster(team, j, k);
+      } else if (copy.AvailableEndMonth != 12) {
+        replaceOnRoster(team, j, 0);
+        copy.TeamNumber = 0;
+        copy.Stats[0].Games = 0;
+      }
+    }
+  }
+}
+
+void ApplyRollLimits(PlayerRecord& p) {
+  StatLine& real = p.Stats[0];
+  // In whole numbers: made above 0.7 of attempts is 10 made above 7 attempts.
+  auto round = [](double v) { return static_cast<std::int16_t>(std::nearbyint(v)); };
+  if (10 * real.FieldGoalsMade > 7 * real.FieldGoalsAttempted) real.FieldGoalsMade = round(0.7 * real.FieldGoalsAttempted);
+  if (10 * real.ThreesMade > 7 * real.ThreesAttempted) real.ThreesMade = round(0.7 * real.ThreesAttempted);
+  if (100 * real.FreeThrowsMade > 96 * real.FreeThrowsAttempted)
+    real.FreeThrowsMade = round(0.9 * real.FreeThrowsAttempted);
+  p.RealInsidePct = std::min<std::uint8_t>(p.RealInsidePct, 100);
+  if ((p.PrimaryPosition == 1 || p.PrimaryPosition == 2) && p.DefenseInsideRating > 4) p.DefenseInsideRating = 4;
+  if (p.PrimaryPosition == 4 && p.DefenseOutsideRating > 7) p.DefenseOutsideRating = 7;
+  if (p.PrimaryPosition == 5 && p.DefenseOutsideRating > 5) p.DefenseOutsideRating = 5;
+  p.DefenseRatingsMarker = 99;
+  for (std::uint8_t* r : {&p.OutsideDefenseBase, &p.ForceTurnoverRating, &p.InsideDefenseBase}) *r = std::min<std::uint8_t>(*r, 10);
+}
+
+namespace {
+
+struct RollPlan {
+  fs::path oldFolder;
+  fs::path staging;
+  int newSeasonNumber = 0;
+  int newSeasonYear = 0;
+  std::string newName;
+};
+
+// Every step of the new season, in the working session on the staging folder.
+void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& options, LegacyRollResult& r,
+                    const std::function<void(int, const char*)>& step) {
+  League& league = w.league;
+  league.LeagueFolder = FolderText(plan.staging);
+  step(2, "Reading the season...");
+  const LeagueLoadResult loaded = LoadLeague(w.settings, league);
+  if (!loaded.loaded) throw std::runtime_error(loaded.message);
+  LoadTeams(league);
+  LoadPlayerDatabase(league);
+
+  NewSeasonContext context(w, plan.newSeasonYear, w.rng());
+  context.Options = options.Season;
+  context.PlayedLeagueFolder = FolderText(plan.oldFolder);
+  context.Commit.sync = false;  // nothing in the staging folder counts until it is moved into place
+
+  step(3, "Setting up the draft order...");
+  const int rounds = std::clamp(options.Season.DraftRounds, 0, kMaxRookieDraftRounds);
+  if (rounds > 0) {
+    const DraftOrderResult order = RookieDraftOrder(context, rounds);
+    r.Notes.insert(r.Notes.end(), order.Notes.begin(), order.Notes.end());
+  }
+
+  step(4, "Merging the free agents...");
+  MergeFreeAgents(league.PlayerDatabase, league.PlayerCount, league.TeamTable);
+  for (int t = 1; t <= kTeams; ++t) {
+    TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
+    team.SeasonYear = static_cast<std::int16_t>(plan.newSeasonYear);
+    team.TeamType = "D";
+    team.RealWins = team.RealLosses = 0;
+  }
+  SaveTeams(league);
+  for (int k = 1; k <= league.PlayerCount; ++k) {
+    PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.SeasonYear = static_cast<std::int16_t>(plan.newSeasonYear);
+    if (p.Age < 255) ++p.Age;
+    if (p.TeamNumber == kFreeAgentTeam) p.TeamNumber = 0;
+  }
+  SavePlayerDatabase(league);
+  RulesRecord& rules = league.RulesRecord;
+  rules.LeagueName = plan.newName;
+  rules.LegacySeasonMarker = kRolledMarker;
+  rules.LegacyRolledMarker = kRolledMarker;
+  rules.LegacySeasonNumber = static_cast<std::int16_t>(plan.newSeasonNumber);
+  rules.PlayoffModuleExists = 0;
+  SaveRules(league);
+  const LeagueLoadResult again = LoadLeague(w.settings, league);
+  if (!again.loaded) throw std::runtime_error(again.message);
+  LoadTeams(league);
+
+  step(5, "Retiring players...");
+  if (options.Season.RetirePlayers) r.Retired = static_cast<int>(RetirePlayers(context).Retired.size());
+  step(6, "Creating rookies...");
+  const RookieResult rookies = CreateRookies(context);
+  r.Rookies = static_cast<int>(rookies.Records.size());
+  r.Notes.insert(r.Notes.end(), rookies.Notes.begin(), rookies.Notes.end());
+
+  step(7, "Coaching and developing the teams...");
+  {
+    LeagueCommit commit(plan.staging, CommitOptions{.sync = false});
+    for (int t = 1; t <= kTeams; ++t) {
+      if (league.TeamTable[static_cast<std::size_t>(t)].InLeague != 1) continue;
+      w.SideTeams[1] = t;
+      LoadTeam(w, 1, t);
+      ClearDepthChart(w, 1);
+      SetComputerDepthChart(w, 1, t);
+      ClearRotations(w, 1, t);
+      SetComputerGamePlan(w, 1, t);
+      SetComputerSpecialtyLineups(w, 1, t);
+      SetPlayersAvailableAllSeason(w, 1);
+      SetRealLifeUsage(w, 1, t);
+      RosterBlock& block = w.Rosters[1];
+      block.InactivePlayerFlags.fill(0);
+      for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
+        if (block[slot].TeamNumber == t) AgeExistingPlayer(context, 1, slot);
+      const SaveTeamResult saved = AddTeamSave(w, 1, t, commit);
+      if (!saved.saved()) throw std::runtime_error(saved.message);
+    }
+    commit.Commit();
+  }
+  const LeagueLoadResult last = LoadLeague(w.settings, league);
+  if (!last.loaded) throw std::runtime_error(last.message);
+  league.RulesRecord.LegacyRollYear = static_cast<std::int16_t>(plan.newSeasonYear);
+  league.RulesRecord.PlayerFileCheckedMarker = 0;
+  SaveRules(league);
+
+  step(8, "Emptying the season...");
+  LoadTeams(league);
+  LeagueResetChoices reset;
+  reset.originalActiveStatus = false;
+  reset.resetLeagueRecords = false;
+  for (const std::string& note : ResetLeague(w, reset, CommitOptions{.sync = false})) r.Notes.push_back(note);
+  ResetInjuries(w, CommitOptions{.sync = false});
+  LoadPlayerDatabase(league);
+  for (int k = 1; k <= league.PlayerCount; ++k) ApplyRollLimits(league.PlayerDatabase[static_cast<std::size_t>(k)]);
+  SavePlayerDatabase(league);
+  for (const std::string& note : LoadSchedule(league, w.rng())) r.Notes.push_back(note);
+  for (int g = 1; g <= league.ScheduleCount; ++g) league.ScheduleTable[static_cast<std::size_t>(g)].GameType = "R";
+  ShuffleSchedule(league, w.rng());
+  for (const std::string& note : SaveSchedule(league, w.rng())) r.Notes.push_back(note);
+  if (rounds > 0) SaveDraftLog(league);
+}
+
+// The old league's season-number fields, in one commit; the rest of its rules as its file
+// holds them.
+void WriteOldSeasonNumber(Session& session, const fs::path& oldFolder, const CommitOptions& options) {
+  League old;
+  old.LeagueFolder = FolderText(oldFolder);
+  Settings settings = session.settings;
+  const LeagueLoadResult loaded = LoadLeague(settings, old);
+  if (!loaded.loaded) throw std::runtime_error(loaded.message);
+  if (old.RulesRecord.LegacySeasonMarker == kRolledMarker && old.RulesRecord.LegacySeasonNumber >= 1) return;
+  old.RulesRecord.LegacySeasonMarker = kRolledMarker;
+  old.RulesRecord.LegacySeasonNumber = 1;
+  LeagueCommit commit(oldFolder, options);
+  commit.ReplaceFile(kRulesFile, RulesFileBytes(old));
+  commit.Commit();
+}
+
+}  // namespace
+
+LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, const LegacyRollProgress& progress) {
+  LegacyRollResult r;
+  League& active = session.league;
+  const fs::path rookiesFile = options.Season.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : options.Season.RookiesFile;
+  std::error_code ec;
+  if (options.Season.Rookies == RookieSource::Real) {
+    const auto size = fs::file_size(rookiesFile, ec);
+    if (ec || size / PlayerRecord::kFileLength <= 10)
+      return Stop(r, LegacyRollOutcome::Refused,
+                  "'BasketballRookies.dat' file is missing from " + FolderText(ProgramFolder()) + "!");
+  } else if (session.fictionNames.FictionLastNames.size() < 1000) {
+    return Stop(r, LegacyRollOutcome::Refused, "Fiction Data files are missing from " + FolderText(ProgramFolder()) + "!");
+  }
+  if (active.RulesRecord.PlayoffMode == 1)
+    return Stop(r, LegacyRollOutcome::Refused, "Switch to the regular season folder of this league first.");
+
+  RollPlan plan;
+  plan.oldFolder = fs::path(active.LeagueFolder);
+  if (!plan.oldFolder.has_filename()) plan.oldFolder = plan.oldFolder.parent_path();
+  if (PlayerFileRecordCount(active) > kMaxPlayerRecords)
+    return Stop(r, LegacyRollOutcome::Refused,
+                "The player file of " + active.LeagueFolder + " holds more than 50,000 players: it cannot be rolled.");
+  plan.newSeasonNumber = LegacySeasonNumberOf(active.RulesRecord) + 1;
+  plan.newSeasonYear = active.TeamTable[1].SeasonYear + 1;
+  plan.newName = RolledLeagueName(active.RulesRecord.LeagueName, plan.newSeasonNumber);
+  const std::string leaf = RolledFolderLeaf(plan.oldFolder.filename().string(), plan.newSeasonNumber);
+  const fs::path target = plan.oldFolder.parent_path() / leaf;
+  plan.staging = plan.oldFolder.parent_path() / ("." + leaf + ".roll~");
+  r.NewLeagueFolder = FolderText(target);
+  r.NewLeagueName = plan.newName;
+  r.NewSeasonNumber = plan.newSeasonNumber;
+  r.NewSeasonYear = plan.newSeasonYear;
+  if (FolderHoldsPlainFiles(target) || (fs::exists(target, ec) && !fs::is_directory(target, ec)))
+    return Stop(r, LegacyRollOutcome::Refused,
+                "The folder " + r.NewLeagueFolder + " already holds a league: season " +
+                    std::to_string(plan.newSeasonNumber) + " was made before. Nothing was changed.");
+
+  auto step = [&](int n, const char* caption) {
+    if (progress && !progress(n, kSteps, caption)) throw CancelledByUser{};
+  };
+  const bool draftFiles = std::clamp(options.Season.DraftRounds, 0, kMaxRookieDraftRounds) == 0;
+  try {
+    step(1, "Copying the league files...");
+    fs::remove_all(plan.staging);
+    fs::create_directories(plan.staging);
+    for (const auto& e : fs::directory_iterator(plan.oldFolder))
+      if (e.is_regular_file() && CopiedIntoNewSeason(e.path().filename().string(), draftFiles))
+        fs::copy_file(e.path(), plan.staging / e.path().filename());
+    {
+      WorkSession work(session);
+      BuildNewSeason(*work, plan, options, r, step);
+    }
+    step(9, "Opening the new season...");
+    MoveIntoPlace(plan.staging, target);
+  } catch (const CancelledByUser&) {
+    fs::remove_all(plan.staging, ec);
+    return Stop(r, LegacyRollOutcome::Cancelled, "The new season was not created.");
+  } catch (const std::exception& e) {
+    fs::remove_all(plan.staging, ec);
+    return Stop(r, LegacyRollOutcome::Failed,
+                "Season " + std::to_string(plan.newSeasonNumber) + " could not be created: " + e.what() +
+                    " The league " + active.LeagueFolder + " is unchanged.");
+  }
+  // What the old folder holds before its one write, to put it back when the write fails.
+  std::map<std::string, std::string> before;
+  for (const auto& e : fs::directory_iterator(plan.oldFolder, ec))
+    if (e.is_regular_file()) {
+      const std::string up = Upper(e.path().filename().string());
+      before[e.path().filename().string()] =
+          (up == Upper(kRulesFile) || up == Upper(std::string(kCommitJournalName))) ? ReadWholeFile(e.path()) : std::string();
+    }
+  try {
+    WriteOldSeasonNumber(session, plan.oldFolder, options.OldRulesCommit);
+  } catch (const std::exception& e) {
+    // The new season must not stand beside a league that does not know it was rolled, and the
+    // old league goes back to its files as they were.
+    fs::remove_all(target, ec);
+    for (const auto& entry : fs::directory_iterator(plan.oldFolder, ec))
+      if (entry.is_regular_file() && !before.count(entry.path().filename().string())) fs::remove(entry.path(), ec);
+    for (const auto& [name, bytes] : before) {
+      const std::string up = Upper(name);
+      if (up == Upper(kRulesFile) || up == Upper(std::string(kCommitJournalName))) {
+        try {
+          SaveWholeFile(plan.oldFolder / name, bytes);
+        } catch (const std::exception&) {
+        }
+      }
+    }
+    return Stop(r, LegacyRollOutcome::Failed,
+                "Season " + std::to_string(plan.newSeasonNumber) + " could not be created: " + e.what() +
+                    " The league " + active.LeagueFolder + " stays active.");
+  }
+
+  const LeagueSwitchResult opened = OpenRecentLeague(session, r.NewLeagueFolder);
+  if (!opened.switched)
+    return Stop(r, LegacyRollOutcome::Failed,
+                "Season " + std::to_string(plan.newSeasonNumber) + " was created in " + r.NewLeagueFolder +
+                    " but could not be opened: " + opened.message);
+  if (!opened.message.empty()) r.Notes.push_back(opened.message);
+  if (std::string teams = LoadLeagueTeams(session); !teams.empty()) r.Notes.push_back(teams);
+  try {
+    LoadPlayerDatabase(session.league);
+  } catch (const FileError& e) {
+    r.Notes.push_back(std::string("The players could not be loaded: ") + e.what());
+  }
+  session.app.RebuildNews = true;
+  return Stop(r, LegacyRollOutcome::Rolled, "Season " + std::to_string(plan.newSeasonNumber) + " is ready!");
+}
+
+}  // namespace zo

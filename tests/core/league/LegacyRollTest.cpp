@@ -1,0 +1,396 @@
+// The roll of a played season into the next season's league folder: the whole roll of a played
+// league, a stop at every point leaving the old league as it was, the names, the merge and the
+// limits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/DataFolders.h"
+#include "data/DraftLog.h"
+#include "data/EraTable.h"
+#include "data/FictionNames.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/Schedule.h"
+#include "league/LegacyRoll.h"
+#include "rosters/LeagueSwitch.h"
+#include "rosters/TeamTableLoad.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
+#include "session/Session.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+
+namespace zo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
+  return out;
+}
+
+std::vector<PlayerRecord> Players(const fs::path& folder) {
+  return ReadRecords<PlayerRecord>(ResolveInFolder(folder, "ZOPLAYER"), PlayerRecord::kFileLength, 0.5);
+}
+std::vector<ScheduleGameRecord> Games(const fs::path& folder) {
+  return ReadRecords<ScheduleGameRecord>(ResolveInFolder(folder, "Sked.skd"), kScheduleRecordLength, 0.75);
+}
+
+LegacyRollOptions Fictional(int rounds = 5) {
+  LegacyRollOptions o;
+  o.Season.Rookies = RookieSource::Fictional;
+  o.Season.DraftRounds = rounds;
+  return o;
+}
+
+// An eight-team league whose season has been played, active in a started session, with a few
+// free agents (one of them a copy of a rostered player with real games).
+struct PlayedLeague {
+  test::TestLeague league = test::BuildTestLeague({.teams = 8, .playersPerTeam = 12, .seed = 3});
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Session& s = *session;
+  int agent = 0;  // the free-agent copy of the first team's first player
+
+  PlayedLeague() {
+    const std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+    if (!problem.empty()) throw std::runtime_error(problem);
+    LoadFictionNameLists(s.fictionNames);
+    std::vector<std::string> notes;
+    EXPECT_EQ(OpenSeasonLeague(s, league.leagueFolder, notes), "");
+    s.settings.SettingsRecord.ViewComputerGames = 0;
+    SelectForPlayCommand(s.league, PlayCommand::All, 9, 1);
+    SeasonRunOptions options;
+    options.seed = 4;
+    options.update.commit.sync = false;
+    EXPECT_EQ(SeasonRunner(s, options).Run().end, RunEnd::AllPlayed);
+
+    auto players = Players(league.folder);
+    PlayerRecord copy = players[static_cast<std::size_t>(league.players[0][0] - 1)];
+    copy.AvailableEndMonth = 12;
+    players[static_cast<std::size_t>(league.players[0][0] - 1)] = copy;
+    for (int n = 0; n < 3; ++n) {
+      PlayerRecord free = players[static_cast<std::size_t>(league.players[1][n] - 1)];
+      free.TeamNumber = kFreeAgentTeam;
+      free.RecordNumber = static_cast<std::int16_t>(players.size() + 1);
+      free.LastName = "Loose" + std::to_string(n);
+      players.push_back(free);
+    }
+    // A few young players, whom the fictional rookies are made from.
+    for (int t = 2; t < 5; ++t) players[static_cast<std::size_t>(league.players[static_cast<std::size_t>(t)][0] - 1)].Age = 19;
+    copy.TeamNumber = kFreeAgentTeam;
+    copy.RecordNumber = static_cast<std::int16_t>(players.size() + 1);
+    agent = copy.RecordNumber;
+    players.push_back(copy);
+    SaveRecords(ResolveInFolder(league.folder, "ZOPLAYER"), PlayerRecord::kFileLength, players);
+    LoadPlayerDatabase(s.league);
+  }
+};
+
+TEST(LegacyRoll, APlayedSeasonBecomesTheNextSeasonsLeague) {
+  PlayedLeague l;
+  Session& s = l.s;
+  const auto oldPlayers = Players(l.league.folder);
+  const auto oldGames = Games(l.league.folder);
+  const int oldYear = s.league.TeamTable[1].SeasonYear;
+  ASSERT_GT(s.league.ScoresCount, 0);
+  ASSERT_GT(oldGames.size(), 0u);
+  const std::string oldSkd = test::LeagueFileBytes(l.league, "Sked.skd");
+
+  const LegacyRollResult r = RollLeague(s, Fictional());
+  ASSERT_EQ(r.Outcome, LegacyRollOutcome::Rolled) << r.Message;
+  EXPECT_EQ(r.Message, "Season 2 is ready!");
+  const fs::path next = l.league.folder.parent_path() / (l.league.folder.filename().string() + "-002");
+  EXPECT_EQ(r.NewLeagueFolder, FolderText(next));
+  EXPECT_EQ(s.league.LeagueFolder, FolderText(next)) << "the new season is the active league";
+  EXPECT_EQ(Trim(s.league.RulesRecord.LeagueName).substr(Trim(s.league.RulesRecord.LeagueName).size() - 4), " 002");
+  EXPECT_EQ(s.league.RulesRecord.LegacySeasonNumber, 2);
+  EXPECT_EQ(s.league.RulesRecord.LegacyRolledMarker, 111);
+  EXPECT_EQ(s.league.RulesRecord.LegacyRollYear, oldYear + 1);
+  EXPECT_EQ(s.league.RulesRecord.PlayoffModuleExists, 0);
+  for (const auto& e : fs::directory_iterator(l.league.folder.parent_path()))
+    EXPECT_EQ(e.path().filename().string().find(".roll~"), std::string::npos) << "no staging folder is left";
+  // The old folder keeps its played season; its rules know it is season 1.
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "Sked.skd"), oldSkd);
+  {
+    League old;
+    old.LeagueFolder = l.league.leagueFolder;
+    Settings settings = s.settings;
+    ASSERT_TRUE(LoadLeague(settings, old).loaded);
+    EXPECT_EQ(old.RulesRecord.LegacySeasonMarker, 111);
+    EXPECT_EQ(old.RulesRecord.LegacySeasonNumber, 1);
+  }
+
+  // Players: a year older in the new season year, last season's free agents out, no replay
+  // season, every record within the limits.
+  const auto players = Players(next);
+  ASSERT_GE(players.size(), oldPlayers.size());
+  int rookies = 0;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const PlayerRecord& p = players[i];
+    if (p.TeamNumber == kFreeAgentTeam) ++rookies;
+    EXPECT_EQ(p.Stats[1].Games, 0) << i;
+    EXPECT_LE(100 * p.Stats[0].FreeThrowsMade, 96 * p.Stats[0].FreeThrowsAttempted) << i;
+    EXPECT_LE(10 * p.Stats[0].FieldGoalsMade, 7 * p.Stats[0].FieldGoalsAttempted) << i;
+    EXPECT_EQ(p.DefenseRatingsMarker, 99) << i;
+    if (i >= oldPlayers.size() || p.TeamNumber == kFreeAgentTeam) continue;  // a rookie
+    EXPECT_EQ(p.Age, oldPlayers[i].Age + 1) << i;
+    EXPECT_EQ(p.SeasonYear, oldYear + 1) << i;
+    EXPECT_EQ(p.InjuryReturnMonth + p.SuspensionGames, 0) << i;
+  }
+  EXPECT_EQ(rookies, r.Rookies);
+  EXPECT_GT(rookies, 0) << (r.Notes.empty() ? "" : r.Notes[0]);
+  // The free-agent copy took his team copy's roster place.
+  const auto teams = ReadRecords<TeamRecord>(ResolveInFolder(next, "ZOTEAMS"), TeamRecord::kFileLength, 0.5);
+  ASSERT_EQ(teams.size(), 720u);
+  const TeamRecord& first = teams[static_cast<std::size_t>(l.league.teams[0] - 1)];
+  if (players[static_cast<std::size_t>(l.agent - 1)].TeamNumber == l.league.teams[0]) {
+    EXPECT_EQ(first.Roster[0], l.agent);
+  } else {
+    EXPECT_EQ(players[static_cast<std::size_t>(l.agent - 1)].TeamNumber, 0) << "retired, else on the team";
+  }
+  EXPECT_NE(players[static_cast<std::size_t>(l.league.players[0][0] - 1)].TeamNumber, l.league.teams[0]);
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    const TeamRecord& t = teams[i];
+    EXPECT_EQ(t.SeasonYear, oldYear + 1) << i + 1;
+    if (t.InLeague != 1) EXPECT_EQ(t.TeamType, "D") << i + 1;
+    EXPECT_EQ(t.RealWins + t.RealLosses + t.Wins + t.Losses, 0) << i + 1;
+  }
+  // Every game unplayed, type "R", on the same dates.
+  const auto games = Games(next);
+  ASSERT_EQ(games.size(), oldGames.size());
+  std::multiset<int> oldDates, dates;
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    EXPECT_EQ(games[g].Status, "U");
+    EXPECT_EQ(games[g].GameType, "R");
+    EXPECT_EQ(games[g].Scores[0] + games[g].Scores[1], 0);
+    dates.insert(games[g].Month * 100 + games[g].Day);
+    oldDates.insert(oldGames[g].Month * 100 + oldGames[g].Day);
+  }
+  EXPECT_EQ(dates, oldDates);
+  EXPECT_EQ(fs::file_size(ResolveInFolder(next, "SCORES")), 0u);
+  EXPECT_FALSE(fs::exists(ResolveInFolder(next, "BOX1.BOX")));
+  // Five rounds of draft order over the eight teams; the retirements listed.
+  League drafted;
+  drafted.LeagueFolder = FolderText(next);
+  LoadDraftLog(drafted);
+  EXPECT_EQ(drafted.DraftSettings.Rounds, 5);
+  const std::string retirements = ReadWholeFile(ResolveInFolder(next, "Retirements.csv"));
+  EXPECT_EQ(retirements.rfind("Retirements Season " + std::to_string(oldYear + 1), 0), 0u) << retirements;
+
+  // Rolling the new season makes season 3 beside it.
+  const LegacyRollResult third = RollLeague(s, Fictional());
+  ASSERT_EQ(third.Outcome, LegacyRollOutcome::Rolled) << third.Message;
+  EXPECT_EQ(third.Message, "Season 3 is ready!");
+  EXPECT_EQ(third.NewLeagueFolder, FolderText(l.league.folder.parent_path() / (l.league.folder.filename().string() + "-003")));
+  EXPECT_EQ(third.NewLeagueName.substr(third.NewLeagueName.size() - 4), " 003");
+  EXPECT_EQ(s.league.TeamTable[1].SeasonYear, oldYear + 2);
+
+  // The played league rolled again would overwrite season 2: refused, nothing written.
+  ASSERT_TRUE(OpenRecentLeague(s, l.league.leagueFolder).switched);
+  LoadTeams(s.league);
+  const auto before = FolderBytes(next);
+  const LegacyRollResult again = RollLeague(s, Fictional());
+  EXPECT_EQ(again.Outcome, LegacyRollOutcome::Refused);
+  EXPECT_NE(again.Message.find(FolderText(next)), std::string::npos) << again.Message;
+  EXPECT_EQ(FolderBytes(next), before);
+  EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder);
+}
+
+TEST(LegacyRoll, AStopAtAnyPointLeavesTheOldLeagueAsItWas) {
+  PlayedLeague l;
+  Session& s = l.s;
+  const auto before = FolderBytes(l.league.folder);
+  const fs::path next = l.league.folder.parent_path() / (l.league.folder.filename().string() + "-002");
+  auto unchanged = [&](const std::string& what) {
+    EXPECT_EQ(FolderBytes(l.league.folder), before) << what;
+    EXPECT_FALSE(fs::exists(next)) << what;
+    EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder) << what;
+    for (const auto& e : fs::directory_iterator(l.league.folder.parent_path()))
+      EXPECT_EQ(e.path().filename().string().find(".roll~"), std::string::npos) << what;
+  };
+  // A Cancel, and a file error, at every step.
+  int steps = 0;
+  RollLeague(s, Fictional(), [&](int, int total, const std::string&) {
+    steps = total;
+    return false;
+  });
+  for (int k = 1; k <= steps; ++k) {
+    int seen = 0;
+    const LegacyRollResult r = RollLeague(s, Fictional(), [&](int step, int, const std::string&) {
+      seen = step;
+      return step < k;
+    });
+    EXPECT_EQ(r.Outcome, LegacyRollOutcome::Cancelled) << k;
+    EXPECT_EQ(seen, k);
+    unchanged("cancel at step " + std::to_string(k));
+    const LegacyRollResult failed = RollLeague(s, Fictional(), [&](int step, int, const std::string&) -> bool {
+      if (step == k) throw FileError("disk full");
+      return true;
+    });
+    EXPECT_EQ(failed.Outcome, LegacyRollOutcome::Failed) << k;
+    EXPECT_NE(failed.Message.find("disk full"), std::string::npos) << failed.Message;
+    unchanged("failure at step " + std::to_string(k));
+  }
+  EXPECT_GE(steps, 5);
+  // A stop at every write of the old league's one commit.
+  for (long long k = 0;; ++k) {
+    LegacyRollOptions o = Fictional();
+    o.OldRulesCommit.stopAfterWrites = k;
+    o.OldRulesCommit.sync = false;
+    const LegacyRollResult r = RollLeague(s, o);
+    if (r.Outcome == LegacyRollOutcome::Rolled) break;
+    ASSERT_EQ(r.Outcome, LegacyRollOutcome::Failed) << k;
+    unchanged("stop after write " + std::to_string(k));
+    ASSERT_LT(k, 20);
+  }
+  EXPECT_EQ(s.league.LeagueFolder, FolderText(next)) << "the roll after the stops completes";
+}
+
+TEST(LegacyRoll, FolderAndLeagueNames) {
+  struct Case {
+    const char* leaf;
+    int number;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"Classic", 2, "Classic-002"}, Case{"Classic-002", 3, "Classic-003"},
+                        Case{"Classic-099", 100, "Classic-100"}, Case{"Renamed", 2, "Renamed-002"},
+                        Case{"Year-2024", 2, "Year-2024-002"}, Case{"A-12", 2, "A-12-002"}})
+    EXPECT_EQ(RolledFolderLeaf(c.leaf, c.number), c.expected) << c.leaf;
+  struct NameCase {
+    const char* name;
+    int number;
+    const char* expected;
+  };
+  for (const NameCase& c : {NameCase{"  Classic League  ", 2, "Classic League 002"},
+                            NameCase{"Classic League 002", 3, "Classic League 003"},
+                            NameCase{"League 2024", 2, "League 2024 002"},
+                            NameCase{"A Very Long League Name Of Thirty", 2, "A Very Long League Name Of 002"},
+                            NameCase{"", 2, "002"}}) {
+    const std::string got = RolledLeagueName(c.name, c.number);
+    EXPECT_EQ(got, c.expected) << c.name;
+    EXPECT_LE(got.size(), 30u);
+  }
+  RulesRecord rules;
+  EXPECT_EQ(LegacySeasonNumberOf(rules), 1) << "never rolled";
+  rules.LegacySeasonMarker = 111;
+  rules.LegacySeasonNumber = -4;
+  EXPECT_EQ(LegacySeasonNumberOf(rules), 1);
+  rules.LegacySeasonNumber = 2;
+  EXPECT_EQ(LegacySeasonNumberOf(rules), 2);
+  rules.LegacySeasonMarker = 0;
+  EXPECT_EQ(LegacySeasonNumberOf(rules), 1) << "a number without the marker is not set up";
+}
+
+TEST(LegacyRoll, LimitsPass) {
+  struct Case {
+    int fga, fgm, fta, ftm, position, outside, inside, expFgm, expFtm, expOutside, expInside;
+  };
+  for (const Case& c : {Case{10, 8, 100, 97, 5, 8, 9, 7, 90, 5, 9}, Case{10, 7, 100, 96, 4, 8, 9, 7, 96, 7, 9},
+                        Case{0, 0, 0, 0, 3, 8, 9, 0, 0, 8, 9}, Case{20, 15, 50, 49, 1, 9, 5, 14, 45, 9, 4},
+                        Case{5, 5, 3, 3, 2, 9, 4, 4, 3, 9, 4}}) {
+    PlayerRecord p;
+    p.Stats[0].FieldGoalsAttempted = static_cast<std::int16_t>(c.fga);
+    p.Stats[0].FieldGoalsMade = static_cast<std::int16_t>(c.fgm);
+    p.Stats[0].FreeThrowsAttempted = static_cast<std::int16_t>(c.fta);
+    p.Stats[0].FreeThrowsMade = static_cast<std::int16_t>(c.ftm);
+    p.Stats[0].ThreesAttempted = 10;
+    p.Stats[0].ThreesMade = 8;
+    p.PrimaryPosition = static_cast<std::uint8_t>(c.position);
+    p.DefenseOutsideRating = static_cast<std::uint8_t>(c.outside);
+    p.DefenseInsideRating = static_cast<std::uint8_t>(c.inside);
+    p.RealInsidePct = 140;
+    p.OutsideDefenseBase = 11;
+    p.ForceTurnoverRating = 10;
+    p.InsideDefenseBase = 200;
+    ApplyRollLimits(p);
+    EXPECT_EQ(p.Stats[0].FieldGoalsMade, c.expFgm) << c.fgm << "/" << c.fga;
+    EXPECT_EQ(p.Stats[0].FreeThrowsMade, c.expFtm) << c.ftm << "/" << c.fta;
+    EXPECT_EQ(p.Stats[0].ThreesMade, 7);
+    EXPECT_EQ(p.DefenseOutsideRating, c.expOutside) << c.position;
+    EXPECT_EQ(p.DefenseInsideRating, c.expInside) << c.position;
+    EXPECT_EQ(p.RealInsidePct, 100);
+    EXPECT_EQ(p.OutsideDefenseBase, 10);
+    EXPECT_EQ(p.ForceTurnoverRating, 10);
+    EXPECT_EQ(p.InsideDefenseBase, 10);
+    EXPECT_EQ(p.DefenseRatingsMarker, 99);
+  }
+}
+
+TEST(LegacyRoll, FreeAgentMerge) {
+  // Record 1 on team 5 (available to month 12), record 2 on team 6 (to month 6), record 3 a
+  // free agent copy of both, record 4 a free agent without real games, record 5 another player.
+  auto make = [](int record, int team, int endMonth, int realGames, const char* last) {
+    PlayerRecord p;
+    p.FirstName = "Sam";
+    p.LastName = last;
+    p.Age = 27;
+    p.RecordNumber = static_cast<std::int16_t>(record);
+    p.TeamNumber = static_cast<std::int16_t>(team);
+    p.AvailableEndMonth = static_cast<std::uint8_t>(endMonth);
+    p.Stats[0].Games = static_cast<std::int16_t>(realGames);
+    return p;
+  };
+  std::vector<PlayerRecord> players{PlayerRecord{},       make(1, 5, 12, 60, "Lee"), make(2, 6, 6, 40, "Lee"),
+                                    make(3, 999, 0, 20, "Lee"), make(4, 999, 0, 0, "Lee"), make(5, 5, 12, 70, "Lea")};
+  std::vector<TeamRecord> teams(721);
+  teams[5].Roster = {1, 5};
+  teams[6].Roster = {7, 2, 2};
+  MergeFreeAgents(players, 5, teams);
+  EXPECT_EQ(players[3].TeamNumber, 5) << "took the place of the copy available all season";
+  EXPECT_EQ(players[3].Stats[1].Games, 20);
+  EXPECT_EQ(teams[5].Roster[0], 3);
+  EXPECT_EQ(teams[5].Roster[1], 5) << "another player keeps his place";
+  EXPECT_EQ(players[1].TeamNumber, 0);
+  EXPECT_EQ(players[2].TeamNumber, 0) << "the copy available to month 6 leaves";
+  EXPECT_EQ(players[2].Stats[0].Games, 0);
+  EXPECT_EQ(teams[6].Roster[1] + teams[6].Roster[2], 0);
+  EXPECT_EQ(teams[6].Roster[0], 7);
+  EXPECT_EQ(players[4].TeamNumber, 999) << "without real games he is left for the year's step";
+  EXPECT_EQ(players[5].TeamNumber, 5);
+
+  // A free agent whose record number does not fit a roster entry takes no place.
+  std::vector<PlayerRecord> many(32770);
+  many[1] = make(1, 5, 12, 60, "Lee");
+  many[32768] = make(32768 % 32768, 999, 0, 20, "Lee");
+  std::vector<TeamRecord> t2(721);
+  t2[5].Roster = {1};
+  MergeFreeAgents(many, 32769, t2);
+  EXPECT_EQ(t2[5].Roster[0], 1);
+  EXPECT_EQ(many[1].TeamNumber, 5);
+  EXPECT_EQ(many[32768].TeamNumber, 999);
+}
+
+TEST(LegacyRoll, MissingRookieSourcesChangeNothing) {
+  PlayedLeague l;
+  Session& s = l.s;
+  const auto before = FolderBytes(l.league.folder);
+  LegacyRollOptions real;
+  real.Season.Rookies = RookieSource::Real;
+  real.Season.RookiesFile = l.league.folder.parent_path() / "h-roll-no-such-rookies.dat";
+  LegacyRollResult r = RollLeague(s, real);
+  EXPECT_EQ(r.Outcome, LegacyRollOutcome::Refused);
+  EXPECT_EQ(r.Message.rfind("'BasketballRookies.dat' file is missing from ", 0), 0u) << r.Message;
+  s.fictionNames.FictionLastNames.resize(999);
+  r = RollLeague(s, Fictional());
+  EXPECT_EQ(r.Outcome, LegacyRollOutcome::Refused);
+  EXPECT_EQ(r.Message.rfind("Fiction Data files are missing from ", 0), 0u) << r.Message;
+  EXPECT_EQ(FolderBytes(l.league.folder), before);
+  EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder);
+}
+
+}  // namespace
+}  // namespace zo
