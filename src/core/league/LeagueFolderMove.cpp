@@ -19,6 +19,7 @@ void MoveLeagueIntoPlace(const fs::path& temp, const fs::path& target) {
         if (e.is_regular_file()) SyncFile(e.path());
       SyncFolder(temp);
     }
+    if (fs::exists(target, ec)) fs::remove(target, ec);  // an empty folder
     fs::rename(temp, target);
     if (SyncToDisk()) SyncFolder(target.parent_path());
     return;

@@ -1,4 +1,5 @@
 #include "league/LegacyRoll.h"
+#include "league/LeagueFolderMove.h"
 
 #include <algorithm>
 #include <cctype>
@@ -344,7 +345,7 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
       BuildNewSeason(*work, plan, options, r, step);
     }
     step(9, "Opening the new season...");
-    MoveIntoPlace(plan.staging, target);
+    MoveLeagueIntoPlace(plan.staging, target);
   } catch (const CancelledByUser&) {
     fs::remove_all(plan.staging, ec);
     return Stop(r, LegacyRollOutcome::Cancelled, "The new season was not created.");

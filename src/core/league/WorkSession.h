@@ -26,9 +26,6 @@ class WorkSession {
   std::unique_ptr<Session> work_;
 };
 
-// Moves the built league from `temp` into place: a missing or empty folder by renaming the
-// temporary one, an existing folder's files through one league commit (the files the build
-// does not write stay as they are).
-void MoveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target);
+// The built league is moved into place by `MoveLeagueIntoPlace` (league/LeagueFolderMove.h).
 
 }  // namespace zo
