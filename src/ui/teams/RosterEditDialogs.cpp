@@ -11,27 +11,13 @@
 #include "session/Session.h"
 #include "teams/RosterSession.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/teams/CellEditGrid.h"
 
 namespace zo::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-class DialogPrompt : public RosterPrompt {
- public:
-  DialogPrompt(Desktop& desktop, QWidget* parent) : desktop_(desktop), parent_(parent) {}
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    return desktop_.Ask(parent_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
-  }
-  void Tell(const std::string& text, const std::string& title) override {
-    desktop_.Tell(parent_, Q(text), Q(title), Desktop::Icon::None);
-  }
-
- private:
-  Desktop& desktop_;
-  QWidget* parent_;
-};
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   auto* b = new QPushButton(caption, parent);
@@ -143,7 +129,7 @@ void PositionsDialog::ClearAll() {
 // ---- ZoEditZ ----
 
 EditStatsTypeDialog::EditStatsTypeDialog(Session& session, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), s_(session), prompt_(std::make_unique<DialogPrompt>(desktop, this)) {
+    : QDialog(parent), s_(session), prompt_(std::make_unique<DesktopRosterPrompt>(desktop, this)) {
   setObjectName("ZoEditZ");
   setWindowTitle("Edit Stats Type");
   if (parent) setWindowIcon(parent->windowIcon());

@@ -25,6 +25,7 @@
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/app/TeamColor.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
@@ -35,21 +36,6 @@ namespace zo::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-class DesktopPrompt : public RosterPrompt {
- public:
-  DesktopPrompt(Desktop& desktop, QWidget* parent) : desktop_(desktop), parent_(parent) {}
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    return desktop_.Ask(parent_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
-  }
-  void Tell(const std::string& text, const std::string& title) override {
-    desktop_.Tell(parent_, Q(text), Q(title), Desktop::Icon::None);
-  }
-
- private:
-  Desktop& desktop_;
-  QWidget* parent_;
-};
 
 QLabel* NamedLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -82,7 +68,7 @@ RosterWindow::RosterWindow(Session& session, Desktop& desktop, const RosterOpeni
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOROSTER");
   setWindowTitle("Roster");
-  prompt_ = std::make_unique<DesktopPrompt>(desktop, this);
+  prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);
   roster_ = std::make_unique<RosterSession>(session, *prompt_, opening);
   Build();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app/Desktop.h"
+#include "ui/teams/DesktopRosterPrompt.h"
 
 namespace zo::ui {
 
@@ -14,28 +15,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-class TradePrompt : public RosterPrompt {
- public:
-  TradePrompt(Desktop& desktop, QWidget* parent) : desktop_(desktop), parent_(parent) {}
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    return desktop_.Ask(parent_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
-  }
-  void Tell(const std::string& text, const std::string& title) override {
-    desktop_.Tell(parent_, Q(text), Q(title), Desktop::Icon::None);
-  }
-
- private:
-  Desktop& desktop_;
-  QWidget* parent_;
-};
-
 }  // namespace
 
 TradeDialog::TradeDialog(Session& session, Desktop& desktop, const RosterMoveTarget& target, QWidget* parent)
     : QDialog(parent), s_(session), target_(target) {
   setObjectName("ZOTRADEPLAYER");
   setWindowTitle("Trade Players");
-  prompt_ = std::make_unique<TradePrompt>(desktop, this);
+  prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
 
   auto* layout = new QVBoxLayout(this);
