@@ -1,7 +1,8 @@
 // Times a round-by-round draft of computer general managers: 720 teams, 5 rounds in a random
 // Loop order (3,600 picks) over a player file of 50,000 records, most of them free agents. The
 // league is built under a temporary data root at run time. Prints the pool's build, the draft,
-// and the milliseconds a pick (goal: under 5 ms a pick). Usage: draft_bench [rounds].
+// and the milliseconds a pick (goal: under 5 ms a pick), and one free-agent grid fill in each
+// view (goal: under 300 ms). Usage: draft_bench [rounds].
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "league/DraftOrder.h"
 #include "league/DraftSession.h"
 #include "league/DraftState.h"
+#include "league/FreeAgentGrid.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "support/TestEnv.h"
@@ -82,6 +84,16 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     draft.Activate();
     const auto t1 = std::chrono::steady_clock::now();
+    // One grid fill of the whole pool in each view (goal: under 300 ms each).
+    for (int v = 0; v < 4; ++v) {
+      zo::FreeAgentGrid grid;
+      zo::AgentFilters filters;
+      filters.view = static_cast<zo::AgentView>(v);
+      const auto g0 = std::chrono::steady_clock::now();
+      grid.DisplayAgents(s, filters, false);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g0).count();
+      std::printf("grid fill \"%s\": %zu rows in %.1f ms (goal 300 ms)\n", zo::kAgentViewNames[v], grid.rows().size(), ms);
+    }
     Counter counter;
     const zo::DraftStop stop = draft.Continue(&counter);
     const auto t2 = std::chrono::steady_clock::now();

@@ -223,4 +223,16 @@ void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOp
   league.DraftRegister[static_cast<std::size_t>(round)] = record;
 }
 
+void DeleteDraftAgent(Session& s, DraftPool& pool, int player, const CommitOptions& options) {
+  League& league = s.league;
+  if (player <= 0 || player >= static_cast<int>(league.PlayerDatabase.size())) return;
+  PlayerRecord deleted = league.PlayerDatabase[static_cast<std::size_t>(player)];
+  deleted.TeamNumber = 0;
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
+  commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, player, deleted);
+  commit.Commit();
+  league.PlayerDatabase[static_cast<std::size_t>(player)] = std::move(deleted);
+  pool.Refresh(s, player);
+}
+
 }  // namespace zo

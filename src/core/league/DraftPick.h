@@ -52,4 +52,9 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
 // of a full team, so the draft moves on. One commit of the register's round.
 void RecordDraftPick(Session& s, int round, int pick, int player, const CommitOptions& options = {});
 
+// "Delete": the player leaves the pool (team 0, listed by no team); his record is written in
+// one league commit, then the session's player database follows. Throws FileError when the
+// commit cannot be made (nothing changes).
+void DeleteDraftAgent(Session& s, DraftPool& pool, int player, const CommitOptions& options = {});
+
 }  // namespace zo

@@ -50,6 +50,7 @@
 #include "ui/app/FontWarmUp.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/DraftWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/ModelLeagueDialog.h"
@@ -244,6 +245,11 @@ void MainWindow::RegisterOpeners() {
                          [this](const std::string& control) {
                            QTimer::singleShot(0, this, [this, control] { RunCommand(control); });
                          }});
+  });
+  c.RegisterWindow("ZODRAFTFORM", [this] {
+    ShowDraftWindow(this, s_, desktop_, [this](QWidget* owner, const PlayerRecord& player) {
+      ShowPlayerCard(owner, s_, desktop_, CardForCopiedPlayer(s_, player, false));
+    });
   });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
@@ -817,13 +823,16 @@ void MainWindow::PaintNews() {
   HideSplashAfterWait();
   if (openingScreenDone_ == 1) return;
   openingScreenDone_ = 1;
-  // Not built yet: the player database and draft windows as opening screens (3, 5).
+  // Not built yet: the player database window as opening screen 3.
   switch (s_.settings.SettingsRecord.OpeningScreen) {
     case 1:
       QTimer::singleShot(0, this, [this] { RunCommand("SCHEDULEDGAME"); });
       break;
     case 2:
       QTimer::singleShot(0, this, [this] { RunCommand("Teams"); });
+      break;
+    case 5:
+      QTimer::singleShot(0, this, [this] { commands_.OpenWindow("ZODRAFTFORM"); });
       break;
     case 7:
       QTimer::singleShot(0, this, &MainWindow::ShowActiveSeason);

@@ -67,7 +67,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
                                   cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
-                                  cmd == BarCommand::TeamStats ||
+                                  cmd == BarCommand::TeamStats || cmd == BarCommand::Draft ||
                                   cmd == BarCommand::Exit)
         << i;
   }
@@ -447,7 +447,7 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* rosters = f.window.BarButton(4);  // "Draft", not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(9);  // "Database", not built yet: disabled
   ASSERT_TRUE(season->isEnabled());
   ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {

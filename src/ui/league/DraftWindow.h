@@ -1,0 +1,118 @@
+#pragma once
+// ZODRAFTFORM, the draft window: the free-agent grid of `league/FreeAgentGrid.h` with its
+// filters, the draft specification (manual or round by round, the drafting team) and the
+// draft commands of `league/DraftSession.h`. It only shows and forwards; every signing is a
+// league commit of the session. Exit saves the draft files and the window's settings.
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "league/DraftSession.h"
+#include "league/FreeAgentGrid.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+class Desktop;
+
+class DraftWindow : public QDialog {
+  Q_OBJECT
+ public:
+  DraftWindow(Session& session, Desktop& desktop, QWidget* parent = nullptr);
+  ~DraftWindow() override;
+
+  // Every showing: the draft files read, the team list filled, the pool built, the grid filled.
+  void Activate();
+  // The player card opener for "&View" and a double-click; none: the button stays disabled.
+  void SetCardOpener(std::function<void(QWidget*, const PlayerRecord&)> opener);
+
+  void PressContinue();
+  void PressDraft();
+  void PressSuggest();
+  void PressDelete();
+  void PressView();
+  void PressRefresh();
+  void PressExit();
+  void ChooseTeam(int row);
+  void SelectRow(int row);
+
+  const FreeAgentGrid& grid() const { return grid_; }
+  DraftSession& draft() { return draft_; }
+  int SelectedPlayer() const { return selected_; }
+  int DraftTeam() const { return team_; }
+  QWidget* Control(const char* name) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Build();
+  void DisplayAgents(bool refresh = false);
+  void ShowGrid();
+  void DisplayPlayer();
+  void ShowTeamLabel(int team, bool reversed);
+  void ShowStop(DraftStop stop);
+  void SetOption(int option);
+  void StoreFilters();
+  AgentFilters Filters() const;
+
+  Session& s_;
+  Desktop& desktop_;
+  DraftSession draft_;
+  FreeAgentGrid grid_;
+  std::vector<int> teamIndex_;
+  std::function<void(QWidget*, const PlayerRecord&)> cardOpener_;
+  int team_ = 0, selected_ = 0;
+  bool suppress_ = true;
+
+  QRadioButton* manual_ = nullptr;
+  QRadioButton* roundByRound_ = nullptr;
+  QButtonGroup* pause_ = nullptr;
+  QComboBox* teamList_ = nullptr;
+  QLabel* pickLabel_ = nullptr;
+  QLabel* teamLabel_ = nullptr;
+  QPushButton* draftButton_ = nullptr;
+  QPushButton* continueButton_ = nullptr;
+  QPushButton* viewButton_ = nullptr;
+  QComboBox* displayList_ = nullptr;
+  QComboBox* positionList_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QLineEdit* originalTeam_ = nullptr;
+  QLineEdit* college_ = nullptr;
+  QLineEdit* maxAge_ = nullptr;
+  QLineEdit* minGames_ = nullptr;
+  QLineEdit* minMinutes_ = nullptr;
+  QLineEdit* minPerGame_ = nullptr;
+  QLineEdit* minTzs_ = nullptr;
+  QLineEdit* firstYear_ = nullptr;
+  QLineEdit* lastYear_ = nullptr;
+  QCheckBox* combo_ = nullptr;
+  QCheckBox* tendex_ = nullptr;
+  QCheckBox* per_ = nullptr;
+  QCheckBox* rating_ = nullptr;
+  QCheckBox* salary_ = nullptr;
+  QCheckBox* collegeCheck_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QGroupBox* playerFrame_ = nullptr;
+  QTableWidget* ratings_ = nullptr;
+};
+
+// Opens the draft window modally (kept under `parent` between openings).
+void ShowDraftWindow(QWidget* parent, Session& session, Desktop& desktop,
+                     std::function<void(QWidget*, const PlayerRecord&)> cardOpener = {});
+
+}  // namespace zo::ui
