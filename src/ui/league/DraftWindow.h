@@ -1,6 +1,6 @@
 #pragma once
 // ZODRAFTFORM, the draft window: the free-agent grid of `league/FreeAgentGrid.h` with its
-// filters, the draft specification (manual or round by round, the drafting team) and the
+// filters, the draft's settings (manual or round by round, the drafting team) and the
 // draft commands of `league/DraftSession.h`. It only shows and forwards; every signing is a
 // league commit of the session. Exit saves the draft files and the window's settings.
 #include <QDialog>
