@@ -389,7 +389,8 @@ TEST_F(ImportFixture, OwnFolderDuplicatesAndStrangersAreLeftBehind) {
   const TeamSlotResult r = ImportTeams(*s, league.folder, {league.teams[0]}, 0, {.sync = false});
   ASSERT_TRUE(r.changed) << r.message;
   ASSERT_EQ(r.teams, std::vector<int>{3});
-  const TeamRecord& copy = At(TeamFile(league), 3);
+  const auto teamFile = TeamFile(league);  // held: the record below is one of its entries
+  const TeamRecord& copy = At(teamFile, 3);
   EXPECT_EQ(copy.Roster[3], 0);
   EXPECT_EQ(copy.Roster[0], count + 1);
   EXPECT_EQ(copy.Roster[4], count + 5);

@@ -304,8 +304,8 @@ TEST(LeaderTabs, MvpRaceSharesOfTheLeagueBest) {
   const double lows[] = {0, -2, -1.5, -3};
   for (int i = 1; i <= 3; ++i) low.boards.Grid(2, LeaderFamily::Misc).SetFigure(i, 35, lows[i], kPatternTenths);
   shares.clear();
-  for (const auto& r : DisplayMVPGrid(low.boards, *low.league, low.All(), Panel()).List(1)->List.Rows)
-    shares.push_back(r.Cells.back());
+  auto lowModel = DisplayMVPGrid(low.boards, *low.league, low.All(), Panel());  // held: the rows are its own
+  for (const auto& r : lowModel.List(1)->List.Rows) shares.push_back(r.Cells.back());
   EXPECT_EQ(shares, (std::vector<std::string>{"-1.5", "-2.0", "-3.0"}));
 }
 
