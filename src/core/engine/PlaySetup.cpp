@@ -96,6 +96,11 @@ int FallbackReceiver(Session& s, int passer) {
   return 0;
 }
 
+// The shot is resolved by its range and told by its play kind: the two must agree.
+void MatchShotRangeToPlayKind(Session& s) {
+  s.game.Play.ShotRange = s.game.PlayKind == "THREE" && Rules(s).ThreePointShot != 0 ? "THREE" : "TWO";
+}
+
 // The ball goes to a new shooter found by the shooter choice.
 void MakeExtraPass(Session& s) {
   Game& g = s.game;
@@ -110,7 +115,12 @@ void MakeExtraPass(Session& s) {
     for (int tries = 0; tries < kMaxShooterSearches && pick == 0; ++tries) {
       s.services.FindShooter(s);
       const int stopDraw = s.rng().RandomNumber(1000);
-      if (stopDraw == 1) return;  // the pass ends where the shooter choice left the ball
+      if (stopDraw == 1) {  // the pass ends where the shooter choice left the ball
+        // The shooter choice set the play kind for its pick: the shot is resolved as that kind,
+        // so a three-point play is not scored (and left untold) as a two.
+        MatchShotRangeToPlayKind(s);
+        return;
+      }
       const int candidate = play.BallHandlerSlot;
       if (candidate < 1 || candidate >= kGameSlots || candidate == play.ExtraPassSlot) continue;
       if (!IsOnCourt(s, g.OffenseSide, candidate) || InactiveFlag(s, g.OffenseSide, candidate) == 1) continue;
@@ -127,7 +137,6 @@ void MakeExtraPass(Session& s) {
   if (g.SimulateToTarget == "NONE" && g.QuickPlayMode == 0) s.gameView().DisplayCourtPlayers(s);
   play.BallHandlerSlot = static_cast<std::int16_t>(pick);
   SetBallHandlerName(s);
-  play.ShotRange = "TWO";
   switch (g.Player(g.OffenseSide, pick).ShotKinds) {
     case 1: g.PlayKind = "INSIDE"; break;
     case 2: g.PlayKind = "OUTSIDE"; break;
@@ -136,11 +145,11 @@ void MakeExtraPass(Session& s) {
         g.PlayKind = "OUTSIDE";
       } else {
         g.PlayKind = "THREE";
-        play.ShotRange = "THREE";
       }
       break;
-    default: break;
+    default: break;  // the kind the shooter choice left stands
   }
+  MatchShotRangeToPlayKind(s);
 }
 
 void DecideExtraPass(Session& s) {

@@ -108,7 +108,6 @@ struct Reader {
   unsigned seed = 0;
   Box before{};
   int plays = 0;
-  std::vector<std::string> leftOver;  // plays with the fault not mended yet, below
   std::vector<std::string> faults;
 
   void Fault(const Session& s, const std::string& what) {
@@ -160,16 +159,7 @@ struct Reader {
       shots += Sum(after, side, &StatLine::FieldGoalsAttempted) - Sum(before, side, &StatLine::FieldGoalsAttempted);
       made += Sum(after, side, &StatLine::FieldGoalsMade) - Sum(before, side, &StatLine::FieldGoalsMade);
     }
-    // Not mended yet: now and then a pass ends the lines of a play whose shot was taken (twice
-    // in these games, both in one). Such plays are gathered, and must stay that rare.
-    if (shots > 0 && !resultTold) {
-      const std::size_t kept = faults.size();
-      Fault(s, "a shot was taken and no line tells its result");
-      if (faults.size() > kept) {
-        leftOver.push_back(faults.back());
-        faults.pop_back();
-      }
-    }
+    if (shots > 0 && !resultTold) Fault(s, "a shot was taken and no line tells its result");
     if (madeTold && made == 0 && !wavedOff) Fault(s, "a basket told as made and none counted");
     before = after;
   }
@@ -189,7 +179,6 @@ const LeagueCase kLeagues[] = {
 }  // namespace
 
 TEST(WholeGameNarration, EveryPlayAgreesWithTheBox) {
-  std::vector<std::string> allLeftOver;
   for (const LeagueCase& lc : kLeagues) {
     HeadlessGames league(lc.options);
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -201,12 +190,8 @@ TEST(WholeGameNarration, EveryPlayAgreesWithTheBox) {
       ASSERT_EQ(r.exit, DriverExit::GameOver) << lc.name << " seed " << seed;
       EXPECT_GT(reader.plays, 150) << lc.name << " seed " << seed;
       for (const std::string& f : reader.faults) ADD_FAILURE() << f;
-      allLeftOver.insert(allLeftOver.end(), reader.leftOver.begin(), reader.leftOver.end());
     }
   }
-  EXPECT_LE(allLeftOver.size(), 2u) << "plays whose shot has no result line";
-  if (allLeftOver.size() > 2)
-    for (const std::string& f : allLeftOver) ADD_FAILURE() << f;
 }
 
 // The checks themselves, on lines a fan would stop at.
