@@ -43,6 +43,21 @@ bool GameScreenController::NotMyTurn() const {
   return g.LocalSide > 0 && g.LocalSide != g.PromptedSide;
 }
 
+GameScreenController::CardsAnswer GameScreenController::CardsCommandClicked() const {
+  return NotMyTurn() ? CardsAnswer::Beep : CardsAnswer::Show;
+}
+
+GameScreenController::CardsAnswer GameScreenController::CourtPictureClicked(bool leftButton) const {
+  if (s_.gameView().ClickToShootShown()) return CardsAnswer::Ignore;
+  if (NotMyTurn()) return CardsAnswer::Beep;
+  return leftButton ? CardsAnswer::Show : CardsAnswer::OptionsMenu;
+}
+
+int GameScreenController::CardsSide() const {
+  const int offense = s_.game.OffenseSide;
+  return offense == 1 || offense == 2 ? offense : 1;
+}
+
 bool GameScreenController::IsClient() const { return s_.game.InternetClient; }
 
 void GameScreenController::Send(std::string_view callName) {

@@ -232,6 +232,16 @@ class GameScreenController {
   // around a jump ball or while the bench panel is up.
   std::optional<CourtLabelPlayer> CourtLabelHovered(bool offense, int k) const;
 
+  // The compact cards of the players on the court, from the "Cards" button and a click on the
+  // court picture. In a head-to-head game only the coach whose turn it is may open them.
+  enum class CardsAnswer { Show, Beep, Ignore, OptionsMenu };
+  CardsAnswer CardsCommandClicked() const;
+  // The left button shows the cards, the right one the screen's Options menu; nothing while
+  // the click-to-shoot button waits.
+  CardsAnswer CourtPictureClicked(bool leftButton) const;
+  // The side the cards open on: the offense (the visitor when no side has the ball).
+  int CardsSide() const;
+
   // What a key does with the buttons offered now (the screen presses them).
   std::vector<KeyAction> KeyActions(char key, const OfferedKeys& offered) const;
 

@@ -50,6 +50,7 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/game/GameSoundPlayers.h"
 #include "ui/game/PlayBoxPanels.h"
+#include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/game/StyleSheet.h"
@@ -479,6 +480,7 @@ void GameScreen::BuildControls() {
   GameScreenController& c = controller_;
   // The court scene: laid over the court picture by the layout.
   court_ = new CourtWidget(this);
+  court_->installEventFilter(this);  // a click on the court opens the compact cards
   // The labels drawn on the court by every refresh.
   for (int side = 1; side <= 2; ++side) {
     QLabel*& pace = paceLabels_[static_cast<std::size_t>(side - 1)];
@@ -581,6 +583,19 @@ void GameScreen::BuildControls() {
     if (popups_ != nullptr && !engineRunning_) popups_->BoxCommand();
   });
   Place(box, 9300, commandsTop + 2300, 2460, 420);
+  // "Cards": the compact cards of the ten players on the court.
+  auto* cards = new QPushButton("Cards", this);
+  cards->setObjectName("PbpCommand");
+  cards->setToolTip(" View Player Cards. ");
+  connect(cards, &QPushButton::clicked, this, [this] {
+    if (engineRunning_) return;
+    if (controller_.CardsCommandClicked() == GameScreenController::CardsAnswer::Beep) {
+      desktop_.Beep();
+      return;
+    }
+    ShowCompactCards(this, s_, desktop_, CardsMode::Court, controller_.CardsSide(), nullptr);
+  });
+  Place(cards, 11820, commandsTop + 2300, 2460, 420);
 
   // Pause and Start stay live while the engine runs (they only change the caption it waits on).
   pauseButton_ = new QPushButton(this);

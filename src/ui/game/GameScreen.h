@@ -185,6 +185,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // A press on the court picture: the compact cards (left), the Options menu (right).
+  void CourtPictureClicked(Qt::MouseButton button);
 
  private:
   using Placed = DesignPlace;

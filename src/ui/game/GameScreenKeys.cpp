@@ -1,13 +1,19 @@
 // The game screen's keys and the drag on the Match tab's defender list.
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "session/Session.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreen.h"
+#include "ui/app/Desktop.h"
+#include "ui/game/CourtWidget.h"
+#include "ui/game/GameScreenMenus.h"
+#include "ui/teams/CompactCardsWindow.h"
 #include "game/TeamStrategy.h"
 #include "ui/game/TeamStrategyWindow.h"
 #include "ui/game/PlayBoxPanels.h"
@@ -67,6 +73,20 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   return !actions.empty();
 }
 
+void GameScreen::CourtPictureClicked(Qt::MouseButton button) {
+  if (button != Qt::LeftButton && button != Qt::RightButton) return;
+  switch (controller_.CourtPictureClicked(button == Qt::LeftButton)) {
+    case GameScreenController::CardsAnswer::Show:
+      ShowCompactCardsInLastMode(this, s_, desktop_, controller_.CardsSide());
+      break;
+    case GameScreenController::CardsAnswer::OptionsMenu:
+      FindOrCreateGameMenu(this, "OptionsMenu", "Options")->popup(QCursor::pos());
+      break;
+    case GameScreenController::CardsAnswer::Beep: desktop_.Beep(); break;
+    case GameScreenController::CardsAnswer::Ignore: break;
+  }
+}
+
 void GameScreen::keyPressEvent(QKeyEvent* e) {
   if (!ready_ || !PlayKey(e)) QWidget::keyPressEvent(e);
 }
@@ -102,6 +122,12 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
     if (!engineRunning_)
       TeamStrategyWindow::OpenForSide(strategy_, s_, desktop_, this, DefenseLabelStrategySide(s_),
                                       [this] { AfterStrategyWindow(); });
+    return true;
+  }
+  if (watched == court_) {
+    // The court is made before the play box: its events come here from the start.
+    if (e->type() != QEvent::MouseButtonPress || engineRunning_) return QWidget::eventFilter(watched, e);
+    CourtPictureClicked(static_cast<QMouseEvent*>(e)->button());
     return true;
   }
   if (watched == playBox_->playerChoiceList && e->type() == QEvent::KeyPress)

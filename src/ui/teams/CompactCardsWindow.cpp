@@ -282,17 +282,31 @@ void CompactCardsWindow::ClickName(int k) {
   if (slot > 0 && openCard_) openCard_(side, slot);
 }
 
-void ShowCompactCards(QWidget* owner, Session& session, Desktop& desktop, CardsMode mode, int side,
-                      const RosterView* roster) {
+namespace {
+
+// The window of `session` kept under the program's top window, made the first time.
+CompactCardsWindow& KeptWindow(QWidget* owner, Session& session, Desktop& desktop) {
   QWidget* root = owner;
   while (root != nullptr && root->parentWidget() != nullptr) root = root->parentWidget();
-  CompactCardsWindow* window = nullptr;
   if (root != nullptr)
     for (CompactCardsWindow* w : root->findChildren<CompactCardsWindow*>())
-      if (&w->session() == &session) window = w;
-  if (window == nullptr) window = new CompactCardsWindow(session, desktop, root);
-  window->Activate(mode, side, roster);
-  window->exec();
+      if (&w->session() == &session) return *w;
+  return *new CompactCardsWindow(session, desktop, root);
+}
+
+}  // namespace
+
+void ShowCompactCards(QWidget* owner, Session& session, Desktop& desktop, CardsMode mode, int side,
+                      const RosterView* roster) {
+  CompactCardsWindow& window = KeptWindow(owner, session, desktop);
+  window.Activate(mode, side, roster);
+  window.exec();
+}
+
+void ShowCompactCardsInLastMode(QWidget* owner, Session& session, Desktop& desktop, int side) {
+  CompactCardsWindow& window = KeptWindow(owner, session, desktop);
+  window.Activate(window.mode(), side, nullptr);
+  window.exec();
 }
 
 }  // namespace zo::ui

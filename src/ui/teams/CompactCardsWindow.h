@@ -87,5 +87,7 @@ class CompactCardsWindow : public QDialog {
 // Opens the window modally over `owner` (kept under the program's top window between openings).
 void ShowCompactCards(QWidget* owner, Session& session, Desktop& desktop, CardsMode mode, int side,
                       const RosterView* roster);
+// The same from the game screen's court picture: the window keeps the mode it last showed.
+void ShowCompactCardsInLastMode(QWidget* owner, Session& session, Desktop& desktop, int side);
 
 }  // namespace zo::ui

@@ -608,5 +608,42 @@ TEST(StrategyControls, StoreTheSidesSettings) {
   EXPECT_EQ(f.g.Side(2).TimeoutFocuses, "Inside");
 }
 
+// The compact cards from the "Cards" button and the court picture: the turn check first, the
+// click-to-shoot button silencing the court, the button choosing cards or the Options menu.
+TEST(CompactCardsOpeners, TurnClickToShootAndButton) {
+  using Answer = GameScreenController::CardsAnswer;
+  struct Case {
+    int localSide, promptedSide;
+    bool clickToShoot, left;
+    Answer command, court;
+  };
+  const Case cases[] = {
+      {0, 2, false, true, Answer::Show, Answer::Show},
+      {0, 2, false, false, Answer::Show, Answer::OptionsMenu},
+      {2, 2, false, true, Answer::Show, Answer::Show},
+      {1, 2, false, true, Answer::Beep, Answer::Beep},
+      {1, 2, false, false, Answer::Beep, Answer::Beep},
+      {0, 2, true, true, Answer::Show, Answer::Ignore},
+      {1, 2, true, true, Answer::Beep, Answer::Ignore},
+  };
+  for (const Case& c : cases) {
+    ControllerFixture f;
+    f.g.LocalSide = static_cast<std::int16_t>(c.localSide);
+    f.g.PromptedSide = static_cast<std::int16_t>(c.promptedSide);
+    f.view.clickToShoot = c.clickToShoot;
+    SCOPED_TRACE(std::to_string(c.localSide) + " " + std::to_string(c.clickToShoot) + " " + std::to_string(c.left));
+    EXPECT_EQ(f.C().CardsCommandClicked(), c.command);
+    EXPECT_EQ(f.C().CourtPictureClicked(c.left), c.court);
+  }
+}
+
+TEST(CompactCardsOpeners, OpenOnTheOffenseElseTheVisitor) {
+  for (const auto& [offense, side] : {std::pair{1, 1}, {2, 2}, {0, 1}, {3, 1}}) {
+    ControllerFixture f;
+    f.g.OffenseSide = static_cast<std::int16_t>(offense);
+    EXPECT_EQ(f.C().CardsSide(), side) << offense;
+  }
+}
+
 }  // namespace
 }  // namespace zo::test

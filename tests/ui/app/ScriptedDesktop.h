@@ -36,6 +36,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
     askedDefaultNo.push_back(text);
     return Ask(parent, text, title, icon);
   }
+  void Beep() override { ++beeps; }
   bool OpenWebPage(const QString& address) override {
     opened.push_back(address);
     return browserStarts;
@@ -63,6 +64,7 @@ class ScriptedDesktop : public zo::ui::Desktop {
   // The questions asked with No as their default (also in `asked`).
   std::vector<QString> askedDefaultNo;
   int ended = 0;
+  int beeps = 0;
   std::vector<std::string> voices{"Voice One", "Voice Two"};
 };
 
