@@ -127,7 +127,11 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
   if (watched == court_) {
     // The court is made before the play box: its events come here from the start.
     if (e->type() != QEvent::MouseButtonPress || engineRunning_) return QWidget::eventFilter(watched, e);
-    CourtPictureClicked(static_cast<QMouseEvent*>(e)->button());
+    // A press on a label over the court (a player, the defense) is that label's: it reaches the
+    // court only when the label does not take it.
+    const auto* press = static_cast<QMouseEvent*>(e);
+    if (court_->childAt(press->position().toPoint()) != nullptr) return QWidget::eventFilter(watched, e);
+    CourtPictureClicked(press->button());
     return true;
   }
   if (watched == playBox_->playerChoiceList && e->type() == QEvent::KeyPress)
