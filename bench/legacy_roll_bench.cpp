@@ -52,8 +52,12 @@ int main(int argc, char** argv) {
       p.Stats[1] = zo::StatLine{};
       players.push_back(std::move(p));
     }
-    // A few of the rostered are veterans, so the retirements have work.
-    for (std::size_t i = 0; i < rostered; i += 5) players[i].Age = static_cast<std::uint8_t>(31 + i % 11);
+    // Some of the rostered are veterans, so the retirements have work, and some are young, whom
+    // the fictional rookies are made from.
+    for (std::size_t i = 0; i < rostered; ++i) {
+      if (i % 5 == 0) players[i].Age = static_cast<std::uint8_t>(31 + i % 11);
+      if (i % 7 == 1) players[i].Age = static_cast<std::uint8_t>(19 + i % 3);
+    }
     zo::SaveRecords(file, zo::PlayerRecord::kFileLength, players);
     players.clear();
     zo::LoadTeams(s.league, [](const std::string&) {});
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
       return true;
     });
     const auto t1 = Clock::now();
+    for (const std::string& note : r.Notes) std::printf("  note: %s\n", note.c_str());
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const auto end = i + 1 < steps.size() ? steps[i + 1].second : t1;
       std::printf("  %-40s %8.2f s\n", steps[i].first.c_str(), std::chrono::duration<double>(end - steps[i].second).count());

@@ -139,6 +139,7 @@ void LegacyRollWindow::RollClick() {
   QProgressDialog progress(QStringLiteral("Rolling the league to the new season..."), QStringLiteral("Cancel"), 0, 1,
                            this);
   progress.setObjectName("LegacyRollProgress");
+  progress.setMinimumWidth(360);
   progress.setWindowTitle(QString::fromLatin1(kLegacyRollTitle));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);

@@ -508,6 +508,7 @@ TEST(LegacyRoll, WindowStateQuestionAndRookieSources) {
 
   Session s;
   const fs::path rookies = fs::path(SeasonsFolder()) / "h-roll-rookies.dat";
+  fs::create_directories(rookies.parent_path());
   NewSeasonOptions real;
   real.Rookies = RookieSource::Real;
   real.RookiesFile = rookies;

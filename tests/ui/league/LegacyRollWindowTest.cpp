@@ -27,6 +27,7 @@
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
+#include "data/Schedule.h"
 #include "rosters/LeagueSwitch.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
@@ -60,6 +61,7 @@ struct RollWindowLeague {
     LoadFictionNameLists(s.fictionNames);
     OpenTestLeague(s, league);
     LoadTeams(s.league);
+    LoadSchedule(s.league, s.rng());
     window = std::make_unique<ui::LegacyRollWindow>(s, desktop);
     window->SetHooks({.leagueChanged = [this] { ++changes; }, .dashboard = [this] { ++dashboards; }});
     window->Activate();
