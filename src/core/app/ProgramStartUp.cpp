@@ -18,12 +18,28 @@
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "league/LegacyRoll.h"
 
 namespace zo {
 
 namespace {
 
 constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
+
+// A roll builds its new season in a working folder beside the league it rolls; one the program
+// was stopped in is removed here: beside the seasons folder's leagues and the recent leagues.
+void RemoveStaleRolls(const Session& s) {
+  std::vector<fs::path> parents{fs::path(SeasonsFolder())};
+  auto parentOf = [&](const std::string& folder) {
+    if (folder.empty()) return;
+    fs::path p(folder);
+    if (!p.has_filename()) p = p.parent_path();
+    parents.push_back(p.parent_path());
+  };
+  parentOf(s.league.LeagueFolder);
+  for (const std::string& recent : s.settings.RecentLeagues) parentOf(recent);
+  RemoveStaleRollFolders(parents);
+}
 
 }  // namespace
 
@@ -42,6 +58,7 @@ std::vector<std::string> LoadProgram(Session& s) {
     problems.push_back(std::string("The data folders could not be prepared: ") + e.what());
   }
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
+  RemoveStaleRolls(s);
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {
     LoadPlayByPlayPhrases(s.settings, s.league);

@@ -161,6 +161,79 @@ void ApplyRollLimits(PlayerRecord& p) {
   for (std::uint8_t* r : {&p.OutsideDefenseBase, &p.ForceTurnoverRating, &p.InsideDefenseBase}) *r = std::min<std::uint8_t>(*r, 10);
 }
 
+LegacyWindowState LegacyRollWindowState(const League& league, int editionYear) {
+  LegacyWindowState state;
+  int year = 0;  // the highest-numbered league team's
+  for (std::size_t t = 1; t < league.TeamTable.size() && t <= static_cast<std::size_t>(kTeams); ++t)
+    if (league.TeamTable[t].InLeague == 1) year = league.TeamTable[t].SeasonYear;
+  char seasons[32];
+  std::snprintf(seasons, sizeof seasons, " %d-%02d", year + 1, ((year + 2) % 100 + 100) % 100);
+  state.RealRookiesCaption = std::string("Add Real Rookies From") + seasons;
+  state.RealRookiesEnabled = year < editionYear;
+  for (int g = 1; g <= league.ScheduleCount && g < static_cast<int>(league.ScheduleTable.size()); ++g)
+    if (league.ScheduleTable[static_cast<std::size_t>(g)].Status == "U") state.SeasonNotFinished = true;
+  return state;
+}
+
+std::optional<LegacyRollResult> RookieSourceProblem(const Session& session, const NewSeasonOptions& options) {
+  LegacyRollResult r;
+  r.Outcome = LegacyRollOutcome::Refused;
+  const std::string program = FolderText(ProgramFolder());
+  if (options.Rookies == RookieSource::Real) {
+    const fs::path file = options.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : options.RookiesFile;
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (!ec && size / PlayerRecord::kFileLength > 10) return std::nullopt;
+    r.Message = "'BasketballRookies.dat' file is missing from " + program + "!";
+    r.Title = kRealRookiesMissingTitle;
+    return r;
+  }
+  if (session.fictionNames.FictionLastNames.size() >= 1000) return std::nullopt;
+  r.Message = "Fiction Data files are missing from " + program + "!";
+  r.Title = kFictionMissingTitle;
+  return r;
+}
+
+std::string LegacyRollQuestion(const RulesRecord& rules) {
+  return "Create Season " + std::to_string(LegacySeasonNumberOf(rules) + 1) + " for this league?";
+}
+
+bool IsRollStagingName(std::string_view name) {
+  constexpr std::string_view kEnd = ".roll~";
+  if (name.size() < 1 + 1 + 4 + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) return false;
+  const std::string_view stem = name.substr(1, name.size() - 1 - kEnd.size());
+  const std::size_t dash = stem.find_last_of('-');
+  if (dash == std::string_view::npos || dash == 0 || stem.size() - dash - 1 < 3) return false;
+  return std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dash) + 1, stem.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::vector<fs::path> RemoveStaleRollFolders(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> removed;
+  std::vector<fs::path> seen;
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    if (folder.empty() || std::find(seen.begin(), seen.end(), folder) != seen.end()) continue;
+    seen.push_back(folder);
+    fs::directory_iterator it(folder, ec), end;
+    std::vector<fs::path> stale;
+    for (; !ec && it != end; it.increment(ec)) {
+      const fs::path& path = it->path();
+      if (!IsRollStagingName(path.filename().string())) continue;
+      // The link itself is looked at, never what it points to.
+      const fs::file_status status = fs::symlink_status(path, ec);
+      if (ec) break;
+      if (status.type() == fs::file_type::directory) stale.push_back(path);
+    }
+    for (const fs::path& path : stale) {
+      std::error_code removeError;
+      fs::remove_all(path, removeError);
+      if (!removeError) removed.push_back(path);
+    }
+  }
+  return removed;
+}
+
 namespace {
 
 struct RollPlan {
@@ -295,16 +368,8 @@ void WriteOldSeasonNumber(Session& session, const fs::path& oldFolder, const Com
 LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, const LegacyRollProgress& progress) {
   LegacyRollResult r;
   League& active = session.league;
-  const fs::path rookiesFile = options.Season.RookiesFile.empty() ? ProgramFolder() / kRookiesFile : options.Season.RookiesFile;
   std::error_code ec;
-  if (options.Season.Rookies == RookieSource::Real) {
-    const auto size = fs::file_size(rookiesFile, ec);
-    if (ec || size / PlayerRecord::kFileLength <= 10)
-      return Stop(r, LegacyRollOutcome::Refused,
-                  "'BasketballRookies.dat' file is missing from " + FolderText(ProgramFolder()) + "!");
-  } else if (session.fictionNames.FictionLastNames.size() < 1000) {
-    return Stop(r, LegacyRollOutcome::Refused, "Fiction Data files are missing from " + FolderText(ProgramFolder()) + "!");
-  }
+  if (auto problem = RookieSourceProblem(session, options.Season)) return *problem;
   if (active.RulesRecord.PlayoffMode == 1)
     return Stop(r, LegacyRollOutcome::Refused, "Switch to the regular season folder of this league first.");
 

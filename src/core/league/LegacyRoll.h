@@ -7,11 +7,15 @@
 // defaults and development, the emptied season, the limits pass and the shuffled schedule. Then
 // one rename puts it in place, one write gives the old league its season-number fields, and the
 // new league is opened. The old folder is otherwise only read: a failure or a Cancel before the
-// rename leaves the old league active and unchanged and removes the working folder.
+// rename leaves the old league active and unchanged and removes the working folder; a working
+// folder a killed program left behind is removed at the next start-up.
 //
-// Not built yet: the roll window, the general manager's dashboard at the end.
+// Not built yet: the general manager's dashboard at the end.
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/LeagueCommit.h"
@@ -20,11 +24,15 @@
 
 namespace zo {
 
+struct League;
 struct PlayerRecord;
 struct TeamRecord;
 struct Session;
 
 inline constexpr const char* kLegacyRollTitle = "Legacy Roll Tool";
+inline constexpr const char* kLegacyConfirmTitle = "Please Confirm!";
+inline constexpr const char* kRealRookiesMissingTitle = "'BasketballRookies.dat'file missing!";
+inline constexpr const char* kFictionMissingTitle = "Fiction Data files are missing!";
 
 struct LegacyRollOptions {
   NewSeasonOptions Season;  // retirements, rookie source, draft rounds
@@ -59,6 +67,32 @@ using LegacyRollProgress = std::function<bool(int step, int steps, const std::st
 // The whole roll of the session's active league (its regular-season folder). Never throws.
 LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options,
                             const LegacyRollProgress& progress = {});
+
+// ---- what the roll window asks and shows ----
+
+// What the window shows at every showing, from the active league.
+struct LegacyWindowState {
+  std::string RealRookiesCaption;   // "Add Real Rookies From 2025-26" for a league of 2024
+  bool RealRookiesEnabled = true;   // false (and fictional rookies chosen) from the edition year on
+  bool SeasonNotFinished = false;   // a game of the schedule is still unplayed ("U")
+};
+LegacyWindowState LegacyRollWindowState(const League& league, int editionYear);
+
+// The rookie source's check, made before anything else: a Refused result with the message and
+// title to show, or nothing when the chosen source is there.
+std::optional<LegacyRollResult> RookieSourceProblem(const Session& session, const NewSeasonOptions& options);
+
+// "Create Season 2 for this league?" for a league never rolled.
+std::string LegacyRollQuestion(const RulesRecord& rules);
+
+// ---- the working folders ----
+
+// True for a name the roll gives its working folder: ".<leaf>-NNN.roll~" (three digits or more).
+bool IsRollStagingName(std::string_view name);
+// Removes the working folders a roll killed part-way left in `folders` (each a parent of league
+// folders): real folders with a working folder's name only, never a link or a file, never
+// anything else. Returns the folders removed; one that cannot be removed is left as it is.
+std::vector<std::filesystem::path> RemoveStaleRollFolders(const std::vector<std::filesystem::path>& folders);
 
 // ---- pieces the roll and the tests use ----
 

@@ -53,6 +53,7 @@
 #include "ui/league/DraftWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
+#include "ui/league/LegacyRollWindow.h"
 #include "ui/league/ModelLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/league/RulesWindow.h"
@@ -263,6 +264,20 @@ void MainWindow::RegisterOpeners() {
     if (!ShowModelLeague(this, s_, desktop_)) return;
     s_.app.LeaderBoardsLoaded = 0;
     SetCurrentLabel();
+  });
+  c.RegisterWindow("ZoLegacyLeague", [this] {
+    LegacyRollHooks hooks;
+    hooks.leagueChanged = [this] {
+      s_.app.LeaderBoardsLoaded = 0;
+      SetCurrentLabel();
+    };
+    if (commands_.Registered("ZoGeneralManagerDashboard"))
+      hooks.dashboard = [this] { commands_.OpenWindow("ZoGeneralManagerDashboard"); };
+    const std::string before = s_.league.LeagueFolder;
+    ShowLegacyRoll(this, s_, desktop_, std::move(hooks));
+    if (s_.league.LeagueFolder == before) return;
+    SetNews();
+    PaintNews();
   });
   c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
   c.RegisterWindow("ZODESCRIPS", [this] { ShowPhraseEditor(this, s_, desktop_); });

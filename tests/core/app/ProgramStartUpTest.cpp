@@ -152,3 +152,26 @@ TEST(ProgramStartUp, ADataFolderThatCannotBeWrittenStopsStartUpWithOneMessage) {
   EXPECT_NE(problems[0].find("The data folder /proc/self cannot be written"), std::string::npos) << problems[0];
   ::setenv("ZO_DATA_DIR", root.Root().c_str(), 1);
 }
+
+TEST(ProgramStartUp, AWorkingFolderOfAStoppedRollIsRemoved) {
+  test::ScopedDataRoot root("stale-roll");
+  auto league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 2});
+  {
+    Session s;
+    LoadProgram(s);
+    s.settings.RecentLeagues[1] = league.leagueFolder;
+    SaveRecentLeagues(s.settings, s.league);
+  }
+  const std::filesystem::path beside = league.folder.parent_path();
+  const auto stale = beside / ("." + league.folder.filename().string() + "-002.roll~");
+  const auto kept = beside / (league.folder.filename().string() + "-002");
+  std::filesystem::create_directories(stale);
+  std::filesystem::create_directories(kept);
+  SaveWholeFile(stale / "ZOPLAYER", std::string_view("x"));
+  SaveWholeFile(kept / "ZOPLAYER", std::string_view("x"));
+  Session s;
+  LoadProgram(s);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(kept / "ZOPLAYER")) << "a league folder is never touched";
+  EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
+}

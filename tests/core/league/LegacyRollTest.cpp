@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <map>
 #include <set>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/Random.h"
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
 #include "league/LegacyRoll.h"
@@ -166,7 +168,14 @@ TEST(LegacyRoll, APlayedSeasonBecomesTheNextSeasonsLeague) {
   for (std::size_t i = 0; i < teams.size(); ++i) {
     const TeamRecord& t = teams[i];
     EXPECT_EQ(t.SeasonYear, oldYear + 1) << i + 1;
-    if (t.InLeague != 1) EXPECT_EQ(t.TeamType, "D") << i + 1;
+    // Every team becomes a draft team; a league team's load then keeps that as its draft type
+    // beside the pro type, as the team load does for every team of type "D".
+    if (t.InLeague == 1) {
+      EXPECT_EQ(t.TeamType, "P") << i + 1;
+      EXPECT_EQ(t.DraftType, "D") << i + 1;
+    } else {
+      EXPECT_EQ(t.TeamType, "D") << i + 1;
+    }
     EXPECT_EQ(t.RealWins + t.RealLosses + t.Wins + t.Losses, 0) << i + 1;
   }
   // Every game unplayed, type "R", on the same dates.
@@ -390,6 +399,169 @@ TEST(LegacyRoll, MissingRookieSourcesChangeNothing) {
   EXPECT_EQ(r.Message.rfind("Fiction Data files are missing from ", 0), 0u) << r.Message;
   EXPECT_EQ(FolderBytes(l.league.folder), before);
   EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder);
+}
+
+
+// A started session on an unplayed test league, with the era tables and the word lists.
+struct SmallLeague {
+  test::TestLeague league;
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Session& s = *session;
+
+  explicit SmallLeague(const test::TestLeagueOptions& options) : league(test::BuildTestLeague(options)) {
+    const std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+    if (!problem.empty()) throw std::runtime_error(problem);
+    LoadFictionNameLists(s.fictionNames);
+    test::OpenTestLeague(s, league);
+    LoadTeams(s.league);
+  }
+  fs::path Next() const { return league.folder.parent_path() / (league.folder.filename().string() + "-002"); }
+};
+
+// The retirements of a roll of a league of veterans, with a seeded stream: every team has
+// played no game, so only the two tests of age alone can retire a player.
+TEST(LegacyRoll, RetirementsFileOfARoll) {
+  SmallLeague l({.teams = 3, .playersPerTeam = 6, .seed = 5, .pairSchedule = false});
+  Session& s = l.s;
+  auto players = Players(l.league.folder);
+  for (std::size_t i = 0; i < players.size(); ++i) players[i].Age = static_cast<std::uint8_t>(26 + (i * 5) % 15);
+  SaveRecords(ResolveInFolder(l.league.folder, "ZOPLAYER"), PlayerRecord::kFileLength, players);
+  const std::string draftLog = test::LeagueFileBytes(l.league, kDraftLogFile);
+  s.random = std::make_unique<SeededRandom>(11);
+
+  const LegacyRollResult r = RollLeague(s, Fictional(0));
+  ASSERT_EQ(r.Outcome, LegacyRollOutcome::Rolled) << r.Message;
+  const std::string golden =
+      "Retirements Season 2011 ,Team\r\n"
+      "Ken Tate,Boston              \r\n"
+      "Eli Reyes,Chicago             \r\n"
+      "Jack Quinn,Denver              \r\n"
+      "Otis Ellis,Denver              \r\n";
+  EXPECT_EQ(ReadWholeFile(ResolveInFolder(l.Next(), kRetirementsFile)), golden);
+  // "---------" rounds: the old draft files stay, and the new season has the same ones.
+  EXPECT_EQ(test::LeagueFileBytes(l.league, kDraftLogFile), draftLog);
+  EXPECT_EQ(ReadWholeFile(ResolveInFolder(l.Next(), kDraftLogFile)), draftLog);
+}
+
+TEST(LegacyRoll, APlayerFileOverFiftyThousandRecordsIsRefused) {
+  SmallLeague l({.teams = 2, .playersPerTeam = 2, .pairSchedule = false});
+  const fs::path file = ResolveInFolder(l.league.folder, "ZOPLAYER");
+  struct Case {
+    long long records;
+    LegacyRollOutcome outcome;
+  };
+  for (const Case c : {Case{50000, LegacyRollOutcome::Cancelled}, Case{50001, LegacyRollOutcome::Refused}}) {
+    // A sparse file: its length is all the check reads.
+    fs::resize_file(file, static_cast<std::uintmax_t>(c.records) * PlayerRecord::kFileLength);
+    int steps = 0;
+    const LegacyRollResult r = RollLeague(l.s, Fictional(), [&](int, int, const std::string&) {
+      ++steps;
+      return false;  // a roll the check lets through stops at its first step
+    });
+    EXPECT_EQ(r.Outcome, c.outcome) << c.records << ": " << r.Message;
+    if (c.outcome == LegacyRollOutcome::Refused) {
+      EXPECT_EQ(steps, 0);
+      EXPECT_NE(r.Message.find("more than 50,000 players"), std::string::npos) << r.Message;
+    }
+    EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(c.records) * PlayerRecord::kFileLength);
+    EXPECT_FALSE(fs::exists(l.Next()));
+    EXPECT_EQ(l.s.league.LeagueFolder, l.league.leagueFolder);
+  }
+}
+
+TEST(LegacyRoll, WindowStateQuestionAndRookieSources) {
+  struct Case {
+    int years[3];  // teams 3, 5 and 9 (0: not a league team)
+    int edition;
+    const char* status;  // of the schedule's games
+    const char* caption;
+    bool realEnabled, notFinished;
+  };
+  for (const Case& c : {Case{{2024, 2024, 0}, 2025, "PP", "Add Real Rookies From 2025-26", true, false},
+                        Case{{2020, 2024, 0}, 2024, "PU", "Add Real Rookies From 2025-26", false, true},
+                        Case{{2030, 2023, 2098}, 2150, "", "Add Real Rookies From 2099-00", true, false},
+                        Case{{2030, 0, 0}, 2031, "U", "Add Real Rookies From 2031-32", true, true},
+                        Case{{0, 0, 0}, 2025, "P", "Add Real Rookies From 1-02", true, false}}) {
+    League league;
+    league.TeamTable.resize(721);
+    const int slots[3] = {3, 5, 9};
+    for (int i = 0; i < 3; ++i) {
+      TeamRecord& t = league.TeamTable[static_cast<std::size_t>(slots[i])];
+      t.InLeague = c.years[i] ? 1 : 0;
+      t.SeasonYear = static_cast<std::int16_t>(c.years[i] ? c.years[i] : 1999);
+    }
+    league.ScheduleTable.resize(std::strlen(c.status) + 1);
+    league.ScheduleCount = static_cast<int>(std::strlen(c.status));
+    for (int g = 0; g < league.ScheduleCount; ++g)
+      league.ScheduleTable[static_cast<std::size_t>(g + 1)].Status = std::string(1, c.status[g]);
+    const LegacyWindowState state = LegacyRollWindowState(league, c.edition);
+    EXPECT_EQ(state.RealRookiesCaption, c.caption);
+    EXPECT_EQ(state.RealRookiesEnabled, c.realEnabled) << c.caption << " " << c.edition;
+    EXPECT_EQ(state.SeasonNotFinished, c.notFinished) << c.status;
+  }
+
+  RulesRecord rules;
+  EXPECT_EQ(LegacyRollQuestion(rules), "Create Season 2 for this league?");
+  rules.LegacySeasonMarker = 111;
+  rules.LegacySeasonNumber = 4;
+  EXPECT_EQ(LegacyRollQuestion(rules), "Create Season 5 for this league?");
+
+  Session s;
+  const fs::path rookies = fs::path(SeasonsFolder()) / "h-roll-rookies.dat";
+  fs::create_directories(rookies.parent_path());
+  NewSeasonOptions real;
+  real.Rookies = RookieSource::Real;
+  real.RookiesFile = rookies;
+  auto problem = RookieSourceProblem(s, real);
+  ASSERT_TRUE(problem.has_value()) << "no file";
+  EXPECT_EQ(problem->Title, "'BasketballRookies.dat'file missing!");
+  EXPECT_EQ(problem->Message, "'BasketballRookies.dat' file is missing from " + FolderText(ProgramFolder()) + "!");
+  SaveWholeFile(rookies, std::string(10 * 1500 + 1499, ' '));
+  EXPECT_TRUE(RookieSourceProblem(s, real).has_value()) << "ten records count as missing";
+  SaveWholeFile(rookies, std::string(11 * 1500, ' '));
+  EXPECT_FALSE(RookieSourceProblem(s, real).has_value());
+  NewSeasonOptions fictional;
+  fictional.Rookies = RookieSource::Fictional;
+  s.fictionNames.FictionLastNames.assign(999, "Name");
+  problem = RookieSourceProblem(s, fictional);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(problem->Title, "Fiction Data files are missing!");
+  EXPECT_EQ(problem->Message, "Fiction Data files are missing from " + FolderText(ProgramFolder()) + "!");
+  s.fictionNames.FictionLastNames.resize(1000, "Name");
+  EXPECT_FALSE(RookieSourceProblem(s, fictional).has_value());
+}
+
+TEST(LegacyRoll, StaleWorkingFoldersAreRemovedAndNothingElse) {
+  struct Name {
+    const char* name;
+    bool staging;
+  };
+  for (const Name n : {Name{".Classic-002.roll~", true}, Name{".Classic-1002.roll~", true},
+                       Name{".A-B-010.roll~", true}, Name{"Classic-002.roll~", false},
+                       Name{".Classic-02.roll~", false}, Name{".Classic-002.roll", false},
+                       Name{".Classic-0x2.roll~", false}, Name{".-002.roll~", false},
+                       Name{".Classic.roll~", false}, Name{".Classic-002.new~", false}})
+    EXPECT_EQ(IsRollStagingName(n.name), n.staging) << n.name;
+
+  const fs::path parent = fs::path(SeasonsFolder()) / "h-roll-stale";
+  const fs::path other = fs::path(SeasonsFolder()) / "h-roll-elsewhere";
+  for (const char* d : {".Classic-002.roll~/inner", "Classic-002", ".Classic-02.roll~", "Target"})
+    fs::create_directories(parent / d);
+  fs::create_directories(other / ".Other-003.roll~");
+  SaveWholeFile(parent / ".Classic-002.roll~" / "ZOPLAYER", std::string_view("x"));
+  SaveWholeFile(parent / "Target" / "ZOPLAYER", std::string_view("kept"));
+  SaveWholeFile(parent / ".File-002.roll~", std::string_view("a file"));
+  fs::create_directory_symlink(parent / "Target", parent / ".Link-002.roll~");
+
+  const auto removed = RemoveStaleRollFolders({parent, other, parent, parent / "missing"});
+  EXPECT_EQ(std::set<fs::path>(removed.begin(), removed.end()),
+            (std::set<fs::path>{parent / ".Classic-002.roll~", other / ".Other-003.roll~"}));
+  EXPECT_FALSE(fs::exists(parent / ".Classic-002.roll~"));
+  EXPECT_FALSE(fs::exists(other / ".Other-003.roll~"));
+  for (const char* kept : {"Classic-002", ".Classic-02.roll~", ".File-002.roll~"})
+    EXPECT_TRUE(fs::exists(parent / kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(parent / ".Link-002.roll~")) << "a link is left alone";
+  EXPECT_EQ(ReadWholeFile(parent / "Target" / "ZOPLAYER"), "kept") << "and what it points to";
 }
 
 }  // namespace
