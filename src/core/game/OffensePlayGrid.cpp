@@ -133,6 +133,8 @@ OffensePlayGrid BuildOffensePlayGrid(Session& s, const ChoiceRoutines& r) {
 
   const bool underWay = UnderWay(s);
   const bool hidden = rules.HideRealStats == 1;
+  // A stored 0 is the coverage mode, as the settings' check makes it.
+  const int mode = set.PlayCallHelpMode == 0 ? 1 : set.PlayCallHelpMode;
   for (int row = 0; row < 5; ++row) {
     const int p = row + 1;
     const int slot = OnCourt(s, off, p);
@@ -165,7 +167,6 @@ OffensePlayGrid BuildOffensePlayGrid(Session& s, const ChoiceRoutines& r) {
     const GameSide& defense = g.Side(def);
     if (defense.DefensiveMatchups[At(p)] != defense.CurrentMatchups[At(p)]) note = " Switch -";
 
-    const int mode = set.PlayCallHelpMode;
     if (mode == 2 && rules.AlternateReality != 1 && slot > 0) EstimatePlayOutcome(s, slot);
 
     std::string text;
@@ -184,7 +185,7 @@ OffensePlayGrid BuildOffensePlayGrid(Session& s, const ChoiceRoutines& r) {
     if (rules.AlternateReality == 1) text += std::string(33, '-');
     grid.rows[At(row)] = text;
   }
-  grid.heading = PlayCallHeading(set.PlayCallHelpMode);
+  grid.heading = PlayCallHeading(mode);
   g.ChosenPlayOption = 0;
   g.ChosenPlayPlayer = 0;
 

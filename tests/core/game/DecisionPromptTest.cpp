@@ -373,6 +373,11 @@ TEST(OffensePlayGrid, TheHeadingNamesTheColumnsOfItsHelpMode) {
   EXPECT_EQ(grid.heading, std::string(21, ' ') + "Location   Rate  Defense");
   EXPECT_EQ(grid.heading.find("Location"), grid.rows[0].find("Out"));
   EXPECT_NE(grid.rows[0].find("Zed"), std::string::npos);
+  // A stored 0 is the coverage mode too: the rows keep their columns under the heading.
+  f.s.settings.SettingsRecord.PlayCallHelpMode = 0;
+  const OffensePlayGrid zero = BuildOffensePlayGrid(f.s, f.r);
+  EXPECT_EQ(zero.heading, grid.heading);
+  EXPECT_EQ(zero.rows, grid.rows);
   // Percentages: the rows give the estimated outcome rates, and no defender.
   f.s.settings.SettingsRecord.PlayCallHelpMode = 2;
   f.rng.ThenAlways(0.5f);  // the estimates' trial plays
