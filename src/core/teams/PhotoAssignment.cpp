@@ -41,7 +41,9 @@ std::vector<std::string> ListAssignablePhotos(const fs::path& folder) {
   if (ec) return names;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
-    std::string name = it->path().filename().string();
+    // The name cut from the entry's own path: one copy a name, not two.
+    const std::string& full = it->path().native();
+    std::string name(full, full.rfind('/') + 1);
     std::error_code kind;
     if (name.empty() || name[0] == '.' || !IsListedPhotoName(name) || !it->is_regular_file(kind)) continue;
     names.push_back(std::move(name));

@@ -121,7 +121,6 @@ PlayerPhotosWindow::PlayerPhotosWindow(Session& session, Desktop& desktop, int s
   auto* right = new QVBoxLayout;
   auto* pictures = new QHBoxLayout;
   avail_ = Picture("AVAILImage", this);
-  pictures->addWidget(avail_);
   auto* currentFrame = new QGroupBox("Current Photo", this);
   currentFrame->setObjectName("Frame1");
   auto* cf = new QVBoxLayout(currentFrame);
@@ -132,7 +131,9 @@ PlayerPhotosWindow::PlayerPhotosWindow(Session& session, Desktop& desktop, int s
   noPhoto_->setMinimumSize(120, 180);
   cf->addWidget(current_);
   cf->addWidget(noPhoto_);
-  pictures->addWidget(currentFrame);
+  cf->addStretch();
+  pictures->addWidget(avail_, 0, Qt::AlignTop);
+  pictures->addWidget(currentFrame, 0, Qt::AlignTop);
   right->addLayout(pictures);
   fileNameLabel_ = NamedLabel("FileNameLabel", "File Name: ", this);
   right->addWidget(fileNameLabel_);

@@ -1,6 +1,9 @@
 #include "ui/teams/RatingsGridWindow.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,7 +44,13 @@ void RatingsGridWindow::showEvent(QShowEvent* event) {
   if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
 }
 
-void RatingsGridWindow::DisplayRoster() { grid_->SetGrid(RatingsGrid(s_, side_, slots_)); }
+void RatingsGridWindow::DisplayRoster() {
+  grid_->SetGrid(RatingsGrid(s_, side_, slots_));
+  // The designed widths, widened where a title would be cut in this font.
+  QHeaderView* header = grid_->horizontalHeader();
+  for (int c = 0; c < grid_->columnCount(); ++c)
+    grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), header->sectionSizeHint(c)));
+}
 
 void RatingsGridWindow::Save() {
   grid_->HideEditor();

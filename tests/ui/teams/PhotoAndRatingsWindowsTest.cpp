@@ -378,7 +378,10 @@ TEST(PhotoAndRatingsWindows, TheCardsDialogsFromTheRosterAreSavedWithTheTeam) {
         EXPECT_FALSE(d.isVisible());
       });
       Click(card.Label("PlayerImage"));
-      pictureShown = card.Label("PlayerImage")->isVisible() && !card.Label("PlayerImage")->pixmap().isNull();
+      // The card shows the new (red) photo, not the stand-in it showed before.
+      const QImage shown = card.Label("PlayerImage")->pixmap().toImage();
+      const QColor middle = shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+      pictureShown = card.Label("PlayerImage")->isVisible() && middle.red() > 150 && middle.green() < 100;
       // During a game session the injury label opens nothing.
       f.s->game.GameSessionOpen = true;
       EXPECT_EQ(OpenedBy<ui::EditInjuryStatusDialog>([&] { Click(card.Label("InjuryLabel")); }), 0);
