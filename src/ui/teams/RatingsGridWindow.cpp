@@ -32,8 +32,8 @@ RatingsGridWindow::RatingsGridWindow(Session& session, int side, std::vector<int
   row->addWidget(cancel);
   outer->addLayout(row);
   DisplayRoster();
-  int width = 60;
-  for (int c = 0; c <= kRatingColumnCount; ++c) width += (c == 0 ? kRatingNameWidth : kRatingColumnWidth) / 15;
+  int width = 60 + grid_->verticalHeader()->width();
+  for (int c = 0; c < grid_->columnCount(); ++c) width += grid_->columnWidth(c);
   resize(std::min(width, 1500), std::min(140 + 24 * static_cast<int>(slots_.size() + 1), 760));
   connect(save, &QPushButton::clicked, this, &RatingsGridWindow::Save);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
