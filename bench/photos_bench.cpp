@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "teams/PlayerPhotos.h"
 
@@ -47,6 +48,16 @@ int main(int argc, char** argv) {
   const auto starts = zo::PhotoColumnStarts(list.size());
   const double listSeconds = Since(listed);
 
+  // Where the time goes: the folder read alone, and the sort of the names read.
+  const auto read = std::chrono::steady_clock::now();
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec)) names.push_back(it->path().filename().string());
+  const double readSeconds = Since(read);
+  const auto sorted = std::chrono::steady_clock::now();
+  const zo::PhotoList again = zo::MakePhotoList(std::move(names));
+  const double sortSeconds = Since(sorted);
+
   const auto suggested = std::chrono::steady_clock::now();
   std::size_t suggestions = 0;
   for (int p = 0; p < 15; ++p) suggestions += zo::SuggestPhotos(list, kFirst[p % 10], kLast[p]).size();
@@ -54,6 +65,8 @@ int main(int argc, char** argv) {
 
   std::printf("listed %zu names (columns %zu, %zu, %zu) in %.3f s\n", list.size(), starts[1] - starts[0],
               starts[2] - starts[1], starts[3] - starts[2], listSeconds);
+  std::printf("  of which the folder read %.3f s, the sort and folding %.3f s (%zu names)\n", readSeconds, sortSeconds,
+              again.size());
   std::printf("suggestions: %zu over 15 players, %.4f s a player\n", suggestions, suggestSeconds);
   std::printf("listing and one player's suggestions: %.3f s (goal under 0.3 s)\n", listSeconds + suggestSeconds);
   fs::remove_all(folder);

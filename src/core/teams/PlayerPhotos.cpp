@@ -54,11 +54,12 @@ std::string FoldCase(std::string_view s) {
 }
 
 PhotoList MakePhotoList(std::vector<std::string> names) {
-  // The folded names in one buffer, and per name a key whose first eight folded bytes decide
+  // The folded names in one buffer, and per name a key whose first sixteen folded bytes decide
   // most comparisons without leaving the key: a folder of 150,000 names sorts in a few tens of
   // milliseconds this way.
   struct Key {
     std::uint64_t prefix;
+    std::uint64_t prefix2;  // the next eight bytes
     std::uint32_t offset;
     std::uint32_t length;
     std::uint32_t index;
@@ -73,13 +74,16 @@ PhotoList MakePhotoList(std::vector<std::string> names) {
     k.offset = static_cast<std::uint32_t>(buffer.size());
     k.length = static_cast<std::uint32_t>(names[i].size());
     k.index = static_cast<std::uint32_t>(i);
-    buffer += FoldCase(names[i]);
-    k.prefix = 0;
-    for (std::size_t b = 0; b < 8; ++b)
-      k.prefix = (k.prefix << 8) | (b < k.length ? static_cast<unsigned char>(buffer[k.offset + b]) : 0u);
+    for (char c : names[i]) buffer += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    k.prefix = k.prefix2 = 0;
+    for (std::size_t b = 0; b < 16; ++b) {
+      std::uint64_t& word = b < 8 ? k.prefix : k.prefix2;
+      word = (word << 8) | (b < k.length ? static_cast<unsigned char>(buffer[k.offset + b]) : 0u);
+    }
   }
   const auto before = [&](const Key& a, const Key& b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.prefix2 != b.prefix2) return a.prefix2 < b.prefix2;
     const std::string_view fa(buffer.data() + a.offset, a.length), fb(buffer.data() + b.offset, b.length);
     if (fa != fb) return fa < fb;
     return names[a.index] < names[b.index];  // the same name in two letter cases: by the bytes
@@ -90,9 +94,11 @@ PhotoList MakePhotoList(std::vector<std::string> names) {
   std::sort(keys.begin(), keys.end(), before);
   PhotoList list;
   list.names.reserve(kept);
-  list.folded.reserve(kept);
+  list.foldedEnds.reserve(kept);
+  list.foldedText.reserve(total);
   for (const Key& k : keys) {
-    list.folded.emplace_back(buffer, k.offset, k.length);
+    list.foldedText.append(buffer, k.offset, k.length);
+    list.foldedEnds.push_back(static_cast<std::uint32_t>(list.foldedText.size()));
     list.names.push_back(std::move(names[k.index]));
   }
   return list;
@@ -139,7 +145,7 @@ PhotoColumnPlace PhotoColumnOf(std::size_t i, std::size_t n) {
 std::optional<std::size_t> FindPhoto(const PhotoList& list, std::string_view name) {
   const std::string wanted = FoldCase(RTrim(name));
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list.folded[i] == wanted) return i;
+    if (list.folded(i) == wanted) return i;
   return std::nullopt;
 }
 
@@ -148,7 +154,7 @@ std::vector<std::size_t> SuggestPhotos(const PhotoList& list, std::string_view f
   const std::string l = FoldCase(Trim(last));
   std::vector<std::size_t> both, lastOnly;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string& name = list.folded[i];
+    const std::string_view name = list.folded(i);
     if (name.find(l) == std::string::npos) continue;
     (name.find(f) != std::string::npos ? both : lastOnly).push_back(i);
   }

@@ -9,6 +9,7 @@
 // letter case; it holds at most 150,000 names (the first ones in that order).
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,9 +32,15 @@ inline constexpr const char* kPhotoNameTooLong = "The photo file name may be at 
 std::string FoldCase(std::string_view s);
 
 struct PhotoList {
-  std::vector<std::string> names;   // in list order
-  std::vector<std::string> folded;  // the same names folded, for the matching
+  std::vector<std::string> names;  // in list order
+  // The same names folded, for the matching: one text, name i ending at foldedEnds[i].
+  std::string foldedText;
+  std::vector<std::uint32_t> foldedEnds;
   std::size_t size() const { return names.size(); }
+  std::string_view folded(std::size_t i) const {
+    const std::uint32_t begin = i == 0 ? 0 : foldedEnds[i - 1];
+    return std::string_view(foldedText).substr(begin, foldedEnds[i] - begin);
+  }
 };
 
 // The list of `names` as the window shows it: sorted ignoring case (ties by the bytes), cut to
