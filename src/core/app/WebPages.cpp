@@ -20,7 +20,8 @@ const char* kDefaults =
     "Shop=\n"
     "Home=\n"
     "Glossary=https://en.wikipedia.org/wiki/Glossary_of_basketball_terms\n"
-    "PlayerSearch=https://duckduckgo.com/?q=\n";
+    "PlayerSearch=https://duckduckgo.com/?q=\n"
+    "PhotoSearchHost=https://www.bing.com\n";
 
 // Trims blanks, tabs and a carriage return left by a file edited elsewhere.
 std::string TrimLine(std::string_view s) {
@@ -67,7 +68,7 @@ WebPages LoadWebPages() {
       {"newsletter", &pages.NewsletterPage}, {"portforwarding", &pages.PortForwardingPage},
       {"addresslookup", &pages.AddressLookupPage}, {"service", &pages.ServicePage},
       {"shop", &pages.ShopPage}, {"home", &pages.HomePage}, {"glossary", &pages.GlossaryPage},
-      {"playersearch", &pages.PlayerSearchPage},
+      {"playersearch", &pages.PlayerSearchPage}, {"photosearchhost", &pages.PhotoSearchHost},
   };
   std::size_t pos = 0;
   while (pos < text.size()) {

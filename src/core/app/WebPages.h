@@ -21,6 +21,9 @@ struct WebPages {
   // The player card's web search: a results page ending in its query parameter, to which the
   // encoded query is appended; a file without the line keeps this.
   std::string PlayerSearchPage = "https://duckduckgo.com/?q=";
+  // The photo window's image search: the host of a page "/search?q=" (a host of the user's
+  // choice); a file without the line keeps this, an empty one disables the search.
+  std::string PhotoSearchHost = "https://www.bing.com";
 };
 
 // The settings file: Basketball-WebPages.txt in the program folder.

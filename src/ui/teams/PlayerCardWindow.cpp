@@ -26,6 +26,10 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
+#include "ui/teams/ChangeOriginalTeamDialog.h"
+#include "ui/teams/EditInjuryStatusDialog.h"
+#include "ui/teams/PlayerPhotoAssignment.h"
+#include "ui/teams/RosterWindow.h"
 
 namespace zo::ui {
 
@@ -186,6 +190,7 @@ QWidget* PlayerCardWindow::BuildHeader() {
   top->addWidget(city);
   auto* original = NamedLabel("OriginalTeamLabel", QString(), header);
   original->setToolTip(QStringLiteral(" Click to delete reference to original team. "));
+  original->installEventFilter(this);
   top->addWidget(original);
   logo_ = NamedLabel("LogoImage", QString(), header);
   logo_->setFixedSize(56, 56);
@@ -210,6 +215,7 @@ QWidget* PlayerCardWindow::BuildHeader() {
   }
   Label("PlayerTypeLabel")->setToolTip(QStringLiteral(" Player Type. To edit, select modify player from the roster screen. "));
   Label("InjuryLabel")->setToolTip(QStringLiteral(" Click to change injury return date. "));
+  Label("InjuryLabel")->installEventFilter(this);
   auto* warning = NamedLabel("UsageWarningLabel", QString(), header);
   warning->setStyleSheet(QStringLiteral("color:red; font-weight:bold;"));
   grid->addWidget(warning, 8, 0, 1, 2);
@@ -462,6 +468,7 @@ void PlayerCardWindow::Build() {
   auto* left = new QVBoxLayout;
   picture_ = NamedLabel("PlayerImage", QString(), this);
   picture_->setToolTip(QStringLiteral(" Click To Assign New Photo "));
+  picture_->installEventFilter(this);
   picture_->setFixedSize(120, 180);
   picture_->setScaledContents(true);
   picture_->setStyleSheet(QStringLiteral("border:2px solid black;"));
@@ -598,6 +605,18 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
       DisplayRatingsKey();
       return true;
     }
+    if (name == QLatin1String("InjuryLabel")) {
+      EditInjuryStatus();
+      return true;
+    }
+    if (name == QLatin1String("OriginalTeamLabel")) {
+      ChangeOriginalTeam();
+      return true;
+    }
+    if (name == QLatin1String("PlayerImage")) {
+      AssignPhoto();
+      return true;
+    }
     if (name == QLatin1String("Label24")) {
       statKey_->hide();
       return true;
@@ -611,6 +630,36 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void PlayerCardWindow::EditInjuryStatus() {
+  PlayerRecord* p = Player();
+  if (p == nullptr || s_.game.GameSessionOpen) return;
+  EditInjuryStatusDialog dialog(*p, this);
+  dialog.exec();
+  DisplayPlayer();
+}
+
+void PlayerCardWindow::ChangeOriginalTeam() {
+  PlayerRecord* p = Player();
+  if (p == nullptr) return;
+  ChangeOriginalTeamDialog dialog(*p, this);
+  dialog.exec();
+}
+
+void PlayerCardWindow::AssignPhoto() {
+  PlayerRecord* p = Player();
+  if (p == nullptr) return;
+  // Only a roster's player: the roster window saves what the photo window changes.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const bool rosterShown = std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+    return qobject_cast<RosterWindow*>(w) != nullptr && w->isVisible();
+  });
+  if (!rosterShown) return;
+  PlayerPhotoAssignment dialog(s_, desktop_, *p, picture_->pixmap(), this);
+  dialog.exec();
+  // The card shows the new photo at once, as it does when it is active again.
+  DisplayPlayer();
 }
 
 void PlayerCardWindow::DisplayRatingsKey() {

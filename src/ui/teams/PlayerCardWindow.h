@@ -79,6 +79,12 @@ class PlayerCardWindow : public QDialog {
   // The injury history report and the web search for the player.
   void ShowInjuryHistory();
   void SearchWeb();
+  // The clicks on the injury label (not while a game session is open), the original team
+  // label and the picture (only while a roster window shows): each opens its small window on
+  // the card's player.
+  void EditInjuryStatus();
+  void ChangeOriginalTeam();
+  void AssignPhoto();
   // The printable player report of the card as it shows.
   void PrintPlayerReport();
   // The "History" tab: the career season by season.

@@ -7,6 +7,8 @@
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DefaultRatingsDialog.h"
+#include "ui/teams/PlayerPhotosWindow.h"
+#include "ui/teams/RatingsGridWindow.h"
 #include "ui/teams/RosterEditDialogs.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TeamStatsDialog.h"
@@ -16,18 +18,21 @@ namespace zo::ui {
 void RosterWindow::WireEditors() {
   auto* team = findChild<QMenu*>("TEAMMENU");
   if (team == nullptr) return;
+  // The "Edit " entries, and the Team menu's own entries that open a window.
+  QList<QAction*> entries;
   for (QAction* a : team->actions()) {
-    if (a->menu() == nullptr || a->text() != "Edit ") continue;
-    for (QAction* entry : a->menu()->actions()) {
-      for (const RosterOpener& o : kRosterOpeners) {
-        if (entry->text() != o.caption) continue;
-        entry->setObjectName(o.control);
-        if (!o.built) break;
-        editEntries_ << entry;
-        const char* control = o.control;
-        connect(entry, &QAction::triggered, this, [this, control] { RunOpener(control); });
-        break;
-      }
+    if (a->menu() == nullptr) entries << a;
+    else if (a->text() == "Edit ") entries << a->menu()->actions();
+  }
+  for (QAction* entry : entries) {
+    for (const RosterOpener& o : kRosterOpeners) {
+      if (entry->text() != o.caption) continue;
+      entry->setObjectName(o.control);
+      if (!o.built) break;
+      editEntries_ << entry;
+      const char* control = o.control;
+      connect(entry, &QAction::triggered, this, [this, control] { RunOpener(control); });
+      break;
     }
   }
 }
@@ -66,6 +71,12 @@ void RosterWindow::RunOpener(const char* control) {
     dialog.exec();
   } else if (window == "ZOREALTEAM") {
     ShowTeamStats(this, s_, desktop_);
+  } else if (window == "ZOEDITRATINGS") {
+    RatingsGridWindow dialog(s_, side, listed, this);
+    dialog.exec();
+  } else if (window == "ZOPHOTOS") {
+    PlayerPhotosWindow dialog(s_, desktop_, side, team, this);
+    dialog.exec();
   }
   // The roster keeps its block and team whatever the window did; it shows them afresh.
   if (o->redraws) Repaint(roster_->SelectTab(roster_->tab()));

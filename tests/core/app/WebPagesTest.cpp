@@ -25,6 +25,7 @@ TEST(WebPages, DefaultsAreWrittenOnceAndUserEditsAreRead) {
   EXPECT_TRUE(IsWebAddress(first.PortForwardingPage));
   EXPECT_TRUE(IsWebAddress(first.AddressLookupPage));
   EXPECT_TRUE(first.NewsletterPage.empty());
+  EXPECT_EQ(first.PhotoSearchHost, "https://www.bing.com");
 
   SaveWholeFile(WebPagesPath(), std::string_view("Newsletter = https://news.example.org/join\r\n"
                                                  "AddressLookup=file:///etc/passwd\r\n"
@@ -34,5 +35,8 @@ TEST(WebPages, DefaultsAreWrittenOnceAndUserEditsAreRead) {
   EXPECT_EQ(edited.NewsletterPage, "https://news.example.org/join");
   EXPECT_EQ(edited.AddressLookupPage, "");  // refused, never opened
   EXPECT_EQ(edited.PortForwardingPage, "");
+  EXPECT_EQ(edited.PhotoSearchHost, "https://www.bing.com");  // a file without the line keeps it
+  SaveWholeFile(WebPagesPath(), std::string_view("PhotoSearchHost=\n"));
+  EXPECT_EQ(LoadWebPages().PhotoSearchHost, "");  // emptied: the photo search is off
   std::filesystem::remove(WebPagesPath());
 }
