@@ -221,7 +221,7 @@ void GamePlanModel::DisplayGrid() {
     row.cells[6] = std::to_string(p.ThreeRating);
     for (int k = 0; k < 3; ++k) {
       const int v = *x.coverage[k];
-      row.cells[static_cast<std::size_t>(7 + k)] = v <= 6 ? kCoverageNames[v] : "";
+      row.cells[static_cast<std::size_t>(7 + k)] = v <= 6 ? kPlanCoverageNames[v] : "";
       row.cells[static_cast<std::size_t>(10 + k)] = *x.doubles[k] == 1 ? "Yes" : "";
     }
     if (*x.usage > 3) *x.usage = 0;

@@ -56,7 +56,7 @@ inline constexpr int kGamePlanMaxLevel = 4;
 inline constexpr const char* kOverallPaceNames[5] = {"Very Slow", "Slow", "Average", "Fast", "Very Fast"};
 inline constexpr const char* kCoverageUsageNames[4] = {"25%", "50%", "75%", "100%"};
 // The grid's coverage texts by code; Normal (3) shows blank.
-inline constexpr const char* kCoverageNames[7] = {"", "Off", "Loose", "", "Tight", "Deny", "Foul"};
+inline constexpr const char* kPlanCoverageNames[7] = {"", "Off", "Loose", "", "Tight", "Deny", "Foul"};
 inline constexpr int kGamePlanGridColumns = 14;
 inline constexpr const char* kGamePlanGridHeaders[kGamePlanGridColumns] = {
     "", "", "Offense", "Inside", "Outside", "Drive", "Three", "In", "Out", "Three", "Dbl In", "Dbl Out", "Dbl 3",
