@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -101,6 +102,7 @@ void GamePlanWindow::Build() {
     QGridLayout* grid = frames[static_cast<std::size_t>(sl.frame)];
     auto* label = new QLabel(sl.label, this);
     label->setObjectName(QString("SliderLabel%1").arg(sl.control));
+    label->setMinimumWidth(90);  // the three frames' sliders line up
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName(QString("OffScroll%1").arg(sl.control));
     slider->setRange(0, kGamePlanMaxLevel);
@@ -220,6 +222,7 @@ void GamePlanWindow::Build() {
   QStringList headers;
   for (const char* h : kGamePlanGridHeaders) headers << h;
   grid_->setHorizontalHeaderLabels(headers);
+  grid_->viewport()->installEventFilter(this);
   gf->addWidget(grid_);
   right->addWidget(gridFrame, 1);
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
@@ -285,14 +288,18 @@ void GamePlanWindow::PaintGrid() {
 }
 
 void GamePlanWindow::SizeColumns() {
-  const std::array<int, kGamePlanGridColumns> widths = GamePlanColumnWidths(grid_->viewport()->width() * kTwipsPerPixel);
+  // The widths add up to the grid's width and 100 twips more: measured inside the frame, the
+  // last column stays in view without a scroll bar.
+  const std::array<int, kGamePlanGridColumns> widths =
+      GamePlanColumnWidths(grid_->viewport()->width() * kTwipsPerPixel - 100);
   for (int c = 0; c < kGamePlanGridColumns; ++c)
     grid_->setColumnWidth(c, std::max(1, widths[static_cast<std::size_t>(c)] / kTwipsPerPixel));
 }
 
-void GamePlanWindow::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  SizeColumns();
+bool GamePlanWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The widths follow the grid's own width, known only once the window is laid out.
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) SizeColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void GamePlanWindow::PaintPictures() {

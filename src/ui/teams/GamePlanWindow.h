@@ -58,7 +58,7 @@ class GamePlanWindow : public QDialog {
   void reject() override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();

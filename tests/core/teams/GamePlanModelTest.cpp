@@ -16,6 +16,7 @@
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "support/ScriptedRandom.h"
+#include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "teams/GamePlanModel.h"
 
@@ -302,6 +303,29 @@ TEST_F(PlanFixture, InAGameSessionTheOpponentIsTheOtherSide) {
   EXPECT_FALSE(model->ClearEnabled());
   model->Open(team, 1);
   EXPECT_EQ(model->OpponentBlock(), 2);
+}
+
+TEST_F(PlanFixture, CoachPhotoAndLogoNeedAPictureNameOfSixCharactersAndTheFile) {
+  const fs::path photos = test::FreshFolder("photos"), logos = test::FreshFolder("logos");
+  s->settings.PhotoFolder = photos.string() + "/";
+  s->settings.TeamLogosFolder = logos.string() + "/";
+  for (const char* name : {"a.jpg", "coach.jpg", "coach.txt", "club.gif", "wmf1.wmf"}) {
+    std::ofstream(photos / name) << "x";
+    std::ofstream(logos / name) << "x";
+  }
+  struct Case {
+    const char* name;
+    bool shown;
+  };
+  for (const Case c : std::vector<Case>{{"coach.jpg", true}, {"  coach.jpg  ", true}, {"a.jpg", false},
+                                        {"coach.txt", false}, {"missing.jpg", false}, {"wmf1.wmf", false},
+                                        {"../photos/coach.jpg", true}}) {
+    Plan().CoachPhotoFile = c.name;
+    s->league.TeamTable[At(team)].LogoFile = c.name;
+    EXPECT_EQ(model->CoachPicture().shown, c.shown) << c.name;
+    EXPECT_EQ(model->LogoPicture().shown, c.shown) << c.name;
+    if (c.shown) EXPECT_EQ(fs::path(model->CoachPicture().file).parent_path(), photos) << "inside its folder";
+  }
 }
 
 // ---- the computer's plan ----

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -24,6 +27,7 @@
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/GamePlanTeamChooser.h"
@@ -166,6 +170,35 @@ TEST(GamePlanWindow, ShowsItsCaptionsTipsAndLists) {
   EXPECT_EQ(w.findChild<QAction*>("ImportGamePlanMenu")->text(), "Import Game Plan");
   EXPECT_FALSE(w.findChild<QAction*>("ImportGamePlanMenu")->isEnabled()) << "not built yet";
   EXPECT_EQ(w.TeamLabel()->text(), QString::fromStdString(Trim(f.s->league.TeamTable[At(f.team)].City)));
+}
+
+TEST(GamePlanWindow, ShowsTheCoachAndTheLogoWhenTheirFilesDecode) {
+  Fixture f;
+  const std::filesystem::path photos = test::FreshFolder("photos"), logos = test::FreshFolder("logos");
+  f.s->settings.PhotoFolder = photos.string() + "/";
+  f.s->settings.TeamLogosFolder = logos.string() + "/";
+  QImage picture(40, 60, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  ASSERT_TRUE(picture.save(QString::fromStdString((photos / "coach.bmp").string()), "BMP"));
+  ASSERT_TRUE(picture.save(QString::fromStdString((logos / "club.bmp").string()), "BMP"));
+  std::ofstream(logos / "broken.bmp") << "not a picture";
+  f.s->league.GamePlans[At(f.team)].CoachPhotoFile = "coach.bmp";
+  f.s->league.TeamTable[At(f.team)].LogoFile = "club.bmp";
+  ui::GamePlanWindow w(*f.s, f.desktop);
+  w.Open(f.team, 1);
+  auto* coach = w.findChild<QLabel*>("CoachImage");
+  auto* logo = w.findChild<QLabel*>("LogoImage");
+  EXPECT_FALSE(coach->isHidden());
+  EXPECT_FALSE(logo->isHidden());
+  EXPECT_EQ(coach->width(), static_cast<int>(coach->height() / f.s->league.PhotoAspectRatio));
+  if (const char* shot = std::getenv("ZO_GAMEPLAN_SHOT")) {
+    w.show();
+    w.grab().save(QString(shot) + "-general.png");
+  }
+  f.s->league.TeamTable[At(f.team)].LogoFile = "broken.bmp";  // an unreadable picture only hides it
+  w.Open(f.team, 1);
+  EXPECT_TRUE(logo->isHidden());
+  EXPECT_FALSE(coach->isHidden());
 }
 
 TEST(GamePlanWindow, FromTheRosterItsChangesReachTheGamePlanFile) {
