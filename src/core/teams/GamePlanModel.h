@@ -152,9 +152,8 @@ class GamePlanModel {
   const GamePlanGrid& Grid() const { return grid_; }
   // A click on data row `row` (1-based) at `column`; true when the grid was redrawn.
   bool ClickGrid(int row, int column);
+  // The default-usage list's entry: "100%" in a new window, which applies it to nobody.
   int DefaultUsage() const { return defaultUsage_; }
-  // The window's own first choice of the default-usage list: shown, applied to nothing.
-  void ResetDefaultUsage() { defaultUsage_ = 3; }
   // The user's choice of a default usage: all 30 slots of the shown plan.
   void ChooseDefaultUsage(int index);
   // "Clear Player Defense".
