@@ -35,7 +35,7 @@ inline constexpr RosterOpener kRosterOpeners[] = {
     {"EDITGENERAL", "General Player Information", "ZOEDITROSTER", OpenerNeed::ListedPlayers, false, false, true,
      false, true},
     {"EDITSTATS", "Player Statistics", "ZOEDITSTATS", OpenerNeed::ListedPlayers, false, false, true, false, true},
-    {"GamePlanMenu2", "Game Plan", "ZOGAMEPLAN", OpenerNeed::None, false, true, false, true, false},
+    {"GamePlanMenu2", "Game Plan", "ZOGAMEPLAN", OpenerNeed::None, false, true, false, true, true},
     {"ModifyPlayerMenu", "Modify Player", "ZoModifyPlayer", OpenerNeed::HighlightedPlayer, true, false, true, false,
      false},
     {"PLAYERPHOTOSMENU", "Player Photos", "ZOPHOTOS", OpenerNeed::None, false, false, true, false, true},

@@ -7,6 +7,7 @@
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DefaultRatingsDialog.h"
+#include "ui/teams/GamePlanWindow.h"
 #include "ui/teams/PlayerPhotosWindow.h"
 #include "ui/teams/RatingsGridWindow.h"
 #include "ui/teams/RosterEditDialogs.h"
@@ -33,6 +34,15 @@ void RosterWindow::WireEditors() {
       const char* control = o.control;
       connect(entry, &QAction::triggered, this, [this, control] { RunOpener(control); });
       break;
+    }
+  }
+  // The Coach menu's "Game Plan" (the button beside the rotation grid runs the same opener).
+  if (auto* coach = findChild<QMenu*>("CoachMenu")) {
+    for (QAction* entry : coach->actions()) {
+      if (entry->text() != "Game Plan") continue;
+      entry->setObjectName("GamePlanMenu2");
+      entry->setEnabled(true);
+      connect(entry, &QAction::triggered, this, [this] { RunOpener("GamePlanMenu2"); });
     }
   }
 }
@@ -77,6 +87,8 @@ void RosterWindow::RunOpener(const char* control) {
   } else if (window == "ZOPHOTOS") {
     PlayerPhotosWindow dialog(s_, desktop_, side, team, this);
     dialog.exec();
+  } else if (window == "ZOGAMEPLAN") {
+    ShowGamePlanWindow(this, s_, desktop_, team, side);  // writes the team's game plan after
   }
   // The roster keeps its block and team whatever the window did; it shows them afresh.
   if (o->redraws) Repaint(roster_->SelectTab(roster_->tab()));
