@@ -96,6 +96,50 @@ DatabaseTeamSet DatabaseTeamSelection(const League& league, const DatabaseTeamLi
 
 int RestoredDatabaseTeamChoice(int stored) { return stored >= 0 && stored <= 36 ? stored : 0; }
 
+DatabaseTeamSet ChooseDatabaseTeam(SettingsRecord& settings, const League& league, const DatabaseTeamList& list,
+                                   int position) {
+  settings.DatabaseTeamFilter = Saturate<std::int16_t>(position);
+  return DatabaseTeamSelection(league, list, position);
+}
+
+// ---- the other controls ----
+
+int DatabaseReportNumber(int stored) { return stored >= 1 && stored <= 100 ? stored : 1; }
+
+std::vector<std::string> DatabaseMinimumStatEntries(const RulesRecord& rules) {
+  return {"Season Total", "Per Game", "Per " + std::to_string(rules.MinutesPerPeriod * rules.PeriodsPerGame)};
+}
+
+bool StoreDatabaseMinimum(SettingsRecord& settings, DatabaseMinimumBox box, std::string& text) {
+  double v = Val(text);
+  const bool replaced = v < 0;
+  if (replaced) {
+    text = "0";
+    v = 0;
+  }
+  switch (box) {
+    case DatabaseMinimumBox::Games: settings.DatabaseMinimumGames = StoreRounded<std::uint8_t>(v); break;
+    case DatabaseMinimumBox::Minutes: settings.DatabaseMinimumMinutes = StoreRounded<std::int16_t>(v); break;
+    case DatabaseMinimumBox::MinutesPerGame: settings.DatabaseMinMinutesPerGame = v; break;
+    case DatabaseMinimumBox::Points: settings.DatabaseMinPointsPerGame = v; break;
+    case DatabaseMinimumBox::Rebounds: settings.DatabaseMinReboundsPerGame = v; break;
+    case DatabaseMinimumBox::Assists: settings.DatabaseMinAssistsPerGame = v; break;
+    case DatabaseMinimumBox::Steals: settings.DatabaseMinStealsPerGame = v; break;
+    case DatabaseMinimumBox::Blocks: settings.DatabaseMinBlocksPerGame = v; break;
+  }
+  return replaced;
+}
+
+int FindDatabasePlayer(const League& league, const std::string& name) {
+  const std::string wanted = Trim(name);
+  const int count = ListablePlayers(league);
+  for (int i = 1; i <= count; ++i) {
+    const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(i)];
+    if (Trim(p.LastName) + "," + Trim(p.FirstName) == wanted) return i;
+  }
+  return 0;
+}
+
 // ---- selection ----
 
 int DatabaseRowTeam(const PlayerRecord& p) { return p.TeamNumber > 999 || p.TeamNumber < 0 ? 0 : p.TeamNumber; }

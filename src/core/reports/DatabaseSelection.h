@@ -21,6 +21,7 @@ namespace zo {
 
 struct League;
 struct PlayerRecord;
+struct RulesRecord;
 struct Session;
 struct Settings;
 struct SettingsRecord;
@@ -44,6 +45,26 @@ DatabaseTeamSet DatabaseTeamSelection(const League& league, const DatabaseTeamLi
 
 // The team position the settings restore: 0 to 36, anything else "All Teams".
 int RestoredDatabaseTeamChoice(int stored);
+// A choice in the team list: its team set; the position goes into the settings (saved with
+// their next write).
+DatabaseTeamSet ChooseDatabaseTeam(SettingsRecord& settings, const League& league, const DatabaseTeamList& list,
+                                   int position);
+
+// ---- the other controls ----
+// The report the list shows for the stored report number: 0 or above 100 shows report 1.
+int DatabaseReportNumber(int stored);
+// "Season Total", "Per Game", "Per " and the game length in minutes ("Per 48").
+std::vector<std::string> DatabaseMinimumStatEntries(const RulesRecord& rules);
+
+// The eight minimum boxes the settings keep.
+enum class DatabaseMinimumBox { Games, Minutes, MinutesPerGame, Points, Rebounds, Assists, Steals, Blocks };
+// A minimum box changed: a number below 0 makes the box "0" (true when `text` was replaced);
+// the number is stored (games and minutes rounded, and held to their fields' ranges).
+bool StoreDatabaseMinimum(SettingsRecord& settings, DatabaseMinimumBox box, std::string& text);
+
+// The player a row's name ("Last,First") opens: the first in the player file whose trimmed
+// last name, ",", trimmed first name equals the trimmed name; 0 when none.
+int FindDatabasePlayer(const League& league, const std::string& name);
 
 // ---- selection ----
 // The filter controls as the build reads them; the number boxes are read as the number their

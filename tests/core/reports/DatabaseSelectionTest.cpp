@@ -4,6 +4,7 @@
 // through before committing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -282,6 +283,51 @@ TEST(DatabaseTeams, TheListAndTheTeamSets) {
   for (const auto& [stored, restored] : restores) EXPECT_EQ(RestoredDatabaseTeamChoice(stored), restored) << stored;
 }
 
+TEST(DatabaseControls, ReportNumberMinimumBoxesAndTheCardsPlayer) {
+  for (const auto& [stored, shown] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {100, 100}, {101, 1}, {255, 1}})
+    EXPECT_EQ(DatabaseReportNumber(stored), shown) << stored;
+
+  ListFixture x;
+  EXPECT_EQ(DatabaseMinimumStatEntries(x.league.RulesRecord), (std::vector<std::string>{"Season Total", "Per Game", "Per 48"}));
+  x.league.RulesRecord.MinutesPerPeriod = 20;
+  x.league.RulesRecord.PeriodsPerGame = 2;
+  EXPECT_EQ(DatabaseMinimumStatEntries(x.league.RulesRecord)[2], "Per 40");
+
+  SettingsRecord& r = x.s.settings.SettingsRecord;
+  const struct {
+    DatabaseMinimumBox box;
+    const char* typed;
+    const char* shown;
+    std::function<double()> stored;
+    double value;
+  } cases[] = {{DatabaseMinimumBox::Games, "12.5", "12.5", [&] { return r.DatabaseMinimumGames; }, 12},
+               {DatabaseMinimumBox::Games, "-3", "0", [&] { return r.DatabaseMinimumGames; }, 0},
+               {DatabaseMinimumBox::Games, "900", "900", [&] { return r.DatabaseMinimumGames; }, 255},
+               {DatabaseMinimumBox::Minutes, "1500 min", "1500 min", [&] { return r.DatabaseMinimumMinutes; }, 1500},
+               {DatabaseMinimumBox::Points, "22.4", "22.4", [&] { return r.DatabaseMinPointsPerGame; }, 22.4},
+               {DatabaseMinimumBox::Blocks, "-1.5", "0", [&] { return r.DatabaseMinBlocksPerGame; }, 0},
+               {DatabaseMinimumBox::Steals, "x", "x", [&] { return r.DatabaseMinStealsPerGame; }, 0}};
+  for (const auto& c : cases) {
+    std::string text = c.typed;
+    EXPECT_EQ(StoreDatabaseMinimum(r, c.box, text), std::string(c.typed) != c.shown) << c.typed;
+    EXPECT_EQ(text, c.shown);
+    EXPECT_DOUBLE_EQ(c.stored(), c.value) << c.typed;
+  }
+
+  x.Add("Twin", "Al");
+  x.Add("Other", "Al");
+  x.Add(" Twin ", " Al");
+  EXPECT_EQ(FindDatabasePlayer(x.league, "Twin,Al"), 1);
+  EXPECT_EQ(FindDatabasePlayer(x.league, " Other,Al "), 2);
+  EXPECT_EQ(FindDatabasePlayer(x.league, "Twin, Al"), 0);
+
+  const DatabaseTeamList list = BuildDatabaseTeamList(x.league);
+  const DatabaseTeamSet set = ChooseDatabaseTeam(r, x.league, list, 38);
+  EXPECT_EQ(r.DatabaseTeamFilter, 38);
+  EXPECT_EQ(set[1], 1);
+  EXPECT_EQ(std::count(set.begin(), set.end(), 1), 1);
+}
+
 TEST(DatabaseTable, FixedCellsOfARow) {
   ListFixture x;
   PlayerRecord& a = x.Add("  Long  ", " Ann ", 999);
@@ -337,11 +383,16 @@ TEST(DatabaseTable, RowsDeriveTheirDefenseWithoutChangingTheRecord) {
   PlayerRecord& r = x.Add("Kept");
   r.DefenseOutsideRating = 6;
   r.OutsideDefenseBase = 2;
+  PlayerRecord& o = x.Add("InsideOnly");  // one rating set: kept
+  o.DefenseInsideRating = 5;
+  o.OutsideDefenseBase = 2;
   SettingsRecord& set = x.s.settings.SettingsRecord;
   set.PlayerReportColumn(12, 1) = 210;
   set.PlayerReportColumn(12, 2) = 211;
   DatabaseTable table;
-  table.Build(x.league, set, 12, {}, 1, {1, 2, 3});
+  table.Build(x.league, set, 12, {}, 1, {1, 2, 3, 4});
+  EXPECT_EQ(table.Cell(4, 3), "0");
+  EXPECT_EQ(table.Cell(4, 4), "5");
   EXPECT_EQ(table.Cell(1, 3), "7");
   EXPECT_EQ(table.Cell(1, 4), "3");
   EXPECT_EQ(table.Cell(2, 4), "4");
