@@ -1,7 +1,7 @@
 // The player database list over a file of 50,000 players: report 1 ("Expanded") for
 // "All Teams", selected and every row filled, then sorted by "Pts". Goals: the selection and
 // fill under 300 ms, the sort under 100 ms. Also shown: the list as a window first shows it
-// (selected, and the first screen of rows filled).
+// (selected, sorted by the remembered column, the first screen of rows filled).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -74,6 +74,8 @@ void MakeLeague(zo::Session& s) {
 
   zo::SettingsRecord& r = s.settings.SettingsRecord;
   r.PlayerReportNames[1] = "Expanded";
+  r.DatabaseSortColumn[0] = 1;  // the settings' default: the name column, descending
+  r.DatabaseSortOrder[0] = 2;
   const int expanded[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 13, 16, 17, 18, 19, 20, 21, 22, 45};
   int c = 1;
   for (int code : expanded) r.PlayerReportColumn(1, c++) = static_cast<std::int16_t>(code);
@@ -89,6 +91,7 @@ int main() {
   zo::DatabaseFilters filters;
   filters.teams = zo::DatabaseTeamSelection(s.league, teams, 0);  // "All Teams"
   filters.freeAgents = true;
+  zo::DatabaseListState state;
 
   double bestShown = 1e9, bestFill = 1e9, bestSort = 1e9;
   int rows = 0, ptsColumn = -1;
@@ -96,7 +99,8 @@ int main() {
   for (int run = 0; run < 5; ++run) {
     zo::DatabaseTable shown;
     const auto a = Clock::now();
-    zo::DisplayDatabaseData(s, filters, 1, {}, 1, true, shown);
+    zo::DisplayDatabaseData(s, state, filters, 1, {}, 1, true, shown);
+    zo::ApplyRememberedDatabaseSort(s.settings.SettingsRecord, shown, 0);  // by name, descending
     for (int r = 1; r <= 40 && r <= shown.RowCount(); ++r)
       for (int c = 0; c < shown.ColumnCount(); ++c) (void)shown.Cell(r, c);
     const auto b = Clock::now();
@@ -104,7 +108,7 @@ int main() {
 
     zo::DatabaseTable table;
     const auto c0 = Clock::now();
-    zo::DisplayDatabaseData(s, filters, 1, {}, 1, true, table);
+    zo::DisplayDatabaseData(s, state, filters, 1, {}, 1, true, table);
     for (int r = 1; r <= table.RowCount(); ++r) (void)table.RowFilled(r), (void)table.Cell(r, 3);
     const auto c1 = Clock::now();
     for (int c = 0; c < table.ColumnCount(); ++c)
@@ -120,6 +124,6 @@ int main() {
               rows, 3 + 21, ptsColumn);
   std::printf("  selected and every row filled: %.1f ms (goal < 300 ms)\n", bestFill);
   std::printf("  sorted by Pts:                 %.1f ms (goal < 100 ms); first row %s\n", bestSort, top.c_str());
-  std::printf("  selected, first 40 rows shown: %.1f ms\n", bestShown);
+  std::printf("  as a refresh shows it (selected, sorted by name, first 40 rows filled): %.1f ms\n", bestShown);
   return bestFill < 300 && bestSort < 100 ? 0 : 1;
 }

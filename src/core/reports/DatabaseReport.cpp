@@ -321,7 +321,6 @@ void DatabaseCategoryCells(const PlayerRecord& p, const std::vector<DatabaseColu
     if (columns[k].kind != DatabaseColumnKind::Category) continue;
     DatabaseCellText t = DatabaseCell(p, columns[k].category, c);
     if (t.own) cells[k] = std::move(*t.own);
-    // The salary cells are written after the categories, over anything a rule put there.
     if (t.next && k + 1 < n && columns[k + 1].kind == DatabaseColumnKind::Category) cells[k + 1] = std::move(*t.next);
   }
 }

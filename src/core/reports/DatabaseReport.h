@@ -64,7 +64,8 @@ DatabaseCellText DatabaseCell(const PlayerRecord& p, int category, const Databas
 long long DatabaseSalary(const PlayerRecord& p, int salaryDisplay);
 
 // `DisplayPlayer`: writes the category cells of one row (`cells` has one entry per column),
-// in layout order, each rule's next cell only where it exists. With real statistics hidden,
+// in layout order, each rule's next cell only where that is a category column too (the salary
+// cells are written after the categories, over anything there). With real statistics hidden,
 // reports 10 and 11 get no values. The player must carry the row's derived values (see
 // `DatabaseRowPlayer` in DatabaseSelection.h).
 void DatabaseCategoryCells(const PlayerRecord& p, const std::vector<DatabaseColumn>& columns, int report,

@@ -55,9 +55,9 @@ std::string TeamText(const League& league, const PlayerRecord& p) {
     const std::string original = Trim(p.OriginalTeam);
     return Len(original) >= 2 ? original : "FA";
   }
-  const int slot = team > 1000 ? team - 1000 : team;
-  if (slot < 0 || slot >= static_cast<int>(league.TeamTable.size())) return "";
-  return FixedText(league.TeamTable[static_cast<std::size_t>(slot)].Abbreviation, 3);
+  // A released player (team + 1000) counts as team 0 here, like any number out of range.
+  if (team >= static_cast<int>(league.TeamTable.size())) return "";
+  return FixedText(league.TeamTable[static_cast<std::size_t>(team)].Abbreviation, 3);
 }
 
 }  // namespace
@@ -227,40 +227,42 @@ void DatabaseTable::Build(const League& league, const SettingsRecord& settings, 
   }
   rows_.clear();
   rows_.reserve(players.size());
-  for (int p : players) rows_.push_back(Row{p, {}});
+  for (int p : players) rows_.push_back(Row{p, {}, false});
 }
 
-void DatabaseTable::Fill(std::size_t r) {
+void DatabaseTable::Fill(std::size_t r, bool categories) {
   Row& row = rows_[r];
-  if (!row.cells.empty()) return;
-  row.cells.assign(columns_.size(), std::string());
   const PlayerRecord& p = league_->PlayerDatabase[static_cast<std::size_t>(row.player)];
-  const PlayerRecord* shown = &p;
-  PlayerRecord derived;
-  if (DatabaseRowDerivesDefense(p)) {
-    // The row shows the bases as the ratings; the record itself is left as it is.
-    derived = p;
-    derived.DefenseOutsideRating = p.OutsideDefenseBase;
-    derived.DefenseInsideRating = p.InsideDefenseBase;
-    shown = &derived;
-  }
-  for (std::size_t c = 0; c < columns_.size(); ++c) {
-    std::string& cell = row.cells[c];
-    switch (columns_[c].kind) {
-      case DatabaseColumnKind::Name: cell = Trim(p.LastName) + "," + Trim(p.FirstName); break;
-      case DatabaseColumnKind::Team: cell = TeamText(*league_, p); break;
-      case DatabaseColumnKind::Year: cell = std::to_string(p.SeasonYear); break;
-      case DatabaseColumnKind::Positions: cell = PositionsText(p, league_->PositionAbbreviations); break;
-      case DatabaseColumnKind::College: cell = FixedText(p.School, 25); break;
-      case DatabaseColumnKind::Age: cell = std::to_string(p.Age); break;
-      default: break;
+  if (row.cells.empty()) {
+    // The cells every row has without its report's rules: name, team, the optional columns
+    // and the salaries (a category never writes into a salary column).
+    row.cells.assign(columns_.size(), std::string());
+    const long long salary = DatabaseSalary(p, context_.salaryDisplay);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      std::string& cell = row.cells[c];
+      switch (columns_[c].kind) {
+        case DatabaseColumnKind::Name: cell = Trim(p.LastName) + "," + Trim(p.FirstName); break;
+        case DatabaseColumnKind::Team: cell = TeamText(*league_, p); break;
+        case DatabaseColumnKind::Year: cell = std::to_string(p.SeasonYear); break;
+        case DatabaseColumnKind::Positions: cell = PositionsText(p, league_->PositionAbbreviations); break;
+        case DatabaseColumnKind::College: cell = FixedText(p.School, 25); break;
+        case DatabaseColumnKind::Age: cell = std::to_string(p.Age); break;
+        case DatabaseColumnKind::Salary: cell = Format(static_cast<double>(salary) * 1000, "##,###,###"); break;
+        case DatabaseColumnKind::HiddenSalary: cell = std::to_string(salary); break;
+        default: break;
+      }
     }
   }
-  DatabaseCategoryCells(*shown, columns_, report_, hideRealStats_, context_, row.cells);
-  for (std::size_t c = 0; c < columns_.size(); ++c) {
-    const long long salary = DatabaseSalary(p, context_.salaryDisplay);
-    if (columns_[c].kind == DatabaseColumnKind::Salary) row.cells[c] = Format(static_cast<double>(salary) * 1000, "##,###,###");
-    if (columns_[c].kind == DatabaseColumnKind::HiddenSalary) row.cells[c] = std::to_string(salary);
+  if (!categories || row.full) return;
+  row.full = true;
+  if (DatabaseRowDerivesDefense(p)) {
+    // The row shows the bases as the ratings; the record itself is left as it is.
+    PlayerRecord derived = p;
+    derived.DefenseOutsideRating = p.OutsideDefenseBase;
+    derived.DefenseInsideRating = p.InsideDefenseBase;
+    DatabaseCategoryCells(derived, columns_, report_, hideRealStats_, context_, row.cells);
+  } else {
+    DatabaseCategoryCells(p, columns_, report_, hideRealStats_, context_, row.cells);
   }
 }
 
@@ -268,12 +270,12 @@ std::string DatabaseTable::Cell(int row, int col) {
   if (col < 0 || col >= ColumnCount() || row < 0 || row > RowCount()) return {};
   if (row == 0) return columns_[static_cast<std::size_t>(col)].heading;
   if (col == 0) return std::to_string(row);
-  Fill(static_cast<std::size_t>(row - 1));
+  Fill(static_cast<std::size_t>(row - 1), true);
   return rows_[static_cast<std::size_t>(row - 1)].cells[static_cast<std::size_t>(col)];
 }
 
 bool DatabaseTable::RowFilled(int row) const {
-  return row >= 1 && row <= RowCount() && !rows_[static_cast<std::size_t>(row - 1)].cells.empty();
+  return row >= 1 && row <= RowCount() && rows_[static_cast<std::size_t>(row - 1)].full;
 }
 
 int DatabaseTable::PlayerOfRow(int row) const {
@@ -294,9 +296,11 @@ void DatabaseTable::Sort(int col, bool descending) {
     numbers.resize(n);
     for (std::size_t r = 0; r < n; ++r) numbers[r] = std::to_string(r + 1);
   }
+  // A category column needs every row's report cells; the other columns only their own.
+  const bool byCategory = columns_[static_cast<std::size_t>(col)].kind == DatabaseColumnKind::Category;
   std::vector<Key> keys(n);
   for (std::size_t r = 0; r < n; ++r) {
-    if (col != 0) Fill(r);
+    if (col != 0) Fill(r, byCategory);
     keys[r].text = col == 0 ? std::string_view(numbers[r]) : std::string_view(rows_[r].cells[static_cast<std::size_t>(col)]);
     keys[r].number = CellNumber(keys[r].text, keys[r].value);
   }
@@ -324,19 +328,18 @@ int DatabaseSortColumn(const DatabaseTable& table, int pressed, int currentRow) 
   return pressed;
 }
 
-bool DisplayDatabaseData(Session& session, const DatabaseFilters& f, int report, const DatabaseChecks& checks, int line,
-                         bool refreshPressed, DatabaseTable& table) {
+bool DisplayDatabaseData(Session& session, DatabaseListState& state, const DatabaseFilters& f, int report,
+                         const DatabaseChecks& checks, int line, bool refreshPressed, DatabaseTable& table) {
   if (f.combo && !refreshPressed) return false;
-  static const std::vector<int> kNone;
-  std::vector<int> listed = SelectPlayers(session.league, f, line, f.combo ? session.app.DatabaseResult : kNone);
-  session.app.DatabaseResult = listed;
+  std::vector<int> listed = SelectPlayers(session.league, f, line, f.combo ? state.result : std::vector<int>{});
+  state.result = listed;
   table.Build(session.league, session.settings.SettingsRecord, report, checks, line, std::move(listed));
   return true;
 }
 
-void PressDatabaseHeading(Session& session, DatabaseTable& table, int pressed, int currentRow) {
+void PressDatabaseHeading(Session& session, DatabaseListState& state, DatabaseTable& table, int pressed, int currentRow) {
   if (pressed < 0 || pressed >= table.ColumnCount()) return;
-  int& sortDirection = session.app.DatabaseSortDirection;
+  int& sortDirection = state.sortDirection;
   const int sortColumn = DatabaseSortColumn(table, pressed, currentRow);
   sortDirection = sortDirection == 2 ? 1 : 2;
   table.Sort(sortColumn, sortDirection == 2);
@@ -402,6 +405,22 @@ std::vector<std::string> DatabasePrintLines(DatabaseTable& table, int printMax) 
     out.EndLine();
   }
   return SplitReportText(out.Take());
+}
+
+int PrintMaxRows(const std::string& entry) { return static_cast<int>(Val(entry)); }
+
+void WriteDatabaseReport(Session& session, DatabaseTable& table, int printMax) {
+  SaveSetup(session.settings, session.league);
+  WriteReportFile(session.league, DatabasePrintLines(table, printMax));
+}
+
+CsvGrid DatabaseCsvGrid(DatabaseTable& table) {
+  CsvGrid grid;
+  grid.Resize(table.RowCount() + 1, table.ColumnCount());
+  for (int c = 0; c < table.ColumnCount(); ++c) grid.ColWidths[static_cast<std::size_t>(c)] = table.columns()[static_cast<std::size_t>(c)].width;
+  for (int r = 0; r <= table.RowCount(); ++r)
+    for (int c = 0; c < table.ColumnCount(); ++c) grid.Cell(r, c) = table.Cell(r, c);
+  return grid;
 }
 
 }  // namespace zo

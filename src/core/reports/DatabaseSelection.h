@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CsvExport.h"
 #include "reports/DatabaseReport.h"
 #include "teams/PlayerEfficiency.h"
 
@@ -106,18 +107,22 @@ class DatabaseTable {
   // Row 0 the headings, rows 1.. the players; column 0 the row number. Works out the row's
   // cells on first use and keeps them. Outside the table: empty.
   std::string Cell(int row, int col);
+  // Whether the row's report cells have been worked out.
   bool RowFilled(int row) const;
   int PlayerOfRow(int row) const;  // the player index, 0 outside
 
   // Sorts rows 1.. on column `col` (cells that read as numbers by value, other cells as text),
-  // working out every row first. Equal cells keep their order. A column outside does nothing.
+  // working out that column of every row first (for a category column, every row's report
+  // cells). Equal cells keep their order. A column outside does nothing.
   void Sort(int col, bool descending);
 
  private:
-  void Fill(std::size_t row);
+  // Works out a row's fixed cells, and with `categories` its report's cells as well.
+  void Fill(std::size_t row, bool categories);
   struct Row {
     int player = 0;
-    std::vector<std::string> cells;  // empty until filled
+    std::vector<std::string> cells;  // empty until first needed
+    bool full = false;               // the report's cells are worked out too
   };
   const League* league_ = nullptr;
   std::vector<DatabaseColumn> columns_;
@@ -132,17 +137,24 @@ class DatabaseTable {
 // with the current row 0 or 1, the hidden salary column beside it.
 int DatabaseSortColumn(const DatabaseTable& table, int pressed, int currentRow);
 
+// What the list keeps for the program run (whoever owns the window holds it, also while the
+// window is closed): the players of the last build, which Combo Search keeps, and the direction
+// of the last heading sort.
+struct DatabaseListState {
+  std::vector<int> result;
+  int sortDirection = 0;  // 0 none yet, 1 ascending, 2 descending
+};
+
 // `DisplayData`: lists the players that pass the filters (with Combo Search ticked, and only
 // when Refresh is pressed, together with the last list) for `report` on stat line `line`, and
-// keeps the list in `AppState::DatabaseResult`. False when Combo Search waits for Refresh and
-// nothing changed.
-bool DisplayDatabaseData(Session& session, const DatabaseFilters& f, int report, const DatabaseChecks& checks, int line,
-                         bool refreshPressed, DatabaseTable& table);
+// keeps the list in `state`. False when Combo Search waits for Refresh and nothing changed.
+bool DisplayDatabaseData(Session& session, DatabaseListState& state, const DatabaseFilters& f, int report,
+                         const DatabaseChecks& checks, int line, bool refreshPressed, DatabaseTable& table);
 
 // A heading press: the first press of a program run sorts descending and every further press
-// alternates (`AppState::DatabaseSortDirection`). The report's list position (`report` - 1)
-// remembers the pressed column and the direction in the settings, which are saved.
-void PressDatabaseHeading(Session& session, DatabaseTable& table, int pressed, int currentRow);
+// alternates (`state.sortDirection`). The report's list position (`report` - 1) remembers the
+// pressed column and the direction in the settings, which are saved.
+void PressDatabaseHeading(Session& session, DatabaseListState& state, DatabaseTable& table, int pressed, int currentRow);
 
 // The refresh's sort: the report's remembered column and direction, when the column exists.
 void ApplyRememberedDatabaseSort(const SettingsRecord& settings, DatabaseTable& table, int currentRow);
@@ -157,5 +169,14 @@ inline constexpr const char* kPrintMaxEntries[] = {"All", "10", "20", "30", "40"
 // The report lines of the list: the heading line, then at most `printMax` rows (0 or more than
 // listed: every row).
 std::vector<std::string> DatabasePrintLines(DatabaseTable& table, int printMax);
+// The rows a "Print Max" entry asks for: "All" (0) or the number.
+int PrintMaxRows(const std::string& entry);
+// "View/Print": saves the settings, then writes the lines into the league folder's report file,
+// to be shown as a report of kind `kDatabaseReportKind`. Throws FileError.
+inline constexpr const char* kDatabaseReportKind = "DATABASE";
+void WriteDatabaseReport(Session& session, DatabaseTable& table, int printMax);
+
+// "CSV": the whole list as the export's grid (widths and texts, heading row first).
+CsvGrid DatabaseCsvGrid(DatabaseTable& table);
 
 }  // namespace zo

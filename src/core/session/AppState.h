@@ -35,10 +35,6 @@ struct AppState {
   int EditStatLine = 0;
   // The totals the team statistics dialog shows: "O" the teams' own, "D" their opponents'.
   std::string TeamStatType = "O";
-  // The player database list for the program run: the players of its last build (Combo Search
-  // keeps them) and the direction of the last heading sort (0 none yet, 1 up, 2 down).
-  std::vector<int> DatabaseResult;
-  int DatabaseSortDirection = 0;
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CsvExport.h"
 #include "data/League.h"
 #include "data/Paths.h"
 #include "data/ReportFile.h"
@@ -19,6 +20,7 @@
 #include "data/TeamIdentity.h"
 #include "reports/DatabaseSelection.h"
 #include "session/Session.h"
+#include "support/TestEnv.h"
 
 namespace zo {
 namespace {
@@ -27,6 +29,7 @@ struct ListFixture {
   std::unique_ptr<Session> session = std::make_unique<Session>();
   Session& s = *session;
   League& league = s.league;
+  DatabaseListState state;
 
   ListFixture() {
     league.PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
@@ -209,25 +212,25 @@ TEST(DatabaseSelection, ComboSearchKeepsTheEarlierRowsUntilRefresh) {
   DatabaseTable table;
   DatabaseFilters f = x.AllTeams();
   f.lastName = "a";
-  ASSERT_TRUE(DisplayDatabaseData(x.s, f, 2, {}, 1, false, table));
-  EXPECT_EQ(x.s.app.DatabaseResult, (std::vector<int>{1, 3}));
+  ASSERT_TRUE(DisplayDatabaseData(x.s, x.state, f, 2, {}, 1, false, table));
+  EXPECT_EQ(x.state.result, (std::vector<int>{1, 3}));
 
   f.combo = true;
   f.lastName = "ba";
-  EXPECT_FALSE(DisplayDatabaseData(x.s, f, 2, {}, 1, false, table));  // waits for Refresh
+  EXPECT_FALSE(DisplayDatabaseData(x.s, x.state, f, 2, {}, 1, false, table));  // waits for Refresh
   EXPECT_EQ(table.RowCount(), 2);
-  ASSERT_TRUE(DisplayDatabaseData(x.s, f, 2, {}, 1, true, table));
-  EXPECT_EQ(x.s.app.DatabaseResult, (std::vector<int>{1, 2, 3}));
+  ASSERT_TRUE(DisplayDatabaseData(x.s, x.state, f, 2, {}, 1, true, table));
+  EXPECT_EQ(x.state.result, (std::vector<int>{1, 2, 3}));
   // Kept even when they fail every filter now.
   f.lastName = "br";
   f.minimumGames = "50";
-  ASSERT_TRUE(DisplayDatabaseData(x.s, f, 2, {}, 1, true, table));
-  EXPECT_EQ(x.s.app.DatabaseResult, (std::vector<int>{1, 2, 3}));
+  ASSERT_TRUE(DisplayDatabaseData(x.s, x.state, f, 2, {}, 1, true, table));
+  EXPECT_EQ(x.state.result, (std::vector<int>{1, 2, 3}));
   // Unticked: an ordinary build again.
   f.combo = false;
   f.minimumGames.clear();
-  ASSERT_TRUE(DisplayDatabaseData(x.s, f, 2, {}, 1, false, table));
-  EXPECT_EQ(x.s.app.DatabaseResult, (std::vector<int>{4}));
+  ASSERT_TRUE(DisplayDatabaseData(x.s, x.state, f, 2, {}, 1, false, table));
+  EXPECT_EQ(x.state.result, (std::vector<int>{4}));
   EXPECT_EQ(table.Cell(1, 1), "Brown,Jo");
 }
 
@@ -369,6 +372,15 @@ TEST(DatabaseTable, RowsAreWorkedOutWhenShownAndKept) {
   EXPECT_EQ(table.Cell(5, 0), "5");
   EXPECT_EQ(table.Cell(0, 3), "    G");
   EXPECT_EQ(table.Cell(6, 3), "");
+
+  // A sort by a column of its own (the name) leaves the report's cells for later.
+  DatabaseTable byName;
+  byName.Build(x.league, x.s.settings.SettingsRecord, 2, {}, 1, {1, 2, 3, 4, 5});
+  byName.Sort(1, true);
+  for (int r = 1; r <= 5; ++r) EXPECT_FALSE(byName.RowFilled(r));
+  EXPECT_EQ(byName.Cell(1, 1), "P4,Jo");
+  EXPECT_EQ(byName.Cell(3, 1), "P2,Jo");
+  EXPECT_EQ(byName.Cell(3, 3), "77");  // worked out now: the record as it stands
 }
 
 TEST(DatabaseTable, RowsDeriveTheirDefenseWithoutChangingTheRecord) {
@@ -422,12 +434,12 @@ struct SortFixture : ListFixture {
 TEST(DatabaseSort, FirstPressDescendingThenAlternatingAndRemembered) {
   SortFixture x;
   ASSERT_EQ(x.table.ColumnCount(), 3 + 13 + 2);
-  PressDatabaseHeading(x.s, x.table, 3, 0);  // "G"
+  PressDatabaseHeading(x.s, x.state, x.table, 3, 0);  // "G"
   EXPECT_EQ(x.Names(), "CBA");
-  EXPECT_EQ(x.s.app.DatabaseSortDirection, 2);
+  EXPECT_EQ(x.state.sortDirection, 2);
   EXPECT_EQ(x.s.settings.SettingsRecord.DatabaseSortColumn[1], 3);
   EXPECT_EQ(x.s.settings.SettingsRecord.DatabaseSortOrder[1], 2);
-  PressDatabaseHeading(x.s, x.table, 1, 0);  // another heading: ascending
+  PressDatabaseHeading(x.s, x.state, x.table, 1, 0);  // another heading: ascending
   EXPECT_EQ(x.Names(), "ABC");
   EXPECT_EQ(x.s.settings.SettingsRecord.DatabaseSortColumn[1], 1);
   EXPECT_EQ(x.s.settings.SettingsRecord.DatabaseSortOrder[1], 1);
@@ -445,7 +457,7 @@ TEST(DatabaseSort, SalaryHeadingSortsTheHiddenValuesFromTheFirstRow) {
   for (const auto& c : cases) {
     SortFixture x;
     EXPECT_EQ(DatabaseSortColumn(x.table, 16, c.currentRow), c.currentRow <= 1 ? 17 : 16);
-    PressDatabaseHeading(x.s, x.table, 16, c.currentRow);
+    PressDatabaseHeading(x.s, x.state, x.table, 16, c.currentRow);
     EXPECT_EQ(x.Names(), c.descending) << c.currentRow;
     EXPECT_EQ(x.s.settings.SettingsRecord.DatabaseSortColumn[1], 16);  // the pressed column
   }
@@ -462,7 +474,7 @@ TEST(DatabaseSort, TheRefreshSortsByTheRememberedColumnWhenItExists) {
     x.s.settings.SettingsRecord.DatabaseSortOrder[1] = static_cast<std::uint8_t>(c.direction);
     ApplyRememberedDatabaseSort(x.s.settings.SettingsRecord, x.table, 0);
     EXPECT_EQ(x.Names(), c.names) << c.column;
-    EXPECT_EQ(x.s.app.DatabaseSortDirection, 0);  // a refresh leaves the run's direction alone
+    EXPECT_EQ(x.state.sortDirection, 0);  // a refresh leaves the run's direction alone
   }
 }
 
@@ -531,6 +543,28 @@ TEST(DatabasePrint, BasicReportWithSalaryMatchesItsGolden) {
   EXPECT_TRUE(lines[1].ends_with("3,500,000"));
   EXPECT_EQ(DatabasePrintLines(x.table, 2).size(), 3u);
   EXPECT_EQ(DatabasePrintLines(x.table, 0).size(), 5u);
+}
+
+TEST(DatabasePrint, ViewPrintWritesTheReportFileAndCsvTakesTheWholeList) {
+  PrintFixture x;
+  x.league.LeagueFolder = test::FreshFolder("dbprint").string() + "/";
+  x.table.Build(x.league, x.s.settings.SettingsRecord, 2, {.salary = true}, 1, {1, 2, 3, 4});
+  EXPECT_EQ(PrintMaxRows("All"), 0);
+  EXPECT_EQ(PrintMaxRows("30"), 30);
+  WriteDatabaseReport(x.s, x.table, PrintMaxRows("All"));
+  const std::vector<std::string> lines = ReadReportLines(ReportFilePath(x.league));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_TRUE(lines[2].starts_with("   2 Bird,Larry"));
+  EXPECT_TRUE(std::filesystem::exists(SettingsFilePath(x.s.settings)));
+
+  CsvGrid grid = DatabaseCsvGrid(x.table);
+  ASSERT_EQ(grid.Rows, 5);
+  ASSERT_EQ(grid.Cols, 3 + 13 + 2);
+  EXPECT_EQ(grid.ColWidths[17], 0);
+  const std::vector<std::string> csv = CsvLines(grid);
+  EXPECT_EQ(csv[0].substr(0, 12), ",Basic,Team,");
+  EXPECT_TRUE(csv[1].ends_with(",3500000,")) << csv[1];  // the hidden column left out
+  EXPECT_NE(csv[1].find("Abdul-Rahmanson"), std::string::npos);  // the name is not cut
 }
 
 TEST(DatabasePrint, ALongReportNameMovesTheHeadingsToANewLine) {
