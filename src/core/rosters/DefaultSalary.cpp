@@ -168,6 +168,10 @@ double OverallRatingOnly(const League& league, const PlayerRecord& player) {
   return ValuePlayer(league, player, false).OverallRating;
 }
 
+double DatabaseOverallRating(const League& league, const PlayerRecord& player) {
+  return ValuePlayer(league, player, true).OverallRating;
+}
+
 double OverallRatingOnly(Session& session, std::string_view mode, int side, int slot) {
   const bool database = mode == kDatabasePlayerMode;
   const PlayerRecord* found = SourcePlayer(session, database ? kDatabasePlayerMode : kRosterPlayerMode, side, slot);

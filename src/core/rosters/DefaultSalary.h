@@ -37,5 +37,8 @@ double YouthFactor(int age, int seasonYear, bool database);
 // roster player; the second the player a mode names, as above (0 outside the tables).
 double OverallRatingOnly(const League& league, const PlayerRecord& player);
 double OverallRatingOnly(Session& session, std::string_view mode, int side, int slot);
+// The same for a database player given as a record (a list's row may show a player with values
+// it derives for the row only).
+double DatabaseOverallRating(const League& league, const PlayerRecord& player);
 
 }  // namespace zo
