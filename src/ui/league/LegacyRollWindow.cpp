@@ -1,3 +1,4 @@
+#include "ui/app/StepProgress.h"
 #include "ui/league/LegacyRollWindow.h"
 
 #include <QApplication>
@@ -6,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -136,26 +136,13 @@ void LegacyRollWindow::RollClick() {
                     Desktop::Icon::Critical))
     return;
 
-  QProgressDialog progress(QStringLiteral("Rolling the league to the new season..."), QStringLiteral("Cancel"), 0, 1,
-                           this);
-  progress.setObjectName("LegacyRollProgress");
-  progress.setMinimumWidth(360);
-  progress.setWindowTitle(QString::fromLatin1(kLegacyRollTitle));
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoReset(false);
-  progress.setAutoClose(false);
-  progress.setValue(0);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  last_ = RollLeague(s_, options, [&](int step, int steps, const std::string& caption) {
-    progress.setMaximum(steps);
-    progress.setLabelText(Q(caption));
-    progress.setValue(step - 1);
-    QCoreApplication::processEvents();  // the step is shown and Cancel is seen
-    return !progress.wasCanceled();
-  });
-  QApplication::restoreOverrideCursor();
-  progress.reset();
+  RunWithStepProgress(this,
+                      {.objectName = "LegacyRollProgress",
+                       .label = QStringLiteral("Rolling the league to the new season..."),
+                       .cancel = QStringLiteral("Cancel"),
+                       .title = QString::fromLatin1(kLegacyRollTitle),
+                       .minimumWidth = 360},
+                      [&](const StepCallback& step) { last_ = RollLeague(s_, options, step); });
 
   for (const auto& note : last_.Notes) desktop_.Tell(this, Lines(note), Lines(note), Desktop::Icon::Warning);
   switch (last_.Outcome) {

@@ -1,3 +1,4 @@
+#include "ui/app/StepProgress.h"
 #include "ui/league/ModelLeagueDialog.h"
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,24 +115,13 @@ void ModelLeagueDialog::BeginModelClick() {
     }
   }
 
-  QProgressDialog progress(QStringLiteral("Building the model league..."), QStringLiteral("&Cancel"), 0, 6, this);
-  progress.setObjectName("ModelLeagueProgress");
-  progress.setWindowTitle(QString::fromLatin1(kModelLeagueTitle));
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoReset(false);
-  progress.setAutoClose(false);
-  progress.setValue(0);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  last_ = BuildModelLeague(s_, original, data, target, [&](int step, int steps, const std::string& caption) {
-    progress.setMaximum(steps);
-    progress.setLabelText(Q(caption));
-    progress.setValue(step - 1);
-    QCoreApplication::processEvents();  // the step is shown and Cancel is seen
-    return !progress.wasCanceled();
-  });
-  QApplication::restoreOverrideCursor();
-  progress.reset();
+  RunWithStepProgress(this,
+                      {.objectName = "ModelLeagueProgress",
+                       .label = QStringLiteral("Building the model league..."),
+                       .cancel = QStringLiteral("&Cancel"),
+                       .title = QString::fromLatin1(kModelLeagueTitle),
+                       .steps = 6},
+                      [&](const StepCallback& step) { last_ = BuildModelLeague(s_, original, data, target, step); });
 
   for (const auto& note : last_.Notes) desktop_.Tell(this, Lines(note), Lines(note), Desktop::Icon::Warning);
   switch (last_.Outcome) {

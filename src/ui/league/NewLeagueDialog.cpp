@@ -1,3 +1,4 @@
+#include "ui/app/StepProgress.h"
 #include "ui/league/NewLeagueDialog.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,27 +42,15 @@ QString Lines(const std::string& text) { return Q(text).replace('\r', '\n'); }
 
 NewLeagueResult RunNewLeagueWithProgress(QWidget* parent, Session& session, const NewLeagueOptions& options,
                                          bool starter, const std::function<bool()>& stopped) {
-  QProgressDialog progress(starter ? QStringLiteral("Creating your starter league...")
-                                   : QStringLiteral("Creating the new league..."),
-                           QStringLiteral("&Cancel"), 0, 7, parent);
-  progress.setObjectName("NewLeagueProgress");
-  progress.setWindowTitle(starter ? QStringLiteral("Starter League") : kTitle);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoReset(false);
-  progress.setAutoClose(false);
-  progress.setValue(0);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  NewLeagueResult result =
-      CreateNewLeague(session, options, [&](int step, int steps, const std::string& caption) {
-        progress.setMaximum(steps);
-        progress.setLabelText(Q(caption));
-        progress.setValue(step - 1);
-        QCoreApplication::processEvents();  // the step is shown and Cancel is seen
-        return !progress.wasCanceled() && !(stopped && stopped());
-      });
-  QApplication::restoreOverrideCursor();
-  progress.reset();
+  NewLeagueResult result;
+  RunWithStepProgress(
+      parent,
+      {.objectName = "NewLeagueProgress",
+       .label = starter ? QStringLiteral("Creating your starter league...") : QStringLiteral("Creating the new league..."),
+       .cancel = QStringLiteral("&Cancel"),
+       .title = starter ? QStringLiteral("Starter League") : kTitle,
+       .steps = 7},
+      [&](const StepCallback& step) { result = CreateNewLeague(session, options, step); }, stopped);
   return result;
 }
 
