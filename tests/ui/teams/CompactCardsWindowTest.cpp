@@ -14,26 +14,16 @@
 #include "support/TestGame.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/RosterWindow.h"
 
 using namespace zo;
 using zo::test::ScriptedDesktop;
 
-namespace {
+using zo::test::WhenShown;
 
-template <class W>
-void WhenShown(std::function<void(W&)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr) {
-      ADD_FAILURE() << "the expected window is not shown";
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
-}
+namespace {
 
 QPushButton* ButtonOf(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
 

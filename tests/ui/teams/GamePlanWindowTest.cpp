@@ -30,6 +30,7 @@
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
 #include "ui/teams/GamePlanTeamChooser.h"
 #include "ui/teams/GamePlanWindow.h"
 #include "ui/teams/RosterWindow.h"
@@ -37,24 +38,11 @@
 using namespace zo;
 using zo::test::ScriptedDesktop;
 
+using zo::test::WhenShown;
+
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-// Runs `drive` on the modal window of type W once it is shown.
-template <class W>
-void WhenShown(std::function<void(W&)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr) {
-      ADD_FAILURE() << "the window was not shown";
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
-}
 
 void ClickCell(QTableWidget* grid, int row, int column) {
   const QPoint at = grid->visualItemRect(grid->item(row, column)).center();

@@ -28,6 +28,7 @@
 #include "session/Session.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
 #include "ui/teams/CellEditGrid.h"
 #include "ui/teams/ChangeOriginalTeamDialog.h"
 #include "ui/teams/EditInjuryStatusDialog.h"
@@ -40,24 +41,11 @@
 using namespace zo;
 using zo::test::ScriptedDesktop;
 
+using zo::test::WhenShown;
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs `drive` on the modal window of type W once it is shown, then closes it if still open.
-template <class W>
-void WhenShown(std::function<void(W&)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr) {
-      ADD_FAILURE() << "the window was not shown";
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
-}
 
 // Counts the modal windows of type W that open within `act` and closes them.
 template <class W>

@@ -23,11 +23,14 @@
 #include "session/Session.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
 #include "ui/teams/PlayerCardWindow.h"
 #include "ui/teams/RosterWindow.h"
 
 using namespace zo;
 using zo::test::ScriptedDesktop;
+
+using zo::test::WhenShown;
 
 namespace {
 
@@ -43,20 +46,6 @@ void DoubleClickCell(QAbstractItemView* view, int row, int col) {
   Send(view->viewport(), QEvent::MouseButtonRelease, at);
   Send(view->viewport(), QEvent::MouseButtonDblClick, at);
   Send(view->viewport(), QEvent::MouseButtonRelease, at);
-}
-
-// Runs `drive` on the modal window of type W once it shows, then closes it if still open.
-template <class W>
-void WhenShown(std::function<void(W&)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr) {
-      ADD_FAILURE() << "the expected window is not shown";
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
 }
 
 std::string Name(const PlayerRecord& p) { return Trim(p.FirstName) + " " + Trim(p.LastName); }

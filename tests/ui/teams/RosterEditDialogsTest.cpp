@@ -23,6 +23,7 @@
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
 #include "ui/teams/CellEditGrid.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/RosterEditDialogs.h"
@@ -32,23 +33,9 @@
 using namespace zo;
 using zo::test::ScriptedDesktop;
 
-namespace {
+using zo::test::WhenShown;
 
-// Runs `drive` on the modal window of type W once it is shown.
-template <class W>
-void WhenShown(std::function<void(W&)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr) {
-      ADD_FAILURE() << "the window was not shown";
-      // Another window waiting for input would hold the test forever.
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
-}
+namespace {
 
 void Key(QWidget* target, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");

@@ -22,6 +22,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
 #include "data/EraTable.h"
 #include "data/FictionNames.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
@@ -30,6 +31,8 @@
 
 using namespace zo;
 using zo::test::ScriptedDesktop;
+
+using zo::test::WhenShown;
 
 namespace {
 
@@ -48,20 +51,6 @@ QAction* Entry(QWidget& w, const char* menu, const QString& caption) {
     if (a->text() == caption) return a;
   ADD_FAILURE() << "no entry " << caption.toStdString();
   return nullptr;
-}
-
-// Runs `drive` on the modal window of type W once it is shown.
-template <class W>
-void WhenShown(std::function<void(W&)> drive) {
-  QTimer::singleShot(0, [drive] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (w == nullptr) {
-      ADD_FAILURE() << "the window was not shown";
-      return;
-    }
-    drive(*w);
-    if (w->isVisible()) w->reject();
-  });
 }
 
 struct Fixture {
