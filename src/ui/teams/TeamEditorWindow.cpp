@@ -361,14 +361,18 @@ QWidget* TeamEditorWindow::BuildMedia() {
     auto* remove = new QPushButton(QString::fromLatin1(info.deleteCaption), page);
     remove->setObjectName(kPictureTabs[i].remove);
     remove->setAutoDefault(false);
-    g->addWidget(fileLists_[i], 0, 0, 5, 1);
-    g->addWidget(pictures_[i], 0, 1, Qt::AlignTop | Qt::AlignHCenter);
     auto* proportion = new QLabel(QString::fromLatin1(info.proportion), page);
     proportion->setObjectName(QStringLiteral("ProportionLabel(%1)").arg(k));
-    g->addWidget(proportion, 1, 1, Qt::AlignHCenter);
-    g->addWidget(fileNames_[i], 2, 1);
-    g->addWidget(assign, 3, 1);
-    g->addWidget(remove, 4, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(pictures_[i], 0, Qt::AlignHCenter);
+    side->addWidget(proportion, 0, Qt::AlignHCenter);
+    side->addWidget(fileNames_[i]);
+    side->addSpacing(12);
+    side->addWidget(assign);
+    side->addWidget(remove);
+    side->addStretch();
+    g->addWidget(fileLists_[i], 0, 0);
+    g->addLayout(side, 0, 1);
     tabs_->addTab(page, QString::fromLatin1(info.caption));
     connect(fileLists_[i], &QListWidget::itemClicked, this, [this, tab] { PreviewPicture(tab); });
     connect(assign, &QPushButton::clicked, this, [this, tab] { AssignPicture(tab); });
@@ -379,10 +383,12 @@ QWidget* TeamEditorWindow::BuildMedia() {
   auto* g = new QGridLayout(page);
   soundList_ = new QListWidget(page);
   soundList_->setObjectName("SoundList");
-  g->addWidget(soundList_, 0, 0, 2, 1);
   auto* testHint = new QLabel(QString::fromLatin1(MediaTabOf(MediaTab::Sounds).proportion), page);
   testHint->setObjectName("ProportionLabel(7)");
-  g->addWidget(testHint, 2, 0);
+  auto* listColumn = new QVBoxLayout;
+  listColumn->addWidget(soundList_, 1);
+  listColumn->addWidget(testHint);
+  g->addLayout(listColumn, 0, 0, 2, 1);
   auto* fight = new QGroupBox(QStringLiteral("Fight Song"), page);
   fight->setObjectName("FightSongFrame");
   auto* fl = new QVBoxLayout(fight);
@@ -396,6 +402,7 @@ QWidget* TeamEditorWindow::BuildMedia() {
     b->setAutoDefault(false);
     fl->addWidget(b);
   }
+  fl->addStretch();
   g->addWidget(fight, 0, 1);
   auto* effects = new QGroupBox(QStringLiteral("Home Arena Sound Effects"), page);
   effects->setObjectName("ArenaSoundsFrame");
@@ -417,7 +424,7 @@ QWidget* TeamEditorWindow::BuildMedia() {
   defaults->setObjectName("UsedfaultSoundsCommand");
   defaults->setAutoDefault(false);
   el->addWidget(defaults);
-  g->addWidget(effects, 1, 1, 2, 1);
+  g->addWidget(effects, 1, 1);
   tabs_->addTab(page, QString::fromLatin1(MediaTabOf(MediaTab::Sounds).caption));
 
   connect(assignSong, &QPushButton::clicked, this, &TeamEditorWindow::AssignFightSong);

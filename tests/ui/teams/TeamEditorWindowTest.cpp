@@ -408,7 +408,11 @@ TEST(TeamEditorWindow, Screenshots) {
   logo.fill(QColor(0, 80, 160));
   logo.save(QString::fromStdString((logos / "Boston.jpg").string()));
   f.Team(f.boston).BackColor = 0xFFFFFF;
-  f.Team(f.boston).ForeColor = 0x00602A;
+  f.Team(f.boston).ForeColor = 0x2A6000;
+  f.Team(f.boston).AwayBackColor = 0x2A6000;
+  f.Team(f.boston).AwayForeColor = 0xFFFFFF;
+  f.Team(f.boston).AccentColor = 0x00A5FF;
+  SaveTeams(f.s.league);
   ScriptedDesktop desktop;
   ui::TeamEditorWindow w(f.s, desktop, TeamEditScope::League, 0, 1);
   w.resize(1280, 800);
@@ -420,6 +424,20 @@ TEST(TeamEditorWindow, Screenshots) {
     QApplication::processEvents();
     w.grab().save(dir.filePath(QStringLiteral("team-editor-tab%1.png").arg(k)));
   }
+  ui::MoveTeamWindow move(f.s, desktop, f.boston);
+  move.resize(520, 600);
+  move.show();
+  move.Activate();
+  QApplication::processEvents();
+  move.grab().save(dir.filePath(QStringLiteral("move-team.png")));
+  // Team scope, as the roster opens it on block 2.
+  LoadTeam(f.s, 2, f.denver);
+  ui::TeamEditorWindow roster(f.s, desktop, TeamEditScope::Team, f.denver, 2);
+  roster.resize(1280, 800);
+  roster.show();
+  roster.Activate();
+  QApplication::processEvents();
+  roster.grab().save(dir.filePath(QStringLiteral("team-editor-team-scope.png")));
 }
 
 }  // namespace
