@@ -257,7 +257,7 @@ TEST(TeamEditor, ColourCommandsAndReverseHomeRoad) {
 }
 
 TEST(TeamEditor, AbbreviationCheck) {
-  for (const char* refused : {"B#S", "@", "/AB", "\\", "A*", "!X", "a?", "==="}) EXPECT_TRUE(AbbreviationRefused(refused)) << refused;
+  for (const char* refused : {"B#S", "AB#", "AB=", "@", "/AB", "\\", "A*", "!X", "a?", "==="}) EXPECT_TRUE(AbbreviationRefused(refused)) << refused;
   for (const char* passed : {"", "BOS", "b-s", "B S", "ABC#"}) EXPECT_FALSE(AbbreviationRefused(passed)) << passed;
   TeamRecord t;
   t.City = FixedText(" Boston", 20);
@@ -426,6 +426,26 @@ TEST(TeamEditor, TeamScopeOkWritesOnlyTheTeamRecords) {
   // The changes wait in memory for the roster window's own save.
   EXPECT_EQ(Trim(f.Plan(f.boston).AlternateNickname), "Beans");
   EXPECT_EQ(Trim(f.Player(1, 1).OriginalTeam), "BSN");
+}
+
+// Ok keeps a team in the league only when it has a city; a switch always does.
+TEST(TeamEditor, OkWithABlankCityLeavesTheInLeagueFlag) {
+  for (const bool blank : {true, false}) {
+    EditorFixture f;
+    auto e = f.TeamScopeEditor(f.boston, 1);
+    TeamEditTexts typed = e->Display().texts;
+    f.Team(f.boston).InLeague = 0;
+    typed.city = blank ? "  " : "Boston";
+    ASSERT_EQ(e->Ok(typed), "");
+    EXPECT_EQ(f.Team(f.boston).InLeague, blank ? 0 : 1) << blank;
+  }
+  EditorFixture f;
+  auto e = f.LeagueEditor();
+  TeamEditTexts typed = e->Display().texts;
+  typed.city = "";
+  f.Team(f.boston).InLeague = 0;
+  e->Switch(1, typed, f.host);
+  EXPECT_EQ(f.StoredTeam(f.boston).InLeague, 1);
 }
 
 TEST(TeamEditor, LeagueScopeOkWritesTeamPlanAndPlayers) {
