@@ -26,7 +26,9 @@ bool Blank(const std::string& s) { return TrimView(s).empty(); }
 
 std::string Letter(const char* entry) { return std::string(1, entry[0]); }
 
-std::string SwitchQuestion(const char* entry) { return "Also switch all players on this team to " + UCase(entry) + "?"; }
+std::string SwitchQuestion(const char* entry) {
+  return "Also switch all players on this team to " + UCase(entry) + "?";
+}
 
 }  // namespace
 

@@ -36,7 +36,9 @@ constexpr int kSoundFieldWidth = 50;
 // The settings' sound table events that hold the arena sounds' defaults, by category.
 constexpr std::array<int, 3> kDefaultSoundEvents = {15, 23, 14};
 
-bool ContainsNoCase(const std::string& name, std::string_view part) { return UCase(name).find(part) != std::string::npos; }
+bool ContainsNoCase(const std::string& name, std::string_view part) {
+  return UCase(name).find(part) != std::string::npos;
+}
 
 bool EndsNoCase(const std::string& name, std::string_view end) {
   const std::string u = UCase(name);

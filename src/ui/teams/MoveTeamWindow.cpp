@@ -43,7 +43,8 @@ MoveTeamWindow::MoveTeamWindow(Session& s, Desktop& desktop, int team, QWidget* 
   cancel->setAutoDefault(false);
   outer->addWidget(cancel, 0, Qt::AlignRight);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { DoubleClickRow(list_->row(item)); });
+  connect(list_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { DoubleClickRow(list_->row(item)); });
 }
 
 void MoveTeamWindow::Activate() {

@@ -565,7 +565,8 @@ void TeamEditorWindow::PaintMedia(bool leagueTeam) {
   PaintSounds();
   for (int k = 0; k < kPictureTabCount; ++k) {
     const MediaTab tab = static_cast<MediaTab>(k);
-    ShowPicture(k, shown && leagueTeam ? StoredPicturePath(s_.settings, s_.league, team, tab) : std::filesystem::path());
+    const bool stored = shown && leagueTeam;
+    ShowPicture(k, stored ? StoredPicturePath(s_.settings, s_.league, team, tab) : std::filesystem::path());
   }
   if (shown) {
     const auto captions = FileCaptions(s_.league, team);

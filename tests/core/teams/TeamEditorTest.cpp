@@ -257,7 +257,8 @@ TEST(TeamEditor, ColourCommandsAndReverseHomeRoad) {
 }
 
 TEST(TeamEditor, AbbreviationCheck) {
-  for (const char* refused : {"B#S", "AB#", "AB=", "@", "/AB", "\\", "A*", "!X", "a?", "==="}) EXPECT_TRUE(AbbreviationRefused(refused)) << refused;
+  for (const char* refused : {"B#S", "AB#", "AB=", "@", "/AB", "\\", "A*", "!X", "a?", "==="})
+    EXPECT_TRUE(AbbreviationRefused(refused)) << refused;
   for (const char* passed : {"", "BOS", "b-s", "B S", "ABC#"}) EXPECT_FALSE(AbbreviationRefused(passed)) << passed;
   TeamRecord t;
   t.City = FixedText(" Boston", 20);
@@ -315,7 +316,8 @@ TEST(TeamEditor, NoToASwitchQuestionChangesTheTeamOnly) {
     EXPECT_EQ(f.host.asked.back(), "Also switch all players on this team to COLLEGE?");
     EXPECT_EQ(f.host.askedTitles.back(), f.host.asked.back());
     EXPECT_EQ(Trim(f.Team(f.boston).TeamType), "C");
-    for (int k = 1; k <= 30; ++k) EXPECT_EQ(f.Player(1, k).PlayerType, yes ? "C" : before[static_cast<std::size_t>(k - 1)]) << k;
+    for (int k = 1; k <= 30; ++k)
+      EXPECT_EQ(f.Player(1, k).PlayerType, yes ? "C" : before[static_cast<std::size_t>(k - 1)]) << k;
     e->ChooseSex(1, f.host);
     EXPECT_EQ(f.host.asked.back(), "Also switch all players on this team to WOMEN?");
     EXPECT_EQ(Trim(f.Team(f.boston).Sex), "W");
