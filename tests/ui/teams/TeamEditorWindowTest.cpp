@@ -15,6 +15,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -36,6 +37,7 @@
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/MediaChannel.h"
+#include "ui/league/TeamRostersWindow.h"
 #include "ui/teams/MoveTeamWindow.h"
 #include "ui/teams/RosterWindow.h"
 
@@ -287,6 +289,52 @@ TEST(TeamEditorWindow, TeamScopeFromTheRosterOnBlockTwoWithTheLeagueDirectory) {
   });
   ui::ShowRosterWindow(nullptr, f.s, desktop, {.side = 2, .team = f.boston}, &reports);
   EXPECT_TRUE(edited);
+}
+
+// The organiser's "Modify Teams" opens the editor in league scope; the roster's coach label in
+// team scope.
+TEST(TeamEditorWindow, TheOrganiserAndTheRosterLabelsOpenIt) {
+  League3 f;
+  ScriptedDesktop desktop;
+  {
+    ui::TeamRostersWindow organiser(f.s, desktop, {});
+    f.s.game.GameSessionOpen = true;
+    bool opened = false;
+    WhenShown<ui::TeamEditorWindow>([&](ui::TeamEditorWindow& w) {
+      opened = true;
+      EXPECT_EQ(w.Editor().Scope(), TeamEditScope::League);
+      EXPECT_FALSE(f.s.game.GameSessionOpen);
+      w.findChild<QPushButton*>("Command2")->click();
+    });
+    organiser.findChild<QAction*>("ModifyTeamsMenu")->trigger();
+    EXPECT_TRUE(opened);
+    for (const int t : f.league.teams) f.Team(t).InLeague = 0;
+    desktop.told.clear();
+    organiser.findChild<QAction*>("ModifyTeamsMenu")->trigger();
+    EXPECT_EQ(desktop.told, std::vector<QString>{"This league does not contain any teams!"});
+    EXPECT_EQ(desktop.titles.back(), "This league does not contain any teams!");
+  }
+  f.Open();
+  bool opened = false;
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& roster) {
+    WhenShown<ui::TeamEditorWindow>([&](ui::TeamEditorWindow& w) {
+      opened = true;
+      EXPECT_EQ(w.Editor().Scope(), TeamEditScope::Team);
+      EXPECT_EQ(w.Editor().CurrentTeam(), f.denver);
+      w.findChild<QPushButton*>("Command2")->click();
+    });
+    QLabel* coach = roster.Label("CoachLabel");
+    const QPoint at = coach->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(coach->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(coach->mapToGlobal(at)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(coach, &press);
+    QApplication::sendEvent(coach, &release);
+    roster.hide();
+  });
+  ui::ShowRosterWindow(nullptr, f.s, desktop, {.side = 1, .team = f.denver});
+  EXPECT_TRUE(opened);
 }
 
 TEST(TeamEditorWindow, MediaTabsAssignDeleteAndSounds) {
