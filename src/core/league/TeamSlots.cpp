@@ -124,10 +124,13 @@ std::string MovePressRefusal(const std::vector<TeamRecord>& teams, int team) {
   return InUse(teams, team) ? std::string() : std::string(kSelectTeamToMove);
 }
 
-TeamSlotResult MoveTeam(Session& s, int from, int to, CommitOptions options) {
+namespace {
+
+// The move's writes in one commit: the schedule and results renumbered, the players carried,
+// the team's whole record written at `to`, the old slot left open. `emptyOldSlot` also clears
+// the old slot's roster and arena name (the team editor's move); the organiser's keeps them.
+TeamSlotResult MoveInOneCommit(Session& s, int from, int to, CommitOptions options, bool emptyOldSlot) {
   League& league = s.league;
-  if (!InUse(league.TeamTable, from)) return Refused(kSelectTeamToMove);
-  if (to < 1 || to > kLeagueTeamSlots || InUse(league.TeamTable, to)) return Refused(kSelectAvailableLocation);
   try {
     LeagueCommit commit(fs::path(league.LeagueFolder), OptionsOf(s, options));
     const auto renumber = [&](ScheduleGameRecord& game) {
@@ -162,10 +165,18 @@ TeamSlotResult MoveTeam(Session& s, int from, int to, CommitOptions options) {
     TeamRecord moved = league.TeamTable[static_cast<std::size_t>(from)];
     moved.RefreshWinLossCopies();
     commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, to, moved);
-    BlankSlot(league.TeamTable[static_cast<std::size_t>(from)]);
+    TeamRecord& old = league.TeamTable[static_cast<std::size_t>(from)];
+    if (!emptyOldSlot) BlankSlot(old);
     if (const SaveTeamResult saved = AddTeamSave(s, 1, from, commit); !saved.saved()) {
       ReadBack(s);
       return Refused(saved.message);
+    }
+    // The save wrote the players by the old slot's roster: only now is it emptied.
+    if (emptyOldSlot) {
+      BlankSlot(old);
+      old.ArenaName = FixedText("", 40);
+      old.Roster.fill(0);
+      commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, from, old);
     }
     // The schedule keeps only the games of named league teams: saved with the team in its new slot.
     league.TeamTable[static_cast<std::size_t>(to)] = moved;
@@ -179,6 +190,49 @@ TeamSlotResult MoveTeam(Session& s, int from, int to, CommitOptions options) {
   r.changed = true;
   r.teams = {to};
   return r;
+}
+
+}  // namespace
+
+TeamSlotResult MoveTeam(Session& s, int from, int to, CommitOptions options) {
+  if (!InUse(s.league.TeamTable, from)) return Refused(kSelectTeamToMove);
+  if (to < 1 || to > kLeagueTeamSlots || InUse(s.league.TeamTable, to)) return Refused(kSelectAvailableLocation);
+  return MoveInOneCommit(s, from, to, options, false);
+}
+
+// ---- the team editor's move ----
+
+std::string MoveTeamCheck(const std::vector<TeamRecord>& teams, int team) {
+  if (!InUse(teams, team)) return kSelectTeamToWorkWith;
+  const TeamRecord& t = teams[static_cast<std::size_t>(team)];
+  if (HasPlayedGames(t)) return Trim(t.City) + " has already played games and may not be moved!";
+  return {};
+}
+
+std::string MoveTeamCheckTitle(const std::vector<TeamRecord>& teams, int team) {
+  if (!InUse(teams, team)) return kSelectTeamToWorkWith;
+  return Trim(teams[static_cast<std::size_t>(team)].City) + " may not be moved!";
+}
+
+std::vector<SlotRow> MoveTeamWindowRows(const std::vector<TeamRecord>& teams, const RulesRecord& rules) {
+  std::vector<SlotRow> rows;
+  rows.reserve(kLeagueTeamSlots);
+  for (int d = 1; d <= 36; ++d) {
+    const std::string head = Right("  Div-" + std::to_string(d), 6) + " " +
+                             Trim(rules.DivisionNames[static_cast<std::size_t>(d - 1)]) + "-";
+    for (const int t : DivisionSlots(d))
+      rows.push_back({t, head + (InUse(teams, t) ? Trim(teams[static_cast<std::size_t>(t)].City) : std::string())});
+  }
+  return rows;
+}
+
+std::string MoveTeamFrameCaption(const TeamRecord& team) { return "Move " + RTrim(team.City) + " to where?"; }
+std::string MoveTeamQuestion(const TeamRecord& team) { return "Move " + RTrim(team.City) + "?"; }
+
+TeamSlotResult MoveTeamToEmptySlot(Session& s, int from, int to, CommitOptions options) {
+  if (!InUse(s.league.TeamTable, from)) return Refused(kSelectTeamToWorkWith);
+  if (to < 1 || to > kLeagueTeamSlots || InUse(s.league.TeamTable, to)) return Refused(kSpotNotAvailable);
+  return MoveInOneCommit(s, from, to, options, true);
 }
 
 // ---- creating ----

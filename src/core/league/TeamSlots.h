@@ -61,6 +61,30 @@ std::string MovePressRefusal(const std::vector<TeamRecord>& teams, int team);
 // available location!".
 TeamSlotResult MoveTeam(Session& s, int from, int to, CommitOptions options = {});
 
+// ---- the team editor's move ----
+
+inline constexpr const char* kSelectTeamToWorkWith = "You must select a team to work with!";
+inline constexpr const char* kSpotNotAvailable = "This spot is not available!";
+inline constexpr const char* kMoveTeamCaption = "Move Team";
+inline constexpr const char* kMoveTeamLabel = "Double-click a blank location for the team.";
+
+// Whether team `team` may be moved: empty when it may; "You must select a team to work with!"
+// for a slot that holds no league team; "<city> has already played games and may not be
+// moved!" for a team with wins or losses. The title of the refusal's box.
+std::string MoveTeamCheck(const std::vector<TeamRecord>& teams, int team);
+std::string MoveTeamCheckTitle(const std::vector<TeamRecord>& teams, int team);
+// The 720 rows in division order: " Div-1 East-Boston", "Div-12 West-" for an open slot.
+std::vector<SlotRow> MoveTeamWindowRows(const std::vector<TeamRecord>& teams, const RulesRecord& rules);
+std::string MoveTeamFrameCaption(const TeamRecord& team);  // "Move Boston to where?"
+std::string MoveTeamQuestion(const TeamRecord& team);      // "Move Boston?"
+// Moves league team `from` to the open slot `to` in one league commit: every game of the
+// schedule and every result naming `from` names `to`, the team's players carry `to`, record
+// `to` of the team file is the team's whole record, and slot `from` is left open with its
+// roster empty and its city, nickname, abbreviation, coach and arena name blank. The game plans
+// stay with their slots; released players, other plans, the playoffs and the draft keep `from`.
+// A slot in use (the team's own included) gives "This spot is not available!".
+TeamSlotResult MoveTeamToEmptySlot(Session& s, int from, int to, CommitOptions options = {});
+
 // ---- creating ----
 
 struct CreateDivisionRow {

@@ -29,7 +29,7 @@ struct RosterOpener {
 
 inline constexpr RosterOpener kRosterOpeners[] = {
     {"CardCommand", "Cards", "ZoPlayerCardsALL", OpenerNeed::None, false, false, false, false, false},
-    {"MODIFYTEAMMENU", "Modify Team", "ZOMODIFYTEAM", OpenerNeed::None, false, true, false, false, false},
+    {"MODIFYTEAMMENU", "Modify Team", "ZOMODIFYTEAM", OpenerNeed::None, false, true, false, false, true},
     {"DailyLineupsMenu", "Daily Lineups", "ZoDailyLineups", OpenerNeed::None, false, false, true, false, false},
     {"DEFAULTRATINGS", "Default Ratings", "zoratings", OpenerNeed::None, false, true, true, false, true},
     {"EDITGENERAL", "General Player Information", "ZOEDITROSTER", OpenerNeed::ListedPlayers, false, false, true,

@@ -60,6 +60,7 @@
 #include "ui/league/TeamRostersWindow.h"
 #include "ui/app/FrontPage.h"
 #include "ui/teams/RosterWindow.h"
+#include "ui/teams/TeamEditorWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/game/GameFilmsWindows.h"
@@ -255,6 +256,9 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOREALTEAM", [this] { ShowEditTeamStats(this, s_, desktop_); });
+  c.RegisterWindow("ZOMODIFYTEAM", [this] {
+    ShowTeamEditor(this, s_, desktop_, TeamEditScope::League, 0, 1, &ReportWindow());
+  });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
     SetCurrentLabel();

@@ -28,6 +28,7 @@
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamSlotDialogs.h"
 #include "ui/teams/RosterWindow.h"
+#include "ui/teams/TeamEditorWindow.h"
 
 namespace zo::ui {
 
@@ -111,11 +112,11 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     a->setEnabled(built);
     return a;
   };
-  // Not built yet: the team editor, the new-league commands, the database, leaders and
-  // free-agent windows.
+  // Not built yet: the new-league commands, the database, leaders and free-agent windows.
   QMenu* teams = bar->addMenu(QStringLiteral("Teams"));
   teams->setObjectName("TeamsMenu");
-  item(teams, "ModifyTeamsMenu", "Modify Teams", false);
+  connect(item(teams, "ModifyTeamsMenu", "Modify Teams", true), &QAction::triggered, this,
+          &TeamRostersWindow::ModifyTeams);
   connect(item(teams, "CreateNewTeamsMenu", "Create New Teams", true), &QAction::triggered, this,
           &TeamRostersWindow::CreateNewTeams);
   connect(item(teams, "ImportTeamsMenu", "Import Teams", true), &QAction::triggered, this,
@@ -437,6 +438,13 @@ void TeamRostersWindow::ImportTeams() {
   ImportTeamsDialog dialog(s_, desktop_, singleTeamTarget_, this);
   dialog.exec();
   AfterTeamChange();
+}
+
+void TeamRostersWindow::ModifyTeams() {
+  if (LeagueTeamCount(s_.league.TeamTable) == 0) return TellSame(kNoLeagueTeamsMessage);
+  s_.game.GameSessionOpen = false;
+  ShowTeamEditor(this, s_, desktop_, TeamEditScope::League, 0, 1);
+  BuildTeamList();
 }
 
 void TeamRostersWindow::MoveTeams() {

@@ -2,9 +2,9 @@
 // ZoRosters2021, the team rosters window (the league organiser): one page of six divisions of
 // the league's team slots, painted by `SlotBoardWidget` from the core slot board, with the
 // league's name and logo, the division names, the page buttons, the recent-league switch and
-// the organiser's commands, the team dialogs among them (ui/league/TeamSlotDialogs.h). Not built
-// yet: the team editor, the new-league commands, the player database, leaders and free-agent
-// windows; their commands stay disabled.
+// the organiser's commands, the team dialogs among them (ui/league/TeamSlotDialogs.h) and the
+// team editor. Not built yet: the new-league commands, the player database, leaders and
+// free-agent windows; their commands stay disabled.
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -81,6 +81,7 @@ class TeamRostersWindow : public QDialog {
   void ReleaseAll();
   void ChooseRecent(int index);
   // The Teams menu's dialogs and the slot pop-up's commands on slot `team`.
+  void ModifyTeams();  // the team editor in league scope
   void CreateNewTeams();
   void ImportTeams();
   void MoveTeams();

@@ -71,6 +71,7 @@ RosterWindow::RosterWindow(Session& session, Desktop& desktop, const RosterOpeni
   prompt_ = std::make_unique<DesktopRosterPrompt>(desktop, this);
   roster_ = std::make_unique<RosterSession>(session, *prompt_, opening);
   Build();
+  WireTeamEditor();
 }
 
 RosterWindow::~RosterWindow() = default;

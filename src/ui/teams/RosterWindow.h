@@ -112,6 +112,9 @@ class RosterWindow : public QDialog {
   void WireEditors();
   void PaintEditors();
   void RunOpener(const char* control);
+  // "Modify Team" and the header labels' clicks: the team editor (RosterWindowTeamEditor.cpp).
+  void WireTeamEditor();
+  void OpenTeamEditor();
 
   Session& s_;
   Desktop& desktop_;

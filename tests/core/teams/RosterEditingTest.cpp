@@ -464,10 +464,9 @@ TEST(RosterEditingTest, OpenersCheckTheirRequirements) {
   }
   EXPECT_EQ(FindRosterOpener("nothing"), nullptr);
   for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS",
-                            "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "GamePlanMenu2"})
+                            "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "GamePlanMenu2", "MODIFYTEAMMENU"})
     EXPECT_TRUE(FindRosterOpener(built)->built) << built;
-  for (const char* later : {"MODIFYTEAMMENU", "PlayerUsageCommand", "DailyLineupsMenu", "ModifyPlayerMenu",
-                            "PrintPlayerCards"})
+  for (const char* later : {"PlayerUsageCommand", "DailyLineupsMenu", "ModifyPlayerMenu", "PrintPlayerCards"})
     EXPECT_FALSE(FindRosterOpener(later)->built) << later;
   EXPECT_TRUE(FindRosterOpener("ModifyPlayerMenu")->warnsRosterChange);
   EXPECT_TRUE(FindRosterOpener("GamePlanMenu2")->writesGamePlan);

@@ -206,10 +206,10 @@ TEST(TeamSlotDialogs, TheOrganisersPopUpCommands) {
   auto s = Open(league);
   ScriptedDesktop desktop;
   ui::TeamRostersWindow w(*s, desktop, {});
-  for (const char* name : {"CreateNewTeamsMenu", "ImportTeamsMenu", "MoveTeamsMenu", "DeleteTeamsMenu",
-                           "SingleTeamCreate", "SingleTeamImport", "SingleTeamMove", "SingleTeamDelete"})
+  for (const char* name : {"ModifyTeamsMenu", "CreateNewTeamsMenu", "ImportTeamsMenu", "MoveTeamsMenu",
+                           "DeleteTeamsMenu", "SingleTeamCreate", "SingleTeamImport", "SingleTeamMove",
+                           "SingleTeamDelete"})
     EXPECT_TRUE(w.findChild<QAction*>(name)->isEnabled()) << name;
-  EXPECT_FALSE(w.findChild<QAction*>("ModifyTeamsMenu")->isEnabled());
 
   const struct {
     std::function<void()> run;
