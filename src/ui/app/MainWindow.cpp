@@ -58,6 +58,7 @@
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamRostersWindow.h"
 #include "ui/app/FrontPage.h"
+#include "ui/teams/PlayerEditorWindow.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
 #include "ui/game/CustomSoundsWindow.h"
@@ -108,7 +109,7 @@ MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
   Load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { s_.app.OpenWindow = nullptr; }
 
 bool MainWindow::FontsWarmed() const { return fontWarmUp_->Done(); }
 
@@ -265,6 +266,9 @@ void MainWindow::RegisterOpeners() {
     SetCurrentLabel();
   });
   c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
+  RegisterPlayerEditor(c, this, s_, desktop_);
+  // Windows the main window does not open itself (the roster's) open these by their names.
+  s_.app.OpenWindow = [this](std::string_view window) { return commands_.OpenWindow(window); };
   c.RegisterWindow("ZODESCRIPS", [this] { ShowPhraseEditor(this, s_, desktop_); });
   c.RegisterWindow("ZoTranslationEditor", [this] { ShowTranslationEditor(this, s_, desktop_); });
   SetResumeChooser([this] { return ChooseSavedGame(this, s_.league.LeagueFolder, desktop_); });

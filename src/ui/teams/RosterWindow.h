@@ -112,6 +112,10 @@ class RosterWindow : public QDialog {
   void WireEditors();
   void PaintEditors();
   void RunOpener(const char* control);
+  // Opens the player editor (the main window's "ZoModifyPlayer") on `slot` of the team shown;
+  // false when there is none to open.
+  bool OpenPlayerEditor(int slot);
+  void CreateClicked();
 
   Session& s_;
   Desktop& desktop_;

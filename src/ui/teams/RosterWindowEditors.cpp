@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "session/Session.h"
+#include "teams/RosterMoves.h"
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DefaultRatingsDialog.h"
@@ -14,27 +15,37 @@
 namespace zo::ui {
 
 void RosterWindow::WireEditors() {
-  auto* team = findChild<QMenu*>("TEAMMENU");
-  if (team == nullptr) return;
-  for (QAction* a : team->actions()) {
-    if (a->menu() == nullptr || a->text() != "Edit ") continue;
-    for (QAction* entry : a->menu()->actions()) {
-      for (const RosterOpener& o : kRosterOpeners) {
-        if (entry->text() != o.caption) continue;
-        entry->setObjectName(o.control);
-        if (!o.built) break;
-        editEntries_ << entry;
-        const char* control = o.control;
-        connect(entry, &QAction::triggered, this, [this, control] { RunOpener(control); });
-        break;
-      }
+  QList<QAction*> entries;
+  if (auto* team = findChild<QMenu*>("TEAMMENU"))
+    for (QAction* a : team->actions())
+      if (a->menu() != nullptr && a->text() == "Edit ") entries << a->menu()->actions();
+  // The Player menu's "Modify Player" runs through the same table.
+  if (playerMenu_ != nullptr) entries << playerMenu_->actions();
+  for (QAction* entry : entries) {
+    for (const RosterOpener& o : kRosterOpeners) {
+      if (entry->text() != o.caption) continue;
+      entry->setObjectName(o.control);
+      if (!o.built) break;
+      editEntries_ << entry;
+      const char* control = o.control;
+      connect(entry, &QAction::triggered, this, [this, control] { RunOpener(control); });
+      break;
     }
   }
 }
 
 void RosterWindow::PaintEditors() {
   const bool usable = roster_->Menus().playerEdits;
-  for (QAction* a : editEntries_) a->setEnabled(usable);
+  // The player editor is the main window's, opened by its name: none without a main window.
+  for (QAction* a : editEntries_)
+    a->setEnabled(usable && (a->objectName() != "ModifyPlayerMenu" || s_.app.OpenWindow != nullptr));
+}
+
+bool RosterWindow::OpenPlayerEditor(int slot) {
+  s_.app.PlayerEditSide = roster_->side();
+  s_.app.PlayerEditSlot = slot;
+  s_.app.PlayerEditTeam = roster_->team();
+  return s_.app.OpenWindow != nullptr && s_.app.OpenWindow("ZoModifyPlayer");
 }
 
 void RosterWindow::RunOpener(const char* control) {
@@ -45,6 +56,7 @@ void RosterWindow::RunOpener(const char* control) {
     desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title));
     return;
   }
+  if (o->warnsRosterChange && !RosterChangeAllowed(s_, *prompt_)) return;
   const std::vector<int> listed(view.RosterRowSlots.begin(),
                                view.RosterRowSlots.begin() +
                                    std::min<std::ptrdiff_t>(view.RosterRowCount,
@@ -66,6 +78,8 @@ void RosterWindow::RunOpener(const char* control) {
     dialog.exec();
   } else if (window == "ZOREALTEAM") {
     ShowTeamStats(this, s_, desktop_);
+  } else if (window == "ZoModifyPlayer") {
+    OpenPlayerEditor(roster_->selectedSlot());
   }
   // The roster keeps its block and team whatever the window did; it shows them afresh.
   if (o->redraws) Repaint(roster_->SelectTab(roster_->tab()));
