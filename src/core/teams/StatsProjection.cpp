@@ -112,7 +112,8 @@ AdjustmentResult AdjustProjection(const std::array<std::string, kStatBoxes>& box
     }
     factor = 1 - v / 100;
   }
-  if (CellNumber(boxes[0]) * factor > 199) {
+  // "G" as the box would show it: 181 games raised by 10 % (199.1) become 199 and pass.
+  if (Int(CellNumber(boxes[0]) * factor + 0.5) > 199) {
     out.refusal = kInvalidAdjustment;
     return out;
   }

@@ -48,7 +48,8 @@ ProjectionResult CreateStatsFromProjections(const ProjectionInputs& inputs, cons
                                             int proGames, const RulesRecord& rules);
 
 // The "+" (raise) or "-" adjustment of every box by `percentText` percent. Refused with its
-// message when the "-" goes past 99 percent or "G" would pass 199; otherwise the scaled boxes.
+// message when the "-" goes past 99 percent or the scaled "G", rounded, would pass 199;
+// otherwise the scaled boxes.
 struct AdjustmentResult {
   std::array<std::string, kStatBoxes> boxes;
   std::string refusal;  // empty: the boxes were scaled

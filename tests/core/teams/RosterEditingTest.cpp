@@ -463,10 +463,10 @@ TEST(RosterEditingTest, OpenersCheckTheirRequirements) {
     }
   }
   EXPECT_EQ(FindRosterOpener("nothing"), nullptr);
-  for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS"})
+  for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS", "ModifyPlayerMenu"})
     EXPECT_TRUE(FindRosterOpener(built)->built) << built;
   for (const char* later : {"MODIFYTEAMMENU", "GamePlanMenu2", "PlayerUsageCommand", "DailyLineupsMenu",
-                            "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "ModifyPlayerMenu", "PrintPlayerCards"})
+                            "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "PrintPlayerCards"})
     EXPECT_FALSE(FindRosterOpener(later)->built) << later;
   EXPECT_TRUE(FindRosterOpener("ModifyPlayerMenu")->warnsRosterChange);
   EXPECT_TRUE(FindRosterOpener("GamePlanMenu2")->writesGamePlan);

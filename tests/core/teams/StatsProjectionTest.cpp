@@ -171,7 +171,7 @@ TEST(StatsProjection, RealInsidePercent) {
 
 TEST(StatsProjection, Adjustment) {
   Boxes boxes{"182", "100", "3000", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
-  // 182 x 1.1 = 200.2 is above 199: refused, nothing scaled.
+  // 182 x 1.1 = 200.2 is above 199: refused, nothing scaled; 181 x 1.1 = 199.1 shows as 199.
   AdjustmentResult up = AdjustProjection(boxes, true, "10");
   EXPECT_EQ(up.refusal, "Invalid Adjustment!");
   EXPECT_EQ(up.boxes, boxes);
