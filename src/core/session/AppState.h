@@ -2,7 +2,9 @@
 // The main window's run-time flags that other windows and the league loaders read and set:
 // whether the front page must be rebuilt and the internet session's role (whether a game
 // session is open is `Game::GameSessionOpen`). Held by the session; no globals.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -35,6 +37,14 @@ struct AppState {
   int EditStatLine = 0;
   // The totals the team statistics dialog shows: "O" the teams' own, "D" their opponents'.
   std::string TeamStatType = "O";
+  // The player the player editor ("ZoModifyPlayer") works on: the roster block, slot and team
+  // its opener sets just before it opens the window by name.
+  int PlayerEditSide = 1;
+  int PlayerEditSlot = 0;
+  int PlayerEditTeam = 0;
+  // Opens a window the main window registered, by its name (the main window's commands); false
+  // when none is registered. Empty without a main window.
+  std::function<bool(std::string_view)> OpenWindow;
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

@@ -301,7 +301,7 @@ RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMove
     return AddSave(s, t.side, t.team, commit);
   });
   if (made == Made::No) return {};
-  // Not built yet: the player editor, which opens here on the new player.
+  // The roster window opens the player editor on the new player next.
   return {true, RosterRedraw::All(), slot};
 }
 

@@ -37,7 +37,7 @@ inline constexpr RosterOpener kRosterOpeners[] = {
     {"EDITSTATS", "Player Statistics", "ZOEDITSTATS", OpenerNeed::ListedPlayers, false, false, true, false, true},
     {"GamePlanMenu2", "Game Plan", "ZOGAMEPLAN", OpenerNeed::None, false, true, false, true, true},
     {"ModifyPlayerMenu", "Modify Player", "ZoModifyPlayer", OpenerNeed::HighlightedPlayer, true, false, true, false,
-     false},
+     true},
     {"PLAYERPHOTOSMENU", "Player Photos", "ZOPHOTOS", OpenerNeed::None, false, false, true, false, true},
     {"PLAYERRATINGSMENU", "Player Ratings", "ZOEDITRATINGS", OpenerNeed::None, false, false, true, false, true},
     {"PlayerUsageCommand", "Player Usage", "ZOAVAIL", OpenerNeed::None, false, false, true, false, false},

@@ -505,6 +505,11 @@ RosterRedraw RosterSession::ChangeTeam(int team) {
   return RosterRedraw::All();
 }
 
+bool RosterSession::Save() {
+  s_.SideTeams[At(side_)] = team_;
+  return !SavesTeam() || SaveTeamNow();
+}
+
 bool RosterSession::Close() {
   s_.SideTeams[At(side_)] = team_;
   if (!SavesTeam() || SaveTeamNow()) return true;

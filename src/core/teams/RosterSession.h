@@ -142,6 +142,9 @@ class RosterSession {
   // The close box: true when the window may close (after a save that failed, only when the user
   // agrees to close without it).
   bool Close();
+  // Saves the team now by the window's rule (nothing while a game is chosen or from the game
+  // screen), as a command does after a window it opened; false when the save failed (told).
+  bool Save();
 
  private:
   bool SavesTeam() const;

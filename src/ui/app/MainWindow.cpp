@@ -59,6 +59,7 @@
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamRostersWindow.h"
 #include "ui/app/FrontPage.h"
+#include "ui/teams/PlayerEditorWindow.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TeamEditorWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
@@ -110,7 +111,7 @@ MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
   Load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { s_.app.OpenWindow = nullptr; }
 
 bool MainWindow::FontsWarmed() const { return fontWarmUp_->Done(); }
 
@@ -284,6 +285,9 @@ void MainWindow::RegisterOpeners() {
     PaintNews();
   });
   c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
+  RegisterPlayerEditor(c, this, s_, desktop_);
+  // Windows the main window does not open itself (the roster's) open these by their names.
+  s_.app.OpenWindow = [this](std::string_view window) { return commands_.OpenWindow(window); };
   c.RegisterWindow("ZODESCRIPS", [this] { ShowPhraseEditor(this, s_, desktop_); });
   c.RegisterWindow("ZoTranslationEditor", [this] { ShowTranslationEditor(this, s_, desktop_); });
   SetResumeChooser([this] { return ChooseSavedGame(this, s_.league.LeagueFolder, desktop_); });

@@ -115,6 +115,10 @@ class RosterWindow : public QDialog {
   // "Modify Team" and the header labels' clicks: the team editor (RosterWindowTeamEditor.cpp).
   void WireTeamEditor();
   void OpenTeamEditor();
+  // Opens the player editor (the main window's "ZoModifyPlayer") on `slot` of the team shown;
+  // false when there is none to open.
+  bool OpenPlayerEditor(int slot);
+  void CreateClicked();
 
   Session& s_;
   Desktop& desktop_;

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "session/Session.h"
+#include "teams/RosterMoves.h"
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DefaultRatingsDialog.h"
@@ -17,14 +18,15 @@
 namespace zo::ui {
 
 void RosterWindow::WireEditors() {
-  auto* team = findChild<QMenu*>("TEAMMENU");
-  if (team == nullptr) return;
-  // The "Edit " entries, and the Team menu's own entries that open a window.
+  // The "Edit " entries, the Team menu's own entries that open a window, and the Player menu's
+  // "Modify Player": all run through the same table.
   QList<QAction*> entries;
-  for (QAction* a : team->actions()) {
-    if (a->menu() == nullptr) entries << a;
-    else if (a->text() == "Edit ") entries << a->menu()->actions();
-  }
+  if (auto* team = findChild<QMenu*>("TEAMMENU"))
+    for (QAction* a : team->actions()) {
+      if (a->menu() == nullptr) entries << a;
+      else if (a->text() == "Edit ") entries << a->menu()->actions();
+    }
+  if (playerMenu_ != nullptr) entries << playerMenu_->actions();
   for (QAction* entry : entries) {
     for (const RosterOpener& o : kRosterOpeners) {
       if (entry->text() != o.caption) continue;
@@ -49,7 +51,16 @@ void RosterWindow::WireEditors() {
 
 void RosterWindow::PaintEditors() {
   const bool usable = roster_->Menus().playerEdits;
-  for (QAction* a : editEntries_) a->setEnabled(usable);
+  // The player editor is the main window's, opened by its name: none without a main window.
+  for (QAction* a : editEntries_)
+    a->setEnabled(usable && (a->objectName() != "ModifyPlayerMenu" || s_.app.OpenWindow != nullptr));
+}
+
+bool RosterWindow::OpenPlayerEditor(int slot) {
+  s_.app.PlayerEditSide = roster_->side();
+  s_.app.PlayerEditSlot = slot;
+  s_.app.PlayerEditTeam = roster_->team();
+  return s_.app.OpenWindow != nullptr && s_.app.OpenWindow("ZoModifyPlayer");
 }
 
 void RosterWindow::RunOpener(const char* control) {
@@ -60,6 +71,7 @@ void RosterWindow::RunOpener(const char* control) {
     desktop_.Tell(this, QString::fromStdString(refusal->text), QString::fromStdString(refusal->title));
     return;
   }
+  if (o->warnsRosterChange && !RosterChangeAllowed(s_, *prompt_)) return;
   const std::vector<int> listed(view.RosterRowSlots.begin(),
                                view.RosterRowSlots.begin() +
                                    std::min<std::ptrdiff_t>(view.RosterRowCount,
@@ -89,6 +101,8 @@ void RosterWindow::RunOpener(const char* control) {
     dialog.exec();
   } else if (window == "ZOGAMEPLAN") {
     ShowGamePlanWindow(this, s_, desktop_, team, side);  // writes the team's game plan after
+  } else if (window == "ZoModifyPlayer") {
+    OpenPlayerEditor(roster_->selectedSlot());
   }
   // The roster keeps its block and team whatever the window did; it shows them afresh.
   if (o->redraws) Repaint(roster_->SelectTab(roster_->tab()));

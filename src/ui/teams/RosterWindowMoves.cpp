@@ -37,7 +37,10 @@ void RosterWindow::WireMoves() {
     moveEntries_ << a;
     connect(a, &QAction::triggered, this, [this, target, run] { ShowMove(run(target())); });
   };
-  hook(playerMenu_, "Create Player", [this](const RosterMoveTarget& t) { return CreatePlayer(s_, *prompt_, t); });
+  if (QAction* create = Entry(playerMenu_, "Create Player")) {
+    moveEntries_ << create;
+    connect(create, &QAction::triggered, this, &RosterWindow::CreateClicked);
+  }
   hook(playerMenu_, "Copy Player", [this](const RosterMoveTarget& t) { return CopyPlayer(s_, *prompt_, t); });
   hook(playerMenu_, "Delete Player", [this](const RosterMoveTarget& t) { return DeletePlayer(s_, *prompt_, t); });
   hook(playerMenu_, "Release Player", [this](const RosterMoveTarget& t) { return ReleasePlayer(s_, *prompt_, t); });
@@ -80,6 +83,16 @@ void RosterWindow::ShowMove(const RosterMoveResult& result) {
   RosterRedraw redraw = result.redraw;
   redraw.roster = true;
   Repaint(redraw);
+}
+
+void RosterWindow::CreateClicked() {
+  const RosterMoveResult made = CreatePlayer(s_, *prompt_, {roster_->side(), roster_->team(), roster_->selectedSlot()});
+  ShowMove(made);
+  // The new player opens in the player editor; afterwards the team is saved again with what the
+  // editor stored (or the "Noname" player, when it was cancelled).
+  if (!made.changed || made.selected < 1 || !OpenPlayerEditor(made.selected)) return;
+  ShowMove({true, RosterRedraw::All(), -1});
+  roster_->Save();
 }
 
 void RosterWindow::TradeClicked() {
