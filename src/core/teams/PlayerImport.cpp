@@ -174,7 +174,7 @@ ImportOutcome PlayerImport::Import(const std::vector<int>& rows, RosterPrompt& p
       out.stopped = true;
       return out;
     }
-    if (number > kImportRecordLimit) {
+    if (number > kPlayerImportLimit) {
       Tell(prompt, "Data base is full!");
       out.stopped = true;
       return out;

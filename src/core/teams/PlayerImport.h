@@ -20,7 +20,7 @@ struct Session;
 class RosterPrompt;
 
 inline constexpr const char* kImportPlayersHeader = "Available Players         G   Ast  Reb  Ave";
-inline constexpr long long kImportRecordLimit = 32000;  // a record number above it is refused
+inline constexpr long long kPlayerImportLimit = 32000;  // a record number above it is refused
 
 // The last-name fix of older records: a player whose 20-character last name was never filled
 // (marker not 11) of a season up to 2019 takes the trimmed 15-character one.

@@ -78,6 +78,7 @@
 #include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/TeamStatsDialog.h"
+#include "ui/teams/TransactionsWindow.h"
 
 namespace zo::ui {
 
@@ -250,6 +251,14 @@ void MainWindow::RegisterOpeners() {
     ShowDraftWindow(this, s_, desktop_, [this](QWidget* owner, const PlayerRecord& player) {
       ShowPlayerCard(owner, s_, desktop_, CardForCopiedPlayer(s_, player, false));
     });
+  });
+  c.RegisterWindow("ZoTransactions", [this] {
+    // The player editor is opened by its registered name; Create and Modify wait for it.
+    ShowTransactions(this, s_, desktop_,
+                     {.openPlayerEditor = [this](int, int, int) { return commands_.OpenWindow("ZoModifyPlayer"); },
+                      .playerEditorAvailable = [this] { return commands_.Registered("ZoModifyPlayer"); }});
+    SetNews();
+    PaintNews();
   });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
