@@ -132,7 +132,8 @@ void TransactionsModel::DisplayTeam(int index) {
   if (chosen == team_) {
     SaveAndReloadTeam(s_, prompt_, kSide, team_);
   } else {
-    if (team_ > 0) SaveAndReloadTeam(s_, prompt_, kSide, team_);
+    // A team whose save failed stays shown, with the edits it holds.
+    if (team_ > 0 && !SaveAndReloadTeam(s_, prompt_, kSide, team_)) return;
     ReloadTeam(s_, prompt_, kSide, chosen);
   }
   team_ = chosen;

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "teams/TransactionsModel.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/ImportPlayerDialog.h"
+#include "ui/teams/RosterWindow.h"
 #include "ui/teams/TradeDialog.h"
 #include "ui/teams/TransactionsWindow.h"
 
@@ -252,6 +255,43 @@ TEST(TransactionsWindow, ANewUsersRoundOfTransactions) {
   for (int slot = 1; slot <= 30; ++slot)
     arrived |= fresh->Rosters[2][slot].TeamNumber == destination && Trim(fresh->Rosters[2][slot].FirstName) == tradedName;
   EXPECT_TRUE(arrived);
+}
+
+// The roster window's "Import Players" opens the same import window on the roster's team.
+TEST(TransactionsWindow, RosterImportPlayersEntry) {
+  Fixture f;
+  const test::TestLeague second = test::BuildTestLeague({.teams = 1, .seasonYear = 2001, .seed = 9});
+  f.s->settings.SettingsRecord.PositionTipMarker = 99;
+  f.s->settings.SettingsRecord.ModifyTeamTipMarker = 99;
+  f.s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(f.s->settings.EditionYear);
+  const int team = f.league.teams[0];
+  int before = 0, after = 0;
+  QString caption;
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    before = w.Grid()->model()->rowCount();
+    QAction* entry = nullptr;
+    for (QAction* a : w.findChild<QMenu*>("PLAYERMENU")->actions())
+      if (a->text() == "Import Players") entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    WhenShown<ui::ImportPlayerDialog>([&](ui::ImportPlayerDialog& d) {
+      caption = d.windowTitle();
+      d.ShowFolder(QString::fromStdString(second.leagueFolder));
+      d.TeamClicked(0);
+      d.findChild<QPushButton*>("SelectAllCommand")->click();
+      d.ImportClicked();
+      d.findChild<QPushButton*>("ExitCommand")->click();
+    });
+    entry->trigger();
+    after = w.Grid()->model()->rowCount();
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, team, false});
+  EXPECT_EQ(caption, QString::fromStdString("Import A Player To " +
+                                            RTrim(f.s->league.TeamTable[static_cast<std::size_t>(team)].City)));
+  EXPECT_EQ(before, 12);
+  EXPECT_EQ(after, 24);
+  EXPECT_EQ(f.desktop.told, (std::vector<QString>{"12 players have been imported!"}));
 }
 
 }  // namespace
