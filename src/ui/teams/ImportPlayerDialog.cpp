@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "data/Paths.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DesktopRosterPrompt.h"
@@ -47,16 +48,19 @@ ImportPlayerDialog::ImportPlayerDialog(Session& session, Desktop& desktop, int s
   auto* columns = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   left->addWidget(Caption(this, "Label3", "Import Drive"));
-  auto* drive = new QLabel(QDir::rootPath(), this);
+  // The folders of the data folder, where the leagues are kept (its seasons folder first).
+  const QString root = QDir::cleanPath(QString::fromStdString(DataRoot().string()));
+  auto* drive = new QLabel(root, this);
   drive->setObjectName("Drive1");
   left->addWidget(drive);
   left->addWidget(Caption(this, "Label4", "Import Folder"));
   model_ = new QFileSystemModel(this);
   model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  model_->setRootPath(QDir::rootPath());
+  model_->setRootPath(root);
   folders_ = new QTreeView(this);
   folders_->setObjectName("Dir1");
   folders_->setModel(model_);
+  folders_->setRootIndex(model_->index(root));
   for (int column = 1; column < model_->columnCount(); ++column) folders_->hideColumn(column);
   folders_->header()->hide();
   left->addWidget(folders_, 1);
