@@ -187,11 +187,8 @@ void TransactionsWindow::Build() {
   outer->addLayout(buttons);
 
   // Wiring.
-  connect(teamList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (painting_) return;
-    model_->ChooseTeam(teamList_->row(item));
-    Paint();
-  });
+  // A team is shown when it becomes the list's current row (mouse or keys): each showing saves
+  // the team shown before, so a click on the team already shown does not save it again.
   connect(teamList_, &QListWidget::currentRowChanged, this, [this](int index) {
     if (painting_ || index < 0 || index == model_->teamIndex()) return;
     model_->ChooseTeam(index);
