@@ -14,6 +14,7 @@
 #include "data/RecordFile.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
+#include "teams/RosterBooks.h"
 
 namespace zo {
 
@@ -48,102 +49,6 @@ bool ListedPlayerHighlighted(const Session& s, const RosterMoveTarget& t) {
          s.Rosters[At(t.side)][t.selected].RecordNumber > 0;
 }
 
-void ClearPlayingPlan(PlayerRecord& p) {
-  p.DepthChart.fill(0);
-  for (auto& minute : p.RotationGrid) minute.fill(0);
-}
-
-// What a command may change in memory, to put back when its commit fails before the mark.
-class Undo {
- public:
-  Undo(Session& s, std::initializer_list<int> sides, std::initializer_list<int> teams)
-      : s_(s), loaded_(s.LoadedPlayerRecords), sideTeams_(s.SideTeams), rules_(s.league.RulesRecord),
-        rebuildNews_(s.app.RebuildNews) {
-    for (int side : sides) blocks_.emplace_back(side, s.Rosters[At(side)]);
-    for (int team : teams) teams_.emplace_back(team, s.league.TeamTable[At(team)]);
-  }
-  void Restore() {
-    for (auto& [side, block] : blocks_) s_.Rosters[At(side)] = block;
-    for (auto& [team, record] : teams_) s_.league.TeamTable[At(team)] = record;
-    s_.LoadedPlayerRecords = loaded_;
-    s_.SideTeams = sideTeams_;
-    s_.league.RulesRecord = rules_;
-    s_.app.RebuildNews = rebuildNews_;
-  }
-
- private:
-  Session& s_;
-  std::vector<std::pair<int, RosterBlock>> blocks_;
-  std::vector<std::pair<int, TeamRecord>> teams_;
-  decltype(Session::LoadedPlayerRecords) loaded_;
-  std::array<int, 4> sideTeams_;
-  RulesRecord rules_;
-  bool rebuildNews_;
-};
-
-enum class Made {
-  No,      // nothing changed: the memory is as before and the user has been told why
-  Yes,     // the commit is made
-  Marked,  // the commit stopped past its mark: opening the league finishes it
-};
-
-// Builds the command's writes into one commit and makes it.
-Made MakeCommit(Session& s, RosterPrompt& prompt, Undo& undo, const CommitOptions& options,
-                const std::function<std::optional<std::string>(LeagueCommit&)>& build) {
-  std::optional<LeagueCommit> commit;
-  try {
-    commit.emplace(s.league.LeagueFolder, WithCaches(options, s.league.Commits.get()));
-    if (const std::optional<std::string> refused = build(*commit)) {
-      undo.Restore();
-      prompt.Tell(*refused, "");
-      return Made::No;
-    }
-    commit->Commit();
-    return Made::Yes;
-  } catch (const std::exception& e) {
-    // Past the mark the writes count as made: opening the league finishes them.
-    if (commit && commit->Marked()) return Made::Marked;
-    undo.Restore();
-    prompt.Tell(std::string("The player file could not be changed: ") + e.what() + "\n\nNothing was changed.", "");
-    return Made::No;
-  }
-}
-
-// The team save as a step of a commit: the refusal's message, or nothing.
-std::optional<std::string> AddSave(Session& s, int side, int team, LeagueCommit& commit) {
-  const SaveTeamResult r = AddTeamSave(s, side, team, commit);
-  if (r.saved()) return std::nullopt;
-  return r.message;
-}
-
-// The leaving step for the player in `slot`: his depth chart and rotation plan go; a player
-// who has played gets a free-agent copy appended and keeps his record on the team marked
-// team + 1000; one who has not leaves the roster with his record rewritten as a free agent
-// (release) or as nobody's (delete).
-void LeaveTeam(Session& s, const RosterMoveTarget& t, int slot, bool release, LeagueCommit& commit) {
-  PlayerRecord& p = s.Rosters[At(t.side)][slot];
-  TeamRecord& team = s.league.TeamTable[At(t.team)];
-  ClearPlayingPlan(p);
-  if (p.OriginalTeamMarker != PlayerRecord::kOriginalTeamDone) {
-    p.OriginalTeamMarker = PlayerRecord::kOriginalTeamDone;
-    p.OriginalTeam = std::to_string(t.team).substr(0, 3);
-  }
-  if (HasPlayed(p)) {
-    const std::int16_t kept = p.RecordNumber;
-    const long long copy = FreeAgentRecordNumber(static_cast<long long>(commit.PlannedLength(kPlayerFile)));
-    p.RecordNumber = static_cast<std::int16_t>(copy);
-    p.TeamNumber = kFreeAgentTeam;
-    commit.WriteRecord(kPlayerFile, kLength, copy, p);
-    team.Roster[At(slot - 1)] = kept;
-    p.RecordNumber = kept;
-    p.TeamNumber = static_cast<std::int16_t>(t.team + kReleasedMark);
-  } else {
-    team.Roster[At(slot - 1)] = 0;
-    p.TeamNumber = release ? kFreeAgentTeam : 0;
-    if (p.RecordNumber > 0) commit.WriteRecord(kPlayerFile, kLength, p.RecordNumber, p);
-  }
-}
-
 RosterMoveResult AllPlayersLeave(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, bool release,
                                  const CommitOptions& options) {
   if (!Usable(s, t)) return {};
@@ -168,12 +73,12 @@ RosterMoveResult AllPlayersLeave(Session& s, RosterPrompt& prompt, const RosterM
     prompt.Tell(kDataBaseFull, kDataBaseFull);
     return {};
   }
-  Undo undo(s, {t.side}, {t.team});
-  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
-    for (int slot : leaving) LeaveTeam(s, t, slot, release, commit);
-    return AddSave(s, t.side, t.team, commit);
+  RosterUndo undo(s, {t.side}, {t.team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    for (int slot : leaving) LeaveTeam(s, t.side, t.team, slot, release, commit);
+    return AddTeamSaveStep(s, t.side, t.team, commit);
   });
-  if (made == Made::No) return {};
+  if (made == CommitMade::No) return {};
   return {true, RosterRedraw::All(), 0};
 }
 
@@ -273,34 +178,13 @@ RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMove
     return {};
   }
 
-  Undo undo(s, {t.side}, {t.team});
-  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
-    RosterBlock& block = s.Rosters[At(t.side)];
+  RosterUndo undo(s, {t.side}, {t.team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     // A new player starts from a cleared record, not from the slot's last occupant.
-    PlayerRecord& p = block[slot];
-    ClearPlayerRecord(p);
-    block.DailyRecords[At(slot)] = DailyRecord{};
-    block.InactivePlayerFlags[At(slot)] = 0;
-    block.DateUnavailable[At(slot)] = 0;
-    block.PlayerNicknames[At(slot)].clear();
-    block.ShootingForms[At(slot)] = 0;
-    p.RecordNumber = static_cast<std::int16_t>(number);
-    team.Roster[At(slot - 1)] = static_cast<std::int16_t>(number);
-    p.SeasonYear = team.SeasonYear;
-    p.FirstName = p.LastName = p.ShortName = "Noname";
-    p.Age = 0;
-    p.HeightFeet = 6;
-    p.HeightInches = 0;
-    p.Weight = 0;
-    p.TeamNumber = static_cast<std::int16_t>(t.team);
-    p.Sex = team.Sex;
-    p.AvailableStartMonth = 1;
-    p.AvailableStartDay = 1;
-    p.AvailableEndMonth = 12;
-    p.AvailableEndDay = 31;
-    return AddSave(s, t.side, t.team, commit);
+    StartNewPlayer(s, t.side, t.team, slot, number);
+    return AddTeamSaveStep(s, t.side, t.team, commit);
   });
-  if (made == Made::No) return {};
+  if (made == CommitMade::No) return {};
   // The roster window opens the player editor on the new player next.
   return {true, RosterRedraw::All(), slot};
 }
@@ -329,8 +213,8 @@ RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTa
     return {};
   }
 
-  Undo undo(s, {t.side}, {t.team});
-  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+  RosterUndo undo(s, {t.side}, {t.team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     RosterBlock& block = s.Rosters[At(t.side)];
     // The whole record comes along, his daily record too; only the record number differs.
     block[entry] = block[t.selected];
@@ -340,13 +224,13 @@ RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTa
     block.DateUnavailable[At(entry)] = block.DateUnavailable[At(t.selected)];
     block.PlayerNicknames[At(entry)] = block.PlayerNicknames[At(t.selected)];
     team.Roster[At(entry - 1)] = static_cast<std::int16_t>(number);
-    return AddSave(s, t.side, t.team, commit);
+    return AddTeamSaveStep(s, t.side, t.team, commit);
   });
-  if (made == Made::No) return {};
+  if (made == CommitMade::No) return {};
   // Read back from the files; a commit that stopped past its mark is not on them yet, and the
   // block already holds what it will leave there.
   try {
-    if (made == Made::Yes) LoadTeam(s, t.side, t.team);
+    if (made == CommitMade::Yes) LoadTeam(s, t.side, t.team);
   } catch (const std::exception& e) {
     prompt.Tell(std::string("The team could not be read back: ") + e.what(), "");
   }
@@ -369,14 +253,14 @@ RosterMoveResult DeletePlayer(Session& s, RosterPrompt& prompt, const RosterMove
     return {};
   }
   if (!prompt.Ask("Delete " + name + "?", "Delete " + name + "?", true)) return {};
-  Undo undo(s, {t.side}, {t.team});
-  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+  RosterUndo undo(s, {t.side}, {t.team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     p.TeamNumber = 0;
     commit.WriteRecord(kPlayerFile, kLength, p.RecordNumber, p);
     s.league.TeamTable[At(t.team)].Roster[At(t.selected - 1)] = 0;
-    return AddSave(s, t.side, t.team, commit);
+    return AddTeamSaveStep(s, t.side, t.team, commit);
   });
-  if (made == Made::No) return {};
+  if (made == CommitMade::No) return {};
   return {true, {true, false, false}, -1};
 }
 
@@ -394,12 +278,12 @@ RosterMoveResult ReleasePlayer(Session& s, RosterPrompt& prompt, const RosterMov
     prompt.Tell(kDataBaseFull, kDataBaseFull);
     return {};
   }
-  Undo undo(s, {t.side}, {t.team});
-  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
-    LeaveTeam(s, t, t.selected, true, commit);
-    return AddSave(s, t.side, t.team, commit);
+  RosterUndo undo(s, {t.side}, {t.team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    LeaveTeam(s, t.side, t.team, t.selected, true, commit);
+    return AddTeamSaveStep(s, t.side, t.team, commit);
   });
-  if (made == Made::No) return {};
+  if (made == CommitMade::No) return {};
   return {true, RosterRedraw::All(), 0};
 }
 
@@ -480,7 +364,7 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
   const std::string city = RTrim(s.league.TeamTable[At(destination)].City);
   if (!prompt.Ask("Trade " + name + " to " + city + "?", "Trade " + name + "?", true)) return TradeOutcome::Stay;
 
-  Undo undo(s, {t.side, to}, {source, destination});
+  RosterUndo undo(s, {t.side, to}, {source, destination});
   try {
     s.SideTeams[At(to)] = destination;
     LoadTeam(s, to, destination);
@@ -529,7 +413,7 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
     return TradeOutcome::Stay;
   }
 
-  const Made made = MakeCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     PlayerRecord& old = from[t.selected];
     ClearPlayingPlan(old);
     old.SpecialLineups.fill(0);
@@ -554,15 +438,15 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
       s.league.TeamTable[At(source)].Roster[At(t.selected - 1)] = 0;
       commit.WriteRecord(kPlayerFile, kLength, old.RecordNumber, old);
     }
-    if (auto refused = AddSave(s, to, destination, commit)) return refused;
-    if (auto refused = AddSave(s, t.side, source, commit)) return refused;
+    if (auto refused = AddTeamSaveStep(s, to, destination, commit)) return refused;
+    if (auto refused = AddTeamSaveStep(s, t.side, source, commit)) return refused;
     // The opening screen checks the player file again.
     s.league.RulesRecord.PlayerFileCheckedMarker = 0;
     commit.ReplaceFile(kRulesFile, RulesFileBytes(s.league));
     s.app.RebuildNews = true;
     return std::optional<std::string>();
   });
-  return made == Made::No ? TradeOutcome::Stay : TradeOutcome::Traded;
+  return made == CommitMade::No ? TradeOutcome::Stay : TradeOutcome::Traded;
 }
 
 }  // namespace zo

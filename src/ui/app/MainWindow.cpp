@@ -81,6 +81,7 @@
 #include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/TeamStatsDialog.h"
+#include "ui/teams/TransactionsWindow.h"
 
 namespace zo::ui {
 
@@ -253,6 +254,20 @@ void MainWindow::RegisterOpeners() {
     ShowDraftWindow(this, s_, desktop_, [this](QWidget* owner, const PlayerRecord& player) {
       ShowPlayerCard(owner, s_, desktop_, CardForCopiedPlayer(s_, player, false));
     });
+  });
+  c.RegisterWindow("ZoTransactions", [this] {
+    // The player editor is opened by its registered name on the player the window names.
+    ShowTransactions(this, s_, desktop_,
+                     {.openPlayerEditor =
+                          [this](int side, int slot, int team) {
+                            s_.app.PlayerEditSide = side;
+                            s_.app.PlayerEditSlot = slot;
+                            s_.app.PlayerEditTeam = team;
+                            return commands_.OpenWindow("ZoModifyPlayer");
+                          },
+                      .playerEditorAvailable = [this] { return commands_.Registered("ZoModifyPlayer"); }});
+    SetNews();
+    PaintNews();
   });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });

@@ -6,12 +6,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <exception>
 #include <functional>
 
 #include "session/Session.h"
+#include "rosters/TeamLoad.h"
+#include "teams/PlayerImport.h"
 #include "teams/RosterMoves.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
+#include "ui/teams/ImportPlayerDialog.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TradeDialog.h"
 
@@ -55,8 +59,22 @@ void RosterWindow::WireMoves() {
     moveEntries_ << fiction;
     connect(fiction, &QAction::triggered, this, &RosterWindow::FictionClicked);
   }
-  // Not built yet: the import window ("Import Players") and the draft window ("Draft
-  // Players"); their entries stay disabled.
+  if (QAction* import = Entry(playerMenu_, "Import Players")) {
+    moveEntries_ << import;
+    connect(import, &QAction::triggered, this, [this, target] {
+      const RosterMoveTarget t = target();
+      if (!PrepareRosterImport(s_, *prompt_, t.side, t.team)) return;
+      ShowImportPlayer(this, s_, desktop_, t.side, t.team);
+      // The team as the import left it in the files.
+      try {
+        LoadTeam(s_, t.side, t.team);
+      } catch (const std::exception& e) {
+        desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "");
+      }
+      ShowMove({true, RosterRedraw::All(), 0});
+    });
+  }
+  // Not built yet: the draft window ("Draft Players"); its entry stays disabled.
 
   // The spreadsheet import answers only its access key.
   auto* spreadsheet = new QPushButton("&Import From Spreadsheet", this);

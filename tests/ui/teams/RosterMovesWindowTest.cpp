@@ -213,10 +213,9 @@ TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
   Fixture f;
   WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
     for (const char* e : {"Create Player", "Copy Player", "Delete Player", "Trade Player", "Release Player",
-                          "Create Fictional Player(s)"})
+                          "Create Fictional Player(s)", "Import Players"})
       EXPECT_TRUE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
-    for (const char* e : {"Draft Players", "Import Players"})
-      EXPECT_FALSE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
+    EXPECT_FALSE(Entry(w, "PLAYERMENU", "Draft Players")->isEnabled());
     for (const char* e : {"Release All Players", "Delete All Players"})
       EXPECT_TRUE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
     EXPECT_FALSE(Entry(w, "TEAMMENU", "Release/Delete Multiple Players")->isEnabled());
@@ -234,7 +233,8 @@ TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
   f.s->game.Period = 2;
   LoadTeam(*f.s, 1, f.team);
   WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
-    for (const char* e : {"Create Player", "Trade Player", "Release Player", "Create Fictional Player(s)"})
+    for (const char* e : {"Create Player", "Trade Player", "Release Player", "Create Fictional Player(s)",
+                          "Import Players"})
       EXPECT_FALSE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
     for (const char* e : {"Release All Players", "Delete All Players"})
       EXPECT_FALSE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
