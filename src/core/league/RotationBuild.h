@@ -365,16 +365,21 @@ class RotationBuild {
   }
 
   void RunPass(int pass) {
+    // Within a pass cells are only ever filled, so a serve that places nothing would place
+    // nothing again at a lower level: such a player is left out for the rest of the pass.
+    std::array<bool, RosterBlock::kSlots> spent{};
     for (int v = 59; v >= 1; --v)
       for (int k = kFirstSlot; k <= kLastSlot; ++k) {
         const Work& w = work_[At(k)];
-        if (!w.team || w.D >= 6 || !w.rotation || w.W < v || !(w.U < w.W + 3)) continue;
-        Serve(k, pass);
+        if (!w.team || w.D >= 6 || !w.rotation || w.W < v || !(w.U < w.W + 3) || spent[At(k)]) continue;
+        if (!Serve(k, pass)) spent[At(k)] = true;
       }
   }
 
-  void Serve(int k, int pass) {
+  // Serves one rotation player in the four periods; false when nothing was placed.
+  bool Serve(int k, int pass) {
     const Work& w = work_[At(k)];
+    const int before = w.U;
     for (int turn = 1; turn <= 4; ++turn) {
       const int q = kTurnPeriods[At(turn - 1)];
       int best = BestOther(k, 0, 1);
@@ -388,6 +393,7 @@ class RotationBuild {
       }
       if (w.U < w.W + 3) PlaceStint(k, Q, q, L, 0);
     }
+    return w.U != before;
   }
 
   void SwapPositions() {
