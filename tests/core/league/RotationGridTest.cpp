@@ -233,6 +233,19 @@ TEST_F(RotationGridTest, BuildsAgainOnlyBelowNTimesThePeriodsAndAtMostThirtyTime
     for (int q = 1; q <= 5; ++q) EXPECT_TRUE(At(p, q, 0).size() == 20u);
 }
 
+TEST_F(RotationGridTest, HugeWantedMinutesStayInsideThePeriod) {
+  // W 200: the split stints of periods 1 and 3 would run past minute 20; they are cut to 1..N.
+  for (int n : {12, 20}) {
+    s.league.RulesRecord.MinutesPerPeriod = static_cast<std::uint8_t>(n);
+    Player(1, 1, {6, 0, 0, 0, 0}, 200);
+    Fillers();
+    Script({});
+    BuildComputerRotations(s, kSide, kTeam);
+    EXPECT_EQ(At(1, 1), Range(1, n));
+    ExpectConsistent(s, kSide, kTeam, n, "huge " + std::to_string(n));
+  }
+}
+
 TEST_F(RotationGridTest, GiveKeepsBothViewsInStep) {
   RotationPlan plan(s.Rosters[kSide], s.league.GamePlans[kTeam]);
   plan.Give(3, 2, 5, 1);
