@@ -223,7 +223,8 @@ void DashboardWindow::DoubleClickCell(int viewRow, int column) {
       case DashboardClick::OpenRoster:
         if (hooks_.openWindow) hooks_.openWindow("ZOROSTER");
         LoadTeams(s_.league);
-        break;
+        Activate();  // the dashboard is active again: lists, check boxes and grid anew
+        return;
       case DashboardClick::Toggled:
         break;
     }

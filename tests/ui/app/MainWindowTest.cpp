@@ -67,7 +67,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::ActiveSeason || cmd == BarCommand::Preferences ||
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
                                   cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
-                                  cmd == BarCommand::TeamStats || cmd == BarCommand::Draft ||
+                                  cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::CoachGm ||
                                   cmd == BarCommand::Exit)
         << i;
   }
