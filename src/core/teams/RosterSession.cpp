@@ -183,7 +183,7 @@ RosterMenus RosterSession::Menus() const {
   m.activeInactive = !game || ClockNotStarted(s_) || s_.game.Period >= 2;
   m.dailyLineups = !game;
   m.playerUsage = !(game && s_.game.GameStarted);
-  m.computerRotation = false;
+  m.computerRotation = !game;  // the window builds it (league/RotationGrid.h)
   if (team_ >= 0 && team_ < static_cast<int>(s_.league.GamePlans.size()))
     m.computerGmChecked = s_.league.GamePlans[At(team_)].ComputerGm == 1;
   return m;

@@ -56,7 +56,7 @@ struct RosterMenus {
   bool playerEdits = true;     // the Player menu's other entries, "Edit ", "Release/Delete Multiple Players", "Create Fictional Player(s)"
   bool dailyLineups = true;
   bool playerUsage = true;
-  bool computerRotation = false;  // "CPU": not built yet, the computer's rotation plan
+  bool computerRotation = false;  // "CPU": the computer's rotation grid, outside a game
   bool computerGmChecked = false;
 };
 

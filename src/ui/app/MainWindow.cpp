@@ -50,6 +50,7 @@
 #include "ui/app/FontWarmUp.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/DashboardWindow.h"
 #include "ui/league/DraftWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
@@ -269,6 +270,13 @@ void MainWindow::RegisterOpeners() {
     SetNews();
     PaintNews();
   });
+  c.RegisterWindow("ZoGeneralManagerDashboard", [this] {
+    ShowDashboardWindow(this, s_, desktop_,
+                        {.openWindow = [this](std::string_view w) { return commands_.OpenWindow(w); },
+                         .hasWindow = [this](std::string_view w) { return commands_.Registered(w); }});
+  });
+  // A team's roster window for the team another window has loaded into block 1.
+  c.RegisterWindow("ZOROSTER", [this] { ShowRosterWindow(this, s_, desktop_, {1, s_.SideTeams[1], false}); });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOREALTEAM", [this] { ShowEditTeamStats(this, s_, desktop_); });

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "league/RotationGrid.h"
 #include "session/Session.h"
 #include "data/NumText.h"
 #include "ui/app/Desktop.h"
@@ -336,6 +337,14 @@ void RosterWindow::Build() {
   connect(cycleList_, &QComboBox::currentIndexChanged, this, [this](int i) { roster_->SetMinuteCycle(i + 1); });
   connect(optionList_, &QComboBox::activated, this, [this](int option) {
     Repaint(roster_->RotationOption(option, rotationGrid_->currentColumn() + 1));
+  });
+  connect(cpuButton_, &QPushButton::clicked, this, [this] {
+    const QString question = QStringLiteral("Have the computer set a rotation grid?");
+    if (!desktop_.Ask(this, question, question)) return;
+    // The builder may rebuild a thin depth chart too; the team is saved as the window saves it.
+    const std::string report = SetComputerRotations(s_, roster_->side(), roster_->team());
+    Repaint(RosterRedraw::All());
+    desktop_.Tell(this, QString::fromStdString(report), QString::fromLatin1(kRotationReportTitle));
   });
   connect(okButton_, &QPushButton::clicked, this, &RosterWindow::OkClicked);
 }

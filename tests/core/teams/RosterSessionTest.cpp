@@ -264,7 +264,7 @@ TEST_F(RosterSessionFixture, RotationOptions) {
   r.RotationOption(0, 0);
   EXPECT_EQ(P(1).RotationGrid[0][0], 0);
   EXPECT_EQ(prompt.asked, (std::vector<std::string>{"Clear Rotation Grid?", "Clear Rotation Grid?"}));
-  EXPECT_FALSE(r.Menus().computerRotation);
+  EXPECT_TRUE(r.Menus().computerRotation);  // outside a game
 }
 
 TEST_F(RosterSessionFixture, HeaderSortPerTab) {

@@ -166,6 +166,34 @@ TEST(RosterWindow, FromTheGameScreenNothingIsLoadedOrSaved) {
   EXPECT_TRUE(f.desktop.told.empty());
 }
 
+TEST(RosterWindow, CpuBuildsTheRotationGridAndShowsItsReport) {
+  Fixture f;
+  f.s->settings.SettingsRecord.PositionTipMarker = 99;
+  f.s->settings.SettingsRecord.ModifyTeamTipMarker = 99;
+  const int team = f.league.teams[0];
+  LoadTeam(*f.s, 1, team);
+  WhenShown([&](ui::RosterWindow& w) {
+    auto* cpu = w.findChild<QPushButton*>("CPURotationsCommand");
+    ASSERT_TRUE(cpu->isEnabled());
+    f.desktop.Answer(false);  // No: nothing built
+    cpu->click();
+    EXPECT_TRUE(f.desktop.titles.empty());
+    f.desktop.Answer(true);
+    cpu->click();
+    ASSERT_FALSE(f.desktop.titles.empty());
+    EXPECT_EQ(f.desktop.titles.back(), "Rotation Grid Report");
+    EXPECT_NE(f.desktop.told.back().indexOf("Key players entered:"), -1);
+    EXPECT_EQ(f.desktop.asked.back(), "Have the computer set a rotation grid?");
+    int cells = 0;
+    for (const auto& position : f.s->league.GamePlans[static_cast<std::size_t>(team)].RotationSlots)
+      for (const auto& minute : position)
+        for (std::uint8_t slot : minute) cells += slot ? 1 : 0;
+    EXPECT_GT(cells, 100);
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, team, false});
+}
+
 TEST(RosterWindow, CaptionsMenusAndTheRightClick) {
   Fixture f;
   f.s->settings.SettingsRecord.PositionTipMarker = 99;
@@ -185,7 +213,7 @@ TEST(RosterWindow, CaptionsMenusAndTheRightClick) {
     for (const char* name : {"OkCommand", "PlayerUsageCommand", "GamePlanCommand", "ModifyTeamCommand", "CardCommand"})
       EXPECT_TRUE(w.findChild<QPushButton*>(name)) << name;
     EXPECT_EQ(w.findChild<QPushButton*>("OkCommand")->text(), "OK");
-    EXPECT_FALSE(w.findChild<QPushButton*>("CPURotationsCommand")->isEnabled());
+    EXPECT_FALSE(w.findChild<QPushButton*>("CPURotationsCommand")->isEnabled());  // a game is chosen
     auto* options = w.findChild<QComboBox*>("OptionList");
     ASSERT_EQ(options->count(), 8);
     EXPECT_EQ(options->itemText(1), "Copy 1st Period");
