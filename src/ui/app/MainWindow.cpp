@@ -50,7 +50,10 @@
 #include "ui/app/FontWarmUp.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/DraftEligibilityDialog.h"
+#include "ui/league/DraftOrderWindow.h"
 #include "ui/league/DraftWindow.h"
+#include "ui/league/GeneralManagersWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/LegacyRollWindow.h"
@@ -250,8 +253,11 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZODRAFTFORM", [this] {
     ShowDraftWindow(this, s_, desktop_, [this](QWidget* owner, const PlayerRecord& player) {
       ShowPlayerCard(owner, s_, desktop_, CardForCopiedPlayer(s_, player, false));
-    });
+    }, &ReportWindow());
   });
+  c.RegisterWindow("ZODRAFTORDER", [this] { ShowDraftOrderWindow(this, s_, desktop_); });
+  c.RegisterWindow("ZODRAFTGENERALMANAGERS", [this] { ShowGeneralManagersWindow(this, s_, desktop_); });
+  c.RegisterWindow("ZoDraftEligibility", [this] { ShowDraftEligibility(this, s_, desktop_); });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOREALTEAM", [this] { ShowEditTeamStats(this, s_, desktop_); });
