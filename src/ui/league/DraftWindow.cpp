@@ -277,8 +277,9 @@ void DraftWindow::Build() {
   auto* heading = new QLabel("G   Min   Reb   Ast   Avg");
   heading->setObjectName("SnapshotHeading");
   heading->setFont(fixed);
-  // Over the games column: the position, the name and the blanks before it are 21 characters.
-  heading->setContentsMargins(QFontMetrics(fixed).horizontalAdvance(QString(21, ' ')) + 4, 0, 0, 0);
+  // "G" over the games column's last digit (21 characters in), as the label's own margins
+  // and the list's frame and item margins place it.
+  heading->setContentsMargins(QFontMetrics(fixed).horizontalAdvance(QString(16, ' ')), 0, 0, 0);
   rosterList_ = new QListWidget;
   rosterList_->setObjectName("RosterList");
   rosterList_->setFont(fixed);
