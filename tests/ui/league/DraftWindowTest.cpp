@@ -442,11 +442,11 @@ TEST(DraftOrderWindow, RandomOrderFillsEveryRoundAndEnteringATeamAsksToFill) {
   // A click with no team chosen; then a team entered at pick 2 of round 1, not filled.
   w.ClickPick(1, 2);
   EXPECT_EQ(f.desktop.told.back(), "You must select a team to enter.");
-  w.ChooseTeam(0);
+  w.ChooseTeam(3);
   f.desktop.Answer(false);
   w.ClickPick(1, 2);
   EXPECT_EQ(f.desktop.asked.back(), "Fill this selection for every round?");
-  EXPECT_EQ(f.s.league.DraftRegister[1].Teams[2], index[0]);
+  EXPECT_EQ(f.s.league.DraftRegister[1].Teams[2], index[3]);
   EXPECT_EQ(f.s.league.DraftRegister[3].Teams[2], order[1]) << "round 3 kept";
   // Clear Draft Grid empties the picks not made and saves at once.
   f.desktop.Answer(true);
