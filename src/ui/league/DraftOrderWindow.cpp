@@ -199,9 +199,13 @@ void DraftOrderWindow::RandomOrder() {
 
 void ShowDraftOrderWindow(QWidget* parent, Session& session, Desktop& desktop) {
   DraftOrderWindow window(session, desktop, parent);
-  window.Activate();
-  window.exec();
-  LoadDraftLog(session.league);
+  try {
+    window.Activate();
+    window.exec();
+    LoadDraftLog(session.league);
+  } catch (const std::exception& e) {
+    desktop.Tell(parent, QString::fromUtf8(e.what()), "Draft Order", Desktop::Icon::Warning);
+  }
 }
 
 }  // namespace zo::ui

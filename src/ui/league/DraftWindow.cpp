@@ -547,13 +547,21 @@ void DraftWindow::PressView() {
 void DraftWindow::PressRefresh() { DisplayAgents(true); }
 
 void DraftWindow::PressDraftChart() {
-  SaveDraftLog(s_.league);
-  ShowDraftOrderWindow(this, s_, desktop_);
+  try {
+    SaveDraftLog(s_.league);
+    ShowDraftOrderWindow(this, s_, desktop_);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Chart", Desktop::Icon::Warning);
+  }
 }
 
 void DraftWindow::PressGeneralManagers() {
-  SaveDraftLog(s_.league);
-  ShowGeneralManagersWindow(this, s_, desktop_);
+  try {
+    SaveDraftLog(s_.league);
+    ShowGeneralManagersWindow(this, s_, desktop_);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Warning);
+  }
 }
 
 void DraftWindow::ChooseEligibility() {

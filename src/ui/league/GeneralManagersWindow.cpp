@@ -170,9 +170,13 @@ void GeneralManagersWindow::PressOk() {
 
 void ShowGeneralManagersWindow(QWidget* parent, Session& session, Desktop& desktop) {
   GeneralManagersWindow window(session, desktop, parent);
-  window.Activate();
-  window.exec();
-  LoadDraftLog(session.league);
+  try {
+    window.Activate();
+    window.exec();
+    LoadDraftLog(session.league);
+  } catch (const std::exception& e) {
+    desktop.Tell(parent, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Warning);
+  }
 }
 
 }  // namespace zo::ui

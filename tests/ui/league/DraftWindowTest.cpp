@@ -397,6 +397,32 @@ TEST(DraftSetupWindows, Captions) {
   EXPECT_FALSE(w.Control("Command7")->isEnabled()) << "no report window";
 }
 
+TEST(DraftSetupWindows, OpenFromTheDraftMenu) {
+  DraftWindowLeague f;
+  f.s.settings.RecentLeagues[1] = f.league.leagueFolder;
+  SaveRecentLeagues(f.s.settings, f.s.league);
+  ui::MainWindow main(f.s, f.desktop);
+  main.show();
+  main.Activate();
+  std::vector<std::string> opened;
+  const auto open = [&](const char* item) {
+    QAction* a = main.findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr) << item;
+    ASSERT_TRUE(a->isEnabled()) << item;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        opened.push_back(m->objectName().toStdString());
+        m->close();
+      }
+    });
+    a->trigger();
+  };
+  open("DraftOrderMenu");
+  open("DraftGeneralManagersMenu");
+  open("DraftEligibityRulesMenu");
+  EXPECT_EQ(opened, (std::vector<std::string>{"ZODRAFTORDER", "ZODRAFTGENERALMANAGERS", "ZoDraftEligibility"}));
+}
+
 TEST(DraftOrderWindow, RandomOrderFillsEveryRoundAndEnteringATeamAsksToFill) {
   DraftWindowLeague f;
   f.s.league.DraftSettings.DraftStyle = 1;  // Loop
