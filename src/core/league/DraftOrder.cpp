@@ -6,6 +6,7 @@
 #include "data/Random.h"
 #include "data/RecordFile.h"
 #include "data/LeagueFolderFile.h"
+#include "data/NumText.h"
 #include "league/DraftState.h"
 #include "session/Session.h"
 
@@ -24,6 +25,22 @@ DraftRegisterRecord& Round(League& league, int round) {
 
 int FilledPick(int style, int round, int pick, int teamCount) {
   return style == kLoopDraftStyle && round % 2 == 0 ? teamCount + 1 - pick : pick;
+}
+
+std::string DraftOrderCell(const League& league, int round, int pick) {
+  if (round < 1 || round >= static_cast<int>(league.DraftRegister.size()) || pick < 1 || pick > kDraftTeams) return "";
+  const DraftRegisterRecord& r = league.DraftRegister[static_cast<std::size_t>(round)];
+  const int team = r.Teams[static_cast<std::size_t>(pick)], player = r.Players[static_cast<std::size_t>(pick)];
+  const bool known = team >= 1 && static_cast<std::size_t>(team) < league.TeamTable.size();
+  if (player <= 0) return known ? Trim(league.TeamTable[static_cast<std::size_t>(team)].City) : "";
+  std::string name, position;
+  if (static_cast<std::size_t>(player) < league.PlayerDatabase.size()) {
+    const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(player)];
+    name = Trim(p.ShortName);
+    if (p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5) position = league.PositionAbbreviations[p.PrimaryPosition];
+  }
+  const std::string abbreviation = known ? Trim(league.TeamTable[static_cast<std::size_t>(team)].Abbreviation) : "";
+  return abbreviation + " - " + name + "(" + position + ") ";
 }
 
 bool EnterDraftTeam(League& league, int round, int pick, int team, int teamCount, bool everyRound) {

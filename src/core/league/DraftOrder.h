@@ -3,6 +3,7 @@
 // it for every round), a random order, clearing the picks not made, cancelling a made pick.
 // Changes stay in memory until the order is saved (SaveDraftLog), except a cancel, which is one
 // league commit of its own.
+#include <string>
 #include <vector>
 
 #include "data/LeagueCommit.h"
@@ -18,6 +19,10 @@ inline constexpr int kLoopDraftStyle = 1;  // even rounds take the order backwar
 // The pick of round `round` that the team of pick `pick` of round 1 holds: the same pick, or in
 // the Loop style on even rounds `teamCount` + 1 - `pick`.
 int FilledPick(int style, int round, int pick, int teamCount);
+
+// A cell of the order grid: the trimmed city of the pick's team ("" for none); a made pick
+// shows the team's abbreviation, the player's short name and position: "BOS - Smith(PG) ".
+std::string DraftOrderCell(const League& league, int round, int pick);
 
 // Puts `team` at pick (`round`, `pick`) when the pick is not made; a round-1 pick with
 // `everyRound` fills rounds 2..`Rounds` too, never over a made pick. False for a made pick.

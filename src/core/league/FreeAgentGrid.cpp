@@ -58,6 +58,20 @@ std::string Offense(const PlayerRecord& p) {
 
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 
+// Format(`value`, "#0.0") where `value` is the whole-number ratio `count` / `per`, worked out
+// in whole tenths (halves away from zero): the same text without the general formatter's cost,
+// which a large pool's Per 48 Minutes view pays eight times a row. Whole numbers this small
+// never fall near enough to a half for the two to differ; a negative or empty ratio takes the
+// general formatter.
+std::string RatioText(long long count, long long per, double value) {
+  if (count < 0 || per <= 0) return Format(value, "#0.0");
+  const long long tenths = (20 * count + per) / (2 * per);
+  std::string text = std::to_string(tenths / 10);
+  text += '.';
+  text += static_cast<char>('0' + tenths % 10);
+  return text;
+}
+
 std::optional<double> Number(const std::string& cell) {
   const std::string_view t = TrimView(cell);
   if (t.empty()) return std::nullopt;
@@ -234,12 +248,18 @@ bool FreeAgentGrid::DisplayAgents(Session& s, const AgentFilters& f, bool refres
                                  n(real.Turnovers), n(real.PersonalFouls), one(ppg)})
           row.push_back(std::move(cell));
         break;
-      case AgentView::Per48:
-        for (std::string cell : {n(real.Games), one(a.MinutesPerGame), pct(a.FieldGoalPct), pct(a.ThreePointPct),
-                                 pct(a.FreeThrowPct), one(a.ReboundsPer48), one(a.AssistsPer48), one(a.BlocksPer48),
-                                 one(a.StealsPer48), one(a.TurnoversPer48), one(a.FoulsPer48), one(a.PointsPer48)})
+      case AgentView::Per48: {
+        // Per 48 minutes: the count by the minutes over 48, that is 48 times the count by the minutes.
+        auto per48 = [&](int count, double value) { return RatioText(48LL * count, real.Minutes, value); };
+        for (std::string cell : {n(real.Games), RatioText(real.Minutes, real.Games, a.MinutesPerGame),
+                                 pct(a.FieldGoalPct), pct(a.ThreePointPct), pct(a.FreeThrowPct),
+                                 per48(real.Rebounds, a.ReboundsPer48), per48(real.Assists, a.AssistsPer48),
+                                 per48(real.Blocks, a.BlocksPer48), per48(real.Steals, a.StealsPer48),
+                                 per48(real.Turnovers, a.TurnoversPer48), per48(real.PersonalFouls, a.FoulsPer48),
+                                 per48(Points(real), a.PointsPer48)})
           row.push_back(std::move(cell));
         break;
+      }
       case AgentView::Ratings:
         for (std::string cell : {Offense(p), n(p.InsideRating), n(p.OutsideRating), n(p.ThreeRating), n(p.DriveRating),
                                  n(p.FastbreakRating), n(std::min<int>(10, p.PassingRating)), n(p.RealInsidePct),

@@ -51,7 +51,10 @@
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/DashboardWindow.h"
+#include "ui/league/DraftEligibilityDialog.h"
+#include "ui/league/DraftOrderWindow.h"
 #include "ui/league/DraftWindow.h"
+#include "ui/league/GeneralManagersWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/LegacyRollWindow.h"
@@ -254,7 +257,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZODRAFTFORM", [this] {
     ShowDraftWindow(this, s_, desktop_, [this](QWidget* owner, const PlayerRecord& player) {
       ShowPlayerCard(owner, s_, desktop_, CardForCopiedPlayer(s_, player, false));
-    });
+    }, &ReportWindow());
   });
   c.RegisterWindow("ZoTransactions", [this] {
     // The player editor is opened by its registered name on the player the window names.
@@ -277,6 +280,9 @@ void MainWindow::RegisterOpeners() {
   });
   // A team's roster window for the team another window has loaded into block 1.
   c.RegisterWindow("ZOROSTER", [this] { ShowRosterWindow(this, s_, desktop_, {1, s_.SideTeams[1], false}); });
+  c.RegisterWindow("ZODRAFTORDER", [this] { ShowDraftOrderWindow(this, s_, desktop_); });
+  c.RegisterWindow("ZODRAFTGENERALMANAGERS", [this] { ShowGeneralManagersWindow(this, s_, desktop_); });
+  c.RegisterWindow("ZoDraftEligibility", [this] { ShowDraftEligibility(this, s_, desktop_); });
   c.RegisterWindow("ZoPlayoffs2011", [this] { OpenPlayoffBrackets(); });
   c.RegisterWindow("zoratings", [this] { ShowGenerateDefaultData(this, s_, desktop_); });
   c.RegisterWindow("ZOREALTEAM", [this] { ShowEditTeamStats(this, s_, desktop_); });

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -19,10 +21,15 @@
 #include "data/DraftLog.h"
 #include "data/NumText.h"
 #include "data/SettingsFile.h"
+#include "league/DraftReports.h"
 #include "league/DraftState.h"
 #include "rosters/TeamLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/DraftEligibilityDialog.h"
+#include "ui/league/DraftOrderWindow.h"
+#include "ui/league/GeneralManagersWindow.h"
+#include "ui/reports/CsvExportDialog.h"
 
 namespace zo::ui {
 
@@ -68,6 +75,15 @@ DraftWindow::~DraftWindow() = default;
 
 void DraftWindow::Build() {
   auto* top = new QHBoxLayout(this);
+  auto* menuBar = new QMenuBar(this);
+  QMenu* tools = menuBar->addMenu("Tools");
+  tools->setObjectName("TOOLS");
+  // Not built yet: the clean-up of partial players and of original team abbreviations.
+  tools->addAction("Delete Partial Players")->setObjectName("DELETEPARTIALPLAYERS");
+  tools->addAction("Clear Original Team Abbreviations")->setObjectName("ClearOrignalTeamMenu");
+  for (QAction* a : tools->actions()) a->setEnabled(false);
+  tools->addAction("Draft Eligibility Rules", this, &DraftWindow::ChooseEligibility)->setObjectName("SetDraftEligibilityMenu");
+  top->setMenuBar(menuBar);
   auto* left = new QVBoxLayout;
   top->addLayout(left);
 
@@ -125,15 +141,8 @@ void DraftWindow::Build() {
   sl->addWidget(button("Command5", "Computer Suggest", &DraftWindow::PressSuggest), 6, 0);
   sl->addWidget(button("Command8", "Delete", &DraftWindow::PressDelete), 6, 1);
   sl->addWidget(viewButton_, 7, 0);
-  // Not built yet: the draft order and general managers windows.
-  auto* chart = new QPushButton("Draft Chart");
-  chart->setObjectName("Command2");
-  chart->setEnabled(false);
-  auto* gms = new QPushButton("General Managers");
-  gms->setObjectName("Command3");
-  gms->setEnabled(false);
-  sl->addWidget(chart, 8, 0);
-  sl->addWidget(gms, 8, 1);
+  sl->addWidget(button("Command2", "Draft Chart", &DraftWindow::PressDraftChart), 8, 0);
+  sl->addWidget(button("Command3", "General Managers", &DraftWindow::PressGeneralManagers), 8, 1);
   left->addWidget(spec);
 
   playerFrame_ = new QGroupBox;
@@ -176,6 +185,10 @@ void DraftWindow::Build() {
   row1->addWidget(positionList_);
   row1->addWidget(search_);
   row1->addWidget(button("Command6", "&Refresh", &DraftWindow::PressRefresh));
+  viewPrint_ = button("Command7", "View/Print", &DraftWindow::PressViewPrint);
+  viewPrint_->setEnabled(false);  // until a report window is set
+  row1->addWidget(viewPrint_);
+  row1->addWidget(button("CsvCommand", "CSV", &DraftWindow::PressCsv));
   dl->addLayout(row1);
 
   auto* row2 = new QHBoxLayout;
@@ -235,7 +248,47 @@ void DraftWindow::Build() {
     SelectRow(row);
     PressView();
   });
+  table_->viewport()->installEventFilter(this);
   dl->addWidget(table_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  auto* picks = new QGroupBox("View Draft Report");
+  picks->setObjectName("ViewDraftReportFrame");
+  auto* pkl = new QVBoxLayout(picks);
+  viewPicksList_ = new QComboBox;
+  viewPicksList_->setObjectName("ViewPicksList");
+  viewPicksList_->setPlaceholderText("View Team Picks");
+  viewPicksList_->setEnabled(false);  // until a report window is set
+  connect(viewPicksList_, qOverload<int>(&QComboBox::activated), this, &DraftWindow::ViewTeamPicks);
+  auto* pickHint = new QLabel("Click a team to view draft picks.");
+  pickHint->setObjectName("ViewPicksLabel");
+  pkl->addWidget(pickHint);
+  pkl->addWidget(viewPicksList_);
+  pkl->addStretch();
+  bottom->addWidget(picks);
+  auto* snapshot = new QGroupBox("Team Snapshot");
+  snapshot->setObjectName("TeamSnapshotFrame");
+  auto* snl = new QGridLayout(snapshot);
+  viewTeamList_ = new QComboBox;
+  viewTeamList_->setObjectName("ViewTeamList");
+  connect(viewTeamList_, qOverload<int>(&QComboBox::activated), this, &DraftWindow::ShowSnapshot);
+  QFont fixed("Monospace");
+  fixed.setStyleHint(QFont::TypeWriter);
+  auto* heading = new QLabel("G   Min   Reb   Ast   Avg");
+  heading->setObjectName("SnapshotHeading");
+  heading->setFont(fixed);
+  // "G" over the games column's last digit (21 characters in), as the label's own margins
+  // and the list's frame and item margins place it.
+  heading->setContentsMargins(QFontMetrics(fixed).horizontalAdvance(QString(16, ' ')), 0, 0, 0);
+  rosterList_ = new QListWidget;
+  rosterList_->setObjectName("RosterList");
+  rosterList_->setFont(fixed);
+  rosterList_->setMinimumHeight(150);
+  snl->addWidget(viewTeamList_, 0, 0);
+  snl->addWidget(heading, 1, 0);
+  snl->addWidget(rosterList_, 2, 0);
+  bottom->addWidget(snapshot, 1);
+  dl->addLayout(bottom);
   top->addWidget(display, 1);
   resize(1400, 820);
 }
@@ -245,6 +298,12 @@ QWidget* DraftWindow::Control(const char* name) const { return findChild<QWidget
 void DraftWindow::SetCardOpener(std::function<void(QWidget*, const PlayerRecord&)> opener) {
   cardOpener_ = std::move(opener);
   viewButton_->setEnabled(static_cast<bool>(cardOpener_));
+}
+
+void DraftWindow::SetReportPresenter(ReportPresenter* presenter) {
+  reports_ = presenter;
+  viewPrint_->setEnabled(reports_ != nullptr);
+  viewPicksList_->setEnabled(reports_ != nullptr);
 }
 
 void DraftWindow::Activate() {
@@ -258,9 +317,11 @@ void DraftWindow::Activate() {
   minPerGame_->setText(Q(CStr(r.DraftMinMinutesPerGameFilter)));
   minTzs_->setText(QString::number(r.DraftMinRatingFilter));
   teamIndex_ = DraftTeamIndex(s_.league);
-  teamList_->clear();
-  for (int t : teamIndex_) teamList_->addItem(Q(Trim(s_.league.TeamTable[static_cast<std::size_t>(t)].City)));
-  teamList_->setCurrentIndex(-1);
+  for (QComboBox* list : {teamList_, viewPicksList_, viewTeamList_}) {
+    list->clear();
+    for (int t : teamIndex_) list->addItem(Q(Trim(s_.league.TeamTable[static_cast<std::size_t>(t)].City)));
+    list->setCurrentIndex(-1);
+  }
   pause_->button(s_.league.DraftSettings.PauseOption)->setChecked(true);
   suppress_ = false;
   SetOption(s_.league.DraftSettings.DraftOption);
@@ -348,14 +409,24 @@ void DraftWindow::ShowGrid() {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < columns; ++c)
       table_->setItem(r, c, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-  // The design is 12,500 units wide; the grid's own width in pixels takes its place.
+  SizeColumns();
+  table_->setUpdatesEnabled(true);
+}
+
+// The design is 12,500 units wide; the grid's own width in pixels takes its place, at every
+// change of that width (the first showing of a wide window included).
+void DraftWindow::SizeColumns() {
   const double width = std::max(600, table_->viewport()->width());
-  for (int c = 0; c < columns; ++c) {
+  for (int c = 0; c < std::min(grid_.ColumnCount(), table_->columnCount()); ++c) {
     const int w = grid_.Width(c, width);
     table_->setColumnWidth(c, w);
     table_->setColumnHidden(c, w == 0);
   }
-  table_->setUpdatesEnabled(true);
+}
+
+bool DraftWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) SizeColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void DraftWindow::SelectRow(int row) {
@@ -475,6 +546,64 @@ void DraftWindow::PressView() {
 
 void DraftWindow::PressRefresh() { DisplayAgents(true); }
 
+void DraftWindow::PressDraftChart() {
+  try {
+    SaveDraftLog(s_.league);
+    ShowDraftOrderWindow(this, s_, desktop_);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Draft Chart", Desktop::Icon::Warning);
+  }
+}
+
+void DraftWindow::PressGeneralManagers() {
+  try {
+    SaveDraftLog(s_.league);
+    ShowGeneralManagersWindow(this, s_, desktop_);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "General Managers", Desktop::Icon::Warning);
+  }
+}
+
+void DraftWindow::ChooseEligibility() {
+  ShowDraftEligibility(this, s_, desktop_);
+  DisplayAgents();
+}
+
+void DraftWindow::PressViewPrint() {
+  if (!reports_) return;
+  try {
+    SaveSetup(s_.settings, s_.league);
+    ShowDraftReport(s_, *reports_, FreeAgentGridReport(grid_));
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "View/Print", Desktop::Icon::Warning);
+  }
+}
+
+void DraftWindow::PressCsv() {
+  CsvGrid csv = FreeAgentCsvGrid(grid_);
+  ExportGridAsCsv(this, desktop_, s_.league.LeagueFolder, csv);
+}
+
+void DraftWindow::ViewTeamPicks(int row) {
+  if (!reports_ || row < 0 || row >= static_cast<int>(teamIndex_.size())) return;
+  try {
+    ShowDraftReport(s_, *reports_, TeamDraftReport(s_.league, teamIndex_[static_cast<std::size_t>(row)]));
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "View Draft Report", Desktop::Icon::Warning);
+  }
+}
+
+void DraftWindow::ShowSnapshot(int row) {
+  if (row < 0 || row >= static_cast<int>(teamIndex_.size())) return;
+  rosterList_->clear();
+  try {
+    for (const std::string& line : LoadTeamSnapshot(s_, teamIndex_[static_cast<std::size_t>(row)]).lines)
+      rosterList_->addItem(Q(line));
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Team Snapshot", Desktop::Icon::Warning);
+  }
+}
+
 void DraftWindow::PressExit() {
   team_ = 0;
   draft_.Exit();
@@ -495,10 +624,12 @@ void DraftWindow::closeEvent(QCloseEvent* event) {
   PressExit();
 }
 
-void ShowDraftWindow(QWidget* parent, Session& session, Desktop& desktop, std::function<void(QWidget*, const PlayerRecord&)> cardOpener) {
+void ShowDraftWindow(QWidget* parent, Session& session, Desktop& desktop, std::function<void(QWidget*, const PlayerRecord&)> cardOpener,
+                     ReportPresenter* reports) {
   auto* window = parent ? parent->findChild<DraftWindow*>("ZODRAFTFORM", Qt::FindDirectChildrenOnly) : nullptr;
   if (!window) window = new DraftWindow(session, desktop, parent);
   window->SetCardOpener(std::move(cardOpener));
+  window->SetReportPresenter(reports);
   window->Activate();
   window->exec();
   if (!parent) delete window;

@@ -17,11 +17,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
 namespace zo {
+class ReportPresenter;
 struct Session;
 }
 
@@ -39,6 +41,9 @@ class DraftWindow : public QDialog {
   void Activate();
   // The player card opener for "&View" and a double-click; none: the button stays disabled.
   void SetCardOpener(std::function<void(QWidget*, const PlayerRecord&)> opener);
+  // The report window "View/Print" and the team's draft report show in; none: they stay
+  // disabled.
+  void SetReportPresenter(ReportPresenter* presenter);
 
   void PressContinue();
   void PressDraft();
@@ -49,6 +54,14 @@ class DraftWindow : public QDialog {
   void PressExit();
   void ChooseTeam(int row);
   void SelectRow(int row);
+  void PressDraftChart();
+  void PressGeneralManagers();
+  void ChooseEligibility();
+  void PressViewPrint();
+  void PressCsv();
+  // Row `row` of the team lists of "View Draft Report" and "Team Snapshot".
+  void ViewTeamPicks(int row);
+  void ShowSnapshot(int row);
 
   const FreeAgentGrid& grid() const { return grid_; }
   DraftSession& draft() { return draft_; }
@@ -58,11 +71,13 @@ class DraftWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Build();
   void DisplayAgents(bool refresh = false);
   void ShowGrid();
+  void SizeColumns();
   void DisplayPlayer();
   void ShowTeamLabel(int team, bool reversed);
   void ShowStop(DraftStop stop);
@@ -76,6 +91,7 @@ class DraftWindow : public QDialog {
   FreeAgentGrid grid_;
   std::vector<int> teamIndex_;
   std::function<void(QWidget*, const PlayerRecord&)> cardOpener_;
+  ReportPresenter* reports_ = nullptr;
   int team_ = 0, selected_ = 0;
   bool suppress_ = true;
 
@@ -109,10 +125,15 @@ class DraftWindow : public QDialog {
   QTableWidget* table_ = nullptr;
   QGroupBox* playerFrame_ = nullptr;
   QTableWidget* ratings_ = nullptr;
+  QPushButton* viewPrint_ = nullptr;
+  QComboBox* viewPicksList_ = nullptr;
+  QComboBox* viewTeamList_ = nullptr;
+  QListWidget* rosterList_ = nullptr;
 };
 
 // Opens the draft window modally (kept under `parent` between openings).
 void ShowDraftWindow(QWidget* parent, Session& session, Desktop& desktop,
-                     std::function<void(QWidget*, const PlayerRecord&)> cardOpener = {});
+                     std::function<void(QWidget*, const PlayerRecord&)> cardOpener = {},
+                     ReportPresenter* reports = nullptr);
 
 }  // namespace zo::ui

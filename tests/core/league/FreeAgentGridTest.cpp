@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/NumText.h"
 #include "data/PlayerRecord.h"
 #include "league/FreeAgentGrid.h"
 #include "session/Session.h"
@@ -105,6 +106,43 @@ TEST(FreeAgentGrid, TendexAndAveragesGuardTheirDivisors) {
   EXPECT_EQ(grid.rows()[0][18], "0.0");  // points a game
   EXPECT_EQ(grid.TendexColumn, 19);
   EXPECT_EQ(grid.rows()[0][19], "0.0");
+}
+
+TEST(FreeAgentGrid, Per48CellsAreTheAveragesFormattedToOneDecimal) {
+  GridFixture f;
+  // Minutes and counts that put many quotients on a half (48 x 1 / 320 = 0.15, 40 / 16 = 2.5),
+  // with an empty line, a line with no minutes, and a negative count from a damaged record.
+  std::vector<StatLine> lines;
+  for (int minutes : {0, 1, 7, 16, 32, 96, 320, 333, 960, 2901, 32767})
+    for (int count : {0, 1, 3, 5, 40, 77, 1000, 32767}) {
+      StatLine l;
+      l.Minutes = static_cast<std::int16_t>(minutes);
+      l.Games = static_cast<std::int16_t>(count % 83);
+      l.Rebounds = l.Assists = static_cast<std::int16_t>(count);
+      l.Blocks = static_cast<std::int16_t>(count / 2);
+      l.Steals = static_cast<std::int16_t>(count / 3);
+      l.Turnovers = static_cast<std::int16_t>(count == 5 ? -5 : count / 5);
+      l.PersonalFouls = static_cast<std::int16_t>(count / 7);
+      l.FieldGoalsMade = static_cast<std::int16_t>(count / 4);
+      lines.push_back(l);
+    }
+  for (const StatLine& l : lines) f.Add("P").Stats[0] = l;
+  f.s.league.RulesRecord.DraftMaxMinutes = 32767;
+  f.s.league.RulesRecord.DraftMaxGames = 32767;
+  FreeAgentGrid grid;
+  AgentFilters filters;
+  filters.view = AgentView::Per48;
+  grid.DisplayAgents(f.s, filters, false);
+  ASSERT_EQ(grid.rows().size(), lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const AgentAverageValues a = AgentAverages(lines[k]);
+    const auto& row = grid.rows()[k];
+    const double expected[] = {a.MinutesPerGame, a.ReboundsPer48, a.AssistsPer48, a.BlocksPer48,
+                               a.StealsPer48, a.TurnoversPer48, a.FoulsPer48, a.PointsPer48};
+    const std::size_t columns[] = {6, 10, 11, 12, 13, 14, 15, 16};
+    for (std::size_t c = 0; c < std::size(columns); ++c)
+      EXPECT_EQ(row[columns[c]], Format(expected[c], "#0.0")) << "line " << k << " column " << columns[c];
+  }
 }
 
 TEST(FreeAgentGrid, SalaryFloorAndOptionalColumnNumbers) {
