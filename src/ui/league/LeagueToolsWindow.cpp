@@ -32,6 +32,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& entr
   list->setObjectName(name);
   list->addItems(entries);
   list->setMaximumHeight(90);
+  list->setMaximumWidth(110);
   return list;
 }
 
