@@ -361,7 +361,7 @@ std::string PhotoNameQuestion(const PhotoNameChoices& choices) {
   return "Assign photo names in the format: " + PhotoName(choices, "John", "Smith", "1957") + "?";
 }
 
-std::string DefaultPhotoName(const PlayerRecord& p, const PhotoNameChoices& choices) {
+std::string ToolPhotoName(const PlayerRecord& p, const PhotoNameChoices& choices) {
   return PhotoName(choices, PlainNamePart(Trim(p.FirstName)), PlainNamePart(Trim(p.LastName)),
                    PlainNamePart(Trim(Str(static_cast<int>(p.SeasonYear)))));
 }
@@ -374,7 +374,7 @@ std::vector<std::string> AssignDefaultPhotoNames(Session& s, const PhotoNameChoi
   for (std::size_t i = 0; i < players.size(); ++i) {
     PlayerRecord& p = players[i];
     if (!LeagueTeamNumber(p.TeamNumber) && p.TeamNumber != kFreeAgentTeam) continue;
-    p.PhotoFile = DefaultPhotoName(p, choices);
+    p.PhotoFile = ToolPhotoName(p, choices);
     changed[i] = true;
   }
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));

@@ -119,7 +119,7 @@ std::string PhotoFormatProblem(const PhotoNameChoices& choices);
 std::string PhotoNameQuestion(const PhotoNameChoices& choices);
 // One player's photo name in the chosen (first) format: the name cut to 25 characters, then
 // the type added and cut to 25 again. Names and year are reduced to plain file-name parts.
-std::string DefaultPhotoName(const PlayerRecord& p, const PhotoNameChoices& choices);
+std::string ToolPhotoName(const PlayerRecord& p, const PhotoNameChoices& choices);
 // "Default Photo Names": every player of a team 1..720 or a free agent gets his default photo
 // name; others keep theirs. One commit.
 std::vector<std::string> AssignDefaultPhotoNames(Session& s, const PhotoNameChoices& choices,

@@ -270,7 +270,7 @@ TEST(LeagueTools, PhotoNames) {
     p.LastName = c.last;
     p.SeasonYear = 1957;
     PhotoNameChoices choices{.formats = c.formats, .yearPrefix = c.prefix, .yearSuffix = c.suffix};
-    EXPECT_EQ(DefaultPhotoName(p, choices), c.expected) << c.expected;
+    EXPECT_EQ(ToolPhotoName(p, choices), c.expected) << c.expected;
     EXPECT_EQ(PhotoFormatProblem(choices), "");
   }
   PhotoNameChoices sample{.formats = {false, true, false, false}, .yearPrefix = true, .type = "bmp"};
@@ -294,7 +294,7 @@ TEST(LeagueTools, PhotoNamesOnlyForTeamsAndFreeAgents) {
   EXPECT_EQ(Trim(after[0].PhotoFile), "kept.jpg");
   EXPECT_EQ(Trim(after[1].PhotoFile), "kept.jpg");
   EXPECT_EQ(Trim(after[2].PhotoFile), Trim(players[2].FirstName) + "_" + Trim(players[2].LastName) + ".jpg");
-  EXPECT_EQ(Trim(after[3].PhotoFile), DefaultPhotoName(players[3], {.formats = {true, false, false, false}}));
+  EXPECT_EQ(Trim(after[3].PhotoFile), ToolPhotoName(players[3], {.formats = {true, false, false, false}}));
 }
 
 TEST(LeagueTools, TeamSetup) {

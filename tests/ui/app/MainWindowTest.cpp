@@ -68,6 +68,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
                                   cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
                                   cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::Legacy ||
+                                  cmd == BarCommand::LeagueTools ||
                                   cmd == BarCommand::Exit)
         << i;
   }
