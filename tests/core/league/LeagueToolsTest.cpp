@@ -263,6 +263,8 @@ TEST(LeagueTools, PhotoNames) {
       {{true, false, false, false}, true, false, "Abcdefghijklmno", "Pqrstuvwxyzabcdefghi", "1957-Abcdefghijklmno_Pqrs"},
       {{true, false, false, false}, false, false, "Abcdefghijklmno", "Pqrstu", "Abcdefghijklmno_Pqrstu.jp"},
       {{true, false, false, false}, false, false, "J/..", "Sm\\ith", "J_Smith.jpg"},
+      // The first cut ends on a blank: trimmed before the type goes on.
+      {{true, false, false, false}, false, false, "Abcdefghijklmno", "Pqrstuvw Xyz", "Abcdefghijklmno_Pqrstuvw."},
   };
   for (const Case& c : cases) {
     PlayerRecord p;
