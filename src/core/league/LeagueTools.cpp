@@ -9,6 +9,7 @@
 
 #include "session/Session.h"
 #include "data/DraftLog.h"
+#include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -170,14 +171,17 @@ std::vector<std::string> PerformDraftTools(Session& s, const DraftToolChoices& c
     }
     teamsChanged = true;
     // The drafted players of the register and the log go; the register's pick holders stay.
-    LoadDraftLog(league);
+    // Read as they stand (a missing file reads empty): the commit makes whatever it writes.
+    const auto register_ = ReadRecords<DraftRegisterRecord>(LeagueFolderFile(league.LeagueFolder, kDraftRegisterFile),
+                                                            kDraftRegisterRecordLength, 0.5, kDraftRounds);
     for (int round = 1; round <= kDraftRounds; ++round) {
-      DraftRegisterRecord& r = league.DraftRegister[static_cast<std::size_t>(round)];
+      DraftRegisterRecord r = static_cast<std::size_t>(round) <= register_.size()
+                                  ? register_[static_cast<std::size_t>(round - 1)]
+                                  : DraftRegisterRecord{};
       r.Players.fill(0);
       commit.WriteRecord(kDraftRegisterFile, kDraftRegisterRecordLength, round, r);
     }
-    league.DraftPicks = DraftPicksBlock{};
-    commit.WriteRecord(kDraftLogFile, kDraftLogRecordLength, 2, league.DraftPicks);
+    commit.WriteRecord(kDraftLogFile, kDraftLogRecordLength, 2, DraftPicksBlock{});
   }
 
   if (choices.releaseInactive) {
@@ -212,6 +216,7 @@ std::vector<std::string> PerformDraftTools(Session& s, const DraftToolChoices& c
   commit.Commit();
 
   ReloadAfter(s);
+  if (choices.releaseAll) LoadDraftLog(league);
   if (choices.deleteAllTeams) CountGameTypeDates(league);
   s.app.RebuildNews = true;
   return notes;

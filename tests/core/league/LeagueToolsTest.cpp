@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -469,6 +470,53 @@ TEST(LeagueTools, AStopAtEveryWriteOfAFullResetLeavesTheLeagueBeforeOrAfter) {
     ASSERT_LT(stop, 2000);
   }
   EXPECT_GT(stops, 5);
+}
+
+// Each stop of a press's commit leaves the league as it was or wholly changed.
+void ExpectBeforeOrAfter(ToolLeague& l, const std::function<void(const CommitOptions&)>& press) {
+  const fs::path before = test::FreshFolder("h-tools-press");
+  fs::copy(l.league.folder, before, fs::copy_options::recursive);
+  const auto restore = [&] {
+    fs::remove_all(l.league.folder);
+    fs::copy(before, l.league.folder, fs::copy_options::recursive);
+  };
+  const std::uint64_t printBefore = LeagueFingerprint(l.league.folder.string());
+  press(NoSync());
+  const std::uint64_t printAfter = LeagueFingerprint(l.league.folder.string());
+  ASSERT_NE(printBefore, printAfter);
+  int stops = 0;
+  for (long long stop = 0;; ++stop) {
+    restore();
+    CommitOptions o = NoSync();
+    o.stopAfterWrites = stop;
+    bool stopped = false;
+    try {
+      press(o);
+    } catch (const CommitInterrupted&) {
+      stopped = true;
+    }
+    PrepareLeagueFolder(l.league.folder);
+    const std::uint64_t now = LeagueFingerprint(l.league.folder.string());
+    EXPECT_TRUE(now == printBefore || now == printAfter) << "stop after " << stop << " writes";
+    if (!stopped) break;
+    ++stops;
+    ASSERT_LT(stop, 2000);
+  }
+  EXPECT_GT(stops, 2);
+}
+
+TEST(LeagueTools, AStopAtEveryWriteOfTheDraftAndSetupToolsLeavesTheLeagueBeforeOrAfter) {
+  ToolLeague l;
+  auto players = l.Players();
+  l.Of(players, 1, 1).InactiveStatus = PlayerRecord::kInactive;
+  l.SavePlayers(players);
+  ExpectBeforeOrAfter(l, [&](const CommitOptions& o) {
+    PerformDraftTools(l.s, {.releaseInactive = true, .deletePartial = true, .releaseAll = true, .deleteAllTeams = true}, o);
+  });
+  ToolLeague m;
+  TeamSetupChoices c;
+  c.setTeamType = c.assignLogo = c.clearPreviousTeams = c.resetSalaries = true;
+  ExpectBeforeOrAfter(m, [&](const CommitOptions& o) { PerformTeamSetupTools(m.s, c, o); });
 }
 
 // ---- the playoff folder ----
