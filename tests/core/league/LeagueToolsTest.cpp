@@ -517,6 +517,24 @@ TEST(LeagueTools, AStopAtEveryWriteOfTheDraftAndSetupToolsLeavesTheLeagueBeforeO
   TeamSetupChoices c;
   c.setTeamType = c.assignLogo = c.clearPreviousTeams = c.resetSalaries = true;
   ExpectBeforeOrAfter(m, [&](const CommitOptions& o) { PerformTeamSetupTools(m.s, c, o); });
+  ExpectBeforeOrAfter(m, [&](const CommitOptions& o) {
+    AssignDefaultPhotoNames(m.s, {.formats = {false, true, false, false}}, o);
+  });
+}
+
+TEST(LeagueTools, AStopAtEveryWriteOfAPlayoffFolderResetLeavesItBeforeOrAfter) {
+  ToolLeague l;
+  l.PlaySeason();
+  l.s.league.RulesRecord.PlayoffMode = 1;
+  SaveRules(l.s.league);
+  LoadPlayoffs(l.s.league);
+  l.s.league.Playoffs.HomeWins[1][1] = 3;
+  SavePlayoffs(l.s.league);
+  ExpectBeforeOrAfter(l, [&](const CommitOptions& o) {
+    ResetCommandChosen(l.s, {.statisticsToZero = true, .resetInjuries = true}, true, o);
+  });
+  LoadPlayoffs(l.s.league);
+  EXPECT_EQ(l.s.league.Playoffs.HomeWins[1][1], 0);
 }
 
 // ---- the playoff folder ----
