@@ -84,12 +84,20 @@ std::string DeletingBoxText(int box, int boxes) {
 }
 
 std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options) {
+  LeagueCommit commit(s.league.LeagueFolder, WithCaches(options, s.league.Commits.get()));
+  std::vector<std::string> notes = AddLeagueReset(s, choices, commit);
+  commit.Commit();
+  AfterLeagueReset(s, choices);
+  return notes;
+}
+
+std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit,
+                                        bool scheduleLoaded) {
   League& league = s.league;
   std::vector<std::string> notes;
   auto show = [&](const std::string& text) {
     if (choices.progress) choices.progress(text);
   };
-  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
 
   // The results table names the box files to remove.
   LoadScores(league);
@@ -106,7 +114,8 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
     playersChanged = true;
 
     show("Deleting game scores..");
-    for (const std::string& note : LoadSchedule(league, s.rng())) notes.push_back(note);
+    if (!scheduleLoaded)
+      for (const std::string& note : LoadSchedule(league, s.rng())) notes.push_back(note);
     for (std::size_t g = 1; g < league.ScheduleTable.size(); ++g) {
       ScheduleGameRecord& game = league.ScheduleTable[g];
       if (game.Status == "D") continue;  // a deleted game is not saved
@@ -166,15 +175,16 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
     commit.ReplaceFile(kTeamFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   if (choices.resetLeagueRecords) commit.ReplaceFile(kRecordsBookFile, "");
+  return notes;
+}
 
-  commit.Commit();
-
+void AfterLeagueReset(Session& s, const LeagueResetChoices& choices) {
+  League& league = s.league;
   if (choices.statisticsToZero) {
     league.ScoresTable.assign(1, ScheduleGameRecord{});
     league.ScoresCount = 0;
   }
   if (league.PlayerCount > 0) LoadPlayerDatabase(league);
-  return notes;
 }
 
 namespace {

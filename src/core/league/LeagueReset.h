@@ -6,8 +6,7 @@
 // Every file the reset changes goes into one league commit, so a stop part-way leaves the
 // league as it was or wholly reset.
 //
-// Not built yet: the league tools window, its saved-game and film deletion, the encyclopedia
-// step, the in-season tournament's knockout-game clean-up and the playoff-module bracket reset.
+// The league tools' "Begin Reset" (league/LeagueTools.h) adds its own steps around this one.
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +58,14 @@ std::string DeletingBoxText(int box, int boxes);
 // (and the player database, when loaded). Throws FileError, with a message fit to show, when a
 // file cannot be read or the commit cannot be made; before the commit's mark nothing changes.
 std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choices, const CommitOptions& options = {});
+
+// The same reset's writes added to `commit`, which the caller makes (with writes of its own);
+// `AfterLeagueReset` then brings the session's tables up to date. With `scheduleLoaded` the
+// session's schedule table is the one reset (the caller loaded it, and its file is written
+// by this commit), else the statistics step loads it from the file.
+std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit,
+                                        bool scheduleLoaded = false);
+void AfterLeagueReset(Session& s, const LeagueResetChoices& choices);
 
 // Every player of the active league's player file healed (`ResetPlayerInjury`), or back to his
 // start-of-season active status (`ResetPlayerActiveStatus`), in one league commit each. Only

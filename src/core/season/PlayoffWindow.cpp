@@ -152,6 +152,14 @@ void CommitPlayoffs(const League& league, const CommitOptions& options) {
 }
 
 void ClearPlayoffs(League& league, const CommitOptions& options) {
+  LeagueCommit commit(league.LeagueFolder, options);
+  ClearPlayoffsInto(league, commit);
+  commit.Commit();
+  LoadPlayoffs(league);
+  LoadScores(league);
+}
+
+void ClearPlayoffsInto(const League& league, LeagueCommit& commit) {
   PlayoffRecord p = league.Playoffs;
   p.FinalHomeSwapped = 0;
   for (int b = 1; b <= 5; ++b) {
@@ -169,21 +177,22 @@ void ClearPlayoffs(League& league, const CommitOptions& options) {
       }
     }
   }
-  // The results without the playoff games, in their order, replace the file in the same commit.
-  const auto results = ReadRecords<ScheduleGameRecord>(LeagueFolderFile(league.LeagueFolder, kScoresFile),
-                                                       kScoresRecordLength, 0.5, -1, kMaxScores);
+  // The results without the playoff games, in their order, replace the file in the same commit;
+  // they are read as the commit's earlier writes leave them.
+  const std::string results = commit.PlannedBytes(kScoresFile);
+  const long long count = std::min<long long>(RecordCount(results.size(), kScoresRecordLength, 0.5), kMaxScores);
   std::vector<ScheduleGameRecord> kept;
-  kept.reserve(results.size());
-  for (const ScheduleGameRecord& r : results)
-    if (r.PlayoffGame != "Y") kept.push_back(r);
+  for (long long k = 0; k < count; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k) * kScoresRecordLength;
+    if (at >= results.size()) break;
+    ScheduleGameRecord r;
+    DecodeRecord(r, reinterpret_cast<const std::uint8_t*>(results.data()) + at,
+                 std::min(kScoresRecordLength, results.size() - at));
+    if (r.PlayoffGame != "Y") kept.push_back(std::move(r));
+  }
   const std::vector<std::uint8_t> bytes = ScoresBytes(kept);
-
-  LeagueCommit commit(league.LeagueFolder, options);
   commit.WriteRecord(kPlayoffFile, kPlayoffRecordLength, 1, p);
   commit.ReplaceFile(kScoresFile, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  commit.Commit();
-  LoadPlayoffs(league);
-  LoadScores(league);
 }
 
 PanelRect PlacePlayoffPanel(const PanelRect& road, const PanelRect& home, int panelWidth, int panelHeight,

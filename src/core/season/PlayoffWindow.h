@@ -70,6 +70,9 @@ void CommitPlayoffs(const League& league, const CommitOptions& options = {});
 // `ScoresTable` holding the results kept. Throws FileError when a file cannot be read or the
 // commit cannot be made; before the commit's mark nothing changes.
 void ClearPlayoffs(League& league, const CommitOptions& options = {});
+// The same writes added to `commit` (the league folder's), the results read as its earlier
+// writes leave them; the caller makes it and loads both again.
+void ClearPlayoffsInto(const League& league, LeagueCommit& commit);
 
 // A team label of a series.
 struct PlayoffLabel {

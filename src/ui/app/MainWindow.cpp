@@ -57,6 +57,7 @@
 #include "ui/league/GeneralManagersWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
+#include "ui/league/LeagueToolsWindow.h"
 #include "ui/league/LegacyRollWindow.h"
 #include "ui/league/ModelLeagueDialog.h"
 #include "ui/league/ResumeChoicesDialog.h"
@@ -294,6 +295,12 @@ void MainWindow::RegisterOpeners() {
     SetCurrentLabel();
   });
   c.RegisterWindow("ZOERAFORM", [this] { ShowEraAverages(this, s_, desktop_); });
+  c.RegisterWindow("ZOLEAGUETOOLS", [this] {
+    ShowLeagueTools(this, s_, desktop_);
+    if (!s_.app.RebuildNews) return;
+    SetNews();
+    PaintNews();
+  });
   c.RegisterWindow("ZOMODEL", [this] {
     if (!ShowModelLeague(this, s_, desktop_)) return;
     s_.app.LeaderBoardsLoaded = 0;

@@ -69,6 +69,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
                                   cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::Legacy ||
                                   cmd == BarCommand::CoachGm ||
+                                  cmd == BarCommand::LeagueTools ||
                                   cmd == BarCommand::Exit)
         << i;
   }
