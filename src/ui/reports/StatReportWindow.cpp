@@ -25,6 +25,7 @@
 #include "data/ReportFile.h"
 #include "reports/ReportLayout.h"
 #include "ui/app/Desktop.h"
+#include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/ReportPrinter.h"
 
 namespace zo::ui {
@@ -64,6 +65,9 @@ StatReportWindow::StatReportWindow(Session& session, Desktop& desktop, QWidget* 
   text_->setPalette(palette);
   text_->viewport()->installEventFilter(this);
   layout->addWidget(text_);
+  box_ = new GraphicBoxScoreView(s_, [this] { SaveSettings(); }, this);
+  box_->hide();
+  layout->addWidget(box_);
   BuildMenus();
 
   const QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
@@ -92,12 +96,13 @@ void StatReportWindow::BuildMenus() {
     group->addAction(a);
     fontSizeActions_.push_back(a);
   }
-  // Not built yet: the graphic box score, whose text sizes these choose.
-  QMenu* boxSizes = file->addMenu(QStringLiteral("Box Font Size"));
+  // The graphic box score's text sizes.
+  boxSizes_ = file->addMenu(QStringLiteral("Box Font Size"));
+  int size = 0;
   for (auto [caption, name] : {std::pair{"Small", "SmallFontMenu"}, std::pair{"Medium", "MediumFontMen"},
                                std::pair{"Large", "LargeFontMenu"}})
-    boxSizes->addAction(QString::fromUtf8(caption))->setObjectName(name);
-  boxSizes->setEnabled(false);
+    add(boxSizes_, QString::fromUtf8(caption), name, [this, k = size++] { box_->ChooseFontSize(k); });
+  boxSizes_->setEnabled(false);
   QAction* boxInfo = bar->addAction(QStringLiteral("Box Info"));
   boxInfo->setObjectName("BoxInfoMenu");
   boxInfo->setEnabled(false);
@@ -187,6 +192,15 @@ void StatReportWindow::Prefill() {
 }
 
 void StatReportWindow::ShowReport() {
+  const bool graphic = IsGraphicBoxKind(s_.game.ReportKind);
+  boxSizes_->setEnabled(graphic);
+  for (QAction* a : boxSizes_->actions()) a->setEnabled(graphic);
+  text_->setVisible(!graphic);
+  box_->setVisible(graphic);
+  if (graphic) {
+    box_->ShowBox(lines_);
+    return;
+  }
   const int fontSize = s_.settings.SettingsRecord.ReportViewerFontSize;
   for (int k = 1; k <= 9; ++k) fontSizeActions_[static_cast<std::size_t>(k - 1)]->setChecked(k + 5 == fontSize);
   const std::vector<ReportRow> rows = ReportScreenRows(s_.game.ReportKind, lines_);

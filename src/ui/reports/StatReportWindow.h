@@ -24,8 +24,10 @@ class Desktop;
 // report shows in it again. As the program's report presenter it is what StatReportXXX shows
 // reports through, in all three report styles.
 //
-// The box kinds show as text: not built yet: the graphic box score with its views, its font
-// sizes and its box information.
+// The box kinds of the graphic box score show as its pages (GraphicBoxScoreView); not built
+// yet: the box information menu.
+class GraphicBoxScoreView;
+
 class StatReportWindow : public QDialog, public ReportPresenter {
   Q_OBJECT
  public:
@@ -61,6 +63,7 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   bool StatReportShowing() const { return showing_; }
   const std::vector<std::string>& ReportLines() const { return lines_; }
   QPlainTextEdit* TextView() const { return text_; }
+  GraphicBoxScoreView* BoxView() const { return box_; }
   QAction* MenuCommand(const char* name) const;
 
  protected:
@@ -84,6 +87,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   Desktop& desktop_;
   std::function<void()> repaintFrontPage_;
   QPlainTextEdit* text_ = nullptr;
+  GraphicBoxScoreView* box_ = nullptr;
+  QMenu* boxSizes_ = nullptr;
   std::vector<QAction*> fontSizeActions_;
   std::vector<std::string> lines_;
   bool showing_ = false;

@@ -8,6 +8,7 @@
 #include "data/Paths.h"
 #include "data/SettingsRecord.h"
 #include "season/BoxScoreLines.h"
+#include "narration/NarratorVoice.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 
@@ -586,6 +587,17 @@ std::string TakeFinalScoreSpeech(Game& g) {
   g.FinalScoreSpeech.clear();
   g.FinalScoreSpoken = 1;
   return text;
+}
+
+void SpeakBoxFinalScore(Session& s) {
+  std::string text = TakeFinalScoreSpeech(s.game);
+  if (text.empty()) return;
+  SpeakText(s, text, kSpeakPurgeFirst);
+  if (s.view) s.view->TurnOffAllSounds();
+}
+
+bool IsGraphicBoxKind(std::string_view kind) {
+  return kind == "BOX" || kind == "BOXSCORE" || kind == ".BOXSCORE" || kind.starts_with("BOXSCORE--");
 }
 
 }  // namespace zo

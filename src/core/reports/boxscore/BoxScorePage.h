@@ -237,5 +237,11 @@ BoxTeamImage DisplayBoxTeamImage(const BoxScoreSource& src, double windowWidth, 
 // The final score's sentence, once per game: the text to speak (cutting off speech), empty when
 // there is nothing to say. Marks it spoken.
 std::string TakeFinalScoreSpeech(Game& g);
+// Speaks it (cutting off what is being said) and stops the game screen's sounds.
+void SpeakBoxFinalScore(Session& s);
+
+// The report kinds shown as the graphic box score: "BOX", "BOXSCORE", ".BOXSCORE" and
+// "BOXSCORE--" followed by anything.
+bool IsGraphicBoxKind(std::string_view kind);
 
 }  // namespace zo
