@@ -8,6 +8,7 @@
 #include "reports/ReportSave.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 
@@ -64,6 +65,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   const std::vector<std::string>& ReportLines() const { return lines_; }
   QPlainTextEdit* TextView() const { return text_; }
   GraphicBoxScoreView* BoxView() const { return box_; }
+  // The team images over a text box score: 1 visitor, 2 home.
+  QLabel* TeamImage(int side) const { return teamImages_[side == 2 ? 1 : 0]; }
   QAction* MenuCommand(const char* name) const;
 
  protected:
@@ -75,6 +78,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
 
  private:
   void BuildMenus();
+  // DisplayBoxTeamImage for both sides, over a text box score.
+  void ShowTeamImages(bool shown);
   void ReadAndFill();
   // Saves the settings at once, telling the user when that fails.
   void SaveSettings();
@@ -89,6 +94,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   QPlainTextEdit* text_ = nullptr;
   GraphicBoxScoreView* box_ = nullptr;
   QMenu* boxSizes_ = nullptr;
+  QWidget* teamBand_ = nullptr;
+  QLabel* teamImages_[2] = {nullptr, nullptr};
   std::vector<QAction*> fontSizeActions_;
   std::vector<std::string> lines_;
   bool showing_ = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -160,12 +163,32 @@ TEST(GraphicBoxScoreView, ABoxOpensOnPlayerStatisticsAndItsButtonsChoosePages) {
   });
 }
 
-TEST(GraphicBoxScoreView, OtherKindsStayText) {
+// A text box score is headed by the teams' logos, or their abbreviations on boxes.
+TEST(GraphicBoxScoreView, OtherBoxKindsStayTextUnderTheTeamImages) {
   BoxFixture f;
-  f.s.game.ReportKind = "BOX-OLD";
-  f.Shown([&] {
-    EXPECT_FALSE(f.window.BoxView()->isVisible());
-    EXPECT_TRUE(f.window.TextView()->isVisible());
-    EXPECT_FALSE(f.window.MenuCommand("LargeFontMenu")->isEnabled());
-  });
+  const std::filesystem::path logos = test::FreshFolder("logos");
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString((logos / "Akron.jpg").string()), "JPG"));
+  std::ofstream(logos / "Bad.gif") << "not a picture";
+  f.s.settings.TeamLogosFolder = logos.string() + "/";
+  struct Case {
+    const char* home;
+    bool logo;
+  } cases[] = {{"Akron.jpg", true}, {"AKRON.JPG", true}, {"Bad.gif", false}, {"Akron.png", false},
+               {"a.jpg", false},    {"logos/Akron.jpg", false}, {"Gone.jpg", false}};
+  for (const Case& c : cases) {
+    f.s.league.TeamTable[1].LogoFile = "";
+    f.s.league.TeamTable[2].LogoFile = c.home;
+    f.s.game.ReportKind = "BOX-OLD";  // each showing clears it
+    f.Shown([&] {
+      EXPECT_FALSE(f.window.BoxView()->isVisible());
+      EXPECT_TRUE(f.window.TextView()->isVisible());
+      EXPECT_FALSE(f.window.MenuCommand("LargeFontMenu")->isEnabled());
+      EXPECT_EQ(f.window.TeamImage(1)->text(), "ASH");
+      const QLabel* home = f.window.TeamImage(2);
+      EXPECT_EQ(!home->pixmap().isNull(), c.logo) << c.home;
+      EXPECT_EQ(home->text(), c.logo ? "" : "MAR") << c.home;
+    });
+  }
 }
