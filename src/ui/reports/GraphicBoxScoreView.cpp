@@ -227,7 +227,9 @@ void GraphicBoxScoreView::FillLineScore() {
   int total = 0;
   for (int c = 0; c < columns; ++c) {
     const BoxLineScoreColumn& col = frame_.LineScore[static_cast<std::size_t>(c)];
-    const int w = std::max(8, static_cast<int>(col.Width * toPixels));
+    // Widths by the window, wide enough for their texts on a small one.
+    int w = std::max(8, static_cast<int>(col.Width * toPixels));
+    for (const std::string& t : col.Texts) w = std::max(w, grid_->fontMetrics().horizontalAdvance(Q(t)) + 8);
     grid_->setColumnWidth(c, w);
     total += w;
     for (int r = 0; r < 4; ++r) {

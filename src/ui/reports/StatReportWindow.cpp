@@ -212,10 +212,8 @@ void StatReportWindow::ShowReport() {
   text_->setVisible(!graphic);
   box_->setVisible(graphic);
   ShowTeamImages(!graphic && IsBoxReportKind(s_.game.ReportKind));
-  if (graphic) {
-    box_->ShowBox(lines_);
-    return;
-  }
+  // The text stays filled under the graphic box score: printing and saving read the same lines.
+  if (graphic) box_->ShowBox(lines_);
   const int fontSize = s_.settings.SettingsRecord.ReportViewerFontSize;
   for (int k = 1; k <= 9; ++k) fontSizeActions_[static_cast<std::size_t>(k - 1)]->setChecked(k + 5 == fontSize);
   const std::vector<ReportRow> rows = ReportScreenRows(s_.game.ReportKind, lines_);
