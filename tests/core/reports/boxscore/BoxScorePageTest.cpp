@@ -133,6 +133,14 @@ TEST(BoxScorePlayerStats, WithoutThreesWithPlusMinusAndGameScore) {
   EXPECT_EQ(Row(page, tops[10]), (Texts{"     TOTAL |L", "|C", "35-85|C", "16-20|C", "15-55|C", "25 |R", "10 |R",
                                         "5 |R", "3 |R", "30 |R", "91 |R", "-1|C", "69.0 |R"}));
   EXPECT_EQ(Row(page, tops[11]), (Texts{".412|C", ".800|C"}));
+
+  // The TOTAL line's margin is read from one column further left: a four-character one whole.
+  std::string wide = golden::kInProgressGolden;
+  const std::string from = "  91     -1  69.0";
+  ASSERT_NE(wide.find(from), std::string::npos);
+  wide.replace(wide.find(from), from.size(), "  91   +100  69.0");
+  const BoxScorePage blowout = Page(Source(wide.c_str()));
+  EXPECT_EQ(Row(blowout, Tops(blowout)[10])[11], "+100|C");
 }
 
 // "+/-" and GS each show by their own header.

@@ -183,3 +183,14 @@ TEST(BoxScorePictures, FinalScoreSpokenOncePerGame) {
 }
 
 }  // namespace zo
+
+namespace zo {
+
+TEST(BoxScoreKinds, TheGraphicBoxKinds) {
+  for (const char* kind : {"BOX", "BOXSCORE", ".BOXSCORE", "BOXSCORE--", "BOXSCORE--Playoff"})
+    EXPECT_TRUE(IsGraphicBoxKind(kind)) << kind;
+  for (const char* kind : {"", "BOX-OLD", "BOXSCORE-", "BOXES", ".BOX", "TOURNAMENT", "box"})
+    EXPECT_FALSE(IsGraphicBoxKind(kind)) << kind;
+}
+
+}  // namespace zo
