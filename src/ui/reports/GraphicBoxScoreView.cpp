@@ -281,6 +281,12 @@ void GraphicBoxScoreView::ChooseFontSize(int size) {
   Redraw();
 }
 
+void GraphicBoxScoreView::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches != 0) scroll_->setValue(scroll_->value() - notches);
+  event->accept();
+}
+
 void GraphicBoxScoreView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!shown_) return;

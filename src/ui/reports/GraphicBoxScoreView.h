@@ -46,6 +46,8 @@ class GraphicBoxScoreView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The wheel scrolls the page a 300-twip step a notch.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   BoxScoreGeometry Geometry() const;

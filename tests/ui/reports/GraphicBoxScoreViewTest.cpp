@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <fstream>
@@ -160,6 +161,10 @@ TEST(GraphicBoxScoreView, ABoxOpensOnPlayerStatisticsAndItsButtonsChoosePages) {
     EXPECT_GT(bar->maximum(), 1);
     bar->setValue(2);
     EXPECT_EQ(bar->value(), 2);
+    QWheelEvent down(QPointF(200, 200), QPointF(200, 200), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &down);
+    EXPECT_EQ(bar->value(), 3);
   });
 }
 
