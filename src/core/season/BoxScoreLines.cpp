@@ -143,7 +143,7 @@ std::string BoxGameScoreText(double score) {
 }
 
 void PrintBoxHeader(ReportWriter& out, const Session& s) {
-  out.Tab(17);
+  out.Tab(static_cast<int>(kBoxHeaderColumn));
   out.Print(ThreePointShot(s) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
                               : "Min     FG     FT    Reb  Ast To St Bk PF Pts");
   if (PlusMinusColumn(s)) out.Print("    +/-");

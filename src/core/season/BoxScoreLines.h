@@ -3,8 +3,19 @@
 // side's TOTAL line with its shooting percentages. They print into the writer the box score
 // report gives them and choose no players themselves.
 #include <string>
+#include <string_view>
 
 namespace zo {
+
+// Where the lines put their figures, counted from column 1: the graphic box score reads them
+// back from these columns.
+inline constexpr std::size_t kBoxHeaderColumn = 17;  // the header's "Min     FG"
+inline constexpr std::string_view kBoxHeaderMark = "Min     FG";
+inline constexpr int kBoxMinutesColumn = 16;
+inline constexpr int kBoxFieldGoalColumn = 23;
+inline constexpr int kBoxThreeColumn = 30;
+inline constexpr int kBoxFreeThrowColumnWithThree = 37;  // the free throws; the rest follow them
+inline constexpr int kBoxFreeThrowColumnWithoutThree = 30;
 
 struct Session;
 struct StatLine;

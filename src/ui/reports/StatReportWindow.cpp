@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QCloseEvent>
 #include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -24,7 +27,9 @@
 #include "data/SettingsFile.h"
 #include "data/ReportFile.h"
 #include "reports/ReportLayout.h"
+#include "reports/boxscore/BoxScorePage.h"
 #include "ui/app/Desktop.h"
+#include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/ReportPrinter.h"
 
 namespace zo::ui {
@@ -63,7 +68,20 @@ StatReportWindow::StatReportWindow(Session& session, Desktop& desktop, QWidget* 
   palette.setColor(QPalette::Text, Qt::black);
   text_->setPalette(palette);
   text_->viewport()->installEventFilter(this);
+  teamBand_ = new QWidget(this);
+  teamBand_->setObjectName("TeamImages");
+  teamBand_->setFixedHeight(76);
+  teamBand_->hide();
+  for (int k = 0; k < 2; ++k) {
+    teamImages_[k] = new QLabel(teamBand_);
+    teamImages_[k]->setObjectName(k == 0 ? "TeamImage1" : "TeamImage2");
+    teamImages_[k]->setAlignment(Qt::AlignCenter);
+  }
+  layout->addWidget(teamBand_);
   layout->addWidget(text_);
+  box_ = new GraphicBoxScoreView(s_, [this] { SaveSettings(); }, this);
+  box_->hide();
+  layout->addWidget(box_);
   BuildMenus();
 
   const QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
@@ -92,12 +110,13 @@ void StatReportWindow::BuildMenus() {
     group->addAction(a);
     fontSizeActions_.push_back(a);
   }
-  // Not built yet: the graphic box score, whose text sizes these choose.
-  QMenu* boxSizes = file->addMenu(QStringLiteral("Box Font Size"));
+  // The graphic box score's text sizes.
+  boxSizes_ = file->addMenu(QStringLiteral("Box Font Size"));
+  int size = 0;
   for (auto [caption, name] : {std::pair{"Small", "SmallFontMenu"}, std::pair{"Medium", "MediumFontMen"},
                                std::pair{"Large", "LargeFontMenu"}})
-    boxSizes->addAction(QString::fromUtf8(caption))->setObjectName(name);
-  boxSizes->setEnabled(false);
+    add(boxSizes_, QString::fromUtf8(caption), name, [this, k = size++] { box_->ChooseFontSize(k); });
+  boxSizes_->setEnabled(false);
   QAction* boxInfo = bar->addAction(QStringLiteral("Box Info"));
   boxInfo->setObjectName("BoxInfoMenu");
   boxInfo->setEnabled(false);
@@ -187,6 +206,14 @@ void StatReportWindow::Prefill() {
 }
 
 void StatReportWindow::ShowReport() {
+  const bool graphic = IsGraphicBoxKind(s_.game.ReportKind);
+  boxSizes_->setEnabled(graphic);
+  for (QAction* a : boxSizes_->actions()) a->setEnabled(graphic);
+  text_->setVisible(!graphic);
+  box_->setVisible(graphic);
+  ShowTeamImages(!graphic && IsBoxReportKind(s_.game.ReportKind));
+  // The text stays filled under the graphic box score: printing and saving read the same lines.
+  if (graphic) box_->ShowBox(lines_);
   const int fontSize = s_.settings.SettingsRecord.ReportViewerFontSize;
   for (int k = 1; k <= 9; ++k) fontSizeActions_[static_cast<std::size_t>(k - 1)]->setChecked(k + 5 == fontSize);
   const std::vector<ReportRow> rows = ReportScreenRows(s_.game.ReportKind, lines_);
@@ -221,6 +248,36 @@ void StatReportWindow::ShowReport() {
   }
   cursor.endEditBlock();
   text_->verticalScrollBar()->setValue(scroll);
+}
+
+void StatReportWindow::ShowTeamImages(bool shown) {
+  teamBand_->setVisible(shown);
+  if (!shown) return;
+  const BoxScoreSource src = BoxScoreSourceFromSession(s_, {});
+  // Twips to pixels at the screen's 15 twips a pixel.
+  constexpr double kPerPixel = 15;
+  const double windowTwips = width() * kPerPixel;
+  for (int side = 1; side <= 2; ++side) {
+    const BoxTeamImage img = DisplayBoxTeamImage(src, windowTwips, 255, 60 * kPerPixel, side);
+    QLabel* label = teamImages_[side - 1];
+    label->setGeometry(static_cast<int>(img.Left / kPerPixel), static_cast<int>(img.Top / kPerPixel / 2),
+                       static_cast<int>(img.Width / kPerPixel), static_cast<int>(img.Height / kPerPixel));
+    auto colour = [](std::uint32_t c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+    QImage logo;
+    if (!img.LogoPath.empty()) logo = QImageReader(Q(img.LogoPath.string())).read();
+    if (!logo.isNull()) {
+      // The logo, framed in the team's colour.
+      label->setPixmap(QPixmap::fromImage(logo).scaled(label->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      label->setStyleSheet(QStringLiteral("border: 2px solid %1; background: black;").arg(colour(img.ForeColor)));
+    } else {
+      // No usable logo: the abbreviation on a box in the team's colours.
+      label->setPixmap(QPixmap());
+      label->setText(Q(img.Abbreviation));
+      label->setStyleSheet(QStringLiteral("border: 2px solid %1; background: %2; color: %1; font-weight: bold;")
+                               .arg(colour(img.ForeColor), colour(img.BackColor)));
+    }
+    label->show();
+  }
 }
 
 void StatReportWindow::SaveSettings() {

@@ -8,6 +8,7 @@
 #include "reports/ReportSave.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 
@@ -24,8 +25,10 @@ class Desktop;
 // report shows in it again. As the program's report presenter it is what StatReportXXX shows
 // reports through, in all three report styles.
 //
-// The box kinds show as text: not built yet: the graphic box score with its views, its font
-// sizes and its box information.
+// The box kinds of the graphic box score show as its pages (GraphicBoxScoreView); not built
+// yet: the box information menu.
+class GraphicBoxScoreView;
+
 class StatReportWindow : public QDialog, public ReportPresenter {
   Q_OBJECT
  public:
@@ -61,6 +64,9 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   bool StatReportShowing() const { return showing_; }
   const std::vector<std::string>& ReportLines() const { return lines_; }
   QPlainTextEdit* TextView() const { return text_; }
+  GraphicBoxScoreView* BoxView() const { return box_; }
+  // The team images over a text box score: 1 visitor, 2 home.
+  QLabel* TeamImage(int side) const { return teamImages_[side == 2 ? 1 : 0]; }
   QAction* MenuCommand(const char* name) const;
 
  protected:
@@ -72,6 +78,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
 
  private:
   void BuildMenus();
+  // DisplayBoxTeamImage for both sides, over a text box score.
+  void ShowTeamImages(bool shown);
   void ReadAndFill();
   // Saves the settings at once, telling the user when that fails.
   void SaveSettings();
@@ -84,6 +92,10 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   Desktop& desktop_;
   std::function<void()> repaintFrontPage_;
   QPlainTextEdit* text_ = nullptr;
+  GraphicBoxScoreView* box_ = nullptr;
+  QMenu* boxSizes_ = nullptr;
+  QWidget* teamBand_ = nullptr;
+  QLabel* teamImages_[2] = {nullptr, nullptr};
   std::vector<QAction*> fontSizeActions_;
   std::vector<std::string> lines_;
   bool showing_ = false;

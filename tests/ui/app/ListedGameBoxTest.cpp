@@ -21,6 +21,7 @@
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
+#include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/StatReportWindow.h"
 
 using namespace zo;
@@ -61,6 +62,7 @@ struct Fixture {
   }
   QTableWidget* Grid() const { return window->findChild<QTableWidget*>("RecentGamesGrid"); }
   // Clicks a row and reads the report window while it is up.
+  bool graphic = false;  // the box showed as the graphic box score
   QString ClickRow(int row, bool& shown) {
     QString text;
     shown = false;
@@ -68,6 +70,7 @@ struct Fixture {
       ui::StatReportWindow& viewer = window->ReportWindow();
       shown = viewer.isVisible();
       text = viewer.TextView()->toPlainText();
+      graphic = viewer.BoxView()->isVisible();
       viewer.hide();
     });
     QTimer::singleShot(10000, window.get(), [&] { window->ReportWindow().hide(); });  // never hang on a failure
@@ -89,6 +92,7 @@ TEST(ListedGameBox, ARecentGameClickShowsItsBoxScore) {
   bool shown = false;
   const QString text = f.ClickRow(1, shown);
   EXPECT_TRUE(shown);
+  EXPECT_TRUE(f.graphic);
   EXPECT_TRUE(text.contains("Visitors 92, Home 95")) << text.toStdString();
   EXPECT_TRUE(text.contains(" 1   6:05   0-2   HOM Ewing 2            Dunk")) << text.toStdString();
   EXPECT_EQ(ReadReportLines(ReportFilePath(f.session.league)),

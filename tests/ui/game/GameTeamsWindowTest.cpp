@@ -3,6 +3,8 @@
 // coaches played at once (and counted) or watched to the end, refusals and Cancel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
@@ -33,6 +35,7 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/GameTeamsWindow.h"
 #include "ui/game/ScreenPlay.h"
+#include "ui/reports/GraphicBoxScoreView.h"
 #include "ui/reports/StatReportWindow.h"
 #include "reports/ReportOutput.h"
 #include "ui/season/GameDoneDialog.h"
@@ -240,11 +243,18 @@ TEST(GameTeamsWindow, AnExhibitionPlayedAtOnceShowsItsBoxWhenThatIsChosen) {
     set.BoxReportStyle = kReportStyleTraditional;
     f.AnswerPreferences("C", "C", false);
     QString shownReport;
+    std::string graphicCaption;
+    std::size_t graphicCells = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
       auto* w = qobject_cast<ui::StatReportWindow*>(QApplication::activeModalWidget());
       if (!w) return;
       shownReport = w->TextView()->toPlainText();
+      if (w->BoxView()->isVisible()) {
+        graphicCaption = w->BoxView()->Page().Caption;
+        graphicCells = w->BoxView()->Page().Cells.size();
+        if (const char* dir = std::getenv("ZO_SCREENSHOT_DIR")) w->grab().save(QString(dir) + "/h-boxgfx-finished-game.png");
+      }
       w->hide();
     });
     closer.start(10);
@@ -262,6 +272,9 @@ TEST(GameTeamsWindow, AnExhibitionPlayedAtOnceShowsItsBoxWhenThatIsChosen) {
     if (autoBox) {
       const QString visitor = QString::fromStdString(Trim(s.league.TeamTable[std::size_t(s.SideTeams[1])].City));
       EXPECT_TRUE(shownReport.contains(visitor)) << shownReport.left(400).toStdString();
+      // The box opens as the graphic box score, on its first run's page.
+      EXPECT_EQ(graphicCaption, "Player Statistics");
+      EXPECT_GT(graphicCells, 40u);
     } else {
       EXPECT_TRUE(shownReport.isEmpty());
     }
