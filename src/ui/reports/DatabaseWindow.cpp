@@ -26,7 +26,6 @@
 #include "data/SettingsFile.h"
 #include "reports/ReportOutput.h"
 #include "session/Session.h"
-#include "session/SessionSetup.h"
 #include "teams/PlayerCardModel.h"
 #include "ui/app/Desktop.h"
 #include "ui/reports/CsvExportDialog.h"
@@ -111,7 +110,10 @@ DatabaseWindow::DatabaseWindow(Session& session, Desktop& desktop, DatabaseListS
   for (int t = 1; t <= 720; ++t) teams_[static_cast<std::size_t>(t)] = 1;
 }
 
-DatabaseWindow::~DatabaseWindow() = default;
+DatabaseWindow::~DatabaseWindow() {
+  // The view and its model go before the table they read.
+  delete grid_;
+}
 
 void DatabaseWindow::Build() {
   auto label = [this](const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); };
@@ -339,8 +341,7 @@ void DatabaseWindow::Activate() {
 
   // The settings read again: the default reports come back, edits not written are dropped.
   try {
-    for (const std::string& problem : LoadSetup(s_, SetupLeague::None))
-      desktop_.Tell(this, Q(problem), QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+    ReloadSettingsRecord(s_.settings, s_.league);
   } catch (const FileError& e) {
     desktop_.Tell(this, QStringLiteral("The settings could not be read: ") + QString::fromUtf8(e.what()),
                   QString::fromLatin1(kCaption), Desktop::Icon::Warning);

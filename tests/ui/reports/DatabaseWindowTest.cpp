@@ -38,6 +38,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "session/SessionSetup.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
@@ -84,6 +85,7 @@ void Type(QLineEdit* edit, const QString& text) {
 }
 
 struct MenuFixture {
+  ScopedDataRoot root{"dbwin-menu"};
   MenuFixture() {
     OpenTestLeague(s, league);
     LoadTeams(s.league);
@@ -311,7 +313,9 @@ TEST(DatabaseWindow, ReportsMenuEntriesChooseTheirReport) {
 // ---- the window over a league in memory ----
 
 struct ListFixture {
+  ScopedDataRoot root{"dbwin-list"};
   ListFixture() {
+    LoadSetup(s, SetupLeague::None);  // the program's folders and preferences, as at a start
     League& league = s.league;
     league.LeagueFolder = FreshFolder("dbwindow").string() + "/";
     league.PositionAbbreviations = {"", "PG", "SG", "SF", "PF", "C"};
@@ -394,6 +398,7 @@ TEST(DatabaseWindow, ViewPrintShowsTheListsGoldenReport) {
     f.reports.hide();
   });
   QTimer::singleShot(20000, &f.reports, [&] { f.reports.hide(); });
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
   w.Button("PRINTCommand")->click();
   EXPECT_TRUE(visible);
   const std::string golden = ReadWholeFile(std::filesystem::path(ZO_REPORT_GOLDEN_DIR) / "database_basic_salary.txt");
