@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "LeaderBenchLeague.h"
 #include "reports/DatabaseSelection.h"
@@ -49,6 +50,14 @@ int main(int argc, char** argv) {
   zo::test::SetUpTestDataRoot();
   auto session = std::make_unique<zo::Session>();
   leader_bench::FillLeague(session->league);
+  // Names and record numbers: a player without them is never listed.
+  for (int k = 1; k <= leader_bench::kPlayers; ++k) {
+    zo::PlayerRecord& p = session->league.PlayerDatabase[static_cast<std::size_t>(k)];
+    p.LastName = "Last" + std::to_string((k * 7919) % 20000);
+    p.FirstName = "First" + std::to_string(k % 500);
+    p.RecordNumber = static_cast<std::int16_t>(k % 30000 + 1);
+    p.PrimaryPosition = static_cast<std::uint8_t>(1 + k % 5);
+  }
   session->league.LeagueFolder = zo::test::FreshFolder("database-bench").string() + "/";
   session->settings.SettingsRecord.PlayerReportNumber = 1;
   session->settings.SettingsRecord.DatabaseTeamFilter = 0;
@@ -66,17 +75,27 @@ int main(int argc, char** argv) {
   window.Activate();
   const double activated = Ms(clock);
   while (paints.count == 0 && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  const double firstPaint = paints.last;
+  const double firstPaint = Ms(clock);  // the first paint done
   const int rows = window.Grid()->model()->rowCount();
 
   const double scrollStart = Ms(clock);
   const int before = paints.count;
   window.Grid()->scrollToBottom();
   while (paints.count == before && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  const double scrolled = paints.last - scrollStart;
+  const double scrolled = Ms(clock) - scrollStart;
+  // A heading press on "Pts": every row's report cells worked out, then sorted.
+  int points = -1;
+  for (int c = 0; c < window.Grid()->model()->columnCount(); ++c)
+    if (window.Grid()->model()->headerData(c, Qt::Horizontal).toString().trimmed() == "Pts") points = c;
+  const double sortStart = Ms(clock);
+  const int beforeSort = paints.count;
+  window.PressHeading(points);
+  while (paints.count == beforeSort && clock.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  const double sorted = Ms(clock) - sortStart;
   window.Grid()->viewport()->removeEventFilter(&paints);
   std::printf("database_window_bench: %d players, %d rows listed; window made %.1f ms, activated (selected, sorted) "
-              "%.1f ms, first painted %.1f ms (goal under 500 ms); scrolled to the last row and painted in %.1f ms\n",
-              leader_bench::kPlayers, rows, made, activated, firstPaint, scrolled);
+              "%.1f ms, first painted %.1f ms (goal under 500 ms); scrolled to the last row and painted in %.1f ms; "
+              "sorted by \"Pts\" and painted in %.1f ms\n",
+              leader_bench::kPlayers, rows, made, activated, firstPaint, scrolled, sorted);
   return firstPaint >= 0 && firstPaint < 500 ? 0 : 1;
 }

@@ -447,11 +447,14 @@ void DatabaseWindow::RefreshReport() {
 }
 
 void DatabaseWindow::ApplyColumnWidths() {
+  // The widths are laid out for a small type whose digits are 6 pixels wide: they grow with
+  // the window's type, so that a four-digit total is not cut.
+  const double scale = std::max(1.0, grid_->fontMetrics().horizontalAdvance(QLatin1Char('0')) / 6.0);
   const auto& columns = table_.columns();
   for (int c = 0; c < table_.ColumnCount(); ++c) {
     const int width = columns[static_cast<std::size_t>(c)].width;
     grid_->setColumnHidden(c, width <= 0);  // the hidden salary
-    if (width > 0) grid_->setColumnWidth(c, std::max(width / kTwipsPerPixel, 12));
+    if (width > 0) grid_->setColumnWidth(c, std::max(static_cast<int>(width * scale / kTwipsPerPixel) + 6, 12));
   }
 }
 
