@@ -310,6 +310,38 @@ TEST(DatabaseWindow, ReportsMenuEntriesChooseTheirReport) {
   EXPECT_EQ(f.s.settings.SettingsRecord.PlayerReportNumber, 10);
 }
 
+TEST(DatabaseWindow, RecentLeaguesSwitchOrTellAMissingFolder) {
+  MenuFixture f;
+  Session& s = f.s;
+  const TestLeague other = BuildTestLeague({.teams = 2, .seed = 7});
+  const std::string missing = f.league.leagueFolder + "gone/";
+  s.settings.RecentLeagues[1] = f.league.leagueFolder;
+  s.settings.RecentLeagues[2] = missing;
+  s.settings.RecentLeagues[3] = other.leagueFolder;
+  int teamEntries = 0;
+  f.WhileOpen([&](DatabaseWindow& w) {
+    QComboBox* recent = w.List("RecentList");
+    ASSERT_EQ(recent->count(), 3);
+    teamEntries = w.List("TEAMlist")->count();
+    const int before = Rows(w);
+    Pick(recent, 1);
+    ASSERT_EQ(f.desktop.told.size(), 1u);
+    EXPECT_EQ(f.desktop.told[0].toStdString(), missing + " is not available!");
+    EXPECT_EQ(f.desktop.titles[0].toStdString(), missing + " is not available!");
+    EXPECT_EQ(s.league.LeagueFolder, f.league.leagueFolder);
+    EXPECT_EQ(Rows(w), before);
+    // The other league: its players listed, the team list still the old league's.
+    Pick(recent, 2);
+    EXPECT_EQ(f.desktop.told.size(), 1u);
+    EXPECT_EQ(s.league.LeagueFolder, other.leagueFolder);
+    EXPECT_EQ(Rows(w), 2 * other.options.playersPerTeam);
+    EXPECT_EQ(w.List("TEAMlist")->count(), teamEntries);
+    EXPECT_TRUE(s.app.RebuildNews);
+  });
+  f.window.MenuCommand("DATABASEMENU")->trigger();
+  EXPECT_EQ(s.settings.RecentLeagues[1], other.leagueFolder);
+}
+
 // ---- the window over a league in memory ----
 
 struct ListFixture {
