@@ -68,6 +68,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::Leaders || cmd == BarCommand::Standings ||
                                   cmd == BarCommand::Compare || cmd == BarCommand::Rules || cmd == BarCommand::Rosters ||
                                   cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::Legacy ||
+                                  cmd == BarCommand::Database ||
                                   cmd == BarCommand::Exit)
         << i;
   }
@@ -447,7 +448,7 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* rosters = f.window.BarButton(9);  // "Database", not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(10);  // "Encyclopedia", not built yet: disabled
   ASSERT_TRUE(season->isEnabled());
   ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {
