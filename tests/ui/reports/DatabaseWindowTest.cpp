@@ -557,3 +557,33 @@ TEST(DatabaseWindow, LayoutEditsWithoutOkAreDropped) {
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+TEST(DatabaseWindow, OpeningScreenBoxMakesTheWindowTheStartUpScreen) {
+  ListFixture f;
+  QCheckBox* opening = f.window.Check("OpeningCheck");
+  EXPECT_FALSE(opening->isChecked());
+  opening->click();
+  EXPECT_EQ(f.s.settings.SettingsRecord.OpeningScreen, 3);
+  Session stored;
+  LoadSetup(stored, SetupLeague::None);
+  EXPECT_EQ(stored.settings.SettingsRecord.OpeningScreen, 3);
+  opening->click();
+  EXPECT_EQ(f.s.settings.SettingsRecord.OpeningScreen, 0);
+  // Another window's opening screen is left alone by an untick.
+  f.s.settings.SettingsRecord.OpeningScreen = 7;
+  opening->setChecked(true);
+  opening->click();
+  EXPECT_EQ(f.s.settings.SettingsRecord.OpeningScreen, 7);
+  // The activation ticks the box for screen 3 and never unticks it.
+  f.s.settings.SettingsRecord.OpeningScreen = 3;
+  SaveSetup(f.s.settings, f.s.league);
+  opening->setChecked(false);
+  f.window.Activate();
+  EXPECT_TRUE(opening->isChecked());
+}
+
+}  // namespace
+}  // namespace zo::test
