@@ -381,7 +381,15 @@ CommandOutcome MainCommands::Run(std::string_view control, CommandHost& host) {
     if (row.before & kOpenSession) s_.game.GameSessionOpen = false;
     return CommandOutcome::Declined;
   }
-  const bool started = openers_.find(row.window)->second();
+  running_ = &row;
+  bool started = false;
+  try {
+    started = openers_.find(row.window)->second();
+  } catch (...) {
+    running_ = nullptr;
+    throw;
+  }
+  running_ = nullptr;
   if ((row.before & kOpenSession) && !started) s_.game.GameSessionOpen = false;
   Apply(s_, row.after);
   if (row.after & kLoadTeams) loadTeams();

@@ -122,6 +122,10 @@ class MainCommands {
   // A bar button: dispatches on its caption; an unknown caption does nothing.
   CommandOutcome RunCaption(std::string_view caption, CommandHost& host);
 
+  // The row whose window is being opened by Run (an opener shared by several rows reads which
+  // one); nullptr outside Run.
+  const MainCommandRow* RunningRow() const { return running_; }
+
   // What the tournament check before the scheduled-games window found.
   const TournamentCheck& LastTournamentCheck() const { return tournament_; }
 
@@ -130,6 +134,7 @@ class MainCommands {
   Session& s_;
   std::map<std::string, WindowOpener, std::less<>> openers_;
   TournamentCheck tournament_;
+  const MainCommandRow* running_ = nullptr;
 };
 
 // The questions' texts.

@@ -459,6 +459,28 @@ void BlankFillSettingsFile(const Settings& settings) {
   LineFileWriter().Blank(kSettingsRecordLength).Save(SettingsFilePath(settings));
 }
 
+void ReloadSettingsRecord(Settings& settings, League& league) {
+  const fs::path path = SettingsFilePath(settings);
+  std::error_code ec;
+  const auto length = fs::exists(path, ec) ? fs::file_size(path, ec) : 0;
+  SettingsRecord record;
+  auto blank = [&] {
+    const std::vector<std::uint8_t> blanks(kSettingsRecordLength, ' ');
+    record = SettingsRecord{};
+    DecodeSettingsRecord(record, blanks.data(), blanks.size());
+  };
+  if (ec || length <= 1000) blank();
+  else ReadSettingsRecord(path, record);
+  if (Damaged(record)) blank();
+  settings.SettingsRecord = std::move(record);
+  // The defaults of a first run name no league: the active one stays.
+  const std::string folder = league.LeagueFolder;
+  ApplySettingsDefaults(settings, league);
+  league.LeagueFolder = folder;
+  RepairReportsAndBoards(settings.SettingsRecord);
+  FillConferenceStrengths(settings);
+}
+
 std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNameLists& fictionNames,
                                    RandomSource& rng, SetupLeague which) {
   std::vector<std::string> problems;

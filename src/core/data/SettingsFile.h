@@ -38,6 +38,13 @@ enum class SetupLeague { Recent, None };
 std::vector<std::string> LoadSetup(Settings& settings, League& league, FictionNameLists& fictionNames,
                                    RandomSource& rng, SetupLeague which = SetupLeague::Recent);
 
+// Reads the settings record alone again, as LoadSetup reads it (a missing, short or damaged
+// file gives the blank record's defaults), with the defaults of unmarked groups, the range
+// checks and the built-in reports and leader boards re-created. Nothing is written, and the
+// recent leagues, the active league and the rest of the preferences stay as they are. Throws
+// FileError when the file cannot be read.
+void ReloadSettingsRecord(Settings& settings, League& league);
+
 // Writes the settings record (with the active league folder) as record 1 of the settings
 // file, replacing the whole file. Throws FileError when it cannot be written.
 void SaveSetup(Settings& settings, const League& league);

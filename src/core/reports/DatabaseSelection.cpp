@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 
 #include "data/League.h"
 #include "data/NumText.h"
@@ -105,6 +106,18 @@ DatabaseTeamSet ChooseDatabaseTeam(SettingsRecord& settings, const League& leagu
 // ---- the other controls ----
 
 int DatabaseReportNumber(int stored) { return stored >= 1 && stored <= 100 ? stored : 1; }
+
+int PlayersMenuReport(std::string_view caption) {
+  std::string plain;
+  for (char ch : caption)
+    if (ch != '&') plain += ch;
+  static constexpr std::pair<const char*, int> kEntries[] = {
+      {"Expanded", 1},   {"Basic", 2},      {"Per Game", 3}, {"Per 48 Minutes", 4}, {"Home Games", 5},
+      {"Road Games", 6}, {"High Games", 7}, {"Shooting", 8}, {"Ratings", 10},       {"Real vs Replay", 11}};
+  for (const auto& [name, report] : kEntries)
+    if (plain == name) return report;
+  return 0;
+}
 
 std::vector<std::string> DatabaseMinimumStatEntries(const RulesRecord& rules) {
   return {"Season Total", "Per Game", "Per " + std::to_string(rules.MinutesPerPeriod * rules.PeriodsPerGame)};

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/CsvExport.h"
 #include "reports/DatabaseReport.h"
+#include "reports/ReportOutput.h"
 #include "teams/PlayerEfficiency.h"
 
 namespace zo {
@@ -54,6 +56,10 @@ DatabaseTeamSet ChooseDatabaseTeam(SettingsRecord& settings, const League& leagu
 // ---- the other controls ----
 // The report the list shows for the stored report number: 0 or above 100 shows report 1.
 int DatabaseReportNumber(int stored);
+// The report a Reports > Players entry shows, by its caption (an access key "&" is ignored):
+// "Expanded" 1, "Basic" 2, "Per Game" 3, "Per 48 Minutes" 4, "Home Games" 5, "Road Games" 6,
+// "High Games" 7, "Shooting" 8, "Ratings" 10, "Real vs Replay" 11; 0 for any other caption.
+int PlayersMenuReport(std::string_view caption);
 // "Season Total", "Per Game", "Per " and the game length in minutes ("Per 48").
 std::vector<std::string> DatabaseMinimumStatEntries(const RulesRecord& rules);
 
@@ -173,7 +179,6 @@ std::vector<std::string> DatabasePrintLines(DatabaseTable& table, int printMax);
 int PrintMaxRows(const std::string& entry);
 // "View/Print": saves the settings, then writes the lines into the league folder's report file,
 // to be shown as a report of kind `kDatabaseReportKind`. Throws FileError.
-inline constexpr const char* kDatabaseReportKind = "DATABASE";
 void WriteDatabaseReport(Session& session, DatabaseTable& table, int printMax);
 
 // "CSV": the whole list as the export's grid (widths and texts, heading row first).

@@ -12,6 +12,9 @@ namespace zo {
 struct Session;
 struct SettingsRecord;
 
+// The kind of the league reports' grids and the player database list printed as text.
+inline constexpr const char* kDatabaseReportKind = "DATABASE";
+
 // The three ways of showing a report (`SettingsRecord.ReportStyle`, `BoxReportStyle`).
 enum ReportStyleCode : int { kReportStyleTraditional = 0, kReportStyleDocument = 1, kReportStyleHtml = 2 };
 

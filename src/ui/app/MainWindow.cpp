@@ -77,6 +77,7 @@
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
+#include "ui/reports/DatabaseWindow.h"
 #include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
@@ -319,6 +320,12 @@ void MainWindow::RegisterOpeners() {
     if (s_.league.LeagueFolder == before) return;
     SetNews();
     PaintNews();
+  });
+  c.RegisterWindow("ZOVIEWDATAPLAYER", [this] { OpenDatabase(); });
+  // The card of the player a list copied into roster block 1, slot 1.
+  c.RegisterWindow("ZOPLAYERCARD", [this] {
+    QWidget* owner = QApplication::activeModalWidget();
+    ShowPlayerCard(owner ? owner : this, s_, desktop_, CardForLeaguePlayer(s_, 1, 1, {1}));
   });
   c.RegisterWindow("ZoCreateFictionalPlayer", [this] { ShowCreateFictionalPlayers(this, s_, desktop_); });
   RegisterPlayerEditor(c, this, s_, desktop_);
@@ -630,6 +637,34 @@ TeamReportsWindow& MainWindow::TeamReports() {
   return *teamReports_;
 }
 
+void MainWindow::OpenDatabase() {
+  if (!databaseList_) databaseList_ = std::make_unique<DatabaseListState>();
+  // A Reports > Players entry shows its report on the front page's stat line.
+  int statLine = -1;
+  if (const MainCommandRow* row = commands_.RunningRow(); row && std::string_view(row->control).starts_with("ReportPlayersSubMenu")) {
+    if (const int report = PlayersMenuReport(row->caption); report > 0) {
+      s_.settings.SettingsRecord.PlayerReportNumber = static_cast<std::uint8_t>(report);
+      SaveSettingsReporting();
+    }
+    statLine = s_.frontPage.NewsStatLine == 2 ? 1 : 0;
+  }
+  const std::string before = s_.league.LeagueFolder;
+  DatabaseWindowHooks hooks;
+  hooks.openWindow = [this](std::string_view window) { return commands_.OpenWindow(window); };
+  hooks.windowRegistered = [this](std::string_view window) { return commands_.Registered(window); };
+  hooks.switchLeague = [this](const std::string& folder) {
+    const LeagueSwitch result = OpenRecentLeagueFolder(s_, folder);
+    s_.app.LeaderBoardsLoaded = 0;
+    SetCurrentLabel();
+    return result;
+  };
+  hooks.reports = &ReportWindow();
+  ShowDatabaseWindow(this, s_, desktop_, *databaseList_, std::move(hooks), database_, statLine);
+  if (s_.league.LeagueFolder == before) return;
+  SetNews();
+  PaintNews();
+}
+
 void MainWindow::ShowLeagueReport(const std::function<TextReport()>& produce) {
   if (GameOpen()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -882,13 +917,15 @@ void MainWindow::PaintNews() {
   HideSplashAfterWait();
   if (openingScreenDone_ == 1) return;
   openingScreenDone_ = 1;
-  // Not built yet: the player database window as opening screen 3.
   switch (s_.settings.SettingsRecord.OpeningScreen) {
     case 1:
       QTimer::singleShot(0, this, [this] { RunCommand("SCHEDULEDGAME"); });
       break;
     case 2:
       QTimer::singleShot(0, this, [this] { RunCommand("Teams"); });
+      break;
+    case 3:
+      QTimer::singleShot(0, this, [this] { RunCommand("MainCommand.Database"); });
       break;
     case 5:
       QTimer::singleShot(0, this, [this] { commands_.OpenWindow("ZODRAFTFORM"); });

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QMenu;
 class QPushButton;
 
 namespace zo {
+struct DatabaseListState;
 struct Session;
 struct TextReport;
 }
@@ -33,6 +35,7 @@ class StatReportWindow;
 class LeagueReportsWindow;
 class TeamReportsWindow;
 class LeaderBoardsWindow;
+class DatabaseWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -112,6 +115,9 @@ class MainWindow : public QMainWindow {
   // on the game screen.
   bool OpenGameTeams();
   GameTeamsWindow* GameTeams() const { return gameTeams_; }
+  // The player database window (the Database menu and button, Reports > Players); null until
+  // its first opening and after a close by its title bar.
+  DatabaseWindow* Database() const { return database_; }
 
   // Organize > Schedule: the schedule window, modally.
   void OpenPlayoffBrackets();
@@ -154,6 +160,7 @@ class MainWindow : public QMainWindow {
   void Load();
   void BuildMenus();
   void RegisterOpeners();
+  void OpenDatabase();
   class Host;
   void BuildPage();
   void LayoutPage();
@@ -204,6 +211,8 @@ class MainWindow : public QMainWindow {
   LeagueReportsWindow* leagueReports_ = nullptr;
   TeamReportsWindow* teamReports_ = nullptr;
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
+  DatabaseWindow* database_ = nullptr;
+  std::unique_ptr<DatabaseListState> databaseList_;  // the list's run-time values, for the run
 
   std::vector<std::string> startProblems_;
   bool activating_ = false;

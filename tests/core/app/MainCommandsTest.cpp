@@ -354,3 +354,20 @@ TEST(MainCommands, ScheduledGamesCheckRostersAndUnselectEarlierRuns) {
   LoadSchedule(s->league, s->rng());
   EXPECT_EQ(s->league.ScheduleTable[1].Status, "U");
 }
+
+TEST(MainCommands, AnOpenerSharedByRowsReadsWhichRowRunsIt) {
+  auto s = LeagueSession();
+  MainCommands commands(*s);
+  FakeHost host;
+  std::vector<std::string> seen;
+  commands.RegisterWindow("ZOVIEWDATAPLAYER", [&] {
+    const MainCommandRow* row = commands.RunningRow();
+    seen.push_back(row ? row->control : "none");
+  });
+  for (const char* control : {"ReportPlayersSubMenu9", "DATABASEMENU", "MainCommand.Database"})
+    EXPECT_EQ(commands.Run(control, host), CommandOutcome::Opened) << control;
+  // Opened directly by another window, no row runs it.
+  EXPECT_TRUE(commands.OpenWindow("ZOVIEWDATAPLAYER"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"ReportPlayersSubMenu9", "DATABASEMENU", "MainCommand.Database", "none"}));
+  EXPECT_EQ(commands.RunningRow(), nullptr);
+}

@@ -286,6 +286,15 @@ TEST(DatabaseTeams, TheListAndTheTeamSets) {
   for (const auto& [stored, restored] : restores) EXPECT_EQ(RestoredDatabaseTeamChoice(stored), restored) << stored;
 }
 
+TEST(DatabaseControls, PlayersMenuEntriesNameTheirReports) {
+  // Every entry of the Reports > Players sub-menu, by its caption with its access key.
+  const std::pair<const char*, int> entries[] = {
+      {"&Expanded", 1},   {"&Basic", 2},       {"&Per Game", 3},  {"Per &48 Minutes", 4}, {"H&ome Games", 5},
+      {"&Road Games", 6}, {"&High Games", 7},  {"&Shooting", 8},  {"Ra&tings", 10},       {"Real &vs Replay", 11},
+      {"&Database", 0},   {"Real Vs Replay", 0}, {"", 0}};
+  for (const auto& [caption, report] : entries) EXPECT_EQ(PlayersMenuReport(caption), report) << caption;
+}
+
 TEST(DatabaseControls, ReportNumberMinimumBoxesAndTheCardsPlayer) {
   for (const auto& [stored, shown] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {100, 100}, {101, 1}, {255, 1}})
     EXPECT_EQ(DatabaseReportNumber(stored), shown) << stored;

@@ -70,6 +70,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::Legacy ||
                                   cmd == BarCommand::CoachGm ||
                                   cmd == BarCommand::LeagueTools ||
+                                  cmd == BarCommand::Database ||
                                   cmd == BarCommand::Exit)
         << i;
   }
@@ -449,7 +450,7 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* rosters = f.window.BarButton(9);  // "Database", not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(10);  // "Encyclopedia", not built yet: disabled
   ASSERT_TRUE(season->isEnabled());
   ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {

@@ -9,13 +9,13 @@
 
 #include "data/TeamRecord.h"
 #include "reports/LeagueTextReports.h"
+#include "reports/ReportOutput.h"
 
 namespace zo {
 
 struct RulesRecord;
 struct SettingsRecord;
 
-inline constexpr const char* kDatabaseReportKind = "DATABASE";
 inline constexpr const char* kLeagueReportsCaption = "Zandor! PC Basketball League Reports";
 inline constexpr int kLeagueGridColumns = 23;
 
