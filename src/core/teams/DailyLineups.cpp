@@ -4,17 +4,13 @@
 
 #include "data/NameTables.h"
 #include "data/NumText.h"
+#include "season/PlayoffDates.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 
 namespace zo {
 
 int DailyDateCode(int calendarMonth, int day) { return SeasonDate(calendarMonth, day); }
-
-int CalendarMonthOfSeason(int seasonMonth) {
-  const int m = seasonMonth + 8;
-  return m > 12 ? m - 12 : m;
-}
 
 CalendarDay CalendarDayOfCode(int code) { return {CalendarMonthOfSeason(code / 100), code % 100}; }
 

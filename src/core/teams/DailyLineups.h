@@ -16,8 +16,7 @@ struct Session;
 
 // A date of the season as a code: season month x 100 + day (5 November is 305).
 int DailyDateCode(int calendarMonth, int day);
-// Season month 1 (September) .. 12 (August) back to its calendar month.
-int CalendarMonthOfSeason(int seasonMonth);
+// Back from a season month to the calendar: `CalendarMonthOfSeason` (season/PlayoffDates.h).
 struct CalendarDay {
   int month = 10;  // calendar month
   int day = 1;
