@@ -1,6 +1,8 @@
 #include "ui/teams/DailyLineupsWindow.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -161,11 +163,13 @@ void DailyLineupsWindow::DisplayDailyGrid() {
   grid_->setColumnCount(kDailyColumns);
   grid_->setRowCount(static_cast<int>(v.rows.size()) + 1);
   for (int c = 0; c < kDailyColumns; ++c) {
-    grid_->setColumnWidth(c, kDailyColumnTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel);
     auto* head = new QTableWidgetItem(kDailyHeaders[static_cast<std::size_t>(c)]);
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
+    // The set widths, or the header's own when this font needs more.
+    grid_->setColumnWidth(c, std::max(kDailyColumnTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel,
+                                      QFontMetrics(bold).horizontalAdvance(head->text()) + 12));
     grid_->setItem(0, c, head);
   }
   for (int r = 1; r <= static_cast<int>(v.rows.size()); ++r) {
