@@ -30,7 +30,7 @@ struct RosterOpener {
 inline constexpr RosterOpener kRosterOpeners[] = {
     {"CardCommand", "Cards", "ZoPlayerCardsALL", OpenerNeed::None, false, false, false, false, false},
     {"MODIFYTEAMMENU", "Modify Team", "ZOMODIFYTEAM", OpenerNeed::None, false, true, false, false, true},
-    {"DailyLineupsMenu", "Daily Lineups", "ZoDailyLineups", OpenerNeed::None, false, false, true, false, false},
+    {"DailyLineupsMenu", "Daily Lineups", "ZoDailyLineups", OpenerNeed::None, false, false, true, false, true},
     {"DEFAULTRATINGS", "Default Ratings", "zoratings", OpenerNeed::None, false, true, true, false, true},
     {"EDITGENERAL", "General Player Information", "ZOEDITROSTER", OpenerNeed::ListedPlayers, false, false, true,
      false, true},

@@ -7,6 +7,7 @@
 #include "teams/RosterMoves.h"
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/DailyLineupsWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/GamePlanWindow.h"
 #include "ui/teams/PlayerPhotosWindow.h"
@@ -38,13 +39,18 @@ void RosterWindow::WireEditors() {
       break;
     }
   }
-  // The Coach menu's "Game Plan" (the button beside the rotation grid runs the same opener).
+  // The Coach menu's "Game Plan" (the button beside the rotation grid runs the same opener)
+  // and "Daily Lineups" (painted with the menus: not during a game session).
   if (auto* coach = findChild<QMenu*>("CoachMenu")) {
     for (QAction* entry : coach->actions()) {
-      if (entry->text() != "Game Plan") continue;
-      entry->setObjectName("GamePlanMenu2");
-      entry->setEnabled(true);
-      connect(entry, &QAction::triggered, this, [this] { RunOpener("GamePlanMenu2"); });
+      if (entry->text() == "Game Plan") {
+        entry->setObjectName("GamePlanMenu2");
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this] { RunOpener("GamePlanMenu2"); });
+      } else if (entry->text() == "Daily Lineups") {
+        entry->setObjectName("DailyLineupsMenu");
+        connect(entry, &QAction::triggered, this, [this] { RunOpener("DailyLineupsMenu"); });
+      }
     }
   }
 }
@@ -54,6 +60,7 @@ void RosterWindow::PaintEditors() {
   // The player editor is the main window's, opened by its name: none without a main window.
   for (QAction* a : editEntries_)
     a->setEnabled(usable && (a->objectName() != "ModifyPlayerMenu" || s_.app.OpenWindow != nullptr));
+  if (auto* daily = findChild<QAction*>("DailyLineupsMenu")) daily->setEnabled(roster_->Menus().dailyLineups);
 }
 
 bool RosterWindow::OpenPlayerEditor(int slot) {
@@ -101,6 +108,9 @@ void RosterWindow::RunOpener(const char* control) {
     dialog.exec();
   } else if (window == "ZOGAMEPLAN") {
     ShowGamePlanWindow(this, s_, desktop_, team, side);  // writes the team's game plan after
+  } else if (window == "ZoDailyLineups") {
+    DailyLineupsWindow dialog(s_, desktop_, side, team, this);
+    dialog.exec();
   } else if (window == "ZoModifyPlayer") {
     OpenPlayerEditor(roster_->selectedSlot());
   }
