@@ -443,3 +443,173 @@ std::optional<HighlightColors> HighlightOf(const League& league, std::string_vie
 }
 
 }  // namespace zo
+
+// ---- the secondary ladder ----
+
+namespace zo {
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// The quantity of a statistic name of the regular families; nothing for another name.
+std::optional<int> Quantity(std::string_view x, const StatLine& s) {
+  if (x == "Minutes") return s.Minutes;
+  if (x == "FGM") return s.FieldGoalsMade;
+  if (x == "FTM") return s.FreeThrowsMade;
+  if (x == "3PM") return s.ThreesMade;
+  if (x == "Turnovers") return s.Turnovers;
+  if (x == "Personal Fouls") return s.PersonalFouls;
+  if (x == "Assists") return s.Assists;
+  if (x == "Steals") return s.Steals;
+  if (x == "Blocks") return s.Blocks;
+  if (x == "Off Reb") return s.OffensiveRebounds;
+  if (x == "Def Reb") return s.Rebounds - s.OffensiveRebounds;
+  if (x == "Tot Reb") return s.Rebounds;
+  if (x == "FGA") return s.FieldGoalsAttempted;
+  if (x == "3PA") return s.ThreesAttempted;
+  if (x == "FTA") return s.FreeThrowsAttempted;
+  if (x == "Pts") return s.Points();
+  return std::nullopt;
+}
+
+struct KindFormat {
+  double scale;
+  std::string_view pattern;
+};
+KindFormat FormatOfKind(std::string_view kind) {
+  if (kind == "PER") return {20, "##0.0"};
+  if (kind == "%") return {1000, "##.000"};
+  if (kind == "BLOCK%") return {100, "##0.0"};
+  if (kind == "FREE THROW RATE") return {20, "##.000"};
+  if (kind == "PLAYER-PER") return {1, "#0.0"};
+  if (kind == "OPP FG%") return {1, "#.000"};
+  return {1, "###0"};
+}
+
+std::vector<std::string> HighLines(std::string_view category, const Top40Record& top40) {
+  static constexpr std::pair<std::string_view, int> kLists[] = {
+      {"Rebounds-High", 2}, {"Assists-High", 3}, {"Steals-High", 4}, {"Blocks-High", 5},
+      {"Turnovers-High", 10}, {"Game Score-High", 6}, {"FGA-High", 11}, {"FGM-High", 7},
+      {"3PA-High", 13}, {"3PM-High", 8}, {"FTA-High", 12}, {"FTM-High", 9}};
+  int category13 = 0;
+  for (const auto& [name, c] : kLists)
+    if (name == category) category13 = c;
+  std::vector<std::string> lines;
+  if (category13 == 0) return lines;
+  const bool gameScore = category == "Game Score-High";
+  for (int r = 1; r <= kTop40Ranks; ++r) {
+    double v = 0;
+    std::string name, game;
+    if (category13 == 13) {
+      const std::size_t at = static_cast<std::size_t>(r - 1);
+      v = top40.ThreeAttemptValues[at], name = top40.ThreeAttemptNames[at], game = top40.ThreeAttemptTexts[at];
+    } else {
+      const std::size_t at = Top40Record::Index(category13, r);
+      v = top40.Values[at], name = top40.PlayerNames[at], game = top40.GameTexts[at];
+    }
+    if (!(v > 0)) continue;
+    const std::string tail = PadCut(Mid(game, 5, 12), 12);
+    if (gameScore)
+      lines.push_back(PadCut(name, 14) + " " + PadCut(game, 3) + "  " + Format(v, "##0.0") + " " + tail);
+    else
+      lines.push_back(PadCut(name, 13) + "  " + PadCut(game, 3) + "  " + RightIn(Trim(CStr(v)), 3) + " " + tail);
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string SecondaryDisplayKind(std::string_view c, int gameMinutes) {
+  const std::string s = "/" + std::to_string(gameMinutes);
+  std::string kind = "TOTAL";
+  if (EndsWith(c, "/Home") || EndsWith(c, "/Road") || EndsWith(c, "/Game")) kind = "PER";
+  if (EndsWith(c, s)) kind = "PER";
+  if (EndsWith(c, "%")) kind = "%";
+  if (EndsWith(c, "/G")) kind = "PER";
+  if (c == "Offense Reb%" || c == "Defense Reb%") kind = "BLOCK%";
+  if (c == "Tendex" || c == "Points/FGA" || c == "Points/36" || c == "Free Throw Rate" || c == "Plus/Minus" + s)
+    kind = "PER";
+  if (c == "Opp FG%") kind = "OPP FG%";
+  if (c == "Block%") kind = "BLOCK%";
+  if (c == "Free Throw Rate") kind = "FREE THROW RATE";
+  if (c == "Player Efficiency") kind = "PLAYER-PER";
+  return kind;
+}
+
+int SecondaryRowCount(int setting) {
+  if (setting >= 1 && setting <= 10) return 5 * setting;
+  return setting == 0 ? 5 : 999;
+}
+
+std::vector<std::string> SortOptionSecondary(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
+                                             std::string_view c, int secondarySetting, const Top40Record& top40) {
+  if (EndsWith(c, "High")) return HighLines(c, top40);
+  const PrimarySetup setup = SetUpPrimary(league, lists, choices);
+  const int L = choices.StatLine == 3 ? 2 : choices.StatLine;
+  const int minutes = GameMinutes(league);
+  const std::string suffix = "/" + std::to_string(minutes);
+  const std::string kind = SecondaryDisplayKind(c, minutes);
+  const KindFormat f = FormatOfKind(kind);
+
+  enum class Family { Totals, PerGame, PerLength, Home, Road };
+  Family family = Family::Totals;
+  std::string x(c);
+  auto strip = [&](std::string_view end, Family fam) {
+    if (!EndsWith(x, end)) return false;
+    x.resize(x.size() - end.size());
+    family = fam;
+    return true;
+  };
+  strip("/Game", Family::PerGame) || strip("/Home", Family::Home) || strip("/Road", Family::Road) ||
+      strip(suffix, Family::PerLength);
+  if (family == Family::Totals && (x == "Pts" || x == "DQ" || x == "Disqualified")) x = x == "Pts" ? "" : "DQ";
+  const bool rounded = c == "FGM/Game" || c == "FGM" + suffix || c == "Minutes/Road";
+
+  struct Row {
+    int Player;
+    double Key;
+  };
+  std::vector<Row> rows;
+  rows.reserve(setup.Eligible.size());
+  for (int i : setup.Eligible) {
+    Row row{i, 0};
+    if (i != 0) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const StatLine& s = Line(lists.Players[k], L);
+      const StatLine& h = HomeLine(lists.Players[k], L);
+      const LeaderMarks& m = lists.Marks[k][static_cast<std::size_t>(L)];
+      const double lv = lists.Values[k][static_cast<std::size_t>(L)];
+      std::optional<double> v;
+      const auto q = x == "DQ" ? std::optional<int>(s.Disqualifications) : Quantity(x, s);
+      if (q) switch (family) {
+          case Family::Totals: v = *q; break;
+          case Family::PerGame: if (m.Games) v = double(*q) / s.Games; break;
+          case Family::PerLength: if (m.Games && m.Minutes) v = *q / lv; break;
+          case Family::Home:
+            if (L == 2 && h.Games > 0 && m.Games) v = double(*Quantity(x, h)) / h.Games;
+            break;
+          case Family::Road:
+            if (L == 2 && s.Games != h.Games && m.Games) v = double(*q - *Quantity(x, h)) / (s.Games - h.Games);
+            break;
+        }
+      if (v) row.Key = rounded ? RoundHalfEven(*v * f.scale) : *v * f.scale;
+    }
+    rows.push_back(row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.Key > b.Key; });
+  std::vector<std::string> lines;
+  const int keep = SecondaryRowCount(secondarySetting);
+  for (int r = 0; r < keep && r < static_cast<int>(rows.size()); ++r) {
+    const Row& row = rows[static_cast<std::size_t>(r)];
+    if (!(row.Key > 0) || row.Player == 0 || !setup.Included(lists.Players[static_cast<std::size_t>(row.Player)].TeamNumber))
+      continue;
+    lines.push_back(RightIn(Str(static_cast<int>(lines.size()) + 1), 2) + " " +
+                    lists.Labels[static_cast<std::size_t>(row.Player)] + RightIn(Format(row.Key / f.scale, f.pattern), 6));
+  }
+  return lines;
+}
+
+}  // namespace zo

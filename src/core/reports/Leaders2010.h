@@ -84,6 +84,19 @@ struct PrimaryBoard {
 PrimaryBoard SortOptionMain(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
                             Leaders2010Tab tab, const Top40Record& top40);
 
+// ---- the secondary ladder ----
+// How a secondary category's value is keyed and shown: "TOTAL", "PER", "%", "BLOCK%",
+// "FREE THROW RATE", "PLAYER-PER" or "OPP FG%".
+std::string SecondaryDisplayKind(std::string_view category, int gameMinutes);
+// The lines a secondary setting keeps: 5 for "None" (0), 5k for "Top 5k", 999 above 10.
+int SecondaryRowCount(int secondarySetting);
+// The ranked lines of one secondary category: rank (2), blank, label, value (6). The totals,
+// per game, per game length, home and road families and the single-game highs; not built yet:
+// the special categories (percentages, shot types, efficiency, plus/minus, counters), whose
+// lists stay empty.
+std::vector<std::string> SortOptionSecondary(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
+                                             std::string_view category, int secondarySetting, const Top40Record& top40);
+
 // ---- the highlight rule ----
 // The team abbreviation a ranked line carries: characters 25-27 of a primary line, 22-24 of a
 // secondary line once its leading blanks are gone.

@@ -271,3 +271,76 @@ TEST(Leaders2010Highlight, AbbreviationPlacesAndHigherSlotColours) {
   EXPECT_FALSE(HighlightOf(*b.league, primary, true, "NYK"));
   EXPECT_FALSE(HighlightOf(*b.league, "   1 Bird               NYK  10", true, "BOS"));
 }
+
+TEST(Leaders2010Secondary, DisplayKindsAndRowCounts) {
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  for (const Case& c : {Case{"Blocks", "TOTAL"}, Case{"Steals/Game", "PER"}, Case{"Blocks/48", "PER"},
+                        Case{"FG%", "%"}, Case{"Inside Pts/G", "PER"}, Case{"Offense Reb%", "BLOCK%"},
+                        Case{"Block%", "BLOCK%"}, Case{"Opp FG%", "OPP FG%"}, Case{"Free Throw Rate", "FREE THROW RATE"},
+                        Case{"Player Efficiency", "PLAYER-PER"}, Case{"Tendex", "PER"}, Case{"Plus/Minus/48", "PER"},
+                        Case{"Blocks/40", "TOTAL"}})
+    EXPECT_EQ(SecondaryDisplayKind(c.name, 48), c.kind) << c.name;
+  EXPECT_EQ(SecondaryRowCount(0), 5);
+  EXPECT_EQ(SecondaryRowCount(10), 50);
+  EXPECT_EQ(SecondaryRowCount(11), 999);
+}
+
+TEST(Leaders2010Secondary, GoldenLinesOfTheRegularFamilies) {
+  Board b;
+  for (int i = 0; i < 8; ++i) {
+    PlayerRecord& p = b.Add(1, "P" + std::to_string(i), 50, 10 * i);
+    p.Stats[1].Rebounds = static_cast<std::int16_t>(300 + i), p.Stats[1].OffensiveRebounds = 100;
+    p.HomeStats[1].Games = 50;  // every game at home
+  }
+  PlayerRecord& road = b.Add(2, "Roadie", 50, 40);
+  road.Stats[1].Steals = 30, road.HomeStats[1].Games = 20, road.HomeStats[1].Steals = 6;
+  b.Add(2, "Idle", 0, 0).Stats[1].Steals = 99;  // no games: never listed
+  const LeaderLists l = b.Fill();
+  auto lines = [&](const char* c, int setting = 0, LeaderChoices ch = {}) {
+    return SortOptionSecondary(*b.league, l, ch, c, setting, b.top40);
+  };
+  // "None" keeps five lines; the best keys first.
+  const auto def = lines("Def Reb/Game");
+  ASSERT_EQ(def.size(), 5u);
+  EXPECT_EQ(def[0], " 1 P7                 BOS   4.1");
+  EXPECT_EQ(lines("Tot Reb", 2).size(), 8u);  // the Roadie has no rebounds: key 0
+  EXPECT_EQ(lines("Tot Reb", 2)[0], " 1 P7                 BOS   307");
+  // 24 road steals in 30 road games; the home-only players have none on the road.
+  const auto steals = lines("Steals/Road");
+  ASSERT_EQ(steals.size(), 1u);
+  EXPECT_EQ(steals[0], " 1 Roadie             NYK   0.8");
+  EXPECT_TRUE(lines("Steals/Road", 0, {1, 0, 1}).empty());
+  // Division 1 leaves out the Roadie; the rank numbers run on.
+  EXPECT_TRUE(lines("Steals", 0, {2, 1, 1}).empty());
+  EXPECT_EQ(lines("FGM", 0, {2, 2, 1})[0], " 1 Roadie             NYK    40");
+  // 40 field goals in 50 x 30 minutes = 31.25 games of 48 minutes: 1.28, keyed 25.6 -> 26 -> 1.3.
+  EXPECT_EQ(lines("FGM/48", 0, {2, 2, 1})[0], " 1 Roadie             NYK   1.3");
+  EXPECT_TRUE(lines("Tendex").empty());  // not built yet
+}
+
+TEST(Leaders2010Secondary, SingleGameHighs) {
+  Board b;
+  b.Add(1, "A", 10, 10);
+  for (int r = 1; r <= 12; ++r) {
+    const std::size_t at = Top40Record::Index(2, r);
+    b.top40.Values[at] = static_cast<float>(40 - r);
+    b.top40.PlayerNames[at] = "Rebounderlongname";
+    b.top40.GameTexts[at] = "BOS vs NYK 11/02/26 ";
+  }
+  b.top40.Values[Top40Record::Index(6, 1)] = 45.25f;
+  b.top40.PlayerNames[Top40Record::Index(6, 1)] = "Scorer";
+  b.top40.GameTexts[Top40Record::Index(6, 1)] = "LAL vs TOR 01/22/06";
+  b.top40.ThreeAttemptValues[0] = 20;
+  b.top40.ThreeAttemptNames[0] = "Shooter";
+  b.top40.ThreeAttemptTexts[0] = "GSW vs DAL 03/03/16";
+  const auto reb = SortOptionSecondary(*b.league, b.Fill(), {}, "Rebounds-High", 0, b.top40);
+  ASSERT_EQ(reb.size(), 12u);  // not limited by "None"
+  EXPECT_EQ(reb[0], "Rebounderlong  BOS   39 vs NYK 11/02");
+  EXPECT_EQ(SortOptionSecondary(*b.league, b.Fill(), {}, "Game Score-High", 0, b.top40)[0],
+            "Scorer         LAL  45.3 vs TOR 01/22");
+  EXPECT_EQ(SortOptionSecondary(*b.league, b.Fill(), {}, "3PA-High", 0, b.top40).size(), 1u);
+  EXPECT_TRUE(SortOptionSecondary(*b.league, b.Fill(), {}, "3PM-High", 0, b.top40).empty());
+}
