@@ -613,3 +613,56 @@ std::vector<std::string> SortOptionSecondary(const League& league, const LeaderL
 }
 
 }  // namespace zo
+
+// ---- the report ----
+
+namespace zo {
+
+Leaders2010Report Leaders2010ReportLines(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
+                                         const std::array<bool, 10>& ticked, int secondarySetting,
+                                         const Top40Record& top40) {
+  Leaders2010Report out;
+  out.Lines.push_back("  League Leaders:" + Trim(league.RulesRecord.LeagueName) + " ");
+  out.Lines.emplace_back();
+  const int minutes = GameMinutes(league);
+  const auto captions = Leaders2010Captions(minutes);
+  const int secondaryRows = 5 * secondarySetting;
+  for (std::size_t t = 0; t < ticked.size(); ++t) {
+    if (!ticked[t]) continue;
+    const auto tab = static_cast<Leaders2010Tab>(t);
+    const PrimaryBoard b = SortOptionMain(league, lists, choices, tab, top40);
+    if (b.RowCount < 1) {
+      out.Messages.push_back(kNoLeadersMessage);
+      continue;
+    }
+    // The headings from print column 30: a longer caption pushes them to a line of their own.
+    std::string tabLine = "     " + Trim(captions[t]);
+    const std::string headings = b.Heading + std::string(30, ' ') + b.Heading;
+    if (tabLine.size() > 29) {
+      out.Lines.push_back(tabLine);
+      tabLine.clear();
+    }
+    tabLine.resize(29, ' ');
+    out.Lines.push_back(tabLine + headings);
+    const std::size_t h = static_cast<std::size_t>(Int(b.RowCount / 2.0 + 0.5));
+    auto at = [&](std::size_t r) { return r < b.Lines.size() ? b.Lines[r] : std::string(); };
+    for (std::size_t r = 0; r < h; ++r) out.Lines.push_back(at(r) + " " + at(r + h));
+    out.Lines.emplace_back();
+    if (secondaryRows < 1) continue;
+    for (const std::string& name : b.SecondaryNames) {
+      out.Lines.push_back("     " + name);
+      const auto lines = SortOptionSecondary(league, lists, choices, name, secondarySetting, top40);
+      // A "-High" list is printed whole up to the count; a ranked line starts with its rank.
+      const bool high = EndsWith(name, "High");
+      for (int r = 0; r < secondaryRows && r < static_cast<int>(lines.size()); ++r) {
+        const std::string& line = lines[static_cast<std::size_t>(r)];
+        if (high || Val(line) > 0) out.Lines.push_back("  " + line);
+      }
+      out.Lines.emplace_back();
+    }
+    out.Lines.emplace_back();
+  }
+  return out;
+}
+
+}  // namespace zo

@@ -97,6 +97,21 @@ int SecondaryRowCount(int secondarySetting);
 std::vector<std::string> SortOptionSecondary(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
                                              std::string_view category, int secondarySetting, const Top40Record& top40);
 
+// ---- the report ----
+inline constexpr const char* kLeaders2010ReportKind = "LEADERS";
+inline constexpr const char* kNoLeadersMessage = "You must print more than zero leaders!";
+inline constexpr const char* kNoLeadersTitle = "Invalid request";
+
+struct Leaders2010Report {
+  std::vector<std::string> Lines;
+  std::vector<std::string> Messages;  // one per ticked tab that had no rows to print
+};
+// The ticked tabs (0..9, by tab) in tab order: each tab's line, its primary list in two
+// columns, then, unless the secondary setting is "None", every secondary category's lines.
+Leaders2010Report Leaders2010ReportLines(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
+                                         const std::array<bool, 10>& ticked, int secondarySetting,
+                                         const Top40Record& top40);
+
 // ---- the highlight rule ----
 // The team abbreviation a ranked line carries: characters 25-27 of a primary line, 22-24 of a
 // secondary line once its leading blanks are gone.

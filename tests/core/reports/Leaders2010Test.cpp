@@ -344,3 +344,44 @@ TEST(Leaders2010Secondary, SingleGameHighs) {
   EXPECT_EQ(SortOptionSecondary(*b.league, b.Fill(), {}, "3PA-High", 0, b.top40).size(), 1u);
   EXPECT_TRUE(SortOptionSecondary(*b.league, b.Fill(), {}, "3PM-High", 0, b.top40).empty());
 }
+
+TEST(Leaders2010Report, GoldenReports) {
+  Board b;
+  b.league->RulesRecord.LeagueName = "Test League   ";
+  for (int i = 0; i < 12; ++i) b.Add(1, "P" + std::to_string(10 + i), 10, 10 + i);
+  for (int i = 0; i < 4; ++i) b.Add(2, "Other", 10, 50);  // outside division 1
+  const LeaderLists l = b.Fill();
+  std::array<bool, 10> none{};
+  const auto title = Leaders2010ReportLines(*b.league, l, {}, none, 0, b.top40);
+  EXPECT_EQ(title.Lines, (std::vector<std::string>{"  League Leaders:Test League ", ""}));
+
+  // "Top 15" with twelve players listed: 8 lines of two columns, the right one running out; "None".
+  std::array<bool, 10> basic{};
+  basic[0] = true;
+  const auto r = Leaders2010ReportLines(*b.league, l, {2, 1, 2}, basic, 0, b.top40);
+  ASSERT_EQ(r.Lines.size(), 2u + 1u + 8u + 1u);
+  const std::string heading = " G  FGM FTM 3PM  Pts  Avg";
+  EXPECT_EQ(r.Lines[2], "     Basic" + std::string(19, ' ') + heading + std::string(30, ' ') + heading);
+  EXPECT_EQ(r.Lines[3], "   1 P21                BOS  10   21   0   0   42  4.2    9 P13                BOS  10   13   0   0   26  2.6");
+  EXPECT_EQ(r.Lines[7], "   5 P17                BOS  10   17   0   0   34  3.4 ");
+  EXPECT_EQ(r.Lines[11], "");
+  EXPECT_TRUE(r.Messages.empty());
+
+  // "Top 5" secondary lists: each category's name, its ranked lines, an empty line.
+  const auto s = Leaders2010ReportLines(*b.league, l, {2, 1, 2}, basic, 1, b.top40);
+  ASSERT_GT(s.Lines.size(), 14u);
+  EXPECT_EQ(s.Lines[12], "     Minutes");
+  EXPECT_EQ(s.Lines[13], "   1 P10                BOS   300");  // all tied: database order
+  EXPECT_EQ(s.Lines[18], "");
+  EXPECT_EQ(s.Lines[19], "     FGM");
+  EXPECT_EQ(s.Lines.back(), "");
+
+  // No players: the message for each ticked tab, the title lines only.
+  Board empty;
+  std::array<bool, 10> two{};
+  two[0] = two[3] = true;
+  const auto e = Leaders2010ReportLines(*empty.league, empty.Fill(), {}, two, 1, empty.top40);
+  EXPECT_EQ(e.Lines.size(), 2u);
+  EXPECT_EQ(e.Messages, (std::vector<std::string>{"You must print more than zero leaders!",
+                                                  "You must print more than zero leaders!"}));
+}
