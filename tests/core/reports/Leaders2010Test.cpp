@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -384,4 +385,22 @@ TEST(Leaders2010Report, GoldenReports) {
   EXPECT_EQ(e.Lines.size(), 2u);
   EXPECT_EQ(e.Messages, (std::vector<std::string>{"You must print more than zero leaders!",
                                                   "You must print more than zero leaders!"}));
+}
+
+TEST(Leaders2010Secondary, RoadAndHighsNeedTheReplayLineButPrintWhole) {
+  Board b;
+  PlayerRecord& p = b.Add(2, "Realist", 82, 400, 0, 0, 1);
+  p.Stats[0].Steals = 82, p.HomeStats[0].Games = 41;
+  const LeaderLists l = b.Fill();
+  EXPECT_TRUE(SortOptionSecondary(*b.league, l, {1, 0, 1}, "Steals/Road", 0, b.top40).empty());
+  EXPECT_EQ(SortOptionSecondary(*b.league, l, {1, 0, 1}, "Steals/Game", 0, b.top40).size(), 1u);
+
+  const std::size_t at = Top40Record::Index(2, 1);
+  b.top40.Values[at] = 30, b.top40.PlayerNames[at] = "Glass", b.top40.GameTexts[at] = "NYK vs BOS 11/02/26";
+  std::array<bool, 10> high{};
+  high[5] = true;
+  const auto r = Leaders2010ReportLines(*b.league, l, {1, 0, 1}, high, 1, b.top40);
+  const auto it = std::find(r.Lines.begin(), r.Lines.end(), "     Rebounds-High");
+  ASSERT_NE(it, r.Lines.end());
+  EXPECT_EQ(*(it + 1), "  Glass          NYK   30 vs BOS 11/02");
 }
