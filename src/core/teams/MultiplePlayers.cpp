@@ -20,11 +20,11 @@ constexpr const char* kDataBaseFull = "Data base is full!";
 bool ValidSide(int side) { return side >= 1 && side <= 3; }
 bool ValidTeam(int team) { return team >= 1 && team <= kLeagueTeamSlots; }
 
-// The chosen slots that still hold one of the team's players with a record.
-std::vector<int> OwnSlots(const Session& s, int side, int team, const std::vector<int>& slots) {
+// The chosen chosen that still hold one of the team's players with a record.
+std::vector<int> OwnSlots(const Session& s, int side, int team, const std::vector<int>& chosen) {
   std::vector<int> own;
   if (!ValidSide(side) || !ValidTeam(team)) return own;
-  for (int slot : slots) {
+  for (int slot : chosen) {
     if (slot < RosterBlock::kFirstSlot || slot > RosterBlock::kLastSlot) continue;
     const PlayerRecord& p = s.Rosters[At(side)][slot];
     if (p.TeamNumber == team && p.RecordNumber > 0) own.push_back(slot);
@@ -82,9 +82,9 @@ std::string DeletePlayersQuestion(int count, bool confirming) {
                          " Players From The League Folder?");
 }
 
-bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& slots,
+bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                             const CommitOptions& options) {
-  const std::vector<int> own = OwnSlots(s, side, team, slots);
+  const std::vector<int> own = OwnSlots(s, side, team, chosen);
   if (own.empty()) {
     prompt.Tell(kNoneSelected, kNoneSelected);
     return false;
@@ -112,9 +112,9 @@ bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team
   return made != CommitMade::No;
 }
 
-bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& slots,
+bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                            const CommitOptions& options) {
-  const std::vector<int> own = OwnSlots(s, side, team, slots);
+  const std::vector<int> own = OwnSlots(s, side, team, chosen);
   if (own.empty()) {
     prompt.Tell(kNoneSelected, kNoneSelected);
     return false;

@@ -36,17 +36,17 @@ std::vector<TradeTeamItem> TradeTeamItems(const Session& s);
 std::string ReleasePlayersQuestion(int count);
 std::string DeletePlayersQuestion(int count, bool confirming);
 
-// Release of the players in `slots` (in list order): "No Players Selected!" when none; asks
+// Release of the players in `chosen` (in list order): "No Players Selected!" when none; asks
 // once; each leaves the team (a player who has played keeps his record marked team + 1000 and
 // a free-agent copy is appended), then the team is saved. True when the league changed.
-bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& slots,
+bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                             const CommitOptions& options = {});
 
-// Delete of the players in `slots`: a player who has played is not deleted (his season
+// Delete of the players in `chosen`: a player who has played is not deleted (his season
 // statistics would be left in a record at team 0 that a later creation may take over); the
 // message names them. The others are asked about twice, then get team number 0 and leave the
 // roster, the team saved with it. True when the league changed.
-bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& slots,
+bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                            const CommitOptions& options = {});
 
 // Trade Players: without a trade team, "You must select a team to trade these player(s) to!".

@@ -1,6 +1,7 @@
 // The Team menu's "Edit " entries of the roster window: each runs through the openers' table
 // (teams/RosterOpeners.h), which checks before, and says what to do after, the window it opens.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include "session/Session.h"
@@ -9,11 +10,13 @@
 #include "ui/app/Desktop.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/GamePlanWindow.h"
+#include "ui/teams/MovePlayersDialog.h"
 #include "ui/teams/PlayerPhotosWindow.h"
 #include "ui/teams/RatingsGridWindow.h"
 #include "ui/teams/RosterEditDialogs.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TeamStatsDialog.h"
+#include "ui/teams/UsageWindow.h"
 
 namespace zo::ui {
 
@@ -41,6 +44,10 @@ void RosterWindow::WireEditors() {
   // The Coach menu's "Game Plan" (the button beside the rotation grid runs the same opener).
   if (auto* coach = findChild<QMenu*>("CoachMenu")) {
     for (QAction* entry : coach->actions()) {
+      if (entry->text() == "Player Usage and Availability") {
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this] { RunOpener("PlayerUsageCommand"); });
+      }
       if (entry->text() != "Game Plan") continue;
       entry->setObjectName("GamePlanMenu2");
       entry->setEnabled(true);
@@ -101,6 +108,13 @@ void RosterWindow::RunOpener(const char* control) {
     dialog.exec();
   } else if (window == "ZOGAMEPLAN") {
     ShowGamePlanWindow(this, s_, desktop_, team, side);  // writes the team's game plan after
+  } else if (window == "ZOAVAIL") {
+    UsageWindow dialog(s_, desktop_, side, team, listed, roster_->selectedSlot(), this);
+    dialog.exec();  // its edits stay in the block: the roster saves the team
+  } else if (window == "ZoMoveMultiplePlayers") {
+    MovePlayersDialog dialog(s_, desktop_, side, team, listed, findChild<QLabel*>("TeamLabel"), this);
+    dialog.exec();
+    roster_->Highlight(0);
   } else if (window == "ZoModifyPlayer") {
     OpenPlayerEditor(roster_->selectedSlot());
   }

@@ -465,9 +465,9 @@ TEST(RosterEditingTest, OpenersCheckTheirRequirements) {
   EXPECT_EQ(FindRosterOpener("nothing"), nullptr);
   for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS",
                             "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "GamePlanMenu2", "MODIFYTEAMMENU",
-                            "ModifyPlayerMenu"})
+                            "ModifyPlayerMenu", "PlayerUsageCommand"})
     EXPECT_TRUE(FindRosterOpener(built)->built) << built;
-  for (const char* later : {"PlayerUsageCommand", "DailyLineupsMenu", "PrintPlayerCards"})
+  for (const char* later : {"DailyLineupsMenu", "PrintPlayerCards"})
     EXPECT_FALSE(FindRosterOpener(later)->built) << later;
   EXPECT_TRUE(FindRosterOpener("ModifyPlayerMenu")->warnsRosterChange);
   EXPECT_TRUE(FindRosterOpener("GamePlanMenu2")->writesGamePlan);
