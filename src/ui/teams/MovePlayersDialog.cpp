@@ -37,6 +37,8 @@ MovePlayersDialog::MovePlayersDialog(Session& session, Desktop& desktop, int sid
   teamLabel_->setObjectName("TeamLabel");
   teamLabel_->setAlignment(Qt::AlignCenter);
   teamLabel_->setAutoFillBackground(true);
+  teamLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  teamLabel_->setMinimumHeight(32);
   playerList_ = new QListWidget(this);
   playerList_->setObjectName("PlayerList");
   playerList_->setSelectionMode(QAbstractItemView::MultiSelection);

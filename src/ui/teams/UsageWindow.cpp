@@ -157,6 +157,7 @@ void UsageWindow::Build() {
   for (int k = 0; k < 5; ++k) {
     o->addWidget(new QLabel(kShotKinds[k], offense), k, 0);
     offense_[At(k)] = List(offense, QStringLiteral("OffenseList%1").arg(k + 1), {});
+    offense_[At(k)]->setMinimumContentsLength(19);
     o->addWidget(offense_[At(k)], k, 1);
     connect(offense_[At(k)], &QComboBox::currentIndexChanged, this, [this, k](int position) {
       if (painting_ || Player() == nullptr || position < 0) return;
