@@ -250,13 +250,17 @@ void RosterWindow::Build() {
     const char* name;
     const char* caption;
   };
-  // Not built yet: the windows of "Player Usage" and "Modify Team".
+  // Not built yet: the window of "Modify Team".
   for (Button b : {Button{"PlayerUsageCommand", "Player Usage"}, Button{"GamePlanCommand", "Game Plan"},
                    Button{"ModifyTeamCommand", "Modify Team"}, Button{"CardCommand", "Cards"}}) {
     auto* button = new QPushButton(b.caption, this);
     button->setObjectName(b.name);
     button->setEnabled(false);
     buttons->addWidget(button);
+    if (std::string_view(b.name) == "PlayerUsageCommand") {
+      button->setEnabled(true);
+      connect(button, &QPushButton::clicked, this, [this] { RunOpener("PlayerUsageCommand"); });
+    }
     if (std::string_view(b.name) == "GamePlanCommand") {
       button->setEnabled(true);
       connect(button, &QPushButton::clicked, this, [this] { RunOpener("GamePlanMenu2"); });

@@ -1,6 +1,7 @@
 // The Team menu's "Edit " entries of the roster window: each runs through the openers' table
 // (teams/RosterOpeners.h), which checks before, and says what to do after, the window it opens.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include "session/Session.h"
@@ -10,11 +11,13 @@
 #include "ui/teams/DailyLineupsWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
 #include "ui/teams/GamePlanWindow.h"
+#include "ui/teams/MovePlayersDialog.h"
 #include "ui/teams/PlayerPhotosWindow.h"
 #include "ui/teams/RatingsGridWindow.h"
 #include "ui/teams/RosterEditDialogs.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TeamStatsDialog.h"
+#include "ui/teams/UsageWindow.h"
 
 namespace zo::ui {
 
@@ -50,6 +53,9 @@ void RosterWindow::WireEditors() {
       } else if (entry->text() == "Daily Lineups") {
         entry->setObjectName("DailyLineupsMenu");
         connect(entry, &QAction::triggered, this, [this] { RunOpener("DailyLineupsMenu"); });
+      } else if (entry->text() == "Player Usage and Availability") {
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this] { RunOpener("PlayerUsageCommand"); });
       }
     }
   }
@@ -111,6 +117,13 @@ void RosterWindow::RunOpener(const char* control) {
   } else if (window == "ZoDailyLineups") {
     DailyLineupsWindow dialog(s_, desktop_, side, team, this);
     dialog.exec();
+  } else if (window == "ZOAVAIL") {
+    UsageWindow dialog(s_, desktop_, side, team, listed, roster_->selectedSlot(), this);
+    dialog.exec();  // its edits stay in the block: the roster saves the team
+  } else if (window == "ZoMoveMultiplePlayers") {
+    MovePlayersDialog dialog(s_, desktop_, side, team, listed, findChild<QLabel*>("TeamLabel"), this);
+    dialog.exec();
+    roster_->Highlight(0);
   } else if (window == "ZoModifyPlayer") {
     OpenPlayerEditor(roster_->selectedSlot());
   }

@@ -465,9 +465,9 @@ TEST(RosterEditingTest, OpenersCheckTheirRequirements) {
   EXPECT_EQ(FindRosterOpener("nothing"), nullptr);
   for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS",
                             "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "GamePlanMenu2", "MODIFYTEAMMENU",
-                            "ModifyPlayerMenu", "DailyLineupsMenu"})
+                            "ModifyPlayerMenu", "DailyLineupsMenu", "PlayerUsageCommand"})
     EXPECT_TRUE(FindRosterOpener(built)->built) << built;
-  for (const char* later : {"PlayerUsageCommand", "PrintPlayerCards"})
+  for (const char* later : {"PrintPlayerCards"})
     EXPECT_FALSE(FindRosterOpener(later)->built) << later;
   EXPECT_TRUE(FindRosterOpener("ModifyPlayerMenu")->warnsRosterChange);
   EXPECT_TRUE(FindRosterOpener("GamePlanMenu2")->writesGamePlan);

@@ -216,9 +216,8 @@ TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
                           "Create Fictional Player(s)", "Import Players"})
       EXPECT_TRUE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
     EXPECT_FALSE(Entry(w, "PLAYERMENU", "Draft Players")->isEnabled());
-    for (const char* e : {"Release All Players", "Delete All Players"})
+    for (const char* e : {"Release All Players", "Delete All Players", "Release/Delete Multiple Players"})
       EXPECT_TRUE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
-    EXPECT_FALSE(Entry(w, "TEAMMENU", "Release/Delete Multiple Players")->isEnabled());
     auto* hidden = w.findChild<QPushButton*>("ImportSpreadsheetCommand");
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->text(), "&Import From Spreadsheet");
@@ -236,7 +235,7 @@ TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
     for (const char* e : {"Create Player", "Trade Player", "Release Player", "Create Fictional Player(s)",
                           "Import Players"})
       EXPECT_FALSE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
-    for (const char* e : {"Release All Players", "Delete All Players"})
+    for (const char* e : {"Release All Players", "Delete All Players", "Release/Delete Multiple Players"})
       EXPECT_FALSE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
   });
   ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, true});

@@ -1,0 +1,160 @@
+#include "teams/MultiplePlayers.h"
+
+#include <exception>
+#include <utility>
+
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "session/Session.h"
+#include "teams/RosterBooks.h"
+#include "teams/RosterMoves.h"
+
+namespace zo {
+
+namespace {
+
+constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
+constexpr const char* kNoneSelected = "No Players Selected!";
+constexpr const char* kDataBaseFull = "Data base is full!";
+
+bool ValidSide(int side) { return side >= 1 && side <= 3; }
+bool ValidTeam(int team) { return team >= 1 && team <= kLeagueTeamSlots; }
+
+// The chosen chosen that still hold one of the team's players with a record.
+std::vector<int> OwnSlots(const Session& s, int side, int team, const std::vector<int>& chosen) {
+  std::vector<int> own;
+  if (!ValidSide(side) || !ValidTeam(team)) return own;
+  for (int slot : chosen) {
+    if (slot < RosterBlock::kFirstSlot || slot > RosterBlock::kLastSlot) continue;
+    const PlayerRecord& p = s.Rosters[At(side)][slot];
+    if (p.TeamNumber == team && p.RecordNumber > 0) own.push_back(slot);
+  }
+  return own;
+}
+
+std::string CountedQuestion(int count, const char* lead, const char* one, const char* many) {
+  if (count == 1) return std::string(lead) + one;
+  return std::string(lead) + " " + std::to_string(count) + many;
+}
+
+}  // namespace
+
+std::vector<MovePlayerItem> MovePlayerItems(const Session& s, int side, int team, const std::vector<int>& rowSlots) {
+  std::vector<MovePlayerItem> items;
+  for (int slot : OwnSlots(s, side, team, rowSlots)) {
+    const PlayerRecord& p = s.Rosters[At(side)][slot];
+    const std::size_t position = p.PrimaryPosition < s.league.PositionAbbreviations.size() ? p.PrimaryPosition : 0;
+    items.push_back({slot, s.league.PositionAbbreviations[position] + " " + Trim(p.FirstName) + " " +
+                               Trim(p.LastName)});
+  }
+  return items;
+}
+
+std::vector<TradeTeamItem> TradeTeamItems(const Session& s) {
+  std::vector<int> teams;
+  for (int t = 1; t <= kLeagueTeamSlots; ++t)
+    if (s.league.TeamTable[At(t)].InLeague == 1) teams.push_back(t);
+  // The exchange sort by city keeps teams of the same city in their number order.
+  for (std::size_t i = 0; i < teams.size(); ++i)
+    for (std::size_t j = i; j < teams.size(); ++j)
+      if (s.league.TeamTable[At(teams[i])].City > s.league.TeamTable[At(teams[j])].City) std::swap(teams[i], teams[j]);
+  std::vector<TradeTeamItem> items{{0, kSelectTradeTeam}};
+  const auto& names = s.league.RulesRecord.DivisionNames;
+  for (int t : teams) {
+    const TeamRecord& record = s.league.TeamTable[At(t)];
+    std::string text = record.City;
+    const int division = s.league.Structure.TeamDivisions[At(t)];
+    if (Trim(record.TeamType) == "C" && division >= 1 && At(division) <= names.size()) {
+      const std::string name = Trim(names[At(division - 1)]);
+      if (name.size() > 1) text = Trim(record.City) + " - " + name;
+    }
+    items.push_back({t, text});
+  }
+  return items;
+}
+
+std::string ReleasePlayersQuestion(int count) {
+  return CountedQuestion(count, "Release", " 1 Player To The Free Agent Pool?", " Players To The Free Agent Pool?");
+}
+
+std::string DeletePlayersQuestion(int count, bool confirming) {
+  return CountedQuestion(count, confirming ? "Please confirm. Delete" : "Delete", " 1 Player From The League Folder?",
+                         " Players From The League Folder?");
+}
+
+bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
+                            const CommitOptions& options) {
+  const std::vector<int> own = OwnSlots(s, side, team, chosen);
+  if (own.empty()) {
+    prompt.Tell(kNoneSelected, kNoneSelected);
+    return false;
+  }
+  if (s.game.GameSessionOpen) return false;
+  const std::string question = ReleasePlayersQuestion(static_cast<int>(own.size()));
+  if (!prompt.Ask(question, question, false)) return false;
+  long long copies = 0;
+  for (int slot : own) copies += HasPlayed(s.Rosters[At(side)][slot]) ? 1 : 0;
+  try {
+    if (copies > 0 && FreeAgentRecordNumber(PlayerFileLength(s)) + copies - 1 >= kPlayerRecordLimit) {
+      prompt.Tell(kDataBaseFull, kDataBaseFull);
+      return false;
+    }
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return false;
+  }
+  RosterUndo undo(s, {side}, {team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    for (int slot : own) LeaveTeam(s, side, team, slot, true, commit);
+    s.SideTeams[At(side)] = team;
+    return AddTeamSaveStep(s, side, team, commit);
+  });
+  return made != CommitMade::No;
+}
+
+bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
+                           const CommitOptions& options) {
+  const std::vector<int> own = OwnSlots(s, side, team, chosen);
+  if (own.empty()) {
+    prompt.Tell(kNoneSelected, kNoneSelected);
+    return false;
+  }
+  if (s.game.GameSessionOpen) return false;
+  std::vector<int> deletable;
+  std::string played;
+  for (int slot : own) {
+    const PlayerRecord& p = s.Rosters[At(side)][slot];
+    if (!HasPlayed(p)) {
+      deletable.push_back(slot);
+      continue;
+    }
+    played += (played.empty() ? "" : ", ") + RTrim(p.ShortName);
+  }
+  if (!played.empty()) {
+    const bool one = deletable.size() + 1 == own.size();
+    const std::string text = played + (one ? " has" : " have") + " already played games and may not be deleted!";
+    prompt.Tell(text, text);
+  }
+  if (deletable.empty()) return false;
+  const int count = static_cast<int>(deletable.size());
+  for (bool confirming : {false, true}) {
+    const std::string question = DeletePlayersQuestion(count, confirming);
+    if (!prompt.Ask(question, question, true)) return false;
+  }
+  RosterUndo undo(s, {side}, {team});
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    for (int slot : deletable) LeaveTeam(s, side, team, slot, false, commit);
+    s.SideTeams[At(side)] = team;
+    return AddTeamSaveStep(s, side, team, commit);
+  });
+  return made != CommitMade::No;
+}
+
+bool TradeMultiplePlayers(RosterPrompt& prompt, int tradeTeam) {
+  if (tradeTeam != 0) return true;
+  constexpr const char* kNoTeam = "You must select a team to trade these player(s) to!";
+  prompt.Tell(kNoTeam, kNoTeam);
+  return false;
+}
+
+}  // namespace zo
