@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +30,9 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 
 // Twips to pixels at the screen's usual 15 twips a pixel.
 int Pixels(int twips) { return std::max(2, twips / 15); }
+
+// The room a cell's text needs beside it (the view's margins and grid line).
+constexpr int kCellPadding = 12;
 
 QComboBox* List(QWidget* parent, const char* name) {
   auto* list = new QComboBox(parent);
@@ -210,8 +214,17 @@ void DashboardWindow::DisplayTeams() {
       if (c == kRosterColumn || c == kActiveColumn) cell->setTextAlignment(Qt::AlignCenter);
       model_->setItem(r, c, cell);
     }
-  for (int c = 0; c < kDashboardColumns; ++c)
-    grid_->setColumnWidth(c, Pixels(kDashboardWidths[static_cast<std::size_t>(c)]));
+  // Each column its layout width, or more when its heading or a cell needs it (a city of 20
+  // characters is wider than the layout's team column in most fonts).
+  const QFontMetrics metrics = grid_->fontMetrics();
+  for (int c = 0; c < kDashboardColumns; ++c) {
+    int width = Pixels(kDashboardWidths[static_cast<std::size_t>(c)]);
+    if (kDashboardWidths[static_cast<std::size_t>(c)] > 100) {  // not the spacer
+      for (int r = 0; r < model_->rowCount(); ++r)
+        width = std::max(width, metrics.horizontalAdvance(model_->item(r, c)->text()) + kCellPadding);
+    }
+    grid_->setColumnWidth(c, width);
+  }
 }
 
 void DashboardWindow::DoubleClickCell(int viewRow, int column) {

@@ -84,6 +84,7 @@ void DoubleClick(ui::DashboardWindow& w, int row, int column) {
 
 TEST(DashboardWindow, CaptionsListsAndGrid) {
   Fixture f;
+  f.s.league.TeamTable[At(f.league.teams[2])].City = "West Palm Beach";
   ui::DashboardWindow w(f.s, f.desktop, f.Hooks());
   w.resize(1200, 760);
   w.show();
@@ -133,6 +134,12 @@ TEST(DashboardWindow, CaptionsListsAndGrid) {
 
   const QAbstractItemModel* m = w.Grid()->model();
   ASSERT_EQ(m->rowCount(), 4);
+  // Every cell's text is whole in its column, the longest city too.
+  for (int r = 0; r < m->rowCount(); ++r)
+    for (int c : {0, 3, 4, 5, 6}) {
+      const QString text = m->data(m->index(r, c)).toString();
+      EXPECT_LT(w.Grid()->fontMetrics().horizontalAdvance(text), w.Grid()->columnWidth(c)) << text.toStdString();
+    }
   EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), " Team");
   EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), "  Roster");
   EXPECT_EQ(m->data(m->index(0, 3)).toString(), "18");
