@@ -87,9 +87,9 @@ void DraftWindow::Build() {
   auto* left = new QVBoxLayout;
   top->addLayout(left);
 
-  auto* spec = new QGroupBox("Draft Specifications");
-  spec->setObjectName("Frame2");
-  auto* sl = new QGridLayout(spec);
+  auto* draftFrame = new QGroupBox("Draft Specifications");
+  draftFrame->setObjectName("Frame2");
+  auto* sl = new QGridLayout(draftFrame);
   manual_ = new QRadioButton("Manual Draft");
   manual_->setObjectName("DraftOption1");
   roundByRound_ = new QRadioButton("Round-By-Round");
@@ -143,7 +143,7 @@ void DraftWindow::Build() {
   sl->addWidget(viewButton_, 7, 0);
   sl->addWidget(button("Command2", "Draft Chart", &DraftWindow::PressDraftChart), 8, 0);
   sl->addWidget(button("Command3", "General Managers", &DraftWindow::PressGeneralManagers), 8, 1);
-  left->addWidget(spec);
+  left->addWidget(draftFrame);
 
   playerFrame_ = new QGroupBox;
   playerFrame_->setObjectName("PlayerFrame");

@@ -18,6 +18,7 @@
 #include "support/TestLeague.h"
 #include "teams/MultiplePlayers.h"
 #include "teams/RosterSession.h"
+#include "ScriptedRosterPrompt.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -27,21 +28,7 @@ namespace {
 constexpr std::size_t kLen = PlayerRecord::kFileLength;
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-struct ScriptedPrompt : RosterPrompt {
-  std::deque<bool> answers;
-  std::vector<std::string> asked, told;
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    asked.push_back(text + " | " + title + (critical ? " | critical" : ""));
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return false;
-    }
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
-};
+using ScriptedPrompt = test::ScriptedRosterPrompt;
 
 fs::path PlayerFile(const test::TestLeague& league) { return ResolveInFolder(league.folder, "ZOPLAYER"); }
 

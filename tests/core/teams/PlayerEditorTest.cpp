@@ -11,26 +11,13 @@
 #include "session/Session.h"
 #include "teams/PlayerEditor.h"
 #include "teams/RosterSession.h"
+#include "ScriptedRosterPrompt.h"
 
 using namespace zo;
 
 namespace {
 
-struct ScriptedPrompt : RosterPrompt {
-  std::deque<bool> answers;
-  std::vector<std::string> asked, told;
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    asked.push_back(text + " | " + title + (critical ? " | critical" : ""));
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return false;
-    }
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
-};
+using ScriptedPrompt = test::ScriptedRosterPrompt;
 
 constexpr int kTeam = 5;
 constexpr int kSlot = 3;

@@ -18,6 +18,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "teams/RosterMoves.h"
 #include "support/TestLeague.h"
+#include "ScriptedRosterPrompt.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -28,21 +29,7 @@ constexpr std::size_t kLen = PlayerRecord::kFileLength;
 
 // Answers questions from a script and keeps every text shown; a question the script did not
 // expect fails the test.
-struct ScriptedPrompt : RosterPrompt {
-  std::deque<bool> answers;
-  std::vector<std::string> asked, told;
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    asked.push_back(text + " | " + title + (critical ? " | critical" : ""));
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return false;
-    }
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
-};
+using ScriptedPrompt = test::ScriptedRosterPrompt;
 
 PlayerRecord ReadPlayer(const test::TestLeague& league, long long n) {
   RecordFile file(ResolveInFolder(league.folder, "ZOPLAYER"), kLen);

@@ -22,6 +22,7 @@
 #include "teams/RosterMoves.h"
 #include "teams/TransactionsModel.h"
 #include "teams/UsagePanel.h"
+#include "ScriptedRosterPrompt.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -31,21 +32,7 @@ namespace {
 constexpr std::size_t kLen = PlayerRecord::kFileLength;
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-struct ScriptedPrompt : RosterPrompt {
-  std::deque<bool> answers;
-  std::vector<std::string> asked, told;
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    asked.push_back(text + " | " + title + (critical ? " | critical" : ""));
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return false;
-    }
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
-};
+using ScriptedPrompt = test::ScriptedRosterPrompt;
 
 PlayerRecord ReadPlayer(const test::TestLeague& league, long long n) {
   RecordFile file(ResolveInFolder(league.folder, "ZOPLAYER"), kLen);
