@@ -41,9 +41,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // gave it its width (the first showing) would otherwise keep columns a few pixels wide.
 class ColumnShares : public QObject {
  public:
-  explicit ColumnShares(QTableWidget* grid) : QObject(grid), grid_(grid) {
+  explicit ColumnShares(QTableWidget* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
     setObjectName(QStringLiteral("ColumnShares"));
-    grid->viewport()->installEventFilter(this);  // the viewport is resized after the grid
+    viewport_->installEventFilter(this);  // the viewport is resized after the grid
   }
   // The grid's keeper, made on first use (the class has no meta-object of its own: found by name).
   static ColumnShares* Of(QTableWidget* grid) {
@@ -61,12 +61,15 @@ class ColumnShares : public QObject {
       grid_->setColumnWidth(c, static_cast<int>(shares_[static_cast<std::size_t>(c)] * width));
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == grid_->viewport() && event->type() == QEvent::Resize) Apply();
+    // The viewport kept from the start: while the grid is being destroyed its own calls are
+    // no longer safe, and the viewport's last events still come here.
+    if (event->type() == QEvent::Resize && watched == viewport_) Apply();
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QTableWidget* grid_;
+  QObject* viewport_;
   std::vector<double> shares_;
 };
 
