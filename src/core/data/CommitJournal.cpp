@@ -1,6 +1,7 @@
 #include "data/CommitJournal.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -69,7 +70,7 @@ void RemoveJournal(const fs::path& journal, FaultCounter& fault) {
   fault.Done();
 }
 
-bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops) {
+bool ParseJournal(std::string_view text, std::vector<ApplyOp>& ops) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   std::size_t size = text.size();
   std::size_t at = kMagicBytes;
@@ -174,6 +175,44 @@ using namespace commit_parts;
 
 namespace {
 
+// How much of a journal file to read: a journal of this version says its own length, and the
+// file may go on past it with what a longer journal left (the file is kept and written over),
+// so only that length is read. Older versions end at the file's end. A length the file cannot
+// hold is read as the whole file, which the parse then finds not whole.
+std::uint64_t JournalReadBytes(int fd, std::uint64_t fileBytes) {
+  std::uint8_t head[kHeaderBytes] = {};
+  if (ReadAt(fd, head, kHeaderBytes, 0) != static_cast<long long>(kHeaderBytes) ||
+      std::memcmp(head, kHeader, kMagicBytes) != 0)
+    return fileBytes;
+  const std::uint64_t length = GetU64(head + kMagicBytes);
+  return length <= fileBytes ? length : fileBytes;
+}
+
+// A journal's bytes mapped read-only rather than copied: a big one costs the program no
+// allocation of its size, only the pages the parse touches.
+class JournalBytesMap {
+ public:
+  JournalBytesMap() = default;
+  JournalBytesMap(const JournalBytesMap&) = delete;
+  JournalBytesMap& operator=(const JournalBytesMap&) = delete;
+  ~JournalBytesMap() {
+    if (data_ != nullptr) ::munmap(data_, size_);
+  }
+  bool Map(int fd, std::uint64_t size) {
+    if (size == 0) return true;
+    void* p = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED) return false;
+    data_ = p;
+    size_ = static_cast<std::size_t>(size);
+    return true;
+  }
+  std::string_view View() const { return {static_cast<const char*>(data_), size_}; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 std::string RefusedJournalMessage(const fs::path& folder, const std::string& why) {
   return "The league in " + folder.string() + " holds an unfinished save (" + std::string(kCommitJournalName) +
          ") that this program does not trust. " + why +
@@ -184,26 +223,24 @@ std::string RefusedJournalMessage(const fs::path& folder, const std::string& why
 
 CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOptions& options) {
   const fs::path journal = folder / kCommitJournalName;
+  JournalBytesMap text;
   {
     // A finished journal (kept for the next commit to write over) has nothing to do.
     Fd fd;
     struct stat st {};
     if (ReadJournalHead(journal, fd, st) != JournalHead::Other) return {};
+    const auto fileBytes = static_cast<std::uint64_t>(st.st_size);
     // A journal longer than any of ours is not read (a sparse one of gigabytes costs its maker
     // nothing): refused, and kept for the user to look at.
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxJournalBytes)
-      throw FileError(RefusedJournalMessage(folder, SwollenFileMessage(journal, static_cast<std::uint64_t>(st.st_size),
-                                                                      kMaxJournalBytes)));
-  }
-  std::string text;
-  try {
-    text = ReadWholeFile(journal, kMaxJournalBytes + 1);
-  } catch (const FileError& e) {
-    throw FileError(std::string("The unfinished save in ") + folder.string() + " cannot be read: " + e.what());
+    if (fileBytes > kMaxJournalBytes)
+      throw FileError(RefusedJournalMessage(folder, SwollenFileMessage(journal, fileBytes, kMaxJournalBytes)));
+    if (!fd.open() || !text.Map(fd.get(), JournalReadBytes(fd.get(), fileBytes)))
+      throw FileError(std::string("The unfinished save in ") + folder.string() +
+                      " cannot be read: " + std::strerror(errno ? errno : EIO) + ".");
   }
   std::vector<ApplyOp> ops;
   FaultCounter fault(options.stopAfterWrites);
-  if (text.size() > kMaxJournalBytes || !ParseJournal(text, ops)) {
+  if (!ParseJournal(text.View(), ops)) {
     RemoveJournal(journal, fault);
     return {CommitRecovery::Dropped,
             "A save that was cut short in " + folder.string() + " was left out; its files are as they were before it."};

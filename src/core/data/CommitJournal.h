@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/CommitFiles.h"
@@ -46,7 +47,7 @@ bool WritePiecesAt(int fd, std::vector<iovec> pieces, std::uint64_t limit);
 
 // Reads a journal's entries; false when the journal is not whole (no mark, a wrong checksum,
 // an entry that does not fit). What the entries name is checked by RefusalOf.
-bool ParseJournal(const std::string& text, std::vector<ApplyOp>& ops);
+bool ParseJournal(std::string_view text, std::vector<ApplyOp>& ops);
 // Why a whole journal left in `folder` is not to be applied (empty when it may be): a write to
 // a file that is neither the league folder's own (in it or in a folder of its own below it, no
 // link on the way) nor the all-time records book, or past what its file's kind can hold

@@ -151,3 +151,40 @@ TEST(SwollenFiles, TheScheduleAndTheResultsAreReadToTheirCapacity) {
     fs::remove(file);
   }
 }
+
+// A journal under the most a journal may be is still never copied whole: the file is kept and
+// written over between saves, so what follows the journal's own length is what a longer one left
+// (read no further), and a journal of hundreds of megabytes is read where it lies.
+TEST(SwollenFiles, AJournalUnderTheLimitIsNotCopiedIntoMemory) {
+  constexpr std::uint64_t kLongJournal = 900ULL << 20;
+  const fs::path folder = test::FreshFolder("swollen-journal");
+  const fs::path journal = folder / std::string(kCommitJournalName);
+  const auto prepare = [&] {
+    gLargestAllocation = 0;
+    PrepareLeagueFolder(folder, CommitOptions{.sync = false});
+    EXPECT_LE(gLargestAllocation.load(), kMostAllocation);
+    EXPECT_FALSE(fs::exists(journal));
+  };
+
+  // A whole save cut short after its journal, the journal file then left long by a hole.
+  {
+    LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = 1});
+    c.Write("SCORES", 0, reinterpret_cast<const std::uint8_t*>("new"), 3);
+    EXPECT_THROW(c.Commit(), CommitInterrupted);
+  }
+  ASSERT_TRUE(CommitJournalPending(folder));
+  fs::resize_file(journal, kLongJournal);
+  prepare();
+  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "new") << "the save was completed";
+
+  // A journal that says it is 900 MB long: not whole, so left out, without copying it.
+  const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  std::uint8_t head[16] = {'Z', 'O', 'J', 'R', 'N', 'L', '0', '3'};
+  for (int i = 0; i < 8; ++i) head[8 + i] = static_cast<std::uint8_t>(kLongJournal >> (8 * i));
+  ASSERT_EQ(::write(fd, head, sizeof head), static_cast<ssize_t>(sizeof head));
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kLongJournal)), 0);
+  ::close(fd);
+  prepare();
+  EXPECT_EQ(ReadWholeFile(folder / "SCORES"), "new") << "nothing of it applied";
+}
