@@ -293,7 +293,9 @@ void ApplySettingsDefaults(Settings& settings, League& league) {
   if (r.PlayByPlaySpeed < 0 || r.PlayByPlaySpeed > 100) r.PlayByPlaySpeed = 20;
   if (r.PlayByPlayPause < 0) r.PlayByPlayPause = 0;
   if (r.PlayByPlayPause > 10) r.PlayByPlayPause = 3;
-  if (r.PlayCallHelpMode == 0) r.PlayCallHelpMode = 1;
+  // Only the two help modes are ever stored; a blank-filled file (a first start's) holds a
+  // blank here, which would leave the play grid with the players' names alone under its heading.
+  if (r.PlayCallHelpMode != 1 && r.PlayCallHelpMode != 2) r.PlayCallHelpMode = 1;
   if (r.ViewComputerGames > 1) r.ViewComputerGames = 0;
   if (r.PlayByPlayStyle > 1) r.PlayByPlayStyle = 0;
   // The program never changes its current folder, so a league folder that is still blank

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <initializer_list>
 
@@ -68,6 +70,32 @@ PlayBoxPanels::PlayBoxPanels(QWidget* screen, Session& s, Desktop& desktop, Game
 namespace {
 // Between the narration panel and the box-score panels (twips).
 constexpr int kPlayBoxTop = 3380;
+// The play grid's heading: a label whose text moves sideways with the grid's rows when they
+// scroll, so each column's name stays over its column.
+class GridHeading : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void ScrollTo(int offset) {
+    offset_ = offset;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (offset_ == 0) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(contentsRect().adjusted(-offset_, 0, 0, 0), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+  }
+
+ private:
+  int offset_ = 0;
+};
+
 }  // namespace
 
 PlayBoxPanels::~PlayBoxPanels() = default;
@@ -81,7 +109,8 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   playerLabel = new QLabel(offenseFrame);
   playerLabel->setObjectName("PlayerLabel");
   place(playerLabel, 30, 20, 6250, 240);
-  playCallHelpLabel = new QLabel("Location    Rate  Shot  FG%    To   Foul", offenseFrame);
+  auto* heading = new GridHeading("Location    Rate  Shot  FG%    To   Foul", offenseFrame);
+  playCallHelpLabel = heading;
   playCallHelpLabel->setObjectName("PlayCallHelpLabel");
   playCallHelpLabel->setFont(Fixed());
   place(playCallHelpLabel, 30, 260, 4800, 200);
@@ -89,6 +118,9 @@ void PlayBoxPanels::BuildOffense(const PlaceFn& place) {
   playerChoiceList->setObjectName("PlayerChoiceList");
   playerChoiceList->setFont(Fixed());
   place(playerChoiceList, 30, 460, 4800, 1190);
+  // On a narrow screen the rows scroll sideways; the heading goes with them, so each column's
+  // name stays over its column.
+  connect(playerChoiceList->horizontalScrollBar(), &QScrollBar::valueChanged, heading, &GridHeading::ScrollTo);
   connect(playerChoiceList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = playerChoiceList->row(item);
     drive_([this, row] { c_.PlayGridClicked(row); });

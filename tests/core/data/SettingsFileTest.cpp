@@ -61,6 +61,8 @@ void ExpectDefaults(const SettingsRecord& r) {
   EXPECT_EQ(r.NarratorSpeed, 10);
   EXPECT_EQ(TrimView(r.ScreenName), "MyName");
   EXPECT_EQ(r.CourtSize, 1);
+  // The play grid's help shows the coverage columns, not the players' names alone.
+  EXPECT_EQ(r.PlayCallHelpMode, 1);
   EXPECT_EQ(r.PlayByPlayFontSize, 2);
   EXPECT_EQ(r.CourtSoundVolume, 100);
   EXPECT_EQ(r.StandingsConference[0], 0);

@@ -3,6 +3,8 @@
 // line while the computer calls the plays.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +294,34 @@ TEST(GameScreenFit, TheOffensePanelAndCustomPlaysAreWholeAtCommonSizesOnBothCour
                                                      box->callPlay, box->paceList, box->timeoutOffenseCheck,
                                                      box->quickShotCheck})
       EXPECT_TRUE(Whole(w));
+    // A first start's settings give the coverage columns: each row's shot location stands
+    // under the heading's "Location".
+    const QString heading = box->playCallHelpLabel->text();
+    const int location = static_cast<int>(heading.indexOf("Location"));
+    for (int r = 0; r < box->playerChoiceList->count(); ++r)
+      EXPECT_TRUE(QStringList({"In", "Out", "Three"}).contains(box->playerChoiceList->item(r)->text().mid(location, 5).trimmed()))
+          << box->playerChoiceList->item(r)->text().toStdString();
+    // The heading's "Location" stands over the rows' locations, also when the rows are scrolled
+    // sideways (on a narrow screen they are longer than the grid): the heading's text moves by
+    // as many pixels as the rows.
+    QListWidget* grid = box->playerChoiceList;
+    QLabel* label = box->playCallHelpLabel;
+    const int headingX = label->mapTo(offense, label->contentsRect().topLeft()).x() +
+                         label->fontMetrics().horizontalAdvance(heading.left(location));
+    const int rowX = grid->viewport()->mapTo(offense, grid->visualItemRect(grid->item(0)).topLeft()).x() +
+                     grid->fontMetrics().horizontalAdvance(grid->item(0)->text().left(location));
+    EXPECT_LE(std::abs(headingX - rowX), 6);
+    if (const int most = grid->horizontalScrollBar()->maximum(); most > 0) {
+      const QImage before = label->grab().toImage();
+      grid->horizontalScrollBar()->setValue(most);
+      QApplication::processEvents();
+      const QImage after = label->grab().toImage();
+      const int shift = static_cast<int>(most * before.devicePixelRatio());
+      EXPECT_EQ(after.copy(0, 0, after.width() - shift, after.height()),
+                before.copy(shift, 0, before.width() - shift, before.height()));
+      EXPECT_NE(after, before);
+      grid->horizontalScrollBar()->setValue(0);
+    }
     // The grid shows its five rows; its type never goes below what can be read.
     // Whole, or at the smallest readable type (the long rows then scroll).
     EXPECT_TRUE(CaptionWhole(box->playerChoiceList, true) || box->playerChoiceList->font().pixelSize() == 9);
