@@ -91,8 +91,11 @@ CustomLeaderBoardsWindow::CustomLeaderBoardsWindow(Session& session, Desktop& de
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setWordWrap(false);
-  grid_->verticalHeader()->setFixedWidth(kHeadingColumnTwips / kTwipsPerPixel);
-  grid_->verticalHeader()->setDefaultSectionSize(20);
+  // The sections fill the grid; a column is never narrower than its designed width.
+  grid_->verticalHeader()->setMinimumWidth(kHeadingColumnTwips / kTwipsPerPixel);
+  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid_->horizontalHeader()->setMinimumSectionSize(kColumnTwips / kTwipsPerPixel);
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->viewport()->installEventFilter(this);
   left->addWidget(grid_, 1);
 
@@ -208,10 +211,6 @@ void CustomLeaderBoardsWindow::DisplayKeyReport() {
   grid_->setHorizontalHeaderLabels(columns);
   for (int r = 1; r <= kBoardSections; ++r)
     for (int p = 1; p <= 3; ++p) grid_->setItem(r - 1, p - 1, new QTableWidgetItem(Q(model_.GridCell(r, p))));
-  // Each column as wide as its longest name, never narrower than its designed width.
-  grid_->resizeColumnsToContents();
-  for (int p = 0; p < 3; ++p)
-    grid_->setColumnWidth(p, std::max(grid_->columnWidth(p), kColumnTwips / kTwipsPerPixel));
   subList_->setCurrentIndex(model_.ShownSubList());
   mainList_->setCurrentIndex(model_.ShownMainList());
   mainDisplay_->setCurrentIndex(model_.ShownMainDisplay());

@@ -155,6 +155,8 @@ TEST(CustomLeaderBoardsWindow, EditsBoardEightFromTheLeadersWindowAndBuildsItsRe
     QTimer::singleShot(0, f.reports.get(), [&] {
       EXPECT_TRUE(f.reports->isVisible());
       shown = f.reports->ReportLines();
+      f.reports->resize(900, 700);
+      Screenshot(*f.reports, "custom-leaders-report.png");
       f.reports->hide();
     });
     w->BuildButton()->click();
