@@ -24,10 +24,12 @@
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
 #include "reports/LeaderBoardReport.h"
+#include "reports/Leaders2010.h"
 #include "reports/ReportOutput.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/PlayerPopupCard.h"
+#include "ui/reports/CustomLeaderBoardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
@@ -207,10 +209,10 @@ LeaderBoardsWindow::LeaderBoardsWindow(Session& session, Desktop& desktop, QWidg
   view_ = new QPushButton(QStringLiteral("Build/View Report"), report);
   view_->setObjectName(QStringLiteral("VIEWCommand"));
   connect(view_, &QPushButton::clicked, this, &LeaderBoardsWindow::BuildReport);
-  // Not built yet: the custom leader boards.
-  auto* custom = new QPushButton(QStringLiteral("Custom Leaders"), report);
-  custom->setObjectName(QStringLiteral("CustomCommand"));
-  custom->setEnabled(false);
+  custom_ = new QPushButton(QStringLiteral("Custom Leaders"), report);
+  custom_->setObjectName(QStringLiteral("CustomCommand"));
+  connect(custom_, &QPushButton::clicked, this, &LeaderBoardsWindow::CustomLeaders);
+  QPushButton* custom = custom_;
   for (QPushButton* b : {selectAll, clear, view_, custom}) reportButtons->addWidget(b);
   reportLayout->addLayout(reportButtons);
   auto* lengths = new QVBoxLayout;
@@ -495,6 +497,16 @@ void LeaderBoardsWindow::BuildReport() {
     return;
   }
   if (reports_) StatReportXXX(s_, *reports_);
+}
+
+void LeaderBoardsWindow::CustomLeaders() {
+  // The custom boards rank the players the leader lists accept, without replacing the
+  // league's database, so the lists of this window keep pointing at the same records.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const LeaderLists lists = FillLeaderLists(s_.league);
+  QApplication::restoreOverrideCursor();
+  ShowCustomLeaders(this, s_, desktop_, BoardPlayers(lists.Players).subspan(1), reports_);
+  DisplayLeaders();
 }
 
 bool LeaderBoardsWindow::eventFilter(QObject* watched, QEvent* event) {

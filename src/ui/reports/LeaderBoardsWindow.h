@@ -73,6 +73,7 @@ class LeaderBoardsWindow : public QDialog {
   QWidget* Frame() const { return frame_; }
   QListWidget* CustomList() const { return customList_; }
   QPushButton* ReportButton() const { return view_; }
+  QPushButton* CustomButton() const { return custom_; }
   // What the selected tab shows, in twips of the panel.
   const LeaderTabModel& Shown() const { return model_; }
   // Double-clicks row `row` (0-based) of list k.
@@ -81,6 +82,8 @@ class LeaderBoardsWindow : public QDialog {
   void ShowRatingsKey();
   // "Build/View Report": the chosen tabs written into the report file and shown.
   void BuildReport();
+  // "Custom Leaders": the custom leader boards over the players the leader lists accept.
+  void CustomLeaders();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +127,7 @@ class LeaderBoardsWindow : public QDialog {
   QComboBox* secondaryList_ = nullptr;
   QPushButton* exit_ = nullptr;
   QPushButton* view_ = nullptr;
+  QPushButton* custom_ = nullptr;
   QLabel* pleaseWait_ = nullptr;
   QLabel* keyOpen_ = nullptr;
   QWidget* keyPanel_ = nullptr;
