@@ -109,7 +109,7 @@ Leaders2010Window::Leaders2010Window(Session& session, Desktop& desktop, QWidget
   big.setBold(true);
   computerOnly_->setFont(big);
   computerOnly_->hide();
-  grid->addWidget(computerOnly_, 0, 0, 36, 3, Qt::AlignCenter);
+  grid->addWidget(computerOnly_, 0, 0, 36, 4, Qt::AlignCenter);
   MovePicture(0);
 
   auto* side = new QVBoxLayout;

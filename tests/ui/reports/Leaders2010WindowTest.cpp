@@ -182,6 +182,8 @@ TEST(Leaders2010Window, OpenedOnTheWeekOldLeague) {
         EXPECT_EQ(Text(w.SecondaryLabel(1)), line) << caption;
       }
       if (tab == 0) Screenshot(w, "leaders2010-basic.png");
+      if (tab == 5) Screenshot(w, "leaders2010-high.png");
+      if (tab == 10) Screenshot(w, "leaders2010-special.png");
     }
     // The Special tab's rate figures list the week's players.
     w.Tabs()->setCurrentIndex(10);
