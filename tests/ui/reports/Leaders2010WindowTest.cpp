@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "session/Session.h"
@@ -265,6 +266,27 @@ TEST(Leaders2010Window, OpenedOnTheWeekOldLeague) {
     // The choice is kept as three characters.
     EXPECT_EQ(w.Highlight()->currentText(), "---");
     EXPECT_EQ(w.Statistics()->currentText(), "Replay Statistics");
+  });
+}
+
+TEST(Leaders2010Window, NoPlayersNoRowsToPrint) {
+  HeadlessGames games{TestLeagueOptions{.teams = 2}};
+  Session& s = games.session();
+  std::filesystem::resize_file(LeagueFile(s.league, kPlayerFile), 0);
+  ScriptedDesktop desktop;
+  SeenReports reports(s);
+  QWidget parent;
+  WhileShown(parent, [&] { ShowLeaders2010(&parent, s, desktop, &reports); }, [&](Leaders2010Window& w) {
+    EXPECT_EQ(w.Lists().Count(), 0);
+    EXPECT_EQ(Text(w.MainLabel(0)).substr(0, 10), "     Basic");
+    EXPECT_TRUE(w.MainLabel(1)->text().isEmpty());
+    w.ReportCheck(1)->setChecked(true);
+    w.ReportCheck(3)->setChecked(true);
+    w.ReportButton()->click();
+    ASSERT_EQ(desktop.told.size(), 2u);
+    EXPECT_EQ(desktop.told[0], "You must print more than zero leaders!");
+    EXPECT_EQ(desktop.titles[1], "Invalid request");
+    EXPECT_EQ(reports.lines.size(), 2u) << "the title lines only";
   });
 }
 
