@@ -273,6 +273,7 @@ TEST(Leaders2010Window, NoPlayersNoRowsToPrint) {
   HeadlessGames games{TestLeagueOptions{.teams = 2}};
   Session& s = games.session();
   std::filesystem::resize_file(LeagueFile(s.league, kPlayerFile), 0);
+  s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
   ScriptedDesktop desktop;
   SeenReports reports(s);
   QWidget parent;
