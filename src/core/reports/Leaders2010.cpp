@@ -5,8 +5,12 @@
 
 #include "data/EraTable.h"
 #include "data/League.h"
+#include "data/LeagueTables.h"
+#include "data/RecordFile.h"
 #include "data/NumText.h"
 #include "data/TeamRecord.h"
+#include "reports/Tendex.h"
+#include "teams/PlayerEfficiency.h"
 
 namespace zo {
 
@@ -101,6 +105,13 @@ LeaderLists FillLeaderLists(const League& league, double factor) {
                                               league.PlayerDatabase.size());
   if (n == league.PlayerDatabase.size()) return FillLeaderLists(league, league.PlayerDatabase, factor);
   return FillLeaderLists(league, std::vector<PlayerRecord>(league.PlayerDatabase.begin(), league.PlayerDatabase.begin() + static_cast<long>(n)), factor);
+}
+
+LeaderLists FillLeaderListsFromFile(const League& league, double factor) {
+  std::vector<PlayerRecord> records = ReadRecords<PlayerRecord>(
+      LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength, kPlayerFileRounding, -1, kMaxPlayerRecords);
+  records.insert(records.begin(), PlayerRecord{});
+  return FillLeaderLists(league, records, factor);
 }
 
 // ---- the tabs ----
@@ -520,6 +531,142 @@ std::vector<std::string> HighLines(std::string_view category, const Top40Record&
   return lines;
 }
 
+// ---- the special categories ----
+
+// The categories read from counters the play engine keeps for the replay season only (the
+// opponents' shooting, the chance and base counters, the shot kinds, plus/minus, the streaks,
+// double-doubles and flagrant fouls): the real season has no such values, so with the real
+// line they list nobody.
+bool ReplayOnlyCategory(std::string_view c) {
+  static constexpr std::string_view kNames[] = {
+      "Opp FG%", "Block%", "Offense Reb%", "Defense Reb%", "Inside%", "Outside%", "Drive%", "Fastbreak%",
+      "Inside Pts/G", "Outside Pts/G", "Drive Pts/G", "Fastbreak Pts/G", "Off Reb Pts/G", "Long FT Streak",
+      "Current FT Streak", "Long FG Streak", "Current FG Streak", "Double-Double", "Triple-Double", "Flagrant Fouls"};
+  if (c.substr(0, 10) == "Plus/Minus") return true;
+  return std::find(std::begin(kNames), std::end(kNames), c) != std::end(kNames);
+}
+
+bool SpecialCategory(std::string_view c, std::string_view suffix) {
+  static constexpr std::string_view kNames[] = {
+      "Plus/Minus", "Opp FG%", "Block%", "Tendex", "Player Efficiency", "Two Point%", "Effective%", "Points/FGA",
+      "Free Throw Rate", "Points/36", "Inside%", "Outside%", "Drive%", "Fastbreak%", "Inside Pts/G",
+      "Outside Pts/G", "Drive Pts/G", "Fastbreak Pts/G", "Off Reb Pts/G", "Game MVP", "Long FT Streak",
+      "Current FT Streak", "Long FG Streak", "Current FG Streak", "Technicals", "Double-Double", "Triple-Double",
+      "Dunks", "Offense Reb%", "Defense Reb%", "FG%", "F3%", "3P%", "2P%", "FT%", "Flagrant Fouls"};
+  if (c.substr(0, 10) == "Plus/Minus" && c.substr(10) == suffix) return true;
+  return std::find(std::begin(kNames), std::end(kNames), c) != std::end(kNames);
+}
+
+// Shot kinds of `PlayerRecord.ShotCounts`: attempts, and makes eight places on.
+struct ShotKind {
+  std::string_view Percent, Points;
+  int Attempts;
+  double PerSeasonGame;  // attempts a season game a player needs for the percentage
+};
+constexpr ShotKind kShotKinds[] = {{"Inside%", "Inside Pts/G", 0, 2.5},
+                                   {"Outside%", "Outside Pts/G", 1, 2.5},
+                                   {"Drive%", "Drive Pts/G", 3, 1.5},
+                                   {"Fastbreak%", "Fastbreak Pts/G", 4, 1.5},
+                                   {"", "Off Reb Pts/G", 5, 0}};
+
+// The season games a replay shot-type percentage is measured against: his team's games, else
+// team 1's, else 10000.
+double ReplaySeasonGames(const League& league, const PlayerRecord& p) {
+  double r = 0;
+  if (LeagueTeam(p.TeamNumber)) {
+    const TeamRecord& t = league.TeamTable[static_cast<std::size_t>(p.TeamNumber)];
+    r = t.Wins + t.Losses;
+  }
+  if (r == 0) r = league.TeamTable[1].Wins + league.TeamTable[1].Losses;
+  if (r == 0) r = 10000;
+  return r;
+}
+
+struct SpecialRow {
+  double Key = 0;    // 0: not listed
+  double Shown = 0;  // the value the line shows
+};
+
+// One player's key in a special category, or nothing when he is left out. `scale` is the
+// display kind's.
+std::optional<SpecialRow> SpecialKey(const League& league, const PlayerEfficiency* efficiency, const PlayerRecord& p,
+                                     int L, const LeaderMarks& m, double lv, std::string_view c,
+                                     std::string_view suffix, double scale) {
+  if (L == 1 && ReplayOnlyCategory(c)) return std::nullopt;
+  const StatLine& s = Line(p, L);
+  const double g = s.Games;  // above 0 for every included player
+  const double fga = s.FieldGoalsAttempted, fgm = s.FieldGoalsMade, tpa = s.ThreesAttempted, tpm = s.ThreesMade;
+  auto keyed = [&](double v) { return SpecialRow{v * scale, v * scale / scale}; };
+  auto withGames = [&](double v) { return m.Games ? keyed(v) : SpecialRow{}; };
+
+  if (c == "Offense Reb%" || c == "Defense Reb%" || c == "Block%")
+    if (!(p.BlockPctBase / g >= 5)) return std::nullopt;
+  if (c == "Block%" && !(s.Minutes / (g + 0.001) >= 15)) return std::nullopt;
+  if (c == "Points/36" && !(m.Minutes && m.Games)) return std::nullopt;
+  if ((c == "FG%" && !m.FieldGoals) || (c == "FT%" && !m.FreeThrows) || (c == "F3%" && !m.Threes)) return std::nullopt;
+  if ((c == "Offense Reb%" && p.OffensiveReboundPctBase == 0) || (c == "Defense Reb%" && p.DefensiveReboundPctBase == 0))
+    return std::nullopt;
+  if (c == "Two Point%" && !(fga - tpa >= 1 && fga != 0)) return std::nullopt;
+  if ((c == "Effective%" || c == "Points/FGA" || c == "Free Throw Rate") && fga == 0) return std::nullopt;
+  if (c == "Opp FG%" && !(p.OpponentFga / g >= 3)) return std::nullopt;
+  if ((c == "Two Point%" || c == "Effective%" || c == "Points/FGA" || c == "Free Throw Rate" || c == "Opp FG%") &&
+      !m.Games)
+    return std::nullopt;
+  if (c.substr(0, 10) == "Plus/Minus" && !(m.Minutes && m.Games)) return std::nullopt;
+
+  const auto& season = p.ShotCounts[0];
+  for (const ShotKind& k : kShotKinds) {
+    const double attempts = season[static_cast<std::size_t>(k.Attempts)];
+    const double made = season[static_cast<std::size_t>(k.Attempts + 8)];
+    if (c == k.Percent) {
+      if (!(attempts / ReplaySeasonGames(league, p) >= k.PerSeasonGame) || !m.Games) return std::nullopt;
+      return keyed(made / attempts);
+    }
+    if (c == k.Points) return withGames(2 * made / g);
+  }
+
+  if (c == "Plus/Minus") return keyed(p.PlusMinus);
+  if (c.substr(0, 10) == "Plus/Minus" && c.substr(10) == suffix) return keyed(p.PlusMinus / lv);
+  if (c == "Opp FG%") {
+    // The lowest opponents' percentage ranks first.
+    const double ratio = double(p.OpponentFgm) / p.OpponentFga;
+    return SpecialRow{10000 - 1000 * ratio, ratio};
+  }
+  if (c == "Block%") return withGames(s.Blocks / double(p.BlockPctBase) * 100);
+  if (c == "Tendex") return m.Minutes ? keyed(TendexPer48(s)) : SpecialRow{};
+  if (c == "Player Efficiency") {
+    if (!m.Minutes || !efficiency) return SpecialRow{};
+    // The rating as a text of four decimals is the key, shown to one decimal.
+    const double key = Val(Format(efficiency->Rate(p, "DATA")[static_cast<std::size_t>(L)], "######.####"));
+    return SpecialRow{key, key};
+  }
+  if (c == "Two Point%") return keyed((fgm - tpm) / (fga - tpa));
+  if (c == "Effective%") return keyed((fgm + 0.5 * tpm) / fga);
+  if (c == "Points/FGA") return keyed(s.Points() / fga);
+  if (c == "Free Throw Rate") return keyed(s.FreeThrowsAttempted / fga);
+  if (c == "Points/36") return keyed(s.Points() / double(s.Minutes) * 36);
+  if (c == "Game MVP") return keyed(s.GameMvps);
+  if (c == "Long FT Streak") return keyed(p.LongFreeThrowStreak);
+  if (c == "Current FT Streak") return keyed(p.FreeThrowStreak);
+  if (c == "Long FG Streak") return keyed(p.LongFieldGoalStreak);
+  if (c == "Current FG Streak") return keyed(p.FieldGoalStreak);
+  if (c == "Technicals") return keyed(s.Technicals);
+  if (c == "Double-Double") return keyed(p.DoubleDoubles);
+  if (c == "Triple-Double") return keyed(p.TripleDoubles);
+  if (c == "Dunks") return keyed(s.Dunks);
+  if (c == "Offense Reb%") return withGames(s.OffensiveRebounds / double(p.OffensiveReboundPctBase) * 100);
+  if (c == "Defense Reb%")
+    return withGames((s.Rebounds - s.OffensiveRebounds) / double(p.DefensiveReboundPctBase) * 100);
+  if (c == "FG%") return m.FieldGoals && fga >= 1 ? withGames(fgm / fga) : SpecialRow{};
+  if (c == "F3%" || c == "3P%") return m.Threes && tpa >= 1 ? withGames(tpm / tpa) : SpecialRow{};
+  if (c == "2P%") return fga - tpa >= 1 && m.FieldGoals ? withGames((fgm - tpm) / (fga - tpa)) : SpecialRow{};
+  if (c == "FT%")
+    return m.FreeThrows && s.FreeThrowsAttempted >= 1 ? withGames(s.FreeThrowsMade / double(s.FreeThrowsAttempted))
+                                                       : SpecialRow{};
+  if (c == "Flagrant Fouls") return keyed(p.FlagrantFouls[0]);  // the replay count, whatever the line
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string SecondaryDisplayKind(std::string_view c, int gameMinutes) {
@@ -567,35 +714,46 @@ std::vector<std::string> SortOptionSecondary(const League& league, const LeaderL
       strip(suffix, Family::PerLength);
   if (family == Family::Totals && (x == "Pts" || x == "DQ" || x == "Disqualified")) x = x == "Pts" ? "" : "DQ";
   const bool rounded = c == "FGM/Game" || c == "FGM" + suffix || c == "Minutes/Road";
+  const bool special = SpecialCategory(c, suffix);
+  std::optional<PlayerEfficiency> efficiency;
+  if (c == "Player Efficiency") efficiency.emplace(league);
 
   struct Row {
     int Player;
     double Key;
+    double Shown;
   };
   std::vector<Row> rows;
   rows.reserve(setup.Eligible.size());
   for (int i : setup.Eligible) {
-    Row row{i, 0};
+    Row row{i, 0, 0};
     if (i != 0) {
       const std::size_t k = static_cast<std::size_t>(i);
-      const StatLine& s = Line(lists.Players[k], L);
-      const StatLine& h = HomeLine(lists.Players[k], L);
+      const PlayerRecord& p = lists.Players[k];
+      const StatLine& s = Line(p, L);
+      const StatLine& h = HomeLine(p, L);
       const LeaderMarks& m = lists.Marks[k][static_cast<std::size_t>(L)];
       const double lv = lists.Values[k][static_cast<std::size_t>(L)];
-      std::optional<double> v;
-      const auto q = x == "DQ" ? std::optional<int>(s.Disqualifications) : Quantity(x, s);
-      if (q) switch (family) {
-          case Family::Totals: v = *q; break;
-          case Family::PerGame: if (m.Games) v = double(*q) / s.Games; break;
-          case Family::PerLength: if (m.Games && m.Minutes) v = *q / lv; break;
-          case Family::Home:
-            if (L == 2 && h.Games > 0 && m.Games) v = double(*Quantity(x, h)) / h.Games;
-            break;
-          case Family::Road:
-            if (L == 2 && s.Games != h.Games && m.Games) v = double(*q - *Quantity(x, h)) / (s.Games - h.Games);
-            break;
-        }
-      if (v) row.Key = rounded ? RoundHalfEven(*v * f.scale) : *v * f.scale;
+      if (special) {
+        if (const auto sp = SpecialKey(league, efficiency ? &*efficiency : nullptr, p, L, m, lv, c, suffix, f.scale))
+          row.Key = sp->Key, row.Shown = sp->Shown;
+      } else {
+        std::optional<double> v;
+        const auto q = x == "DQ" ? std::optional<int>(s.Disqualifications) : Quantity(x, s);
+        if (q) switch (family) {
+            case Family::Totals: v = *q; break;
+            case Family::PerGame: if (m.Games) v = double(*q) / s.Games; break;
+            case Family::PerLength: if (m.Games && m.Minutes) v = *q / lv; break;
+            case Family::Home:
+              if (L == 2 && h.Games > 0 && m.Games) v = double(*Quantity(x, h)) / h.Games;
+              break;
+            case Family::Road:
+              if (L == 2 && s.Games != h.Games && m.Games) v = double(*q - *Quantity(x, h)) / (s.Games - h.Games);
+              break;
+          }
+        if (v) row.Key = rounded ? RoundHalfEven(*v * f.scale) : *v * f.scale;
+        row.Shown = row.Key / f.scale;
+      }
     }
     rows.push_back(row);
   }
@@ -607,7 +765,7 @@ std::vector<std::string> SortOptionSecondary(const League& league, const LeaderL
     if (!(row.Key > 0) || row.Player == 0 || !setup.Included(lists.Players[static_cast<std::size_t>(row.Player)].TeamNumber))
       continue;
     lines.push_back(RightIn(Str(static_cast<int>(lines.size()) + 1), 2) + " " +
-                    lists.Labels[static_cast<std::size_t>(row.Player)] + RightIn(Format(row.Key / f.scale, f.pattern), 6));
+                    lists.Labels[static_cast<std::size_t>(row.Player)] + RightIn(Format(row.Shown, f.pattern), 6));
   }
   return lines;
 }

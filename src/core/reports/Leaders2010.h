@@ -44,6 +44,9 @@ LeaderLists FillLeaderLists(const League& league, const std::vector<PlayerRecord
                             double qualifyingGamesFactor = 1.0);
 // The same over the league's player database (1..PlayerCount).
 LeaderLists FillLeaderLists(const League& league, double qualifyingGamesFactor = 1.0);
+// The same over every record of the league's player file, read afresh (the database is left
+// as it is). Throws FileError when the file cannot be read.
+LeaderLists FillLeaderListsFromFile(const League& league, double qualifyingGamesFactor = 1.0);
 
 // ---- the tabs ----
 inline constexpr int kLeaders2010Tabs = 11;
@@ -91,9 +94,10 @@ std::string SecondaryDisplayKind(std::string_view category, int gameMinutes);
 // The lines a secondary setting keeps: 5 for "None" (0), 5k for "Top 5k", 999 above 10.
 int SecondaryRowCount(int secondarySetting);
 // The ranked lines of one secondary category: rank (2), blank, label, value (6). The totals,
-// per game, per game length, home and road families and the single-game highs; not built yet:
-// the special categories (percentages, shot types, efficiency, plus/minus, counters), whose
-// lists stay empty.
+// per game, per game length, home and road families, the single-game highs and the special
+// categories (percentages, shot types, Tendex, efficiency and rate figures, plus/minus,
+// opponents' shooting, block and rebound shares, the season counters). The categories read
+// from replay-only counters list nobody with the real statistics.
 std::vector<std::string> SortOptionSecondary(const League& league, const LeaderLists& lists, const LeaderChoices& choices,
                                              std::string_view category, int secondarySetting, const Top40Record& top40);
 

@@ -254,7 +254,8 @@ void MainWindow::RegisterOpeners() {
                      .runAfterClose =
                          [this](const std::string& control) {
                            QTimer::singleShot(0, this, [this, control] { RunCommand(control); });
-                         }});
+                         },
+                     .reports = &ReportWindow()});
   });
   c.RegisterWindow("ZODRAFTFORM", [this] {
     ShowDraftWindow(this, s_, desktop_, [this](QWidget* owner, const PlayerRecord& player) {

@@ -1,4 +1,5 @@
 #include "ui/league/TeamRostersWindow.h"
+#include "ui/reports/Leaders2010Window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,7 +113,7 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     a->setEnabled(built);
     return a;
   };
-  // Not built yet: the new-league commands, the database, leaders and free-agent windows.
+  // Not built yet: the new-league commands, the database and free-agent windows.
   QMenu* teams = bar->addMenu(QStringLiteral("Teams"));
   teams->setObjectName("TeamsMenu");
   connect(item(teams, "ModifyTeamsMenu", "Modify Teams", true), &QAction::triggered, this,
@@ -131,7 +132,8 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
   QMenu* players = bar->addMenu(QStringLiteral("Players"));
   players->setObjectName("PlayersMenu");
   item(players, "DatabaseMenu", "Database", false);
-  item(players, "LeadersMenu", "Leaders", false);
+  connect(item(players, "LeadersMenu", "Leaders", true), &QAction::triggered, this,
+          [this] { ShowLeaders2010(this, s_, desktop_, hooks_.reports); });
   item(players, "FreeAgentsMenu", "Free Agents", false);
   connect(item(players, "ReleaseAllPlayersMenu", "Release All Players", true), &QAction::triggered, this,
           &TeamRostersWindow::ReleaseAll);

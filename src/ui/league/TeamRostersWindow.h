@@ -3,8 +3,8 @@
 // the league's team slots, painted by `SlotBoardWidget` from the core slot board, with the
 // league's name and logo, the division names, the page buttons, the recent-league switch and
 // the organiser's commands, the team dialogs among them (ui/league/TeamSlotDialogs.h) and the
-// team editor. Not built yet: the new-league commands, the player database, leaders and
-// free-agent windows; their commands stay disabled.
+// team editor and the older leader boards. Not built yet: the new-league commands, the player
+// database and free-agent windows; their commands stay disabled.
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 
 namespace zo {
+class ReportPresenter;
 struct Session;
 }
 
@@ -66,6 +67,8 @@ struct TeamRostersHooks {
   // A main-window command (its control in the command table) to run once the window has
   // closed: "Play" and "Exhibition". Without it those buttons stay disabled.
   std::function<void(const std::string& control)> runAfterClose;
+  // Where the windows it opens show their reports (the leader boards' report).
+  ReportPresenter* reports = nullptr;
 };
 
 class TeamRostersWindow : public QDialog {

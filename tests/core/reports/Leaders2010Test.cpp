@@ -7,6 +7,8 @@
 
 #include "data/League.h"
 #include "reports/Leaders2010.h"
+#include "data/NumText.h"
+#include "teams/PlayerEfficiency.h"
 
 using namespace zo;
 
@@ -319,7 +321,6 @@ TEST(Leaders2010Secondary, GoldenLinesOfTheRegularFamilies) {
   EXPECT_EQ(lines("FGM", 0, {2, 2, 1})[0], " 1 Roadie             NYK    40");
   // 40 field goals in 50 x 30 minutes = 31.25 games of 48 minutes: 1.28, keyed 25.6 -> 26 -> 1.3.
   EXPECT_EQ(lines("FGM/48", 0, {2, 2, 1})[0], " 1 Roadie             NYK   1.3");
-  EXPECT_TRUE(lines("Tendex").empty());  // not built yet
 }
 
 TEST(Leaders2010Secondary, SingleGameHighs) {
@@ -403,4 +404,135 @@ TEST(Leaders2010Secondary, RoadAndHighsNeedTheReplayLineButPrintWhole) {
   const auto it = std::find(r.Lines.begin(), r.Lines.end(), "     Rebounds-High");
   ASSERT_NE(it, r.Lines.end());
   EXPECT_EQ(*(it + 1), "  Glass          NYK   30 vs BOS 11/02");
+}
+
+TEST(Leaders2010Secondary, GoldenLinesOfTheSpecialCategories) {
+  using V = std::vector<std::string>;
+  // Tendex: 10 points on 4 of 8, 2 of 4 free throws, 5 rebounds, 2 assists, 2 steals, 2
+  // turnovers, 3 fouls in one game of 24 minutes; the same line over 96 minutes; the same
+  // again in 12 minutes, short of the minutes a game.
+  Board t;
+  for (int minutes : {24, 96, 12}) {
+    PlayerRecord& p = t.Add(1, "Tendex" + std::to_string(minutes), 1, 4);
+    StatLine& s = p.Stats[1];
+    s.Minutes = static_cast<std::int16_t>(minutes), s.FieldGoalsAttempted = 8;
+    s.FreeThrowsMade = 2, s.FreeThrowsAttempted = 4, s.Rebounds = 5, s.Assists = 2, s.Steals = 2;
+    s.Turnovers = 2, s.PersonalFouls = 3;
+  }
+  EXPECT_EQ(SortOptionSecondary(*t.league, t.Fill(), {}, "Tendex", 1, t.top40),
+            (V{" 1 Tendex24           BOS  11.0", " 2 Tendex96           BOS   5.5"}));
+
+  Board b;
+  b.league->TeamTable[2].Wins = 5, b.league->TeamTable[2].Losses = 5;  // 37 field goals for a percentage
+  // 500 of 1000 with 100 of 250 threes and 300 free-throw attempts, in 10 games.
+  PlayerRecord& shooter = b.Add(1, "Shooter", 10, 500, 0, 100);
+  shooter.Stats[1].FieldGoalsAttempted = 1000, shooter.Stats[1].ThreesAttempted = 250;
+  shooter.Stats[1].FreeThrowsAttempted = 300;
+  // Blocks and rebound shares: 60 blocks and 60 offensive rebounds on bases of 1000 and 300.
+  PlayerRecord& guard = b.Add(1, "Guard", 50, 10);
+  guard.Stats[1].Blocks = 60, guard.BlockPctBase = 1000;
+  guard.Stats[1].OffensiveRebounds = 60, guard.Stats[1].Rebounds = 60, guard.OffensiveReboundPctBase = 300;
+  PlayerRecord& bench = b.Add(1, "Bench", 50, 10);  // 14.9 minutes a game: no block share
+  bench.Stats[1].Minutes = 745, bench.Stats[1].Blocks = 90, bench.BlockPctBase = 1000;
+  // Opponents' shooting: 400 and 450 of 1000.
+  b.Add(2, "Stopper", 10, 5).OpponentFga = 1000;
+  b.records.back().OpponentFgm = 400;
+  b.Add(2, "Leaky", 10, 5).OpponentFga = 1000;
+  b.records.back().OpponentFgm = 450;
+  // Plus/minus and a streak: a negative one is never listed.
+  b.Add(2, "Plus", 10, 5).PlusMinus = 12;
+  b.records.back().FieldGoalStreak = 4;
+  b.Add(2, "Minus", 10, 5).PlusMinus = -7;
+  b.records.back().FieldGoalStreak = -3;
+  // Inside shots against 10 season games (team 1 is 6-4): 25 attempts let him in, 24 keep
+  // him out; a free agent of 58 games is measured against team 1's games too.
+  b.Add(1, "Inside25", 10, 5).ShotCounts[0][0] = 25;
+  b.records.back().ShotCounts[0][8] = 15;
+  b.Add(1, "Inside24", 10, 5).ShotCounts[0][0] = 24;
+  b.records.back().ShotCounts[0][8] = 24;
+  b.Add(999, "Agent", 58, 5).ShotCounts[0][0] = 25;
+  b.records.back().ShotCounts[0][8] = 10;
+  b.records.back().ShotCounts[0][12] = 29;  // 58 fast-break points in 58 games
+  const LeaderLists l = b.Fill();
+  auto lines = [&](const char* c, LeaderChoices ch = {}) {
+    return SortOptionSecondary(*b.league, l, ch, c, 1, b.top40);
+  };
+  EXPECT_EQ(lines("Two Point%")[0], " 1 Shooter            BOS  .533");
+  EXPECT_EQ(lines("2P%")[0], " 1 Shooter            BOS  .533");
+  EXPECT_EQ(lines("Effective%")[0], " 1 Shooter            BOS  .550");
+  EXPECT_EQ(lines("Free Throw Rate"), (V{" 1 Shooter            BOS  .300"}));
+  EXPECT_EQ(lines("Points/FGA")[0], " 1 Shooter            BOS   1.1");
+  EXPECT_EQ(lines("Block%"), (V{" 1 Guard              BOS   6.0"}));
+  EXPECT_EQ(lines("Offense Reb%"), (V{" 1 Guard              BOS  20.0"}));
+  EXPECT_EQ(lines("Opp FG%"), (V{" 1 Stopper            NYK  .400", " 2 Leaky              NYK  .450"}));
+  EXPECT_EQ(lines("Plus/Minus"), (V{" 1 Plus               NYK    12"}));
+  // 12 over 300 minutes, 6.25 games of 48 minutes.
+  EXPECT_EQ(lines("Plus/Minus/48"), (V{" 1 Plus               NYK   1.9"}));
+  EXPECT_EQ(lines("Current FG Streak"), (V{" 1 Plus               NYK     4"}));
+  EXPECT_EQ(lines("Inside%"), (V{" 1 Inside25           BOS  .600", " 2 Agent              FA   .400"}));
+  EXPECT_EQ(lines("Fastbreak Pts/G"), (V{" 1 Agent              FA    1.0"}));
+  // Made enough field goals (37 of 74 on a 10-game team) for the percentage.
+  b.Add(1, "Mark", 10, 37);
+  EXPECT_EQ(SortOptionSecondary(*b.league, b.Fill(), {}, "FG%", 1, b.top40),
+            (V{" 1 Shooter            BOS  .500", " 2 Mark               BOS  .500"}));
+
+  // The real season has no replay-only counters: nobody, though the counters are set.
+  Board r;
+  PlayerRecord& x = r.Add(2, "Real", 60, 300);
+  x.OpponentFga = 1000, x.OpponentFgm = 400, x.PlusMinus = 50, x.DoubleDoubles = 9, x.FlagrantFouls[0] = 2;
+  x.ShotCounts[0][0] = 500, x.ShotCounts[0][8] = 250, x.BlockPctBase = 1000, x.Stats[1].Blocks = 50;
+  x.Stats[0] = x.Stats[1];
+  x.Stats[0].Dunks = 7;
+  const LeaderLists rl = r.Fill();
+  for (const char* c : {"Opp FG%", "Plus/Minus", "Plus/Minus/48", "Double-Double", "Flagrant Fouls", "Inside%", "Block%"}) {
+    EXPECT_TRUE(SortOptionSecondary(*r.league, rl, {1, 0, 1}, c, 1, r.top40).empty()) << c;
+    EXPECT_FALSE(SortOptionSecondary(*r.league, rl, {2, 0, 1}, c, 1, r.top40).empty()) << c;
+  }
+  EXPECT_EQ(SortOptionSecondary(*r.league, rl, {1, 0, 1}, "Dunks", 1, r.top40), (V{" 1 Real               NYK     7"}));
+}
+
+TEST(Leaders2010Secondary, PlayerEfficiencyListsTheRatingToOneDecimal) {
+  Board b;
+  // Two teams of 5-5 with a replay season's totals to rate against.
+  for (std::size_t t : {1u, 2u}) {
+    TeamRecord& team = b.league->TeamTable[t];
+    team.Wins = 5, team.Losses = 5;
+    for (StatLine& s : team.Stats) {
+      s.Games = 10, s.FieldGoalsAttempted = 800, s.FieldGoalsMade = 360, s.ThreesAttempted = 150, s.ThreesMade = 50;
+      s.FreeThrowsAttempted = 250, s.FreeThrowsMade = 190, s.Rebounds = 420, s.OffensiveRebounds = 110;
+      s.Assists = 220, s.Steals = 80, s.Blocks = 50, s.Turnovers = 140, s.PersonalFouls = 200, s.Minutes = 2400;
+    }
+  }
+  PlayerRecord& p = b.Add(1, "Rated", 10, 80, 30, 10);
+  StatLine& s = p.Stats[1];
+  s.Rebounds = 90, s.OffensiveRebounds = 20, s.Assists = 40, s.Steals = 15, s.Blocks = 8, s.Turnovers = 20;
+  s.PersonalFouls = 25, s.FreeThrowsAttempted = 40, s.ThreesAttempted = 25;
+  b.Add(1, "Short", 10, 40).Stats[1].Minutes = 100;  // under 15 minutes a game: not rated
+  const LeaderLists l = b.Fill();
+  const double rating = PlayerEfficiency(*b.league).Rate(l.Players[1], "DATA")[2];
+  ASSERT_GT(rating, 0);
+  const auto lines = SortOptionSecondary(*b.league, l, {}, "Player Efficiency", 1, b.top40);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], " 1 Rated              BOS" + RightIn(Format(rating, "#0.0"), 6));
+}
+
+TEST(Leaders2010Report, SpecialCategoriesPrintTheirLines) {
+  Board b;
+  b.league->RulesRecord.LeagueName = "Rates";
+  PlayerRecord& shooter = b.Add(1, "Shooter", 10, 500, 0, 100);
+  shooter.Stats[1].FieldGoalsAttempted = 1000, shooter.Stats[1].ThreesAttempted = 250;
+  shooter.Stats[1].FreeThrowsAttempted = 300;
+  b.Add(2, "Second", 10, 40);
+  std::array<bool, 10> special{};
+  const auto none = Leaders2010ReportLines(*b.league, b.Fill(), {}, special, 1, b.top40);
+  EXPECT_EQ(none.Lines, (std::vector<std::string>{"  League Leaders:Rates ", ""}));
+  // The Defense tab: its replay categories print their ranked lines.
+  b.records[1].OpponentFga = 100, b.records[1].OpponentFgm = 45;
+  special[4] = true;
+  const auto r = Leaders2010ReportLines(*b.league, b.Fill(), {}, special, 1, b.top40);
+  const auto opp = std::find(r.Lines.begin(), r.Lines.end(), "     Opp FG%");
+  ASSERT_NE(opp, r.Lines.end());
+  EXPECT_EQ(*(opp + 1), "   1 Shooter            BOS  .450");
+  EXPECT_EQ(*(opp + 2), "");
+  EXPECT_EQ(*(opp + 3), "     Block%");
 }
