@@ -37,6 +37,7 @@ GameRecapsWindow::GameRecapsWindow(Session& session, Desktop& desktop, QWidget* 
 
   recapText_ = new QLineEdit(this);
   recapText_->setObjectName("RecapText");
+  recapText_->setMinimumWidth(300);
   fileType_ = new QComboBox(this);
   fileType_->setObjectName("RecapFileTypeList");
   fileType_->addItems({QStringLiteral("Text File"), QStringLiteral("Html file")});

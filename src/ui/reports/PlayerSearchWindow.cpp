@@ -77,8 +77,11 @@ PlayerSearchWindow::PlayerSearchWindow(Session& session, Desktop& desktop,
   box(4, 0, 6, 1, 50);
   box(5, 1, 4, 1, 50);
   box(6, 1, 6, 1, 50);
-  for (std::size_t i = 7; i < kBoxes.size(); ++i) box(i, static_cast<int>(i) - 7 < 3 ? static_cast<int>(i) - 7 : 2,
-                                                       8 + 2 * ((static_cast<int>(i) - 7) / 3), 1, 50);
+  // The minimums: G, Min and Reb in one column, Ast and Pts in the next.
+  for (std::size_t i = 7; i < kBoxes.size(); ++i) {
+    const int k = static_cast<int>(i) - 7;
+    box(i, k % 3, 8 + 2 * (k / 3), 1, 50);
+  }
   auto* search = new QPushButton(QStringLiteral("&Search"), frame);
   search->setObjectName("Command2");
   auto* clear = new QPushButton(QStringLiteral("Clear"), frame);

@@ -3,6 +3,7 @@
 // into a stand-in report, and recaps written, refused and kept from being overwritten.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include "reports/StandingsByDate.h"
 #include "session/Session.h"
 #include "support/TestEnv.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/reports/GameRecapsWindow.h"
 #include "ui/reports/PlayerSearchWindow.h"
@@ -280,6 +282,17 @@ TEST_F(Windows, GameRecapsOfTwoGamesAndTheRefusals) {
   w.Button("SelectAllCommand")->click();
   w.Button("ClearCommand")->click();
   EXPECT_EQ(desktop.beeps, 2);
+}
+
+TEST(SearchRecapMenus, TheMainWindowOffersTheThreeWindows) {
+  Session s;
+  test::ScriptedDesktop desktop;
+  ui::MainWindow window{s, desktop};
+  for (const char* control : {"PLAYERSEARCHMENU", "StandingsByDateMenu", "GameRecapsMenu"}) {
+    QAction* row = window.MenuCommand(control);
+    ASSERT_TRUE(row) << control;
+    EXPECT_TRUE(row->isEnabled()) << control;
+  }
 }
 
 }  // namespace
