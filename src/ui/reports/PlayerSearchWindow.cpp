@@ -106,7 +106,8 @@ PlayerSearchWindow::PlayerSearchWindow(Session& session, Desktop& desktop,
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
   grid_->horizontalHeader()->setSectionsClickable(true);
   grid_->horizontalHeader()->setHighlightSections(false);
-  grid_->horizontalHeader()->viewport()->installEventFilter(this);
+  headerViewport_ = grid_->horizontalHeader()->viewport();
+  headerViewport_->installEventFilter(this);
   QStringList headings;
   for (const std::string& h : PlayerSearchHeadings()) headings << Q(h);
   grid_->setHorizontalHeaderLabels(headings);
@@ -200,7 +201,8 @@ void PlayerSearchWindow::OpenCard(int row) {
 }
 
 bool PlayerSearchWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+  // Only the pointer is compared: the grid may be going away while its events still come.
+  if (watched == headerViewport_ && event->type() == QEvent::MouseButtonPress) {
     auto* press = static_cast<QMouseEvent*>(event);
     PressHeading(grid_->horizontalHeader()->logicalIndexAt(press->position().toPoint()),
                  press->button() == Qt::RightButton);

@@ -55,6 +55,7 @@ class PlayerSearchWindow : public QDialog {
   std::vector<PlayerSearchRow> rows_;
   std::array<QLineEdit*, 12> boxes_{};
   QTableWidget* grid_ = nullptr;
+  QObject* headerViewport_ = nullptr;  // where a press on the heading row arrives
 };
 
 // The main window's Player Search menu: the window, made at its first opening and kept under
