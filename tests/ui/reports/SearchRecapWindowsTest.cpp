@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QApplication>
 #include <QMouseEvent>
 #include <fstream>
@@ -292,6 +293,33 @@ TEST(SearchRecapMenus, TheMainWindowOffersTheThreeWindows) {
     QAction* row = window.MenuCommand(control);
     ASSERT_TRUE(row) << control;
     EXPECT_TRUE(row->isEnabled()) << control;
+  }
+  // Each row shows its window modally; the test closes it once it shows.
+  struct Row {
+    const char* control;
+    const char* window;
+  };
+  for (const Row r : {Row{"PLAYERSEARCHMENU", "ZOPLAYERSEARCH"}, Row{"StandingsByDateMenu", "ZoStandingsByDate"},
+                      Row{"GameRecapsMenu", "ZoGameRecaps"}}) {
+    QString shown;
+    auto* poll = new QTimer(&window);
+    int tries = 0;
+    QObject::connect(poll, &QTimer::timeout, &window, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal->objectName() == QLatin1String(r.window)) {
+        shown = modal->windowTitle();
+        modal->hide();
+      }
+      if (!shown.isEmpty() || ++tries > 500) {
+        poll->stop();
+        if (QWidget* m = QApplication::activeModalWidget()) m->hide();
+      }
+    });
+    poll->start(10);
+    window.MenuCommand(r.control)->trigger();
+    poll->stop();
+    delete poll;
+    EXPECT_FALSE(shown.isEmpty()) << r.control;
   }
 }
 
