@@ -78,6 +78,9 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/DatabaseWindow.h"
+#include "ui/reports/GameRecapsWindow.h"
+#include "ui/reports/PlayerSearchWindow.h"
+#include "ui/reports/StandingsByDateWindow.h"
 #include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
@@ -377,6 +380,11 @@ void MainWindow::RegisterOpeners() {
   report("AllStarTeamsMenu", [this] { return AllStarTeamsCommand(s_.league); });
   report("MvpAwardMenu", [this] { return MvpAwardCommand(s_.league); });
   report("DisplayPowerRankings", [this] { return DisplayPowerRankings(s_.league, {}).report; });
+  c.RegisterWindow("ZOPLAYERSEARCH", [this] { ShowPlayerSearch(this, s_, desktop_); });
+  c.RegisterWindow("ZoStandingsByDate", [this] {
+    ShowStandingsByDate(this, s_, desktop_, [this](std::function<TextReport()> produce) { ShowLeagueReport(produce); });
+  });
+  c.RegisterWindow("ZoGameRecaps", [this] { ShowGameRecaps(this, s_, desktop_); });
 
   auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;

@@ -93,6 +93,9 @@ StandingsResult RankStandings(std::span<const TeamRecord> teams, const RulesReco
 
 // The command form: reloads the league's rules and team table first. Throws FileError.
 StandingsResult DisplayStandings(Session& session, const LeagueReportRequest& request);
+// The by-date form: the standings of `teams` as the caller rebuilt them, with the points it
+// counted; nothing is reloaded and the league's own table is not read.
+StandingsResult DisplayStandings(Session& session, std::span<const TeamRecord> teams, const ByDatePoints& points);
 
 // ---- power rankings ----
 

@@ -217,4 +217,8 @@ StandingsResult DisplayStandings(Session& session, const LeagueReportRequest& re
   return RankStandings(session.league.TeamTable, session.league.RulesRecord, session.settings.SettingsRecord, request);
 }
 
+StandingsResult DisplayStandings(Session& session, std::span<const TeamRecord> teams, const ByDatePoints& points) {
+  return RankStandings(teams, session.league.RulesRecord, session.settings.SettingsRecord, {}, &points);
+}
+
 }  // namespace zo
