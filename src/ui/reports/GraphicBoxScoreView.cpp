@@ -294,6 +294,9 @@ void GraphicBoxScoreView::FillLineScore() {
   const double shares[4] = {0.32, 0.30, 0.30, 0.08};
   for (int r = 0; r < 4; ++r) grid_->setRowHeight(r, static_cast<int>(height * shares[r]));
   grid_->setFixedSize(total + 4, height + 4);
+  // Centred again at its new size now, not at the band's next relayout.
+  header_->layout()->invalidate();
+  header_->layout()->activate();
 }
 
 void GraphicBoxScoreView::MarkButtons() {

@@ -8,12 +8,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "data/LeagueTables.h"
 #include "data/NumText.h"
+#include "data/ReportFile.h"
 #include "engine/GameClock.h"
 #include "narration/FilmFrames.h"
 #include "reports/boxscore/BoxScorePages.h"
@@ -97,17 +101,23 @@ void CheckEveryPage(ui::GraphicBoxScoreView& view, const std::string& shots, boo
 
 // Types into the film page's search box, a key at a time: each keystroke redraws the page and
 // the box keeps the focus.
-void SearchTheFilm(ui::GraphicBoxScoreView& view, const std::string& shots) {
+void SearchTheFilm(ui::GraphicBoxScoreView& view, const std::string& word, const std::string& shots) {
   view.ChoosePage(9);
   QLineEdit* search = view.SearchText();
   ASSERT_TRUE(search && search->isVisible());
   const int all = FilmLines(view.Page());
   view.Button(1)->setFocus();
-  for (const char key : std::string("dunk")) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (key - 'a'), Qt::NoModifier, QString(QChar(key)));
+  int redrawn = 0;
+  for (const char key : word) {
+    const std::size_t before = view.Page().Cells.size();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
     QApplication::sendEvent(search, &press);
+    // Every keystroke redraws the page and leaves the focus in the box.
+    EXPECT_EQ(view.window()->focusWidget(), search);
+    if (view.Page().Cells.size() != before) ++redrawn;
   }
-  EXPECT_EQ(search->text(), "dunk");
+  EXPECT_EQ(search->text().toStdString(), word);
+  EXPECT_GE(redrawn, 1);
   const BoxScorePage& page = view.Page();
   const int narrowed = FilmLines(page);
   EXPECT_GT(narrowed, 0);
@@ -120,12 +130,11 @@ void SearchTheFilm(ui::GraphicBoxScoreView& view, const std::string& shots) {
     ++blocks;
     bool match = false;
     for (std::size_t j = k + 2; j < page.Cells.size() && !page.Cells[j].ToolTip.empty(); ++j)
-      if (UCase(page.Cells[j].ToolTip).find("DUNK") != std::string::npos) match = true;
+      if (UCase(page.Cells[j].ToolTip).find(UCase(word)) != std::string::npos) match = true;
     allMatch = allMatch && match;
   }
   EXPECT_GT(blocks, 0);
   EXPECT_TRUE(allMatch);
-  EXPECT_EQ(QApplication::focusWidget(), search);
   Screenshot(view, shots + "-search");
   search->clear();
   EXPECT_EQ(FilmLines(view.Page()), all);
@@ -142,14 +151,13 @@ TEST(GraphicBoxScorePages, EachPageOfAFinishedGame) {
   s.league.RulesRecord.FilmComputerGames = 1;
   // As the post-game update leaves it: the text box score, the box record, the dated film.
   const std::vector<std::string> text = BoxScoreLines(s, "12-29-2026");
-  std::string report(100, ' ');
-  for (const std::string& l : text) report += l + "\r\n";
   std::vector<std::string> notes;
-  FillGameBox(s, s.box.GameBox, report, BoxSaveStamp{"12-29-2026", "test"}, notes);
+  FillGameBox(s, s.box.GameBox, ReportFileBytes(text), BoxSaveStamp{"12-29-2026", "test"}, notes);
   const std::string filmName = GameFilmFileName(s);
   std::ofstream(std::filesystem::path(s.league.LeagueFolder) / filmName, std::ios::binary) << FilmFileBytes(s.game);
   s.game.GameSessionOpen = false;
   s.game.GameOver = true;
+  LoadPlayerDatabase(s.league);  // as an open league holds it
 
   ui::GraphicBoxScoreView view(s, nullptr);
   view.resize(1500, 950);
@@ -158,10 +166,12 @@ TEST(GraphicBoxScorePages, EachPageOfAFinishedGame) {
   view.ShowBox(BoxViewLines(s.box.GameBox, true, false));
   ASSERT_EQ(view.Frame().Buttons[3].Caption, Trim(s.league.TeamTable[static_cast<std::size_t>(s.SideTeams[1])].City));
   CheckEveryPage(view, "h-boxpages-finished", true);
+  view.ChoosePage(1);
+  EXPECT_EQ(view.Page().Cells.front().Text, Trim(text[0]));
   view.ChoosePage(9);
   EXPECT_EQ(LoadBoxScoreFilm(s).FilmFileName, filmName);
   EXPECT_EQ(LoadBoxScoreFilm(s).FilmPlayCount, s.game.FilmPlayCount);
-  SearchTheFilm(view, "h-boxpages-finished");
+  SearchTheFilm(view, "dunk", "h-boxpages-finished");
 }
 
 TEST(GraphicBoxScorePages, EachPageDuringAGame) {
@@ -172,6 +182,7 @@ TEST(GraphicBoxScorePages, EachPageDuringAGame) {
     if (opened || s.game.Period < 3) return;
     opened = true;
     ASSERT_TRUE(s.game.GameSessionOpen);
+    LoadPlayerDatabase(s.league);
     std::vector<std::string> lines = BoxScoreLines(s, "12-29-2026");
     for (const std::string& l : ScoringSummaryLines(s)) lines.push_back(l);
     ui::GraphicBoxScoreView view(s, nullptr);
@@ -186,7 +197,18 @@ TEST(GraphicBoxScorePages, EachPageDuringAGame) {
     EXPECT_FALSE(Has(view.Page(), "4  12:00"));
     view.ChoosePage(6);
     for (const BoxCell& c : view.Page().Cells) EXPECT_FALSE(c.Text.starts_with("4th:"));
-    SearchTheFilm(view, "h-boxpages-live");
+    // A word of a play of the film so far, typed in lower case.
+    const LoadedFilm film = LoadBoxScoreFilm(s);
+    ASSERT_GT(film.FilmPlayCount, 40);
+    std::string word;
+    for (int i = 30; i < film.FilmPlayCount && word.empty(); ++i) {
+      std::istringstream in(Trim(film.FilmFrames[static_cast<std::size_t>(i)].Lines[0]));
+      for (std::string w; in >> w && word.empty();)
+        if (w.size() >= 6 && std::all_of(w.begin(), w.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+          word = LCase(w);
+    }
+    ASSERT_FALSE(word.empty());
+    SearchTheFilm(view, word, "h-boxpages-live");
   };
   const test::HeadlessGameResult result = games.Play(7, options);
   EXPECT_TRUE(opened);
