@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <cstdlib>
@@ -95,6 +96,12 @@ void CheckEveryPage(ui::GraphicBoxScoreView& view, const std::string& shots, boo
       default: break;
     }
     Screenshot(view, shots + "-" + std::to_string(k));
+    if (k == 1) {
+      // Down to the team figures, the notes and the scoring log.
+      for (const BoxCell& c : page.Cells)
+        if (c.Text == " Shooting") view.ScrollBar()->setValue(static_cast<int>(c.Top / kBoxScrollStep) - 1);
+      Screenshot(view, shots + "-1-figures");
+    }
   }
   (void)finished;
 }

@@ -65,15 +65,17 @@ void BoxScoreMisc(BoxPageDraw& d) {
     last = &c;
     return c;
   };
-  // The visitor's figure from column 16 on, the home team's from 22: each cell breaks its text
-  // at blanks, so it shows its own figure first.
+  // The visitor's figure from column 16 on, the home team's from 22: a cell one row high,
+  // broken at blanks, shows the first figure of its text and no more.
+  auto firstFigure = [](std::string_view text) {
+    const std::string t = Trim(text);
+    return t.substr(0, t.find(' '));
+  };
   auto pair = [&](int i) {
     const std::string_view line = LineAt(d, i);
-    BoxCell& v = Place(d, Beside(d, *last), d.LayoutTop, 0.06 * W, BoxAlign::Center, Mid(line, 16));
-    v.Wrap = true;
+    BoxCell& v = Place(d, Beside(d, *last), d.LayoutTop, 0.06 * W, BoxAlign::Center, firstFigure(Mid(line, 16)));
     last = &v;
-    BoxCell& h = Place(d, Beside(d, v), d.LayoutTop, 0.06 * W, BoxAlign::Center, Mid(line, 22));
-    h.Wrap = true;
+    BoxCell& h = Place(d, Beside(d, v), d.LayoutTop, 0.06 * W, BoxAlign::Center, firstFigure(Mid(line, 22)));
     last = &h;
   };
 

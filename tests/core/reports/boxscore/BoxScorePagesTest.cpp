@@ -263,9 +263,12 @@ TEST(BoxScoreMiscPage, RowsOfBothFormatsAndTheNotes) {
   const BoxCell* inside = Find(d.page, " Inside");
   ASSERT_TRUE(inside);
   const BoxCell& v = *(inside + 1);
-  EXPECT_EQ(v.Text, "20-30  20-30");
-  EXPECT_EQ((inside + 2)->Text, " 20-30");
-  EXPECT_TRUE(v.Wrap);
+  EXPECT_EQ(v.Text, "20-30");
+  EXPECT_EQ((inside + 2)->Text, "20-30");
+  const BoxCell* bench = Find(d.page, " Bench         ");
+  ASSERT_TRUE(bench);
+  EXPECT_EQ((bench + 1)->Text, "32");
+  EXPECT_EQ((bench + 2)->Text, "39");
   EXPECT_EQ(v.Left, inside->Left + inside->Width + 45);
   EXPECT_EQ(d.page.Cells[0].BackColor, 0u);
   EXPECT_EQ(d.page.Cells[1].Text, "ASH");
