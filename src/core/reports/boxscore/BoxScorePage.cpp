@@ -113,7 +113,6 @@ void FillPageFigures(BoxScoreSource& src, const Session& s) {
       }
     }
   }
-  src.Film = LoadBoxScoreFilm(s);
 }
 
 }  // namespace

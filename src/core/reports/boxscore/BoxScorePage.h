@@ -121,7 +121,8 @@ struct BoxScoreSource {
   // The teams' roster players by slot (record number 0: an empty slot).
   std::array<std::array<int, 31>, 3> RosterIds{};
   std::array<std::array<BoxRatedPlayer, 31>, 3> RosterPlayers{};
-  // The game film: the one being recorded during a game, else the stored one found for the box.
+  // The game film: the one being recorded during a game, else the stored one found for the box
+  // (LoadBoxScoreFilm, read afresh for each drawing of the film page).
   LoadedFilm Film;
   std::string FilmSearchText;  // the film page's search box
 };

@@ -658,6 +658,11 @@ TEST(BoxScoreGameFilmPage, SearchLongLinesAndNoFilm) {
   EXPECT_EQ(Columns(Draw(src, BoxScoreGameFilm).page), (std::vector<int>{2}));
   src.FilmSearchText = "nothing like it";
   EXPECT_TRUE(Draw(src, BoxScoreGameFilm).page.Cells.empty());
+  // A frame of period 0 shows only when a search finds it.
+  BoxScoreSource zero = FilmSource({NewFrame(0, 0, {"warm-ups"}), NewFrame(1, 7000, {"tip"})});
+  EXPECT_EQ(Draw(zero, BoxScoreGameFilm).page.Cells.size(), 3u);
+  zero.FilmSearchText = "WARM";
+  EXPECT_EQ(Draw(zero, BoxScoreGameFilm).page.Cells[2].Text, " warm-ups");
 
   // Long lines: broken at the first blank at or after position 40 (small font) or 34 (large).
   const std::string small = "Wrexham drives the lane and lays it up ov er";  // 45 with its blank: kept whole
