@@ -21,6 +21,7 @@
 #include "data/ReportFile.h"
 #include "engine/GameClock.h"
 #include "narration/FilmFrames.h"
+#include "game/BoxScoreFilm.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "season/BoxScore.h"
 #include "season/BoxViewReport.h"
@@ -205,7 +206,7 @@ TEST(GraphicBoxScorePages, EachPageDuringAGame) {
     view.ChoosePage(6);
     for (const BoxCell& c : view.Page().Cells) EXPECT_FALSE(c.Text.starts_with("4th:"));
     // A word of a play of the film so far, typed in lower case.
-    const LoadedFilm film = LoadBoxScoreFilm(s);
+    const BoxScoreFilm film = LoadBoxScoreFilm(s);
     ASSERT_GT(film.FilmPlayCount, 40);
     std::string word;
     for (int i = 30; i < film.FilmPlayCount && word.empty(); ++i) {

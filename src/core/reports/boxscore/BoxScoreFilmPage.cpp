@@ -1,15 +1,11 @@
-// The game film and the average player analysis pages, and the finding of a box's film.
+// The game film and the average player analysis pages.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "data/NumText.h"
-#include "data/Paths.h"
 #include "narration/FilmFrames.h"
 #include "reports/boxscore/BoxScorePages.h"
-#include "season/GameFilm.h"
-#include "session/GameAccess.h"
-#include "session/Session.h"
 
 namespace zo {
 
@@ -32,60 +28,15 @@ BoxCell& Place(BoxPageDraw& d, double left, double top, double width, BoxAlign a
   return c;
 }
 
-// A film of a name built from data: read only as a plain name inside the league folder.
-FilmReadResult ReadFilmNamed(const Session& s, const std::string& name, bool legacy) {
-  if (TrimView(s.league.LeagueFolder).empty() || PlainFileName(name) != name) return {};
-  const fs::path path = SafePathInFolder(s.league.LeagueFolder, name);
-  if (path.empty()) return {};
-  return legacy ? ReadLegacyFilm(path) : ReadGameFilm(path);
-}
-
 }  // namespace
 
-// ---- finding the film ----
+// ---- the old film names ----
 
 int OldFilmGameNumber(std::string_view winLoss) {
   const std::string text = Trim(winLoss);
   const std::size_t dash = text.find('-');
   if (dash == std::string::npos) return static_cast<int>(Val(text));
   return static_cast<int>(Val(text.substr(0, dash)) + Val(text.substr(dash + 1)));
-}
-
-LoadedFilm LoadBoxScoreFilm(const Session& s) {
-  const Game& g = s.game;
-  LoadedFilm film;
-  if (g.GameSessionOpen) {
-    film.FilmFormat = FilmRecord::kCurrentFormat;
-    film.FilmFileName = Trim(SideTeam(s, 1).Abbreviation) + " @ " + Trim(SideTeam(s, 2).Abbreviation) + ".flm";
-    const int count = std::clamp<int>(g.FilmPlayCount, 0, std::min<int>(kFilmTableFrames, static_cast<int>(g.FilmFrames.size()) - 1));
-    for (int i = 1; i <= count; ++i) film.FilmFrames.push_back(FilmFrameRecord(g, i));
-    film.FilmPlayCount = count;
-    return film;
-  }
-  const GameBoxRecord& box = s.box.GameBox;
-  const std::string visitor = CleanFileNameCity(SideTeam(s, 1).City);
-  const std::string home = CleanFileNameCity(SideTeam(s, 2).City);
-  const std::string name = FilmFileNameFor(box.SeasonMonth, box.GameDay, visitor, box.FinalScores[0], home, box.FinalScores[1]);
-  FilmReadResult read = ReadFilmNamed(s, name, false);
-  film = std::move(read.film);
-  film.FilmFileName = name;
-  if (film.FilmPlayCount > 0) return film;
-
-  // An older film is named by the home team's game number, found through the box's result.
-  const std::string boxName = Trim(g.BoxFileName);
-  if (boxName.empty()) return film;
-  const int scores = std::min<int>(s.league.ScoresCount, static_cast<int>(s.league.ScoresTable.size()) - 1);
-  for (int k = 1; k <= scores; ++k) {
-    const ScheduleGameRecord& r = s.league.ScoresTable[At(k)];
-    if (Trim(r.BoxFileName) != boxName) continue;
-    const std::string oldName = CStr(OldFilmGameNumber(r.WinLossRecords[1])) + " " + visitor + " @ " + home + ".flm";
-    FilmReadResult old = ReadFilmNamed(s, oldName, true);
-    film = std::move(old.film);
-    film.FilmFileName = oldName;
-    film.FilmFormat = 0;
-    break;
-  }
-  return film;
 }
 
 // ---- Game Film ----
@@ -133,7 +84,7 @@ FrameView ViewOf(const R& r, bool legacy) {
 
 void BoxScoreGameFilm(BoxPageDraw& d) {
   const BoxScoreSource& src = d.Source;
-  const LoadedFilm& film = src.Film;
+  const BoxScoreFilm& film = src.Film;
   const double W = d.Page.SurfaceWidth;
   const double M = Rounded(W * 0.008);
   const double C = W * 0.24;
@@ -143,7 +94,7 @@ void BoxScoreGameFilm(BoxPageDraw& d) {
 
   const bool current = film.CurrentFormat();
   const int count = current ? static_cast<int>(film.FilmFrames.size()) : static_cast<int>(film.LegacyFilmFrames.size());
-  const int frames = std::min({film.FilmPlayCount, count, kFilmTableFrames});
+  const int frames = std::min({film.FilmPlayCount, count, kMaxFilmFrames});
   if (frames <= 0) {
     BoxCell& c = Place(d, 0, d.LayoutTop, W * 0.5, BoxAlign::Center, std::string(kBoxFilmMissing));
     c.Left = d.ScoreGridLeft + d.ScoreGridWidth / 2 - c.Width / 2;

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/FilmRecord.h"
+#include "data/LegacyFilmRecord.h"
 #include "data/StatLine.h"
-#include "game/GameFilms.h"
 
 namespace zo {
 
@@ -60,6 +61,16 @@ struct BoxScoreTeam {
   std::string LogoFile;
   std::uint32_t BackColor = kBoxWhite;  // the home colours
   std::uint32_t ForeColor = 0;
+};
+
+// A game film as the film page reads it: the frames of one format (the other table empty).
+struct BoxScoreFilm {
+  std::string FilmFileName;
+  std::int16_t FilmFormat = 0;  // 2017: FilmFrames; anything else: LegacyFilmFrames
+  std::vector<FilmRecord> FilmFrames;              // [n-1]: frame n
+  std::vector<LegacyFilmRecord> LegacyFilmFrames;  // [n-1]: frame n
+  int FilmPlayCount = 0;
+  bool CurrentFormat() const { return FilmFormat == FilmRecord::kCurrentFormat; }
 };
 
 // A roster player as the analysis page weighs him.
@@ -122,8 +133,8 @@ struct BoxScoreSource {
   std::array<std::array<int, 31>, 3> RosterIds{};
   std::array<std::array<BoxRatedPlayer, 31>, 3> RosterPlayers{};
   // The game film: the one being recorded during a game, else the stored one found for the box
-  // (LoadBoxScoreFilm, read afresh for each drawing of the film page).
-  LoadedFilm Film;
+  // (LoadBoxScoreFilm of game/BoxScoreFilm.h, read afresh for each drawing of the film page).
+  BoxScoreFilm Film;
   std::string FilmSearchText;  // the film page's search box
 };
 
@@ -228,10 +239,6 @@ struct BoxPageRoutines {
 // The source of the box the session holds: its loaded box record and `lines`, or the game in
 // progress while a game is open.
 BoxScoreSource BoxScoreSourceFromSession(const Session& s, std::vector<std::string> lines);
-// The film of the source: the frames recorded so far during a game (no file read), else the
-// box's film in the league folder under its date name, else under the old name "n Vis @
-// Home.flm" found through the box's result in SCORES. No film: no frames.
-LoadedFilm LoadBoxScoreFilm(const Session& s);
 
 // The caption of page button k (1..9).
 std::string BoxPageCaption(const BoxScoreSource& src, int button);

@@ -10,6 +10,7 @@
 #include "data/NumText.h"
 #include "data/RecordFile.h"
 #include "narration/FilmFrames.h"
+#include "game/BoxScoreFilm.h"
 #include "reports/boxscore/BoxScorePages.h"
 #include "session/Session.h"
 #include "support/TestEnv.h"
@@ -80,7 +81,7 @@ TEST(BoxScoreFilm, TheDateNamedFilmOfTheLeagueFolder) {
   FilmFixture f;
   EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 0);  // none yet
   f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2), Frame(3)}));
-  const LoadedFilm film = LoadBoxScoreFilm(f.s);
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
   EXPECT_EQ(film.FilmFileName, "0207 Oct 7 Akron 98 Dover 101.flm");
   EXPECT_EQ(film.FilmFormat, 2017);
   ASSERT_EQ(film.FilmPlayCount, 3);
@@ -105,7 +106,7 @@ TEST(BoxScoreFilm, TheOldNameThroughScores) {
   f.s.league.ScoresTable[2].BoxFileName = "BOX5.BOX   ";
   f.s.league.ScoresTable[2].WinLossRecords = {"1-1", "9-12"};
   f.s.league.ScoresCount = 2;
-  const LoadedFilm film = LoadBoxScoreFilm(f.s);
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
   EXPECT_EQ(film.FilmFileName, "21 Akron @ Dover.flm");
   EXPECT_EQ(film.FilmFormat, 0);
   ASSERT_EQ(film.FilmPlayCount, 2);
@@ -123,7 +124,7 @@ TEST(BoxScoreFilm, DuringAGameTheFramesRecordedSoFar) {
   f.s.game.GameSessionOpen = true;
   EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 0);  // before the first play; no file read
   LoadFilmFrames(f.s.game, Bytes(std::vector<FilmRecord>{Frame(7), Frame(8)}));
-  const LoadedFilm film = LoadBoxScoreFilm(f.s);
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
   EXPECT_EQ(film.FilmFileName, "AKR @ DOV.flm");
   ASSERT_EQ(film.FilmPlayCount, 2);
   EXPECT_EQ(Trim(film.FilmFrames[1].Lines[0]), "new play 8");
