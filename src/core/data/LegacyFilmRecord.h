@@ -1,6 +1,6 @@
 #pragma once
 // One frame of a game film of the older format, read only: 1000-byte slots, record n is frame
-// n, 959 bytes of each slot used (the last 23 are never read).
+// n, 959 bytes of each slot used (the fields below, then two bytes never read).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,8 @@ namespace zo {
 
 struct LegacyFilmRecord {
   static constexpr std::size_t kFileLength = 1000;
-  static constexpr std::size_t kUsedLength = 959;  // the fields below, then 23 bytes never read
+  static constexpr std::size_t kUsedLength = 959;
+  static constexpr std::uint8_t kSidesMark = 99;
   static constexpr std::size_t kLines = 20;
   static constexpr std::size_t kLineWidth = 45;
   static constexpr std::size_t kNameWidth = 15;
@@ -21,6 +22,8 @@ struct LegacyFilmRecord {
   std::array<std::uint8_t, 2> Scores{};  // visitor, home
   std::uint8_t LineCount = 0;
   std::array<std::string, kLines> Lines{};  // [k-1]: line k, 45 characters
+  std::uint8_t SidesMark = 0;  // 99 when the line sides are filled
+  std::array<std::uint8_t, kLines> LineSides{};  // 0 neutral, 1 visitor, 2 home
 
   template <class IO>
   void Fields(IO& io) {
@@ -30,6 +33,8 @@ struct LegacyFilmRecord {
     io("Scores", Scores);
     io("LineCount", LineCount);
     io.text("Lines", Lines, kLineWidth);
+    io("SidesMark", SidesMark);
+    io("LineSides", LineSides);
   }
 
   bool operator==(const LegacyFilmRecord&) const = default;

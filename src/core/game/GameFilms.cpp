@@ -32,15 +32,19 @@ std::vector<R> ReadFrames(const fs::path& path, int& count) {
   return frames;
 }
 
-FilmReadResult Read(const fs::path& path, bool knownCurrent) {
+enum class KnownFormat { FromMark, Current, Legacy };
+
+FilmReadResult Read(const fs::path& path, KnownFormat known) {
   FilmReadResult result;
   LoadedFilm& film = result.film;
   film.FilmFileName = ShownName(path);
   result.problem = MissingProblem(path);
   if (!result.problem.empty()) return result;
   try {
-    if (knownCurrent) {
+    if (known == KnownFormat::Current) {
       film.FilmFormat = FilmRecord::kCurrentFormat;
+    } else if (known == KnownFormat::Legacy) {
+      film.FilmFormat = 0;
     } else {
       RecordFile file(path, FilmRecord::kFileLength);
       film.FilmFormat = file.Read<FilmRecord>(1).FormatMark;
@@ -79,9 +83,11 @@ long long FilmFrameCount(std::uint64_t length, std::size_t slotLength) {
   return RecordCount(length, slotLength, kLastRecordRounding);
 }
 
-FilmReadResult ReadGameFilm(const fs::path& path) { return Read(path, false); }
+FilmReadResult ReadGameFilm(const fs::path& path) { return Read(path, KnownFormat::FromMark); }
 
-FilmReadResult ReadCurrentFormatFilm(const fs::path& path) { return Read(path, true); }
+FilmReadResult ReadCurrentFormatFilm(const fs::path& path) { return Read(path, KnownFormat::Current); }
+
+FilmReadResult ReadLegacyFilm(const fs::path& path) { return Read(path, KnownFormat::Legacy); }
 
 FilmReadResult ReadFinishedGameFilm(const Session& s) {
   const std::string name = GameFilmFileName(s);

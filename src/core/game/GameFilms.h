@@ -43,6 +43,8 @@ long long FilmFrameCount(std::uint64_t length, std::size_t slotLength);
 FilmReadResult ReadGameFilm(const std::filesystem::path& path);
 // Reads a film known to be of the current format (the finished game's own film).
 FilmReadResult ReadCurrentFormatFilm(const std::filesystem::path& path);
+// Reads a film known to be of the older format (a film of the old "n Vis @ Home.flm" naming).
+FilmReadResult ReadLegacyFilm(const std::filesystem::path& path);
 // The film of the game just finished, from the league folder under its own name.
 FilmReadResult ReadFinishedGameFilm(const Session& s);
 

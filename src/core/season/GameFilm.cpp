@@ -26,15 +26,18 @@ std::string CleanFileNameCity(std::string_view city) {
   return clean;
 }
 
+std::string FilmFileNameFor(int month, int day, std::string_view visitorCity, int visitorPoints,
+                            std::string_view homeCity, int homePoints) {
+  const std::string monthName = month >= 1 && month <= 12 ? SeasonMonthNames()[static_cast<std::size_t>(month)] : "";
+  return Format(month, "00") + Format(day, "00") + " " + Left(monthName, 3) + Str(day) + " " +
+         CleanFileNameCity(visitorCity) + Str(visitorPoints) + " " + CleanFileNameCity(homeCity) + Str(homePoints) +
+         ".flm";
+}
+
 std::string GameFilmFileName(const Session& s) {
   const Game& g = s.game;
-  const int month = g.SeasonMonth;
-  const int day = g.GameDay;
-  const std::string monthName = month >= 1 && month <= 12 ? SeasonMonthNames()[static_cast<std::size_t>(month)] : "";
-  std::string name = Format(month, "00") + Format(day, "00") + " " + Left(monthName, 3) + Str(day);
-  for (int side = 1; side <= 2; ++side)
-    name += " " + CleanFileNameCity(SideTeam(s, side).City) + Str(static_cast<int>(g.Side(side).GameScores));
-  return name + ".flm";
+  return FilmFileNameFor(g.SeasonMonth, g.GameDay, SideTeam(s, 1).City, g.Side(1).GameScores, SideTeam(s, 2).City,
+                         g.Side(2).GameScores);
 }
 
 bool GameFilmWanted(const Session& s) {

@@ -1,6 +1,10 @@
 #include "ui/reports/GraphicBoxScoreView.h"
 
 #include <QFont>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -15,6 +19,8 @@
 
 #include "data/NumText.h"
 #include "data/SettingsRecord.h"
+#include "game/BoxScoreFilm.h"
+#include "reports/boxscore/BoxScorePages.h"
 #include "session/Session.h"
 
 namespace zo::ui {
@@ -57,6 +63,22 @@ class BoxCanvas : public QWidget {
   }
 
  protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && page_) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      const double k = Scale();
+      const QPointF at(help->pos().x() / k, help->pos().y() / k + top_);
+      for (const BoxCell& c : page_->Cells)
+        if (!c.ToolTip.empty() && QRectF(c.Left, c.Top, c.Width, c.Height).contains(at)) {
+          QToolTip::showText(help->globalPos(), Q(c.ToolTip), this);
+          return true;
+        }
+      QToolTip::hideText();
+      e->ignore();
+      return true;
+    }
+    return QWidget::event(e);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Rgb(kBoxCanvasColor));
@@ -82,7 +104,15 @@ class BoxCanvas : public QWidget {
       const Qt::Alignment a = c.Align == BoxAlign::Left    ? Qt::AlignLeft
                               : c.Align == BoxAlign::Right ? Qt::AlignRight
                                                            : Qt::AlignHCenter;
-      p.drawText(r, static_cast<int>(a | Qt::AlignVCenter), Q(c.Text));
+      if (c.Wrap) {
+        // Broken at blanks, the rows past the cell's own do not show.
+        p.save();
+        p.setClipRect(r);
+        p.drawText(r, static_cast<int>(a | Qt::AlignTop | Qt::TextWordWrap), Q(c.Text));
+        p.restore();
+      } else {
+        p.drawText(r, static_cast<int>(a | Qt::AlignVCenter), Q(c.Text));
+      }
     }
     for (int n = 1; n <= kBoxPictureCount; ++n) {
       const BoxPicture& pic = page_->Pictures[n];
@@ -166,6 +196,29 @@ GraphicBoxScoreView::GraphicBoxScoreView(Session& session, std::function<void()>
   headerLayout->addWidget(grid_, 0, Qt::AlignHCenter);
   layout->addWidget(header_);
 
+  // The film page's search box, at the corner of the header band; each change redraws the
+  // page and leaves the typing where it was.
+  searchFrame_ = new QFrame(header_);
+  searchFrame_->setObjectName("SearchFrame");
+  searchFrame_->setFrameShape(QFrame::StyledPanel);
+  auto* searchLayout = new QHBoxLayout(searchFrame_);
+  searchLayout->setContentsMargins(4, 4, 4, 4);
+  auto* searchCaption = new QLabel(QStringLiteral("Search:"), searchFrame_);
+  searchCaption->setStyleSheet(QStringLiteral("color: white;"));
+  searchLayout->addWidget(searchCaption);
+  searchText_ = new QLineEdit(searchFrame_);
+  searchText_->setObjectName("SearchText");
+  searchText_->setMinimumWidth(160);
+  searchLayout->addWidget(searchText_);
+  searchFrame_->move(5, 5);
+  searchFrame_->adjustSize();
+  searchFrame_->hide();
+  connect(searchText_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    source_.FilmSearchText = text.toStdString();
+    Redraw();
+    searchText_->setFocus();
+  });
+
   auto* middle = new QHBoxLayout;
   canvas_ = new BoxCanvas(this);
   canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -242,6 +295,9 @@ void GraphicBoxScoreView::FillLineScore() {
   const double shares[4] = {0.32, 0.30, 0.30, 0.08};
   for (int r = 0; r < 4; ++r) grid_->setRowHeight(r, static_cast<int>(height * shares[r]));
   grid_->setFixedSize(total + 4, height + 4);
+  // Centred again at its new size now, not at the band's next relayout.
+  header_->layout()->invalidate();
+  header_->layout()->activate();
 }
 
 void GraphicBoxScoreView::MarkButtons() {
@@ -256,8 +312,12 @@ void GraphicBoxScoreView::MarkButtons() {
 
 void GraphicBoxScoreView::Redraw() {
   if (!shown_) return;
+  // The film is read again for every drawing of its page (it grows while a game is played).
+  if (frame_.PageCaption == "Game Film") source_.Film = LoadBoxScoreFilm(s_);
   page_ = DisplayBoxScore2014(source_, s_.settings.SettingsRecord, Geometry(), frame_);
   canvas_->SetPage(&page_);
+  searchFrame_->setVisible(page_.SearchFrameShown);
+  if (page_.SearchFrameShown) searchFrame_->raise();
   scroll_->setRange(0, page_.ScrollMaximum);
   scroll_->setValue(0);
   canvas_->SetTop(0);

@@ -6,7 +6,9 @@
 
 #include "reports/boxscore/BoxScorePage.h"
 
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
@@ -42,6 +44,9 @@ class GraphicBoxScoreView : public QWidget {
   QTableWidget* ScoreGrid() const { return grid_; }
   QPushButton* Button(int k) const { return buttons_[static_cast<std::size_t>(k)]; }
   QScrollBar* ScrollBar() const { return scroll_; }
+  // The game film page's search box (SearchFrame, its text box SearchText).
+  QFrame* SearchFrame() const { return searchFrame_; }
+  QLineEdit* SearchText() const { return searchText_; }
   QWidget* Canvas() const;
 
  protected:
@@ -65,6 +70,8 @@ class GraphicBoxScoreView : public QWidget {
   BoxCanvas* canvas_ = nullptr;
   QScrollBar* scroll_ = nullptr;
   std::array<QPushButton*, kBoxPageCount + 1> buttons_{};
+  QFrame* searchFrame_ = nullptr;
+  QLineEdit* searchText_ = nullptr;
   bool shown_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "narration/NarratorVoice.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
+#include "reports/boxscore/BoxScorePages.h"
 
 namespace zo {
 
@@ -34,9 +35,91 @@ const PlayerRecord* DatabasePlayer(const Session& s, int record) {
   return &s.league.PlayerDatabase[At(record)];
 }
 
+BoxScoreTeam PageTeam(const TeamRecord& t) {
+  BoxScoreTeam bt;
+  bt.City = Trim(t.City);
+  bt.Abbreviation = Trim(t.Abbreviation);
+  bt.AwayBackColor = static_cast<std::uint32_t>(t.AwayBackColor);
+  bt.AwayForeColor = static_cast<std::uint32_t>(t.AwayForeColor);
+  bt.BackColor = static_cast<std::uint32_t>(t.BackColor);
+  bt.ForeColor = static_cast<std::uint32_t>(t.ForeColor);
+  return bt;
+}
+
+BoxRatedPlayer RatedPlayer(const PlayerRecord& p) {
+  BoxRatedPlayer r;
+  const StatLine& real = p.Stats[0];
+  r.RealGames = real.Games;
+  r.RealMinutes = real.Minutes;
+  r.RealPoints = real.Points();
+  r.Offense = p.OffenseRating;
+  r.Inside = p.InsideRating;
+  r.Outside = p.OutsideRating;
+  r.Three = p.ThreeRating;
+  r.Drive = p.DriveRating;
+  r.Fastbreak = p.FastbreakRating;
+  r.Passing = p.PassingRating;
+  r.DefenseOutside = p.DefenseOutsideRating;
+  r.DefenseInside = p.DefenseInsideRating;
+  r.ForceTurnover = p.ForceTurnoverRating;
+  r.DefensiveRebound = p.DefensiveReboundRating;
+  r.OffensiveRebound = p.OffensiveReboundRating;
+  r.HeightFeet = p.HeightFeet;
+  r.HeightInches = p.HeightInches;
+  r.Age = p.Age;
+  r.SeasonYear = p.SeasonYear;
+  r.DebutYear = p.DebutYear;
+  return r;
+}
+
+// The figures of the pages past the player tables. While a game is open they are the game's
+// own tallies, which it always keeps; a stored box shows what its record kept.
+void FillPageFigures(BoxScoreSource& src, const Session& s) {
+  const GameBoxRecord& box = s.box.GameBox;
+  const Game& g = s.game;
+  const bool open = g.GameSessionOpen;
+  src.PeriodsPerGame = Rules(s).PeriodsPerGame;
+  src.MinutesPerPeriod = Rules(s).MinutesPerPeriod;
+  src.FormatMark = box.FormatMark;
+  src.PeriodShooting = open || box.PeriodShootingMarker == GameBoxRecord::kMarker;
+  src.PositionTallies = open || box.PeriodTallyMarker == GameBoxRecord::kMarker;
+  for (int p = 1; p <= 5; ++p)
+    if (!Trim(s.league.PositionAbbreviations[At(p)]).empty()) src.PositionAbbreviations[At(p)] = s.league.PositionAbbreviations[At(p)];
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t i = At(side - 1);
+    src.BoxTeams[At(side)] = PageTeam(open ? SideTeam(s, side) : TeamOf(s, box.Teams[i]));
+    for (int k = 1; k <= GameBoxRecord::kPeriodSlots; ++k) {
+      src.PeriodFieldGoalsAttempted[At(side)][At(k)] =
+          open ? g.Side(side).PeriodFieldGoalsAttempted[At(k)] : box.PeriodFieldGoalsAttempted[i][At(k - 1)];
+      src.PeriodFieldGoalsMade[At(side)][At(k)] =
+          open ? g.Side(side).PeriodFieldGoalsMade[At(k)] : box.PeriodFieldGoalsMade[i][At(k - 1)];
+    }
+    const TeamRecord& team = SideTeam(s, side);
+    for (int slot = 1; slot <= 30; ++slot) {
+      const std::size_t k = At(slot - 1);
+      const GamePlayer& gp = g.Player(side, slot);
+      src.PlayingTimes[At(side)][At(slot)] = open ? gp.PlayingTimes : box.PlayingTimes[i][k];
+      for (int p = 1; p <= 5; ++p) {
+        src.PlayerPeriodPoints[At(side)][At(slot)][At(p)] =
+            open ? SidePlayer(s, side, slot).GameMinutesByPosition[At(p - 1)] : box.GameMinutesByPosition[At(p - 1)][i][k];
+        src.PositionPlayingTimes[At(side)][At(slot)][At(p)] =
+            open ? gp.PeriodPlayingTimes[At(p)] : box.PeriodPlayingTimes[At(p - 1)][i][k];
+        src.PositionPoints[At(side)][At(slot)][At(p)] = open ? gp.PeriodPoints[At(p)] : box.PeriodPoints[At(p - 1)][i][k];
+      }
+      const int id = team.Roster[k];
+      if (const PlayerRecord* r = DatabasePlayer(s, id)) {
+        src.RosterIds[At(side)][At(slot)] = id;
+        src.RosterPlayers[At(side)][At(slot)] = RatedPlayer(*r);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 BoxCell& BoxPageDraw::NextCell() {
+  // The pool is fixed: a cell taken stays where it is while the page takes more.
+  if (Page.Cells.capacity() < At(kBoxCellPool)) Page.Cells.reserve(At(kBoxCellPool));
   if (ScratchNumber() >= kBoxCellPool) {
     Overflow = BoxCell{};
     return Overflow;
@@ -60,6 +143,8 @@ BoxScoreSource BoxScoreSourceFromSession(const Session& s, std::vector<std::stri
     bt.Abbreviation = Trim(t.Abbreviation);
     bt.AwayBackColor = static_cast<std::uint32_t>(t.AwayBackColor);
     bt.AwayForeColor = static_cast<std::uint32_t>(t.AwayForeColor);
+    bt.BackColor = static_cast<std::uint32_t>(t.BackColor);
+    bt.ForeColor = static_cast<std::uint32_t>(t.ForeColor);
     bt.ArenaPictureFile = Trim(t.ArenaPictureFile);
     bt.LogoFile = Trim(t.LogoFile);
     const bool liveNames = open && ((s.view && s.view->GameScreenVisible()) || g.GameMode == "E");
@@ -94,6 +179,7 @@ BoxScoreSource BoxScoreSourceFromSession(const Session& s, std::vector<std::stri
       }
     }
   }
+  FillPageFigures(src, s);
   src.FinalPeriod = open ? g.Period : box.FinalPeriod;
   src.Live = open && !g.GameOver;
   src.PhotoFolder = s.settings.PhotoFolder;
@@ -485,6 +571,9 @@ BoxScorePage DisplayBoxScore2014(const BoxScoreSource& src, SettingsRecord& sett
   page.Logo.Height = geo.LogoHeight;
 
   BoxPageDraw d{src, page, 0, 0, 45, 1, BoxCell{}};
+  d.FontSize = settings.BoxScoreFontSize;
+  d.ScoreGridLeft = frame.LineScoreLeft;
+  d.ScoreGridWidth = frame.LineScoreWidth;
   const bool drawn = !src.ReportLines.empty();
   int chosen = frame.ChosenButton;
   if (drawn) {

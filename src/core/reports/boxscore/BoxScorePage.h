@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/FilmRecord.h"
+#include "data/LegacyFilmRecord.h"
 #include "data/StatLine.h"
 
 namespace zo {
@@ -42,6 +44,10 @@ struct BoxCell {
   bool Border = false;
   std::uint32_t BackColor = kBoxWhite;
   std::uint32_t ForeColor = 0;
+  // The text breaks at blanks onto rows below the cell, which do not show: only its first row
+  // is seen.
+  bool Wrap = false;
+  std::string ToolTip;
   bool operator==(const BoxCell&) const = default;
 };
 
@@ -53,6 +59,27 @@ struct BoxScoreTeam {
   std::uint32_t AwayForeColor = 0;
   std::string ArenaPictureFile;
   std::string LogoFile;
+  std::uint32_t BackColor = kBoxWhite;  // the home colours
+  std::uint32_t ForeColor = 0;
+};
+
+// A game film as the film page reads it: the frames of one format (the other table empty).
+struct BoxScoreFilm {
+  std::string FilmFileName;
+  std::int16_t FilmFormat = 0;  // 2017: FilmFrames; anything else: LegacyFilmFrames
+  std::vector<FilmRecord> FilmFrames;              // [n-1]: frame n
+  std::vector<LegacyFilmRecord> LegacyFilmFrames;  // [n-1]: frame n
+  int FilmPlayCount = 0;
+  bool CurrentFormat() const { return FilmFormat == FilmRecord::kCurrentFormat; }
+};
+
+// A roster player as the analysis page weighs him.
+struct BoxRatedPlayer {
+  int RealGames = 0, RealMinutes = 0, RealPoints = 0;  // the real season's line
+  int Offense = 0, Inside = 0, Outside = 0, Three = 0, Drive = 0, Fastbreak = 0, Passing = 0;
+  int DefenseOutside = 0, DefenseInside = 0, ForceTurnover = 0;
+  int DefensiveRebound = 0, OffensiveRebound = 0;
+  int HeightFeet = 0, HeightInches = 0, Age = 0, SeasonYear = 0, DebutYear = 0;
 };
 
 // A player in a box slot, as the top-performer pictures need him.
@@ -82,6 +109,33 @@ struct BoxScoreSource {
   std::filesystem::path TeamLogosFolder;
   // Cut surnames of the name column and the full ones they stand for.
   std::vector<std::pair<std::string, std::string>> LongSurnameCompletions;
+
+  // ---- the pages past the player tables: the game in progress while a game is open, the
+  // box record otherwise ----
+  int PeriodsPerGame = 4;
+  int MinutesPerPeriod = 12;
+  std::int16_t FormatMark = 0;  // the box record's; 2018 the current format
+  // The teams stored in the box record ([1] visitor, [2] home).
+  std::array<BoxScoreTeam, 3> BoxTeams{};
+  // Field goals by period slot (1..4 the regulation periods, 5 all overtime), when kept.
+  bool PeriodShooting = false;
+  std::array<std::array<int, 11>, 3> PeriodFieldGoalsAttempted{};
+  std::array<std::array<int, 11>, 3> PeriodFieldGoalsMade{};
+  // [side][slot][period slot 1..5]
+  std::array<std::array<std::array<int, 6>, 31>, 3> PlayerPeriodPoints{};
+  // The time played, in tenths, and by court position with the points scored there, when kept.
+  bool PositionTallies = false;
+  std::array<std::array<int, 31>, 3> PlayingTimes{};
+  std::array<std::array<std::array<int, 6>, 31>, 3> PositionPlayingTimes{};  // [side][slot][position]
+  std::array<std::array<std::array<int, 6>, 31>, 3> PositionPoints{};
+  std::array<std::string, 6> PositionAbbreviations{"", "PG", "SG", "SF", "PF", "C"};
+  // The teams' roster players by slot (record number 0: an empty slot).
+  std::array<std::array<int, 31>, 3> RosterIds{};
+  std::array<std::array<BoxRatedPlayer, 31>, 3> RosterPlayers{};
+  // The game film: the one being recorded during a game, else the stored one found for the box
+  // (LoadBoxScoreFilm of game/BoxScoreFilm.h, read afresh for each drawing of the film page).
+  BoxScoreFilm Film;
+  std::string FilmSearchText;  // the film page's search box
 };
 
 // The window's sizes the layout needs, in twips.
@@ -165,13 +219,14 @@ struct BoxPageDraw {
   double CellIndent = 45;
   int CurrentSide = 1;
   BoxCell Overflow;  // a cell asked for past the pool goes nowhere
+  int FontSize = 1;  // 0 small, 1 medium, 2 large
+  double ScoreGridLeft = 0, ScoreGridWidth = 0;  // the line score, which centres the notices
   int ScratchNumber() const { return static_cast<int>(Page.Cells.size()); }
   // The next cell of the pool, reset.
   BoxCell& NextCell();
 };
 
-// The page routines that draw into the pool; an empty entry draws nothing (not built yet: the
-// scoring log, by period, playing time, analysis, game film and the complete box's team figures).
+// The page routines that draw into the pool; an empty entry draws nothing.
 struct BoxPageRoutines {
   std::function<void(BoxPageDraw&)> BoxScoreMisc;
   std::function<void(BoxPageDraw&)> BoxScoreScoring;
@@ -193,8 +248,11 @@ std::string BoxPageCaption(const BoxScoreSource& src, int button);
 BoxScoreFrame SetupBoxScore2014(const BoxScoreSource& src, SettingsRecord& settings, const BoxScoreGeometry& geo);
 
 // Draws the page of `frame.PageCaption`. `chosenButton` is the button shown as chosen.
+// The routines of every page (BoxScorePages.h).
+const BoxPageRoutines& BoxPageBuilders();
+
 BoxScorePage DisplayBoxScore2014(const BoxScoreSource& src, SettingsRecord& settings, const BoxScoreGeometry& geo,
-                                 const BoxScoreFrame& frame, const BoxPageRoutines& routines = {});
+                                 const BoxScoreFrame& frame, const BoxPageRoutines& routines = BoxPageBuilders());
 
 // Gives the cell the road colours of the side's team.
 void SetBoxHighlightColors(BoxCell& cell, const BoxScoreSource& src, int side);

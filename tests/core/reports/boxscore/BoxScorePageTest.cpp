@@ -290,8 +290,8 @@ TEST(BoxScorePageTest, FontsAndTheLogoAtTheFootOfAShortPage) {
   }
   SettingsRecord settings;
   settings.BoxScoreFontSize = 7;
-  const BoxScoreFrame f = Frame(src, 6, settings);  // "By Period": not built yet, an empty page
-  const BoxScorePage page = DisplayBoxScore2014(src, settings, BoxScoreGeometry{}, f);
+  const BoxScoreFrame f = Frame(src, 6, settings);  // "By Period" without its routine: an empty page
+  const BoxScorePage page = DisplayBoxScore2014(src, settings, BoxScoreGeometry{}, f, BoxPageRoutines{});
   EXPECT_EQ(settings.BoxScoreFontSize, 0);
   EXPECT_TRUE(page.Cells.empty());
   const double L = BoxScoreGeometry{}.LogoHeight;

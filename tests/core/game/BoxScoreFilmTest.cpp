@@ -1,0 +1,131 @@
+// The film page's film: the one being recorded during a game, else the stored film of the box
+// under its date name, else under the old name found through SCORES.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/FilmRecord.h"
+#include "data/LegacyFilmRecord.h"
+#include "data/NumText.h"
+#include "data/RecordFile.h"
+#include "narration/FilmFrames.h"
+#include "game/BoxScoreFilm.h"
+#include "reports/boxscore/BoxScorePages.h"
+#include "session/Session.h"
+#include "support/TestEnv.h"
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class R>
+std::string Bytes(const std::vector<R>& frames) {
+  std::string out;
+  for (const R& r : frames) {
+    const std::vector<std::uint8_t> one = EncodeRecord(r);
+    out.append(one.begin(), one.end());
+    out.resize(out.size() + R::kFileLength - one.size(), '\0');
+  }
+  return out;
+}
+
+FilmRecord Frame(int n) {
+  FilmRecord r;
+  r.TeamNames = {"Akron", "Dover"};
+  r.Period = 1;
+  r.GameClock = static_cast<std::int16_t>(7000 - n);
+  r.LineCount = 1;
+  r.Lines[0] = "new play " + std::to_string(n);
+  r.SidesMark = 99;
+  r.FormatMark = FilmRecord::kCurrentFormat;
+  return r;
+}
+
+LegacyFilmRecord OldFrame(int n) {
+  LegacyFilmRecord r;
+  r.TeamNames = {"Akron", "Dover"};
+  r.Period = 1;
+  r.GameClock = static_cast<std::int16_t>(7000 - n);
+  r.LineCount = 1;
+  r.Lines[0] = "old play " + std::to_string(n);
+  r.SidesMark = 99;
+  r.LineSides[0] = 2;
+  return r;
+}
+
+struct FilmFixture {
+  FilmFixture() {
+    folder = test::FreshFolder("h-boxpages-films");
+    s.league.LeagueFolder = folder.string() + "/";
+    s.league.TeamTable[1].City = "Akron";
+    s.league.TeamTable[2].City = "Do-ver";
+    s.league.TeamTable[1].Abbreviation = "AKR";
+    s.league.TeamTable[2].Abbreviation = "DOV";
+    s.SideTeams[1] = 1;
+    s.SideTeams[2] = 2;
+    GameBoxRecord& box = s.box.GameBox;
+    box.SeasonMonth = 2;
+    box.GameDay = 7;
+    box.FinalScores = {98, 101};
+  }
+  void Write(const std::string& name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
+  fs::path folder;
+  Session s;
+};
+
+}  // namespace
+
+TEST(BoxScoreFilm, TheDateNamedFilmOfTheLeagueFolder) {
+  FilmFixture f;
+  EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 0);  // none yet
+  f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2), Frame(3)}));
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
+  EXPECT_EQ(film.FilmFileName, "0207 Oct 7 Akron 98 Dover 101.flm");
+  EXPECT_EQ(film.FilmFormat, 2017);
+  ASSERT_EQ(film.FilmPlayCount, 3);
+  EXPECT_EQ(Trim(film.FilmFrames[2].Lines[0]), "new play 3");
+
+  // More than 1,500 frames: the first 1,500.
+  std::vector<FilmRecord> many;
+  for (int n = 1; n <= 1502; ++n) many.push_back(Frame(n));
+  f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(many));
+  EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 1500);
+}
+
+TEST(BoxScoreFilm, TheOldNameThroughScores) {
+  FilmFixture f;
+  f.Write("21 Akron @ Dover.flm", Bytes(std::vector<LegacyFilmRecord>{OldFrame(1), OldFrame(2)}));
+  // Without the box's result: nothing.
+  EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 0);
+  f.s.game.BoxFileName = "BOX5.BOX";
+  f.s.league.ScoresTable.resize(3);
+  f.s.league.ScoresTable[1].BoxFileName = "BOX4.BOX";
+  f.s.league.ScoresTable[1].WinLossRecords = {"1-1", "5-3"};
+  f.s.league.ScoresTable[2].BoxFileName = "BOX5.BOX   ";
+  f.s.league.ScoresTable[2].WinLossRecords = {"1-1", "9-12"};
+  f.s.league.ScoresCount = 2;
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
+  EXPECT_EQ(film.FilmFileName, "21 Akron @ Dover.flm");
+  EXPECT_EQ(film.FilmFormat, 0);
+  ASSERT_EQ(film.FilmPlayCount, 2);
+  EXPECT_EQ(Trim(film.LegacyFilmFrames[1].Lines[0]), "old play 2");
+  EXPECT_EQ(film.LegacyFilmFrames[1].SidesMark, 99);
+  EXPECT_EQ(film.LegacyFilmFrames[1].LineSides[0], 2);
+
+  for (const auto& [text, n] : {std::pair{"9-12", 21}, {"12-9", 21}, {"5-3", 8}, {"0-0", 0}})
+    EXPECT_EQ(OldFilmGameNumber(text), n) << text;
+}
+
+TEST(BoxScoreFilm, DuringAGameTheFramesRecordedSoFar) {
+  FilmFixture f;
+  f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2), Frame(3)}));
+  f.s.game.GameSessionOpen = true;
+  EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 0);  // before the first play; no file read
+  LoadFilmFrames(f.s.game, Bytes(std::vector<FilmRecord>{Frame(7), Frame(8)}));
+  const BoxScoreFilm film = LoadBoxScoreFilm(f.s);
+  EXPECT_EQ(film.FilmFileName, "AKR @ DOV.flm");
+  ASSERT_EQ(film.FilmPlayCount, 2);
+  EXPECT_EQ(Trim(film.FilmFrames[1].Lines[0]), "new play 8");
+}
