@@ -107,7 +107,7 @@ bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team
   }
   RosterUndo undo(s, {side}, {team});
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
-    for (int slot : own) LeaveTeam(s, side, team, slot, true, commit);
+    for (int slot : own) LeaveTeam(s, side, team, slot, true, commit, OriginalTeamFill::Abbreviation);
     s.SideTeams[At(side)] = team;
     return AddTeamSaveStep(s, side, team, commit);
   });

@@ -165,6 +165,22 @@ TEST(MultipleRelease, APlayedAndAnUnplayedPlayer) {
   }
 }
 
+// A player put into the block since its load gets the team's abbreviation as his original
+// team, as the load fills it; one the load filled keeps his.
+TEST_F(MultipleFixture, ReleaseFillsTheOriginalTeamAsTheLoadDoes) {
+  Team().Abbreviation = " AB";
+  Slot(1).OriginalTeamMarker = 0;
+  Slot(1).OriginalTeam = "   ";
+  Slot(2).OriginalTeamMarker = PlayerRecord::kOriginalTeamDone;
+  Slot(2).OriginalTeam = "XYZ";
+  prompt.answers = {true};
+  ASSERT_TRUE(ReleaseMultiplePlayers(s, prompt, 1, team, {1, 2}));
+  const PlayerRecord fresh = ReadPlayer(league, Slot(1).RecordNumber), kept = ReadPlayer(league, Slot(2).RecordNumber);
+  EXPECT_EQ(fresh.OriginalTeam, "AB ");
+  EXPECT_EQ(fresh.OriginalTeamMarker, PlayerRecord::kOriginalTeamDone);
+  EXPECT_EQ(kept.OriginalTeam, "XYZ");
+}
+
 TEST_F(MultipleFixture, NoChosenPlayersAndNoAnswersChangeNothing) {
   const std::string before = test::LeagueFileBytes(league, "ZOPLAYER");
   const std::string teams = test::LeagueFileBytes(league, "ZOTEAMS");
