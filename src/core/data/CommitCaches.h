@@ -46,6 +46,10 @@ class CommitCaches {
   // A serial for a commit made without caches.
   static std::uint64_t RandomSerial();
 
+  // How many commits made with these caches have reached their mark (written their journal
+  // whole): a command's commits can be counted by it.
+  std::uint64_t MarkedCommits() const { return marked_.load(std::memory_order_relaxed); }
+
   // Removes the old files that whole-file replacements of the commits kept under their
   // temporary names to write over next time (a run that ends leaves nothing temporary behind).
   void RemoveSpares();
@@ -101,6 +105,7 @@ class CommitCaches {
   void NoteSpare(std::string path);
 
   std::atomic<std::uint64_t> serial_;
+  std::atomic<std::uint64_t> marked_{0};
 };
 
 }  // namespace zo

@@ -481,6 +481,7 @@ void LeagueCommit::WriteJournal(Making& m) {
   if (options_.sync) m.entryFlushed = true;
   m.fault.Done();
   marked_ = true;
+  if (options_.caches) options_.caches->marked_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void LeagueCommit::ApplyWrites(Making& m, const std::function<bool(std::string_view)>& applyFirst,

@@ -6,6 +6,7 @@
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "session/Session.h"
+#include "rosters/TeamLoad.h"
 #include "teams/RosterBooks.h"
 #include "teams/RosterMoves.h"
 
@@ -16,11 +17,12 @@ namespace {
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr const char* kNoneSelected = "No Players Selected!";
 constexpr const char* kDataBaseFull = "Data base is full!";
+constexpr const char* kNoTradeTeam = "You must select a team to trade these player(s) to!";
 
 bool ValidSide(int side) { return side >= 1 && side <= 3; }
 bool ValidTeam(int team) { return team >= 1 && team <= kLeagueTeamSlots; }
 
-// The chosen chosen that still hold one of the team's players with a record.
+// The chosen slots that still hold one of the team's players with a record.
 std::vector<int> OwnSlots(const Session& s, int side, int team, const std::vector<int>& chosen) {
   std::vector<int> own;
   if (!ValidSide(side) || !ValidTeam(team)) return own;
@@ -105,7 +107,7 @@ bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team
   }
   RosterUndo undo(s, {side}, {team});
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
-    for (int slot : own) LeaveTeam(s, side, team, slot, true, commit);
+    for (int slot : own) LeaveTeam(s, side, team, slot, true, commit, OriginalTeamFill::Abbreviation);
     s.SideTeams[At(side)] = team;
     return AddTeamSaveStep(s, side, team, commit);
   });
@@ -150,11 +152,80 @@ bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team,
   return made != CommitMade::No;
 }
 
-bool TradeMultiplePlayers(RosterPrompt& prompt, int tradeTeam) {
-  if (tradeTeam != 0) return true;
-  constexpr const char* kNoTeam = "You must select a team to trade these player(s) to!";
-  prompt.Tell(kNoTeam, kNoTeam);
-  return false;
+bool TradeMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
+                          int tradeTeam, const CommitOptions& options) {
+  if (tradeTeam == 0) {
+    prompt.Tell(kNoTradeTeam, kNoTradeTeam);
+    return false;
+  }
+  const std::vector<int> own = OwnSlots(s, side, team, chosen);
+  if (own.empty()) {
+    prompt.Tell(kNoneSelected, kNoneSelected);
+    return false;
+  }
+  if (s.game.GameSessionOpen) return false;
+  if (!ValidTeam(tradeTeam) || tradeTeam == team || s.league.TeamTable[At(tradeTeam)].InLeague != 1) {
+    prompt.Tell(kNoNewTeam, kNoTeamSelected);
+    return false;
+  }
+  if (!RosterChangeAllowed(s, prompt)) return false;
+  // One question for them all, in the roster trade's words; for one player it is his.
+  std::string names;
+  for (int slot : own) names += (names.empty() ? "" : ", ") + RTrim(s.Rosters[At(side)][slot].ShortName);
+  const std::string city = RTrim(s.league.TeamTable[At(tradeTeam)].City);
+  if (!prompt.Ask("Trade " + names + " to " + city + "?", "Trade " + names + "?", true)) return false;
+
+  const int to = TradeBlock(side);
+  RosterUndo undo(s, {side, to}, {team, tradeTeam});
+  try {
+    s.SideTeams[At(to)] = tradeTeam;
+    LoadTeam(s, to, tradeTeam);
+  } catch (const std::exception& e) {
+    undo.Restore();
+    prompt.Tell(std::string("The team could not be read: ") + e.what(), "");
+    return false;
+  }
+  // Room for every one of them, by the trade's stricter first check, before anything moves.
+  const std::string full = FullRosterMessage(s, tradeTeam);
+  if (TradeRoomSlots(s.Rosters[At(to)], tradeTeam, false).size() < own.size()) {
+    undo.Restore();
+    prompt.Tell(full, full);
+    return false;
+  }
+  // The reset question of each player who has played; with several players its title names him.
+  std::vector<bool> resets;
+  for (int slot : own) {
+    const PlayerRecord& p = s.Rosters[At(side)][slot];
+    const std::string title = own.size() == 1 ? std::string(kResetQuestion) : "Trade " + RTrim(p.ShortName) + "?";
+    resets.push_back(HasPlayed(p) && prompt.Ask(kResetQuestion, title, false));
+  }
+  long long first = 0;
+  try {
+    first = FreeAgentRecordNumber(PlayerFileLength(s));
+  } catch (const std::exception& e) {
+    undo.Restore();
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return false;
+  }
+  const long long count = static_cast<long long>(own.size());
+  if (first + count - 1 >= kPlayerRecordLimit) {
+    undo.Restore();
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return false;
+  }
+  const std::vector<int> targets = TradeRoomSlots(s.Rosters[At(to)], tradeTeam, true);
+  if (targets.size() < own.size()) {
+    undo.Restore();
+    prompt.Tell(full, full);
+    return false;
+  }
+  const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
+    for (std::size_t i = 0; i < own.size(); ++i)
+      MoveTradedPlayer(s, {side, team, own[i], to, tradeTeam, targets[i], first + static_cast<long long>(i), resets[i]},
+                       commit);
+    return AddTradeSaves(s, side, team, to, tradeTeam, commit);
+  });
+  return made != CommitMade::No;
 }
 
 }  // namespace zo

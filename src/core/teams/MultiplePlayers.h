@@ -1,7 +1,7 @@
 #pragma once
 // The roster's move of several players at once (ZoMoveMultiplePlayers): the team's players in
-// the roster's row order, the trade teams, and Release and Delete of the chosen players. Each
-// command's record writes and the team save that follows them go to the league files in one
+// the roster's row order, the trade teams, and Release, Delete and Trade of the chosen players.
+// Each command's record writes and the team save that follows them go to the league files in one
 // league commit (teams/RosterBooks.h), so a stop part-way leaves all of it or none.
 #include <string>
 #include <vector>
@@ -50,7 +50,12 @@ bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team,
                            const CommitOptions& options = {});
 
 // Trade Players: without a trade team, "You must select a team to trade these player(s) to!".
-// Not built yet with a team chosen: nothing moves. True when a team was chosen.
-bool TradeMultiplePlayers(RosterPrompt& prompt, int tradeTeam);
+// With one, each chosen player is traded to it as the roster's trade does (teams/RosterMoves.h):
+// one question for them all, the reset question for each who has played; the room for all of
+// them and the record numbers are checked first, and without room nothing moves ("<city> has a
+// full roster!"). Every move, both team saves and the rules go in one league commit. True when
+// the league changed.
+bool TradeMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
+                          int tradeTeam, const CommitOptions& options = {});
 
 }  // namespace zo

@@ -65,14 +65,16 @@ void ClearPlayingPlan(PlayerRecord& p) {
   for (auto& minute : p.RotationGrid) minute.fill(0);
 }
 
-void LeaveTeam(Session& s, int side, int teamNumber, int slot, bool release, LeagueCommit& commit) {
+void LeaveTeam(Session& s, int side, int teamNumber, int slot, bool release, LeagueCommit& commit,
+               OriginalTeamFill fill) {
   constexpr std::size_t kLength = PlayerRecord::kFileLength;
   PlayerRecord& p = s.Rosters[At(side)][slot];
   TeamRecord& team = s.league.TeamTable[At(teamNumber)];
   ClearPlayingPlan(p);
   if (p.OriginalTeamMarker != PlayerRecord::kOriginalTeamDone) {
     p.OriginalTeamMarker = PlayerRecord::kOriginalTeamDone;
-    p.OriginalTeam = std::to_string(teamNumber).substr(0, 3);
+    p.OriginalTeam = fill == OriginalTeamFill::Abbreviation ? FixedText(Trim(team.Abbreviation), 3)
+                                                            : std::to_string(teamNumber).substr(0, 3);
   }
   if (HasPlayed(p)) {
     const std::int16_t kept = p.RecordNumber;

@@ -55,11 +55,17 @@ std::optional<std::string> AddTeamSaveStep(Session& s, int side, int team, Leagu
 // A leaving player's depth chart and rotation plan.
 void ClearPlayingPlan(PlayerRecord& p);
 
+// How a leaving player's original team is filled when it is not yet (a player put into the
+// block since its load): the team's number as digits (the roster's own commands), or its
+// trimmed abbreviation as the team load fills it (Release Multiple Players).
+enum class OriginalTeamFill { TeamNumber, Abbreviation };
+
 // The leaving step for the player in `slot` of block `side`: his depth chart and rotation plan
 // go; a player who has played gets a free-agent copy appended (record Int(length / 1500 + 0.9)
 // + 1) and keeps his record on the team marked team + 1000; one who has not leaves the roster
 // with his record rewritten as a free agent (release) or as nobody's (delete).
-void LeaveTeam(Session& s, int side, int team, int slot, bool release, LeagueCommit& commit);
+void LeaveTeam(Session& s, int side, int team, int slot, bool release, LeagueCommit& commit,
+               OriginalTeamFill fill = OriginalTeamFill::TeamNumber);
 
 // A new player in `slot` of block `side` for `team` as record `record`: a cleared record (not
 // the slot's last occupant) named "Noname", 6 feet, of the team's season and sex, on the roster

@@ -347,6 +347,60 @@ TradeDialogContents TradeContents(const Session& s, const RosterMoveTarget& t) {
   return c;
 }
 
+int TradeBlock(int side) { return side == 2 ? 3 : 2; }
+
+std::vector<int> TradeRoomSlots(const RosterBlock& dest, int destination, bool releasedWithoutGamesCount) {
+  std::vector<int> room;
+  for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
+    const PlayerRecord& p = dest[slot];
+    if (p.TeamNumber == destination) continue;
+    if (p.TeamNumber != destination + kReleasedMark || (releasedWithoutGamesCount && p.Stats[1].Games == 0))
+      room.push_back(slot);
+  }
+  return room;
+}
+
+void MoveTradedPlayer(Session& s, const TradeMove& m, LeagueCommit& commit) {
+  RosterBlock& from = s.Rosters[At(m.side)];
+  RosterBlock& dest = s.Rosters[At(m.to)];
+  PlayerRecord& old = from[m.slot];
+  const bool played = HasPlayed(old);
+  ClearPlayingPlan(old);
+  old.SpecialLineups.fill(0);
+  // His new record on the new team, with a fresh daily record there.
+  dest[m.target] = old;
+  dest.DailyRecords[At(m.target)] = DailyRecord{};
+  dest.InactivePlayerFlags[At(m.target)] = 0;
+  dest.DateUnavailable[At(m.target)] = 0;
+  dest.PlayerNicknames[At(m.target)] = from.PlayerNicknames[At(m.slot)];
+  dest.ShootingForms[At(m.target)] = 0;
+  PlayerRecord& moved = dest[m.target];
+  moved.RecordNumber = static_cast<std::int16_t>(m.number);
+  moved.TeamNumber = static_cast<std::int16_t>(m.destination);
+  if (m.reset) ResetPlayerStatSet(moved, 2, false);
+  s.league.TeamTable[At(m.destination)].Roster[At(m.target - 1)] = static_cast<std::int16_t>(m.number);
+  // His old record stays with the old team when it carries games he keeps there; else it is
+  // freed.
+  if (!m.reset && played) {
+    old.TeamNumber = static_cast<std::int16_t>(m.source + kReleasedMark);
+  } else {
+    old.TeamNumber = 0;
+    s.league.TeamTable[At(m.source)].Roster[At(m.slot - 1)] = 0;
+    commit.WriteRecord(kPlayerFile, kLength, old.RecordNumber, old);
+  }
+}
+
+std::optional<std::string> AddTradeSaves(Session& s, int side, int source, int to, int destination,
+                                         LeagueCommit& commit) {
+  if (auto refused = AddTeamSaveStep(s, to, destination, commit)) return refused;
+  if (auto refused = AddTeamSaveStep(s, side, source, commit)) return refused;
+  // The opening screen checks the player file again.
+  s.league.RulesRecord.PlayerFileCheckedMarker = 0;
+  commit.ReplaceFile(kRulesFile, RulesFileBytes(s.league));
+  s.app.RebuildNews = true;
+  return std::nullopt;
+}
+
 TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& t, int destination,
                          const CommitOptions& options) {
   if (!Usable(s, t)) return TradeOutcome::Stay;
@@ -355,11 +409,11 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
     return TradeOutcome::Stay;
   }
   if (!ValidTeam(destination) || destination == t.team || s.league.TeamTable[At(destination)].InLeague != 1) {
-    prompt.Tell("You must select a new team!", "No team selected!");
+    prompt.Tell(kNoNewTeam, kNoTeamSelected);
     return TradeOutcome::Stay;
   }
   const int source = t.team;
-  const int to = t.side == 2 ? 3 : 2;  // the block the destination is loaded in
+  const int to = TradeBlock(t.side);
   const std::string name = RTrim(s.Rosters[At(t.side)][t.selected].ShortName);
   const std::string city = RTrim(s.league.TeamTable[At(destination)].City);
   if (!prompt.Ask("Trade " + name + " to " + city + "?", "Trade " + name + "?", true)) return TradeOutcome::Stay;
@@ -373,26 +427,15 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
     prompt.Tell(std::string("The team could not be read: ") + e.what(), "");
     return TradeOutcome::Stay;
   }
-  RosterBlock& from = s.Rosters[At(t.side)];
-  RosterBlock& dest = s.Rosters[At(to)];
-  const auto roomAt = [&](bool releasedWithoutGamesCount) {
-    for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot) {
-      const PlayerRecord& p = dest[slot];
-      if (p.TeamNumber == destination) continue;
-      if (p.TeamNumber != destination + kReleasedMark) return slot;
-      if (releasedWithoutGamesCount && p.Stats[1].Games == 0) return slot;
-    }
-    return 0;
-  };
+  const std::string full = FullRosterMessage(s, destination);
   // Both room checks and the size check come before anything changes.
-  if (roomAt(false) == 0) {
+  if (TradeRoomSlots(s.Rosters[At(to)], destination, false).empty()) {
     undo.Restore();
-    prompt.Tell(city + " has a full roster!", city + " has a full roster!");
+    prompt.Tell(full, full);
     return TradeOutcome::Stay;
   }
-  const bool played = HasPlayed(from[t.selected]);
-  const bool reset = played && prompt.Ask("Reset statistics to zero with his new team?",
-                                          "Reset statistics to zero with his new team?", false);
+  const bool played = HasPlayed(s.Rosters[At(t.side)][t.selected]);
+  const bool reset = played && prompt.Ask(kResetQuestion, kResetQuestion, false);
   long long number = 0;
   try {
     number = FreeAgentRecordNumber(PlayerFileLength(s));
@@ -406,47 +449,22 @@ TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarge
     prompt.Tell(kDataBaseFull, kDataBaseFull);
     return TradeOutcome::Stay;
   }
-  const int target = roomAt(true);
-  if (target == 0) {
+  const std::vector<int> targets = TradeRoomSlots(s.Rosters[At(to)], destination, true);
+  if (targets.empty()) {
     undo.Restore();
-    prompt.Tell(city + " has a full roster!", city + " has a full roster!");
+    prompt.Tell(full, full);
     return TradeOutcome::Stay;
   }
 
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
-    PlayerRecord& old = from[t.selected];
-    ClearPlayingPlan(old);
-    old.SpecialLineups.fill(0);
-    // His new record on the new team, with a fresh daily record there.
-    dest[target] = old;
-    dest.DailyRecords[At(target)] = DailyRecord{};
-    dest.InactivePlayerFlags[At(target)] = 0;
-    dest.DateUnavailable[At(target)] = 0;
-    dest.PlayerNicknames[At(target)] = from.PlayerNicknames[At(t.selected)];
-    dest.ShootingForms[At(target)] = 0;
-    PlayerRecord& moved = dest[target];
-    moved.RecordNumber = static_cast<std::int16_t>(number);
-    moved.TeamNumber = static_cast<std::int16_t>(destination);
-    if (reset) ResetPlayerStatSet(moved, 2, false);
-    s.league.TeamTable[At(destination)].Roster[At(target - 1)] = static_cast<std::int16_t>(number);
-    // His old record stays with the old team when it carries games he keeps there; else it
-    // is freed.
-    if (!reset && played) {
-      old.TeamNumber = static_cast<std::int16_t>(source + kReleasedMark);
-    } else {
-      old.TeamNumber = 0;
-      s.league.TeamTable[At(source)].Roster[At(t.selected - 1)] = 0;
-      commit.WriteRecord(kPlayerFile, kLength, old.RecordNumber, old);
-    }
-    if (auto refused = AddTeamSaveStep(s, to, destination, commit)) return refused;
-    if (auto refused = AddTeamSaveStep(s, t.side, source, commit)) return refused;
-    // The opening screen checks the player file again.
-    s.league.RulesRecord.PlayerFileCheckedMarker = 0;
-    commit.ReplaceFile(kRulesFile, RulesFileBytes(s.league));
-    s.app.RebuildNews = true;
-    return std::optional<std::string>();
+    MoveTradedPlayer(s, {t.side, source, t.selected, to, destination, targets.front(), number, reset}, commit);
+    return AddTradeSaves(s, t.side, source, to, destination, commit);
   });
   return made == CommitMade::No ? TradeOutcome::Stay : TradeOutcome::Traded;
+}
+
+std::string FullRosterMessage(const Session& s, int destination) {
+  return RTrim(s.league.TeamTable[At(destination)].City) + " has a full roster!";
 }
 
 }  // namespace zo

@@ -12,6 +12,7 @@
 // A player has played when the games of his replay stat line (line 2) are not 0. Such a player
 // never leaves the team's records: his record stays on the roster marked team + 1000 and a
 // copy of him becomes a new free-agent record (team 999).
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ namespace zo {
 struct Session;
 struct PlayerRecord;
 struct TeamRecord;
+struct RosterBlock;
 
 // The roster shown: its block, its team and the highlighted slot (0: none).
 struct RosterMoveTarget {
@@ -106,5 +108,38 @@ enum class TradeOutcome {
 // block 2 (3 when the roster shows block 2); the roster's block keeps its team.
 TradeOutcome TradePlayer(Session& s, RosterPrompt& prompt, const RosterMoveTarget& target, int destination,
                          const CommitOptions& options = {});
+
+// ---- the trade's steps (the trade of several players at once makes them too) ----
+
+inline constexpr const char* kNoNewTeam = "You must select a new team!";
+inline constexpr const char* kNoTeamSelected = "No team selected!";
+inline constexpr const char* kResetQuestion = "Reset statistics to zero with his new team?";
+
+// The block the destination is loaded in: 2, or 3 when the roster shows block 2.
+int TradeBlock(int side);
+// "<city> has a full roster!"
+std::string FullRosterMessage(const Session& s, int destination);
+// The slots of the destination's block (its team loaded) a traded player may take, lowest
+// first: any whose player is neither the destination's own nor released by it after playing
+// (team + 1000). `releasedWithoutGamesCount` also counts those released players whose replay
+// games are 0. The trade first asks for room without them, then takes the slot with them.
+std::vector<int> TradeRoomSlots(const RosterBlock& dest, int destination, bool releasedWithoutGamesCount);
+
+struct TradeMove {
+  int side = 1, source = 0, slot = 0;   // the player's block, team and slot
+  int to = 2, destination = 0, target = 0;  // the destination's block, team and the slot he takes
+  long long number = 0;  // his new record
+  bool reset = false;    // his replay statistics start at zero there
+};
+// One player's move: his depth chart, lineups and rotation plan go; he becomes record `number`
+// of the destination in its slot `target`; his old record stays with the old team marked
+// team + 1000 when he has played and keeps his statistics there, else it is freed (team 0,
+// written into `commit` at once).
+void MoveTradedPlayer(Session& s, const TradeMove& move, LeagueCommit& commit);
+// The trade's last writes: both team saves (the destination's first, which writes the new
+// records) and the rules with the player-file check marker cleared. The refusal's message, or
+// nothing.
+std::optional<std::string> AddTradeSaves(Session& s, int side, int source, int to, int destination,
+                                         LeagueCommit& commit);
 
 }  // namespace zo

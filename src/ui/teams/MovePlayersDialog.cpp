@@ -107,6 +107,10 @@ void MovePlayersDialog::DeleteClicked() {
   accept();
 }
 
-void MovePlayersDialog::TradeClicked() { TradeMultiplePlayers(*prompt_, tradeTeam_); }
+void MovePlayersDialog::TradeClicked() {
+  if (!TradeMultiplePlayers(s_, *prompt_, side_, team_, ChosenSlots(), tradeTeam_)) return;
+  changed_ = true;
+  accept();
+}
 
 }  // namespace zo::ui

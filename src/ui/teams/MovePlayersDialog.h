@@ -1,7 +1,7 @@
 #pragma once
 // ZoMoveMultiplePlayers, "Move Multiple Players": the roster's players in its row order, several
-// of them chosen at once, released to the free-agent pool or deleted from the league folder in
-// one step (teams/MultiplePlayers.h). The roster window redraws after it closes.
+// of them chosen at once, released to the free-agent pool, deleted from the league folder or
+// traded to another team in one step (teams/MultiplePlayers.h). The roster window redraws after it closes.
 #include <QDialog>
 #include <memory>
 #include <vector>

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 
+#include "app/ProgramStartUp.h"
 #include "session/Session.h"
 #include "rosters/TeamLoad.h"
 #include "teams/PlayerImport.h"
@@ -16,6 +17,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/teams/ImportPlayerDialog.h"
+#include "ui/teams/ImportSpreadsheetWindow.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TradeDialog.h"
 
@@ -83,9 +85,13 @@ void RosterWindow::WireMoves() {
   auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
   connect(key, &QShortcut::activated, spreadsheet, &QPushButton::click);
   connect(spreadsheet, &QPushButton::clicked, this, [this] {
-    // Not built yet: the spreadsheet import window, which opens here for a developer
-    // (ZO_DEVELOPER=1). Until then every choice is refused.
-    desktop_.Tell(this, "Invalid Choice!", "");
+    // A developer's tool (ZO_DEVELOPER=1); the team it changes is saved as the roster saves.
+    if (!DeveloperToolsAllowed()) {
+      desktop_.Tell(this, "Invalid Choice!", "");
+      return;
+    }
+    ShowImportSpreadsheet(this, s_, desktop_, roster_->side(), roster_->team());
+    ShowMove({true, RosterRedraw::All(), -1});
   });
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/CommitCaches.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -163,6 +165,22 @@ TEST(MultipleRelease, APlayedAndAnUnplayedPlayer) {
   }
 }
 
+// A player put into the block since its load gets the team's abbreviation as his original
+// team, as the load fills it; one the load filled keeps his.
+TEST_F(MultipleFixture, ReleaseFillsTheOriginalTeamAsTheLoadDoes) {
+  Team().Abbreviation = " AB";
+  Slot(1).OriginalTeamMarker = 0;
+  Slot(1).OriginalTeam = "   ";
+  Slot(2).OriginalTeamMarker = PlayerRecord::kOriginalTeamDone;
+  Slot(2).OriginalTeam = "XYZ";
+  prompt.answers = {true};
+  ASSERT_TRUE(ReleaseMultiplePlayers(s, prompt, 1, team, {1, 2}));
+  const PlayerRecord fresh = ReadPlayer(league, Slot(1).RecordNumber), kept = ReadPlayer(league, Slot(2).RecordNumber);
+  EXPECT_EQ(fresh.OriginalTeam, "AB ");
+  EXPECT_EQ(fresh.OriginalTeamMarker, PlayerRecord::kOriginalTeamDone);
+  EXPECT_EQ(kept.OriginalTeam, "XYZ");
+}
+
 TEST_F(MultipleFixture, NoChosenPlayersAndNoAnswersChangeNothing) {
   const std::string before = test::LeagueFileBytes(league, "ZOPLAYER");
   const std::string teams = test::LeagueFileBytes(league, "ZOTEAMS");
@@ -212,28 +230,163 @@ TEST_F(MultipleFixture, DeleteAsksTwiceAndKeepsAndNamesAPlayedPlayer) {
   EXPECT_TRUE(prompt.asked.empty());
 }
 
-TEST(MultipleTrade, WithoutATeamTellsWhy) {
+// ---- Trade Players ----
+
+// Team 1 of three in block 1; the roster-change warning was answered already.
+struct TradeFixture : ::testing::Test {
+  test::TestLeague league = test::BuildTestLeague({.teams = 3});
+  int team = league.teams[0];
+  int other = league.teams[1];
+  std::unique_ptr<Session> owned = OpenSession(league);
+  Session& s = *owned;
   ScriptedPrompt prompt;
-  EXPECT_FALSE(TradeMultiplePlayers(prompt, 0));
-  EXPECT_EQ(prompt.told, (std::vector<std::string>{"You must select a team to trade these player(s) to! | "
-                                                   "You must select a team to trade these player(s) to!"}));
-  prompt.told.clear();
-  EXPECT_TRUE(TradeMultiplePlayers(prompt, 5));
+
+  void SetUp() override {
+    s.league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(s.settings.EditionYear);
+    s.SideTeams[1] = team;
+    LoadTeam(s, 1, team);
+  }
+  PlayerRecord& Slot(int slot) { return s.Rosters[1][slot]; }
+  std::string Name(int slot) { return RTrim(Slot(slot).ShortName); }
+  std::string City(int t) { return RTrim(s.league.TeamTable[At(t)].City); }
+  long long Records() { return static_cast<long long>((fs::file_size(PlayerFile(league)) + kLen - 1) / kLen); }
+  std::vector<std::string> Files() {
+    return {test::LeagueFileBytes(league, "ZOPLAYER"), test::LeagueFileBytes(league, "ZOTEAMS"),
+            test::LeagueFileBytes(league, "ZORULES")};
+  }
+  // Fills the destination's roster to `own` players of its own (the rest of its slots empty).
+  void DestinationHolds(int own) {
+    auto setup = OpenSession(league);
+    LoadTeam(*setup, 2, other);
+    TeamRecord& t = setup->league.TeamTable[At(other)];
+    for (int slot = 1; slot <= 30; ++slot) {
+      if (slot > own) {
+        t.Roster[At(slot - 1)] = 0;
+        continue;
+      }
+      PlayerRecord p = setup->Rosters[2][1];
+      p.RecordNumber = static_cast<std::int16_t>(Records() + 1);
+      p.TeamNumber = static_cast<std::int16_t>(other);
+      WritePlayer(league, p);
+      t.Roster[At(slot - 1)] = p.RecordNumber;
+    }
+    SaveTeams(setup->league);
+  }
+};
+
+TEST_F(TradeFixture, RefusalsTellWhyAndMoveNothing) {
+  const auto before = Files();
+  EXPECT_FALSE(TradeMultiplePlayers(s, prompt, 1, team, {2, 3}, 0));
+  EXPECT_FALSE(TradeMultiplePlayers(s, prompt, 1, team, {}, other));
+  EXPECT_FALSE(TradeMultiplePlayers(s, prompt, 1, team, {2, 3}, team));
+  EXPECT_EQ(prompt.told, (std::vector<std::string>{
+                             "You must select a team to trade these player(s) to! | "
+                             "You must select a team to trade these player(s) to!",
+                             "No Players Selected! | No Players Selected!",
+                             "You must select a new team! | No team selected!"}));
+  EXPECT_TRUE(prompt.asked.empty());
+  prompt = {};
+  prompt.answers = {false};
+  EXPECT_FALSE(TradeMultiplePlayers(s, prompt, 1, team, {2, 3}, other));
+  EXPECT_EQ(prompt.asked, (std::vector<std::string>{"Trade " + Name(2) + ", " + Name(3) + " to " + City(other) +
+                                                    "? | Trade " + Name(2) + ", " + Name(3) + "? | critical"}));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Slot(2).TeamNumber, team);
+  // In a game session nothing saves the team: nothing is asked.
+  s.game.GameSessionOpen = true;
+  prompt = {};
+  EXPECT_FALSE(TradeMultiplePlayers(s, prompt, 1, team, {2, 3}, other));
+  EXPECT_TRUE(prompt.asked.empty());
+}
+
+// Three players, one who has played and keeps his statistics with the old team: each gets a
+// new record on the destination, all of it in one commit.
+TEST_F(TradeFixture, SeveralPlayersInOneCommit) {
+  Slot(3).Stats[1].Games = 6;
+  WritePlayer(league, Slot(3));
+  const int r2 = Slot(2).RecordNumber, r3 = Slot(3).RecordNumber, r4 = Slot(4).RecordNumber;
+  const std::string n2 = Name(2), n3 = Name(3), n4 = Name(4);
+  const long long records = Records();
+  Slot(2).DepthChart[0] = 2;
+  prompt.answers = {true, false};
+  CommitCaches caches;
+  ASSERT_TRUE(TradeMultiplePlayers(s, prompt, 1, team, {2, 3, 4}, other, CommitOptions{.caches = &caches}));
+  EXPECT_EQ(caches.MarkedCommits(), 1u) << "every move and both saves in one commit";
+  EXPECT_EQ(prompt.asked,
+            (std::vector<std::string>{"Trade " + n2 + ", " + n3 + ", " + n4 + " to " + City(other) + "? | Trade " + n2 +
+                                          ", " + n3 + ", " + n4 + "? | critical",
+                                      "Reset statistics to zero with his new team? | Trade " + n3 + "?"}));
   EXPECT_TRUE(prompt.told.empty());
+  ASSERT_EQ(Records(), records + 3);
+  const std::string names[] = {n2, n3, n4};
+  for (int k = 0; k < 3; ++k) {
+    const PlayerRecord moved = ReadPlayer(league, records + 1 + k);
+    EXPECT_EQ(moved.TeamNumber, other) << k;
+    EXPECT_EQ(moved.RecordNumber, records + 1 + k);
+    EXPECT_EQ(RTrim(moved.ShortName), names[k]);
+    EXPECT_EQ(moved.DepthChart[0], 0);
+  }
+  EXPECT_EQ(ReadPlayer(league, records + 2).Stats[1].Games, 6) << "no reset: he takes his games along";
+  EXPECT_EQ(ReadPlayer(league, r2).TeamNumber, 0);
+  EXPECT_EQ(ReadPlayer(league, r3).TeamNumber, team + 1000);
+  EXPECT_EQ(ReadPlayer(league, r4).TeamNumber, 0);
+  auto reader = OpenSession(league);
+  const TeamRecord& source = reader->league.TeamTable[At(team)];
+  EXPECT_EQ(source.Roster[1], 0);
+  EXPECT_EQ(source.Roster[2], r3);
+  EXPECT_EQ(source.Roster[3], 0);
+  const TeamRecord& destination = reader->league.TeamTable[At(other)];
+  std::vector<long long> listed;
+  for (std::int16_t r : destination.Roster)
+    if (r > records) listed.push_back(r);
+  EXPECT_EQ(listed, (std::vector<long long>{records + 1, records + 2, records + 3}));
+  EXPECT_EQ(reader->league.RulesRecord.PlayerFileCheckedMarker, 0);
+  EXPECT_EQ(s.SideTeams[1], team) << "the roster's block keeps its team";
+}
+
+// The destination has room for two: three chosen move none of them.
+TEST_F(TradeFixture, WithoutRoomForAllNothingMoves) {
+  DestinationHolds(28);
+  owned = OpenSession(league);
+  Session& fresh = *owned;
+  fresh.league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(fresh.settings.EditionYear);
+  LoadTeam(fresh, 1, team);
+  const auto before = Files();
+  const PlayerRecord kept = fresh.Rosters[1][2];
+  const TeamRecord teamBefore = fresh.league.TeamTable[At(team)];
+  prompt.answers = {true};
+  EXPECT_FALSE(TradeMultiplePlayers(fresh, prompt, 1, team, {2, 3, 4}, other));
+  const std::string city = RTrim(fresh.league.TeamTable[At(other)].City);
+  EXPECT_EQ(prompt.told, (std::vector<std::string>{city + " has a full roster! | " + city + " has a full roster!"}));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(EncodeRecord(fresh.Rosters[1][2]), EncodeRecord(kept)) << "his plan is not cleared";
+  EXPECT_EQ(fresh.league.TeamTable[At(team)].Roster, teamBefore.Roster);
+  // Two fit.
+  prompt = {};
+  prompt.answers = {true};
+  EXPECT_TRUE(TradeMultiplePlayers(fresh, prompt, 1, team, {2, 3}, other));
+  EXPECT_TRUE(prompt.told.empty());
+  EXPECT_EQ(fresh.Rosters[1][2].TeamNumber, 0);
 }
 
 // ---- a stop at any write: all of the command or none ----
 
+int OtherTeam(const Session& s, int team) {
+  for (int t = 1; t <= 720; ++t)
+    if (t != team && s.league.TeamTable[At(t)].InLeague == 1) return t;
+  return 0;
+}
+
 std::vector<std::string> FileStates(const test::TestLeague& league) {
   std::vector<std::string> all;
-  for (const char* f : {"ZOPLAYER", "ZOTEAMS"}) {
+  for (const char* f : {"ZOPLAYER", "ZOTEAMS", "ZORULES"}) {
     const std::string b = test::LeagueFileBytes(league, f);
     all.push_back(std::string(f) + ":" + std::to_string(b.size()) + ":" + std::to_string(std::hash<std::string>{}(b)));
   }
   return all;
 }
 
-TEST(MultipleFaults, ReleaseAndDeleteStoppedAfterEveryWrite) {
+TEST(MultipleFaults, ReleaseDeleteAndTradeStoppedAfterEveryWrite) {
   using Run = std::function<bool(Session&, RosterPrompt&, int team, const CommitOptions&)>;
   struct Case {
     const char* name;
@@ -248,12 +401,17 @@ TEST(MultipleFaults, ReleaseAndDeleteStoppedAfterEveryWrite) {
        [](Session& s, RosterPrompt& p, int t, const CommitOptions& o) {
          return DeleteMultiplePlayers(s, p, 1, t, {3, 4, 5}, o);
        }},
+      {"trade", {true, false},
+       [](Session& s, RosterPrompt& p, int t, const CommitOptions& o) {
+         return TradeMultiplePlayers(s, p, 1, t, {2, 3, 4}, OtherTeam(s, t), o);
+       }},
   };
   for (const Case& c : cases) {
     const test::TestLeague league = test::BuildTestLeague({.teams = 2});
     const int team = league.teams[0];
     auto open = [&] {
       auto s = OpenSession(league);
+      s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(s->settings.EditionYear);
       LoadTeam(*s, 1, team);
       return s;
     };
@@ -273,7 +431,11 @@ TEST(MultipleFaults, ReleaseAndDeleteStoppedAfterEveryWrite) {
       auto s = open();
       ScriptedPrompt prompt;
       prompt.answers = c.answers;
-      ASSERT_TRUE(c.run(*s, prompt, team, CommitOptions{.sync = false})) << c.name;
+      // One commit for the whole command: a command split into a commit per player would stop
+      // between two players below with every stop inside one commit.
+      CommitCaches caches;
+      ASSERT_TRUE(c.run(*s, prompt, team, CommitOptions{.sync = false, .caches = &caches})) << c.name;
+      EXPECT_EQ(caches.MarkedCommits(), 1u) << c.name;
       states.push_back(FileStates(league));
     }
     ASSERT_NE(states.front(), states.back()) << c.name;

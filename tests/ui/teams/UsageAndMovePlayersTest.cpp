@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 #include <memory>
 
 #include "data/NumText.h"
@@ -171,6 +172,45 @@ TEST(MovePlayersFromRoster, CaptionsTradeMessageAndARelease) {
   EXPECT_EQ(f.Stored(firstRecord).TeamNumber, 999);
   EXPECT_EQ(f.Stored(secondRecord).TeamNumber, 999);
   EXPECT_EQ(w.roster().selectedSlot(), 0);
+  EXPECT_EQ(static_cast<int>(Rows(w).size()), static_cast<int>(rows.size()) - 2) << "the roster redrawn";
+}
+
+TEST(MovePlayersFromRoster, TradesTheChosenPlayersToTheChosenTeam) {
+  Fixture f;
+  f.s->league.RulesRecord.RosterWarningEdition = static_cast<std::int16_t>(f.s->settings.EditionYear);
+  ui::RosterWindow w(*f.s, f.desktop, {1, f.team, false});
+  w.Open();
+  const std::vector<int> rows = Rows(w);
+  const int firstRecord = f.P(rows[0]).RecordNumber, secondRecord = f.P(rows[1]).RecordNumber;
+  const std::string firstName = RTrim(f.P(rows[0]).ShortName);
+  const long long records = static_cast<long long>(
+      (std::filesystem::file_size(ResolveInFolder(f.league.folder, "ZOPLAYER")) + PlayerRecord::kFileLength - 1) /
+      PlayerRecord::kFileLength);
+  int chosen = 0;
+  bool ran = false;
+  WhenShown<ui::MovePlayersDialog>([&](ui::MovePlayersDialog& d) {
+    ran = true;
+    d.PlayerList()->item(0)->setSelected(true);
+    d.PlayerList()->item(1)->setSelected(true);
+    // The first team of the list that is not the roster's.
+    int index = 1;
+    while (index < d.TeamList()->count() && TradeTeamItems(*f.s)[static_cast<std::size_t>(index)].team == f.team) ++index;
+    ASSERT_LT(index, d.TeamList()->count());
+    chosen = TradeTeamItems(*f.s)[static_cast<std::size_t>(index)].team;
+    d.TeamList()->setCurrentIndex(index);
+    emit d.TeamList()->activated(index);
+    f.desktop.Answer(true);
+    d.findChild<QPushButton*>("TradeCommand")->click();
+    ASSERT_FALSE(f.desktop.asked.empty());
+    EXPECT_TRUE(f.desktop.asked.back().startsWith(QString::fromStdString("Trade " + firstName + ", ")));
+    EXPECT_FALSE(d.isVisible());
+  });
+  w.findChild<QAction*>("MultiplePlayersMenu")->trigger();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(f.Stored(firstRecord).TeamNumber, 0);
+  EXPECT_EQ(f.Stored(secondRecord).TeamNumber, 0);
+  EXPECT_EQ(f.Stored(static_cast<int>(records + 1)).TeamNumber, chosen);
+  EXPECT_EQ(f.Stored(static_cast<int>(records + 2)).TeamNumber, chosen);
   EXPECT_EQ(static_cast<int>(Rows(w).size()), static_cast<int>(rows.size()) - 2) << "the roster redrawn";
 }
 
