@@ -1,6 +1,6 @@
 // A league of the largest size: 720 teams and 50,000 players, built through the program's own
 // routines, then timed as a user meets it:
-//  - the league: 720 teams of 15 players by the test league's record makers and the program's
+//  - the league: a 2022 league of 720 teams of 15 players by the test league's record makers and the program's
 //    savers, free agents by the fictional-player run up to its last record number (32,767), and
 //    the rest to 50,000 through the record layer (copies of those free agents);
 //  - the main window's start (offscreen) on it, first as a first start (the one-time repairs
@@ -62,6 +62,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kTeams = 720;
 constexpr int kPlayersPerTeam = 15;
+// A season whose league meets every one-time repair of a first start: the long names, the
+// combined-season totals and the traded players' corrections.
+constexpr int kSeason = 2022;
 
 double MsSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
@@ -91,7 +94,7 @@ bool RunSelf(const std::vector<std::string>& args) {
 bool BuildLeague(int players, zo::test::TestLeague& built) {
   auto t0 = Clock::now();
   built = zo::test::BuildTestLeague(
-      {.teams = kTeams, .playersPerTeam = kPlayersPerTeam, .college = false, .seasonYear = 2010, .pairSchedule = false});
+      {.teams = kTeams, .playersPerTeam = kPlayersPerTeam, .college = false, .seasonYear = kSeason, .pairSchedule = false});
   const double teamsMs = MsSince(t0);
 
   auto session = std::make_unique<zo::Session>();
@@ -262,7 +265,7 @@ int Day(const std::string& folder, int jobs) {
     zo::ScheduleGameRecord g;
     g.Month = 11;
     g.Day = 1;
-    g.Year = 2009;
+    g.Year = kSeason - 1;
     g.Teams = {static_cast<std::int16_t>(teams[k]), static_cast<std::int16_t>(teams[k + 1])};
     g.CoachTypes = {"C", "C"};
     g.Status = "U";
