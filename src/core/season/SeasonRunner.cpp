@@ -507,7 +507,7 @@ SeasonRunner::SeasonRunner(Session& session, SeasonRunOptions options, SeasonObs
 
 SeasonRunner::~SeasonRunner() = default;
 
-bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
+bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result, const std::function<void()>& beforeStop) {
   if (!inFlight_) return true;
   const auto t0 = Clock::now();
   inFlight_->AwaitReadable();
@@ -516,6 +516,7 @@ bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
   if (!inFlight_->error) return true;
   std::string problem = FinishCommitInFlight();
   if (problem.empty()) return true;
+  if (beforeStop) beforeStop();
   result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
   return false;
 }
@@ -808,7 +809,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   };
   if (threads > 1) {
     for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
-    synced.wait();
     // The workers have mostly taken the day's first games by now: rather than wait a whole game
     // for the first, the run may play the next one itself, which ends about when the first does.
     // A day of up to twice as many games as threads is then two rounds of games, not three, but
@@ -817,7 +817,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     if (!pool.Ready(0) && RunPlaysAtDayStart(batch.size(), countPerGame_, gamesSeconds_)) playOwn();
     waited += seconds(w0);
   }
-  changedTeams_.clear();
 
   if (overlay) {
     if (options_.commitsAfterNextDayPlayed)
@@ -829,7 +828,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     // Nothing of the day is counted before the day before's commit is known not to have failed.
     // That wait is the commit's, not the counting's.
     const double commitBefore = commitSeconds_;
-    if (!AwaitCommitReadable(result)) return false;
+    // The stop drops the selections, which the workers may still be copying.
+    if (!AwaitCommitReadable(result, [&] {
+          if (threads > 1) synced.wait();
+        }))
+      return false;
     commitWaited = commitSeconds_ - commitBefore;
   }
 
@@ -880,6 +883,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
     pool.Await(k);
     waited += seconds(w0);
+    if (k == 0) {
+      // Nothing a worker copies for the day (`sync`) changes before its first game is taken in:
+      // until then the workers wake and copy while the first games are played, which on a busy
+      // machine is a while.
+      if (threads > 1) synced.wait();
+      changedTeams_.clear();
+    }
     const int index = batch[k];
     PlayedGame& p = *played_[k];
     const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];
