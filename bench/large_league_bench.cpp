@@ -288,10 +288,13 @@ int Day(const std::string& folder, int jobs) {
   const zo::SeasonRunResult r = runner.Run();
   const double seconds = MsSince(t0) / 1000;
   const bool ok = r.end == zo::RunEnd::AllPlayed;
+  // The peak before the fingerprint, which reads every league file whole.
+  const double peak = PeakMegabytes();
+  const std::uint64_t fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   std::printf("day of %d games on %d job%s: %.2f s (playing %.2f s, counting %.2f s, waiting for commits %.2f s); "
               "league opened in %.0f ms; peak memory %.1f MB opened, %.1f MB with the day; fingerprint %016" PRIx64 "%s%s\n",
               r.played, jobs, jobs == 1 ? "" : "s", seconds, r.playSeconds, r.countSeconds, r.commitSeconds, openMs,
-              before, PeakMegabytes(), zo::LeagueFingerprint(s.league.LeagueFolder), ok ? "" : " - stopped: ",
+              before, peak, fingerprint, ok ? "" : " - stopped: ",
               ok ? "" : r.message.c_str());
   return ok ? 0 : 1;
 }
