@@ -7,8 +7,10 @@
 //    of the players and teams run) and then as a start of a league opened before: the window
 //    constructed, its first paint, and the front page painted with the league's news;
 //  - a front-page rebuild (SetNews + PaintNews), and a team load into a roster block;
-//  - a day of 360 games (every game instant, every post-game update) on 1 and on 8 jobs, each
-//    from a copy of the league as the starts left it; the two copies' fingerprints must agree.
+//  - a day of 360 games (every game instant, every post-game update) on 1 and on 8 jobs, with
+//    the player database loaded (as the window's run has it) and without (the command-line
+//    run), each from a copy of the league as the starts left it; the four copies' fingerprints
+//    must agree.
 // Each start and each day runs in a process of its own (this program started again), so each
 // pays for its first font lookup and has its own peak resident memory (getrusage ru_maxrss).
 //
@@ -16,7 +18,7 @@
 //
 // The league is made under the temporary folder ($TMPDIR) and removed at the end (--keep, or
 // ZO_KEEP_TEST_DATA=1, keeps it). Saves skip the flush to the disk unless ZO_NO_FSYNC=0.
-// Exit status 1 when a step failed or the two days' fingerprints differ.
+// Exit status 1 when a step failed or the days' fingerprints differ.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -244,7 +246,7 @@ int Start(int argc, char** argv, const char* what, bool more) {
 
 // ---- a day of games ----
 
-int Day(const std::string& folder, int jobs) {
+int Day(const std::string& folder, int jobs, bool database) {
   auto session = std::make_unique<zo::Session>();
   zo::Session& s = *session;
   s.random = std::make_unique<zo::SeededRandom>(1);
@@ -255,6 +257,9 @@ int Day(const std::string& folder, int jobs) {
     return 1;
   }
   const double openMs = MsSince(t0);
+  // The window's run plays over the player database its front page loaded; the command-line
+  // run has none.
+  if (database) zo::LoadPlayerDatabase(s.league);
   s.settings.SettingsRecord.ViewComputerGames = 0;
   // One day: each league team visits the next one.
   std::vector<int> teams;
@@ -291,9 +296,9 @@ int Day(const std::string& folder, int jobs) {
   // The peak before the fingerprint, which reads every league file whole.
   const double peak = PeakMegabytes();
   const std::uint64_t fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
-  std::printf("day of %d games on %d job%s: %.2f s (playing %.2f s, counting %.2f s, waiting for commits %.2f s); "
+  std::printf("day of %d games on %d job%s%s: %.2f s (playing %.2f s, counting %.2f s, waiting for commits %.2f s); "
               "league opened in %.0f ms; peak memory %.1f MB opened, %.1f MB with the day; fingerprint %016" PRIx64 "%s%s\n",
-              r.played, jobs, jobs == 1 ? "" : "s", seconds, r.playSeconds, r.countSeconds, r.commitSeconds, openMs,
+              r.played, jobs, jobs == 1 ? "" : "s", database ? ", player database loaded" : ", no player database", seconds, r.playSeconds, r.countSeconds, r.commitSeconds, openMs,
               before, peak, fingerprint, ok ? "" : " - stopped: ",
               ok ? "" : r.message.c_str());
   return ok ? 0 : 1;
@@ -306,7 +311,8 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "--build") == 0) return Build(std::atoi(argv[2]), argv[3]);
   if (argc >= 2 && std::strcmp(argv[1], "--first-start") == 0) return Start(argc, argv, "first start", false);
   if (argc >= 2 && std::strcmp(argv[1], "--start") == 0) return Start(argc, argv, "start, opened before", true);
-  if (argc >= 4 && std::strcmp(argv[1], "--day") == 0) return Day(argv[2], std::max(1, std::atoi(argv[3])));
+  if (argc >= 5 && std::strcmp(argv[1], "--day") == 0)
+    return Day(argv[2], std::max(1, std::atoi(argv[3])), std::strcmp(argv[4], "database") == 0);
 
   int players = zo::kMaxPlayerRecords, jobs = 8;
   bool keep = false;
@@ -342,18 +348,23 @@ int main(int argc, char** argv) {
   if (ok) ::setenv("ZO_DATA_DIR", root.c_str(), 1);
   // The starts, then the days each on a copy of the league as the starts left it.
   ok = ok && RunSelf({"--first-start"}) && RunSelf({"--start"}) && RunSelf({"--start"});
+  // Each day on 1 and on `jobs` jobs, with the player database loaded (as the window's run has
+  // it) and without (as the command-line run); all four leave the same files.
   std::vector<std::string> copies;
-  for (int j : {1, jobs}) {
-    if (!ok) break;
-    const fs::path copy = fs::path(root) / "scratch" / ("day-" + std::to_string(j) + "-jobs");
-    fs::remove_all(copy);
-    fs::copy(folder, copy, fs::copy_options::recursive);
-    copies.push_back(copy.string() + "/");
-    ok = RunSelf({"--day", copies.back(), std::to_string(j)});
-  }
-  if (ok && copies.size() == 2) {
-    const bool same = zo::LeagueFingerprint(copies[0]) == zo::LeagueFingerprint(copies[1]);
-    std::printf("the day's fingerprints on 1 and %d jobs %s\n", jobs, same ? "equal" : "DIFFER");
+  for (const char* database : {"database", "none"})
+    for (int j : {1, jobs}) {
+      if (!ok) break;
+      const fs::path copy = fs::path(root) / "scratch" / ("day-" + std::to_string(j) + "-jobs-" + database);
+      fs::remove_all(copy);
+      fs::copy(folder, copy, fs::copy_options::recursive);
+      copies.push_back(copy.string() + "/");
+      ok = RunSelf({"--day", copies.back(), std::to_string(j), database});
+    }
+  if (ok && copies.size() == 4) {
+    bool same = true;
+    for (const std::string& c : copies) same = same && zo::LeagueFingerprint(c) == zo::LeagueFingerprint(copies[0]);
+    std::printf("the days' fingerprints on 1 and %d jobs, with and without the player database, %s\n", jobs,
+                same ? "equal" : "DIFFER");
     ok = same;
   }
   if (!root.empty() && !keep) {
