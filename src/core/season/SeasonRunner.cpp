@@ -274,6 +274,34 @@ void TakeGame(Game& to, Game& from) {
   from.Caches = std::move(caches);
 }
 
+// The player database a window's session holds (every player of the league: 110 MB for 50,000),
+// set aside while the workers' copies of the session are made. A game loads its players from
+// the player file, so a worker holds the league as a run opened without the database has it
+// (none loaded, a count of 0) rather than a copy of it a thread.
+class PlayerDatabaseSetAside {
+ public:
+  explicit PlayerDatabaseSetAside(League& league)
+      : league_(league),
+        players_(std::exchange(league.PlayerDatabase, {})),
+        salaries_(std::exchange(league.DatabaseSalaries, {})),
+        count_(std::exchange(league.PlayerCount, 0)),
+        records_(std::exchange(league.PlayerFileRecords, 0)) {}
+  ~PlayerDatabaseSetAside() {
+    league_.PlayerDatabase = std::move(players_);
+    league_.DatabaseSalaries = std::move(salaries_);
+    league_.PlayerCount = count_;
+    league_.PlayerFileRecords = records_;
+  }
+  PlayerDatabaseSetAside(const PlayerDatabaseSetAside&) = delete;
+  PlayerDatabaseSetAside& operator=(const PlayerDatabaseSetAside&) = delete;
+
+ private:
+  League& league_;
+  std::vector<PlayerRecord> players_;
+  std::vector<std::int32_t> salaries_;
+  int count_, records_;
+};
+
 }  // namespace
 
 // One copy of the session a game is played on, and the game state every game starts from.
@@ -615,6 +643,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     workers_.resize(threads);
     std::vector<std::thread> copying;
     std::vector<std::exception_ptr> failed(threads);
+    const PlayerDatabaseSetAside aside(league);
     for (std::size_t t = had; t < threads; ++t)
       copying.emplace_back([this, t, &failed] {
         try {
