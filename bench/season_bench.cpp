@@ -8,7 +8,9 @@
 // commit is made on a commit thread while the next day is played and counted: "waiting" is what
 // the run still waits for it, the commit thread's own time is given beside it. --active-limit N
 // plays the season under an active-roster limit of N (0: none) in place of the league's own,
-// so the computer general managers set their active rosters before every game.
+// so the computer general managers set their active rosters before every game. With both runs
+// it also prints the all-cores season's time over the one-core season's playing time (its games'
+// single-game times added up): the goal is 0.2 on 8 jobs.
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -137,6 +139,10 @@ int main(int argc, char** argv) {
     if (runOne && runAll) {
       const bool same = one.fingerprint == all.fingerprint && one.problem.empty() && all.problem.empty();
       std::printf("fingerprints %s\n", same ? "equal" : "DIFFER");
+      // The one-core run's playing time is its games' single-game times added up.
+      if (one.play > 0)
+        std::printf("the %d-job season takes %.2f of the one-core season's playing time (ideal %.3f)\n", jobs,
+                    all.seconds / one.play, 1.0 / jobs);
       status = same ? 0 : 1;
     } else {
       status = one.problem.empty() && all.problem.empty() ? 0 : 1;

@@ -3,7 +3,8 @@
 #include <charconv>
 
 #include "data/League.h"
-#include "data/LeagueFolderFile.h"
+#include "data/LeagueCommit.h"
+#include "data/LeagueTables.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -71,32 +72,31 @@ void ApplyTradedPlayerCorrections(PlayerRecord& player, const TradedPlayerCorrec
   }
 }
 
-bool RunTradedPlayerCorrections(std::uint8_t& tradedPlayerFixMarker, const std::function<void()>& saveRules,
-                                std::span<PlayerRecord> playerDatabase, const std::string& leagueFolder,
-                                const TradedPlayerCorrectionTable& table) {
-  if (tradedPlayerFixMarker == kTradedPlayerFixDone) return false;
-  if (playerDatabase.empty() || playerDatabase[0].SeasonYear != 2022) return false;
-  // The players before the marker: a stop half-way leaves the marker unset, and the next run
-  // sets the same values again.
-  {
-    RecordFile file(LeagueFolderFile(leagueFolder, "ZOPLAYER"), PlayerRecord::kFileLength);
-    for (std::size_t i = 0; i < playerDatabase.size(); ++i) {
-      ApplyTradedPlayerCorrections(playerDatabase[i], table);
-      file.Write(static_cast<long long>(i) + 1, playerDatabase[i]);
-    }
+std::vector<std::size_t> CorrectTradedPlayers(std::span<PlayerRecord> players, const TradedPlayerCorrectionTable& table) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    StatLine& s = players[i].Stats[0];
+    const std::int16_t turnovers = s.Turnovers, fouls = s.PersonalFouls;
+    ApplyTradedPlayerCorrections(players[i], table);
+    if (s.Turnovers != turnovers || s.PersonalFouls != fouls) changed.push_back(i);
   }
-  tradedPlayerFixMarker = kTradedPlayerFixDone;
-  if (saveRules) saveRules();
-  return true;
+  return changed;
 }
 
 bool RunTradedPlayerCorrections(League& league, const TradedPlayerCorrectionTable& table) {
+  if (league.RulesRecord.TradedPlayerFixMarker == kTradedPlayerFixDone) return false;
   std::size_t count = league.PlayerCount > 0 ? static_cast<std::size_t>(league.PlayerCount) : 0;
   if (league.PlayerDatabase.size() < count + 1) count = league.PlayerDatabase.empty() ? 0 : league.PlayerDatabase.size() - 1;
-  std::span<PlayerRecord> players = count > 0 ? std::span<PlayerRecord>(league.PlayerDatabase).subspan(1, count)
-                                              : std::span<PlayerRecord>();
-  return RunTradedPlayerCorrections(league.RulesRecord.TradedPlayerFixMarker, [&league] { SaveRules(league); }, players,
-                                    league.LeagueFolder, table);
+  if (count == 0 || league.PlayerDatabase[1].SeasonYear != 2022) return false;
+  const std::vector<std::size_t> changed =
+      CorrectTradedPlayers(std::span<PlayerRecord>(league.PlayerDatabase).subspan(1, count), table);
+  league.RulesRecord.TradedPlayerFixMarker = kTradedPlayerFixDone;
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.caches = league.Commits.get()});
+  for (std::size_t i : changed)
+    commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, static_cast<long long>(i) + 1, league.PlayerDatabase[i + 1]);
+  commit.ReplaceFile(kRulesFile, RulesFileBytes(league));
+  commit.Commit();
+  return true;
 }
 
 }  // namespace zo

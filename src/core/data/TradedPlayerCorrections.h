@@ -3,7 +3,6 @@
 // season, keyed by name and games played, so each of a player's records gets its own numbers.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,17 +40,15 @@ std::string TradedPlayerKey(const PlayerRecord& player);
 // On an exact match of the key (letter case included) sets the real-season turnovers and fouls.
 void ApplyTradedPlayerCorrections(PlayerRecord& player, const TradedPlayerCorrectionTable& table);
 
-// Once per league: when the rules' `TradedPlayerFixMarker` is not 123 and the first player is of
-// the 2022 season, corrects every player of the database (record k at index k - 1) and writes
-// each back to ZOPLAYER of the league folder as record k, then sets the marker and saves the
-// rules with `saveRules` (the players first, so a run cut short is simply made again). Returns
-// whether it ran. Throws FileError when a file cannot be written.
-bool RunTradedPlayerCorrections(std::uint8_t& tradedPlayerFixMarker, const std::function<void()>& saveRules,
-                                std::span<PlayerRecord> playerDatabase, const std::string& leagueFolder,
-                                const TradedPlayerCorrectionTable& table);
+// Corrects every player of `players` (ApplyTradedPlayerCorrections) and returns the indexes of
+// those it changed, in order.
+std::vector<std::size_t> CorrectTradedPlayers(std::span<PlayerRecord> players, const TradedPlayerCorrectionTable& table);
 
-// The same on the league: its rules' marker (saved with the rules) and player database records
-// 1..PlayerCount.
+// Once per league: when the rules' `TradedPlayerFixMarker` is not 123 and player record 1 is of
+// the 2022 season, corrects records 1..PlayerCount of the player database, then writes the
+// players it changed (each in place, as its record) and the rules with the marker set in one
+// league commit, so a stop leaves both or neither. An unchanged player file is not written.
+// Returns whether it ran. Throws FileError when a file cannot be written.
 bool RunTradedPlayerCorrections(League& league, const TradedPlayerCorrectionTable& table);
 
 }  // namespace zo

@@ -274,6 +274,34 @@ void TakeGame(Game& to, Game& from) {
   from.Caches = std::move(caches);
 }
 
+// The player database a window's session holds (every player of the league: 110 MB for 50,000),
+// set aside while the workers' copies of the session are made. A game loads its players from
+// the player file, so a worker holds the league as a run opened without the database has it
+// (none loaded, a count of 0) rather than a copy of it a thread.
+class PlayerDatabaseSetAside {
+ public:
+  explicit PlayerDatabaseSetAside(League& league)
+      : league_(league),
+        players_(std::exchange(league.PlayerDatabase, {})),
+        salaries_(std::exchange(league.DatabaseSalaries, {})),
+        count_(std::exchange(league.PlayerCount, 0)),
+        records_(std::exchange(league.PlayerFileRecords, 0)) {}
+  ~PlayerDatabaseSetAside() {
+    league_.PlayerDatabase = std::move(players_);
+    league_.DatabaseSalaries = std::move(salaries_);
+    league_.PlayerCount = count_;
+    league_.PlayerFileRecords = records_;
+  }
+  PlayerDatabaseSetAside(const PlayerDatabaseSetAside&) = delete;
+  PlayerDatabaseSetAside& operator=(const PlayerDatabaseSetAside&) = delete;
+
+ private:
+  League& league_;
+  std::vector<PlayerRecord> players_;
+  std::vector<std::int32_t> salaries_;
+  int count_, records_;
+};
+
 }  // namespace
 
 // One copy of the session a game is played on, and the game state every game starts from.
@@ -507,7 +535,7 @@ SeasonRunner::SeasonRunner(Session& session, SeasonRunOptions options, SeasonObs
 
 SeasonRunner::~SeasonRunner() = default;
 
-bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
+bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result, const std::function<void()>& beforeStop) {
   if (!inFlight_) return true;
   const auto t0 = Clock::now();
   inFlight_->AwaitReadable();
@@ -516,6 +544,7 @@ bool SeasonRunner::AwaitCommitReadable(SeasonRunResult& result) {
   if (!inFlight_->error) return true;
   std::string problem = FinishCommitInFlight();
   if (problem.empty()) return true;
+  if (beforeStop) beforeStop();
   result = Stop(RunEnd::Failed, "Results not saved", std::move(problem));
   return false;
 }
@@ -614,6 +643,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     workers_.resize(threads);
     std::vector<std::thread> copying;
     std::vector<std::exception_ptr> failed(threads);
+    const PlayerDatabaseSetAside aside(league);
     for (std::size_t t = had; t < threads; ++t)
       copying.emplace_back([this, t, &failed] {
         try {
@@ -808,7 +838,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   };
   if (threads > 1) {
     for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
-    synced.wait();
     // The workers have mostly taken the day's first games by now: rather than wait a whole game
     // for the first, the run may play the next one itself, which ends about when the first does.
     // A day of up to twice as many games as threads is then two rounds of games, not three, but
@@ -817,7 +846,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     if (!pool.Ready(0) && RunPlaysAtDayStart(batch.size(), countPerGame_, gamesSeconds_)) playOwn();
     waited += seconds(w0);
   }
-  changedTeams_.clear();
 
   if (overlay) {
     if (options_.commitsAfterNextDayPlayed)
@@ -829,7 +857,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     // Nothing of the day is counted before the day before's commit is known not to have failed.
     // That wait is the commit's, not the counting's.
     const double commitBefore = commitSeconds_;
-    if (!AwaitCommitReadable(result)) return false;
+    // The stop drops the selections, which the workers may still be copying.
+    if (!AwaitCommitReadable(result, [&] {
+          if (threads > 1) synced.wait();
+        }))
+      return false;
     commitWaited = commitSeconds_ - commitBefore;
   }
 
@@ -880,6 +912,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
     pool.Await(k);
     waited += seconds(w0);
+    if (k == 0) {
+      // Nothing a worker copies for the day (`sync`) changes before its first game is taken in:
+      // until then the workers wake and copy while the first games are played, which on a busy
+      // machine is a while.
+      if (threads > 1) synced.wait();
+      changedTeams_.clear();
+    }
     const int index = batch[k];
     PlayedGame& p = *played_[k];
     const ScheduleGameRecord& entry = league.ScheduleTable[At(index)];

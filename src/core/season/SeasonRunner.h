@@ -178,8 +178,8 @@ class SeasonRunner {
   class KeptThreads;
   void Move(RunEvent event);
   // Waits until the day's commit under way has applied what the next games read; false (with
-  // `result` set) when it failed before its mark.
-  bool AwaitCommitReadable(SeasonRunResult& result);
+  // `result` set) when it failed before its mark. `beforeStop` runs before the run stops then.
+  bool AwaitCommitReadable(SeasonRunResult& result, const std::function<void()>& beforeStop = {});
   // Waits for the day's commit under way to finish: empty, or why its results were not saved.
   // A CommitInterrupted of the fault injection is thrown again here.
   std::string FinishCommitInFlight();

@@ -64,39 +64,30 @@ TEST(TradedPlayerCorrections, MatchByNameAndGames) {
   EXPECT_EQ(TradedPlayerKey(Player("", "", 60)), "  60");
 }
 
-TEST(TradedPlayerCorrections, RunsOncePerLeague) {
+TEST(TradedPlayerCorrections, CorrectsAndTellsWhichChanged) {
   auto table = ParseTradedPlayerCorrections(kTable);
-  std::string folder = test::FreshLeagueFolder();
-  std::vector<PlayerRecord> players = {Player("Zed", "Other", 3), Player("Ann", "Example", 12)};
-  std::uint8_t marker = 0;
-  int rulesSaved = 0;
-  // The marker is saved only once the players are: a stop between them leaves the marker unset
-  // and the run is simply made again.
-  auto saveRules = [&] {
-    ++rulesSaved;
-    EXPECT_EQ(marker, 123);
-    EXPECT_EQ(RecordFile(folder + "ZOPLAYER", PlayerRecord::kFileLength).Read<PlayerRecord>(2).Stats[0].Turnovers, 30);
-  };
-  EXPECT_TRUE(RunTradedPlayerCorrections(marker, saveRules, players, folder, table));
-  EXPECT_EQ(marker, 123);
-  EXPECT_EQ(rulesSaved, 1);
-  RecordFile file(folder + "ZOPLAYER", PlayerRecord::kFileLength);
-  EXPECT_EQ(file.Read<PlayerRecord>(2).Stats[0].Turnovers, 30);
-  EXPECT_EQ(file.Read<PlayerRecord>(1).Stats[0].Turnovers, 1);
-  EXPECT_FALSE(RunTradedPlayerCorrections(marker, saveRules, players, folder, table));
-  EXPECT_EQ(rulesSaved, 1);
-
-  std::uint8_t other = 0;
-  players[0].SeasonYear = 2021;
-  EXPECT_FALSE(RunTradedPlayerCorrections(other, saveRules, players, folder, table));
-  EXPECT_EQ(other, 0);
+  std::vector<PlayerRecord> players = {Player("Zed", "Other", 3), Player("Ann", "Example", 12), Player("Ann", "Example", 60)};
+  players[2].Stats[0].Turnovers = 120;  // already as the table has it: only the fouls change
+  EXPECT_EQ(CorrectTradedPlayers(players, table), (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(players[1].Stats[0].Turnovers, 30);
+  EXPECT_EQ(players[2].Stats[0].PersonalFouls, 150);
+  EXPECT_EQ(CorrectTradedPlayers(players, table), std::vector<std::size_t>{}) << "nothing left to change";
 }
 
-TEST(TradedPlayerCorrections, OnTheLeaguesPlayerDatabase) {
+// Once per league: the players it changed and the marker reach the files together, and an
+// unchanged player's record is not written (a first start would rewrite the whole player file).
+TEST(TradedPlayerCorrections, RunsOncePerLeagueWritingOnlyTheChangedPlayers) {
   League league;
   league.LeagueFolder = test::FreshLeagueFolder();
   league.PlayerDatabase = {PlayerRecord{}, Player("Zed", "Other", 3), Player("Ann", "Example", 60)};
   league.PlayerCount = 2;
+  {
+    RecordFile file(league.LeagueFolder + "ZOPLAYER", PlayerRecord::kFileLength);
+    PlayerRecord onFile = league.PlayerDatabase[1];
+    onFile.Stats[0].Turnovers = 7;  // differs from the database: a write of it would show
+    file.Write(1, onFile);
+    file.Write(2, league.PlayerDatabase[2]);
+  }
   EXPECT_TRUE(RunTradedPlayerCorrections(league, ParseTradedPlayerCorrections(kTable)));
   EXPECT_EQ(league.PlayerDatabase[2].Stats[0].Turnovers, 120);
   EXPECT_EQ(league.RulesRecord.TradedPlayerFixMarker, 123);
@@ -104,4 +95,20 @@ TEST(TradedPlayerCorrections, OnTheLeaguesPlayerDatabase) {
   EXPECT_EQ(rules.Read<RulesRecord>(1).TradedPlayerFixMarker, 123);
   RecordFile players(league.LeagueFolder + "ZOPLAYER", PlayerRecord::kFileLength);
   EXPECT_EQ(players.Read<PlayerRecord>(2).Stats[0].PersonalFouls, 150);
+  EXPECT_EQ(players.Read<PlayerRecord>(1).Stats[0].Turnovers, 7) << "an unchanged player is not written";
+
+  // Run: nothing more changes, even with other values in memory.
+  league.PlayerDatabase[2].Stats[0].Turnovers = 1;
+  EXPECT_FALSE(RunTradedPlayerCorrections(league, ParseTradedPlayerCorrections(kTable)));
+  EXPECT_EQ(league.PlayerDatabase[2].Stats[0].Turnovers, 1);
+
+  // Only a 2022 player file is corrected.
+  League other;
+  other.LeagueFolder = test::FreshLeagueFolder();
+  other.PlayerDatabase = {PlayerRecord{}, Player("Ann", "Example", 60)};
+  other.PlayerDatabase[1].SeasonYear = 2021;
+  other.PlayerCount = 1;
+  EXPECT_FALSE(RunTradedPlayerCorrections(other, ParseTradedPlayerCorrections(kTable)));
+  EXPECT_EQ(other.RulesRecord.TradedPlayerFixMarker, 0);
+  EXPECT_EQ(other.PlayerDatabase[1].Stats[0].Turnovers, 1);
 }

@@ -129,6 +129,26 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
+// The window's run plays over the player database its front page loaded: the workers take no
+// copy of it, the games come out as over none, and the session has it back whole after the run.
+TEST(SeasonRun, APlayerDatabaseInTheSessionChangesNoGameAndIsKept) {
+  RunLeague none, loaded;
+  LoadPlayerDatabase(loaded.s.league);
+  const std::size_t size = loaded.s.league.PlayerDatabase.size();
+  const int count = loaded.s.league.PlayerCount;
+  ASSERT_GT(count, 0);
+  loaded.s.league.DatabaseSalaries.assign(size, 7);
+  const std::string name = loaded.s.league.PlayerDatabase[1].LastName;
+  EXPECT_EQ(RunAll(none, 7, 3).end, RunEnd::AllPlayed);
+  EXPECT_EQ(RunAll(loaded, 7, 3).end, RunEnd::AllPlayed);
+  EXPECT_EQ(none.Fingerprint(), loaded.Fingerprint());
+  EXPECT_EQ(loaded.s.league.PlayerDatabase.size(), size);
+  EXPECT_EQ(loaded.s.league.PlayerCount, count);
+  EXPECT_EQ(loaded.s.league.PlayerFileRecords, count);
+  EXPECT_EQ(loaded.s.league.PlayerDatabase[1].LastName, name);
+  EXPECT_EQ(loaded.s.league.DatabaseSalaries, std::vector<std::int32_t>(size, 7));
+}
+
 // A seeded season run to its end leaves nothing temporary in the league folder: not the old
 // files its whole-file replacements kept to write over (the report file's), not a staged film.
 TEST(SeasonRun, ASeasonRunToItsEndLeavesNoTemporaryFile) {
