@@ -69,6 +69,7 @@ struct WeekLeague {
     s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
     s.settings.SettingsRecord.BoxScoringPlays = 1;
     s.settings.SettingsRecord.GameLogOrder = 0;
+    s.game.GameSessionOpen = false;  // the week is played; no game is open
   }
 };
 
@@ -217,8 +218,21 @@ TEST(GameLogWindows, TeamVersusTeamListsTheSeriesAndOpensABox) {
   StatReportWindow report(l.s, desktop);
   TeamVsTeamWindow w(l.s, desktop, report);
   w.resize(1400, 800);
+
+  // Opened while a game is open: its two teams are selected and their games listed at once;
+  // a double-click only beeps.
+  l.s.game.GameSessionOpen = true;
   w.show();
   QApplication::processEvents();
+  EXPECT_EQ(w.TeamList()->selectedItems().size(), 2);
+  ASSERT_GE(Rows(w.Grid()), 1);
+  emit w.Grid()->doubleClicked(w.Grid()->model()->index(0, 0));
+  EXPECT_EQ(desktop.beeps, 1);
+  w.hide();
+  l.s.game.GameSessionOpen = false;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.TeamList()->selectedItems().size(), 0);
   EXPECT_EQ(w.windowTitle(), "Team vs Team Game Logs");
   EXPECT_EQ(w.MustIncludeList()->itemText(0), QString(99, '-'));
   EXPECT_EQ(w.TeamList()->count(), 8);
