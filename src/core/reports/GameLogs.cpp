@@ -118,7 +118,11 @@ const std::vector<const char*> kTeamHeadings = {"Date", "Road", "Home", "FGM", "
 // ---------------------------------------------------------------------------------------
 // Boxes
 
-bool ReadGameLogBox(const std::string& leagueFolder, std::string_view boxFileName, GameLogBox& box) {
+namespace {
+
+// Record 1 of a box file of the league folder, read into `box`; false (nothing created) for
+// a blank name, one that is no plain file name, a missing or unreadable file or a short one.
+bool ReadBoxRecord(const std::string& leagueFolder, std::string_view boxFileName, GameBoxRecord& box) {
   const std::string name = Trim(boxFileName);
   if (leagueFolder.empty() || name.empty() || PlainFileName(name) != name) return false;
   const fs::path path = SafePathInFolder(leagueFolder, name);
@@ -132,7 +136,22 @@ bool ReadGameLogBox(const std::string& leagueFolder, std::string_view boxFileNam
   }
   // A box cut short holds no whole record: its lines would read as zeros.
   if (bytes.size() < GameBoxRecord::kFileLength) return false;
-  const GameBoxRecord record = DecodeGameBox(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  box = DecodeGameBox(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  return true;
+}
+
+std::vector<std::string> BoxTextLines(const GameBoxRecord& box) {
+  std::vector<std::string> lines;
+  const int textLines = std::min<int>(box.TextLineCount, GameBoxRecord::kTextLines);
+  for (int k = 0; k < textLines; ++k) lines.push_back(RTrim(box.TextLines[At(k)]));
+  return lines;
+}
+
+}  // namespace
+
+bool ReadGameLogBox(const std::string& leagueFolder, std::string_view boxFileName, GameLogBox& box) {
+  GameBoxRecord record;
+  if (!ReadBoxRecord(leagueFolder, boxFileName, record)) return false;
   for (int side = 0; side < kSides; ++side) {
     box.Teams[At(side)] = record.Teams[At(side)];
     box.PlayerIds[At(side)] = record.PlayerIds[At(side)];
@@ -568,9 +587,7 @@ std::vector<std::string> TeamVsTeamReport(const GridTable& summary, const GridTa
 std::vector<std::string> BoxScoringReportLines(const Session& session, bool displayTenths) {
   const GameBoxRecord& box = session.box.GameBox;
   const Game& g = session.game;
-  std::vector<std::string> lines;
-  const int textLines = std::min<int>(box.TextLineCount, GameBoxRecord::kTextLines);
-  for (int k = 0; k < textLines; ++k) lines.push_back(RTrim(box.TextLines[At(k)]));
+  std::vector<std::string> lines = BoxTextLines(box);
   const int count = std::clamp<int>(g.ScoringLogCount, 0, kScoringLogEntries);
   if (g.GameSessionOpen || session.settings.SettingsRecord.BoxScoringPlays != 1 || count == 0) return lines;
   // The abbreviations as stored, three characters each.
@@ -599,6 +616,17 @@ bool ShowGameLogBox(Session& session, ReportPresenter& presenter, const std::str
   const std::string name = Trim(boxFileName);
   if (name.empty() || PlainFileName(name) != name) return false;
   if (boxNamesOnly && UCase(Right(name, 4)) != ".BOX") return false;
+  if (session.game.GameSessionOpen) {
+    // Loading a box into the session would put its flags and its (empty) scoring log into
+    // the game being played: while a game is open the box is read on its own, and its text
+    // is all the report holds.
+    GameBoxRecord box;
+    if (!ReadBoxRecord(session.league.LeagueFolder, name, box)) return false;
+    WriteReportFile(session.league, BoxTextLines(box));
+    session.game.ReportKind = kBoxScoringReportKind;
+    StatReportXXX(session, presenter);
+    return true;
+  }
   const BoxLoadResult loaded = LoadGameBox(session, name, BoxLoadMode::ViewOnly);
   if (!loaded.Loaded) return false;
   WriteBoxScoringReport(session, presenter, displayTenths);

@@ -205,7 +205,9 @@ std::vector<std::string> BoxScoringReportLines(const Session& session, bool disp
 // Throws FileError when the report file cannot be written.
 void WriteBoxScoringReport(Session& session, ReportPresenter& presenter, bool displayTenths);
 
-// A double-click's box: loads `boxFileName` view-only and writes and shows its report.
+// A double-click's box: loads `boxFileName` view-only and writes and shows its report. While
+// a game is open the box is read without the session (the game's box record, scoring log and
+// roster flags stay as they are) and its text alone is shown.
 // Nothing happens (false) for a blank name, a box that cannot be read or, with
 // `boxNamesOnly`, a name that does not end in ".BOX" (any case).
 bool ShowGameLogBox(Session& session, ReportPresenter& presenter, const std::string& boxFileName,

@@ -181,6 +181,18 @@ TEST_F(GameLogsFixture, PlayerLinesOfEveryTeamOneTeamAndOnePlayer) {
   // Newest first.
   EXPECT_EQ(Games(Players({}, 0)), (std::vector<int>{5, 5, 4, 4, 1, 1, 1, 1}));
 
+  // Told of every box before it is read; stopped, it lists nothing.
+  std::vector<int> told;
+  GameLogTable stopped = BuildPlayerGameLogs(TakeGameLogSnapshot(s, true), {}, kGameLogDesignTwips,
+                                             [&](int done, int total) {
+                                               told.push_back(done * 10 + total);
+                                               return done < 2;
+                                             });
+  EXPECT_TRUE(stopped.Cancelled);
+  EXPECT_EQ(stopped.Lines(), 0);
+  EXPECT_EQ(stopped.Grid.Text(0, 1), "Player");
+  EXPECT_EQ(told, (std::vector<int>{5, 15, 25}));
+
   // One team: its own lines only, never its opponents'.
   GameLogTable atlanta = Players({.Team = kAtlanta});
   EXPECT_EQ(Column(atlanta, 1), (Names{"Cole (ATL)", "Dunn (ATL)", "Cole (ATL)"}));
@@ -464,9 +476,15 @@ TEST_F(GameLogsFixture, BoxReportWithItsScoringSection) {
   ASSERT_TRUE(ShowGameLogBox(s, presenter, "BOX9.BOX", true));
   EXPECT_EQ(ReadReportLines(ReportFilePath(s.league)).size(), 3u);
   s.settings.SettingsRecord.BoxScoringPlays = 1;
+  // While a game is open the game's own box record and scoring log are left alone.
   s.game.GameSessionOpen = true;
+  s.game.ScoringLogCount = 7;
+  s.box.GameBox.TextLineCount = 1;
+  s.box.GameBox.TextLines[0] = "the game being played";
   ASSERT_TRUE(ShowGameLogBox(s, presenter, "BOX9.BOX", true));
   EXPECT_EQ(ReadReportLines(ReportFilePath(s.league)).size(), 3u);
+  EXPECT_EQ(s.game.ScoringLogCount, 7);
+  EXPECT_EQ(s.box.GameBox.TextLines[0], "the game being played");
   s.game.GameSessionOpen = false;
 
   // Nothing for a blank name, a missing box, a name outside the folder or (team versus team)
