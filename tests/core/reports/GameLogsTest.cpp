@@ -379,7 +379,7 @@ TEST_F(GameLogsFixture, TeamVersusTeamMatchesSeriesAndSummary) {
     EXPECT_EQ(r.Summary.Text(1, c), boston[static_cast<std::size_t>(c)]) << c;
     EXPECT_EQ(r.Summary.Text(2, c), atlanta[static_cast<std::size_t>(c)]) << c;
   }
-  ExpectGolden("team_versus_team", TeamVsTeamReport(r.Summary, r.Games));
+  ExpectGolden("team_versus_team_game_logs", TeamVsTeamReport(r.Summary, r.Games));
 
   // A must-include team: only its summary rows.
   TeamVsTeamResult a = MatchTeamVsTeam(s.league, two.teams, two.selected, kAtlanta);
