@@ -29,6 +29,8 @@
 #include "season/SeasonSelection.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/ReportLeague.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/reports/PlayerGameLogsWindow.h"
 #include "ui/reports/StatReportWindow.h"
@@ -117,6 +119,7 @@ std::vector<std::string> BoxOfRow(StatReportWindow& report, QTableView* grid, in
   std::vector<std::string> lines;
   WhenVisible(report, [&] {
     lines = report.ReportLines();
+    Screenshot(report, "box-search-box-report.png");
     report.hide();
   });
   emit grid->doubleClicked(grid->model()->index(row, 0));
@@ -264,6 +267,41 @@ TEST(GameLogWindows, TeamVersusTeamListsTheSeriesAndOpensABox) {
   w.Button("Close")->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(Rows(w.Grid()), 0);
+}
+
+// The Reports menu rows open the three windows; the player search reads the player file first.
+TEST(GameLogWindows, TheReportsMenuOpensThem) {
+  TestLeague league = BuildReportLeague();
+  Session s;
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  ScriptedDesktop desktop;
+  MainWindow window{s, desktop};
+  // The window's start-up opens the league of the settings: the test league again.
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  struct Row {
+    const char* control;
+    QString title;
+  };
+  for (const Row& row : {Row{"PLAYERGAMELOGSMENU", "Box Search: Players"}, Row{"TeamsBoxSearch", "Box Search: Teams"},
+                         Row{"TeamVsTeamGameLogsMenu", "Team vs Team Game Logs"}}) {
+    QAction* command = window.MenuCommand(row.control);
+    ASSERT_TRUE(command) << row.control;
+    EXPECT_TRUE(command->isEnabled()) << row.control;
+    if (std::string(row.control) == "PLAYERGAMELOGSMENU") s.league.PlayerDatabase.clear();
+    QString shown;
+    QTimer::singleShot(0, &window, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        shown = modal->windowTitle();
+        modal->hide();
+      }
+    });
+    command->trigger();
+    EXPECT_EQ(shown, row.title) << row.control;
+    if (std::string(row.control) == "PLAYERGAMELOGSMENU")
+      EXPECT_EQ(static_cast<int>(s.league.PlayerDatabase.size()), league.playerRecords + 1) << s.league.LeagueFolder;
+  }
 }
 
 }  // namespace
