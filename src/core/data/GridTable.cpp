@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/GridCompare.h"
 #include "data/NumText.h"
 
 namespace zo {
@@ -46,6 +47,26 @@ void GridTable::SortNumeric(int col, bool descending) {
   sorted.push_back(std::move(cells_[0]));
   for (std::size_t i : order) sorted.push_back(std::move(cells_[i + 1]));
   cells_ = std::move(sorted);
+}
+
+std::vector<int> GridTable::SortGeneric(int col, bool descending) {
+  const int n = std::max(Rows() - 1, 0);
+  std::vector<int> order(static_cast<std::size_t>(n));
+  std::iota(order.begin(), order.end(), 1);
+  if (n < 2 || col < 0 || col >= cols_) return order;
+  const auto cell = [&](int row) -> const std::string& {
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const int c = CompareGridCells(cell(a), cell(b));
+    return descending ? c > 0 : c < 0;
+  });
+  std::vector<std::vector<std::string>> sorted;
+  sorted.reserve(cells_.size());
+  sorted.push_back(std::move(cells_[0]));
+  for (int row : order) sorted.push_back(std::move(cells_[static_cast<std::size_t>(row)]));
+  cells_ = std::move(sorted);
+  return order;
 }
 
 }  // namespace zo

@@ -25,6 +25,13 @@ class GridTable {
   // their order.
   void SortNumeric(int col, bool descending);
 
+  // Sorts the rows below the heading on column `col` by the grids' generic comparison (cells
+  // that read as numbers by value, other cells as text; data/GridCompare.h), stably. Gives,
+  // for each row below the heading in its new place, the row it held before (row 1 is
+  // element 0), so a caller can move what it keeps per row along; nothing moves for a column
+  // outside the table.
+  std::vector<int> SortGeneric(int col, bool descending);
+
  private:
   std::vector<std::vector<std::string>> cells_;
   int cols_ = 0;

@@ -41,6 +41,7 @@
 #include "data/SettingsFile.h"
 #include "session/GameAccess.h"
 #include "game/GameSetup.h"
+#include "data/LeagueTables.h"
 #include "reports/LeagueTextReports.h"
 #include "reports/league/LeagueRankings.h"
 #include "data/ReportFile.h"
@@ -85,6 +86,9 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
 #include "ui/reports/TeamReportsWindow.h"
+#include "ui/reports/PlayerGameLogsWindow.h"
+#include "ui/reports/TeamGameLogsWindow.h"
+#include "ui/reports/TeamVsTeamWindow.h"
 #include "ui/season/PlayoffWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
@@ -376,6 +380,20 @@ void MainWindow::RegisterOpeners() {
   report("TopTeamPerformances", [this] { return TopTeamPerformances(s_.league); });
   c.RegisterWindow("ZOLEAGUEREPORTS", [this] { LeagueReports().exec(); });
   c.RegisterWindow("ZOTEAMREPORTS", [this] { TeamReports().Open(); });
+  // The player search reads the names and current teams of the whole player file.
+  c.RegisterWindow("ZOPLAYERGAMELOGS", [this] {
+    try {
+      LoadPlayerDatabase(s_.league);
+    } catch (const std::exception&) {
+      // The player database as it stands.
+    }
+    PlayerGameLogs().exec();
+  });
+  c.RegisterWindow("ZoTeamGameLogs", [this] { TeamGameLogs().exec(); });
+  c.RegisterWindow("ZoTeamVsTeam", [this] {
+    TeamVsTeam().EmptyGrids();
+    TeamVsTeam().exec();
+  });
   report("DisplayStandings", [this] { return DisplayStandings(s_, {}).report; });
   report("AllStarTeamsMenu", [this] { return AllStarTeamsCommand(s_.league); });
   report("MvpAwardMenu", [this] { return MvpAwardCommand(s_.league); });
@@ -644,6 +662,21 @@ TeamReportsWindow& MainWindow::TeamReports() {
     teamReports_->SetCardOpener([this](int slot) { OpenPlayerCard(teamReports_, s_, desktop_, 1, slot); });
   }
   return *teamReports_;
+}
+
+PlayerGameLogsWindow& MainWindow::PlayerGameLogs() {
+  if (!playerGameLogs_) playerGameLogs_ = new PlayerGameLogsWindow(s_, desktop_, ReportWindow(), this);
+  return *playerGameLogs_;
+}
+
+TeamGameLogsWindow& MainWindow::TeamGameLogs() {
+  if (!teamGameLogs_) teamGameLogs_ = new TeamGameLogsWindow(s_, desktop_, ReportWindow(), this);
+  return *teamGameLogs_;
+}
+
+TeamVsTeamWindow& MainWindow::TeamVsTeam() {
+  if (!teamVsTeam_) teamVsTeam_ = new TeamVsTeamWindow(s_, desktop_, ReportWindow(), this);
+  return *teamVsTeam_;
 }
 
 void MainWindow::OpenDatabase() {

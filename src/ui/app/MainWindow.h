@@ -34,6 +34,9 @@ class GameTeamsWindow;
 class StatReportWindow;
 class LeagueReportsWindow;
 class TeamReportsWindow;
+class PlayerGameLogsWindow;
+class TeamGameLogsWindow;
+class TeamVsTeamWindow;
 class LeaderBoardsWindow;
 class DatabaseWindow;
 
@@ -107,6 +110,11 @@ class MainWindow : public QMainWindow {
   // The League Reports window (Team Compare, the Compare button), built once and kept.
   LeagueReportsWindow& LeagueReports();
   TeamReportsWindow& TeamReports();
+  // The box searches and the team-versus-team game logs, built once and kept (their exits
+  // only hide them).
+  PlayerGameLogsWindow& PlayerGameLogs();
+  TeamGameLogsWindow& TeamGameLogs();
+  TeamVsTeamWindow& TeamVsTeam();
   // The scheduled-games window (Play > Scheduled League Game, Playoffs > Scheduled Playoff
   // Games and the Play button).
   bool OpenScheduledGames();
@@ -210,6 +218,9 @@ class MainWindow : public QMainWindow {
   StatReportWindow* reportWindow_ = nullptr;
   LeagueReportsWindow* leagueReports_ = nullptr;
   TeamReportsWindow* teamReports_ = nullptr;
+  PlayerGameLogsWindow* playerGameLogs_ = nullptr;
+  TeamGameLogsWindow* teamGameLogs_ = nullptr;
+  TeamVsTeamWindow* teamVsTeam_ = nullptr;
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
   DatabaseWindow* database_ = nullptr;
   std::unique_ptr<DatabaseListState> databaseList_;  // the list's run-time values, for the run

@@ -570,11 +570,11 @@ QPushButton* BarButtonCaptioned(ui::MainWindow& w, const char* caption) {
 TEST(MainWindowCommands, ARegisteredWindowEnablesItsRowsAndButtons) {
   Fixture f;
   // A window not built yet: its row is disabled until an opener is registered.
-  QAction* logs = f.window.MenuCommand("TeamVsTeamGameLogsMenu");
+  QAction* logs = f.window.MenuCommand("HOSTGAMESESSION");
   ASSERT_TRUE(logs);
   EXPECT_FALSE(logs->isEnabled());
   int logsOpened = 0;
-  f.window.RegisterWindow("ZoTeamVsTeam", [&] {
+  f.window.RegisterWindow("ZOINTERNEThost", [&] {
     ++logsOpened;
     return false;
   });

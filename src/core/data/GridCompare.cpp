@@ -1,4 +1,4 @@
-#include "teams/GridSort.h"
+#include "data/GridCompare.h"
 
 #include <cstdlib>
 #include <string>
