@@ -78,6 +78,7 @@
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/DatabaseWindow.h"
+#include "ui/reports/EncyclopediaWindow.h"
 #include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
@@ -322,6 +323,9 @@ void MainWindow::RegisterOpeners() {
     PaintNews();
   });
   c.RegisterWindow("ZOVIEWDATAPLAYER", [this] { OpenDatabase(); });
+  c.RegisterWindow("DEVUDUVAZUVADU", [this] {
+    ShowEncyclopediaWindow(this, s_, desktop_, encyclopedia_, {CurrentLabel_->palette().color(QPalette::Window)});
+  });
   // The card of the player a list copied into roster block 1, slot 1.
   c.RegisterWindow("ZOPLAYERCARD", [this] {
     QWidget* owner = QApplication::activeModalWidget();

@@ -450,7 +450,8 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* rosters = f.window.BarButton(10);  // "Encyclopedia", not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(10);  // "Encyclopedia", disabled here
+  rosters->setEnabled(false);
   ASSERT_TRUE(season->isEnabled());
   ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {
