@@ -243,18 +243,20 @@ TEST(EncyclopediaWindow, AddsTheLeaguesSeasonSearchesAndDeletesWhatItFound) {
   w.PressHeading(23);
   EXPECT_EQ(Cell(w.Grid(), 0, 23).toInt(), first);
 
-  // Careers, then "Ratings" at once.
+  // Careers, then "Ratings" at once: one row a player (namesakes are one career).
+  std::set<QString> names;
+  for (int r = 0; r < players; ++r) names.insert(Cell(w.Grid(), r, 0));
   w.List("PlayerSingleCareerList")->setCurrentIndex(1);
   w.ChoosePlayerList(3);
   EXPECT_EQ(w.Grid()->columnCount(), 22);
   EXPECT_EQ(Head(w.Grid(), 21), "Overall");
   EXPECT_TRUE(w.Grid()->isColumnHidden(1));
-  EXPECT_EQ(w.Grid()->rowCount(), players);
+  EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(names.size()));
   EXPECT_TRUE(w.HeaderGrid()->isHidden());
   Screenshot(w, "encyclopedia-career-ratings.png");
 
-  // Delete Found Records, after both questions.
-  ASSERT_EQ(w.Found().Count(), players);
+  // Delete Found Records, after both questions: the careers' first records.
+  ASSERT_EQ(w.Found().Count(), static_cast<int>(names.size()));
   const std::vector<long long> numbers = w.Found().numbers;
   f.desktop.Answer(true).Answer(true);
   w.DeleteFoundRecords();
@@ -263,8 +265,11 @@ TEST(EncyclopediaWindow, AddsTheLeaguesSeasonSearchesAndDeletesWhatItFound) {
   EXPECT_EQ(w.Grid()->rowCount(), 0);
   RecordFile file(f.PlayerFile(), 1500);
   EXPECT_EQ(file.Count(0.5), players);
-  for (long long r : numbers) EXPECT_EQ(file.Read<PlayerRecord>(r).TeamNumber, 0) << r;
-  EXPECT_EQ(Entries(w.List("SeasonsIncludedList")), (std::vector<QString>{"2010 (Team))", "Seasons: All 1"}));
+  const std::set<long long> deleted(numbers.begin(), numbers.end());
+  for (long long r = 1; r <= players; ++r)
+    EXPECT_EQ(file.Read<PlayerRecord>(r).TeamNumber == 0, deleted.count(r) == 1) << r;
+  const QString left = static_cast<int>(deleted.size()) < players ? "2010 (Player and Team)" : "2010 (Team))";
+  EXPECT_EQ(Entries(w.List("SeasonsIncludedList")), (std::vector<QString>{left, "Seasons: All 1"}));
 
   // The tabs: Team-Stats hides the last name; back on Player-Stats nothing is searched.
   w.ChooseTab(1);
@@ -272,12 +277,13 @@ TEST(EncyclopediaWindow, AddsTheLeaguesSeasonSearchesAndDeletesWhatItFound) {
   EXPECT_TRUE(w.Text("LastText")->isHidden());
   EXPECT_FALSE(w.DisplaySuspended());
   w.ChooseTab(2);
-  EXPECT_TRUE(w.Grid()->isHidden());
-  EXPECT_FALSE(w.RecordGrid(0)->isHidden());
+  EXPECT_FALSE(w.Grid()->isVisible());
+  EXPECT_TRUE(w.RecordGrid(0)->isVisible());
   w.ChooseTab(0);
   EXPECT_EQ(w.Label("Label2")->text(), "First Name");
   EXPECT_TRUE(w.DisplaySuspended());
-  EXPECT_FALSE(w.Grid()->isHidden());
+  EXPECT_TRUE(w.Grid()->isVisible());
+  EXPECT_FALSE(w.RecordGrid(0)->isVisible());
 
   // Clear Filter keeps the Avg box.
   w.Text("AveText")->setText("12");
