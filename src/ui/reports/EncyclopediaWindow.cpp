@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -402,10 +403,7 @@ void EncyclopediaWindow::PlaceGrids(int tab) {
   QWidget* shown = list ? listArea_ : recordArea_;
   QWidget* hidden = list ? recordArea_ : listArea_;
   hidden->hide();
-  if (shown->parentWidget() != page) {
-    shown->setParent(page);
-    page->layout()->addWidget(shown);
-  }
+  if (page->layout()->indexOf(shown) < 0) page->layout()->addWidget(shown);
   shown->show();
 }
 
@@ -472,11 +470,9 @@ void EncyclopediaWindow::ShowPlayerResult(const PlayerSearchResult& result) {
   rows_ = result.rows;
   ShowRows();
   const int columns = static_cast<int>(heads_.size());
+  headerGrid_->clear();
   headerGrid_->setColumnCount(columns);
-  for (int c = 0; c < columns; ++c) {
-    headerGrid_->setColumnWidth(c, widths_[static_cast<std::size_t>(c)] / kTwipsPerPixel);
-    headerGrid_->setColumnHidden(c, widths_[static_cast<std::size_t>(c)] == 0);
-  }
+  headerGrid_->setRowCount(1);
   if (!result.totals.empty()) {
     for (int c = 0; c < columns; ++c) {
       auto* item = new QTableWidgetItem(Q(result.totals[static_cast<std::size_t>(c)]));
@@ -487,6 +483,7 @@ void EncyclopediaWindow::ShowPlayerResult(const PlayerSearchResult& result) {
   } else {
     headerGrid_->hide();
   }
+  FitColumns();
   SetFoundLabel(Q(result.label), result.labelRed);
   if (!result.problem.empty())
     desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(result.problem),
@@ -501,10 +498,6 @@ void EncyclopediaWindow::ShowRows() {
   QStringList heads;
   for (const std::string& h : heads_) heads << Q(h);
   grid_->setHorizontalHeaderLabels(heads);
-  for (int c = 0; c < columns; ++c) {
-    grid_->setColumnWidth(c, widths_[static_cast<std::size_t>(c)] / kTwipsPerPixel);
-    grid_->setColumnHidden(c, widths_[static_cast<std::size_t>(c)] == 0);
-  }
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
     const auto& row = rows_[static_cast<std::size_t>(r)];
     for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c) {
@@ -513,10 +506,34 @@ void EncyclopediaWindow::ShowRows() {
       grid_->setItem(r, c, item);
     }
   }
+  FitColumns();
   // The heading row's height times the rows, at most 22 rows.
   const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
   const int shown = std::min(static_cast<int>(rows_.size()) + 1, kMostGridRows);
   grid_->setFixedHeight(shown * rowHeight + 2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height());
+}
+
+void EncyclopediaWindow::FitColumns() {
+  // The widths the list asks for, widened where this screen's font needs more room for a
+  // heading, a cell or the totals line; a width of 0 hides the column.
+  const int columns = static_cast<int>(widths_.size());
+  const QFontMetrics metrics(grid_->font());
+  for (int c = 0; c < columns && c < grid_->columnCount(); ++c) {
+    const int twips = widths_[static_cast<std::size_t>(c)];
+    grid_->setColumnHidden(c, twips == 0);
+    if (c < headerGrid_->columnCount()) headerGrid_->setColumnHidden(c, twips == 0);
+    if (twips == 0) continue;
+    int width = std::max(twips / kTwipsPerPixel, metrics.horizontalAdvance(Q(heads_[static_cast<std::size_t>(c)])) + 20);
+    // The first rows stand for the rest: a long list is not measured row by row.
+    const std::size_t measured = std::min<std::size_t>(rows_.size(), 500);
+    for (std::size_t r = 0; r < measured; ++r)
+      if (static_cast<std::size_t>(c) < rows_[r].size())
+        width = std::max(width, metrics.horizontalAdvance(Q(rows_[r][static_cast<std::size_t>(c)])) + 10);
+    if (QTableWidgetItem* total = headerGrid_->item(0, c))
+      width = std::max(width, metrics.horizontalAdvance(total->text()) + 10);
+    grid_->setColumnWidth(c, width);
+    if (c < headerGrid_->columnCount()) headerGrid_->setColumnWidth(c, width);
+  }
 }
 
 void EncyclopediaWindow::ClearGrid() {

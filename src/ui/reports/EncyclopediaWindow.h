@@ -101,6 +101,7 @@ class EncyclopediaWindow : public QDialog {
   PlayerSearchFilter Filter() const;
   void ShowPlayerResult(const PlayerSearchResult& result);
   void ShowRows();
+  void FitColumns();
   void ClearGrid();
   void SetFoundLabel(const QString& text, bool red);
   void SaveSettings();
