@@ -900,6 +900,10 @@ AddSeasonsResult AddDataToEncyclopedia(EncyclopediaPrompt& prompt, const Encyclo
       return options.progress(static_cast<long long>((at + part) * 1000), static_cast<long long>(steps) * 1000);
     };
   };
+  // The last report says the add is over, before its closing message.
+  auto finished = [&] {
+    if (options.progress) options.progress(static_cast<long long>(steps) * 1000, static_cast<long long>(steps) * 1000);
+  };
   fs::path failed;
   try {
     if (request.players)
@@ -927,12 +931,14 @@ AddSeasonsResult AddDataToEncyclopedia(EncyclopediaPrompt& prompt, const Encyclo
         ++step;
       }
   } catch (const FileError& e) {
+    finished();
     result.added = true;
     result.problem = "The season " + failed.filename().string() + " could not be added: " + e.what() +
                      " The seasons before it are in the encyclopedia.";
     prompt.Tell(result.problem, "Add Data To Encyclopedia");
     return result;
   }
+  finished();
   result.added = true;
   if (result.cancelled) {
     prompt.Tell("The update was cancelled. The seasons added before it are in the encyclopedia.",

@@ -48,6 +48,32 @@ void EncyclopediaDesktopPrompt::Tell(const std::string& text, const std::string&
   desktop_.Tell(parent_, Q(text), Q(title));
 }
 
+EncyclopediaProgress MakeEncyclopediaProgress(QWidget* parent, const QString& label) {
+  // A progress window made before the pass would show itself over the pass's questions.
+  auto dialog = std::make_shared<std::unique_ptr<QProgressDialog>>();
+  return [parent, dialog, label](long long done, long long total) {
+    if (!*dialog) {
+      *dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("&Cancel"), 0, 1000, parent);
+      (*dialog)->setObjectName("EncyclopediaProgress");
+      (*dialog)->setWindowTitle(parent ? parent->windowTitle() : QString());
+      (*dialog)->setWindowModality(Qt::WindowModal);
+      (*dialog)->setMinimumDuration(600);
+      (*dialog)->setAutoClose(false);
+      (*dialog)->setAutoReset(false);
+    }
+    if (done >= total) {
+      // The pass is over: the window goes before any message that follows.
+      const bool cancelled = (*dialog)->wasCanceled();
+      (*dialog)->reset();
+      (*dialog)->hide();
+      return !cancelled;
+    }
+    (*dialog)->setValue(total > 0 ? static_cast<int>(1000 * done / total) : 1000);
+    QCoreApplication::processEvents();  // Cancel is seen
+    return !(*dialog)->wasCanceled();
+  };
+}
+
 EncyclopediaAddWindow::EncyclopediaAddWindow(Session& session, Desktop& desktop, EncyclopediaAddHooks hooks,
                                              QWidget* parent)
     : QDialog(parent), s_(session), desktop_(desktop), hooks_(std::move(hooks)) {
@@ -192,19 +218,8 @@ void EncyclopediaAddWindow::PressAddData() {
   request.teams = teamDataCheck_->isChecked();
   request.emptyFirst = deleteCurrentCheck_->isChecked();
 
-  QProgressDialog progress(QStringLiteral("Adding seasons to the encyclopedia..."), QStringLiteral("&Cancel"), 0, 1000,
-                           this);
-  progress.setObjectName("AddProgress");
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(600);
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
   UpkeepOptions options;
-  options.progress = [&progress](long long done, long long total) {
-    progress.setValue(total > 0 ? static_cast<int>(1000 * done / total) : 1000);
-    QCoreApplication::processEvents();  // Cancel is seen
-    return !progress.wasCanceled();
-  };
+  options.progress = MakeEncyclopediaProgress(this, QStringLiteral("Adding seasons to the encyclopedia..."));
   // The busy pointer from the confirmation on, until the closing message.
   struct BusyPrompt : EncyclopediaDesktopPrompt {
     using EncyclopediaDesktopPrompt::EncyclopediaDesktopPrompt;
@@ -229,7 +244,7 @@ void EncyclopediaAddWindow::PressAddData() {
   const AddSeasonsResult result = AddDataToEncyclopedia(prompt, CurrentEncyclopediaFiles(s_.settings), request,
                                                         completions_, options);
   prompt.Done();
-  progress.reset();
+  options.progress = nullptr;  // its progress window goes
   if (result.emptied) {
     try {
       SaveSetup(s_.settings, s_.league);

@@ -5,6 +5,7 @@
 // data options. The add itself is reports/Encyclopedia.h's `AddDataToEncyclopedia`: the
 // season folders are only read.
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class EncyclopediaDesktopPrompt : public EncyclopediaPrompt {
   Desktop& desktop_;
   QWidget* parent_;
 };
+
+// The progress of a pass over the encyclopedia files: a window-modal progress window with
+// Cancel, made when the pass first reports and shown only when it lasts.
+EncyclopediaProgress MakeEncyclopediaProgress(QWidget* parent, const QString& label);
 
 // What the add window asks of the encyclopedia window.
 struct EncyclopediaAddHooks {

@@ -180,6 +180,7 @@ void EncyclopediaWindow::Build() {
   grid_ = MakeGrid("Grid", listArea_);
   grid_->setColumnCount(1);
   grid_->setRowCount(0);
+  grid_->setHorizontalHeaderLabels({QString()});
   grid_->setSortingEnabled(false);
   headerGrid_ = MakeGrid("HeaderGrid", listArea_);
   headerGrid_->horizontalHeader()->hide();
@@ -563,24 +564,7 @@ void EncyclopediaWindow::PressHeading(int column) {
 
 // ---- the Tools menu ----
 
-EncyclopediaProgress EncyclopediaWindow::Progress(const QString& label) {
-  // Made when a pass first reports, shown only when the pass lasts.
-  auto dialog = std::make_shared<std::unique_ptr<QProgressDialog>>();
-  return [this, dialog, label](long long done, long long total) {
-    if (!*dialog) {
-      *dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("&Cancel"), 0, 1000, this);
-      (*dialog)->setObjectName("EncyclopediaProgress");
-      (*dialog)->setWindowTitle(QString::fromLatin1(kCaption));
-      (*dialog)->setWindowModality(Qt::WindowModal);
-      (*dialog)->setMinimumDuration(600);
-      (*dialog)->setAutoClose(false);
-      (*dialog)->setAutoReset(false);
-    }
-    (*dialog)->setValue(total > 0 ? static_cast<int>(1000 * done / total) : 1000);
-    QCoreApplication::processEvents();  // Cancel is seen
-    return !(*dialog)->wasCanceled();
-  };
-}
+EncyclopediaProgress EncyclopediaWindow::Progress(const QString& label) { return MakeEncyclopediaProgress(this, label); }
 
 void EncyclopediaWindow::AddDataToEncyclopedia() {
   if (!addWindow_) {
