@@ -70,7 +70,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::Legacy ||
                                   cmd == BarCommand::CoachGm ||
                                   cmd == BarCommand::LeagueTools ||
-                                  cmd == BarCommand::Database ||
+                                  cmd == BarCommand::Database || cmd == BarCommand::Encyclopedia ||
                                   cmd == BarCommand::Exit)
         << i;
   }
