@@ -1,8 +1,8 @@
 // The encyclopedia window and its add window, offscreen: the captions, the season of the test
 // league added from its folder (which stays as it was), Refresh, the career and "Ratings" lists,
-// Delete Found Records after both questions, the tabs that do not start the player search, the
-// heading sort, and the window opened from the main window's menu and button bar. Pictures go
-// to $ZO_SCREENSHOT_DIR when that is set.
+// Delete Found Records after both questions, Clean of a season added twice, Erase, the tabs that
+// do not start the player search, the heading sort, and the window opened from the main
+// window's menu and button bar. Pictures go to $ZO_SCREENSHOT_DIR when that is set.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -292,6 +292,52 @@ TEST(EncyclopediaWindow, AddsTheLeaguesSeasonSearchesAndDeletesWhatItFound) {
   EXPECT_EQ(w.Text("AveText")->text(), "12");
   EXPECT_EQ(w.Text("GText")->text(), "");
   EXPECT_EQ(w.Text("StartYearText")->text(), "");
+  w.ExitWindow();
+}
+
+TEST(EncyclopediaWindow, CleanRemovesASeasonAddedTwiceAndEraseEmptiesBothFiles) {
+  WindowFixture f;
+  EncyclopediaWindow w(f.s, f.desktop);
+  w.Activate();
+  w.show();
+  for (int k = 0; k < 2; ++k)
+    f.AddWith(w, [&](EncyclopediaAddWindow& add) {
+      add.ShowFolder(QString::fromStdString(f.league.folder.parent_path().string()));
+      const auto found =
+          add.FolderList()->findItems(QString::fromStdString(f.league.folder.filename().string()), Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      found[0]->setSelected(true);
+      f.desktop.Answer(true);
+      add.PressAddData();
+    });
+  const long long players = static_cast<long long>(f.league.teams.size()) * f.league.options.playersPerTeam;
+  ASSERT_EQ(EncyclopediaRecordCount(f.PlayerFile()), 2 * players);
+
+  f.desktop.Answer(true);
+  w.CleanEncyclopedia();
+  EXPECT_EQ(f.desktop.asked.back(), "Clean encyclopedia and remove duplicate entries?");
+  EXPECT_EQ(f.desktop.told.back(), "Cleanup Complete!");
+  EXPECT_EQ(f.desktop.titles.back(), "Cleanup Complete!");
+  EXPECT_EQ(w.RecordsFoundLabel()->text(), "");
+  EXPECT_EQ(EncyclopediaRecordCount(f.PlayerFile()), players);
+  EXPECT_EQ(EncyclopediaRecordCount(DataRoot() / "TempDEvuduvazuvadu"), 2 * players);
+
+  w.PressRefresh();
+  ASSERT_EQ(w.Found().Count(), players);
+
+  // No to the second question of Erase leaves the files; Yes to both empties them.
+  f.desktop.Answer(true).Answer(false);
+  w.EraseEncyclopedia();
+  EXPECT_EQ(EncyclopediaRecordCount(f.PlayerFile()), players);
+  f.desktop.Answer(true).Answer(true);
+  w.EraseEncyclopedia();
+  EXPECT_EQ(f.desktop.asked.back(), "Confirm...Delete the entire encyclopedia?");
+  EXPECT_EQ(fs::file_size(f.PlayerFile()), 0u);
+  EXPECT_EQ(fs::file_size(DataRoot() / "DEvuduvazuvadu-Team"), 0u);
+  EXPECT_EQ(Entries(w.List("SeasonsIncludedList")), std::vector<QString>{"None"});
+  // Delete Found Records after the erase: the last search's numbers no longer fit the file.
+  w.DeleteFoundRecords();
+  EXPECT_EQ(f.desktop.told.back(), "No records found to delete!");
   w.ExitWindow();
 }
 
