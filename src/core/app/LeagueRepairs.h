@@ -7,26 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "data/LongLastName.h"
+
 namespace zo {
 
 struct League;
 
-// Surnames that older player files cut at 15 characters, with the letters that complete them.
-struct NameCompletion {
-  std::string StoredSurname;  // as the 15-character field held it, without trailing blanks
-  std::string Completion;
-};
-using NameCompletionTable = std::vector<NameCompletion>;
-
-// The table's file in the program folder: "stored surname,completion" a line; lines that begin
-// with '#' and blank lines are skipped.
-inline constexpr const char* kNameCompletionsFile = "HyphenatedNameCompletions.csv";
-NameCompletionTable ParseNameCompletions(const std::string& text);
-NameCompletionTable LoadNameCompletions();
-
 // Reads the whole player file into the database (at most 50,000 records) and gives every record
-// not yet migrated its 20-character last name from the 15-character one, completing the
-// surnames of the table; migrated records are written back. Returns how many were.
+// not yet migrated its 20-character last name from the 15-character one (`MigrateLongLastName`,
+// data/LongLastName.h); migrated records are written back. Returns how many were.
 int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& completions);
 
 // Empties the roster slots of league teams that hold a player who belongs to another team (a

@@ -115,6 +115,10 @@ std::size_t RecordFile::ReadSlots(long long first, long long count, std::vector<
 }
 
 void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t size) {
+  WriteSlots(n, bytes, size > length_ ? length_ : size);
+}
+
+void RecordFile::WriteSlots(long long n, const std::uint8_t* bytes, std::size_t size) {
   // The user's read-only mark, by the open file's mode (one look a write, which costs a few
   // system calls anyway, rather than one for every file opened only to be read).
   if (file_ && !readOnly_) {
@@ -127,7 +131,6 @@ void RecordFile::WriteSlot(long long n, const std::uint8_t* bytes, std::size_t s
     file_ = std::fopen(path_.c_str(), "w+b");
     if (!file_) throw FileError("Cannot create " + path_.string() + ": " + std::strerror(errno));
   }
-  if (size > length_) size = length_;
   long long offset = (n - 1) * static_cast<long long>(length_);
   std::uint64_t len = Length();
   if (static_cast<std::uint64_t>(offset) > len) {

@@ -259,6 +259,9 @@ class RecordFile {
   std::size_t ReadSlots(long long first, long long count, std::vector<std::uint8_t>& buf);
   // Writes bytes at the start of slot n, extending the file when needed.
   void WriteSlot(long long n, const std::uint8_t* bytes, std::size_t size);
+  // Writes consecutive slots from the start of slot `first` in one write (an append of many
+  // records), extending the file when needed.
+  void WriteSlots(long long first, const std::uint8_t* bytes, std::size_t size);
 
   template <class R>
   R Read(long long n) {

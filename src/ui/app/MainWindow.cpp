@@ -82,6 +82,7 @@
 #include "ui/reports/GameRecapsWindow.h"
 #include "ui/reports/PlayerSearchWindow.h"
 #include "ui/reports/StandingsByDateWindow.h"
+#include "ui/reports/EncyclopediaWindow.h"
 #include "ui/reports/LeaderBoardsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/LeagueReportsWindow.h"
@@ -330,6 +331,9 @@ void MainWindow::RegisterOpeners() {
     PaintNews();
   });
   c.RegisterWindow("ZOVIEWDATAPLAYER", [this] { OpenDatabase(); });
+  c.RegisterWindow("DEVUDUVAZUVADU", [this] {
+    ShowEncyclopediaWindow(this, s_, desktop_, encyclopedia_, {CurrentLabel_->palette().color(QPalette::Window)});
+  });
   // The card of the player a list copied into roster block 1, slot 1.
   c.RegisterWindow("ZOPLAYERCARD", [this] {
     QWidget* owner = QApplication::activeModalWidget();

@@ -39,6 +39,7 @@ class TeamGameLogsWindow;
 class TeamVsTeamWindow;
 class LeaderBoardsWindow;
 class DatabaseWindow;
+class EncyclopediaWindow;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -224,6 +225,7 @@ class MainWindow : public QMainWindow {
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
   DatabaseWindow* database_ = nullptr;
   std::unique_ptr<DatabaseListState> databaseList_;  // the list's run-time values, for the run
+  EncyclopediaWindow* encyclopedia_ = nullptr;  // made at the first opening, kept for the run
 
   std::vector<std::string> startProblems_;
   bool activating_ = false;

@@ -70,7 +70,7 @@ TEST(MainWindow, StartsWithCaptionMenusButtonBarAndTheRunMarkedOpen) {
                                   cmd == BarCommand::TeamStats || cmd == BarCommand::Draft || cmd == BarCommand::Legacy ||
                                   cmd == BarCommand::CoachGm ||
                                   cmd == BarCommand::LeagueTools ||
-                                  cmd == BarCommand::Database ||
+                                  cmd == BarCommand::Database || cmd == BarCommand::Encyclopedia ||
                                   cmd == BarCommand::Exit)
         << i;
   }
@@ -450,7 +450,8 @@ TEST(MainWindow, BarButtonIsBoldOnlyWhileTheMouseIsOverItAndItCanBePressed) {
   Fixture f;
   f.window.show();
   QPushButton* season = f.window.BarButton(15);  // enabled
-  QPushButton* rosters = f.window.BarButton(10);  // "Encyclopedia", not built yet: disabled
+  QPushButton* rosters = f.window.BarButton(10);  // "Encyclopedia", disabled here
+  rosters->setEnabled(false);
   ASSERT_TRUE(season->isEnabled());
   ASSERT_FALSE(rosters->isEnabled());
   auto enter = [](QPushButton* b) {

@@ -1,0 +1,663 @@
+#include "ui/reports/EncyclopediaWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "data/League.h"
+#include "data/NumText.h"
+#include "data/RecordFile.h"
+#include "data/SettingsFile.h"
+#include "data/SettingsRecord.h"
+#include "session/Session.h"
+#include "ui/app/Desktop.h"
+#include "ui/app/WindowTexture.h"
+#include "ui/reports/EncyclopediaAddWindow.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+constexpr const char* kCaption = "Zandor! PC Encyclopedia";
+constexpr int kTwipsPerPixel = 15;
+constexpr int kMostGridRows = 22;
+constexpr const char* kTabs[] = {"Player-Stats", "Team-Stats", "Player-Records", "Team-Records"};
+constexpr const char* kMinimumNames[] = {"GText", "Mintext", "PTStext", "AveText", "REBtext",
+                                         "ASTText", "TOText", "STText", "BKtext"};
+constexpr const char* kMinimumLabels[] = {"G", "Min", "Pts", "Avg", "Reb", "Ast", "To", "St", "Bk"};
+constexpr int kAverageBox = 3;
+// The record grids' column shares of the grid's width.
+constexpr double kRecordColumnShares[] = {0.13, 0.575, 0.12, 0.11, 0.005};
+
+QTableWidget* MakeGrid(const char* name, QWidget* parent) {
+  auto* g = new QTableWidget(parent);
+  g->setObjectName(name);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(18);
+  g->horizontalHeader()->setHighlightSections(false);
+  g->setWordWrap(false);
+  return g;
+}
+
+}  // namespace
+
+EncyclopediaWindow::EncyclopediaWindow(Session& session, Desktop& desktop, EncyclopediaWindowHooks hooks,
+                                       QWidget* parent)
+    : QDialog(parent), s_(session), desktop_(desktop), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("DEVUDUVAZUVADU"));
+  setWindowTitle(QString::fromLatin1(kCaption));
+  setModal(true);
+  if (parent) setWindowIcon(parent->windowIcon());
+  ApplyWindowTexture(this);
+  Build();
+  try {
+    completions_ = LoadNameCompletions();
+  } catch (const FileError&) {
+    // Without the table the cut surnames are only copied, not completed.
+  }
+
+  // Loading: the fixed lists and their first entries.
+  filling_ = true;
+  displaySuspended_ = true;
+  tabs_->setCurrentIndex(0);
+  PlaceGrids(0);
+  positionList_->addItem(QStringLiteral("All"));
+  for (int p = 1; p <= 5; ++p) positionList_->addItem(Q(Trim(s_.league.PositionAbbreviations[static_cast<std::size_t>(p)])));
+  positionList_->setCurrentIndex(0);
+  for (int k = 1; k <= 20; ++k) maxRecordList_->addItem(QString::number(k));
+  const int max = s_.settings.SettingsRecord.EncyclopediaMaxRecords;
+  maxRecordList_->setCurrentIndex(max >= 1 && max <= 20 ? max - 1 : 2);
+  for (QComboBox* list : {playerZList_, singleCareerList_, teamReportList_, teamStatsTypeList_}) list->setCurrentIndex(0);
+  filling_ = false;
+  recordsFound_->clear();
+  headerGrid_->hide();
+}
+
+EncyclopediaWindow::~EncyclopediaWindow() = default;
+
+void EncyclopediaWindow::Build() {
+  auto label = [](const char* text, QWidget* parent, const char* name = nullptr) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    if (name) l->setObjectName(name);
+    return l;
+  };
+  auto combo = [](const char* name, QWidget* parent, std::initializer_list<const char*> items = {}) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setMaxVisibleItems(30);
+    for (const char* item : items) c->addItem(QString::fromLatin1(item));
+    return c;
+  };
+  auto edit = [](const char* name, QWidget* parent, int chars) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 14);
+    return e;
+  };
+  auto button = [](const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+
+  auto* outer = new QVBoxLayout(this);
+  menuBar_ = new QMenuBar(this);
+  outer->setMenuBar(menuBar_);
+  QMenu* tools = menuBar_->addMenu(QStringLiteral("Tools"));
+  tools->setObjectName("ToolsMenu");
+  connect(tools->addAction(QStringLiteral("Add Data To Encyclopedia")), &QAction::triggered, this,
+          [this] { AddDataToEncyclopedia(); });
+  connect(tools->addAction(QStringLiteral("Delete Found Records")), &QAction::triggered, this,
+          [this] { DeleteFoundRecords(); });
+  connect(tools->addAction(QStringLiteral("Erase Encyclopedia")), &QAction::triggered, this,
+          [this] { EraseEncyclopedia(); });
+  connect(tools->addAction(QStringLiteral("Clean Encyclopedia")), &QAction::triggered, this,
+          [this] { CleanEncyclopedia(); });
+  QMenu* editMenu = menuBar_->addMenu(QStringLiteral("Edit"));
+  editMenu->setObjectName("EditMenu");
+  // Not built yet: the three editors.
+  for (const char* entry : {"Encyclopedia Team Abbreviations", "Encyclopedia Names", "Encyclopedia Player Names"})
+    editMenu->addAction(QString::fromLatin1(entry))->setEnabled(false);
+
+  // The encyclopedia, its seasons and the record-book limit.
+  auto* top = new QHBoxLayout;
+  top->addWidget(label("Encyclopedia", this));
+  encyclopediaList_ = combo("EncyclopediaList", this);
+  encyclopediaList_->setMinimumContentsLength(20);
+  top->addWidget(encyclopediaList_);
+  top->addSpacing(16);
+  top->addWidget(label("Seasons In Encyclopedia", this));
+  seasonsList_ = combo("SeasonsIncludedList", this);
+  seasonsList_->setMinimumContentsLength(22);
+  top->addWidget(seasonsList_);
+  top->addSpacing(16);
+  top->addWidget(label("Records Max", this));
+  maxRecordList_ = combo("MaxRecordList", this);
+  top->addWidget(maxRecordList_);
+  top->addStretch(1);
+  recordsFound_ = label("Records Found", this, "RecordsFoundLabel");
+  recordsFound_->setMinimumWidth(260);
+  top->addWidget(recordsFound_);
+  outer->addLayout(top);
+
+  // The tabs, each page holding the grids of its kind.
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("EncTab");
+  for (std::size_t k = 0; k < pages_.size(); ++k) {
+    pages_[k] = new QWidget(tabs_);
+    auto* pageLayout = new QVBoxLayout(pages_[k]);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    tabs_->addTab(pages_[k], QString::fromLatin1(kTabs[k]));
+  }
+  listArea_ = new QWidget(pages_[0]);
+  auto* listLayout = new QVBoxLayout(listArea_);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(0);
+  grid_ = MakeGrid("Grid", listArea_);
+  grid_->setColumnCount(1);
+  grid_->setRowCount(0);
+  grid_->setHorizontalHeaderLabels({QString()});
+  grid_->setSortingEnabled(false);
+  headerGrid_ = MakeGrid("HeaderGrid", listArea_);
+  headerGrid_->horizontalHeader()->hide();
+  headerGrid_->setRowCount(1);
+  headerGrid_->setFixedHeight(22);
+  headerGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  headerGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listLayout->addWidget(grid_);
+  listLayout->addWidget(headerGrid_);
+  listLayout->addStretch(1);
+  recordArea_ = new QWidget(pages_[2]);
+  auto* recordLayout = new QHBoxLayout(recordArea_);
+  recordLayout->setContentsMargins(0, 0, 0, 0);
+  for (int k = 0; k < 3; ++k) {
+    QTableWidget* g = MakeGrid(QString("RecordGrid%1").arg(k).toLatin1().constData(), recordArea_);
+    g->setColumnCount(5);
+    g->setRowCount(0);
+    g->horizontalHeader()->setStretchLastSection(true);
+    recordGrids_[static_cast<std::size_t>(k)] = g;
+    recordLayout->addWidget(g);
+  }
+  // The totals line scrolls with the list.
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, headerGrid_->horizontalScrollBar(),
+          &QScrollBar::setValue);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { PressHeading(c); });
+  if (hooks_.headingColor.isValid()) {
+    const QString color = hooks_.headingColor.name();
+    grid_->horizontalHeader()->setStyleSheet("QHeaderView::section { background: " + color + "; }");
+    headerGrid_->setStyleSheet("QTableWidget { background: " + color + "; }");
+    for (QTableWidget* g : recordGrids_)
+      g->horizontalHeader()->setStyleSheet("QHeaderView::section { background: " + color + "; color: black; }");
+  }
+  outer->addWidget(tabs_, 1);
+
+  // The filter frame, the report choices and the buttons.
+  auto* bottom = new QHBoxLayout;
+  auto* filter = new QGroupBox(QStringLiteral("Filter"), this);
+  filter->setObjectName("FilterFrame");
+  auto* fl = new QGridLayout(filter);
+  label2_ = label("First Name", filter, "Label2");
+  firstText_ = edit("FirstText", filter, 14);
+  label4_ = label("Last Name", filter, "Label4");
+  lastText_ = edit("LastText", filter, 14);
+  fl->addWidget(label2_, 0, 0);
+  fl->addWidget(firstText_, 0, 1);
+  fl->addWidget(label4_, 1, 0);
+  fl->addWidget(lastText_, 1, 1);
+  fl->addWidget(label("Year", filter), 0, 2);
+  startYearText_ = edit("StartYearText", filter, 14);
+  fl->addWidget(startYearText_, 0, 3);
+  fl->addWidget(label("to", filter), 1, 2, Qt::AlignRight);
+  lastYearText_ = edit("LastYearText", filter, 14);
+  fl->addWidget(lastYearText_, 1, 3);
+  fl->addWidget(label("Team Abbrev", filter), 0, 4, 1, 4);
+  for (int k = 0; k < 4; ++k) {
+    abbrevText_[static_cast<std::size_t>(k)] = edit(QString("AbbrevText%1").arg(k + 1).toLatin1().constData(), filter, 4);
+    fl->addWidget(abbrevText_[static_cast<std::size_t>(k)], 1, 4 + k);
+  }
+  fl->addWidget(label("Positions", filter), 0, 8);
+  positionList_ = combo("PositionList", filter);
+  fl->addWidget(positionList_, 1, 8);
+  auto* types = new QGroupBox(QStringLiteral("Player Type"), filter);
+  types->setObjectName("PlayerTypeFrame");
+  auto* tl = new QVBoxLayout(types);
+  const char* typeCaptions[] = {"Pro", "College", "Draft"};
+  for (int k = 0; k < 3; ++k) {
+    auto* c = new QCheckBox(QString::fromLatin1(typeCaptions[k]), types);
+    c->setObjectName(QString("PlayerTypeCheck%1").arg(k));
+    c->setChecked(k < 2);
+    playerTypeCheck_[static_cast<std::size_t>(k)] = c;
+    tl->addWidget(c);
+  }
+  fl->addWidget(types, 0, 9, 3, 1);
+  auto* minimums = new QGroupBox(QStringLiteral("Minimums"), filter);
+  minimums->setObjectName("MinimumsFrame");
+  auto* ml = new QGridLayout(minimums);
+  for (int k = 0; k < 9; ++k) {
+    ml->addWidget(label(kMinimumLabels[k], minimums), 0, k, Qt::AlignHCenter);
+    minimums_[static_cast<std::size_t>(k)] = edit(kMinimumNames[k], minimums, 4);
+    ml->addWidget(minimums_[static_cast<std::size_t>(k)], 1, k);
+  }
+  fl->addWidget(minimums, 2, 0, 1, 8);
+  QPushButton* clear = button("Command4", "Clear Filter", filter);
+  fl->addWidget(clear, 2, 8);
+  connect(clear, &QPushButton::clicked, this, [this] { ClearFilter(); });
+  bottom->addWidget(filter, 1);
+
+  auto* report = new QGroupBox(QStringLiteral("Report"), this);
+  report->setObjectName("ReportFrame");
+  auto* rl = new QGridLayout(report);
+  rl->addWidget(label("Player", report), 0, 0);
+  playerZList_ = combo("PlayerZList", report, {"Real Stats", "Replay Stats", "Playoff Stats", "Ratings"});
+  rl->addWidget(playerZList_, 0, 1);
+  singleCareerList_ = combo("PlayerSingleCareerList", report, {"Single Season Stats", "Career Stats"});
+  rl->addWidget(singleCareerList_, 1, 1);
+  rl->addWidget(label("Team Stats", report), 2, 0);
+  teamReportList_ = combo("TeamReportList", report, {"General", "Team Stats", "Opponent Stats"});
+  rl->addWidget(teamReportList_, 2, 1);
+  teamStatsTypeList_ = combo("TeamStatsTypeList", report, {"Game Averages", "Totals"});
+  rl->addWidget(teamStatsTypeList_, 3, 1);
+  bottom->addWidget(report);
+
+  auto* buttons = new QVBoxLayout;
+  QPushButton* refresh = button("Command2", "&Refresh", this);
+  QPushButton* view = button("Command3", "View/Print", this);
+  QPushButton* csv = button("CsvCommand", "CSV", this);
+  QPushButton* exit = button("Command1", "E&xit", this);
+  // Not built yet: the report and CSV output of the lists.
+  view->setEnabled(false);
+  csv->setEnabled(false);
+  for (QPushButton* b : {refresh, view, csv, exit}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  bottom->addLayout(buttons);
+  outer->addLayout(bottom);
+
+  connect(refresh, &QPushButton::clicked, this, [this] { PressRefresh(); });
+  connect(exit, &QPushButton::clicked, this, [this] { ExitWindow(); });
+  connect(encyclopediaList_, &QComboBox::activated, this, [this](int k) {
+    if (!filling_) ChooseEncyclopedia(k + 1);
+  });
+  connect(seasonsList_, &QComboBox::activated, this, [this](int k) {
+    if (!filling_) ChooseSeason(k);
+  });
+  connect(maxRecordList_, &QComboBox::activated, this, [this](int k) {
+    if (!filling_) ChooseMaxRecords(k);
+  });
+  connect(playerZList_, &QComboBox::activated, this, [this](int k) {
+    if (!filling_) ChoosePlayerList(k);
+  });
+  for (QComboBox* list : {teamReportList_, teamStatsTypeList_})
+    connect(list, &QComboBox::activated, this, [this] {
+      if (!filling_) DisplayData();
+    });
+  connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int tab) {
+    if (tab >= 0) ChooseTab(tab);
+  });
+  resize(1500, 900);
+}
+
+// ---- activation and the lists ----
+
+void EncyclopediaWindow::Activate() {
+  filling_ = true;
+  encyclopediaList_->clear();
+  for (const std::string& name : s_.settings.SettingsRecord.EncyclopediaNames) encyclopediaList_->addItem(Q(name));
+  filling_ = false;
+  int current = s_.settings.SettingsRecord.CurrentEncyclopedia;
+  if (current < 1 || current > kEncyclopediaNames) current = 1;
+  ChooseEncyclopedia(current);
+}
+
+void EncyclopediaWindow::ChooseEncyclopedia(int entry) {
+  if (entry < 1 || entry > kEncyclopediaNames) return;
+  filling_ = true;
+  encyclopediaList_->setCurrentIndex(entry - 1);
+  filling_ = false;
+  if (s_.settings.SettingsRecord.CurrentEncyclopedia != entry) {
+    s_.settings.SettingsRecord.CurrentEncyclopedia = static_cast<std::uint8_t>(entry);
+    SaveSettings();
+  }
+  BuildSeasonsIncludedList();
+}
+
+void EncyclopediaWindow::BuildSeasonsIncludedList() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const SeasonsIncluded built =
+      zo::BuildSeasonsIncludedList(s_.settings, s_.league, Progress(QStringLiteral("Reading the encyclopedia...")));
+  QApplication::restoreOverrideCursor();
+  marks_ = built.marks;
+  filling_ = true;
+  // The names may have been repaired.
+  for (int k = 0; k < encyclopediaList_->count() && k < kEncyclopediaNames; ++k)
+    encyclopediaList_->setItemText(k, Q(s_.settings.SettingsRecord.EncyclopediaNames[static_cast<std::size_t>(k)]));
+  seasonsList_->clear();
+  for (const std::string& entry : built.list.entries) seasonsList_->addItem(Q(entry));
+  seasonsList_->setCurrentIndex(-1);
+  seasonsList_->setPlaceholderText(Q(built.list.text));
+  filling_ = false;
+  if (!built.problem.empty())
+    desktop_.Tell(this, Q(built.problem), QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+}
+
+void EncyclopediaWindow::ChooseSeason(int position) {
+  if (position < 0 || position >= seasonsList_->count()) return;
+  std::string boxes;
+  if (!SeasonListChoice(S(seasonsList_->itemText(position)), seasonsList_->count(), boxes)) return;
+  startYearText_->setText(Q(boxes));
+  lastYearText_->setText(Q(boxes));
+  DisplayData();
+  encyclopediaList_->setFocus();
+}
+
+void EncyclopediaWindow::ChooseMaxRecords(int position) {
+  if (position < 0 || position >= 20) return;
+  s_.settings.SettingsRecord.EncyclopediaMaxRecords = static_cast<std::uint8_t>(position + 1);
+  SaveSettings();
+}
+
+void EncyclopediaWindow::ChoosePlayerList(int position) {
+  playerZList_->setCurrentIndex(position);
+  DisplayData();
+}
+
+void EncyclopediaWindow::SaveSettings() {
+  try {
+    SaveSetup(s_.settings, s_.league);
+  } catch (const FileError& e) {
+    desktop_.Tell(this, QStringLiteral("The settings could not be saved: ") + QString::fromUtf8(e.what()),
+                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+  }
+}
+
+EncyclopediaFiles EncyclopediaWindow::Files() const { return CurrentEncyclopediaFiles(s_.settings); }
+
+// ---- the tabs and the display ----
+
+void EncyclopediaWindow::PlaceGrids(int tab) {
+  // Tabs 0 and 1 show the main list, 2 and 3 the record grids; the page in view holds them.
+  QWidget* page = pages_[static_cast<std::size_t>(tab)];
+  const bool list = tab <= 1;
+  QWidget* shown = list ? listArea_ : recordArea_;
+  QWidget* hidden = list ? recordArea_ : listArea_;
+  hidden->hide();
+  if (page->layout()->indexOf(shown) < 0) page->layout()->addWidget(shown);
+  shown->show();
+}
+
+void EncyclopediaWindow::ChooseTab(int tab) {
+  if (tab < 0 || tab > 3) return;
+  displaySuspended_ = true;
+  tabs_->setCurrentIndex(tab);
+  if (tab == 0) {
+    label2_->setText(QStringLiteral("First Name"));
+    label4_->show();
+    lastText_->show();
+  } else if (tab == 1) {
+    label2_->setText(QStringLiteral("Team Name"));
+    label4_->hide();
+    lastText_->hide();
+  }
+  DisplayData();
+}
+
+void EncyclopediaWindow::DisplayData() {
+  const int tab = tabs_->currentIndex();
+  PlaceGrids(tab);
+  if (tab != 0) displaySuspended_ = false;
+  if (displaySuspended_) return;
+  if (tab == 0) {
+    SetFoundLabel(QString::fromLatin1(kSearchingText), true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PlayerSearchResult result = DisplayPlayerData(Filter(), Files(), s_.league, completions_,
+                                                        Progress(QStringLiteral("Searching records...")));
+    QApplication::restoreOverrideCursor();
+    ShowPlayerResult(result);
+  }
+  // Not built yet: the team-season search and the two record books.
+}
+
+PlayerSearchFilter EncyclopediaWindow::Filter() const {
+  PlayerSearchFilter f;
+  f.list = static_cast<PlayerList>(std::clamp(playerZList_->currentIndex(), 0, 3));
+  f.career = singleCareerList_->currentIndex() == 1;
+  f.position = std::max(0, positionList_->currentIndex());
+  f.firstName = S(firstText_->text());
+  f.lastName = S(lastText_->text());
+  f.startYear = S(startYearText_->text());
+  f.lastYear = S(lastYearText_->text());
+  for (std::size_t k = 0; k < 4; ++k) f.abbreviations[k] = S(abbrevText_[k]->text());
+  f.pro = playerTypeCheck_[0]->isChecked();
+  f.college = playerTypeCheck_[1]->isChecked();
+  f.draft = playerTypeCheck_[2]->isChecked();
+  std::string* boxes[] = {&f.games, &f.minutes, &f.points, &f.average, &f.rebounds,
+                          &f.assists, &f.turnovers, &f.steals, &f.blocks};
+  for (std::size_t k = 0; k < 9; ++k) *boxes[k] = S(minimums_[k]->text());
+  return f;
+}
+
+void EncyclopediaWindow::SetFoundLabel(const QString& text, bool red) {
+  recordsFound_->setText(text);
+  recordsFound_->setStyleSheet(red ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+}
+
+void EncyclopediaWindow::ShowPlayerResult(const PlayerSearchResult& result) {
+  found_ = result.found;
+  heads_ = result.heads;
+  widths_ = result.widths;
+  rows_ = result.rows;
+  ShowRows();
+  const int columns = static_cast<int>(heads_.size());
+  headerGrid_->clear();
+  headerGrid_->setColumnCount(columns);
+  headerGrid_->setRowCount(1);
+  if (!result.totals.empty()) {
+    for (int c = 0; c < columns; ++c) {
+      auto* item = new QTableWidgetItem(Q(result.totals[static_cast<std::size_t>(c)]));
+      item->setTextAlignment(Qt::AlignVCenter | (c < 4 ? Qt::AlignLeft : Qt::AlignRight));
+      headerGrid_->setItem(0, c, item);
+    }
+    headerGrid_->show();
+  } else {
+    headerGrid_->hide();
+  }
+  FitColumns();
+  SetFoundLabel(Q(result.label), result.labelRed);
+  if (!result.problem.empty())
+    desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(result.problem),
+                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+}
+
+void EncyclopediaWindow::ShowRows() {
+  const int columns = static_cast<int>(heads_.size());
+  grid_->clear();
+  grid_->setColumnCount(columns);
+  grid_->setRowCount(static_cast<int>(rows_.size()));
+  QStringList heads;
+  for (const std::string& h : heads_) heads << Q(h);
+  grid_->setHorizontalHeaderLabels(heads);
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+    const auto& row = rows_[static_cast<std::size_t>(r)];
+    for (int c = 0; c < columns && c < static_cast<int>(row.size()); ++c) {
+      auto* item = new QTableWidgetItem(Q(row[static_cast<std::size_t>(c)]));
+      item->setTextAlignment(Qt::AlignVCenter | (c < 4 ? Qt::AlignLeft : Qt::AlignRight));
+      grid_->setItem(r, c, item);
+    }
+  }
+  FitColumns();
+  // The heading row's height times the rows, at most 22 rows.
+  const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
+  const int shown = std::min(static_cast<int>(rows_.size()) + 1, kMostGridRows);
+  grid_->setFixedHeight(shown * rowHeight + 2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height());
+}
+
+void EncyclopediaWindow::FitColumns() {
+  // The widths the list asks for, widened where this screen's font needs more room for a
+  // heading, a cell or the totals line; a width of 0 hides the column.
+  const int columns = static_cast<int>(widths_.size());
+  const QFontMetrics metrics(grid_->font());
+  for (int c = 0; c < columns && c < grid_->columnCount(); ++c) {
+    const int twips = widths_[static_cast<std::size_t>(c)];
+    grid_->setColumnHidden(c, twips == 0);
+    if (c < headerGrid_->columnCount()) headerGrid_->setColumnHidden(c, twips == 0);
+    if (twips == 0) continue;
+    int width = std::max(twips / kTwipsPerPixel, metrics.horizontalAdvance(Q(heads_[static_cast<std::size_t>(c)])) + 20);
+    // The first rows stand for the rest: a long list is not measured row by row.
+    const std::size_t measured = std::min<std::size_t>(rows_.size(), 500);
+    for (std::size_t r = 0; r < measured; ++r)
+      if (static_cast<std::size_t>(c) < rows_[r].size())
+        width = std::max(width, metrics.horizontalAdvance(Q(rows_[r][static_cast<std::size_t>(c)])) + 10);
+    if (QTableWidgetItem* total = headerGrid_->item(0, c))
+      width = std::max(width, metrics.horizontalAdvance(total->text()) + 10);
+    grid_->setColumnWidth(c, width);
+    if (c < headerGrid_->columnCount()) headerGrid_->setColumnWidth(c, width);
+  }
+}
+
+void EncyclopediaWindow::ClearGrid() {
+  rows_.clear();
+  ShowRows();
+  headerGrid_->hide();
+}
+
+void EncyclopediaWindow::PressRefresh() {
+  displaySuspended_ = false;
+  DisplayData();
+}
+
+void EncyclopediaWindow::ClearFilter() {
+  // The Avg box, the position and the player types keep their values.
+  for (QLineEdit* e : {startYearText_, lastYearText_, firstText_, lastText_}) e->clear();
+  for (QLineEdit* e : abbrevText_) e->clear();
+  for (int k = 0; k < 9; ++k)
+    if (k != kAverageBox) minimums_[static_cast<std::size_t>(k)]->clear();
+}
+
+void EncyclopediaWindow::PressHeading(int column) {
+  if (rows_.empty()) return;
+  SortFoundRows(rows_, column, lastSortOrder_);
+  ShowRows();
+}
+
+// ---- the Tools menu ----
+
+EncyclopediaProgress EncyclopediaWindow::Progress(const QString& label) { return MakeEncyclopediaProgress(this, label); }
+
+void EncyclopediaWindow::AddDataToEncyclopedia() {
+  if (!addWindow_) {
+    EncyclopediaAddHooks hooks;
+    hooks.rebuildSeasons = [this]() -> const EncyclopediaMarks& {
+      BuildSeasonsIncludedList();
+      return marks_;
+    };
+    hooks.emptied = [this] { ClearGrid(); };
+    hooks.marks = [this]() -> const EncyclopediaMarks& { return marks_; };
+    addWindow_ = new EncyclopediaAddWindow(s_, desktop_, std::move(hooks), this);
+  }
+  addWindow_->Activate();
+  addWindow_->exec();
+  Activate();
+}
+
+void EncyclopediaWindow::DeleteFoundRecords() {
+  EncyclopediaDesktopPrompt prompt(desktop_, this);
+  UpkeepOptions options;
+  options.progress = Progress(QStringLiteral("Deleting found records..."));
+  if (!zo::DeleteFoundRecords(prompt, Files(), found_, options).done) return;
+  ClearGrid();
+  BuildSeasonsIncludedList();
+}
+
+void EncyclopediaWindow::EraseEncyclopedia() {
+  EncyclopediaDesktopPrompt prompt(desktop_, this);
+  if (!zo::EraseEncyclopedia(prompt, Files()).done) return;
+  ClearGrid();
+  BuildSeasonsIncludedList();
+}
+
+void EncyclopediaWindow::CleanEncyclopedia() {
+  EncyclopediaDesktopPrompt prompt(desktop_, this);
+  UpkeepOptions options;
+  options.progress = Progress(QStringLiteral("Cleaning encyclopedia..."));
+  // The label tells of the clean while it runs (the question comes first).
+  struct LabelDuringClean : EncyclopediaPrompt {
+    EncyclopediaPrompt& inner;
+    EncyclopediaWindow& window;
+    LabelDuringClean(EncyclopediaPrompt& p, EncyclopediaWindow& w) : inner(p), window(w) {}
+    bool Ask(const std::string& text, const std::string& title, bool critical) override {
+      const bool yes = inner.Ask(text, title, critical);
+      if (yes) {
+        window.SetFoundLabel(QString::fromLatin1(kCleaningText), true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy = true;
+      }
+      return yes;
+    }
+    void Tell(const std::string& text, const std::string& title) override {
+      Done();
+      inner.Tell(text, title);
+    }
+    void Done() {
+      if (!busy) return;
+      busy = false;
+      QApplication::restoreOverrideCursor();
+      window.SetFoundLabel(QString(), false);
+    }
+    bool busy = false;
+  } labelled(prompt, *this);
+  zo::CleanEncyclopedia(labelled, Files(), completions_, options);
+  labelled.Done();
+}
+
+void EncyclopediaWindow::ExitWindow() { accept(); }
+
+void EncyclopediaWindow::reject() {
+  // The title bar's close or Escape hides the window as "E&xit" does.
+  accept();
+}
+
+// ---- for tests ----
+
+QComboBox* EncyclopediaWindow::List(const char* name) const { return findChild<QComboBox*>(QString::fromLatin1(name)); }
+QLineEdit* EncyclopediaWindow::Text(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QCheckBox* EncyclopediaWindow::Check(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }
+QPushButton* EncyclopediaWindow::Button(const char* name) const {
+  return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+QLabel* EncyclopediaWindow::Label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+// ---- the opener ----
+
+void ShowEncyclopediaWindow(QWidget* owner, Session& session, Desktop& desktop, EncyclopediaWindow*& window,
+                            EncyclopediaWindowHooks hooks) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!window) window = new EncyclopediaWindow(session, desktop, std::move(hooks), owner);
+  window->Activate();
+  QApplication::restoreOverrideCursor();
+  window->exec();
+}
+
+}  // namespace zo::ui
