@@ -1,6 +1,6 @@
 // The court animation on the game screen: a computer game watched on the half court to its end
-// with every line animated, a frame painted only when the event loop turns, and the screen's
-// answers about the result caption and the ball's colours.
+// with every line animated, a frame painted only when the event loop turns, the crowd's volume
+// held to 0..100, and the screen's answers about the result caption and the ball's colours.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <vector>
 
 #include "../app/ScriptedDesktop.h"
 #include "session/PresentationPlan.h"
@@ -89,6 +90,8 @@ TEST(GameScreenAnimation, AFrameIsPaintedAtTheNextTurnOfTheEventLoopNotAtOnce) {
   hooks.pacer = &pacer;
   bool open = true;
   hooks.stillOpen = [&open] { return open; };
+  std::vector<int> volumes;
+  hooks.setCrowdVolume = [&volumes](int v) { volumes.push_back(v); };
   court.SetAnimationHooks(hooks);
   court.resize(400, 350);
   court.show();
@@ -113,6 +116,11 @@ TEST(GameScreenAnimation, AFrameIsPaintedAtTheNextTurnOfTheEventLoopNotAtOnce) {
   // A closed screen ends the animation at its next wait.
   open = false;
   EXPECT_FALSE(court.Sleep(0));
+  // The stadium crowd's volume is held to 0..100.
+  court.SetCrowdVolume(150);
+  court.SetCrowdVolume(-5);
+  court.SetCrowdVolume(40);
+  EXPECT_EQ(volumes, (std::vector<int>{100, 0, 40}));
 }
 
 TEST(GameScreenAnimation, TheResultCaptionAndTheBallColoursAreTheScreensAnswers) {
