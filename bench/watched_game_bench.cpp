@@ -23,7 +23,8 @@
 // same pictures, so two builds can be compared); ZO_SCREEN_SIZE=<width>x<height> shows the
 // window at that size; ZO_BENCH_STRETCHES=<ms> lists every stretch of at least that length;
 // with ZO_BENCH_EVENTS set, the time outside the screen's probes is named by the event being
-// delivered (its type number and receiver's class) and each widget's paint in it.
+// delivered (its type number and receiver's class) and each widget's paint in it. The games are
+// watched on the half court with the ball movement on; ZO_BENCH_BALL_MOVEMENT=0 turns it off.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -214,6 +215,11 @@ int main(int argc, char** argv) {
     s.settings.SettingsRecord.PlayByPlayPause = 0;
     s.settings.SettingsRecord.Narrator = 0;
     s.settings.SettingsRecord.SoundEffects = 0;
+    // The half court's ball movement at the program's default speed, as a fresh setup has it
+    // (ZO_BENCH_BALL_MOVEMENT=0 watches without it).
+    s.settings.SettingsRecord.CourtSize = 0;
+    s.settings.SettingsRecord.BallMovement = qEnvironmentVariable("ZO_BENCH_BALL_MOVEMENT", "1") == "0" ? 0 : 1;
+    s.settings.SettingsRecord.BallSpeed = 10;
     // The end of the game as the program runs it: the results counted and written, the box
     // file and the box report (the test league's games run without them).
     const zo::EngineServices defaults = zo::DefaultEngineServices();

@@ -32,12 +32,15 @@ std::string SoundTableName(const Session& s, int effect, int slot) {
 }
 
 SoundRequest ActionSoundRequest(Session& s, int line, RandomSource& displayRandom, LineSoundState& state) {
+  return ActionSoundRequestForCode(s, LineCode(s.game.Lines.LineSoundCodes, line), displayRandom, state);
+}
+
+SoundRequest ActionSoundRequestForCode(Session& s, int code, RandomSource& displayRandom, LineSoundState& state) {
   SoundRequest out;
   const Game& g = s.game;
   if (g.ManualEntryMode == 1) return out;
   const int slot = displayRandom.RandomNumber(10) - 1;
   state.CurrentSoundFile.clear();
-  const int code = LineCode(g.Lines.LineSoundCodes, line);
 
   const SettingsRecord& set = Setup(s);
   const double game = set.CourtSoundVolume;

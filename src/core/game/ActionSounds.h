@@ -36,6 +36,8 @@ inline constexpr int kCanadaAnthemSound = 82;
 // first (one draw in ten), then, for the codes whose volume varies, one draw for the volume.
 // A second whistle in one play plays nothing.
 SoundRequest ActionSoundRequest(Session& s, int line, RandomSource& displayRandom, LineSoundState& state);
+// The same for a sound code the caller chose (the play animation's shot sounds).
+SoundRequest ActionSoundRequestForCode(Session& s, int code, RandomSource& displayRandom, LineSoundState& state);
 
 // `name` (a file name with extension, from data) in the sounds folder; empty when nothing safe
 // is left of it.

@@ -17,6 +17,28 @@ namespace zo {
 
 // ---- the scene ----
 
+CourtLabel CourtScene::ResultLabelDesign() {
+  CourtLabel l;
+  l.FontSize = 10;
+  l.FontBold = true;
+  l.ForeColor = CourtRgb(255, 255, 255);
+  l.BackColor = CourtRgb(0, 0, 0);
+  l.BackStyle = 1;
+  l.Height = 285;
+  l.AutoSize = true;
+  return l;
+}
+
+CourtShape CourtScene::ResultShapeDesign() {
+  CourtShape s;
+  s.FillStyle = 0;
+  s.BackColor = CourtRgb(0, 0, 0);
+  s.BorderColor = CourtRgb(255, 255, 255);
+  s.BorderWidth = 1;
+  s.Visible = false;
+  return s;
+}
+
 CourtScene::CourtScene() {
   // The screen's designed order, back to front: photos, shapes, labels, defence words, name
   // labels, the ball, the mouse-over picture.

@@ -84,9 +84,24 @@ struct CourtPhoto {
   bool operator==(const CourtPhoto&) const = default;
 };
 
+// 24-bit colours of the court, red in the low byte.
+constexpr std::int32_t CourtRgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+// The ball's normal fill, and the colours the play animation gives it.
+inline constexpr std::int32_t kBallShapeColor = CourtRgb(192, 64, 0);
+inline constexpr std::int32_t kBallRed = CourtRgb(255, 0, 0);
+inline constexpr std::int32_t kBallGreen = CourtRgb(0, 255, 0);
+inline constexpr std::int32_t kBallBlack = CourtRgb(0, 0, 0);
+inline constexpr std::int32_t kBallWhite = CourtRgb(255, 255, 255);
+inline constexpr std::int32_t kBallBlue = CourtRgb(0, 0, 255);
+inline constexpr std::int32_t kBallBorderColor = CourtRgb(60, 30, 10);
+
+// The ball: a circle as wide as high.
 struct CourtBall {
   int Left = 0, Top = 0, Width = 0;
   bool Visible = false;
+  std::int32_t BackColor = kBallShapeColor;
+  std::int32_t BorderColor = kBallBorderColor;
+  int BorderWidth = 1;
 
   bool operator==(const CourtBall&) const = default;
 };
@@ -136,6 +151,9 @@ struct CourtScene {
   std::array<CourtLabel, kCourtMarkers> DStatLabel{};
   std::array<CourtPhoto, kCourtPhotos> PlayerImage{};
   CourtBall ZoBall;
+  // The result caption over the court and the box behind it (drawn above everything else).
+  CourtLabel PopupPlayResultLabel = ResultLabelDesign();
+  CourtShape PopupPlayResultLabelShape = ResultShapeDesign();
   bool FastbreakLabelVisible = false;
   bool MouseOverPictureVisible = false;  // hidden by the chalkboard slide; else the screen's own
   std::string FreeThrowCaption;  // the caption of the free-throw button
@@ -151,6 +169,9 @@ struct CourtScene {
   bool CourtLayoutRequested = false;
 
   CourtScene();
+  // The caption's designed look: bold white on black, hidden.
+  static CourtLabel ResultLabelDesign();
+  static CourtShape ResultShapeDesign();
   void BringToFront(CourtItem item, int index = 0);
   bool operator==(const CourtScene&) const = default;
 };

@@ -128,6 +128,14 @@ void GameSounds::PlayActionSound(Session& s, int line) {
   action.Play(r.Path);
 }
 
+void GameSounds::PlayActionSoundCode(Session& s, int code) {
+  const SoundRequest r = ActionSoundRequestForCode(s, code, random_, lineSounds_);
+  if (!r.Play) return;
+  SoundChannel& action = Channel(SoundChannelId::Action);
+  action.SetVolume(r.Volume);
+  action.Play(r.Path);
+}
+
 void GameSounds::PlayCrowdSound(Session& s, int line) {
   const CrowdSoundRequest r = CrowdSoundRequestFor(s, line, random_, lineSounds_);
   if (r.StopActionFirst) Channel(SoundChannelId::Action).Stop();

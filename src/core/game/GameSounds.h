@@ -85,6 +85,8 @@ class GameSounds {
   // The court sound of narration line `line` on the action player (volume first, then the
   // file); the game screen's anthems come this way too.
   void PlayActionSound(Session& s, int line);
+  // A sound code the play animation chose, on the action player.
+  void PlayActionSoundCode(Session& s, int code);
   // The crowd's reaction of line `line` on the crowd player; after a chant or the organ the
   // session's pacer waits 1.5 seconds.
   void PlayCrowdSound(Session& s, int line);

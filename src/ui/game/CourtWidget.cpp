@@ -176,6 +176,98 @@ void CourtWidget::PlaySlide(const std::vector<CourtMorphFrame>& frames, Pacer& p
   sliding_ = false;
 }
 
+void CourtWidget::AnimateHalfCourtPlay(const Session& s, int line) {
+  if (sliding_) return;
+  const CourtPictureSizes sizes = Sizes({});
+  AnimationWork w(s, sizes, state_, animation_, *this);
+  zo::AnimateHalfCourtPlay(w, line);
+  shown_ = state_.scene;
+  update();
+}
+
+void CourtWidget::PlaceBallWithHandler(const Session& s) {
+  if (sliding_) return;
+  const CourtPictureSizes sizes = Sizes({});
+  AnimationWork w(s, sizes, state_, animation_, *this);
+  zo::PlaceBallWithHandler(w);
+  shown_ = state_.scene;
+  update();
+}
+
+void CourtWidget::ShowResultCaption(const std::string& caption, std::int32_t fore, std::int32_t back) {
+  for (CourtScene* sc : {&state_.scene, &shown_}) {
+    CourtLabel& l = sc->PopupPlayResultLabel;
+    l.Caption = caption;
+    l.ForeColor = fore;
+    l.BackColor = back;
+    l.Width = CaptionWidth(caption);
+    l.Left = designWidth_ / 2 - l.Width / 2;
+    l.Top = designHeight_ / 2 - l.Height / 2;
+    l.Visible = true;
+    CourtShape& box = sc->PopupPlayResultLabelShape;
+    box.BackColor = back;
+    box.Left = l.Left;
+    box.Top = l.Top;
+    box.Width = l.Width;
+    box.Height = l.Height;
+    box.Visible = true;
+  }
+  update();
+}
+
+void CourtWidget::HideResultCaption() {
+  for (CourtScene* sc : {&state_.scene, &shown_}) {
+    sc->PopupPlayResultLabel.Caption.clear();
+    sc->PopupPlayResultLabel.Visible = false;
+    sc->PopupPlayResultLabelShape.Visible = false;
+  }
+  update();
+}
+
+void CourtWidget::ClearResultCaption() {
+  state_.scene.PopupPlayResultLabel.Caption.clear();
+  shown_.PopupPlayResultLabel.Caption.clear();
+  update();
+}
+
+void CourtWidget::SetBallColors(std::int32_t back, std::int32_t border, int borderWidth) {
+  for (CourtScene* sc : {&state_.scene, &shown_}) {
+    sc->ZoBall.BackColor = back;
+    sc->ZoBall.BorderColor = border;
+    sc->ZoBall.BorderWidth = borderWidth;
+  }
+  update();
+}
+
+// Painted from the event loop: the wait that follows a frame shows it.
+void CourtWidget::ShowFrame(const CourtScene& scene) {
+  shown_ = scene;
+  ++framesPainted_;
+  update();
+}
+
+bool CourtWidget::Sleep(int ms) {
+  const auto open = [this] { return !hooks_.stillOpen || hooks_.stillOpen(); };
+  if (!open()) return false;
+  if (hooks_.pacer != nullptr) hooks_.pacer->Wait(ms);
+  return open();
+}
+
+void CourtWidget::PlaySound(int code) {
+  if (hooks_.playSound) hooks_.playSound(code);
+}
+
+int CourtWidget::CrowdVolume() const { return hooks_.crowdVolume ? hooks_.crowdVolume() : 0; }
+
+void CourtWidget::SetCrowdVolume(int volume) {
+  if (hooks_.setCrowdVolume) hooks_.setCrowdVolume(std::clamp(volume, 0, 100));
+}
+
+int CourtWidget::CaptionWidth(const std::string& caption) const {
+  const CourtLabel& l = state_.scene.PopupPlayResultLabel;
+  return Sizes({}).TextWidth(caption, l.FontName, l.FontSize, l.FontBold);
+}
+
 void CourtWidget::MoveShooterTowardBasket(const Session& s, Pacer& pacer, const std::function<bool()>& stillOpen) {
   if (sliding_) return;
   const TwoManMovePlan plan = PlanTwoManMove(s, state_);
@@ -409,8 +501,8 @@ void CourtWidget::paintEvent(QPaintEvent*) {
         }
         if (!ball.Visible || ball.Width <= 0) break;
         const QRectF r = RectOf(ball.Left, ball.Top, ball.Width, ball.Width);
-        p.setPen(QPen(QColor(60, 30, 10), 12));
-        p.setBrush(QColor(230, 110, 30));
+        p.setPen(QPen(ColorOf(ball.BorderColor), 12 * std::max(1, ball.BorderWidth)));
+        p.setBrush(ColorOf(ball.BackColor));
         p.drawEllipse(r);
         p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
         p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
@@ -420,6 +512,11 @@ void CourtWidget::paintEvent(QPaintEvent*) {
         break;
     }
   }
+  // The result caption lies over everything, on its box.
+  const CourtShape& box = sc.PopupPlayResultLabelShape;
+  if (box.Visible && box.Width > 0 && box.Height > 0)
+    p.fillRect(RectOf(box.Left, box.Top, box.Width, box.Height), ColorOf(box.BackColor));
+  paintLabel(sc.PopupPlayResultLabel);
 }
 
 }  // namespace zo::ui

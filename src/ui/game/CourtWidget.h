@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "game/CourtScene.h"
+#include "game/PlayAnimation.h"
 
 namespace zo {
 class Pacer;
@@ -29,10 +30,43 @@ QImage StockPositionPicture(int position);
 // The length of a picture file that exists and that QImageReader can read; empty otherwise.
 std::optional<std::uintmax_t> ReadablePictureLength(const std::string& path);
 
-class CourtWidget : public QWidget {
+class CourtWidget : public QWidget, public AnimationCanvas {
   Q_OBJECT
  public:
   explicit CourtWidget(QWidget* parent = nullptr);
+
+  // What the play animation reaches of the screen: its pacer, whether it is still open, the
+  // action player and the stadium crowd's volume.
+  struct AnimationHooks {
+    Pacer* pacer = nullptr;
+    std::function<bool()> stillOpen;
+    std::function<void(int code)> playSound;
+    std::function<int()> crowdVolume;
+    std::function<void(int volume)> setCrowdVolume;
+  };
+  void SetAnimationHooks(AnimationHooks hooks) { hooks_ = std::move(hooks); }
+  // What the animation keeps from line to line of a play.
+  PlayAnimationState& Animation() { return animation_; }
+  // One narration line of the shown play on the half court.
+  void AnimateHalfCourtPlay(const Session& s, int line);
+  // The ball carried in steps to its handler's marker.
+  void PlaceBallWithHandler(const Session& s);
+  // The result caption centred on the court in its colours; hidden and emptied; emptied.
+  void ShowResultCaption(const std::string& caption, std::int32_t fore, std::int32_t back);
+  void HideResultCaption();
+  void ClearResultCaption();
+  bool ResultCaptionVisible() const { return state_.scene.PopupPlayResultLabel.Visible; }
+  // The ball's fill and border.
+  void SetBallColors(std::int32_t back, std::int32_t border, int borderWidth);
+  bool FullCourtShown() const { return courtSizeFull_; }
+
+  // ---- AnimationCanvas ----
+  void ShowFrame(const CourtScene& scene) override;
+  bool Sleep(int ms) override;
+  void PlaySound(int code) override;
+  int CrowdVolume() const override;
+  void SetCrowdVolume(int volume) override;
+  int CaptionWidth(const std::string& caption) const override;
 
   // The court's size in twips the scene is laid out in (the screen's design rectangle).
   void SetDesignSize(int widthTwips, int heightTwips);
@@ -86,6 +120,8 @@ class CourtWidget : public QWidget {
   mutable std::map<std::string, std::optional<std::uintmax_t>> pictureLengths_;
   mutable std::map<std::tuple<std::string, int, bool>, QFontMetricsF> metrics_;
   std::string seen_;  // what the last redraw was drawn for
+  AnimationHooks hooks_;
+  PlayAnimationState animation_;
 };
 
 }  // namespace zo::ui

@@ -481,6 +481,7 @@ void GameScreen::BuildControls() {
   // The court scene: laid over the court picture by the layout.
   court_ = new CourtWidget(this);
   court_->installEventFilter(this);  // a click on the court opens the compact cards
+  ConnectCourtAnimation();
   // The labels drawn on the court by every refresh.
   for (int side = 1; side <= 2; ++side) {
     QLabel*& pace = paceLabels_[static_cast<std::size_t>(side - 1)];
@@ -1184,6 +1185,7 @@ void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) {
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
+  if (court_ != nullptr) court_->Animation().BeginPlay(s_.game);
   if (!plan.ClearPanel) return;
   for (int row = 1; row < kNarrationRows; ++row) {
     rows_[static_cast<std::size_t>(row)]->clear();

@@ -172,6 +172,15 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void PlayActionSound(Session& s, int line) override;
   void PlayCrowdSound(Session& s, int line) override;
   RandomSource* SoundRandom() override;
+  // The court animation of a shown line (the half court's; the full court's are not built yet).
+  void Animate(Session& s, Animation a, int line) override;
+  void ShowResultPopup(const ResultPopup& popup) override;
+  void HideResultPopup() override;
+  bool ResultPopupVisible() const override;
+  void SetBallRed() override;
+  void ResetBall() override;
+  void ClearPlayResultPopup() override;
+  void PlaceBallWithHandler(const Session&) override;
   void ShowStarPlayPopup(Session&) override;
 
  signals:
@@ -212,6 +221,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   std::vector<QWidget*> ShowControlsBuiltWhileShown(const std::function<bool(QWidget*)>& which = {});
   void ShowOnItsScreen();
   void CourtLayout();
+  // The court's animation reaches the pacer, the action player and the stadium crowd.
+  void ConnectCourtAnimation();
   // Runs one step of the engine; clicks meanwhile are ignored. A close asked for during the
   // step is finished once the engine has returned.
   void Drive(const std::function<void()>& step);

@@ -1,0 +1,77 @@
+// The game screen's answers to the court animation and the result caption.
+#include <algorithm>
+
+#include "data/NumText.h"
+#include "game/GameDisplay.h"
+#include "session/GameAccess.h"
+#include "session/PresentationPlan.h"
+#include "session/Session.h"
+#include "ui/game/CourtWidget.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/GameSoundPlayers.h"
+
+namespace zo::ui {
+
+void GameScreen::ConnectCourtAnimation() {
+  CourtWidget::AnimationHooks hooks;
+  hooks.pacer = &pacer_;
+  hooks.stillOpen = [this] { return !closed_ && !pacer_.Cancelled(); };
+  hooks.playSound = [this](int code) {
+    if (sounds_ != nullptr) sounds_->Core().PlayActionSoundCode(s_, code);
+  };
+  hooks.crowdVolume = [this] { return sounds_ != nullptr ? sounds_->Channel(SoundChannelId::StadiumCrowd).Volume() : 0; };
+  hooks.setCrowdVolume = [this](int volume) {
+    if (sounds_ != nullptr) sounds_->Channel(SoundChannelId::StadiumCrowd).SetVolume(std::clamp(volume, 0, 100));
+  };
+  court_->SetAnimationHooks(std::move(hooks));
+}
+
+void GameScreen::Animate(Session&, Animation a, int line) {
+  if (court_ == nullptr || closed_) return;
+  const auto probe = pacer_.Probe("animation");
+  // Not built yet: the full court's fast-break run, tip, closing-in defenders and shot driver.
+  if (a == Animation::HalfCourtPlay) court_->AnimateHalfCourtPlay(s_, line);
+}
+
+void GameScreen::PlaceBallWithHandler(const Session&) {
+  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
+  const auto probe = pacer_.Probe("ball to handler");
+  court_->PlaceBallWithHandler(s_);
+}
+
+// Centred on the court, in the fixed colours or in those of a side's score label.
+void GameScreen::ShowResultPopup(const ResultPopup& popup) {
+  if (court_ == nullptr) return;
+  std::int32_t fore = popup.Text, back = popup.Back;
+  if (popup.ColorSide == 1 || popup.ColorSide == 2) {
+    const ScoreboardModel board = BuildScoreboard(s_);
+    const ScoreboardSide& side = board.sides[static_cast<std::size_t>(popup.ColorSide)];
+    fore = side.fore;
+    back = side.back;
+  }
+  court_->ShowResultCaption(popup.Caption, fore, back);
+}
+
+void GameScreen::HideResultPopup() {
+  if (court_ != nullptr) court_->HideResultCaption();
+}
+
+bool GameScreen::ResultPopupVisible() const { return court_ != nullptr && court_->ResultCaptionVisible(); }
+
+void GameScreen::ClearPlayResultPopup() {
+  if (court_ != nullptr) court_->ClearResultCaption();
+}
+
+// An offensive foul: red with a white border until the ball is reset.
+void GameScreen::SetBallRed() {
+  if (court_ != nullptr) court_->SetBallColors(kBallRed, kBallWhite, 2);
+}
+
+// Red for a team of type "A", else the ball's own colour.
+void GameScreen::ResetBall() {
+  if (court_ == nullptr) return;
+  const bool red = Trim(SideTeam(s_, s_.game.OffenseSide).TeamType) == "A";
+  court_->SetBallColors(red ? kBallRed : kBallShapeColor, kBallBorderColor, 1);
+}
+
+}  // namespace zo::ui

@@ -1,0 +1,115 @@
+// A seeded game watched on the half court with every line animated from the display's own
+// stream is the game watched without the animation: compared play by play.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/CourtScene.h"
+#include "game/PlayAnimation.h"
+#include "narration/Presentation.h"
+#include "session/Session.h"
+#include "support/HeadlessGame.h"
+
+namespace zo::test {
+namespace {
+
+// What a play leaves of the game: the score, the clock, the result, the lines and the next
+// draws of the game's own stream.
+std::string PlayFingerprint(const Session& s) {
+  const Game& g = s.game;
+  std::string f = std::to_string(g.Side(1).GameScores) + "-" + std::to_string(g.Side(2).GameScores) + " P" +
+                  std::to_string(g.Period) + " T" + std::to_string(g.GameClock) + " " + g.ResultCode.str() + "|";
+  for (int line = 1; line <= g.Lines.PlayByPlayLineCount; ++line) f += g.Lines.Text(line) + "|";
+  const auto* stream = dynamic_cast<const SeededRandom*>(s.random.get());
+  if (stream != nullptr) {
+    SeededRandom copy = *stream;
+    for (int i = 0; i < 3; ++i) f += " " + std::to_string(copy.RandomNumber(1000000));
+  }
+  return f;
+}
+
+// Draws nothing to the screen, waits for nothing.
+class QuietCanvas : public AnimationCanvas {
+ public:
+  void ShowFrame(const CourtScene&) override { ++frames; }
+  bool Sleep(int) override { return true; }
+  void PlaySound(int) override { ++sounds; }
+  int CrowdVolume() const override { return 50; }
+  void SetCrowdVolume(int) override {}
+  int CaptionWidth(const std::string& caption) const override { return static_cast<int>(caption.size()) * 100; }
+  int frames = 0;
+  int sounds = 0;
+};
+
+// The half-court screen without a window: the court redrawn at every screen call, each shown
+// line animated.
+class AnimatingView : public GameView, public PlayPresenter {
+ public:
+  AnimatingView() {
+    sizes.CourtPictureWidth = sizes.CourtImageWidth = 4440;
+    sizes.CourtPictureHeight = sizes.CourtImageHeight = 3950;
+    sizes.ScreenFontSize = 9;
+  }
+  bool GameScreenVisible() const override { return true; }
+  PlayPresenter* Presenter() override { return this; }
+  void DisplayCourtPlayers(const Session& s) override { BuildCourtScene(s, sizes, display); }
+  void RefreshGameScreen(const Session& s) override { BuildCourtScene(s, sizes, display); }
+  void ShowPlayByPlay(Session& s) override { fingerprints.push_back(PlayFingerprint(s)); }
+  void BeginPlayDisplay(const Session& s, const PresentationPlan&) override { play.BeginPlay(s.game); }
+  void Animate(Session& s, Animation a, int line) override {
+    if (a != Animation::HalfCourtPlay || !animate) return;
+    ++animatedLines;
+    AnimationWork w(s, sizes, display, play, canvas);
+    AnimateHalfCourtPlay(w, line);
+  }
+
+  CourtPictureSizes sizes;
+  CourtDisplayState display;
+  PlayAnimationState play;
+  QuietCanvas canvas;
+  std::vector<std::string> fingerprints;
+  int animatedLines = 0;
+  bool animate = true;
+};
+
+// The same seed watched twice on the half court, once with every line animated and once on a
+// screen that animates nothing: the same game, play by play, to its end.
+TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
+  HeadlessGames games({.teams = 2, .seasonYear = 2010});
+  Session& s = games.session();
+  s.league.RulesRecord.MinutesPerPeriod = 3;
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 0;
+  set.BallMovement = 1;
+  set.BallSpeed = 10;
+  set.SoundEffects = 1;
+  set.CourtSoundVolume = 80;
+  set.HalfCourtGreenBall = 1;
+  set.Narrator = 0;
+
+  AnimatingView still;
+  still.animate = false;
+  HeadlessGameOptions stillOptions;
+  stillOptions.watchingView = &still;
+  const HeadlessGameResult bare = games.Play(23, stillOptions);
+  ASSERT_EQ(bare.exit, DriverExit::GameOver);
+  EXPECT_EQ(still.canvas.frames, 0);
+
+  AnimatingView view;
+  HeadlessGameOptions watchedOptions;
+  watchedOptions.watchingView = &view;
+  const HeadlessGameResult watched = games.Play(23, watchedOptions);
+  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  EXPECT_GT(view.animatedLines, 50);
+  EXPECT_GT(view.canvas.frames, 500);
+  EXPECT_GT(view.canvas.sounds, 0);
+
+  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
+  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
+    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
+  EXPECT_EQ(watched.score, bare.score);
+}
+
+}  // namespace
+}  // namespace zo::test
