@@ -29,6 +29,7 @@
 #include "season/SeasonSelection.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/WeekLeague.h"
 #include "support/ReportLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ScriptedDesktop.h"
@@ -42,31 +43,11 @@ namespace {
 
 using namespace zo::ui;
 
-// Eight teams; a week of games, every team playing every day.
-struct WeekLeague {
-  HeadlessGames games{TestLeagueOptions{.teams = 8}};
-  Session& s = games.session();
-  std::vector<int> t = games.league().teams;
-
-  WeekLeague() {
-    s.settings.SettingsRecord.ViewComputerGames = 0;
-    LoadSchedule(s.league, s.rng());
-    std::vector<ScheduleGameRecord> sked;
-    for (int day = 1; day <= 7; ++day)
-      for (int g = 0; g < 4; ++g) {
-        const int visitor = (g + day) % 8, home = (7 - g + day) % 8;
-        sked.push_back(SkedGame(11, day, t[static_cast<std::size_t>(visitor)], t[static_cast<std::size_t>(home)]));
-      }
-    SetGames(s.league, sked);
-    SaveSchedule(s.league, s.rng());
-    SelectForPlayCommand(s.league, PlayCommand::All, 11, 1);
-    SeasonRunOptions options;
-    options.seed = 11;
-    options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
-    SeasonRunner(s, options).Run();
-    LoadLeague(s.settings, s.league);
+// The week's league as the box searches read it: the teams and the player database loaded, the
+// reports in the traditional style with the scoring plays, no game open.
+struct BoxSearchLeague : WeekLeague {
+  BoxSearchLeague() {
     LoadTeams(s.league);
-    LoadPlayerDatabase(s.league);
     s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
     s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
     s.settings.SettingsRecord.BoxScoringPlays = 1;
@@ -133,7 +114,7 @@ bool HasScoringSection(const std::vector<std::string>& lines) {
 }
 
 TEST(GameLogWindows, PlayerSearchListsSortsAndOpensABox) {
-  WeekLeague l;
+  BoxSearchLeague l;
   ScriptedDesktop desktop;
   StatReportWindow report(l.s, desktop);
   PlayerGameLogsWindow w(l.s, desktop, report);
@@ -181,7 +162,7 @@ TEST(GameLogWindows, PlayerSearchListsSortsAndOpensABox) {
 }
 
 TEST(GameLogWindows, TeamSearchListsSortsAndOpensABox) {
-  WeekLeague l;
+  BoxSearchLeague l;
   ScriptedDesktop desktop;
   StatReportWindow report(l.s, desktop);
   TeamGameLogsWindow w(l.s, desktop, report);
@@ -216,7 +197,7 @@ TEST(GameLogWindows, TeamSearchListsSortsAndOpensABox) {
 }
 
 TEST(GameLogWindows, TeamVersusTeamListsTheSeriesAndOpensABox) {
-  WeekLeague l;
+  BoxSearchLeague l;
   ScriptedDesktop desktop;
   StatReportWindow report(l.s, desktop);
   TeamVsTeamWindow w(l.s, desktop, report);
