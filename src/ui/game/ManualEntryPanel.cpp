@@ -66,6 +66,7 @@ ManualEntryPanel::ManualEntryPanel(QWidget* screen, Session& s, ManualEntryContr
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only clicks choose: the model follows every choice, the keys would move behind it.
     list->setFocusPolicy(Qt::NoFocus);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lists[static_cast<std::size_t>(k)] = list;
     connect(list, &QListWidget::itemClicked, this, [this, k, list](QListWidgetItem* item) {
       if (Busy && Busy()) return Apply();
@@ -175,6 +176,25 @@ void ManualEntryPanel::Layout() {
     lists[static_cast<std::size_t>(k)]->setGeometry(r.left(), r.bottom() + 1 + px(0.004 * H), r.width(),
                                                     px(heights[static_cast<std::size_t>(k)]));
   }
+  // Fonts by the panel's height, so a list shows most of its items.
+  const int listPixels = std::max(8, px(0.042 * H));
+  for (QListWidget* list : lists) {
+    QFont f = list->font();
+    f.setPixelSize(listPixels);
+    list->setFont(f);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{labels[0], labels[1], labels[2], labels[3], labels[4], labels[5],
+                                                    labels[6], prompt, moreChoices, teamLabels[1], teamLabels[2]}) {
+    QFont f = w->font();
+    f.setPixelSize(std::max(8, px(0.04 * H)));
+    w->setFont(f);
+  }
+  for (QPushButton* b : commands) {
+    if (b == nullptr) continue;
+    QFont f = b->font();
+    f.setPixelSize(std::max(8, px(0.042 * H)));
+    b->setFont(f);
+  }
   const QRect list5 = lists[5]->geometry();
   lists[7]->setGeometry(list5.left(), list5.bottom() + 2, list5.width(), std::max(12, px(0.35 * list5.height())));
 
@@ -182,8 +202,9 @@ void ManualEntryPanel::Layout() {
   const QRect list6 = lists[6]->geometry();
   const int columnLeft = list6.right() + 1 + px(gap);
   const int columnWidth = std::max(20, px(W) - columnLeft - px(labelLeft));
-  const int rowHeight = std::max(14, px(0.115 * H));
-  int top = l[0].top();
+  const int rowHeight = std::max(14, px(0.105 * H));
+  // The first row is the switch's.
+  int top = l[0].top() + rowHeight + 6;
   for (QWidget* w : std::initializer_list<QWidget*>{commands[0], timeText, commands[9], commands[10], commands[3],
                                                     commands[8], commands[2]}) {
     w->setGeometry(columnLeft, top, columnWidth, rowHeight);
@@ -196,13 +217,18 @@ void ManualEntryPanel::Layout() {
   const int lineHeight = std::max(14, px(0.09 * H));
   prompt->setGeometry(areaLeft, rowTop, areaWidth, lineHeight);
   rowTop += lineHeight + 3;
-  const int cityWidth = px(0.3 * areaWidth), buttonWidth = (areaWidth - cityWidth - 9) / 3;
+  // The city, then "Team Bench" (the widest caption), "TO" and "Edit".
+  const int inner = areaWidth - 9;
+  const std::array<int, 4> widths = {px(0.2 * inner), px(0.36 * inner), px(0.2 * inner),
+                                     inner - px(0.2 * inner) - px(0.36 * inner) - px(0.2 * inner)};
   for (int side = 1; side <= 2; ++side) {
-    teamLabels[static_cast<std::size_t>(side)]->setGeometry(areaLeft, rowTop, cityWidth, rowHeight);
-    int x = areaLeft + cityWidth + 3;
+    teamLabels[static_cast<std::size_t>(side)]->setGeometry(areaLeft, rowTop, widths[0], rowHeight);
+    int x = areaLeft + widths[0] + 3;
+    int k = 1;
     for (const int i : {3 + side, 5 + side, 10 + side}) {
-      commands[static_cast<std::size_t>(i)]->setGeometry(x, rowTop, buttonWidth, rowHeight);
-      x += buttonWidth + 3;
+      const int w = widths[static_cast<std::size_t>(k++)];
+      commands[static_cast<std::size_t>(i)]->setGeometry(x, rowTop, w, rowHeight);
+      x += w + 3;
     }
     rowTop += rowHeight + 3;
   }
