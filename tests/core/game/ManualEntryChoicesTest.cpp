@@ -244,6 +244,15 @@ TEST(ManualEntryRules, BenchButtonsShowTheLineups) {
   EXPECT_FALSE(fresh.M().benchButtons[2].red);
   EXPECT_EQ(fresh.M().benchButtons[2].caption, home + "-Bench!");
   EXPECT_EQ(fresh.M().benchButtons[1].caption, Trim(SideTeam(fresh.s, 1).Abbreviation) + "-Bench");
+
+  // A player in two positions: a red bench button, but the entry may be complete (the play
+  // refuses him when it runs).
+  ManualFixture twice;
+  twice.g.Side(2).OnCourtLineups[2] = twice.g.Side(2).OnCourtLineups[1];
+  twice.Build("OFFENSE");
+  EXPECT_TRUE(twice.M().benchButtons[2].red);
+  twice.Result("TO");
+  EXPECT_TRUE(twice.Go());
 }
 
 // ---- each choice ----
