@@ -325,6 +325,8 @@ DriverStop SetPlayBox(Session& s) {
     const bool computerDecides = g.ManualEntryMode == 1 ? false : d.computerDecides;
 
     if (!computerDecides) {
+      // The user enters the play's result: the panel's lists for this state.
+      if (g.ManualEntryMode == 1 && !quick) view.DisplayManualEntryChoices(s);
       stop.reason = DriverExit::HumanDecision;
       stop.promptedSide = g.PromptedSide;
       stop.state = g.GameState;

@@ -287,7 +287,7 @@ void InitializeGame(Session& s) {
   // Manual entry.
   g.ManualEntryMode = (rules.ManualEntryAtStart == 1 && rules.AllowManualEntry == 1) ? 1 : 0;
   g.ManualEntryResultCode.clear();
-  g.ManualEntryRefresh = 1;  // rebuild the manual-entry choices
+  g.ManualEntryTimeIsDefault = 1;  // the play-time box takes the default time again
 
   g.LeagueSizeFactor =
       LeagueSizeFactorOf(s.league.Structure.ProLeagueOnly, s.league.Structure.HistoricalTeamCount, s.league.Structure.LeagueTeamCount);

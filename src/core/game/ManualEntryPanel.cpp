@@ -84,7 +84,35 @@ std::string ManualEntryController::SwitchClicked() {
 PlayTimeEdit ManualEntryController::PlayTimeChanged(std::string_view typed) {
   PlayTimeEdit edit = BoundManualEntryPlayTime(s_, typed);
   for (int i = 0; i < edit.beeps; ++i) prompts_.Beep();
+  model_.timeText = edit.text;
+  CheckManualEntryReady(s_, model_);
   return edit;
+}
+
+void ManualEntryController::DisplayChoices() { DisplayManualEntryChoices(s_, model_); }
+
+void ManualEntryController::ListClicked(int list, int index) {
+  if (list < 0 || list >= kManualEntryLists) return;
+  ManualEntryList& l = model_.lists[static_cast<std::size_t>(list)];
+  // A disabled list takes no clicks; a click on the chosen item is a click all the same.
+  if (!l.enabled || model_.ManualEntryListBusy == 1) return;
+  l.selected = index >= 0 && index < l.Count() ? index : -1;
+  ManualEntryListClicked(s_, model_, list);
+}
+
+void ManualEntryController::Select(int list, int index) { SelectManualEntryItem(s_, model_, list, index); }
+
+int ManualEntryController::SelectedIndex(int list) const {
+  if (list < 0 || list >= kManualEntryLists) return -1;
+  return model_.lists[static_cast<std::size_t>(list)].selected;
+}
+
+bool ManualEntryController::GoClicked() {
+  if (!model_.goEnabled) return false;
+  Game& g = s_.game;
+  g.ManualEntryTimeIsDefault = Val(model_.timeText) == Val(Trim(Rules(s_).ManualEntryPlayTime)) ? 1 : 0;
+  if (ExecuteManualEntryPlay) ExecuteManualEntryPlay(s_);
+  return true;
 }
 
 std::string ManualEntryController::DefaultPlayTime() const { return Trim(Rules(s_).ManualEntryPlayTime); }

@@ -4,13 +4,17 @@
 // and the developer's diagnostic click. Messages and beeps go through `ScreenPrompts`, screen
 // work through the session's `GameView`.
 //
-// Not built yet: the result lists, "GO!" and the reset and statistics dialogs (manual result
-// entry), the league rules window; the screen keeps their buttons disabled.
+// The panel's lists live here too (`ManualEntryPanelModel`, game/ManualEntryChoices.h): the
+// game screen shows them and answers the engine's questions about them from this model.
+//
+// Not built yet: running the entered play (GO's action), the reset and statistics dialogs;
+// the screen keeps their buttons disabled.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "game/GameScreenController.h"
+#include "game/ManualEntryChoices.h"
 #include "game/PlayChoices.h"
 
 namespace zo {
@@ -47,8 +51,29 @@ class ManualEntryController {
   std::string SwitchClicked();
   static std::string_view SwitchCaption(bool on) { return on ? "ME: On" : "ME: Off"; }
 
-  // `ManualEntryTimeText` changed: the bounded text (the beeps are made here).
+  // `ManualEntryTimeText` changed: the bounded text (the beeps are made here), kept in the
+  // model; then the readiness check.
   PlayTimeEdit PlayTimeChanged(std::string_view typed);
+
+  // ---- the lists ----
+  ManualEntryPanelModel& Model() { return model_; }
+  const ManualEntryPanelModel& Model() const { return model_; }
+  // Rebuilds the panel for the game's state (`DisplayManualEntryChoices`).
+  void DisplayChoices();
+  // The user clicked item `index` of list `list` (-1: the click chose nothing).
+  void ListClicked(int list, int index);
+  // A selection set from code: counts as a click when it changes the selection.
+  void Select(int list, int index);
+  // GO: notes whether the play-time box still holds the default time, then runs the entered
+  // play. False when GO is not lit.
+  bool GoClicked();
+  // Runs the entered play. Not built yet: empty, GO then only notes the time.
+  std::function<void(Session&)> ExecuteManualEntryPlay;
+  // What the engine reads of the panel (`GameView`): the chosen result's text, the chosen index
+  // of a list (-1 none) and the play-time box.
+  std::string ResultText() const { return model_.lists[kResultList].Text(); }
+  int SelectedIndex(int list) const;
+  std::string TimeText() const { return model_.timeText; }
   // The default play time of the league's rules, trimmed.
   std::string DefaultPlayTime() const;
 
@@ -76,6 +101,7 @@ class ManualEntryController {
   std::function<void()> afterTimeout_;
   bool developer_;
   ChoiceRoutines routines_;
+  ManualEntryPanelModel model_;
 };
 
 }  // namespace zo

@@ -678,7 +678,7 @@ struct Game {
   bool NeutralCourt = false;
   std::int16_t ManualEntryMode = 0;
   GameCode ManualEntryResultCode;
-  std::int16_t ManualEntryRefresh = 0;
+  std::int16_t ManualEntryTimeIsDefault = 0;  // 1 = each rebuild refills the play-time box with the default
   std::int16_t CrunchTimeFlag = 0;
   std::int16_t BlowoutFlag = 0;
   std::int16_t ScoreMargin = 0;

@@ -660,6 +660,20 @@ void GameScreen::BuildPlayBox() {
   manualEntry_ = std::make_unique<ManualEntryController>(
       s_, *prompts_, displayRandom_, [this] { controller_.DriveAfterTimeout(); }, DeveloperToolsAllowed());
   manualPanel_ = new ManualEntryPanel(this, s_, *manualEntry_, place, drive, DeveloperToolsAllowed());
+  manualPanel_->Busy = [this] { return engineRunning_ || !ready_; };
+  manualPanel_->PlayBoxRect = [this] {
+    // The play box: its prompt line and its play buttons.
+    QRect box = playLabel_->geometry();
+    for (const auto& [kind, button] : buttons_) box |= button->geometry();
+    return box;
+  };
+  manualPanel_->PlayByPlayRect = [this] { return narrationPanel_->geometry(); };
+  manualPanel_->ShowPlayerCard = [this](int position, int side) {
+    if (popups_) popups_->DisplayMouseOverPicture(position, side, true);
+  };
+  manualPanel_->ClosePlayerCard = [this] {
+    if (popups_) popups_->CloseCard();
+  };
   manualPanel_->commands[8]->setEnabled(true);
   connect(manualPanel_->commands[8], &QPushButton::clicked, this, [this] {
     if (engineRunning_) return;
@@ -785,6 +799,7 @@ void GameScreen::Activate() {
   const auto probe = pacer_.Probe("activate");
   const Game& g = s_.game;
   CourtLayout();
+  manualPanel_->ShowSwitch();
   DisplayScoreboard(s_);
   // The ball's colours of a fast-forward come from the display's stream: a seed plays alike
   // watched or not.
@@ -1177,6 +1192,12 @@ void GameScreen::HideDeadBallBench() { bench_->Hide(); }
 
 // The result lists are not built yet: the panel shows its situation buttons.
 void GameScreen::DisplayManualEntryChoices(Session&) { manualPanel_->Show(); }
+
+std::string GameScreen::ManualEntryResultText() const { return manualEntry_ ? manualEntry_->ResultText() : std::string(); }
+
+int GameScreen::ManualEntrySelectedIndex(int list) const { return manualEntry_ ? manualEntry_->SelectedIndex(list) : -1; }
+
+std::string GameScreen::ManualEntryTimeText() const { return manualEntry_ ? manualEntry_->TimeText() : std::string(); }
 
 void GameScreen::HideManualEntryPanel() { manualPanel_->Hide(); }
 

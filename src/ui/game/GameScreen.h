@@ -155,6 +155,10 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void StopFightSong();
   void StopGameAndCrowdSounds() override;
   void DisplayManualEntryChoices(Session&) override;
+  // The engine's questions about the manual-entry lists, answered from their model.
+  std::string ManualEntryResultText() const override;
+  int ManualEntrySelectedIndex(int list) const override;
+  std::string ManualEntryTimeText() const override;
   void HideManualEntryPanel() override;
 
   // ---- PlayPresenter ----

@@ -52,7 +52,7 @@ TEST(InitializeGame, StartsThePreTipState) {
   EXPECT_EQ(g.LeagueSizeFactor, 1.0);
   EXPECT_EQ(g.MixedSeasonLeague, 0);
   EXPECT_EQ(g.ManualEntryMode, 0);
-  EXPECT_EQ(g.ManualEntryRefresh, 1);
+  EXPECT_EQ(g.ManualEntryTimeIsDefault, 1);
   for (int side = 1; side <= 2; ++side) {
     const GameSide& gs = g.Side(side);
     EXPECT_EQ(gs.OnCourtLineups, (std::array<std::int16_t, 6>{}));
@@ -181,7 +181,7 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
       [](Session& x) { x.game.BlowoutFlag = 1; x.game.ScoreMargin = 31; x.game.CrunchTimeFlag = 1; },
       [](Session& x) { x.game.TimeoutPending = 1; x.game.LastPlayKind = "DRIVE"; x.game.ImportedBoxTotals = true; },
       [](Session& x) { x.game.EraShootingFactor = 0.5; x.game.FgaGoalFactor = 2; x.game.LeagueSizeFactor = 3; x.game.MixedSeasonLeague = 1; },
-      [](Session& x) { x.game.LocalSide = 2; x.game.ManualEntryRefresh = 0; x.game.ManualEntryResultCode = "G"; },
+      [](Session& x) { x.game.LocalSide = 2; x.game.ManualEntryTimeIsDefault = 0; x.game.ManualEntryResultCode = "G"; },
       [](Session& x) { x.game.Lines.PlayByPlayTipLines[3] = 1; x.game.Lines.LineSides[4] = 2; x.game.Lines.PlayByPlaySpeechCodes[2] = 89; },
       [](Session& x) { x.game.Lines.PlayByPlaySpeechLines[2] = "spoken"; x.game.Lines.PlayByPlayTeamSoundSides[5] = 2; },
       [](Session& x) { x.game.Player(1, 6).GameRotationGrids[4][2] = 9; x.game.Player(2, 2).PlayerHeights = 1; },
