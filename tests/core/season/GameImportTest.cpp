@@ -14,6 +14,8 @@
 #include "data/LeagueCommit.h"
 #include "data/LeaderBoards.h"
 #include "data/LeagueLoad.h"
+#include "data/NameTables.h"
+#include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/RecordsBook.h"
@@ -283,4 +285,564 @@ TEST(GameImport, AGamePlayedHereAndItsBoxImportedLeaveTheSamePlayersTeamsAndList
         EXPECT_TRUE(WrittenByOtherSteps(file, played.boxFile)) << file;
     }
   }
+}
+
+// ---- the steps on boxes made for the case ----
+
+namespace {
+
+// Two loaded teams of a four-team league and a box of a game between them: every player of the
+// two rosters in his slot, with no figures yet.
+struct Synthetic {
+  test::HeadlessGames games;
+  Session& s = games.session();
+  fs::path folder = games.league().folder;
+  GameBoxRecord box;
+
+  explicit Synthetic(int visitor = 0, int home = 1) : games({.teams = 4}, visitor, home) {
+    for (int side = 1; side <= 2; ++side) {
+      const std::size_t i = static_cast<std::size_t>(side - 1);
+      box.Teams[i] = static_cast<std::int16_t>(s.SideTeams[static_cast<std::size_t>(side)]);
+      for (int slot = 1; slot <= 30; ++slot)
+        box.PlayerIds[i][static_cast<std::size_t>(slot - 1)] = SidePlayer(s, side, slot).RecordNumber;
+    }
+    box.PlayoffGame = "N";
+    box.SeasonMonth = 3;
+    box.GameDay = 12;
+    box.GameMonth = 11;
+    box.GameYear = 2010;
+    s.game.BoxFileName = "BOX7.BOX";
+  }
+  // A player's game line: minutes and playing time together, unless told otherwise.
+  StatLine& Line(int side, int slot, int minutes = 0, int tenths = -1) {
+    const std::size_t i = static_cast<std::size_t>(side - 1), k = static_cast<std::size_t>(slot - 1);
+    StatLine& line = box.PlayerStats[i][k];
+    line.Minutes = static_cast<std::int16_t>(minutes);
+    line.Games = minutes > 0 ? 1 : 0;
+    box.PlayingTimes[i][k] = tenths >= 0 ? tenths : minutes * 600;
+    return line;
+  }
+  void Score(int visitor, int home) {
+    box.FinalScores = {static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)};
+  }
+  TeamRecord& Team(int side) { return SideTeam(s, side); }
+  PlayerRecord& Player(int side, int slot) { return SidePlayer(s, side, slot); }
+  // The update, and its commit made when asked. Returns the notes.
+  std::vector<std::string> Import(bool commitIt = false) {
+    LeagueCommit commit(folder, CommitOptions{.sync = false});
+    PostGameWork work(commit);
+    EXPECT_EQ(UpdateTeamAndPlayerData(s, box, work), "");
+    if (commitIt) commit.Commit();
+    return work.notes;
+  }
+};
+
+bool Noted(const std::vector<std::string>& notes, const std::string& text) {
+  return std::find(notes.begin(), notes.end(), text) != notes.end();
+}
+
+// The standings fields of a team record that changed, as "Field=value".
+std::set<std::string> StandingsChanges(const TeamRecord& before, const TeamRecord& after) {
+  static const std::vector<std::string> kFields = {
+      "Wins", "Losses", "Streak", "LastResults[0]", "HomeWins", "HomeLosses", "NeutralWins", "NeutralLosses",
+      "DivisionWins", "DivisionLosses", "ConferenceWins", "ConferenceLosses", "OvertimeRecord", "HalftimeRecord",
+      "HundredPointRecord", "CloseGameRecord", "BlowoutRecord", "VsWinningTeamsRecord"};
+  std::set<std::string> out;
+  const auto a = Flat(before), b = Flat(after);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].second == b[i].second) continue;
+    for (const std::string& f : kFields)
+      if (a[i].first == f || a[i].first.starts_with(f + "[")) out.insert(b[i].first + "=" + b[i].second);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(GameImport, TheStandingsAndSplitRecordsOfTheWinnerAndTheLoser) {
+  struct Case {
+    const char* name;
+    int visitorPoints, homePoints, visitorHalf, homeHalf;
+    bool neutral, overtime, sameDivision, sameConference;
+    std::set<std::string> visitor, home;
+  };
+  const std::vector<Case> cases = {
+      {"101-99, the visitor leading at the half", 101, 99, 50, 40, false, false, true, true,
+       {"Wins=1", "Streak=1", "LastResults[0]=W", "HundredPointRecord[0]=1", "CloseGameRecord[0]=1",
+        "VsWinningTeamsRecord[0]=1", "HalftimeRecord[0]=1", "DivisionWins=1", "ConferenceWins=1"},
+       {"Losses=1", "Streak=-1", "LastResults[0]=L", "HundredPointRecord[3]=1", "CloseGameRecord[1]=1",
+        "VsWinningTeamsRecord[1]=1", "HalftimeRecord[3]=1", "HomeLosses=1", "DivisionLosses=1", "ConferenceLosses=1"}},
+      {"100-100 counts for the visitor; tied at the half", 100, 100, 50, 50, false, false, false, false,
+       {"Wins=1", "Streak=1", "LastResults[0]=W", "HundredPointRecord[0]=1", "HundredPointRecord[2]=1",
+        "CloseGameRecord[0]=1", "VsWinningTeamsRecord[0]=1"},
+       {"Losses=1", "Streak=-1", "LastResults[0]=L", "HundredPointRecord[1]=1", "HundredPointRecord[3]=1",
+        "CloseGameRecord[1]=1", "VsWinningTeamsRecord[1]=1", "HomeLosses=1"}},
+      {"a home blowout in overtime after trailing, on neutral courts", 80, 95, 45, 40, true, true, false, true,
+       {"Losses=1", "Streak=-1", "LastResults[0]=L", "BlowoutRecord[1]=1", "VsWinningTeamsRecord[1]=1",
+        "OvertimeRecord[1]=1", "HalftimeRecord[1]=1", "NeutralLosses=1", "ConferenceLosses=1"},
+       {"Wins=1", "Streak=1", "LastResults[0]=W", "BlowoutRecord[0]=1", "VsWinningTeamsRecord[0]=1",
+        "OvertimeRecord[0]=1", "HalftimeRecord[2]=1", "NeutralWins=1", "ConferenceWins=1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Synthetic f;
+    auto& structure = f.s.league.Structure;
+    const auto v = static_cast<std::size_t>(f.box.Teams[0]), h = static_cast<std::size_t>(f.box.Teams[1]);
+    structure.TeamDivisions[v] = 1;
+    structure.TeamDivisions[h] = c.sameDivision ? 1 : 2;
+    structure.TeamConferences[v] = 1;
+    structure.TeamConferences[h] = c.sameConference ? 1 : 2;
+    f.s.league.RulesRecord.NeutralCourts = c.neutral ? 1 : 0;
+    f.Score(c.visitorPoints, c.homePoints);
+    f.box.HalftimeScores = {static_cast<std::uint8_t>(c.visitorHalf), static_cast<std::uint8_t>(c.homeHalf)};
+    f.box.Overtime = c.overtime ? 1 : 0;
+    const TeamRecord visitor = f.Team(1), home = f.Team(2);
+    ASSERT_EQ(visitor.Wins + visitor.Losses + home.Wins + home.Losses, 0);
+    f.Import();
+    EXPECT_EQ(StandingsChanges(visitor, f.Team(1)), c.visitor);
+    EXPECT_EQ(StandingsChanges(home, f.Team(2)), c.home);
+  }
+}
+
+TEST(GameImport, StreaksAndTheLastTenMoveOnAndAWinningTeamIsAtLeastEven) {
+  Synthetic f;
+  f.Score(90, 80);
+  TeamRecord& w = f.Team(1);
+  TeamRecord& l = f.Team(2);
+  w.Streak = -4;
+  l.Streak = 0;
+  l.Wins = 5;
+  l.Losses = 5;  // .500: a winning team for its opponent
+  w.Wins = 2;
+  w.Losses = 3;  // a losing team for its opponent
+  w.LastResults = {"L", "L", "L", "L", "W", "W", "L", "W", "W", "L"};
+  f.Import();
+  EXPECT_EQ(w.Streak, 1);
+  EXPECT_EQ(l.Streak, -1);
+  EXPECT_EQ(w.LastResults, (std::array<std::string, 10>{"W", "L", "L", "L", "L", "W", "W", "L", "W", "W"}));
+  EXPECT_EQ(l.LastResults[0], "L");
+  EXPECT_EQ(w.VsWinningTeamsRecord[0], 1);
+  EXPECT_EQ(w.VsWinningTeamsRecord[2], 0);
+  EXPECT_EQ(l.VsWinningTeamsRecord[3], 1);
+  EXPECT_EQ(l.VsWinningTeamsRecord[1], 0);
+}
+
+// The one place the import's standings differ from a game played here: a scheduled game on a
+// neutral court counts as a home game unless the league plays every game on neutral courts.
+TEST(GameImport, OnlyTheLeaguesRuleMakesAnImportedGameANeutralCourtGame) {
+  Synthetic f;
+  f.Score(80, 90);
+  f.box.NeutralCourtMarker = GameBoxRecord::kMarker;
+  f.box.NeutralCourt = 1;
+  f.s.league.RulesRecord.NeutralCourts = 0;
+  f.Import();
+  EXPECT_EQ(f.Team(2).HomeWins, 1);
+  EXPECT_EQ(f.Team(2).NeutralWins, 0);
+}
+
+TEST(GameImport, PlayersSeasonFiguresFromTheirBoxLines) {
+  Synthetic f;
+  f.Score(100, 100);  // a tie: lost for every player who played on either side
+  f.s.league.RulesRecord.FoulOutLimit = 6;
+  StatLine& star = f.Line(1, 1, 36);
+  star.FieldGoalsAttempted = 20;
+  star.FieldGoalsMade = 4;  // 4 + 2 threes + 0 free throws = 10 points
+  star.ThreesAttempted = 5;
+  star.ThreesMade = 2;
+  star.Rebounds = 10;
+  star.Assists = 9;
+  star.PersonalFouls = 6;  // fouled out by the league's limit
+  star.GamesStarted = 1;
+  f.box.EjectedFlags[0][0] = 1;
+  f.box.PlusMinus[0][0] = -7;
+  f.box.GameMinutesByPosition[2][0][0] = 30;
+  f.box.OnCourtAssists[0][0] = 3;
+  f.box.ShotCounts[2][0][0] = 5;
+  f.box.ShotCounts[10][0][0] = 2;
+  // Ten of each of five: no double of any kind.
+  StatLine& all = f.Line(1, 2, 30);
+  all.FieldGoalsMade = 5;
+  all.Rebounds = all.Assists = all.Steals = all.Blocks = 10;
+  // Time on the court but no whole minute: a split game, no game won or lost.
+  f.Line(2, 1, 0, 250);
+  // Sat out: nothing.
+  f.Line(2, 2, 0, 0);
+
+  const PlayerRecord star0 = f.Player(1, 1), all0 = f.Player(1, 2), brief0 = f.Player(2, 1), idle0 = f.Player(2, 2);
+  f.Import();
+  const PlayerRecord& p = f.Player(1, 1);
+  EXPECT_EQ(p.Stats[1].Games, star0.Stats[1].Games + 1);
+  EXPECT_EQ(p.Stats[1].GamesStarted, star0.Stats[1].GamesStarted + 1);
+  EXPECT_EQ(p.Stats[1].Minutes, star0.Stats[1].Minutes + 36);
+  EXPECT_EQ(p.Stats[1].FieldGoalsMade, star0.Stats[1].FieldGoalsMade + 4);
+  EXPECT_EQ(p.Stats[1].Disqualifications, star0.Stats[1].Disqualifications + 1);
+  EXPECT_EQ(p.Stats[1].Ejections, star0.Stats[1].Ejections + 1);
+  EXPECT_EQ(p.GamesLost, star0.GamesLost + 1);
+  EXPECT_EQ(p.GamesWon, star0.GamesWon);
+  EXPECT_EQ(p.DoubleDoubles, star0.DoubleDoubles + 1);
+  EXPECT_EQ(p.PlusMinus, star0.PlusMinus - 7);
+  EXPECT_EQ(p.MinutesByPosition[1][2], star0.MinutesByPosition[1][2] + 30);
+  EXPECT_EQ(p.AssistShareBase, star0.AssistShareBase + 3);
+  EXPECT_EQ(p.ShotCounts[0][2], star0.ShotCounts[0][2] + 5);
+  EXPECT_EQ(p.ShotCounts[1][2], 5);  // the game's shots, which the records book reads
+  EXPECT_EQ(p.HighPoints[1], std::max<int>(star0.HighPoints[1], 10));
+  EXPECT_EQ(p.HighStats[1].FieldGoalsAttempted, std::max<std::int16_t>(star0.HighStats[1].FieldGoalsAttempted, 20));
+  // The road split of a visitor: the game line, a game and a start, the foul-out.
+  EXPECT_EQ(p.RoadStats[2].FieldGoalsAttempted, 20);
+  EXPECT_EQ(p.RoadStats[1].Games, star0.RoadStats[1].Games + 1);
+  EXPECT_EQ(p.RoadStats[1].GamesStarted, star0.RoadStats[1].GamesStarted + 1);
+  EXPECT_EQ(p.RoadStats[1].Disqualifications, star0.RoadStats[1].Disqualifications + 1);
+  EXPECT_EQ(p.HomeStats[1].Games, star0.HomeStats[1].Games);
+  // The current-game line is the box's.
+  EXPECT_EQ(p.Stats[2].FieldGoalsAttempted, 20);
+  EXPECT_EQ(p.LastGamePoints, 10);
+
+  const PlayerRecord& a = f.Player(1, 2);
+  EXPECT_EQ(a.DoubleDoubles + a.TripleDoubles + a.QuadDoubles,
+            all0.DoubleDoubles + all0.TripleDoubles + all0.QuadDoubles);
+
+  const PlayerRecord& brief = f.Player(2, 1);
+  EXPECT_EQ(brief.HomeStats[1].Games, brief0.HomeStats[1].Games + 1);
+  EXPECT_EQ(brief.GamesWon + brief.GamesLost, brief0.GamesWon + brief0.GamesLost);
+  EXPECT_EQ(brief.Stats[1].Games, brief0.Stats[1].Games);
+
+  const PlayerRecord& idle = f.Player(2, 2);
+  EXPECT_EQ(idle.HomeStats[1].Games, idle0.HomeStats[1].Games);
+  EXPECT_EQ(idle.GamesWon + idle.GamesLost, idle0.GamesWon + idle0.GamesLost);
+  EXPECT_EQ(idle.Stats[1].Games, idle0.Stats[1].Games);
+}
+
+TEST(GameImport, PeriodMinutesAreRoundedHalfUpAndNeedTheBoxsMarker) {
+  struct Case {
+    int tenths, minutes;
+  };
+  for (const Case c : {Case{899, 1}, Case{300, 1}, Case{299, 0}, Case{600, 1}, Case{1500, 3}}) {
+    SCOPED_TRACE(c.tenths);
+    for (const bool marked : {true, false}) {
+      Synthetic f;
+      f.Score(90, 80);
+      f.Line(1, 1, 12);
+      f.box.PeriodTallyMarker = marked ? GameBoxRecord::kMarker : 0;
+      f.box.PeriodPlayingTimes[1][0][0] = static_cast<std::int16_t>(c.tenths);
+      f.box.PeriodPoints[1][0][0] = 7;
+      const PlayerRecord before = f.Player(1, 1);
+      f.Import();
+      const PlayerRecord& p = f.Player(1, 1);
+      EXPECT_EQ(p.PeriodMinutes[1], before.PeriodMinutes[1] + (marked ? c.minutes : 0));
+      EXPECT_EQ(p.PeriodGames[1], before.PeriodGames[1] + (marked ? 1 : 0));
+      EXPECT_EQ(p.PeriodScoring[1], before.PeriodScoring[1] + (marked ? 7 : 0));
+      EXPECT_EQ(p.GamesWonByPosition[1], before.GamesWonByPosition[1] + (marked ? 1 : 0));
+      EXPECT_EQ(p.PeriodGames[0], before.PeriodGames[0]);
+    }
+  }
+}
+
+TEST(GameImport, MarkersNot99LeaveSuspensionsAndFlagrantFoulsAlone) {
+  for (const bool marked : {true, false}) {
+    SCOPED_TRACE(marked);
+    Synthetic f;
+    f.Score(90, 80);
+    StatLine& line = f.Line(1, 1, 20);
+    line.Flagrant2Fouls = 1;
+    f.box.SuspensionMarker = marked ? GameBoxRecord::kMarker : 0;
+    f.box.StatExtrasMarker = marked ? GameBoxRecord::kMarker : 0;
+    f.box.SuspensionGames[0][0] = 3;
+    f.Player(1, 1).SuspensionGames = 1;
+    const int flagrants = f.Player(1, 1).Stats[1].Flagrant2Fouls;
+    f.Import();
+    EXPECT_EQ(f.Player(1, 1).SuspensionGames, marked ? 3 : 1);
+    EXPECT_EQ(f.Player(1, 1).Stats[1].Flagrant2Fouls, flagrants + (marked ? 1 : 0));
+  }
+}
+
+TEST(GameImport, TheSignedTalliesAreLimitedBeforeTheyAreAdded) {
+  Synthetic f;
+  f.Score(90, 80);
+  f.Line(1, 1, 20);
+  PlayerRecord& p = f.Player(1, 1);
+  p.SeasonBoxCounters = {{{100, 0}, {25000, 0}, {-50, 0}, {32000, 0}}};
+  f.box.PlayerGameCounters[0][0][0] = 2500;
+  f.box.PlayerGameCounters[1][0][0] = -2600;
+  f.box.PlayerGameCounters[2][0][0] = -40;
+  f.box.PlayerGameCounters[3][0][0] = 1000;
+  LeagueCommit commit(f.folder, CommitOptions{.sync = false});
+  PostGameWork work(commit);
+  const auto notes = ImportPlayerSeasonStatistics(f.s, f.box, work);
+  EXPECT_EQ(p.SeasonBoxCounters[0][0], 2100);
+  EXPECT_EQ(p.SeasonBoxCounters[1][0], 18000);  // held at 20000 first, then -2000
+  EXPECT_EQ(p.SeasonBoxCounters[2][0], -90);
+  EXPECT_EQ(p.SeasonBoxCounters[3][0], 32767);  // past its two bytes: held and noted
+  EXPECT_TRUE(Noted(notes, "A player's season tally is held at 32767, the most its field holds."));
+  // The limited values stay in the box, and become the current-game values.
+  EXPECT_EQ(f.box.PlayerGameCounters[0][0][0], 2000);
+  EXPECT_EQ(f.box.PlayerGameCounters[1][0][0], -2000);
+  ImportCurrentGameLines(f.s, f.box, work);
+  EXPECT_EQ(p.SeasonBoxCounters[0][1], 2000);
+  EXPECT_EQ(p.SeasonBoxCounters[1][1], -2000);
+}
+
+TEST(GameImport, TheTeamsSeasonTalliesFromTheBox) {
+  Synthetic f;
+  f.Score(90, 80);
+  f.box.TeamTurnovers = {3, 1};
+  f.box.TeamRebounds = {4, 6};
+  f.box.ShotCounts[2][1][4] = 6;   // the home side's three-point attempts
+  f.box.ShotCounts[10][1][4] = 2;  // and makes
+  f.box.ShotCounts[0][1][4] = 9;   // inside attempts
+  f.box.PlayKindCounts[3][1] = 12;
+  f.box.PlayKindCounts[3][0] = 99;  // column 0 is no side's
+  f.box.HelpUsageCounts[2][2] = 5;
+  f.box.DefenseTypeUsageCounts[1][1] = 40;
+  f.box.CoverageShotCounts[4][7][1][2] = 3;
+  const TeamRecord v = f.Team(1), h = f.Team(2);
+  f.Import();
+  const TeamRecord& tv = f.Team(1);
+  const TeamRecord& th = f.Team(2);
+  EXPECT_EQ(tv.TeamTurnovers, v.TeamTurnovers + 3);
+  EXPECT_EQ(tv.OpponentTeamTurnovers, v.OpponentTeamTurnovers + 1);
+  EXPECT_EQ(th.TeamTurnovers, h.TeamTurnovers + 1);
+  EXPECT_EQ(th.OpponentTeamTurnovers, h.OpponentTeamTurnovers + 3);
+  EXPECT_EQ(tv.TeamRebounds, v.TeamRebounds + 4);
+  EXPECT_EQ(th.OpponentTeamRebounds, h.OpponentTeamRebounds + 4);
+  // The shots taken against the visitor: threes in entries 8 and 17, never 2 and 11.
+  EXPECT_EQ(tv.ShotCounts[8], v.ShotCounts[8] + 6);
+  EXPECT_EQ(tv.ShotCounts[17], v.ShotCounts[17] + 2);
+  EXPECT_EQ(tv.ShotCounts[0], v.ShotCounts[0] + 9);
+  EXPECT_EQ(tv.ShotCounts[2], v.ShotCounts[2]);
+  EXPECT_EQ(tv.ShotCounts[11], v.ShotCounts[11]);
+  EXPECT_EQ(th.ShotCounts, h.ShotCounts);
+  EXPECT_EQ(tv.OffensePlayCounts[3], v.OffensePlayCounts[3] + 12);
+  EXPECT_EQ(th.OffensePlayCounts[3], h.OffensePlayCounts[3]);
+  EXPECT_EQ(th.DefenseHelpCounts[2], h.DefenseHelpCounts[2] + 5);
+  EXPECT_EQ(tv.DefenseTypeCounts[1], v.DefenseTypeCounts[1] + 40);
+  EXPECT_EQ(th.CoverageCounts[4][7][1], h.CoverageCounts[4][7][1] + 3);
+}
+
+TEST(GameImport, APlayoffSeriesFirstGameClearsBothRostersSeriesTotals) {
+  struct Case {
+    const char* name;
+    int series, winsBefore;
+    bool cleared;
+  };
+  for (const Case c : {Case{"first game of series 3", 3, 0, true}, Case{"second game", 3, 1, false},
+                       Case{"series 0 adds without a reset", 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    Synthetic f;
+    f.Score(90, 80);
+    f.box.PlayoffGame = "Y";
+    f.box.PlayoffBracket = 1;
+    f.box.PlayoffSeries = static_cast<std::uint8_t>(c.series);
+    f.box.PlayoffGameNumber = static_cast<std::uint8_t>(c.winsBefore + 1);
+    f.s.league.Playoffs.RoadWins[1][3] = static_cast<std::uint8_t>(c.winsBefore);
+    f.s.league.RulesRecord.FoulOutLimit = 0;  // "None": no foul-out in the series
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 2; ++slot) {
+        PlayoffStatsRecord& ps = f.Player(side, slot).PlayoffStats;
+        ps.Games = 2;
+        ps.Rebounds = 20;
+        ps.FieldGoalsAttemptedByte = 7;
+      }
+    StatLine& line = f.Line(1, 1, 30);
+    line.Rebounds = 11;
+    line.PersonalFouls = 6;
+    f.Import();
+    const PlayoffStatsRecord& played = f.Player(1, 1).PlayoffStats;
+    EXPECT_EQ(played.Rebounds, (c.cleared ? 0 : 20) + 11);
+    EXPECT_EQ(played.Games, (c.cleared ? 0 : 2) + 1);
+    EXPECT_EQ(played.Disqualifications, 0);
+    EXPECT_EQ(played.FieldGoalsAttemptedByte, 7);  // never touched here
+    // Every slot of both sides gains the game, also one who did not play.
+    EXPECT_EQ(f.Player(2, 2).PlayoffStats.Games, (c.cleared ? 0 : 2) + 1);
+    EXPECT_EQ(f.Player(2, 2).PlayoffStats.Rebounds, c.cleared ? 0 : 20);
+  }
+}
+
+TEST(GameImport, ARegularSeasonGameLeavesThePlayoffTotals) {
+  Synthetic f;
+  f.Score(90, 80);
+  f.Player(1, 1).PlayoffStats.Games = 4;
+  f.Line(1, 1, 30).Rebounds = 8;
+  f.Import();
+  EXPECT_EQ(f.Player(1, 1).PlayoffStats.Games, 4);
+  EXPECT_FALSE(f.s.game.PlayoffGame);
+}
+
+TEST(GameImport, TheInjuryHistoryHasALineForEachPlayerWhoPlayedAndLeftInjured) {
+  Synthetic f;
+  f.Score(90, 80);
+  f.Line(1, 3, 20);
+  f.box.InjuryReturnMonths[0][2] = 4;
+  f.box.InjuryReturnDays[0][2] = 2;
+  f.Player(1, 3).InjuryType = 5;
+  // Injured but did not play: the return date and no line.
+  f.box.InjuryReturnMonths[1][0] = 5;
+  f.box.InjuryReturnDays[1][0] = 9;
+  f.Line(2, 4, 10);
+  f.box.InjuryReturnMonths[1][3] = 3;
+  f.box.InjuryReturnDays[1][3] = 30;
+  const std::string before = test::LeagueFileBytes(f.games.league(), "ZoInjuryHistory");
+  f.Import(true);
+  EXPECT_EQ(f.Player(2, 1).InjuryReturnMonth, 5);
+  EXPECT_EQ(f.Player(2, 1).InjuryReturnDay, 9);
+  // Side 1 first; the injury named is the one the loaded player holds.
+  EXPECT_EQ(test::LeagueFileBytes(f.games.league(), "ZoInjuryHistory"),
+            before + "November 12,Bos,SF,Frank Keller,December 2,wrist\r\n"
+                     "November 12,Chi,PF,Alan Irwin,November 30,shaken\r\n");
+  EXPECT_EQ(f.s.game.SeasonMonth, 3);
+  EXPECT_EQ(f.s.game.GameDay, 12);
+  EXPECT_EQ(f.s.game.GameMonth, 11);
+}
+
+TEST(GameImport, TheTeamsHighsAndLows) {
+  Synthetic f;
+  f.Score(88, 70);
+  f.Line(1, 1, 30).FieldGoalsAttempted = 40;
+  f.Line(2, 1, 30).FieldGoalsAttempted = 50;
+  TeamRecord& v = f.Team(1);
+  v.GameHighs.fill(0);
+  f.Team(2).GameHighs.fill(0);
+  f.Import();
+  // The first game sets every low (own points low at 28, opponents' at 29), and the highs.
+  EXPECT_EQ(v.GameHighs[0], 88);
+  EXPECT_EQ(v.GameHighs[1], 70);
+  EXPECT_EQ(v.GameHighs[2], 40);
+  EXPECT_EQ(v.GameHighs[3], 50);
+  EXPECT_EQ(v.GameHighs[28], 88);
+  EXPECT_EQ(v.GameHighs[29], 70);
+  EXPECT_EQ(v.GameHighs[30], 40);
+  EXPECT_EQ(v.GameHighs[31], 50);
+
+  // A later game with fewer points lowers the points low and keeps the high.
+  Synthetic g;
+  g.Score(80, 0);
+  TeamRecord& w = g.Team(1);
+  TeamRecord& z = g.Team(2);
+  w.GameHighs.fill(0);
+  w.GameHighs[0] = 95;
+  w.GameHighs[28] = 85;
+  z.GameHighs.fill(0);
+  g.Import();
+  EXPECT_EQ(w.GameHighs[0], 95);
+  EXPECT_EQ(w.GameHighs[28], 80);
+  // A team that scores 0 keeps its own lows unset.
+  EXPECT_EQ(z.GameHighs[28], 0);
+  EXPECT_EQ(z.GameHighs[29], 80);
+}
+
+TEST(GameImport, AValuePast255IsHeldAt255AndNoted) {
+  Synthetic f;
+  f.Score(120, 100);
+  for (int slot = 1; slot <= 3; ++slot) f.Line(1, slot, 40).FieldGoalsAttempted = 100;
+  f.Team(1).GameHighs.fill(0);
+  f.Player(1, 1).DoubleDoubles = 255;
+  StatLine& line = f.Line(1, 1, 40);
+  line.FieldGoalsAttempted = 100;
+  line.FieldGoalsMade = 10;
+  line.Rebounds = 12;
+  const auto notes = f.Import();
+  EXPECT_EQ(f.Team(1).GameHighs[2], 255);
+  EXPECT_EQ(f.Team(1).GameHighs[30], 255);
+  EXPECT_EQ(f.Player(1, 1).DoubleDoubles, 255);
+  EXPECT_TRUE(Noted(notes, "A team's single-game high is held at 255, the most its field holds."));
+  EXPECT_TRUE(Noted(notes, "A team's single-game low is held at 255, the most its field holds."));
+  EXPECT_TRUE(Noted(notes, "A player's double-doubles is held at 255, the most its field holds."));
+}
+
+TEST(GameImport, APlayoffGameLeavesBothRecordsBooksAsTheyWere) {
+  Synthetic f;
+  f.s.league.RulesRecord.RecordsInAllTimeBook = 1;
+  f.Score(150, 140);
+  StatLine& line = f.Line(1, 1, 48);
+  line.FieldGoalsAttempted = line.FieldGoalsMade = 60;
+  // A regular-season game first, so both books hold entries.
+  f.Import(true);
+  const std::string league = ReadWholeFile(f.folder / kRecordsBookFile);
+  const std::string allTime = ReadWholeFile(DataRoot() / kRecordsBookFile);
+  f.box.PlayoffGame = "Y";
+  f.box.PlayoffBracket = 1;
+  f.box.PlayoffSeries = 1;
+  f.box.PlayoffGameNumber = 2;
+  f.s.league.Playoffs.RoadWins[1][1] = 1;
+  line.FieldGoalsMade = 70;
+  f.Import(true);
+  EXPECT_EQ(ReadWholeFile(f.folder / kRecordsBookFile), league);
+  EXPECT_EQ(ReadWholeFile(DataRoot() / kRecordsBookFile), allTime);
+  fs::remove(DataRoot() / kRecordsBookFile);
+}
+
+TEST(GameImport, ABoxOfTeamsThisLeagueDoesNotHaveIsRefusedAndChangesNothing) {
+  for (const int team : {0, 721, -3}) {
+    Synthetic f;
+    f.Score(90, 80);
+    f.Line(1, 1, 30).Rebounds = 5;
+    f.box.Teams[1] = static_cast<std::int16_t>(team);
+    const PlayerRecord before = f.Player(1, 1);
+    LeagueCommit commit(f.folder, CommitOptions{.sync = false});
+    PostGameWork work(commit);
+    EXPECT_EQ(UpdateTeamAndPlayerData(f.s, f.box, work),
+              "The game's home team is team number " + std::to_string(team) +
+                  ", which is no team of this league; the game was not counted.");
+    EXPECT_EQ(Flat(f.Player(1, 1)), Flat(before));
+  }
+}
+
+// ---- one commit ----
+
+TEST(GameImport, AStopAtAnyWriteLeavesTheLeagueAsBeforeOrAsAfterTheImport) {
+  Synthetic f;
+  f.Score(101, 99);
+  for (int slot = 1; slot <= 6; ++slot) {
+    StatLine& line = f.Line(1, slot, 20 + slot);
+    line.FieldGoalsAttempted = static_cast<std::int16_t>(10 + slot);
+    line.FieldGoalsMade = static_cast<std::int16_t>(5 + slot);
+    line.Rebounds = static_cast<std::int16_t>(slot);
+    f.Line(2, slot, 22 + slot).Assists = static_cast<std::int16_t>(slot + 4);
+  }
+  f.box.InjuryReturnMonths[0][1] = 4;
+  f.box.InjuryReturnDays[0][1] = 2;
+  const Files before = ReadFiles(f.folder);
+  const League league = f.s.league;
+  const auto rosters = f.s.Rosters;
+  const auto sideTeams = f.s.SideTeams;
+  const auto game = std::make_unique<Game>(f.s.game);
+  const auto reset = [&] {
+    f.s.league = league;
+    f.s.Rosters = rosters;
+    f.s.SideTeams = sideTeams;
+    f.s.game = *game;
+  };
+  ImportInto(f.s, f.box, "BOX7.BOX");
+  const Files after = ReadFiles(f.folder);
+  const std::set<std::string> changed = Changed(before, after);
+  for (const std::string file : {"ZOPLAYER", "ZOTEAMS", "ZORECORDS", "ZoInjuryHistory"})
+    EXPECT_TRUE(changed.contains(file)) << file;
+  EXPECT_TRUE(changed.contains(std::string(kLeaderBoardsFile)));
+  EXPECT_TRUE(changed.contains(std::string(kTop40File)));
+
+  int stops = 0;
+  long long firstAfter = -1;
+  for (long long k = 0;; ++k) {
+    WriteFiles(f.folder, before);
+    reset();
+    try {
+      ImportInto(f.s, f.box, "BOX7.BOX", k);
+      EXPECT_EQ(ReadFiles(f.folder), after);
+      break;
+    } catch (const CommitInterrupted&) {
+      ++stops;
+    }
+    try {
+      FinishLeagueCommit(f.folder, {.sync = false, .stopAfterWrites = k});
+    } catch (const CommitInterrupted&) {
+    }
+    PrepareLeagueFolder(f.folder, {.sync = false});
+    const Files now = ReadFiles(f.folder);
+    const bool asBefore = now == before, asAfter = now == after;
+    EXPECT_TRUE(asBefore || asAfter) << "stopped after " << k << " writes: "
+                                     << testing::PrintToString(Changed(before, now));
+    if (asAfter && firstAfter < 0) firstAfter = k;
+    EXPECT_EQ(asBefore, firstAfter < 0) << "stopped after " << k << " writes";
+  }
+  EXPECT_GE(firstAfter, 1);
+  EXPECT_GT(stops, 10);
 }
