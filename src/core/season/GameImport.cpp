@@ -288,13 +288,19 @@ std::vector<std::string> ImportCurrentGameLines(Session& s, const GameBoxRecord&
 std::vector<std::string> ImportTeamTotalsAndStandings(Session& s, const GameBoxRecord& box, PostGameWork& work) {
   const std::size_t from = work.notes.size();
   Game& g = s.game;
-  // The team game totals into the season statistics, once.
-  const std::size_t logFrom = s.box.Log.size();
+  // The team game totals into the season statistics, once. What the totals hold at a limit
+  // they note in the box log, which is kept aside meanwhile (it drops its oldest lines when full).
+  std::vector<std::string> log;
+  log.swap(s.box.Log);
   g.GameOver = true;
   g.TeamTotalsPosted = false;
   SumTeamGameTotals(s);
   g.GameOver = false;
-  for (std::size_t n = logFrom; n < s.box.Log.size(); ++n) work.notes.push_back(s.box.Log[n]);
+  log.swap(s.box.Log);
+  for (std::string& note : log) {
+    work.notes.push_back(note);
+    s.box.Note(std::move(note));
+  }
   for (int side = 1; side <= 2; ++side) {
     TeamRecord& t = SideTeam(s, side);
     AddHeld(t.TurnoverPctBases[0], box.TeamPossessions[Box(side)], "A team's season possessions", work);

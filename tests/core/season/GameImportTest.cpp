@@ -846,3 +846,16 @@ TEST(GameImport, AStopAtAnyWriteLeavesTheLeagueAsBeforeOrAsAfterTheImport) {
   EXPECT_GE(firstAfter, 1);
   EXPECT_GT(stops, 10);
 }
+
+TEST(GameImport, ATeamSeasonTotalHeldAtItsLimitIsNotedWithTheGame) {
+  Synthetic f;
+  f.Score(90, 80);
+  f.Line(1, 1, 30).FieldGoalsAttempted = 20;
+  f.Team(1).Stats[0].FieldGoalsAttempted = 32760;
+  const int team = f.box.Teams[0];
+  const auto notes = f.Import();
+  EXPECT_EQ(f.Team(1).Stats[0].FieldGoalsAttempted, 32767);
+  const std::string note = "Season totals of team " + std::to_string(team) + ": field-goal attempts held at 32767";
+  EXPECT_TRUE(Noted(notes, note));
+  EXPECT_TRUE(Noted(f.s.box.Log, note));
+}
