@@ -31,9 +31,6 @@ std::string MonthName(const Session& s, int seasonMonth) {
   return s.league.Phrases.MonthNames[At(seasonMonth)];
 }
 
-// Whole minutes from tenths of a second, halves up.
-int WholeMinutes(int tenths) { return static_cast<int>(Int(tenths / 600.0 + 0.5)); }
-
 // The counting fields a game line adds into a season line and a split copies.
 template <class F>
 void ForCountingFields(StatLine& to, const StatLine& from, F f) {
@@ -64,6 +61,8 @@ bool FouledOut(const Session& s, const StatLine& game) {
 }
 
 }  // namespace
+
+int WholeMinutes(int tenths) { return static_cast<int>(Int(tenths / 600.0 + 0.5)); }
 
 // ---- game notes and highlights ----
 
@@ -232,6 +231,10 @@ void TeamGameTotalsAndCounters(Session& s, PostGameWork& work) {
     }
   }
 
+  RaiseTeamGameHighsAndLows(s, work);
+}
+
+void RaiseTeamGameHighsAndLows(Session& s, PostGameWork& work) {
   for (int side = 1; side <= 2; ++side) {
     TeamRecord& t = SideTeam(s, side);
     const auto own = HighValues(s, side);
@@ -259,18 +262,22 @@ void TeamReboundsAndPeriods(Session& s, int side, PostGameWork& work) {
 
 // ---- injuries ----
 
+std::string InjuryLogLine(const Session& s, int side, int slot) {
+  const Game& g = s.game;
+  const PlayerRecord& p = SidePlayer(s, side, slot);
+  const auto& positions = s.league.PositionAbbreviations;
+  const std::string position = p.PrimaryPosition < positions.size() ? positions[p.PrimaryPosition] : "";
+  const std::string line = MonthName(s, g.SeasonMonth) + " " + std::to_string(g.GameDay) + "," +
+                           Trim(SideTeam(s, side).Abbreviation) + "," + position + "," + Trim(p.FirstName) + " " +
+                           Trim(p.LastName) + "," + MonthName(s, p.InjuryReturnMonth) + " " +
+                           std::to_string(p.InjuryReturnDay) + "," + InjuryName(p.InjuryType);
+  return Utf8ToCp1252(line) + "\r\n";
+}
+
 void InjuryLogAndExpiry(Session& s, int side, int slot, PostGameWork& work) {
   const Game& g = s.game;
   PlayerRecord& p = SidePlayer(s, side, slot);
-  if (g.Player(side, slot).PlayingTimes > 0 && p.InjuryReturnMonth != 0) {
-    const auto& positions = s.league.PositionAbbreviations;
-    const std::string position = p.PrimaryPosition < positions.size() ? positions[p.PrimaryPosition] : "";
-    const std::string line = MonthName(s, g.SeasonMonth) + " " + std::to_string(g.GameDay) + "," +
-                             Trim(SideTeam(s, side).Abbreviation) + "," + position + "," + Trim(p.FirstName) + " " +
-                             Trim(p.LastName) + "," + MonthName(s, p.InjuryReturnMonth) + " " +
-                             std::to_string(p.InjuryReturnDay) + "," + InjuryName(p.InjuryType);
-    work.injuryBytes += Utf8ToCp1252(line) + "\r\n";
-  }
+  if (g.Player(side, slot).PlayingTimes > 0 && p.InjuryReturnMonth != 0) work.injuryBytes += InjuryLogLine(s, side, slot);
   if (p.InjuryReturnMonth < g.SeasonMonth) {
     p.InjuryReturnMonth = 0;
     p.InjuryReturnDay = 0;
@@ -367,6 +374,11 @@ void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& wor
   if (tens == 3) AddHeld(p.TripleDoubles, 1, "A player's triple-doubles", work);
   if (tens == 4) AddHeld(p.QuadDoubles, 1, "A player's quadruple-doubles", work);
 
+  AddHomeOrRoadSplit(p, side, game, fouledOut, work);
+  if (g.PlayoffGame) AddGameToSeriesTotals(p, game, fouledOut, work);
+}
+
+void AddHomeOrRoadSplit(PlayerRecord& p, int side, const StatLine& game, bool fouledOut, PostGameWork& work) {
   auto& split = side == 1 ? p.RoadStats : p.HomeStats;
   StatLine& splitGame = split[2];
   ForCountingFields(splitGame, game, [](std::int16_t& to, std::int16_t from) { to = from; });
@@ -378,8 +390,10 @@ void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& wor
   ForCountingFields(split[1], splitGame, [&](std::int16_t& to, std::int16_t from) { AddHeld(to, from, "A player's split total", work); });
   AddHeld(split[1].Minutes, splitGame.Minutes, "A player's split minutes", work);
   AddHeld(split[1].Disqualifications, splitGame.Disqualifications, "A player's split disqualifications", work);
+}
 
-  if (g.PlayoffGame) {
+void AddGameToSeriesTotals(PlayerRecord& p, const StatLine& game, bool fouledOut, PostGameWork& work) {
+  {
     PlayoffStatsRecord& ps = p.PlayoffStats;
     const char* what = "A player's series total";
     AddHeld(ps.Games, 1, what, work);

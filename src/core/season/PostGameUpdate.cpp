@@ -450,20 +450,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
       CountGameFigures(s, work);
     }
     Run(steps.Standings, s, work);
-    if (!exhibition && (steps.UpdatePlayerRecords || steps.UpdateTeamRecords)) {
-      UpdateRecordsBook(s, steps, work, league.LeagueFolder, kRecordsBookFile);
-      if (Rules(s).RecordsInAllTimeBook == 1) {
-        // The all-time book is worked on in `RecordsBook` too; the league's waits in the other
-        // table, so each stays decoded for the next game.
-        std::swap(league.RecordsBook, league.OtherRecordsBook);
-        struct SwapBack {
-          League& l;
-          ~SwapBack() { std::swap(l.RecordsBook, l.OtherRecordsBook); }
-        } swapBack{league};
-        UpdateRecordsBook(s, steps, work, AllTimeRecordsFolder(), DataRootFile(kRecordsBookFile));
-      }
-      league.RecordsFolder = league.LeagueFolder;
-    }
+    if (!exhibition) UpdateRecordsBooks(s, steps, work);
     // 5. Rotations and saving.
     if (local) TakeNotes(local->notes[2], work);
     else CopyRotationPlans(s, work);
@@ -516,6 +503,23 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 }
 
 }  // namespace
+
+void UpdateRecordsBooks(Session& s, const PostGameSteps& steps, PostGameWork& work) {
+  if (!steps.UpdatePlayerRecords && !steps.UpdateTeamRecords) return;
+  League& league = s.league;
+  UpdateRecordsBook(s, steps, work, league.LeagueFolder, kRecordsBookFile);
+  if (Rules(s).RecordsInAllTimeBook == 1) {
+    // The all-time book is worked on in `RecordsBook` too; the league's waits in the other
+    // table, so each stays decoded for the next game.
+    std::swap(league.RecordsBook, league.OtherRecordsBook);
+    struct SwapBack {
+      League& l;
+      ~SwapBack() { std::swap(l.RecordsBook, l.OtherRecordsBook); }
+    } swapBack{league};
+    UpdateRecordsBook(s, steps, work, AllTimeRecordsFolder(), DataRootFile(kRecordsBookFile));
+  }
+  league.RecordsFolder = league.LeagueFolder;
+}
 
 void NoteHeld(std::string_view what, long long held, PostGameWork& work) {
   work.notes.push_back(std::string(what) + " is held at " + std::to_string(held) + ", the most its field holds.");

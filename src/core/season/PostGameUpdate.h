@@ -200,6 +200,24 @@ void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& wor
 // Every player's rotation plan from the game.
 void CopyRotationPlans(Session& s, PostGameWork& work);
 
+// ---- parts of the steps that the import of an exported game runs too ----
+
+// Whole minutes from tenths of a second, halves up.
+int WholeMinutes(int tenths);
+// One player's home (side 2) or road (side 1) split of the game line `game`: the split's game
+// line set from it, the season split gaining the game, a start and its fifteen figures.
+void AddHomeOrRoadSplit(PlayerRecord& p, int side, const StatLine& game, bool fouledOut, PostGameWork& work);
+// One player's game into his playoff-series totals.
+void AddGameToSeriesTotals(PlayerRecord& p, const StatLine& game, bool fouledOut, PostGameWork& work);
+// Both teams' single-game highs and lows, own and opponents', from the sides' scores and team
+// game totals.
+void RaiseTeamGameHighsAndLows(Session& s, PostGameWork& work);
+// The injury log's line of a player who played and left injured (ZoInjuryHistory, CR LF).
+std::string InjuryLogLine(const Session& s, int side, int slot);
+// The league's records book and, when the league takes part, the all-time one, through the
+// book steps of `steps`, into the commit.
+void UpdateRecordsBooks(Session& s, const PostGameSteps& steps, PostGameWork& work);
+
 // A file a step reads and writes back (ZoLeaders, ZoTop40), as the commit will leave it: the
 // bytes kept from the day's game before when the commit has written nothing to the file since,
 // else read through the commit into `kept`.
