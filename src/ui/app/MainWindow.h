@@ -36,6 +36,7 @@ class LeagueReportsWindow;
 class TeamReportsWindow;
 class LeaderBoardsWindow;
 class DatabaseWindow;
+class InternetSession;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -146,6 +147,8 @@ class MainWindow : public QMainWindow {
   QComboBox* OpeningSeasonList() const { return OpeningSeasonList_; }
   QString CurrentLabelText() const;
   QString WinsockLabelText() const;
+  // The Internet menu's head-to-head session (its host and join windows).
+  InternetSession& Internet() const { return *internet_; }
   bool NoTeamsMessageShown() const;
 
  protected:
@@ -165,6 +168,7 @@ class MainWindow : public QMainWindow {
   void BuildPage();
   void LayoutPage();
   void SetInternetCaption();
+  void EnableInternetClientMenus(bool on);
   void SetCurrentLabel();
   void FillRecentList();
   void OfferFirstRunInstalls();
@@ -212,6 +216,7 @@ class MainWindow : public QMainWindow {
   TeamReportsWindow* teamReports_ = nullptr;
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
   DatabaseWindow* database_ = nullptr;
+  InternetSession* internet_ = nullptr;
   std::unique_ptr<DatabaseListState> databaseList_;  // the list's run-time values, for the run
 
   std::vector<std::string> startProblems_;
