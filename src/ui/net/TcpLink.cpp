@@ -27,7 +27,14 @@ bool TcpLink::Listen(quint16 port) {
 quint16 TcpLink::ListeningPort() const { return server_ ? server_->serverPort() : 0; }
 bool TcpLink::IsListening() const { return server_ && server_->isListening(); }
 
-QString TcpLink::PeerAddress() const { return socket_ ? socket_->peerAddress().toString() : QString(); }
+QString TcpLink::PeerAddress() const {
+  if (!socket_) return {};
+  const QHostAddress peer = socket_->peerAddress();
+  // A caller over IPv4 reaches the dual-stack listener as a mapped address: shown as IPv4.
+  bool v4 = false;
+  const quint32 ipv4 = peer.toIPv4Address(&v4);
+  return v4 ? QHostAddress(ipv4).toString() : peer.toString();
+}
 
 void TcpLink::NewConnection() {
   QTcpSocket* caller = server_->nextPendingConnection();
