@@ -1,15 +1,14 @@
 #include "ui/net/ClientWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/app/WindowTexture.h"
+#include "ui/net/ConnectionPicture.h"
 #include "ui/net/TcpLink.h"
 
 namespace zo::ui {
@@ -25,7 +24,7 @@ ClientWindow::ClientWindow(net::HeadToHead& session, quint16 port, QWidget* pare
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
   picture->setObjectName("ClientPicture");
-  picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
+  picture->setPixmap(ConnectionPicture(64));
   picture->setAlignment(Qt::AlignCenter);
   layout->addWidget(picture);
 

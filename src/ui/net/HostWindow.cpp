@@ -1,14 +1,13 @@
 #include "ui/net/HostWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/app/WindowTexture.h"
+#include "ui/net/ConnectionPicture.h"
 #include "ui/net/TcpLink.h"
 
 namespace zo::ui {
@@ -29,7 +28,7 @@ HostWindow::HostWindow(net::HeadToHead& session, quint16 port, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
   picture->setObjectName("HostPicture");
-  picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
+  picture->setPixmap(ConnectionPicture(64));
   picture->setAlignment(Qt::AlignCenter);
   layout->addWidget(picture);
 
