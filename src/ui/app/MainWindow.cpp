@@ -875,8 +875,6 @@ void MainWindow::Activate() {
   activating_ = true;
   const bool open = !GameOpen();
   for (const char* name : kSwitchedMenus) TopMenu(name)->menuAction()->setEnabled(open);
-  // The client of a head-to-head session plays only the host's games.
-  if (open && s_.app.InternetClient) EnableInternetClientMenus(false);
   UpdateCommandStates();
   if (!open) {
     activating_ = false;

@@ -72,13 +72,14 @@ void ClientWindow::Activate() {
   if (QWidget* main = parentWidget()) setWindowIcon(main->windowIcon());
   if (dropped_) return;
   session_.ClientActivated();
-  CONNECTCommand_->setEnabled(true);
+  // A second connection from a joined copy would leave its session half open.
+  CONNECTCommand_->setEnabled(session_.clientState() != net::ClientState::InSession);
   IPText_->clear();
   MESSAGELabel_->setText(QStringLiteral("Enter IP address of host computer and select connect."));
 }
 
 void ClientWindow::Connect() {
-  if (dropped_) return;
+  if (dropped_ || session_.clientState() == net::ClientState::InSession) return;
   const std::string host = session_.Connect(IPText_->text().toStdString());
   link_->ConnectTo(QString::fromStdString(host), port_);
   CONNECTCommand_->setEnabled(false);

@@ -144,6 +144,10 @@ TEST(Loopback, TheClientCallsAndTheHostAccepts) {
   EXPECT_TRUE(p.host.menusOn);
   EXPECT_EQ(p.client.core().clientState(), net::ClientState::InSession);
   EXPECT_EQ(p.host.core().hostState(), net::HostState::InSession);
+  // Joining again while joined offers no second connection.
+  EXPECT_EQ(p.client.Join(), clientWindow);
+  clientWindow->Activate();
+  EXPECT_FALSE(clientWindow->ConnectButton()->isEnabled());
 }
 
 TEST(Loopback, DeclineClosesTheCallerAndTheHostListensAgain) {
