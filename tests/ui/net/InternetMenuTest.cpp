@@ -103,3 +103,34 @@ TEST(InternetMenu, HostGameSessionShowsTheHostWindowListening) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternetMenu, TheHostsStatusLabelAfterItAcceptsACall) {
+  Session session;
+  test::ScriptedDesktop desktop;
+  ui::MainWindow window{session, desktop};
+  Session clientSession;
+  test::OpenTestLeague(clientSession, test::BuildTestLeague({.teams = 2, .seed = 9}));
+  ui::InternetSession client{clientSession, nullptr};
+
+  window.Internet().SetPort(0);
+  window.MenuCommand("HOSTGAMESESSION")->trigger();
+  ui::HostWindow* host = window.Internet().hostWindow();
+  ASSERT_NE(host, nullptr);
+  client.SetPort(host->link().ListeningPort());
+  ui::ClientWindow* join = client.ShowClientWindow();
+  WaitFor([join] { return join->isActiveWindow(); }, 500);
+  join->IPText()->setText("127.0.0.1");
+  join->ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return host->AcceptButton()->isEnabled(); }));
+  EXPECT_EQ(desktop.beeps, 2);
+  host->AcceptButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return clientSession.app.InternetClient; }));
+  window.Activate();
+  EXPECT_EQ(window.WinsockLabelText(), "Hosting Internet Game Session");
+  // The host's menus stay as they were.
+  EXPECT_TRUE(window.TopMenu("PLAYGAME")->menuAction()->isEnabled());
+}
+
+}  // namespace
