@@ -40,14 +40,14 @@ InternetSession::~InternetSession() {
 }
 
 HostWindow* InternetSession::ShowHostWindow() {
-  if (!host_) host_ = new HostWindow(*core_, port_, owner_);
+  if (!host_ || host_->Dropped()) host_ = new HostWindow(*core_, port_, owner_);
   host_->show();
   host_->raise();
   return host_;
 }
 
 ClientWindow* InternetSession::ShowClientWindow() {
-  if (!client_) client_ = new ClientWindow(*core_, port_, owner_);
+  if (!client_ || client_->Dropped()) client_ = new ClientWindow(*core_, port_, owner_);
   client_->show();
   client_->raise();
   client_->activateWindow();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -293,6 +294,23 @@ TEST(Loopback, APlayCallsPlayWaitsForBothAnswers) {
   EXPECT_EQ(hg.ClientReceivedPbp, 1);
   EXPECT_EQ(hg.ClientViewedPbp, 1);
   EXPECT_TRUE(p.host.s->app.InternetHost);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Loopback, ClosingAWindowDropsItAndEndsItsSession) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  QPointer<ui::HostWindow> closed = p.host.net->hostWindow();
+  closed->close();
+  EXPECT_FALSE(p.host.s->app.InternetHost);
+  ASSERT_TRUE(WaitFor([&] { return !p.client.s->app.InternetClient; }));
+  ASSERT_TRUE(WaitFor([&] { return closed.isNull(); }));
+  ui::HostWindow* fresh = p.host.net->ShowHostWindow();
+  EXPECT_TRUE(fresh->link().IsListening());
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::Listening);
 }
 
 }  // namespace
