@@ -91,6 +91,7 @@
 #include "ui/reports/TeamGameLogsWindow.h"
 #include "ui/reports/TeamVsTeamWindow.h"
 #include "ui/season/PlayoffWindow.h"
+#include "ui/net/InternetSession.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/ScheduleWindow.h"
 #include "ui/teams/DefaultRatingsDialog.h"
@@ -349,9 +350,26 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("OpenWindowsFirewallPort1452", [this] { OpenFirewallPort(); });
   c.RegisterWindow("ManualMenu", [this] { OpenManual(); });
   c.RegisterWindow("StrategyGuideMenu", [this] { OpenStrategyGuide(); });
+  // The head-to-head session; the client's accepted call turns the game menus off.
+  InternetMainWindow internetLinks;
+  internetLinks.EnableGameMenus = [this](bool on) { EnableInternetClientMenus(on); };
+  internetLinks.SetWinsockLabel = [this](const QString& text) {
+    WinsockLabel_->setText(text);
+    WinsockLabel_->adjustSize();
+    WinsockLabel_->setVisible(!text.isEmpty());
+    WinsockLabel_->repaint();
+  };
+  internetLinks.Beep = [this] { desktop_.Beep(); };
+  internetLinks.Tell = [this](const QString& text) {
+    desktop_.Tell(this, text, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
+  };
+  internet_ = new InternetSession(s_, this, std::move(internetLinks));
+  c.RegisterWindow("ZOINTERNEThost", [this] { internet_->ShowHostWindow(); });
+  c.RegisterWindow("ZOINTERNETclient", [this] { internet_->ShowClientWindow(); });
   c.RegisterWindow("InternetDisconnect", [this] {
-    // Not built yet: the host and client windows, whose sockets this closes.
     s_.app.ReceiveBytesLeft = 0;
+    internet_->Disconnect();
+    EnableInternetClientMenus(true);
     WinsockLabel_->clear();
     WinsockLabel_->hide();
   });
@@ -913,6 +931,11 @@ void MainWindow::Activate() {
   activating_ = false;
 }
 
+void MainWindow::EnableInternetClientMenus(bool on) {
+  for (const char* name : {"PLAYGAME", "REPORTSMENU", "ORGANIZEMENU", "UTILITIESMENU"})
+    TopMenu(name)->menuAction()->setEnabled(on);
+}
+
 void MainWindow::SetInternetCaption() {
   QString caption;
   if (s_.app.InternetClient) caption = QStringLiteral("Connected To Internet Game Session");
@@ -1304,6 +1327,9 @@ void MainWindow::SeasonsLabelClicked() {
 void MainWindow::EndProgramNow() {
   if (ended_) return;
   ended_ = true;
+  // Every way out closes this copy's head-to-head connection.
+  s_.app.ReceiveBytesLeft = 0;
+  if (internet_) internet_->Exit();
   hide();
   desktop_.EndProgram();
 }

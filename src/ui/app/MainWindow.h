@@ -40,6 +40,7 @@ class TeamVsTeamWindow;
 class LeaderBoardsWindow;
 class DatabaseWindow;
 class EncyclopediaWindow;
+class InternetSession;
 
 // ZOMAINMENU: the program's main window and its start-up object. Creating it starts the
 // program (marks the run open, seeds the random stream, makes the data folders and loads the
@@ -155,6 +156,8 @@ class MainWindow : public QMainWindow {
   QComboBox* OpeningSeasonList() const { return OpeningSeasonList_; }
   QString CurrentLabelText() const;
   QString WinsockLabelText() const;
+  // The Internet menu's head-to-head session (its host and join windows).
+  InternetSession& Internet() const { return *internet_; }
   bool NoTeamsMessageShown() const;
 
  protected:
@@ -174,6 +177,7 @@ class MainWindow : public QMainWindow {
   void BuildPage();
   void LayoutPage();
   void SetInternetCaption();
+  void EnableInternetClientMenus(bool on);
   void SetCurrentLabel();
   void FillRecentList();
   void OfferFirstRunInstalls();
@@ -224,6 +228,7 @@ class MainWindow : public QMainWindow {
   TeamVsTeamWindow* teamVsTeam_ = nullptr;
   LeaderBoardsWindow* leaders_ = nullptr;  // made at the first "Leaders", kept for the run
   DatabaseWindow* database_ = nullptr;
+  InternetSession* internet_ = nullptr;
   std::unique_ptr<DatabaseListState> databaseList_;  // the list's run-time values, for the run
   EncyclopediaWindow* encyclopedia_ = nullptr;  // made at the first opening, kept for the run
 

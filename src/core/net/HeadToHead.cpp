@@ -1,0 +1,264 @@
+#include "net/HeadToHead.h"
+
+#include <cctype>
+
+#include "data/NumText.h"
+#include "net/Records.h"
+#include "session/Session.h"
+
+namespace zo::net {
+
+namespace {
+
+std::size_t KindIndex(const FrameKind& kind) { return static_cast<std::size_t>(&kind - FrameKinds().data()); }
+
+}  // namespace
+
+void SetInternetHost(Session& s, bool on) {
+  s.app.InternetHost = on;
+  s.game.InternetHost = on;
+}
+
+void SetInternetClient(Session& s, bool on) {
+  s.app.InternetClient = on;
+  s.game.InternetClient = on;
+}
+
+HeadToHead::HeadToHead(Session& s) : s_(s) {}
+
+void HeadToHead::SetReceiver(std::string_view name, KindReceiver receiver) {
+  if (const FrameKind* kind = FindFrameKind(name)) receivers_[KindIndex(*kind)] = std::move(receiver);
+}
+
+// ---- host ----
+
+void HeadToHead::HostListening() {
+  hostDecoder_.Clear();
+  hostState_ = HostState::Listening;
+}
+
+bool HeadToHead::CallArrived() {
+  if (s_.app.InternetHost) return false;
+  hostDecoder_.Clear();
+  hostState_ = HostState::CallWaiting;
+  if (windows.CallArrived) windows.CallArrived();
+  return true;
+}
+
+void HeadToHead::AcceptCall() {
+  if (hostState_ != HostState::CallWaiting) return;
+  SetInternetHost(s_, true);
+  SetInternetClient(s_, false);
+  hostState_ = HostState::InSession;
+  // What the caller sent while the call waited was never kept.
+  hostDecoder_.Clear();
+  Send(BuildFrame("CALLACCEPTED"));
+}
+
+void HeadToHead::DeclineCall() {
+  if (hostLink_) hostLink_->Close();
+  EndSession();
+}
+
+void HeadToHead::HostWindowClosed() {
+  if (hostLink_) hostLink_->Close();
+  hostDecoder_.Clear();
+  hostState_ = HostState::None;
+  if (s_.app.InternetHost) EndSession();
+}
+
+// ---- client ----
+
+std::string HeadToHead::Connect(std::string_view typed) {
+  std::string host = Trim(typed);
+  for (char& c : host) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  clientDecoder_.Clear();
+  clientState_ = ClientState::Connecting;
+  return host;
+}
+
+void HeadToHead::ClientConnected() {
+  if (clientState_ == ClientState::Connecting) clientState_ = ClientState::Waiting;
+}
+
+void HeadToHead::ClientActivated() {
+  if (clientState_ == ClientState::None) clientState_ = ClientState::Idle;
+}
+
+void HeadToHead::Cancel() {
+  if (clientLink_) clientLink_->Close();
+  clientDecoder_.Clear();
+  clientState_ = ClientState::Idle;
+  if (s_.app.InternetClient) EndSession();
+}
+
+void HeadToHead::ClientWindowClosed() {
+  if (clientLink_) clientLink_->Close();
+  clientDecoder_.Clear();
+  clientState_ = ClientState::None;
+  if (s_.app.InternetClient) EndSession();
+}
+
+// ---- receiving ----
+
+void HeadToHead::Received(Role role, std::string_view bytes) {
+  // Until its user has accepted the call the host reads nothing the caller sends.
+  if (role == Role::Host && !s_.app.InternetHost) return;
+  // A client whose connection has been closed here reads nothing more from it.
+  if (role == Role::Client && (clientState_ == ClientState::None || clientState_ == ClientState::Idle)) return;
+  if ((role == Role::Host ? hostLink_ : clientLink_) == nullptr) return;
+  Decoder(role).Append(bytes);
+  CountUntaken(role);
+}
+
+void HeadToHead::CountUntaken(Role role) { s_.app.ReceiveBytesLeft = static_cast<int>(Decoder(role).Untaken()); }
+
+void HeadToHead::Dispatch(Role role) {
+  FrameDecoder& decoder = Decoder(role);
+  bool playBoxTaken = false;
+  bool gameDoneTaken = false;
+  for (;;) {
+    // The host's session may have ended inside an earlier message (a disconnect chat).
+    if (role == Role::Host && !s_.app.InternetHost) {
+      decoder.Clear();
+      break;
+    }
+    std::optional<Frame> frame = decoder.Next();
+    if (!frame) break;
+    CountUntaken(role);
+    if (!Act(role, *frame, playBoxTaken, gameDoneTaken)) return;
+  }
+  CountUntaken(role);
+  if (role == Role::Client) {
+    if (playBoxTaken) GameStartStep();
+    if (gameDoneTaken) GameEndStep();
+  }
+}
+
+bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& gameDoneTaken) {
+  const std::string_view name = frame.kind->name;
+  const KindReceiver& receiver = receivers_[KindIndex(*frame.kind)];
+  if (role == Role::Client && clientState_ != ClientState::InSession) {
+    // Before its call is accepted the client waits for the answer alone.
+    if (name == "CALLACCEPTED") ClientSessionStart();
+    return true;
+  }
+  if (receiver.Valid && !receiver.Valid(frame)) {
+    BadData();
+    return false;
+  }
+  Game& g = s_.game;
+  if (role == Role::Host) {
+    // Dispatch points of the host's loop. Not built yet here: the play call (PLAYCALL), the
+    // rotation (ROTATION: after it, when it asks for it at once, the computer's substitutions
+    // and the line-up message), the strategy (STRATEGY), the client's line-up (CLIENT-LINEUP)
+    // and the chat window's line (CHAT): each comes as the kind's receiver.
+    if (name == "CHAT") HostChat(frame);
+    if (name == "CLIENT-VIEWED-PBP") g.ClientViewedPbp = 1;
+    if (name == "CLIENT-RECEIVED-PBP") g.ClientReceivedPbp = 1;
+    // CLIENT-DONE-STARPLAY: taken, nothing further.
+  } else {
+    // Dispatch points of the client's loop. Not built yet here: the game start messages
+    // (GAMEDATA, TEAMGAMEDATA, PLAYERGAMEDATA, TEAMCOACHDATA), the play box (PLAYBOX), the
+    // update (UPDATE), the play-by-play (PLAYBYPLAY), the line-up (LINEUP), the strategy
+    // (STRATEGY) and the chat line (CHAT): each comes as the kind's receiver.
+    if (name == "GAMEDATA") g.GameSessionOpen = true;
+    if (name == "PLAYBOX") playBoxTaken = true;
+    if (name == "GAMEDONE") gameDoneTaken = true;
+  }
+  if (receiver.Receive) receiver.Receive(s_, frame);
+  return true;
+}
+
+void HeadToHead::HostChat(const Frame& frame) {
+  if (!ChatText(frame.Payload()).starts_with(kDisconnectChat)) return;
+  // The client has left the game: the host's session ends, but the connection stays open.
+  Game& g = s_.game;
+  g.RemoteHostSide = 0;
+  g.RemoteClientSide = 0;
+  SetInternetHost(s_, false);
+  SetInternetClient(s_, false);
+  g.Side(1).CoachTypes = "H";
+  g.Side(2).CoachTypes = "H";
+  s_.app.ReceiveBytesLeft = 0;
+}
+
+void HeadToHead::ClientSessionStart() {
+  clientState_ = ClientState::InSession;
+  SetInternetClient(s_, true);
+  if (windows.CallAccepted) windows.CallAccepted();
+}
+
+void HeadToHead::GameStartStep() {
+  Game& g = s_.game;
+  if (g.GameStarted) return;
+  g.GameStarted = true;
+  g.GameRunning = 1;
+  if (windows.ShowGameScreen) windows.ShowGameScreen();
+}
+
+void HeadToHead::GameEndStep() {
+  Game& g = s_.game;
+  if (g.GameRunning == 1 && windows.HideGameScreen) windows.HideGameScreen();
+  g.GameRunning = 0;
+  if (s_.services.WriteBoxScore) s_.services.WriteBoxScore(s_);
+  if (s_.settings.SettingsRecord.Narrator == 1 && s_.services.SpeakFinalScore) s_.services.SpeakFinalScore(s_);
+  if (windows.ShowGameDone) windows.ShowGameDone();
+  g.GameDoneFormShown = 0;
+  g.GameStarted = false;
+  g.GameOver = false;
+  s_.app.ReceiveBytesLeft = 0;
+}
+
+void HeadToHead::BadData() {
+  EndSession();
+  if (windows.Tell) windows.Tell(kBadDataMessage);
+}
+
+void HeadToHead::LinkClosed(Role role) { EndSession(); }
+
+// ---- the main window ----
+
+void HeadToHead::Disconnect() {
+  s_.app.ReceiveBytesLeft = 0;
+  if (s_.app.InternetHost && hostLink_) hostLink_->Close();
+  if (s_.app.InternetClient && clientLink_) clientLink_->Close();
+  EndSession();
+}
+
+void HeadToHead::Exit() {
+  s_.app.ReceiveBytesLeft = 0;
+  if (hostLink_) hostLink_->Close();
+  if (clientLink_) clientLink_->Close();
+}
+
+bool HeadToHead::Send(std::string_view frame) {
+  Link* link = s_.app.InternetHost ? hostLink_ : clientLink_;
+  if (link && link->Send(frame)) return true;
+  // The connection is gone: the session ends and the program goes on.
+  EndSession();
+  return false;
+}
+
+void HeadToHead::EndSession() {
+  if (ending_) return;
+  ending_ = true;
+  hostDecoder_.Clear();
+  clientDecoder_.Clear();
+  if (hostLink_) hostLink_->Close();
+  if (clientLink_) clientLink_->Close();
+  hostState_ = HostState::None;
+  clientState_ = ClientState::None;
+  Game& g = s_.game;
+  g.RemoteClientSide = 0;
+  g.RemoteHostSide = 0;
+  g.LocalSide = 0;
+  SetInternetClient(s_, false);
+  SetInternetHost(s_, false);
+  g.ScheduledGame = false;
+  s_.app.ReceiveBytesLeft = 0;
+  if (windows.DropWindows) windows.DropWindows();
+  ending_ = false;
+}
+
+}  // namespace zo::net

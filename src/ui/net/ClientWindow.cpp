@@ -1,0 +1,115 @@
+#include "ui/net/ClientWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/app/WindowTexture.h"
+#include "ui/net/ConnectionPicture.h"
+#include "ui/net/TcpLink.h"
+
+namespace zo::ui {
+
+ClientWindow::ClientWindow(net::HeadToHead& session, quint16 port, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), port_(port) {
+  setObjectName("ZOINTERNETclient");
+  setWindowTitle(QStringLiteral("Join Internet Game Session"));
+  ApplyWindowTexture(this);
+  link_ = new TcpLink(session, net::Role::Client, this);
+  session_.SetClientLink(link_);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* picture = new QLabel(this);
+  picture->setObjectName("ClientPicture");
+  picture->setPixmap(ConnectionPicture(64));
+  picture->setAlignment(Qt::AlignCenter);
+  layout->addWidget(picture);
+
+  MESSAGELabel_ = new QLabel(this);
+  MESSAGELabel_->setObjectName("MESSAGELabel");
+  MESSAGELabel_->setAlignment(Qt::AlignCenter);
+  MESSAGELabel_->setWordWrap(true);
+  QFont bold = MESSAGELabel_->font();
+  bold.setBold(true);
+  MESSAGELabel_->setFont(bold);
+  layout->addWidget(MESSAGELabel_);
+
+  IPText_ = new QLineEdit(this);
+  IPText_->setObjectName("IPText");
+  layout->addWidget(IPText_);
+
+  auto* buttons = new QHBoxLayout;
+  CONNECTCommand_ = new QPushButton(QStringLiteral("&Connect"), this);
+  CONNECTCommand_->setObjectName("CONNECTCommand");
+  CANCELCommand_ = new QPushButton(QStringLiteral("&Cancel"), this);
+  CANCELCommand_->setObjectName("CANCELCommand");
+  buttons->addWidget(CONNECTCommand_);
+  buttons->addWidget(CANCELCommand_);
+  layout->addLayout(buttons);
+  connect(CONNECTCommand_, &QPushButton::clicked, this, &ClientWindow::Connect);
+  connect(CANCELCommand_, &QPushButton::clicked, this, &ClientWindow::Cancel);
+  connect(IPText_, &QLineEdit::returnPressed, this, [this] {
+    if (CONNECTCommand_->isEnabled()) Connect();
+  });
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(420, 220);
+  Activate();
+}
+
+ClientWindow::~ClientWindow() {
+  if (!dropped_) session_.SetClientLink(nullptr);
+}
+
+void ClientWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void ClientWindow::Activate() {
+  if (QWidget* main = parentWidget()) setWindowIcon(main->windowIcon());
+  if (dropped_) return;
+  session_.ClientActivated();
+  // A second connection from a joined copy would leave its session half open.
+  CONNECTCommand_->setEnabled(session_.clientState() != net::ClientState::InSession);
+  IPText_->clear();
+  MESSAGELabel_->setText(QStringLiteral("Enter IP address of host computer and select connect."));
+}
+
+void ClientWindow::Connect() {
+  if (dropped_ || session_.clientState() == net::ClientState::InSession) return;
+  const std::string host = session_.Connect(IPText_->text().toStdString());
+  link_->ConnectTo(QString::fromStdString(host), port_);
+  CONNECTCommand_->setEnabled(false);
+  MESSAGELabel_->setText(QStringLiteral("Locating host computer..."));
+}
+
+void ClientWindow::Cancel() {
+  hide();
+  if (!dropped_) session_.Cancel();
+}
+
+void ClientWindow::CallAccepted() {
+  MESSAGELabel_->setText(QStringLiteral("Call Accepted!"));
+  hide();
+}
+
+void ClientWindow::Drop() {
+  if (dropped_) return;
+  dropped_ = true;
+  link_->Close();
+  session_.SetClientLink(nullptr);
+  CONNECTCommand_->setEnabled(false);
+  if (isHidden()) deleteLater();
+}
+
+void ClientWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closing the window drops it: the next use of the Internet menu makes a fresh one.
+  if (!dropped_) session_.ClientWindowClosed();
+  Drop();
+}
+
+}  // namespace zo::ui

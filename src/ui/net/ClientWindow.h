@@ -1,0 +1,52 @@
+#pragma once
+// The join window `ZOINTERNETclient` ("Join Internet Game Session"): its user types the host's
+// address and connects; the host's answer arrives through the session's receive loop.
+#include <QWidget>
+
+#include "net/HeadToHead.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zo::ui {
+
+class TcpLink;
+
+class ClientWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ClientWindow(net::HeadToHead& session, quint16 port, QWidget* parent = nullptr);
+  ~ClientWindow() override;
+
+  // Each time the window becomes the active one: an empty address and Connect on.
+  void Activate();
+  void Connect();
+  void Cancel();
+  // The call was accepted.
+  void CallAccepted();
+  void Drop();
+  bool Dropped() const { return dropped_; }
+
+  TcpLink& link() { return *link_; }
+  QLineEdit* IPText() const { return IPText_; }
+  QLabel* MessageLabel() const { return MESSAGELabel_; }
+  QPushButton* ConnectButton() const { return CONNECTCommand_; }
+  QPushButton* CancelButton() const { return CANCELCommand_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  net::HeadToHead& session_;
+  quint16 port_;
+  TcpLink* link_ = nullptr;
+  QLineEdit* IPText_ = nullptr;
+  QPushButton* CONNECTCommand_ = nullptr;
+  QPushButton* CANCELCommand_ = nullptr;
+  QLabel* MESSAGELabel_ = nullptr;
+  bool dropped_ = false;
+};
+
+}  // namespace zo::ui

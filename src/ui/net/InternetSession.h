@@ -1,0 +1,67 @@
+#pragma once
+// The Internet menu's head-to-head session: the host and join windows, made on first use and
+// dropped at every session end, around the session's core (`net::HeadToHead`).
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "net/HeadToHead.h"
+#include "ui/net/ClientWindow.h"
+#include "ui/net/HostWindow.h"
+
+class QWidget;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+// What the session asks of the main window; an empty entry is skipped.
+struct InternetMainWindow {
+  // The menus "Play", "Reports", "Organize" and "Utilities".
+  std::function<void(bool enabled)> EnableGameMenus;
+  // The status label `WinsockLabel`, repainted at once.
+  std::function<void(const QString&)> SetWinsockLabel;
+  std::function<void()> Beep;
+  std::function<void(const QString& text)> Tell;
+};
+
+class InternetSession : public QObject {
+  Q_OBJECT
+ public:
+  // `owner` parents the two windows (the main window); may be null.
+  InternetSession(Session& s, QWidget* owner, InternetMainWindow main = {});
+  ~InternetSession() override;
+
+  net::HeadToHead& core() { return *core_; }
+
+  // The port both windows use (1452; a test picks a free one).
+  void SetPort(quint16 port) { port_ = port; }
+  quint16 Port() const { return port_; }
+
+  // "Host Game Session" and "Join Game Session": show the window, made afresh when needed.
+  HostWindow* ShowHostWindow();
+  ClientWindow* ShowClientWindow();
+  HostWindow* hostWindow() const { return host_; }
+  ClientWindow* clientWindow() const { return client_; }
+
+  // "Disconnect", and the ways out of the program.
+  void Disconnect();
+  void Exit();
+
+ private:
+  void DropWindows();
+
+  Session& s_;
+  QWidget* owner_;
+  InternetMainWindow main_;
+  std::unique_ptr<net::HeadToHead> core_;
+  quint16 port_ = net::kPort;
+  QPointer<HostWindow> host_;
+  QPointer<ClientWindow> client_;
+};
+
+}  // namespace zo::ui

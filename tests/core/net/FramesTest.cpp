@@ -1,0 +1,155 @@
+// The kinds table, the frames built from it and the decoder that splits a received stream.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/Frames.h"
+
+namespace zo::net {
+namespace {
+
+std::string Payload(std::string_view name, char fill) {
+  const FrameKind* kind = FindFrameKind(name);
+  return std::string(kind->payload, fill);
+}
+
+// Feeds the arrivals in turn; after each, the names of the messages taken then.
+std::vector<std::vector<std::string>> Feed(Role role, const std::vector<std::string>& arrivals, FrameDecoder* out = nullptr) {
+  FrameDecoder local(role);
+  FrameDecoder& d = out ? *out : local;
+  std::vector<std::vector<std::string>> taken;
+  for (const std::string& bytes : arrivals) {
+    d.Append(bytes);
+    taken.emplace_back();
+    while (auto f = d.Next()) taken.back().emplace_back(f->kind->name);
+  }
+  return taken;
+}
+
+TEST(FrameKinds, TotalsArePayloadPlusNameAndRecordsFitTheirSlots) {
+  for (const FrameKind& k : FrameKinds()) {
+    SCOPED_TRACE(std::string(k.name));
+    EXPECT_EQ(k.total, kNameLength + k.payload);
+    EXPECT_LE(k.name.size(), kNameLength);
+    EXPECT_LE(k.recordLength, k.recordSlot);
+    if (k.records > 0) EXPECT_EQ(k.recordSlot * static_cast<std::size_t>(k.records), k.payload);
+    EXPECT_EQ(FindFrameKind(k.name), &k);
+  }
+  // The table's lengths, as the peer relies on them.
+  const std::pair<const char*, std::size_t> totals[] = {
+      {"CALLACCEPTED", 20},   {"GAMEDATA", 1020},   {"TEAMGAMEDATA", 3020}, {"PLAYERGAMEDATA", 90020},
+      {"TEAMCOACHDATA", 30020}, {"PLAYBOX", 1520}, {"PLAYCALL", 121},      {"UPDATE", 2720},
+      {"PLAYBYPLAY", 10020},  {"CLIENT-RECEIVED-PBP", 20}, {"CLIENT-VIEWED-PBP", 20}, {"LINEUP", 120},
+      {"CLIENT-LINEUP", 1020}, {"ROTATION", 3520}, {"STRATEGY", 550},      {"CHAT", 85},
+      {"GAMEDONE", 20},       {"CLIENT-DONE-STARPLAY", 20}};
+  for (auto [name, total] : totals) EXPECT_EQ(FindFrameKind(name)->total, total) << name;
+  EXPECT_EQ(FindFrameKind("PLAYER"), nullptr);
+}
+
+TEST(FrameKinds, EachRoleTakesWhatThePeerSends) {
+  struct Row {
+    const char* name;
+    bool host, client;
+  };
+  const Row rows[] = {{"CALLACCEPTED", false, true}, {"PLAYCALL", true, false},  {"CHAT", true, true},
+                      {"STRATEGY", true, true},      {"GAMEDONE", false, true},  {"CLIENT-DONE-STARPLAY", true, false},
+                      {"ROTATION", true, false},     {"PLAYBYPLAY", false, true}, {"CLIENT-VIEWED-PBP", true, false}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(Receives(Role::Host, *FindFrameKind(r.name)), r.host) << r.name;
+    EXPECT_EQ(Receives(Role::Client, *FindFrameKind(r.name)), r.client) << r.name;
+  }
+}
+
+TEST(BuildFrame, TheMessagesWithoutPayloadAreTheirNameAndBlanks) {
+  EXPECT_EQ(BuildFrame("CALLACCEPTED"), "CALLACCEPTED        ");
+  EXPECT_EQ(BuildFrame("GAMEDONE"), "GAMEDONE            ");
+  EXPECT_EQ(BuildFrame("CLIENT-RECEIVED-PBP"), "CLIENT-RECEIVED-PBP ");
+  EXPECT_EQ(BuildFrame("CLIENT-VIEWED-PBP"), "CLIENT-VIEWED-PBP   ");
+  EXPECT_EQ(BuildFrame("CLIENT-DONE-STARPLAY"), "CLIENT-DONE-STARPLAY");
+  for (const FrameKind& k : FrameKinds())
+    if (k.payload == 0) EXPECT_EQ(BuildFrame(k).size(), 20u) << k.name;
+  // A short payload is filled with zero bytes; a long one is cut.
+  const std::string chat = BuildFrame("CHAT", "hi");
+  ASSERT_EQ(chat.size(), 85u);
+  EXPECT_EQ(chat.substr(0, 22), std::string("CHAT                hi"));
+  EXPECT_EQ(chat[22], '\0');
+  EXPECT_EQ(BuildFrame("LINEUP", std::string(500, 'x')).size(), 120u);
+}
+
+struct DecoderCase {
+  const char* what;
+  Role role;
+  std::vector<std::string> arrivals;
+  std::vector<std::vector<std::string>> taken;  // per arrival
+  std::size_t untakenAfter;
+};
+
+std::vector<std::string> Parts(const std::string& bytes, int parts) {
+  std::vector<std::string> out;
+  const std::size_t step = (bytes.size() + parts - 1) / parts;
+  for (std::size_t at = 0; at < bytes.size(); at += step) out.push_back(bytes.substr(at, step));
+  return out;
+}
+
+TEST(FrameDecoder, SplitsTheStreamIntoWholeMessages) {
+  const std::string chat = BuildFrame("CHAT", "ABC>hello");
+  const std::string playBox = BuildFrame("PLAYBOX", Payload("PLAYBOX", 'p'));
+  const std::string update = BuildFrame("UPDATE", Payload("UPDATE", 'u'));
+  const std::string playCall = BuildFrame("PLAYCALL", Payload("PLAYCALL", 'c'));
+  const std::string players = BuildFrame("PLAYERGAMEDATA", Payload("PLAYERGAMEDATA", 'r'));
+
+  std::vector<DecoderCase> cases = {
+      {"two messages in one arrival, in order", Role::Client, {chat + update}, {{"CHAT", "UPDATE"}}, 0},
+      {"a chat and the first 500 bytes of a play box", Role::Client,
+       {chat + playBox.substr(0, 500), playBox.substr(500)}, {{"CHAT"}, {"PLAYBOX"}}, 0},
+      {"the star-player answer, then a play call", Role::Host, {BuildFrame("CLIENT-DONE-STARPLAY") + playCall},
+       {{"CLIENT-DONE-STARPLAY", "PLAYCALL"}}, 0},
+      {"a name cut inside its 20 characters waits", Role::Client, {chat.substr(0, 3), chat.substr(3)}, {{}, {"CHAT"}}, 0},
+      {"an unknown name drops all that is untaken", Role::Client,
+       {chat + "NOSUCHNAME          " + chat, chat}, {{"CHAT"}, {"CHAT"}}, 0},
+      {"a name the other role takes is dropped", Role::Host, {playCall + BuildFrame("GAMEDONE") + playCall},
+       {{"PLAYCALL"}}, 0},
+      {"the name must fill its field exactly", Role::Client, {" CHAT               " + std::string(65, ' ')}, {{}}, 0},
+      {"an incomplete message stays", Role::Host, {playCall.substr(0, 120)}, {{}}, 120},
+  };
+  DecoderCase forty{"a player data message in 40 parts is taken once, at its last byte", Role::Client,
+                    Parts(players, 40), {}, 0};
+  for (std::size_t i = 0; i + 1 < forty.arrivals.size(); ++i) forty.taken.push_back({});
+  forty.taken.push_back({"PLAYERGAMEDATA"});
+  ASSERT_EQ(forty.arrivals.size(), 40u);
+  cases.push_back(forty);
+
+  for (const DecoderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameDecoder d(c.role);
+    EXPECT_EQ(Feed(c.role, c.arrivals, &d), c.taken);
+    EXPECT_EQ(d.Untaken(), c.untakenAfter);
+  }
+}
+
+TEST(FrameDecoder, PayloadBytesArriveUnchanged) {
+  std::string payload(530, '\0');
+  for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i % 2 ? 255 : 0);
+  payload[7] = 'A';
+  const std::string frame = BuildFrame("STRATEGY", payload);
+  FrameDecoder d(Role::Host);
+  d.Append(frame);
+  auto f = d.Next();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->bytes, frame);
+  EXPECT_EQ(std::string(f->Payload()), payload);
+  EXPECT_EQ(static_cast<unsigned char>(f->Payload()[1]), 255);
+  EXPECT_EQ(static_cast<unsigned char>(f->Payload()[0]), 0);
+}
+
+TEST(FrameDecoder, CountsWhatItDropped) {
+  FrameDecoder d(Role::Client);
+  d.Append(std::string(30, '\xff'));
+  EXPECT_FALSE(d.Next());
+  EXPECT_EQ(d.Untaken(), 0u);
+  EXPECT_EQ(d.DroppedUnknown(), 1);
+}
+
+}  // namespace
+}  // namespace zo::net

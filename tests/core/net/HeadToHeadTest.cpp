@@ -1,0 +1,284 @@
+// The session's states and receive loops, over a link that records what is sent.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/HeadToHead.h"
+#include "net/Records.h"
+#include "session/Session.h"
+
+namespace zo::net {
+namespace {
+
+struct FakeLink : Link {
+  std::vector<std::string> sent;
+  int closes = 0;
+  bool gone = false;
+  bool Send(std::string_view bytes) override {
+    if (gone) return false;
+    sent.emplace_back(bytes);
+    return true;
+  }
+  void Close() override { ++closes; }
+};
+
+std::string Frame_(std::string_view name, char fill = 'x') {
+  const FrameKind* k = FindFrameKind(name);
+  return BuildFrame(*k, std::string(k->payload, fill));
+}
+
+struct Copy {
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  HeadToHead net{*s};
+  FakeLink link;
+  std::vector<std::string> log;  // receivers and window steps, in order
+  Role role;
+
+  explicit Copy(Role r) : role(r) {
+    net.windows.CallArrived = [this] { log.push_back("call arrived"); };
+    net.windows.CallAccepted = [this] { log.push_back("call accepted"); };
+    net.windows.DropWindows = [this] { log.push_back("drop windows"); };
+    net.windows.Tell = [this](std::string_view m) { log.push_back("tell " + std::string(m)); };
+    net.windows.ShowGameScreen = [this] { log.push_back("show game screen"); };
+    net.windows.HideGameScreen = [this] { log.push_back("hide game screen"); };
+    net.windows.ShowGameDone = [this] { log.push_back("game done window"); };
+    s->services.WriteBoxScore = [this](Session&) { log.push_back("box score"); };
+    s->services.SpeakFinalScore = [this](Session&) { log.push_back("final score spoken"); };
+    for (const FrameKind& k : FrameKinds())
+      if (Receives(role, k))
+        net.SetReceiver(k.name, {nullptr, [this](Session&, const Frame& f) { log.emplace_back(f.kind->name); }});
+    if (role == Role::Host) {
+      net.SetHostLink(&link);
+      net.HostListening();
+    } else {
+      net.SetClientLink(&link);
+      net.ClientActivated();
+    }
+  }
+  void Arrive(const std::string& bytes) {
+    net.Received(role, bytes);
+    net.Dispatch(role);
+  }
+  void InSession() {
+    if (role == Role::Host) {
+      EXPECT_TRUE(net.CallArrived());
+      net.AcceptCall();
+    } else {
+      net.Connect("host");
+      net.ClientConnected();
+      Arrive(BuildFrame("CALLACCEPTED"));
+    }
+    log.clear();
+    link.sent.clear();
+  }
+};
+
+TEST(HeadToHeadHost, AcceptCallSendsTheTwentyCharacterAnswer) {
+  Copy host(Role::Host);
+  EXPECT_EQ(host.net.hostState(), HostState::Listening);
+  EXPECT_TRUE(host.net.CallArrived());
+  EXPECT_EQ(host.net.hostState(), HostState::CallWaiting);
+  EXPECT_FALSE(host.s->app.InternetHost);
+  host.net.AcceptCall();
+  EXPECT_EQ(host.net.hostState(), HostState::InSession);
+  EXPECT_TRUE(host.s->app.InternetHost);
+  EXPECT_TRUE(host.s->game.InternetHost);
+  EXPECT_FALSE(host.s->app.InternetClient);
+  EXPECT_EQ(host.link.sent, std::vector<std::string>{"CALLACCEPTED        "});
+  // A second call while the session is open is not taken.
+  EXPECT_FALSE(host.net.CallArrived());
+  EXPECT_EQ(host.net.hostState(), HostState::InSession);
+}
+
+TEST(HeadToHeadHost, NothingSentBeforeAcceptCallIsRead) {
+  Copy host(Role::Host);
+  ASSERT_TRUE(host.net.CallArrived());
+  host.Arrive(Frame_("PLAYCALL") + ChatFrame("Your opponent has disconnected!") + Frame_("PLAYCALL").substr(0, 50));
+  EXPECT_EQ(host.net.Untaken(Role::Host), 0u);
+  host.net.AcceptCall();
+  host.Arrive(Frame_("PLAYCALL").substr(50));  // the rest of the message cut before the answer
+  host.Arrive(Frame_("PLAYCALL"));
+  EXPECT_EQ(host.log, (std::vector<std::string>{"call arrived", "PLAYCALL"}));
+  EXPECT_TRUE(host.s->app.InternetHost);
+}
+
+TEST(HeadToHeadHost, TheClientsAnswersSetTheirFlags) {
+  Copy host(Role::Host);
+  host.InSession();
+  host.Arrive(BuildFrame("CLIENT-DONE-STARPLAY") + Frame_("PLAYCALL") + BuildFrame("CLIENT-RECEIVED-PBP"));
+  EXPECT_EQ(host.s->game.ClientReceivedPbp, 1);
+  EXPECT_EQ(host.s->game.ClientViewedPbp, 0);
+  host.Arrive(BuildFrame("CLIENT-VIEWED-PBP"));
+  EXPECT_EQ(host.s->game.ClientViewedPbp, 1);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"CLIENT-DONE-STARPLAY", "PLAYCALL", "CLIENT-RECEIVED-PBP",
+                                                "CLIENT-VIEWED-PBP"}));
+}
+
+TEST(HeadToHeadHost, TheDisconnectChatEndsTheSessionButNotTheConnection) {
+  Copy host(Role::Host);
+  host.InSession();
+  Game& g = host.s->game;
+  g.RemoteHostSide = 2;
+  g.RemoteClientSide = 1;
+  g.Side(1).CoachTypes = "C";
+  host.Arrive(ChatFrame("Your opponent has disconnected! bye") + Frame_("PLAYCALL"));
+  EXPECT_FALSE(host.s->app.InternetHost);
+  EXPECT_FALSE(g.InternetHost);
+  EXPECT_EQ(g.RemoteHostSide, 0);
+  EXPECT_EQ(g.RemoteClientSide, 0);
+  EXPECT_EQ(g.Side(1).CoachTypes, "H");
+  EXPECT_EQ(g.Side(2).CoachTypes, "H");
+  EXPECT_EQ(host.s->app.ReceiveBytesLeft, 0);
+  EXPECT_EQ(host.link.closes, 0);
+  // The line is still shown; what follows is not acted on.
+  EXPECT_EQ(host.log, std::vector<std::string>{"CHAT"});
+  host.Arrive(Frame_("PLAYCALL"));
+  EXPECT_EQ(host.log, std::vector<std::string>{"CHAT"});
+}
+
+TEST(HeadToHeadClient, ConnectTrimsAndUpperCasesTheAddress) {
+  Copy client(Role::Client);
+  EXPECT_EQ(client.net.clientState(), ClientState::Idle);
+  EXPECT_EQ(client.net.Connect("  my-host.example  "), "MY-HOST.EXAMPLE");
+  EXPECT_EQ(client.net.Connect(" 192.168.1.20 "), "192.168.1.20");
+  EXPECT_EQ(client.net.clientState(), ClientState::Connecting);
+  client.net.ClientConnected();
+  EXPECT_EQ(client.net.clientState(), ClientState::Waiting);
+}
+
+TEST(HeadToHeadClient, OnlyTheAnswerIsTakenBeforeTheCallIsAccepted) {
+  Copy client(Role::Client);
+  client.net.Connect("host");
+  client.net.ClientConnected();
+  client.Arrive(Frame_("GAMEDATA") + Frame_("PLAYBOX"));
+  EXPECT_FALSE(client.s->game.GameSessionOpen);
+  EXPECT_TRUE(client.log.empty());
+  client.Arrive(BuildFrame("CALLACCEPTED") + ChatFrame("HOU>hi"));
+  EXPECT_EQ(client.net.clientState(), ClientState::InSession);
+  EXPECT_TRUE(client.s->app.InternetClient);
+  EXPECT_TRUE(client.s->game.InternetClient);
+  EXPECT_EQ(client.log, (std::vector<std::string>{"call accepted", "CHAT"}));
+}
+
+TEST(HeadToHeadClient, AGamesFirstPlayBoxOpensTheScreenAfterTheArrival) {
+  Copy client(Role::Client);
+  client.InSession();
+  client.Arrive(Frame_("GAMEDATA") + Frame_("PLAYBOX") + Frame_("UPDATE"));
+  EXPECT_TRUE(client.s->game.GameSessionOpen);
+  EXPECT_TRUE(client.s->game.GameStarted);
+  EXPECT_EQ(client.s->game.GameRunning, 1);
+  EXPECT_EQ(client.log, (std::vector<std::string>{"GAMEDATA", "PLAYBOX", "UPDATE", "show game screen"}));
+  // The next play box of the same game opens nothing.
+  client.Arrive(Frame_("PLAYBOX").substr(0, 700));
+  client.Arrive(Frame_("PLAYBOX").substr(700));
+  EXPECT_EQ(client.log.back(), "PLAYBOX");
+}
+
+TEST(HeadToHeadClient, GameDoneThenAChatStillEndsTheGame) {
+  Copy client(Role::Client);
+  client.InSession();
+  client.Arrive(Frame_("PLAYBOX"));
+  client.log.clear();
+  client.s->game.GameOver = true;
+  client.s->game.GameDoneFormShown = 1;
+  client.s->settings.SettingsRecord.Narrator = 1;
+  client.Arrive(BuildFrame("GAMEDONE") + ChatFrame("HOU>gg"));
+  EXPECT_EQ(client.log, (std::vector<std::string>{"GAMEDONE", "CHAT", "hide game screen", "box score",
+                                                  "final score spoken", "game done window"}));
+  EXPECT_EQ(client.s->game.GameRunning, 0);
+  EXPECT_FALSE(client.s->game.GameStarted);
+  EXPECT_FALSE(client.s->game.GameOver);
+  EXPECT_EQ(client.s->game.GameDoneFormShown, 0);
+}
+
+TEST(HeadToHeadClient, TheDisconnectChatIsOnlyShown) {
+  Copy client(Role::Client);
+  client.InSession();
+  client.Arrive(ChatFrame("Your opponent has disconnected!"));
+  EXPECT_TRUE(client.s->app.InternetClient);
+  EXPECT_EQ(client.log, std::vector<std::string>{"CHAT"});
+}
+
+TEST(HeadToHead, ABadPayloadClosesTheConnectionAndEndsTheSession) {
+  for (Role role : {Role::Host, Role::Client}) {
+    SCOPED_TRACE(role == Role::Host ? "host" : "client");
+    Copy copy(role);
+    copy.InSession();
+    copy.s->game.LocalSide = 2;
+    const char* kind = "STRATEGY";
+    copy.net.SetReceiver(kind, {[](const Frame& f) { return f.Payload()[0] != '\xee'; },
+                                [&copy](Session&, const Frame&) { copy.log.push_back("STRATEGY"); }});
+    copy.Arrive(Frame_(kind, 'a') + Frame_(kind, '\xee') + ChatFrame("ABC>after"));
+    EXPECT_EQ(copy.log, (std::vector<std::string>{"STRATEGY", "drop windows", "tell " + std::string(kBadDataMessage)}));
+    EXPECT_GE(copy.link.closes, 1);
+    EXPECT_FALSE(copy.s->app.InternetHost);
+    EXPECT_FALSE(copy.s->app.InternetClient);
+    EXPECT_EQ(copy.s->game.LocalSide, 0);
+    EXPECT_EQ(copy.net.Untaken(role), 0u);
+  }
+}
+
+TEST(HeadToHead, ThePeersCloseAndAFailedSendEndTheSession) {
+  Copy host(Role::Host);
+  host.InSession();
+  Game& g = host.s->game;
+  g.LocalSide = 1;
+  g.RemoteHostSide = 1;
+  g.RemoteClientSide = 2;
+  g.ScheduledGame = true;
+  host.net.LinkClosed(Role::Host);
+  EXPECT_EQ(g.LocalSide, 0);
+  EXPECT_EQ(g.RemoteHostSide, 0);
+  EXPECT_EQ(g.RemoteClientSide, 0);
+  EXPECT_FALSE(g.ScheduledGame);
+  EXPECT_FALSE(host.s->app.InternetHost);
+  EXPECT_FALSE(host.s->app.InternetClient);
+  EXPECT_EQ(host.net.hostState(), HostState::None);
+  EXPECT_EQ(host.log, std::vector<std::string>{"drop windows"});
+
+  Copy client(Role::Client);
+  client.InSession();
+  client.link.gone = true;
+  EXPECT_FALSE(client.net.Send(BuildFrame("CLIENT-VIEWED-PBP")));
+  EXPECT_FALSE(client.s->app.InternetClient);
+  EXPECT_EQ(client.net.clientState(), ClientState::None);
+}
+
+TEST(HeadToHead, DisconnectClosesTheRolesSocket) {
+  Copy client(Role::Client);
+  client.InSession();
+  client.net.Disconnect();
+  EXPECT_GE(client.link.closes, 1);
+  EXPECT_FALSE(client.s->app.InternetClient);
+  EXPECT_EQ(client.log, std::vector<std::string>{"drop windows"});
+}
+
+// A receiver that waits lets the loop run again inside it: the inner run takes what came
+// meanwhile, the outer run goes on after it, and no message is taken twice or split.
+TEST(HeadToHead, AWaitingReceiverLetsTheLoopRunAgainInsideIt) {
+  Copy host(Role::Host);
+  host.InSession();
+  const std::string answers = BuildFrame("CLIENT-RECEIVED-PBP") + BuildFrame("CLIENT-VIEWED-PBP");
+  const std::string second = Frame_("PLAYCALL", '2');
+  host.net.SetReceiver("PLAYCALL", {nullptr, [&](Session& s, const Frame& f) {
+                                      host.log.push_back("play call " + std::string(1, f.Payload()[0]));
+                                      if (f.Payload()[0] != '1') return;
+                                      // The play waits for the client's answers, which come in pieces
+                                      // behind the rest of a message already begun.
+                                      host.Arrive(second.substr(50) + answers.substr(0, 30));
+                                      EXPECT_EQ(s.game.ClientReceivedPbp, 1);
+                                      EXPECT_EQ(s.game.ClientViewedPbp, 0);
+                                      host.Arrive(answers.substr(30));
+                                      EXPECT_EQ(s.game.ClientViewedPbp, 1);
+                                      EXPECT_EQ(f.Payload()[0], '1');
+                                    }});
+  host.Arrive(Frame_("PLAYCALL", '1') + second.substr(0, 50));
+  EXPECT_EQ(host.log, (std::vector<std::string>{"play call 1", "play call 2", "CLIENT-RECEIVED-PBP",
+                                                "CLIENT-VIEWED-PBP"}));
+  EXPECT_EQ(host.net.Untaken(Role::Host), 0u);
+}
+
+}  // namespace
+}  // namespace zo::net

@@ -1,0 +1,316 @@
+// Two copies of the program in one process, each with its own league, playing head to head
+// over real sockets on 127.0.0.1: the host on a free port, both on the one event loop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "net/Records.h"
+#include "session/Session.h"
+#include "support/TestLeague.h"
+#include "ui/net/ClientWindow.h"
+#include "ui/net/HostWindow.h"
+#include "ui/net/InternetSession.h"
+#include "ui/net/TcpLink.h"
+
+using namespace zo;
+using zo::net::BuildFrame;
+
+namespace {
+
+// Lets the event loop run until `done` holds (false after five seconds).
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// Lets the event loop run for a while (for what must not happen).
+void RunFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+struct Copy {
+  std::unique_ptr<Session> s = std::make_unique<Session>();
+  std::unique_ptr<ui::InternetSession> net;
+  bool menusOn = true;
+  QString winsock;
+  int beeps = 0;
+  QStringList told;
+
+  explicit Copy(unsigned seed) {
+    test::OpenTestLeague(*s, test::BuildTestLeague({.teams = 2, .seed = seed}));
+    s->services.WriteBoxScore = nullptr;
+    ui::InternetMainWindow main;
+    main.EnableGameMenus = [this](bool on) { menusOn = on; };
+    main.SetWinsockLabel = [this](const QString& t) { winsock = t; };
+    main.Beep = [this] { ++beeps; };
+    main.Tell = [this](const QString& t) { told << t; };
+    net = std::make_unique<ui::InternetSession>(*s, nullptr, std::move(main));
+  }
+  net::HeadToHead& core() { return net->core(); }
+  // Join Game Session; the window's activation empties it, so the user types after it.
+  ui::ClientWindow* Join() {
+    ui::ClientWindow* w = net->ShowClientWindow();
+    WaitFor([w] { return w->isActiveWindow(); }, 500);
+    return w;
+  }
+};
+
+struct Pair {
+  Copy host{1};
+  Copy client{2};
+  quint16 port = 0;
+
+  Pair() {
+    host.net->SetPort(0);  // any free port
+    ui::HostWindow* w = host.net->ShowHostWindow();
+    port = w->link().ListeningPort();
+    EXPECT_NE(port, 0);
+    client.net->SetPort(port);
+  }
+  // The client calls; true once the host's window shows the call.
+  bool Call(Copy& caller, const QString& typed = QStringLiteral(" 127.0.0.1 ")) {
+    ui::ClientWindow* c = caller.Join();
+    c->IPText()->setText(typed);
+    c->ConnectButton()->click();
+    return WaitFor([&] { return host.net->hostWindow() && host.net->hostWindow()->AcceptButton()->isEnabled(); });
+  }
+  bool Connect() {
+    if (!Call(client)) return false;
+    host.net->hostWindow()->AcceptButton()->click();
+    return WaitFor([&] { return client.s->app.InternetClient; });
+  }
+};
+
+TEST(Loopback, TheClientCallsAndTheHostAccepts) {
+  Pair p;
+  ui::HostWindow* hostWindow = p.host.net->hostWindow();
+  EXPECT_EQ(hostWindow->objectName(), "ZOINTERNEThost");
+  EXPECT_EQ(hostWindow->windowTitle(), "Waiting For Incoming Call...");
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call...");
+  EXPECT_FALSE(hostWindow->AcceptButton()->isEnabled());
+  EXPECT_FALSE(hostWindow->DeclineButton()->isEnabled());
+  EXPECT_EQ(hostWindow->AcceptButton()->text(), "&Accept Call");
+  EXPECT_EQ(hostWindow->DeclineButton()->text(), "&Decline Call");
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::Listening);
+
+  ui::ClientWindow* clientWindow = p.client.Join();
+  EXPECT_EQ(clientWindow->objectName(), "ZOINTERNETclient");
+  EXPECT_EQ(clientWindow->windowTitle(), "Join Internet Game Session");
+  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
+  EXPECT_EQ(clientWindow->ConnectButton()->text(), "&Connect");
+  EXPECT_EQ(clientWindow->CancelButton()->text(), "&Cancel");
+  clientWindow->IPText()->setText(" 127.0.0.1 ");
+  clientWindow->ConnectButton()->click();
+  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Locating host computer...");
+  EXPECT_FALSE(clientWindow->ConnectButton()->isEnabled());
+
+  ASSERT_TRUE(WaitFor([&] { return hostWindow->AcceptButton()->isEnabled(); }));
+  EXPECT_TRUE(hostWindow->DeclineButton()->isEnabled());
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Call has arrived, accept or decline?");
+  EXPECT_EQ(hostWindow->CallerLabel()->text(), "Call from 127.0.0.1");
+  EXPECT_EQ(hostWindow->CallerLabel()->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(hostWindow->isVisible());
+  EXPECT_EQ(p.host.beeps, 2);
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::CallWaiting);
+  ASSERT_TRUE(WaitFor([&] { return p.client.core().clientState() == net::ClientState::Waiting; }));
+  // The status text is unchanged while the client waits for the answer.
+  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Locating host computer...");
+
+  hostWindow->AcceptButton()->click();
+  EXPECT_TRUE(p.host.s->app.InternetHost);
+  EXPECT_TRUE(p.host.s->game.InternetHost);
+  EXPECT_FALSE(hostWindow->isVisible());
+  ASSERT_TRUE(WaitFor([&] { return p.client.s->app.InternetClient; }));
+  EXPECT_TRUE(p.client.s->game.InternetClient);
+  EXPECT_EQ(clientWindow->MessageLabel()->text(), "Call Accepted!");
+  EXPECT_FALSE(clientWindow->isVisible());
+  EXPECT_FALSE(p.client.menusOn);
+  EXPECT_EQ(p.client.winsock, "Connected To Internet Opponent");
+  // The host changes no menu.
+  EXPECT_TRUE(p.host.menusOn);
+  EXPECT_EQ(p.client.core().clientState(), net::ClientState::InSession);
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::InSession);
+  // Joining again while joined offers no second connection.
+  EXPECT_EQ(p.client.Join(), clientWindow);
+  clientWindow->Activate();
+  EXPECT_FALSE(clientWindow->ConnectButton()->isEnabled());
+}
+
+TEST(Loopback, DeclineClosesTheCallerAndTheHostListensAgain) {
+  Pair p;
+  ASSERT_TRUE(p.Call(p.client));
+  ui::HostWindow* declined = p.host.net->hostWindow();
+  declined->DeclineButton()->click();
+  EXPECT_FALSE(p.host.s->app.InternetHost);
+  EXPECT_EQ(p.host.net->hostWindow(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return p.client.core().clientState() == net::ClientState::None; }));
+  EXPECT_FALSE(p.client.s->app.InternetClient);
+  EXPECT_EQ(p.client.net->clientWindow(), nullptr);
+
+  // The next Host Game Session makes a fresh window, which listens again; the next Join
+  // Game Session shows an empty address with Connect on.
+  ui::HostWindow* fresh = p.host.net->ShowHostWindow();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->link().IsListening());
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::Listening);
+  p.client.net->SetPort(fresh->link().ListeningPort());
+  ui::ClientWindow* again = p.client.Join();
+  EXPECT_TRUE(again->IPText()->text().isEmpty());
+  EXPECT_TRUE(again->ConnectButton()->isEnabled());
+  ASSERT_TRUE(p.Connect());
+}
+
+TEST(Loopback, EitherCopysDisconnectEndsBothSessions) {
+  for (bool fromHost : {true, false}) {
+    SCOPED_TRACE(fromHost ? "the host disconnects" : "the client disconnects");
+    Pair p;
+    ASSERT_TRUE(p.Connect());
+    for (Copy* c : {&p.host, &p.client}) {
+      c->s->game.LocalSide = c == &p.host ? 2 : 1;
+      c->s->game.RemoteHostSide = 2;
+      c->s->game.RemoteClientSide = 1;
+    }
+    Copy& leaving = fromHost ? p.host : p.client;
+    Copy& other = fromHost ? p.client : p.host;
+    leaving.net->Disconnect();
+    EXPECT_FALSE(leaving.s->app.InternetHost || leaving.s->app.InternetClient);
+    // The other copy learns it from the closed connection.
+    ASSERT_TRUE(WaitFor([&] { return !other.s->app.InternetHost && !other.s->app.InternetClient; }));
+    for (Copy* c : {&p.host, &p.client}) {
+      EXPECT_EQ(c->s->game.LocalSide, 0);
+      EXPECT_EQ(c->s->game.RemoteHostSide, 0);
+      EXPECT_EQ(c->s->game.RemoteClientSide, 0);
+      EXPECT_FALSE(c->s->game.InternetHost);
+      EXPECT_FALSE(c->s->game.InternetClient);
+      EXPECT_EQ(c->net->hostWindow(), nullptr);
+      EXPECT_EQ(c->net->clientWindow(), nullptr);
+    }
+  }
+}
+
+TEST(Loopback, ASecondCallerIsNotTaken) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  Copy second(3);
+  second.net->SetPort(p.port);
+  ui::ClientWindow* w = second.Join();
+  w->IPText()->setText("127.0.0.1");
+  w->ConnectButton()->click();
+  RunFor(300);
+  // A failed attempt is not reported: the window keeps its text with Connect off.
+  EXPECT_NE(second.core().clientState(), net::ClientState::Waiting);
+  EXPECT_EQ(w->MessageLabel()->text(), "Locating host computer...");
+  EXPECT_FALSE(w->ConnectButton()->isEnabled());
+  EXPECT_EQ(p.host.beeps, 2);
+  EXPECT_TRUE(p.host.s->app.InternetHost);
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::InSession);
+}
+
+TEST(Loopback, WhatTheCallerSendsBeforeAcceptCallIsIgnored) {
+  Pair p;
+  int playCalls = 0;
+  p.host.core().SetReceiver("PLAYCALL", {nullptr, [&](Session&, const net::Frame&) { ++playCalls; }});
+  ASSERT_TRUE(p.Call(p.client));
+  ASSERT_TRUE(WaitFor([&] { return p.client.core().clientState() == net::ClientState::Waiting; }));
+  ASSERT_TRUE(p.client.core().Send(BuildFrame("PLAYCALL") + net::ChatFrame("Your opponent has disconnected!") +
+                                   BuildFrame("PLAYCALL").substr(0, 60)));
+  RunFor(300);
+  EXPECT_EQ(playCalls, 0);
+  p.host.net->hostWindow()->AcceptButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return p.client.s->app.InternetClient; }));
+  p.client.core().Send(BuildFrame("PLAYCALL"));
+  ASSERT_TRUE(WaitFor([&] { return playCalls == 1; }));
+  RunFor(100);
+  EXPECT_EQ(playCalls, 1);
+  EXPECT_TRUE(p.host.s->app.InternetHost);
+}
+
+TEST(Loopback, TheDisconnectChatEndsTheHostsSessionWhileTheConnectionStays) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  std::vector<std::string> shown;
+  p.host.core().SetReceiver("CHAT", {nullptr, [&](Session&, const net::Frame& f) { shown.push_back(net::ChatText(f.Payload())); }});
+  p.client.core().Send(net::ChatFrame("Your opponent has disconnected! bye"));
+  ASSERT_TRUE(WaitFor([&] { return !p.host.s->app.InternetHost; }));
+  EXPECT_EQ(shown, std::vector<std::string>{"Your opponent has disconnected! bye"});
+  RunFor(100);
+  EXPECT_TRUE(p.host.net->hostWindow()->link().Connected());
+  EXPECT_TRUE(p.client.s->app.InternetClient);
+}
+
+TEST(Loopback, BadDataClosesTheConnectionWithAMessage) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  p.client.core().SetReceiver("STRATEGY", {[](const net::Frame& f) { return f.Payload()[0] == 0; }, nullptr});
+  p.host.core().Send(BuildFrame("STRATEGY", std::string(1, '\x07')));
+  ASSERT_TRUE(WaitFor([&] { return !p.client.s->app.InternetClient && !p.host.s->app.InternetHost; }));
+  EXPECT_EQ(p.client.told, QStringList{QString::fromUtf8(net::kBadDataMessage.data())});
+  EXPECT_TRUE(p.host.told.isEmpty());
+}
+
+// The host's play run from a play call waits, letting events run, for the client's two
+// answers to its play-by-play; they arrive over the socket while the play call's handling
+// is still under way.
+TEST(Loopback, APlayCallsPlayWaitsForBothAnswers) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  Game& hg = p.host.s->game;
+  bool playDone = false;
+  bool gotBoth = false;
+  std::string callTaken;
+  p.host.core().SetReceiver("PLAYCALL", {nullptr, [&](Session& s, const net::Frame& f) {
+                                           callTaken = std::string(f.Payload().substr(0, 5));
+                                           s.game.ClientReceivedPbp = 0;
+                                           s.game.ClientViewedPbp = 0;
+                                           p.host.core().Send(BuildFrame("PLAYBYPLAY", "line"));
+                                           gotBoth = WaitFor([&] { return s.game.ClientReceivedPbp == 1; }) &&
+                                                     WaitFor([&] { return s.game.ClientViewedPbp == 1; });
+                                           EXPECT_EQ(std::string(f.Payload().substr(0, 5)), "SHOOT");
+                                           playDone = true;
+                                         }});
+  p.client.core().SetReceiver("PLAYBYPLAY", {nullptr, [&](Session&, const net::Frame&) {
+                                               p.client.core().Send(BuildFrame("CLIENT-RECEIVED-PBP"));
+                                               QTimer::singleShot(50, [&] { p.client.core().Send(BuildFrame("CLIENT-VIEWED-PBP")); });
+                                             }});
+  p.client.core().Send(BuildFrame("PLAYCALL", "SHOOT"));
+  ASSERT_TRUE(WaitFor([&] { return playDone; }));
+  EXPECT_EQ(callTaken, "SHOOT");
+  EXPECT_TRUE(gotBoth);
+  EXPECT_EQ(hg.ClientReceivedPbp, 1);
+  EXPECT_EQ(hg.ClientViewedPbp, 1);
+  EXPECT_TRUE(p.host.s->app.InternetHost);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Loopback, ClosingAWindowDropsItAndEndsItsSession) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  QPointer<ui::HostWindow> closed = p.host.net->hostWindow();
+  closed->close();
+  EXPECT_FALSE(p.host.s->app.InternetHost);
+  ASSERT_TRUE(WaitFor([&] { return !p.client.s->app.InternetClient; }));
+  ASSERT_TRUE(WaitFor([&] { return closed.isNull(); }));
+  ui::HostWindow* fresh = p.host.net->ShowHostWindow();
+  EXPECT_TRUE(fresh->link().IsListening());
+  EXPECT_EQ(p.host.core().hostState(), net::HostState::Listening);
+}
+
+}  // namespace
