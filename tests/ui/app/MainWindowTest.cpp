@@ -571,11 +571,11 @@ QPushButton* BarButtonCaptioned(ui::MainWindow& w, const char* caption) {
 TEST(MainWindowCommands, ARegisteredWindowEnablesItsRowsAndButtons) {
   Fixture f;
   // A window not built yet: its row is disabled until an opener is registered.
-  QAction* logs = f.window.MenuCommand("HOSTGAMESESSION");
+  QAction* logs = f.window.MenuCommand("ImportGamesMenu");
   ASSERT_TRUE(logs);
   EXPECT_FALSE(logs->isEnabled());
   int logsOpened = 0;
-  f.window.RegisterWindow("ZOINTERNEThost", [&] {
+  f.window.RegisterWindow("ZOIMPORTGAMES", [&] {
     ++logsOpened;
     return false;
   });
