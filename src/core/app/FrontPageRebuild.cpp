@@ -25,20 +25,25 @@ constexpr std::uint8_t kPlayerFileChecked = 133;
 
 bool IsLeagueTeam(const TeamRecord& t) { return t.InLeague == 1; }
 
-// Cities compare as whole 20-character fields, character code by character code.
-bool CityAfter(const TeamRecord& a, const TeamRecord& b) { return FixedText(a.City, 20) > FixedText(b.City, 20); }
-
 void OrderTeamsByCity(const League& league, FrontPageState& news) {
   auto& order = news.NewsTeamOrder;
   order.clear();
+  // Cities compare as whole 20-character fields, character code by character code; each is
+  // made once, beside its team.
+  std::vector<std::string> city;
   for (int t = 1; t <= kLeagueTeamSlots; ++t)
-    if (IsLeagueTeam(league.TeamTable[static_cast<std::size_t>(t)])) order.push_back(t);
+    if (const TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)]; IsLeagueTeam(team)) {
+      order.push_back(t);
+      city.push_back(FixedText(team.City, 20));
+    }
   news.RowCounter = static_cast<int>(order.size());
   // The exchange sort keeps the order the view list has always had among equal cities.
-  auto team = [&](int t) -> const TeamRecord& { return league.TeamTable[static_cast<std::size_t>(t)]; };
   for (std::size_t i = 0; i < order.size(); ++i)
     for (std::size_t j = i; j < order.size(); ++j)
-      if (CityAfter(team(order[i]), team(order[j]))) std::swap(order[i], order[j]);
+      if (city[i] > city[j]) {
+        std::swap(order[i], order[j]);
+        std::swap(city[i], city[j]);
+      }
 }
 
 void FillViewList(const League& league, FrontPageState& news) {

@@ -91,7 +91,11 @@ class FieldReader {
   std::uint64_t Uint(int bytes) {
     std::uint64_t v = 0;
     if (pos_ + bytes <= avail_) {
-      for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | data_[pos_ + i];
+      // The file is little-endian: on a little-endian host a number is its bytes as they stand.
+      if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&v, data_ + pos_, static_cast<std::size_t>(bytes));
+      else
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | data_[pos_ + i];
     } else {
       for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | Byte(pos_ + i);
     }

@@ -242,17 +242,24 @@ int HighestRosterTeam(const League& league) {
 
 namespace {
 
+// The records a file holds, a record cut part-way counted; 0 for a missing or empty file.
+long long HeldRecords(const fs::path& file, std::size_t recordLength) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return 0;
+  const std::uint64_t bytes = fs::file_size(file, ec);
+  if (ec) return 0;
+  return static_cast<long long>((bytes + recordLength - 1) / recordLength);
+}
+
 // A file of one record a team slot holds fewer records than the league's players need (its last
 // roster team is past its end): it was cut. Told once, naming the file, and kept beside it as it
 // was; a record cut part-way counts as held.
 void TellCutFile(const League& league, const fs::path& file, std::size_t recordLength, int needed, const char* kind,
                  const std::function<void(const std::string&)>& tellDamage) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return;
-  const std::uint64_t bytes = fs::file_size(file, ec);
-  if (ec || bytes == 0) return;  // a missing or empty file is made afresh, as a new league's is
-  const long long held = static_cast<long long>((bytes + recordLength - 1) / recordLength);
+  const long long held = HeldRecords(file, recordLength);
+  if (held == 0) return;  // a missing or empty file is made afresh, as a new league's is
   if (held >= kLeagueTeamSlots || needed <= held) return;
+  std::error_code ec;
   fs::path kept = file;
   kept += std::string(kDamagedSuffix);
   const std::string name = file.filename().string();
@@ -280,9 +287,15 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
     return;
   }
   // A cut team or game plan file: told, and kept as it was, before the repairs below pad it.
-  const int needed = HighestRosterTeam(league);
-  TellCutFile(league, teams, TeamRecord::kFileLength, needed, "team", tellDamage);
-  TellCutFile(league, LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength, needed, "game plan", tellDamage);
+  // Only a file short of a record a team slot can be cut: the players' teams (the whole player
+  // file read) are wanted only then.
+  const fs::path plans = LeagueFile(league, kGamePlanFile);
+  if (HeldRecords(teams, TeamRecord::kFileLength) < kLeagueTeamSlots ||
+      HeldRecords(plans, GamePlanRecord::kFileLength) < kLeagueTeamSlots) {
+    const int needed = HighestRosterTeam(league);
+    TellCutFile(league, teams, TeamRecord::kFileLength, needed, "team", tellDamage);
+    TellCutFile(league, plans, GamePlanRecord::kFileLength, needed, "game plan", tellDamage);
+  }
   league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   // The repairs reach the files together: a stop half-way leaves none of them, and the next
