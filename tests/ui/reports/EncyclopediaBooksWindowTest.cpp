@@ -20,6 +20,10 @@
 #include <fstream>
 
 #include "data/League.h"
+#include "data/NumText.h"
+#include "data/PlayerRecord.h"
+#include "data/RecordFile.h"
+#include "data/TeamRecord.h"
 #include "data/Paths.h"
 #include "data/ReportFile.h"
 #include "reports/EncyclopediaBooks.h"
@@ -73,12 +77,22 @@ void WhileShown(QWidget& owner, const std::function<QDialog*()>& dialog, const s
   open();
 }
 
+// Counts the report windows and keeps the report kind each was asked for with.
+struct KindPresenter : CountingPresenter {
+  Session* session = nullptr;
+  std::string kind;
+  void ShowReportWindow() override {
+    ++shown;
+    kind = session->game.ReportKind;
+  }
+};
+
 struct BooksWindowFixture {
   ScopedDataRoot root{"encyclopedia-books-window"};
   TestLeague league = BuildTestLeague({.teams = 4});
   Session s;
   ReportDesktop desktop;
-  CountingPresenter presenter;
+  KindPresenter presenter;
   std::unique_ptr<EncyclopediaWindow> window;
 
   BooksWindowFixture() {
@@ -89,6 +103,7 @@ struct BooksWindowFixture {
     for (int k = 2; k <= 10; ++k) r.EncyclopediaNames[static_cast<std::size_t>(k - 1)] = "DEvuduvazuvadu " + std::to_string(k);
     r.CurrentEncyclopedia = 1;
     r.EncyclopediaMaxRecords = 3;
+    presenter.session = &s;
     window = std::make_unique<EncyclopediaWindow>(s, desktop, ui::EncyclopediaWindowHooks{QColor(), &presenter});
     window->Activate();
     window->show();
@@ -106,6 +121,20 @@ struct BooksWindowFixture {
       if (add->isVisible()) add->PressCancel();
     });
     window->AddDataToEncyclopedia();
+    // The league has played no game yet: its team seasons get records of their own.
+    std::vector<TeamRecord> teams;
+    ReadEncyclopediaTeams(window->Files().team, [&](long long, TeamRecord& t, std::span<const std::uint8_t>) {
+      const int k = static_cast<int>(teams.size());
+      t.Wins = static_cast<std::int16_t>(40 + k);
+      t.Losses = static_cast<std::int16_t>(42 - k);
+      t.Stats[0].FieldGoalsMade = static_cast<std::int16_t>(3000 + 10 * k);
+      t.Stats[0].FieldGoalsAttempted = 6500;
+      t.Stats[1].FieldGoalsMade = static_cast<std::int16_t>(3100 - 10 * k);
+      t.Stats[1].FieldGoalsAttempted = 6400;
+      teams.push_back(t);
+      return true;
+    });
+    SaveRecords(window->Files().team, 1500, teams);
   }
 };
 
@@ -146,7 +175,7 @@ TEST(EncyclopediaBooksWindow, TeamListRecordTabsReportAndCsv) {
   EXPECT_EQ(Cell(w.RecordGrid(0), 1, 1).left(18), "Winning Percentage");
   w.Button("Command3")->click();
   EXPECT_EQ(f.presenter.shown, 1);
-  EXPECT_EQ(f.s.game.ReportKind, "DATA");
+  EXPECT_EQ(f.presenter.kind, "DATA");
   EXPECT_EQ(ReadReportLines(ReportFilePath(f.s.league)), EncyclopediaRecordReport(w.Book()));
 
   // Player-Records: the season categories of the added players, three entries at most.
@@ -192,8 +221,16 @@ TEST(EncyclopediaBooksWindow, TheThreeEditorsFromTheEditMenu) {
   EXPECT_EQ(w.List("EncyclopediaList")->itemText(4).trimmed(), "Legends");
 
   // Player names: typing fills the "New" row; the change confirmed.
-  const std::string last = Trim(f.s.league.Players[1].LastName);
-  const std::string first = Trim(f.s.league.Players[1].FirstName);
+  // A listed player season of the encyclopedia.
+  std::string first, last;
+  ReadEncyclopediaPlayers(w.Files().player, [&](long long, PlayerRecord& p, std::span<const std::uint8_t>) {
+    if (p.TeamNumber < 1 || p.TeamNumber > 720 || TrimView(p.LastName).empty() || TrimView(p.FirstName).empty())
+      return true;
+    first = Trim(p.FirstName);
+    last = Trim(p.LastName);
+    return false;
+  });
+  ASSERT_FALSE(last.empty());
   WhileShown(
       w, [&] { return static_cast<QDialog*>(w.PlayerNamesEditor()); },
       [&](QDialog& d) {
