@@ -45,7 +45,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr const char* kCaption = "Zandor! PC Encyclopedia";
 constexpr int kTwipsPerPixel = 15;
-constexpr int kMostGridRows = 22;
 constexpr const char* kTabs[] = {"Player-Stats", "Team-Stats", "Player-Records", "Team-Records"};
 constexpr const char* kMinimumNames[] = {"GText", "Mintext", "PTStext", "AveText", "REBtext",
                                          "ASTText", "TOText", "STText", "BKtext"};
@@ -604,7 +603,7 @@ void EncyclopediaWindow::ShowRows() {
   FitColumns();
   // The heading row's height times the rows, at most 22 rows.
   const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
-  const int shown = std::min(static_cast<int>(rows_.size()) + 1, kMostGridRows);
+  const int shown = ListGridRows(static_cast<int>(rows_.size()));
   grid_->setFixedHeight(shown * rowHeight + 2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height());
 }
 
