@@ -19,6 +19,7 @@
 #include "data/RecordFile.h"
 #include "data/Settings.h"
 #include "reports/Encyclopedia.h"
+#include "reports/EncyclopediaBooks.h"
 
 namespace {
 
@@ -128,6 +129,14 @@ int main() {
   t1 = Clock::now();
   std::printf("  career list:                     %8.1f ms (%zu rows)  goal < 2000 ms\n", Ms(t0, t1),
               career.rows.size());
+
+  zo::PlayerSearchFilter replay;
+  replay.list = zo::PlayerList::ReplayStats;
+  t0 = Clock::now();
+  const zo::RecordBook book = zo::DisplayPlayerRecords(replay, 20, files, *league, {});
+  t1 = Clock::now();
+  std::printf("  player record book:              %8.1f ms (%zu rows in its first grid)  goal < 2000 ms\n", Ms(t0, t1),
+              book.grids[0].size());
 
   Yes yes;
   t0 = Clock::now();

@@ -333,7 +333,8 @@ void MainWindow::RegisterOpeners() {
   });
   c.RegisterWindow("ZOVIEWDATAPLAYER", [this] { OpenDatabase(); });
   c.RegisterWindow("DEVUDUVAZUVADU", [this] {
-    ShowEncyclopediaWindow(this, s_, desktop_, encyclopedia_, {CurrentLabel_->palette().color(QPalette::Window)});
+    ShowEncyclopediaWindow(this, s_, desktop_, encyclopedia_,
+                           {CurrentLabel_->palette().color(QPalette::Window), &ReportWindow()});
   });
   // The card of the player a list copied into roster block 1, slot 1.
   c.RegisterWindow("ZOPLAYERCARD", [this] {

@@ -30,7 +30,11 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/WindowTexture.h"
+#include "data/ReportFile.h"
+#include "reports/ReportOutput.h"
+#include "ui/reports/CsvExportDialog.h"
 #include "ui/reports/EncyclopediaAddWindow.h"
+#include "ui/reports/EncyclopediaEditors.h"
 
 namespace zo::ui {
 
@@ -41,7 +45,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr const char* kCaption = "Zandor! PC Encyclopedia";
 constexpr int kTwipsPerPixel = 15;
-constexpr int kMostGridRows = 22;
 constexpr const char* kTabs[] = {"Player-Stats", "Team-Stats", "Player-Records", "Team-Records"};
 constexpr const char* kMinimumNames[] = {"GText", "Mintext", "PTStext", "AveText", "REBtext",
                                          "ASTText", "TOText", "STText", "BKtext"};
@@ -139,9 +142,12 @@ void EncyclopediaWindow::Build() {
           [this] { CleanEncyclopedia(); });
   QMenu* editMenu = menuBar_->addMenu(QStringLiteral("Edit"));
   editMenu->setObjectName("EditMenu");
-  // Not built yet: the three editors.
-  for (const char* entry : {"Encyclopedia Team Abbreviations", "Encyclopedia Names", "Encyclopedia Player Names"})
-    editMenu->addAction(QString::fromLatin1(entry))->setEnabled(false);
+  connect(editMenu->addAction(QStringLiteral("Encyclopedia Team Abbreviations")), &QAction::triggered, this,
+          [this] { EditTeamAbbreviations(); });
+  connect(editMenu->addAction(QStringLiteral("Encyclopedia Names")), &QAction::triggered, this,
+          [this] { EditNames(); });
+  connect(editMenu->addAction(QStringLiteral("Encyclopedia Player Names")), &QAction::triggered, this,
+          [this] { EditPlayerNames(); });
 
   // The encyclopedia, its seasons and the record-book limit.
   auto* top = new QHBoxLayout;
@@ -288,9 +294,6 @@ void EncyclopediaWindow::Build() {
   QPushButton* view = button("Command3", "View/Print", this);
   QPushButton* csv = button("CsvCommand", "CSV", this);
   QPushButton* exit = button("Command1", "E&xit", this);
-  // Not built yet: the report and CSV output of the lists.
-  view->setEnabled(false);
-  csv->setEnabled(false);
   for (QPushButton* b : {refresh, view, csv, exit}) buttons->addWidget(b);
   buttons->addStretch(1);
   bottom->addLayout(buttons);
@@ -298,6 +301,8 @@ void EncyclopediaWindow::Build() {
 
   connect(refresh, &QPushButton::clicked, this, [this] { PressRefresh(); });
   connect(exit, &QPushButton::clicked, this, [this] { ExitWindow(); });
+  connect(view, &QPushButton::clicked, this, [this] { ViewPrint(); });
+  connect(csv, &QPushButton::clicked, this, [this] { ExportCsv(); });
   connect(encyclopediaList_, &QComboBox::activated, this, [this](int k) {
     if (!filling_) ChooseEncyclopedia(k + 1);
   });
@@ -436,8 +441,96 @@ void EncyclopediaWindow::DisplayData() {
                                                         Progress(QStringLiteral("Searching records...")));
     QApplication::restoreOverrideCursor();
     ShowPlayerResult(result);
+  } else if (tab == 1) {
+    SetFoundLabel(QString::fromLatin1(kSearchingText), true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TeamSearchResult result = DisplayTeamData(TeamFilter(), Files(), Progress(QStringLiteral("Searching records...")));
+    QApplication::restoreOverrideCursor();
+    ShowTeamResult(result);
+  } else {
+    SetFoundLabel(QString::fromLatin1(kBuildingBookText), false);
+    recordsFound_->show();
+    recordsFound_->repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int most = maxRecordList_->currentIndex() + 1;
+    const EncyclopediaProgress progress = Progress(QStringLiteral("Building the record book..."));
+    const RecordBook book = tab == 2 ? DisplayPlayerRecords(Filter(), most, Files(), s_.league, completions_, progress)
+                                     : DisplayTeamRecords(Filter(), most, Files(), progress);
+    QApplication::restoreOverrideCursor();
+    SetFoundLabel(QString(), false);
+    ShowBook(book);
+    if (!book.problem.empty())
+      desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(book.problem),
+                    QString::fromLatin1(kCaption), Desktop::Icon::Warning);
   }
-  // Not built yet: the team-season search and the two record books.
+}
+
+TeamSearchFilter EncyclopediaWindow::TeamFilter() const {
+  TeamSearchFilter f;
+  f.report = static_cast<TeamReport>(std::clamp(teamReportList_->currentIndex(), 0, 2));
+  f.type = static_cast<TeamStatsType>(std::clamp(teamStatsTypeList_->currentIndex(), 0, 1));
+  for (std::size_t k = 0; k < 4; ++k) f.abbreviations[k] = S(abbrevText_[k]->text());
+  f.startYear = S(startYearText_->text());
+  f.lastYear = S(lastYearText_->text());
+  f.pro = playerTypeCheck_[0]->isChecked();
+  f.college = playerTypeCheck_[1]->isChecked();
+  return f;
+}
+
+void EncyclopediaWindow::ShowTeamResult(const TeamSearchResult& result) {
+  found_ = result.found;
+  heads_ = result.heads;
+  widths_ = result.widths;
+  rows_ = result.rows;
+  ShowRows();
+  ShowTotals(result.totals);
+  FitColumns();
+  SetFoundLabel(Q(result.label), false);
+  if (!result.problem.empty())
+    desktop_.Tell(this, QStringLiteral("The encyclopedia could not be read: ") + Q(result.problem),
+                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+}
+
+void EncyclopediaWindow::ShowTotals(const std::vector<std::string>& totals) {
+  const int columns = static_cast<int>(heads_.size());
+  headerGrid_->clear();
+  headerGrid_->setColumnCount(columns);
+  headerGrid_->setRowCount(1);
+  if (totals.empty()) {
+    headerGrid_->hide();
+    return;
+  }
+  for (int c = 0; c < columns && c < static_cast<int>(totals.size()); ++c) {
+    auto* item = new QTableWidgetItem(Q(totals[static_cast<std::size_t>(c)]));
+    item->setTextAlignment(Qt::AlignVCenter | (c < 2 ? Qt::AlignLeft : Qt::AlignRight));
+    headerGrid_->setItem(0, c, item);
+  }
+  headerGrid_->show();
+}
+
+void EncyclopediaWindow::ShowBook(const RecordBook& book) {
+  book_ = book;
+  for (int g = 0; g < 3; ++g) {
+    QTableWidget* grid = recordGrids_[static_cast<std::size_t>(g)];
+    const auto& rows = book.grids[static_cast<std::size_t>(g)];
+    grid->clear();
+    grid->setColumnCount(5);
+    grid->setRowCount(static_cast<int>(rows.size()));
+    grid->horizontalHeader()->hide();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(Q(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        if (c == 0) item->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
+        if (r == 0) {
+          QFont bold = item->font();
+          bold.setBold(true);
+          item->setFont(bold);
+        }
+        grid->setItem(r, c, item);
+      }
+    const int width = std::max(grid->viewport()->width(), 300);
+    for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, static_cast<int>(width * kRecordColumnShares[c] + 0.5));
+  }
 }
 
 PlayerSearchFilter EncyclopediaWindow::Filter() const {
@@ -510,7 +603,7 @@ void EncyclopediaWindow::ShowRows() {
   FitColumns();
   // The heading row's height times the rows, at most 22 rows.
   const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
-  const int shown = std::min(static_cast<int>(rows_.size()) + 1, kMostGridRows);
+  const int shown = ListGridRows(static_cast<int>(rows_.size()));
   grid_->setFixedHeight(shown * rowHeight + 2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height());
 }
 
@@ -630,6 +723,52 @@ void EncyclopediaWindow::CleanEncyclopedia() {
   } labelled(prompt, *this);
   zo::CleanEncyclopedia(labelled, Files(), completions_, options);
   labelled.Done();
+}
+
+// ---- output ----
+
+void EncyclopediaWindow::ViewPrint() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::vector<std::string> lines =
+      tabs_->currentIndex() <= 1 ? EncyclopediaListReport(heads_, rows_) : EncyclopediaRecordReport(book_);
+  try {
+    WriteReportFile(s_.league, lines);
+  } catch (const FileError& e) {
+    QApplication::restoreOverrideCursor();
+    desktop_.Tell(this, QStringLiteral("The report could not be written: ") + QString::fromUtf8(e.what()),
+                  QString::fromLatin1(kCaption), Desktop::Icon::Warning);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  s_.game.ReportKind = kEncyclopediaReportKind;
+  if (hooks_.reports) StatReportXXX(s_, *hooks_.reports);
+}
+
+void EncyclopediaWindow::ExportCsv() {
+  // Always the found list, whichever tab is shown.
+  CsvGrid grid = EncyclopediaCsvGrid(heads_, widths_, rows_);
+  ExportGridAsCsv(this, desktop_, s_.league.LeagueFolder, grid);
+}
+
+// ---- the Edit menu ----
+
+void EncyclopediaWindow::EditNames() {
+  if (!namesEditor_) namesEditor_ = new EncyclopediaNamesEditor(s_, desktop_, this);
+  namesEditor_->Activate();
+  namesEditor_->exec();
+  Activate();
+}
+
+void EncyclopediaWindow::EditTeamAbbreviations() {
+  if (!abbreviationEditor_) abbreviationEditor_ = new EncyclopediaAbbreviationEditor(s_, desktop_, this);
+  abbreviationEditor_->exec();
+  Activate();
+}
+
+void EncyclopediaWindow::EditPlayerNames() {
+  if (!playerNamesEditor_) playerNamesEditor_ = new EncyclopediaPlayerNamesEditor(s_, desktop_, completions_, this);
+  playerNamesEditor_->exec();
+  Activate();
 }
 
 void EncyclopediaWindow::ExitWindow() { accept(); }

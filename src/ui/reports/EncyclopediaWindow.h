@@ -9,15 +9,13 @@
 // the found list last for the program run. Opening it reads the encyclopedia and writes
 // nothing but the settings (the current encyclopedia); its files are made only by a command
 // that writes them.
-//
-// Not built yet: the team-season search, the two record books, View/Print, CSV and the three
-// editors of the Edit menu.
 #include <QColor>
 #include <QDialog>
 #include <array>
 #include <functional>
 
 #include "reports/Encyclopedia.h"
+#include "reports/EncyclopediaBooks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +28,7 @@ class QTableWidget;
 class QWidget;
 
 namespace zo {
+class ReportPresenter;
 struct Session;
 }
 
@@ -37,10 +36,15 @@ namespace zo::ui {
 
 class Desktop;
 class EncyclopediaAddWindow;
+class EncyclopediaAbbreviationEditor;
+class EncyclopediaNamesEditor;
+class EncyclopediaPlayerNamesEditor;
 
 struct EncyclopediaWindowHooks {
   // The background of the main window's league-folder label, for the grids' heading cells.
   QColor headingColor;
+  // Where "View/Print" shows its report; none, no report is shown.
+  ReportPresenter* reports = nullptr;
 };
 
 class EncyclopediaWindow : public QDialog {
@@ -66,6 +70,11 @@ class EncyclopediaWindow : public QDialog {
   void DeleteFoundRecords();
   void EraseEncyclopedia();
   void CleanEncyclopedia();
+  void ViewPrint();
+  void ExportCsv();
+  void EditNames();
+  void EditTeamAbbreviations();
+  void EditPlayerNames();
   void ExitWindow();
 
   // `DisplayData`: the grids of the current tab shown and its producer run (unless suspended).
@@ -91,6 +100,10 @@ class EncyclopediaWindow : public QDialog {
   QTabWidget* Tabs() const { return tabs_; }
   QMenuBar* MenuBar() const { return menuBar_; }
   EncyclopediaAddWindow* AddWindow() const { return addWindow_; }
+  EncyclopediaNamesEditor* NamesEditor() const { return namesEditor_; }
+  EncyclopediaAbbreviationEditor* AbbreviationEditor() const { return abbreviationEditor_; }
+  EncyclopediaPlayerNamesEditor* PlayerNamesEditor() const { return playerNamesEditor_; }
+  const RecordBook& Book() const { return book_; }
 
  protected:
   void reject() override;
@@ -100,6 +113,10 @@ class EncyclopediaWindow : public QDialog {
   void PlaceGrids(int tab);
   PlayerSearchFilter Filter() const;
   void ShowPlayerResult(const PlayerSearchResult& result);
+  void ShowTeamResult(const TeamSearchResult& result);
+  void ShowTotals(const std::vector<std::string>& totals);
+  void ShowBook(const RecordBook& book);
+  TeamSearchFilter TeamFilter() const;
   void ShowRows();
   void FitColumns();
   void ClearGrid();
@@ -117,6 +134,7 @@ class EncyclopediaWindow : public QDialog {
   std::vector<std::string> heads_;
   std::vector<int> widths_;
   std::vector<std::vector<std::string>> rows_;
+  RecordBook book_;
   bool displaySuspended_ = true;
   int lastSortOrder_ = 0;
   bool filling_ = false;  // lists filled from code: no choice of their own
@@ -149,6 +167,9 @@ class EncyclopediaWindow : public QDialog {
   std::array<QLineEdit*, 9> minimums_{};
   std::array<QCheckBox*, 3> playerTypeCheck_{};
   EncyclopediaAddWindow* addWindow_ = nullptr;
+  EncyclopediaNamesEditor* namesEditor_ = nullptr;
+  EncyclopediaAbbreviationEditor* abbreviationEditor_ = nullptr;
+  EncyclopediaPlayerNamesEditor* playerNamesEditor_ = nullptr;
 };
 
 // The main window's opener: the window, made at its first opening and kept in `window`, is
