@@ -24,7 +24,8 @@
 // window at that size; ZO_BENCH_STRETCHES=<ms> lists every stretch of at least that length;
 // with ZO_BENCH_EVENTS set, the time outside the screen's probes is named by the event being
 // delivered (its type number and receiver's class) and each widget's paint in it. The games are
-// watched on the half court with the ball movement on; ZO_BENCH_BALL_MOVEMENT=0 turns it off.
+// watched on the half court with the ball movement on; ZO_BENCH_BALL_MOVEMENT=0 turns it off,
+// ZO_BENCH_COURT_SIZE=1 watches the full court's shot animation.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -216,8 +217,14 @@ int main(int argc, char** argv) {
     s.settings.SettingsRecord.Narrator = 0;
     s.settings.SettingsRecord.SoundEffects = 0;
     // The half court's ball movement at the program's default speed, as a fresh setup has it
-    // (ZO_BENCH_BALL_MOVEMENT=0 watches without it).
-    s.settings.SettingsRecord.CourtSize = 0;
+    // (ZO_BENCH_BALL_MOVEMENT=0 watches without it); ZO_BENCH_COURT_SIZE=1 watches the full
+    // court with the video chalkboard and its shot animation instead.
+    const bool fullCourt = qEnvironmentVariable("ZO_BENCH_COURT_SIZE", "0") == "1";
+    s.settings.SettingsRecord.CourtSize = fullCourt ? 1 : 0;
+    if (fullCourt) {
+      s.settings.SettingsRecord.VideoChalkboard = 1;
+      s.settings.SettingsRecord.ChalkboardSpeed = 10;
+    }
     s.settings.SettingsRecord.BallMovement = qEnvironmentVariable("ZO_BENCH_BALL_MOVEMENT", "1") == "0" ? 0 : 1;
     s.settings.SettingsRecord.BallSpeed = 10;
     // The end of the game as the program runs it: the results counted and written, the box

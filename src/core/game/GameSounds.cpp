@@ -136,6 +136,14 @@ void GameSounds::PlayActionSoundCode(Session& s, int code) {
   action.Play(r.Path);
 }
 
+void GameSounds::PlayWhistle(const std::string& path, int volume) {
+  lineSounds_.WhistleSounded = true;
+  if (path.empty() || volume <= 0) return;
+  SoundChannel& action = Channel(SoundChannelId::Action);
+  action.SetVolume(std::clamp(volume, 0, 100));
+  action.Play(path);
+}
+
 void GameSounds::PlayCrowdSound(Session& s, int line) {
   const CrowdSoundRequest r = CrowdSoundRequestFor(s, line, random_, lineSounds_);
   if (r.StopActionFirst) Channel(SoundChannelId::Action).Stop();

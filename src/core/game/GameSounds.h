@@ -87,6 +87,8 @@ class GameSounds {
   void PlayActionSound(Session& s, int line);
   // A sound code the play animation chose, on the action player.
   void PlayActionSoundCode(Session& s, int code);
+  // The referee's whistle of a fouled shot in flight, on the action player; heard for the play.
+  void PlayWhistle(const std::string& path, int volume);
   // The crowd's reaction of line `line` on the crowd player; after a chant or the organ the
   // session's pacer waits 1.5 seconds.
   void PlayCrowdSound(Session& s, int line);

@@ -32,6 +32,8 @@ void PlayAnimationState::BeginPlay(const Game& g) {
   PassReceiverPosition = g.Play.PassAnimationPositions[0];
   OffenseSide = g.OffenseSide;
   DefenseSide = g.DefenseSide;
+  PlayOffenseSide = g.Play.PreviousOffenseSide;
+  PlayDefenseSide = g.Play.PreviousDefenseSide;
   AnimationSoundPlayed = 0;
 }
 

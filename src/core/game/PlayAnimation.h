@@ -38,6 +38,10 @@ class AnimationCanvas {
   virtual void SetCrowdVolume(int volume) = 0;
   // The width in twips of a result caption as the screen shows it.
   virtual int CaptionWidth(const std::string& caption) const = 0;
+  // Whether the referee's whistle was heard in this play; the whistle played on the action
+  // player (the file in the sounds folder, 0..100), after which it counts as heard.
+  virtual bool WhistleSounded() const { return false; }
+  virtual void PlayWhistle(const std::string& path, int volume) {}
 };
 
 // The full-court animation's values of the ball move in progress and the label moves that go
@@ -47,7 +51,10 @@ struct FullCourtAnimState {
   std::int32_t BallTargetX = 0, BallTargetY = 0;  // where it ends
   std::int32_t BallLeft = 0, BallTop = 0;         // the ball before the current step
   std::int32_t BasketTargetX = 0, BasketTargetY = 0;  // the ball centred on the attacked basket
-  std::int16_t AnimStepCount = 0, AnimStep = 0;
+  std::int32_t BallDropX = 0, BallDropY = 0;          // where a bank shot drops to
+  double AnimStepCount = 0;  // a flight's count keeps its fraction (7.5)
+  std::int16_t AnimStep = 0;
+  std::int16_t AnimationSteps = 0;  // the move's length in whole twips
   double AnimFraction = 0;
   std::string AnimResultCode;
   std::int16_t AnimRebounderPosition = 0, AnimSide = 0;
@@ -72,6 +79,8 @@ struct PlayAnimationState {
   std::int16_t BankShotNarrated = 0;
   std::int16_t PassReceiverPosition = 0;  // the handler the lines show (PassAnimationPositions[0])
   int OffenseSide = 1, DefenseSide = 2;
+  // The sides attacking and defending when the play began (0 until known).
+  int PlayOffenseSide = 1, PlayDefenseSide = 2;
   std::int16_t AnimationSoundPlayed = 0;
   FullCourtAnimState FullCourt;
 
@@ -96,6 +105,8 @@ struct AnimationWork {
   double BallX = 0, BallY = 0;
   // The sound code the last shot line chose (-1 none).
   int LineSoundCode = -1;
+  // The narration line being shown.
+  int ShownLineIndex = 0;
 
   // Moves the ball (the scene keeps whole twips, halves to even).
   void MoveBall(double left, double top);

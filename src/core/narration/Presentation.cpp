@@ -143,27 +143,32 @@ bool RowIcon(int code, bool& assistShown, bool shotBlocked, LineIcon& icon) {
 
 bool IsStealCue(int code) { return code == 11 || code == 21 || code == 23; }
 
-// The full-court steal animation: decided from the next two lines' event codes; the draws
-// are made in their order whatever an earlier test decided.
-bool StealAnimation(Session& s, int line) {
-  const Game& g = s.game;
+}  // namespace
+
+// The defenders close in when a foul, steal or turnover line is near: decided from the next
+// two lines' event codes, the draws made in their order whatever an earlier test decided. The
+// draws are the display's: watching a game on the full court leaves the game's stream alone.
+bool DefendersCloseInDue(const Game& g, int line, RandomSource& displayRandom) {
   const auto& events = g.Lines.LineEventCodes;
+  auto event = [&events](int i) { return i >= 0 && i < static_cast<int>(events.size()) ? events[At(i)] : 0; };
   const bool foulResult = g.ResultCode.starts_with("F");
   bool steal = false;
-  const int next = events[At(line + 1)];
+  const int next = event(line + 1);
   if (IsStealCue(next)) {
-    const int draw = s.rng().RandomNumber(2);
+    const int draw = displayRandom.RandomNumber(2);
     if (draw == 1 && (next != 11 || foulResult)) steal = true;
   }
-  const int after = events[At(line + 2)];
+  const int after = event(line + 2);
   if (IsStealCue(after)) {
-    const int draw = s.rng().RandomNumber(3);
+    const int draw = displayRandom.RandomNumber(3);
     if (draw == 1 && (after != 11 || foulResult)) steal = true;
   }
-  const int outOfBounds = s.rng().RandomNumber(10);
+  const int outOfBounds = displayRandom.RandomNumber(10);
   if (g.ResultCode == "OB" && outOfBounds <= 8) steal = false;
   return steal;
 }
+
+namespace {
 
 void PopupForSide(ResultPopup& popup, std::string caption, int side) {
   popup.Caption = std::move(caption);
@@ -512,7 +517,7 @@ void BuildPresentationPlan(Session& s) {
     } else if (set.CourtSize == 1 && set.VideoChalkboard == 1) {
       out.AnimateFastBreakTransition = i == 1 && g.ShownPlayState == "FASTBREAK";
       out.AnimatePlayersToSet = lines.PlayByPlayTipLines[At(i)] == 1;
-      out.AnimateSteal = StealAnimation(s, i);
+      out.AnimateSteal = true;  // the screen decides, from its own stream (DefendersCloseInDue)
       out.AnimateShot = ball >= 1 || lines.PlayByPlayAnimationCodes[At(i)] >= 1;
     }
 

@@ -14,6 +14,7 @@
 namespace zo {
 
 struct Session;
+struct Game;
 class RandomSource;
 struct PlayByPlayBuffer;
 
@@ -92,6 +93,11 @@ PresentationRoutines DefaultPresentationRoutines();
 // the plan and its playing. Safe with no lines. Calls the view's ShowPlayByPlay once the
 // lines are ready (game.Presentation.Shown tells whether they are shown).
 void PresentPlayByPlay(Session& s);
+
+// Whether the full court's defenders close in on the ball handler before line `line`: a foul,
+// steal or turnover line next (one chance in two) or after it (one in three); an "OB" result
+// mostly clears it. Three draws at most, from the screen's display stream.
+bool DefendersCloseInDue(const Game& g, int line, RandomSource& displayRandom);
 
 // The ball at the basket (position 6) on a line is thrown from where the line before had it:
 // each such line's previous entry takes `thrower`.

@@ -47,7 +47,7 @@ struct PresentedLine {
   bool AnimateHalfCourtPlay = false;
   bool AnimateFastBreakTransition = false;
   bool AnimatePlayersToSet = false;
-  bool AnimateSteal = false;
+  bool AnimateSteal = false;  // the closing-in defenders' decision is asked (on the full court)
   bool AnimateShot = false;
   int PaceMs = 0;  // the wait after the line is written
   // The narrator's words for the line (empty: nothing is said); they cut off what is still

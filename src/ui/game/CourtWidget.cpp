@@ -14,6 +14,7 @@
 #include "session/GameView.h"
 #include "game/ChalkboardMorph.h"
 #include "game/CourtSceneSteps.h"
+#include "game/FullCourtShot.h"
 
 namespace zo::ui {
 
@@ -185,6 +186,15 @@ void CourtWidget::AnimateHalfCourtPlay(const Session& s, int line) {
   update();
 }
 
+void CourtWidget::AnimateFullCourtLine(const Session& s, int line) {
+  if (sliding_) return;
+  const CourtPictureSizes sizes = Sizes({});
+  AnimationWork w(s, sizes, state_, animation_, *this);
+  zo::AnimateFullCourtLine(w, line);
+  shown_ = state_.scene;
+  update();
+}
+
 void CourtWidget::PlaceBallWithHandler(const Session& s) {
   if (sliding_) return;
   const CourtPictureSizes sizes = Sizes({});
@@ -261,6 +271,12 @@ int CourtWidget::CrowdVolume() const { return hooks_.crowdVolume ? hooks_.crowdV
 
 void CourtWidget::SetCrowdVolume(int volume) {
   if (hooks_.setCrowdVolume) hooks_.setCrowdVolume(std::clamp(volume, 0, 100));
+}
+
+bool CourtWidget::WhistleSounded() const { return hooks_.whistleSounded && hooks_.whistleSounded(); }
+
+void CourtWidget::PlayWhistle(const std::string& path, int volume) {
+  if (hooks_.playWhistle) hooks_.playWhistle(path, volume);
 }
 
 int CourtWidget::CaptionWidth(const std::string& caption) const {

@@ -3,6 +3,7 @@
 
 #include "data/NumText.h"
 #include "game/GameDisplay.h"
+#include "narration/Presentation.h"
 #include "session/GameAccess.h"
 #include "session/PresentationPlan.h"
 #include "session/Session.h"
@@ -23,14 +24,21 @@ void GameScreen::ConnectCourtAnimation() {
   hooks.setCrowdVolume = [this](int volume) {
     if (sounds_ != nullptr) sounds_->Channel(SoundChannelId::StadiumCrowd).SetVolume(std::clamp(volume, 0, 100));
   };
+  hooks.whistleSounded = [this] { return sounds_ != nullptr && sounds_->Core().LineSounds().WhistleSounded; };
+  hooks.playWhistle = [this](const std::string& path, int volume) {
+    if (sounds_ != nullptr) sounds_->Core().PlayWhistle(path, volume);
+  };
   court_->SetAnimationHooks(std::move(hooks));
 }
 
 void GameScreen::Animate(Session&, Animation a, int line) {
   if (court_ == nullptr || closed_) return;
   const auto probe = pacer_.Probe("animation");
-  // Not built yet: the full court's fast-break run, tip, closing-in defenders and shot driver.
+  // Not built yet: the full court's fast-break run, tip and closing-in defenders, and of the
+  // line driver the click-to-shoot wait, the drive, out-of-bounds and violation lines.
   if (a == Animation::HalfCourtPlay) court_->AnimateHalfCourtPlay(s_, line);
+  if (a == Animation::Steal) DefendersCloseInDue(s_.game, line, *court_->DisplayState().random);
+  if (a == Animation::Shot && court_->FullCourtShown()) court_->AnimateFullCourtLine(s_, line);
 }
 
 void GameScreen::PlaceBallWithHandler(const Session&) {

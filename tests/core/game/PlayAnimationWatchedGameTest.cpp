@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/CourtScene.h"
+#include "game/FullCourtShot.h"
 #include "game/PlayAnimation.h"
 #include "narration/Presentation.h"
 #include "session/Session.h"
@@ -32,7 +33,18 @@ std::string PlayFingerprint(const Session& s) {
 // Draws nothing to the screen, waits for nothing.
 class QuietCanvas : public AnimationCanvas {
  public:
-  void ShowFrame(const CourtScene&) override { ++frames; }
+  void ShowFrame(const CourtScene& sc) override {
+    ++frames;
+    // The ball and the markers never leave the court by more than a ball size or two.
+    const int w = 10600, h = 5600, margin = 400;
+    auto inside = [&](int left, int top) { return left >= -margin && left <= w + margin && top >= -margin && top <= h + margin; };
+    if (fullCourt && !inside(sc.ZoBall.Left, sc.ZoBall.Top)) ++outside;
+    if (fullCourt)
+      for (int k = 1; k <= 5; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!inside(sc.Olab[i].Left, sc.Olab[i].Top) || !inside(sc.Dlab[i].Left, sc.Dlab[i].Top)) ++outside;
+      }
+  }
   bool Sleep(int) override { return true; }
   void PlaySound(int) override { ++sounds; }
   int CrowdVolume() const override { return 50; }
@@ -40,6 +52,8 @@ class QuietCanvas : public AnimationCanvas {
   int CaptionWidth(const std::string& caption) const override { return static_cast<int>(caption.size()) * 100; }
   int frames = 0;
   int sounds = 0;
+  bool fullCourt = false;
+  int outside = 0;
 };
 
 // The half-court screen without a window: the court redrawn at every screen call, each shown
@@ -58,7 +72,15 @@ class AnimatingView : public GameView, public PlayPresenter {
   void ShowPlayByPlay(Session& s) override { fingerprints.push_back(PlayFingerprint(s)); }
   void BeginPlayDisplay(const Session& s, const PresentationPlan&) override { play.BeginPlay(s.game); }
   void Animate(Session& s, Animation a, int line) override {
-    if (a != Animation::HalfCourtPlay || !animate) return;
+    if (!animate) return;
+    if (a == Animation::Steal) DefendersCloseInDue(s.game, line, *display.random);
+    if (a == Animation::Shot) {
+      ++animatedLines;
+      if (s.game.Lines.BallPosition(line) == 6) ++shotLines;
+      AnimationWork w(s, sizes, display, play, canvas);
+      AnimateFullCourtLine(w, line);
+    }
+    if (a != Animation::HalfCourtPlay) return;
     ++animatedLines;
     AnimationWork w(s, sizes, display, play, canvas);
     AnimateHalfCourtPlay(w, line);
@@ -70,6 +92,7 @@ class AnimatingView : public GameView, public PlayPresenter {
   QuietCanvas canvas;
   std::vector<std::string> fingerprints;
   int animatedLines = 0;
+  int shotLines = 0;
   bool animate = true;
 };
 
@@ -104,6 +127,51 @@ TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
   EXPECT_GT(view.animatedLines, 50);
   EXPECT_GT(view.canvas.frames, 500);
   EXPECT_GT(view.canvas.sounds, 0);
+
+  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
+  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
+    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
+  EXPECT_EQ(watched.score, bare.score);
+}
+
+// The same on the full court with the video chalkboard: every shot line through the shot's
+// target, the rebound scramble and the flight with its result, the closing-in decision drawn
+// from the display's stream; the game is the unanimated one, play by play.
+TEST(PlayAnimationWatchedGame, AnimatingTheFullCourtChangesNothingOfTheGame) {
+  HeadlessGames games({.teams = 2, .seasonYear = 2010});
+  Session& s = games.session();
+  s.league.RulesRecord.MinutesPerPeriod = 3;
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 10;
+  set.ChalkboardPause = 1;
+  set.SoundEffects = 1;
+  set.CourtSoundVolume = 80;
+  set.CrowdBackgroundVolume = 50;
+  set.WhistleVolume = 50;
+  set.FullCourtGreenBall = 1;
+  set.Narrator = 0;
+
+  AnimatingView still;
+  still.animate = false;
+  HeadlessGameOptions stillOptions;
+  stillOptions.watchingView = &still;
+  const HeadlessGameResult bare = games.Play(31, stillOptions);
+  ASSERT_EQ(bare.exit, DriverExit::GameOver);
+
+  AnimatingView view;
+  view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
+  view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
+  view.canvas.fullCourt = true;
+  HeadlessGameOptions watchedOptions;
+  watchedOptions.watchingView = &view;
+  const HeadlessGameResult watched = games.Play(31, watchedOptions);
+  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  EXPECT_GT(view.shotLines, 20);
+  EXPECT_GT(view.canvas.frames, 500);
+  EXPECT_GT(view.canvas.sounds, 0);
+  EXPECT_EQ(view.canvas.outside, 0);
 
   ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
   for (std::size_t play = 0; play < still.fingerprints.size(); ++play)

@@ -82,6 +82,43 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheHalfCourtToTheEnd) {
   delete screen;
 }
 
+// The full court with the video chalkboard: the shot lines fly, the whole game through.
+TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("C", "C", 7);
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 10;
+  set.FullCourtGreenBall = 1;
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  // With ZO_ANIMATION_SCREENSHOT=<file>, a picture of the screen while a shot is in flight.
+  const char* shot = std::getenv("ZO_ANIMATION_SCREENSHOT");
+  int shotMoves = 0;
+  bool shotTaken = false;
+  CourtBall last;
+  screen->pacer().SetWaitObserver([&] {
+    const CourtBall& ball = screen->Court()->Scene().ZoBall;
+    const bool shotLine = s.game.Lines.BallPosition(s.game.ShownLineIndex) == 6;
+    if (shotLine && ball.Visible && (ball.Left != last.Left || ball.Top != last.Top)) ++shotMoves;
+    last = ball;
+    if (shot != nullptr && !shotTaken && shotMoves > 300 && shotLine && ball.Width > 130) {
+      shotTaken = true;
+      screen->grab().save(QString::fromUtf8(shot));
+    }
+  });
+  QTimer starter;
+  ClickStartWhenShown(starter, *screen);
+  screen->resize(1200, 900);
+  screen->show();
+  EXPECT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 240000));
+  EXPECT_GE(s.game.Period, 4);
+  EXPECT_TRUE(screen->Court()->FullCourtShown());
+  EXPECT_GT(shotMoves, 300);
+  delete screen;
+}
+
 TEST(GameScreenAnimation, AFrameIsPaintedAtTheNextTurnOfTheEventLoopNotAtOnce) {
   CourtWidget court;
   ui::QtPacer pacer;
