@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "session/AppState.h"
+#include "session/DevTools.h"
 #include "data/Colleges.h"
 #include "data/HistoricalTables.h"
 #include "session/FrontPageState.h"
@@ -55,6 +56,8 @@ struct Session {
 
   // The main window's run-time flags.
   AppState app;
+  // The developer tools' test panel and counts, kept for the run.
+  DevToolsState devTools;
   // The front page's state, rebuilt by `SetNews` and read by the painter and other windows.
   FrontPageState frontPage;
   // The leader boards' figures, as last built (`LoadLeaderBoards`); current while

@@ -77,6 +77,7 @@
 #include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
+#include "ui/devtools/DeveloperToolsWindow.h"
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/DatabaseWindow.h"
 #include "ui/reports/GameRecapsWindow.h"
@@ -143,13 +144,17 @@ void MainWindow::Initialize() {
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
 
   // Developer controls: reachable only through their access keys, and they open their tools
-  // only when ZO_DEVELOPER=1. The tools are not part of this build yet, so the keys are inert.
+  // only when ZO_DEVELOPER=1. Not built yet: the calibration report, so Alt+L stays inert.
   for (auto [name, key] : {std::pair{"TibosToolsCommand", "Alt+D"}, std::pair{"Command1", "Alt+L"}}) {
     auto* dev = new QAction(this);
     dev->setObjectName(name);
     dev->setShortcut(QKeySequence(QString::fromLatin1(key)));
     dev->setEnabled(false);
     addAction(dev);
+  }
+  if (auto* tools = findChild<QAction*>("TibosToolsCommand"); tools && DeveloperToolsAllowed()) {
+    tools->setEnabled(true);
+    connect(tools, &QAction::triggered, this, [this] { ShowDeveloperTools(this, s_, desktop_); });
   }
 }
 

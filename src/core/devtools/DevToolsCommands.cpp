@@ -1,0 +1,60 @@
+#include "devtools/DevToolsCommands.h"
+
+namespace zo {
+
+const std::vector<DevToolCommand>& DevToolCommands() {
+  using A = DevToolsArea;
+  // Disabled for good: the uniform numbers import, the debut year import, the combination
+  // ratings and the season-file correction. Not built yet (disabled until they are): the
+  // other tools but the two imports, the games-started correction and the window's own.
+  static const std::vector<DevToolCommand> kCommands = {
+      {"ImportLeagueRosterCSVCommand", "Import League Roster CSV", A::NewSeason, true},
+      {"ImportLeaguePlayerStatsCSVCommand", "Import League Player Stats CVS", A::NewSeason, true},
+      {"ImportDQCommand", "Import DQ", A::NewSeason, false},
+      {"ImportPositionEstimatesCommand", "Import Position Estimates", A::NewSeason, false},
+      {"DefaultRatingsCommand", "Default Ratings", A::NewSeason, false},
+      {"ImportRPMCommand", "Import Defensive Win Shares", A::NewSeason, false},
+      {"DepthChartsCommand", "Depth Charts", A::NewSeason, false},
+      {"ImportDunkStatsCreateDunkRatingCommand", "Import Dunk Stats - Create Dunk Ratings", A::NewSeason, false},
+      {"ImportNumbersCommand", "Import Uniform Numbers And Colleges", A::NewSeason, false},
+      {"CorrectGSCommand", "Correct GS Stats - Not Needed?", A::NewSeason, true},
+      {"ImportDebutYearCommand", "Import Debut Year", A::NewSeason, false},
+      {"CreateRookiesCommand", "Create Rookies For New Game Editon LEGACY - Copy to game folder and game build",
+       A::NewSeason, false},
+      {"CountRookiesCommand", "Count!", A::RookieCount, false},
+      {"CreateComboPlayersCommand", "CREATE Combo Players AFTER Season Complete!", A::NewSeason, false},
+      {"ComboPlayerRatingsCommand", "Combo Player Ratings AFTER Season Complete!", A::NewSeason, false},
+      {"ImportPlayerPositionsCommand", "Import Player Positions", A::NewSeason, false},
+      {"Command1", "Create CSV File", A::History, false},
+      {"CreateCareerSlicesCommand", "Create History Collection", A::History, false},
+      {"CorrectCatalogNamesCommand", "CORRECT names in ZOPlayer-CATALOG in tzsports-data\\basketball", A::History, false},
+      {"CreateZRPlayerCatalogCommand",
+       "Create ZOPlayer-CATALOG in tzsports-data\\basketball\\Season\\TZSCatalog with TZS seasons. ", A::History, false},
+      {"Base82StatsCommand", "Base 82 STATS", A::Window, false},
+      {"ImportPlayerBioCommand", "&Import Player Bio", A::Window, false},
+      {"MissingPositionsOrHeightsCommand", "Identify teams missing positions or heights.", A::Window, false},
+      {"CorrectSeasonPlayerFileCommand", "DELETE! Correct Season Player File", A::Window, false},
+      {"FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", A::Fiction, false},
+      {"FbFictionOnePlayerCommand", "Fiction - One Player TEST", A::Fiction, true},
+      {"FictionCommand", "Fiction - Shortcut", A::Fiction, true},
+      {"TestDefaultCommand", "Default Above Adjustments", A::TestTools, true},
+      {"DeleteCollegesCommand", "DELETE COLLEGES", A::Tools, false},
+      {"SetTeamAndPlayerYearCommand", "Set Team And Player Year", A::Tools, false},
+      {"Command3", "Build Missing College And Debut List", A::Tools, false},
+      {"CreateListOfPlayersThatNeedDebutYearAndCollegeCommand",
+       "Create List Of Debut Players That Need College And Debut Year", A::Tools, false},
+      {"CollegeEraDataImportCommand", "College Era Data Import", A::Tools, false},
+      {"ImportScheduleCommand", "Import Schedule", A::Tools, false},
+      {"CollegeConferenceScheduleImportCommand", "College Conference Schedule Import", A::Tools, false},
+      {"ExitCommand", "Exit", A::Tools, true},
+  };
+  return kCommands;
+}
+
+const DevToolCommand* FindDevToolCommand(std::string_view name) {
+  for (const auto& c : DevToolCommands())
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+}  // namespace zo

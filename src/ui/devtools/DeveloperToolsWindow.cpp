@@ -1,0 +1,235 @@
+#include "ui/devtools/DeveloperToolsWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/ProgramStartUp.h"
+#include "devtools/DevToolsCommands.h"
+#include "devtools/StatsImports.h"
+#include "session/Session.h"
+#include "ui/app/Desktop.h"
+#include "ui/teams/CreateFictionalPlayerDialog.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs an import with the wait cursor and tells its closing message; any failure of the files
+// is told too, the league as the commit left it (before or after).
+template <class Run>
+void RunImport(QWidget* window, Desktop& desktop, const Run& run) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::string message;
+  try {
+    message = run().message;
+  } catch (const std::exception& e) {
+    message = std::string("The import stopped: ") + e.what();
+  }
+  QApplication::restoreOverrideCursor();
+  desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+}
+
+}  // namespace
+
+DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), s_(session), desktop_(desktop), paths_(LoadDevPaths()) {
+  setObjectName(kDevToolsTitle);
+  setWindowTitle(kDevToolsTitle);
+  auto* top = new QHBoxLayout(this);
+
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("Tabs");
+  top->addWidget(tabs, 3);
+  // Tab "New Season".
+  auto* newSeason = new QWidget;
+  auto* newSeasonLayout = new QVBoxLayout(newSeason);
+  auto* newFrame = new QGroupBox(kNewSeasonFrame);
+  newFrame->setObjectName("NewSeasonFrame");
+  auto* newGrid = new QVBoxLayout(newFrame);
+  auto* rookieFrame = new QGroupBox(kRookieCountFrame);
+  rookieFrame->setObjectName("CheckRookieCountFrame");
+  auto* rookieRow = new QHBoxLayout(rookieFrame);
+  auto* rookieYear = new QLineEdit("1979");
+  rookieYear->setObjectName("RookieYearText");
+  rookieRow->addWidget(rookieYear);
+  // History tab.
+  auto* history = new QWidget;
+  auto* historyLayout = new QVBoxLayout(history);
+  auto* historyFrame = new QGroupBox(kHistoryFrame);
+  historyFrame->setObjectName("HistoryCollectionFrame");
+  auto* historyGrid = new QVBoxLayout(historyFrame);
+  // The window's own column.
+  auto* side = new QVBoxLayout;
+  top->addLayout(side, 2);
+  auto* fictionFrame = new QGroupBox(kFictionFrame);
+  fictionFrame->setObjectName("FictionToolsFrame");
+  auto* fictionGrid = new QVBoxLayout(fictionFrame);
+  auto* testFrame = new QGroupBox(kTestToolsFrame);
+  testFrame->setObjectName("TestToolsFrame");
+  auto* testGrid = new QGridLayout(testFrame);
+  auto* toolsFrame = new QGroupBox(kToolsFrame);
+  toolsFrame->setObjectName("ToolsFrame");
+  auto* toolsGrid = new QVBoxLayout(toolsFrame);
+  auto* own = new QVBoxLayout;
+
+  for (const DevToolCommand& c : DevToolCommands()) {
+    switch (c.area) {
+      case DevToolsArea::NewSeason: AddButton(newGrid, c.name); break;
+      case DevToolsArea::RookieCount: AddButton(rookieRow, c.name); break;
+      case DevToolsArea::History: AddButton(historyGrid, c.name); break;
+      case DevToolsArea::Window: AddButton(own, c.name); break;
+      case DevToolsArea::Fiction: AddButton(fictionGrid, c.name); break;
+      case DevToolsArea::TestTools: break;  // below the lists
+      case DevToolsArea::Tools: AddButton(toolsGrid, c.name); break;
+    }
+  }
+  auto* rookieLabel = new QLabel("Label7");
+  rookieLabel->setObjectName("RokieCountLabel");
+  rookieRow->addWidget(rookieLabel);
+  newSeasonLayout->addWidget(newFrame);
+  newSeasonLayout->addWidget(rookieFrame);
+  newSeasonLayout->addStretch(1);
+  historyLayout->addWidget(historyFrame);
+  historyLayout->addStretch(1);
+  tabs->addTab(newSeason, kDevToolsTabs[0]);
+  tabs->addTab(history, kDevToolsTabs[1]);
+  tabs->addTab(new QWidget, kDevToolsTabs[2]);
+  tabs->setCurrentIndex(0);
+
+  // The test panel.
+  auto* heading = new QLabel(kTestPanelHeading);
+  testGrid->addWidget(heading, 0, 1, 1, 6);
+  auto* x = new QLabel("X");
+  testGrid->addWidget(x, 0, 7, Qt::AlignRight);
+  QStringList values;
+  for (int v = 0; v <= DevTestPanel::kMaxValue; ++v) values << QString::number(v);
+  for (int r = 0; r < DevTestPanel::kRows; ++r) {
+    testGrid->addWidget(new QLabel(kTestPanelRows[r]), r + 1, 0);
+    for (int c = 0; c < DevTestPanel::kColumns; ++c) {
+      auto* list = new QComboBox;
+      list->setObjectName(QString("%1_%2").arg(kTestPanelColumns[c]).arg(r + 1));
+      list->addItems(values);
+      lists_[r][c] = list;
+      testGrid->addWidget(list, r + 1, c + 1);
+      connect(list, &QComboBox::currentIndexChanged, this, [this, r, c](int index) {
+        if (!showing_ && index >= 0) s_.devTools.TestPanel.Lists[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = index;
+      });
+    }
+  }
+  DevTestPanel& panel = s_.devTools.TestPanel;
+  auto* hidden = new QCheckBox("Defender and Help Defensive Ratings ");
+  hidden->setObjectName("DefenseRatingsCheck");
+  hidden->setChecked(panel.DefenseRatingsCheck);
+  hidden->setVisible(false);
+  auto* teamCheck = new QCheckBox("Team Defensive Rating Adjustment");
+  teamCheck->setObjectName("TeamDefensiveRatingAdjustmentCheck");
+  teamCheck->setChecked(panel.TeamDefensiveRatingAdjustmentCheck);
+  connect(teamCheck, &QCheckBox::toggled, this, [this](bool on) { s_.devTools.TestPanel.TeamDefensiveRatingAdjustmentCheck = on; });
+  auto* shotCheck = new QCheckBox("Defensive Play Call Adjustments");
+  shotCheck->setObjectName("TestShotAdjCheck");
+  shotCheck->setChecked(panel.TestShotAdjCheck);
+  connect(shotCheck, &QCheckBox::toggled, this, [this](bool on) { s_.devTools.TestPanel.TestShotAdjCheck = on; });
+  testGrid->addWidget(hidden, 6, 0, 1, 3);
+  testGrid->addWidget(teamCheck, 7, 0, 1, 3);
+  testGrid->addWidget(shotCheck, 7, 3, 1, 3);
+  auto* testRow = new QHBoxLayout;
+  AddButton(testRow, "TestDefaultCommand");
+  testGrid->addLayout(testRow, 8, 0, 1, 7);
+
+  side->addLayout(own);
+  side->addWidget(fictionFrame);
+  side->addWidget(testFrame);
+  side->addWidget(toolsFrame);
+  side->addStretch(1);
+
+  // The window's load: every list defaulted, as the panel was built.
+  ShowPanel();
+
+  connect(Button("ExitCommand"), &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button("TestDefaultCommand"), &QPushButton::clicked, this, &DeveloperToolsWindow::DefaultTestDefaultCommand);
+  connect(Button("ImportLeagueRosterCSVCommand"), &QPushButton::clicked, this,
+          &DeveloperToolsWindow::ImportLeagueRosterCSVCommandClick);
+  connect(Button("ImportLeaguePlayerStatsCSVCommand"), &QPushButton::clicked, this,
+          &DeveloperToolsWindow::ImportLeaguePlayerStatsCSVCommandClick);
+  connect(Button("CorrectGSCommand"), &QPushButton::clicked, this, &DeveloperToolsWindow::CorrectGSCommandClick);
+  connect(Button("FbFictionOnePlayerCommand"), &QPushButton::clicked, this,
+          &DeveloperToolsWindow::FbFictionOnePlayerCommandClick);
+  // "Fiction - Shortcut" has no handler.
+}
+
+void DeveloperToolsWindow::AddButton(QLayout* layout, const char* name) {
+  const DevToolCommand* c = FindDevToolCommand(name);
+  auto* b = new QPushButton(c->caption);
+  b->setObjectName(c->name);
+  b->setEnabled(c->enabled);
+  b->setAutoDefault(false);
+  layout->addWidget(b);
+}
+
+QPushButton* DeveloperToolsWindow::Button(const char* name) const {
+  return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QComboBox* DeveloperToolsWindow::TestList(int row, int column) const { return lists_[row - 1][column - 1]; }
+
+void DeveloperToolsWindow::ShowPanel() {
+  showing_ = true;
+  const DevTestPanel& panel = s_.devTools.TestPanel;
+  for (int r = 0; r < DevTestPanel::kRows; ++r)
+    for (int c = 0; c < DevTestPanel::kColumns; ++c)
+      lists_[r][c]->setCurrentIndex(panel.Lists[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  showing_ = false;
+}
+
+void DeveloperToolsWindow::DefaultTestDefaultCommand() {
+  s_.devTools.TestPanel.ApplyDefaults();
+  ShowPanel();
+}
+
+void DeveloperToolsWindow::ImportLeagueRosterCSVCommandClick() {
+  if (!desktop_.Ask(this, Q(RosterImportQuestion(s_)), kDevToolsTitle, Desktop::Icon::Critical)) return;
+  RunImport(this, desktop_, [this] { return ImportRosterFile(s_, paths_); });
+}
+
+void DeveloperToolsWindow::ImportLeaguePlayerStatsCSVCommandClick() {
+  RunImport(this, desktop_, [this] { return ImportSeasonStatistics(s_, paths_); });
+}
+
+void DeveloperToolsWindow::CorrectGSCommandClick() {
+  if (!desktop_.Ask(this, kCorrectGamesStartedQuestion, kDevToolsTitle, Desktop::Icon::Critical)) return;
+  RunImport(this, desktop_, [this] { return CorrectGamesStarted(s_, paths_); });
+}
+
+void DeveloperToolsWindow::FbFictionOnePlayerCommandClick() {
+  // Team 1, roster slot 1; the fictional-player window stays open after each creation while
+  // this window is shown.
+  auto* dialog = findChild<CreateFictionalPlayerDialog*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!dialog) dialog = new CreateFictionalPlayerDialog(s_, desktop_, this);
+  FictionWindowOpening opening;
+  opening.CurrentTeam = 1;
+  opening.DeveloperToolsShown = isVisible();
+  dialog->Activate(opening);
+  dialog->exec();
+  s_.app.RebuildNews = true;
+}
+
+DeveloperToolsWindow* ShowDeveloperTools(QWidget* owner, Session& session, Desktop& desktop) {
+  if (!DeveloperToolsAllowed()) return nullptr;
+  auto* window = owner->findChild<DeveloperToolsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!window) window = new DeveloperToolsWindow(session, desktop, owner);
+  window->exec();
+  return window;
+}
+
+}  // namespace zo::ui

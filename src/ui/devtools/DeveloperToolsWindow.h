@@ -1,0 +1,55 @@
+#pragma once
+// ZoTibosToolForm, the developer tools window: its tabs and frames of tool buttons and the test
+// panel. Built once per run and hidden on Exit, so its lists keep what the developer chose; the
+// lists and boxes mirror the session's test panel (session/DevTools.h), which is what the
+// engine reads. Opened from the main window's Alt+D, only when developer tools are allowed.
+#include <QDialog>
+
+#include "devtools/DevPaths.h"
+
+class QComboBox;
+class QCheckBox;
+class QPushButton;
+
+namespace zo {
+struct Session;
+}
+
+namespace zo::ui {
+
+class Desktop;
+
+class DeveloperToolsWindow : public QDialog {
+  Q_OBJECT
+ public:
+  DeveloperToolsWindow(Session& session, Desktop& desktop, QWidget* parent = nullptr);
+
+  // The folders the imports use (the paths file's, unless a test sets its own).
+  void SetPaths(const DevPaths& paths) { paths_ = paths; }
+
+  QPushButton* Button(const char* name) const;
+  // The list of row 1..5, column 1..6 of the test panel.
+  QComboBox* TestList(int row, int column) const;
+
+  void DefaultTestDefaultCommand();
+
+ private:
+  void AddButton(class QLayout* layout, const char* name);
+  void ShowPanel();
+  void ImportLeagueRosterCSVCommandClick();
+  void ImportLeaguePlayerStatsCSVCommandClick();
+  void CorrectGSCommandClick();
+  void FbFictionOnePlayerCommandClick();
+
+  Session& s_;
+  Desktop& desktop_;
+  DevPaths paths_;
+  QComboBox* lists_[5][6] = {};
+  bool showing_ = false;  // the panel is being shown: list changes are not the developer's
+};
+
+// Alt+D of the main window: shows the window modally (building it the first time) when the
+// developer tools are allowed; otherwise does nothing. Gives the window, or null.
+DeveloperToolsWindow* ShowDeveloperTools(QWidget* owner, Session& session, Desktop& desktop);
+
+}  // namespace zo::ui
