@@ -15,7 +15,7 @@
 #include "data/Scores.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
-#include "session/SessionSetup.h"
+#include "data/SettingsFile.h"
 #include "data/LeagueTables.h"
 
 namespace zo {
@@ -495,7 +495,12 @@ WebSiteResult BuildWebSite(Session& session, const WebSiteOptions& options, cons
 }
 
 std::vector<std::string> ReloadForWebSite(Session& session) {
-  std::vector<std::string> problems = LoadSetup(session, SetupLeague::None);
+  // The settings alone: the load's league side works on a scratch league, so the active
+  // league (its folder among it) stays as it is.
+  League scratch;
+  scratch.LeagueFolder = session.league.LeagueFolder;
+  std::vector<std::string> problems =
+      LoadSetup(session.settings, scratch, session.fictionNames, session.rng(), SetupLeague::None);
   try {
     LoadPlayerDatabase(session.league);
   } catch (const std::exception& e) {
