@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "data/Cp1252.h"
@@ -400,6 +401,32 @@ std::string BoxScorePageText(const League& league, const BoxPagePlan& plan, std:
 
 namespace {
 
+// A page written whole: a temporary file beside it, then a rename, so a page cut short never
+// replaces a whole one. The pages are an export built again at will, so each one is not flushed
+// to the disk on its own (a thousand flushes would take most of the build); the folder is
+// flushed once at the end. A read-only page is refused, as every whole-file save refuses one.
+void WritePageWhole(const fs::path& path, const std::string& bytes) {
+  if (IsReadOnlyFile(path)) throw FileError(path.filename().string() + " is read-only.");
+  const fs::path temporary = TemporaryPathFor(path);
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw FileError("The page " + path.string() + " could not be written.");
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw FileError("The page " + path.string() + " could not be written: " + ec.message() + ".");
+  }
+}
+
 struct PageWriter {
   fs::path folder;
   WebSiteResult& result;
@@ -414,7 +441,7 @@ struct PageWriter {
       return false;
     }
     try {
-      SaveWholeFile(folder / name, PageBytes(text));
+      WritePageWhole(folder / name, PageBytes(text));
     } catch (const std::exception& e) {
       result.Failed.push_back(name + " could not be written: " + e.what());
       return false;
@@ -491,6 +518,13 @@ WebSiteResult BuildWebSite(Session& session, const WebSiteOptions& options, cons
     if (!writer.Write(plan.PageName, text)) return result;
   }
   if (progress) progress(writer.done, writer.total, {});
+  if (SyncToDisk()) {
+    try {
+      SyncFolder(folder);
+    } catch (const std::exception&) {
+      // Every page is written; only the flush to the disk was refused.
+    }
+  }
   return result;
 }
 
