@@ -134,6 +134,15 @@ TEST_F(WebSite, StandingsGolden) {
   EXPECT_EQ(big->size(), 77u);
 }
 
+TEST_F(WebSite, StandingsColumnsCountCharacters) {
+  league.TeamTable[1].City = "Montr\xC3\xA9al";
+  const TextReport report = WebStandingsReport(league);
+  const auto line = std::find_if(report.lines.begin(), report.lines.end(), [](auto& l) { return l.starts_with("Montr"); });
+  ASSERT_NE(line, report.lines.end());
+  EXPECT_EQ(Len(*line), 77u);
+  EXPECT_EQ(Mid(*line, 15, 3), "  1");
+}
+
 TEST_F(WebSite, StandingsOfNoTeams) {
   for (auto& t : league.TeamTable) t.InLeague = 0;
   EXPECT_EQ(WebStandingsReport(league).lines, (std::vector<std::string>{"Test <League> & Co Standings", ""}));

@@ -27,9 +27,11 @@ constexpr int kTeamSlots = 720;
 
 // Pads `line` with blanks so the next text starts at `column` (1-based); a line already past
 // it is left alone, so a field wider than its columns pushes the rest of the line right.
+// Columns count characters: a city with an accented letter takes one column for it.
 void PadTo(std::string& line, int column) {
   const std::size_t want = static_cast<std::size_t>(column - 1);
-  if (line.size() < want) line.append(want - line.size(), ' ');
+  const std::size_t have = Len(line);
+  if (have < want) line.append(want - have, ' ');
 }
 
 // `text` right-aligned in `width` columns, whole when it is wider.
