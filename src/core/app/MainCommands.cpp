@@ -126,7 +126,7 @@ const MainCommandRow kRows[] = {
     OWN("INTERNETMENU", nullptr, "FINDIPADDRESS", "Find My &IP Address"),
     SEPARATOR("INTERNETMENU", nullptr),
     {"INTERNETMENU", nullptr, "LEAGUEADDRESSBOOK", "League &Address Book", "ZOADDRESSBOOK"},
-    {"INTERNETMENU", nullptr, "CREATEWEBSITE", "Create &Website", "ZOCREATEWEBSITE"},
+    {"INTERNETMENU", nullptr, "CREATEWEBSITE", "Create &Website", "ZOCREATEWEBSITE", NoGame},
     SEPARATOR("INTERNETMENU", nullptr),
     OWN("INTERNETMENU", nullptr, "ServiceUpdates", "&Service Updates"),
     OWN("INTERNETMENU", nullptr, "ShopForBasketballSeasons", "Sh&op For Basketball Seasons"),

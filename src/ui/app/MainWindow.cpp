@@ -81,6 +81,7 @@
 #include "ui/narration/TranslationEditorWindow.h"
 #include "ui/reports/DatabaseWindow.h"
 #include "ui/reports/GameRecapsWindow.h"
+#include "ui/reports/WebSiteWindow.h"
 #include "ui/reports/PlayerSearchWindow.h"
 #include "ui/reports/StandingsByDateWindow.h"
 #include "ui/reports/EncyclopediaWindow.h"
@@ -431,6 +432,7 @@ void MainWindow::RegisterOpeners() {
     ShowStandingsByDate(this, s_, desktop_, [this](std::function<TextReport()> produce) { ShowLeagueReport(produce); });
   });
   c.RegisterWindow("ZoGameRecaps", [this] { ShowGameRecaps(this, s_, desktop_); });
+  c.RegisterWindow("ZOCREATEWEBSITE", [this] { ShowWebSiteWindow(this, s_, desktop_); });
 
   auto page = [this, &c](const char* name, const std::string& address, const char* failure) {
     if (address.empty()) return;
