@@ -633,4 +633,12 @@ bool ShowGameLogBox(Session& session, ReportPresenter& presenter, const std::str
   return true;
 }
 
+std::string GameLogRowBox(const GameLogTable& table, const std::vector<std::string>& boxNames, int gridRow) {
+  const int row = gridRow + 1;
+  if (row < 1 || row >= static_cast<int>(table.RowGames.size())) return {};
+  const int game = table.RowGames[static_cast<std::size_t>(row)];
+  if (game <= 0 || game >= static_cast<int>(boxNames.size())) return {};
+  return boxNames[static_cast<std::size_t>(game)];
+}
+
 }  // namespace zo

@@ -98,6 +98,10 @@ struct GameLogTable {
   int Lines() const { return Grid.Rows() > 0 ? Grid.Rows() - 1 : 0; }
 };
 
+// The box file of the game a grid row lists (rows counted from 0 below the heading), out of the
+// box names by results record the table was built from; empty when the row names no game.
+std::string GameLogRowBox(const GameLogTable& table, const std::vector<std::string>& boxNames, int gridRow);
+
 // The design widths scaled to a window `windowTwips` wide (halves to even).
 std::vector<int> ScaledGameLogWidths(const std::vector<int>& designWidths, int windowTwips);
 

@@ -193,11 +193,9 @@ void PlayerGameLogsWindow::SortOn(int column) {
 }
 
 void PlayerGameLogsWindow::ShowBox(int gridRow) {
-  const int row = gridRow + 1;
-  if (row < 1 || row >= static_cast<int>(table_.RowGames.size())) return;
-  const int game = table_.RowGames[static_cast<std::size_t>(row)];
-  if (game <= 0 || game >= static_cast<int>(boxNames_.size())) return;
-  ShowGameLogBoxReport(this, s_, desktop_, reports_, boxNames_[static_cast<std::size_t>(game)], true, false);
+  const std::string box = GameLogRowBox(table_, boxNames_, gridRow);
+  if (box.empty()) return;
+  ShowGameLogBoxReport(this, s_, desktop_, reports_, box, true, false);
   Activate();
 }
 
