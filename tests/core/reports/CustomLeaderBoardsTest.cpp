@@ -4,6 +4,8 @@
 // anew, to be read through before committing).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,9 +31,12 @@ namespace {
 // games), 3 (college, "UCL", division 1); an 82-game season for every year.
 struct Fixture {
   std::unique_ptr<League> league = std::make_unique<League>();
+  static constexpr std::size_t kMostPlayers = 256;
   std::vector<PlayerRecord> players;
 
   Fixture() {
+    // Add hands out references the tests keep: the list never grows past what is reserved here.
+    players.reserve(kMostPlayers);
     League& l = *league;
     for (int y = 1946; y <= 2050; ++y) {
       EraSeasonRecord& e = l.ProEraTable.Season(y);
@@ -57,6 +62,7 @@ struct Fixture {
     p.SeasonYear = 2010;
     StatLine& s = p.Stats[static_cast<std::size_t>(line - 1)];
     s.Games = static_cast<std::int16_t>(g), s.Minutes = static_cast<std::int16_t>(30 * g);
+    if (players.size() == kMostPlayers) throw std::logic_error("the fixture holds at most 256 players");
     players.push_back(p);
     return players.back();
   }
