@@ -134,7 +134,7 @@ struct ToolRunResult {
   enum class Status { Done, NothingChosen, Declined, Cancelled, Failed };
   Status status = Status::Done;
   int teams = 0;         // teams saved
-  std::string message;   // the text to show: the one of the Part's outcome, or the failure
+  std::string message;   // the text to show: the outcome's own, or the failure
   bool ok() const { return status == Status::Done; }
 };
 

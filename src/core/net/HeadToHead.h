@@ -64,7 +64,7 @@ struct SessionWindows {
   std::function<void()> ShowGameDone;
 };
 
-// A kind's receiver and the check of its payload, filled by the part that owns the kind.
+// A kind's receiver and the check of its payload, filled by the code that handles that kind.
 // The receiver gets the whole message as its own copy, before it does anything that waits.
 struct KindReceiver {
   std::function<bool(const Frame&)> Valid;  // empty: every payload is accepted

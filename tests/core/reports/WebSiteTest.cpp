@@ -119,7 +119,7 @@ TEST_F(WebSite, StandingsGolden) {
   EXPECT_EQ(report.kind, "STANDINGS");
   ExpectGolden("web_standings.txt", Joined(report.lines));
   const std::string text = Joined(report.lines);
-  // The Part's cases, each where its field stands.
+  // The standings' cases, each where its field stands.
   for (const char* piece : {"1.000", " .667", "   -", "-1.5", " W3", "W12", " L1", "  10-5", " .000   0.5        0.0   0.0   0.0"})
     EXPECT_NE(text.find(piece), std::string::npos) << piece;
   ASSERT_GE(report.lines.size(), 5u);
@@ -218,7 +218,7 @@ TEST_F(WebSite, BoxPages) {
   EXPECT_TRUE(BoxScorePages(league, 0).empty());
   EXPECT_EQ(BoxScorePages(league, 6).size(), 11u);
 
-  // BOX37: the Part's heading; a box without lines holds only the BASEFONT line.
+  // BOX37: the page's heading; a box without lines holds only the BASEFONT line.
   league.TeamTable[1].City = "Riverton";
   league.TeamTable[13].City = "Lakeport";
   WriteBox("BOX37.BOX", {"Riverton   98", "  <b>Smith & Jones</b>   "});
