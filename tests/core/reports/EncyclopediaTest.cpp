@@ -22,27 +22,14 @@
 #include "session/Session.h"
 #include "session/SessionSetup.h"
 #include "support/ScopedDataRoot.h"
+#include "core/reports/ScriptedEncyclopediaPrompt.h"
 
 namespace zo {
 namespace {
 
 // ---- fixtures ----
 
-struct ScriptedPrompt : EncyclopediaPrompt {
-  std::deque<bool> answers;
-  std::vector<std::string> asked, told;
-  bool Ask(const std::string& text, const std::string& title, bool critical) override {
-    asked.push_back(text + " | " + title + (critical ? " | critical" : ""));
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return false;
-    }
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void Tell(const std::string& text, const std::string& title) override { told.push_back(text + " | " + title); }
-};
+using ScriptedPrompt = test::ScriptedEncyclopediaPrompt;
 
 PlayerRecord Season(const std::string& first, const std::string& last, int year, int team, int games = 10) {
   PlayerRecord p;
