@@ -9,28 +9,43 @@
 #include "data/LineFile.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/SharedWork.h"
 
 namespace zo {
 
 namespace {
 
-// Reads records 1..count of a file into out[at .. at + count - 1], in chunks so a large
-// file is never held twice. Slots past the end of the file read as empty records.
+// Reads records first + 1 .. first + count of a file into out[at + first ..], in chunks so a
+// large file is never held twice. Slots past the end of the file read as empty records.
 template <class R>
-void ReadInto(const fs::path& path, long long count, std::vector<R>& out, std::size_t at) {
+void ReadRange(const fs::path& path, long long first, long long count, std::vector<R>& out, std::size_t at) {
   constexpr std::size_t L = R::kFileLength;
   RecordFile file(path, L);
   const long long chunk = std::max<long long>(1, static_cast<long long>((1u << 22) / L));
   std::vector<std::uint8_t> buf;
-  for (long long first = 0; first < count; first += chunk) {
-    long long n = std::min(chunk, count - first);
-    std::size_t got = file.ReadSlots(first + 1, n, buf);
+  for (long long done = 0; done < count; done += chunk) {
+    const long long n = std::min(chunk, count - done);
+    const std::size_t got = file.ReadSlots(first + done + 1, n, buf);
     for (long long i = 0; i < n; ++i) {
       std::size_t start = static_cast<std::size_t>(i) * L;
       std::size_t avail = got > start ? std::min(got - start, L) : 0;
-      DecodeRecord(out[at + static_cast<std::size_t>(first + i)], buf.data() + start, avail);
+      DecodeRecord(out[at + static_cast<std::size_t>(first + done + i)], buf.data() + start, avail);
     }
   }
+}
+
+// A file at least this large (the player file of a big league: 75 MB for 50,000 players) is
+// decoded on several threads, each over its own run of records: decoding, not the disk, is
+// what a front-page rebuild waited for.
+constexpr long long kSharedReadBytes = 8ll << 20;
+
+// Reads records 1..count of a file into out[at .. at + count - 1].
+template <class R>
+void ReadInto(const fs::path& path, long long count, std::vector<R>& out, std::size_t at) {
+  const unsigned parts = count * static_cast<long long>(R::kFileLength) >= kSharedReadBytes ? SharedWorkThreads() : 1;
+  ForEachRun(count, parts, parts, [&](unsigned, long long first, long long last) {
+    ReadRange(path, first, last - first, out, at);
+  });
 }
 
 // Rewrites a whole file with records from[at .. at + count - 1] as records 1..count.

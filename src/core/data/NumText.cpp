@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "data/Cp1252.h"
@@ -36,8 +38,9 @@ Decimal ToDecimal(double v, int sig) {
   Decimal d;
   if (v == 0 || !std::isfinite(v)) { d.digits.assign(1, '0'); d.pointPos = 1; return d; }
   d.negative = v < 0;
+  // The same digits as printf's "%.*e" gives, without its cost (the grids format many numbers).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, sig - 1).ptr = '\0';
   // buf: d.ddddde[+-]xx
   std::string mant;
   const char* p = buf;
@@ -85,10 +88,6 @@ void RoundDecimal(const Decimal& d, int decimals, std::string& intPart, std::str
   intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
 }
 
-struct Section {
-  std::string text;
-};
-
 std::vector<std::string> SplitSections(std::string_view pattern) {
   std::vector<std::string> out(1);
   bool quoted = false;
@@ -108,10 +107,17 @@ struct Elem {
   std::string lit;
 };
 
-std::string FormatSection(const Decimal& dIn, const std::string& sec, bool withMinus) {
-  // Tokenise.
+// One section of a pattern, taken apart.
+struct Section {
+  bool empty = true;
   std::vector<Elem> intElems, fracElems;
   bool seenPoint = false, thousands = false, percent = false;
+};
+
+Section ParseSection(const std::string& sec) {
+  Section out;
+  out.empty = sec.empty();
+  auto& [empty, intElems, fracElems, seenPoint, thousands, percent] = out;
   for (std::size_t i = 0; i < sec.size(); ++i) {
     char c = sec[i];
     auto& list = seenPoint ? fracElems : intElems;
@@ -132,6 +138,23 @@ std::string FormatSection(const Decimal& dIn, const std::string& sec, bool withM
       list.push_back({'L', std::string(1, c)});
     }
   }
+  return out;
+}
+
+// A pattern's sections, each taken apart once a thread: the program formats with a few dozen
+// literal patterns, and the grids of a big league format hundreds of thousands of numbers.
+const std::vector<Section>& ParsedPattern(std::string_view pattern) {
+  thread_local std::unordered_map<std::string, std::vector<Section>> known;
+  if (auto it = known.find(std::string(pattern)); it != known.end()) return it->second;
+  // A pattern made on the fly is kept as well; a long run of them starts the table again.
+  if (known.size() >= 512) known.clear();
+  std::vector<Section> sections;
+  for (const std::string& sec : SplitSections(pattern)) sections.push_back(ParseSection(sec));
+  return known.emplace(std::string(pattern), std::move(sections)).first->second;
+}
+
+std::string FormatSection(const Decimal& dIn, const Section& sec, bool withMinus) {
+  const auto& [empty, intElems, fracElems, seenPoint, thousands, percent] = sec;
   Decimal d = dIn;
   if (percent && !d.zero) d.pointPos += 2;
   int decimals = 0;
@@ -207,10 +230,10 @@ std::string FormatSection(const Decimal& dIn, const std::string& sec, bool withM
 
 std::string FormatImpl(double v, std::string_view pattern, int sig) {
   if (pattern.empty()) return v == std::floor(v) && std::fabs(v) < 1e15 ? CStr(static_cast<long long>(v)) : CStr(v);
-  auto sections = SplitSections(pattern);
+  const std::vector<Section>& sections = ParsedPattern(pattern);
   Decimal d = ToDecimal(v, sig);
-  if (d.zero && sections.size() >= 3 && !sections[2].empty()) return FormatSection(d, sections[2], false);
-  if (d.negative && sections.size() >= 2 && !sections[1].empty()) return FormatSection(d, sections[1], false);
+  if (d.zero && sections.size() >= 3 && !sections[2].empty) return FormatSection(d, sections[2], false);
+  if (d.negative && sections.size() >= 2 && !sections[1].empty) return FormatSection(d, sections[1], false);
   return FormatSection(d, sections[0], true);
 }
 

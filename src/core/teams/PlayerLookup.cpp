@@ -9,6 +9,7 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/Settings.h"
+#include "data/SharedWork.h"
 
 namespace zo {
 
@@ -66,27 +67,34 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
   }
   news.QualifyingGamesFactor = 1;
 
-  for (int i = 1; i <= last; ++i) {
-    const PlayerRecord& p = player(i);
-    if (IsType(p.Sex, "W")) news.QualifyingGamesFactor = 0.4;
-    const StatLine& s = p.Stats[static_cast<std::size_t>(line - 1)];
-    if (IsType(p.PlayerType, "C") && news.RowCounter > 100 && !ListedCollegePlayer(p, s)) continue;
-    if (p.TeamNumber < 1 || p.TeamNumber > 998 || p.SeasonYear <= 1920 || s.Games >= 250) continue;
-    const double g = s.Games;
-    const int r = grid.AddRow();
-    grid.SetText(r, 0, std::to_string(i));
-    grid.SetText(r, 1, Trim(p.LastName) + "," + Trim(p.FirstName));
-    grid.SetText(r, 2, std::to_string(p.TeamNumber));
-    grid.SetText(r, 3, std::to_string(TeamGames(league, p, line)));
-    grid.SetText(r, 4, std::to_string(s.Games));
-    grid.SetText(r, 5, Format(PerGame(s.Points(), g), "#0.000"));
-    grid.SetText(r, 6, Format(PerGame(s.Rebounds, g), "#0.00000"));
-    grid.SetText(r, 7, Format(PerGame(s.Assists, g), "#0.00000"));
-    grid.SetText(r, 8, Format(PerGame(s.Steals, g), "#0.00000"));
-    grid.SetText(r, 9, Format(PerGame(s.Blocks, g), "#0.00000"));
-    grid.SetText(r, 10, std::to_string(s.ThreesMade));
-    grid.SetText(r, 11, Format(PerGame(s.FieldGoalsMade + 0.5 * s.ThreesMade, s.FieldGoalsAttempted), "#.000"));
-  }
+  // The rows of a big league's players (50,000) are made on several threads, a run of records at
+  // a time, and added in record order.
+  const unsigned threads = last >= 8192 ? SharedWorkThreads() : 1;
+  const unsigned runs = threads == 1 ? 1 : 8 * threads;
+  std::vector<std::vector<std::vector<std::string>>> rows(runs);
+  std::vector<char> women(runs, 0);
+  ForEachRun(last, runs, threads, [&](unsigned part, long long first, long long end) {
+    for (int i = static_cast<int>(first) + 1; i <= end; ++i) {
+      const PlayerRecord& p = player(i);
+      if (IsType(p.Sex, "W")) women[part] = 1;
+      const StatLine& s = p.Stats[static_cast<std::size_t>(line - 1)];
+      if (IsType(p.PlayerType, "C") && news.RowCounter > 100 && !ListedCollegePlayer(p, s)) continue;
+      if (p.TeamNumber < 1 || p.TeamNumber > 998 || p.SeasonYear <= 1920 || s.Games >= 250) continue;
+      const double g = s.Games;
+      rows[part].push_back({std::to_string(i), Trim(p.LastName) + "," + Trim(p.FirstName), std::to_string(p.TeamNumber),
+                            std::to_string(TeamGames(league, p, line)), std::to_string(s.Games),
+                            Format(PerGame(s.Points(), g), "#0.000"), Format(PerGame(s.Rebounds, g), "#0.00000"),
+                            Format(PerGame(s.Assists, g), "#0.00000"), Format(PerGame(s.Steals, g), "#0.00000"),
+                            Format(PerGame(s.Blocks, g), "#0.00000"), std::to_string(s.ThreesMade),
+                            Format(PerGame(s.FieldGoalsMade + 0.5 * s.ThreesMade, s.FieldGoalsAttempted), "#.000")});
+    }
+  });
+  if (std::find(women.begin(), women.end(), 1) != women.end()) news.QualifyingGamesFactor = 0.4;
+  for (auto& part : rows)
+    for (auto& row : part) {
+      const int r = grid.AddRow();
+      for (int c = 0; c < static_cast<int>(row.size()); ++c) grid.SetText(r, c, std::move(row[static_cast<std::size_t>(c)]));
+    }
 }
 
 std::string EncyclopediaFile(const Settings& settings) {
