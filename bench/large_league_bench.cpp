@@ -8,9 +8,9 @@
 //    constructed, its first paint, and the front page painted with the league's news;
 //  - a front-page rebuild (SetNews + PaintNews), and a team load into a roster block;
 //  - a day of 360 games (every game instant, every post-game update) on 1 and on 8 jobs, with
-//    the player database loaded (as the window's run has it) and without (the command-line
-//    run), each from a copy of the league as the starts left it; the four copies' fingerprints
-//    must agree.
+//    the player database and the front page's player grid loaded (as the window's run has
+//    them) and without (the command-line run), each from a copy of the league as the starts
+//    left it; the four copies' fingerprints must agree.
 // Each start and each day runs in a process of its own (this program started again), so each
 // pays for its first font lookup and has its own peak resident memory (getrusage ru_maxrss).
 //
@@ -52,6 +52,7 @@
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
 #include "teams/FictionalPlayers.h"
+#include "teams/PlayerLookup.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/MainWindow.h"
 
@@ -259,7 +260,11 @@ int Day(const std::string& folder, int jobs, bool database) {
   const double openMs = MsSince(t0);
   // The window's run plays over the player database its front page loaded; the command-line
   // run has none.
-  if (database) zo::LoadPlayerDatabase(s.league);
+  if (database) {
+    // As the window's front page has them: the players, and the player grid made from them.
+    zo::LoadPlayerDatabase(s.league);
+    zo::CreateDataBaseGrid(s.league, s.frontPage);
+  }
   s.settings.SettingsRecord.ViewComputerGames = 0;
   // One day: each league team visits the next one.
   std::vector<int> teams;

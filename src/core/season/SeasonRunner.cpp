@@ -274,32 +274,42 @@ void TakeGame(Game& to, Game& from) {
   from.Caches = std::move(caches);
 }
 
-// The player database a window's session holds (every player of the league: 110 MB for 50,000),
-// set aside while the workers' copies of the session are made. A game loads its players from
-// the player file, so a worker holds the league as a run opened without the database has it
-// (none loaded, a count of 0) rather than a copy of it a thread.
-class PlayerDatabaseSetAside {
+// What a window's session holds of every player, set aside while the workers' copies of the
+// session are made: the player database (110 MB for 50,000 players) and the front page's
+// tables of players and teams (the grid a player card ranks by, the encyclopedia index: 5 MB
+// and more for a big league), which only windows read. A game loads its players from the player
+// file, so a worker holds the league as a run opened without the database has it (none loaded,
+// a count of 0) rather than a copy of it a thread.
+class PlayerTablesSetAside {
  public:
-  explicit PlayerDatabaseSetAside(League& league)
-      : league_(league),
-        players_(std::exchange(league.PlayerDatabase, {})),
-        salaries_(std::exchange(league.DatabaseSalaries, {})),
-        count_(std::exchange(league.PlayerCount, 0)),
-        records_(std::exchange(league.PlayerFileRecords, 0)) {}
-  ~PlayerDatabaseSetAside() {
-    league_.PlayerDatabase = std::move(players_);
-    league_.DatabaseSalaries = std::move(salaries_);
-    league_.PlayerCount = count_;
-    league_.PlayerFileRecords = records_;
+  explicit PlayerTablesSetAside(Session& s)
+      : s_(s),
+        players_(std::exchange(s.league.PlayerDatabase, {})),
+        salaries_(std::exchange(s.league.DatabaseSalaries, {})),
+        count_(std::exchange(s.league.PlayerCount, 0)),
+        records_(std::exchange(s.league.PlayerFileRecords, 0)),
+        playerGrid_(std::exchange(s.frontPage.PlayerGrid, {})),
+        teamGrid_(std::exchange(s.frontPage.TeamGrid, {})),
+        encyclopedia_(std::exchange(s.frontPage.EncyclopediaIndex, {})) {}
+  ~PlayerTablesSetAside() {
+    s_.league.PlayerDatabase = std::move(players_);
+    s_.league.DatabaseSalaries = std::move(salaries_);
+    s_.league.PlayerCount = count_;
+    s_.league.PlayerFileRecords = records_;
+    s_.frontPage.PlayerGrid = std::move(playerGrid_);
+    s_.frontPage.TeamGrid = std::move(teamGrid_);
+    s_.frontPage.EncyclopediaIndex = std::move(encyclopedia_);
   }
-  PlayerDatabaseSetAside(const PlayerDatabaseSetAside&) = delete;
-  PlayerDatabaseSetAside& operator=(const PlayerDatabaseSetAside&) = delete;
+  PlayerTablesSetAside(const PlayerTablesSetAside&) = delete;
+  PlayerTablesSetAside& operator=(const PlayerTablesSetAside&) = delete;
 
  private:
-  League& league_;
+  Session& s_;
   std::vector<PlayerRecord> players_;
   std::vector<std::int32_t> salaries_;
   int count_, records_;
+  GridTable playerGrid_, teamGrid_;
+  std::vector<EncyclopediaIndexEntry> encyclopedia_;
 };
 
 }  // namespace
@@ -643,7 +653,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     workers_.resize(threads);
     std::vector<std::thread> copying;
     std::vector<std::exception_ptr> failed(threads);
-    const PlayerDatabaseSetAside aside(league);
+    const PlayerTablesSetAside aside(s_);
     for (std::size_t t = had; t < threads; ++t)
       copying.emplace_back([this, t, &failed] {
         try {

@@ -107,6 +107,27 @@ TEST(PlayerGrid, CollegePlayersOfBigLeaguesNeedAMark) {
   EXPECT_EQ(Column(news->PlayerGrid, 0).size(), 2u);
 }
 
+// A big league's grid is made a run of records at a time on several threads: its rows still
+// come in record order, and a women's player far down the file still sets the factor.
+TEST(PlayerGrid, BigLeagueRowsInRecordOrder) {
+  auto league = std::make_unique<League>();
+  league->PlayerDatabase.resize(1);
+  std::vector<std::string> listed;
+  for (int n = 1; n <= 20000; ++n) {
+    // Rostered players bunched at the start, then free agents with a few rostered among them.
+    const bool rostered = n <= 3000 || n % 997 == 0;
+    PlayerRecord& p = Add(*league, rostered ? n % 30 + 1 : 999, 10);
+    p.Stats[0].Rebounds = static_cast<std::int16_t>(n % 100);
+    if (rostered) listed.push_back(std::to_string(n));
+  }
+  league->PlayerDatabase[19999].Sex = "W";
+  auto news = std::make_unique<FrontPageState>();
+  CreateDataBaseGrid(*league, *news);
+  EXPECT_EQ(Column(news->PlayerGrid, 0), listed);
+  EXPECT_EQ(news->PlayerGrid.Text(2994, 6), Format(94 / 10.0, "#0.00000"));
+  EXPECT_DOUBLE_EQ(news->QualifyingGamesFactor, 0.4);
+}
+
 TEST(EncyclopediaIndex, NamesInCapitalsAndBirthYears) {
   auto settings = std::make_unique<Settings>();
   auto news = std::make_unique<FrontPageState>();

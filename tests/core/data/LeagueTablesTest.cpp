@@ -143,6 +143,32 @@ TEST(LeagueTables, PlayerDatabaseLoadsEveryRecordByNumber) {
   }
 }
 
+// A big league's player file (over 8 MB) is read on several threads: every record still lands
+// in its own slot, and a last record cut short reads as it does from a small file.
+TEST(LeagueTables, BigPlayerFileLoadsEveryRecordInItsSlot) {
+  constexpr int kPlayers = 6001;  // 9 MB
+  std::vector<std::uint8_t> bytes;
+  for (int n = 1; n <= kPlayers; ++n) {
+    auto one = EncodeRecord(MakePlayer(n));
+    one.resize(1500, 0);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{740}}) {
+    League league = FreshLeague();
+    WriteBytes(league.LeagueFolder + "ZOPLAYER", bytes, bytes.size() - cut);
+    LoadPlayerDatabase(league);
+    ASSERT_EQ(league.PlayerCount, kPlayers) << cut;
+    ASSERT_EQ(league.PlayerDatabase.size(), static_cast<std::size_t>(kPlayers) + 1);
+    int misplaced = 0;
+    for (int n = 1; n < kPlayers; ++n)
+      if (league.PlayerDatabase[n].RecordNumber != n || league.PlayerDatabase[n].Stats[1].Games != n) ++misplaced;
+    EXPECT_EQ(misplaced, 0) << cut;
+    const PlayerRecord& last = league.PlayerDatabase[kPlayers];
+    EXPECT_EQ(last.FirstName, "First" + std::to_string(kPlayers) + std::string(6, ' ')) << cut;
+    EXPECT_EQ(last.Spare1495, cut == 0 ? "keep" : "    ") << cut;
+  }
+}
+
 TEST(LeagueTables, ShortPlayerFileCountsByTheRoundingRuleAndReadsEmptyPastTheEnd) {
   League league = FreshLeague();
   std::vector<std::uint8_t> bytes;
