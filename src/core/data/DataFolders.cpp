@@ -7,10 +7,8 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "data/ZipArchive.h"
 
-#ifdef ZO_HAVE_LIBZIP
-#include <zip.h>
-#endif
 
 namespace zo {
 
@@ -87,47 +85,10 @@ void CreateDataFolders(Settings& settings) {
 }
 
 int UnzipInto(const fs::path& zipFile, const fs::path& folder) {
-#ifdef ZO_HAVE_LIBZIP
-  std::error_code ec;
-  if (!fs::is_regular_file(zipFile, ec)) return -1;
-  int err = 0;
-  zip_t* archive = zip_open(zipFile.c_str(), ZIP_RDONLY, &err);
-  if (!archive) return -1;
-  int written = 0;
-  zip_int64_t entries = zip_get_num_entries(archive, 0);
-  std::string bytes;
-  for (zip_int64_t i = 0; i < entries; ++i) {
-    const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
-    if (!name || !*name) continue;
-    std::string_view entry(name);
-    if (entry.back() == '/' || entry.back() == '\\') continue;  // a folder entry
-    // Pack entries land in the folder itself, never outside it.
-    fs::path target = SafePathInFolder(folder, entry);
-    if (target.empty()) continue;
-    zip_file_t* in = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-    if (!in) continue;
-    bytes.clear();
-    char buf[65536];
-    zip_int64_t n;
-    bool ok = true;
-    while ((n = zip_fread(in, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<std::size_t>(n));
-    if (n < 0) ok = false;
-    zip_fclose(in);
-    if (!ok) continue;
-    try {
-      SaveWholeFile(target, bytes);
-      ++written;
-    } catch (const FileError&) {
-      // A file that cannot be written is skipped; the rest of the pack still lands.
-    }
-  }
-  zip_discard(archive);
-  return written;
-#else
-  (void)zipFile;
-  (void)folder;
-  return -1;
-#endif
+  ZipReader zip(zipFile);
+  if (!zip.IsOpen()) return -1;
+  // A file that cannot be written is skipped; the rest of the pack still lands.
+  return static_cast<int>(zip.ExtractAll(folder).written.size());
 }
 
 int UnzipCourtPacks(const Settings& settings) {

@@ -10,10 +10,7 @@
 #include "session/GameAccess.h"
 #include "data/ReportFile.h"
 #include "data/GameBoxRecord.h"
-
-#ifdef ZO_HAVE_LIBZIP
-#include <zip.h>
-#endif
+#include "data/ZipArchive.h"
 
 namespace zo {
 
@@ -130,29 +127,6 @@ MailComposition ComposeStatisticianMail(Session& s) {
   }
   c.status = MailComposition::Status::Ready;
   return c;
-}
-
-void ZipOneFile(const std::string& zipPath, const std::string& entryName, std::string_view bytes) {
-#ifdef ZO_HAVE_LIBZIP
-  int error = 0;
-  zip_t* archive = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!archive) throw FileError("The zip file " + zipPath + " could not be made (libzip error " + std::to_string(error) + ").");
-  zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-  if (!source || zip_file_add(archive, entryName.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-    const std::string why = zip_strerror(archive);
-    if (source) zip_source_free(source);
-    zip_discard(archive);
-    throw FileError("The zip file " + zipPath + " could not be made: " + why);
-  }
-  if (zip_close(archive) != 0) {
-    const std::string why = zip_strerror(archive);
-    zip_discard(archive);
-    throw FileError("The zip file " + zipPath + " could not be written: " + why);
-  }
-#else
-  (void)bytes;
-  throw FileError("This build cannot make zip files, so " + entryName + " was not zipped.");
-#endif
 }
 
 }  // namespace zo

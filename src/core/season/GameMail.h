@@ -55,8 +55,4 @@ MailComposition ComposeBoxMail(Session& s);
 // cannot be read and a zip that cannot be made fail.
 MailComposition ComposeStatisticianMail(Session& s);
 
-// The zip of one file under its bare name, written whole (libzip writes a temporary file and
-// renames it). Throws FileError.
-void ZipOneFile(const std::string& zipPath, const std::string& entryName, std::string_view bytes);
-
 }  // namespace zo

@@ -1,0 +1,268 @@
+#include "data/ZipArchive.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+
+#ifdef ZO_HAVE_LIBZIP
+#include <zip.h>
+#endif
+
+namespace zo {
+
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+#ifdef ZO_HAVE_LIBZIP
+zip_t* Zip(void* archive) { return static_cast<zip_t*>(archive); }
+#endif
+
+}  // namespace
+
+// ---- writer ----
+
+ZipWriter::ZipWriter(fs::path target) : target_(std::move(target)) {}
+
+bool ZipWriter::Taken(std::string_view name) const {
+  return std::any_of(added_.begin(), added_.end(), [&](const std::string& n) { return SameNameIgnoringCase(n, name); });
+}
+
+bool ZipWriter::AddFile(const fs::path& file) { return AddFile(file, file.filename().string()); }
+
+bool ZipWriter::AddFile(const fs::path& file, std::string_view entryName) {
+  const std::string name = PlainFileName(entryName);
+  std::error_code ec;
+  if (name.empty() || !fs::is_regular_file(file, ec)) {
+    missing_.push_back(std::string(entryName.empty() ? file.filename().string() : std::string(entryName)));
+    return false;
+  }
+  if (Taken(name)) return true;
+  items_.push_back(Item{name, file, {}});
+  added_.push_back(name);
+  return true;
+}
+
+bool ZipWriter::AddBytes(std::string_view entryName, std::string_view bytes) {
+  const std::string name = PlainFileName(entryName);
+  if (name.empty()) {
+    missing_.push_back(std::string(entryName));
+    return false;
+  }
+  if (Taken(name)) return true;
+  items_.push_back(Item{name, std::nullopt, std::string(bytes)});
+  added_.push_back(name);
+  return true;
+}
+
+void ZipWriter::Write() {
+#ifdef ZO_HAVE_LIBZIP
+  const fs::path temp = TemporaryPathFor(target_);
+  std::error_code ec;
+  fs::remove(temp, ec);
+  int error = 0;
+  zip_t* archive = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!archive) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, error);
+    const std::string why = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    throw FileError("The zip file " + target_.string() + " could not be made: " + why);
+  }
+  auto fail = [&](const std::string& what) {
+    const std::string why = zip_strerror(archive);
+    zip_discard(archive);
+    fs::remove(temp, ec);
+    throw FileError("The zip file " + target_.string() + " " + what + ": " + why);
+  };
+  for (const Item& item : items_) {
+    zip_source_t* source = item.file ? zip_source_file(archive, item.file->c_str(), 0, -1)
+                                     : zip_source_buffer(archive, item.bytes.data(), item.bytes.size(), 0);
+    if (!source) fail("could not take " + item.name);
+    if (zip_file_add(archive, item.name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_free(source);
+      fail("could not take " + item.name);
+    }
+  }
+  // libzip writes nothing for an archive without entries; an empty zip is still a zip.
+  if (items_.empty()) {
+    zip_discard(archive);
+    static constexpr char kEmptyZip[22] = {'P', 'K', 5, 6};
+    try {
+      SaveWholeFile(target_, std::string_view(kEmptyZip, sizeof kEmptyZip));
+    } catch (const FileError& e) {
+      throw FileError("The zip file " + target_.string() + " could not be written: " + e.what());
+    }
+    return;
+  }
+  if (zip_close(archive) != 0) fail("could not be written");
+  fs::rename(temp, target_, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    throw FileError("The zip file " + target_.string() + " could not be written: " + ec.message());
+  }
+#else
+  throw FileError("This build cannot make zip files, so " + target_.string() + " was not written.");
+#endif
+}
+
+// ---- reader ----
+
+ZipReader::ZipReader(const fs::path& zipFile, std::uint64_t entryLimit) : limit_(entryLimit) {
+#ifdef ZO_HAVE_LIBZIP
+  std::error_code ec;
+  if (!fs::is_regular_file(zipFile, ec)) {
+    error_ = zipFile.filename().string() + " is not there.";
+    return;
+  }
+  int error = 0;
+  zip_t* archive = zip_open(zipFile.c_str(), ZIP_RDONLY, &error);
+  if (!archive) {
+    error_ = zipFile.filename().string() + " is not a zip file that can be read.";
+    return;
+  }
+  archive_ = archive;
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = zip_get_name(archive, index, 0);
+    const std::string stored = raw ? raw : "";
+    auto refuse = [&](const char* reason) { refused_.push_back(Refusal{stored, reason}); };
+    if (stored.empty()) {
+      refuse("has no name");
+      continue;
+    }
+    if (stored.back() == '/' || stored.back() == '\\') {
+      refuse("is a folder");
+      continue;
+    }
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
+      const mode_t mode = static_cast<mode_t>(attributes >> 16);
+      if (S_ISLNK(mode)) {
+        refuse("is a link");
+        continue;
+      }
+      if (S_ISDIR(mode)) {
+        refuse("is a folder");
+        continue;
+      }
+    }
+    const std::string name = PlainFileName(stored);
+    if (name.empty()) {
+      refuse("has no file name");
+      continue;
+    }
+    if (Find(name)) {
+      refuse("names a file already in the zip");
+      continue;
+    }
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+      refuse("cannot be read");
+      continue;
+    }
+    if (st.size > limit_) {
+      refuse("is too large");
+      continue;
+    }
+    entries_.push_back(Entry{name, st.size, index});
+  }
+#else
+  (void)zipFile;
+  error_ = "This build cannot read zip files.";
+#endif
+}
+
+ZipReader::~ZipReader() {
+#ifdef ZO_HAVE_LIBZIP
+  if (archive_) zip_discard(Zip(archive_));
+#endif
+}
+
+const ZipReader::Entry* ZipReader::Find(std::string_view name) const {
+  for (const Entry& e : entries_)
+    if (SameNameIgnoringCase(e.name, name)) return &e;
+  return nullptr;
+}
+
+std::optional<std::string> ZipReader::Read(const Entry& entry, std::string* why) {
+  auto failed = [&](const std::string& reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+#ifdef ZO_HAVE_LIBZIP
+  if (!archive_) return failed(error_);
+  zip_file_t* in = zip_fopen_index(Zip(archive_), entry.index, 0);
+  if (!in) return failed("cannot be read: " + std::string(zip_strerror(Zip(archive_))));
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, limit_)));
+  char buf[65536];
+  zip_int64_t n = 0;
+  // The stored size may lie: the bound holds for what is actually unpacked.
+  while ((n = zip_fread(in, buf, sizeof buf)) > 0) {
+    if (bytes.size() + static_cast<std::size_t>(n) > limit_) {
+      zip_fclose(in);
+      return failed("is too large");
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  const bool ok = n == 0;
+  std::string reason = ok ? std::string() : "is damaged: " + std::string(zip_file_strerror(in));
+  zip_fclose(in);
+  if (!ok) return failed(reason);
+  return bytes;
+#else
+  (void)entry;
+  return failed(error_);
+#endif
+}
+
+bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::string* why) {
+  std::optional<std::string> bytes = Read(entry, why);
+  if (!bytes) return false;
+  const fs::path target = SafePathInFolder(folder, entry.name);
+  if (target.empty()) {
+    if (why) *why = "has no file name";
+    return false;
+  }
+  try {
+    SaveWholeFile(target, *bytes);
+  } catch (const FileError& e) {
+    if (why) *why = e.what();
+    return false;
+  }
+  return true;
+}
+
+ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
+  Extraction out;
+  out.failed = refused_;
+  for (const Entry& e : entries_) {
+    std::string why;
+    if (ExtractTo(e, folder, &why))
+      out.written.push_back(e.name);
+    else
+      out.failed.push_back(Refusal{e.name, why});
+  }
+  return out;
+}
+
+void ZipOneFile(const std::string& zipPath, const std::string& entryName, std::string_view bytes) {
+  ZipWriter zip{fs::path(zipPath)};
+  if (!zip.AddBytes(entryName, bytes)) throw FileError("\"" + entryName + "\" cannot name a file in a zip.");
+  zip.Write();
+}
+
+}  // namespace zo

@@ -1,0 +1,243 @@
+// The zip layer: what the writer stores and the reader lets out of an archive.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "data/DataFolders.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/ZipArchive.h"
+#include "support/TestEnv.h"
+
+#ifdef ZO_HAVE_LIBZIP
+#include <zip.h>
+
+using namespace zo;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> RawNames(const fs::path& zipFile) {
+  int err = 0;
+  zip_t* z = zip_open(zipFile.c_str(), ZIP_RDONLY, &err);
+  EXPECT_TRUE(z) << err;
+  std::vector<std::string> names;
+  if (!z) return names;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) names.emplace_back(zip_get_name(z, i, 0));
+  zip_discard(z);
+  return names;
+}
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(fs::relative(e.path(), folder).string());
+  return names;
+}
+
+// Zeros of any length, made as libzip asks for them, so a huge entry needs no huge buffer.
+struct Zeros {
+  zip_uint64_t size;
+  zip_uint64_t done = 0;
+};
+zip_int64_t ZeroSource(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+  auto* z = static_cast<Zeros*>(state);
+  switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+      z->done = 0;
+      return 0;
+    case ZIP_SOURCE_READ: {
+      const zip_uint64_t n = std::min(len, z->size - z->done);
+      std::memset(data, 0, n);
+      z->done += n;
+      return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+      return 0;
+    case ZIP_SOURCE_STAT: {
+      auto* st = static_cast<zip_stat_t*>(data);
+      zip_stat_init(st);
+      st->size = z->size;
+      st->valid |= ZIP_STAT_SIZE;
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+      return 2 * sizeof(int);
+    case ZIP_SOURCE_FREE:
+      return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                            ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+TEST(ZipWriter, StoresBareNamesOnceAndListsWhatIsMissing) {
+  const fs::path dir = test::FreshFolder("zipw");
+  fs::create_directories(dir / "inner");
+  SaveWholeFile(dir / "inner" / "ZOTEAMS", std::string_view("teams"));
+  SaveWholeFile(dir / "Logo.bmp", std::string_view("logo"));
+
+  ZipWriter zip(dir / "out.zip");
+  EXPECT_TRUE(zip.AddFile(dir / "inner" / "ZOTEAMS"));
+  EXPECT_TRUE(zip.AddBytes("../../notes/Readme.txt", "hello"));
+  EXPECT_TRUE(zip.AddFile(dir / "Logo.bmp", "C:\\pics\\Renamed.bmp"));
+  EXPECT_TRUE(zip.AddBytes("zoteams", "second copy"));  // the same name again: stored once
+  EXPECT_FALSE(zip.AddFile(dir / "Gone.zox"));
+  EXPECT_FALSE(zip.AddBytes("..", "nothing"));
+  zip.Write();
+
+  const std::vector<std::string> names{"ZOTEAMS", "Readme.txt", "Renamed.bmp"};
+  EXPECT_EQ(zip.Added(), names);
+  EXPECT_EQ(zip.Missing(), (std::vector<std::string>{"Gone.zox", ".."}));
+  EXPECT_EQ(RawNames(dir / "out.zip"), names);
+
+  ZipReader back(dir / "out.zip");
+  ASSERT_TRUE(back.IsOpen());
+  const auto* teams = back.Find("zoTeams");
+  ASSERT_TRUE(teams);
+  EXPECT_EQ(back.Read(*teams), "teams");  // the first addition holds
+  EXPECT_EQ(back.Read(*back.Find("README.TXT")), "hello");
+  EXPECT_EQ(back.Read(*back.Find("renamed.bmp")), "logo");
+  EXPECT_EQ(back.Find("Logo.bmp"), nullptr);
+  EXPECT_FALSE(fs::exists(TemporaryPathFor(dir / "out.zip")));
+}
+
+TEST(ZipWriter, AFailedWriteLeavesNothingAtTheTarget) {
+  const fs::path dir = test::FreshFolder("zipfail");
+  // The folder is not there.
+  {
+    ZipWriter zip(dir / "nowhere" / "out.zip");
+    zip.AddBytes("a", "1");
+    EXPECT_THROW(zip.Write(), FileError);
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+  }
+  // A file taken and then removed before the write: the old archive stays as it was.
+  {
+    SaveWholeFile(dir / "old.zip", std::string_view("previous archive"));
+    SaveWholeFile(dir / "brief", std::string_view("x"));
+    ZipWriter zip(dir / "old.zip");
+    ASSERT_TRUE(zip.AddFile(dir / "brief"));
+    fs::remove(dir / "brief");
+    try {
+      zip.Write();
+      ADD_FAILURE() << "the write succeeded without its file";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("old.zip"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadWholeFile(dir / "old.zip"), "previous archive");
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"old.zip"}));
+  }
+  // A new archive that fails leaves no file behind at all.
+  {
+    SaveWholeFile(dir / "brief", std::string_view("x"));
+    ZipWriter zip(dir / "new.zip");
+    ASSERT_TRUE(zip.AddFile(dir / "brief"));
+    fs::remove(dir / "brief");
+    EXPECT_THROW(zip.Write(), FileError);
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"old.zip"}));
+  }
+}
+
+TEST(ZipWriter, AnArchiveWithNoEntryIsStillAZip) {
+  const fs::path dir = test::FreshFolder("zipempty");
+  ZipWriter zip(dir / "empty.zip");
+  zip.Write();
+  ZipReader back(dir / "empty.zip");
+  EXPECT_TRUE(back.IsOpen()) << back.Error();
+  EXPECT_TRUE(back.Entries().empty());
+}
+
+TEST(ZipReader, AHostilePackWritesNothingOutsideItsFolderAndNamesWhatItRefused) {
+  const fs::path dir = test::FreshFolder("ziphostile");
+  const fs::path pack = dir / "pack.zip";
+  int err = 0;
+  zip_t* z = zip_open(pack.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_TRUE(z);
+  auto add = [&](const char* name, const char* text) {
+    zip_source_t* src = zip_source_buffer(z, text, std::strlen(text), 0);
+    const zip_int64_t index = zip_file_add(z, name, src, ZIP_FL_OVERWRITE);
+    EXPECT_GE(index, 0) << name;
+    return static_cast<zip_uint64_t>(index);
+  };
+  add("good.bmp", "good");
+  add("../up.bmp", "up");
+  add("/etc/abs.bmp", "abs");
+  add("C:\\windows\\drive.bmp", "drive");
+  add("sub/GOOD.BMP", "second of a name");
+  const zip_uint64_t link = add("passwd", "/etc/passwd");
+  ASSERT_EQ(zip_file_set_external_attributes(z, link, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16), 0);
+  ASSERT_GE(zip_dir_add(z, "folder/", 0), 0);
+  add("..", "nothing left");
+  Zeros zeros{300ull * 1024 * 1024};
+  zip_source_t* big = zip_source_function(z, ZeroSource, &zeros);
+  ASSERT_TRUE(big);
+  const zip_int64_t bigIndex = zip_file_add(z, "huge.wav", big, 0);
+  ASSERT_GE(bigIndex, 0);
+  zip_set_file_compression(z, static_cast<zip_uint64_t>(bigIndex), ZIP_CM_DEFLATE, 1);
+  ASSERT_EQ(zip_close(z), 0) << zip_strerror(z);
+
+  const fs::path into = dir / "into";
+  fs::create_directories(into);
+  ZipReader reader(pack);
+  ASSERT_TRUE(reader.IsOpen()) << reader.Error();
+  const ZipReader::Extraction got = reader.ExtractAll(into);
+
+  EXPECT_EQ(got.written, (std::vector<std::string>{"good.bmp", "up.bmp", "abs.bmp", "drive.bmp"}));
+  EXPECT_EQ(FilesIn(into), (std::set<std::string>{"good.bmp", "up.bmp", "abs.bmp", "drive.bmp"}));
+  EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"pack.zip", "into", "into/good.bmp", "into/up.bmp", "into/abs.bmp",
+                                                  "into/drive.bmp"}));
+  EXPECT_EQ(ReadWholeFile(into / "good.bmp"), "good");  // the first of a name holds
+
+  std::vector<std::string> refused;
+  for (const auto& r : got.failed) refused.push_back(r.name + ": " + r.reason);
+  EXPECT_EQ(refused, (std::vector<std::string>{"sub/GOOD.BMP: names a file already in the zip", "passwd: is a link",
+                                               "folder/: is a folder", "..: has no file name",
+                                               "huge.wav: is too large"}));
+}
+
+TEST(ZipReader, LooksNamesUpIgnoringCaseAndReplacesAFileOfTheSameName) {
+  const fs::path dir = test::FreshFolder("zipcase");
+  ZipOneFile((dir / "one.zip").string(), "Boston 99 Chicago 98.zox", std::string("\0box\0", 5));
+  SaveWholeFile(dir / "BOSTON 99 CHICAGO 98.ZOX", std::string_view("older"));
+
+  ZipReader reader(dir / "one.zip");
+  ASSERT_TRUE(reader.IsOpen());
+  ASSERT_EQ(reader.Entries().size(), 1u);
+  const auto* entry = reader.Find("boston 99 chicago 98.zox");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->size, 5u);
+  EXPECT_EQ(reader.Find("Boston 99 Chicago 98"), nullptr);
+  std::string why;
+  ASSERT_TRUE(reader.ExtractTo(*entry, dir, &why)) << why;
+  EXPECT_EQ(ReadWholeFile(dir / "BOSTON 99 CHICAGO 98.ZOX"), std::string("\0box\0", 5));
+  EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"one.zip", "BOSTON 99 CHICAGO 98.ZOX"}));
+}
+
+TEST(ZipReader, AMissingOrDamagedFileIsNoArchive) {
+  const fs::path dir = test::FreshFolder("zipbad");
+  SaveWholeFile(dir / "text.zip", std::string_view("this is not a zip file at all"));
+  struct Case {
+    const char* file;
+    const char* error;
+  };
+  for (const Case& c : {Case{"gone.zip", "gone.zip is not there."},
+                        Case{"text.zip", "text.zip is not a zip file that can be read."}}) {
+    ZipReader reader(dir / c.file);
+    EXPECT_FALSE(reader.IsOpen()) << c.file;
+    EXPECT_EQ(reader.Error(), c.error);
+    EXPECT_TRUE(reader.Entries().empty());
+    EXPECT_TRUE(reader.ExtractAll(dir).written.empty());
+    EXPECT_EQ(UnzipInto(dir / c.file, dir), -1);
+  }
+}
+
+#endif
