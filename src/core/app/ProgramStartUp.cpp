@@ -24,8 +24,6 @@ namespace zo {
 
 namespace {
 
-constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
-
 // A roll builds its new season in a working folder beside the league it rolls; one the program
 // was stopped in is removed here: beside the seasons folder's leagues and the recent leagues.
 void RemoveStaleRolls(const Session& s) {

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 inline constexpr const char* kDataDriveFileName = "Tzsports-Basketball-Drive";
 inline constexpr const char* kCourtPackName = "ProBasketballCourts.zip";
 inline constexpr const char* kLogoPackName = "BasketballLogos.zip";
+inline constexpr const char* kSoundPackName = "BasketballSoundPackage.zip";
 
 // A folder path as text with one trailing '/'.
 std::string FolderText(const fs::path& folder);

@@ -17,6 +17,7 @@ DevPaths DefaultDevPaths(const fs::path& dataRoot, const fs::path& programFolder
   p.SeasonsFolder = dev / "Seasons";
   p.ArchivesFolder = dev / "Archives";
   p.ExportsFolder = dev / "Exports";
+  p.CatalogFolder = dev / "Catalog";
   p.ProgramFolder = programFolder;
   return p;
 }
@@ -39,6 +40,7 @@ DevPaths ReadDevPaths(const fs::path& file, const fs::path& dataRoot, const fs::
     else if (name == "SEASONSFOLDER") p.SeasonsFolder = folder;
     else if (name == "ARCHIVESFOLDER") p.ArchivesFolder = folder;
     else if (name == "EXPORTSFOLDER") p.ExportsFolder = folder;
+    else if (name == "CATALOGFOLDER") p.CatalogFolder = folder;
   }
   return p;
 }

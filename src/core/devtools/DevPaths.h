@@ -20,11 +20,12 @@ struct DevPaths {
   std::filesystem::path SeasonsFolder;     // the developer's season folders
   std::filesystem::path ArchivesFolder;    // zipped season archives
   std::filesystem::path ExportsFolder;     // exported tables
+  std::filesystem::path CatalogFolder;     // the player catalog built from season zips
   std::filesystem::path ProgramFolder;     // files named without a folder
 };
 
-// The defaults: DevData/Statistics, DevData/Seasons, DevData/Archives and DevData/Exports under
-// `dataRoot`.
+// The defaults: DevData/Statistics, DevData/Seasons, DevData/Archives, DevData/Exports and
+// DevData/Catalog under `dataRoot`.
 DevPaths DefaultDevPaths(const std::filesystem::path& dataRoot, const std::filesystem::path& programFolder);
 
 // The defaults with the settings of `file` laid over them (a missing file gives the defaults;

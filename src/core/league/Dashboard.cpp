@@ -291,9 +291,8 @@ std::string Outcome(const char* done, const std::string& note) {
   return note.empty() ? std::string(done) : std::string(done) + "\n\n" + note;
 }
 
-// One run: every team loaded into block 1, worked on and added to one commit. What the loads
-// change in the session's tables (team records, game plans, block 1) is put back unless the
-// commit is made.
+}  // namespace
+
 ToolRunResult RunOverTeams(Session& s, const std::vector<int>& teams, const std::function<void(int)>& work,
                            const ToolRunProgress& progress, const CommitOptions& options) {
   League& league = s.league;
@@ -346,8 +345,6 @@ ToolRunResult RunOverTeams(Session& s, const std::vector<int>& teams, const std:
   }
   return {ToolRunResult::Status::Done, total, {}};
 }
-
-}  // namespace
 
 ToolRunResult RunRosterTools(Session& s, const RosterTools& tools, const ToolRunProgress& progress,
                              const CommitOptions& options) {

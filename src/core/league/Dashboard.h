@@ -160,4 +160,10 @@ ToolRunResult RunRosterTools(Session& s, const RosterTools& tools, const ToolRun
 ToolRunResult RunCoachingTools(Session& s, const CoachingTools& tools, const ToolRunProgress& progress = {},
                                const CommitOptions& options = {});
 
+// One run: every team of `teams` loaded into roster block 1, given `work` and added to one
+// commit. What the loads change in the session's tables (team records, game plans, block 1) is
+// put back unless the commit is made. Counts the teams saved.
+ToolRunResult RunOverTeams(Session& s, const std::vector<int>& teams, const std::function<void(int)>& work,
+                           const ToolRunProgress& progress = {}, const CommitOptions& options = {});
+
 }  // namespace zo

@@ -105,8 +105,14 @@ ActiveSeasonDialog::ActiveSeasonDialog(Session& session, Desktop& desktop, QWidg
   auto* buttons = new QHBoxLayout;
   InstallSeasonCommand_ = new QPushButton(QStringLiteral("Install New Season"), this);
   InstallSeasonCommand_->setObjectName("InstallSeasonCommand");
-  // The season install window is not part of this build.
+  // Enabled once the window is given a way to open the installation.
   InstallSeasonCommand_->setEnabled(false);
+  connect(InstallSeasonCommand_, &QPushButton::clicked, this, [this] {
+    if (!openInstall_) return;
+    openInstall_();
+    hide();
+    accept();
+  });
   SAVECOMMAND_ = new QPushButton(QStringLiteral("&Save"), this);
   SAVECOMMAND_->setObjectName("SAVECOMMAND");
   Command1_ = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -193,6 +199,11 @@ void ActiveSeasonDialog::OpeningCheckClicked(bool ticked) {
   if (filling_) return;
   std::string problem = SetOpeningScreenChoice(s_, ticked);
   if (!problem.empty()) desktop_.Tell(this, Q(problem), QStringLiteral("Settings Not Saved"), Desktop::Icon::Critical);
+}
+
+void ActiveSeasonDialog::OfferInstallSeason(std::function<void()> open) {
+  openInstall_ = std::move(open);
+  InstallSeasonCommand_->setEnabled(static_cast<bool>(openInstall_));
 }
 
 }  // namespace zo::ui

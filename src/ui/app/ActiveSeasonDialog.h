@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QDialog>
 #include <vector>
 
@@ -38,6 +39,8 @@ class ActiveSeasonDialog : public QDialog {
   void Save();
   void Cancel();
   void OpeningCheckClicked(bool ticked);
+  // "Install New Season": opens the season installation window with `open`, then hides this one.
+  void OfferInstallSeason(std::function<void()> open);
 
   QListWidget* RecentList() const { return RecentList_; }
   QCheckBox* OpeningCheck() const { return OpeningCheck_; }
@@ -60,6 +63,7 @@ class ActiveSeasonDialog : public QDialog {
   QPushButton* Command1_;
   QPushButton* InstallSeasonCommand_;
   std::vector<RecentListItem> recentItems_;
+  std::function<void()> openInstall_;
   bool filling_ = false;
 };
 

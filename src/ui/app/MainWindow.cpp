@@ -57,6 +57,8 @@
 #include "ui/league/DraftWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
 #include "ui/league/NewLeagueDialog.h"
+#include "ui/league/SeasonInstallWindow.h"
+#include "league/MediaPacks.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/LeagueToolsWindow.h"
 #include "ui/league/LegacyRollWindow.h"
@@ -306,6 +308,33 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOREALTEAM", [this] { ShowEditTeamStats(this, s_, desktop_); });
   c.RegisterWindow("ZOMODIFYTEAM", [this] {
     ShowTeamEditor(this, s_, desktop_, TeamEditScope::League, 0, 1, &ReportWindow());
+  });
+  const auto reinstall = [this](StockPack pack) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PackResult done = ReinstallPack(s_.settings, pack);
+    QApplication::restoreOverrideCursor();
+    desktop_.Tell(this, Q(done.message), done.done ? Q(done.message) : QStringLiteral("Reinstall"),
+                  done.done ? Desktop::Icon::None : Desktop::Icon::Warning);
+  };
+  c.RegisterWindow("ReinstallCourtsMenu", [reinstall] { reinstall(StockPack::Courts); });
+  c.RegisterWindow("ReinstallGenericLogosMenu", [reinstall] { reinstall(StockPack::Logos); });
+  c.RegisterWindow("ReinstallSoundEffectsMenu", [reinstall] { reinstall(StockPack::Sounds); });
+  const auto assign = [this](PackResult (*run)(Session&)) {
+    if (GameOpen()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PackResult done = run(s_);
+    QApplication::restoreOverrideCursor();
+    desktop_.Tell(this, Q(done.message), done.done ? QString::fromLatin1(kAssignmentDoneMessage) : QStringLiteral("Assignment"),
+                  done.done ? Desktop::Icon::None : Desktop::Icon::Critical);
+    // The front page shows the teams' logos.
+    s_.app.RebuildNews = true;
+    Activate();
+  };
+  c.RegisterWindow("AssignTZSCourtsMenu", [assign] { assign(&AssignStockCourts); });
+  c.RegisterWindow("AssignTZSLogosMenu", [assign] { assign(&AssignStockLogos); });
+  c.RegisterWindow("ZOINSTALLFORM", [this] {
+    ShowSeasonInstall(this, s_, desktop_);
+    Activate();
   });
   c.RegisterWindow("ZOCREATEBLANKLEAGUE", [this] {
     ShowNewLeague(this, s_, desktop_);
@@ -1046,8 +1075,16 @@ void MainWindow::OfferFirstRunInstalls() {
       }
     }
   }
-  // The season install window is not part of this build; its offer waits until it is, so the
-  // season marker is left alone.
+  // Each new edition offers its seasons once: the installation window, the marker stored when
+  // it closes (installed or not). Opened without waiting, so the start goes on under it.
+  if (rec.SeasonInstallEdition != marker) {
+    auto* window = OpenSeasonInstall(this, s_, desktop_);
+    connect(window, &QDialog::finished, this, [this, marker] {
+      s_.settings.SettingsRecord.SeasonInstallEdition = static_cast<std::uint8_t>(marker);
+      SaveSettingsReporting();
+      Activate();
+    }, Qt::SingleShotConnection);
+  }
 }
 
 int MainWindow::LeagueTeams() const { return LeagueTeamCount(s_.league); }
@@ -1111,6 +1148,7 @@ void MainWindow::ChooseOpeningSeason(const QString& folderName) {
 void MainWindow::ShowActiveSeason() {
   if (GameOpen()) return;
   ActiveSeasonDialog dialog(s_, desktop_, this);
+  dialog.OfferInstallSeason([this] { commands_.OpenWindow("ZOINSTALLFORM"); });
   dialog.exec();
   Activate();
 }

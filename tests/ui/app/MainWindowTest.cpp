@@ -355,6 +355,9 @@ TEST(MainWindow, SeasonButtonAndOpeningScreenOpenTheActiveSeasonWindow) {
   {
     Fixture f;
     f.session.settings.SettingsRecord.OpeningScreen = 7;
+    // This edition's seasons were offered before: only the opening screen opens.
+    f.session.settings.SettingsRecord.SeasonInstallEdition =
+        static_cast<std::uint8_t>(f.session.settings.EditionYear - 1921);
     f.window.show();
     QString seen;
     closeNextModal(seen);
@@ -425,8 +428,9 @@ TEST(MainWindow, NoTeamsMessageNamesOnlyTheCommandsThatAreThere) {
   ASSERT_TRUE(label);
   ASSERT_TRUE(f.window.NoTeamsMessageShown());
   // The organiser opens from Organize > Rosters.
-  EXPECT_EQ(label->text().toStdString(), NoTeamsMessage({.Rosters = true, .CreateLeague = true}));
-  EXPECT_FALSE(label->text().contains("Install\\Season"));
+  EXPECT_EQ(label->text().toStdString(),
+            NoTeamsMessage({.InstallSeason = true, .Rosters = true, .CreateLeague = true}));
+  EXPECT_TRUE(label->text().contains("Install\\Season"));
   EXPECT_TRUE(label->text().contains("select Rosters"));
   EXPECT_TRUE(label->text().contains("Utilities\\Create New League"));
   // The message fits in the news panel.

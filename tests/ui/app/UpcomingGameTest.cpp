@@ -51,6 +51,8 @@ struct Fixture {
     SettingsRecord& set = session.settings.SettingsRecord;
     test::QuietGameSettings(set);
     set.OpeningScreen = static_cast<std::uint8_t>(openingScreen);
+    // This edition's seasons were offered before: only the opening screen opens.
+    set.SeasonInstallEdition = static_cast<std::uint8_t>(session.settings.EditionYear - 1921);
     window->show();
     session.app.RebuildNews = true;
     window->Activate();

@@ -216,6 +216,8 @@ TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
   f.Open();
   f.s.settings.RecentLeagues[1] = f.league.leagueFolder;
   SaveRecentLeagues(f.s.settings, f.s.league);
+  // This edition's seasons were offered before: no installation window stays open.
+  f.s.settings.SettingsRecord.SeasonInstallEdition = static_cast<std::uint8_t>(f.s.settings.EditionYear - 1921);
   main.show();
   main.Activate();
   QAction* menu = main.MenuCommand("TeamInformationMenu");
