@@ -535,7 +535,9 @@ TEST(GameImportRun, AStopAtAnyWriteLeavesTheGameWholeOrAbsentAndAWholeGameIsNotS
     const Files now = ReadFiles(f.folder);
     const bool asBefore = now == before, asAfter = now == after;
     EXPECT_TRUE(asBefore || asAfter) << "stopped after " << k << " writes";
-    if (reachedAfter) EXPECT_TRUE(asAfter) << "stopped after " << k << " writes";
+    if (reachedAfter) {
+      EXPECT_TRUE(asAfter) << "stopped after " << k << " writes";
+    }
     if (asAfter && !reachedAfter) {
       // Imported again: refused as played, nothing changes.
       auto again = session();
