@@ -139,7 +139,8 @@ const MainCommandRow kRows[] = {
     {"SETUPMENU", nullptr, "PLAYBYPLAYMENU", "&Play-By-Play", "ZODESCRIPS"},
     {"SETUPMENU", nullptr, "CustomSoundMenu", "&Custom Sounds", "ZoSoundCustom"},
 
-    {"ImportMenu", nullptr, "ImportGamesMenu", "Import &Games", "ZOIMPORTGAMES"},
+    {"ImportMenu", nullptr, "ImportGamesMenu", "Import &Games", "ZOIMPORTGAMES", NoGame, 0, Q::None,
+     kSetNews | kPaintNews},
     {"ImportMenu", nullptr, "ImportCoachesMenu", "Import &Coaches", "ZOIMPORTCOACHES"},
     {"ImportMenu", nullptr, "ImportTeamColorsEtc", "Import &Team Colors, Nicknames, Logos",
      "ZoImportTeamColorsNicknamesLogos"},

@@ -37,10 +37,14 @@ std::string FileNameCity(std::string_view city) {
   return clean;
 }
 
-std::string FileTitle(const Session& s) {
+}  // namespace
+
+std::string GameFileTitle(const Session& s) {
   return FileNameCity(SideTeam(s, 1).City) + Str(static_cast<int>(s.game.Side(1).GameScores)) + " " +
          FileNameCity(SideTeam(s, 2).City) + Str(static_cast<int>(s.game.Side(2).GameScores));
 }
+
+namespace {
 
 MailComposition Failure(std::string detail) {
   MailComposition c;
@@ -109,7 +113,7 @@ MailComposition ComposeStatisticianMail(Session& s) {
     std::string record = ReadWholeFile(box, GameBoxRecord::kFileLength);
     record.resize(GameBoxRecord::kFileLength, '\0');
 
-    const std::string title = FileTitle(s);
+    const std::string title = GameFileTitle(s);
     const std::string zox = title + ".zox";
     const std::string zip = title + ".zip";
     if (PlainFileName(zox) != zox || PlainFileName(zip) != zip)

@@ -37,6 +37,9 @@ struct MailComposition {
 // "Avalon 98 Brookfield 95": each city without trailing blanks followed by its points with a
 // blank in front.
 std::string GameMailTitle(const Session& s);
+// The same as the game-data files are named after it: the cities without separators and
+// control characters.
+std::string GameFileTitle(const Session& s);
 
 // The addresses of the members 1..50 in use whose flag (game reports, or statistician) is set,
 // whose trimmed name is longer than 2 characters and trimmed address longer than 6, in member

@@ -74,6 +74,8 @@
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/game/GameFilmsWindows.h"
 #include "ui/game/GamePreferencesDialog.h"
+#include "ui/season/ExportGamesWindow.h"
+#include "ui/season/ImportGamesWindow.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayAnalysisWindow.h"
 #include "ui/narration/PhraseEditorWindow.h"
@@ -241,6 +243,8 @@ void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
+  c.RegisterWindow("ZOEXPORTGAMES", [this] { ShowExportGames(this, s_, desktop_); });
+  c.RegisterWindow("ZOIMPORTGAMES", [this] { ShowImportGames(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });
