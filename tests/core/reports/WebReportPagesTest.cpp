@@ -292,6 +292,18 @@ TEST(WebReportPages, BuildLeavesTheSettingsAndRostersAsTheyWere) {
   EXPECT_EQ(s.SideTeams[1], sideTeamBefore);
 }
 
+TEST(WebReportPages, APageThatCannotBeBuiltStopsTheBuildAndIsNamed) {
+  PagesLeague l;
+  WebSiteOptions options{.Records = true, .Leaders = true};
+  PlugReportPages(options);
+  options.RecordsBuilder = [](Session&) -> std::vector<WebPage> { throw FileError("ZORECORDS could not be read."); };
+  const WebSiteResult result = BuildWebSite(l.s, options, {1, 2, 2026, 3, 4, 5});
+  ASSERT_EQ(result.Failed.size(), 1u);
+  EXPECT_EQ(result.Failed[0], "RECORDS.htm could not be built: ZORECORDS could not be read.");
+  EXPECT_FALSE(result.Finished());
+  EXPECT_EQ(result.Written, (std::vector<std::string>{"INDEX.htm"}));
+}
+
 TEST(WebReportPages, PagesOnReplayStatisticsWhateverTheUserShows) {
   PagesLeague l;
   Session& s = l.s;

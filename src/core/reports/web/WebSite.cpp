@@ -519,7 +519,13 @@ WebSiteResult BuildWebSite(Session& session, const WebSiteOptions& options, cons
       result.NotBuilt.push_back(step.name);
       continue;
     }
-    const std::vector<WebPage> pages = (*step.builder)(session);
+    std::vector<WebPage> pages;
+    try {
+      pages = (*step.builder)(session);
+    } catch (const std::exception& e) {
+      result.Failed.push_back(std::string(step.name) + " could not be built: " + e.what());
+      return result;
+    }
     writer.total += static_cast<int>(pages.size());
     for (const WebPage& page : pages) {
       const std::string name = PlainFileName(page.FileName);
