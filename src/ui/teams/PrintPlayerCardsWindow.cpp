@@ -1,5 +1,7 @@
 #include "ui/teams/PrintPlayerCardsWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,11 +33,18 @@ QColor FromStored(std::int32_t c) {
   return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
 
+// At least as wide as its text needs: the desktop's font may be wider than the one the places
+// were made for.
+void FitWidth(QWidget* w) {
+  if (w->width() < w->sizeHint().width()) w->resize(w->sizeHint().width(), w->height());
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
   b->setGeometry(place);
+  FitWidth(b);
   return b;
 }
 
@@ -45,7 +54,9 @@ PrintPlayerCardsWindow::PrintPlayerCardsWindow(Session& session, Desktop& deskto
     : QDialog(parent), s_(session), desktop_(desktop) {
   setObjectName("ZOPrintPlayerCards");
   if (parent) setWindowIcon(parent->window()->windowIcon());
-  setFixedSize(10095 / 15, 6300 / 15);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSize(8);
+  setFont(font);
 
   teamLabel_ = new QLabel(this);
   teamLabel_->setObjectName("TeamLabel");
@@ -81,16 +92,27 @@ PrintPlayerCardsWindow::PrintPlayerCardsWindow(Session& session, Desktop& deskto
   large_ = new QRadioButton(QStringLiteral("Large ( 5.5 x 4.25 - Avery 8387)"), frame);
   large_->setObjectName("CardOption1");
   large_->setGeometry(Twips(180, 630, 2850, 285));
+  FitWidth(small_);
+  FitWidth(large_);
+  // The frame holds its options whole.
+  if (frame->width() < large_->geometry().right() + 12) frame->resize(large_->geometry().right() + 12, frame->height());
   statistics_ = new QComboBox(frame);
   statistics_->setObjectName("Zlist");
   statistics_->setGeometry(Twips(180, 990, 2265, 315));
   connect(small_, &QRadioButton::clicked, this, [this] { ChooseSize(0); });
   connect(large_, &QRadioButton::clicked, this, [this] { ChooseSize(1); });
 
-  connect(Button(this, "PrintCommand", "Print Cards", Twips(6075, 4860, 1635, 465)), &QPushButton::clicked, this,
-          &PrintPlayerCardsWindow::PrintCommand);
-  connect(Button(this, "Command1", "E&xit", Twips(6075, 5580, 1635, 465)), &QPushButton::clicked, this,
-          &QDialog::hide);
+  QPushButton* print = Button(this, "PrintCommand", "Print Cards", Twips(6075, 4860, 1635, 465));
+  QPushButton* exit = Button(this, "Command1", "E&xit", Twips(6075, 5580, 1635, 465));
+  connect(print, &QPushButton::clicked, this, &PrintPlayerCardsWindow::PrintCommand);
+  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+  // A wider frame moves the two buttons beside it to the right.
+  const int clear = frame->geometry().right() + 12 - print->x();
+  if (clear > 0)
+    for (QPushButton* b : {print, exit}) b->move(b->x() + clear, b->y());
+  int right = 10095 / 15;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) right = std::max(right, w->geometry().right() + 10);
+  setFixedSize(right, 6300 / 15);
 }
 
 void PrintPlayerCardsWindow::Activate(int team, int side, const std::vector<int>& rowSlots) {

@@ -111,6 +111,10 @@ TEST(PrintPlayerCardsWindow, CaptionsAndTheListOfTheRosterRows) {
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("Smith,John"));
   EXPECT_EQ(list->item(11)->text().toStdString(), CardListEntry(f.s->Rosters[1][1]));
   EXPECT_EQ(SelectedCount(list), 0);
+  if (const char* shot = std::getenv("ZO_CARDS_SCREENSHOT")) {
+    list->item(1)->setSelected(true);
+    w.grab().save(QString::fromLocal8Bit(shot));
+  }
 }
 
 TEST(PrintPlayerCardsWindow, SelectionButtonsAndQuestions) {
