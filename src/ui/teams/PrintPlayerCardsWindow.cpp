@@ -122,7 +122,11 @@ void PrintPlayerCardsWindow::Activate(int team, int side, const std::vector<int>
   statistics_->clear();
   statistics_->addItems({QStringLiteral("Real Statistics"), QStringLiteral("Replay Statistics")});
   statistics_->setCurrentIndex(0);
-  ReloadSettingsRecord(s_.settings, s_.league);
+  try {
+    ReloadSettingsRecord(s_.settings, s_.league);  // the card size as the settings file holds it
+  } catch (const std::exception&) {
+    // An unreadable settings file: the settings in memory stand.
+  }
 
   const TeamRecord* t = team >= 0 && team < static_cast<int>(s_.league.TeamTable.size())
                             ? &s_.league.TeamTable[static_cast<std::size_t>(team)]
