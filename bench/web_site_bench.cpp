@@ -1,6 +1,8 @@
 // The web site build on the largest league: 720 teams, 50,000 players, 1,230 box files, the
 // index with every game ("All Games") and a page per box. Prints the time of the menu's reads
 // (settings and player database) and of the build. Goal: the two together under 5 s.
+// Then the build with every page chosen (records, leaders, team charts and a page per team as
+// well). Goal: under 10 s.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Scores.h"
+#include "reports/web/ReportPages.h"
 #include "reports/web/WebSite.h"
 #include "session/Session.h"
 
@@ -46,10 +49,32 @@ void Fill(zo::Session& s, const fs::path& folder) {
   }
   zo::SaveTeams(league);
   league.PlayerDatabase.assign(50001, zo::PlayerRecord{});
+  std::vector<int> rosterSize(721, 0);
   for (int p = 1; p <= 50000; ++p) {
-    league.PlayerDatabase[static_cast<std::size_t>(p)].ShortName = zo::FixedText("Player" + std::to_string(p), 15);
-    league.PlayerDatabase[static_cast<std::size_t>(p)].TeamNumber = static_cast<std::int16_t>(p % 720 + 1);
+    zo::PlayerRecord& player = league.PlayerDatabase[static_cast<std::size_t>(p)];
+    const int team = p % 720 + 1;
+    player.ShortName = zo::FixedText("Player" + std::to_string(p), 15);
+    player.LastName = zo::FixedText("Last" + std::to_string(p), 20);
+    player.FirstName = zo::FixedText("First", 15);
+    player.RecordNumber = static_cast<std::int16_t>(p <= 32767 ? p : 0);
+    player.TeamNumber = static_cast<std::int16_t>(team);
+    zo::StatLine& replay = player.Stats[1];
+    replay.Games = static_cast<std::int16_t>(10 + p % 50);
+    replay.Minutes = static_cast<std::int16_t>(20 * replay.Games);
+    replay.FieldGoalsAttempted = static_cast<std::int16_t>(8 * replay.Games);
+    replay.FieldGoalsMade = static_cast<std::int16_t>(4 * replay.Games - p % 7);
+    replay.FreeThrowsAttempted = static_cast<std::int16_t>(2 * replay.Games);
+    replay.FreeThrowsMade = static_cast<std::int16_t>(replay.Games + p % 5);
+    replay.Rebounds = static_cast<std::int16_t>(5 * replay.Games);
+    replay.Assists = static_cast<std::int16_t>(3 * replay.Games);
+    replay.Blocks = static_cast<std::int16_t>(p % 40);
+    player.Stats[0] = replay;
+    // Record numbers are 16-bit: the first 30 players of each team below 32,000 are its roster.
+    int& size = rosterSize[static_cast<std::size_t>(team)];
+    if (p < 32000 && size < 30) league.TeamTable[static_cast<std::size_t>(team)].Roster[static_cast<std::size_t>(size++)] =
+                                    static_cast<std::int16_t>(p);
   }
+  zo::SaveTeams(league);
   league.PlayerCount = 50000;
   zo::SavePlayerDatabase(league);
   league.ScoresTable.assign(1, {});
@@ -91,6 +116,15 @@ int main(int argc, char** argv) {
   std::printf("pages written: %zu, failed: %zu\n", result.Written.size(), result.Failed.size());
   std::printf("settings and player database: %.3f s\nbuild: %.3f s\ntotal: %.3f s (goal under 5 s)\n", readSeconds,
               buildSeconds, readSeconds + buildSeconds);
+
+  zo::WebSiteOptions every{.TeamPages = true, .Records = true, .Leaders = true, .TeamCompare = true, .Boxscores = 6};
+  zo::PlugReportPages(every);
+  const auto full = Clock::now();
+  const zo::WebSiteResult all = zo::BuildWebSite(s, every, zo::WebTimeStampNow());
+  const double fullSeconds = Seconds(full);
+  std::printf("every page: %zu pages written, failed: %zu%s\nbuild with every page: %.3f s (goal under 10 s)\n",
+              all.Written.size(), all.Failed.size(), all.Failed.empty() ? "" : (" (" + all.Failed.front() + ")").c_str(),
+              fullSeconds);
   fs::remove_all(root);
-  return result.Finished() && readSeconds + buildSeconds < 5.0 ? 0 : 1;
+  return result.Finished() && readSeconds + buildSeconds < 5.0 && all.Finished() && fullSeconds < 10.0 ? 0 : 1;
 }

@@ -46,7 +46,7 @@ inline constexpr RosterOpener kRosterOpeners[] = {
     {"POSITIONS", "Real Life Positions", "ZOPOSITIONS", OpenerNeed::ListedPlayersPlain, false, false, true, false,
      true},
     {"PrintPlayerCards", "Print Player Cards", "ZOPrintPlayerCards", OpenerNeed::None, false, false, false, false,
-     false},
+     true},
     {"REALTEAMSTATS", "Real Team Stats", "ZOREALTEAM", OpenerNeed::None, false, true, true, false, true},
 };
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "reports/web/ReportPages.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 
@@ -43,10 +44,6 @@ WebSiteWindow::WebSiteWindow(Session& session, Desktop& desktop, QWidget* parent
   records_ = check("RecordsCheck", "League Records");
   leaders_ = check("LeadersCheck", "League Leaders");
   teamCompare_ = check("TeamCompareCheck", "Team Compare Charts");
-  for (QCheckBox* notYet : {teamPages_, records_, leaders_, teamCompare_}) {
-    notYet->setEnabled(false);
-    notYet->setToolTip(QStringLiteral("Not built yet"));
-  }
   auto* label = new QLabel(QStringLiteral("Boxscores"), frame);
   label->setObjectName("Label2");
   gameList_ = new QComboBox(frame);
@@ -86,6 +83,7 @@ WebSiteOptions WebSiteWindow::Options() const {
   o.Leaders = leaders_->isChecked();
   o.TeamCompare = teamCompare_->isChecked();
   o.Boxscores = gameList_->currentIndex();
+  PlugReportPages(o);
   return o;
 }
 

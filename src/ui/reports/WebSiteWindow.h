@@ -5,7 +5,6 @@
 // Cancel between pages and tells the result.
 //
 // Made at its first opening and then only hidden, so the choices last for the program run.
-// Not built yet: the team, records, leaders and team chart pages (their boxes are disabled).
 #include <QDialog>
 #include <functional>
 

@@ -13,6 +13,7 @@
 #include "ui/teams/GamePlanWindow.h"
 #include "ui/teams/MovePlayersDialog.h"
 #include "ui/teams/PlayerPhotosWindow.h"
+#include "ui/teams/PrintPlayerCardsWindow.h"
 #include "ui/teams/RatingsGridWindow.h"
 #include "ui/teams/RosterEditDialogs.h"
 #include "ui/teams/RosterWindow.h"
@@ -124,6 +125,8 @@ void RosterWindow::RunOpener(const char* control) {
     MovePlayersDialog dialog(s_, desktop_, side, team, listed, findChild<QLabel*>("TeamLabel"), this);
     dialog.exec();
     roster_->Highlight(0);
+  } else if (window == "ZOPrintPlayerCards") {
+    ShowPrintPlayerCards(this, s_, desktop_, team, side, listed);
   } else if (window == "ZoModifyPlayer") {
     OpenPlayerEditor(roster_->selectedSlot());
   }

@@ -18,7 +18,9 @@
 #include "reports/web/WebSite.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "reports/web/ReportPages.h"
 #include "support/TestLeague.h"
+#include "support/WeekLeague.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -107,6 +109,48 @@ TEST(WebSiteBrowser, IndexOpensAsWritten) {
   const std::string box = DumpDom(browser, site / "BOX3.htm");
   EXPECT_NE(box.find("&lt;b&gt;Bad&lt;/b&gt; &amp; Co   88"), std::string::npos);
   EXPECT_EQ(box.find("<b>Bad"), std::string::npos);
+}
+
+std::set<std::string> Links(const std::string& dom) {
+  const std::regex href(R"(href=\"([^\"]*)\")", std::regex::icase);
+  std::set<std::string> links;
+  for (auto it = std::sregex_iterator(dom.begin(), dom.end(), href); it != std::sregex_iterator(); ++it)
+    links.insert((*it)[1].str());
+  return links;
+}
+
+TEST(WebSiteBrowser, EveryPageOpensAndLinksOnlyToPagesOfTheSite) {
+  const std::string browser = FindBrowser();
+  if (browser.empty()) GTEST_SKIP() << "no headless browser installed";
+  test::WeekLeague l;
+  WebSiteOptions options{.TeamPages = true, .Records = true, .Leaders = true, .TeamCompare = true, .Boxscores = 1};
+  PlugReportPages(options);
+  const WebSiteResult result = BuildWebSite(l.s, options, {1, 2, 2026, 3, 4, 5});
+  ASSERT_TRUE(result.Finished()) << (result.Failed.empty() ? "" : result.Failed.front());
+  const fs::path site = l.s.league.LeagueFolder / fs::path("WEBSITE");
+
+  const std::string index = DumpDom(browser, site / "INDEX.htm");
+  ASSERT_FALSE(index.empty()) << "the browser gave no document";
+  const std::set<std::string> fromIndex = Links(index);
+  for (const char* page : {"RECORDS.htm", "LEADERS.htm", "TeamCharts.htm"}) EXPECT_TRUE(fromIndex.count(page)) << page;
+  for (const int team : l.t) EXPECT_TRUE(fromIndex.count(TeamPageName(team))) << team;
+
+  // Each page the build wrote: every link leads to a page that exists, and its tables show.
+  const struct {
+    std::string page;
+    std::string shows;
+  } pages[] = {{"RECORDS.htm", "Zandor! PC Basketball Records"},
+               {"LEADERS.htm", "Zandor! PC Basketball Leader Boards"},
+               {"TeamCharts.htm", "Pts/100"},
+               {"TeamCharts.htm", "Opponent"},
+               {TeamPageName(l.t[0]), "   Avg"},
+               {TeamPageName(l.t[7]), "   Avg"}};
+  for (const auto& p : pages) {
+    const std::string dom = DumpDom(browser, site / p.page);
+    EXPECT_NE(dom.find(p.shows), std::string::npos) << p.page << " does not show " << p.shows;
+    for (const std::string& link : Links(dom)) EXPECT_TRUE(fs::is_regular_file(site / link)) << p.page << " -> " << link;
+  }
+  for (const std::string& link : fromIndex) EXPECT_TRUE(fs::is_regular_file(site / link)) << link;
 }
 
 }  // namespace

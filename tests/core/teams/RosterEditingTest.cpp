@@ -465,10 +465,8 @@ TEST(RosterEditingTest, OpenersCheckTheirRequirements) {
   EXPECT_EQ(FindRosterOpener("nothing"), nullptr);
   for (const char* built : {"DEFAULTRATINGS", "EDITGENERAL", "EDITSTATS", "POSITIONS", "REALTEAMSTATS",
                             "PLAYERPHOTOSMENU", "PLAYERRATINGSMENU", "GamePlanMenu2", "MODIFYTEAMMENU",
-                            "ModifyPlayerMenu", "DailyLineupsMenu", "PlayerUsageCommand"})
+                            "ModifyPlayerMenu", "DailyLineupsMenu", "PlayerUsageCommand", "PrintPlayerCards"})
     EXPECT_TRUE(FindRosterOpener(built)->built) << built;
-  for (const char* later : {"PrintPlayerCards"})
-    EXPECT_FALSE(FindRosterOpener(later)->built) << later;
   EXPECT_TRUE(FindRosterOpener("ModifyPlayerMenu")->warnsRosterChange);
   EXPECT_TRUE(FindRosterOpener("GamePlanMenu2")->writesGamePlan);
   EXPECT_TRUE(FindRosterOpener("REALTEAMSTATS")->keepsTeam);

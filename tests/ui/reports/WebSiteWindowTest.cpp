@@ -80,6 +80,7 @@ TEST(WebSiteWindow, BuiltFromTheInternetMenu) {
       QCheckBox* c = Child<QCheckBox>(w, b.name);
       EXPECT_EQ(c->text(), QString::fromLatin1(b.caption));
       EXPECT_FALSE(c->isChecked());
+      EXPECT_TRUE(c->isEnabled()) << b.name;
     }
     EXPECT_EQ(Child<QLabel>(w, "Label2")->text(), QStringLiteral("Boxscores"));
     QComboBox* games = Child<QComboBox>(w, "GameList");
@@ -92,6 +93,7 @@ TEST(WebSiteWindow, BuiltFromTheInternetMenu) {
 
     if (const char* shot = std::getenv("ZO_WEB_SCREENSHOT")) w.grab().save(QString::fromLocal8Bit(shot));
     games->setCurrentIndex(1);
+    for (const auto& b : boxes) Child<QCheckBox>(w, b.name)->setChecked(true);
     Child<QPushButton>(w, "Command1")->click();
     EXPECT_FALSE(w.isVisible());
   });
@@ -104,12 +106,15 @@ TEST(WebSiteWindow, BuiltFromTheInternetMenu) {
   const fs::path site = built.folder / "WEBSITE";
   EXPECT_TRUE(fs::is_regular_file(site / "INDEX.htm"));
   EXPECT_TRUE(fs::is_regular_file(site / "BOX1.htm"));
+  for (const char* page : {"RECORDS.htm", "LEADERS.htm", "TeamCharts.htm"}) EXPECT_TRUE(fs::is_regular_file(site / page)) << page;
+  for (const int team : built.teams) EXPECT_TRUE(fs::is_regular_file(site / ("TeamPage" + std::to_string(team) + ".htm"))) << team;
 
   // The next showing keeps the choice; a page that cannot be written is named and the window stays.
   fs::permissions(site / "INDEX.htm", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   test::WhenShown<ui::WebSiteWindow>([&](ui::WebSiteWindow& w) {
     EXPECT_EQ(Child<QComboBox>(w, "GameList")->currentText(), QStringLiteral("Last 10"));
+    EXPECT_TRUE(Child<QCheckBox>(w, "LeadersCheck")->isChecked());
     Child<QPushButton>(w, "Command1")->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.LastResult().Finished());

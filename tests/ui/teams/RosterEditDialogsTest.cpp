@@ -310,7 +310,7 @@ TEST(RosterEditDialogs, TheRosterOpensTheEditorsAndTellsWhenNoPlayerIsListed) {
     w.Open();
     for (const char* control : {"EDITGENERAL", "EDITSTATS", "POSITIONS", "DEFAULTRATINGS", "REALTEAMSTATS"})
       EXPECT_TRUE(EditEntry(w, control)->isEnabled()) << control;
-    EXPECT_FALSE(EditEntry(w, "PrintPlayerCards")->isEnabled());
+    EXPECT_TRUE(EditEntry(w, "PrintPlayerCards")->isEnabled());
     // "General Player Information": the first listed player's first name typed and saved.
     const int firstSlot = w.roster().view().RosterRowSlots[0];
     WhenShown<ui::PlayerBiographyDialog>([&](ui::PlayerBiographyDialog& d) {

@@ -168,6 +168,24 @@ std::string HtmlText(std::string_view text) {
   return out;
 }
 
+std::string LogoSource(std::string_view logoFile) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : PlainFileName(Trim(logoFile))) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '.' ||
+                       b == '-' || b == '_';
+    if (plain) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
 // ---- standings ----
 
 TextReport WebStandingsReport(const League& league) {
@@ -273,7 +291,7 @@ void PageFrame::OpenTo(WebPageText& page) const {
     }
     case Kind::Team:
       page.Line("<TITLE>" + title + "</TITLE>" + "</HEAD>");
-      page.Line("<IMG SRC=" + HtmlText(PlainFileName(Trim(LogoFile))) + " Align = RIGHT HEIGHT = 100>");
+      page.Line("<IMG SRC=" + LogoSource(LogoFile) + " Align = RIGHT HEIGHT = 100>");
       page.Line("<FONT  COLOR=BLUE>").Line("<H1>" + title + "    </H1></FONT>");
       page.Line("<H1>" + HtmlText(Coach) + "</H1>").Line("<HR>");
       break;
@@ -501,7 +519,13 @@ WebSiteResult BuildWebSite(Session& session, const WebSiteOptions& options, cons
       result.NotBuilt.push_back(step.name);
       continue;
     }
-    const std::vector<WebPage> pages = (*step.builder)(session);
+    std::vector<WebPage> pages;
+    try {
+      pages = (*step.builder)(session);
+    } catch (const std::exception& e) {
+      result.Failed.push_back(std::string(step.name) + " could not be built: " + e.what());
+      return result;
+    }
     writer.total += static_cast<int>(pages.size());
     for (const WebPage& page : pages) {
       const std::string name = PlainFileName(page.FileName);

@@ -9,7 +9,7 @@
 // stands and a name never becomes markup; the frame's own lines are written as they are. Page
 // names are the program's own (digits and fixed words), never a name taken from a file.
 //
-// Not built yet: the records, leaders, team charts and team pages; their builders plug into
+// The records, leaders, team charts and team pages are built in ReportPages.h and plug into
 // `WebSiteOptions`.
 #include <functional>
 #include <string>
@@ -43,6 +43,9 @@ WebTimeStamp WebTimeStampNow();
 
 // "&", "<" and ">" as HTML entities; everything else as it stands.
 std::string HtmlText(std::string_view text);
+// A team logo as the unquoted SRC of its page's picture: the plain file name with every byte
+// other than letters, digits, ".", "-" and "_" percent-encoded, so the value cannot end early.
+std::string LogoSource(std::string_view logoFile);
 
 // The standings text over the team table in memory ("STANDINGS"): per division in use, its
 // league teams by winning percentage with games behind, streak, scoring and records.
