@@ -10,6 +10,7 @@
 #include "data/RecordFile.h"
 #include "data/Scores.h"
 #include "data/Settings.h"
+#include "data/ZipArchive.h"
 #include "data/SettingsRecord.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
