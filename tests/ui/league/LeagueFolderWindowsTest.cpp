@@ -2,10 +2,12 @@
 // league of imported teams and players, the backup, the deletion after both questions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "data/DataFolders.h"
@@ -39,6 +41,11 @@ fs::path SeasonLeague(const std::string& name) {
   return to;
 }
 
+// With ZO_SHOT_DIR set, the window's picture is saved there, to be looked at.
+void Shot(QWidget& w, const char* name) {
+  if (const char* dir = std::getenv("ZO_SHOT_DIR")) w.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
 }  // namespace
 
 TEST(LeagueFolderWindows, ADraftLeagueOfImportedTeamsAndPlayersBecomesActive) {
@@ -68,6 +75,7 @@ TEST(LeagueFolderWindows, ADraftLeagueOfImportedTeamsAndPlayersBecomesActive) {
   EXPECT_EQ(desktop.titles[0], "Missing Selection!");
 
   w.FolderName()->setText("My Draft");
+  Shot(w, "draft");
   w.YearList()->setCurrentText("2031");
   w.TeamFolderList()->setCurrentText("Imported Source");
   w.PlayerOption(1)->click();
@@ -100,6 +108,7 @@ TEST(LeagueFolderWindows, TheBackupBecomesActiveAndASecondIsRefused) {
   test::ExpectCaptions(&w, {{"Label4", "Copy current database."}, {"Command2", "Copy Database"}, {"Command1", "Cancel"}});
   const std::string backup = FolderText(fs::path(SeasonsFolder()) / "WindowDemoBackup");
   EXPECT_EQ(w.Target()->text().toStdString(), backup);
+  Shot(w, "copy");
   w.CopyCommand()->click();
   EXPECT_TRUE(desktop.told.empty()) << desktop.told.front().toStdString();
   EXPECT_EQ(s.league.LeagueFolder, backup);
@@ -139,6 +148,8 @@ TEST(LeagueFolderWindows, AnotherLeagueIsDeletedAfterBothQuestions) {
   EXPECT_EQ(desktop.told.back(), "You Can't Delete The Active League Folder!");
   // No to the second question keeps the folder.
   w.OpenFolder(other);
+  QApplication::processEvents();
+  Shot(w, "delete");
   desktop.Answer(true).Answer(false);
   w.DeleteCommand()->click();
   EXPECT_TRUE(fs::exists(other));
