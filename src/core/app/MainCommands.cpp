@@ -58,7 +58,7 @@ const MainCommandRow kRows[] = {
     {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "&Schedule", "ZOSCHEDULE", NoGame, kRebuildNews, Q::GamesPlayed,
      kSetNews},
     {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "&League Tools", "ZOLEAGUETOOLS"},
-    OWN("ORGANIZEMENU", nullptr, "CreateAllStarFolderMenu", "Create &All-Star Folder"),
+    OWN("ORGANIZEMENU", nullptr, "CreateAllStarFolderMenu", "Create All-Star &Folder"),
     {"ORGANIZEMENU", nullptr, "ERAMENU", "&Historical Era Data", "ZOERAFORM", NoGame, 0, Q::EraWarning},
     {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "&Edit Team Stats", "ZOREALTEAM", NoGame, kLoadTeams},
     {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "&Player Search", "ZOPLAYERSEARCH"},

@@ -119,7 +119,7 @@ TEST(LeagueFolderCommands, TheAllStarFolderOpensFromTheOrganizeMenu) {
   window.Activate();
   QAction* menu = window.MenuCommand("CreateAllStarFolderMenu");
   ASSERT_TRUE(menu);
-  EXPECT_EQ(menu->text(), "Create &All-Star Folder");
+  EXPECT_EQ(menu->text(), "Create All-Star &Folder");
   ASSERT_TRUE(menu->isEnabled());
   desktop.Answer(true);
   menu->trigger();
