@@ -58,6 +58,7 @@ const MainCommandRow kRows[] = {
     {"ORGANIZEMENU", nullptr, "SCHEDULEMENU", "&Schedule", "ZOSCHEDULE", NoGame, kRebuildNews, Q::GamesPlayed,
      kSetNews},
     {"ORGANIZEMENU", nullptr, "LEAGUETOOLSMENU", "&League Tools", "ZOLEAGUETOOLS"},
+    OWN("ORGANIZEMENU", nullptr, "CreateAllStarFolderMenu", "Create All-Star &Folder"),
     {"ORGANIZEMENU", nullptr, "ERAMENU", "&Historical Era Data", "ZOERAFORM", NoGame, 0, Q::EraWarning},
     {"ORGANIZEMENU", nullptr, "REALTEAMSTATS", "&Edit Team Stats", "ZOREALTEAM", NoGame, kLoadTeams},
     {"ORGANIZEMENU", nullptr, "PLAYERSEARCHMENU", "&Player Search", "ZOPLAYERSEARCH"},
@@ -172,6 +173,9 @@ const MainCommandRow kRows[] = {
     {"UserModsMenu", nullptr, "CreateUserImageZipFilesMenu", "&Create User Image Zip Files", "ZoModToolCreateZips"},
     {"UserModsMenu", nullptr, "InstallUserImageZipFilesMenu", "&Install User Image Zip Files",
      "ZOModToolInstallZips"},
+    OWN("UserModsMenu", "&Player Photo Assignments", "SavePlayerPhotoAssignmentsMenu", "&Save Player Photo Assignments"),
+    OWN("UserModsMenu", "&Player Photo Assignments", "RestorePlayerPhotoAssignmentsMenu",
+        "&Restore Player Photo Assignments"),
 
     // Help stays open while a game is played.
     {"HelMenu", nullptr, "ManualMenu", "Basketball &Manual", "ManualMenu", Any},

@@ -42,6 +42,9 @@ struct AppState {
   int PlayerEditSide = 1;
   int PlayerEditSlot = 0;
   int PlayerEditTeam = 0;
+  // 1 once the user has asked for the playoffs through the season-mode toggle: from then on a
+  // new playoff folder starts with an empty schedule. Nothing clears it while the program runs.
+  int PlayoffFolderFromSeasonLabel = 0;
   // Opens a window the main window registered, by its name (the main window's commands); false
   // when none is registered. Empty without a main window.
   std::function<bool(std::string_view)> OpenWindow;

@@ -19,6 +19,7 @@
 #include "app/FrontPagePaint.h"
 #include "app/LeaderPanel.h"
 #include "app/FrontPageRebuild.h"
+#include "league/FolderMaintenance.h"
 #include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
@@ -128,6 +129,10 @@ void FrontPage::BuildControls() {
   PlayoffBracketsCommand_->setObjectName("PlayoffBracketsCommand");
   PlayoffBracketsCommand_->hide();
   connect(PlayoffBracketsCommand_, &QPushButton::clicked, this, &FrontPage::PlayoffBracketsRequested);
+  SwitchToRegularSeasonCommand_ = new QPushButton(QStringLiteral("Switch To Regular Season"), NewsPicture_);
+  SwitchToRegularSeasonCommand_->setObjectName("SwitchToRegularSeasonCommand");
+  SwitchToRegularSeasonCommand_->hide();
+  connect(SwitchToRegularSeasonCommand_, &QPushButton::clicked, this, &FrontPage::SeasonModeToggleRequested);
 
   StandingsScroll_ = new QScrollBar(Qt::Horizontal, NewsPicture_);
   StandingsScroll_->setObjectName("StandingsScroll");
@@ -224,6 +229,18 @@ bool FrontPage::SetNews() {
   if (GameSessionOpen() || !rebuildNews_) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   FrontPageServices services;
+  // The clean-up that older leagues get once, unasked; what it blanked is told.
+  services.CleanLeagueFolderRoutine = [this](Session& session) {
+    try {
+      const CleanLeagueResult cleaned = CleanLeagueFolderRoutine(session);
+      if (cleaned.RecordsBlanked > 0)
+        Report("The league folder was cleaned: " + std::to_string(cleaned.RecordsBlanked) +
+               " player records that belong to no roster (" + std::to_string(cleaned.DuplicatesRemoved) +
+               " of them duplicates) were blanked.");
+    } catch (const std::exception& e) {
+      Report(std::string("The league folder could not be cleaned: ") + e.what());
+    }
+  };
   services.TellDamage = [this](const std::string& damage) {
     // Told at once, while the damaged file is still as it was found.
     QApplication::restoreOverrideCursor();
@@ -322,6 +339,10 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   PlayoffBracketsCommand_->setVisible(SeasonModeControlsOf(league).PlayoffCommandsShown);
   PlayoffBracketsCommand_->adjustSize();
   PlayoffBracketsCommand_->move(Px(before.ButtonHeight), Px(before.H - 1.25 * before.ButtonHeight));
+  SwitchToRegularSeasonCommand_->setVisible(PlayoffBracketsCommand_->isVisibleTo(NewsPicture_));
+  SwitchToRegularSeasonCommand_->adjustSize();
+  SwitchToRegularSeasonCommand_->move(PlayoffBracketsCommand_->x() + PlayoffBracketsCommand_->width() + Px(before.ButtonHeight) / 2,
+                                      PlayoffBracketsCommand_->y());
   if (league.RulesRecord.PlayoffMode == 1) RealLifeStandingsLabel_->hide();
   else if (league.RulesRecord.PlayoffMode == 0) RealLifeStandingsLabel_->show();
   if (skipNewsPaint == 1) return false;

@@ -53,6 +53,7 @@ class FrontPage : public QWidget {
   QScrollBar* StandingsScroll() const { return StandingsScroll_; }
   QPushButton* CreatePlayoffFolderCommand() const { return CreatePlayoffFolderCommand_; }
   QPushButton* PlayoffBracketsCommand() const { return PlayoffBracketsCommand_; }
+  QPushButton* SwitchToRegularSeasonCommand() const { return SwitchToRegularSeasonCommand_; }
   QLabel* NoTeamsLabel() const { return NoTeamsLabel_; }
   // The message shown in place of the standings when the league has no teams; the next paint
   // places it.
@@ -85,6 +86,8 @@ class FrontPage : public QWidget {
   // A click on an upcoming game: its schedule entry.
   void UpcomingGameRequested(int scheduleIndex);
   void PlayoffFolderCommandClicked();
+  // "Switch To Regular Season" (shown in a playoff folder): the season-mode toggle.
+  void SeasonModeToggleRequested();
   // "Playoff Brackets" (shown in a playoff folder): the playoff window, as the Playoffs menu opens it.
   void PlayoffBracketsRequested();
   // A control changed what the page shows; a window that paints more than the page itself
@@ -122,6 +125,7 @@ class FrontPage : public QWidget {
   QLabel* RealLifeStandingsLabel_ = nullptr;
   QLabel* NoTeamsLabel_ = nullptr;
   QPushButton* PlayoffBracketsCommand_ = nullptr;
+  QPushButton* SwitchToRegularSeasonCommand_ = nullptr;
   QPushButton* CreatePlayoffFolderCommand_ = nullptr;
   QScrollBar* StandingsScroll_ = nullptr;
   QTableWidget* RecentGamesGrid_ = nullptr;

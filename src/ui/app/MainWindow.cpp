@@ -476,6 +476,7 @@ void MainWindow::RegisterOpeners() {
   page("CheckForGameUpdates", pages.ServicePage, "Unable To Find Page!");
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
+  RegisterFolderCommands();
   // Not built yet: the windows of the other rows (playoffs,
   // reports windows and tools): their rows stay
   // disabled until their openers are registered here.
@@ -568,6 +569,7 @@ void MainWindow::BuildPage() {
   SeasonModeLabel_ = new QLabel(page_);
   SeasonModeLabel_->setObjectName("SeasonModeLabel");
   SeasonModeLabel_->setAlignment(Qt::AlignCenter);
+  SeasonModeLabel_->installEventFilter(this);
 
   RecentList_ = new QComboBox(page_);
   RecentList_->setObjectName("RecentList");
@@ -590,6 +592,10 @@ void MainWindow::BuildPage() {
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::RecentGames, box.toStdString()); });
   connect(FrontPage_, &FrontPage::LeaderBoxRequested, this,
           [this](const QString& box) { ShowListedGameBox(ListedGamePlace::LeaderLabel, box.toStdString()); });
+  connect(FrontPage_, &FrontPage::PlayoffFolderCommandClicked, this,
+          [this] { RunPlayoffFolderCommand(PlayoffFolderCommand::Button); });
+  connect(FrontPage_, &FrontPage::SeasonModeToggleRequested, this,
+          [this] { RunPlayoffFolderCommand(PlayoffFolderCommand::Toggle); });
   connect(FrontPage_, &FrontPage::PlayoffBracketsRequested, this, [this] {
     if (QAction* bracket = MenuCommand("TOURNAMENTGAMEMENU")) bracket->trigger();
   });
@@ -1022,6 +1028,9 @@ void MainWindow::PaintNews() {
   DisplayLeagueLogo();
   SeasonModeLabel_->setText(Q(SeasonModeCaption(s_.league.RulesRecord.LeagueName, s_.league.TeamTable[1].SeasonYear,
                                                  s_.league.RulesRecord.PlayoffMode == 1, LeagueTeams() > 0)));
+  if (QAction* toggle = MenuCommand("SwtchToPlayoffsMenu"))
+    toggle->setText(s_.league.RulesRecord.PlayoffMode == 1 ? QStringLiteral("S&witch To Regular Season")
+                                                           : QStringLiteral("S&witch To Playoffs"));
   s_.app.RebuildNews = false;
   LayoutPage();
   HideSplashAfterWait();
@@ -1301,6 +1310,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == CurrentLabel_) {
       ShowActiveSeason();
+      return true;
+    }
+    if (watched == SeasonModeLabel_) {
+      RunPlayoffFolderCommand(PlayoffFolderCommand::Toggle);
       return true;
     }
     if (watched == SeasonsLabel_) {

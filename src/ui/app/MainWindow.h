@@ -173,6 +173,13 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void RegisterOpeners();
   void OpenDatabase();
+  // The league folders' commands (MainWindowFolders.cpp): the playoff and All-Star folders,
+  // the tidying commands of Utilities and the photo assignments of User Mods.
+  void RegisterFolderCommands();
+  enum class PlayoffFolderCommand { Create, Toggle, Button };
+  void RunPlayoffFolderCommand(PlayoffFolderCommand command);
+  // The front page rebuilt and repainted for the league now active.
+  void ShowActiveLeague();
   class Host;
   void BuildPage();
   void LayoutPage();
