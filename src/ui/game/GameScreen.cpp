@@ -35,7 +35,9 @@
 #include "ui/game/PromptLine.h"
 #include "game/ComputerCallPrompt.h"
 #include "game/GameScreenMenus.h"
+#include "ui/game/EditGameStatsDialog.h"
 #include "ui/game/ManualEntryPanel.h"
+#include "ui/game/ManualEntryResetDialog.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameBoxPanels.h"
@@ -661,6 +663,9 @@ void GameScreen::BuildPlayBox() {
       s_, *prompts_, displayRandom_, [this] { controller_.DriveAfterTimeout(); }, DeveloperToolsAllowed());
   manualPanel_ = new ManualEntryPanel(this, s_, *manualEntry_, place, drive, DeveloperToolsAllowed());
   manualPanel_->Busy = [this] { return engineRunning_ || !ready_; };
+  manualEntry_->RunDriver = [this] { controller_.DriveAfterManualEntry(); };
+  manualPanel_->OpenReset = [this] { return ShowManualEntryReset(this, s_); };
+  manualPanel_->OpenEditStats = [this](int side) { ShowEditGameStats(this, s_, desktop_, side); };
   manualPanel_->PlayBoxRect = [this] {
     // The play box: its prompt line and its play buttons.
     QRect box = playLabel_->geometry();

@@ -16,6 +16,7 @@
 #include "ui/teams/CompactCardsWindow.h"
 #include "game/TeamStrategy.h"
 #include "ui/game/TeamStrategyWindow.h"
+#include "ui/game/ManualEntryPanel.h"
 #include "ui/game/PlayBoxPanels.h"
 
 namespace zo::ui {
@@ -47,6 +48,14 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   OfferedKeys offered;
   for (const auto& [b, button] : buttons_)
     if (Green(button)) offered.Offer(b);
+  // Enter or space runs a complete manual entry, unless Continue, CPU or Free Throw is offered.
+  if ((key == kEnterKey || key == kSpaceKey) && manualPanel_->Shown() &&
+      !Green(Button(PlayButton::Continue)) && !Green(Button(PlayButton::Computer)) &&
+      !Green(Button(PlayButton::FreeThrow)) && manualEntry_->Model().goEnabled) {
+    Drive([this] { manualEntry_->KeyGo(); });
+    manualPanel_->Apply();
+    return true;
+  }
   const QPushButton* ok = playBox_->defenseOk;
   offered.defenseOkOffered = playBox_->defenseFrame->isVisible() && ok->isEnabled() &&
                              ok->styleSheet().contains("rgb(0, 255, 0)");
