@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
@@ -779,6 +780,8 @@ void GameScreen::OfferChoices() {
   popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);
   // The keys act without a click first (the play grid keeps its own focus and passes them on).
   if (!playBox_->playerChoiceList->isVisible()) setFocus();
+  // The manual-entry panel lies over the play box and its frames.
+  if (manualPanel_->Shown()) manualPanel_->panel->raise();
 }
 
 // The play box of a human decision: the question, the captions, the panels.
@@ -1212,6 +1215,7 @@ void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) 
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
   if (court_ != nullptr) court_->Animation().BeginPlay(s_.game);
+  fixedPitchLines_ = plan.ManualEntryFont;
   if (!plan.ClearPanel) return;
   for (int row = 1; row < kNarrationRows; ++row) {
     rows_[static_cast<std::size_t>(row)]->clear();
@@ -1238,7 +1242,11 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
   const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);
   QLabel* label = rows_[static_cast<std::size_t>(row)];
   const QColor text = ColorOf(line.TextColor), back = ColorOf(line.BackColor);
-  SetStyleSheetIfChanged(label, QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
+  QString style = QString("color: %1; background-color: %2;").arg(text.name(), back.name());
+  // The short lines of an entered play keep their labels in one column.
+  if (fixedPitchLines_)
+    style += QString(" font-family: \"%1\";").arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  SetStyleSheetIfChanged(label, style);
   label->setText(Q(line.Caption));
   label->setToolTip(Q(line.Tooltip));
   label->show();

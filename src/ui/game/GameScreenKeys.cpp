@@ -1,4 +1,5 @@
 // The game screen's keys and the drag on the Match tab's defender list.
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,10 +49,14 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   OfferedKeys offered;
   for (const auto& [b, button] : buttons_)
     if (Green(button)) offered.Offer(b);
-  // Enter or space runs a complete manual entry, unless Continue, CPU or Free Throw is offered.
-  if ((key == kEnterKey || key == kSpaceKey) && manualPanel_->Shown() &&
-      !Green(Button(PlayButton::Continue)) && !Green(Button(PlayButton::Computer)) &&
-      !Green(Button(PlayButton::FreeThrow)) && manualEntry_->Model().goEnabled) {
+  // Enter or space runs a complete manual entry, unless the key is meant for the Continue,
+  // CPU or Free Throw button that has the focus.
+  const QWidget* focused = QApplication::focusWidget();
+  const bool buttonFocused = focused != nullptr && (focused == Button(PlayButton::Continue) ||
+                                                    focused == Button(PlayButton::Computer) ||
+                                                    focused == Button(PlayButton::FreeThrow));
+  if ((key == kEnterKey || key == kSpaceKey) && manualPanel_->Shown() && !buttonFocused &&
+      manualEntry_->Model().goEnabled) {
     Drive([this] { manualEntry_->KeyGo(); });
     manualPanel_->Apply();
     return true;
