@@ -1,5 +1,6 @@
 // An entered play becomes the engine's result code and players, runs through the tip-off or
 // the play runner (stand-ins here), and is narrated as short result lines.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -437,6 +438,32 @@ TEST(ManualEntryRun, APlayerInTwoPositionsRefusesThePlay) {
     EXPECT_TRUE(f.m.goEnabled);
     EXPECT_EQ(f.m.goColor, kManualEntryGreen);
   }
+}
+
+TEST(ManualEntryRun, EnterRunsOnlyALitEntryAndLeavesThePlayTimeNoteAlone) {
+  EntryFixture f;
+  f.s.league.RulesRecord.AllowManualEntry = 1;
+  f.s.league.RulesRecord.ManualEntryPlayTime = "12";
+  f.s.league.RulesRecord.ShotClockSeconds = 24;
+  f.g.ShotClock = 200;  // the shot clock runs: the ball handler is the preselected shooter
+  ManualEntryController c(f.s, f.prompts, f.display, [] {}, false, f.r);
+  int runs = 0;
+  c.ExecuteManualEntryPlay = [&runs](Session&) { ++runs; };
+  f.g.GameState = "OFFENSE";
+  c.DisplayChoices();
+  EXPECT_FALSE(c.KeyGo());
+  const Items& results = c.Model().lists[kResultList].items;
+  const auto to = std::find(results.begin(), results.end(), "TO");
+  ASSERT_NE(to, results.end());
+  c.ListClicked(kResultList, static_cast<int>(to - results.begin()));
+  ASSERT_TRUE(c.Model().goEnabled);
+  f.g.ManualEntryTimeIsDefault = 0;
+  EXPECT_TRUE(c.KeyGo());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(f.g.ManualEntryTimeIsDefault, 0);
+  // "Reset" brings the default play time back.
+  c.ResetClicked();
+  EXPECT_EQ(f.g.ManualEntryTimeIsDefault, 1);
 }
 
 // ---- the short narration ----
