@@ -717,6 +717,9 @@ void GameScreen::CourtLayout() {
   QFont f = font();
   f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
   setFont(f);
+  // The layout puts the manual-entry panel back at its first place: a shown panel goes back
+  // over the play box, its entry kept.
+  if (manualPanel_ != nullptr) manualPanel_->FollowPlayBox();
 }
 
 QPushButton* GameScreen::Button(PlayButton b) const {

@@ -374,6 +374,12 @@ void ManualEntryPanel::Hide() {
 
 bool ManualEntryPanel::Shown() const { return panel->isVisible(); }
 
+void ManualEntryPanel::FollowPlayBox() {
+  if (!panel->isVisible()) return;
+  Layout();
+  panel->raise();
+}
+
 void ManualEntryPanel::TimeChanged(const QString& text) {
   const PlayTimeEdit edit = c_.PlayTimeChanged(text.toStdString());
   Apply();

@@ -45,6 +45,9 @@ class ManualEntryPanel : public QObject {
   bool Shown() const;
   // Shows the model again (after a handler changed it).
   void Apply();
+  // A shown panel goes back over the play box (after the screen's layout moved it), in front;
+  // the lists keep the entry.
+  void FollowPlayBox();
   // The switch over the play box: shown when the league allows manual entry, captioned by the
   // game's mode.
   void ShowSwitch();

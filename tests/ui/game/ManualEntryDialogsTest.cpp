@@ -203,8 +203,15 @@ TEST(ManualEntryOnScreen, EditGameStatsBeforeTheTipAndDuringTheGame) {
         d.done->click();
       },
       &seen);
+  const QRect place = p.panel->geometry();
   p.commands[12]->click();
   EXPECT_TRUE(seen);
+  EXPECT_EQ(p.panel->geometry(), place);
+  // A new layout of the screen keeps the panel over the play box, at the foot of the screen.
+  m.screen->resize(1300, 950);
+  QApplication::processEvents();
+  EXPECT_TRUE(p.Shown());
+  EXPECT_GT(p.panel->geometry().top(), m.screen->height() / 2);
 }
 
 TEST(ManualEntryOnScreen, ThreesCannotBeEditedWithoutTheThreePointShot) {
