@@ -30,6 +30,7 @@
 #include "engine/GameSituation.h"
 #include "engine/Substitutions.h"
 #include "game/CrowdSounds.h"
+#include "game/ManualEntryPlayText.h"
 #include "league/ActiveRoster.h"
 #include "game/PlayChoices.h"
 #include "narration/Announcements.h"
@@ -47,6 +48,8 @@ EngineServices DefaultEngineServices() {
   // The crowd belongs to the game screen, above the narration: wired here.
   services.Narration.QueueLooseBallCrowdReaction = QueueLooseBallCrowdReactionOnScreen;
   services.Presentation = DefaultPresentationRoutines();
+  // The short lines of a manually entered play belong to the manual-entry panel: wired here.
+  services.Presentation.ManualEntryPlayByPlayText = ManualEntryPlayByPlayText;
   // Every built routine has its entry here.
   services.FinishPlay = FinishPlay;
   services.SetComputerActiveRoster = [](Session& s, int side) { SetComputerActiveRoster(s, side); };

@@ -145,6 +145,8 @@ class GameScreenController {
   void TimeoutClicked();
   // The driver after a timeout called from the manual-entry panel.
   void DriveAfterTimeout();
+  // The driver after a play entered on the manual-entry panel (or its reset).
+  void DriveAfterManualEntry() { RunDriver(); }
   // "Q-Pass": opens the custom player panel as the list of pass targets.
   void QuickPassClicked();
   // A player button of the custom player panel (1..5, 6 "Computer Choose Player"), with the

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/NumText.h"
+#include "engine/Driver.h"
+#include "game/ManualEntryPlay.h"
 #include "session/GameAccess.h"
 
 namespace zo {
@@ -63,7 +65,14 @@ ManualEntryController::ManualEntryController(Session& s, ScreenPrompts& prompts,
       displayRandom_(displayRandom),
       afterTimeout_(std::move(afterTimeout)),
       developer_(developer),
-      routines_(std::move(routines)) {}
+      routines_(std::move(routines)) {
+  RunDriver = [this] { SetPlayBox(s_); };
+  ExecuteManualEntryPlay = [this](Session& s) {
+    zo::ExecuteManualEntryPlay(s, model_, prompts_, routines_, [this] {
+      if (RunDriver) RunDriver();
+    });
+  };
+}
 
 std::string ManualEntryController::SwitchClicked() {
   Game& g = s_.game;
@@ -114,6 +123,14 @@ bool ManualEntryController::GoClicked() {
   if (ExecuteManualEntryPlay) ExecuteManualEntryPlay(s_);
   return true;
 }
+
+bool ManualEntryController::KeyGo() {
+  if (!model_.goEnabled || !model_.panelVisible) return false;
+  if (ExecuteManualEntryPlay) ExecuteManualEntryPlay(s_);
+  return true;
+}
+
+void ManualEntryController::ResetClicked() { s_.game.ManualEntryTimeIsDefault = 1; }
 
 std::string ManualEntryController::DefaultPlayTime() const { return Trim(Rules(s_).ManualEntryPlayTime); }
 

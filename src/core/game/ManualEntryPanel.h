@@ -7,8 +7,8 @@
 // The panel's lists live here too (`ManualEntryPanelModel`, game/ManualEntryChoices.h): the
 // game screen shows them and answers the engine's questions about them from this model.
 //
-// Not built yet: running the entered play (GO's action), the reset and statistics dialogs;
-// the screen keeps their buttons disabled.
+// GO runs the entered play (game/ManualEntryPlay.h); "Reset" and the two "Edit" buttons open
+// the screen's dialogs (game/EditGameStats.h, game/ManualEntryReset.h).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,8 +67,17 @@ class ManualEntryController {
   // GO: notes whether the play-time box still holds the default time, then runs the entered
   // play. False when GO is not lit.
   bool GoClicked();
-  // Runs the entered play. Not built yet: empty, GO then only notes the time.
+  // Enter or space in the play lists: runs the entered play when GO is lit (the play-time
+  // note is left alone). False when GO is not lit.
+  bool KeyGo();
+  // Runs the entered play (`ExecuteManualEntryPlay`, then `RunDriver`); tests may replace it.
   std::function<void(Session&)> ExecuteManualEntryPlay;
+  // The between-plays driver after an entered play; the engine's `SetPlayBox` unless the
+  // screen puts its own driver here (so its play box follows).
+  std::function<void()> RunDriver;
+  // "Reset": the default play time returns, then the screen shows the reset dialog and
+  // rebuilds the panel.
+  void ResetClicked();
   // What the engine reads of the panel (`GameView`): the chosen result's text, the chosen index
   // of a list (-1 none) and the play-time box.
   std::string ResultText() const { return model_.lists[kResultList].Text(); }

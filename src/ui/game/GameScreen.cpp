@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
@@ -35,7 +36,9 @@
 #include "ui/game/PromptLine.h"
 #include "game/ComputerCallPrompt.h"
 #include "game/GameScreenMenus.h"
+#include "ui/game/EditGameStatsDialog.h"
 #include "ui/game/ManualEntryPanel.h"
+#include "ui/game/ManualEntryResetDialog.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameBoxPanels.h"
@@ -661,6 +664,9 @@ void GameScreen::BuildPlayBox() {
       s_, *prompts_, displayRandom_, [this] { controller_.DriveAfterTimeout(); }, DeveloperToolsAllowed());
   manualPanel_ = new ManualEntryPanel(this, s_, *manualEntry_, place, drive, DeveloperToolsAllowed());
   manualPanel_->Busy = [this] { return engineRunning_ || !ready_; };
+  manualEntry_->RunDriver = [this] { controller_.DriveAfterManualEntry(); };
+  manualPanel_->OpenReset = [this] { return ShowManualEntryReset(this, s_); };
+  manualPanel_->OpenEditStats = [this](int side) { ShowEditGameStats(this, s_, desktop_, side); };
   manualPanel_->PlayBoxRect = [this] {
     // The play box: its prompt line and its play buttons.
     QRect box = playLabel_->geometry();
@@ -711,6 +717,9 @@ void GameScreen::CourtLayout() {
   QFont f = font();
   f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
   setFont(f);
+  // The layout puts the manual-entry panel back at its first place: a shown panel goes back
+  // over the play box, its entry kept.
+  if (manualPanel_ != nullptr) manualPanel_->FollowPlayBox();
 }
 
 QPushButton* GameScreen::Button(PlayButton b) const {
@@ -774,6 +783,8 @@ void GameScreen::OfferChoices() {
   popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);
   // The keys act without a click first (the play grid keeps its own focus and passes them on).
   if (!playBox_->playerChoiceList->isVisible()) setFocus();
+  // The manual-entry panel lies over the play box and its frames.
+  if (manualPanel_->Shown()) manualPanel_->panel->raise();
 }
 
 // The play box of a human decision: the question, the captions, the panels.
@@ -1207,6 +1218,7 @@ void GameScreen::BeginPlayDisplay(const Session&, const PresentationPlan& plan) 
   const auto probe = pacer_.Probe("play display");
   sounds_->Core().BeginPlay();
   if (court_ != nullptr) court_->Animation().BeginPlay(s_.game);
+  fixedPitchLines_ = plan.ManualEntryFont;
   if (!plan.ClearPanel) return;
   for (int row = 1; row < kNarrationRows; ++row) {
     rows_[static_cast<std::size_t>(row)]->clear();
@@ -1233,7 +1245,11 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
   const int row = std::clamp<int>(line.Row, 0, kNarrationRows - 1);
   QLabel* label = rows_[static_cast<std::size_t>(row)];
   const QColor text = ColorOf(line.TextColor), back = ColorOf(line.BackColor);
-  SetStyleSheetIfChanged(label, QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
+  QString style = QString("color: %1; background-color: %2;").arg(text.name(), back.name());
+  // The short lines of an entered play keep their labels in one column.
+  if (fixedPitchLines_)
+    style += QString(" font-family: \"%1\";").arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  SetStyleSheetIfChanged(label, style);
   label->setText(Q(line.Caption));
   label->setToolTip(Q(line.Tooltip));
   label->show();

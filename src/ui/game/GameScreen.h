@@ -317,6 +317,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   bool engineRunning_ = false;
   bool closePending_ = false;
   bool closed_ = false;
+  bool fixedPitchLines_ = false;  // the play's lines line up in a fixed-pitch font
   bool watchedStartQueued_ = false;
   std::int16_t stopFlagBeforeClose_ = 0;
 };

@@ -1,4 +1,5 @@
 // The game screen's keys and the drag on the Match tab's defender list.
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "ui/teams/CompactCardsWindow.h"
 #include "game/TeamStrategy.h"
 #include "ui/game/TeamStrategyWindow.h"
+#include "ui/game/ManualEntryPanel.h"
 #include "ui/game/PlayBoxPanels.h"
 
 namespace zo::ui {
@@ -47,6 +49,18 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   OfferedKeys offered;
   for (const auto& [b, button] : buttons_)
     if (Green(button)) offered.Offer(b);
+  // Enter or space runs a complete manual entry, unless the key is meant for the Continue,
+  // CPU or Free Throw button that has the focus.
+  const QWidget* focused = QApplication::focusWidget();
+  const bool buttonFocused = focused != nullptr && (focused == Button(PlayButton::Continue) ||
+                                                    focused == Button(PlayButton::Computer) ||
+                                                    focused == Button(PlayButton::FreeThrow));
+  if ((key == kEnterKey || key == kSpaceKey) && manualPanel_->Shown() && !buttonFocused &&
+      manualEntry_->Model().goEnabled) {
+    Drive([this] { manualEntry_->KeyGo(); });
+    manualPanel_->Apply();
+    return true;
+  }
   const QPushButton* ok = playBox_->defenseOk;
   offered.defenseOkOffered = playBox_->defenseFrame->isVisible() && ok->isEnabled() &&
                              ok->styleSheet().contains("rgb(0, 255, 0)");

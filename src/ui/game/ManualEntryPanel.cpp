@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "data/NumText.h"
+#include "game/ManualEntryReset.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 
@@ -111,19 +112,27 @@ ManualEntryPanel::ManualEntryPanel(QWidget* screen, Session& s, ManualEntryContr
     label->setObjectName(QString("ManualEntryTeamLabel%1").arg(side));
     teamLabels[static_cast<std::size_t>(side)] = label;
   }
-  // GO waits for a complete entry. Not built yet: the reset and statistics dialogs. "Rules"
-  // is the game screen's (it opens the league rules window).
-  for (const int i : {0, 2, 8, 11, 12}) commands[static_cast<std::size_t>(i)]->setEnabled(false);
+  // GO waits for a complete entry, "Reset" for a game state that has one. "Rules" is the game
+  // screen's (it opens the league rules window).
+  for (const int i : {0, 2, 8}) commands[static_cast<std::size_t>(i)]->setEnabled(false);
+  commands[2]->setToolTip("Reset Manual Play Entry Box");
+  for (const int i : {11, 12}) commands[static_cast<std::size_t>(i)]->setToolTip("Edit Game Stats");
   commands[0]->setStyleSheet("background-color: rgb(255, 0, 0);");
   for (int side = 1; side <= 2; ++side)
     connect(commands[static_cast<std::size_t>(3 + side)], &QPushButton::clicked, this,
             [this, side] { c_.TeamBenchClicked(side); });
 
-  // Not built yet: running the entered play; GO notes the play time and the entry stays.
+  // GO notes the play time and runs the entered play; the driver rebuilds the panel.
   connect(commands[0], &QPushButton::clicked, this, [this] {
     drive_([this] { c_.GoClicked(); });
     Apply();
   });
+  connect(commands[2], &QPushButton::clicked, this, [this] { ResetClicked(); });
+  for (int side = 1; side <= 2; ++side)
+    connect(commands[static_cast<std::size_t>(10 + side)], &QPushButton::clicked, this, [this, side] {
+      if ((Busy && Busy()) || !OpenEditStats) return;
+      OpenEditStats(side);
+    });
   connect(commands[3], &QPushButton::clicked, this, [this] { drive_([this] { c_.SwapClicked(); }); });
   for (int side = 1; side <= 2; ++side)
     connect(commands[static_cast<std::size_t>(5 + side)], &QPushButton::clicked, this,
@@ -297,6 +306,7 @@ void ManualEntryPanel::Apply() {
   go->setEnabled(m.goEnabled);
   go->setStyleSheet(QString("background-color: %1; font-weight: bold;").arg(Css(m.goColor)));
   go->repaint();
+  commands[2]->setEnabled(m.resetEnabled);
   commands[3]->setEnabled(m.swapEnabled);
   commands[9]->setEnabled(m.minusSecondEnabled);
   commands[10]->setEnabled(m.plusSecondEnabled);
@@ -315,6 +325,20 @@ void ManualEntryPanel::Apply() {
   timeText->setEnabled(m.timeEnabled);
   title->setVisible(m.entryLabelVisible && m.panelVisible);
   ShowCard();
+}
+
+void ManualEntryPanel::ResetClicked() {
+  if (Busy && Busy()) return;
+  c_.ResetClicked();
+  const int choice = OpenReset ? OpenReset() : -1;
+  if (choice >= 0) {
+    drive_([this, choice] {
+      if (ManualEntryResetChosen(s_, choice) && c_.RunDriver) c_.RunDriver();
+      s_.gameView().RefreshGameScreen(s_);
+    });
+  }
+  // The panel again for the situation, with the default play time back.
+  Show();
 }
 
 void ManualEntryPanel::ShowCard() {
@@ -349,6 +373,12 @@ void ManualEntryPanel::Hide() {
 }
 
 bool ManualEntryPanel::Shown() const { return panel->isVisible(); }
+
+void ManualEntryPanel::FollowPlayBox() {
+  if (!panel->isVisible()) return;
+  Layout();
+  panel->raise();
+}
 
 void ManualEntryPanel::TimeChanged(const QString& text) {
   const PlayTimeEdit edit = c_.PlayTimeChanged(text.toStdString());

@@ -4,10 +4,10 @@
 // "TO" and "Team Bench" buttons and the clock buttons; the "ME: On"/"ME: Off" switch over the
 // play box; "Manual Play Entry" at the foot of the play-by-play panel.
 // It only shows and forwards: the lists are the core `ManualEntryPanelModel`, the handlers the
-// core `ManualEntryController`; after each of them the panel shows the model again. Not built
-// yet: running the entered play (GO only notes the play time), the reset and statistics
-// dialogs, whose buttons stay disabled. The game screen enables "Rules" and answers it. Alt+L
-// opens the panel for a developer.
+// core `ManualEntryController`; after each of them the panel shows the model again. GO runs
+// the entered play; "Reset" and the two "Edit" buttons open the dialogs the game screen
+// gives (`OpenReset`, `OpenEditStats`). The game screen enables "Rules" and answers it.
+// Alt+L opens the panel for a developer.
 #include <QObject>
 #include <QRect>
 #include <array>
@@ -45,6 +45,9 @@ class ManualEntryPanel : public QObject {
   bool Shown() const;
   // Shows the model again (after a handler changed it).
   void Apply();
+  // A shown panel goes back over the play box (after the screen's layout moved it), in front;
+  // the lists keep the entry.
+  void FollowPlayBox();
   // The switch over the play box: shown when the league allows manual entry, captioned by the
   // game's mode.
   void ShowSwitch();
@@ -58,6 +61,10 @@ class ManualEntryPanel : public QObject {
   std::function<void()> ClosePlayerCard;
   // The engine is running: clicks in the lists are ignored.
   std::function<bool()> Busy;
+  // "Reset": the reset dialog, modal; the index chosen (-1 after "Cancel").
+  std::function<int()> OpenReset;
+  // "Edit" of side 1 or 2: the statistics dialog, modal.
+  std::function<void(int side)> OpenEditStats;
 
   QFrame* panel = nullptr;
   QLabel* title = nullptr;        // `Label9(7)` "Manual Play Entry"
@@ -79,6 +86,7 @@ class ManualEntryPanel : public QObject {
   void Layout();
   void TimeChanged(const QString& text);
   void ShowCard();
+  void ResetClicked();
 
   Session& s_;
   ManualEntryController& c_;

@@ -295,6 +295,8 @@ TEST_F(PlayRunner, ManualEntryIsOffWhenTheComputerCoachesBothSides) {
 
 TEST_F(PlayRunner, ManualInjuryTakesThePlayerOff) {
   Game& g = game();
+  // The engine's own narration of entered plays: its injury line stays.
+  s->league.RulesRecord.ManualEntryPlayByPlay = 1;
   g.ManualEntryMode = 1;
   g.Side(2).CoachTypes = "H";
   view.resultText = "Injury";
@@ -309,6 +311,20 @@ TEST_F(PlayRunner, ManualInjuryTakesThePlayerOff) {
   EXPECT_TRUE(Called("ShowPlayByPlay"));
   EXPECT_FALSE(Called("FinishPlay"));
   rng->ExpectAllUsed();  // no draw at all
+}
+
+// With the "Play Result" narration the injury is told in the entry's short form.
+TEST_F(PlayRunner, ManualInjuryToldAsAPlayResult) {
+  Game& g = game();
+  s->league.RulesRecord.ManualEntryPlayByPlay = 0;
+  g.ManualEntryMode = 1;
+  g.Side(2).CoachTypes = "H";
+  view.resultText = "Injury";
+  view.selected[4] = 1;
+  RunPlay(*s);
+  EXPECT_EQ(g.Lines.Text(1), "     Injury: " + Trim(player(2, 2).FirstName) + " " + Trim(player(2, 2).LastName));
+  EXPECT_EQ(g.Lines.LineSides[1], 2);
+  EXPECT_EQ(InactiveFlag(*s, 2, 2), 1);
 }
 
 TEST_F(PlayRunner, AMissedPutBackGivesTheBallAway) {

@@ -1,6 +1,6 @@
 // The game screen's manual-entry panel on a game coached by humans on both sides: Alt+L only
 // for a developer, the play-time box bounded as it is typed in, the "TO" refusal, the
-// buttons not built yet disabled; in a league that allows manual entry, the lists at a human
+// buttons' states; in a league that allows manual entry, the lists at a human
 // decision and GO lit by a complete entry. With ZO_SCREENSHOT_DIR set, pictures of the
 // screen with the panel are saved there to be looked at.
 #include <gtest/gtest.h>
@@ -87,10 +87,12 @@ TEST(ManualEntryPanelWindow, PlayTimeBoxAndButtons) {
   EXPECT_EQ(p.timeText->text(), "24");
   emit p.timeText->textEdited("-2");
   EXPECT_EQ(p.timeText->text(), "");
-  // Not built yet: "Reset", "Edit". "Rules" opens the league rules window. Before the tip
-  // there is no play to swap, and no time to put back.
-  for (const int i : {0, 2, 3, 10, 11, 12}) EXPECT_FALSE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
-  for (const int i : {4, 5, 6, 7, 8, 9}) EXPECT_TRUE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
+  // "Rules" opens the league rules window; the two "Edit" buttons open the statistics. Before
+  // the tip there is no possession to reset or swap, and no time to put back.
+  for (const int i : {0, 2, 3, 10}) EXPECT_FALSE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
+  for (const int i : {4, 5, 6, 7, 8, 9, 11, 12}) EXPECT_TRUE(p.commands[static_cast<std::size_t>(i)]->isEnabled()) << i;
+  EXPECT_EQ(p.commands[11]->toolTip(), "Edit Game Stats");
+  EXPECT_EQ(p.commands[2]->toolTip(), "Reset Manual Play Entry Box");
   EXPECT_EQ(p.commands[9]->text(), "-Sec");
   EXPECT_EQ(p.commands[0]->text(), "GO");
   EXPECT_FALSE(p.onOff->isVisible());  // the league does not allow manual entry
