@@ -6,12 +6,13 @@ const std::vector<DevToolCommand>& DevToolCommands() {
   using A = DevToolsArea;
   // Disabled for good: the uniform numbers import, the debut year import, the combination
   // ratings and the season-file correction. Not built yet (disabled until they are): the
-  // other tools but the two imports, the games-started correction and the window's own.
+  // other tools but the roster, statistics and both position imports, the games-started
+  // correction, the fiction averages report and the window's own.
   static const std::vector<DevToolCommand> kCommands = {
       {"ImportLeagueRosterCSVCommand", "Import League Roster CSV", A::NewSeason, true},
       {"ImportLeaguePlayerStatsCSVCommand", "Import League Player Stats CVS", A::NewSeason, true},
       {"ImportDQCommand", "Import DQ", A::NewSeason, false},
-      {"ImportPositionEstimatesCommand", "Import Position Estimates", A::NewSeason, false},
+      {"ImportPositionEstimatesCommand", "Import Position Estimates", A::NewSeason, true},
       {"DefaultRatingsCommand", "Default Ratings", A::NewSeason, false},
       {"ImportRPMCommand", "Import Defensive Win Shares", A::NewSeason, false},
       {"DepthChartsCommand", "Depth Charts", A::NewSeason, false},
@@ -24,7 +25,7 @@ const std::vector<DevToolCommand>& DevToolCommands() {
       {"CountRookiesCommand", "Count!", A::RookieCount, false},
       {"CreateComboPlayersCommand", "CREATE Combo Players AFTER Season Complete!", A::NewSeason, false},
       {"ComboPlayerRatingsCommand", "Combo Player Ratings AFTER Season Complete!", A::NewSeason, false},
-      {"ImportPlayerPositionsCommand", "Import Player Positions", A::NewSeason, false},
+      {"ImportPlayerPositionsCommand", "Import Player Positions", A::NewSeason, true},
       {"Command1", "Create CSV File", A::History, false},
       {"CreateCareerSlicesCommand", "Create History Collection", A::History, false},
       {"CorrectCatalogNamesCommand", "CORRECT names in ZOPlayer-CATALOG in tzsports-data\\basketball", A::History, false},
@@ -34,7 +35,7 @@ const std::vector<DevToolCommand>& DevToolCommands() {
       {"ImportPlayerBioCommand", "&Import Player Bio", A::Window, false},
       {"MissingPositionsOrHeightsCommand", "Identify teams missing positions or heights.", A::Window, false},
       {"CorrectSeasonPlayerFileCommand", "DELETE! Correct Season Player File", A::Window, false},
-      {"FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", A::Fiction, false},
+      {"FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", A::Fiction, true},
       {"FbFictionOnePlayerCommand", "Fiction - One Player TEST", A::Fiction, true},
       {"FictionCommand", "Fiction - Shortcut", A::Fiction, true},
       {"TestDefaultCommand", "Default Above Adjustments", A::TestTools, true},

@@ -1,0 +1,260 @@
+#include "devtools/SeasonSheetImports.h"
+
+#include <cmath>
+#include <optional>
+
+#include "data/GamePlanRecord.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/PlayerRecord.h"
+#include "data/RecordFile.h"
+#include "data/TeamRecord.h"
+#include "devtools/DevPaths.h"
+#include "devtools/ImportLeague.h"
+#include "rosters/CoachingDefaults.h"
+#include "rosters/TeamLoad.h"
+#include "rosters/TeamTableLoad.h"
+#include "session/Session.h"
+
+namespace zo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFreeAgents = 999;
+
+double CellNumber(const FieldItem& cell) { return cell.kind == FieldItem::Kind::Number ? cell.Number() : Val(cell.text); }
+
+}  // namespace
+
+PositionPicks RankPositionEstimates(const std::array<double, 5>& shares) {
+  PositionPicks picks;
+  std::array<bool, 5> taken{};
+  int count = 0;
+  for (int v = 100; v >= 7; --v)
+    for (int k = 0; k < 5; ++k) {
+      if (taken[static_cast<std::size_t>(k)] || std::floor(shares[static_cast<std::size_t>(k)]) != v) continue;
+      taken[static_cast<std::size_t>(k)] = true;
+      ++count;
+      if (count == 1) picks.primary = k + 1;
+      else if (count == 2) picks.secondary = k + 1;
+      else if (count == 3) picks.spot = k + 1;
+    }
+  return picks;
+}
+
+ImportOutcome ImportPositionEstimates(Session& s, const DevPaths& paths, const SheetQuestion& ask, CommitOptions options) {
+  if (!ask(kPositionEstimatesQuestion, true)) return {false, ""};
+  LeagueFiles l = ReadLeague(s);
+  const fs::path file = DevFile(paths.StatisticsFolder, StatisticsFileName(l.SeasonYear(), "PositionEstimates.csv"));
+  ImportTable t = ReadImportTable(file, 9, 9);
+  if (!t.ok) return {false, t.message};
+  for (auto& row : t.rows) row[0].text = TranslateTeamCode(row[0].text);
+
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    const std::string& code = t.Cell(i, 1).text;
+    bool found = code == "TOT" || code == "FA";
+    for (int team = 1; team <= 720 && !found; ++team)
+      found = l.InLeague(team) && TeamCodeMatches(code, l.teams[static_cast<std::size_t>(team)].Abbreviation);
+    if (!found) return {false, "CSV team not found in T(): " + UCase(Trim(code))};
+  }
+
+  const TeamRecord& freeAgents = s.league.TeamTable[kFreeAgents];
+  const auto teamOf = [&](int number) -> const TeamRecord& {
+    return number == kFreeAgents ? freeAgents : l.teams[static_cast<std::size_t>(number)];
+  };
+  const auto shares = [&](std::size_t row) {
+    std::array<double, 5> v{};
+    for (int k = 0; k < 5; ++k) v[static_cast<std::size_t>(k)] = CellNumber(t.Cell(row, 5 + k));
+    return v;
+  };
+  const auto set = [](PlayerRecord& p, const PositionPicks& picks) {
+    p.PrimaryPosition = static_cast<std::uint8_t>(picks.primary);
+    p.SecondaryPosition = static_cast<std::uint8_t>(picks.secondary);
+    p.SpotPosition = static_cast<std::uint8_t>(picks.spot);
+  };
+
+  // Each player from his own row (a free agent from his season-total row).
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    if (!((p.TeamNumber >= 1 && p.TeamNumber <= 720) || p.TeamNumber == kFreeAgents)) continue;
+    const std::string abbreviation = UCase(Trim(teamOf(p.TeamNumber).Abbreviation));
+    std::optional<std::size_t> taken;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (!NameMatches(t.Cell(i, 2).text, t.Cell(i, 3).text, p)) continue;
+      const std::string code = UCase(t.Cell(i, 1).text);
+      if (code == abbreviation || (code == "TOT" && p.TeamNumber == kFreeAgents)) taken = i;
+    }
+    if (!taken) {
+      const std::string text = Trim(teamOf(p.TeamNumber).City) + "- " + Trim(p.FirstName) + " " + Trim(p.LastName) +
+                               "\n\nNot found in CSV file!";
+      if (!ask(text, false)) return {false, ""};
+      continue;
+    }
+    set(p, RankPositionEstimates(shares(*taken)));
+  }
+
+  // Free agents by their team rows, weighted by each row's minutes (the season-total row would
+  // count every minute twice). Without real minutes a free agent keeps what he has.
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    if (p.TeamNumber != kFreeAgents || p.Stats[0].Minutes == 0) continue;
+    std::array<double, 5> sums{};
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (!NameMatches(t.Cell(i, 2).text, t.Cell(i, 3).text, p) || UCase(t.Cell(i, 1).text) == "TOT") continue;
+      const std::array<double, 5> v = shares(i);
+      const double minutes = CellNumber(t.Cell(i, 4));
+      for (std::size_t k = 0; k < 5; ++k) sums[k] += v[k] / 100 * minutes;
+    }
+    for (double& v : sums) v = v / p.Stats[0].Minutes * 100;
+    set(p, RankPositionEstimates(sums));
+  }
+
+  CommitLeague(s, l, {}, {}, options);
+  return {true, "Done:" + Str(static_cast<long long>(t.rows.size()))};
+}
+
+namespace {
+
+// One player's picks over the rows he takes: the positions taken stay taken from row to row.
+struct PositionPicker {
+  PositionPicks picks;
+  std::array<bool, 6> taken{};
+
+  void Row(const std::array<double, 5>& shares, const PositionPicks& previous) {
+    int* fields[3] = {&picks.primary, &picks.secondary, &picks.spot};
+    for (int* field : fields) {
+      int best = 0;
+      for (int k = 1; k <= 5; ++k) {
+        const double v = shares[static_cast<std::size_t>(k - 1)];
+        if (taken[static_cast<std::size_t>(k)] || !(v >= 5)) continue;
+        if (best == 0 || v > shares[static_cast<std::size_t>(best - 1)]) best = k;
+      }
+      if (best == 0) continue;  // the field keeps what it holds
+      *field = best;
+      taken[static_cast<std::size_t>(best)] = true;
+    }
+    for (int old : {previous.primary, previous.secondary, previous.spot}) {
+      if (old < 1 || old > 5 || taken[static_cast<std::size_t>(old)]) continue;
+      for (int* field : fields)
+        if (*field == 0) {
+          *field = old;
+          taken[static_cast<std::size_t>(old)] = true;
+          break;
+        }
+    }
+  }
+};
+
+}  // namespace
+
+PositionPicks PickPlayerPositions(const std::array<double, 5>& shares, const PositionPicks& previous) {
+  PositionPicker picker;
+  picker.Row(shares, previous);
+  return picker.picks;
+}
+
+std::string TranslateOlderTeamCode(std::string_view code) {
+  const std::string c = UCase(code);
+  if (c == "BRO" || c == "BRK") return "BKN";
+  if (c == "NYK") return "NY";
+  if (c == "NOP") return "NO";
+  if (c == "PHO") return "PHX";
+  if (c == "GSW") return "GS";
+  if (c == "CHO") return "CHA";
+  if (c == "SAS") return "SA";
+  return c;
+}
+
+ImportOutcome ImportPlayerPositions(Session& s, const DevPaths& paths, const SheetQuestion& ask, CommitOptions options) {
+  if (!ask(kPlayerPositionsQuestion, false)) return {false, ""};
+  LeagueFiles l = ReadLeague(s);
+  const fs::path file = DevFile(paths.StatisticsFolder, StatisticsFileName(l.SeasonYear(), "PositionEstimates.csv"));
+  ImportTable t = ReadImportTable(file, 8, 8);
+  if (!t.ok) return {false, t.message};
+  for (auto& row : t.rows) {
+    row[0].text = TranslateOlderTeamCode(row[0].text);
+    bool found = UCase(Trim(row[0].text)) == "TOT";
+    for (int team = 1; team <= 200 && !found; ++team)
+      found = TeamCodeMatches(row[0].text, l.teams[static_cast<std::size_t>(team)].Abbreviation);
+    if (!found) return {false, "Missing " + row[0].text};
+  }
+
+  std::vector<bool> used(t.rows.size(), false);
+  const auto abbreviationOf = [&](int team) {
+    return team == kFreeAgents ? std::string("TOT") : l.teams[static_cast<std::size_t>(team)].Abbreviation;
+  };
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    if (!((p.TeamNumber >= 1 && p.TeamNumber <= 200) || p.TeamNumber == kFreeAgents)) continue;
+    const std::string abbreviation = abbreviationOf(p.TeamNumber);
+    const std::string name = UCase(Trim(p.FirstName) + " " + Trim(p.LastName));
+    const PositionPicks previous{p.PrimaryPosition, p.SecondaryPosition, p.SpotPosition};
+    PositionPicker picker;
+    const auto take = [&](bool looser) {
+      bool any = false;
+      for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        if (used[i] || !TeamCodeMatches(t.Cell(i, 1).text, abbreviation)) continue;
+        const std::string rowName = UCase(t.Cell(i, 2).text);
+        bool match = rowName == name;
+        if (!match && looser) {
+          // The looser test: the first letter of the first name and the real minutes within 10.
+          const double minutes = CellNumber(t.Cell(i, 3));
+          const std::string first = UCase(Trim(p.FirstName));
+          match = !first.empty() && !rowName.empty() && first[0] == rowName[0] &&
+                  p.Stats[0].Minutes >= CInt(minutes - 10) && p.Stats[0].Minutes <= CInt(minutes + 10);
+        }
+        if (!match) continue;
+        std::array<double, 5> shares{};
+        for (int k = 0; k < 5; ++k) shares[static_cast<std::size_t>(k)] = CellNumber(t.Cell(i, 4 + k));
+        picker.Row(shares, previous);
+        p.PrimaryPosition = static_cast<std::uint8_t>(picker.picks.primary);
+        p.SecondaryPosition = static_cast<std::uint8_t>(picker.picks.secondary);
+        p.SpotPosition = static_cast<std::uint8_t>(picker.picks.spot);
+        used[i] = true;
+        any = true;
+      }
+      return any;
+    };
+    if (!take(false) && !take(true))
+      return {false, "NOT FOUND: " + FixedText(abbreviation, 3) + " - " + Trim(p.FirstName) + " " + Trim(p.LastName)};
+  }
+
+  // Every league team's computer depth chart, built on the new positions.
+  std::vector<int> teams;
+  for (int team = 1; team <= 720; ++team) {
+    if (!l.InLeague(team)) continue;
+    teams.push_back(team);
+    LoadTeam(s, 1, team);
+    RosterBlock& block = s.Rosters[1];
+    for (int slot = 1; slot <= 30; ++slot) {
+      PlayerRecord& p = block[slot];
+      p.DepthChart.fill(0);
+      if (p.TeamNumber != team || p.RecordNumber <= 0 || static_cast<std::size_t>(p.RecordNumber) >= l.players.size()) continue;
+      const PlayerRecord& changed = l.players[static_cast<std::size_t>(p.RecordNumber)];
+      p.PrimaryPosition = changed.PrimaryPosition;
+      p.SecondaryPosition = changed.SecondaryPosition;
+      p.SpotPosition = changed.SpotPosition;
+    }
+    SetComputerDepthChart(s, 1, team);
+    for (int slot = 1; slot <= 30; ++slot) {
+      const PlayerRecord& p = block[slot];
+      if (p.TeamNumber != team || p.RecordNumber <= 0 || static_cast<std::size_t>(p.RecordNumber) >= l.players.size()) continue;
+      l.players[static_cast<std::size_t>(p.RecordNumber)].DepthChart = p.DepthChart;
+    }
+  }
+  LeagueCommit commit(l.folder, WithCaches(options, s.league.Commits.get()));
+  std::vector<PlayerRecord> records(l.players.begin() + 1, l.players.end());
+  const std::vector<std::uint8_t> bytes = EncodeRecords(records, PlayerRecord::kFileLength);
+  commit.ReplaceFile(kPlayerFile, std::string(bytes.begin(), bytes.end()));
+  for (int team : teams)
+    commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, s.league.GamePlans[static_cast<std::size_t>(team)]);
+  commit.Commit();
+  LoadTeams(s.league);
+  LoadPlayerDatabase(s.league);
+  s.app.RebuildNews = true;
+  return {true, Str(static_cast<long long>(t.rows.size())) + " Players Updated!"};
+}
+
+}  // namespace zo

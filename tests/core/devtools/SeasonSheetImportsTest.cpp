@@ -1,0 +1,313 @@
+// The new season's sheet imports: the position ranking by table, and the position estimates
+// import on a small league with sheets written here (its questions answered by a script).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/LeagueCommit.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/PlayerRecord.h"
+#include "data/RecordFile.h"
+#include "data/TeamRecord.h"
+#include "devtools/DevPaths.h"
+#include "devtools/SeasonSheetImports.h"
+#include "season/SeasonRunner.h"
+#include "session/Session.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+
+namespace zo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PositionEstimates, RankingByWholePercentages) {
+  struct Case {
+    std::array<double, 5> shares;
+    PositionPicks picks;
+  };
+  const Case cases[] = {
+      {{7, 0, 0, 0, 0}, {1, 0, 0}},
+      {{6.99, 0, 0, 0, 0}, {0, 0, 0}},
+      {{0, 40.9, 40.1, 19, 0}, {2, 3, 4}},
+      {{0, 0, 60, 40, 0}, {3, 4, 0}},  // two positions: no spot position
+      {{10, 20, 30, 35, 5}, {4, 3, 2}},
+      {{100, 0, 0, 0, 0}, {1, 0, 0}},
+      {{101, 50, 0, 0, 0}, {2, 0, 0}},  // above 100 never taken
+      {{25, 25, 25, 25, 0}, {1, 2, 3}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RankPositionEstimates(c.shares), c.picks) << c.shares[0] << " " << c.shares[1] << " " << c.shares[2];
+}
+
+struct SheetLeague {
+  test::TestLeague league;
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Session& s = *session;
+  DevPaths paths;
+  std::deque<bool> answers;
+  std::vector<std::string> asked;
+
+  SheetLeague() : league(test::BuildTestLeague({.teams = 2, .playersPerTeam = 4, .seasonYear = 2024})) {
+    auto players = Players();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      players[i].FirstName = FixedText("P" + std::to_string(i + 1), 15);
+      players[i].LastName = FixedText("N" + std::to_string(i + 1), 20);
+      players[i].PrimaryPosition = 5;
+      players[i].SecondaryPosition = 4;
+      players[i].SpotPosition = 3;
+    }
+    SaveRecords(Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+    paths = DefaultDevPaths(test::TestDataRoot(), test::TestDataRoot());
+    paths.StatisticsFolder = test::FreshFolder("h-dev-sheets");
+  }
+  void Open() {
+    std::vector<std::string> notes;
+    EXPECT_EQ(OpenSeasonLeague(s, league.leagueFolder, notes), "");
+  }
+  fs::path Path(const char* name) const { return ResolveInFolder(league.folder, name); }
+  std::vector<PlayerRecord> Players() const {
+    return ReadRecords<PlayerRecord>(Path("ZOPLAYER"), PlayerRecord::kFileLength, 0.5);
+  }
+  int Record(int team, int slot) const { return league.players[static_cast<std::size_t>(team)][static_cast<std::size_t>(slot)]; }
+  std::string Code(int team) const {
+    const auto teams = ReadRecords<TeamRecord>(Path("ZOTEAMS"), TeamRecord::kFileLength, 0.5);
+    return UCase(Trim(teams[static_cast<std::size_t>(league.teams[static_cast<std::size_t>(team)] - 1)].Abbreviation));
+  }
+  void Sheet(const std::string& text) const {
+    std::ofstream(paths.StatisticsFolder / StatisticsFileName(2024, "PositionEstimates.csv"), std::ios::binary) << text;
+  }
+  SheetQuestion Ask() {
+    return [this](const std::string& text, bool) {
+      asked.push_back(text);
+      if (answers.empty()) return true;
+      const bool a = answers.front();
+      answers.pop_front();
+      return a;
+    };
+  }
+};
+
+CommitOptions NoSync() {
+  CommitOptions o;
+  o.sync = false;
+  return o;
+}
+
+std::string Row(const std::string& code, int record, int minutes, std::array<double, 5> shares) {
+  std::string line = code + ",P" + std::to_string(record) + ",N" + std::to_string(record) + "," + std::to_string(minutes);
+  for (double v : shares) line += "," + CStr(v);
+  return line + "\n";
+}
+const char* kHeader = "Tm,First,Last,MP,PG%,SG%,SF%,PF%,C%\n";
+
+std::array<int, 3> Positions(const PlayerRecord& p) { return {p.PrimaryPosition, p.SecondaryPosition, p.SpotPosition}; }
+
+TEST(PositionEstimatesImport, OwnRowsTotalsFreeAgentsAndQuestions) {
+  SheetLeague l;
+  const int own = l.Record(0, 0), onlyTotal = l.Record(0, 1), otherCode = l.Record(0, 2), agent = l.Record(1, 3);
+  {
+    auto players = l.Players();
+    PlayerRecord& fa = players[static_cast<std::size_t>(agent - 1)];
+    fa.TeamNumber = 999;
+    fa.Stats[0].Minutes = 1000;
+    SaveRecords(l.Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+  }
+  l.Open();
+  std::string sheet = kHeader;
+  sheet += Row(l.Code(0), own, 1500, {0, 40.9, 40.1, 7, 6.99});
+  sheet += Row("TOT", onlyTotal, 900, {50, 50, 0, 0, 0});
+  sheet += Row(l.Code(1), otherCode, 900, {50, 50, 0, 0, 0});
+  sheet += Row("TOT", agent, 1000, {30, 38, 32, 0, 0});
+  sheet += Row(l.Code(0), agent, 600, {50, 50, 0, 0, 0});
+  sheet += Row(l.Code(1), agent, 400, {0, 20, 80, 0, 0});
+  sheet += Row("FA", 9999, 10, {100, 0, 0, 0, 0});  // "FA" passes the team check
+  l.Sheet(sheet);
+  const ImportOutcome r = ImportPositionEstimates(l.s, l.paths, l.Ask(), NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_EQ(r.message, "Done: 7");
+  ASSERT_FALSE(l.asked.empty());
+  EXPECT_EQ(l.asked.front(), "Import Position Estimates?");
+  const auto players = l.Players();
+  const auto at = [&](int record) { return Positions(players[static_cast<std::size_t>(record - 1)]); };
+  EXPECT_EQ(at(own), (std::array<int, 3>{2, 3, 4}));
+  // Found only under "TOT", or only under another team's code: asked about, left as they were.
+  EXPECT_EQ(at(onlyTotal), (std::array<int, 3>{5, 4, 3}));
+  EXPECT_EQ(at(otherCode), (std::array<int, 3>{5, 4, 3}));
+  const std::string city0 = Trim(l.s.league.TeamTable[static_cast<std::size_t>(l.league.teams[0])].City);
+  const std::string notFound = city0 + "- P" + std::to_string(onlyTotal) + " N" + std::to_string(onlyTotal) + "\n\nNot found in CSV file!";
+  EXPECT_NE(std::find(l.asked.begin(), l.asked.end(), notFound), l.asked.end());
+  // The free agent from his two team rows: 300, 380 and 320 of his 1,000 minutes.
+  EXPECT_EQ(at(agent), (std::array<int, 3>{2, 3, 1}));
+  EXPECT_EQ(l.s.league.PlayerDatabase[static_cast<std::size_t>(own)].PrimaryPosition, 2);  // the session reads it again
+}
+
+TEST(PositionEstimatesImport, StopsWriteNothing) {
+  struct Case {
+    const char* name;
+    std::string code;
+    std::deque<bool> answers;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no to the question", "", {false}, ""},
+      {"unknown team code", "ZZZ", {}, "CSV team not found in T(): ZZZ"},
+      {"no at a missing player", "", {true, false}, ""},
+  };
+  for (const Case& c : cases) {
+    SheetLeague l;
+    l.Open();
+    const std::string before = test::LeagueFileBytes(l.league, "ZOPLAYER");
+    std::string sheet = kHeader;
+    sheet += Row(c.code.empty() ? l.Code(0) : c.code, l.Record(0, 0), 1500, {0, 90, 10, 0, 0});
+    l.Sheet(sheet);
+    l.answers = c.answers;
+    const ImportOutcome r = ImportPositionEstimates(l.s, l.paths, l.Ask(), NoSync());
+    EXPECT_FALSE(r.changed) << c.name;
+    EXPECT_EQ(r.message, c.message) << c.name;
+    EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before) << c.name;
+  }
+  SheetLeague missing;
+  missing.Open();
+  const ImportOutcome r = ImportPositionEstimates(missing.s, missing.paths, missing.Ask(), NoSync());
+  EXPECT_FALSE(r.changed);
+  EXPECT_NE(r.message.find("PositionEstimates.csv"), std::string::npos) << r.message;
+}
+
+// ---- the older player positions import ----
+
+TEST(PlayerPositions, PicksAndPreviousPositions) {
+  struct Case {
+    std::array<double, 5> shares;
+    PositionPicks previous, picks;
+  };
+  const Case cases[] = {
+      {{5, 0, 0, 0, 0}, {0, 0, 0}, {1, 0, 0}},
+      {{4.9, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+      {{0, 40, 40, 0, 0}, {0, 0, 0}, {2, 3, 0}},
+      {{60, 30, 0, 0, 0}, {4, 0, 0}, {1, 2, 4}},
+      {{0, 80, 0, 0, 0}, {2, 5, 1}, {2, 5, 1}},
+      {{10, 20, 30, 40, 50}, {1, 2, 3}, {5, 4, 3}},
+      {{0, 0, 0, 0, 0}, {3, 0, 4}, {3, 4, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PickPlayerPositions(c.shares, c.previous), c.picks) << c.shares[0] << " " << c.shares[1] << " " << c.previous.primary;
+  struct Code {
+    const char* in;
+    const char* out;
+  };
+  const Code codes[] = {{"BRO", "BKN"}, {"brk", "BKN"}, {"NYK", "NY"}, {"NOP", "NO"}, {"PHO", "PHX"}, {"GSW", "GS"},
+                        {"CHO", "CHA"}, {"SAS", "SA"}, {"bos", "BOS"}, {"TOT", "TOT"}};
+  for (const Code& c : codes) EXPECT_EQ(TranslateOlderTeamCode(c.in), c.out) << c.in;
+}
+
+// A row of the older layout: code, "First Last", minutes, five shares as written.
+std::string OlderRow(const std::string& code, int record, int minutes, const std::array<std::string, 5>& shares) {
+  std::string line = code + ",P" + std::to_string(record) + " N" + std::to_string(record) + "," + std::to_string(minutes);
+  for (const std::string& v : shares) line += "," + v;
+  return line + "\n";
+}
+const char* kOlderHeader = "Tm,Player,MP,PG,SG,SF,PF,C\n";
+
+TEST(PlayerPositionsImport, RowsOnceTextSharesAndDepthCharts) {
+  SheetLeague l;
+  {
+    auto players = l.Players();
+    for (PlayerRecord& p : players) p.DepthChart.fill(0);
+    SaveRecords(l.Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+  }
+  l.Open();
+  // Every player a row; the first one's shares written with a percent sign.
+  std::string sheet = kOlderHeader;
+  for (int team = 0; team < 2; ++team)
+    for (int slot = 0; slot < 4; ++slot) {
+      const int record = l.Record(team, slot);
+      if (team == 0 && slot == 0) sheet += OlderRow(l.Code(team), record, 900, {"45.5%", "45", "9", "0", "0"});
+      else sheet += OlderRow(l.Code(team), record, 900, {"0", "0", "0", std::to_string(30 + slot), "60"});
+    }
+  l.Sheet(sheet);
+  const ImportOutcome r = ImportPlayerPositions(l.s, l.paths, l.Ask(), NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_EQ(r.message, " 8 Players Updated!");
+  EXPECT_EQ(l.asked, std::vector<std::string>{"Import Player Positions?"});
+  const auto players = l.Players();
+  // 45.5 before 45; the previous spot position 3 is taken by the 9, so the previous 5 and 4
+  // fill nothing (all three fields are set).
+  EXPECT_EQ(Positions(players[static_cast<std::size_t>(l.Record(0, 0) - 1)]), (std::array<int, 3>{1, 2, 3}));
+  // 60 at center and 31 at power forward; the previous 3 fills the spot.
+  EXPECT_EQ(Positions(players[static_cast<std::size_t>(l.Record(0, 1) - 1)]), (std::array<int, 3>{5, 4, 3}));
+  // Every league team's depth chart is built again.
+  for (int team = 0; team < 2; ++team) {
+    int entries = 0;
+    for (int slot = 0; slot < 4; ++slot)
+      for (std::uint8_t d : players[static_cast<std::size_t>(l.Record(team, slot) - 1)].DepthChart) entries += d;
+    EXPECT_GT(entries, 0) << team;
+  }
+}
+
+TEST(PlayerPositionsImport, StopsWriteNothing) {
+  struct Case {
+    const char* name;
+    std::function<std::string(SheetLeague&)> sheet;
+    std::deque<bool> answers;
+    std::function<std::string(SheetLeague&)> message;
+  };
+  const std::string name1 = "P1 N1";
+  const Case cases[] = {
+      {"no to the question", [](SheetLeague& l) { return kOlderHeader + OlderRow(l.Code(0), l.Record(0, 0), 9, {"90", "0", "0", "0", "0"}); },
+       {false}, [](SheetLeague&) { return std::string(); }},
+      {"a code of slot 201", [](SheetLeague& l) { return kOlderHeader + OlderRow("ZZT", l.Record(0, 0), 9, {"90", "0", "0", "0", "0"}); },
+       {}, [](SheetLeague&) { return std::string("Missing ZZT"); }},
+      // Two rows of one name and team go to the first player of that name; the second finds none.
+      {"two rows for the first of two namesakes",
+       [](SheetLeague& l) {
+         return kOlderHeader + OlderRow(l.Code(0), l.Record(0, 0), 9, {"90", "0", "0", "0", "0"}) +
+                OlderRow(l.Code(0), l.Record(0, 0), 9, {"0", "90", "0", "0", "0"});
+       },
+       {},
+       [](SheetLeague& l) {
+         const auto teams = ReadRecords<TeamRecord>(l.Path("ZOTEAMS"), TeamRecord::kFileLength, 0.5);
+         const TeamRecord& t = teams[static_cast<std::size_t>(l.league.teams[0] - 1)];
+         return "NOT FOUND: " + FixedText(t.Abbreviation, 3) + " - P" + std::to_string(l.Record(0, 0)) + " N" +
+                std::to_string(l.Record(0, 0));
+       }},
+  };
+  for (const Case& c : cases) {
+    SheetLeague l;
+    {
+      auto players = l.Players();
+      // The second player of team 0 is the first one's namesake.
+      PlayerRecord& twin = players[static_cast<std::size_t>(l.Record(0, 1) - 1)];
+      twin.FirstName = players[static_cast<std::size_t>(l.Record(0, 0) - 1)].FirstName;
+      twin.LastName = players[static_cast<std::size_t>(l.Record(0, 0) - 1)].LastName;
+      twin.Stats[0].Minutes = 500;  // far from the rows' minutes: the looser test fails too
+      SaveRecords(l.Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+      auto teams = ReadRecords<TeamRecord>(l.Path("ZOTEAMS"), TeamRecord::kFileLength, 0.5);
+      teams.resize(720);
+      teams[200].InLeague = 1;
+      teams[200].Abbreviation = FixedText("ZZT", 3);
+      teams[200].City = FixedText("Far", 20);
+      SaveRecords(l.Path("ZOTEAMS"), TeamRecord::kFileLength, teams);
+    }
+    l.Open();
+    const std::string before = test::LeagueFileBytes(l.league, "ZOPLAYER") + test::LeagueFileBytes(l.league, "ZOgameplan");
+    l.Sheet(c.sheet(l));
+    l.answers = c.answers;
+    if (l.answers.empty()) l.answers = {true};
+    const ImportOutcome r = ImportPlayerPositions(l.s, l.paths, l.Ask(), NoSync());
+    EXPECT_FALSE(r.changed) << c.name;
+    EXPECT_EQ(r.message, c.message(l)) << c.name;
+    EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER") + test::LeagueFileBytes(l.league, "ZOgameplan"), before) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zo

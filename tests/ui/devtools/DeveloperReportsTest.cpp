@@ -1,0 +1,173 @@
+// The developer reports and the position estimates button, offscreen: Alt+L's calibration
+// report (nothing without ZO_DEVELOPER=1), the tools window's fiction averages report and its
+// position estimates import, each on a small league.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/ReportFile.h"
+#include "devtools/DevPaths.h"
+#include "reports/ReportOutput.h"
+#include "season/SeasonRunner.h"
+#include "session/Session.h"
+#include "support/TestEnv.h"
+#include "support/TestLeague.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/ScriptedDesktop.h"
+#include "ui/devtools/DeveloperToolsWindow.h"
+
+namespace zo {
+namespace {
+
+using test::ScriptedDesktop;
+
+struct DeveloperMode {
+  explicit DeveloperMode(bool on) {
+    if (on) ::setenv("ZO_DEVELOPER", "1", 1);
+    else ::unsetenv("ZO_DEVELOPER");
+  }
+  ~DeveloperMode() { ::unsetenv("ZO_DEVELOPER"); }
+};
+
+class FakePresenter : public ReportPresenter {
+ public:
+  explicit FakePresenter(Session& s) : s_(s) {}
+  void ShowReportWindow() override {
+    shown.push_back(s_.game.ReportKind.str());
+    lines = ReadReportLines(ReportFilePath(s_.league));
+  }
+  void OpenDocument(const std::string&) override { shown.push_back("document"); }
+  void RepaintFrontPage() override {}
+  void Tell(const std::string&) override {}
+  std::vector<std::string> shown;
+  std::vector<std::string> lines;
+
+ private:
+  Session& s_;
+};
+
+struct OpenLeague {
+  test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 8, .seasonYear = 2010});
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Session& s = *session;
+  OpenLeague() {
+    std::vector<std::string> notes;
+    EXPECT_EQ(OpenSeasonLeague(s, league.leagueFolder, notes), "");
+    // The front page's database, and reports shown in the report window.
+    LoadPlayerDatabase(s.league);
+    s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  }
+};
+
+TEST(DeveloperReports, AltLDoesNothingWithoutDeveloperMode) {
+  DeveloperMode mode(false);
+  OpenLeague f;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(f.s, desktop);
+  QAction* action = main.findChild<QAction*>("Command1");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->shortcut(), QKeySequence("Alt+L"));
+  EXPECT_FALSE(action->isEnabled());
+  action->trigger();
+  FakePresenter presenter(f.s);
+  EXPECT_FALSE(ui::RunCalibrationReport(&main, f.s, desktop, presenter));
+  EXPECT_TRUE(presenter.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(ReportFilePath(f.s.league)));
+  EXPECT_TRUE(desktop.told.empty());
+}
+
+TEST(DeveloperReports, AltLShowsTheCalibrationReport) {
+  DeveloperMode mode(true);
+  OpenLeague f;
+  ScriptedDesktop desktop;
+  FakePresenter presenter(f.s);
+  ASSERT_TRUE(ui::RunCalibrationReport(nullptr, f.s, desktop, presenter));
+  EXPECT_EQ(presenter.shown, std::vector<std::string>{"ALT-L"});
+  ASSERT_FALSE(presenter.lines.empty());
+  EXPECT_TRUE(presenter.lines.front().starts_with("Total Plays ")) << presenter.lines.front();
+  EXPECT_EQ(presenter.lines.back(), std::string(120, '-'));
+  EXPECT_TRUE(desktop.told.empty());
+
+  // Through the main window's action: its report window comes up on the report of the league
+  // opened after the window's start-up.
+  ui::MainWindow main(f.s, desktop);
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(f.s, f.league.leagueFolder, notes), "");
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;  // the start-up read the settings
+  QAction* action = main.findChild<QAction*>("Command1");
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isEnabled());
+  QString seen;
+  QTimer::singleShot(100, [&seen] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      seen = w->objectName();
+      w->hide();
+    }
+  });
+  action->trigger();
+  EXPECT_EQ(seen, "ZOSTATREPORT");
+  const std::vector<std::string> shown = ReadReportLines(ReportFilePath(f.s.league));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown, presenter.lines);  // the same league, the same counters: the same report
+}
+
+TEST(DeveloperReports, FictionAveragesTellTheYearThenShowTheReport) {
+  DeveloperMode mode(true);
+  OpenLeague f;
+  ScriptedDesktop desktop;
+  FakePresenter presenter(f.s);
+  ui::DeveloperToolsWindow window(f.s, desktop);
+  window.SetReports(&presenter);
+  QPushButton* button = window.Button("FictionLeagueAveragesCommand");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_EQ(desktop.told, std::vector<QString>{QStringLiteral("Important: Formulas Based on 2010")});
+  EXPECT_EQ(presenter.shown, std::vector<std::string>{"DATA"});
+  ASSERT_FALSE(presenter.lines.empty());
+  EXPECT_EQ(presenter.lines.front(), "Important: Formulas Based on 2010");
+}
+
+TEST(DeveloperReports, PositionEstimatesButtonTellsItsClosingMessage) {
+  DeveloperMode mode(true);
+  OpenLeague f;
+  ScriptedDesktop desktop;
+  ui::DeveloperToolsWindow window(f.s, desktop);
+  DevPaths paths = DefaultDevPaths(test::TestDataRoot(), test::TestDataRoot());
+  paths.StatisticsFolder = test::FreshFolder("h-dev-ui-sheets");
+  window.SetPaths(paths);
+  // One row for every league player, each a point guard.
+  std::string sheet = "Tm,First,Last,MP,PG%,SG%,SF%,PF%,C%\n";
+  int rows = 0;
+  for (int r = 1; r <= f.s.league.PlayerCount; ++r) {
+    const PlayerRecord& p = f.s.league.PlayerDatabase[static_cast<std::size_t>(r)];
+    if (p.TeamNumber < 1 || p.TeamNumber > 720) continue;
+    sheet += Trim(f.s.league.TeamTable[static_cast<std::size_t>(p.TeamNumber)].Abbreviation) + "," + Trim(p.FirstName) +
+             "," + Trim(p.LastName) + ",100,90,10,0,0,0\n";
+    ++rows;
+  }
+  std::ofstream(paths.StatisticsFolder / StatisticsFileName(2010, "PositionEstimates.csv"), std::ios::binary) << sheet;
+  desktop.Answer(true);
+  window.Button("ImportPositionEstimatesCommand")->click();
+  EXPECT_EQ(desktop.asked, std::vector<QString>{QStringLiteral("Import Position Estimates?")});
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_EQ(desktop.told.front().toStdString(), "Done:" + Str(rows));
+  for (int r = 1; r <= f.s.league.PlayerCount; ++r) {
+    const PlayerRecord& p = f.s.league.PlayerDatabase[static_cast<std::size_t>(r)];
+    if (p.TeamNumber >= 1 && p.TeamNumber <= 720) EXPECT_EQ(p.PrimaryPosition * 10 + p.SecondaryPosition, 12) << r;
+  }
+}
+
+}  // namespace
+}  // namespace zo
