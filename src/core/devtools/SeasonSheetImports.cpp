@@ -257,4 +257,130 @@ ImportOutcome ImportPlayerPositions(Session& s, const DevPaths& paths, const She
   return {true, Str(static_cast<long long>(t.rows.size())) + " Players Updated!"};
 }
 
+int DunkRating(double share, double dunks, int minutes) {
+  const double per48 = dunks / (minutes / 48.0);
+  long long score = Int(share / 0.15 * 10 + per48 / 2 * 10 + 0.5);
+  if (per48 < 1.5 && score > 7) score = 7;
+  else if (per48 >= 1.5 && per48 < 2 && score > 8) score = 8;
+  else if (per48 >= 2 && per48 < 2.5 && score > 9) score = 9;
+  if (score < 0) score = 0;
+  if (score > 10) score = 10;
+  return static_cast<int>(score);
+}
+
+ImportOutcome ImportDebutYears(Session& s, const DevPaths& paths, const SheetQuestion& ask, CommitOptions options) {
+  LeagueFiles l = ReadLeague(s);
+  const fs::path file = DevFile(paths.ProgramFolder, StatisticsFileName(l.SeasonYear(), "PlayerDebuts.csv"));
+  const ImportTable t = ReadImportTable(file, 3, 3);
+  if (!t.ok) return {false, t.message};
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    const std::string name = Trim(p.FirstName) + " " + Trim(p.LastName);
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < t.rows.size() && !found; ++i)
+      if (t.Cell(i, 2).text.starts_with(name)) found = i;
+    if (!found) {
+      const std::string text = "X=" + std::to_string(r) + "  Data(x) Not Found: " + name +
+                               "\nCorrect foreign accent marks OR add player to end of file!";
+      if (!ask(text, false)) return {false, ""};
+      continue;
+    }
+    p.DebutYear = static_cast<std::int16_t>(Val(Trim(Left(t.Cell(*found, 3).text, 4))));
+  }
+  CommitLeague(s, l, {}, {}, options);
+  return {true, "DONE!"};
+}
+
+ImportOutcome ImportDisqualifications(Session& s, const DevPaths& paths, const SheetQuestion& ask,
+                                      CommitOptions options) {
+  LeagueFiles l = ReadLeague(s);
+  const fs::path file = DevFile(paths.StatisticsFolder, StatisticsFileName(l.SeasonYear(), "DQs.csv"));
+  ImportTable t = ReadImportTable(file, 4, 4);
+  if (!t.ok) return {false, t.message};
+  for (auto& row : t.rows)
+    if (row[2].text == "PHO") row[2].text = "Phx";
+  const auto abbreviationOf = [&](int team) {
+    // A released player (team + 1000) and a free agent have no team here.
+    return team >= 1 && team <= 720 ? UCase(Trim(l.teams[static_cast<std::size_t>(team)].Abbreviation)) : std::string();
+  };
+  const auto disqualifications = [&](std::size_t row) {
+    CellValues v;
+    return static_cast<std::int16_t>(v.Whole(t.Cell(row, 4), -32768, 32767));
+  };
+  const auto padded5 = [](std::string_view name) { return FixedText(name, 5); };
+  std::vector<bool> rowTaken(t.rows.size(), false), playerTaken(l.players.size(), false);
+  long long found = 0;
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    const std::string& first = t.Cell(i, 1).text;
+    const std::string& last = t.Cell(i, 2).text;
+    const std::string& code = t.Cell(i, 3).text;
+    if (code == "TOT") continue;
+    for (int pass = 1; pass <= 2 && !rowTaken[i]; ++pass) {
+      for (std::size_t r = 1; r < l.players.size(); ++r) {
+        PlayerRecord& p = l.players[r];
+        if (playerTaken[r] || p.TeamNumber == kFreeAgents || abbreviationOf(p.TeamNumber) != UCase(code)) continue;
+        const std::string pFirst = Trim(p.FirstName), pLast = Trim(p.LastName);
+        const bool names = pass == 1 ? pLast == last && pFirst == first
+                                     : padded5(pLast) == padded5(last) && Left(pFirst, 1) == Left(first, 1);
+        if (!names) continue;
+        p.Stats[0].Disqualifications = disqualifications(i);
+        playerTaken[r] = true;
+        rowTaken[i] = true;
+        ++found;
+      }
+    }
+    if (!rowTaken[i] && !ask("Can't Find Player In Data: " + code + " --- " + first + " " + last, false)) return {false, ""};
+  }
+  // Free agents: the season-total row when there is one (it holds the team rows' sum), else the
+  // sum of their rows.
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    if (p.TeamNumber != kFreeAgents) continue;
+    long long total = 0, sum = 0;
+    bool hasTotal = false;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (t.Cell(i, 1).text != Trim(p.FirstName) || t.Cell(i, 2).text != Trim(p.LastName)) continue;
+      if (t.Cell(i, 3).text == "TOT") {
+        hasTotal = true;
+        total = disqualifications(i);
+      } else {
+        sum += disqualifications(i);
+      }
+    }
+    p.Stats[0].Disqualifications = Saturate<std::int16_t>(hasTotal ? total : sum);
+  }
+  CommitLeague(s, l, {}, {}, options);
+  return {true, "FoundCt:" + Str(found)};
+}
+
+ImportOutcome ImportDunkRatings(Session& s, const DevPaths& paths, CommitOptions options) {
+  LeagueFiles l = ReadLeague(s);
+  const fs::path file = DevFile(paths.StatisticsFolder, StatisticsFileName(l.SeasonYear(), "Dunks.csv"));
+  ImportTable t = ReadImportTable(file, 5, 5);
+  if (!t.ok) return {false, t.message};
+  std::vector<int> rowTeam(t.rows.size(), 0);
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    std::string& code = t.rows[i][2].text;
+    code = TranslateTeamCode(code);
+    if (code == "TOT" || code == "FA") {
+      rowTeam[i] = kFreeAgents;
+      continue;
+    }
+    for (int team = 720; team >= 1; --team)
+      if (l.InLeague(team) && TeamCodeMatches(code, l.teams[static_cast<std::size_t>(team)].Abbreviation)) rowTeam[i] = team;
+    if (rowTeam[i] == 0) return {false, "Bad Import Abbrev: " + code};
+  }
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (!NameMatches(Trim(t.Cell(i, 1).text), Trim(t.Cell(i, 2).text), p) || p.TeamNumber != rowTeam[i]) continue;
+      if (p.Stats[0].Minutes > 0)
+        p.DunkRating = static_cast<std::uint8_t>(DunkRating(CellNumber(t.Cell(i, 4)), CellNumber(t.Cell(i, 5)), p.Stats[0].Minutes));
+      break;
+    }
+  }
+  CommitLeague(s, l, {}, {}, options);
+  return {true, "Done!"};
+}
+
 }  // namespace zo

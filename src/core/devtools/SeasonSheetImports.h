@@ -53,4 +53,28 @@ inline constexpr const char* kPlayerPositionsQuestion = "Import Player Positions
 ImportOutcome ImportPlayerPositions(Session& s, const DevPaths& paths, const SheetQuestion& ask,
                                     CommitOptions options = {});
 
+// ---- debut years, disqualifications and dunk ratings ----
+
+// The dunk rating from the dunk share of a player's attempts and his dunks in `minutes`
+// (above 0): share / 0.15 x 10 + dunks a 48 minutes / 2 x 10, rounded, held to 7, 8 or 9
+// below 1.5, 2 and 2.5 dunks a 48 minutes, and to 0..10.
+int DunkRating(double share, double dunks, int minutes);
+
+// "Import Debut Year": each player's first season from "ZO<year>PlayerDebuts.csv" of the
+// program folder (the first row whose name starts with his; the year from the first four
+// characters of its debut). A player without a row is asked about: Yes passes him over.
+ImportOutcome ImportDebutYears(Session& s, const DevPaths& paths, const SheetQuestion& ask, CommitOptions options = {});
+
+// "Import DQ": real-season disqualifications from "ZO<year>DQs.csv": each row to every player
+// of its team and names, else of its team, first initial and first five letters of the last
+// name; a row matching nobody is asked about. A free agent takes his "TOT" row, else the sum
+// of his rows.
+ImportOutcome ImportDisqualifications(Session& s, const DevPaths& paths, const SheetQuestion& ask,
+                                      CommitOptions options = {});
+
+// "Import Dunk Stats - Create Dunk Ratings": dunk ratings from "ZO<year>Dunks.csv", each player
+// from the row of his own team (a free agent from his "TOT" or "FA" row). A player without
+// real minutes keeps his rating.
+ImportOutcome ImportDunkRatings(Session& s, const DevPaths& paths, CommitOptions options = {});
+
 }  // namespace zo

@@ -189,6 +189,12 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
           &DeveloperToolsWindow::ImportPositionEstimatesCommandClick);
   connect(Button("ImportPlayerPositionsCommand"), &QPushButton::clicked, this,
           &DeveloperToolsWindow::ImportPlayerPositionsCommandClick);
+  connect(Button("ImportDQCommand"), &QPushButton::clicked, this, [this] {
+    RunImport(this, desktop_, [this] { return ImportDisqualifications(s_, paths_, Questions()); });
+  });
+  connect(Button("ImportDunkStatsCreateDunkRatingCommand"), &QPushButton::clicked, this,
+          [this] { RunImport(this, desktop_, [this] { return ImportDunkRatings(s_, paths_); }); });
+  // "Import Debut Year" stays disabled; its import is built (ImportDebutYears).
   connect(Button("FictionLeagueAveragesCommand"), &QPushButton::clicked, this,
           &DeveloperToolsWindow::FictionLeagueAveragesCommandClick);
   // "Fiction - Shortcut" has no handler.

@@ -309,5 +309,156 @@ TEST(PlayerPositionsImport, StopsWriteNothing) {
   }
 }
 
+// ---- debut years, disqualifications and dunk ratings ----
+
+TEST(DunkRating, WorkedExamplesAndLimits) {
+  struct Case {
+    double share, dunks;
+    int minutes, rating;
+  };
+  // 480 minutes: ten times 48, so the dunks a 48 minutes are a tenth of the dunks.
+  const Case cases[] = {{0.03, 6, 480, 5},  {0.06, 14, 480, 7}, {0.09, 22, 480, 9}, {0.12, 30, 480, 10},
+                        {0, 0, 480, 0},     {0.15, 0, 480, 7},  {0, 20, 480, 9},    {0, 25, 480, 10},  {0.15, 15, 480, 8},
+                        {-0.5, 0, 480, 0},  {0.30, 24, 480, 9}};
+  for (const Case& c : cases) EXPECT_EQ(DunkRating(c.share, c.dunks, c.minutes), c.rating) << c.share << " " << c.dunks;
+}
+
+// Changes the league's player file before it is opened.
+void EditPlayers(SheetLeague& l, const std::function<void(std::vector<PlayerRecord>&)>& edit) {
+  auto players = l.Players();
+  edit(players);
+  SaveRecords(l.Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+}
+PlayerRecord& At(std::vector<PlayerRecord>& players, int record) { return players[static_cast<std::size_t>(record - 1)]; }
+void WriteSheet(const fs::path& folder, const char* kind, const std::string& text) {
+  std::ofstream(folder / StatisticsFileName(2024, kind), std::ios::binary) << text;
+}
+
+TEST(DebutYearImport, NamesThatGoOnDatesAndQuestions) {
+  SheetLeague l;
+  l.paths.ProgramFolder = test::FreshFolder("h-dev-program");
+  const int a = l.Record(0, 0), b = l.Record(0, 1), missing = l.Record(0, 2);
+  EditPlayers(l, [&](std::vector<PlayerRecord>& players) {
+    for (PlayerRecord& p : players) p.DebutYear = 1950;
+  });
+  l.Open();
+  std::string sheet = "Rk,Player,Debut\n";
+  sheet += "1,P" + std::to_string(a) + " N" + std::to_string(a) + "*\\id01,1996\n";
+  sheet += "2,P" + std::to_string(b) + " N" + std::to_string(b) + ",1999-10-31\n";
+  WriteSheet(l.paths.ProgramFolder, "PlayerDebuts.csv", sheet);
+  const ImportOutcome r = ImportDebutYears(l.s, l.paths, l.Ask(), NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_EQ(r.message, "DONE!");
+  const auto players = l.Players();
+  EXPECT_EQ(players[static_cast<std::size_t>(a - 1)].DebutYear, 1996);
+  EXPECT_EQ(players[static_cast<std::size_t>(b - 1)].DebutYear, 1999);
+  EXPECT_EQ(players[static_cast<std::size_t>(missing - 1)].DebutYear, 1950);
+  const std::string asked = "X=" + std::to_string(missing) + "  Data(x) Not Found: P" + std::to_string(missing) + " N" +
+                            std::to_string(missing) + "\nCorrect foreign accent marks OR add player to end of file!";
+  EXPECT_NE(std::find(l.asked.begin(), l.asked.end(), asked), l.asked.end());
+
+  // No at the first missing player: nothing written.
+  const std::string before = test::LeagueFileBytes(l.league, "ZOPLAYER");
+  l.asked.clear();
+  l.answers = {false};
+  WriteSheet(l.paths.ProgramFolder, "PlayerDebuts.csv", "Rk,Player,Debut\n");
+  const ImportOutcome stop = ImportDebutYears(l.s, l.paths, l.Ask(), NoSync());
+  EXPECT_FALSE(stop.changed);
+  EXPECT_EQ(l.asked.size(), 1u);
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before);
+}
+
+TEST(DisqualificationImport, ExactLooseNamesakesAndFreeAgents) {
+  SheetLeague l;
+  const int exact = l.Record(0, 0), loose = l.Record(0, 1), twinA = l.Record(0, 2), twinB = l.Record(0, 3);
+  const int agentTotal = l.Record(1, 0), agentRows = l.Record(1, 1), agentNone = l.Record(1, 2);
+  EditPlayers(l, [&](std::vector<PlayerRecord>& players) {
+    for (PlayerRecord& p : players) p.Stats[0].Disqualifications = 9;
+    At(players, twinB).FirstName = At(players, twinA).FirstName;
+    At(players, twinB).LastName = At(players, twinA).LastName;
+    for (int r : {agentTotal, agentRows, agentNone}) At(players, r).TeamNumber = 999;
+  });
+  l.Open();
+  const auto name = [](int r) { return "P" + std::to_string(r) + ",N" + std::to_string(r); };
+  std::string sheet = "First,Last,Tm,DQ\n";
+  sheet += name(exact) + "," + l.Code(0) + ",3\n";
+  sheet += "Pat,N" + std::to_string(loose) + "," + l.Code(0) + ",4\n";
+  sheet += name(twinA) + "," + l.Code(0) + ",2\n";
+  sheet += name(agentTotal) + "," + l.Code(0) + ",1\n";
+  sheet += name(agentTotal) + "," + l.Code(1) + ",2\n";
+  sheet += name(agentTotal) + ",TOT,3\n";
+  sheet += name(agentRows) + "," + l.Code(0) + ",1\n";
+  sheet += name(agentRows) + "," + l.Code(1) + ",1\n";
+  WriteSheet(l.paths.StatisticsFolder, "DQs.csv", sheet);
+  const ImportOutcome r = ImportDisqualifications(l.s, l.paths, l.Ask(), NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_EQ(r.message, "FoundCt: 4");
+  const auto players = l.Players();
+  const auto dq = [&](int record) { return players[static_cast<std::size_t>(record - 1)].Stats[0].Disqualifications; };
+  EXPECT_EQ(dq(exact), 3);
+  EXPECT_EQ(dq(loose), 4);
+  EXPECT_EQ(dq(twinA), 2);
+  EXPECT_EQ(dq(twinB), 2);
+  EXPECT_EQ(dq(agentTotal), 3);  // his season-total row, not 1 + 2 + 3
+  EXPECT_EQ(dq(agentRows), 2);
+  EXPECT_EQ(dq(agentNone), 0);
+  EXPECT_EQ(dq(l.Record(1, 3)), 9);  // no row: as he was
+  // The free agents' team rows match no player on a team: each was asked about.
+  const std::string asked = "Can't Find Player In Data: " + l.Code(1) + " --- P" + std::to_string(agentTotal) + " N" +
+                            std::to_string(agentTotal);
+  EXPECT_NE(std::find(l.asked.begin(), l.asked.end(), asked), l.asked.end());
+  EXPECT_EQ(l.asked.size(), 4u);
+
+  // No at a row matching nobody: nothing written.
+  const std::string before = test::LeagueFileBytes(l.league, "ZOPLAYER");
+  l.answers = {false};
+  WriteSheet(l.paths.StatisticsFolder, "DQs.csv", "First,Last,Tm,DQ\nNo,Body," + l.Code(0) + ",1\n");
+  EXPECT_FALSE(ImportDisqualifications(l.s, l.paths, l.Ask(), NoSync()).changed);
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before);
+}
+
+TEST(DunkImport, OwnRowsFreeAgentsBadCodesAndDisqualificationsKept) {
+  SheetLeague l;
+  const int own = l.Record(0, 0), otherRow = l.Record(0, 1), noMinutes = l.Record(0, 2);
+  const int agentTotal = l.Record(1, 0), agentOneTeam = l.Record(1, 1);
+  EditPlayers(l, [&](std::vector<PlayerRecord>& players) {
+    for (PlayerRecord& p : players) {
+      p.DunkRating = 1;
+      p.Stats[0].Minutes = 480;
+      p.Stats[0].Disqualifications = 6;
+    }
+    At(players, noMinutes).Stats[0].Minutes = 0;
+    for (int r : {agentTotal, agentOneTeam}) At(players, r).TeamNumber = 999;
+  });
+  l.Open();
+  const auto name = [](int r) { return "P" + std::to_string(r) + ",N" + std::to_string(r); };
+  std::string sheet = "First,Last,Tm,Share,Dunks\n";
+  sheet += name(own) + "," + l.Code(0) + ",0.03,6\n";
+  sheet += name(otherRow) + "," + l.Code(1) + ",0.12,30\n";
+  sheet += name(noMinutes) + "," + l.Code(0) + ",0.12,30\n";
+  sheet += name(agentTotal) + "," + l.Code(0) + ",0.03,6\n";
+  sheet += name(agentTotal) + ",TOT,0.09,22\n";
+  sheet += name(agentOneTeam) + "," + l.Code(1) + ",0.12,30\n";
+  WriteSheet(l.paths.StatisticsFolder, "Dunks.csv", sheet);
+  const ImportOutcome r = ImportDunkRatings(l.s, l.paths, NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_EQ(r.message, "Done!");
+  const auto players = l.Players();
+  const auto dunk = [&](int record) { return players[static_cast<std::size_t>(record - 1)].DunkRating; };
+  EXPECT_EQ(dunk(own), 5);
+  EXPECT_EQ(dunk(otherRow), 1);
+  EXPECT_EQ(dunk(noMinutes), 1);
+  EXPECT_EQ(dunk(agentTotal), 9);
+  EXPECT_EQ(dunk(agentOneTeam), 1);
+  for (const PlayerRecord& p : players) EXPECT_EQ(p.Stats[0].Disqualifications, 6);
+
+  const std::string before = test::LeagueFileBytes(l.league, "ZOPLAYER");
+  WriteSheet(l.paths.StatisticsFolder, "Dunks.csv", "First,Last,Tm,Share,Dunks\n" + name(own) + ",ZZZ,0.1,5\n");
+  const ImportOutcome bad = ImportDunkRatings(l.s, l.paths, NoSync());
+  EXPECT_FALSE(bad.changed);
+  EXPECT_EQ(bad.message, "Bad Import Abbrev: ZZZ");
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before);
+}
+
 }  // namespace
 }  // namespace zo

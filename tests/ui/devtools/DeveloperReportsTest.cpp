@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -167,6 +168,62 @@ TEST(DeveloperReports, PositionEstimatesButtonTellsItsClosingMessage) {
     const PlayerRecord& p = f.s.league.PlayerDatabase[static_cast<std::size_t>(r)];
     if (p.TeamNumber >= 1 && p.TeamNumber <= 720) EXPECT_EQ(p.PrimaryPosition * 10 + p.SecondaryPosition, 12) << r;
   }
+}
+
+// Each sheet import's button once, on rows for every league player; its closing message.
+TEST(DeveloperReports, SheetImportButtonsTellTheirClosingMessages) {
+  DeveloperMode mode(true);
+  struct Case {
+    const char* button;
+    const char* kind;
+    const char* header;
+    std::function<std::string(const std::string& code, const std::string& first, const std::string& last)> row;
+    int questions;  // Yes answers scripted
+    std::function<std::string(int rows)> told;
+  };
+  const Case cases[] = {
+      {"ImportPlayerPositionsCommand", "PositionEstimates.csv", "Tm,Player,MP,PG,SG,SF,PF,C\n",
+       [](const std::string& c, const std::string& f, const std::string& l) { return c + "," + f + " " + l + ",100,0,80,20,0,0\n"; },
+       1, [](int rows) { return Str(rows) + " Players Updated!"; }},
+      {"ImportDQCommand", "DQs.csv", "First,Last,Tm,DQ\n",
+       [](const std::string& c, const std::string& f, const std::string& l) { return f + "," + l + "," + c + ",2\n"; }, 0,
+       [](int rows) { return "FoundCt:" + Str(rows); }},
+      {"ImportDunkStatsCreateDunkRatingCommand", "Dunks.csv", "First,Last,Tm,Share,Dunks\n",
+       [](const std::string& c, const std::string& f, const std::string& l) { return f + "," + l + "," + c + ",0.05,10\n"; }, 0,
+       [](int) { return std::string("Done!"); }},
+  };
+  for (const Case& c : cases) {
+    OpenLeague f;
+    ScriptedDesktop desktop;
+    ui::DeveloperToolsWindow window(f.s, desktop);
+    DevPaths paths = DefaultDevPaths(test::TestDataRoot(), test::TestDataRoot());
+    paths.StatisticsFolder = test::FreshFolder("h-dev-ui-buttons");
+    window.SetPaths(paths);
+    std::string sheet = c.header;
+    int rows = 0;
+    for (int r = 1; r <= f.s.league.PlayerCount; ++r) {
+      const PlayerRecord& p = f.s.league.PlayerDatabase[static_cast<std::size_t>(r)];
+      if (p.TeamNumber < 1 || p.TeamNumber > 720) continue;
+      sheet += c.row(Trim(f.s.league.TeamTable[static_cast<std::size_t>(p.TeamNumber)].Abbreviation), Trim(p.FirstName),
+                     Trim(p.LastName));
+      ++rows;
+    }
+    std::ofstream(paths.StatisticsFolder / StatisticsFileName(2010, c.kind), std::ios::binary) << sheet;
+    for (int i = 0; i < c.questions; ++i) desktop.Answer(true);
+    QPushButton* button = window.Button(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    EXPECT_TRUE(button->isEnabled()) << c.button;
+    button->click();
+    EXPECT_TRUE(desktop.answers.empty()) << c.button;
+    ASSERT_FALSE(desktop.told.empty()) << c.button;
+    EXPECT_EQ(desktop.told.back().toStdString(), c.told(rows)) << c.button;
+  }
+  // The debut-year import stays disabled in the window.
+  OpenLeague f;
+  ScriptedDesktop desktop;
+  ui::DeveloperToolsWindow window(f.s, desktop);
+  EXPECT_FALSE(window.Button("ImportDebutYearCommand")->isEnabled());
+  EXPECT_FALSE(window.Button("ImportNumbersCommand")->isEnabled());
 }
 
 }  // namespace
