@@ -1,11 +1,13 @@
 #include "devtools/SeasonSheetImports.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "data/GamePlanRecord.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
 #include "data/TeamRecord.h"
@@ -381,6 +383,97 @@ ImportOutcome ImportDunkRatings(Session& s, const DevPaths& paths, CommitOptions
   }
   CommitLeague(s, l, {}, {}, options);
   return {true, "Done!"};
+}
+
+std::string NormalizeCollege(std::string_view college) {
+  std::string c(college);
+  if (const std::size_t dollar = c.rfind('$'); dollar != std::string::npos) c = c.substr(std::min(c.size(), dollar + 2));
+  c = Trim(c);
+  static const std::pair<const char*, const char*> kNames[] = {
+      {"University Of California Los Angeles", "UCLA"},
+      {"Los Angeles", "UCLA"},
+      {"University of Southern California", "USC"},
+      {"Louisiana State University", "LSU"},
+      {"Southern Methodist University", "SMU"},
+      {"Loyola University of Chicago", "Loyola"},
+      {"Pennsylvania State University", "Penn State"},
+      {"Bowling Green State University", "Bowling Green"},
+      {"Virginia Polytechnic Institute and State University", "Virginia Tech"},
+      {"Georgia Institute of Technology", "Georgia Tech"},
+      {"Saint Mary's College of California", "St. Mary's"},
+      {"Providence College", "Providence"},
+      {"Davidson College", "Davidson"},
+      {"University of Texas at Austin", "Texas"},
+      {"University of Louisiana at Lafayette", "Louisiana-Lafayette"},
+      {"University of Illinois at Urbana-Champaign", "Illinois"},
+      {"University of Texas at El Paso", "UTEP"},
+  };
+  for (const auto& [from, to] : kNames)
+    if (c == from) c = to;
+  if (UCase(Left(c, 14)) == "UNIVERSITY OF ") c = Mid(c, 15);
+  if (UCase(Left(c, 15)) == "COLLEGE OF THE ") c = Mid(c, 16);
+  if (UCase(Left(c, 17)) == "COLORADO NORTHERN") c = "Colorado";
+  const std::string word = " UNIVERSITY";
+  for (std::size_t n = word.size(); n >= 2; --n) {
+    const std::string ending = word.substr(0, n);
+    if (UCase(c).ends_with(ending)) c = c.substr(0, c.size() - ending.size());
+  }
+  if (UCase(c).ends_with(" OF CHIC")) c = c.substr(0, c.size() - 8);
+  return c;
+}
+
+ImportOutcome ImportUniformsAndColleges(Session& s, const DevPaths& paths, CommitOptions options) {
+  const int year = s.settings.EditionYear - 1;
+  const fs::path file = DevFile(paths.ProgramFolder, "ZO" + std::to_string(year) + "Info.csv");
+  ImportTable t = ReadImportTable(file, 4, 4);
+  if (!t.ok) return {false, t.message};
+  for (auto& row : t.rows) {
+    if (row[2].text.find('?') != std::string::npos) return {false, "Fix spreadsheet name:" + row[2].text};
+    row[3].text = NormalizeCollege(row[3].text);
+  }
+  std::string notes;
+  const auto earlier = [&](const std::string& folderName) {
+    const fs::path folder = DevFile(paths.SeasonsFolder, folderName);
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) {
+      notes += "\nNo season folder " + folder.string();
+      return std::vector<PlayerRecord>{};
+    }
+    return ReadRecords<PlayerRecord>(ResolveInFolder(folder, kPlayerFile), PlayerRecord::kFileLength, 0.5);
+  };
+  const std::vector<PlayerRecord> previous = earlier("ZO" + std::to_string(year - 1));
+  const std::vector<PlayerRecord> projection = earlier("ZO" + std::to_string(year) + "Projection");
+
+  LeagueFiles l = ReadLeague(s);
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    const std::string name = UCase(Trim(p.FirstName) + " " + Trim(p.LastName));
+    bool found = false;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (UCase(Trim(t.Cell(i, 3).text)) != name) continue;
+      if (!((p.TeamNumber >= 1 && p.TeamNumber <= 720) || p.TeamNumber == kFreeAgents)) continue;
+      found = true;
+      const FieldItem& number = t.Cell(i, 2);
+      // A number cell that is not a number is passed over.
+      if (number.kind == FieldItem::Kind::Number && Val(p.Uniform) == 0)
+        p.Uniform = FixedText(CStr(static_cast<long long>(number.Number())), 2);
+      if (!t.Cell(i, 4).text.empty()) p.School = FixedText(Trim(t.Cell(i, 4).text), 25);
+      const std::string school = UCase(Trim(p.School));
+      if (school == "NULL" || school == "NONE") p.School = FixedText("", 25);
+    }
+    for (const std::vector<PlayerRecord>* season : {&previous, &projection}) {
+      if (found) break;
+      for (const PlayerRecord& old : *season) {
+        if (Trim(old.LastName) != Trim(p.LastName) || Trim(old.FirstName) != Trim(p.FirstName)) continue;
+        p.Uniform = old.Uniform;
+        p.School = old.School;
+        p.CollegeMarker = old.CollegeMarker;
+        found = true;
+      }
+    }
+  }
+  CommitLeague(s, l, {}, {}, options);
+  return {true, "DONE!" + Str(static_cast<long long>(t.rows.size())) + notes};
 }
 
 }  // namespace zo

@@ -77,4 +77,19 @@ ImportOutcome ImportDisqualifications(Session& s, const DevPaths& paths, const S
 // real minutes keeps his rating.
 ImportOutcome ImportDunkRatings(Session& s, const DevPaths& paths, CommitOptions options = {});
 
+// ---- uniform numbers and colleges ----
+
+// A sheet's college in the program's short form: what follows the last "$" and one more
+// character, the fixed names ("University of Texas at Austin" Texas, ...), then "University of "
+// and "College of the " dropped at the front and a last word of University, however cut, at the
+// end.
+std::string NormalizeCollege(std::string_view college);
+
+// "Import Uniform Numbers And Colleges": from "ZO<edition year - 1>Info.csv" of the program
+// folder (four fields a row: unused, number, "First Last", college); a player the sheet does not
+// cover takes his number, college and biography-check marker from the previous season's or the
+// projection season's player file of the seasons folder. A missing season folder is passed over
+// and named in the closing message.
+ImportOutcome ImportUniformsAndColleges(Session& s, const DevPaths& paths, CommitOptions options = {});
+
 }  // namespace zo

@@ -460,5 +460,92 @@ TEST(DunkImport, OwnRowsFreeAgentsBadCodesAndDisqualificationsKept) {
   EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before);
 }
 
+// ---- uniform numbers and colleges ----
+
+TEST(CollegeNames, ShortForms) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"Texas A&M University", "Texas A&M"},
+      {"University of Kentucky", "Kentucky"},
+      {"University of Texas at Austin", "Texas"},
+      {"Ohio State Univers", "Ohio State"},
+      {"xyz$ Duke", "Duke"},
+      {"a$b$ Duke", "Duke"},
+      {"College of the Holy Cross", "Holy Cross"},
+      {"Colorado Northern Plains", "Colorado"},
+      {"Loyola University of Chicago", "Loyola"},
+      {"DePaul U", "DePaul"},
+      {"Loyola of Chic", "Loyola"},
+      {"  Gonzaga  ", "Gonzaga"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NormalizeCollege(c.in), c.out) << c.in;
+}
+
+TEST(UniformsAndCollegesImport, SheetEarlierSeasonsAndStops) {
+  SheetLeague l;
+  l.paths.ProgramFolder = test::FreshFolder("h-dev-info");
+  l.paths.SeasonsFolder = test::FreshFolder("h-dev-seasons");
+  const int kept = l.Record(0, 0), none = l.Record(0, 1), teamless = l.Record(0, 2), earlier = l.Record(0, 3);
+  EditPlayers(l, [&](std::vector<PlayerRecord>& players) {
+    for (PlayerRecord& p : players) {
+      p.Uniform = "  ";
+      p.School = FixedText("Old", 25);
+      p.CollegeMarker = 0;
+    }
+    At(players, kept).Uniform = "23";
+    At(players, none).School = FixedText("None", 25);
+    At(players, teamless).TeamNumber = 0;
+  });
+  // The previous season knows the last player: his number, college and marker.
+  l.Open();
+  {
+    const fs::path folder = l.paths.SeasonsFolder / ("ZO" + std::to_string(l.s.settings.EditionYear - 2));
+    fs::create_directories(folder);
+    PlayerRecord old;
+    old.FirstName = FixedText("P" + std::to_string(earlier), 15);
+    old.LastName = FixedText("N" + std::to_string(earlier), 20);
+    old.Uniform = "07";
+    old.School = FixedText("", 25);
+    old.CollegeMarker = 155;
+    SaveRecords(folder / "ZOPLAYER", PlayerRecord::kFileLength, std::vector<PlayerRecord>{old});
+  }
+  const auto name = [](int r) { return "P" + std::to_string(r) + " N" + std::to_string(r); };
+  std::string sheet = "Rk,No,Player,College\n";
+  sheet += "1,5," + name(kept) + ",University of Kentucky\n";
+  sheet += "2,12," + name(none) + ",\n";
+  sheet += "3,9," + name(teamless) + ",Duke University\n";
+  std::ofstream(l.paths.ProgramFolder / ("ZO" + std::to_string(l.s.settings.EditionYear - 1) + "Info.csv"), std::ios::binary)
+      << sheet;
+  const ImportOutcome r = ImportUniformsAndColleges(l.s, l.paths, NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  // The projection season's folder is missing: passed over and named.
+  EXPECT_TRUE(r.message.starts_with("DONE! 3\nNo season folder ")) << r.message;
+  EXPECT_NE(r.message.find("Projection"), std::string::npos) << r.message;
+  const auto players = l.Players();
+  const auto at = [&](int record) -> const PlayerRecord& { return players[static_cast<std::size_t>(record - 1)]; };
+  EXPECT_EQ(at(kept).Uniform, "23");
+  EXPECT_EQ(Trim(at(kept).School), "Kentucky");
+  EXPECT_EQ(at(none).Uniform, "12");
+  EXPECT_EQ(Trim(at(none).School), "");
+  EXPECT_EQ(at(teamless).Uniform, "  ");  // team 0: the row changes nothing
+  EXPECT_EQ(Trim(at(teamless).School), "Old");
+  EXPECT_EQ(at(earlier).Uniform, "07");
+  EXPECT_EQ(Trim(at(earlier).School), "");
+  EXPECT_EQ(at(earlier).CollegeMarker, 155);
+
+  // A "?" in a name stops before anything is written.
+  const std::string before = test::LeagueFileBytes(l.league, "ZOPLAYER");
+  std::ofstream(l.paths.ProgramFolder / ("ZO" + std::to_string(l.s.settings.EditionYear - 1) + "Info.csv"), std::ios::binary)
+      << "Rk,No,Player,College\n1,4,Jos? Smith,Duke\n";
+  const ImportOutcome stop = ImportUniformsAndColleges(l.s, l.paths, NoSync());
+  EXPECT_FALSE(stop.changed);
+  EXPECT_EQ(stop.message, "Fix spreadsheet name:Jos? Smith");
+  EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before);
+}
+
 }  // namespace
 }  // namespace zo
