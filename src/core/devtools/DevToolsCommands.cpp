@@ -6,15 +6,16 @@ const std::vector<DevToolCommand>& DevToolCommands() {
   using A = DevToolsArea;
   // Disabled for good: the uniform numbers import, the debut year import, the combination
   // ratings and the season-file correction. Not built yet (disabled until they are): the
-  // other tools but the roster, statistics, both position, disqualification and dunk imports,
-  // the games-started correction, the fiction averages report and the window's own.
+  // other tools but the roster, statistics, both position, disqualification, dunk and defensive
+  // win shares imports, the games-started correction, the fiction averages report and the
+  // window's own.
   static const std::vector<DevToolCommand> kCommands = {
       {"ImportLeagueRosterCSVCommand", "Import League Roster CSV", A::NewSeason, true},
       {"ImportLeaguePlayerStatsCSVCommand", "Import League Player Stats CVS", A::NewSeason, true},
       {"ImportDQCommand", "Import DQ", A::NewSeason, true},
       {"ImportPositionEstimatesCommand", "Import Position Estimates", A::NewSeason, true},
       {"DefaultRatingsCommand", "Default Ratings", A::NewSeason, false},
-      {"ImportRPMCommand", "Import Defensive Win Shares", A::NewSeason, false},
+      {"ImportRPMCommand", "Import Defensive Win Shares", A::NewSeason, true},
       {"DepthChartsCommand", "Depth Charts", A::NewSeason, false},
       {"ImportDunkStatsCreateDunkRatingCommand", "Import Dunk Stats - Create Dunk Ratings", A::NewSeason, true},
       {"ImportNumbersCommand", "Import Uniform Numbers And Colleges", A::NewSeason, false},

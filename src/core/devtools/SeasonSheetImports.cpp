@@ -6,6 +6,7 @@
 
 #include "data/GamePlanRecord.h"
 #include "data/LeagueTables.h"
+#include "data/EraTable.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/PlayerRecord.h"
@@ -14,6 +15,7 @@
 #include "devtools/DevPaths.h"
 #include "devtools/ImportLeague.h"
 #include "rosters/CoachingDefaults.h"
+#include "rosters/DefenseRatings.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
@@ -474,6 +476,146 @@ ImportOutcome ImportUniformsAndColleges(Session& s, const DevPaths& paths, Commi
   }
   CommitLeague(s, l, {}, {}, options);
   return {true, "DONE!" + Str(static_cast<long long>(t.rows.size())) + notes};
+}
+
+int OutsideDefenseBaseOf(double v) {
+  if (v >= 1.0) return 10;
+  if (v >= 0.99) return 9;
+  if (v >= 0.97) return 8;
+  if (v >= 0.87) return 7;
+  const long long r = Int(v * 10);
+  return static_cast<int>(r > 6 ? 6 : (r < 1 ? 1 : r));
+}
+
+double OutsideDefenseValue(double winShares, double average, int games, int minutes, int forceTurnoverRating) {
+  const double mpg = minutes / (games + 0.01);
+  double v = winShares / (2 * average);
+  if (mpg < 24) v -= (24 - mpg) * 0.01;
+  if (forceTurnoverRating >= 3) v -= (forceTurnoverRating - 6) * 0.005;
+  return v;
+}
+
+int InsideDefenseBaseOf(int minutes, int blocks, double eraBlocksPerGame, int heightInches) {
+  double score = 50;
+  const double era = eraBlocksPerGame / 48.5 / 5;
+  if (minutes > 100 && era > 0) score = score + 20 * (blocks / (minutes + 1.0)) / era - 20;
+  if (heightInches < 80) score *= 0.5;
+  if (heightInches < 76) score *= 0.5;
+  if (score < 0) score = 0;
+  if (score > 100) score = 100;
+  const long long r = Int(score / 10 + 0.5);
+  return static_cast<int>(r < 1 ? 1 : (r > 10 ? 10 : r));
+}
+
+namespace {
+
+std::string TranslateDefenseTeamCode(std::string_view code) {
+  const std::string c = UCase(Trim(code));
+  static const std::pair<const char*, const char*> kCodes[] = {{"NOP", "NO"},  {"NYK", "NY"},  {"PHO", "PHX"}, {"GSW", "GS"},
+                                                               {"CHO", "CHA"}, {"SAS", "SA"}, {"BRK", "BKN"}};
+  for (const auto& [from, to] : kCodes)
+    if (c == from) return to;
+  return c;
+}
+
+std::uint8_t HeldToTen(int v) { return static_cast<std::uint8_t>(v < 1 ? 1 : (v > 10 ? 10 : v)); }
+
+}  // namespace
+
+ImportOutcome ImportDefensiveWinShares(Session& s, const DevPaths& paths, const SheetQuestion& ask, CommitOptions options,
+                                       const DefenseNameCorrections& corrections) {
+  LeagueFiles l = ReadLeague(s);
+  if (!ask(kDefensiveWinSharesQuestion, true)) return {false, ""};
+  const fs::path file = DevFile(paths.StatisticsFolder, StatisticsFileName(l.SeasonYear(), "DefensiveWinShares.csv"));
+  ImportTable t = ReadImportTable(file, 4, 4);
+  if (!t.ok) return {false, t.message};
+  const auto abbreviationOf = [&](int team) {
+    return team >= 1 && team <= 720 ? UCase(Trim(l.teams[static_cast<std::size_t>(team)].Abbreviation)) : std::string();
+  };
+  const auto fullName = [](const PlayerRecord& p) { return Trim(p.FirstName) + " " + Trim(p.LastName); };
+
+  // Averages by primary position, from the rows of each player's own team.
+  std::array<double, 6> minutes{}, shares{};
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    std::string& code = t.rows[i][2].text;
+    if (code == "TOT") continue;
+    code = TranslateDefenseTeamCode(code);
+    bool known = code == "FA";
+    for (int team = 1; team <= 792 && !known; ++team) {
+      const TeamRecord& r = team <= 720 ? l.teams[static_cast<std::size_t>(team)] : s.league.TeamTable[static_cast<std::size_t>(team)];
+      known = r.InLeague == 1 && TeamCodeMatches(code, r.Abbreviation);
+    }
+    if (!known && !ask(" " + std::to_string(i + 1) + " CSV bad abbrev: " + code, false)) return {false, ""};
+    const std::string name = t.Cell(i, 1).text + " " + t.Cell(i, 2).text;
+    std::optional<std::size_t> player;
+    for (std::size_t r = 1; r < l.players.size(); ++r) {
+      const PlayerRecord& p = l.players[r];
+      if (p.TeamNumber != kFreeAgents && fullName(p) == name && abbreviationOf(p.TeamNumber) == UCase(Trim(code))) player = r;
+    }
+    if (!player) continue;
+    const PlayerRecord& p = l.players[*player];
+    if (p.PrimaryPosition < 1 || p.PrimaryPosition > 5) continue;
+    minutes[p.PrimaryPosition] += p.Stats[0].Minutes;
+    shares[p.PrimaryPosition] += CellNumber(t.Cell(i, 4)) * p.Stats[0].Minutes;
+  }
+  std::array<double, 6> average{};
+  for (std::size_t k = 1; k <= 5; ++k) {
+    if (minutes[k] == 0) return {false, "No matched minutes at " + Trim(s.league.PositionAbbreviations[k])};
+    average[k] = shares[k] / minutes[k];
+  }
+
+  // The rating pass, each player on the working slot of roster block 1.
+  std::string missing;
+  PlayerRecord& work = s.Rosters[1][1];
+  for (std::size_t r = 1; r < l.players.size(); ++r) {
+    PlayerRecord& p = l.players[r];
+    for (const auto& [from, to] : corrections.lastNames)
+      if (Trim(p.LastName) == from) {
+        p.LastName = FixedText(to, 20);
+        p.ShortName = FixedText(to, 15);
+      }
+    for (const auto& [last, first] : corrections.firstNames)
+      if (Trim(p.LastName) == last) p.FirstName = FixedText(first, 15);
+    if (!((p.TeamNumber >= 1 && p.TeamNumber <= 720) || p.TeamNumber == kFreeAgents)) continue;
+    const std::string name = fullName(p);
+    const std::string first = Trim(p.FirstName), last5 = Left(UCase(Trim(p.LastName)), 5);
+    std::optional<std::size_t> row;
+    for (std::size_t i = 0; i < t.rows.size(); ++i)
+      if (t.Cell(i, 1).text + " " + t.Cell(i, 2).text == name) row = i;
+    if (!row)
+      for (std::size_t i = 0; i < t.rows.size(); ++i)
+        if (Left(t.Cell(i, 1).text, 1) == Left(first, 1) && Left(UCase(t.Cell(i, 2).text), 5) == last5) row = i;
+    const std::string city = p.TeamNumber <= 720 ? l.teams[static_cast<std::size_t>(p.TeamNumber)].City : s.league.TeamTable[kFreeAgents].City;
+    if (!row) {
+      const std::string text = "Re-Type name Team and\\or Import\nNo Import Match For\n\nX: " + std::to_string(r) + "   " +
+                               name + " " + FixedText(city, 20);
+      if (!ask(text, false)) return {false, ""};
+      missing += name + (p.TeamNumber <= 720 ? "  " + FixedText(city, 20) : std::string()) + "\r\n";
+      continue;
+    }
+    if (p.PrimaryPosition == 0) continue;
+    const int primary = p.PrimaryPosition, secondary = p.SecondaryPosition;
+    double a = primary <= 5 ? average[static_cast<std::size_t>(primary)] : 0;
+    if (secondary >= 1 && secondary <= 5 && primary <= 5)
+      a = 0.8 * average[static_cast<std::size_t>(primary)] + 0.2 * average[static_cast<std::size_t>(secondary)];
+    const StatLine& real = p.Stats[0];
+    const double v = OutsideDefenseValue(CellNumber(t.Cell(*row, 4)), a, real.Games, real.Minutes, p.ForceTurnoverRating);
+    p.OutsideDefenseBase = HeldToTen(OutsideDefenseBaseOf(v));
+    p.InsideDefenseBase = HeldToTen(InsideDefenseBaseOf(real.Minutes, real.Blocks, EraRow(s.league.ProEraTable, p.SeasonYear).Blocks,
+                                                        p.HeightFeet * 12 + p.HeightInches));
+    work = p;
+    CalculatePositionalDefenseRatings(s, "PLAYER", 1, 1);
+    p.DefenseOutsideRating = HeldToTen(work.DefenseOutsideRating);
+    p.DefenseInsideRating = HeldToTen(work.DefenseInsideRating);
+    p.DefenseRatingsMarker = work.DefenseRatingsMarker;
+  }
+  CommitLeague(s, l, {}, {}, options);
+  SaveWholeFile(DevFile(paths.ProgramFolder, kMissingDefensePlayersFile), missing);
+
+  std::string averages;
+  for (std::size_t k = 1; k <= 5; ++k)
+    averages += s.league.PositionAbbreviations[k] + "  " + Format(average[k], "#0.00") + "\n";
+  return {true, "DWS Averages:\n\n" + averages + "\n\n" + Str(static_cast<long long>(t.rows.size())) + " Players!"};
 }
 
 }  // namespace zo

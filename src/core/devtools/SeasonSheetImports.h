@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/LeagueCommit.h"
 #include "devtools/StatsImports.h"
@@ -91,5 +93,33 @@ std::string NormalizeCollege(std::string_view college);
 // projection season's player file of the seasons folder. A missing season folder is passed over
 // and named in the closing message.
 ImportOutcome ImportUniformsAndColleges(Session& s, const DevPaths& paths, CommitOptions options = {});
+
+// ---- base defense ratings from defensive win shares ----
+
+// The outside base rating of a normalised value V: 10 from 1.0, 9 from 0.99, 8 from 0.97, 7 from
+// 0.87, else the whole part of V x 10 held to 1..6.
+int OutsideDefenseBaseOf(double v);
+// V = win shares / (2 x the position average), less 0.01 a minute below 24 a game, less
+// (force-turnover rating - 6) x 0.005 from a rating of 3.
+double OutsideDefenseValue(double winShares, double average, int games, int minutes, int forceTurnoverRating);
+// The inside base rating: 50, moved by 20 x (blocks a minute / the era's a player-minute - 1)
+// above 100 minutes (not when the era has no blocks), halved below 80 inches and again below 76,
+// held to 0..100, tenths rounded; at least 1.
+int InsideDefenseBaseOf(int minutes, int blocks, double eraBlocksPerGame, int heightInches);
+
+inline constexpr const char* kDefensiveWinSharesQuestion = "Import Defensive Win Shares?";
+inline constexpr const char* kMissingDefensePlayersFile = "RPM-Missing-Or-Look-At.txt";
+// Name corrections applied to every record the rating pass reads: a last name replaced (in the
+// last and short names) and the first name of a player of a given last name. None are known.
+struct DefenseNameCorrections {
+  std::vector<std::pair<std::string, std::string>> lastNames;   // old last name, new one
+  std::vector<std::pair<std::string, std::string>> firstNames;  // last name, his first name
+};
+// "Import Defensive Win Shares": the outside and inside base defense ratings from
+// "ZO<year>DefensiveWinShares.csv" (four fields a row: first name, last name, team code, win
+// shares) and the positional defense ratings derived from them; the players without a row are
+// listed in "RPM-Missing-Or-Look-At.txt" of the program folder.
+ImportOutcome ImportDefensiveWinShares(Session& s, const DevPaths& paths, const SheetQuestion& ask,
+                                       CommitOptions options = {}, const DefenseNameCorrections& corrections = {});
 
 }  // namespace zo

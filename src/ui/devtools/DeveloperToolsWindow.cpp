@@ -194,7 +194,11 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
   });
   connect(Button("ImportDunkStatsCreateDunkRatingCommand"), &QPushButton::clicked, this,
           [this] { RunImport(this, desktop_, [this] { return ImportDunkRatings(s_, paths_); }); });
-  // "Import Debut Year" stays disabled; its import is built (ImportDebutYears).
+  connect(Button("ImportRPMCommand"), &QPushButton::clicked, this, [this] {
+    RunImport(this, desktop_, [this] { return ImportDefensiveWinShares(s_, paths_, Questions()); });
+  });
+  // "Import Debut Year" and "Import Uniform Numbers And Colleges" stay disabled; their imports
+  // are built (ImportDebutYears, ImportUniformsAndColleges).
   connect(Button("FictionLeagueAveragesCommand"), &QPushButton::clicked, this,
           &DeveloperToolsWindow::FictionLeagueAveragesCommandClick);
   // "Fiction - Shortcut" has no handler.

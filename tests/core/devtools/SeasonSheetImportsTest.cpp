@@ -547,5 +547,108 @@ TEST(UniformsAndCollegesImport, SheetEarlierSeasonsAndStops) {
   EXPECT_EQ(test::LeagueFileBytes(l.league, "ZOPLAYER"), before);
 }
 
+// ---- defensive win shares ----
+
+TEST(DefenseBaseRatings, OutsideValueAndRatingInsideScore) {
+  struct Outside {
+    double v;
+    int rating;
+  };
+  const Outside outside[] = {{0.5, 5}, {0.46, 4}, {0.9, 7}, {0.8, 6}, {0.05, 1}, {1.0, 10}, {0.99, 9},
+                             {0.97, 8}, {0.87, 7}, {0.869, 6}, {-1, 1}, {0.6999, 6}};
+  for (const Outside& c : outside) EXPECT_EQ(OutsideDefenseBaseOf(c.v), c.rating) << c.v;
+  struct Value {
+    int games, minutes, force;
+    double v;
+  };
+  // The position's own average of win shares: 0.5 before the adjustments.
+  const Value values[] = {{10, 300, 2, 0.5}, {10, 200, 2, 0.46}, {10, 300, 6, 0.5}, {10, 300, 10, 0.48}, {10, 300, 3, 0.515}};
+  for (const Value& c : values)
+    EXPECT_NEAR(OutsideDefenseValue(3.0, 3.0, c.games, c.minutes, c.force), c.v, 1e-3) << c.minutes << " " << c.force;
+  EXPECT_EQ(OutsideDefenseBaseOf(OutsideDefenseValue(3.0, 3.0, 10, 300, 2)), 5);
+  EXPECT_EQ(OutsideDefenseBaseOf(OutsideDefenseValue(3.0, 3.0, 10, 200, 2)), 4);
+  struct Inside {
+    int minutes, blocks;
+    double era;
+    int height, rating;
+  };
+  // An era of 4.85 blocks a team game: 0.02 a player-minute, 20 in 999 minutes.
+  const Inside inside[] = {{100, 50, 4.85, 82, 5}, {100, 50, 4.85, 78, 3}, {100, 50, 4.85, 74, 1}, {999, 20, 4.85, 82, 5},
+                           {999, 40, 4.85, 82, 7}, {999, 40, 0, 82, 5},    {999, 0, 4.85, 82, 3}, {999, 200, 4.85, 82, 10}};
+  for (const Inside& c : inside)
+    EXPECT_EQ(InsideDefenseBaseOf(c.minutes, c.blocks, c.era, c.height), c.rating) << c.minutes << " " << c.blocks << " " << c.height;
+}
+
+TEST(DefensiveWinSharesImport, RatingsMissingPlayersAndStops) {
+  SheetLeague l;
+  l.paths.ProgramFolder = test::FreshFolder("h-dev-dws");
+  const int rated = l.Record(0, 0), unplaced = l.Record(1, 2), lostA = l.Record(1, 3), lostB = l.Record(1, 1);
+  EditPlayers(l, [&](std::vector<PlayerRecord>& players) {
+    int k = 0;
+    for (int team = 0; team < 2; ++team)
+      for (int slot = 0; slot < 4; ++slot) {
+        PlayerRecord& p = At(players, l.Record(team, slot));
+        p.PrimaryPosition = static_cast<std::uint8_t>(k++ % 5 + 1);
+        p.SecondaryPosition = 0;
+        p.SpotPosition = 0;
+        p.ForceTurnoverRating = 2;
+        p.Stats[0].Games = 10;
+        p.Stats[0].Minutes = 300;
+        p.Stats[0].Blocks = 0;
+        p.HeightFeet = 7;
+        p.HeightInches = 0;
+        p.OutsideDefenseBase = p.InsideDefenseBase = 0;
+      }
+    At(players, unplaced).PrimaryPosition = 0;
+  });
+  l.Open();
+  const auto name = [](int r) { return "P" + std::to_string(r) + ",N" + std::to_string(r); };
+  std::string sheet = "First,Last,Tm,DWS\n";
+  for (int team = 0; team < 2; ++team)
+    for (int slot = 0; slot < 4; ++slot) {
+      const int r = l.Record(team, slot);
+      if (r != lostA && r != lostB) sheet += name(r) + "," + l.Code(team) + ",2.0\n";
+    }
+  // The positions of the two players without rows (1 and 3) and of the one without a position
+  // (2) have other players with rows: every position has matched minutes.
+  WriteSheet(l.paths.StatisticsFolder, "DefensiveWinShares.csv", sheet);
+  const ImportOutcome r = ImportDefensiveWinShares(l.s, l.paths, l.Ask(), NoSync());
+  ASSERT_TRUE(r.changed) << r.message;
+  EXPECT_TRUE(r.message.starts_with("DWS Averages:\n\n")) << r.message;
+  EXPECT_TRUE(r.message.ends_with("\n\n 6 Players!")) << r.message;
+  EXPECT_EQ(l.asked.front(), "Import Defensive Win Shares?");
+  const auto players = l.Players();
+  const PlayerRecord& p = players[static_cast<std::size_t>(rated - 1)];
+  // His position's average (30 minutes a game, force-turnover 2): V 0.5, rating 5; 84 inches and
+  // no blocks in 300 minutes: 50 - 20 = 30, rating 3.
+  EXPECT_EQ(p.OutsideDefenseBase, 5);
+  EXPECT_EQ(p.InsideDefenseBase, 3);
+  EXPECT_GE(p.DefenseOutsideRating, 1);
+  EXPECT_EQ(p.DefenseRatingsMarker, 99);
+  const PlayerRecord& u = players[static_cast<std::size_t>(unplaced - 1)];
+  EXPECT_EQ(u.OutsideDefenseBase, 0);  // no primary position: written back unrated
+  const auto teams = ReadRecords<TeamRecord>(l.Path("ZOTEAMS"), TeamRecord::kFileLength, 0.5);
+  const auto city = [&](int team) { return teams[static_cast<std::size_t>(l.league.teams[static_cast<std::size_t>(team)] - 1)].City; };
+  const std::string expected = "P" + std::to_string(lostB) + " N" + std::to_string(lostB) + "  " + FixedText(city(1), 20) + "\r\n" +
+                               "P" + std::to_string(lostA) + " N" + std::to_string(lostA) + "  " + FixedText(city(1), 20) + "\r\n";
+  EXPECT_EQ(ReadWholeFile(l.paths.ProgramFolder / kMissingDefensePlayersFile), expected);
+
+  // A position without matched minutes stops before anything is written; so does a No.
+  for (bool noPosition : {true, false}) {
+    SheetLeague m;
+    m.paths.ProgramFolder = test::FreshFolder("h-dev-dws-stop");
+    m.Open();
+    const std::string before = test::LeagueFileBytes(m.league, "ZOPLAYER");
+    WriteSheet(m.paths.StatisticsFolder, "DefensiveWinShares.csv", "First,Last,Tm,DWS\n" + name(m.Record(0, 0)) + "," + m.Code(0) + ",1\n");
+    if (!noPosition) m.answers = {false};
+    const ImportOutcome stop = ImportDefensiveWinShares(m.s, m.paths, m.Ask(), NoSync());
+    EXPECT_FALSE(stop.changed);
+    // Every player stands at center, power forward and small forward: no point guard minutes.
+    EXPECT_EQ(stop.message, noPosition ? "No matched minutes at PG" : "") << stop.message;
+    EXPECT_EQ(test::LeagueFileBytes(m.league, "ZOPLAYER"), before);
+    EXPECT_FALSE(fs::exists(m.paths.ProgramFolder / kMissingDefensePlayersFile));
+  }
+}
+
 }  // namespace
 }  // namespace zo

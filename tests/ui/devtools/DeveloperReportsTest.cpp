@@ -191,6 +191,9 @@ TEST(DeveloperReports, SheetImportButtonsTellTheirClosingMessages) {
       {"ImportDunkStatsCreateDunkRatingCommand", "Dunks.csv", "First,Last,Tm,Share,Dunks\n",
        [](const std::string& c, const std::string& f, const std::string& l) { return f + "," + l + "," + c + ",0.05,10\n"; }, 0,
        [](int) { return std::string("Done!"); }},
+      {"ImportRPMCommand", "DefensiveWinShares.csv", "First,Last,Tm,DWS\n",
+       [](const std::string& c, const std::string& f, const std::string& l) { return f + "," + l + "," + c + ",1.5\n"; }, 1,
+       [](int rows) { return Str(rows) + " Players!"; }},
   };
   for (const Case& c : cases) {
     OpenLeague f;
@@ -198,6 +201,7 @@ TEST(DeveloperReports, SheetImportButtonsTellTheirClosingMessages) {
     ui::DeveloperToolsWindow window(f.s, desktop);
     DevPaths paths = DefaultDevPaths(test::TestDataRoot(), test::TestDataRoot());
     paths.StatisticsFolder = test::FreshFolder("h-dev-ui-buttons");
+    paths.ProgramFolder = test::FreshFolder("h-dev-ui-program");
     window.SetPaths(paths);
     std::string sheet = c.header;
     int rows = 0;
@@ -216,7 +220,11 @@ TEST(DeveloperReports, SheetImportButtonsTellTheirClosingMessages) {
     button->click();
     EXPECT_TRUE(desktop.answers.empty()) << c.button;
     ASSERT_FALSE(desktop.told.empty()) << c.button;
-    EXPECT_EQ(desktop.told.back().toStdString(), c.told(rows)) << c.button;
+    const std::string told = desktop.told.back().toStdString();
+    // The win shares import tells its position averages first.
+    if (std::string(c.button) == "ImportRPMCommand") EXPECT_TRUE(told.starts_with("DWS Averages:\n\n")) << told;
+    EXPECT_TRUE(told.ends_with(c.told(rows))) << c.button << ": " << told;
+    if (std::string(c.button) != "ImportRPMCommand") EXPECT_EQ(told, c.told(rows)) << c.button;
   }
   // The debut-year import stays disabled in the window.
   OpenLeague f;
