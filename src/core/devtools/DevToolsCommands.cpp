@@ -6,16 +6,18 @@ const std::vector<DevToolCommand>& DevToolCommands() {
   using A = DevToolsArea;
   // Disabled for good: the uniform numbers import, the debut year import, the combination
   // ratings and the season-file correction. Not built yet (disabled until they are): the
-  // other tools but the two imports, the games-started correction and the window's own.
+  // other tools but the roster, statistics, both position, disqualification, dunk and defensive
+  // win shares imports, the games-started correction, the fiction averages report and the
+  // window's own.
   static const std::vector<DevToolCommand> kCommands = {
       {"ImportLeagueRosterCSVCommand", "Import League Roster CSV", A::NewSeason, true},
       {"ImportLeaguePlayerStatsCSVCommand", "Import League Player Stats CVS", A::NewSeason, true},
-      {"ImportDQCommand", "Import DQ", A::NewSeason, false},
-      {"ImportPositionEstimatesCommand", "Import Position Estimates", A::NewSeason, false},
+      {"ImportDQCommand", "Import DQ", A::NewSeason, true},
+      {"ImportPositionEstimatesCommand", "Import Position Estimates", A::NewSeason, true},
       {"DefaultRatingsCommand", "Default Ratings", A::NewSeason, false},
-      {"ImportRPMCommand", "Import Defensive Win Shares", A::NewSeason, false},
+      {"ImportRPMCommand", "Import Defensive Win Shares", A::NewSeason, true},
       {"DepthChartsCommand", "Depth Charts", A::NewSeason, false},
-      {"ImportDunkStatsCreateDunkRatingCommand", "Import Dunk Stats - Create Dunk Ratings", A::NewSeason, false},
+      {"ImportDunkStatsCreateDunkRatingCommand", "Import Dunk Stats - Create Dunk Ratings", A::NewSeason, true},
       {"ImportNumbersCommand", "Import Uniform Numbers And Colleges", A::NewSeason, false},
       {"CorrectGSCommand", "Correct GS Stats - Not Needed?", A::NewSeason, true},
       {"ImportDebutYearCommand", "Import Debut Year", A::NewSeason, false},
@@ -24,7 +26,7 @@ const std::vector<DevToolCommand>& DevToolCommands() {
       {"CountRookiesCommand", "Count!", A::RookieCount, false},
       {"CreateComboPlayersCommand", "CREATE Combo Players AFTER Season Complete!", A::NewSeason, false},
       {"ComboPlayerRatingsCommand", "Combo Player Ratings AFTER Season Complete!", A::NewSeason, false},
-      {"ImportPlayerPositionsCommand", "Import Player Positions", A::NewSeason, false},
+      {"ImportPlayerPositionsCommand", "Import Player Positions", A::NewSeason, true},
       {"Command1", "Create CSV File", A::History, false},
       {"CreateCareerSlicesCommand", "Create History Collection", A::History, false},
       {"CorrectCatalogNamesCommand", "CORRECT names in ZOPlayer-CATALOG in tzsports-data\\basketball", A::History, false},
@@ -34,7 +36,7 @@ const std::vector<DevToolCommand>& DevToolCommands() {
       {"ImportPlayerBioCommand", "&Import Player Bio", A::Window, false},
       {"MissingPositionsOrHeightsCommand", "Identify teams missing positions or heights.", A::Window, false},
       {"CorrectSeasonPlayerFileCommand", "DELETE! Correct Season Player File", A::Window, false},
-      {"FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", A::Fiction, false},
+      {"FictionLeagueAveragesCommand", "Fiction - Calculate League Averages", A::Fiction, true},
       {"FbFictionOnePlayerCommand", "Fiction - One Player TEST", A::Fiction, true},
       {"FictionCommand", "Fiction - Shortcut", A::Fiction, true},
       {"TestDefaultCommand", "Default Above Adjustments", A::TestTools, true},

@@ -16,6 +16,7 @@
 #include "data/RecordFile.h"
 #include "data/TeamRecord.h"
 #include "devtools/DevPaths.h"
+#include "devtools/ImportLeague.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 
@@ -100,21 +101,6 @@ long long CellValues::Held(double v, long long low, long long high) {
   return static_cast<long long>(v);
 }
 
-namespace {
-
-constexpr long long kStatLow = std::numeric_limits<std::int16_t>::min();
-constexpr long long kStatHigh = std::numeric_limits<std::int16_t>::max();
-
-// The league as an import finds it on the disk: its team records (index = team number) and its
-// player records (index = record number, [0] unused).
-struct LeagueFiles {
-  fs::path folder;
-  std::vector<TeamRecord> teams;
-  std::vector<PlayerRecord> players;
-  int SeasonYear() const { return teams.size() > 1 ? teams[1].SeasonYear : 0; }
-  bool InLeague(int t) const { return teams[static_cast<std::size_t>(t)].InLeague == 1; }
-};
-
 LeagueFiles ReadLeague(const Session& s) {
   LeagueFiles l;
   l.folder = fs::path(s.league.LeagueFolder);
@@ -129,8 +115,6 @@ LeagueFiles ReadLeague(const Session& s) {
   return l;
 }
 
-// Team records `teams` (numbers), the player file whole and blank daily records for
-// `newPlayers`, in one commit; then the session's tables are read again.
 void CommitLeague(Session& s, const LeagueFiles& l, const std::vector<int>& teams, const std::vector<int>& newPlayers,
                   const CommitOptions& options) {
   LeagueCommit commit(l.folder, WithCaches(options, s.league.Commits.get()));
@@ -144,6 +128,11 @@ void CommitLeague(Session& s, const LeagueFiles& l, const std::vector<int>& team
   LoadPlayerDatabase(s.league);
   s.app.RebuildNews = true;
 }
+
+namespace {
+
+constexpr long long kStatLow = std::numeric_limits<std::int16_t>::min();
+constexpr long long kStatHigh = std::numeric_limits<std::int16_t>::max();
 
 std::string HeldNote(const CellValues& values) {
   if (values.held == 0) return "";

@@ -114,6 +114,7 @@ void Punch(Session& s, int suspension) {
   AddGameTechnical(s, side, slot);
   SidePlayer(s, side, PlayerSlot(slot)).SuspensionGames = Saturate<std::uint8_t>(suspension);
   Eject(s, side, slot);
+  g.Calibration.FightEjections = static_cast<std::int16_t>(g.Calibration.FightEjections + 1);
   NoteEjection(s, side, slot, suspension, " ,");
 
   // The other side shoots and keeps the ball; its best free-throw shooter who may play
@@ -173,6 +174,7 @@ void Fight(Session& s, int suspension) {
     AddGameTechnical(s, side, slot);
     SidePlayer(s, side, PlayerSlot(slot)).SuspensionGames = Saturate<std::uint8_t>(suspension);
     Eject(s, side, slot);
+    g.Calibration.FightEjections = static_cast<std::int16_t>(g.Calibration.FightEjections + 1);
     NoteEjection(s, side, slot, suspension, ", ");
     GameSide& gs = g.Side(side);
     gs.AvailablePlayerCounts = Saturate<std::int16_t>(gs.AvailablePlayerCounts - 1);

@@ -354,6 +354,9 @@ struct SeasonRunner::Worker {
       std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
       s.game = base;
       s.game.GameEventLog = std::move(rows);
+      // The engine's counters count this game alone; the run adds them to the session's.
+      s.game.Calibration = {};
+      s.game.ResolutionCalibration = {};
       tickerStart = s.league.Ticker.Pending.size();
       LoadInstantGame(s, index);
       notPlayed = SidesCannotPlay(s);
@@ -897,7 +900,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   // The session takes game k as its worker left it.
   auto adopt = [&](std::size_t k) {
     PlayedGame& p = *played_[k];
+    CalibrationTallies counted = s_.game.Calibration;
+    ResolutionTallies resolved = s_.game.ResolutionCalibration;
     TakeGame(s_.game, p.game);
+    AddCalibrationTallies(counted, s_.game.Calibration);
+    AddResolutionTallies(resolved, s_.game.ResolutionCalibration);
+    s_.game.Calibration = counted;
+    s_.game.ResolutionCalibration = resolved;
     // The blocks change holders, nothing is copied: the slot keeps the session's blocks of the
     // game before until a worker takes them in exchange for the next game it plays here.
     ExchangeBlocks(s_.Rosters, p.rosters);

@@ -543,9 +543,12 @@ struct CalibrationTallies {
   std::array<std::int32_t, kCourtPositions> FastbreakCalibrationCounts{};
   std::array<double, kCourtPositions> FastbreakCalibrationShares{};
   std::array<std::int32_t, 4> OffensiveReboundKindCounts{};  // [kind 1..3]
+  std::int16_t FightEjections = 0;  // players ejected in fights and punches
 
   bool operator==(const CalibrationTallies&) const = default;
 };
+// Adds the counts and sums of `from` to `to` (a season run's games played on other threads).
+void AddCalibrationTallies(CalibrationTallies& to, const CalibrationTallies& from);
 
 // Running totals of the chances, weights and coverage, kept for the calibration report.
 struct ResolutionTallies {
@@ -560,6 +563,7 @@ struct ResolutionTallies {
 
   bool operator==(const ResolutionTallies&) const = default;
 };
+void AddResolutionTallies(ResolutionTallies& to, const ResolutionTallies& from);
 
 // One frame of the film being recorded, kept as numbers: its texts (the two team names, then
 // lines 1..StoredLines, each already cut to the film's width and trimmed) sit one after the

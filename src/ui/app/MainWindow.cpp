@@ -149,7 +149,7 @@ void MainWindow::Initialize() {
   YearLabel_->setText(" " + QString::number(s_.settings.EditionYear) + " Edition ");
 
   // Developer controls: reachable only through their access keys, and they open their tools
-  // only when ZO_DEVELOPER=1. Not built yet: the calibration report, so Alt+L stays inert.
+  // only when ZO_DEVELOPER=1: Alt+D the tools window, Alt+L the calibration report.
   for (auto [name, key] : {std::pair{"TibosToolsCommand", "Alt+D"}, std::pair{"Command1", "Alt+L"}}) {
     auto* dev = new QAction(this);
     dev->setObjectName(name);
@@ -159,7 +159,11 @@ void MainWindow::Initialize() {
   }
   if (auto* tools = findChild<QAction*>("TibosToolsCommand"); tools && DeveloperToolsAllowed()) {
     tools->setEnabled(true);
-    connect(tools, &QAction::triggered, this, [this] { ShowDeveloperTools(this, s_, desktop_); });
+    connect(tools, &QAction::triggered, this, [this] { ShowDeveloperTools(this, s_, desktop_, &ReportWindow()); });
+  }
+  if (auto* test = findChild<QAction*>("Command1"); test && DeveloperToolsAllowed()) {
+    test->setEnabled(true);
+    connect(test, &QAction::triggered, this, [this] { RunCalibrationReport(this, s_, desktop_, ReportWindow()); });
   }
 }
 

@@ -13,10 +13,16 @@
 #include <QVBoxLayout>
 
 #include "app/ProgramStartUp.h"
+#include "data/ReportFile.h"
+#include "devtools/CalibrationReport.h"
 #include "devtools/DevToolsCommands.h"
+#include "devtools/FictionAverages.h"
+#include "devtools/SeasonSheetImports.h"
+#include "reports/ReportOutput.h"
 #include "devtools/StatsImports.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/reports/StatReportWindow.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 
 namespace zo::ui {
@@ -37,7 +43,21 @@ void RunImport(QWidget* window, Desktop& desktop, const Run& run) {
     message = std::string("The import stopped: ") + e.what();
   }
   QApplication::restoreOverrideCursor();
-  desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  // An import the developer stopped at a question has nothing to tell.
+  if (!message.empty()) desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+}
+
+// Writes a report's lines to the report file; a file that cannot be written is told.
+bool WriteReport(QWidget* window, Desktop& desktop, const Session& s, const std::vector<std::string>& lines,
+                 const QString& title) {
+  try {
+    WriteReportFile(s.league, lines);
+    return true;
+  } catch (const std::exception& e) {
+    desktop.Tell(window, QStringLiteral("The report could not be written.\n\n") + Q(e.what()), title,
+                 Desktop::Icon::Warning);
+    return false;
+  }
 }
 
 }  // namespace
@@ -165,6 +185,22 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
   connect(Button("CorrectGSCommand"), &QPushButton::clicked, this, &DeveloperToolsWindow::CorrectGSCommandClick);
   connect(Button("FbFictionOnePlayerCommand"), &QPushButton::clicked, this,
           &DeveloperToolsWindow::FbFictionOnePlayerCommandClick);
+  connect(Button("ImportPositionEstimatesCommand"), &QPushButton::clicked, this,
+          &DeveloperToolsWindow::ImportPositionEstimatesCommandClick);
+  connect(Button("ImportPlayerPositionsCommand"), &QPushButton::clicked, this,
+          &DeveloperToolsWindow::ImportPlayerPositionsCommandClick);
+  connect(Button("ImportDQCommand"), &QPushButton::clicked, this, [this] {
+    RunImport(this, desktop_, [this] { return ImportDisqualifications(s_, paths_, Questions()); });
+  });
+  connect(Button("ImportDunkStatsCreateDunkRatingCommand"), &QPushButton::clicked, this,
+          [this] { RunImport(this, desktop_, [this] { return ImportDunkRatings(s_, paths_); }); });
+  connect(Button("ImportRPMCommand"), &QPushButton::clicked, this, [this] {
+    RunImport(this, desktop_, [this] { return ImportDefensiveWinShares(s_, paths_, Questions()); });
+  });
+  // "Import Debut Year" and "Import Uniform Numbers And Colleges" stay disabled; their imports
+  // are built (ImportDebutYears, ImportUniformsAndColleges).
+  connect(Button("FictionLeagueAveragesCommand"), &QPushButton::clicked, this,
+          &DeveloperToolsWindow::FictionLeagueAveragesCommandClick);
   // "Fiction - Shortcut" has no handler.
 }
 
@@ -224,12 +260,60 @@ void DeveloperToolsWindow::FbFictionOnePlayerCommandClick() {
   s_.app.RebuildNews = true;
 }
 
-DeveloperToolsWindow* ShowDeveloperTools(QWidget* owner, Session& session, Desktop& desktop) {
+SheetQuestion DeveloperToolsWindow::Questions() {
+  return [this](const std::string& text, bool critical) {
+    return desktop_.Ask(this, Q(text), QString::fromLatin1(kDevToolsTitle),
+                        critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+  };
+}
+
+void DeveloperToolsWindow::ImportPositionEstimatesCommandClick() {
+  RunImport(this, desktop_, [this] { return ImportPositionEstimates(s_, paths_, Questions()); });
+}
+
+void DeveloperToolsWindow::ImportPlayerPositionsCommandClick() {
+  desktop_.Tell(this, kOtherToolNotice, QString::fromLatin1(kDevToolsTitle));
+  RunImport(this, desktop_, [this] { return ImportPlayerPositions(s_, paths_, Questions()); });
+}
+
+ReportPresenter& DeveloperToolsWindow::Reports() {
+  if (!reports_) reports_ = new StatReportWindow(s_, desktop_, this);
+  return *reports_;
+}
+
+void DeveloperToolsWindow::FictionLeagueAveragesCommandClick() {
+  if (!WriteReport(this, desktop_, s_, FictionAveragesReport(s_.league), QString::fromLatin1(kDevToolsTitle))) return;
+  desktop_.Tell(this, Q(FictionAveragesHeading(s_.league)), QString::fromLatin1(kDevToolsTitle));
+  s_.game.ReportKind = kFictionAveragesReportKind;
+  StatReportXXX(s_, Reports());
+}
+
+DeveloperToolsWindow* ShowDeveloperTools(QWidget* owner, Session& session, Desktop& desktop, ReportPresenter* reports) {
   if (!DeveloperToolsAllowed()) return nullptr;
   auto* window = owner->findChild<DeveloperToolsWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!window) window = new DeveloperToolsWindow(session, desktop, owner);
+  if (reports) window->SetReports(reports);
   window->exec();
   return window;
+}
+
+bool RunCalibrationReport(QWidget* owner, Session& session, Desktop& desktop, ReportPresenter& reports) {
+  if (!DeveloperToolsAllowed()) return false;
+  const QString title = QStringLiteral("Calibration Report");
+  std::vector<std::string> lines;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    lines = CalibrationReportLines(GatherCalibration(session), CalibrationCountersOf(session.game), session.league);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    desktop.Tell(owner, QStringLiteral("The league could not be read.\n\n") + Q(e.what()), title, Desktop::Icon::Warning);
+    return false;
+  }
+  QApplication::restoreOverrideCursor();
+  if (!WriteReport(owner, desktop, session, lines, title)) return false;
+  session.game.ReportKind = kCalibrationReportKind;
+  StatReportXXX(session, reports);
+  return true;
 }
 
 }  // namespace zo::ui

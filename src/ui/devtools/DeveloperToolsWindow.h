@@ -5,6 +5,9 @@
 // engine reads. Opened from the main window's Alt+D, only when developer tools are allowed.
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 #include "devtools/DevPaths.h"
 
 class QComboBox;
@@ -13,6 +16,7 @@ class QPushButton;
 
 namespace zo {
 struct Session;
+class ReportPresenter;
 }
 
 namespace zo::ui {
@@ -26,6 +30,9 @@ class DeveloperToolsWindow : public QDialog {
 
   // The folders the imports use (the paths file's, unless a test sets its own).
   void SetPaths(const DevPaths& paths) { paths_ = paths; }
+  // Where the tools' reports are shown (the main window's report window; without one the
+  // window makes its own).
+  void SetReports(ReportPresenter* reports) { reports_ = reports; }
 
   QPushButton* Button(const char* name) const;
   // The list of row 1..5, column 1..6 of the test panel.
@@ -40,16 +47,29 @@ class DeveloperToolsWindow : public QDialog {
   void ImportLeaguePlayerStatsCSVCommandClick();
   void CorrectGSCommandClick();
   void FbFictionOnePlayerCommandClick();
+  void FictionLeagueAveragesCommandClick();
+  void ImportPositionEstimatesCommandClick();
+  void ImportPlayerPositionsCommandClick();
+  // The imports' Yes/No questions, asked on this window.
+  std::function<bool(const std::string&, bool)> Questions();
+  ReportPresenter& Reports();
 
   Session& s_;
   Desktop& desktop_;
   DevPaths paths_;
+  ReportPresenter* reports_ = nullptr;
   QComboBox* lists_[5][6] = {};
   bool showing_ = false;  // the panel is being shown: list changes are not the developer's
 };
 
 // Alt+D of the main window: shows the window modally (building it the first time) when the
 // developer tools are allowed; otherwise does nothing. Gives the window, or null.
-DeveloperToolsWindow* ShowDeveloperTools(QWidget* owner, Session& session, Desktop& desktop);
+DeveloperToolsWindow* ShowDeveloperTools(QWidget* owner, Session& session, Desktop& desktop,
+                                         ReportPresenter* reports = nullptr);
+
+// Alt+L of the main window, the calibration report: gathers the league's teams, writes the
+// report file and shows it as "ALT-L", only when the developer tools are allowed (otherwise
+// nothing happens). A league file or the report file that cannot be used is told.
+bool RunCalibrationReport(QWidget* owner, Session& session, Desktop& desktop, ReportPresenter& reports);
 
 }  // namespace zo::ui

@@ -129,6 +129,39 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
+// The engine's calibration counters cover every game of the run, whichever thread played it,
+// and add to what the session counted before.
+TEST(SeasonRun, EngineCountersCoverEveryGameOnOneAndFourThreads) {
+  RunLeague one, four, alone;
+  for (RunLeague* l : {&one, &four}) {
+    l->s.game.Calibration.MarginPlays = 1000;
+    l->s.game.ResolutionCalibration.FoulAdjustmentCount = 50;
+  }
+  RunAll(one, 7, 1);
+  RunAll(four, 7, 4);
+  const CalibrationTallies& a = one.s.game.Calibration;
+  const CalibrationTallies& b = four.s.game.Calibration;
+  EXPECT_GT(a.MarginPlays, 1000 + 8 * 100);  // eight games of plays on top of the 1,000
+  EXPECT_EQ(a.MarginPlays, b.MarginPlays);
+  EXPECT_EQ(a.MarginSum, b.MarginSum);
+  EXPECT_EQ(a.PlaysByKind, b.PlaysByKind);
+  EXPECT_EQ(a.PlaysByKindAndPosition, b.PlaysByKindAndPosition);
+  EXPECT_EQ(a.MatchupDefenderCount, b.MatchupDefenderCount);
+  EXPECT_EQ(a.FastbreakShots, b.FastbreakShots);
+  EXPECT_EQ(a.OffensiveReboundKindCounts, b.OffensiveReboundKindCounts);
+  EXPECT_EQ(a.ShotCalibrationCount, b.ShotCalibrationCount);
+  EXPECT_EQ(a.FightEjections, b.FightEjections);
+  for (std::size_t k = 0; k < a.ShotCalibrationShares.size(); ++k)
+    EXPECT_NEAR(a.ShotCalibrationShares[k], b.ShotCalibrationShares[k], 1e-6 * (1 + a.ShotCalibrationShares[k])) << k;
+  EXPECT_EQ(one.s.game.ResolutionCalibration, four.s.game.ResolutionCalibration);
+  EXPECT_GT(one.s.game.ResolutionCalibration.FoulAdjustmentCount, 50);
+  // A run from zero counts the same games: the first runs' counts less the starting values.
+  RunAll(alone, 7, 4);
+  EXPECT_EQ(alone.s.game.Calibration.MarginPlays, a.MarginPlays - 1000);
+  EXPECT_EQ(alone.s.game.ResolutionCalibration.FoulAdjustmentCount,
+            one.s.game.ResolutionCalibration.FoulAdjustmentCount - 50);
+}
+
 // The window's run plays over the player database its front page loaded: the workers take no
 // copy of it, the games come out as over none, and the session has it back whole after the run.
 TEST(SeasonRun, APlayerDatabaseInTheSessionChangesNoGameAndIsKept) {

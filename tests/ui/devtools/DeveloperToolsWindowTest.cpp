@@ -97,7 +97,7 @@ TEST(DeveloperToolsWindow, CaptionsFramesPanelAndKeptState) {
         {"ImportDebutYearCommand", {"Import Debut Year", false}},
         {"ComboPlayerRatingsCommand", {"Combo Player Ratings AFTER Season Complete!", false}},
         {"CorrectSeasonPlayerFileCommand", {"DELETE! Correct Season Player File", false}},
-        {"ImportPositionEstimatesCommand", {"Import Position Estimates", false}},
+        {"ImportPositionEstimatesCommand", {"Import Position Estimates", true}},
         {"FbFictionOnePlayerCommand", {"Fiction - One Player TEST", true}},
         {"FictionCommand", {"Fiction - Shortcut", true}},
         {"TestDefaultCommand", {"Default Above Adjustments", true}},
