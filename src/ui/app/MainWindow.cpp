@@ -56,6 +56,7 @@
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/DraftWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
+#include "ui/league/ImportCoachesWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/LeagueToolsWindow.h"
@@ -239,6 +240,7 @@ void MainWindow::RegisterOpeners() {
   MainCommands& c = commands_;
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
+  c.RegisterWindow("ZOIMPORTCOACHES", [this] { ShowImportCoaches(this, s_, desktop_, 0); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });
