@@ -65,6 +65,7 @@
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamRostersWindow.h"
+#include "ui/league/ZipLeagueFilesWindow.h"
 #include "ui/app/FrontPage.h"
 #include "ui/teams/PlayerEditorWindow.h"
 #include "ui/teams/RosterWindow.h"
@@ -241,6 +242,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZOIMPORTCOACHES", [this] { ShowImportCoaches(this, s_, desktop_, 0); });
+  c.RegisterWindow("ZOZIPLEAGUEFILES", [this] { ShowZipLeagueFiles(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });
