@@ -51,6 +51,7 @@
 #include "ui/app/FontWarmUp.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/AddressBookWindow.h"
 #include "ui/league/DashboardWindow.h"
 #include "ui/league/DraftEligibilityDialog.h"
 #include "ui/league/DraftOrderWindow.h"
@@ -243,6 +244,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZOIMPORTCOACHES", [this] { ShowImportCoaches(this, s_, desktop_, 0); });
   c.RegisterWindow("ZOZIPLEAGUEFILES", [this] { ShowZipLeagueFiles(this, s_, desktop_); });
+  c.RegisterWindow("ZOADDRESSBOOK", [this] { ShowAddressBook(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });
