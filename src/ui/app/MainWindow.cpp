@@ -57,6 +57,7 @@
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/DraftWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
+#include "ui/league/ImagePackWindows.h"
 #include "ui/league/ImportCoachesWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
@@ -245,6 +246,8 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOIMPORTCOACHES", [this] { ShowImportCoaches(this, s_, desktop_, 0); });
   c.RegisterWindow("ZOZIPLEAGUEFILES", [this] { ShowZipLeagueFiles(this, s_, desktop_); });
   c.RegisterWindow("ZOADDRESSBOOK", [this] { ShowAddressBook(this, s_, desktop_); });
+  c.RegisterWindow("ZoModToolCreateZips", [this] { ShowCreateImagePacks(this, s_, desktop_); });
+  c.RegisterWindow("ZOModToolInstallZips", [this] { ShowInstallImagePacks(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });
