@@ -59,6 +59,7 @@
 #include "ui/league/GeneralManagersWindow.h"
 #include "ui/league/ImagePackWindows.h"
 #include "ui/league/ImportCoachesWindow.h"
+#include "ui/league/ImportTeamIdentityWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/LeagueToolsWindow.h"
@@ -244,6 +245,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOSETUPFORM", [this] { ShowActiveSeason(); });
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZOIMPORTCOACHES", [this] { ShowImportCoaches(this, s_, desktop_, 0); });
+  c.RegisterWindow("ZoImportTeamColorsNicknamesLogos", [this] { ShowImportTeamIdentity(this, s_, desktop_); });
   c.RegisterWindow("ZOZIPLEAGUEFILES", [this] { ShowZipLeagueFiles(this, s_, desktop_); });
   c.RegisterWindow("ZOADDRESSBOOK", [this] { ShowAddressBook(this, s_, desktop_); });
   c.RegisterWindow("ZoModToolCreateZips", [this] { ShowCreateImagePacks(this, s_, desktop_); });
