@@ -2,9 +2,11 @@
 // Team reference mods made from the league's teams: a mod file's name and the record taken
 // from a team, and the file written whole and read back.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/ModRecord.h"
 
@@ -12,6 +14,7 @@ namespace zo {
 
 struct TeamRecord;
 struct GamePlanRecord;
+struct Session;
 namespace fs = std::filesystem;
 
 struct ModYears {
@@ -37,5 +40,58 @@ struct ModFileRead {
 };
 // Reads the first 407 bytes of a mod file.
 ModFileRead ReadModFile(const fs::path& path);
+
+// The years a new mod is made for: the team's season year, or the typed range (a text that is
+// no number, or a negative one, gives 0).
+struct ModYearChoice {
+  bool teamYear = true;
+  std::string first, last;
+};
+ModYears ModYearsFor(const ModYearChoice& choice, int seasonYear);
+
+inline constexpr std::string_view kNoTeamsSelected = "No Teams Selected!";
+
+struct ModsMade {
+  std::vector<std::string> written;   // file names, in team order
+  std::vector<std::string> problems;  // files that could not be written, and why
+  std::string message;                // kNoTeamsSelected when no team was chosen
+};
+// Create: one mod a team (each loaded into roster block 1), written into `folder`; a second mod
+// of one name replaces the first.
+ModsMade CreateMods(Session& s, const fs::path& folder, const std::vector<int>& teams, const ModYearChoice& years,
+                    std::string_view description);
+
+struct ModMustMatch {
+  bool abbreviation = false, nickname = false, year = false;
+};
+// Whether the file names the team (its first 15 characters, trimmed, are the team's trimmed
+// city, with case).
+bool ModNamesTeam(std::string_view fileName, const TeamRecord& team);
+// Whether a mod of that team passes the ticked rules (abbreviations and nicknames trimmed and
+// compared in capitals; the season year within the mod's years).
+bool ModApplies(const ModRecord& mod, std::string_view fileName, const TeamRecord& team, const ModMustMatch& must);
+
+struct ModMediaFolders {
+  fs::path logos, uniforms, sounds, photos, courts;
+};
+// Copies a mod into a loaded team: colours 1-4, nickname and alternate abbreviations always; each
+// media name (reduced to a plain name) only when its file is in its folder, the font only when
+// `fontUsable`; what is not taken is added to `missing` (" *<name>* ", " *Coach* ", ...). The
+// city, abbreviation, accent colour and season year are never changed.
+void AssignModToTeam(TeamRecord& team, GamePlanRecord& plan, const ModRecord& mod, bool fontUsable,
+                     const ModMediaFolders& folders, std::string& missing);
+
+// The mod files of a folder: names ending in ".ZOM" (letter case aside), alphabetically.
+std::vector<std::string> ModFilesIn(const fs::path& folder);
+
+struct ModsImported {
+  bool saved = false;
+  std::vector<std::string> report;  // "ZOM MOD Import Summary", "", then the teams' lines
+  std::string message;              // why nothing was done or saved
+};
+// Import: for each chosen team every mod of `folder` that names it and passes `must` is assigned
+// in file order; all teams are saved in one league commit (a failed one changes nothing).
+ModsImported ImportMods(Session& s, const fs::path& folder, const std::vector<int>& teams, const ModMustMatch& must,
+                        const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders);
 
 }  // namespace zo

@@ -107,3 +107,114 @@ TEST(ModFile, TakenFromATeamCutToItsWidthsAndReadBack) {
   ASSERT_TRUE(longRead.mod);
   EXPECT_EQ(EncodeRecord(*longRead.mod), bytes);
 }
+
+TEST(ModYears, TeamYearOrTheTypedRange) {
+  struct Case {
+    ModYearChoice choice;
+    int first, last;
+  };
+  for (const Case& c : {Case{{true, "1990", "1995"}, 1977, 1977}, Case{{false, "1990", "abc"}, 1990, 0},
+                        Case{{false, "-5", "1999"}, 0, 1999}, Case{{false, " 1985 ", "1986x"}, 1985, 1986}}) {
+    const ModYears y = ModYearsFor(c.choice, 1977);
+    EXPECT_EQ(y.first, c.first) << c.choice.first;
+    EXPECT_EQ(y.last, c.last) << c.choice.last;
+  }
+}
+
+TEST(ModApplies, TheFileNamesTheTeamAndTheTickedRulesHold) {
+  TeamRecord team;
+  team.City = "Boston";
+  team.Abbreviation = "BOS";
+  team.Nickname = "Celtics";
+  team.SeasonYear = 1985;
+  ModRecord mod;
+  mod.Abbreviation = "bos";
+  mod.Nickname = "celtics";
+  mod.FirstYear = 1980;
+  mod.LastYear = 1989;
+  const std::string file = "Boston" + std::string(15, ' ') + "BOS 1980-1989 x.ZOM";
+  struct Case {
+    const char* what;
+    std::function<void(ModRecord&, TeamRecord&)> change;
+    ModMustMatch must;
+    bool applies;
+  };
+  const Case cases[] = {
+      {"abbreviation in other capitals", {}, {true, false, false}, true},
+      {"other abbreviation", [](ModRecord& m, TeamRecord&) { m.Abbreviation = "NYK"; }, {true, false, false}, false},
+      {"other abbreviation, nothing ticked", [](ModRecord& m, TeamRecord&) { m.Abbreviation = "NYK"; }, {}, true},
+      {"first year", [](ModRecord&, TeamRecord& t) { t.SeasonYear = 1980; }, {false, false, true}, true},
+      {"last year", [](ModRecord&, TeamRecord& t) { t.SeasonYear = 1989; }, {false, false, true}, true},
+      {"a year past", [](ModRecord&, TeamRecord& t) { t.SeasonYear = 1990; }, {false, false, true}, false},
+      {"nickname", {}, {false, true, false}, true},
+      {"a nickname longer than a mod holds",
+       [](ModRecord& m, TeamRecord& t) {
+         t.Nickname = "Celtics Greenies";  // 16
+         m.Nickname = "Celtics Greenie";   // the first 15
+       },
+       {false, true, false}, false},
+      {"another city's file", [](ModRecord&, TeamRecord& t) { t.City = "Bost"; }, {}, false},
+  };
+  for (const Case& c : cases) {
+    ModRecord m = mod;
+    TeamRecord t = team;
+    if (c.change) c.change(m, t);
+    EXPECT_EQ(ModApplies(m, file, t, c.must), c.applies) << c.what;
+  }
+  // A city of 16 characters never finds a mod: a name holds 15 of it.
+  TeamRecord longCity = team;
+  longCity.City = "Philadelphia Cit";
+  EXPECT_FALSE(ModApplies(mod, ModFileName(longCity, 1980, 1989, ""), longCity, {}));
+}
+
+TEST(AssignModToTeam, PresentFilesAreTakenMissingOnesNamed) {
+  const fs::path media = test::FreshFolder("modmedia");
+  for (const char* name : {"Road.jpg", "Home.jpg", "Song.mp3", "Half.jpg", "Full.jpg"})
+    SaveWholeFile(media / name, std::string(20, 'x'));
+  SaveWholeFile(media / "Tiny.bmp", std::string_view("short"));  // under 10 bytes: not there
+  const ModMediaFolders folders{media, media, media, media, media};
+  ModRecord mod;
+  mod.Nickname = "Shamrocks";
+  mod.Abbreviation = "XXX";
+  mod.Colors = {1, 2, 3, 4, 5};
+  mod.AlternateAbbreviations = {"BOC", "", ""};
+  mod.FontName = "Fancy";
+  mod.LogoFile = "Tiny.bmp";
+  mod.UniformFiles = {"../Road.jpg", "Home.jpg"};
+  mod.FightSongFile = "Song.mp3";
+  mod.CoachPhotoFile = "Nobody.jpg";
+  mod.HalfCourtFile = "Half.jpg";
+  mod.FullCourtFile = "Full.jpg";
+  TeamRecord team;
+  team.City = "Boston";
+  team.Abbreviation = "BOS";
+  team.AccentColor = 99;
+  team.SeasonYear = 1985;
+  team.LogoFile = "Old.bmp";
+  GamePlanRecord plan;
+  plan.FontName = "Plain";
+  plan.CoachPhotoFile = "OldCoach.jpg";
+  std::string missing = "earlier ";
+  AssignModToTeam(team, plan, mod, false, folders, missing);
+  EXPECT_EQ(missing, "earlier  *Tiny.bmp*  *Fancy*  *Coach* ");
+  EXPECT_EQ(team.Nickname, "Shamrocks");
+  EXPECT_EQ(team.BackColor, 1);
+  EXPECT_EQ(team.AwayForeColor, 4);
+  EXPECT_EQ(team.AccentColor, 99);
+  EXPECT_EQ(team.City, "Boston");
+  EXPECT_EQ(team.Abbreviation, "BOS");
+  EXPECT_EQ(team.SeasonYear, 1985);
+  EXPECT_EQ(team.LogoFile, "Old.bmp");
+  EXPECT_EQ(plan.UniformFiles[0], "Road.jpg");  // reduced to its plain name
+  EXPECT_EQ(plan.UniformFiles[1], "Home.jpg");
+  EXPECT_EQ(plan.FightSongFile, "Song.mp3");
+  EXPECT_EQ(plan.FontName, "Plain");
+  EXPECT_EQ(plan.CoachPhotoFile, "OldCoach.jpg");
+  EXPECT_EQ(team.HalfCourtFile, "Half.jpg");
+  EXPECT_EQ(team.FullCourtFile, "Full.jpg");
+  EXPECT_EQ(plan.AlternateAbbreviations[0], "BOC");
+  missing.clear();
+  AssignModToTeam(team, plan, mod, true, folders, missing);
+  EXPECT_EQ(plan.FontName, "Fancy");
+  EXPECT_EQ(missing, " *Tiny.bmp*  *Coach* ");
+}
