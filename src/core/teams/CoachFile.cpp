@@ -96,7 +96,9 @@ void ApplyImportedCoach(const GamePlanRecord& plan, RosterBlock& block, int team
     const std::size_t i = At(s - 1);
     for (int k = 0; k < 5; ++k) GiveBack(plan.ExportPlayablePositions[At(k)][i], p.PlayablePositions[At(k)], flag);
     GiveBack(plan.ExportOnlyPlayInBlowouts[i], p.OnlyPlayInBlowouts, flag);
+    // The flag is stored twice; the second block is given back last and wins.
     GiveBack(plan.ExportDontPlayInBlowouts[i], p.DontPlayInBlowouts, flag);
+    GiveBack(plan.ExportDontPlayInBlowoutsCopy[i], p.DontPlayInBlowouts, flag);
     GiveBack(plan.ExportPreferredMinutes[i], p.PreferredMinutes, [](int v) { return v <= 99; });
     GiveBack(plan.ExportDontPlayAtCrunchTime[i], p.DontPlayAtCrunchTime, flag);
     GiveBack(plan.ExportDontPlayWhenTired[i], p.DontPlayWhenTired, flag);
@@ -134,7 +136,7 @@ void WriteCoachFile(const fs::path& path, const GamePlanRecord& plan) {
 
 bool ReadCoachFile(const fs::path& path, GamePlanRecord& plan) {
   const std::string bytes = ReadWholeFile(path, GamePlanRecord::kFileLength + 1);
-  if (bytes.size() != GamePlanRecord::kFileLength) return false;
+  if (bytes.size() != GamePlanRecord::kFileLength && bytes.size() != kCoachRecordBytes) return false;
   GamePlanRecord read;
   DecodeRecord(read, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   plan = std::move(read);

@@ -3,6 +3,7 @@
 // team's coaching from one league or one user to another. Before it is written the players'
 // own coaching choices (depth chart, lineups, rotation plan, preferences, inactive dates) are
 // copied into the plan's per-slot blocks, by roster slot; an import gives them back.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct RosterBlock;
 namespace fs = std::filesystem;
 
 inline constexpr std::string_view kCoachFileExtension = ".coa";
+// A coach file holds the record's own bytes, alone or in its 15,000-byte slot.
+inline constexpr std::size_t kCoachRecordBytes = 13671;
 inline constexpr std::string_view kAddressBookEmpty = "Your address book is empty!";
 
 // Fills the plan's export blocks from the players of `block` on `team`: the team number, the
@@ -47,8 +50,8 @@ std::string CoachFileName(std::string_view leagueFolderName, std::string_view ci
 // (an older, longer file leaves no tail). Throws FileError.
 void WriteCoachFile(const fs::path& path, const GamePlanRecord& plan);
 
-// Reads a coach file: false (and `plan` untouched) unless the file holds exactly one whole
-// record. Throws FileError when the file cannot be read.
+// Reads a coach file: false (and `plan` untouched) unless the file holds exactly the record's
+// own bytes or one whole slot. Throws FileError when the file cannot be read.
 bool ReadCoachFile(const fs::path& path, GamePlanRecord& plan);
 
 // The members of the league's address book a coach file is mailed to: in use, trimmed name

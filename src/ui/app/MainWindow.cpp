@@ -51,11 +51,15 @@
 #include "ui/app/FontWarmUp.h"
 #include "ui/app/ActiveSeasonDialog.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/AddressBookWindow.h"
 #include "ui/league/DashboardWindow.h"
 #include "ui/league/DraftEligibilityDialog.h"
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/DraftWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
+#include "ui/league/ImagePackWindows.h"
+#include "ui/league/ImportCoachesWindow.h"
+#include "ui/league/ImportTeamIdentityWindow.h"
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/SeasonInstallWindow.h"
 #include "league/MediaPacks.h"
@@ -66,6 +70,7 @@
 #include "ui/league/ResumeChoicesDialog.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamRostersWindow.h"
+#include "ui/league/ZipLeagueFilesWindow.h"
 #include "ui/app/FrontPage.h"
 #include "ui/teams/PlayerEditorWindow.h"
 #include "ui/teams/RosterWindow.h"
@@ -249,6 +254,12 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZOGAMEsetup", [this] { ShowGamePreferences(this, s_, desktop_); });
   c.RegisterWindow("ZOEXPORTGAMES", [this] { ShowExportGames(this, s_, desktop_); });
   c.RegisterWindow("ZOIMPORTGAMES", [this] { ShowImportGames(this, s_, desktop_); });
+  c.RegisterWindow("ZOIMPORTCOACHES", [this] { ShowImportCoaches(this, s_, desktop_, 0); });
+  c.RegisterWindow("ZoImportTeamColorsNicknamesLogos", [this] { ShowImportTeamIdentity(this, s_, desktop_); });
+  c.RegisterWindow("ZOZIPLEAGUEFILES", [this] { ShowZipLeagueFiles(this, s_, desktop_); });
+  c.RegisterWindow("ZOADDRESSBOOK", [this] { ShowAddressBook(this, s_, desktop_); });
+  c.RegisterWindow("ZoModToolCreateZips", [this] { ShowCreateImagePacks(this, s_, desktop_); });
+  c.RegisterWindow("ZOModToolInstallZips", [this] { ShowInstallImagePacks(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });
   c.RegisterWindow("ZoAbout", [this] { ShowAbout(); });
   c.RegisterWindow("ZoPlayAnalysis", [this] { ShowPlayAnalysis(this, s_, &desktop_); });

@@ -99,6 +99,7 @@ class RosterWindow : public QDialog {
   ReportPresenter& Reports();
   void ShowReport(const std::function<TextReport()>& build);
   void ExportCoachClicked();
+  void ImportCoachClicked();
   void EmailGamePlanClicked();
   std::string CoachName() const;
   std::filesystem::path WriteCoach(const std::filesystem::path& file);

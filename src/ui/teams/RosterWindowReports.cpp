@@ -1,5 +1,6 @@
 // The roster window's reports (the Reports menu and the developer's shot-share list, Alt+L)
-// and its coach file commands: "Export Coach + Game Plan" and "Email Gameplan". The reports
+// and its coach file commands: "Export Coach + Game Plan", "Import Coach + Game Plan" and
+// "Email Gameplan". The reports
 // are built in reports/RosterReports.h, the coach file in teams/CoachFile.h.
 #include <QAction>
 #include <QDate>
@@ -21,8 +22,12 @@
 #include "season/GameMail.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
+#include "league/KnownFolders.h"
+#include "rosters/TeamLoad.h"
 #include "teams/CoachFile.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/ExportCoachLocationWindow.h"
+#include "ui/league/ImportCoachesWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/teams/RosterWindow.h"
 
@@ -98,7 +103,10 @@ void RosterWindow::WireReports() {
     a->setEnabled(true);
     connect(a, &QAction::triggered, this, &RosterWindow::ExportCoachClicked);
   }
-  // Not built yet: the coach import window; "Import Coach + Game Plan" stays disabled.
+  if (QAction* a = Entry(coach, "Import Coach + Game Plan")) {
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, &RosterWindow::ImportCoachClicked);
+  }
   if (QAction* a = Entry(findChild<QMenu*>("TEAMMENU"), "Email Gameplan")) {
     a->setEnabled(true);
     connect(a, &QAction::triggered, this, &RosterWindow::EmailGamePlanClicked);
@@ -119,21 +127,32 @@ std::string RosterWindow::CoachName() const {
 
 void RosterWindow::ExportCoachClicked() {
   if (roster_->team() < 1 || roster_->team() > kLeagueTeamSlots) return;
-  const QString proposed = QDir(Q(s_.league.LeagueFolder)).filePath(Q(CoachName()));
-  const QString chosen =
-      desktop_.ChooseSaveFile(this, "Export Coach + Game Plan", proposed, "Coach files (*.coa);;All files (*)");
-  if (chosen.isEmpty()) return;  // Cancel, or the box closed without a choice
-  QFileInfo info(chosen);
-  QString name = info.fileName();
-  if (info.suffix().isEmpty()) name += QString::fromStdString(std::string(kCoachFileExtension));
-  const QString folder = QDir::toNativeSeparators(info.absolutePath());
+  QString folder = ChooseCoachExportFolder(this, s_, desktop_);
+  if (folder == QString::fromUtf8(kCoachExportCancel.data(), static_cast<int>(kCoachExportCancel.size()))) return;
+  if (!folder.endsWith('/')) folder += '/';
+  const QString name = Q(CoachName());
   try {
-    WriteCoach(fs::path(info.absolutePath().toStdString()) / name.toStdString());
+    WriteCoach(fs::path(folder.toStdString()) / name.toStdString());
   } catch (const std::exception& e) {
     desktop_.Tell(this, Q(e.what()), "Export Coach + Game Plan", Desktop::Icon::Warning);
     return;
   }
   desktop_.Tell(this, "The file " + name + " has been saved in the folder:\n\n" + folder, "Export Complete!");
+}
+
+void RosterWindow::ImportCoachClicked() {
+  const int team = roster_->team();
+  if (team < 1 || team > kLeagueTeamSlots) return;
+  // Only the shown team's file is taken; the import loads it into block 1 and saves it.
+  if (!ShowImportCoaches(this, s_, desktop_, team)) return;
+  try {
+    // A team shown from another block reads the saved team back, so closing the window
+    // cannot write its older copy over the import.
+    if (roster_->side() != 1) LoadTeam(s_, roster_->side(), team);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, Q(e.what()), "Import Coach + Game Plan", Desktop::Icon::Warning);
+  }
+  Repaint(RosterRedraw::All());
 }
 
 void RosterWindow::EmailGamePlanClicked() {

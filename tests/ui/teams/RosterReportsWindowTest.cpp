@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QDate>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,9 @@
 #include "teams/CoachFile.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/WhenShown.h"
+#include "ui/league/ExportCoachLocationWindow.h"
+#include "ui/league/FolderChooser.h"
 #include "ui/teams/RosterWindow.h"
 
 using namespace zo;
@@ -52,6 +56,11 @@ class SaveDesktop : public test::ScriptedDesktop {
   }
   QString answer, proposed;
 };
+
+CalendarDay Today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
 
 QAction* Entry(QWidget& w, const char* menu, const QString& caption) {
   for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -90,7 +99,7 @@ TEST(RosterReportsWindow, EveryReportShowsWithItsKind) {
   EXPECT_EQ(f.presenter.kinds,
             QStringList({"ROSTER", "SCOUT", "SALARY", "REALVSREPLAY", "DRAFTLOG", "GAMEPLAN", "INJURIES"}));
   EXPECT_TRUE(f.desktop.told.empty());
-  EXPECT_FALSE(Entry(w, "CoachMenu", "Import Coach + Game Plan")->isEnabled());
+  EXPECT_TRUE(Entry(w, "CoachMenu", "Import Coach + Game Plan")->isEnabled());
 
   // The shot-share list answers its access key only for a developer.
   f.presenter.kinds.clear();
@@ -112,20 +121,29 @@ TEST(RosterReportsWindow, ExportWritesTheCoachFileWhereTheUserChose) {
   w.Open();
   QAction* exportCoach = Entry(w, "CoachMenu", "Export Coach + Game Plan");
   ASSERT_TRUE(exportCoach && exportCoach->isEnabled());
-  exportCoach->trigger();  // Cancel: nothing written, nothing told
-  EXPECT_TRUE(f.desktop.told.empty());
-  EXPECT_TRUE(f.desktop.proposed.endsWith(".coa"));
-  EXPECT_TRUE(f.desktop.proposed.contains(" Coach "));
-  const fs::path folder = test::FreshFolder("coachexport");
-  f.desktop.answer = QString::fromStdString((folder / "mine").string());
+  // Cancel: nothing written, nothing told.
+  test::WhenShown<ui::ExportCoachLocationWindow>([](ui::ExportCoachLocationWindow& where) {
+    where.findChild<QPushButton*>("CancelCommand")->click();
+  });
   exportCoach->trigger();
-  ASSERT_TRUE(fs::exists(folder / "mine.coa"));
-  EXPECT_EQ(fs::file_size(folder / "mine.coa"), GamePlanRecord::kFileLength);
+  EXPECT_TRUE(f.desktop.told.empty());
+  const fs::path folder = test::FreshFolder("coachexport");
+  test::WhenShown<ui::ExportCoachLocationWindow>([&](ui::ExportCoachLocationWindow& where) {
+    where.Chooser()->OpenByHand(QString::fromStdString(folder.string()));
+    where.findChild<QPushButton*>("HighlightFolderCommand")->click();
+  });
+  exportCoach->trigger();
   ASSERT_EQ(f.desktop.told.size(), 1u);
-  EXPECT_EQ(f.desktop.told[0], QString::fromStdString("The file mine.coa has been saved in the folder:\n\n" + folder.string()));
+  const std::string name = CoachFileName(f.s->league.LeagueFolderName,
+                                         f.s->league.TeamTable[static_cast<std::size_t>(f.team)].City, Today());
+  ASSERT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_NE(name.find(" Coach "), std::string::npos);
+  EXPECT_EQ(fs::file_size(folder / name), GamePlanRecord::kFileLength);
+  EXPECT_EQ(f.desktop.told[0],
+            QString::fromStdString("The file " + name + " has been saved in the folder:\n\n" + folder.string() + "/"));
   EXPECT_EQ(f.desktop.titles[0], "Export Complete!");
   GamePlanRecord read;
-  ASSERT_TRUE(ReadCoachFile(folder / "mine.coa", read));
+  ASSERT_TRUE(ReadCoachFile(folder / name, read));
   EXPECT_EQ(read.ExportTeamNumber, f.team);
 }
 

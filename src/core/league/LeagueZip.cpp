@@ -1,0 +1,168 @@
+#include "league/LeagueZip.h"
+
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+
+#include "data/AddressBook.h"
+#include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/ZipArchive.h"
+#include "data/LeagueLoad.h"
+#include "session/GameAccess.h"
+#include "session/Session.h"
+#include "season/GameFilm.h"
+
+namespace zo {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+std::string CityOf(const League& league, int team) {
+  if (team < 1 || team >= static_cast<int>(league.TeamTable.size())) return {};
+  return RTrim(league.TeamTable[At(team)].City);
+}
+
+// The season month of a calendar month: September is 1, August 12.
+int SeasonMonth(int month) { return month >= 1 && month <= 8 ? month + 4 : month - 8; }
+
+constexpr const char* kPlayerAndTeamFiles[] = {"ZoHighlights.txt", "ZOPLAYER",        "ZOTEAMS", "SCORES",
+                                               "ZoPlayoff",        "Zoleaders",       "ZoTop40", "DraftLog",
+                                               "ZoDraftRegister",  "ZoTicker",        "ZoDaily", "ZOgameplan"};
+
+}  // namespace
+
+std::vector<LeagueZipRow> LeagueZipRows(const League& league) {
+  std::vector<LeagueZipRow> rows;
+  const int count = std::min<int>(league.ScoresCount, static_cast<int>(league.ScoresTable.size()) - 1);
+  for (int r = count; r >= 1; --r) {
+    const ScheduleGameRecord& g = league.ScoresTable[At(r)];
+    LeagueZipRow row;
+    row.record = r;
+    row.score = CityOf(league, g.Teams[0]) + Str(g.Scores[0]) + "  " + CityOf(league, g.Teams[1]) + Str(g.Scores[1]) + " ";
+    row.date = std::to_string(g.Month) + "/" + std::to_string(g.Day);
+    row.played = RTrim(g.SavedDate);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<std::string> MostRecentItems(int scoresCount) {
+  std::vector<std::string> items{std::string(99, '-')};
+  for (int n = 25; n <= 100000 && n <= scoresCount; n += 25) items.push_back(std::to_string(n) + " Games");
+  return items;
+}
+
+int MostRecentCount(std::string_view item) { return static_cast<int>(Val(item)); }
+
+std::string DefaultZipName(std::string_view leagueFolderName, bool withDate, const ZipDay& today) {
+  std::string name(leagueFolderName);
+  if (withDate) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.month, today.day, today.year);
+    name += std::string(" ") + date;
+  }
+  return name.substr(0, std::min(name.size(), kZipNameLength));
+}
+
+std::string LeagueZipFileName(std::string_view typed) {
+  std::string name = Trim(typed);
+  if (name.empty()) return {};
+  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : std::string();
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (tail != ".zip") name += ".zip";
+  return name;
+}
+
+std::vector<LeagueZipEntry> LeagueZipEntries(const Session& s, const LeagueZipChoice& choice,
+                                             const fs::path& logosFolder, std::vector<std::string>* refused) {
+  const League& league = s.league;
+  const fs::path folder(league.LeagueFolder);
+  std::vector<LeagueZipEntry> out;
+  auto add = [&](const fs::path& from, std::string_view name) {
+    const std::string plain = PlainFileName(name);
+    // Names from league records come from other users: nothing but a plain name may enter.
+    if (plain.empty() || plain != name) {
+      if (refused && !Trim(name).empty()) refused->push_back(std::string(name));
+      return;
+    }
+    out.push_back({ResolveInFolder(from, plain), plain});
+  };
+  if (choice.players)
+    for (const char* name : kPlayerAndTeamFiles) add(folder, name);
+  if (choice.schedule) {
+    add(folder, Trim(league.RulesRecord.ScheduleFile));
+    add(folder, "SKED");
+  }
+  add(folder, "ZOgameplan");
+  if (choice.rules) add(folder, kRulesFile);
+  if (choice.records) add(folder, "ZORECORDS");
+  if (choice.boxScores) {
+    for (int r : choice.games) {
+      if (r < 1 || r > league.ScoresCount || r >= static_cast<int>(league.ScoresTable.size())) continue;
+      const ScheduleGameRecord& g = league.ScoresTable[At(r)];
+      add(folder, RTrim(g.BoxFileName));
+      add(folder, FilmFileNameFor(SeasonMonth(g.Month), g.Day, CityOf(league, g.Teams[0]), g.Scores[0],
+                                  CityOf(league, g.Teams[1]), g.Scores[1]));
+    }
+  }
+  if (choice.logos)
+    for (int t = 1; t <= kLeagueTeamSlots && t < static_cast<int>(league.TeamTable.size()); ++t)
+      if (league.TeamTable[At(t)].InLeague == 1) add(logosFolder, RTrim(league.TeamTable[At(t)].LogoFile));
+  if (choice.addressBook) add(folder, kAddressBookFile);
+  return out;
+}
+
+bool LeagueZipAsksToOverwrite(const fs::path& folder, const std::string& archiveName) {
+  std::error_code ec;
+  const fs::path file = folder / archiveName;
+  return fs::is_regular_file(file, ec) && fs::file_size(file, ec) >= 10 && !ec;
+}
+
+std::string LeagueZipOverwriteQuestion(const std::string& folder, const std::string& archiveName) {
+  return folder + archiveName + " already exists!\r\rOverwrite?";
+}
+
+LeagueZipResult MakeLeagueZip(Session& s, const std::string& folder, const std::string& archiveName,
+                              const LeagueZipChoice& choice, const fs::path& logosFolder) {
+  LeagueZipResult r;
+  if (archiveName.empty()) {
+    r.message = std::string(kSpecifyZipFile);
+    return r;
+  }
+  if (PlainFileName(archiveName) != archiveName) {
+    r.message = "\"" + archiveName + "\" cannot name a file: a zip file name holds no folder.";
+    return r;
+  }
+  try {
+    const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
+    if (!loaded.loaded) {
+      r.message = loaded.message;
+      return r;
+    }
+    // A league opened from this archive warns again at its first roster change.
+    s.league.RulesRecord.RosterWarningEdition = 0;
+    SaveRules(s.league);
+    std::vector<std::string> refused;
+    ZipWriter zip(fs::path(folder) / archiveName);
+    for (const LeagueZipEntry& e : LeagueZipEntries(s, choice, logosFolder, &refused)) zip.AddFile(e.file, e.name);
+    zip.Write();
+    r.written = true;
+    r.added = zip.Added();
+    r.missing = zip.Missing();
+    r.missing.insert(r.missing.end(), refused.begin(), refused.end());
+  } catch (const std::exception& e) {
+    r.message = "The file '" + archiveName + "' could not be saved: " + e.what();
+    return r;
+  }
+  r.message = "The file '" + archiveName + "' has been saved in the folder " + folder;
+  if (!r.missing.empty()) {
+    r.message += "\n\nNot found, so not in it:";
+    for (const std::string& m : r.missing) r.message += "\n" + m;
+  }
+  return r;
+}
+
+}  // namespace zo
