@@ -133,6 +133,23 @@ TEST_F(FullCourtLine, AStealLineDrawsTheStealAndNothingOfTheShot) {
   EXPECT_EQ(sc().ZoBall.Left, sc().Dlab[3].Left + 480 - 120);
 }
 
+// While a play's lines are shown the scoreboard is not drawn, yet the steal's caption takes the
+// stealing side's name-label colours.
+TEST_F(FullCourtLine, TheStealCaptionTakesTheStealersColoursWhileThePlayIsShown) {
+  Lines(1, 0, 103);
+  game().ResultCode = "ST";
+  game().PlayBeingShown = 1;
+  settings().ScoreboardStyle = 0;
+  TeamRecord& team = SideTeam(*s, 2);
+  team.AwayForeColor = CourtRgb(255, 255, 0);
+  team.AwayBackColor = CourtRgb(0, 0, 128);
+  Draws().ThenAlways(0.5f);
+  Begin();
+  Run([](AnimationWork& w) { AnimateShot(w, 1); });
+  EXPECT_EQ(sc().PopupPlayResultLabel.ForeColor, CourtRgb(255, 255, 0));
+  EXPECT_EQ(sc().PopupPlayResultLabelShape.BackColor, CourtRgb(0, 0, 128));
+}
+
 TEST_F(FullCourtLine, AnOutOfBoundsLineAfterADrive) {
   Lines(1, 2, 90);
   game().Lines.PlayByPlayDriveLines[1] = 1;
