@@ -9,10 +9,10 @@ namespace zo {
 using namespace fullcourt;
 
 CaptionColours ScoreLabelColours(const Session& s, int side) {
+  // The scoreboard's model is empty while a play's lines are shown; the colours are the labels'.
   if (side != 1 && side != 2) return {};
-  const ScoreboardModel board = BuildScoreboard(s);
-  const ScoreboardSide& b = board.sides[At(side)];
-  return {b.fore, b.back};
+  const TeamColors c = ScoreLabelColors(s, side);
+  return {c.fore, c.back};
 }
 
 void ShowResultCaption(AnimationWork& w, const std::string& text, int side) {

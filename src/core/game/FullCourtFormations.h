@@ -9,9 +9,9 @@
 // the jump spot, a shooter out of range) live in the redraw's copies. None of them draws a
 // random number. Every routine does nothing on the half court.
 //
-// Static placement only: not built yet, the play animation of the full court (the tip of a
-// jump ball, the fast-break run, the ball's flight and the ball's slide to its handler, which
-// lands on its end point at once here).
+// Static placement only: the moves of a shown play (the tip of a jump ball, the fast-break run,
+// the ball's flight) are the play animation's (game/FullCourtLine.h, game/FullCourtShot.h), and
+// the ball's slide to its handler lands on its end point at once here.
 #include <array>
 
 #include "game/CourtSceneSteps.h"

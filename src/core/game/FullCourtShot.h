@@ -48,14 +48,3 @@ struct CaptionColours {
 CaptionColours ScoreLabelColours(const Session& s, int side);
 
 }  // namespace zo
-
-namespace zo {
-
-// One narration line on the full court, until the per-line driver with its click-to-shoot
-// wait, drive, closing-in defenders, out-of-bounds and violation lines is built: a steal line
-// (codes 101..105) draws the steal; a line with the ball at a player or the basket draws the
-// flight (the shot's target, the rebound scramble, the flight and its result). The ball gets
-// its normal colour back at the end.
-void AnimateFullCourtLine(AnimationWork& w, int line);
-
-}  // namespace zo

@@ -65,13 +65,12 @@ std::string ScoreboardTeamName(const Session& s, int side) {
   return Trim(name);
 }
 
-namespace {
-
-// The name labels' colours by the scoreboard style, which the tabs and labels copy.
 TeamColors ScoreLabelColors(const Session& s, int side) {
   if (Setup(s).ScoreboardStyle >= 2) return {kWhite, kBlack};
   return RoadColors(SideTeam(s, side));
 }
+
+namespace {
 
 std::string TeamFontName(const Session& s, int side) {
   const int team = s.SideTeams[static_cast<std::size_t>(side)];

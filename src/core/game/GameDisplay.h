@@ -25,6 +25,9 @@ struct TeamColors {
   std::int32_t fore = 0, back = 0;
 };
 TeamColors RoadColors(const TeamRecord& team);
+// The colours of a side's name label by the scoreboard style (which the tabs, labels and the
+// court's result captions copy), whether or not the scoreboard is drawn at the moment.
+TeamColors ScoreLabelColors(const Session& s, int side);
 
 // ---- scoreboard ----
 

@@ -35,6 +35,12 @@ void PlayAnimationState::BeginPlay(const Game& g) {
   PlayOffenseSide = g.Play.PreviousOffenseSide;
   PlayDefenseSide = g.Play.PreviousDefenseSide;
   AnimationSoundPlayed = 0;
+  HelpDefenderPosition = g.Play.MatchupDefenderPosition >= 1 && g.Play.MatchupDefenderPosition <= 5
+                             ? g.Play.MatchupDefenderPosition
+                             : 0;
+  JumpBallPlayers = {0, g.Side(1).JumpBallPlayers, g.Side(2).JumpBallPlayers};
+  JumpBallWinner = g.JumpBallWinner;
+  ClickToShootActive = 0;
 }
 
 AnimationWork::AnimationWork(const Session& s, const CourtPictureSizes& z, CourtDisplayState& display,
@@ -42,6 +48,7 @@ AnimationWork::AnimationWork(const Session& s, const CourtPictureSizes& z, Court
     : session(s),
       game(s.game),
       sizes(z),
+      display(display),
       scene(display.scene),
       values(display.values),
       random(*display.random),

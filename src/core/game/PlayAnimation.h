@@ -42,6 +42,10 @@ class AnimationCanvas {
   // player (the file in the sounds folder, 0..100), after which it counts as heard.
   virtual bool WhistleSounded() const { return false; }
   virtual void PlayWhistle(const std::string& path, int volume) {}
+  // The click-to-shoot wait: the screen's " Shoot" button shown until the user clicks it (or
+  // presses space, Enter or Esc), with the shooter's card (on-court `position` of `side`) when
+  // the settings ask for it. False once the screen has closed.
+  virtual bool WaitForShotClick(int position, int side) { return true; }
 };
 
 // The full-court animation's values of the ball move in progress and the label moves that go
@@ -62,6 +66,14 @@ struct FullCourtAnimState {
   std::array<double, 3> AnimOffsets{};
   std::int16_t MatchupDefenderPosition = 0;
   std::string DriveDirection = "STRAIGHT", DriveFinish;
+  // Where the driver's shape stood when the drive began.
+  std::int32_t MoveStartX = 0, MoveStartY = 0;
+  // The sides the fouler and the help defender last came from ("L", "R", "T", "B").
+  std::string FoulerApproach, HelpDefenderApproach;
+  // The targets of the ten labels for the fast-break run and the defenders closing in; kept
+  // here rather than in the court display's own tables, which its next redraw fills.
+  std::array<std::int32_t, kCourtMarkers> OffenseMarkerX{}, OffenseMarkerY{};
+  std::array<std::int32_t, kCourtMarkers> DefenseMarkerX{}, DefenseMarkerY{};
   // Start and end of every label for the move that goes with the current ball move; a move
   // places a label at (1 - f) x start + f x end.
   std::array<std::int32_t, kCourtMarkers> OffenseLabelStartX{}, OffenseLabelStartY{};
@@ -82,6 +94,15 @@ struct PlayAnimationState {
   // The sides attacking and defending when the play began (0 until known).
   int PlayOffenseSide = 1, PlayDefenseSide = 2;
   std::int16_t AnimationSoundPlayed = 0;
+  // The second defender drawn for the possession (0 none); the closing-in defenders cancel it.
+  std::int16_t HelpDefenderPosition = 0;
+  // The jump ball: each side's jumper (roster slot, [side]) and the side that wins the tip.
+  std::array<std::int16_t, 3> JumpBallPlayers{};
+  std::int16_t JumpBallWinner = 0;
+  // Floor spots the fast break's runners took (cleared by the run).
+  std::array<std::int16_t, kFloorSpots> TakenShotSpots{};
+  // 1 while the shown line waits for (or has had) the click to shoot.
+  std::int16_t ClickToShootActive = 0;
   FullCourtAnimState FullCourt;
 
   // A play's lines are about to be shown: the copies taken from the game, the sound not played.
@@ -95,6 +116,7 @@ struct AnimationWork {
   const Session& session;
   const Game& game;
   const CourtPictureSizes& sizes;
+  CourtDisplayState& display;
   CourtScene& scene;
   CourtValues& values;
   RandomSource& random;  // the display's stream

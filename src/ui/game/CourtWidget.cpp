@@ -186,11 +186,14 @@ void CourtWidget::AnimateHalfCourtPlay(const Session& s, int line) {
   update();
 }
 
-void CourtWidget::AnimateFullCourtLine(const Session& s, int line) {
+void CourtWidget::AnimateFullCourt(const Session& s, const std::function<void(AnimationWork&)>& routine) {
   if (sliding_) return;
   const CourtPictureSizes sizes = Sizes({});
   AnimationWork w(s, sizes, state_, animation_, *this);
-  zo::AnimateFullCourtLine(w, line);
+  try {
+    routine(w);
+  } catch (const AnimationStopped&) {
+  }
   shown_ = state_.scene;
   update();
 }
@@ -277,6 +280,10 @@ bool CourtWidget::WhistleSounded() const { return hooks_.whistleSounded && hooks
 
 void CourtWidget::PlayWhistle(const std::string& path, int volume) {
   if (hooks_.playWhistle) hooks_.playWhistle(path, volume);
+}
+
+bool CourtWidget::WaitForShotClick(int position, int side) {
+  return !hooks_.waitForShotClick || hooks_.waitForShotClick(position, side);
 }
 
 int CourtWidget::CaptionWidth(const std::string& caption) const {

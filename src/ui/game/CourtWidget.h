@@ -45,14 +45,15 @@ class CourtWidget : public QWidget, public AnimationCanvas {
     std::function<void(int volume)> setCrowdVolume;
     std::function<bool()> whistleSounded;
     std::function<void(const std::string& path, int volume)> playWhistle;
+    std::function<bool(int position, int side)> waitForShotClick;
   };
   void SetAnimationHooks(AnimationHooks hooks) { hooks_ = std::move(hooks); }
   // What the animation keeps from line to line of a play.
   PlayAnimationState& Animation() { return animation_; }
   // One narration line of the shown play on the half court.
   void AnimateHalfCourtPlay(const Session& s, int line);
-  // One narration line of the shown play on the full court (the shot in flight, the steal).
-  void AnimateFullCourtLine(const Session& s, int line);
+  // A routine of the full-court animation on the court as it stands.
+  void AnimateFullCourt(const Session& s, const std::function<void(AnimationWork&)>& routine);
   // The ball carried in steps to its handler's marker.
   void PlaceBallWithHandler(const Session& s);
   // The result caption centred on the court in its colours; hidden and emptied; emptied.
@@ -73,6 +74,7 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   int CaptionWidth(const std::string& caption) const override;
   bool WhistleSounded() const override;
   void PlayWhistle(const std::string& path, int volume) override;
+  bool WaitForShotClick(int position, int side) override;
 
   // The court's size in twips the scene is laid out in (the screen's design rectangle).
   void SetDesignSize(int widthTwips, int heightTwips);

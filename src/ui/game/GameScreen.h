@@ -131,6 +131,12 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   bool StartButtonShown() const override;
   void ColorPlayButtons(bool markEnabled) override;
   bool GameScreenVisible() const override { return isVisible(); }
+  // The click-to-shoot wait: the green button at the court's foot until it is clicked, or
+  // space, Enter or Esc is pressed on it; then, once per edition, the tip. False once the
+  // window has closed.
+  bool WaitForShotClick(int position, int side);
+  bool ClickToShootShown() const override;
+  QPushButton* ClickToShootButton() const { return clickToShoot_; }
   void SetGameScreenEnabled(bool on) override;
   void ShowPauseButton() override;
   void HidePauseButton() override;
@@ -176,7 +182,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void PlayActionSound(Session& s, int line) override;
   void PlayCrowdSound(Session& s, int line) override;
   RandomSource* SoundRandom() override;
-  // The court animation of a shown line (the half court's; the full court's are not built yet).
+  // The court animation of a shown line, on the half or the full court.
   void Animate(Session& s, Animation a, int line) override;
   void ShowResultPopup(const ResultPopup& popup) override;
   void HideResultPopup() override;
@@ -186,6 +192,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void ClearPlayResultPopup() override;
   void PlaceBallWithHandler(const Session&) override;
   void ShowStarPlayPopup(Session&) override;
+  void HideCourtDetails(const Session&) override;
+  void PlaceFormation(const Session&, Formation) override;
 
  signals:
   // The window became complete (`Ready`).
@@ -299,6 +307,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void AfterStrategyWindow();
   std::unique_ptr<GameScreenLayout> layout_;
   GameScreenMenus* menus_ = nullptr;
+  QPushButton* clickToShoot_ = nullptr;  // on the court, shown only during the wait
   GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
   GameSoundPlayers* sounds_ = nullptr;
 

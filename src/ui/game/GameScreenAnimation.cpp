@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "data/NumText.h"
+#include "game/FullCourtLine.h"
+#include "game/FullCourtFormations.h"
 #include "game/GameDisplay.h"
 #include "narration/Presentation.h"
 #include "session/GameAccess.h"
@@ -28,17 +30,60 @@ void GameScreen::ConnectCourtAnimation() {
   hooks.playWhistle = [this](const std::string& path, int volume) {
     if (sounds_ != nullptr) sounds_->Core().PlayWhistle(path, volume);
   };
+  hooks.waitForShotClick = [this](int position, int side) { return WaitForShotClick(position, side); };
   court_->SetAnimationHooks(std::move(hooks));
 }
 
 void GameScreen::Animate(Session&, Animation a, int line) {
   if (court_ == nullptr || closed_) return;
   const auto probe = pacer_.Probe("animation");
-  // Not built yet: the full court's fast-break run, tip and closing-in defenders, and of the
-  // line driver the click-to-shoot wait, the drive, out-of-bounds and violation lines.
-  if (a == Animation::HalfCourtPlay) court_->AnimateHalfCourtPlay(s_, line);
-  if (a == Animation::Steal) DefendersCloseInDue(s_.game, line, *court_->DisplayState().random);
-  if (a == Animation::Shot && court_->FullCourtShown()) court_->AnimateFullCourtLine(s_, line);
+  if (a == Animation::HalfCourtPlay) {
+    court_->AnimateHalfCourtPlay(s_, line);
+    return;
+  }
+  if (!court_->FullCourtShown()) {
+    // The closing-in decision's draws are made whatever the court shows.
+    if (a == Animation::Steal) DefendersCloseInDue(s_.game, line, *court_->DisplayState().random);
+    return;
+  }
+  court_->AnimateFullCourt(s_, [&](AnimationWork& w) {
+    w.ShownLineIndex = line;
+    switch (a) {
+      case Animation::FastBreakTransition: AnimateFastBreakTransition(w); break;
+      case Animation::PlayersToSet: AnimateJumpBallTip(w); break;
+      case Animation::Steal:
+        if (DefendersCloseInDue(s_.game, line, w.random)) AnimateDefendersCloseIn(w);
+        break;
+      case Animation::Shot: AnimateShot(w, line); break;
+      case Animation::HalfCourtPlay: break;
+    }
+  });
+}
+
+// The full court as a play starts: the name labels and (unless they are the markers) the
+// photos hidden.
+void GameScreen::HideCourtDetails(const Session&) {
+  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
+  court_->AnimateFullCourt(s_, [](AnimationWork& w) {
+    for (int k = 1; k <= 5; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      w.scene.OStatLabel[i].Visible = w.scene.DStatLabel[i].Visible = false;
+    }
+    if (w.values.CourtIconStyle < 4)
+      for (int k = 1; k <= 10; ++k) w.scene.PlayerImage[static_cast<std::size_t>(k)].Visible = false;
+    w.canvas.ShowFrame(w.scene);
+  });
+}
+
+// The court redrawn for the play's first state in the chalkboard's icons has laid out the
+// formation of that state; it is shown at once, with the players in their drawing order.
+void GameScreen::PlaceFormation(const Session&, Formation) {
+  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
+  court_->AnimateFullCourt(s_, [](AnimationWork& w) {
+    CourtWork cw(w.session, w.sizes, w.display, FullCourtServices());
+    BringPlayersToFront(cw);
+    w.canvas.ShowFrame(w.scene);
+  });
 }
 
 void GameScreen::PlaceBallWithHandler(const Session&) {

@@ -14,6 +14,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/game/CourtWidget.h"
 #include "ui/game/GameScreenMenus.h"
+#include "ui/game/GamePopups.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "game/TeamStrategy.h"
 #include "ui/game/TeamStrategyWindow.h"
@@ -106,6 +107,17 @@ void GameScreen::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
+  // Space, Enter and Esc on the click-to-shoot button act as its click.
+  if (watched == clickToShoot_ && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const bool shootKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    if (shootKey && clickToShoot_->isVisible() && clickToShoot_->isEnabled() &&
+        clickToShoot_->styleSheet().contains("rgb(0, 255, 0)")) {
+      clickToShoot_->hide();
+      if (popups_ != nullptr) popups_->CloseCard();
+    }
+    if (shootKey) return true;
+  }
   // While the post-game update's thread has the session, the window's input is ignored (the
   // pop-ups and panels read the session); closing stays live.
   if (sessionLent_) {

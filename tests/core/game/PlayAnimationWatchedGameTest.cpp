@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/CourtScene.h"
-#include "game/FullCourtShot.h"
+#include "game/FullCourtLine.h"
 #include "game/PlayAnimation.h"
 #include "narration/Presentation.h"
 #include "session/Session.h"
@@ -73,14 +73,31 @@ class AnimatingView : public GameView, public PlayPresenter {
   void BeginPlayDisplay(const Session& s, const PresentationPlan&) override { play.BeginPlay(s.game); }
   void Animate(Session& s, Animation a, int line) override {
     if (!animate) return;
-    if (a == Animation::Steal) DefendersCloseInDue(s.game, line, *display.random);
-    if (a == Animation::Shot) {
-      ++animatedLines;
-      if (s.game.Lines.BallPosition(line) == 6) ++shotLines;
+    if (a != Animation::HalfCourtPlay) {
       AnimationWork w(s, sizes, display, play, canvas);
-      AnimateFullCourtLine(w, line);
+      w.ShownLineIndex = line;
+      if (a == Animation::Steal && DefendersCloseInDue(s.game, line, *display.random)) {
+        ++closingIns;
+        AnimateDefendersCloseIn(w);
+      }
+      if (a == Animation::FastBreakTransition) {
+        ++fastBreaks;
+        AnimateFastBreakTransition(w);
+      }
+      if (a == Animation::PlayersToSet) {
+        ++tips;
+        AnimateJumpBallTip(w);
+      }
+      if (a == Animation::Shot) {
+        ++animatedLines;
+        if (s.game.Lines.BallPosition(line) == 6) ++shotLines;
+        const int code = s.game.Lines.PlayByPlayAnimationCodes[static_cast<std::size_t>(line)];
+        if (code == 90) ++outOfBounds;
+        if (code >= 91 && code <= 95) ++violations;
+        AnimateShot(w, line);
+      }
+      return;
     }
-    if (a != Animation::HalfCourtPlay) return;
     ++animatedLines;
     AnimationWork w(s, sizes, display, play, canvas);
     AnimateHalfCourtPlay(w, line);
@@ -93,6 +110,7 @@ class AnimatingView : public GameView, public PlayPresenter {
   std::vector<std::string> fingerprints;
   int animatedLines = 0;
   int shotLines = 0;
+  int closingIns = 0, fastBreaks = 0, tips = 0, outOfBounds = 0, violations = 0;
   bool animate = true;
 };
 
@@ -134,9 +152,10 @@ TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
   EXPECT_EQ(watched.score, bare.score);
 }
 
-// The same on the full court with the video chalkboard: every shot line through the shot's
-// target, the rebound scramble and the flight with its result, the closing-in decision drawn
-// from the display's stream; the game is the unanimated one, play by play.
+// The same on the full court with the video chalkboard: every line through the line driver
+// (drives, shots, steals, balls out of bounds, violations), the fast-break runs, the tips and
+// the defenders closing in, all drawn from the display's stream; the game is the unanimated
+// one, play by play.
 TEST(PlayAnimationWatchedGame, AnimatingTheFullCourtChangesNothingOfTheGame) {
   HeadlessGames games({.teams = 2, .seasonYear = 2010});
   Session& s = games.session();
@@ -169,10 +188,55 @@ TEST(PlayAnimationWatchedGame, AnimatingTheFullCourtChangesNothingOfTheGame) {
   const HeadlessGameResult watched = games.Play(31, watchedOptions);
   EXPECT_EQ(watched.exit, DriverExit::GameOver);
   EXPECT_GT(view.shotLines, 20);
+  EXPECT_GT(view.tips, 0);
+  EXPECT_GT(view.closingIns, 0);
   EXPECT_GT(view.canvas.frames, 500);
   EXPECT_GT(view.canvas.sounds, 0);
   EXPECT_EQ(view.canvas.outside, 0);
 
+  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
+  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
+    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
+  EXPECT_EQ(watched.score, bare.score);
+}
+
+// Another seed on the full court, the chalkboard in photo markers of its own (the court redrawn
+// in them before every play's lines): every line animated, the game is the unanimated one,
+// play by play, and the fast breaks, balls out of bounds and violations were drawn.
+TEST(PlayAnimationWatchedGame, TheChalkboardInPhotoMarkersChangesNothingOfTheGame) {
+  HeadlessGames games({.teams = 2, .seasonYear = 2010});
+  Session& s = games.session();
+  s.league.RulesRecord.MinutesPerPeriod = 4;
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.FullCourtIcons = 1;
+  set.ChalkboardIcons = 4;
+  set.ChalkboardSpeed = 10;
+  set.ChalkboardPause = 1;
+  set.SoundEffects = 1;
+  set.CrowdBackgroundVolume = 50;
+  set.Narrator = 0;
+
+  AnimatingView still;
+  still.animate = false;
+  HeadlessGameOptions stillOptions;
+  stillOptions.watchingView = &still;
+  const HeadlessGameResult bare = games.Play(47, stillOptions);
+  ASSERT_EQ(bare.exit, DriverExit::GameOver);
+
+  AnimatingView view;
+  view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
+  view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
+  view.canvas.fullCourt = true;
+  HeadlessGameOptions watchedOptions;
+  watchedOptions.watchingView = &view;
+  const HeadlessGameResult watched = games.Play(47, watchedOptions);
+  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  EXPECT_GT(view.shotLines, 20);
+  EXPECT_GT(view.fastBreaks, 0);
+  EXPECT_GT(view.outOfBounds + view.violations, 0);
+  EXPECT_EQ(view.canvas.outside, 0);
   ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
   for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
     ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;

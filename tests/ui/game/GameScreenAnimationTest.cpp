@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -13,10 +14,14 @@
 #include <vector>
 
 #include "../app/ScriptedDesktop.h"
+#include "data/SettingsFile.h"
+#include "game/FullCourtLine.h"
 #include "session/PresentationPlan.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/CourtWidget.h"
+#include "ui/game/GamePopups.h"
+#include "ui/game/PlayerPopupCard.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/QtPacer.h"
 #include "ui/game/ScreenPlay.h"
@@ -82,7 +87,8 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheHalfCourtToTheEnd) {
   delete screen;
 }
 
-// The full court with the video chalkboard: the shot lines fly, the whole game through.
+// The full court with the video chalkboard: every line animated (the shots fly, the steals and
+// the balls out of bounds show their captions), the whole game through.
 TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
   HalfCourtScreenGame f;
   Session& s = f.Prepare("C", "C", 7);
@@ -97,6 +103,10 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
   const char* shot = std::getenv("ZO_ANIMATION_SCREENSHOT");
   int shotMoves = 0;
   bool shotTaken = false;
+  const char* stealShot = std::getenv("ZO_STEAL_SCREENSHOT");
+  const char* outShot = std::getenv("ZO_OUT_OF_BOUNDS_SCREENSHOT");
+  int steals = 0, outs = 0;
+  bool stealTaken = false, outTaken = false;
   CourtBall last;
   screen->pacer().SetWaitObserver([&] {
     const CourtBall& ball = screen->Court()->Scene().ZoBall;
@@ -107,6 +117,16 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
       shotTaken = true;
       screen->grab().save(QString::fromUtf8(shot));
     }
+    // The captions of the steal and the ball out of bounds (ZO_STEAL_SCREENSHOT and
+    // ZO_OUT_OF_BOUNDS_SCREENSHOT name pictures taken while they show).
+    const CourtLabel& caption = screen->Court()->Scene().PopupPlayResultLabel;
+    if (caption.Visible && caption.Caption.starts_with(" STEAL - ")) ++steals;
+    if (caption.Visible && caption.Caption == " OUT OF BOUNDS ") ++outs;
+    for (auto& [env, count, taken] : {std::tie(stealShot, steals, stealTaken), std::tie(outShot, outs, outTaken)})
+      if (env != nullptr && count == 8 && !taken) {
+        taken = true;
+        screen->grab().save(QString::fromUtf8(env));
+      }
   });
   QTimer starter;
   ClickStartWhenShown(starter, *screen);
@@ -116,6 +136,115 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
   EXPECT_GE(s.game.Period, 4);
   EXPECT_TRUE(screen->Court()->FullCourtShown());
   EXPECT_GT(shotMoves, 300);
+  // Steals and balls out of bounds were drawn with their captions.
+  EXPECT_GT(steals + outs, 0);
+  delete screen;
+}
+
+// A human offence's three at the basket with "In,Out,Three": the green button at the court's
+// foot until Space is pressed on it, the shooter's card meanwhile; the tip once per edition,
+// its edition read back from the settings file; Enter and Esc end later waits, and other keys
+// do not.
+TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdition) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 0;
+  set.ClickToShoot = 1;
+  set.ClickToShootTeams = 1;
+  set.ShooterCard = 1;
+  set.ShotTipEdition = 0;
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  screen->resize(1200, 900);
+  screen->show();
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  ASSERT_TRUE(screen->Court()->FullCourtShown());
+  Game& g = s.game;
+
+  auto shotLine = [&g] {
+    // The five on the court (the game has not sent its starters out yet).
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 5; ++k)
+        if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
+          g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+    g.Play.PreviousOffenseSide = 1;
+    g.Play.PreviousDefenseSide = 2;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.Play.ShownPlayKind = "THREE";
+    g.ResultCode = "M3";
+    g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+    g.Lines.BallPosition(1) = 6;
+    g.Lines.PlayByPlayAnimationCodes[1] = 0;
+  };
+  struct Seen {
+    bool shown = false, green = false, atFoot = false, cardOpen = false, otherKeyKept = false;
+  };
+  // Presses `key` on the button once the wait shows it (an "A" first, which must not end it).
+  auto pressWhenShown = [&](int key, Seen& seen) {
+    auto* timer = new QTimer(screen);
+    QObject::connect(timer, &QTimer::timeout, [&, key, timer] {
+      QPushButton* b = screen->ClickToShootButton();
+      if (!screen->ClickToShootShown() || b == nullptr) return;
+      seen.shown = true;
+      seen.green = b->styleSheet().contains("rgb(0, 255, 0)") && b->text() == "Shoot";
+      const QRect court = screen->Court()->rect();
+      seen.atFoot = b->geometry().bottom() <= court.bottom() && b->geometry().bottom() > court.bottom() - 2 * b->height() &&
+                    std::abs(b->geometry().center().x() - court.center().x()) <= 2;
+      seen.cardOpen = screen->Popups()->Card()->isVisible();
+      QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+      QApplication::sendEvent(b, &other);
+      seen.otherKeyKept = screen->ClickToShootShown();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(b, &press);
+      timer->deleteLater();
+      timer->stop();
+    });
+    timer->start(5);
+  };
+
+  Seen first;
+  shotLine();
+  screen->Court()->Animation().BeginPlay(g);
+  pressWhenShown(Qt::Key_Space, first);
+  screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+  EXPECT_TRUE(first.shown);
+  EXPECT_TRUE(first.green);
+  EXPECT_TRUE(first.atFoot);
+  EXPECT_TRUE(first.cardOpen);
+  EXPECT_TRUE(first.otherKeyKept);
+  EXPECT_FALSE(screen->ClickToShootShown());
+  EXPECT_FALSE(screen->Popups()->Card()->isVisible());  // the key closed the card with the button
+  EXPECT_EQ(screen->Court()->Animation().ClickToShootActive, 1);
+  ASSERT_EQ(f.desktop.told.size(), 1u);
+  EXPECT_EQ(f.desktop.told[0].toStdString(), kShotTipText);
+  EXPECT_EQ(f.desktop.titles.back(), "Did You Know?");
+  EXPECT_EQ(set.ShotTipEdition, s.settings.EditionYear + 1);
+  set.ShotTipEdition = 0;
+  ReloadSettingsRecord(s.settings, s.league);
+  EXPECT_EQ(set.ShotTipEdition, s.settings.EditionYear + 1);
+
+  for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    Seen later;
+    shotLine();
+    screen->Court()->Animation().BeginPlay(g);
+    pressWhenShown(key, later);
+    screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+    EXPECT_TRUE(later.shown) << key;
+    EXPECT_FALSE(screen->ClickToShootShown()) << key;
+  }
+  EXPECT_EQ(f.desktop.told.size(), 1u);  // no second tip
+
+  // The computer's offence with "Human Teams": no wait at all.
+  shotLine();
+  g.Play.PreviousOffenseSide = 2;
+  g.Play.PreviousDefenseSide = 1;
+  screen->Court()->Animation().BeginPlay(g);
+  screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+  EXPECT_EQ(screen->Court()->Animation().ClickToShootActive, 0);
   delete screen;
 }
 

@@ -38,6 +38,8 @@ inline void QuietGameSettings(SettingsRecord& set) {
   set.SoundEffects = 0;
   // No star-play pop-up waits for its seconds.
   set.NotablesPause = 0;
+  // No shot of a human side waits for the click to shoot (the screen's own test presses it).
+  set.ClickToShoot = 0;
   // The end of a game shows the box report rather than the game-finished window, which waits
   // for the user.
   set.AutoBoxAfterGame = 1;
