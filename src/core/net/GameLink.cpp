@@ -1,7 +1,10 @@
 #include "net/GameLink.h"
 
 #include "game/GameScreenController.h"
+#include "data/NumText.h"
 #include "net/GameStart.h"
+#include "net/PlayCall.h"
+#include "net/Records.h"
 #include "session/Session.h"
 
 namespace zo::net {
@@ -24,16 +27,49 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows) {
                                }});
 }
 
-void InstallHostGame(HeadToHead& link, Session& s, std::function<const GameScreenController*()> controller) {
-  s.services.SendPlayBox = [&link, controller](Session& session) {
+std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
+                                              std::function<GameScreenController*()> controller) {
+  auto wait = std::make_shared<HostCallWait>();
+  s.services.SendPlayBox = [&link, controller, wait](Session& session) {
     const GameScreenController* c = controller ? controller() : nullptr;
     if (c == nullptr || !session.game.InternetHost) return;
     const std::string frame = HostPlayBoxFrame(session, c->LastStop(), c->LastPrompt());
-    if (!frame.empty()) link.Send(frame);
+    if (frame.empty()) return;
+    wait->awaitingClient = session.game.PromptedSide == session.game.RemoteClientSide;
+    link.Send(frame);
   };
-  s.services.SendGameDone = [&link](Session& session) {
+  s.services.SendGameDone = [&link, wait](Session& session) {
+    wait->awaitingClient = false;
     if (session.game.InternetHost) link.Send(BuildFrame("GAMEDONE"));
   };
+  const FrameKind& kind = *FindFrameKind("PLAYCALL");
+  link.SetReceiver("PLAYCALL",
+                   {[&s](const Frame& f) { return ValidPlayCall(s, f.Payload()); },
+                    [controller, wait, &kind](Session& session, const Frame& f) {
+                      GameScreenController* c = controller ? controller() : nullptr;
+                      Game& g = session.game;
+                      // A call is the client's answer to the play box that asked it, and to no other.
+                      if (c == nullptr || !wait->awaitingClient || g.PromptedSide != g.RemoteClientSide) {
+                        ++wait->dropped;
+                        return;
+                      }
+                      const PlayCallRecord call = PayloadRecord<PlayCallRecord>(kind, f.Payload());
+                      const std::string name = Trim(call.PlayCallName);
+                      if (name != "COMPUTER" && name != "READY") {
+                        ++wait->dropped;
+                        return;
+                      }
+                      wait->awaitingClient = false;
+                      TakePlayCall(session, c->state(), call);
+                      if (name == "COMPUTER") {
+                        c->RunComputerChosen();
+                        return;
+                      }
+                      g.PromptedSide = g.LocalSide;
+                      // Before the opening tip the host's own Continue starts the game.
+                      if (g.GameStarted) c->RunContinueChosen();
+                    }});
+  return wait;
 }
 
 }  // namespace zo::net

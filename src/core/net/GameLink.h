@@ -2,6 +2,7 @@
 // The game over a head-to-head session: the receivers of the game start messages and of the
 // play box on the client, and the host's senders the engine and the game screen call.
 #include <functional>
+#include <memory>
 
 #include "net/HeadToHead.h"
 #include "net/PlayBox.h"
@@ -25,8 +26,20 @@ struct ClientGameWindows {
 // behind its payload's check.
 void InstallClientGame(HeadToHead& link, ClientGameWindows windows);
 
-// The host's senders: the play box from the game screen's controller (`controller` gives the
-// open screen's, or null) and the game's end.
-void InstallHostGame(HeadToHead& link, Session& s, std::function<const GameScreenController*()> controller);
+// What the host keeps between its play boxes and the client's calls.
+struct HostCallWait {
+  // The last play box prompted the client's side and no call has been taken since.
+  bool awaitingClient = false;
+  // Calls that came while the host did not wait for one, or that this copy cannot run yet.
+  int dropped = 0;
+};
+
+// The host's side: the play box from the game screen's controller (`controller` gives the
+// open screen's, or null), the game's end, and the client's calls (PLAYCALL), each taken only
+// while the host waits for the client's decision and run by the controller as a local click.
+// Not built yet: the calls other than CPU ("COMPUTER") and Continue ("READY"), which are
+// dropped and counted.
+std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
+                                              std::function<GameScreenController*()> controller);
 
 }  // namespace zo::net

@@ -6,6 +6,7 @@
 
 #include "net/GameLink.h"
 #include "net/GameStart.h"
+#include "net/PlayCall.h"
 #include "session/Session.h"
 #include "ui/game/GameScreen.h"
 #include "ui/net/ChooseTeamDialog.h"
@@ -62,7 +63,7 @@ void InternetSession::InstallGame() {
   };
   net::InstallClientGame(*core_, std::move(client));
   // The host's play boxes come from the controller of the game screen on show.
-  net::InstallHostGame(*core_, s_, [this]() -> const GameScreenController* {
+  net::InstallHostGame(*core_, s_, [this]() -> GameScreenController* {
     auto* screen = dynamic_cast<GameScreen*>(s_.view);
     return screen ? &screen->controller() : nullptr;
   });
@@ -77,6 +78,10 @@ void InternetSession::InstallGame() {
 void InternetSession::OpenClientScreen() {
   if (!clientScreen_ && main_.OpenClientGameScreen) clientScreen_ = main_.OpenClientGameScreen();
   if (!clientScreen_) return;
+  // The client's coach's decisions go to the host as play calls.
+  clientScreen_->controller().links().SendPlayCall = [this](Session& s, std::string_view call) {
+    if (clientScreen_) net::SendPlayCall(s, *core_, clientScreen_->controller().state(), call);
+  };
   clientScreen_->show();
   if (pendingBox_) {
     clientScreen_->ShowHostPlayBox(pendingBox_->stop, pendingBox_->prompt);

@@ -15,6 +15,8 @@
 #include "net/GameLink.h"
 #include "net/GameStart.h"
 #include "net/HeadToHead.h"
+#include "net/PlayCall.h"
+#include "net/Records.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
@@ -157,6 +159,7 @@ struct Pair {
   int playBoxes = 0;
   int reportsHidden = 0;
   std::vector<std::string> clientCalls;
+  std::shared_ptr<HostCallWait> hostWait;
 
   Pair() {
     toClient.peer = &clientNet;
@@ -165,12 +168,15 @@ struct Pair {
     toHost.peerRole = Role::Host;
     hostNet.SetHostLink(&toClient);
     clientNet.SetClientLink(&toHost);
-    InstallHostGame(hostNet, host, [this] { return &hostScreen; });
+    hostWait = InstallHostGame(hostNet, host, [this] { return &hostScreen; });
     InstallClientGame(clientNet, {[this] { ++reportsHidden; }, [this](const ClientPlayBox& box) {
                                     clientScreen.ShowHostPlayBox(box.stop, box.prompt);
                                     ++playBoxes;
                                   }});
-    clientScreen.links().SendPlayCall = [this](Session&, std::string_view call) { clientCalls.emplace_back(call); };
+    clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {
+      clientCalls.emplace_back(call);
+      SendPlayCall(s, clientNet, clientScreen.state(), call);
+    };
     hostNet.HostListening();
     clientNet.ClientActivated();
     clientNet.Connect("127.0.0.1");
@@ -180,6 +186,7 @@ struct Pair {
     clientNet.Dispatch(Role::Client);
   }
   void Deliver() { clientNet.Dispatch(Role::Client); }
+  void DeliverToHost() { hostNet.Dispatch(Role::Host); }
 };
 
 // The fives on the court come with the line-up and update messages, which are not sent yet:
@@ -296,10 +303,91 @@ TEST(GameLoopback, TheClientsButtonsSendItsCallsOnItsTurn) {
   const Game before = p.client.game;
   p.clientScreen.ComputerClicked();
   EXPECT_EQ(p.clientCalls, std::vector<std::string>{"COMPUTER"});
+  // The turn is the host's until its next play box: a second click sends nothing.
+  EXPECT_NE(p.client.game.PromptedSide, p.client.game.LocalSide);
+  p.clientScreen.ComputerClicked();
+  EXPECT_EQ(p.clientCalls.size(), 1u);
   // The client only asks: its game runs nothing.
   EXPECT_EQ(p.client.game.GameClock, before.GameClock);
   EXPECT_EQ(p.client.game.Side(1).GameScores, before.Side(1).GameScores);
   EXPECT_EQ(p.client.game.GameEventCount, before.GameEventCount);
+}
+
+// What a dropped call must leave as it was.
+struct HostMoment {
+  GameCode state;
+  int clock, shotClock, events, prompted, visitor, home;
+  explicit HostMoment(const Game& g)
+      : state(g.GameState), clock(g.GameClock), shotClock(g.ShotClock), events(g.GameEventCount),
+        prompted(g.PromptedSide), visitor(g.Side(1).GameScores), home(g.Side(2).GameScores) {}
+  bool operator==(const HostMoment&) const = default;
+};
+
+TEST(GameLoopback, TheHostRunsTheClientsCallOnlyWhenItAskedForOne) {
+  Pair p;
+  ChooseOpponentSide(p.host, 1);
+  SendGameStart(p.host, p.hostNet);
+  p.Deliver();
+  p.hostScreen.StartAndDrive();
+  const auto reach = [&p](const std::function<bool(const Game&)>& there) {
+    for (int stop = 0; stop < 200; ++stop) {
+      MirrorLineups(p.host, p.client);
+      p.Deliver();
+      if (there(p.host.game)) return true;
+      HostDecides(p);
+    }
+    return false;
+  };
+  // The client's CPU at its offense decision runs the host's choice.
+  ASSERT_TRUE(reach([](const Game& g) { return g.GameState == "OFFENSE" && g.PromptedSide == g.RemoteClientSide; }));
+  EXPECT_TRUE(p.hostWait->awaitingClient);
+  const HostMoment before(p.host.game);
+  const std::string call = PlayCallFrame(PlayCallOf(p.client, p.clientScreen.state(), "COMPUTER"));
+  p.clientScreen.ComputerClicked();
+  p.DeliverToHost();
+  EXPECT_FALSE(HostMoment(p.host.game) == before) << "the host played on";
+  EXPECT_EQ(p.hostWait->dropped, 0);
+
+  // A call while the host's own side decides is dropped, and the game stays as it is.
+  ASSERT_TRUE(reach([](const Game& g) { return g.PromptedSide == g.RemoteHostSide && g.GameState != "DEFENSE-CALL"; }));
+  EXPECT_FALSE(p.hostWait->awaitingClient);
+  const HostMoment hostsTurn(p.host.game);
+  p.clientNet.Send(call);
+  p.DeliverToHost();
+  EXPECT_EQ(p.hostWait->dropped, 1);
+  EXPECT_TRUE(HostMoment(p.host.game) == hostsTurn);
+  EXPECT_TRUE(p.host.app.InternetHost);
+
+  // A second call for one play box: the first was the answer.
+  ASSERT_TRUE(reach([](const Game& g) { return g.PromptedSide == g.RemoteClientSide && g.GameState == "OFFENSE"; }));
+  p.clientNet.Send(call);
+  p.DeliverToHost();
+  const int droppedBefore = p.hostWait->dropped;
+  const HostMoment answered(p.host.game);
+  if (!p.hostWait->awaitingClient) {
+    p.clientNet.Send(call);
+    p.DeliverToHost();
+    EXPECT_EQ(p.hostWait->dropped, droppedBefore + 1);
+    EXPECT_TRUE(HostMoment(p.host.game) == answered);
+  }
+
+  // Values that cannot be a call end the session; the game is unchanged.
+  for (const char* what : {"name", "slot"}) {
+    Pair q;
+    ChooseOpponentSide(q.host, 1);
+    SendGameStart(q.host, q.hostNet);
+    q.Deliver();
+    q.hostScreen.StartAndDrive();
+    q.Deliver();
+    PlayCallRecord bad = PlayCallOf(q.client, q.clientScreen.state(), "COMPUTER");
+    if (std::string(what) == "name") bad.PlayCallName = "SCORE-TEN";
+    else bad.BallHandlerSlot = 31;
+    const HostMoment still(q.host.game);
+    q.clientNet.Send(PlayCallFrame(bad));
+    q.DeliverToHost();
+    EXPECT_FALSE(q.host.app.InternetHost) << what;
+    EXPECT_TRUE(HostMoment(q.host.game) == still) << what;
+  }
 }
 
 TEST(GameLoopback, ABadStartMessageEndsTheSession) {
