@@ -339,6 +339,19 @@ ImportOutcome CreateComboPlayersTool(Session& s, const SheetQuestion& ask, const
   return {true, kComboDone};
 }
 
+ImportOutcome ComboPlayerRatingsTool(Session& s, const MissingQuestion& missing, CommitOptions options) {
+  LeagueFiles l = ReadLeague(s);
+  for (const ComboNameFix& fix : kComboNameFixes)
+    for (PlayerRecord& p : l.players) {
+      if (FullName(p) != fix.fullName) continue;
+      if (fix.firstName) p.FirstName = FixedText(fix.firstName, 15);
+      if (fix.lastName) p.LastName = FixedText(fix.lastName, 20);
+    }
+  GenerateComboPlayerRatings(l, missing);
+  CommitLeague(s, l, {}, {}, options);
+  return {true, kComboDone};
+}
+
 // ---- check lists ----
 
 TextReport MissingPositionsOrHeightsList(const Session& s) {

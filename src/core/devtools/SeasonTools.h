@@ -3,6 +3,7 @@
 // combined free agents, the check lists and the league-wide repairs. Each computes on copies
 // of the league's files first, asks its questions through callbacks, and writes once in one
 // league commit (or nothing); each returns its closing message.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,6 +58,17 @@ PositionPicks PickComboPositions(const std::array<double, 5>& minutes);
 // combinations are appended and rated.
 ImportOutcome CreateComboPlayersTool(Session& s, const SheetQuestion& ask, const MissingQuestion& missing,
                                      CommitOptions options = {});
+
+// "Combo Player Ratings AFTER Season Complete!" (its button stands disabled): the ratings step
+// alone on the player file as it stands, free agents kept. The real players' name fix-ups that
+// went with it are not shipped: `kComboNameFixes` is empty.
+struct ComboNameFix {
+  const char* fullName;  // "First Last" as the file has it
+  const char* firstName;  // the corrected names; null keeps the name
+  const char* lastName;
+};
+inline constexpr std::array<ComboNameFix, 0> kComboNameFixes{};
+ImportOutcome ComboPlayerRatingsTool(Session& s, const MissingQuestion& missing, CommitOptions options = {});
 
 // ---- check lists (for the report file, kind "DATA" where they set one) ----
 

@@ -355,6 +355,30 @@ TEST(ComboPlayers, MissingQuestionNoKeepsThoseDone) {
   EXPECT_EQ(l.players[1].OffenseRating, 8);
 }
 
+TEST(ComboPlayers, RatingsToolKeepsFreeAgents) {
+  ToolLeague l(2, 3);
+  const int agent = l.Record(0, 0), team = l.Record(1, 0);
+  {
+    auto p = l.Players();
+    for (std::size_t i = 0; i < p.size(); ++i) Name(p[i], "F" + std::to_string(i), "L" + std::to_string(i));
+    Name(ToolLeague::At(p, agent), "Free", "Agent");
+    Name(ToolLeague::At(p, team), "Free", "Agent");
+    ToolLeague::At(p, agent).TeamNumber = 999;
+    ToolLeague::At(p, agent).Age = ToolLeague::At(p, team).Age;
+    ToolLeague::At(p, team).Stats[0].Minutes = 100;
+    ToolLeague::At(p, team).PassingRating = 7;
+    ToolLeague::At(p, agent).PassingRating = 1;
+    l.SavePlayers(p);
+  }
+  l.Open();
+  const std::size_t count = l.Players().size();
+  EXPECT_EQ(ComboPlayerRatingsTool(l.s, [](const std::string&) { return true; }, NoSync()).message, "DONE!");
+  const auto p = l.Players();
+  EXPECT_EQ(p.size(), count);
+  EXPECT_EQ(p[static_cast<std::size_t>(agent - 1)].TeamNumber, 999);
+  EXPECT_EQ(p[static_cast<std::size_t>(agent - 1)].PassingRating, 7);
+}
+
 // ---- check lists ----
 
 TEST(CheckLists, IncompleteTeamsCollegesAndDebuts) {
