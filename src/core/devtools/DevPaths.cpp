@@ -19,6 +19,9 @@ DevPaths DefaultDevPaths(const fs::path& dataRoot, const fs::path& programFolder
   p.ExportsFolder = dev / "Exports";
   p.CatalogFolder = dev / "Catalog";
   p.ProgramFolder = programFolder;
+  p.CollegeSeasonFolder = p.SeasonsFolder / "zo2017college";
+  p.BioSourceFolder = p.SeasonsFolder / "BioSource";
+  p.BioTargetFolder = p.SeasonsFolder / "BioTarget";
   return p;
 }
 
@@ -41,6 +44,9 @@ DevPaths ReadDevPaths(const fs::path& file, const fs::path& dataRoot, const fs::
     else if (name == "ARCHIVESFOLDER") p.ArchivesFolder = folder;
     else if (name == "EXPORTSFOLDER") p.ExportsFolder = folder;
     else if (name == "CATALOGFOLDER") p.CatalogFolder = folder;
+    else if (name == "COLLEGESEASONFOLDER") p.CollegeSeasonFolder = folder;
+    else if (name == "BIOSOURCEFOLDER") p.BioSourceFolder = folder;
+    else if (name == "BIOTARGETFOLDER") p.BioTargetFolder = folder;
   }
   return p;
 }

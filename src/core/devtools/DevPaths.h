@@ -22,10 +22,14 @@ struct DevPaths {
   std::filesystem::path ExportsFolder;     // exported tables
   std::filesystem::path CatalogFolder;     // the player catalog built from season zips
   std::filesystem::path ProgramFolder;     // files named without a folder
+  std::filesystem::path CollegeSeasonFolder;  // the college season a conference is taken from
+  std::filesystem::path BioSourceFolder;      // the season whose bios are copied ...
+  std::filesystem::path BioTargetFolder;      // ... into this one
 };
 
 // The defaults: DevData/Statistics, DevData/Seasons, DevData/Archives, DevData/Exports and
-// DevData/Catalog under `dataRoot`.
+// DevData/Catalog under `dataRoot`; the college season, the bio source and the bio target
+// are "zo2017college", "BioSource" and "BioTarget" of the seasons folder.
 DevPaths DefaultDevPaths(const std::filesystem::path& dataRoot, const std::filesystem::path& programFolder);
 
 // The defaults with the settings of `file` laid over them (a missing file gives the defaults;

@@ -13,8 +13,11 @@
 #include <QVBoxLayout>
 
 #include "app/ProgramStartUp.h"
+#include "data/NumText.h"
 #include "data/ReportFile.h"
 #include "devtools/CalibrationReport.h"
+#include "devtools/DataImports.h"
+#include "devtools/SeasonTools.h"
 #include "devtools/DevToolsCommands.h"
 #include "devtools/FictionAverages.h"
 #include "devtools/SeasonSheetImports.h"
@@ -23,7 +26,9 @@
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/devtools/PlayerBioImportWindow.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
+#include "ui/teams/DefaultRatingsDialog.h"
 
 namespace zo::ui {
 
@@ -202,6 +207,81 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
   connect(Button("FictionLeagueAveragesCommand"), &QPushButton::clicked, this,
           &DeveloperToolsWindow::FictionLeagueAveragesCommandClick);
   // "Fiction - Shortcut" has no handler.
+  ConnectSeasonTools();
+}
+
+void DeveloperToolsWindow::ConnectSeasonTools() {
+  auto on = [this](const char* name, auto handler) { connect(Button(name), &QPushButton::clicked, this, handler); };
+  on("Base82StatsCommand", [this] { RunImport(this, desktop_, [this] { return Base82Stats(s_, Questions()); }); });
+  on("CreateComboPlayersCommand", [this] {
+    const MissingQuestion missing = [this](const std::string& text) {
+      return desktop_.Ask(this, Q(text), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Question);
+    };
+    RunImport(this, desktop_, [this, missing] { return CreateComboPlayersTool(s_, Questions(), missing); });
+  });
+  on("MissingPositionsOrHeightsCommand", [this] { ShowCheckList([this] { return MissingPositionsOrHeightsList(s_); }); });
+  on("Command3", [this] { ShowCheckList([this] { return MissingCollegeList(s_); }); });
+  on("CreateListOfPlayersThatNeedDebutYearAndCollegeCommand", [this] {
+    int count = 0;
+    TextReport list;
+    try {
+      list = DebutPlayersList(s_, count);
+    } catch (const std::exception& e) {
+      desktop_.Tell(this, Q(std::string("The league could not be read: ") + e.what()), kDevToolsTitle,
+                    Desktop::Icon::Warning);
+      return;
+    }
+    if (!WriteReport(this, desktop_, s_, list.lines, QString::fromLatin1(kDevToolsTitle))) return;
+    desktop_.Tell(this, Q(Str(count)), QString::fromLatin1(kDevToolsTitle));
+    StatReportXXX(s_, Reports());
+  });
+  on("DefaultRatingsCommand", [this] {
+    // The ratings window's twelve boxes are ticked on the window itself, so that it shows them
+    // next time; the turnovers, steals, blocked-shots and missing-data boxes stay as it has them.
+    QWidget* owner = parentWidget() ? parentWidget() : this;
+    auto* ratings = owner->findChild<DefaultRatingsDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!ratings) ratings = new DefaultRatingsDialog(s_, desktop_, owner);
+    ratings->SetMode(kRateAllTeams);
+    for (const char* box : {"ScoringCheck", "RealInsidePctCheck", "ShootingCheck", "PassingCheck", "ReboundingCheck",
+                            "DefenseCheck", "AllSeasonCheck", "DurabilityCheck", "SportsmanshipCheck", "SalaryCheck",
+                            "ClutchCheck", "DunkCheck"})
+      if (QCheckBox* b = ratings->Box(box)) b->setChecked(true);
+    const DefaultRatingChoices choices = ratings->Choices();
+    RunImport(this, desktop_, [this, choices] { return DefaultRatingsAllTeams(s_, choices); });
+  });
+  on("DeleteCollegesCommand", [this] { RunImport(this, desktop_, [this] { return ClearSchools(s_, Questions()); }); });
+  on("DepthChartsCommand", [this] { RunImport(this, desktop_, [this] { return RebuildDepthCharts(s_, Questions()); }); });
+  on("SetTeamAndPlayerYearCommand", [this] { RunImport(this, desktop_, [this] { return SetSeasonYear2022(s_); }); });
+  on("ImportScheduleCommand", [this] { RunImport(this, desktop_, [this] { return ImportScheduleText(s_, paths_); }); });
+  on("CollegeConferenceScheduleImportCommand",
+     [this] { RunImport(this, desktop_, [this] { return ImportConferenceSchedule(s_, paths_); }); });
+  on("CollegeEraDataImportCommand", [this] { RunImport(this, desktop_, [this] { return ImportCollegeEra(s_, paths_); }); });
+  on("ImportPlayerBioCommand", [this] { ShowBioImport(); });
+  // "Combo Player Ratings AFTER Season Complete!" and the bio copy between two season folders
+  // (CopyBios) stay disabled.
+}
+
+void DeveloperToolsWindow::ShowCheckList(const std::function<TextReport()>& make) {
+  TextReport list;
+  try {
+    list = make();
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, Q(std::string("The league could not be read: ") + e.what()), kDevToolsTitle,
+                  Desktop::Icon::Warning);
+    return;
+  }
+  if (!WriteReport(this, desktop_, s_, list.lines, QString::fromLatin1(kDevToolsTitle))) return;
+  s_.game.ReportKind = list.kind;
+  StatReportXXX(s_, Reports());
+}
+
+PlayerBioImportWindow* DeveloperToolsWindow::ShowBioImport() {
+  auto* bio = findChild<PlayerBioImportWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bio) bio = new PlayerBioImportWindow(s_, desktop_, this);
+  bio->show();
+  bio->raise();
+  bio->activateWindow();
+  return bio;
 }
 
 void DeveloperToolsWindow::AddButton(QLayout* layout, const char* name) {

@@ -16,12 +16,14 @@ class QPushButton;
 
 namespace zo {
 struct Session;
+struct TextReport;
 class ReportPresenter;
 }
 
 namespace zo::ui {
 
 class Desktop;
+class PlayerBioImportWindow;
 
 class DeveloperToolsWindow : public QDialog {
   Q_OBJECT
@@ -39,6 +41,8 @@ class DeveloperToolsWindow : public QDialog {
   QComboBox* TestList(int row, int column) const;
 
   void DefaultTestDefaultCommand();
+  // "&Import Player Bio": shows the bio import window (built the first time).
+  PlayerBioImportWindow* ShowBioImport();
 
  private:
   void AddButton(class QLayout* layout, const char* name);
@@ -50,6 +54,9 @@ class DeveloperToolsWindow : public QDialog {
   void FictionLeagueAveragesCommandClick();
   void ImportPositionEstimatesCommandClick();
   void ImportPlayerPositionsCommandClick();
+  void ConnectSeasonTools();
+  // A check list written to the report file and shown.
+  void ShowCheckList(const std::function<TextReport()>& make);
   // The imports' Yes/No questions, asked on this window.
   std::function<bool(const std::string&, bool)> Questions();
   ReportPresenter& Reports();

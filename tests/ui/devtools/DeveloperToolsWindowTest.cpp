@@ -102,7 +102,8 @@ TEST(DeveloperToolsWindow, CaptionsFramesPanelAndKeptState) {
         {"FictionCommand", {"Fiction - Shortcut", true}},
         {"TestDefaultCommand", {"Default Above Adjustments", true}},
         {"ExitCommand", {"Exit", true}},
-        {"ImportScheduleCommand", {"Import Schedule", false}},
+        {"ImportScheduleCommand", {"Import Schedule", true}},
+        {"Base82StatsCommand", {"Base 82 STATS", true}},
     };
     for (const auto& [name, want] : expected) {
       QPushButton* b = w.Button(name.c_str());
