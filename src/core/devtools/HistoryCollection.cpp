@@ -129,7 +129,11 @@ double SeasonScore(const StatLine& s) {
 
 HistoryCatalog::HistoryCatalog(std::vector<PlayerRecord> catalog) : entries(std::move(catalog)) {
   scores.reserve(entries.size());
-  for (const PlayerRecord& p : entries) scores.push_back(SeasonScore(p.Stats[0]));
+  keys.reserve(entries.size());
+  for (const PlayerRecord& p : entries) {
+    scores.push_back(SeasonScore(p.Stats[0]));
+    keys.push_back(NameKey(p));
+  }
   marks.assign(entries.size(), 0);
 }
 
@@ -184,13 +188,13 @@ std::optional<CollectedPlayer> CollectPlayer(HistoryCatalog& c, std::size_t i, i
   if (line.Minutes > 0) lines.insert({year, line.Games, line.Minutes});
   p.entriesPerYear[year] = 1;
   p.scoreSums[year] = c.scores[i];
-  const std::string key = NameKey(e);
+  const std::string& key = c.keys[i];
   const int born = BirthYear(e);
 
   for (std::size_t j = i + 1; j < c.entries.size(); ++j) {
     if (c.marks[j] != 0) continue;
     const PlayerRecord& o = c.entries[j];
-    if (NameKey(o) != key) continue;
+    if (c.keys[j] != key) continue;
     const int y = o.SeasonYear;
     const StatLine& l = o.Stats[0];
     if (y > p.firstYear + 20 && !Listed(names.careers, Trim(o.FirstName) + " " + Trim(o.LastName))) continue;

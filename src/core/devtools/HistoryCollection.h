@@ -52,6 +52,7 @@ struct HistoryCatalog {
   std::vector<PlayerRecord> entries;
   std::vector<double> scores;
   std::vector<int> marks;
+  std::vector<std::string> keys;  // upper-case trimmed first name, a blank, upper-case trimmed last name
   explicit HistoryCatalog(std::vector<PlayerRecord> catalog);
 };
 
