@@ -471,4 +471,22 @@ std::string HistoryPreview(const std::vector<PlayerRecord>& players, const std::
   return out;
 }
 
+PreviewResult WriteHistoryPreview(const fs::path& leagueFolder, const std::array<std::string, 6>& positions) {
+  PreviewResult r;
+  const fs::path players = ResolveInFolder(leagueFolder, "ZOPLAYER");
+  const std::string text =
+      HistoryPreview(ReadRecords<PlayerRecord>(players, PlayerRecord::kFileLength, 0.5), positions);
+  try {
+    SaveWholeFile(leagueFolder / kPreviewFile, Utf8ToCp1252(text));
+  } catch (const FileError& e) {
+    r.message = std::string("The preview could not be written: ") + e.what();
+    return r;
+  }
+  r.done = true;
+  std::string folder = leagueFolder.string();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  r.message = "DONE: CSV report in SEASON folder: \r\r" + folder;
+  return r;
+}
+
 }  // namespace zo

@@ -143,4 +143,12 @@ HistoryResult WriteHistoryCollection(const std::filesystem::path& catalogFile,
 // The preview spreadsheet of a player file: a header and one line per record, CR LF.
 std::string HistoryPreview(const std::vector<PlayerRecord>& players, const std::array<std::string, 6>& positions);
 
+// "Create CSV File": the preview of the player file of `leagueFolder` written beside it; the
+// closing message names the folder.
+struct PreviewResult {
+  bool done = false;
+  std::string message;
+};
+PreviewResult WriteHistoryPreview(const std::filesystem::path& leagueFolder, const std::array<std::string, 6>& positions);
+
 }  // namespace zo

@@ -13,6 +13,8 @@ namespace zo {
 
 namespace fs = std::filesystem;
 
+fs::path PlayerCatalogPath(const DevPaths& paths) { return paths.CatalogFolder / kPlayerCatalogFile; }
+
 bool CatalogCondition::Holds(const PlayerRecord& p) const {
   const int born = p.SeasonYear - p.Age;
   const int height = 12 * p.HeightFeet + p.HeightInches;

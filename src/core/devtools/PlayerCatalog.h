@@ -9,15 +9,20 @@
 
 #include "data/LongLastName.h"
 #include "data/PlayerRecord.h"
+#include "devtools/DevPaths.h"
 #include "devtools/SeasonArchives.h"
 
 namespace zo {
 
 inline constexpr const char* kPlayerCatalogFile = "ZOPlayer-Catalog";
+inline constexpr const char* kCreatePlayerCatalogQuestion = "Create Catalog?";
 inline constexpr const char* kCatalogCorrectionsFile = "ZPC-Basketball-CatalogNames.txt";
 inline constexpr int kCatalogLastSeason = 2023;
 inline constexpr const char* kCatalogButtonCaption =
     "Create ZOPlayer-CATALOG in tzsports-data\\basketball\\Season\\TZSCatalog with TZS seasons.";
+
+// The catalog file: "ZOPlayer-Catalog" of the catalog folder.
+std::filesystem::path PlayerCatalogPath(const DevPaths& paths);
 
 // A test on a record's own fields that tells namesakes apart.
 struct CatalogCondition {

@@ -72,6 +72,8 @@ bool NewRookie(const PlayerRecord& p, bool secondArchive, const std::vector<Play
 
 }  // namespace
 
+fs::path RookiesWorkFolder(const DevPaths& paths) { return paths.SeasonsFolder / "ZO-Rookies"; }
+
 RookiesResult CollectRookies(const std::vector<SeasonArchive>& archives, const NameCompletionTable& completions) {
   RookiesResult r;
   std::vector<PlayerRecord> rookies;

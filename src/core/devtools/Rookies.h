@@ -8,6 +8,7 @@
 
 #include "data/LongLastName.h"
 #include "data/PlayerRecord.h"
+#include "devtools/DevPaths.h"
 #include "devtools/SeasonArchives.h"
 
 namespace zo {
@@ -18,6 +19,9 @@ inline constexpr const char* kCreateRookiesQuestion = "Create ROOKIES?";
 inline constexpr int kRookieAgeLimit = 24;  // older is never a rookie
 inline constexpr int kSeasonGamesLimit = 84;
 inline constexpr int kSecondArchiveGamesLimit = 86;
+
+// The work folder the rookies file is built in: "ZO-Rookies" of the seasons folder.
+std::filesystem::path RookiesWorkFolder(const DevPaths& paths);
 
 struct RookiesResult {
   bool done = false;

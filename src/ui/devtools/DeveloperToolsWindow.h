@@ -42,6 +42,8 @@ class DeveloperToolsWindow : public QDialog {
 
  private:
   void AddButton(class QLayout* layout, const char* name);
+  // The rookies, catalog and history collection buttons.
+  void ConnectArchiveBuilders();
   void ShowPanel();
   void ImportLeagueRosterCSVCommandClick();
   void ImportLeaguePlayerStatsCSVCommandClick();
