@@ -348,7 +348,9 @@ bool FinishPlayer(const HistoryCatalog& c, CollectedPlayer& p, const SliceSums& 
   for (std::size_t n = 1; n < ratings.size(); ++n)
     r.*ratings[n] = static_cast<std::uint8_t>(std::clamp<long long>(Round(s.ratings[n]), 0, 255));
   r.RealInsidePct = static_cast<std::uint8_t>(std::min<long long>(Round(r.RealInsidePct / 10.0) * 10, 255));
-  if (ctx.proEra) r.ThreeRating = static_cast<std::uint8_t>(HistoryThreeRating(r.Stats[0], r.SeasonYear, *ctx.proEra));
+  static const EraTable kNoEra{};  // no league rates: the player's own rate alone
+  r.ThreeRating =
+      static_cast<std::uint8_t>(HistoryThreeRating(r.Stats[0], r.SeasonYear, ctx.proEra ? *ctx.proEra : kNoEra));
   r.DefenseRatingsMarker = PlayerRecord::kDefenseRatingsDone;
   if (r.Stats[0].Games > 82) r.Stats[0].Games = 82;
   if (r.Stats[0].Games < 10) return false;

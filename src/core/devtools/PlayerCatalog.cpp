@@ -180,9 +180,11 @@ bool CorrectCatalogFile(const fs::path& catalog, const CatalogCorrectionTable& t
 }
 
 std::vector<PlayerRecord> CollectCatalog(const std::vector<SeasonArchive>& archives,
-                                         const NameCompletionTable& completions, std::vector<std::string>* notes) {
+                                         const NameCompletionTable& completions, std::vector<std::string>* notes,
+                                         const ArchiveProgress& progress) {
   std::vector<PlayerRecord> out;
   for (const SeasonArchive& a : archives) {
+    if (progress) progress(a.Label());
     SeasonFiles season = ReadSeasonArchive(a.path);
     if (!season.ok) {
       if (notes) notes->push_back(season.problem);
@@ -205,9 +207,10 @@ std::vector<PlayerRecord> CollectCatalog(const std::vector<SeasonArchive>& archi
 }
 
 PlayerCatalogResult BuildCatalog(const std::vector<SeasonArchive>& archives, const fs::path& catalog,
-                                 const NameCompletionTable& completions, const CatalogCorrectionTable& corrections) {
+                                 const NameCompletionTable& completions, const CatalogCorrectionTable& corrections,
+                                 const ArchiveProgress& progress) {
   PlayerCatalogResult r;
-  std::vector<PlayerRecord> records = CollectCatalog(archives, completions, &r.notes);
+  std::vector<PlayerRecord> records = CollectCatalog(archives, completions, &r.notes, progress);
   CorrectCatalogNames(records, corrections);
   try {
     std::error_code ec;

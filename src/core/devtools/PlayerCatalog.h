@@ -76,11 +76,13 @@ struct PlayerCatalogResult {
 
 // The catalog's records from the archives read in order (pure).
 std::vector<PlayerRecord> CollectCatalog(const std::vector<SeasonArchive>& archives,
-                                         const NameCompletionTable& completions, std::vector<std::string>* notes);
+                                         const NameCompletionTable& completions, std::vector<std::string>* notes,
+                                         const ArchiveProgress& progress = nullptr);
 
 // Builds the catalog into `catalog` (written whole), corrects its names, and says
 // "Done!  n Player year entries in " + the path.
 PlayerCatalogResult BuildCatalog(const std::vector<SeasonArchive>& archives, const std::filesystem::path& catalog,
-                            const NameCompletionTable& completions, const CatalogCorrectionTable& corrections);
+                            const NameCompletionTable& completions, const CatalogCorrectionTable& corrections,
+                            const ArchiveProgress& progress = nullptr);
 
 }  // namespace zo

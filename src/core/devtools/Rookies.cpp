@@ -74,10 +74,12 @@ bool NewRookie(const PlayerRecord& p, bool secondArchive, const std::vector<Play
 
 fs::path RookiesWorkFolder(const DevPaths& paths) { return paths.SeasonsFolder / "ZO-Rookies"; }
 
-RookiesResult CollectRookies(const std::vector<SeasonArchive>& archives, const NameCompletionTable& completions) {
+RookiesResult CollectRookies(const std::vector<SeasonArchive>& archives, const NameCompletionTable& completions,
+                             const ArchiveProgress& progress) {
   RookiesResult r;
   std::vector<PlayerRecord> rookies;
   for (const SeasonArchive& a : archives) {
+    if (progress) progress(a.Label());
     SeasonFiles season = ReadSeasonArchive(a.path);
     if (!season.ok) {
       r.notes.push_back(season.problem);
@@ -121,8 +123,8 @@ RookiesResult CollectRookies(const std::vector<SeasonArchive>& archives, const N
 }
 
 RookiesResult BuildRookies(const std::vector<SeasonArchive>& archives, const fs::path& workFolder,
-                           const NameCompletionTable& completions) {
-  RookiesResult r = CollectRookies(archives, completions);
+                           const NameCompletionTable& completions, const ArchiveProgress& progress) {
+  RookiesResult r = CollectRookies(archives, completions, progress);
   try {
     std::error_code ec;
     fs::create_directories(workFolder, ec);

@@ -34,12 +34,13 @@ struct RookiesResult {
 // The rookies of the archives read in order (the first-season rules, the old rating scale, the
 // positional defense copy), then the lines of a player on several teams of his first season
 // merged and the records renumbered. Pure: writes nothing.
-RookiesResult CollectRookies(const std::vector<SeasonArchive>& archives, const NameCompletionTable& completions);
+RookiesResult CollectRookies(const std::vector<SeasonArchive>& archives, const NameCompletionTable& completions,
+                             const ArchiveProgress& progress = nullptr);
 
 // CollectRookies, then "ZOPlayer" and "BasketballRookies.dat" of `workFolder` each written whole.
 // A folder that cannot be written is reported in the message and nothing is changed.
 RookiesResult BuildRookies(const std::vector<SeasonArchive>& archives, const std::filesystem::path& workFolder,
-                           const NameCompletionTable& completions);
+                           const NameCompletionTable& completions, const ArchiveProgress& progress = nullptr);
 
 // "Count!": the free agents of the rookies file whose season is the number the text starts with
 // (0 when it starts with none), as a number text with its leading blank.

@@ -4,6 +4,7 @@
 // Each archive holds the season's league files; only its player file `ZOPLAYER` and its team
 // file `ZOTEAMS` are used, and they are read from the zip in memory.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ std::string SeasonArchiveName(int season, const std::string& suffix);
 // The archives of the seasons 1950 to `lastSeason` in `folder`, in reading order: each season's
 // archive, then for 1967-1975 its second archive. 2020 is read once, from "-82-Games".
 std::vector<SeasonArchive> SeasonArchiveList(const std::filesystem::path& folder, int lastSeason);
+
+// Told each archive's label as a builder starts reading it (a progress display).
+using ArchiveProgress = std::function<void(const std::string& label)>;
 
 struct SeasonFiles {
   bool ok = false;

@@ -229,12 +229,21 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
   ConnectArchiveBuilders();
 }
 
+ArchiveProgress DeveloperToolsWindow::Progress() {
+  // The catalog button shows the archive being read.
+  return [this](const std::string& label) {
+    QPushButton* b = Button("CreateZRPlayerCatalogCommand");
+    b->setText(Q(label));
+    b->repaint();
+  };
+}
+
 void DeveloperToolsWindow::ConnectArchiveBuilders() {
   connect(Button("CreateRookiesCommand"), &QPushButton::clicked, this, [this] {
     if (!desktop_.Ask(this, kCreateRookiesQuestion, kCreateRookiesQuestion, Desktop::Icon::Question)) return;
     RunBuilder(this, desktop_, [this] {
       return BuildRookies(SeasonArchiveList(paths_.ArchivesFolder, s_.settings.EditionYear - 1),
-                          RookiesWorkFolder(paths_), LoadNameCompletions());
+                          RookiesWorkFolder(paths_), LoadNameCompletions(), Progress());
     });
   });
   connect(Button("CountRookiesCommand"), &QPushButton::clicked, this, [this] {
@@ -246,7 +255,7 @@ void DeveloperToolsWindow::ConnectArchiveBuilders() {
     if (!desktop_.Ask(this, kCreatePlayerCatalogQuestion, QStringLiteral("Create Catalog"), Desktop::Icon::Question)) return;
     RunBuilder(this, desktop_, [this] {
       return BuildCatalog(SeasonArchiveList(paths_.ArchivesFolder, kCatalogLastSeason), PlayerCatalogPath(paths_),
-                          LoadNameCompletions(), LoadCatalogCorrections());
+                          LoadNameCompletions(), LoadCatalogCorrections(), Progress());
     });
     Button("CreateZRPlayerCatalogCommand")->setText(kCatalogButtonCaption);
   });

@@ -178,7 +178,10 @@ TEST(RookiesTest, AMissingArchiveIsNamedAndItsSeasonNotReadFromAnother) {
   const fs::path archives = test::FreshFolder("arch");
   test::WriteTestArchive(archives, 1950, "", test::DozenPlayers("A"));
   test::WriteTestArchive(archives, 1952, "", {test::ArchivePlayer("New", "Face", 1, 50)});
-  const RookiesResult r = CollectRookies(Seasons(archives, 1950, 1952), {});
+  std::vector<std::string> labels;
+  const RookiesResult r =
+      CollectRookies(Seasons(archives, 1950, 1952), {}, [&](const std::string& l) { labels.push_back(l); });
+  EXPECT_EQ(labels, (std::vector<std::string>{"\\ZO1950", "\\ZO1951", "\\ZO1952"}));
   ASSERT_EQ(r.notes.size(), 1u);
   EXPECT_NE(r.notes[0].find("ZO1951.zip"), std::string::npos) << r.notes[0];
   ASSERT_EQ(r.records.size(), 13u);

@@ -110,6 +110,8 @@ TEST(ArchiveBuildersWindow, RookiesAreBuiltAndCounted) {
   const fs::path built = RookiesWorkFolder(f.paths) / kRookiesFile;
   ASSERT_TRUE(fs::exists(built));
   EXPECT_EQ(fs::file_size(built), 13u * 1500u);
+  EXPECT_EQ(f.window->Button("CreateZRPlayerCatalogCommand")->text(), QStringLiteral("\\ZO1952"))
+      << "the last archive read";
   f.LeagueUntouched();
 
   // "Count!" reads the program folder's copy.
