@@ -14,12 +14,16 @@
 
 #include "app/ProgramStartUp.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
 #include "data/ReportFile.h"
 #include "devtools/CalibrationReport.h"
 #include "devtools/DataImports.h"
 #include "devtools/SeasonTools.h"
 #include "devtools/DevToolsCommands.h"
 #include "devtools/FictionAverages.h"
+#include "devtools/HistoryCollection.h"
+#include "devtools/PlayerCatalog.h"
+#include "devtools/Rookies.h"
 #include "devtools/SeasonSheetImports.h"
 #include "reports/ReportOutput.h"
 #include "devtools/StatsImports.h"
@@ -50,6 +54,26 @@ void RunImport(QWidget* window, Desktop& desktop, const Run& run) {
   QApplication::restoreOverrideCursor();
   // An import the developer stopped at a question has nothing to tell.
   if (!message.empty()) desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+}
+
+// Runs an archive builder with the wait cursor; its closing message first, then the archives
+// it passed over.
+template <class Run>
+void RunBuilder(QWidget* window, Desktop& desktop, const Run& run) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::string message;
+  try {
+    const auto result = run();
+    message = result.message;
+    if (!result.notes.empty()) {
+      message += "\n\nPassed over:";
+      for (const std::string& note : result.notes) message += "\n" + note;
+    }
+  } catch (const std::exception& e) {
+    message = std::string("The tool stopped: ") + e.what();
+  }
+  QApplication::restoreOverrideCursor();
+  desktop.Tell(window, Q(message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
 }
 
 // Writes a report's lines to the report file; a file that cannot be written is told.
@@ -208,6 +232,7 @@ DeveloperToolsWindow::DeveloperToolsWindow(Session& session, Desktop& desktop, Q
           &DeveloperToolsWindow::FictionLeagueAveragesCommandClick);
   // "Fiction - Shortcut" has no handler.
   ConnectSeasonTools();
+  ConnectArchiveBuilders();
 }
 
 void DeveloperToolsWindow::ConnectSeasonTools() {
@@ -282,6 +307,83 @@ PlayerBioImportWindow* DeveloperToolsWindow::ShowBioImport() {
   bio->raise();
   bio->activateWindow();
   return bio;
+}
+
+ArchiveProgress DeveloperToolsWindow::Progress() {
+  // The catalog button shows the archive being read.
+  return [this](const std::string& label) {
+    QPushButton* b = Button("CreateZRPlayerCatalogCommand");
+    b->setText(Q(label));
+    b->repaint();
+  };
+}
+
+void DeveloperToolsWindow::ConnectArchiveBuilders() {
+  connect(Button("CreateRookiesCommand"), &QPushButton::clicked, this, [this] {
+    if (!desktop_.Ask(this, kCreateRookiesQuestion, kCreateRookiesQuestion, Desktop::Icon::Question)) return;
+    RunBuilder(this, desktop_, [this] {
+      return BuildRookies(SeasonArchiveList(paths_.ArchivesFolder, s_.settings.EditionYear - 1),
+                          RookiesWorkFolder(paths_), LoadNameCompletions(), Progress());
+    });
+  });
+  connect(Button("CountRookiesCommand"), &QPushButton::clicked, this, [this] {
+    auto* year = findChild<QLineEdit*>("RookieYearText");
+    desktop_.Tell(this, Q(CountRookies(paths_.ProgramFolder / kRookiesFile, year->text().toStdString())),
+                  QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  });
+  connect(Button("CreateZRPlayerCatalogCommand"), &QPushButton::clicked, this, [this] {
+    if (!desktop_.Ask(this, kCreatePlayerCatalogQuestion, QStringLiteral("Create Catalog"), Desktop::Icon::Question)) return;
+    RunBuilder(this, desktop_, [this] {
+      return BuildCatalog(SeasonArchiveList(paths_.ArchivesFolder, kCatalogLastSeason), PlayerCatalogPath(paths_),
+                          LoadNameCompletions(), LoadCatalogCorrections(), Progress());
+    });
+    Button("CreateZRPlayerCatalogCommand")->setText(kCatalogButtonCaption);
+  });
+  connect(Button("CorrectCatalogNamesCommand"), &QPushButton::clicked, this, [this] {
+    std::string why;
+    const bool done = CorrectCatalogFile(PlayerCatalogPath(paths_), LoadCatalogCorrections(), &why);
+    desktop_.Tell(this, done ? QStringLiteral("Done!") : Q("The catalog could not be written: " + why),
+                  QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  });
+  connect(Button("CreateCareerSlicesCommand"), &QPushButton::clicked, this, [this] {
+    if (!desktop_.Ask(this, kHistoryQuestion, QStringLiteral("Create Catalog"), Desktop::Icon::Question)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EnsureCollegeList(s_.colleges);
+    EnsureHistoricalTables(s_.history);
+    HistoryContext c;
+    c.editionYear = s_.settings.EditionYear;
+    c.proEra = &s_.league.ProEraTable;
+    c.colleges = &s_.colleges;
+    c.tables = &s_.history;
+    c.names = LoadHistoryNames();
+    HistoryResult r;
+    try {
+      r = WriteHistoryCollection(PlayerCatalogPath(paths_), paths_.SeasonsFolder, c, LoadCatalogCorrections());
+    } catch (const std::exception& e) {
+      r.message = std::string("The tool stopped: ") + e.what();
+    }
+    QApplication::restoreOverrideCursor();
+    if (r.done) {
+      // The namesakes report goes to the league's report file and is shown as every tool's is.
+      std::vector<std::string> lines;
+      std::string line;
+      for (char ch : r.report) {
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+          lines.push_back(line);
+          line.clear();
+        } else {
+          line += ch;
+        }
+      }
+      if (WriteReport(this, desktop_, s_, lines, QString::fromLatin1(kDevToolsTitle))) StatReportXXX(s_, Reports());
+    }
+    desktop_.Tell(this, Q(r.message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  });
+  connect(Button("Command1"), &QPushButton::clicked, this, [this] {
+    const PreviewResult r = WriteHistoryPreview(s_.league.LeagueFolder, s_.league.PositionAbbreviations);
+    desktop_.Tell(this, Q(r.message), QString::fromLatin1(kDevToolsTitle), Desktop::Icon::Information);
+  });
 }
 
 void DeveloperToolsWindow::AddButton(QLayout* layout, const char* name) {

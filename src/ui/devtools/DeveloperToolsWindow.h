@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devtools/DevPaths.h"
+#include "devtools/SeasonArchives.h"
 
 class QComboBox;
 class QCheckBox;
@@ -46,6 +47,9 @@ class DeveloperToolsWindow : public QDialog {
 
  private:
   void AddButton(class QLayout* layout, const char* name);
+  // The rookies, catalog and history collection buttons.
+  void ConnectArchiveBuilders();
+  ArchiveProgress Progress();
   void ShowPanel();
   void ImportLeagueRosterCSVCommandClick();
   void ImportLeaguePlayerStatsCSVCommandClick();
