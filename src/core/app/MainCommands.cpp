@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FrontPagePaint.h"
 #include "app/ProgramStartUp.h"
 #include "rosters/LeagueTeams.h"
 #include "session/Session.h"
@@ -315,6 +316,19 @@ bool MainCommands::Enabled(std::string_view control) const {
   const MainCommandRow* row = FindMainCommand(control);
   if (!row || !Registered(row->window)) return false;
   return row->rule == CommandRule::Always || !s_.game.GameSessionOpen;
+}
+
+void MainCommands::SetSeasonMode(const SeasonModeControls& c) {
+  if (!c.MenusSet) return;
+  for (const char* control : {"ScheduledPlayoffGamesMenu", "UnscheduledPlayoffGamesMenu", "TOURNAMENTGAMEMENU"})
+    seasonMode_[control] = c.PlayoffGameMenus;
+  for (const char* control : {"LEAGUEGAME", "SCHEDULEDGAME"}) seasonMode_[control] = c.LeagueGameMenus;
+  seasonMode_["CreatePlayoffFolderMenu"] = c.CreatePlayoffFolderMenu;
+}
+
+bool MainCommands::MenuEnabled(std::string_view control) const {
+  const auto it = seasonMode_.find(control);
+  return Enabled(control) && (it == seasonMode_.end() || it->second);
 }
 
 bool MainCommands::Ask(const MainCommandRow& row, CommandHost& host) {

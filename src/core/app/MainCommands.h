@@ -16,6 +16,7 @@
 namespace zo {
 
 struct Session;
+struct SeasonModeControls;
 
 // When a command may run.
 enum class CommandRule {
@@ -116,6 +117,13 @@ class MainCommands {
 
   // A command is enabled when its window has an opener and its rule allows it now.
   bool Enabled(std::string_view control) const;
+  // The states of the menu rows that follow the league's season mode (the playoff game rows,
+  // the league game rows, "Create Playoff Folder"), taken each time the front page is painted;
+  // a mode that sets no menus keeps the last states.
+  void SetSeasonMode(const SeasonModeControls& controls);
+  // A menu row's state: Enabled, and the season mode's state for the rows that follow it. The
+  // bar's buttons follow Enabled only.
+  bool MenuEnabled(std::string_view control) const;
   // Runs a command: its values, its question, its window, its refresh. A command that opened
   // the game session and started no game closes it again.
   CommandOutcome Run(std::string_view control, CommandHost& host);
@@ -135,6 +143,7 @@ class MainCommands {
   std::map<std::string, WindowOpener, std::less<>> openers_;
   TournamentCheck tournament_;
   const MainCommandRow* running_ = nullptr;
+  std::map<std::string, bool, std::less<>> seasonMode_;
 };
 
 // The questions' texts.

@@ -36,6 +36,26 @@ struct FolderCommandResult {
   bool Done() const { return Result == Outcome::Done; }
 };
 
+// ---- saved games ----
+// The resume chooser lists a league folder's saved games with ListSavedGames (season/SavedGame.h):
+// the files whose names hold ".HAL" in any letter case, by name without regard to case. Each
+// has its play log and tallies beside it, names holding ".Ha2" and ".Ha3".
+
+// Deletes the box files of the chosen saved games (names of that list; any other name is left
+// alone); their logs stay, as "Delete Selected Games" leaves them. Returns the chosen saved
+// games that are still there: those that could not be deleted.
+std::vector<std::string> DeleteSavedGames(const std::filesystem::path& leagueFolder,
+                                          const std::vector<std::string>& names, const CommitOptions& options = {});
+
+// Deletes every saved game of the folder with every play log and tally file, also those left
+// without a box. Films are not touched. Returns the files that could not be deleted.
+std::vector<std::string> DeleteAllSavedGames(const std::filesystem::path& leagueFolder,
+                                             const CommitOptions& options = {});
+
+// What the chooser tells after a deletion that left files: their names, one a line ("" when
+// every file went).
+std::string SavedGamesNotDeletedMessage(const std::vector<std::string>& names);
+
 // ---- new draft league ----
 
 inline constexpr const char* kMissingSelectionTitle = "Missing Selection!";

@@ -346,7 +346,17 @@ std::vector<std::string> SavedGamesAmong(const std::vector<std::string>& files) 
   std::vector<std::string> names;
   for (const std::string& name : files)
     if (!name.ends_with('~') && NamesSavedGame(name)) names.push_back(name);
-  std::sort(names.begin(), names.end());
+  // The chooser's order: by name without regard to letter case (equal names by their bytes).
+  const auto upper = [](const std::string& n) {
+    std::string u(n);
+    for (char& c : u)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return u;
+  };
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    const std::string ua = upper(a), ub = upper(b);
+    return ua != ub ? ua < ub : a < b;
+  });
   return names;
 }
 

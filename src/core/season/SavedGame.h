@@ -90,7 +90,8 @@ PreparedGameSave PrepareGameInProgressSave(Session& s, const std::vector<std::st
 std::string WriteGameInProgressSave(const FileSet& files);
 
 // The saved games of a league folder: its files whose names contain ".HAL" in any letter case
-// (temporary files of a save left by a crash, ending in "~", are not listed), sorted.
+// (temporary files of a save left by a crash, ending in "~", are not listed), by name without
+// regard to letter case.
 std::vector<std::string> ListSavedGames(const std::filesystem::path& leagueFolder);
 // The same among the names of a folder's regular files already read.
 std::vector<std::string> SavedGamesAmong(const std::vector<std::string>& files);

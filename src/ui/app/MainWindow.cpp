@@ -67,7 +67,7 @@
 #include "ui/league/LeagueToolsWindow.h"
 #include "ui/league/LegacyRollWindow.h"
 #include "ui/league/ModelLeagueDialog.h"
-#include "ui/league/ResumeChoicesDialog.h"
+#include "ui/app/ResumeChoicesWindow.h"
 #include "ui/league/RulesWindow.h"
 #include "ui/league/TeamRostersWindow.h"
 #include "ui/league/ZipLeagueFilesWindow.h"
@@ -531,7 +531,7 @@ CommandOutcome MainWindow::RunCommand(const std::string& control) {
 void MainWindow::UpdateCommandStates() {
   for (const auto& row : MainCommandRows())
     if (*row.control)
-      if (QAction* a = MenuCommand(row.control)) a->setEnabled(commands_.Enabled(row.control));
+      if (QAction* a = MenuCommand(row.control)) a->setEnabled(commands_.MenuEnabled(row.control));
   for (QPushButton* b : MainCommand_)
     b->setEnabled(commands_.Enabled(BarCommandControl(BarCommandFor(b->text().toStdString()))));
 }
@@ -1049,6 +1049,8 @@ void MainWindow::PaintNews() {
   if (QAction* toggle = MenuCommand("SwtchToPlayoffsMenu"))
     toggle->setText(s_.league.RulesRecord.PlayoffMode == 1 ? QStringLiteral("S&witch To Regular Season")
                                                            : QStringLiteral("S&witch To Playoffs"));
+  commands_.SetSeasonMode(SeasonModeControlsOf(s_.league));
+  UpdateCommandStates();
   s_.app.RebuildNews = false;
   LayoutPage();
   HideSplashAfterWait();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ButtonBar.h"
+#include "app/FrontPagePaint.h"
 #include "app/MainCommands.h"
 #include "app/ProgramStartUp.h"
 #include "rosters/LeagueTeams.h"
@@ -126,6 +127,50 @@ TEST(MainCommands, AnOpenGameSessionDisablesAllButHelp) {
   FakeHost host;
   EXPECT_EQ(commands.RunCaption("Season", host), CommandOutcome::Disabled);
   EXPECT_TRUE(windows.opened.empty());
+}
+
+// The menu rows that follow the season mode: a regular-season folder has the league game rows
+// and, until its playoff folder exists, "Create Playoff Folder"; a playoff folder the playoff
+// game rows; an unknown mode keeps what the last painted page set. The bar's Play stays.
+TEST(MainCommands, MenuRowsFollowTheSeasonMode) {
+  auto s = LeagueSession();
+  MainCommands commands(*s);
+  FakeWindows windows;
+  windows.RegisterAll(commands);
+  const std::vector<std::string> playoffRows = {"ScheduledPlayoffGamesMenu", "UnscheduledPlayoffGamesMenu",
+                                                "TOURNAMENTGAMEMENU"};
+  const std::vector<std::string> leagueRows = {"LEAGUEGAME", "SCHEDULEDGAME"};
+  struct Case {
+    const char* what;
+    int mode, moduleExists;
+    bool playoff, league, create;
+  };
+  const std::vector<Case> cases = {
+      {"regular season", 0, 0, false, true, true},
+      {"regular season with its playoff folder", 0, 1, false, true, false},
+      {"playoff folder", 1, 1, true, false, false},
+      {"an unknown mode keeps the playoff folder's states", 7, 0, true, false, false},
+      {"back in the regular season", 0, 0, false, true, true},
+      {"an unknown mode keeps the regular season's states", 2, 1, false, true, true},
+  };
+  // Before any page is painted, every row follows its window alone.
+  for (const auto& control : {"ScheduledPlayoffGamesMenu", "SCHEDULEDGAME", "CreatePlayoffFolderMenu"})
+    EXPECT_TRUE(commands.MenuEnabled(control)) << control;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s->league.RulesRecord.PlayoffMode = static_cast<std::uint8_t>(c.mode);
+    s->league.RulesRecord.PlayoffModuleExists = static_cast<std::uint8_t>(c.moduleExists);
+    commands.SetSeasonMode(SeasonModeControlsOf(s->league));
+    for (const auto& row : playoffRows) EXPECT_EQ(commands.MenuEnabled(row), c.playoff) << row;
+    for (const auto& row : leagueRows) EXPECT_EQ(commands.MenuEnabled(row), c.league) << row;
+    EXPECT_EQ(commands.MenuEnabled("CreatePlayoffFolderMenu"), c.create);
+    // The rows the mode does not touch, and the bar's commands, follow their windows only.
+    EXPECT_TRUE(commands.MenuEnabled("SwtchToPlayoffsMenu"));
+    EXPECT_TRUE(commands.Enabled("SCHEDULEDGAME"));
+  }
+  // An open game disables them whatever the mode says.
+  s->game.GameSessionOpen = true;
+  EXPECT_FALSE(commands.MenuEnabled("SCHEDULEDGAME"));
 }
 
 TEST(MainCommands, BarCaptionsDispatchThroughTheTable) {

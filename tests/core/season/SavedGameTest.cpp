@@ -242,10 +242,12 @@ TEST(SavedGameFiles, FailedSaveKeepsTheLastSave) {
 
 TEST(SavedGameFiles, ListsSavedGamesInAnyLetterCase) {
   const auto folder = test::FreshFolder("saved");
-  for (const char* name : {"b.hal", "a.HAL", "c.Hal.bak", "d.Ha2", "e.Ha3", "f.HAL.new~", "g.HAL.new~.tmp~", "HAL.txt"})
+  for (const char* name :
+       {"b.hal", "a.HAL", "Ab.hal", "c.Hal.bak", "d.Ha2", "e.Ha3", "f.HAL.new~", "g.HAL.new~.tmp~", "HAL.txt", "i.flm"})
     test::WriteFileBytes(folder / name, "x");
   std::filesystem::create_directory(folder / "h.HAL");
-  EXPECT_EQ(ListSavedGames(folder), (std::vector<std::string>{"a.HAL", "b.hal", "c.Hal.bak"}));
+  // By name without regard to letter case: "Ab.hal" after "a.HAL", though 'A' sorts before 'a'.
+  EXPECT_EQ(ListSavedGames(folder), (std::vector<std::string>{"a.HAL", "Ab.hal", "b.hal", "c.Hal.bak"}));
   EXPECT_TRUE(ListSavedGames(folder / "missing").empty());
 }
 

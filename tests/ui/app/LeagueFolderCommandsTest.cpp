@@ -64,6 +64,15 @@ TEST(LeagueFolderCommands, ThePlayoffButtonMakesTheFolderAndTheWayBackReturns) {
   window.Activate();
   ASSERT_EQ(s.league.LeagueFolder, league.leagueFolder);
 
+  // The Play menu by season mode: a regular-season folder without its playoff folder.
+  const auto menuStates = [&] {
+    std::string states;
+    for (const char* row : {"ScheduledPlayoffGamesMenu", "UnscheduledPlayoffGamesMenu", "TOURNAMENTGAMEMENU",
+                            "LEAGUEGAME", "SCHEDULEDGAME", "CreatePlayoffFolderMenu"})
+      states += window.MenuCommand(row)->isEnabled() ? '1' : '0';
+    return states;
+  };
+  EXPECT_EQ(menuStates(), "000111");
   auto* create = window.findChild<QPushButton*>("CreatePlayoffFolderCommand");
   ASSERT_TRUE(create);
   ASSERT_TRUE(create->isVisibleTo(&window));
@@ -81,6 +90,7 @@ TEST(LeagueFolderCommands, ThePlayoffButtonMakesTheFolderAndTheWayBackReturns) {
   EXPECT_TRUE(mode->text().contains("Playoffs")) << mode->text().toStdString();
   EXPECT_FALSE(create->isVisibleTo(&window));
   EXPECT_EQ(window.MenuCommand("SwtchToPlayoffsMenu")->text(), "S&witch To Regular Season");
+  EXPECT_EQ(menuStates(), "111000");
   if (const char* shot = std::getenv("ZO_SHOT_PLAYOFFS")) {
     window.resize(1400, 900);
     window.show();
@@ -98,17 +108,18 @@ TEST(LeagueFolderCommands, ThePlayoffButtonMakesTheFolderAndTheWayBackReturns) {
   EXPECT_TRUE(mode->text().contains("Regular Season")) << mode->text().toStdString();
   EXPECT_FALSE(back->isVisibleTo(&window));
   EXPECT_EQ(window.MenuCommand("SwtchToPlayoffsMenu")->text(), "S&witch To Playoffs");
+  // The league has its playoff folder now: no second one from the menu.
+  EXPECT_EQ(menuStates(), "000110");
 
   // A click on the season-mode label goes to the playoff folder that exists now, asking nothing.
   desktop.asked.clear();
   Click(mode);
   EXPECT_TRUE(desktop.asked.empty());
   EXPECT_EQ(s.league.LeagueFolder, playoffs);
-  // The menu refuses a second folder in a playoff folder.
-  window.MenuCommand("CreatePlayoffFolderMenu")->trigger();
-  ASSERT_FALSE(desktop.told.empty());
-  EXPECT_EQ(desktop.told.back(), kIsPlayoffModuleMessage);
-  EXPECT_EQ(desktop.titles.back(), kIsPlayoffModuleMessage);
+  // In a playoff folder the menu offers no playoff folder of its own.
+  EXPECT_EQ(menuStates(), "111000");
+  EXPECT_EQ(window.MenuCommand("SwtchToPlayoffsMenu")->text(), "S&witch To Regular Season");
+  EXPECT_TRUE(window.MenuCommand("SwtchToPlayoffsMenu")->isEnabled());
 }
 
 TEST(LeagueFolderCommands, TheAllStarFolderOpensFromTheOrganizeMenu) {

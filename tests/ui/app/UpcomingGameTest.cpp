@@ -24,7 +24,7 @@
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/UpcomingGamePreview.h"
-#include "league/ResumeChoices.h"
+#include "season/SavedGame.h"
 #include "data/LeagueLoad.h"
 #include <QFrame>
 #include <QAbstractButton>
@@ -361,7 +361,7 @@ TEST(ResumeSavedGame, AGameClosedPartWayIsResumedFromThePlayMenuFinishedAndCount
   EXPECT_EQ(Trim(league.ScheduleTable.at(static_cast<std::size_t>(index)).Status), "P");
   EXPECT_EQ(decided(game.Teams[0]), visitorBefore + 1);
   EXPECT_EQ(decided(game.Teams[1]), homeBefore + 1);
-  EXPECT_TRUE(ResumeChoiceList(league.LeagueFolder).empty());
+  EXPECT_TRUE(ListSavedGames(league.LeagueFolder).empty());
   EXPECT_FALSE(f.session.game.GameSessionOpen);
 }
 

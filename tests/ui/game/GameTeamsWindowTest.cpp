@@ -3,6 +3,8 @@
 // coaches played at once (and counted) or watched to the end, refusals and Cancel.
 #include <gtest/gtest.h>
 
+#include "data/LeagueLoad.h"
+
 #include <cstdlib>
 
 #include <QAction>
@@ -371,6 +373,12 @@ TEST(GameTeamsWindow, CancelClosesTheSessionAndTheCloseBoxCancelsToo) {
   ASSERT_EQ(f.desktop.told.size(), 1u);
   EXPECT_EQ(f.desktop.told[0], "You must select two teams!");
   EXPECT_FALSE(f.session.game.GameSessionOpen);
+  // The playoff game rows are a playoff folder's: the front page of one enables them.
+  EXPECT_FALSE(f.window->MenuCommand("UnscheduledPlayoffGamesMenu")->isEnabled());
+  f.session.league.RulesRecord.PlayoffMode = 1;
+  SaveRules(f.session.league);
+  f.session.app.RebuildNews = true;
+  f.window->Activate();
   f.Run("UnscheduledPlayoffGamesMenu", [&](GameTeamsWindow& w) {
     EXPECT_EQ(w.windowTitle(), "Choose teams for an unscheduled league game.");
     w.close();

@@ -11,10 +11,10 @@ namespace zo::ui {
 
 class Desktop;
 
-class ResumeChoicesDialog : public QDialog {
+class ResumeChoicesWindow : public QDialog {
   Q_OBJECT
  public:
-  ResumeChoicesDialog(const std::string& leagueFolder, Desktop& desktop, QWidget* parent = nullptr);
+  ResumeChoicesWindow(const std::string& leagueFolder, Desktop& desktop, QWidget* parent = nullptr);
 
   // The chosen saved game's box file name, or empty.
   const std::string& BoxFileName() const { return boxFileName_; }

@@ -1,4 +1,4 @@
-#include "ui/league/ResumeChoicesDialog.h"
+#include "ui/app/ResumeChoicesWindow.h"
 #include "ui/app/WindowTexture.h"
 
 #include <QHBoxLayout>
@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 #include "data/Paths.h"
-#include "league/ResumeChoices.h"
+#include "league/LeagueFolders.h"
+#include "season/SavedGame.h"
 #include "ui/app/Desktop.h"
 
 namespace zo::ui {
@@ -18,7 +19,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-ResumeChoicesDialog::ResumeChoicesDialog(const std::string& leagueFolder, Desktop& desktop, QWidget* parent)
+
+ResumeChoicesWindow::ResumeChoicesWindow(const std::string& leagueFolder, Desktop& desktop, QWidget* parent)
     : QDialog(parent), folder_(leagueFolder), desktop_(desktop) {
   setObjectName("ZORESUMECHOICES");
   setWindowTitle(QStringLiteral("Resume Game"));
@@ -61,20 +63,20 @@ ResumeChoicesDialog::ResumeChoicesDialog(const std::string& leagueFolder, Deskto
     buttons->addWidget(b);
   }
   layout->addLayout(buttons);
-  connect(remove, &QPushButton::clicked, this, &ResumeChoicesDialog::DeleteSelected);
-  connect(clear, &QPushButton::clicked, this, &ResumeChoicesDialog::ClearAll);
+  connect(remove, &QPushButton::clicked, this, &ResumeChoicesWindow::DeleteSelected);
+  connect(clear, &QPushButton::clicked, this, &ResumeChoicesWindow::ClearAll);
   // Escape closes the dialog as well, leaving no choice.
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
   BuildList1();
 }
 
-void ResumeChoicesDialog::BuildList1() {
+void ResumeChoicesWindow::BuildList1() {
   list_->clear();
-  for (const std::string& name : ResumeChoiceList(folder_)) list_->addItem(Q(name));
+  for (const std::string& name : ListSavedGames(folder_)) list_->addItem(Q(name));
 }
 
-void ResumeChoicesDialog::DeleteSelected() {
+void ResumeChoicesWindow::DeleteSelected() {
   if (list_->count() == 0) {
     desktop_.Beep();
     return;
@@ -84,22 +86,22 @@ void ResumeChoicesDialog::DeleteSelected() {
   std::vector<std::string> names;
   for (int row = 0; row < list_->count(); ++row)
     if (list_->item(row)->isSelected()) names.push_back(list_->item(row)->text().toStdString());
-  const std::string problem = DeleteSavedGameBoxes(folder_, names);
-  if (!problem.empty()) desktop_.Tell(this, Q(problem), question, Desktop::Icon::Warning);
+  if (const std::string left = SavedGamesNotDeletedMessage(DeleteSavedGames(folder_, names)); !left.empty())
+    desktop_.Tell(this, Q(left), question, Desktop::Icon::Warning);
   BuildList1();
 }
 
-void ResumeChoicesDialog::ClearAll() {
+void ResumeChoicesWindow::ClearAll() {
   const QString question = QStringLiteral("Clear All Saved Games?");
   if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
-  const std::string problem = ClearSavedGames(folder_);
-  if (!problem.empty()) desktop_.Tell(this, Q(problem), question, Desktop::Icon::Warning);
+  if (const std::string left = SavedGamesNotDeletedMessage(DeleteAllSavedGames(folder_)); !left.empty())
+    desktop_.Tell(this, Q(left), question, Desktop::Icon::Warning);
   BuildList1();
   reject();
 }
 
 std::string ChooseSavedGame(QWidget* parent, const std::string& leagueFolder, Desktop& desktop) {
-  ResumeChoicesDialog chooser(leagueFolder, desktop, parent);
+  ResumeChoicesWindow chooser(leagueFolder, desktop, parent);
   chooser.exec();
   return chooser.BoxFileName();
 }
