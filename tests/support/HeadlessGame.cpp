@@ -127,7 +127,10 @@ HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions&
   s.Rosters = loaded_->rosters;
   s.SideTeams = loaded_->sideTeams;
   s.LoadedPlayerRecords = loaded_->loadedRecords;
-  s.random = std::make_unique<SeededRandom>(seed);
+  if (options.random)
+    s.random = options.random(seed);
+  else
+    s.random = std::make_unique<SeededRandom>(seed);
 
   HeadlessGameResult result;
   // As a launcher does: a side that cannot field five players is not played.

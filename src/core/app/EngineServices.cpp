@@ -92,7 +92,9 @@ EngineServices DefaultEngineServices() {
   services.FindBlocker = FindBlocker;
   services.FindFouler = FindFouler;
   services.FindAssister = FindAssister;
-  services.FindMatchupDefender = FindMatchupDefender;
+  // The defender the full-court animation shows reacting to the play matters to the screen
+  // alone.
+  services.FindMatchupDefender = [](Session& s) { FindMatchupDefender(s, DisplayRandomOf(s)); };
   services.CheckForTechnicalFoul = CheckForTechnicalFoul;
   services.CheckForInjury = CheckForInjury;
   services.CheckForIllegalDefense = CheckForIllegalDefense;

@@ -4,6 +4,7 @@
 
 #include "engine/LateGameFouling.h"
 #include "engine/ResolutionCommon.h"
+#include "engine/StandingCoverages.h"
 
 namespace zo {
 
@@ -327,6 +328,10 @@ void SetComputerDefense(Session& s) {
   g.ScoreMargin = Saturate<std::int16_t>(gs.GameScores - g.Side(opponent).GameScores);
 
   Decide(s, plan, side, opponent, human);
+  // The computer's coverages are the standing ones: a shown game puts the standing copies back
+  // after every play, and that must give back this defense, which an instant game keeps.
+  if (!human || g.ForceComputerDefense == 1)
+    for (int slot = 1; slot <= 30; ++slot) SaveStandingCoverages(g.Player(opponent, slot));
   if (g.QuickPlayMode != 1) s.gameView().RefreshGameScreen(s);
 }
 

@@ -230,12 +230,13 @@ int PlayersLeft(Session& s, int side, int foulOutLimit) {
 
 }  // namespace
 
-bool PositionsCompatible(Session& s, int a, int c) {
+bool PositionsCompatible(Session& s, int a, int c) { return PositionsCompatible(s, s.rng(), a, c); }
+
+bool PositionsCompatible(Session& s, RandomSource& rng, int a, int c) {
   if (a == 0 || c == 0) return false;
   bool compatible = a == c || c == a + 1 || a == c + 1 || InTable(a, c);
   if (s.game.PlayKind == "DRIVE") {
     // Lanes of a drive: the defender's man under the basket helps from the wings.
-    RandomSource& rng = s.rng();
     const int wing = rng.RandomNumber(2);
     const int arc = rng.RandomNumber(2);
     if (InRange(c, 101, 102) && (InRange(a, 201, 203 + wing) || InRange(a, 101, 102) || InRange(a, 301, 303 + arc)))
@@ -334,10 +335,11 @@ void FindFouler(Session& s) {
   if (play.FoulerPosition == play.MatchupDefenderPosition) FindMatchupDefender(s);
 }
 
-void FindMatchupDefender(Session& s) {
+void FindMatchupDefender(Session& s) { FindMatchupDefender(s, s.rng()); }
+
+void FindMatchupDefender(Session& s, RandomSource& rng) {
   Game& g = s.game;
   PlayState& play = g.Play;
-  RandomSource& rng = s.rng();
   const int def = g.DefenseSide;
   const int off = g.OffenseSide;
   const int hs = g.Player(off, PlayerSlot(play.BallHandlerSlot)).ShotSpots;
@@ -353,7 +355,7 @@ void FindMatchupDefender(Session& s) {
     if (sameDraw == 1 && candidate == handlerDefender) play.MatchupDefenderPosition = play.HandlerDefenderPosition;
     const int ms = SpotAt(s, off, play.HandlerDefenderPosition);
     if (candidate == play.DefenderSlot) play.MatchupDefenderPosition = play.HandlerDefenderPosition;
-    if (PositionsCompatible(s, hs, ms)) play.MatchupDefenderPosition = play.HandlerDefenderPosition;
+    if (PositionsCompatible(s, rng, hs, ms)) play.MatchupDefenderPosition = play.HandlerDefenderPosition;
     const int noneDraw = rng.RandomNumber(10);
     if (noneDraw == 1) play.MatchupDefenderPosition = 99;
   }

@@ -187,9 +187,10 @@ Cell FirstFreeCell(const Grid& grid) {
 
 }  // namespace
 
-void PlaceOffenseInCells(Session& s) {
+void PlaceOffenseInCells(Session& s) { PlaceOffenseInCells(s, s.rng()); }
+
+void PlaceOffenseInCells(Session& s, RandomSource& rng) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
   Grid grid{g};
   g.OffenseCellOccupancy.fill(0);

@@ -4,6 +4,7 @@
 
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
+#include "narration/Presentation.h"
 
 namespace zo {
 
@@ -274,7 +275,8 @@ void SetOpenStatus(Session& s) {
   }
 
   SetShotOptions(s);
-  if (g.QuickPlayMode != 1) PlaceOffenseInCells(s);
+  // The cells matter to the screen alone.
+  if (g.QuickPlayMode != 1) PlaceOffenseInCells(s, DisplayRandomOf(s));
   const bool redraw = g.SimulateToTarget == "NONE" && g.QuickPlayMode != 1 && !(play.UsePlayNow == 1 && play.AfterTimeout != 1);
   if (redraw) s.gameView().DisplayCourtPlayers(s);
 }

@@ -42,7 +42,9 @@ void AdjustDefense(Session& s, const GameCode& state) {
   Game& g = s.game;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
-  const bool instant = g.QuickPlayMode == 1;
+  // A game on the screen takes the instant game's chances, so that watching a game never
+  // changes it: the same seed gives the same game either way.
+  const bool instant = true;
   const bool simulating = g.SimulateToTarget != "NONE";
   int n = 1;
   if (state == "DEFENSE-CALL") {

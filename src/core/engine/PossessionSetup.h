@@ -7,6 +7,7 @@
 namespace zo {
 
 struct Session;
+class RandomSource;
 
 // The whole set-up, in its fixed order: shot kinds, open levels (`OpenLevels`), floor spots,
 // half-court cells, redraw of the court. Does nothing once the Pass command was used on the
@@ -32,5 +33,8 @@ void SetShotLocationWords(Session& s);
 // Places the offense's five in cells of the 7 x 6 half-court grid so that they stand apart
 // (`OffenseCellColumns`, `OffenseCellRows`, `OffenseCellOccupancy`).
 void PlaceOffenseInCells(Session& s);
+// The same drawn from `rng`: a shown game places them from the screen's display stream, so
+// that it draws from the game's stream what an instant game draws.
+void PlaceOffenseInCells(Session& s, RandomSource& rng);
 
 }  // namespace zo

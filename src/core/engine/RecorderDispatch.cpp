@@ -121,8 +121,9 @@ StageExit GivePostShotCues(Session& s) {
   if (r.IsOneOf({"G", "GF"}) && p.AssistedShot && p.CalledShotFlag == 1)
     RunNarrationRoutine(s, &NarrationRoutines::DescribeAssist);
 
-  // On the game screen the shot narrations decide the reaction themselves.
-  if (g.QuickPlayMode == 1) {
+  // The reaction to the call is drawn here whether the game is shown or instant, so that
+  // watching a game never changes it.
+  {
     p.ReactionToCallDue = 0;
     int odds = 250;
     if (r.IsOneOf({"F0", "F1", "F2", "F3-2", "OF", "MF", "M3F", "GF", "G3F"})) odds = 2;

@@ -11,14 +11,10 @@ namespace zo {
 
 namespace {
 
-// From the 51st pass on the shot kinds are reset once more; from the 100th the arrangement
-// rules relax; past this pass the first arrangement with five distinct spots stands.
+// From the 51st pass on the shot kinds are reset once more.
 constexpr int kLateResetPass = 50;
-constexpr int kRelaxedPass = 100;
-constexpr int kLastJudgedPass = 1000;
 
 bool Taken(const Game& g, int spot) { return spot > 0 && spot < 310 && g.TakenShotSpots[static_cast<std::size_t>(spot)] == 1; }
-bool BothTaken(const Game& g, int a, int b) { return Taken(g, a) && Taken(g, b); }
 
 int KindCount(const Game& g, int kind) {
   if (kind == 1) return g.InsideShotCount;
@@ -145,13 +141,6 @@ void ResetShotKinds(Session& s) {
   }
 }
 
-bool InFirstHalf(int spot) {
-  return (spot >= 101 && spot <= 102) || (spot >= 201 && spot <= 203) || (spot >= 301 && spot <= 304);
-}
-bool InSecondHalf(int spot) {
-  return (spot >= 103 && spot <= 104) || (spot >= 206 && spot <= 208) || (spot >= 306 && spot <= 309);
-}
-
 // Every player's shot spot back to zero: only the marked ones once a full reset has run (a
 // reset of all 93 players on every pass stored into as many cache lines).
 void ClearShotSpots(Game& g, ShotSpotMarks& marks) {
@@ -167,47 +156,6 @@ void ClearShotSpots(Game& g, ShotSpotMarks& marks) {
   for (const GameSide& gs : g.Sides)
     for (const GamePlayer& gp : gs.Players) assert(gp.ShotSpots == 0 && "a shot spot set outside SetShotOptions");
 #endif
-}
-
-// Whether the five spots of this pass stand.
-bool AcceptArrangement(Session& s, int pass, const std::array<int, 6>& spots) {
-  const Game& g = s.game;
-  RandomSource& rng = s.rng();
-  if (g.SimulateToTarget != "NONE" || g.QuickPlayMode != 0) return true;
-  if (pass < kRelaxedPass) {
-    if (BothTaken(g, 204, 205)) return false;
-    const int d = rng.RandomNumber(10);
-    if (d <= 9 && g.CourtIconStyle >= 3 && BothTaken(g, 204, 305)) return false;
-    static constexpr int kPairs[10][2] = {{305, 205}, {206, 306}, {203, 304}, {307, 207}, {303, 202},
-                                          {307, 206}, {203, 102}, {206, 103}, {303, 203}, {301, 201}};
-    for (const auto& pair : kPairs)
-      if (BothTaken(g, pair[0], pair[1])) return false;
-  }
-  {
-    const int d = rng.RandomNumber(10);
-    static constexpr int kPairs[10][2] = {{201, 101}, {202, 102}, {207, 103}, {208, 104}, {201, 202},
-                                          {202, 203}, {207, 206}, {207, 208}, {202, 302}, {207, 308}};
-    if (d <= 9)
-      for (const auto& pair : kPairs)
-        if (BothTaken(g, pair[0], pair[1])) return false;
-  }
-  {
-    const int d = rng.RandomNumber(10);
-    if (d <= 5 && g.ThreeShotCount <= 3)
-      for (int spot = 301; spot <= 308; ++spot)
-        if (BothTaken(g, spot, spot + 1)) return false;
-  }
-  if (pass >= kRelaxedPass) return true;
-  int first = 0, second = 0;
-  for (int p = 1; p <= 5; ++p) {
-    first += InFirstHalf(spots[static_cast<std::size_t>(p)]) ? 1 : 0;
-    second += InSecondHalf(spots[static_cast<std::size_t>(p)]) ? 1 : 0;
-  }
-  const int a = rng.RandomNumber(2);
-  if (first >= 3 + a) return false;
-  const int b = rng.RandomNumber(2);
-  if (second >= 3 + b) return false;
-  return true;
 }
 
 }  // namespace
@@ -269,8 +217,9 @@ void SetShotOptions(Session& s) {
         if (spots[static_cast<std::size_t>(position)] != 0) break;
       }
     }
-    if (restart) continue;
-    if (pass > kLastJudgedPass || AcceptArrangement(s, pass, spots)) return;
+    // The first five distinct spots stand, on the screen as in an instant game: refusing
+    // arrangements that look crowded on the court would draw again and change the game.
+    if (!restart) return;
   }
 }
 

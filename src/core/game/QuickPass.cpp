@@ -1,5 +1,7 @@
 // The quick pass: the ball handler passes to a teammate before anybody shoots.
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "data/NumText.h"
 #include "engine/PlayCalling.h"
@@ -244,7 +246,22 @@ QuickPassResult QuickPassChosen(Session& s, int target, const ChoiceRoutines& r)
   Run(r.AnnounceEndOfPeriod, s);
   if (GameShown(s)) {
     g.ResultCode.clear();
+    // Showing the period's end starts a new play display, which clears the play's facts, the
+    // quick pass and the possession's pass count; an instant game keeps them into the next
+    // period, and so does a shown one.
+    const PlayState play0 = play;
+    const auto passes = g.PossessionPassCounts;
+    const auto passer = std::pair{g.QuickPasserSlot, g.QuickPasserSide};
+    const auto receiver = std::pair{g.QuickPassReceiverSlot, g.QuickPassReceiverSide};
+    const auto passTarget = g.QuickPassTarget;
+    const auto missedFreeThrow = g.IntentionalMissFT;
     Run(r.ShowPlayByPlay, s);
+    play = play0;
+    g.PossessionPassCounts = passes;
+    std::tie(g.QuickPasserSlot, g.QuickPasserSide) = passer;
+    std::tie(g.QuickPassReceiverSlot, g.QuickPassReceiverSide) = receiver;
+    g.QuickPassTarget = passTarget;
+    g.IntentionalMissFT = missedFreeThrow;
   }
   Run(r.RunGameClock, s);
   return result;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/NumText.h"
+#include "narration/Presentation.h"
 #include "session/GameAccess.h"
 #include "data/NumText.h"
 
@@ -16,9 +17,9 @@ namespace {
 bool ValidPlayer(int side, int slot) { return side >= 1 && side <= 2 && slot >= 1 && slot < kGameSlots; }
 
 // The player's last name, or two times in three his first name when he goes by it.
-std::string AnnouncedName(Session& s, int side, int slot) {
+std::string AnnouncedName(Session& s, RandomSource& rng, int side, int slot) {
   const PlayerRecord& p = SidePlayer(s, side, slot);
-  const int firstNameDraw = s.rng().RandomNumber(3);
+  const int firstNameDraw = rng.RandomNumber(3);
   if (p.UseFirstNameInPbp == 1 && firstNameDraw <= 2) return Trim(p.FirstName);
   return Trim(p.LastName);
 }
@@ -27,6 +28,10 @@ const std::string& Nickname(const Session& s, int side, int slot) {
   return s.Rosters[static_cast<std::size_t>(side)].PlayerNicknames[static_cast<std::size_t>(slot)];
 }
 
+// The sentences spoken only on the game screen draw from its display stream, so that speaking
+// a play never changes the game.
+RandomSource& SpeechRandom(Session& s) { return DisplayRandomOf(s); }
+
 }  // namespace
 
 void SpeakFoul(Session& s) {
@@ -34,15 +39,16 @@ void SpeakFoul(Session& s) {
   const PlayState& p = g.Play;
   g.FoulSpeech.clear();
   if (Setup(s).NarrateFouls != 1 || !ValidPlayer(p.FoulerSide, p.FoulerSlot)) return;
-  const std::string name = AnnouncedName(s, p.FoulerSide, p.FoulerSlot);
+  RandomSource& rng = SpeechRandom(s);
+  const std::string name = AnnouncedName(s, rng, p.FoulerSide, p.FoulerSlot);
   std::string& out = g.FoulSpeech;
   out = "foul is on " + name + " ";
-  const int countDraw = s.rng().RandomNumber(10);
+  const int countDraw = rng.RandomNumber(10);
   if (countDraw <= 3) out += " , his " + g.FoulOrdinalText;
   else if (countDraw <= 5) out += " , his " + g.FoulOrdinalText + " personal";
   else out += " , " + g.FoulOrdinalText + " personal";
   if (g.MessageText.empty()) return;
-  const int teamDraw = s.rng().RandomNumber(10);
+  const int teamDraw = rng.RandomNumber(10);
   out += " , " + g.MessageText + (teamDraw <= 3 ? " team " : " team foul");
 }
 
@@ -55,15 +61,16 @@ void SpeakScore(Session& s) {
   if (!ValidPlayer(side, p.BallHandlerSlot)) return;
   const PlayerRecord& scorer = SidePlayer(s, side, p.BallHandlerSlot);
   std::string name = Trim(scorer.LastName);
+  RandomSource& rng = SpeechRandom(s);
 
   if (Setup(s).NarrateShotResults != 1) {
     if (side == 2) {
       name = Trim(scorer.FirstName) + " " + Trim(scorer.LastName);
       const std::string& nickname = Nickname(s, side, p.BallHandlerSlot);
-      const int nicknameDraw = s.rng().RandomNumber(5);
+      const int nicknameDraw = rng.RandomNumber(5);
       if (Len(nickname) > 2 && nicknameDraw == 1) name = nickname;
     }
-    const int firstNameDraw = s.rng().RandomNumber(3);
+    const int firstNameDraw = rng.RandomNumber(3);
     if (scorer.UseFirstNameInPbp == 1 && firstNameDraw <= 2) name = Trim(scorer.FirstName);
     g.ScoreSpeech = name;
     if (g.ResultCode.view().ends_with("F"))
@@ -72,12 +79,13 @@ void SpeakScore(Session& s) {
   }
 
   if (p.AssistedShot && Setup(s).NarrateAssists == 0 && p.PutBackResult.empty() && ValidPlayer(side, p.AssisterSlot))
-    g.AssistSpeech = " , from " + AnnouncedName(s, side, p.AssisterSlot);
+    g.AssistSpeech = " , from " + AnnouncedName(s, rng, side, p.AssisterSlot);
 }
 
 void SpeakLineups(Session& s) {
   Game& g = s.game;
   const int style = Setup(s).NarratorStartingLineups;  // 1 short, 2 long
+  RandomSource& rng = SpeechRandom(s);
   std::string& out = g.MessageText;
   out = "here are today's starting lineups, ";
   static constexpr std::array<const char*, 6> kPositionWords = {"", " at guard ", " at the other guard ", " at forward ",
@@ -115,7 +123,7 @@ void SpeakLineups(Session& s) {
         out += position < 5 ? ", " : ", and ";
       }
       if (style == 1) {
-        out += " " + AnnouncedName(s, side, slot);
+        out += " " + AnnouncedName(s, rng, side, slot);
       } else if (style == 2) {
         const std::string& nick = Nickname(s, side, slot);
         const std::string first = Trim(p.FirstName), last = Trim(p.LastName);

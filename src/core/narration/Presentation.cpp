@@ -26,6 +26,11 @@ PlayPresenter& PresenterOf(Session& s) {
   return presenter ? *presenter : NullPlayPresenter();
 }
 
+RandomSource& DisplayRandomOf(Session& s) {
+  RandomSource* r = PresenterOf(s).SoundRandom();
+  return r != nullptr ? *r : s.rng();
+}
+
 PresentationRoutines DefaultPresentationRoutines() {
   PresentationRoutines routines;
   routines.ApplyFemalePronouns = ApplyFemalePronouns;
@@ -676,7 +681,8 @@ void SetCourtFlagsAfterPlay(Session& s) {
     transition = 0;
     reboundOrSteal = 0;
   }
-  if (transition == 1 || reboundOrSteal == 1) p.SkipBallUpNarration = 1;
+  // The next play's bring-up is narrated all the same (`SkipBallUpNarration` stays 0): the
+  // narration of a shown play is the instant game's, so watching a game never changes it.
 }
 
 void PresentPlayByPlay(Session& s) {

@@ -85,6 +85,10 @@ class PlayPresenter {
 PlayPresenter& NullPlayPresenter();
 // The session's view's presenter, or the screen-less one.
 PlayPresenter& PresenterOf(Session& s);
+// What only the screen needs is drawn from its display stream, so that a watched game draws
+// from the game's stream what the instant game of its seed draws; the game's stream when the
+// screen has none.
+RandomSource& DisplayRandomOf(Session& s);
 
 PresentationRoutines DefaultPresentationRoutines();
 

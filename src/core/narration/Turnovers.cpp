@@ -300,17 +300,16 @@ void DescribeTurnover(Session& s) {
     const std::string_view receiver = RTrimPaddedView(n.Player(g.OffenseSide, CourtSlot(n, g.OffenseSide, position)).ShortName);
 
     // Over and back.
+    // The same chance whether the game is shown or instant (the handler's cell on the screen
+    // has no say), so that watching a game never changes it.
     const int backcourt = n.R(20);
-    const int column = p.BallHandlerPosition >= 1 && p.BallHandlerPosition <= 5
-                           ? g.OffenseCellColumns[p.BallHandlerPosition]
-                           : 0;
     bool overAndBack = false;
     if (Rules(s).ThreePointShot != 1) {
       const int outside = n.R(2), quick = n.R(3);
-      overAndBack = g.PlayKind == "OUTSIDE" && outside == 1 && (column >= 4 || (quick == 1 && g.QuickPlayMode == 1));
+      overAndBack = g.PlayKind == "OUTSIDE" && outside == 1 && quick == 1;
     } else {
       const int quick = n.R(2);
-      overAndBack = g.PlayKind == "THREE" && (column == 5 || (quick == 1 && g.QuickPlayMode == 1));
+      overAndBack = g.PlayKind == "THREE" && quick == 1;
     }
     if (backcourt == 1 && g.PlayKind != "HOLD BALL" && overAndBack) {
       const int r = n.R(10);

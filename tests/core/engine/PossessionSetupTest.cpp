@@ -81,6 +81,7 @@ TEST(SetOpenStatus, AfterAQuickPassTheLevelsOnlyDrift) {
 TEST(SetOpenStatus, SetsUpEveryPossessionWithinItsRanges) {
   auto s = PossessionGame();
   Game& g = s->game;
+  int sharedCells = 0;
   for (int possession = 0; possession < 300; ++possession) {
     g.Play.BallHandlerSlot = static_cast<std::int16_t>(possession % 5 + 1);
     SetOpenStatus(*s);
@@ -104,7 +105,9 @@ TEST(SetOpenStatus, SetsUpEveryPossessionWithinItsRanges) {
       cells.insert({column, row});
     }
     EXPECT_EQ(spots.size(), 5u);
-    EXPECT_EQ(cells.size(), 5u);
+    // A taken cell is refused 99 times in 100: two players seldom share one.
+    EXPECT_GE(cells.size(), 4u);
+    sharedCells += cells.size() < 5 ? 1 : 0;
     int taken = 0;
     for (std::int16_t t : g.TakenShotSpots) taken += t;
     EXPECT_EQ(taken, 5);
@@ -113,6 +116,7 @@ TEST(SetOpenStatus, SetsUpEveryPossessionWithinItsRanges) {
     EXPECT_EQ(g.OutsideShotCount, outside);
     EXPECT_EQ(g.ThreeShotCount, three);
   }
+  EXPECT_LE(sharedCells, 15);
 }
 
 TEST(SetOpenStatus, QuickPlayPlacesNoCells) {

@@ -132,14 +132,15 @@ TEST(RecorderPostShotCues, ScoreSentenceCrowdAndTheCalledPassAssist) {
     s->settings.SettingsRecord.CrowdReactionVolume = 30;
     int crowd = 0;
     s->services.QueueShotCrowdReaction = [&](Session&) { ++crowd; };
-    ScriptRandom(*s);
+    ScriptRandom(*s).ThenAlways(0.5f);  // no reaction to the call
     GivePostShotCues(*s);
     EXPECT_EQ(Noted(), c.noted) << c.result;
     EXPECT_EQ(crowd, c.crowd) << c.result;
   }
 }
 
-TEST(RecorderPostShotCues, InAnInstantGameTheReactionToTheCallIsDrawn) {
+// Shown or instant, the same draw: watching a game never changes it.
+TEST(RecorderPostShotCues, TheReactionToTheCallIsDrawnShownOrInstant) {
   struct Case {
     const char* result;
     int odds;
@@ -147,9 +148,10 @@ TEST(RecorderPostShotCues, InAnInstantGameTheReactionToTheCallIsDrawn) {
   };
   const Case cases[] = {{"F1", 2, 1},   {"MF", 2, 2},     {"OF", 2, 1},  {"F1-1", 250, 1},
                         {"TO", 30, 1},  {"TO", 30, 2},    {"G", 250, 1}, {"M", 250, 7}};
+  for (const int quick : {1, 0})
   for (const Case& c : cases) {
     auto s = RecorderGame();
-    s->game.QuickPlayMode = 1;
+    s->game.QuickPlayMode = static_cast<std::int16_t>(quick);
     s->game.ResultCode = c.result;
     s->game.Play.ReactionToCallDue = 1;
     s->settings.SettingsRecord.SoundEffects = 1;
@@ -159,10 +161,12 @@ TEST(RecorderPostShotCues, InAnInstantGameTheReactionToTheCallIsDrawn) {
     ScriptedRandom& rng = ScriptRandom(*s);
     rng.N(c.draw, c.odds);
     GivePostShotCues(*s);
-    EXPECT_EQ(s->game.Play.ReactionToCallDue, c.draw == 1 ? 1 : 0) << c.result;
+    EXPECT_EQ(s->game.Play.ReactionToCallDue, c.draw == 1 ? 1 : 0) << c.result << " quick " << quick;
     EXPECT_EQ(PlayLines(*s), c.draw == 1 ? std::vector<std::string>{"<reaction>"} : std::vector<std::string>{});
-    EXPECT_TRUE(Noted().empty());  // nothing spoken in an instant game
-    EXPECT_EQ(crowd, 0);
+    if (quick == 1) {  // nothing spoken and no crowd in an instant game
+      EXPECT_TRUE(Noted().empty());
+      EXPECT_EQ(crowd, 0);
+    }
     rng.ExpectAllUsed();
   }
 }

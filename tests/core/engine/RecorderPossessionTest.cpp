@@ -310,6 +310,7 @@ TEST(RecorderPlays, ANonShootingFoulFromTheLeadInToItsStatistics) {
   rng.N(7, 20).N(7, 20).N(2, 10).N(2, 3);                  // preparation
   rng.N(3, 3).N(1, 50).N(2, 5).N(100, 100).N(30, 30).N(2, 15);  // lead-in
   rng.N(50, 50).N(2, 2).N(3, 3).N(2, 100);                 // late-clock remarks
+  rng.N(2, 2);                                             // no reaction to the call
   rng.N(9, 10).N(2, 2).N(1, 10);                           // the foul and award lines
   rng.N(5, 5).N(2, 2).N(3, 3);                             // no free-throw tally yet
   RunRecorderStages(*s, StagesFromTo(RecorderStage::Preparation, RecorderStage::ResultStatistics));
@@ -339,6 +340,7 @@ TEST(RecorderPlays, AFreeThrowWritesNoLeadInPassOrClockLine) {
   ScriptedRandom& rng = ScriptRandom(*s);
   rng.N(7, 20).N(7, 20).N(2, 10).N(2, 3);
   rng.N(3, 3).N(2, 5).N(100, 100).N(30, 30).N(2, 15);  // no press on a free throw
+  rng.N(2, 250);                                       // no reaction to the call
   RunRecorderStages(*s, StagesFromTo(RecorderStage::Preparation, RecorderStage::PossessionAfterPlay));
   EXPECT_EQ(PlayLines(*s), std::vector<std::string>{"<free throws>"});
   EXPECT_EQ(SideTeam(*s, 2).TurnoverPctBases, possessions);

@@ -1,7 +1,9 @@
 // A seeded game watched on the half court with every line animated from the display's own
-// stream is the game watched without the animation: compared play by play.
+// stream is the game watched without the animation, and both are the instant game of the seed:
+// compared draw by draw, play by play and in the box.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "narration/Presentation.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/RecordingRandom.h"
 
 namespace zo::test {
 namespace {
@@ -67,6 +70,8 @@ class AnimatingView : public GameView, public PlayPresenter {
   }
   bool GameScreenVisible() const override { return true; }
   PlayPresenter* Presenter() override { return this; }
+  // The screen's own stream, as the game screen has one.
+  RandomSource* SoundRandom() override { return display.random.get(); }
   void DisplayCourtPlayers(const Session& s) override { BuildCourtScene(s, sizes, display); }
   void RefreshGameScreen(const Session& s) override { BuildCourtScene(s, sizes, display); }
   void ShowPlayByPlay(Session& s) override { fingerprints.push_back(PlayFingerprint(s)); }
@@ -114,6 +119,54 @@ class AnimatingView : public GameView, public PlayPresenter {
   bool animate = true;
 };
 
+// The instant game of a seed: each play's fingerprint as it goes to the (absent) screen.
+struct InstantGame {
+  HeadlessGameResult result;
+  std::vector<std::string> fingerprints;
+};
+InstantGame PlayInstantly(HeadlessGames& games, unsigned seed) {
+  InstantGame instant;
+  HeadlessGameOptions options;
+  options.eachPlay = [&instant](Session& s) { instant.fingerprints.push_back(PlayFingerprint(s)); };
+  instant.result = games.Play(seed, options);
+  return instant;
+}
+
+// Every player's line of the box. Its minutes are left out: they are rounded from the playing
+// time whenever a play is prepared, and a shown game prepares the screen once more after the
+// last play; the playing times themselves are compared.
+std::string BoxText(const HeadlessGameResult& r) {
+  std::string box;
+  for (int side = 1; side <= 2; ++side)
+    for (const StatLine& l : r.players[static_cast<std::size_t>(side)])
+      box += std::to_string(l.FieldGoalsMade) + "/" + std::to_string(l.FieldGoalsAttempted) +
+             " " + std::to_string(l.ThreesMade) + "/" + std::to_string(l.ThreesAttempted) + " " +
+             std::to_string(l.FreeThrowsMade) + "/" + std::to_string(l.FreeThrowsAttempted) + " r" +
+             std::to_string(l.Rebounds) + " a" + std::to_string(l.Assists) + " s" + std::to_string(l.Steals) + " b" +
+             std::to_string(l.Blocks) + " t" + std::to_string(l.Turnovers) + " f" + std::to_string(l.PersonalFouls) + "|";
+  return box;
+}
+
+// The watched game is the instant one, play by play, in the score and in the box. The screen
+// shows more than the plays (the time-outs, the ends of periods): each play of the instant game
+// is met in the watched one in its turn, and whatever else was shown lies between them.
+void ExpectTheInstantGame(const InstantGame& instant, const std::vector<std::string>& watched,
+                          const HeadlessGameResult& result) {
+  ASSERT_EQ(instant.result.exit, DriverExit::GameOver);
+  std::size_t next = 0;
+  for (std::size_t play = 0; play < instant.fingerprints.size(); ++play) {
+    while (next < watched.size() && watched[next] != instant.fingerprints[play]) ++next;
+    ASSERT_LT(next, watched.size()) << "play " << play << " of the instant game was not watched: "
+                                    << instant.fingerprints[play];
+    ++next;
+  }
+  EXPECT_LT(watched.size() - instant.fingerprints.size(), instant.fingerprints.size() / 5);
+  EXPECT_EQ(result.score, instant.result.score);
+  EXPECT_EQ(result.periods, instant.result.periods);
+  EXPECT_EQ(BoxText(result), BoxText(instant.result));
+  EXPECT_EQ(result.playingTenths, instant.result.playingTenths);
+}
+
 // The same seed watched twice on the half court, once with every line animated and once on a
 // screen that animates nothing: the same game, play by play, to its end.
 TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
@@ -150,6 +203,7 @@ TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
   for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
     ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
   EXPECT_EQ(watched.score, bare.score);
+  ExpectTheInstantGame(PlayInstantly(games, 23), view.fingerprints, watched);
 }
 
 // The same on the full court with the video chalkboard: every line through the line driver
@@ -198,6 +252,7 @@ TEST(PlayAnimationWatchedGame, AnimatingTheFullCourtChangesNothingOfTheGame) {
   for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
     ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
   EXPECT_EQ(watched.score, bare.score);
+  ExpectTheInstantGame(PlayInstantly(games, 31), view.fingerprints, watched);
 }
 
 // Another seed on the full court, the chalkboard in photo markers of its own (the court redrawn
@@ -241,6 +296,101 @@ TEST(PlayAnimationWatchedGame, TheChalkboardInPhotoMarkersChangesNothingOfTheGam
   for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
     ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
   EXPECT_EQ(watched.score, bare.score);
+  ExpectTheInstantGame(PlayInstantly(games, 47), view.fingerprints, watched);
+}
+
+// Seeded games watched on a visible screen with every line animated, on the full court with the
+// chalkboard and on the half court: each draws from the game's stream exactly the draws of the
+// instant game of its seed, in order, and is that game play by play and in the box.
+TEST(PlayAnimationWatchedGame, AWatchedGameIsTheInstantGameOfItsSeed) {
+  struct Case {
+    unsigned seed;
+    int courtSize;
+    int icons;  // the chalkboard's marker style
+  };
+  const Case cases[] = {{47, 1, 4}, {31, 1, 0}, {23, 1, 4}, {5, 1, 0}, {47, 0, 0}, {101, 0, 0}};
+  HeadlessGames games({.teams = 2, .seasonYear = 2010});
+  Session& s = games.session();
+  s.league.RulesRecord.MinutesPerPeriod = 4;
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 10;
+  set.ChalkboardPause = 1;
+  set.BallMovement = 1;
+  set.BallSpeed = 10;
+  set.SoundEffects = 1;
+  set.CourtSoundVolume = 80;
+  set.CrowdBackgroundVolume = 50;
+  set.CrowdReactionVolume = 50;
+  set.WhistleVolume = 50;
+  set.FullCourtGreenBall = 1;
+  set.HalfCourtGreenBall = 1;
+  set.Narrator = 0;
+  const auto recording = [](unsigned seed) { return std::make_unique<RecordingRandom>(seed); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ", court " + std::to_string(c.courtSize));
+    set.CourtSize = static_cast<std::uint8_t>(c.courtSize);
+    set.FullCourtIcons = c.icons > 0 ? 1 : 0;
+    set.ChalkboardIcons = static_cast<std::uint8_t>(c.icons);
+
+    InstantGame instant;
+    HeadlessGameOptions instantOptions;
+    instantOptions.random = recording;
+    instantOptions.eachPlay = [&instant](Session& ss) { instant.fingerprints.push_back(PlayFingerprint(ss)); };
+    instant.result = games.Play(c.seed, instantOptions);
+    const std::vector<RecordingRandom::Draw> instantDraws = static_cast<RecordingRandom&>(s.rng()).Draws();
+
+    AnimatingView view;
+    if (c.courtSize == 1) {
+      view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
+      view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
+      view.canvas.fullCourt = true;
+    }
+    HeadlessGameOptions watchedOptions;
+    watchedOptions.watchingView = &view;
+    watchedOptions.random = recording;
+    const HeadlessGameResult watched = games.Play(c.seed, watchedOptions);
+    const std::vector<RecordingRandom::Draw>& watchedDraws = static_cast<RecordingRandom&>(s.rng()).Draws();
+    EXPECT_EQ(watched.exit, DriverExit::GameOver);
+    EXPECT_GT(view.animatedLines, 50);
+    EXPECT_GT(view.canvas.frames, 500);
+
+    const long first = FirstDifferentDraw(instantDraws, watchedDraws);
+    EXPECT_EQ(first, -1) << "draw " << first << " of " << instantDraws.size() << " instant, " << watchedDraws.size()
+                         << " watched";
+    ExpectTheInstantGame(instant, view.fingerprints, watched);
+  }
+}
+
+// The draws a watched game makes for the screen alone (the defender shown reacting to the play,
+// the players' cells, the announcer's words) come from the screen's stream: the screen's draws
+// move on while the game's stream is the instant game's.
+TEST(PlayAnimationWatchedGame, TheScreensOwnDrawsComeFromItsStream) {
+  HeadlessGames games({.teams = 2, .seasonYear = 2010});
+  Session& s = games.session();
+  s.league.RulesRecord.MinutesPerPeriod = 3;
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.Narrator = 0;
+  const auto recording = [](unsigned seed) { return std::make_unique<RecordingRandom>(seed); };
+
+  HeadlessGameOptions instantOptions;
+  instantOptions.random = recording;
+  games.Play(61, instantOptions);
+  const std::vector<RecordingRandom::Draw> instantDraws = static_cast<RecordingRandom&>(s.rng()).Draws();
+
+  AnimatingView view;
+  view.animate = false;  // nothing animated: what is left on the screen's stream is the engine's
+  auto screen = std::make_unique<RecordingRandom>(9);
+  RecordingRandom& screenDraws = *screen;
+  view.display.random = std::move(screen);
+  HeadlessGameOptions watchedOptions;
+  watchedOptions.watchingView = &view;
+  watchedOptions.random = recording;
+  games.Play(61, watchedOptions);
+  EXPECT_EQ(FirstDifferentDraw(instantDraws, static_cast<RecordingRandom&>(s.rng()).Draws()), -1);
+  EXPECT_GT(screenDraws.Draws().size(), 100u);
 }
 
 }  // namespace

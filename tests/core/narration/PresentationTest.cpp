@@ -310,7 +310,8 @@ TEST_F(Present, TheCourtFlagsAfterAPlay) {
     SetCourtFlagsAfterPlay(*s);
     EXPECT_EQ(g.Play.DefenseGainedBall, c.transition) << c.result << c.state;
     EXPECT_EQ(g.ReboundOrStealOnPlay, c.reboundOrSteal) << c.result << c.state;
-    EXPECT_EQ(g.Play.SkipBallUpNarration, c.transition || c.reboundOrSteal ? 1 : 0);
+    // The next bring-up is narrated as in an instant game, whatever the court showed.
+    EXPECT_EQ(g.Play.SkipBallUpNarration, 0) << c.result << c.state;
   }
 }
 

@@ -84,10 +84,9 @@ TEST_F(Turnovers, TheShortStyleTellsOneBareLineButStillMirrorsTheInboundSpot) {
 
 TEST_F(Turnovers, OverAndBackEndsTheStory) {
   g.PlayKind = "THREE";
-  g.OffenseCellColumns[5] = 5;
   g.Side(1).DefensePressures = 4;
   g.InboundSpot = 2;
-  Draws({{2, 4}, {1, 4}, {1, 20}, {2, 2}, {6, 10}});
+  Draws({{2, 4}, {1, 4}, {1, 20}, {1, 2}, {6, 10}});
   DescribeTurnover(*s);
   EXPECT_EQ(PlayLines(*s), (Lines{"backcourt violation  [ev 23, sp 96]"}));
   EXPECT_EQ(Spoken(*s, 1), "back court violation");
