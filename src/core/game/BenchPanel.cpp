@@ -227,6 +227,7 @@ BenchPanelView BuildBenchPanel(Session& s, RandomSource& displayRandom) {
   g.FreeThrowSubstitute = 0;
   if (g.InternetHost && g.RemoteHostSide != g.PromptedSide) {
     view.clientBenchDue = true;
+    g.ClientBenchPanelDue = 1;
     return view;
   }
   if (g.InternetClient && g.RemoteClientSide != g.PromptedSide) return view;

@@ -65,8 +65,16 @@ void GameScreenController::Send(std::string_view callName) {
 }
 
 void GameScreenController::RunDriver() {
+  s_.game.ClientBenchPanelDue = 0;
   lastStop_ = SetPlayBox(s_);
   lastPrompt_ = BuildDecisionPrompt(s_, lastStop_, routines_);
+  if (s_.game.InternetHost && lastStop_.reason == DriverExit::HumanDecision && s_.services.SendPlayBox)
+    s_.services.SendPlayBox(s_);
+}
+
+void GameScreenController::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt) {
+  lastStop_ = stop;
+  lastPrompt_ = prompt;
 }
 
 void GameScreenController::ShootClicked() {
@@ -696,7 +704,8 @@ CloseResult GameScreenController::EndGameSession() {
   Game& g = s_.game;
   GameView& view = s_.gameView();
   CloseResult result;
-  if (!g.CrossFolderExhibition) {
+  // An internet client's copy of the game is the host's: the host saves and records it.
+  if (!g.CrossFolderExhibition && !g.InternetClient) {
     g.SaveGameTag.clear();
     s_.app.RebuildNews = false;
     s_.app.SkipNewsPaint = 1;

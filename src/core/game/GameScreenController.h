@@ -113,6 +113,9 @@ class GameScreenController {
   // What the driver left after the last choice, and the play box it prompts with.
   const DriverStop& LastStop() const { return lastStop_; }
   const DecisionPrompt& LastPrompt() const { return lastPrompt_; }
+  // The internet client's screen: the decision the host's play box describes, shown as if
+  // this copy's driver had stopped there.
+  void ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt);
 
   // ---- the play buttons ----
   void DriveClicked();

@@ -118,8 +118,8 @@ std::filesystem::path TeamLogoPath(Session& s, int side);
 
 // Services the window's OK uses for an internet game: the host's choice of the side the
 // opponent coaches (sets RemoteClientSide, RemoteHostSide, LocalSide and PromptedSide; leaves
-// RemoteClientSide 0 when cancelled) and sending the game to the client. Not built yet: both
-// stay empty (no choice is made, nothing is sent).
+// RemoteClientSide 0 when cancelled) and sending the game to the client. Empty: no choice
+// is made and nothing is sent.
 struct PreferencesServices {
   std::function<void(Session&)> ChooseInternetOpponent;
   std::function<void(Session&)> SendGameToClient;

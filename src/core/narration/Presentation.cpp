@@ -309,9 +309,15 @@ bool HasEntry(std::uint64_t w, std::uint16_t v) {
 // An internet host sends the shown play and waits for its client's answer.
 [[gnu::cold]] [[gnu::noinline]] void SendShownPlay(Session& s) {
   Game& g = s.game;
+  if (!s.services.Presentation.SendPlayByPlay) {
+    // Nothing goes to the client, so no answer is coming: the play is shown without waiting.
+    g.ClientReceivedPbp = 1;
+    g.ClientViewedPbp = 1;
+    return;
+  }
   g.ClientReceivedPbp = 0;
   g.ClientViewedPbp = 0;
-  if (s.services.Presentation.SendPlayByPlay) s.services.Presentation.SendPlayByPlay(s);
+  s.services.Presentation.SendPlayByPlay(s);
   WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g] { return g.ClientReceivedPbp != 1; });
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data/NumText.h"
+#include "net/GameStart.h"
 #include "net/Records.h"
 #include "session/Session.h"
 
@@ -158,10 +159,10 @@ bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& ga
     if (name == "CLIENT-RECEIVED-PBP") g.ClientReceivedPbp = 1;
     // CLIENT-DONE-STARPLAY: taken, nothing further.
   } else {
-    // Dispatch points of the client's loop. Not built yet here: the game start messages
-    // (GAMEDATA, TEAMGAMEDATA, PLAYERGAMEDATA, TEAMCOACHDATA), the play box (PLAYBOX), the
-    // update (UPDATE), the play-by-play (PLAYBYPLAY), the line-up (LINEUP), the strategy
-    // (STRATEGY) and the chat line (CHAT): each comes as the kind's receiver.
+    // Dispatch points of the client's loop. The game start messages and the play box come as
+    // their kinds' receivers (net/GameLink.h). Not built yet here: the update (UPDATE), the
+    // play-by-play (PLAYBYPLAY), the line-up (LINEUP), the strategy (STRATEGY) and the chat
+    // line (CHAT): each comes as the kind's receiver.
     if (name == "GAMEDATA") g.GameSessionOpen = true;
     if (name == "PLAYBOX") playBoxTaken = true;
     if (name == "GAMEDONE") gameDoneTaken = true;
@@ -208,6 +209,8 @@ void HeadToHead::GameEndStep() {
   g.GameStarted = false;
   g.GameOver = false;
   s_.app.ReceiveBytesLeft = 0;
+  // The host's team records and plans were this game's only.
+  ReloadOwnTeams(s_);
 }
 
 void HeadToHead::BadData() {
@@ -243,6 +246,7 @@ bool HeadToHead::Send(std::string_view frame) {
 void HeadToHead::EndSession() {
   if (ending_) return;
   ending_ = true;
+  const bool wasClient = s_.app.InternetClient || s_.game.InternetClient;
   hostDecoder_.Clear();
   clientDecoder_.Clear();
   if (hostLink_) hostLink_->Close();
@@ -257,6 +261,8 @@ void HeadToHead::EndSession() {
   SetInternetHost(s_, false);
   g.ScheduledGame = false;
   s_.app.ReceiveBytesLeft = 0;
+  // A client's tables may hold the host's records of a game in progress.
+  if (wasClient) ReloadOwnTeams(s_);
   if (windows.DropWindows) windows.DropWindows();
   ending_ = false;
 }

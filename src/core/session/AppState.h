@@ -48,6 +48,10 @@ struct AppState {
   // Opens a window the main window registered, by its name (the main window's commands); false
   // when none is registered. Empty without a main window.
   std::function<bool(std::string_view)> OpenWindow;
+  // The internet host's steps at a game's set-up: the window choosing the opponent's side and
+  // the game's start messages to the client. Empty without a session.
+  std::function<void()> ChooseInternetOpponent;
+  std::function<void()> SendGameToClient;
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

@@ -139,6 +139,9 @@ struct EngineServices {
   std::function<void(Session&, const std::vector<std::string>& scoringSummary)> WriteBoxReport;
   Routine SpeakFinalScore;
   Routine SendGameDone;
+  // The internet host's play box, sent by the game screen's controller once it has built the
+  // play box of a human decision.
+  Routine SendPlayBox;
   // The describers of the other plays' narration that the shot narration calls.
   NarrationRoutines Narration;
 

@@ -907,6 +907,9 @@ struct Game {
   // An internet host's wait for the client's answers to a shown play.
   std::int16_t ClientReceivedPbp = 0;
   std::int16_t ClientViewedPbp = 0;
+  // 1 when the host's dead-ball bench panel was due for the client's side (the host shows none
+  // then; the client's screen opens it). Every stop of the driver clears it.
+  std::int16_t ClientBenchPanelDue = 0;
   // The film being recorded: frames 1..FilmPlayCount (entry 0 unused; frames past the count
   // are left from an earlier game and reused) and the texts of frames 1..FilmPlayCount.
   std::vector<FilmFrame> FilmFrames = std::vector<FilmFrame>(1);

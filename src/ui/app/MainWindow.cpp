@@ -83,6 +83,7 @@
 #include "ui/season/ExportGamesWindow.h"
 #include "ui/season/ImportGamesWindow.h"
 #include "ui/game/GameScreen.h"
+#include "ui/season/GameDoneDialog.h"
 #include "ui/game/PlayAnalysisWindow.h"
 #include "ui/narration/PhraseEditorWindow.h"
 #include "ui/narration/QtSpeechEngine.h"
@@ -420,6 +421,8 @@ void MainWindow::RegisterOpeners() {
   internetLinks.Tell = [this](const QString& text) {
     desktop_.Tell(this, text, QStringLiteral("Zandor! PC Basketball"), Desktop::Icon::Warning);
   };
+  internetLinks.OpenClientGameScreen = [this] { return GameScreen::OpenClient(s_, desktop_, this); };
+  internetLinks.ShowGameDone = [this] { ShowGameDoneDialog(s_, desktop_, this); };
   internet_ = new InternetSession(s_, this, std::move(internetLinks));
   c.RegisterWindow("ZOINTERNEThost", [this] { internet_->ShowHostWindow(); });
   c.RegisterWindow("ZOINTERNETclient", [this] { internet_->ShowClientWindow(); });

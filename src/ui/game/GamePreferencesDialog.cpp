@@ -44,10 +44,22 @@ void ShowPicture(QLabel* label, const std::filesystem::path& path, int height) {
   label->show();
 }
 
+// An internet host's set-up steps, as the session window provides them.
+PreferencesServices InternetSetupServices() {
+  PreferencesServices services;
+  services.ChooseInternetOpponent = [](Session& s) {
+    if (s.app.ChooseInternetOpponent) s.app.ChooseInternetOpponent();
+  };
+  services.SendGameToClient = [](Session& s) {
+    if (s.app.SendGameToClient) s.app.SendGameToClient();
+  };
+  return services;
+}
+
 }  // namespace
 
 GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop, QWidget* parent)
-    : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<PreferencesModel>(session)) {
+    : QDialog(parent), s_(session), desktop_(desktop), model_(std::make_unique<PreferencesModel>(session, InternetSetupServices())) {
   setObjectName("ZOGAMEsetup");
   setWindowTitle(kPreferencesCaption);
   if (parent) setWindowIcon(parent->windowIcon());

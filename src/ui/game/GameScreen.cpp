@@ -411,6 +411,23 @@ GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* paren
   return screen;
 }
 
+GameScreen* GameScreen::OpenClient(Session& s, Desktop& desktop, QWidget* parent) {
+  auto* screen = new GameScreen(s, desktop, parent, 1, Opening::InSteps);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  screen->afterOpening_ = [screen] { screen->RefreshGameScreen(screen->s_); };
+  screen->ShowOnItsScreen();
+  return screen;
+}
+
+void GameScreen::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt) {
+  WhenOpen([this, stop, prompt] {
+    controller_.ShowHostPlayBox(stop, prompt);
+    const Game& g = s_.game;
+    bench_->teamBench->setText(Q(Trim(SideTeam(s_, g.RemoteClientSide == 2 ? 2 : 1).City) + " Bench"));
+    OfferChoices();
+  });
+}
+
 // A game takes the whole screen it opens on, as the layout is made for; it can still be resized.
 void GameScreen::ShowOnItsScreen() {
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());

@@ -73,6 +73,12 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // Opens the window on a resumed game (rebuilt from its saved files): once complete it goes on
   // from the saved situation, without a new tip.
   static GameScreen* OpenResumed(Session& s, Desktop& desktop, QWidget* parent = nullptr);
+  // Opens the window on an internet client's game: the host runs it, so nothing starts here;
+  // the screen shows each play box the host sends (`ShowHostPlayBox`).
+  static GameScreen* OpenClient(Session& s, Desktop& desktop, QWidget* parent = nullptr);
+  // The internet client: shows the decision of the host's play box (once the window is
+  // complete), with the client's bench button named after its team.
+  void ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt);
 
   // Every control is built, laid out and drawn (and an opened game started); until then the
   // window shows a bare frame and takes no input but closing.

@@ -113,6 +113,14 @@ SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWi
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (!showPending_) return;
+    const std::string path = loaded.toStdString(), folder = folder_.string();
+    if (folder.compare(0, path.size(), path) != 0) return;
+    ShowFolderInTree();
+    // Once the folder's own parent is read it stays where it is, however the user moves on.
+    if (fs::path(path) == folder_.parent_path() || fs::path(path) == folder_) showPending_ = false;
+  });
   connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { SetFolder(Path(folders_->filePath(index))); });
   connect(seasons, &QPushButton::clicked, this, [this] { SetFolder(fs::path(SeasonsFolder())); });
   connect(game, &QPushButton::clicked, this, [this] { SetFolder(ProgramFolder()); });
@@ -161,14 +169,20 @@ void SeasonInstallWindow::SetFolder(const fs::path& folder) {
   folder_ = folder;
   const QString shown = Q(folder.string());
   folderLabel_->setText(shown);
-  const QModelIndex index = folders_->index(shown);
-  if (index.isValid()) {
-    tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
-  }
+  // The tree fills as its folders are read: the folder is shown again as its parents come in.
+  showPending_ = true;
+  ShowFolderInTree();
   name_->clear();
   ShowTarget();
   BuildZipFileList();
+}
+
+void SeasonInstallWindow::ShowFolderInTree() {
+  const QModelIndex index = folders_->index(Q(folder_.string()));
+  if (!index.isValid()) return;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) tree_->expand(up);
+  tree_->setCurrentIndex(index);
+  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void SeasonInstallWindow::BuildZipFileList() {

@@ -52,6 +52,7 @@ class SeasonInstallWindow : public QDialog {
  private:
   bool RemoveDateOn() const;
   void ShowTarget();
+  void ShowFolderInTree();
 
   Session& s_;
   Desktop& desktop_;
@@ -65,6 +66,7 @@ class SeasonInstallWindow : public QDialog {
   QLineEdit* name_ = nullptr;
   QCheckBox* removeDate_ = nullptr;
   SeasonInstallResult last_;
+  bool showPending_ = false;
 };
 
 // Shows the window modally, kept under `owner` between showings.

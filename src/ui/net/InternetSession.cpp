@@ -1,6 +1,15 @@
 #include "ui/net/InternetSession.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+
+#include "net/GameLink.h"
+#include "net/GameStart.h"
+#include "net/PlayCall.h"
 #include "session/Session.h"
+#include "ui/game/GameScreen.h"
+#include "ui/net/ChooseTeamDialog.h"
 #include "ui/net/ClientWindow.h"
 #include "ui/net/HostWindow.h"
 
@@ -28,13 +37,76 @@ InternetSession::InternetSession(Session& s, QWidget* owner, InternetMainWindow 
   w.Tell = [this](std::string_view message) {
     if (main_.Tell) main_.Tell(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   };
-  // Not built yet: the client's game screen set-up from the first play box, and the
-  // game-finished window at GAMEDONE (ShowGameScreen, HideGameScreen, ShowGameDone).
+  InstallGame();
+}
+
+void InternetSession::InstallGame() {
+  net::SessionWindows& w = core_->windows;
+  w.ShowGameScreen = [this] { OpenClientScreen(); };
+  w.HideGameScreen = [this] { CloseClientScreen(); };
+  w.ShowGameDone = [this] {
+    if (main_.ShowGameDone) main_.ShowGameDone();
+  };
+  net::ClientGameWindows client;
+  client.HideReportWindows = [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "ZOGAMEDONE") {
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->hide();
+      }
+      if (w->objectName() == "ZOSTATREPORT") w->hide();
+    }
+  };
+  client.ShowPlayBox = [this](const net::ClientPlayBox& box) {
+    if (clientScreen_) clientScreen_->ShowHostPlayBox(box.stop, box.prompt);
+    else pendingBox_ = box;
+  };
+  net::InstallClientGame(*core_, std::move(client));
+  // The host's play boxes come from the controller of the game screen on show.
+  net::InstallHostGame(*core_, s_, [this]() -> GameScreenController* {
+    auto* screen = dynamic_cast<GameScreen*>(s_.view);
+    return screen ? &screen->controller() : nullptr;
+  });
+  s_.app.ChooseInternetOpponent = [this] { ChooseInternetOpponent(s_, owner_); };
+  s_.app.SendGameToClient = [this] {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    net::SendGameStart(s_, *core_);
+    QGuiApplication::restoreOverrideCursor();
+  };
+}
+
+void InternetSession::OpenClientScreen() {
+  if (!clientScreen_ && main_.OpenClientGameScreen) clientScreen_ = main_.OpenClientGameScreen();
+  if (!clientScreen_) return;
+  // The client's coach's decisions go to the host as play calls.
+  clientScreen_->controller().links().SendPlayCall = [this](Session& s, std::string_view call) {
+    if (clientScreen_) net::SendPlayCall(s, *core_, clientScreen_->controller().state(), call);
+  };
+  clientScreen_->show();
+  if (pendingBox_) {
+    clientScreen_->ShowHostPlayBox(pendingBox_->stop, pendingBox_->prompt);
+    pendingBox_.reset();
+  }
+}
+
+void InternetSession::CloseClientScreen() {
+  pendingBox_.reset();
+  if (GameScreen* screen = clientScreen_) {
+    clientScreen_ = nullptr;
+    // The game was the host's: nothing to ask or save on the way out.
+    screen->hide();
+    screen->deleteLater();
+  }
 }
 
 InternetSession::~InternetSession() {
   // The windows reach the core while they go.
   core_->windows = {};
+  s_.app.ChooseInternetOpponent = nullptr;
+  s_.app.SendGameToClient = nullptr;
+  s_.services.SendPlayBox = nullptr;
+  s_.services.SendGameDone = nullptr;
+  delete clientScreen_.data();
   delete host_.data();
   delete client_.data();
 }

@@ -6,8 +6,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "net/HeadToHead.h"
+#include "net/PlayBox.h"
+#include "ui/game/GameScreen.h"
 #include "ui/net/ClientWindow.h"
 #include "ui/net/HostWindow.h"
 
@@ -27,6 +30,10 @@ struct InternetMainWindow {
   std::function<void(const QString&)> SetWinsockLabel;
   std::function<void()> Beep;
   std::function<void(const QString& text)> Tell;
+  // The internet client's game screen, opened at a game's first play box (null when none can
+  // be), and the modal game-finished window at its end.
+  std::function<GameScreen*()> OpenClientGameScreen;
+  std::function<void()> ShowGameDone;
 };
 
 class InternetSession : public QObject {
@@ -48,12 +55,19 @@ class InternetSession : public QObject {
   HostWindow* hostWindow() const { return host_; }
   ClientWindow* clientWindow() const { return client_; }
 
+  // The client's game screen while a game is shown (null otherwise).
+  GameScreen* clientScreen() const { return clientScreen_; }
+
   // "Disconnect", and the ways out of the program.
   void Disconnect();
   void Exit();
 
  private:
   void DropWindows();
+  void InstallGame();
+  // The client's game: its screen opened (at the first play box) and shown the last one.
+  void OpenClientScreen();
+  void CloseClientScreen();
 
   Session& s_;
   QWidget* owner_;
@@ -62,6 +76,9 @@ class InternetSession : public QObject {
   quint16 port_ = net::kPort;
   QPointer<HostWindow> host_;
   QPointer<ClientWindow> client_;
+  QPointer<GameScreen> clientScreen_;
+  // The play box that arrived before the screen was open.
+  std::optional<net::ClientPlayBox> pendingBox_;
 };
 
 }  // namespace zo::ui

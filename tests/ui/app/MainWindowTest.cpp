@@ -575,11 +575,11 @@ QPushButton* BarButtonCaptioned(ui::MainWindow& w, const char* caption) {
 TEST(MainWindowCommands, ARegisteredWindowEnablesItsRowsAndButtons) {
   Fixture f;
   // A window not built yet: its row is disabled until an opener is registered.
-  QAction* logs = f.window.MenuCommand("ImportCoachesMenu");
+  QAction* logs = f.window.MenuCommand("ZRmTeamReferenceModsMenu");
   ASSERT_TRUE(logs);
   EXPECT_FALSE(logs->isEnabled());
   int logsOpened = 0;
-  f.window.RegisterWindow("ZOIMPORTCOACHES", [&] {
+  f.window.RegisterWindow("ZoModTools", [&] {
     ++logsOpened;
     return false;
   });

@@ -1,0 +1,75 @@
+#include "net/GameLink.h"
+
+#include "game/GameScreenController.h"
+#include "data/NumText.h"
+#include "net/GameStart.h"
+#include "net/PlayCall.h"
+#include "net/Records.h"
+#include "session/Session.h"
+
+namespace zo::net {
+
+void InstallClientGame(HeadToHead& link, ClientGameWindows windows) {
+  const auto payload = [](const Frame& f) { return f.Payload(); };
+  link.SetReceiver("GAMEDATA", {[payload](const Frame& f) { return ValidGameData(payload(f)); },
+                                [windows, payload](Session& s, const Frame& f) {
+                                  if (windows.HideReportWindows) windows.HideReportWindows();
+                                  ReceiveGameData(s, payload(f));
+                                }});
+  link.SetReceiver("TEAMGAMEDATA", {nullptr, [payload](Session& s, const Frame& f) { ReceiveTeamGameData(s, payload(f)); }});
+  link.SetReceiver("PLAYERGAMEDATA",
+                   {nullptr, [payload](Session& s, const Frame& f) { ReceivePlayerGameData(s, payload(f)); }});
+  link.SetReceiver("TEAMCOACHDATA", {nullptr, [payload](Session& s, const Frame& f) { ReceiveTeamCoachData(s, payload(f)); }});
+  link.SetReceiver("PLAYBOX", {[payload](const Frame& f) { return ValidPlayBox(payload(f)); },
+                               [windows, payload](Session& s, const Frame& f) {
+                                 const ClientPlayBox box = ReceivePlayBox(s, payload(f));
+                                 if (windows.ShowPlayBox) windows.ShowPlayBox(box);
+                               }});
+}
+
+std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
+                                              std::function<GameScreenController*()> controller) {
+  auto wait = std::make_shared<HostCallWait>();
+  s.services.SendPlayBox = [&link, controller, wait](Session& session) {
+    const GameScreenController* c = controller ? controller() : nullptr;
+    if (c == nullptr || !session.game.InternetHost) return;
+    const std::string frame = HostPlayBoxFrame(session, c->LastStop(), c->LastPrompt());
+    if (frame.empty()) return;
+    wait->awaitingClient = session.game.PromptedSide == session.game.RemoteClientSide;
+    link.Send(frame);
+  };
+  s.services.SendGameDone = [&link, wait](Session& session) {
+    wait->awaitingClient = false;
+    if (session.game.InternetHost) link.Send(BuildFrame("GAMEDONE"));
+  };
+  const FrameKind& kind = *FindFrameKind("PLAYCALL");
+  link.SetReceiver("PLAYCALL",
+                   {[&s](const Frame& f) { return ValidPlayCall(s, f.Payload()); },
+                    [controller, wait, &kind](Session& session, const Frame& f) {
+                      GameScreenController* c = controller ? controller() : nullptr;
+                      Game& g = session.game;
+                      // A call is the client's answer to the play box that asked it, and to no other.
+                      if (c == nullptr || !wait->awaitingClient || g.PromptedSide != g.RemoteClientSide) {
+                        ++wait->dropped;
+                        return;
+                      }
+                      const PlayCallRecord call = PayloadRecord<PlayCallRecord>(kind, f.Payload());
+                      const std::string name = Trim(call.PlayCallName);
+                      if (name != "COMPUTER" && name != "READY") {
+                        ++wait->dropped;
+                        return;
+                      }
+                      wait->awaitingClient = false;
+                      TakePlayCall(session, c->state(), call);
+                      if (name == "COMPUTER") {
+                        c->RunComputerChosen();
+                        return;
+                      }
+                      g.PromptedSide = g.LocalSide;
+                      // Before the opening tip the host's own Continue starts the game.
+                      if (g.GameStarted) c->RunContinueChosen();
+                    }});
+  return wait;
+}
+
+}  // namespace zo::net

@@ -1,0 +1,45 @@
+#pragma once
+// The game over a head-to-head session: the receivers of the game start messages and of the
+// play box on the client, and the host's senders the engine and the game screen call.
+#include <functional>
+#include <memory>
+
+#include "net/HeadToHead.h"
+#include "net/PlayBox.h"
+
+namespace zo {
+class GameScreenController;
+}
+
+namespace zo::net {
+
+// What the client's windows do with the game.
+struct ClientGameWindows {
+  // GAMEDATA: the report and game-finished windows are hidden before the new game is taken.
+  std::function<void()> HideReportWindows;
+  // A play box arrived: the game screen shows it (the first one opens the screen, after the
+  // receive loop, through `SessionWindows::ShowGameScreen`).
+  std::function<void(const ClientPlayBox&)> ShowPlayBox;
+};
+
+// The receivers of GAMEDATA, TEAMGAMEDATA, PLAYERGAMEDATA, TEAMCOACHDATA and PLAYBOX, each
+// behind its payload's check.
+void InstallClientGame(HeadToHead& link, ClientGameWindows windows);
+
+// What the host keeps between its play boxes and the client's calls.
+struct HostCallWait {
+  // The last play box prompted the client's side and no call has been taken since.
+  bool awaitingClient = false;
+  // Calls that came while the host did not wait for one, or that this copy cannot run yet.
+  int dropped = 0;
+};
+
+// The host's side: the play box from the game screen's controller (`controller` gives the
+// open screen's, or null), the game's end, and the client's calls (PLAYCALL), each taken only
+// while the host waits for the client's decision and run by the controller as a local click.
+// Not built yet: the calls other than CPU ("COMPUTER") and Continue ("READY"), which are
+// dropped and counted.
+std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
+                                              std::function<GameScreenController*()> controller);
+
+}  // namespace zo::net

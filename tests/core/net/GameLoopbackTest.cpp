@@ -1,0 +1,407 @@
+// A head-to-head game's start between two copies in one process, each with its own league,
+// over a link that hands each side's bytes to the other's receive loop: the four start
+// messages, then the play box of every decision of the first period. The host's coach
+// decides for both sides here (the client's calls are not sent back yet): at each stop the
+// client's game must equal the host's in every field the messages carry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "data/NumText.h"
+#include "game/GameScreenController.h"
+#include "net/GameLink.h"
+#include "net/GameStart.h"
+#include "net/HeadToHead.h"
+#include "net/PlayCall.h"
+#include "net/Records.h"
+#include "session/GameAccess.h"
+#include "session/Session.h"
+#include "support/HeadlessGame.h"
+
+namespace zo::net {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One way of the connection: what is sent arrives at the peer's socket of `peerRole`.
+struct Pipe : Link {
+  HeadToHead* peer = nullptr;
+  Role peerRole = Role::Client;
+  std::vector<std::string> names;  // the names of the messages sent, in order
+  bool Send(std::string_view bytes) override {
+    names.push_back(RTrim(bytes.substr(0, kNameLength)));
+    peer->Received(peerRole, bytes);
+    return true;
+  }
+  void Close() override {}
+};
+
+class Prompts : public ScreenPrompts {
+ public:
+  void Tell(std::string_view, std::string_view) override {}
+  bool Ask(std::string_view, std::string_view, Icon) override { return true; }
+  void Beep() override {}
+};
+
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(entry.path(), folder).string()] = bytes.str();
+  }
+  return files;
+}
+
+// The fields of the start messages and of the play box, compared between the two games.
+void ExpectSameCarriedFields(const Session& h, const Session& c, const std::string& where) {
+  const Game& hg = h.game;
+  const Game& cg = c.game;
+  SCOPED_TRACE(where);
+  EXPECT_EQ(cg.GameState, hg.GameState);
+  EXPECT_EQ(cg.OffenseSide, hg.OffenseSide);
+  EXPECT_EQ(cg.DefenseSide, hg.DefenseSide);
+  EXPECT_EQ(cg.PromptedSide, hg.PromptedSide);
+  EXPECT_EQ(cg.GameClock, hg.GameClock);
+  EXPECT_EQ(cg.ShotClock, hg.ShotClock);
+  EXPECT_EQ(cg.Play.BallHandlerSlot, hg.Play.BallHandlerSlot);
+  EXPECT_EQ(cg.Play.AfterTimeout, hg.Play.AfterTimeout);
+  EXPECT_EQ(cg.Play.OffensiveReboundKind, hg.Play.OffensiveReboundKind);
+  EXPECT_EQ(cg.Play.OffenseKeepsBall, hg.Play.OffenseKeepsBall);
+  EXPECT_EQ(cg.Play.InbounderPosition, hg.Play.InbounderPosition);
+  EXPECT_EQ(cg.Play.InboundPasserPosition, hg.Play.InboundPasserPosition);
+  EXPECT_EQ(cg.Play.PassOrigin[0], hg.Play.PassOrigin[0]);
+  EXPECT_EQ(cg.Play.FastbreakAttackers, hg.Play.FastbreakAttackers);
+  EXPECT_EQ(cg.PossessionArrow, hg.PossessionArrow);
+  EXPECT_EQ(cg.InboundSpot, hg.InboundSpot);
+  EXPECT_EQ(cg.QuickPassMade, hg.QuickPassMade);
+  EXPECT_EQ(cg.MoveUpFlags[0], hg.MoveUpFlags[0]);
+  EXPECT_EQ(cg.ClientBenchPanelDue, hg.ClientBenchPanelDue);
+  EXPECT_EQ(cg.SimulateToTarget, hg.SimulateToTarget);
+  EXPECT_EQ(c.league.RulesRecord.HumanComputerMatchups, h.league.RulesRecord.HumanComputerMatchups);
+  for (int p = 1; p <= 5; ++p) {
+    const auto at = static_cast<std::size_t>(p);
+    EXPECT_EQ(cg.Play.OpenLevels[at], hg.Play.OpenLevels[at]) << p;
+    EXPECT_EQ(cg.OffenseCellColumns[at], hg.OffenseCellColumns[at]) << p;
+    EXPECT_EQ(cg.OffenseCellRows[at], hg.OffenseCellRows[at]) << p;
+    EXPECT_EQ(cg.Side(cg.OffenseSide).CurrentMatchups[at], hg.Side(hg.OffenseSide).CurrentMatchups[at]) << p;
+    const int slot = OnCourt(h, hg.OffenseSide, p);
+    if (slot > 0) {
+      EXPECT_EQ(cg.Player(cg.OffenseSide, slot).ShotKinds, hg.Player(hg.OffenseSide, slot).ShotKinds) << p;
+      EXPECT_EQ(cg.Player(cg.OffenseSide, slot).ShotSpots, hg.Player(hg.OffenseSide, slot).ShotSpots) << p;
+    }
+  }
+  for (int slot = 1; slot <= 30; ++slot) {
+    const auto at = static_cast<std::size_t>(slot);
+    EXPECT_EQ(cg.Play.FastbreakRunners[at], hg.Play.FastbreakRunners[at]) << slot;
+    EXPECT_EQ(cg.Play.FastbreakBackDefenders[at], hg.Play.FastbreakBackDefenders[at]) << slot;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(cg.Side(side).JumpBallPlayers, hg.Side(side).JumpBallPlayers);
+    EXPECT_EQ(cg.Side(side).TwoMinuteFoulFlags, hg.Side(side).TwoMinuteFoulFlags);
+    const TeamRecord& ht = SideTeam(h, side);
+    const TeamRecord& ct = SideTeam(c, side);
+    EXPECT_EQ(ct.BackColor, ht.BackColor);
+    EXPECT_EQ(ct.ForeColor, ht.ForeColor);
+    EXPECT_EQ(ct.AwayBackColor, ht.AwayBackColor);
+    EXPECT_EQ(ct.AwayForeColor, ht.AwayForeColor);
+  }
+}
+
+void ExpectSameStart(const Session& h, const Session& c) {
+  const Game& hg = h.game;
+  const Game& cg = c.game;
+  EXPECT_EQ(c.SideTeams[1], h.SideTeams[1]);
+  EXPECT_EQ(c.SideTeams[2], h.SideTeams[2]);
+  EXPECT_EQ(cg.RemoteClientSide, hg.RemoteClientSide);
+  EXPECT_EQ(cg.RemoteHostSide, hg.RemoteHostSide);
+  EXPECT_EQ(cg.GameState, hg.GameState);
+  EXPECT_EQ(cg.PromptedSide, hg.PromptedSide);
+  EXPECT_EQ(cg.ShotClock, hg.ShotClock);
+  EXPECT_EQ(cg.Period, 1);
+  EXPECT_EQ(cg.GameClock, h.league.RulesRecord.MinutesPerPeriod * 600);
+  EXPECT_EQ(c.league.RulesRecord.FoulOutLimit, h.league.RulesRecord.FoulOutLimit);
+  EXPECT_EQ(c.league.RulesRecord.ThreePointShot, h.league.RulesRecord.ThreePointShot);
+  for (int side = 1; side <= 2; ++side) {
+    const auto team = static_cast<std::size_t>(h.SideTeams[static_cast<std::size_t>(side)]);
+    EXPECT_EQ(EncodeRecord(c.league.TeamTable[team]), EncodeRecord(h.league.TeamTable[team]));
+    EXPECT_EQ(EncodeRecord(c.league.GamePlans[team]), EncodeRecord(h.league.GamePlans[team]));
+    EXPECT_EQ(cg.Side(side).TimeoutsLeft, hg.Side(side).TimeoutsLeft);
+    EXPECT_EQ(cg.Side(side).OnCourtLineups, hg.Side(side).OnCourtLineups);
+    EXPECT_EQ(cg.Side(side).StartingLineups, hg.Side(side).StartingLineups);
+    EXPECT_EQ(cg.Side(side).DefensiveMatchups, hg.Side(side).DefensiveMatchups);
+    for (int slot = 1; slot <= 30; ++slot) {
+      EXPECT_EQ(EncodeRecord(c.Rosters[static_cast<std::size_t>(side)][slot]),
+                EncodeRecord(h.Rosters[static_cast<std::size_t>(side)][slot]));
+      EXPECT_EQ(cg.Player(side, slot).PlayingStretches, hg.Player(side, slot).PlayingStretches);
+      EXPECT_EQ(cg.Player(side, slot).RestLengths, hg.Player(side, slot).RestLengths);
+    }
+  }
+}
+
+struct Pair {
+  test::HeadlessGames hostGames{test::TestLeagueOptions{.teams = 2, .seed = 1}};
+  test::HeadlessGames clientGames{test::TestLeagueOptions{.teams = 2, .seed = 2}};
+  Session& host = hostGames.Prepare(7, "H", "H");
+  Session& client = clientGames.Prepare(3, "C", "C");
+  HeadToHead hostNet{host};
+  HeadToHead clientNet{client};
+  Pipe toClient;
+  Pipe toHost;
+  Prompts prompts;
+  GameScreenController hostScreen{host, prompts};
+  GameScreenController clientScreen{client, prompts};
+  int playBoxes = 0;
+  int reportsHidden = 0;
+  std::vector<std::string> clientCalls;
+  std::shared_ptr<HostCallWait> hostWait;
+
+  Pair() {
+    toClient.peer = &clientNet;
+    toClient.peerRole = Role::Client;
+    toHost.peer = &hostNet;
+    toHost.peerRole = Role::Host;
+    hostNet.SetHostLink(&toClient);
+    clientNet.SetClientLink(&toHost);
+    hostWait = InstallHostGame(hostNet, host, [this] { return &hostScreen; });
+    InstallClientGame(clientNet, {[this] { ++reportsHidden; }, [this](const ClientPlayBox& box) {
+                                    clientScreen.ShowHostPlayBox(box.stop, box.prompt);
+                                    ++playBoxes;
+                                  }});
+    clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {
+      clientCalls.emplace_back(call);
+      SendPlayCall(s, clientNet, clientScreen.state(), call);
+    };
+    hostNet.HostListening();
+    clientNet.ClientActivated();
+    clientNet.Connect("127.0.0.1");
+    clientNet.ClientConnected();
+    EXPECT_TRUE(hostNet.CallArrived());
+    hostNet.AcceptCall();
+    clientNet.Dispatch(Role::Client);
+  }
+  void Deliver() { clientNet.Dispatch(Role::Client); }
+  void DeliverToHost() { hostNet.Dispatch(Role::Host); }
+};
+
+// The fives on the court come with the line-up and update messages, which are not sent yet:
+// the client is given the host's, as they will give them.
+void MirrorLineups(const Session& h, Session& c) {
+  for (int side = 1; side <= 2; ++side) c.game.Side(side).OnCourtLineups = h.game.Side(side).OnCourtLineups;
+}
+
+// The host's coach decides at the stop the host's driver left (for the client's side through
+// the calls' own entry points, as the play call will): Shoot on his own offense, the defence
+// call's Ok, else CPU or Continue.
+void HostDecides(Pair& p) {
+  Game& hg = p.host.game;
+  const DriverStop stop = p.hostScreen.LastStop();
+  if (hg.GameState == "DEFENSE-CALL") {
+    const std::int16_t local = hg.LocalSide;
+    hg.LocalSide = hg.PromptedSide;
+    p.hostScreen.DefenseOkClicked(2, 0);
+    hg.LocalSide = local;
+    return;
+  }
+  const std::vector<PlayButton> offered = OfferedButtons(p.host, stop);
+  const bool hostsOffense = hg.GameState == "OFFENSE" && hg.PromptedSide == hg.LocalSide;
+  if (hostsOffense && p.hostScreen.LastPrompt().Enabled(PlayButton::Shoot))
+    p.hostScreen.ShootClicked();  // may wait for the client's defence call
+  else if (std::find(offered.begin(), offered.end(), PlayButton::Computer) != offered.end())
+    p.hostScreen.RunComputerChosen();
+  else
+    p.hostScreen.RunContinueChosen();
+}
+
+TEST(GameLoopback, TheStartMessagesAndTheFirstPeriodsPlayBoxesMirrorTheHostsGame) {
+  Pair p;
+  ASSERT_TRUE(p.client.app.InternetClient);
+  const auto clientFilesBefore = FolderBytes(p.clientGames.league().folder);
+  const int clientTeam1 = p.client.SideTeams[1];
+  const std::string ownCity = p.client.league.TeamTable[static_cast<std::size_t>(clientTeam1)].City;
+
+  // The host's user lets the opponent coach the visitor.
+  ChooseOpponentSide(p.host, 1);
+  ASSERT_TRUE(SendGameStart(p.host, p.hostNet));
+  EXPECT_EQ(p.toClient.names,
+            (std::vector<std::string>{"CALLACCEPTED", "GAMEDATA", "TEAMGAMEDATA", "PLAYERGAMEDATA", "TEAMCOACHDATA"}));
+  p.Deliver();
+  EXPECT_EQ(p.reportsHidden, 1);
+  EXPECT_TRUE(p.client.game.GameSessionOpen);
+  EXPECT_EQ(p.client.game.LocalSide, 1);
+  EXPECT_EQ(p.host.game.LocalSide, 2);
+  ExpectSameStart(p.host, p.client);
+
+  // The host opens play; each stop for a human decision sends one play box (the whole first
+  // period: its first minute holds only a few).
+  p.hostScreen.StartAndDrive();
+  int stops = 0;
+  int clientTurns = 0;
+  int hostTurns = 0;
+  while (p.host.game.Period == 1 && stops < 60) {
+    const DriverStop stop = p.hostScreen.LastStop();
+    ASSERT_EQ(stop.reason, DriverExit::HumanDecision);
+    const int before = p.playBoxes;
+    MirrorLineups(p.host, p.client);
+    p.Deliver();
+    ASSERT_EQ(p.playBoxes, before + 1) << "one play box per stop";
+    ++stops;
+    ExpectSameCarriedFields(p.host, p.client, "stop " + std::to_string(stops) + " " + p.host.game.GameState.str());
+    // The client's screen offers the host's buttons; green only for its own decisions.
+    const DecisionPrompt& hp = p.hostScreen.LastPrompt();
+    const DecisionPrompt& cp = p.clientScreen.LastPrompt();
+    for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
+                         PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer})
+      EXPECT_EQ(cp.Enabled(b), hp.Enabled(b)) << static_cast<int>(b) << " at stop " << stops;
+    EXPECT_EQ(OfferedButtons(p.client, p.clientScreen.LastStop()), OfferedButtons(p.host, stop));
+    const bool clientDecides = p.host.game.PromptedSide == p.host.game.RemoteClientSide;
+    EXPECT_EQ(cp.markGreen, clientDecides);
+    if (clientDecides) ++clientTurns; else ++hostTurns;
+    // While the host's side decides, the client's buttons send nothing.
+    if (!clientDecides) {
+      p.clientScreen.ShootClicked();
+      p.clientScreen.ComputerClicked();
+      p.clientScreen.ContinueClicked();
+      EXPECT_TRUE(p.clientCalls.empty());
+    }
+    HostDecides(p);
+  }
+  EXPECT_GT(stops, 5);
+  EXPECT_GT(clientTurns, 0);
+  EXPECT_GT(hostTurns, 0);
+  // Only play boxes followed the start messages; nothing came back from the client.
+  for (std::size_t i = 5; i < p.toClient.names.size(); ++i) EXPECT_EQ(p.toClient.names[i], "PLAYBOX") << i;
+  EXPECT_TRUE(p.toHost.names.empty());
+
+  // The client's league files are as they were; its own teams come back at the session's end.
+  EXPECT_EQ(FolderBytes(p.clientGames.league().folder), clientFilesBefore);
+  p.clientNet.EndSession();
+  EXPECT_EQ(p.client.league.TeamTable[static_cast<std::size_t>(clientTeam1)].City, ownCity);
+}
+
+TEST(GameLoopback, TheClientsButtonsSendItsCallsOnItsTurn) {
+  Pair p;
+  ChooseOpponentSide(p.host, 1);
+  SendGameStart(p.host, p.hostNet);
+  p.Deliver();
+  p.hostScreen.StartAndDrive();
+  // On to the client's first offense decision.
+  for (int stop = 0; stop < 200; ++stop) {
+    MirrorLineups(p.host, p.client);
+    p.Deliver();
+    const Game& c = p.client.game;
+    if (c.GameState == "OFFENSE" && c.PromptedSide == c.LocalSide) break;
+    HostDecides(p);
+  }
+  ASSERT_EQ(p.client.game.GameState, "OFFENSE");
+  ASSERT_TRUE(p.clientScreen.LastPrompt().Enabled(PlayButton::Computer));
+  const Game before = p.client.game;
+  p.clientScreen.ComputerClicked();
+  EXPECT_EQ(p.clientCalls, std::vector<std::string>{"COMPUTER"});
+  // The turn is the host's until its next play box: a second click sends nothing.
+  EXPECT_NE(p.client.game.PromptedSide, p.client.game.LocalSide);
+  p.clientScreen.ComputerClicked();
+  EXPECT_EQ(p.clientCalls.size(), 1u);
+  // The client only asks: its game runs nothing.
+  EXPECT_EQ(p.client.game.GameClock, before.GameClock);
+  EXPECT_EQ(p.client.game.Side(1).GameScores, before.Side(1).GameScores);
+  EXPECT_EQ(p.client.game.GameEventCount, before.GameEventCount);
+}
+
+// What a dropped call must leave as it was.
+struct HostMoment {
+  GameCode state;
+  int clock, shotClock, events, prompted, visitor, home;
+  explicit HostMoment(const Game& g)
+      : state(g.GameState), clock(g.GameClock), shotClock(g.ShotClock), events(g.GameEventCount),
+        prompted(g.PromptedSide), visitor(g.Side(1).GameScores), home(g.Side(2).GameScores) {}
+  bool operator==(const HostMoment&) const = default;
+};
+
+TEST(GameLoopback, TheHostRunsTheClientsCallOnlyWhenItAskedForOne) {
+  Pair p;
+  ChooseOpponentSide(p.host, 1);
+  SendGameStart(p.host, p.hostNet);
+  p.Deliver();
+  p.hostScreen.StartAndDrive();
+  const auto reach = [&p](const std::function<bool(const Game&)>& there) {
+    for (int stop = 0; stop < 200; ++stop) {
+      MirrorLineups(p.host, p.client);
+      p.Deliver();
+      if (there(p.host.game)) return true;
+      HostDecides(p);
+    }
+    return false;
+  };
+  // The client's CPU at its offense decision runs the host's choice.
+  ASSERT_TRUE(reach([](const Game& g) { return g.GameState == "OFFENSE" && g.PromptedSide == g.RemoteClientSide; }));
+  EXPECT_TRUE(p.hostWait->awaitingClient);
+  const HostMoment before(p.host.game);
+  const std::string call = PlayCallFrame(PlayCallOf(p.client, p.clientScreen.state(), "COMPUTER"));
+  p.clientScreen.ComputerClicked();
+  p.DeliverToHost();
+  EXPECT_FALSE(HostMoment(p.host.game) == before) << "the host played on";
+  EXPECT_EQ(p.hostWait->dropped, 0);
+
+  // A call while the host's own side decides is dropped, and the game stays as it is.
+  ASSERT_TRUE(reach([](const Game& g) { return g.PromptedSide == g.RemoteHostSide && g.GameState != "DEFENSE-CALL"; }));
+  EXPECT_FALSE(p.hostWait->awaitingClient);
+  const HostMoment hostsTurn(p.host.game);
+  p.clientNet.Send(call);
+  p.DeliverToHost();
+  EXPECT_EQ(p.hostWait->dropped, 1);
+  EXPECT_TRUE(HostMoment(p.host.game) == hostsTurn);
+  EXPECT_TRUE(p.host.app.InternetHost);
+
+  // A second call for one play box: the first was the answer.
+  ASSERT_TRUE(reach([](const Game& g) { return g.PromptedSide == g.RemoteClientSide && g.GameState == "OFFENSE"; }));
+  p.clientNet.Send(call);
+  p.DeliverToHost();
+  const int droppedBefore = p.hostWait->dropped;
+  const HostMoment answered(p.host.game);
+  if (!p.hostWait->awaitingClient) {
+    p.clientNet.Send(call);
+    p.DeliverToHost();
+    EXPECT_EQ(p.hostWait->dropped, droppedBefore + 1);
+    EXPECT_TRUE(HostMoment(p.host.game) == answered);
+  }
+
+  // Values that cannot be a call end the session; the game is unchanged.
+  for (const char* what : {"name", "slot"}) {
+    Pair q;
+    ChooseOpponentSide(q.host, 1);
+    SendGameStart(q.host, q.hostNet);
+    q.Deliver();
+    q.hostScreen.StartAndDrive();
+    q.Deliver();
+    PlayCallRecord bad = PlayCallOf(q.client, q.clientScreen.state(), "COMPUTER");
+    if (std::string(what) == "name") bad.PlayCallName = "SCORE-TEN";
+    else bad.BallHandlerSlot = 31;
+    const HostMoment still(q.host.game);
+    q.clientNet.Send(PlayCallFrame(bad));
+    q.DeliverToHost();
+    EXPECT_FALSE(q.host.app.InternetHost) << what;
+    EXPECT_TRUE(HostMoment(q.host.game) == still) << what;
+  }
+}
+
+TEST(GameLoopback, ABadStartMessageEndsTheSession) {
+  Pair p;
+  std::string told;
+  p.clientNet.windows.Tell = [&](std::string_view m) { told = m; };
+  ChooseOpponentSide(p.host, 1);
+  p.host.SideTeams[2] = p.host.SideTeams[1];  // one team on both sides
+  p.hostNet.Send(GameDataFrame(p.host));
+  p.Deliver();
+  EXPECT_EQ(told, kBadDataMessage);
+  EXPECT_FALSE(p.client.app.InternetClient);
+  EXPECT_FALSE(p.client.game.GameSessionOpen && p.client.game.InternetClient);
+}
+
+}  // namespace
+}  // namespace zo::net

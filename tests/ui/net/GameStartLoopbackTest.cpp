@@ -1,0 +1,247 @@
+// A head-to-head game's start between two copies in one process over real sockets on
+// 127.0.0.1: the host's team choice, the four start messages and the play boxes of the first
+// period, shown on the client's game screen. The host's coach decides for both sides here.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "../app/ScriptedDesktop.h"
+#include "data/NumText.h"
+#include "net/GameStart.h"
+#include "session/Session.h"
+#include "support/HeadlessGame.h"
+#include "ui/game/GameScreen.h"
+#include "ui/game/PlayBoxPanels.h"
+#include "ui/game/ScreenPlay.h"
+#include "ui/net/ChooseTeamDialog.h"
+#include "ui/net/ClientWindow.h"
+#include "ui/net/HostWindow.h"
+#include "ui/net/InternetSession.h"
+#include "ui/net/TcpLink.h"
+
+using namespace zo;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(entry.path(), folder).string()] = bytes.str();
+  }
+  return files;
+}
+
+struct Copy {
+  test::HeadlessGames games;
+  Session& s;
+  test::ScriptedDesktop desktop;
+  std::unique_ptr<ui::InternetSession> net;
+  int gameDoneShown = 0;
+
+  Copy(unsigned leagueSeed, unsigned gameSeed, const char* visitor, const char* home)
+      : games(test::TestLeagueOptions{.teams = 2, .seed = leagueSeed}), s(games.Prepare(gameSeed, visitor, home)) {
+    test::QuietGameSettings(s.settings.SettingsRecord);
+    ui::InternetMainWindow main;
+    main.OpenClientGameScreen = [this] { return ui::GameScreen::OpenClient(s, desktop); };
+    main.ShowGameDone = [this] { ++gameDoneShown; };
+    net = std::make_unique<ui::InternetSession>(s, nullptr, std::move(main));
+  }
+};
+
+struct Pair {
+  Copy host{1, 7, "H", "H"};
+  Copy client{2, 3, "C", "C"};
+
+  bool Connect() {
+    host.net->SetPort(0);
+    ui::HostWindow* hw = host.net->ShowHostWindow();
+    client.net->SetPort(hw->link().ListeningPort());
+    ui::ClientWindow* cw = client.net->ShowClientWindow();
+    cw->IPText()->setText("127.0.0.1");
+    cw->ConnectButton()->click();
+    if (!WaitFor([&] { return hw->AcceptButton()->isEnabled(); })) return false;
+    hw->AcceptButton()->click();
+    return WaitFor([&] { return client.s.app.InternetClient; });
+  }
+};
+
+// The host's screen as it would be shown: each play button on when the play box offers it.
+bool HostShows(const Session& s, const GameScreenController& c, PlayButton b) {
+  const std::vector<PlayButton> offered = OfferedButtons(s, c.LastStop());
+  const bool extra = (b == PlayButton::Timeout || b == PlayButton::QuickPass) &&
+                     std::find(offered.begin(), offered.end(), b) != offered.end();
+  return c.LastPrompt().Enabled(b) || extra;
+}
+
+void Shot(QWidget* w, const char* name) {
+  const char* dir = std::getenv("ZO_SCREENSHOT_DIR");
+  if (dir == nullptr) return;
+  w->grab().save(QString::fromUtf8(dir) + "/" + name);
+}
+
+TEST(ChooseTeamWindow, TheOpponentsSideIsChosenOrNoGameStarts) {
+  Copy host{1, 7, "H", "H"};
+  host.s.league.TeamTable[static_cast<std::size_t>(host.s.SideTeams[1])].City = "Harbor City  ";
+  host.s.league.TeamTable[static_cast<std::size_t>(host.s.SideTeams[2])].City = "Elm";
+  host.s.game.RemoteClientSide = 1;
+  ui::ChooseTeamDialog dialog(host.s);
+  EXPECT_EQ(dialog.objectName(), "ZOINTCHOOSETEAM");
+  EXPECT_EQ(dialog.windowTitle(), "Choose Team For Internet Opponent");
+  EXPECT_EQ(dialog.Heading()->text(), " Choose team for internet opponent");
+  EXPECT_EQ(dialog.TeamCommand(1)->text(), "Opponent coach Harbor City");
+  EXPECT_EQ(dialog.TeamCommand(2)->text(), "Opponent coach Elm");
+  EXPECT_EQ(dialog.CancelButton()->text(), "&Cancel");
+  // The activation clears both sides; Cancel leaves them so.
+  EXPECT_EQ(host.s.game.RemoteClientSide, 0);
+  dialog.CancelButton()->click();
+  EXPECT_EQ(host.s.game.RemoteClientSide, 0);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  dialog.Activate();
+  dialog.TeamCommand(2)->click();
+  EXPECT_EQ(host.s.game.RemoteClientSide, 2);
+  EXPECT_EQ(host.s.game.RemoteHostSide, 1);
+  EXPECT_EQ(host.s.game.LocalSide, 1);
+  EXPECT_EQ(host.s.game.PromptedSide, 2);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  // The session gives the game set-up both steps.
+  EXPECT_TRUE(host.s.app.ChooseInternetOpponent);
+  EXPECT_TRUE(host.s.app.SendGameToClient);
+}
+
+TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  const auto clientFilesBefore = FolderBytes(p.client.games.league().folder);
+  Session& h = p.host.s;
+  Session& c = p.client.s;
+
+  net::ChooseOpponentSide(h, 1);
+  h.app.SendGameToClient();
+  ui::GameScreen* hostScreen = ui::GameScreen::Open(h, p.host.desktop);
+  ASSERT_TRUE(test::WaitUntilReady(*hostScreen));
+  ASSERT_TRUE(WaitFor([&] { return p.client.net->clientScreen() && p.client.net->clientScreen()->Ready(); }, 30000));
+  ui::GameScreen* clientScreen = p.client.net->clientScreen();
+  EXPECT_TRUE(c.game.GameStarted);
+  EXPECT_EQ(c.game.GameRunning, 1);
+  EXPECT_EQ(c.game.LocalSide, 1);
+
+  GameScreenController& hc = hostScreen->controller();
+  bool offenseShot = false;
+  bool defenseCallShot = false;
+  int stops = 0;
+  // The host's plays are shown as they are played: the test follows the first few stops, on
+  // until the client has had an offense decision of its own.
+  while (!h.game.GameOver && (stops < 6 || !offenseShot) && stops < 40) {
+    ++stops;
+    // The client has shown this stop's play box.
+    ASSERT_TRUE(WaitFor([&] {
+      return p.client.net->core().Untaken(net::Role::Client) == 0 && c.game.GameState == h.game.GameState &&
+             c.game.GameClock == h.game.GameClock && c.game.PromptedSide == h.game.PromptedSide &&
+             clientScreen->controller().LastStop().state == h.game.GameState && !clientScreen->EngineRunning();
+    })) << "stop " << stops << " " << h.game.GameState.str();
+    QApplication::processEvents();
+    const bool clientDecides = h.game.PromptedSide == h.game.RemoteClientSide;
+    for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
+                         PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer, PlayButton::Timeout})
+      EXPECT_EQ(clientScreen->Button(b)->isEnabled(), HostShows(h, hc, b))
+          << static_cast<int>(b) << " at stop " << stops << " " << h.game.GameState.str();
+    // Green only for the client's own decision.
+    const QPushButton* go = clientScreen->Button(PlayButton::Continue);
+    if (go->isEnabled()) EXPECT_EQ(go->styleSheet().contains("rgb(0, 192, 0)"), clientDecides) << "stop " << stops;
+    if (clientDecides && h.game.GameState == "OFFENSE" && !offenseShot) {
+      Shot(clientScreen, "h-h2h-client-offense.png");
+      offenseShot = true;
+    }
+    if (clientDecides && h.game.GameState == "DEFENSE-CALL" && !defenseCallShot) {
+      EXPECT_TRUE(clientScreen->PlayBox()->defenseFrame->isVisible());
+      Shot(clientScreen, "h-h2h-client-defense-call.png");
+      defenseCallShot = true;
+    }
+    if (!clientDecides) {
+      // The client's buttons do nothing while the host's side decides.
+      const std::size_t untaken = p.host.net->core().Untaken(net::Role::Host);
+      clientScreen->Button(PlayButton::Continue)->click();
+      clientScreen->Button(PlayButton::Computer)->click();
+      QApplication::processEvents();
+      EXPECT_EQ(p.host.net->core().Untaken(net::Role::Host), untaken);
+      EXPECT_EQ(c.game.GameState, h.game.GameState);
+    }
+    // The host's coach decides.
+    Game& g = h.game;
+    if (g.GameState == "DEFENSE-CALL") {
+      const std::int16_t local = g.LocalSide;
+      g.LocalSide = g.PromptedSide;
+      hc.DefenseOkClicked(2, 0);
+      g.LocalSide = local;
+    } else if (!clientDecides && g.GameState == "OFFENSE" && hc.LastPrompt().Enabled(PlayButton::Shoot)) {
+      hc.ShootClicked();
+    } else {
+      const std::vector<PlayButton> offered = OfferedButtons(h, hc.LastStop());
+      if (std::find(offered.begin(), offered.end(), PlayButton::Computer) != offered.end()) hc.RunComputerChosen();
+      else hc.RunContinueChosen();
+    }
+  }
+  EXPECT_GT(stops, 5);
+  EXPECT_TRUE(offenseShot);
+
+  // A defence call of the client's side, as the host's play box of one would bring it.
+  if (!defenseCallShot) {
+    Game& g = h.game;
+    ASSERT_TRUE(WaitFor([&] { return !hostScreen->EngineRunning(); }));
+    g.GameState = "DEFENSE-CALL";
+    g.OffenseSide = 2;
+    g.DefenseSide = 1;
+    g.PromptedSide = 1;
+    DriverStop stop;
+    stop.reason = DriverExit::HumanDecision;
+    stop.promptedSide = 1;
+    stop.state = "DEFENSE-CALL";
+    DecisionPrompt prompt;
+    prompt.shown = true;
+    prompt.promptedSide = 1;
+    prompt.playLabelVisible = false;
+    DefenseCallPanel panel;
+    panel.defenseSelection = 3;
+    panel.helpSelection = 1;
+    panel.shooterLabel.text = "Shooter: " + RTrim(h.Rosters[2][1].ShortName);
+    panel.ratingLabel = "Outside: 7  Drive: 5";
+    prompt.defenseCall = panel;
+    p.host.net->core().Send(net::HostPlayBoxFrame(h, stop, prompt));
+    ASSERT_TRUE(WaitFor([&] { return c.game.GameState == "DEFENSE-CALL" && clientScreen->PlayBox()->defenseFrame->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(clientScreen->PlayBox()->defenseList->currentRow(), 3);
+    EXPECT_FALSE(clientScreen->PlayBox()->offenseFrame->isVisible());
+    Shot(clientScreen, "h-h2h-client-defense-call.png");
+  }
+  EXPECT_EQ(FolderBytes(p.client.games.league().folder), clientFilesBefore);
+  hostScreen->deleteLater();
+}
+
+}  // namespace
