@@ -366,3 +366,17 @@ TEST(ModToolsWindow, DeleteOneAndDeleteAllAskFirst) {
   EXPECT_EQ(f.desktop.told.back(), "No ZOM MOD files Available in " + QDir::cleanPath(Q(folder.string())).toUpper() + "!");
   EXPECT_EQ(presenter.shown, 0);
 }
+
+TEST(ModToolsWindow, TheFontTestKnowsTheInstalledFamiliesOnly) {
+  const QStringList families = QFontDatabase::families();
+  ASSERT_FALSE(families.isEmpty());
+  const QString known = families.front();
+  struct Case {
+    QString name;
+    bool installed;
+  };
+  const Case cases[] = {
+      {known, true}, {known.toUpper(), true}, {"  " + known + " ", true}, {"No Such Font Anywhere", false}, {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::InstalledFontFamily(c.name.toStdString()), c.installed) << c.name.toStdString();
+}
