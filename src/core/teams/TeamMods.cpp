@@ -204,8 +204,50 @@ std::vector<std::string> ModFilesIn(const fs::path& folder) {
   return names;
 }
 
+namespace {
+
+// Loads each team into roster block 1, lets `change` alter it and saves every team in one
+// league commit. A save that is refused, or a commit that fails before its mark, puts the
+// session's tables and roster block back and returns why; empty when saved.
+std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, const CommitOptions& options,
+                                   const std::function<void(int, TeamRecord&, GamePlanRecord&)>& change) {
+  RosterUndo undo(s, {1}, {});
+  const std::vector<TeamRecord> teamsBefore = s.league.TeamTable;
+  const std::vector<GamePlanRecord> plansBefore = s.league.GamePlans;
+  auto putBack = [&] {
+    undo.Restore();
+    s.league.TeamTable = teamsBefore;
+    s.league.GamePlans = plansBefore;
+  };
+  std::optional<LeagueCommit> commit;
+  try {
+    commit.emplace(fs::path(s.league.LeagueFolder), WithCaches(options, s.league.Commits.get()));
+    for (int t : teams) {
+      if (t < 1 || t > kLeagueTeamSlots) continue;
+      s.SideTeams[1] = t;
+      LoadTeam(s, 1, t);
+      change(t, s.league.TeamTable[At(t)], s.league.GamePlans[At(t)]);
+      const SaveTeamResult saved = AddTeamSave(s, 1, t, *commit);
+      if (!saved.saved()) {
+        putBack();
+        return saved.message;
+      }
+    }
+    commit->Commit();
+  } catch (const std::exception& e) {
+    if (!(commit && commit->Marked())) {
+      putBack();
+      return std::string("The teams could not be saved: ") + e.what() + "\n\nNothing was changed.";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 ModsImported ImportMods(Session& s, const fs::path& folder, const std::vector<int>& teams, const ModMustMatch& must,
-                        const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders) {
+                        const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders,
+                        const CommitOptions& options) {
   ModsImported out;
   const std::vector<std::string> files = ModFilesIn(folder);
   if (files.empty()) {
@@ -217,55 +259,40 @@ ModsImported ImportMods(Session& s, const fs::path& folder, const std::vector<in
     return out;
   }
   out.report = {"ZOM MOD Import Summary", ""};
-  RosterUndo undo(s, {1}, {});
-  const std::vector<TeamRecord> teamsBefore = s.league.TeamTable;
-  const std::vector<GamePlanRecord> plansBefore = s.league.GamePlans;
-  auto putBack = [&] {
-    undo.Restore();
-    s.league.TeamTable = teamsBefore;
-    s.league.GamePlans = plansBefore;
-  };
-  std::optional<LeagueCommit> commit;
-  try {
-    commit.emplace(fs::path(s.league.LeagueFolder), WithCaches({}, s.league.Commits.get()));
-    for (int t : teams) {
-      if (t < 1 || t > kLeagueTeamSlots) continue;
-      s.SideTeams[1] = t;
-      LoadTeam(s, 1, t);
-      TeamRecord& team = s.league.TeamTable[At(t)];
-      const std::string city = Trim(team.City);
-      int found = 0;
-      std::string missing;
-      for (const std::string& file : files) {
-        if (!ModNamesTeam(file, team)) continue;
-        const ModFileRead read = ReadModFile(folder / file);
-        if (read.mod && ModApplies(*read.mod, file, team, must)) {
-          ++found;
-          AssignModToTeam(team, s.league.GamePlans[At(t)], *read.mod, fontUsable && fontUsable(Trim(read.mod->FontName)),
-                          folders, missing);
-        }
-        out.report.push_back("");
-        out.report.push_back(city + (found == 0   ? std::string(": No files found")
-                                     : found == 1 ? std::string(": 1 file found")
-                                                  : ": " + std::to_string(found) + " files found"));
+  out.message = ChangeTeamsInOneCommit(s, teams, options, [&](int, TeamRecord& team, GamePlanRecord& plan) {
+    const std::string city = Trim(team.City);
+    int found = 0;
+    std::string missing;
+    for (const std::string& file : files) {
+      if (!ModNamesTeam(file, team)) continue;
+      const ModFileRead read = ReadModFile(folder / file);
+      if (read.mod && ModApplies(*read.mod, file, team, must)) {
+        ++found;
+        AssignModToTeam(team, plan, *read.mod, fontUsable && fontUsable(Trim(read.mod->FontName)), folders, missing);
       }
-      if (!missing.empty()) out.report.push_back(city + " missing files: " + missing);
-      const SaveTeamResult saved = AddTeamSave(s, 1, t, *commit);
-      if (!saved.saved()) {
-        putBack();
-        out.message = saved.message;
-        return out;
-      }
+      out.report.push_back("");
+      out.report.push_back(city + (found == 0   ? std::string(": No files found")
+                                   : found == 1 ? std::string(": 1 file found")
+                                                : ": " + std::to_string(found) + " files found"));
     }
-    commit->Commit();
-  } catch (const std::exception& e) {
-    if (!(commit && commit->Marked())) {
-      putBack();
-      out.message = std::string("The teams could not be saved: ") + e.what() + "\n\nNothing was changed.";
-      return out;
-    }
+    if (!missing.empty()) out.report.push_back(city + " missing files: " + missing);
+  });
+  out.saved = out.message.empty();
+  return out;
+}
+
+ModAssigned AssignModAndSave(Session& s, int team, const ModRecord& mod, bool fontUsable,
+                             const ModMediaFolders& folders, const CommitOptions& options) {
+  ModAssigned out;
+  if (team < 1 || team > kLeagueTeamSlots) {
+    out.message = "You must highlight a TEAM!";
+    return out;
   }
-  out.saved = true;
+  out.message = ChangeTeamsInOneCommit(s, {team}, options, [&](int, TeamRecord& t, GamePlanRecord& plan) {
+    AssignModToTeam(t, plan, mod, fontUsable, folders, out.missing);
+  });
+  out.saved = out.message.empty();
+  if (!out.saved) out.missing.clear();
   return out;
 }
 

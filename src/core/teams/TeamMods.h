@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/LeagueCommit.h"
 #include "data/ModRecord.h"
 
 namespace zo {
@@ -91,7 +92,19 @@ struct ModsImported {
 };
 // Import: for each chosen team every mod of `folder` that names it and passes `must` is assigned
 // in file order; all teams are saved in one league commit (a failed one changes nothing).
+// `fontUsable` is asked of each applying mod's font name, trimmed.
 ModsImported ImportMods(Session& s, const fs::path& folder, const std::vector<int>& teams, const ModMustMatch& must,
-                        const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders);
+                        const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders,
+                        const CommitOptions& options = {});
+
+struct ModAssigned {
+  bool saved = false;
+  std::string missing;  // what the team did not take, as AssignModToTeam lists it
+  std::string message;  // why nothing was saved
+};
+// Assign: one mod into one team (loaded into roster block 1), saved in one league commit; a
+// failed one changes nothing.
+ModAssigned AssignModAndSave(Session& s, int team, const ModRecord& mod, bool fontUsable,
+                             const ModMediaFolders& folders, const CommitOptions& options = {});
 
 }  // namespace zo

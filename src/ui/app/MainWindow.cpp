@@ -58,6 +58,7 @@
 #include "ui/league/DraftWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
 #include "ui/league/ImagePackWindows.h"
+#include "ui/league/ModToolsWindow.h"
 #include "ui/league/ImportCoachesWindow.h"
 #include "ui/league/ImportTeamIdentityWindow.h"
 #include "ui/league/NewLeagueDialog.h"
@@ -259,6 +260,7 @@ void MainWindow::RegisterOpeners() {
   c.RegisterWindow("ZoImportTeamColorsNicknamesLogos", [this] { ShowImportTeamIdentity(this, s_, desktop_); });
   c.RegisterWindow("ZOZIPLEAGUEFILES", [this] { ShowZipLeagueFiles(this, s_, desktop_); });
   c.RegisterWindow("ZOADDRESSBOOK", [this] { ShowAddressBook(this, s_, desktop_); });
+  c.RegisterWindow("ZoModTools", [this] { ShowModTools(this, s_, desktop_, &ReportWindow()); });
   c.RegisterWindow("ZoModToolCreateZips", [this] { ShowCreateImagePacks(this, s_, desktop_); });
   c.RegisterWindow("ZOModToolInstallZips", [this] { ShowInstallImagePacks(this, s_, desktop_); });
   c.RegisterWindow("ZoSoundCustom", [this] { ShowCustomSounds(this, s_, desktop_); });

@@ -574,10 +574,11 @@ QPushButton* BarButtonCaptioned(ui::MainWindow& w, const char* caption) {
 
 TEST(MainWindowCommands, ARegisteredWindowEnablesItsRowsAndButtons) {
   Fixture f;
-  // A window not built yet: its row is disabled until an opener is registered.
+  // Every menu window has its opener now (a row without one stays disabled: the command
+  // table's own test): the mod tools row is enabled, and a later opener replaces the program's.
   QAction* logs = f.window.MenuCommand("ZRmTeamReferenceModsMenu");
   ASSERT_TRUE(logs);
-  EXPECT_FALSE(logs->isEnabled());
+  EXPECT_TRUE(logs->isEnabled());
   int logsOpened = 0;
   f.window.RegisterWindow("ZoModTools", [&] {
     ++logsOpened;
