@@ -6,6 +6,7 @@
 #include "data/RecordFile.h"
 #include "session/GameAccess.h"
 #include "engine/GameInit.h"
+#include "engine/GameTools.h"
 #include "game/DefenseCall.h"
 #include "game/LineupChecks.h"
 #include "narration/FilmFrames.h"
@@ -29,7 +30,15 @@ bool IsSide(int side) { return side == 1 || side == 2; }
 GameScreenController::GameScreenController(Session& s, ScreenPrompts& prompts, RandomSource* displayRandom,
                                            ChoiceRoutines routines)
     : s_(s), prompts_(prompts), routines_(std::move(routines)) {
-  links_.ContinueChosen = [this](Session&) { RunContinueChosen(); };
+  links_.ContinueChosen = [this](Session&) {
+    // The internet client's engine never plays: its free throws advance as a Continue call.
+    if (IsClient()) {
+      s_.game.PromptedSide = s_.game.RemoteHostSide;
+      Send("READY");
+      return;
+    }
+    RunContinueChosen();
+  };
   links_.DefensePlayCallChosen = [this](Session&) { DefensePlayCallChosen(s_, state_.DefenseCallChoice, routines_); };
   if (displayRandom == nullptr) {
     ownDisplayRandom_ = std::make_unique<SeededRandom>(1);
@@ -653,6 +662,71 @@ void GameScreenController::RunContinueChosen() {
 }
 
 void GameScreenController::RunComputerChosen() { AfterPass(ComputerChosen(s_, routines_)); }
+
+bool GameScreenController::ClientCallFits(std::string_view name) const {
+  const Game& g = s_.game;
+  if (name == "READY" || name == "COMPUTER") return true;
+  if (name == "FREETHROW") return IsFreeThrowState(g);
+  if (name == "DEFENSE-CALL") return g.GameState == "DEFENSE-CALL";
+  // The rest are the offense's calls.
+  if (!IsSide(g.RemoteClientSide) || g.OffenseSide != g.RemoteClientSide) return false;
+  if (IsFreeThrowState(g) || g.GameState == "DEFENSE-CALL") return false;
+  if (name == "TIMEOUT")
+    return g.Side(g.RemoteClientSide).TimeoutsLeft > 0 && g.GameClock != Rules(s_).MinutesPerPeriod * 600;
+  return name == "SHOOT" || name == "DRIVE" || name == "PASS" || name == "QUICK-PASS" || name == "FASTBREAK" ||
+         name == "BURN" || name == "USEPLAY" || name == "PLAYGRID";
+}
+
+void GameScreenController::RunClientCall(std::string_view name) {
+  Game& g = s_.game;
+  if (name == "READY") {
+    g.PromptedSide = g.LocalSide;
+    // Before the opening tip the host's own Continue starts the game.
+    if (g.GameStarted) RunContinueChosen();
+  } else if (name == "COMPUTER") {
+    if (!ContinuedAtFreeThrows()) RunComputerChosen();
+  } else if (name == "FREETHROW") {
+    FreeThrowChosen(s_, routines_);
+    RunDriver();
+  } else if (name == "DEFENSE-CALL") {
+    if (links_.DefensePlayCallChosen) links_.DefensePlayCallChosen(s_);
+    RunDriver();
+  } else if (name == "SHOOT") {
+    ShootChosen(s_, routines_);
+    RunDriver();
+  } else if (name == "DRIVE") {
+    DriveChosen(s_, routines_);
+    RunDriver();
+  } else if (name == "FASTBREAK") {
+    FastBreakChosen(s_, routines_);
+    RunDriver();
+  } else if (name == "BURN") {
+    BurnChosen(s_, routines_);
+    RunDriver();
+  } else if (name == "PASS") {
+    g.PromptedSide = g.OffenseSide;
+    AfterPass(PassChosen(s_, routines_));
+  } else if (name == "QUICK-PASS") {
+    g.QuickPassMade = 1;
+    const QuickPassResult result = QuickPassChosen(s_, g.QuickPassTarget, routines_);
+    RunDriver();
+    if (result.scoreboardAfterDriver) s_.gameView().DisplayScoreboard(s_);
+  } else if (name == "USEPLAY") {
+    if (g.ChosenPlayOption == kHoldBallOption) g.PlayKind = "HOLD-BALL";
+    const bool forced = g.ForceToPlayerCall == 1 && g.ForcedPlayerPosition >= 1 && g.ForcedPlayerPosition <= 5;
+    RunCustomPlay({g.ChosenPlayOption, g.ChosenPlayPlayer, forced, forced ? g.ForcedPlayerPosition : 0,
+                   g.AlleyOopCall == 1});
+  } else if (name == "PLAYGRID") {
+    if (PlayGridChosen(s_, state_.PlayerChoice, lastPrompt_.Enabled(PlayButton::Shoot), routines_)) RunDriver();
+  } else if (name == "TIMEOUT") {
+    g.PromptedSide = g.RemoteClientSide;
+    if (TimeoutChosen(s_, *displayRandom_, routines_)) {
+      RunDriver();
+      AfterTimeoutDriver(s_);
+    }
+  }
+  ColorPlayButtons(s_);
+}
 
 void GameScreenController::DefenseCallClicked() {
   Game& g = s_.game;

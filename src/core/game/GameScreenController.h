@@ -136,6 +136,12 @@ class GameScreenController {
   // runs the driver after the choice.
   void RunContinueChosen();
   void RunComputerChosen();
+  // The host and a call of the internet client's coach: whether it fits the decision the game
+  // waits for (the offense's calls only while the client's side has the ball, the defence's
+  // call only while it is asked for, a free throw only at free throws), and, with the call's
+  // values stored, running it through the routine a local click runs, then the driver.
+  bool ClientCallFits(std::string_view name) const;
+  void RunClientCall(std::string_view name);
   // The defense's standing call answers a waiting play ("DEFENSE-CALL").
   void DefenseCallClicked();
   // Opens play: `StartGame` (which waits for the Start click of a watched computer game), then

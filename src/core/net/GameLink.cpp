@@ -4,6 +4,7 @@
 #include "data/NumText.h"
 #include "net/GameStart.h"
 #include "net/PlayCall.h"
+#include "net/Update.h"
 #include "net/Records.h"
 #include "session/Session.h"
 
@@ -25,6 +26,12 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows) {
                                  const ClientPlayBox box = ReceivePlayBox(s, payload(f));
                                  if (windows.ShowPlayBox) windows.ShowPlayBox(box);
                                }});
+  link.SetReceiver("UPDATE", {[payload](const Frame& f) { return ValidUpdate(payload(f)); },
+                              [windows, payload](Session& s, const Frame& f) {
+                                ReceiveUpdate(s, payload(f));
+                                s.gameView().RefreshGameScreen(s);
+                                if (windows.ShowUpdate) windows.ShowUpdate();
+                              }});
 }
 
 std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
@@ -37,6 +44,9 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
     if (frame.empty()) return;
     wait->awaitingClient = session.game.PromptedSide == session.game.RemoteClientSide;
     link.Send(frame);
+  };
+  s.services.SendUpdate = [&link](Session& session) {
+    if (session.game.InternetHost) SendUpdate(session, link);
   };
   s.services.SendGameDone = [&link, wait](Session& session) {
     wait->awaitingClient = false;
@@ -55,19 +65,15 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
                       }
                       const PlayCallRecord call = PayloadRecord<PlayCallRecord>(kind, f.Payload());
                       const std::string name = Trim(call.PlayCallName);
-                      if (name != "COMPUTER" && name != "READY") {
+                      // A call that does not fit the decision asked for (an offense's call for the
+                      // side without the ball) is dropped before anything is stored.
+                      if (!c->ClientCallFits(name)) {
                         ++wait->dropped;
                         return;
                       }
                       wait->awaitingClient = false;
                       TakePlayCall(session, c->state(), call);
-                      if (name == "COMPUTER") {
-                        c->RunComputerChosen();
-                        return;
-                      }
-                      g.PromptedSide = g.LocalSide;
-                      // Before the opening tip the host's own Continue starts the game.
-                      if (g.GameStarted) c->RunContinueChosen();
+                      c->RunClientCall(name);
                     }});
   return wait;
 }

@@ -20,10 +20,12 @@ struct ClientGameWindows {
   // A play box arrived: the game screen shows it (the first one opens the screen, after the
   // receive loop, through `SessionWindows::ShowGameScreen`).
   std::function<void(const ClientPlayBox&)> ShowPlayBox;
+  // An update was copied over the game and the game screen redrawn: the information panel.
+  std::function<void()> ShowUpdate;
 };
 
-// The receivers of GAMEDATA, TEAMGAMEDATA, PLAYERGAMEDATA, TEAMCOACHDATA and PLAYBOX, each
-// behind its payload's check.
+// The receivers of GAMEDATA, TEAMGAMEDATA, PLAYERGAMEDATA, TEAMCOACHDATA, PLAYBOX and UPDATE,
+// each behind its payload's check.
 void InstallClientGame(HeadToHead& link, ClientGameWindows windows);
 
 // What the host keeps between its play boxes and the client's calls.
@@ -35,10 +37,9 @@ struct HostCallWait {
 };
 
 // The host's side: the play box from the game screen's controller (`controller` gives the
-// open screen's, or null), the game's end, and the client's calls (PLAYCALL), each taken only
-// while the host waits for the client's decision and run by the controller as a local click.
-// Not built yet: the calls other than CPU ("COMPUTER") and Continue ("READY"), which are
-// dropped and counted.
+// open screen's, or null), the updates where the engine sends them, the game's end, and the client's calls (PLAYCALL), each taken only
+// while the host waits for the client's decision and run by the controller as a local click;
+// a call that does not fit that decision is dropped and counted.
 std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
                                               std::function<GameScreenController*()> controller);
 

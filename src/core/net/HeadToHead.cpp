@@ -150,8 +150,8 @@ bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& ga
   }
   Game& g = s_.game;
   if (role == Role::Host) {
-    // Dispatch points of the host's loop. Not built yet here: the play call (PLAYCALL), the
-    // rotation (ROTATION: after it, when it asks for it at once, the computer's substitutions
+    // Dispatch points of the host's loop. The play call (PLAYCALL) comes as its kind's
+    // receiver (net/GameLink.h). Not built yet here: the rotation (ROTATION: after it, when it asks for it at once, the computer's substitutions
     // and the line-up message), the strategy (STRATEGY), the client's line-up (CLIENT-LINEUP)
     // and the chat window's line (CHAT): each comes as the kind's receiver.
     if (name == "CHAT") HostChat(frame);
@@ -160,7 +160,7 @@ bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& ga
     // CLIENT-DONE-STARPLAY: taken, nothing further.
   } else {
     // Dispatch points of the client's loop. The game start messages and the play box come as
-    // their kinds' receivers (net/GameLink.h). Not built yet here: the update (UPDATE), the
+    // their kinds' receivers (net/GameLink.h), the update (UPDATE) too. Not built yet here: the
     // play-by-play (PLAYBYPLAY), the line-up (LINEUP), the strategy (STRATEGY) and the chat
     // line (CHAT): each comes as the kind's receiver.
     if (name == "GAMEDATA") g.GameSessionOpen = true;

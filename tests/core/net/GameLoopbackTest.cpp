@@ -1,13 +1,14 @@
 // A head-to-head game's start between two copies in one process, each with its own league,
 // over a link that hands each side's bytes to the other's receive loop: the four start
-// messages, then the play box of every decision of the first period. The host's coach
-// decides for both sides here (the client's calls are not sent back yet): at each stop the
-// client's game must equal the host's in every field the messages carry.
+// messages, then the play box of every decision of the first period, and the client's calls run
+// by the host. Where the host's coach decides for both sides, at each stop the client's game
+// must equal the host's in every field the messages carry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "data/NumText.h"
@@ -157,6 +158,7 @@ struct Pair {
   GameScreenController hostScreen{host, prompts};
   GameScreenController clientScreen{client, prompts};
   int playBoxes = 0;
+  int updatesShown = 0;
   int reportsHidden = 0;
   std::vector<std::string> clientCalls;
   std::shared_ptr<HostCallWait> hostWait;
@@ -172,7 +174,8 @@ struct Pair {
     InstallClientGame(clientNet, {[this] { ++reportsHidden; }, [this](const ClientPlayBox& box) {
                                     clientScreen.ShowHostPlayBox(box.stop, box.prompt);
                                     ++playBoxes;
-                                  }});
+                                  },
+                                  [this] { ++updatesShown; }});
     clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {
       clientCalls.emplace_back(call);
       SendPlayCall(s, clientNet, clientScreen.state(), call);
@@ -189,8 +192,8 @@ struct Pair {
   void DeliverToHost() { hostNet.Dispatch(Role::Host); }
 };
 
-// The fives on the court come with the line-up and update messages, which are not sent yet:
-// the client is given the host's, as they will give them.
+// The fives on the court come with the line-up message, which is not sent yet: the client is
+// given the host's, as it will give them.
 void MirrorLineups(const Session& h, Session& c) {
   for (int side = 1; side <= 2; ++side) c.game.Side(side).OnCourtLineups = h.game.Side(side).OnCourtLineups;
 }
@@ -252,6 +255,14 @@ TEST(GameLoopback, TheStartMessagesAndTheFirstPeriodsPlayBoxesMirrorTheHostsGame
     ASSERT_EQ(p.playBoxes, before + 1) << "one play box per stop";
     ++stops;
     ExpectSameCarriedFields(p.host, p.client, "stop " + std::to_string(stops) + " " + p.host.game.GameState.str());
+    // Every play's update brought the score and the scoring log.
+    for (int side = 1; side <= 2; ++side)
+      EXPECT_EQ(p.client.game.Side(side).GameScores, p.host.game.Side(side).GameScores) << "stop " << stops;
+    EXPECT_EQ(p.client.game.ScoringLogCount, p.host.game.ScoringLogCount) << "stop " << stops;
+    if (p.host.game.ScoringLogCount > 0) {
+      EXPECT_EQ(p.client.game.ScoringLog[static_cast<std::size_t>(p.host.game.ScoringLogCount)],
+                p.host.game.ScoringLog[static_cast<std::size_t>(p.host.game.ScoringLogCount)]);
+    }
     // The client's screen offers the host's buttons; green only for its own decisions.
     const DecisionPrompt& hp = p.hostScreen.LastPrompt();
     const DecisionPrompt& cp = p.clientScreen.LastPrompt();
@@ -274,8 +285,18 @@ TEST(GameLoopback, TheStartMessagesAndTheFirstPeriodsPlayBoxesMirrorTheHostsGame
   EXPECT_GT(stops, 5);
   EXPECT_GT(clientTurns, 0);
   EXPECT_GT(hostTurns, 0);
-  // Only play boxes followed the start messages; nothing came back from the client.
-  for (std::size_t i = 5; i < p.toClient.names.size(); ++i) EXPECT_EQ(p.toClient.names[i], "PLAYBOX") << i;
+  // Only play boxes and the plays' updates followed the start messages; nothing came back from
+  // the client.
+  int updates = 0;
+  for (std::size_t i = 5; i < p.toClient.names.size(); ++i) {
+    const std::string& name = p.toClient.names[i];
+    EXPECT_TRUE(name == "PLAYBOX" || name == "UPDATE") << name << " at " << i;
+    updates += name == "UPDATE";
+  }
+  EXPECT_GT(updates, 0);
+  p.Deliver();
+  EXPECT_EQ(p.updatesShown, updates);
+  EXPECT_TRUE(p.client.game.GameStarted);
   EXPECT_TRUE(p.toHost.names.empty());
 
   // The client's league files are as they were; its own teams come back at the session's end.
@@ -388,6 +409,132 @@ TEST(GameLoopback, TheHostRunsTheClientsCallOnlyWhenItAskedForOne) {
     EXPECT_FALSE(q.host.app.InternetHost) << what;
     EXPECT_TRUE(HostMoment(q.host.game) == still) << what;
   }
+}
+
+TEST(GameLoopback, TheHostTakesOnlyACallThatFitsTheDecisionItWaitsFor) {
+  Pair p;
+  ChooseOpponentSide(p.host, 1);  // the client coaches side 1
+  SendGameStart(p.host, p.hostNet);
+  Game& g = p.host.game;
+  ASSERT_EQ(g.RemoteClientSide, 1);
+  const int periodStart = p.host.league.RulesRecord.MinutesPerPeriod * 600;
+  struct Case {
+    const char* state;
+    int offense;
+    const char* call;
+    int clock;
+    int timeoutsLeft;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"OFFENSE", 1, "SHOOT", 3000, 3, true},
+      {"OFFENSE", 2, "SHOOT", 3000, 3, false},  // the host's side has the ball
+      {"OFFENSE", 1, "DRIVE", 3000, 3, true},
+      {"OFFENSE", 2, "PASS", 3000, 3, false},
+      {"OFFENSE", 1, "QUICK-PASS", 3000, 3, true},
+      {"OFFENSE", 1, "USEPLAY", 3000, 3, true},
+      {"OFFENSE", 2, "PLAYGRID", 3000, 3, false},
+      {"OFFENSE", 1, "BURN", 3000, 3, true},
+      {"FASTBREAK", 1, "FASTBREAK", 3000, 3, true},
+      {"FASTBREAK", 2, "FASTBREAK", 3000, 3, false},
+      {"OFFENSE", 1, "TIMEOUT", 3000, 3, true},
+      {"OFFENSE", 1, "TIMEOUT", 3000, 0, false},         // out of timeouts
+      {"OFFENSE", 1, "TIMEOUT", periodStart, 3, false},  // not at a period's start
+      {"OFFENSE", 1, "DEFENSE-CALL", 3000, 3, false},
+      {"DEFENSE-CALL", 2, "DEFENSE-CALL", 3000, 3, true},
+      {"DEFENSE-CALL", 1, "SHOOT", 3000, 3, false},  // the offense waits for the defence
+      {"FREETHROW-SHOOT", 1, "FREETHROW", 3000, 3, true},
+      {"FREETHROW-WAIT", 2, "FREETHROW", 3000, 3, true},
+      {"FREETHROW-SHOOT", 1, "SHOOT", 3000, 3, false},
+      {"OFFENSE", 1, "FREETHROW", 3000, 3, false},
+      {"DEADBALL", 2, "READY", 3000, 3, true},
+      {"OFFENSE", 2, "COMPUTER", 3000, 3, true},
+  };
+  for (const Case& c : cases) {
+    g.GameState = c.state;
+    g.OffenseSide = static_cast<std::int16_t>(c.offense);
+    g.DefenseSide = static_cast<std::int16_t>(3 - c.offense);
+    g.GameClock = static_cast<std::int16_t>(c.clock);
+    g.Side(1).TimeoutsLeft = static_cast<std::int16_t>(c.timeoutsLeft);
+    EXPECT_EQ(p.hostScreen.ClientCallFits(c.call), c.fits) << c.call << " at " << c.state << " offense " << c.offense;
+  }
+}
+
+// The client's coach presses, in turn, each kind of button its decisions offer (over a few
+// games, as the rarer decisions come); every call it sends is taken by the host (none dropped)
+// and, but for Continue, moves the host's game on.
+TEST(GameLoopback, EveryKindOfTheClientsCallsRunsOnTheHost) {
+  const std::set<std::string> wanted = {"SHOOT",   "DRIVE",   "PASS",      "QUICK-PASS", "PLAYGRID", "USEPLAY",
+                                        "TIMEOUT", "BURN",    "FASTBREAK", "FREETHROW",  "READY",    "COMPUTER"};
+  std::set<std::string> ran;
+  int offenseTurns = 0;
+  const auto allRan = [&] { return std::includes(ran.begin(), ran.end(), wanted.begin(), wanted.end()); };
+  for (int game = 0; game < 6 && !allRan(); ++game) {
+    Pair p;
+    ChooseOpponentSide(p.host, 1);
+    SendGameStart(p.host, p.hostNet);
+    p.Deliver();
+    p.hostScreen.StartAndDrive();
+    Game& h = p.host.game;
+    for (int stop = 0; stop < 2000 && !h.GameOver && !allRan(); ++stop) {
+      MirrorLineups(p.host, p.client);
+      p.Deliver();
+      if (h.PromptedSide != h.RemoteClientSide) {
+        HostDecides(p);
+        continue;
+      }
+      ASSERT_TRUE(p.hostWait->awaitingClient) << "the client's decision was asked for";
+      const std::size_t callsBefore = p.clientCalls.size();
+      const HostMoment before(h);
+      const std::string state = h.GameState.str();
+      GameScreenController& screen = p.clientScreen;
+      if (state == "DEFENSE-CALL") {
+        screen.DefenseOkClicked(0, 0);
+      } else if (state == "FREETHROW-SHOOT" || state == "FREETHROW-WAIT") {
+        screen.FreeThrowClicked(false);
+      } else if (state == "OFFENSE") {
+        switch (offenseTurns++ % 9) {
+          case 0: screen.CallPlayClicked(0); break;
+          case 1: screen.TimeoutClicked(); break;
+          case 2: screen.BurnClicked(); break;
+          case 3: {
+            screen.QuickPassClicked();
+            const int handler = p.client.game.Play.BallHandlerPosition;
+            screen.CustomPlayerClicked(handler == 1 ? 2 : 1, false, false);
+            break;
+          }
+          case 4: screen.PlayGridClicked(1); break;
+          case 5: screen.ShootClicked(); break;
+          case 6: screen.DriveClicked(); break;
+          case 7: screen.PassClicked(); break;
+          default: screen.ComputerClicked(); break;
+        }
+      } else if (state == "FASTBREAK") {
+        screen.FastbreakClicked();
+      }
+      // A button refused (no time left for it, the opening ceremony) leaves CPU or Continue.
+      for (int press = 0; press < 3 && p.clientCalls.size() == callsBefore; ++press) {
+        const std::vector<PlayButton> offered = OfferedButtons(p.client, screen.LastStop());
+        if (std::find(offered.begin(), offered.end(), PlayButton::Computer) != offered.end())
+          screen.ComputerClicked();
+        else
+          screen.ContinueClicked();
+      }
+      ASSERT_EQ(p.clientCalls.size(), callsBefore + 1) << "one call at " << state;
+      const std::string call = p.clientCalls.back();
+      p.DeliverToHost();
+      ASSERT_EQ(p.hostWait->dropped, 0) << call << " at " << state;
+      // Continue may bring the host's driver back to the same dead ball (its own coach next).
+      if (call != "READY") {
+        EXPECT_FALSE(HostMoment(h) == before) << call << " at " << state << " changed nothing";
+      }
+      ran.insert(call);
+    }
+    if (!h.GameOver) {
+      EXPECT_TRUE(p.host.app.InternetHost);
+    }
+  }
+  for (const std::string& call : wanted) EXPECT_TRUE(ran.count(call)) << call << " never ran";
 }
 
 TEST(GameLoopback, ABadStartMessageEndsTheSession) {
