@@ -274,7 +274,9 @@ TEST(PlayerCards, PositionsAndTheSeasonLine) {
   ASSERT_NE(season, nullptr);
   EXPECT_DOUBLE_EQ(season->x, 721 - 130 + 1440 - 16 * 120 / 2.0);
   EXPECT_DOUBLE_EQ(season->y, 1031 + 5040 - 475);
-  const CardStep* postcard = FindText(Large({p})[0], "2009 Riverton");
+  // The sheet is kept: the step found points into it.
+  const CardSheet large = Large({p})[0];
+  const CardStep* postcard = FindText(large, "2009 Riverton");
   ASSERT_NE(postcard, nullptr);
   EXPECT_DOUBLE_EQ(postcard->x, 1 + 3060 - 13 * 180 / 2.0);
 }
