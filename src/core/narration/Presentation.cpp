@@ -311,6 +311,18 @@ bool HasEntry(std::uint64_t w, std::uint16_t v) {
   }
 }
 
+// An internet host waits for one of its client's answers to the shown play, letting events run:
+// until it comes, the session ends, or the wait has lasted its longest. A play waited out goes
+// on all the same (as if answered), and the game notes it.
+void WaitForClientAnswer(Session& s, std::int16_t& answer) {
+  Game& g = s.game;
+  WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g, &answer] { return g.InternetHost && answer != 1; });
+  if (g.InternetHost && answer != 1) {
+    ++g.ClientAnswersWaitedOut;
+    answer = 1;
+  }
+}
+
 // An internet host sends the shown play and waits for its client's answer.
 [[gnu::cold]] [[gnu::noinline]] void SendShownPlay(Session& s) {
   Game& g = s.game;
@@ -323,7 +335,7 @@ bool HasEntry(std::uint64_t w, std::uint16_t v) {
   g.ClientReceivedPbp = 0;
   g.ClientViewedPbp = 0;
   s.services.Presentation.SendPlayByPlay(s);
-  WaitWhileFor(s.gamePacer(), kClientAnswerWaitMs, 100, [&g] { return g.ClientReceivedPbp != 1; });
+  WaitForClientAnswer(s, g.ClientReceivedPbp);
 }
 
 }  // namespace
@@ -639,13 +651,13 @@ void PlayPresentation(Session& s) {
 
   pacer.Wait(plan.PauseMs);
   for (int round = 0; round < plan.ChalkboardRestRounds; ++round) pacer.Wait(50);
-  if (StarPlayPopupDue(s)) screen.ShowStarPlayPopup(s);
+  if (StarPlayPopupDue(s) && screen.ShowStarPlayPopup(s) && g.InternetClient &&
+      s.services.Presentation.SendClientDoneStarPlay)
+    s.services.Presentation.SendClientDoneStarPlay(s);
 
   if (!g.InternetClient) g.ShownLineCount = static_cast<std::int16_t>(shownRow + 1);
   screen.EndLines(s);
-  if (g.InternetHost)
-    WaitWhileFor(pacer, kClientAnswerWaitMs, 100, [&g] { return g.ClientViewedPbp == 0; });
-  if (g.InternetClient && s.services.Presentation.SendClientViewedPbp) s.services.Presentation.SendClientViewedPbp(s);
+  FinishPlayWithPeer(s);
   g.PlayBeingShown = 0;
   g.Play.ShotLocationText.clear();
   if (screen.ResultPopupVisible() && g.ManualEntryMode != 1) pacer.Wait(500);
@@ -685,9 +697,19 @@ void SetCourtFlagsAfterPlay(Session& s) {
   // narration of a shown play is the instant game's, so watching a game never changes it.
 }
 
+void FinishPlayWithPeer(Session& s) {
+  Game& g = s.game;
+  if (g.InternetHost && g.ClientViewedPbp == 0) WaitForClientAnswer(s, g.ClientViewedPbp);
+  if (g.InternetClient && !g.ClientViewedPbpSent) {
+    g.ClientViewedPbpSent = true;
+    if (s.services.Presentation.SendClientViewedPbp) s.services.Presentation.SendClientViewedPbp(s);
+  }
+}
+
 void PresentPlayByPlay(Session& s) {
   Game& g = s.game;
   bool shown = false, failed = false;
+  g.ClientViewedPbpSent = false;
   try {
     shown = PreparePlayDisplay(s);
     if (shown) {
@@ -699,6 +721,12 @@ void PresentPlayByPlay(Session& s) {
   } catch (const std::exception&) {
     // A failure stops the display of this play; the game goes on.
     failed = true;
+  }
+  // A play not shown here (no screen, or the display failed) is answered all the same: the
+  // other program waits for it.
+  try {
+    FinishPlayWithPeer(s);
+  } catch (const std::exception&) {
   }
   if (shown || failed) {
     // Whatever happened, the screen is usable again and the court flags are set.

@@ -73,8 +73,8 @@ class PlayPresenter {
   // `keepDisabled`, an internet client waiting for the host) and the normal pointer.
   virtual void EndPlayDisplay(const Session&, bool keepDisabled) {}
   // The star-play pop-up (game/StarPlayPopup.h), shown after the play's lines; the display
-  // goes on once it has closed.
-  virtual void ShowStarPlayPopup(Session&) {}
+  // goes on once it has closed. True when it was shown (and has closed).
+  virtual bool ShowStarPlayPopup(Session&) { return false; }
   // The ball's normal colours after a play.
   virtual void ResetBall() {}
   // Brings the game screen to the front (after the narrator speaks).
@@ -117,6 +117,9 @@ void BuildPresentationPlan(Session& s);
 void PlayPresentation(Session& s);
 // The court flags the next state is laid out by.
 void SetCourtFlagsAfterPlay(Session& s);
+// The end of a shown play in an internet game: the host waits for its client's "viewed"
+// answer (bounded, see below); the client sends it, once per play.
+void FinishPlayWithPeer(Session& s);
 
 // The longest an internet host waits for its client's answer to a shown play.
 inline constexpr int kClientAnswerWaitMs = 30000;

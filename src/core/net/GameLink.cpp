@@ -2,7 +2,9 @@
 
 #include "game/GameScreenController.h"
 #include "data/NumText.h"
+#include "narration/Presentation.h"
 #include "net/GameStart.h"
+#include "net/PlayByPlay.h"
 #include "net/PlayCall.h"
 #include "net/Update.h"
 #include "net/Records.h"
@@ -32,6 +34,30 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows) {
                                 s.gameView().RefreshGameScreen(s);
                                 if (windows.ShowUpdate) windows.ShowUpdate();
                               }});
+  InstallClientPlayByPlay(link);
+}
+
+void InstallClientPlayByPlay(HeadToHead& link) {
+  link.SetReceiver("PLAYBYPLAY", {[](const Frame& f) { return ValidPlayByPlay(f.Payload()); },
+                                  [&link](Session& s, const Frame& f) {
+                                    PresentationRoutines& routines = s.services.Presentation;
+                                    routines.SendClientViewedPbp = [&link](Session& session) {
+                                      if (session.game.InternetClient) link.Send(BuildFrame("CLIENT-VIEWED-PBP"));
+                                    };
+                                    routines.SendClientDoneStarPlay = [&link](Session& session) {
+                                      if (session.game.InternetClient) link.Send(BuildFrame("CLIENT-DONE-STARPLAY"));
+                                    };
+                                    ReceivePlayByPlay(s, f.Payload());
+                                    // Answered before the play is shown: the host shows it meanwhile.
+                                    if (!link.Send(BuildFrame("CLIENT-RECEIVED-PBP"))) return;
+                                    PresentPlayByPlay(s);
+                                  }});
+}
+
+void InstallHostPlayByPlay(HeadToHead& link, Session& s) {
+  s.services.Presentation.SendPlayByPlay = [&link](Session& session) {
+    if (session.game.InternetHost) SendPlayByPlay(session, link);
+  };
 }
 
 std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
@@ -52,6 +78,7 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
     wait->awaitingClient = false;
     if (session.game.InternetHost) link.Send(BuildFrame("GAMEDONE"));
   };
+  InstallHostPlayByPlay(link, s);
   const FrameKind& kind = *FindFrameKind("PLAYCALL");
   link.SetReceiver("PLAYCALL",
                    {[&s](const Frame& f) { return ValidPlayCall(s, f.Payload()); },

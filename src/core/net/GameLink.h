@@ -28,6 +28,12 @@ struct ClientGameWindows {
 // each behind its payload's check.
 void InstallClientGame(HeadToHead& link, ClientGameWindows windows);
 
+// The client's play-by-play: each play stored, answered at once, shown by the ordinary
+// presentation and answered again after its last line (and when its star-play pop-up closes).
+void InstallClientPlayByPlay(HeadToHead& link);
+// The host's: the presentation sends each play it shows (and waits for both answers).
+void InstallHostPlayByPlay(HeadToHead& link, Session& s);
+
 // What the host keeps between its play boxes and the client's calls.
 struct HostCallWait {
   // The last play box prompted the client's side and no call has been taken since.

@@ -907,6 +907,10 @@ struct Game {
   // An internet host's wait for the client's answers to a shown play.
   std::int16_t ClientReceivedPbp = 0;
   std::int16_t ClientViewedPbp = 0;
+  // The client's answers the host waited out (the play went on without them).
+  int ClientAnswersWaitedOut = 0;
+  // An internet client has told the host it has shown the current play.
+  bool ClientViewedPbpSent = false;
   // 1 when the host's dead-ball bench panel was due for the client's side (the host shows none
   // then; the client's screen opens it). Every stop of the driver clears it.
   std::int16_t ClientBenchPanelDue = 0;

@@ -18,6 +18,8 @@ struct PresentationRoutines {
   // Internet play: the host sends the shown play; the client tells the host it has shown it.
   std::function<void(Session&)> SendPlayByPlay;
   std::function<void(Session&)> SendClientViewedPbp;
+  // The client's star-play pop-up has closed.
+  std::function<void(Session&)> SendClientDoneStarPlay;
 };
 
 }  // namespace zo

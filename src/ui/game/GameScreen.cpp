@@ -947,6 +947,11 @@ void GameScreen::RefreshGameScreen(const Session&) {
   bench_->RefreshIfShown();
 }
 
+void GameScreen::ShowGameInfoPanel() {
+  if (sessionLent_ || closed_ || !display_ || !display_->tabs) return;
+  display_->tabs->Show(s_);
+}
+
 void GameScreen::ShowGameLabels() {
   const Game& g = s_.game;
   if (g.OffenseSide == 0 || g.DefenseSide == 0 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1) return;

@@ -79,6 +79,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The internet client: shows the decision of the host's play box (once the window is
   // complete), with the client's bench button named after its team.
   void ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt);
+  // The information panel (the tabs under the scoreboard) drawn again for the game as it is now.
+  void ShowGameInfoPanel();
 
   // Every control is built, laid out and drawn (and an opened game started); until then the
   // window shows a bare frame and takes no input but closing.
@@ -197,7 +199,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void ResetBall() override;
   void ClearPlayResultPopup() override;
   void PlaceBallWithHandler(const Session&) override;
-  void ShowStarPlayPopup(Session&) override;
+  bool ShowStarPlayPopup(Session&) override;
   void HideCourtDetails(const Session&) override;
   void PlaceFormation(const Session&, Formation) override;
 

@@ -5,15 +5,16 @@
 
 namespace zo::ui {
 
-void GameScreen::ShowStarPlayPopup(Session&) {
+bool GameScreen::ShowStarPlayPopup(Session&) {
   // A screen that is closing or hidden shows no pop-up (nobody would close it).
-  if (closed_ || closePending_ || pacer_.Cancelled() || !isVisible()) return;
+  if (closed_ || closePending_ || pacer_.Cancelled() || !isVisible()) return false;
   auto* popup = findChild<StarPlayPopup*>("ZoStarPlayer", Qt::FindDirectChildrenOnly);
   if (popup == nullptr) {
     popup = new StarPlayPopup(s_, desktop_, this);
     popup->StillWanted = [this] { return !closed_ && !closePending_ && !pacer_.Cancelled(); };
   }
   popup->ShowModal();
+  return true;
 }
 
 }  // namespace zo::ui

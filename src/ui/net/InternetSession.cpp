@@ -61,6 +61,10 @@ void InternetSession::InstallGame() {
     if (clientScreen_) clientScreen_->ShowHostPlayBox(box.stop, box.prompt);
     else pendingBox_ = box;
   };
+  // The information panel redraws after each update (the screen itself already has).
+  client.ShowUpdate = [this] {
+    if (clientScreen_) clientScreen_->ShowGameInfoPanel();
+  };
   net::InstallClientGame(*core_, std::move(client));
   // The host's play boxes come from the controller of the game screen on show.
   net::InstallHostGame(*core_, s_, [this]() -> GameScreenController* {
@@ -106,6 +110,10 @@ InternetSession::~InternetSession() {
   s_.app.SendGameToClient = nullptr;
   s_.services.SendPlayBox = nullptr;
   s_.services.SendGameDone = nullptr;
+  s_.services.SendUpdate = nullptr;
+  s_.services.Presentation.SendPlayByPlay = nullptr;
+  s_.services.Presentation.SendClientViewedPbp = nullptr;
+  s_.services.Presentation.SendClientDoneStarPlay = nullptr;
   delete clientScreen_.data();
   delete host_.data();
   delete client_.data();

@@ -236,7 +236,10 @@ TEST_F(StarPlayPopupTest, InternetGamesRefuseTheFrameAndTheGuideWaitsForThisSide
 class StarPresenter : public PlayPresenter {
  public:
   int popups = 0;
-  void ShowStarPlayPopup(Session&) override { ++popups; }
+  bool ShowStarPlayPopup(Session&) override {
+    ++popups;
+    return true;
+  }
 };
 
 class StarView : public GameView {
