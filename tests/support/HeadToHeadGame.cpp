@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/NumText.h"
+#include "data/Random.h"
+#include "data/Schedule.h"
 #include "net/GameStart.h"
 #include "net/PlayCall.h"
 #include "season/BoxScore.h"
@@ -18,7 +20,11 @@ struct HeadToHeadGame::Pipe : net::Link {
   const char* tag = "H ";
   std::size_t* bytes = nullptr;
   bool Send(std::string_view message) override {
-    game->log_.push_back(tag + RTrim(message.substr(0, net::kNameLength)));
+    std::string entry = tag + RTrim(message.substr(0, net::kNameLength));
+    // A play call is logged with its call, a host's message with the host's period.
+    if (entry == "C PLAYCALL") entry += " " + Trim(message.substr(net::kNameLength, 20));
+    game->log_.push_back(entry);
+    game->logPeriods_.push_back(game->host.game.Period);
     *bytes += message.size();
     peer->Received(peerRole, message);
     game->due_.emplace_back(peer, peerRole);
@@ -50,7 +56,9 @@ int LeagueGame(const Session& s) {
   const League& league = s.league;
   for (int i = 1; i <= league.ScheduleCount && i < static_cast<int>(league.ScheduleTable.size()); ++i) {
     const ScheduleGameRecord& e = league.ScheduleTable[static_cast<std::size_t>(i)];
-    if (e.Teams[0] == s.SideTeams[1] && e.Teams[1] == s.SideTeams[2]) return i;
+    if ((e.Teams[0] == s.SideTeams[1] && e.Teams[1] == s.SideTeams[2]) ||
+        (e.Teams[0] == s.SideTeams[2] && e.Teams[1] == s.SideTeams[1]))
+      return i;
   }
   return 0;
 }
@@ -88,16 +96,29 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
   clientScreen_ = std::make_unique<GameScreenController>(client, *prompts_);
 
   // The host's game is the league's scheduled game of the two teams, counted at its end.
-  host.services.ProcessGameResults = DefaultEngineServices().ProcessGameResults;
   host.game.GameMode = "L";
+  SeededRandom scheduleRandom(1);
+  LoadSchedule(host.league, scheduleRandom);
   host.league.ScheduleIndex = LeagueGame(host);
   host.game.ScheduledGame = host.league.ScheduleIndex > 0;
 
   hostWait = net::InstallHostGame(hostNet, host, [this] { return hostScreen_.get(); });
-  const auto sendDone = host.services.SendGameDone;
-  host.services.SendGameDone = [this, sendDone](Session& s) {
+  // The host's box score at the final buzzer, before the game is counted in its league (the
+  // client's teams keep the records they came with), and without the plus-minus figures,
+  // which no message carries.
+  host.services.ProcessGameResults = [this](Session& s) {
+    std::vector<std::int16_t> plusMinus;
+    for (int side = 1; side <= 2; ++side)
+      for (GamePlayer& gp : s.game.Side(side).Players) {
+        plusMinus.push_back(gp.PlusMinus);
+        gp.PlusMinus = 0;
+      }
     hostBox_ = BoxScoreLines(s, kHeadToHeadBoxDate);
-    if (sendDone) sendDone(s);
+    std::size_t i = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (GamePlayer& gp : s.game.Side(side).Players) gp.PlusMinus = plusMinus[i++];
+    ++hostGamesCounted;
+    DefaultEngineServices().ProcessGameResults(s);
   };
   net::InstallClientGame(clientNet, {nullptr,
                                      [this](const net::ClientPlayBox& box) {
@@ -105,12 +126,15 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
                                      },
                                      nullptr});
   clientScreen_->links().SendPlayCall = [this](Session& s, std::string_view call) {
+    ++clientCalls_;
     net::SendPlayCall(s, clientNet, clientScreen_->state(), call);
   };
   // The client's box score is kept here, so its league folder stays as it was.
   client.services.WriteBoxScore = [this](Session& s) { clientBox_ = BoxScoreLines(s, kHeadToHeadBoxDate); };
   client.services.SpeakFinalScore = nullptr;
   clientNet.windows.ShowGameDone = [this] { gameDone = true; };
+  hostNet.windows.Tell = [this](std::string_view m) { told.emplace_back(m); };
+  clientNet.windows.Tell = [this](std::string_view m) { told.emplace_back(m); };
 
   hostNet.HostListening();
   clientNet.ClientActivated();
@@ -186,6 +210,13 @@ void HeadToHeadGame::ClientDecides() {
   if (state == "FREETHROW-SHOOT" || state == "FREETHROW-WAIT") {
     screen.FreeThrowClicked(false);
     return;
+  }
+  // One timeout in the second period, when the rules allow it there.
+  if (state == "OFFENSE" && g.Period == 2 && !timeoutTried_) {
+    timeoutTried_ = true;
+    const int calls = clientCalls_;
+    screen.TimeoutClicked();
+    if (clientCalls_ > calls) return;
   }
   // The offense shoots at once every other time, else leaves it to the computer.
   if (state == "OFFENSE" && clientOffenseTurns_++ % 2 == 0 && screen.LastPrompt().Enabled(PlayButton::Shoot)) {

@@ -36,6 +36,8 @@ class HeadToHeadGame {
   // Each message as it is sent, in the order sent: "H " and its name for the host's, "C " and
   // its name for the client's.
   const std::vector<std::string>& Log() const { return log_; }
+  // The host's period when each message of `Log()` was sent.
+  const std::vector<int>& LogPeriods() const { return logPeriods_; }
   std::size_t BytesToClient() const { return bytes_[0]; }
   std::size_t BytesToHost() const { return bytes_[1]; }
   // The host's longest run of its own work without a visit of the event loop.
@@ -59,6 +61,9 @@ class HeadToHeadGame {
   int hostDecisions = 0;
   int clientDecisions = 0;
   bool gameDone = false;
+  // The host's runs of its post-game update; what either program told its user.
+  int hostGamesCounted = 0;
+  std::vector<std::string> told;
 
   GameScreenController& hostScreen() { return *hostScreen_; }
   GameScreenController& clientScreen() { return *clientScreen_; }
@@ -76,6 +81,9 @@ class HeadToHeadGame {
   void HostWorkEnds();
 
   std::vector<std::string> log_;
+  std::vector<int> logPeriods_;
+  int clientCalls_ = 0;
+  bool timeoutTried_ = false;
   std::size_t bytes_[2] = {0, 0};
   std::deque<std::pair<net::HeadToHead*, net::Role>> due_;
   std::unique_ptr<Pipe> toClient_, toHost_;

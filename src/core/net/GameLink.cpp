@@ -76,6 +76,10 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
   };
   s.services.SendGameDone = [&link, wait](Session& session) {
     wait->awaitingClient = false;
+    if (!session.game.InternetHost) return;
+    // The last play's update: the game ends inside that play, before its update is due, and
+    // the client's box score is made from what it holds at GAMEDONE.
+    SendUpdate(session, link);
     if (session.game.InternetHost) link.Send(BuildFrame("GAMEDONE"));
   };
   InstallHostPlayByPlay(link, s);

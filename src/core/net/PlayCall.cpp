@@ -91,8 +91,10 @@ bool ValidPlayCall(const Session& s, std::string_view payload) {
   const PlayCallRecord r = PayloadRecord<PlayCallRecord>(Kind(), payload);
   const Game& g = s.game;
   if (!KnownPlayCall(Trim(r.PlayCallName))) return false;
-  if (r.BallHandlerSlot != 0) {
-    // The ball handler must be on the court for the offense.
+  // At a dead ball the host's own ball handler may be a player of the last possession: the
+  // client sends back the one the host's play box gave it.
+  if (r.BallHandlerSlot != 0 && r.BallHandlerSlot != g.Play.BallHandlerSlot) {
+    // Any other ball handler must be on the court for the offense.
     if (!IsSide(g.OffenseSide)) return false;
     bool onCourt = false;
     for (int p = 1; p <= 5; ++p) onCourt = onCourt || OnCourt(s, g.OffenseSide, p) == r.BallHandlerSlot;

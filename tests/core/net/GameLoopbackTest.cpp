@@ -21,6 +21,7 @@
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/HeadToHeadGame.h"
 
 namespace zo::net {
 namespace {
@@ -285,19 +286,22 @@ TEST(GameLoopback, TheStartMessagesAndTheFirstPeriodsPlayBoxesMirrorTheHostsGame
   EXPECT_GT(stops, 5);
   EXPECT_GT(clientTurns, 0);
   EXPECT_GT(hostTurns, 0);
-  // Only play boxes and the plays' updates followed the start messages; nothing came back from
-  // the client.
-  int updates = 0;
+  // Only play boxes, the shown plays and the plays' updates followed the start messages; only
+  // the answers to the shown plays came back from the client.
+  int updates = 0, plays = 0;
   for (std::size_t i = 5; i < p.toClient.names.size(); ++i) {
     const std::string& name = p.toClient.names[i];
-    EXPECT_TRUE(name == "PLAYBOX" || name == "UPDATE") << name << " at " << i;
+    EXPECT_TRUE(name == "PLAYBOX" || name == "UPDATE" || name == "PLAYBYPLAY") << name << " at " << i;
     updates += name == "UPDATE";
+    plays += name == "PLAYBYPLAY";
   }
   EXPECT_GT(updates, 0);
+  EXPECT_GT(plays, 0);
   p.Deliver();
   EXPECT_EQ(p.updatesShown, updates);
   EXPECT_TRUE(p.client.game.GameStarted);
-  EXPECT_TRUE(p.toHost.names.empty());
+  for (const std::string& name : p.toHost.names)
+    EXPECT_TRUE(name == "CLIENT-RECEIVED-PBP" || name == "CLIENT-VIEWED-PBP") << name;
 
   // The client's league files are as they were; its own teams come back at the session's end.
   EXPECT_EQ(FolderBytes(p.clientGames.league().folder), clientFilesBefore);
@@ -548,6 +552,140 @@ TEST(GameLoopback, ABadStartMessageEndsTheSession) {
   EXPECT_EQ(told, kBadDataMessage);
   EXPECT_FALSE(p.client.app.InternetClient);
   EXPECT_FALSE(p.client.game.GameSessionOpen && p.client.game.InternetClient);
+}
+
+}  // namespace
+}  // namespace zo::net
+
+// ---- a whole game played to its end ----
+namespace zo::net {
+namespace {
+
+// What the host's league files hold of the game's two teams.
+struct HostLeagueFigures {
+  std::array<int, 3> decisions{};  // [side] wins plus losses of the team
+  std::array<std::array<int, 2>, 3> fieldGoals{};  // [side][line] the roster's season field goals made
+};
+
+HostLeagueFigures FiguresOnDisk(const test::TestLeague& league) {
+  test::HeadlessGames reread(league, 0, 1);
+  const Session& s = reread.session();
+  HostLeagueFigures f;
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    const TeamRecord& team = s.league.TeamTable[static_cast<std::size_t>(s.SideTeams[k])];
+    f.decisions[k] = team.Wins + team.Losses;
+    for (int slot = 1; slot <= 30; ++slot)
+      for (std::size_t line = 0; line < 2; ++line) f.fieldGoals[k][line] += s.Rosters[k][slot].Stats[line].FieldGoalsMade;
+  }
+  return f;
+}
+
+// The client's stand-in for the line-up message (built elsewhere): the host's fives on the court.
+void MirrorCourt(test::HeadToHeadGame& game) {
+  for (int side = 1; side <= 2; ++side)
+    game.client.game.Side(side).OnCourtLineups = game.host.game.Side(side).OnCourtLineups;
+}
+
+TEST(WholeHeadToHeadGame, PlaysToItsEndWithBothScreensInStep) {
+  test::HeadToHeadGame game;
+  game.beforeClientTakes = [&game] { MirrorCourt(game); };
+  const auto clientFilesBefore = FolderBytes(game.clientGames.league().folder);
+  const HostLeagueFigures before = FiguresOnDisk(game.hostGames.league());
+  ASSERT_TRUE(game.host.game.ScheduledGame) << "the teams' scheduled game";
+
+  ASSERT_TRUE(game.Play()) << "GAMEDONE reached the client";
+  EXPECT_TRUE(game.told.empty()) << game.told.front();
+  EXPECT_EQ(game.hostWait->dropped, 0);
+  EXPECT_EQ(game.host.game.ClientAnswersWaitedOut, 0);
+  EXPECT_GT(game.clientDecisions, 20);
+  EXPECT_GT(game.hostDecisions, 20);
+  EXPECT_GE(game.host.game.Period, 4);
+
+  // The order of the messages: every shown play is answered twice before the host sends
+  // anything more; each period's first message is its play box, then its update; the client's
+  // timeout is followed by an update before the next play box; the game ends with the last
+  // play's update and GAMEDONE.
+  const std::vector<std::string>& log = game.Log();
+  const std::vector<int>& periods = game.LogPeriods();
+  int plays = 0, periodEnds = 0, timeouts = 0;
+  int lastPeriod = 1;
+  std::vector<std::size_t> hostAt;  // indexes of the host's messages
+  for (std::size_t i = 0; i < log.size(); ++i)
+    if (log[i].starts_with("H ")) hostAt.push_back(i);
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const std::string& m = log[i];
+    if (m == "H PLAYBYPLAY") {
+      ++plays;
+      ASSERT_LT(i + 2, log.size());
+      EXPECT_EQ(log[i + 1], "C CLIENT-RECEIVED-PBP") << "play at " << i;
+      EXPECT_EQ(log[i + 2], "C CLIENT-VIEWED-PBP") << "play at " << i;
+    }
+    if (m == "C CLIENT-RECEIVED-PBP") EXPECT_EQ(log[i - 1], "H PLAYBYPLAY") << i;
+    if (m == "C CLIENT-VIEWED-PBP") EXPECT_EQ(log[i - 2], "H PLAYBYPLAY") << i;
+    if (m.starts_with("H ") && periods[i] > lastPeriod && i > 10) {
+      ++periodEnds;
+      lastPeriod = periods[i];
+      // The new period's updates (one more at half time) and its play box come before any
+      // play of it.
+      std::set<std::string> opening;
+      int updates = 0;
+      for (auto k = std::find(hostAt.begin(), hostAt.end(), i); k != hostAt.end() && log[*k] != "H PLAYBYPLAY"; ++k) {
+        opening.insert(log[*k]);
+        updates += log[*k] == "H UPDATE";
+      }
+      EXPECT_EQ(opening, (std::set<std::string>{"H PLAYBOX", "H UPDATE"})) << "period " << periods[i] << " at " << i;
+      EXPECT_LE(updates, periods[i] == 3 ? 2 : 1) << "period " << periods[i];
+    }
+    if (m == "C PLAYCALL TIMEOUT") {
+      ++timeouts;
+      // The timeout's update, then the play box of the decision after it.
+      const auto next = std::find_if(hostAt.begin(), hostAt.end(), [i](std::size_t k) { return k > i; });
+      ASSERT_NE(next, hostAt.end());
+      std::vector<std::string> after;
+      for (auto k = next; k != hostAt.end() && log[*k] != "H PLAYBOX"; ++k)
+        if (log[*k] != "H PLAYBYPLAY") after.push_back(log[*k]);
+      EXPECT_EQ(after, std::vector<std::string>{"H UPDATE"}) << "timeout at " << i;
+    }
+  }
+  EXPECT_GT(plays, 150);
+  EXPECT_GE(periodEnds, 3);
+  EXPECT_EQ(timeouts, 1);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 1], "H GAMEDONE");
+  EXPECT_EQ(log[log.size() - 2], "H UPDATE");
+
+  // Both programs show the same box score.
+  // Both programs show the same box score (the host's teams' records of the season stay on
+  // the host: the line score's records are left out).
+  ASSERT_FALSE(game.HostBoxScore().empty());
+  // The team extras below the players (second-chance and paint points, team rebounds, notes)
+  // come from the host's whole event log, which no message carries: the comparison ends there.
+  const auto withoutRecords = [](std::vector<std::string> lines) {
+    const auto extras = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(" Second Chance"); });
+    lines.erase(extras, lines.end());
+    for (std::size_t i = 3; i < 5 && i < lines.size(); ++i)
+      if (lines[i].size() > 30) lines[i].replace(15, 15, std::string(15, ' '));
+    return lines;
+  };
+  const std::vector<std::string> clientBox = withoutRecords(game.ClientBoxScore());
+  const std::vector<std::string> hostBox = withoutRecords(game.HostBoxScore());
+  EXPECT_GT(hostBox.size(), 30u);
+  EXPECT_EQ(clientBox.size(), hostBox.size());
+  for (std::size_t i = 0; i < std::min(clientBox.size(), hostBox.size()); ++i) EXPECT_EQ(clientBox[i], hostBox[i]) << "box line " << i;
+
+  // The host's league holds the game once; the client's league files are as they were.
+  EXPECT_EQ(game.hostGamesCounted, 1);
+  const HostLeagueFigures after = FiguresOnDisk(game.hostGames.league());
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    EXPECT_EQ(after.decisions[k], before.decisions[k] + 1) << side;
+    int gameFieldGoals = 0;
+    for (int slot = 1; slot <= 30; ++slot) gameFieldGoals += game.host.Rosters[k][slot].Stats[2].FieldGoalsMade;
+    const int counted = (after.fieldGoals[k][0] - before.fieldGoals[k][0]) + (after.fieldGoals[k][1] - before.fieldGoals[k][1]);
+    EXPECT_EQ(counted, gameFieldGoals) << side;
+  }
+  EXPECT_EQ(FolderBytes(game.clientGames.league().folder), clientFilesBefore);
 }
 
 }  // namespace

@@ -181,6 +181,15 @@ TEST(PlayCall, TheChecksRefuseOneBadValueOfEachKind) {
     k.spoil(r);
     EXPECT_FALSE(ValidPlayCall(c.s, PayloadImage(Kind(), r))) << k.what;
   }
+  // At a dead ball the host's own ball handler may have left the court (the last possession's):
+  // the client echoing it is no bad call, any other bench player still is.
+  c.g.Play.BallHandlerSlot = 9;
+  PlayCallRecord echoed = PlayCallOf(c.s, c.screen, "READY");
+  echoed.BallHandlerSlot = 9;
+  EXPECT_TRUE(ValidPlayCall(c.s, PayloadImage(Kind(), echoed)));
+  echoed.BallHandlerSlot = 10;
+  EXPECT_FALSE(ValidPlayCall(c.s, PayloadImage(Kind(), echoed)));
+  c.g.Play.BallHandlerSlot = 3;
   // A call name padded with blanks is the call.
   PlayCallRecord padded = good;
   padded.PlayCallName = "  SHOOT";
