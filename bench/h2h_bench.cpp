@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  double worstStretch = 0, totalMs = 0;
+  double worstStretch = 0, worstInPlay = 0, totalMs = 0;
   for (int game = 0; game < games; ++game) {
     zo::test::HeadToHeadGame h2h(7 + static_cast<unsigned>(game));
     // The line-up message is not sent yet: the client is given the host's fives.
@@ -24,12 +24,20 @@ int main(int argc, char** argv) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     totalMs += ms;
     worstStretch = std::max(worstStretch, h2h.LongestHostStretchMs());
+    worstInPlay = std::max(worstInPlay, h2h.LongestInPlayStretchMs());
+    if (!done) {
+      const zo::Game& g = h2h.host.game;
+      std::printf("  stopped: period %d, clock %d, state %s, prompted %d, awaiting the client %d, session %s%s\n", g.Period,
+                  g.GameClock, g.GameState.str().c_str(), g.PromptedSide, h2h.hostWait->awaitingClient ? 1 : 0,
+                  h2h.host.app.InternetHost ? "open" : "ended", h2h.told.empty() ? "" : (": " + h2h.told.front()).c_str());
+    }
     std::printf("game %d: %s in %.0f ms, %zu bytes to the client, %zu bytes to the host, %zu messages, "
-                "host's longest stretch %.1f ms\n",
+                "host's longest stretch %.1f ms (%.1f ms before the final buzzer)\n",
                 game + 1, done ? "played to GAMEDONE" : "NOT FINISHED", ms, h2h.BytesToClient(), h2h.BytesToHost(),
-                h2h.Log().size(), h2h.LongestHostStretchMs());
+                h2h.Log().size(), h2h.LongestHostStretchMs(), h2h.LongestInPlayStretchMs());
   }
-  std::printf("%d games, %.0f ms a game; the host's longest stretch without the event loop %.1f ms (goal under 16 ms)\n",
-              games, totalMs / games, worstStretch);
+  std::printf("%d games, %.0f ms a game; the host's longest stretch without the event loop %.1f ms, %.1f ms before "
+              "the final buzzer (goal under 16 ms)\n",
+              games, totalMs / games, worstStretch, worstInPlay);
   return 0;
 }

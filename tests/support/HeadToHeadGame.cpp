@@ -155,6 +155,7 @@ void HeadToHeadGame::HostWorkBegins() {
   if (hostWorking_) return;
   hostWorking_ = true;
   hostSince_ = std::chrono::steady_clock::now();
+  stretchInPlay_ = !host.game.GameOver;
 }
 
 void HeadToHeadGame::HostWorkEnds() {
@@ -162,6 +163,7 @@ void HeadToHeadGame::HostWorkEnds() {
   hostWorking_ = false;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hostSince_).count();
   longestHostMs_ = std::max(longestHostMs_, ms);
+  if (stretchInPlay_ && !host.game.GameOver) longestInPlayMs_ = std::max(longestInPlayMs_, ms);
 }
 
 void HeadToHeadGame::Pump() {

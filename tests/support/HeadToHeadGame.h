@@ -42,6 +42,9 @@ class HeadToHeadGame {
   std::size_t BytesToHost() const { return bytes_[1]; }
   // The host's longest run of its own work without a visit of the event loop.
   double LongestHostStretchMs() const { return longestHostMs_; }
+  // The same over the stretches that begin and end before the final buzzer (the game's end,
+  // with the post-game update and GAMEDONE, left out).
+  double LongestInPlayStretchMs() const { return longestInPlayMs_; }
   // The box score of the game: the client's as it wrote it at GAMEDONE, the host's as it was
   // when it sent GAMEDONE (both dated the same).
   const std::vector<std::string>& ClientBoxScore() const { return clientBox_; }
@@ -94,6 +97,8 @@ class HeadToHeadGame {
   bool hostWorking_ = false;
   std::chrono::steady_clock::time_point hostSince_{};
   double longestHostMs_ = 0;
+  double longestInPlayMs_ = 0;
+  bool stretchInPlay_ = false;
   int clientOffenseTurns_ = 0;
 };
 

@@ -175,8 +175,9 @@ bool ValidPlayByPlay(std::string_view payload) {
   const auto side = [](int v) { return v <= 2; };
   const auto slot = [](int v) { return v <= 30; };
   const auto position = [](int v) { return v <= 5; };
-  for (std::uint8_t v : {r.ScorerSide, r.StarPlayerSide, r.EjectedPlayerSide, r.RebounderSide, r.DeflectorSide,
-                         r.TipTouchSide, r.JumpBallWinner})
+  // (The rebounder's side is only compared: the engine marks a team rebound with 99 there.)
+  for (std::uint8_t v : {r.ScorerSide, r.StarPlayerSide, r.EjectedPlayerSide, r.DeflectorSide, r.TipTouchSide,
+                         r.JumpBallWinner})
     if (!side(v)) return false;
   for (std::uint8_t v : {r.ScorerSlot, r.StarPlayerSlot, r.EjectedPlayerSlot, r.BlockerSlot, r.StealerSlot,
                          r.JumpBallPlayers[0], r.JumpBallPlayers[1]})

@@ -361,7 +361,7 @@ TEST(PlayByPlay, TheChecksRefuseAValueThatCannotIndexTheGame) {
       {"star slot", [](PlayByPlayRecord& r) { r.StarPlayerSlot = 31; }},
       {"ejected slot", [](PlayByPlayRecord& r) { r.EjectedPlayerSlot = 200; }},
       {"jumper", [](PlayByPlayRecord& r) { r.JumpBallPlayers[1] = 31; }},
-      {"rebounder side", [](PlayByPlayRecord& r) { r.RebounderSide = 9; }},
+      {"deflector side", [](PlayByPlayRecord& r) { r.DeflectorSide = 9; }},
       {"ball handler", [](PlayByPlayRecord& r) { r.BallHandlerPosition = 6; }},
       {"passer", [](PlayByPlayRecord& r) { r.PasserPosition = 6; }},
       {"stealer slot", [](PlayByPlayRecord& r) { r.StealerSlot = 31; }},
@@ -373,9 +373,10 @@ TEST(PlayByPlay, TheChecksRefuseAValueThatCannotIndexTheGame) {
     c.spoil(r);
     EXPECT_FALSE(ValidPlayByPlay(PayloadImage(kind, r))) << c.what;
   }
-  // A line count past 30 is no error: the play is cut.
+  // A line count past 30 is no error: the play is cut. Nor is the team rebound's side mark.
   PlayByPlayRecord r = PlayByPlayOf(*s);
   r.LineCount = 200;
+  r.RebounderSide = 99;
   EXPECT_TRUE(ValidPlayByPlay(PayloadImage(kind, r)));
 }
 
