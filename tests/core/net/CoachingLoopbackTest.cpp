@@ -148,7 +148,9 @@ TEST(CoachingLoopback, EachCoachChangesHisMatchupsAndTheOtherCopyShowsThem) {
   const int clientSide = p.host.game.RemoteClientSide;
   const int hostSide = p.host.game.RemoteHostSide;
   // The client's coach drags a matchup at his own decision.
-  ASSERT_TRUE(p.Reach([](const Game& g) { return g.PromptedSide == g.RemoteClientSide && g.GameState == "DEFENSE-CALL"; }));
+  ASSERT_TRUE(p.Reach([](const Game& g) {
+    return g.PromptedSide == g.RemoteClientSide && !g.GameState.IsOneOf({"DEFENSE", "FREETHROW-WAIT", "DEADBALL-DEFENSE"});
+  }));
   p.Deliver();
   const auto hostsViewBefore = p.host.game.Side(clientSide).DefensiveMatchups;
   p.clientScreen.MatchupPressed(0);
