@@ -40,6 +40,17 @@ GameScreenController::GameScreenController(Session& s, ScreenPrompts& prompts, R
     RunContinueChosen();
   };
   links_.DefensePlayCallChosen = [this](Session&) { DefensePlayCallChosen(s_, state_.DefenseCallChoice, routines_); };
+  // An internet game's coaching messages go out through the session's senders (set while a
+  // session is open).
+  links_.SendLineup = [](Session& s) {
+    if (s.services.SendLineup) s.services.SendLineup(s);
+  };
+  links_.SendClientLineup = [](Session& s) {
+    if (s.app.SendClientLineup) s.app.SendClientLineup(s);
+  };
+  links_.SendStrategy = [](Session& s) {
+    if (s.app.SendStrategy) s.app.SendStrategy(s);
+  };
   if (displayRandom == nullptr) {
     ownDisplayRandom_ = std::make_unique<SeededRandom>(1);
     displayRandom = ownDisplayRandom_.get();

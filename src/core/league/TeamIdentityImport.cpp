@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -10,10 +9,8 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
-#include "rosters/TeamLoad.h"
-#include "rosters/TeamSave.h"
 #include "session/Session.h"
-#include "teams/RosterBooks.h"
+#include "teams/TeamMods.h"
 
 namespace zo {
 
@@ -51,53 +48,28 @@ IdentityImportResult ImportTeamIdentity(Session& s, const std::filesystem::path&
   names.reserve(source.size());
   for (const TeamRecord& t : source) names.push_back(Trim(t.City));
 
-  RosterUndo undo(s, {1}, {});
-  const std::vector<TeamRecord> teamsBefore = s.league.TeamTable;
-  const std::vector<GamePlanRecord> plansBefore = s.league.GamePlans;
-  auto putBack = [&] {
-    undo.Restore();
-    s.league.TeamTable = teamsBefore;
-    s.league.GamePlans = plansBefore;
-  };
-  std::optional<LeagueCommit> commit;
-  try {
-    commit.emplace(fs::path(s.league.LeagueFolder), WithCaches(options, s.league.Commits.get()));
-    for (int t = 1; t <= kLeagueTeamSlots; ++t) {
-      if (Trim(s.league.TeamTable[At(t)].City).empty()) continue;
-      s.SideTeams[1] = t;
-      LoadTeam(s, 1, t);
-      TeamRecord& team = s.league.TeamTable[At(t)];
-      const std::string name = Trim(team.City);
-      const TeamRecord* last = nullptr;
-      for (std::size_t i = 0; i < source.size(); ++i)
-        if (names[i] == name) last = &source[i];
-      if (last) {
-        ++r.matched;
-        team.Nickname = last->Nickname;
-        team.Abbreviation = last->Abbreviation;
-        team.BackColor = last->BackColor;
-        team.ForeColor = last->ForeColor;
-        team.AwayBackColor = last->AwayBackColor;
-        team.AwayForeColor = last->AwayForeColor;
-        team.AccentColor = last->AccentColor;
-        team.LogoFile = last->LogoFile;
-      }
-      const SaveTeamResult saved = AddTeamSave(s, 1, t, *commit);
-      if (!saved.saved()) {
-        putBack();
-        r.matched = 0;
-        r.message = saved.message;
-        return r;
-      }
-    }
-    commit->Commit();
-  } catch (const std::exception& e) {
-    if (!(commit && commit->Marked())) {
-      putBack();
-      r.matched = 0;
-      r.message = std::string("The teams could not be saved: ") + e.what() + "\n\nNothing was changed.";
-      return r;
-    }
+  std::vector<int> teams;
+  for (int t = 1; t <= kLeagueTeamSlots; ++t)
+    if (!Trim(s.league.TeamTable[At(t)].City).empty()) teams.push_back(t);
+  r.message = ChangeTeamsInOneCommit(s, teams, options, [&](int, TeamRecord& team, GamePlanRecord&) {
+    const std::string name = Trim(team.City);
+    const TeamRecord* last = nullptr;
+    for (std::size_t i = 0; i < source.size(); ++i)
+      if (names[i] == name) last = &source[i];
+    if (!last) return;
+    ++r.matched;
+    team.Nickname = last->Nickname;
+    team.Abbreviation = last->Abbreviation;
+    team.BackColor = last->BackColor;
+    team.ForeColor = last->ForeColor;
+    team.AwayBackColor = last->AwayBackColor;
+    team.AwayForeColor = last->AwayForeColor;
+    team.AccentColor = last->AccentColor;
+    team.LogoFile = last->LogoFile;
+  });
+  if (!r.message.empty()) {
+    r.matched = 0;
+    return r;
   }
   r.saved = true;
   return r;

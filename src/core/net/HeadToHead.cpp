@@ -151,9 +151,10 @@ bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& ga
   Game& g = s_.game;
   if (role == Role::Host) {
     // Dispatch points of the host's loop. The play call (PLAYCALL) comes as its kind's
-    // receiver (net/GameLink.h). Not built yet here: the rotation (ROTATION: after it, when it asks for it at once, the computer's substitutions
-    // and the line-up message), the strategy (STRATEGY), the client's line-up (CLIENT-LINEUP)
-    // and the chat window's line (CHAT): each comes as the kind's receiver.
+    // receiver (net/GameLink.h); the rotation (ROTATION: after it, when it asks for it at once,
+    // the computer's substitutions and the line-up message), the strategy (STRATEGY) and the
+    // client's line-up (CLIENT-LINEUP) as theirs (net/Coaching.h), the chat line (CHAT) after
+    // the disconnect check below as its own (net/Chat.h).
     if (name == "CHAT") HostChat(frame);
     if (name == "CLIENT-VIEWED-PBP") g.ClientViewedPbp = 1;
     if (name == "CLIENT-RECEIVED-PBP") g.ClientReceivedPbp = 1;

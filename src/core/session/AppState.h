@@ -9,6 +9,8 @@
 
 namespace zo {
 
+struct Session;
+
 struct AppState {
   // True when league data changed and the front page must be rebuilt before its next paint.
   bool RebuildNews = false;
@@ -52,6 +54,16 @@ struct AppState {
   // the game's start messages to the client. Empty without a session.
   std::function<void()> ChooseInternetOpponent;
   std::function<void()> SendGameToClient;
+  // The internet game's coaching messages: the client's five and switches from the bench panel,
+  // either coach's strategy from the game screen, the client's rotation plan from the roster
+  // window's OK, and a line of the game screen's chat box (false when it could not be sent).
+  // Empty without a session.
+  std::function<void(Session&)> SendClientLineup;
+  std::function<void(Session&)> SendStrategy;
+  std::function<void(Session&)> SendRotation;
+  std::function<bool(Session&, std::string_view text)> SendChatText;
+  // The game screen's Chat menu: shows the chat window. Empty without one.
+  std::function<void()> ShowChatWindow;
 };
 
 // Background of the game screen's lists: red 245, green 238, blue 218.

@@ -1,10 +1,9 @@
 #pragma once
 // The engine and narration routines the engine calls through the session: the computer
 // substitutions, the game clock, the recorder's opening bookkeeping and so on. A routine not
-// built yet is an empty entry, and its call is skipped (the caller does nothing in its place):
-// not built yet are the internet messages (SendUpdate, SendLineup, SendGameDone).
-// DefaultEngineServices()
-// sets every built entry; tests may replace entries in their own session.
+// left empty is skipped (the caller does nothing in its place): the internet messages
+// (SendUpdate, SendLineup, SendGameDone) are filled only while a head-to-head session is open.
+// DefaultEngineServices() sets every other entry; tests may replace entries in their own session.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -460,7 +460,8 @@ bool RosterSession::Ok() {
   SaveSettings();
   s_.SideTeams[At(side_)] = team_;
   if (SavesTeam() && !SaveTeamNow()) return false;
-  // Not built yet: an internet client sends its rotation plans to the host here.
+  // An internet client's coach plays with the host's engine: it hears of the new plan.
+  if (s_.app.InternetClient && s_.game.GameSessionOpen && s_.app.SendRotation) s_.app.SendRotation(s_);
   return true;
 }
 

@@ -204,11 +204,6 @@ std::vector<std::string> ModFilesIn(const fs::path& folder) {
   return names;
 }
 
-namespace {
-
-// Loads each team into roster block 1, lets `change` alter it and saves every team in one
-// league commit. A save that is refused, or a commit that fails before its mark, puts the
-// session's tables and roster block back and returns why; empty when saved.
 std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, const CommitOptions& options,
                                    const std::function<void(int, TeamRecord&, GamePlanRecord&)>& change) {
   RosterUndo undo(s, {1}, {});
@@ -243,7 +238,6 @@ std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, co
   return {};
 }
 
-}  // namespace
 
 ModsImported ImportMods(Session& s, const fs::path& folder, const std::vector<int>& teams, const ModMustMatch& must,
                         const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders,

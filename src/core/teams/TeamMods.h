@@ -93,6 +93,12 @@ struct ModsImported {
 // Import: for each chosen team every mod of `folder` that names it and passes `must` is assigned
 // in file order; all teams are saved in one league commit (a failed one changes nothing).
 // `fontUsable` is asked of each applying mod's font name, trimmed.
+// Loads each team into roster block 1, lets `change` alter it and saves every team in one
+// league commit. A save that is refused, or a commit that fails before its mark, puts the
+// session's tables and roster block back and returns why; empty when saved.
+std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, const CommitOptions& options,
+                                   const std::function<void(int, TeamRecord&, GamePlanRecord&)>& change);
+
 ModsImported ImportMods(Session& s, const fs::path& folder, const std::vector<int>& teams, const ModMustMatch& must,
                         const std::function<bool(std::string_view)>& fontUsable, const ModMediaFolders& folders,
                         const CommitOptions& options = {});

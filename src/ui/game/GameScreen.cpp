@@ -44,6 +44,7 @@
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScoreboard.h"
+#include "ui/game/GameChatPanel.h"
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
 #include "reports/ReportLayout.h"
@@ -300,6 +301,7 @@ void GameScreen::BuildLayoutAndMenus() {
   sounds_ = new GameSoundPlayers(this, s_, displayRandom_, [this] { return isVisible(); });
   sounds_->AddMenuItems(this, desktop_, [this] { return engineRunning_; });
   AddPlayCallingGuideItem(this, s_, desktop_, [this] { return engineRunning_; });
+  chat_ = new GameChatPanel(this, s_);
 }
 
 void GameScreen::RunNextOpeningStep() {
@@ -939,6 +941,7 @@ void GameScreen::RefreshGameScreen(const Session&) {
   {
     const auto part = pacer_.Probe("refresh: menus");
     menus_->ShowMarks();
+    chat_->Refresh();
   }
   court_->RedrawIfChanged(s_, Prompt().toStdString(), pacer_, [this] { return !closed_ && !pacer_.Cancelled(); });
   const MenuMarks marks = BuildMenuMarks(s_);

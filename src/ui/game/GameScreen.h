@@ -45,6 +45,7 @@ class Desktop;
 class GamePopups;
 struct GameDisplayWidgets;
 class GameScreenMenus;
+class GameChatPanel;
 class GameSoundPlayers;
 
 class GameScreen : public QWidget, public GameView, public PlayPresenter {
@@ -111,6 +112,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The window's layout and pictures (the court's rectangle: `Layout().Court()`), and its menus.
   GameScreenLayout& Layout() { return *layout_; }
   GameScreenMenus& Menus() { return *menus_; }
+  GameChatPanel& Chat() { return *chat_; }
   // The seven media players and the two sound timers.
   GameSoundPlayers& Sounds() { return *sounds_; }
 
@@ -315,6 +317,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void AfterStrategyWindow();
   std::unique_ptr<GameScreenLayout> layout_;
   GameScreenMenus* menus_ = nullptr;
+  GameChatPanel* chat_ = nullptr;
   QPushButton* clickToShoot_ = nullptr;  // on the court, shown only during the wait
   GamePopups* popups_ = nullptr;  // the player card, the box pop-up, the in-game reports
   GameSoundPlayers* sounds_ = nullptr;

@@ -38,6 +38,31 @@ InternetSession::InternetSession(Session& s, QWidget* owner, InternetMainWindow 
     if (main_.Tell) main_.Tell(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   };
   InstallGame();
+  InstallCoachingAndChat();
+}
+
+void InternetSession::InstallCoachingAndChat() {
+  coaching_ = net::InstallCoaching(*core_, s_);
+  chat_ = std::make_unique<net::ChatRoom>(s_, *core_);
+  net::InstallChat(*core_, *chat_);
+  chat_->hooks.Show = [this] { ShowChatWindow(); };
+  chat_->hooks.Beep = [this] {
+    if (main_.Beep) main_.Beep();
+    else QApplication::beep();
+  };
+  chat_->hooks.LinesChanged = [this] {
+    if (chatWindow_) chatWindow_->ShowLines();
+  };
+  s_.app.ShowChatWindow = [this] { ShowChatWindow(); };
+}
+
+ChatWindow* InternetSession::ShowChatWindow() {
+  if (!chatWindow_) chatWindow_ = new ChatWindow(s_, *chat_, owner_);
+  chatWindow_->ShowLines();
+  chatWindow_->show();
+  chatWindow_->raise();
+  chatWindow_->activateWindow();
+  return chatWindow_;
 }
 
 void InternetSession::InstallGame() {
@@ -114,6 +139,9 @@ InternetSession::~InternetSession() {
   s_.services.Presentation.SendPlayByPlay = nullptr;
   s_.services.Presentation.SendClientViewedPbp = nullptr;
   s_.services.Presentation.SendClientDoneStarPlay = nullptr;
+  net::UninstallCoaching(s_);
+  s_.app.ShowChatWindow = nullptr;
+  delete chatWindow_.data();
   delete clientScreen_.data();
   delete host_.data();
   delete client_.data();

@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include "net/Chat.h"
+#include "net/Coaching.h"
 #include "net/HeadToHead.h"
 #include "net/PlayBox.h"
 #include "ui/game/GameScreen.h"
+#include "ui/net/ChatWindow.h"
 #include "ui/net/ClientWindow.h"
 #include "ui/net/HostWindow.h"
 
@@ -55,6 +58,13 @@ class InternetSession : public QObject {
   HostWindow* hostWindow() const { return host_; }
   ClientWindow* clientWindow() const { return client_; }
 
+  // The chat window (made on first use) and its lines; what the host did with the client's
+  // line-ups.
+  ChatWindow* ShowChatWindow();
+  ChatWindow* chatWindow() const { return chatWindow_; }
+  net::ChatRoom& chat() { return *chat_; }
+  const net::CoachingCounts& coaching() const { return *coaching_; }
+
   // The client's game screen while a game is shown (null otherwise).
   GameScreen* clientScreen() const { return clientScreen_; }
 
@@ -65,6 +75,8 @@ class InternetSession : public QObject {
  private:
   void DropWindows();
   void InstallGame();
+  // The line-ups, rotation plans, strategies and the chat.
+  void InstallCoachingAndChat();
   // The client's game: its screen opened (at the first play box) and shown the last one.
   void OpenClientScreen();
   void CloseClientScreen();
@@ -77,6 +89,9 @@ class InternetSession : public QObject {
   QPointer<HostWindow> host_;
   QPointer<ClientWindow> client_;
   QPointer<GameScreen> clientScreen_;
+  std::unique_ptr<net::ChatRoom> chat_;
+  QPointer<ChatWindow> chatWindow_;
+  std::shared_ptr<net::CoachingCounts> coaching_;
   // The play box that arrived before the screen was open.
   std::optional<net::ClientPlayBox> pendingBox_;
 };

@@ -167,8 +167,37 @@ void ExpectTheInstantGame(const InstantGame& instant, const std::vector<std::str
   EXPECT_EQ(result.playingTenths, instant.result.playingTenths);
 }
 
-// The same seed watched twice on the half court, once with every line animated and once on a
-// screen that animates nothing: the same game, play by play, to its end.
+// A screen the size of the full court's picture, drawing its lines on the full court.
+void UseFullCourt(AnimatingView& view) {
+  view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
+  view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
+  view.canvas.fullCourt = true;
+}
+
+// The same seed watched twice, once on a screen that animates nothing and once on `view` with
+// every line animated: the same game, play by play, to its end, and the instant game of its
+// seed. `watched` is the animated game's result; the caller checks what `view` drew.
+void WatchStillThenAnimated(HeadlessGames& games, unsigned seed, AnimatingView& view, HeadlessGameResult& watched) {
+  AnimatingView still;
+  still.animate = false;
+  HeadlessGameOptions stillOptions;
+  stillOptions.watchingView = &still;
+  const HeadlessGameResult bare = games.Play(seed, stillOptions);
+  ASSERT_EQ(bare.exit, DriverExit::GameOver);
+  EXPECT_EQ(still.canvas.frames, 0);
+
+  HeadlessGameOptions watchedOptions;
+  watchedOptions.watchingView = &view;
+  watched = games.Play(seed, watchedOptions);
+  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
+  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
+    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
+  EXPECT_EQ(watched.score, bare.score);
+  ExpectTheInstantGame(PlayInstantly(games, seed), view.fingerprints, watched);
+}
+
+// The half court with the ball moving and its sounds: every line animated changes nothing.
 TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
   HeadlessGames games({.teams = 2, .seasonYear = 2010});
   Session& s = games.session();
@@ -182,34 +211,17 @@ TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
   set.HalfCourtGreenBall = 1;
   set.Narrator = 0;
 
-  AnimatingView still;
-  still.animate = false;
-  HeadlessGameOptions stillOptions;
-  stillOptions.watchingView = &still;
-  const HeadlessGameResult bare = games.Play(23, stillOptions);
-  ASSERT_EQ(bare.exit, DriverExit::GameOver);
-  EXPECT_EQ(still.canvas.frames, 0);
-
   AnimatingView view;
-  HeadlessGameOptions watchedOptions;
-  watchedOptions.watchingView = &view;
-  const HeadlessGameResult watched = games.Play(23, watchedOptions);
-  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  HeadlessGameResult watched;
+  WatchStillThenAnimated(games, 23, view, watched);
   EXPECT_GT(view.animatedLines, 50);
   EXPECT_GT(view.canvas.frames, 500);
   EXPECT_GT(view.canvas.sounds, 0);
-
-  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
-  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
-    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
-  EXPECT_EQ(watched.score, bare.score);
-  ExpectTheInstantGame(PlayInstantly(games, 23), view.fingerprints, watched);
 }
 
 // The same on the full court with the video chalkboard: every line through the line driver
 // (drives, shots, steals, balls out of bounds, violations), the fast-break runs, the tips and
-// the defenders closing in, all drawn from the display's stream; the game is the unanimated
-// one, play by play.
+// the defenders closing in, all drawn from the display's stream.
 TEST(PlayAnimationWatchedGame, AnimatingTheFullCourtChangesNothingOfTheGame) {
   HeadlessGames games({.teams = 2, .seasonYear = 2010});
   Session& s = games.session();
@@ -226,38 +238,21 @@ TEST(PlayAnimationWatchedGame, AnimatingTheFullCourtChangesNothingOfTheGame) {
   set.FullCourtGreenBall = 1;
   set.Narrator = 0;
 
-  AnimatingView still;
-  still.animate = false;
-  HeadlessGameOptions stillOptions;
-  stillOptions.watchingView = &still;
-  const HeadlessGameResult bare = games.Play(31, stillOptions);
-  ASSERT_EQ(bare.exit, DriverExit::GameOver);
-
   AnimatingView view;
-  view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
-  view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
-  view.canvas.fullCourt = true;
-  HeadlessGameOptions watchedOptions;
-  watchedOptions.watchingView = &view;
-  const HeadlessGameResult watched = games.Play(31, watchedOptions);
-  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  UseFullCourt(view);
+  HeadlessGameResult watched;
+  WatchStillThenAnimated(games, 31, view, watched);
   EXPECT_GT(view.shotLines, 20);
   EXPECT_GT(view.tips, 0);
   EXPECT_GT(view.closingIns, 0);
   EXPECT_GT(view.canvas.frames, 500);
   EXPECT_GT(view.canvas.sounds, 0);
   EXPECT_EQ(view.canvas.outside, 0);
-
-  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
-  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
-    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
-  EXPECT_EQ(watched.score, bare.score);
-  ExpectTheInstantGame(PlayInstantly(games, 31), view.fingerprints, watched);
 }
 
 // Another seed on the full court, the chalkboard in photo markers of its own (the court redrawn
-// in them before every play's lines): every line animated, the game is the unanimated one,
-// play by play, and the fast breaks, balls out of bounds and violations were drawn.
+// in them before every play's lines): the fast breaks, balls out of bounds and violations drawn
+// change nothing either.
 TEST(PlayAnimationWatchedGame, TheChalkboardInPhotoMarkersChangesNothingOfTheGame) {
   HeadlessGames games({.teams = 2, .seasonYear = 2010});
   Session& s = games.session();
@@ -273,30 +268,14 @@ TEST(PlayAnimationWatchedGame, TheChalkboardInPhotoMarkersChangesNothingOfTheGam
   set.CrowdBackgroundVolume = 50;
   set.Narrator = 0;
 
-  AnimatingView still;
-  still.animate = false;
-  HeadlessGameOptions stillOptions;
-  stillOptions.watchingView = &still;
-  const HeadlessGameResult bare = games.Play(47, stillOptions);
-  ASSERT_EQ(bare.exit, DriverExit::GameOver);
-
   AnimatingView view;
-  view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
-  view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
-  view.canvas.fullCourt = true;
-  HeadlessGameOptions watchedOptions;
-  watchedOptions.watchingView = &view;
-  const HeadlessGameResult watched = games.Play(47, watchedOptions);
-  EXPECT_EQ(watched.exit, DriverExit::GameOver);
+  UseFullCourt(view);
+  HeadlessGameResult watched;
+  WatchStillThenAnimated(games, 47, view, watched);
   EXPECT_GT(view.shotLines, 20);
   EXPECT_GT(view.fastBreaks, 0);
   EXPECT_GT(view.outOfBounds + view.violations, 0);
   EXPECT_EQ(view.canvas.outside, 0);
-  ASSERT_EQ(view.fingerprints.size(), still.fingerprints.size());
-  for (std::size_t play = 0; play < still.fingerprints.size(); ++play)
-    ASSERT_EQ(view.fingerprints[play], still.fingerprints[play]) << "play " << play;
-  EXPECT_EQ(watched.score, bare.score);
-  ExpectTheInstantGame(PlayInstantly(games, 47), view.fingerprints, watched);
 }
 
 // Seeded games watched on a visible screen with every line animated, on the full court with the
@@ -341,11 +320,7 @@ TEST(PlayAnimationWatchedGame, AWatchedGameIsTheInstantGameOfItsSeed) {
     const std::vector<RecordingRandom::Draw> instantDraws = static_cast<RecordingRandom&>(s.rng()).Draws();
 
     AnimatingView view;
-    if (c.courtSize == 1) {
-      view.sizes.CourtPictureWidth = view.sizes.CourtImageWidth = 10600;
-      view.sizes.CourtPictureHeight = view.sizes.CourtImageHeight = 5600;
-      view.canvas.fullCourt = true;
-    }
+    if (c.courtSize == 1) UseFullCourt(view);
     HeadlessGameOptions watchedOptions;
     watchedOptions.watchingView = &view;
     watchedOptions.random = recording;

@@ -369,6 +369,45 @@ TEST_F(RosterSessionFixture, OkRosterLimitTexts) {
   }
 }
 
+// An internet client's OK sends its rotation plan (once its changes are stored), and only
+// while a game of the session is open; a refused OK sends nothing.
+TEST_F(RosterSessionFixture, OkSendsTheClientsRotationPlanInAnOpenGame) {
+  struct Case {
+    const char* name;
+    bool client, gameOpen, refused;
+    int sends;
+  };
+  const Case cases[] = {{"client in a game", true, true, false, 1},
+                        {"client between games", true, false, false, 0},
+                        {"no session", false, true, false, 0},
+                        {"the OK refused", true, true, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.app.InternetClient = c.client;
+    s.game.GameSessionOpen = c.gameOpen;
+    s.game.GameMode = "L";
+    s.game.Period = 1;
+    s.game.GameClock = 12 * 600;
+    s.league.RulesRecord.ActiveRosterLimit = c.refused ? 3 : 0;
+    s.league.RulesRecord.MaxRosterLimit = 0;
+    int sends = 0;
+    int gridSeen = -1;
+    s.app.SendRotation = [&](Session& session) {
+      ++sends;
+      gridSeen = session.Rosters[1][2].RotationGrid[0][0];
+    };
+    RosterSession& r = OpenInMemory();
+    r.ClearDepth();
+    P(2).RotationGrid[0][0] = 4;
+    prompt.answers = {false};
+    r.Ok();
+    EXPECT_EQ(sends, c.sends);
+    if (c.sends) EXPECT_EQ(gridSeen, 4);
+  }
+  s.app.SendRotation = nullptr;
+  s.app.InternetClient = false;
+}
+
 TEST_F(RosterSessionFixture, ActiveInactiveTwiceRestoresHim) {
   s.game.GameSessionOpen = true;
   s.game.GameMode = "L";
