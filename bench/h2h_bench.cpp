@@ -15,10 +15,6 @@ int main(int argc, char** argv) {
   double worstStretch = 0, worstInPlay = 0, totalMs = 0;
   for (int game = 0; game < games; ++game) {
     zo::test::HeadToHeadGame h2h(7 + static_cast<unsigned>(game));
-    // The line-up message is not sent yet: the client is given the host's fives.
-    h2h.beforeClientTakes = [&h2h] {
-      for (int side = 1; side <= 2; ++side) h2h.client.game.Side(side).OnCourtLineups = h2h.host.game.Side(side).OnCourtLineups;
-    };
     const auto start = std::chrono::steady_clock::now();
     const bool done = h2h.Play();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

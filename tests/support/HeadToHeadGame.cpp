@@ -103,6 +103,8 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
   host.game.ScheduledGame = host.league.ScheduleIndex > 0;
 
   hostWait = net::InstallHostGame(hostNet, host, [this] { return hostScreen_.get(); });
+  hostCoaching = net::InstallCoaching(hostNet, host);
+  net::InstallCoaching(clientNet, client);
   // The host's box score at the final buzzer, before the game is counted in its league (the
   // client's teams keep the records they came with), and without the plus-minus figures,
   // which no message carries.
@@ -176,7 +178,6 @@ void HeadToHeadGame::Pump() {
       net->Dispatch(role);
       if (!working) HostWorkEnds();
     } else {
-      if (beforeClientTakes) beforeClientTakes();
       net->Dispatch(role);
     }
   }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/GameScreenController.h"
+#include "net/Coaching.h"
 #include "net/GameLink.h"
 #include "net/HeadToHead.h"
 #include "session/GameView.h"
@@ -57,9 +58,8 @@ class HeadToHeadGame {
   net::HeadToHead hostNet{host};
   net::HeadToHead clientNet{client};
   std::shared_ptr<net::HostCallWait> hostWait;
-  // Called before the client's receive loop runs (a test gives the client what the messages
-  // not built yet would bring).
-  std::function<void()> beforeClientTakes;
+  // What the host did with the client's line-ups (LINEUP, CLIENT-LINEUP, ROTATION, STRATEGY run on both copies).
+  std::shared_ptr<net::CoachingCounts> hostCoaching;
   // Decisions made by each coach.
   int hostDecisions = 0;
   int clientDecisions = 0;

@@ -13,6 +13,7 @@
 
 #include "data/NumText.h"
 #include "game/GameScreenController.h"
+#include "net/Coaching.h"
 #include "net/GameLink.h"
 #include "net/GameStart.h"
 #include "net/HeadToHead.h"
@@ -172,6 +173,9 @@ struct Pair {
     hostNet.SetHostLink(&toClient);
     clientNet.SetClientLink(&toHost);
     hostWait = InstallHostGame(hostNet, host, [this] { return &hostScreen; });
+    // The fives on the court come to the client with the line-up messages.
+    InstallCoaching(hostNet, host);
+    InstallCoaching(clientNet, client);
     InstallClientGame(clientNet, {[this] { ++reportsHidden; }, [this](const ClientPlayBox& box) {
                                     clientScreen.ShowHostPlayBox(box.stop, box.prompt);
                                     ++playBoxes;
@@ -192,12 +196,6 @@ struct Pair {
   void Deliver() { clientNet.Dispatch(Role::Client); }
   void DeliverToHost() { hostNet.Dispatch(Role::Host); }
 };
-
-// The fives on the court come with the line-up message, which is not sent yet: the client is
-// given the host's, as it will give them.
-void MirrorLineups(const Session& h, Session& c) {
-  for (int side = 1; side <= 2; ++side) c.game.Side(side).OnCourtLineups = h.game.Side(side).OnCourtLineups;
-}
 
 // The host's coach decides at the stop the host's driver left (for the client's side through
 // the calls' own entry points, as the play call will): Shoot on his own offense, the defence
@@ -251,7 +249,6 @@ TEST(GameLoopback, TheStartMessagesAndTheFirstPeriodsPlayBoxesMirrorTheHostsGame
     const DriverStop stop = p.hostScreen.LastStop();
     ASSERT_EQ(stop.reason, DriverExit::HumanDecision);
     const int before = p.playBoxes;
-    MirrorLineups(p.host, p.client);
     p.Deliver();
     ASSERT_EQ(p.playBoxes, before + 1) << "one play box per stop";
     ++stops;
@@ -286,12 +283,13 @@ TEST(GameLoopback, TheStartMessagesAndTheFirstPeriodsPlayBoxesMirrorTheHostsGame
   EXPECT_GT(stops, 5);
   EXPECT_GT(clientTurns, 0);
   EXPECT_GT(hostTurns, 0);
-  // Only play boxes, the shown plays and the plays' updates followed the start messages; only
-  // the answers to the shown plays came back from the client.
+  // Only play boxes, the shown plays, the plays' updates and the fives after a substitution
+  // pass followed the start messages; only the answers to the shown plays came back from the
+  // client.
   int updates = 0, plays = 0;
   for (std::size_t i = 5; i < p.toClient.names.size(); ++i) {
     const std::string& name = p.toClient.names[i];
-    EXPECT_TRUE(name == "PLAYBOX" || name == "UPDATE" || name == "PLAYBYPLAY") << name << " at " << i;
+    EXPECT_TRUE(name == "PLAYBOX" || name == "UPDATE" || name == "PLAYBYPLAY" || name == "LINEUP") << name << " at " << i;
     updates += name == "UPDATE";
     plays += name == "PLAYBYPLAY";
   }
@@ -317,7 +315,6 @@ TEST(GameLoopback, TheClientsButtonsSendItsCallsOnItsTurn) {
   p.hostScreen.StartAndDrive();
   // On to the client's first offense decision.
   for (int stop = 0; stop < 200; ++stop) {
-    MirrorLineups(p.host, p.client);
     p.Deliver();
     const Game& c = p.client.game;
     if (c.GameState == "OFFENSE" && c.PromptedSide == c.LocalSide) break;
@@ -356,7 +353,6 @@ TEST(GameLoopback, TheHostRunsTheClientsCallOnlyWhenItAskedForOne) {
   p.hostScreen.StartAndDrive();
   const auto reach = [&p](const std::function<bool(const Game&)>& there) {
     for (int stop = 0; stop < 200; ++stop) {
-      MirrorLineups(p.host, p.client);
       p.Deliver();
       if (there(p.host.game)) return true;
       HostDecides(p);
@@ -481,7 +477,6 @@ TEST(GameLoopback, EveryKindOfTheClientsCallsRunsOnTheHost) {
     p.hostScreen.StartAndDrive();
     Game& h = p.host.game;
     for (int stop = 0; stop < 2000 && !h.GameOver && !allRan(); ++stop) {
-      MirrorLineups(p.host, p.client);
       p.Deliver();
       if (h.PromptedSide != h.RemoteClientSide) {
         HostDecides(p);
@@ -581,15 +576,8 @@ HostLeagueFigures FiguresOnDisk(const test::TestLeague& league) {
   return f;
 }
 
-// The client's stand-in for the line-up message (built elsewhere): the host's fives on the court.
-void MirrorCourt(test::HeadToHeadGame& game) {
-  for (int side = 1; side <= 2; ++side)
-    game.client.game.Side(side).OnCourtLineups = game.host.game.Side(side).OnCourtLineups;
-}
-
 TEST(WholeHeadToHeadGame, PlaysToItsEndWithBothScreensInStep) {
   test::HeadToHeadGame game;
-  game.beforeClientTakes = [&game] { MirrorCourt(game); };
   const auto clientFilesBefore = FolderBytes(game.clientGames.league().folder);
   const HostLeagueFigures before = FiguresOnDisk(game.hostGames.league());
   ASSERT_TRUE(game.host.game.ScheduledGame) << "the teams' scheduled game";
@@ -631,6 +619,7 @@ TEST(WholeHeadToHeadGame, PlaysToItsEndWithBothScreensInStep) {
       std::set<std::string> opening;
       int updates = 0;
       for (auto k = std::find(hostAt.begin(), hostAt.end(), i); k != hostAt.end() && log[*k] != "H PLAYBYPLAY"; ++k) {
+        if (log[*k] == "H LINEUP") continue;  // the new period's fives
         opening.insert(log[*k]);
         updates += log[*k] == "H UPDATE";
       }
@@ -644,11 +633,15 @@ TEST(WholeHeadToHeadGame, PlaysToItsEndWithBothScreensInStep) {
       ASSERT_NE(next, hostAt.end());
       std::vector<std::string> after;
       for (auto k = next; k != hostAt.end() && log[*k] != "H PLAYBOX"; ++k)
-        if (log[*k] != "H PLAYBYPLAY") after.push_back(log[*k]);
+        if (log[*k] != "H PLAYBYPLAY" && log[*k] != "H LINEUP") after.push_back(log[*k]);
       EXPECT_EQ(after, std::vector<std::string>{"H UPDATE"}) << "timeout at " << i;
     }
   }
   EXPECT_GT(plays, 150);
+  // The substitution passes sent the fives, and the client's are the host's at the end.
+  EXPECT_GT(std::count(log.begin(), log.end(), "H LINEUP"), 10);
+  for (int side = 1; side <= 2; ++side)
+    EXPECT_EQ(game.client.game.Side(side).OnCourtLineups, game.host.game.Side(side).OnCourtLineups) << side;
   EXPECT_GE(periodEnds, 3);
   EXPECT_EQ(timeouts, 1);
   ASSERT_GE(log.size(), 2u);
