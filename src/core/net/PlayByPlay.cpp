@@ -6,6 +6,7 @@
 #include "narration/Presentation.h"
 #include "net/HeadToHead.h"
 #include "net/Records.h"
+#include "net/ScoringEntry.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 
@@ -82,15 +83,7 @@ PlayByPlayRecord PlayByPlayOf(const Session& s) {
   r.ResultCode = g.ResultCode.str();
   if (ScoringResult(g.ResultCode) && g.ScoringLogCount > 0 &&
       static_cast<std::size_t>(g.ScoringLogCount) < g.ScoringLog.size()) {
-    const ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)];
-    r.ScorerSlot = e.Scorer;
-    r.ScorerSide = e.Side;
-    r.VisitorScore = e.VisitorScore;
-    r.HomeScore = e.HomeScore;
-    r.ScoringPeriod = e.Period;
-    r.ScoringClock = e.Clock;
-    r.ShotLetter = std::string(1, e.ShotLetter);
-    r.ScorerPoints = e.Points;
+    PutScoringEntry(g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)], r);
   }
   r.MoveUpFlag = Byte(g.MoveUpFlags[0]);
   r.InboundSpot = Byte(g.InboundSpot);
@@ -321,16 +314,7 @@ void ReceivePlayByPlay(Session& s, std::string_view payload) {
     ++g.ScoringLogCount;
     if (g.ScoringLog.size() <= static_cast<std::size_t>(g.ScoringLogCount))
       g.ScoringLog.resize(static_cast<std::size_t>(g.ScoringLogCount) + 1);
-    ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)];
-    e.Scorer = r.ScorerSlot;
-    e.Side = r.ScorerSide;
-    e.VisitorScore = r.VisitorScore;
-    e.HomeScore = r.HomeScore;
-    e.Period = r.ScoringPeriod;
-    e.Clock = r.ScoringClock;
-    const std::string letter = Trim(r.ShotLetter);
-    e.ShotLetter = letter.empty() ? ' ' : letter[0];
-    e.Points = r.ScorerPoints;
+    g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)] = ScoringEntryOf(r);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data/NumText.h"
 #include "net/HeadToHead.h"
 #include "net/Records.h"
+#include "net/ScoringEntry.h"
 #include "session/GameAccess.h"
 #include "session/Session.h"
 
@@ -84,15 +85,7 @@ UpdateRecord UpdateOf(const Session& s) {
   }
   r.ScoringLogCount = Byte(g.ScoringLogCount);
   if (g.ScoringLogCount > 0 && static_cast<std::size_t>(g.ScoringLogCount) < g.ScoringLog.size()) {
-    const ScoringLogEntry& e = g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)];
-    r.ScorerSlot = e.Scorer;
-    r.ScorerSide = e.Side;
-    r.VisitorScore = e.VisitorScore;
-    r.HomeScore = e.HomeScore;
-    r.ScoringPeriod = e.Period;
-    r.ScoringClock = e.Clock;
-    r.ShotLetter = std::string(1, e.ShotLetter);
-    r.ScorerPoints = e.Points;
+    PutScoringEntry(g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)], r);
   }
   return r;
 }
@@ -169,16 +162,7 @@ void ReceiveUpdate(Session& s, std::string_view payload) {
   g.ScoringLogCount = r.ScoringLogCount;
   if (r.ScoringLogCount > 0) {
     if (g.ScoringLog.size() <= r.ScoringLogCount) g.ScoringLog.resize(static_cast<std::size_t>(r.ScoringLogCount) + 1);
-    ScoringLogEntry& e = g.ScoringLog[r.ScoringLogCount];
-    e.Scorer = r.ScorerSlot;
-    e.Side = r.ScorerSide;
-    e.VisitorScore = r.VisitorScore;
-    e.HomeScore = r.HomeScore;
-    e.Period = r.ScoringPeriod;
-    e.Clock = r.ScoringClock;
-    const std::string letter = Trim(r.ShotLetter);
-    e.ShotLetter = letter.empty() ? ' ' : letter[0];
-    e.Points = r.ScorerPoints;
+    g.ScoringLog[r.ScoringLogCount] = ScoringEntryOf(r);
   }
   g.GameStarted = true;
 }

@@ -15,30 +15,14 @@
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/NetPipe.h"
 #include "support/RecordingSpeech.h"
 
 namespace zo::net {
 namespace {
 
-struct Pipe : Link {
-  HeadToHead* peer = nullptr;
-  Role peerRole = Role::Client;
-  std::vector<std::string> names;
-  bool Send(std::string_view bytes) override {
-    names.push_back(RTrim(bytes.substr(0, kNameLength)));
-    peer->Received(peerRole, bytes);
-    return true;
-  }
-  void Close() override {}
-  int Count(std::string_view name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
-};
-
-class Prompts : public ScreenPrompts {
- public:
-  void Tell(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, Icon) override { return true; }
-  void Beep() override {}
-};
+using Pipe = test::NetPipe;
+using Prompts = test::QuietPrompts;
 
 struct Pair {
   test::HeadlessGames hostGames{test::TestLeagueOptions{.teams = 2, .seed = 1}};
@@ -60,12 +44,6 @@ struct Pair {
   int hostShown = 0, clientShown = 0;
 
   Pair() {
-    toClient.peer = &clientNet;
-    toClient.peerRole = Role::Client;
-    toHost.peer = &hostNet;
-    toHost.peerRole = Role::Host;
-    hostNet.SetHostLink(&toClient);
-    clientNet.SetClientLink(&toHost);
     hostWait = InstallHostGame(hostNet, host, [this] { return &hostScreen; });
     InstallClientGame(clientNet, {nullptr, [this](const ClientPlayBox& box) {
                                     clientScreen.ShowHostPlayBox(box.stop, box.prompt);
@@ -89,13 +67,7 @@ struct Pair {
     clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {
       SendPlayCall(s, clientNet, clientScreen.state(), call);
     };
-    hostNet.HostListening();
-    clientNet.ClientActivated();
-    clientNet.Connect("127.0.0.1");
-    clientNet.ClientConnected();
-    EXPECT_TRUE(hostNet.CallArrived());
-    hostNet.AcceptCall();
-    clientNet.Dispatch(Role::Client);
+    test::ConnectThroughPipes(hostNet, clientNet, toClient, toHost);
     ChooseOpponentSide(host, 1);  // the client coaches the visitor
     EXPECT_TRUE(SendGameStart(host, hostNet));
     Deliver();

@@ -22,6 +22,7 @@
 #include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
+#include "support/NetPipe.h"
 #include "support/HeadToHeadGame.h"
 
 namespace zo::net {
@@ -29,25 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One way of the connection: what is sent arrives at the peer's socket of `peerRole`.
-struct Pipe : Link {
-  HeadToHead* peer = nullptr;
-  Role peerRole = Role::Client;
-  std::vector<std::string> names;  // the names of the messages sent, in order
-  bool Send(std::string_view bytes) override {
-    names.push_back(RTrim(bytes.substr(0, kNameLength)));
-    peer->Received(peerRole, bytes);
-    return true;
-  }
-  void Close() override {}
-};
-
-class Prompts : public ScreenPrompts {
- public:
-  void Tell(std::string_view, std::string_view) override {}
-  bool Ask(std::string_view, std::string_view, Icon) override { return true; }
-  void Beep() override {}
-};
+using Pipe = test::NetPipe;
+using Prompts = test::QuietPrompts;
 
 std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::string> files;
@@ -166,12 +150,6 @@ struct Pair {
   std::shared_ptr<HostCallWait> hostWait;
 
   Pair() {
-    toClient.peer = &clientNet;
-    toClient.peerRole = Role::Client;
-    toHost.peer = &hostNet;
-    toHost.peerRole = Role::Host;
-    hostNet.SetHostLink(&toClient);
-    clientNet.SetClientLink(&toHost);
     hostWait = InstallHostGame(hostNet, host, [this] { return &hostScreen; });
     // The fives on the court come to the client with the line-up messages.
     InstallCoaching(hostNet, host);
@@ -185,13 +163,7 @@ struct Pair {
       clientCalls.emplace_back(call);
       SendPlayCall(s, clientNet, clientScreen.state(), call);
     };
-    hostNet.HostListening();
-    clientNet.ClientActivated();
-    clientNet.Connect("127.0.0.1");
-    clientNet.ClientConnected();
-    EXPECT_TRUE(hostNet.CallArrived());
-    hostNet.AcceptCall();
-    clientNet.Dispatch(Role::Client);
+    test::ConnectThroughPipes(hostNet, clientNet, toClient, toHost);
   }
   void Deliver() { clientNet.Dispatch(Role::Client); }
   void DeliverToHost() { hostNet.Dispatch(Role::Host); }
@@ -609,8 +581,12 @@ TEST(WholeHeadToHeadGame, PlaysToItsEndWithBothScreensInStep) {
       EXPECT_EQ(log[i + 1], "C CLIENT-RECEIVED-PBP") << "play at " << i;
       EXPECT_EQ(log[i + 2], "C CLIENT-VIEWED-PBP") << "play at " << i;
     }
-    if (m == "C CLIENT-RECEIVED-PBP") EXPECT_EQ(log[i - 1], "H PLAYBYPLAY") << i;
-    if (m == "C CLIENT-VIEWED-PBP") EXPECT_EQ(log[i - 2], "H PLAYBYPLAY") << i;
+    if (m == "C CLIENT-RECEIVED-PBP") {
+      EXPECT_EQ(log[i - 1], "H PLAYBYPLAY") << i;
+    }
+    if (m == "C CLIENT-VIEWED-PBP") {
+      EXPECT_EQ(log[i - 2], "H PLAYBYPLAY") << i;
+    }
     if (m.starts_with("H ") && periods[i] > lastPeriod && i > 10) {
       ++periodEnds;
       lastPeriod = periods[i];
