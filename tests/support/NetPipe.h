@@ -12,6 +12,8 @@
 #include "data/NumText.h"
 #include "game/GameScreenController.h"
 #include "net/HeadToHead.h"
+#include "session/Session.h"
+#include "support/HeadlessGame.h"
 
 namespace zo::test {
 
@@ -53,5 +55,27 @@ inline void ConnectThroughPipes(net::HeadToHead& hostNet, net::HeadToHead& clien
   hostNet.AcceptCall();
   clientNet.Dispatch(net::Role::Client);
 }
+
+// The two copies of a head-to-head game's test: each its own two-team test league and session
+// (the host coaches both sides of its game, the client's game waits for the host's), their
+// sessions, pipes and game screens' controllers. A test's own pair adds what it watches, installs
+// its receivers, then calls `Connect`.
+struct PipedCopies {
+  HeadlessGames hostGames{TestLeagueOptions{.teams = 2, .seed = 1}};
+  HeadlessGames clientGames{TestLeagueOptions{.teams = 2, .seed = 2}};
+  Session& host = hostGames.Prepare(7, "H", "H");
+  Session& client = clientGames.Prepare(3, "C", "C");
+  net::HeadToHead hostNet{host};
+  net::HeadToHead clientNet{client};
+  NetPipe toClient;
+  NetPipe toHost;
+  QuietPrompts prompts;
+  GameScreenController hostScreen{host, prompts};
+  GameScreenController clientScreen{client, prompts};
+
+  void Connect() { ConnectThroughPipes(hostNet, clientNet, toClient, toHost); }
+  void Deliver() { clientNet.Dispatch(net::Role::Client); }
+  void DeliverToHost() { hostNet.Dispatch(net::Role::Host); }
+};
 
 }  // namespace zo::test

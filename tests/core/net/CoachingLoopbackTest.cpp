@@ -21,21 +21,8 @@
 namespace zo::net {
 namespace {
 
-using Pipe = test::NetPipe;
-using Prompts = test::QuietPrompts;
 
-struct Pair {
-  test::HeadlessGames hostGames{test::TestLeagueOptions{.teams = 2, .seed = 1}};
-  test::HeadlessGames clientGames{test::TestLeagueOptions{.teams = 2, .seed = 2}};
-  Session& host = hostGames.Prepare(7, "H", "H");
-  Session& client = clientGames.Prepare(3, "C", "C");
-  HeadToHead hostNet{host};
-  HeadToHead clientNet{client};
-  Pipe toClient;
-  Pipe toHost;
-  Prompts prompts;
-  GameScreenController hostScreen{host, prompts};
-  GameScreenController clientScreen{client, prompts};
+struct Pair : test::PipedCopies {
   std::shared_ptr<HostCallWait> hostWait;
   std::shared_ptr<CoachingCounts> hostCoaching;
   ChatRoom hostChat{host, hostNet};
@@ -67,7 +54,7 @@ struct Pair {
     clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {
       SendPlayCall(s, clientNet, clientScreen.state(), call);
     };
-    test::ConnectThroughPipes(hostNet, clientNet, toClient, toHost);
+    Connect();
     ChooseOpponentSide(host, 1);  // the client coaches the visitor
     EXPECT_TRUE(SendGameStart(host, hostNet));
     Deliver();
@@ -78,8 +65,6 @@ struct Pair {
     UninstallCoaching(host);
     UninstallCoaching(client);
   }
-  void Deliver() { clientNet.Dispatch(Role::Client); }
-  void DeliverToHost() { hostNet.Dispatch(Role::Host); }
 
   // The host's coach decides (for both sides, as the client's calls would) until `there`.
   bool Reach(const std::function<bool(const Game&)>& there) {

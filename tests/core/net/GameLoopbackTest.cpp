@@ -30,8 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Pipe = test::NetPipe;
-using Prompts = test::QuietPrompts;
 
 std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::string> files;
@@ -131,18 +129,7 @@ void ExpectSameStart(const Session& h, const Session& c) {
   }
 }
 
-struct Pair {
-  test::HeadlessGames hostGames{test::TestLeagueOptions{.teams = 2, .seed = 1}};
-  test::HeadlessGames clientGames{test::TestLeagueOptions{.teams = 2, .seed = 2}};
-  Session& host = hostGames.Prepare(7, "H", "H");
-  Session& client = clientGames.Prepare(3, "C", "C");
-  HeadToHead hostNet{host};
-  HeadToHead clientNet{client};
-  Pipe toClient;
-  Pipe toHost;
-  Prompts prompts;
-  GameScreenController hostScreen{host, prompts};
-  GameScreenController clientScreen{client, prompts};
+struct Pair : test::PipedCopies {
   int playBoxes = 0;
   int updatesShown = 0;
   int reportsHidden = 0;
@@ -163,10 +150,8 @@ struct Pair {
       clientCalls.emplace_back(call);
       SendPlayCall(s, clientNet, clientScreen.state(), call);
     };
-    test::ConnectThroughPipes(hostNet, clientNet, toClient, toHost);
+    Connect();
   }
-  void Deliver() { clientNet.Dispatch(Role::Client); }
-  void DeliverToHost() { hostNet.Dispatch(Role::Host); }
 };
 
 // The host's coach decides at the stop the host's driver left (for the client's side through
