@@ -80,7 +80,7 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
     // The last play's update: the game ends inside that play, before its update is due, and
     // the client's box score is made from what it holds at GAMEDONE.
     SendUpdate(session, link);
-    if (session.game.InternetHost) link.Send(BuildFrame("GAMEDONE"));
+    link.Send(BuildFrame("GAMEDONE"));
   };
   InstallHostPlayByPlay(link, s);
   const FrameKind& kind = *FindFrameKind("PLAYCALL");
