@@ -88,6 +88,15 @@ void CommitCaches::KeepJournal(const std::string& folder, const KeptJournal& kep
 
 void LeagueCommit::ReadFolder() {
   if (listing_) return;
+  // The base being made writes the folder: it is listed as the base leaves it, from what the
+  // base listed and writes, rather than read again (a season's folder of box files, every day).
+  // Names another program makes meanwhile are not in it (a running season holds the folder's
+  // lock), so a new name is not looked for on the disk again either (a game's new box file).
+  if (base_ && base_->afterListing_) {
+    listing_ = base_->afterListing_;
+    listingFromBase_ = true;
+    return;
+  }
   const std::optional<struct stat> folderStat = FolderStat(folder_);
   CommitCaches* caches = options_.caches;
   if (folderStat && caches) {
@@ -160,7 +169,29 @@ void LeagueCommit::ReadFolder() {
 
 const std::vector<std::string>& LeagueCommit::FolderFiles() {
   ReadFolder();
-  return folderListedAlone_ ? listing_->files : folderFiles_;
+  return folderListedAlone_ || listingFromBase_ ? listing_->files : folderFiles_;
+}
+
+std::shared_ptr<const CommitFolderListing> LeagueCommit::ListingAfter() {
+  auto after = std::make_shared<FolderListing>(*listing_);
+  if (!folderListedAlone_ && !listingFromBase_) {
+    // Read while a base was being made: its files as the base leaves them.
+    after->files = folderFiles_;
+    for (const std::string& name : folderFiles_)
+      if (!after->Holds(name)) after->byFolded[FoldedName(name)].push_back(name);
+  }
+  std::erase_if(after->files,
+                [](const std::string& name) { return name == kCommitJournalName || name.ends_with(kTemporarySuffix); });
+  for (const FileState& f : files_) {
+    if (f.ops.empty() || IsDataRootName(f.name)) continue;
+    if (const std::size_t slash = f.name.find('/'); slash != std::string::npos) after->Add(f.name.substr(0, slash), false);
+    else if (f.removed) after->Remove(f.name);
+    else after->Add(f.name, true);
+  }
+  // The journal stays once made: a commit must not take it for absent.
+  const std::string journal(kCommitJournalName);
+  if (!after->Holds(journal)) after->byFolded[FoldedName(journal)].push_back(journal);
+  return after;
 }
 
 std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file) {

@@ -45,6 +45,12 @@ LeagueCommit::LeagueCommit(fs::path folder, CommitOptions options, const LeagueC
 }
 
 void LeagueCommit::Seal() {
+  // Sealed to be built on while it is made: the next commit lists the folder from this one.
+  if (!sealed_ && listing_) afterListing_ = ListingAfter();
+  SealWrites();
+}
+
+void LeagueCommit::SealWrites() {
   if (sealed_) return;
   sealed_ = true;
   base_ = nullptr;
@@ -346,7 +352,7 @@ void LeagueCommit::Commit(const std::function<bool(std::string_view)>& applyFirs
                           const std::function<void()>& firstApplied) {
   if (done_) throw std::logic_error("This commit has been made already.");
   done_ = true;
-  Seal();
+  SealWrites();
   if (ops_.empty()) return;
   Making m(folder_ / kCommitJournalName, options_.stopAfterWrites);
   TakeJournal(m);

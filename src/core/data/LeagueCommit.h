@@ -279,7 +279,8 @@ class LeagueCommit {
   // Ends the building: no more writes, the journal's entries final (its mark, their checksum, is
   // taken by `Commit`). After it `Commit` reads only what it owns and changes nothing a commit
   // built on this one reads, so it may run on another thread while the next one is built.
-  // `Commit` seals a commit that is not sealed yet.
+  // `Commit` seals a commit that is not sealed yet. A commit built on one sealed here lists the
+  // folder from it (what it listed, with its own creations and removals) while it is made.
   void Seal();
 
   // A reading of the folder's names (data/CommitCaches.h).
@@ -367,6 +368,8 @@ class LeagueCommit {
   };
   static constexpr std::size_t kNotStaged = static_cast<std::size_t>(-1);
   std::size_t FileIndex(std::string_view file);
+  // `Seal` without the listing a commit built on this one takes (`Commit`'s own sealing).
+  void SealWrites();
   void ReadFolder();
   // True for a write that a later replacement or removal of its file supersedes: it stays in
   // ops_ and journal_ (a commit built on this one reads them while it is made) but is neither
@@ -381,6 +384,9 @@ class LeagueCommit {
   // The kept reading of the folder, brought up to date with this commit's writes once they are
   // made (when nothing else changed the folder meanwhile).
   void UpdateKeptListing(const std::optional<struct stat>& before);
+  // The folder as this commit leaves it: its listing with its own creations and removals laid
+  // over it (`afterListing_`).
+  std::shared_ptr<const FolderListing> ListingAfter();
   void AddOp(std::uint8_t kind, std::size_t file, std::uint64_t offset, const std::uint8_t* bytes, std::size_t size);
   bool AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum = nullptr);
   // Whether `file` of `size` bytes can be staged beside its name.
@@ -465,6 +471,10 @@ class LeagueCommit {
   // lists once a commit, not once a game. Dropped when sealed.
   std::map<std::size_t, std::string> diskBytes_;
   std::vector<std::string> folderFiles_;  // over a base: the listing's files as the base leaves them
+  // Made when sealed, once the folder was listed: what a commit built on this one lists while
+  // this one is made (a season's next day), rather than a folder being written under it.
+  std::shared_ptr<const FolderListing> afterListing_;
+  bool listingFromBase_ = false;  // listing_ is the base's afterListing_
   std::vector<std::uint8_t> slotBefore_;  // WriteSlotChanges' read of a slot
   std::vector<std::unique_ptr<std::uint8_t[]>> knownCopies_;  // planned slots that FileState::known points into
   std::vector<std::optional<struct stat>> appliedStats_;  // by file, once applied (AppliedStat)

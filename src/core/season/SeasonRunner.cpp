@@ -648,7 +648,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     return false;
   }
   const bool follow = observer_ && observer_->FollowsGames();
-  const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), static_cast<std::size_t>(std::max(1, options_.jobs)));
+  const auto jobs = static_cast<std::size_t>(std::max(1, options_.jobs));
+  const std::size_t threads = follow ? 1 : std::min<std::size_t>(batch.size(), jobs);
+  // A day of fewer games than jobs plays every game on a worker's thread, so the run's thread
+  // counts each game as soon as it ends, while the others still play (no more than `jobs`
+  // threads are busy even so); a longer day's run plays games too, while no worker has taken them.
+  const std::size_t onThreads = threads == 1 ? 0 : batch.size() < jobs ? threads : threads - 1;
+  const bool runPlays = onThreads < threads;
   if (workers_.size() < threads) {
     // Each copy of the session is made on a thread of its own: a league's tables are large, and
     // made one after another the copies held up the first day.
@@ -686,7 +692,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     w.s.league.Ticker.Pending.clear();
     for (int index : batch) w.s.league.ScheduleTable[At(index)] = league.ScheduleTable[At(index)];
   };
-  std::latch synced(static_cast<std::ptrdiff_t>(threads - 1));
+  std::latch synced(static_cast<std::ptrdiff_t>(onThreads));
   // The games' loads read the team, plan, player and daily files as the day before leaves them:
   // over its commit's writes while it is made, or once it has applied those files.
   const std::shared_ptr<const ReadOverlay> overlay = inFlight_ ? inFlight_->overlay : nullptr;
@@ -812,10 +818,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     return true;
   };
   // A worker with no game left writes the films of played games not yet counted, last first
-  // (the run counts from the first), until the run's thread reaches them.
+  // (the run counts from the first), until it comes near the game the run's thread counts: a
+  // film takes about as long to write as a game to count, and the run waits for one that is
+  // being written when it reaches it.
   std::atomic<std::size_t> counting{0};
+  constexpr std::size_t kCountedBeforeWriting = 2;
   auto writeAhead = [this, &pool, &batch, &counting] {
-    for (std::size_t k = batch.size(); k-- > counting.load() && !pool.stop;) {
+    for (std::size_t k = batch.size(); k-- > counting.load() + kCountedBeforeWriting && !pool.stop;) {
       PlayedGame& p = *played_[k];
       if (!pool.Ready(k) || !p.filmBuilt || p.filmAhead.empty()) continue;
       int state = kFilmInMemory;
@@ -834,7 +843,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   } else {
     if (!gameThreads_) gameThreads_ = std::make_unique<KeptThreads>();
     pool.threads = gameThreads_.get();
-    gameThreads_->Start(threads - 1, [this, &playNext, &writeAhead, &sync, &synced](std::size_t t) {
+    gameThreads_->Start(onThreads, [this, &playNext, &writeAhead, &sync, &synced](std::size_t t) {
       Worker& w = *workers_[t];
       sync(w);
       synced.count_down();
@@ -845,12 +854,12 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   // The run's thread plays a game itself only while no worker has taken it.
   auto playOwn = [&] {
-    if (!playNext(own)) return false;
+    if (!runPlays || !playNext(own)) return false;
     ++runThreadGames_;
     return true;
   };
   if (threads > 1) {
-    for (std::size_t t = threads - 1; t < workers_.size(); ++t) sync(*workers_[t]);
+    for (std::size_t t = onThreads; t < workers_.size(); ++t) sync(*workers_[t]);
     // The workers have mostly taken the day's first games by now: rather than wait a whole game
     // for the first, the run may play the next one itself, which ends about when the first does.
     // A day of up to twice as many games as threads is then two rounds of games, not three, but

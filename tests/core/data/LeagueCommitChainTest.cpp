@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "data/LeagueCommit.h"
 #include "data/Paths.h"
@@ -164,4 +166,52 @@ TEST(LeagueCommitChain, TheBasesMarkOfAFileHoldsUntilTheCommitWritesIt) {
   second.Append("ZoTicker", Data("-two"), 4);
   EXPECT_FALSE(second.BaseWritesMarkOf("ZoTicker")) << "written by this commit";
   EXPECT_TRUE(second.BaseWritesMarkOf("SCORES"));
+}
+
+// A season's days in a row: each day's commit is built on the day before's while that one is
+// still to be made, and lists the folder from it (what it listed, with its own creations and
+// removals laid over). Every day's listing is the folder as the days before leave it, and the
+// files end as the days made one after another leave them.
+TEST(LeagueCommitChain, EachDayListsTheFolderAsTheDaysBeforeLeaveIt) {
+  // Without the journal a made commit leaves, which a listing over a day under way leaves out.
+  const auto sorted = [](std::vector<std::string> files) {
+    std::erase(files, std::string(kCommitJournalName));
+    std::sort(files.begin(), files.end());
+    return files;
+  };
+  const auto days = [&](bool chained) {
+    const fs::path folder = OldFolder();
+    std::vector<std::vector<std::string>> listed;
+    std::vector<std::optional<std::string>> named;
+    std::optional<LeagueCommit> before, day;
+    for (int d = 1; d <= 3; ++d) {
+      day.emplace(folder, CommitOptions{.sync = false}, chained && before ? &*before : nullptr);
+      listed.push_back(sorted(day->FolderFiles()));
+      named.push_back(day->NameOnDisk("DAY" + std::to_string(d - 1) + ".BOX"));
+      day->ReplaceFile("Day" + std::to_string(d) + ".box", "game");
+      if (d == 2) day->RemoveFile("Gone.box");
+      if (d == 3) day->RemoveFile("day1.box");
+      day->Seal();
+      // The day before is made once this one is sealed (a day's commit runs while the next is counted).
+      if (chained && before) before->Commit();
+      if (!chained) day->Commit();
+      before = std::move(day);
+    }
+    if (chained) before->Commit();
+    return std::tuple{listed, named, Snapshot(folder)};
+  };
+  const auto [listed, named, files] = days(true);
+  const std::vector<std::vector<std::string>> expected = {
+      {"Gone.box", "SCORES", "ZOPLAYER", "ZoTicker"},
+      {"Day1.box", "Gone.box", "SCORES", "ZOPLAYER", "ZoTicker"},
+      {"Day1.box", "Day2.box", "SCORES", "ZOPLAYER", "ZoTicker"},
+  };
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(named, (std::vector<std::optional<std::string>>{std::nullopt, "Day1.box", "Day2.box"}))
+      << "the day before's new file, named in another letter case";
+  const auto [aloneListed, aloneNamed, aloneFiles] = days(false);
+  EXPECT_EQ(aloneListed, expected) << "each day made before the next";
+  EXPECT_EQ(files, aloneFiles);
+  EXPECT_FALSE(files.contains("Day1.box"));
+  EXPECT_TRUE(files.contains("Day3.box"));
 }
