@@ -74,6 +74,13 @@ ChatCoachPanel CoachPanelOf(Session& s, int side) {
   panel.caption = Trim(team.CoachName) + "\n" + std::to_string(wins) + "-" + std::to_string(losses);
   panel.textColor = team.BackColor;
   panel.backColor = team.ForeColor;
+  // A team of one colour would show the caption in the panel's own colour: it then takes black
+  // or white, whichever stands out on the panel.
+  if (panel.textColor == panel.backColor) {
+    const std::int32_t c = panel.backColor;
+    const int brightness = ((c & 0xff) * 299 + ((c >> 8) & 0xff) * 587 + ((c >> 16) & 0xff) * 114) / 1000;
+    panel.textColor = brightness > 127 ? 0x000000 : 0xffffff;
+  }
   const int number = s.SideTeams[static_cast<std::size_t>(side)];
   if (number < 0 || static_cast<std::size_t>(number) >= s.league.GamePlans.size()) return panel;
   const std::string name = Trim(s.league.GamePlans[static_cast<std::size_t>(number)].CoachPhotoFile);

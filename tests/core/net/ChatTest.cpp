@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ios>
+#include <utility>
 #include <random>
 
 #include "data/Cp1252.h"
@@ -113,6 +115,15 @@ TEST(ChatCoachPanels, NameRecordReversedColoursAndOnlyAPlainPictureInThePhotoFol
   EXPECT_EQ(panel.backColor, 0x00ff00);
   s.game.GameMode = "E";
   EXPECT_EQ(CoachPanelOf(s, 2).caption, "Pat Riley\n60-22") << "an exhibition shows the real records";
+  // A team of one colour: the caption in black or white, whichever stands out.
+  for (const auto& [colour, text] : {std::pair{0xf0f0f0, 0x000000}, {0x00ffff, 0x000000}, {0x202020, 0xffffff}, {0x0000ff, 0xffffff}}) {
+    team.BackColor = team.ForeColor = colour;
+    panel = CoachPanelOf(s, 2);
+    EXPECT_EQ(panel.backColor, colour);
+    EXPECT_EQ(panel.textColor, text) << std::hex << colour;
+  }
+  team.BackColor = 0x123456;
+  team.ForeColor = 0x00ff00;
 
   const fs::path photos = s.settings.PhotoFolder;
   fs::create_directories(photos);
