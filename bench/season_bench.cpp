@@ -10,7 +10,9 @@
 // plays the season under an active-roster limit of N (0: none) in place of the league's own,
 // so the computer general managers set their active rosters before every game. With both runs
 // it also prints the all-cores season's time over the one-core season's playing time (its games'
-// single-game times added up): the goal is 0.2 on 8 jobs.
+// single-game times added up): the goal is 0.2 on 8 jobs. --repeat N runs the two seasons N
+// times, one after the other in turn, and prints the median of their ratios as well (on a
+// shared machine a single pair's ratio moves by a tenth from run to run).
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 #include <sys/resource.h>
 
 #include "session/Session.h"
@@ -115,18 +118,20 @@ void Print(const char* what, int jobs, const Figures& f) {
 
 int main(int argc, char** argv) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  int jobs = cores, games = 0, activeLimit = -1;
+  int jobs = cores, games = 0, activeLimit = -1, repeat = 1;
   bool runOne = true, runAll = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--one") == 0) runAll = false;
     else if (std::strcmp(argv[i], "--all") == 0) runOne = false;
     else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc) games = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--active-limit") == 0 && i + 1 < argc) activeLimit = std::clamp(std::atoi(argv[++i]), 0, 30);
+    else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
     else jobs = std::max(1, std::atoi(argv[i]));
   }
   zo::test::SetUpTestDataRoot();
   int status = 0;
-  {
+  std::vector<double> ratios;
+  for (int round = 0; round < repeat; ++round) {
     Figures one, all;
     if (runOne) {
       one = Season(1, games, activeLimit);
@@ -140,13 +145,22 @@ int main(int argc, char** argv) {
       const bool same = one.fingerprint == all.fingerprint && one.problem.empty() && all.problem.empty();
       std::printf("fingerprints %s\n", same ? "equal" : "DIFFER");
       // The one-core run's playing time is its games' single-game times added up.
-      if (one.play > 0)
+      if (one.play > 0) {
         std::printf("the %d-job season takes %.2f of the one-core season's playing time (ideal %.3f)\n", jobs,
                     all.seconds / one.play, 1.0 / jobs);
-      status = same ? 0 : 1;
-    } else {
-      status = one.problem.empty() && all.problem.empty() ? 0 : 1;
+        ratios.push_back(all.seconds / one.play);
+      }
+      if (!same) status = 1;
+    } else if (!one.problem.empty() || !all.problem.empty()) {
+      status = 1;
     }
+  }
+  if (ratios.size() > 1) {
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double median = n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    std::printf("median of %zu pairs: the %d-job season takes %.2f of the one-core season's playing time (%.2f to %.2f)\n",
+                n, jobs, median, ratios.front(), ratios.back());
   }
   zo::test::TearDownTestDataRoot();
   return status;
