@@ -172,6 +172,16 @@ const std::vector<std::string>& LeagueCommit::FolderFiles() {
   return folderListedAlone_ || listingFromBase_ ? listing_->files : folderFiles_;
 }
 
+void LeagueCommit::LayCreationsAndRemovals(FolderListing& listing) const {
+  for (const FileState& f : files_) {
+    if (f.ops.empty() || IsDataRootName(f.name)) continue;
+    // A file in a subfolder: applying makes the subfolder.
+    if (const std::size_t slash = f.name.find('/'); slash != std::string::npos) listing.Add(f.name.substr(0, slash), false);
+    else if (f.removed) listing.Remove(f.name);
+    else listing.Add(f.name, true);
+  }
+}
+
 std::shared_ptr<const CommitFolderListing> LeagueCommit::ListingAfter() {
   auto after = std::make_shared<FolderListing>(*listing_);
   if (!folderListedAlone_ && !listingFromBase_) {
@@ -182,12 +192,7 @@ std::shared_ptr<const CommitFolderListing> LeagueCommit::ListingAfter() {
   }
   std::erase_if(after->files,
                 [](const std::string& name) { return name == kCommitJournalName || name.ends_with(kTemporarySuffix); });
-  for (const FileState& f : files_) {
-    if (f.ops.empty() || IsDataRootName(f.name)) continue;
-    if (const std::size_t slash = f.name.find('/'); slash != std::string::npos) after->Add(f.name.substr(0, slash), false);
-    else if (f.removed) after->Remove(f.name);
-    else after->Add(f.name, true);
-  }
+  LayCreationsAndRemovals(*after);
   // The journal stays once made: a commit must not take it for absent.
   const std::string journal(kCommitJournalName);
   if (!after->Holds(journal)) after->byFolded[FoldedName(journal)].push_back(journal);
@@ -246,13 +251,7 @@ void LeagueCommit::UpdateKeptListing(const std::optional<struct stat>& before) {
   }
   if (it->second.listing.use_count() > 1) it->second.listing = std::make_shared<FolderListing>(*it->second.listing);
   FolderListing& listing = *it->second.listing;
-  for (const FileState& f : files_) {
-    if (f.ops.empty() || IsDataRootName(f.name)) continue;
-    // A file in a subfolder: applying made the subfolder.
-    if (const std::size_t slash = f.name.find('/'); slash != std::string::npos) listing.Add(f.name.substr(0, slash), false);
-    else if (f.removed) listing.Remove(f.name);
-    else listing.Add(f.name, true);
-  }
+  LayCreationsAndRemovals(listing);
   listing.Add(std::string(kCommitJournalName), true);
   it->second.folder = *after;
 }

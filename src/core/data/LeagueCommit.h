@@ -384,6 +384,9 @@ class LeagueCommit {
   // The kept reading of the folder, brought up to date with this commit's writes once they are
   // made (when nothing else changed the folder meanwhile).
   void UpdateKeptListing(const std::optional<struct stat>& before);
+  // This commit's creations and removals of files (and the subfolders it makes) laid over a
+  // listing of the folder.
+  void LayCreationsAndRemovals(FolderListing& listing) const;
   // The folder as this commit leaves it: its listing with its own creations and removals laid
   // over it (`afterListing_`).
   std::shared_ptr<const FolderListing> ListingAfter();

@@ -35,7 +35,9 @@ std::string ChatNameOf(const Session& s, int side);
 // A coach's panel of the chat window.
 struct ChatCoachPanel {
   std::string caption = "Coach";  // the coach name, a line break, the team's won-lost record
-  std::int32_t textColor = 0;     // the team's back colour (24-bit RGB, red in the low byte), or black or white when its two are one
+  // The team's back colour (24-bit RGB, red in the low byte); black or white when the team's two
+  // colours are one.
+  std::int32_t textColor = 0;
   std::int32_t backColor = 0xffffff;  // its fore colour: the team's colours reversed
   std::string photoPath;          // empty: the generic picture
 };

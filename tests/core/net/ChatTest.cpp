@@ -116,7 +116,8 @@ TEST(ChatCoachPanels, NameRecordReversedColoursAndOnlyAPlainPictureInThePhotoFol
   s.game.GameMode = "E";
   EXPECT_EQ(CoachPanelOf(s, 2).caption, "Pat Riley\n60-22") << "an exhibition shows the real records";
   // A team of one colour: the caption in black or white, whichever stands out.
-  for (const auto& [colour, text] : {std::pair{0xf0f0f0, 0x000000}, {0x00ffff, 0x000000}, {0x202020, 0xffffff}, {0x0000ff, 0xffffff}}) {
+  for (const auto& [colour, text] :
+       {std::pair{0xf0f0f0, 0x000000}, {0x00ffff, 0x000000}, {0x202020, 0xffffff}, {0x0000ff, 0xffffff}}) {
     team.BackColor = team.ForeColor = colour;
     panel = CoachPanelOf(s, 2);
     EXPECT_EQ(panel.backColor, colour);
