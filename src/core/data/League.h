@@ -14,7 +14,7 @@
 #include "data/RecordsBook.h"
 #include "data/Ticker.h"
 #include "data/ScheduleTables.h"
-#include "data/GamePlanRecord.h"
+#include "data/GamePlanTable.h"
 #include "data/PlayerRecord.h"
 #include "data/TeamRecord.h"
 
@@ -34,8 +34,8 @@ struct League {
   // --- team table, game plans, player database, roster blocks ---
   // Team records by team number 0..999: 1..720 the league's slots, 999 the free-agent pool.
   std::vector<TeamRecord> TeamTable = std::vector<TeamRecord>(kTeamTableSize);
-  // Game plans by team number, sized like the team table.
-  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kTeamTableSize);
+  // Game plans by team number, sized like the team table (see GamePlanTable.h).
+  GamePlanTable GamePlans;
   // Player records by record number (element 0 unused), filled by the player-file load.
   std::vector<PlayerRecord> PlayerDatabase;
   // The youth value of each database entry, by its index, as its last full valuation left it

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "data/LineFile.h"
@@ -17,8 +18,10 @@ namespace {
 
 // Reads records first + 1 .. first + count of a file into out[at + first ..], in chunks so a
 // large file is never held twice. Slots past the end of the file read as empty records.
-template <class R>
-void ReadRange(const fs::path& path, long long first, long long count, std::vector<R>& out, std::size_t at) {
+// `Table` is a std::vector of records or a GamePlanTable.
+template <class Table>
+void ReadRange(const fs::path& path, long long first, long long count, Table& out, std::size_t at) {
+  using R = std::remove_cvref_t<decltype(out[0])>;
   constexpr std::size_t L = R::kFileLength;
   RecordFile file(path, L);
   const long long chunk = std::max<long long>(1, static_cast<long long>((1u << 22) / L));
@@ -40,8 +43,9 @@ void ReadRange(const fs::path& path, long long first, long long count, std::vect
 constexpr long long kSharedReadBytes = 8ll << 20;
 
 // Reads records 1..count of a file into out[at .. at + count - 1].
-template <class R>
-void ReadInto(const fs::path& path, long long count, std::vector<R>& out, std::size_t at) {
+template <class Table>
+void ReadInto(const fs::path& path, long long count, Table& out, std::size_t at) {
+  using R = std::remove_cvref_t<decltype(out[0])>;
   const unsigned parts = count * static_cast<long long>(R::kFileLength) >= kSharedReadBytes ? SharedWorkThreads() : 1;
   ForEachRun(count, parts, parts, [&](unsigned, long long first, long long last) {
     ReadRange(path, first, last - first, out, at);
@@ -49,8 +53,9 @@ void ReadInto(const fs::path& path, long long count, std::vector<R>& out, std::s
 }
 
 // Rewrites a whole file with records from[at .. at + count - 1] as records 1..count.
-template <class R>
-void SaveFrom(const fs::path& path, const std::vector<R>& from, std::size_t at, std::size_t count) {
+template <class Table>
+void SaveFrom(const fs::path& path, const Table& from, std::size_t at, std::size_t count) {
+  using R = std::remove_cvref_t<decltype(from[0])>;
   constexpr std::size_t L = R::kFileLength;
   if (from.size() < at + count) {
     throw FileError("The table in memory is shorter than its count; " + path.filename().string() + " was not saved.");

@@ -6,7 +6,7 @@
 
 namespace zo {
 
-void SetTeamFont(std::span<GamePlanRecord> gamePlans, int currentTeam, const FontNameCheck& accepts) {
+void SetTeamFont(GamePlanTable& gamePlans, int currentTeam, const FontNameCheck& accepts) {
   if (currentTeam < 1 || currentTeam > kLeagueTeamSlots) return;
   if (static_cast<std::size_t>(currentTeam) >= gamePlans.size()) return;
   GamePlanRecord& plan = gamePlans[static_cast<std::size_t>(currentTeam)];

@@ -2,10 +2,9 @@
 // A team's display font: the stored name is kept when the window system accepts it, otherwise
 // it becomes "Arial".
 #include <functional>
-#include <span>
 #include <string>
 
-#include "data/GamePlanRecord.h"
+#include "data/GamePlanTable.h"
 
 namespace zo {
 
@@ -19,7 +18,7 @@ using FontNameCheck = std::function<bool(const std::string& name)>;
 // Checks the font of `currentTeam` (game plans indexed by team number); nothing happens outside
 // teams 1..720. A name the check rejects, or a check that fails, leaves "Arial" in the plan (in
 // memory; the caller saves the team to keep it).
-void SetTeamFont(std::span<GamePlanRecord> gamePlans, int currentTeam, const FontNameCheck& accepts);
+void SetTeamFont(GamePlanTable& gamePlans, int currentTeam, const FontNameCheck& accepts);
 // The same on the league's own game plans.
 void SetTeamFont(League& league, int currentTeam, const FontNameCheck& accepts);
 

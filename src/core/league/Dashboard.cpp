@@ -68,7 +68,7 @@ struct PlansAndSchedule {
     league.ScheduleTable = std::move(schedule);
     league.ScheduleCount = count;
   }
-  std::vector<GamePlanRecord> plans;
+  GamePlanTable plans;
   std::vector<ScheduleGameRecord> schedule;
   int count;
 };

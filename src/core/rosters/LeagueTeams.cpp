@@ -16,7 +16,7 @@ std::string LoadLeagueTeams(Session& s) {
   if (!FolderHoldsLeague(fs::path(league.LeagueFolder))) {
     // No league here yet: an empty team table, and no league files written into the folder.
     league.TeamTable.assign(league.TeamTable.size(), TeamRecord{});
-    league.GamePlans.assign(league.GamePlans.size(), GamePlanRecord{});
+    league.GamePlans.Clear();
     league.Structure = DeriveLeagueStructure(league.TeamTable);
     return {};
   }

@@ -282,7 +282,7 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
   if (!fs::is_regular_file(teams, ec) || fs::file_size(teams, ec) == 0 || ec) {
     // No league here: an empty table, and not one league file written into the folder.
     league.TeamTable.assign(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize), TeamRecord{});
-    league.GamePlans.assign(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize), GamePlanRecord{});
+    league.GamePlans = GamePlanTable(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
     league.Structure = DeriveLeagueStructure(league.TeamTable);
     return;
   }

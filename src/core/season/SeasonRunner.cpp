@@ -274,16 +274,18 @@ void TakeGame(Game& to, Game& from) {
   from.Caches = std::move(caches);
 }
 
-// What a window's session holds of every player, set aside while the workers' copies of the
-// session are made: the player database (110 MB for 50,000 players) and the front page's
-// tables of players and teams (the grid a player card ranks by, the encyclopedia index: 5 MB
-// and more for a big league), which only windows read. A game loads its players from the player
-// file, so a worker holds the league as a run opened without the database has it (none loaded,
-// a count of 0) rather than a copy of it a thread.
-class PlayerTablesSetAside {
+// What the session holds that the workers' copies of it do without, set aside while they are
+// made. The player database (110 MB for 50,000 players) and the front page's tables of players
+// and teams (the grid a player card ranks by, the encyclopedia index: 5 MB and more for a big
+// league) only windows read: a game loads its players from the player file, so a worker holds
+// the league as a run opened without the database has it (none loaded, a count of 0). A game
+// loads its two teams' plans as well, so a worker's plan table starts empty and holds only the
+// plans of the game it plays (`Worker::Play`), rather than every team's (11 MB) a thread.
+class SetAsideForCopies {
  public:
-  explicit PlayerTablesSetAside(Session& s)
+  explicit SetAsideForCopies(Session& s)
       : s_(s),
+        plans_(std::exchange(s.league.GamePlans, GamePlanTable(s.league.GamePlans.size()))),
         players_(std::exchange(s.league.PlayerDatabase, {})),
         salaries_(std::exchange(s.league.DatabaseSalaries, {})),
         count_(std::exchange(s.league.PlayerCount, 0)),
@@ -291,7 +293,8 @@ class PlayerTablesSetAside {
         playerGrid_(std::exchange(s.frontPage.PlayerGrid, {})),
         teamGrid_(std::exchange(s.frontPage.TeamGrid, {})),
         encyclopedia_(std::exchange(s.frontPage.EncyclopediaIndex, {})) {}
-  ~PlayerTablesSetAside() {
+  ~SetAsideForCopies() {
+    s_.league.GamePlans = std::move(plans_);
     s_.league.PlayerDatabase = std::move(players_);
     s_.league.DatabaseSalaries = std::move(salaries_);
     s_.league.PlayerCount = count_;
@@ -300,11 +303,12 @@ class PlayerTablesSetAside {
     s_.frontPage.TeamGrid = std::move(teamGrid_);
     s_.frontPage.EncyclopediaIndex = std::move(encyclopedia_);
   }
-  PlayerTablesSetAside(const PlayerTablesSetAside&) = delete;
-  PlayerTablesSetAside& operator=(const PlayerTablesSetAside&) = delete;
+  SetAsideForCopies(const SetAsideForCopies&) = delete;
+  SetAsideForCopies& operator=(const SetAsideForCopies&) = delete;
 
  private:
   Session& s_;
+  GamePlanTable plans_;
   std::vector<PlayerRecord> players_;
   std::vector<std::int32_t> salaries_;
   int count_, records_;
@@ -358,6 +362,8 @@ struct SeasonRunner::Worker {
       s.game.Calibration = {};
       s.game.ResolutionCalibration = {};
       tickerStart = s.league.Ticker.Pending.size();
+      // The plans of the game before went to the run with it; this game loads its own.
+      s.league.GamePlans.Clear();
       LoadInstantGame(s, index);
       notPlayed = SidesCannotPlay(s);
       if (!notPlayed.empty()) return;
@@ -662,7 +668,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     workers_.resize(threads);
     std::vector<std::thread> copying;
     std::vector<std::exception_ptr> failed(threads);
-    const PlayerTablesSetAside aside(s_);
+    const SetAsideForCopies aside(s_);
     for (std::size_t t = had; t < threads; ++t)
       copying.emplace_back([this, t, &failed] {
         try {
@@ -680,14 +686,11 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
         std::rethrow_exception(e);
       }
   }
-  // What earlier games changed that a game reads: the teams' records and its own entry. A
-  // worker with a thread of its own today copies them there, the others on the run's thread;
-  // nothing changes them until every copy is made (`synced`).
+  // What earlier games changed that a game reads: the teams' records and its own entry (a
+  // game loads its teams' plans). A worker with a thread of its own today copies them there,
+  // the others on the run's thread; nothing changes them until every copy is made (`synced`).
   const auto sync = [this, &league, &batch](Worker& w) {
-    for (int team : changedTeams_) {
-      w.s.league.TeamTable[At(team)] = league.TeamTable[At(team)];
-      w.s.league.GamePlans[At(team)] = league.GamePlans[At(team)];
-    }
+    for (int team : changedTeams_) w.s.league.TeamTable[At(team)] = league.TeamTable[At(team)];
     w.s.league.Ticker = league.Ticker;
     w.s.league.Ticker.Pending.clear();
     for (int index : batch) w.s.league.ScheduleTable[At(index)] = league.ScheduleTable[At(index)];

@@ -208,7 +208,7 @@ std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, co
                                    const std::function<void(int, TeamRecord&, GamePlanRecord&)>& change) {
   RosterUndo undo(s, {1}, {});
   const std::vector<TeamRecord> teamsBefore = s.league.TeamTable;
-  const std::vector<GamePlanRecord> plansBefore = s.league.GamePlans;
+  const GamePlanTable plansBefore = s.league.GamePlans;
   auto putBack = [&] {
     undo.Restore();
     s.league.TeamTable = teamsBefore;

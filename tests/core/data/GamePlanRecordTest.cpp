@@ -8,7 +8,7 @@ using namespace zo::test;
 
 namespace {
 
-const LayoutTable& GamePlanTable() {
+const LayoutTable& GamePlanLayout() {
   static const LayoutTable table{{{"VersionMarker", 0},
                                 {"ExportTeamNumber", 2},
                                 {"ExportInactiveStatus", 4},
@@ -90,8 +90,8 @@ const LayoutTable& GamePlanTable() {
 
 TEST(GamePlanRecord, LayoutAndBytes) {
   EXPECT_EQ(GamePlanRecord::kFileLength, 15000u);
-  ExpectLayoutMatches<GamePlanRecord>(GamePlanTable(), 13671);
-  ExpectFieldsAtTableOffsets<GamePlanRecord>(GamePlanTable());
+  ExpectLayoutMatches<GamePlanRecord>(GamePlanLayout(), 13671);
+  ExpectFieldsAtTableOffsets<GamePlanRecord>(GamePlanLayout());
 }
 
 TEST(GamePlanRecord, TablesLieLastIndexFastest) {
@@ -133,8 +133,8 @@ TEST(GamePlanRecord, NamedSlidersLieWhereTheWindowKeepsThem) {
 }
 
 TEST(GamePlanRecord, CutRecordReadsZerosAndBlanks) {
-  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanTable(), 3000);
-  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanTable(), 11700);  // inside CoachEmail
+  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanLayout(), 3000);
+  ExpectCutRecordReadsEmptyPastTheEnd<GamePlanRecord>(GamePlanLayout(), 11700);  // inside CoachEmail
 }
 
 TEST(GamePlanRecord, LowestPlanNamingTheOpponentWins) {

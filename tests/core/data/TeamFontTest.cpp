@@ -10,7 +10,7 @@
 using namespace zo;
 
 TEST(TeamFont, RejectedNamesBecomeArial) {
-  std::vector<GamePlanRecord> plans(kTeamTableSize);
+  GamePlanTable plans;
   FontNameCheck known = [](const std::string& name) { return name == "Serif Sans" || name == "Arial"; };
   plans[3].FontName = FixedText("Serif Sans", 30);
   plans[4].FontName = FixedText("No Such Font", 30);
@@ -28,7 +28,7 @@ TEST(TeamFont, RejectedNamesBecomeArial) {
 }
 
 TEST(TeamFont, TeamsOutsideTheLeagueAreLeftAlone) {
-  std::vector<GamePlanRecord> plans(kTeamTableSize);
+  GamePlanTable plans;
   plans[0].FontName = "Odd";
   plans[721].FontName = "Odd";
   FontNameCheck none = [](const std::string&) { return false; };

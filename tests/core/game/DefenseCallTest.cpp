@@ -285,7 +285,8 @@ TEST(MatchupControls, MatchByPositionRestoresTheIdentityOfTheMatchupSideOnly) {
   outside.C().ComputerMatchupsChecked(1);
   EXPECT_EQ(outside.g.Side(1).DefensiveMatchups, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
   EXPECT_FALSE(outside.view.Called("RefreshGameScreen"));
-  for (const GamePlanRecord& plan : outside.s.league.GamePlans) EXPECT_EQ(plan.ComputerMatchups, 0);
+  const GamePlanTable& plans = outside.s.league.GamePlans;
+  for (std::size_t t = 0; t < plans.size(); ++t) EXPECT_EQ(plans[t].ComputerMatchups, 0) << t;
 }
 
 TEST(MatchupControls, ComputerMatchupsBoxIsKeptInTheSidesGamePlan) {

@@ -188,7 +188,7 @@ TEST(Dashboard, DoubleClicksOutsideTheToggleColumnsChangeNothing) {
   DashboardLeague f;
   const std::vector<DashboardRow> rows = DashboardRows(f.s().league);
   const auto before = FolderBytes(f.league.folder);
-  const std::vector<GamePlanRecord> plans = f.s().league.GamePlans;
+  const GamePlanTable plans = f.s().league.GamePlans;
   struct Click {
     int row, column;
   };
@@ -346,7 +346,7 @@ TEST(Dashboard, CoachingToolsRunOverCoachesAndLeaveTheGridsCountsAlone) {
 TEST(Dashboard, CancelAndFileErrorsLeaveTheLeagueAsItWas) {
   DashboardLeague f(6);
   const auto before = FolderBytes(f.league.folder);
-  const std::vector<GamePlanRecord> plans = f.s().league.GamePlans;
+  const GamePlanTable plans = f.s().league.GamePlans;
   CoachingTools tools;
   tools.applyTo = ApplyTo::AllTeams;
   tools.checked[kComputerRotations] = true;
@@ -413,7 +413,7 @@ TEST(Dashboard, AStopAtEveryWriteOfAThirtyTeamRunLeavesTheLeagueBeforeOrAfter) {
   Session& s = *session;
   fs::copy(league.folder, backup, fs::copy_options::recursive);
   const auto before = FolderBytes(league.folder);
-  const std::vector<GamePlanRecord> plans = s.league.GamePlans;
+  const GamePlanTable plans = s.league.GamePlans;
   {
     const auto other = open();
     ASSERT_FALSE(run(*other, -1));
