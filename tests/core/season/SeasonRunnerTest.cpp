@@ -182,6 +182,23 @@ TEST(SeasonRun, APlayerDatabaseInTheSessionChangesNoGameAndIsKept) {
   EXPECT_EQ(loaded.s.league.DatabaseSalaries, std::vector<std::int32_t>(size, 7));
 }
 
+// The workers play over plan tables of their own, made empty: the session comes out of the run
+// with every team's plan as the plan file then holds it, the teams of the run's games and the
+// others alike.
+TEST(SeasonRun, TheSessionKeepsEveryTeamsPlanAsThePlanFileHoldsIt) {
+  RunLeague l;
+  l.s.league.GamePlans[static_cast<std::size_t>(l.t[0])].OverallPace = 3;
+  l.s.league.GamePlans[static_cast<std::size_t>(l.t[0])].OverallPaceMarker = GamePlanRecord::kOverallPaceDone;
+  SaveGamePlans(l.s.league);
+  ASSERT_EQ(RunAll(l, 7, 3).end, RunEnd::AllPlayed);
+  League file;
+  file.LeagueFolder = l.s.league.LeagueFolder;
+  ReadGamePlans(file);
+  for (int team = 1; team <= kLeagueTeamSlots; ++team)
+    ASSERT_EQ(EncodeRecord(l.s.league.GamePlans[static_cast<std::size_t>(team)]), EncodeRecord(file.GamePlans[static_cast<std::size_t>(team)])) << team;
+  EXPECT_EQ(l.s.league.GamePlans[static_cast<std::size_t>(l.t[0])].OverallPace, 3);
+}
+
 // A seeded season run to its end leaves nothing temporary in the league folder: not the old
 // files its whole-file replacements kept to write over (the report file's), not a staged film.
 TEST(SeasonRun, ASeasonRunToItsEndLeavesNoTemporaryFile) {
