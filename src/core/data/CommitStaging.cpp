@@ -120,6 +120,35 @@ bool LeagueCommit::WriteAhead(WholeFile& whole, const fs::path& temporary, bool 
   return true;
 }
 
+LeagueCommit::AheadFile::AheadFile(const fs::path& temporary)
+    : fd_(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+  if (fd_ >= 0) file_ = TemporaryFile(temporary.string());
+  else failed_ = true;
+}
+
+LeagueCommit::AheadFile::~AheadFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void LeagueCommit::AheadFile::Put(std::string_view bytes) {
+  if (failed_) return;
+  if (!WriteAllAt(fd_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), size_)) failed_ = true;
+  size_ += bytes.size();
+}
+
+bool LeagueCommit::AheadFile::Finish(WholeFile& whole, std::uint64_t checksum) {
+  const int fd = std::exchange(fd_, -1);
+  if (failed_ || ::close(fd) != 0) {
+    file_.Remove();
+    return false;
+  }
+  whole.bytes = std::string();
+  whole.checksum = checksum;
+  whole.written = std::move(file_);
+  whole.writtenSize = size_;
+  return true;
+}
+
 void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
   const std::size_t index = FileIndex(file);
   if (whole.written) {
@@ -192,8 +221,19 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
     if (const auto ahead = written_.find(staged[i]->staged); ahead != written_.end()) {
-      // Written (and flushed, when it had to be) ahead: moved to its staged name.
+      // Written ahead: flushed (again, for one its writer flushed: a clean file's flush costs
+      // little), as a staged file written here would be, and moved to its staged name.
       if (cut) throw CommitInterrupted();
+      if (options_.sync) {
+        Fd flushing(::open(ahead->second.path().c_str(), O_WRONLY | O_CLOEXEC));
+        int error = flushing.open() ? 0 : errno;
+        if (!error && ::fsync(flushing.get()) != 0) error = errno;
+        if (const int e = flushing.Close(); e && !error) error = e;
+        if (error) {
+          errors[i] = error;
+          return;
+        }
+      }
       if (::rename(ahead->second.path().c_str(), path.c_str()) == 0) {
         ahead->second.Release();
         errors[i] = 0;

@@ -187,6 +187,26 @@ class LeagueCommit {
   // writing the bytes while the league waits (a season run writes each game's film on the
   // thread that played it). False, the bytes kept, when the file cannot be written.
   static bool WriteAhead(WholeFile& whole, const std::filesystem::path& temporary, bool sync);
+  // A whole file written ahead piece by piece as it is made, never held whole (a season run
+  // writes a game's film so, on the thread that played it): into `temporary` as `WriteAhead`
+  // writes one, not flushed (the commit flushes it, when it flushes, before moving it).
+  class AheadFile {
+   public:
+    explicit AheadFile(const std::filesystem::path& temporary);
+    ~AheadFile();
+    AheadFile(const AheadFile&) = delete;
+    AheadFile& operator=(const AheadFile&) = delete;
+    void Put(std::string_view bytes);
+    // The file as `whole` (its bytes let go), checked by `checksum`; false, the temporary
+    // removed and `whole` untouched, when any of it could not be written.
+    bool Finish(WholeFile& whole, std::uint64_t checksum);
+
+   private:
+    int fd_ = -1;
+    TemporaryFile file_;
+    std::uint64_t size_ = 0;
+    bool failed_ = false;
+  };
   // As `ReplaceFile(file, std::move(whole.bytes))`, without checksumming the bytes again.
   void ReplaceFile(std::string_view file, WholeFile&& whole);
   void RemoveFile(std::string_view file);

@@ -125,12 +125,16 @@ void PutFrameText(std::string_view piece, std::uint8_t* d, std::size_t width) {
 
 }  // namespace
 
-std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
-  // Written straight into the file's bytes (a whole game's film is a few hundred frames, written
-  // after every league game): the same bytes as each frame's record through the record writer.
-  // Frame by frame, while the frame is in the cache: a blank frame (blank texts, zero numbers,
-  // the format mark) with only what the frame holds written over it (most of a frame's thirty
-  // lines are blank), then checksummed.
+namespace {
+
+// The film file's frames 1..FilmPlayCount into `out`, sixteen at a time: after each block (the
+// last one shorter) `block(first)` is told where in `out` the block begins, while it is still in
+// the cache. Written straight into the file's bytes (a whole game's film is a few hundred frames,
+// written after every league game): the same bytes as each frame's record through the record
+// writer. Frame by frame: a blank frame (blank texts, zero numbers, the format mark) with only
+// what the frame holds written over it (most of a frame's thirty lines are blank).
+template <class Block>
+void BuildFilmFile(const Game& g, std::string& out, const Block& block) {
   constexpr std::size_t kLength = FilmRecord::kFileLength;
   constexpr std::size_t kLinesAt = 2 * FilmRecord::kNameWidth + 6;
   constexpr std::size_t kSidesAt = kLinesAt + FilmRecord::kLines * FilmRecord::kLineWidth;
@@ -143,16 +147,13 @@ std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
     return b;
   }();
   const std::size_t count = static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0));
-  std::string out;
-  out.reserve(count * kLength);
   const std::string_view text = g.FilmText;
   const std::size_t kept = std::min(count + 1, g.FilmFrames.size());
-  // Checksummed sixteen frames at a time: whole blocks of the checksum, still in the cache.
-  constexpr std::size_t kSummedFrames = 16;
-  std::size_t summed = 0;
+  std::size_t blockStart = out.size();
   for (std::size_t frame = 1; frame <= count; ++frame) {
+    const std::size_t frameAt = out.size();
     out += blankFrame;
-    auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + (frame - 1) * kLength;
+    auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + frameAt;
     if (frame < kept) {
       const FilmFrame& f = g.FilmFrames[frame];
       std::size_t at = f.TextStart;
@@ -177,12 +178,31 @@ std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
       d[w++] = FilmRecord::kSidesMark;
       std::memcpy(d + w, f.LineSides.data(), FilmRecord::kLines);
     }
-    if (checksum && (frame % kSummedFrames == 0 || frame == count)) {
-      checksum->Add(reinterpret_cast<const std::uint8_t*>(out.data()) + summed, out.size() - summed);
-      summed = out.size();
+    if (frame % kFilmBlockFrames == 0 || frame == count) {
+      block(blockStart);
+      blockStart = out.size();
     }
   }
+}
+
+}  // namespace
+
+std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0)) * FilmRecord::kFileLength);
+  BuildFilmFile(g, out, [&](std::size_t first) {
+    if (checksum) checksum->Add(reinterpret_cast<const std::uint8_t*>(out.data()) + first, out.size() - first);
+  });
   return out;
+}
+
+void FilmFileBlocks(const Game& g, const std::function<void(std::string_view)>& put) {
+  std::string block;
+  block.reserve(kFilmBlockFrames * FilmRecord::kFileLength);
+  BuildFilmFile(g, block, [&](std::size_t) {
+    put(block);
+    block.clear();
+  });
 }
 
 void LoadFilmFrames(Game& g, std::string_view fileBytes) {

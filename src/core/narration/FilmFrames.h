@@ -6,6 +6,8 @@
 // Neither ever refuses a play: the play history keeps growing with the game, and the film
 // grows to as many frames as the film viewer holds, after which each new frame replaces the
 // last one (the newest play is always there).
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,11 @@ FilmRecord FilmFrameRecord(const Game& g, int frame);
 // the format mark 2017 (the bytes after a frame's own are zeros). No frames: no bytes. The
 // bytes are added to `checksum` as they are built, when one is given.
 std::string FilmFileBytes(const Game& g, LaneChecksum* checksum = nullptr);
+// The frames a film file's bytes are made and checksummed in at a time.
+inline constexpr std::size_t kFilmBlockFrames = 16;
+// The same bytes a block of frames at a time, each handed to `put` (and let go) as it is made:
+// the film is never held whole.
+void FilmFileBlocks(const Game& g, const std::function<void(std::string_view)>& put);
 // Takes a film file's frames back as the film being recorded (a resumed game goes on with its
 // film): as many frames as the file holds, a last part-record of at least 200 bytes counting
 // as a frame (read as blanks past the end), at most kMaxFilmFrames.

@@ -54,6 +54,16 @@ LeagueCommit::WholeFile GameFilmFile(const Game& g) {
   return whole;
 }
 
+bool WriteGameFilmAhead(const Game& g, const std::filesystem::path& temporary, LeagueCommit::WholeFile& film) {
+  LeagueCommit::AheadFile file(temporary);
+  LaneChecksum checksum;
+  FilmFileBlocks(g, [&](std::string_view block) {
+    checksum.Add(reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
+    file.Put(block);
+  });
+  return file.Finish(film, checksum.Sum());
+}
+
 void WriteGameFilm(Session& s, PostGameWork& work) {
   if (!GameFilmWanted(s)) return;
   const std::string name = GameFilmFileName(s);

@@ -393,14 +393,16 @@ struct SeasonRunner::PlayedGame {
   std::int32_t tickerSequence = 0;
   DriverExit exit = DriverExit::GameOver;
   std::string notPlayed, error;
-  // The film file, built, checksummed and written ahead on the game's thread rather than while
-  // the day is counted and committed. A film no commit took is removed with it.
+  // The film file, built and checksummed on the game's thread rather than while the day is
+  // counted and committed: on a worker's, written into `filmAhead` as it is built; on the run's
+  // (or when that file cannot be written), in memory. A film no commit took is removed with it.
   LeagueCommit::WholeFile film;
   bool filmBuilt = false;
-  // Where a worker with no game left writes the film ahead while the games before it are
-  // counted, so the day's commit only moves it into place ("" when the name will not do).
-  // `filmState`: kFilmInMemory, then kFilmWriting and kFilmWritten, or kFilmCounted once the
-  // run's thread takes the film (after which no worker touches it).
+  // The temporary the film is written ahead into ("" when the name will not do), for the day's
+  // commit to move into place. A worker with no game left writes a film held in memory there
+  // while the games before it are counted. `filmState`: kFilmInMemory, then kFilmWriting and
+  // kFilmWritten, or kFilmCounted once the run's thread takes the film (after which no worker
+  // touches it).
   std::string filmAhead;
   std::atomic<int> filmState{0};
   // The wall time its thread took for it, the parts built there included.
@@ -713,6 +715,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   view.exit = &exit_;
   view.join = &join_;
   view.move = [this](RunEvent e) { Move(e); };
+  const std::thread::id runThread = std::this_thread::get_id();
   auto playOne = [&](Worker& w, std::size_t k) {
     const auto started = Clock::now();
     w.Play(batch[k], options_.seed, follow ? &view : nullptr);
@@ -725,10 +728,17 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.filmState.store(kFilmInMemory);
     const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-      p.film = GameFilmFile(w.s.game);
-      p.filmBuilt = true;
       const std::string ahead = GameFilmFileName(w.s) + "." + std::to_string(batch[k]) + std::string(kWrittenAheadSuffix);
       p.filmAhead = PlainFileName(ahead) == ahead ? (std::filesystem::path(w.s.league.LeagueFolder) / ahead).string() : "";
+      // A worker writes the film as it builds it: a few hundred kilobytes a game, held until the
+      // day's commit, they took more memory than any other part of a big league's day. One the
+      // run's thread plays is kept, for the commit's threads to write while the run goes on.
+      p.filmBuilt = !p.filmAhead.empty() && std::this_thread::get_id() != runThread &&
+                    WriteGameFilmAhead(w.s.game, p.filmAhead, p.film);
+      if (!p.filmBuilt) {
+        p.film = GameFilmFile(w.s.game);
+        p.filmBuilt = true;
+      }
     }
     // The box score text, after the film as the update has it, before the game's blocks are
     // handed over. It reads the game, the rosters and the two teams' records, all as the run's
@@ -820,7 +830,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     pool.Done(k);
     return true;
   };
-  // A worker with no game left writes the films of played games not yet counted, last first
+  // A worker with no game left writes the films held in memory (those the run's thread played)
+  // of played games not yet counted, last first
   // (the run counts from the first), until it comes near the game the run's thread counts: a
   // film takes about as long to write as a game to count, and the run waits for one that is
   // being written when it reaches it.

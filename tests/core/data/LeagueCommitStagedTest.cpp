@@ -299,43 +299,73 @@ void AddWritesWith(LeagueCommit& c, LeagueCommit::WholeFile&& film) {
 
 }  // namespace
 
-// A film written ahead to a temporary file (where a season run played the game) is moved to its
-// staged name by the commit: the journal, the files after the commit and after a stop at any of
-// its writes are those of the same film given in memory, and no temporary file is left.
+// A film written ahead to a temporary file (where a season run played the game), whole or piece
+// by piece as it is built, is moved to its staged name by the commit (flushed first when the
+// commit flushes): the journal, the files after the commit and after a stop at any of its writes
+// are those of the same film given in memory, and no temporary file is left.
 TEST(LeagueCommitStaged, AFileWrittenAheadCommitsAsTheSameFileGivenInMemory) {
   const FolderBytes oldBytes = Snapshot(OldFolder());
+  enum Way { kInMemory, kWhole, kInPieces, kWays };
   for (long long k = -1; k < 12; ++k) {
-    std::string journals[2];
-    FolderBytes after[2];
-    bool finished[2] = {false, false};
-    for (const bool ahead : {false, true}) {
+    std::string journals[kWays];
+    FolderBytes after[kWays];
+    bool finished[kWays] = {false, false, false};
+    for (const int way : {kInMemory, kWhole, kInPieces}) {
       fs::path folder = OldFolder();
       LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(Film('b'));
-      if (ahead) {
-        ASSERT_TRUE(LeagueCommit::WriteAhead(film, folder / "film.7.ahead.tmp~", false));
+      if (way == kWhole) ASSERT_TRUE(LeagueCommit::WriteAhead(film, folder / "film.7.ahead.tmp~", false));
+      if (way == kInPieces) {
+        const std::string bytes = Film('b');
+        const std::uint64_t checksum = film.checksum;
+        LeagueCommit::AheadFile file(folder / "film.7.ahead.tmp~");
+        for (std::size_t at = 0; at < bytes.size(); at += 40000) file.Put(std::string_view(bytes).substr(at, 40000));
+        ASSERT_TRUE(file.Finish(film, checksum));
+      }
+      if (way != kInMemory) {
         EXPECT_TRUE(film.bytes.empty());
         EXPECT_EQ(ReadWholeFile(folder / "film.7.ahead.tmp~"), Film('b'));
       }
-      LeagueCommit c(folder, CommitOptions{.sync = false, .stopAfterWrites = k});
+      LeagueCommit c(folder, CommitOptions{.sync = way == kInPieces, .stopAfterWrites = k});
       AddWritesWith(c, std::move(film));
-      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << ahead;
-      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << ahead;
+      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << way;
+      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << way;
       try {
         c.Commit();
-        finished[ahead] = true;
+        finished[way] = true;
       } catch (const CommitInterrupted&) {
-        journals[ahead] = ReadWholeFile(folder / kCommitJournalName);
+        journals[way] = ReadWholeFile(folder / kCommitJournalName);
       }
       PrepareLeagueFolder(folder);
-      after[ahead] = Snapshot(folder);
-      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << ahead;
+      after[way] = Snapshot(folder);
+      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << way;
     }
-    EXPECT_EQ(finished[0], finished[1]) << k;
-    EXPECT_EQ(journals[0], journals[1]) << k;
-    EXPECT_EQ(after[0], after[1]) << k;
-    EXPECT_TRUE(after[1] == oldBytes || after[1] == NewBytes()) << k;
-    if (k < 0 || finished[1]) EXPECT_EQ(after[1], NewBytes()) << k;
+    for (const int way : {kWhole, kInPieces}) {
+      EXPECT_EQ(finished[way], finished[kInMemory]) << k << way;
+      EXPECT_EQ(journals[way], journals[kInMemory]) << k << way;
+      EXPECT_EQ(after[way], after[kInMemory]) << k << way;
+    }
+    EXPECT_TRUE(after[kInPieces] == oldBytes || after[kInPieces] == NewBytes()) << k;
+    if (k < 0 || finished[kInPieces]) EXPECT_EQ(after[kInPieces], NewBytes()) << k;
   }
+}
+
+// A file that cannot be written ahead (its folder gone) says so and leaves the whole file as it
+// was, with no temporary file.
+TEST(LeagueCommitStaged, AFileThatCannotBeWrittenAheadLeavesTheWholeFileAsItWas) {
+  fs::path folder = OldFolder();
+  LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(Film('b'));
+  const std::uint64_t checksum = film.checksum;
+  {
+    LeagueCommit::AheadFile file(folder / "gone" / "film.7.ahead.tmp~");
+    file.Put(Film('c'));
+    EXPECT_FALSE(file.Finish(film, 1));
+  }
+  EXPECT_EQ(film.bytes, Film('b'));
+  EXPECT_EQ(film.checksum, checksum);
+  EXPECT_FALSE(film.written);
+  EXPECT_FALSE(LeagueCommit::WriteAhead(film, folder / "gone" / "film.7.ahead.tmp~", false));
+  EXPECT_EQ(film.bytes, Film('b'));
+  EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty());
 }
 
 // A file written ahead that no commit makes is removed: let go unused, in a commit dropped

@@ -3,6 +3,8 @@
 // beyond it, pieces that run past the kept texts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -99,5 +101,16 @@ TEST(FilmFileBytes, BlankFramesFilledInGiveTheFrameByFrameBytes) {
     ASSERT_EQ(FilmFileBytes(g, &checksum), expected) << "round " << round;
     ASSERT_EQ(checksum.Sum(), StagedChecksum(reinterpret_cast<const std::uint8_t*>(expected.data()), expected.size()))
         << "round " << round;
+    // A block of sixteen frames at a time (the last one shorter): the same bytes in order.
+    std::string joined;
+    std::vector<std::size_t> blocks;
+    FilmFileBlocks(g, [&](std::string_view block) {
+      joined += block;
+      blocks.push_back(block.size() / FilmRecord::kFileLength);
+    });
+    ASSERT_EQ(joined, expected) << "round " << round;
+    const std::size_t frames = expected.size() / FilmRecord::kFileLength;
+    ASSERT_EQ(blocks.size(), (frames + kFilmBlockFrames - 1) / kFilmBlockFrames) << "round " << round;
+    for (std::size_t b = 0; b + 1 < blocks.size(); ++b) EXPECT_EQ(blocks[b], kFilmBlockFrames) << "round " << round;
   }
 }

@@ -110,6 +110,14 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   // Results and box files were written for every game.
   EXPECT_EQ(one.s.league.ScoresCount, 8);
   RunAll(again, 7, 1);
+  // Each game's film too: kept in memory for the commit on one job, written where it was played
+  // on several (the fingerprints below hold the films' bytes).
+  const auto films = [](RunLeague& l) {
+    int n = 0;
+    for (const auto& item : fs::directory_iterator(l.s.league.LeagueFolder)) n += item.path().extension() == ".flm";
+    return n;
+  };
+  EXPECT_EQ(films(one), 8);
   EXPECT_LE(RunAll(three, 7, 3).runThreadGames, 8);
   RunAll(four, 7, 4);
   RunAll(other, 8, 4);
@@ -122,6 +130,7 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), again.Fingerprint());
   // Three threads share four games unevenly: whichever thread plays a game, it is the same game.
   EXPECT_EQ(one.Fingerprint(), three.Fingerprint());
+  EXPECT_EQ(films(three), 8);
   EXPECT_EQ(one.Fingerprint(), four.Fingerprint());
   EXPECT_NE(one.Fingerprint(), other.Fingerprint());
   // Each day counted while the day before is still being written gives the same season.
