@@ -100,91 +100,43 @@ LeagueCommit::WholeFile LeagueCommit::ChecksummedFile(std::string bytes) {
   return whole;
 }
 
-void LeagueCommit::TemporaryFile::Remove() {
-  if (path_.empty()) return;
-  ::unlink(path_.c_str());
-  path_.clear();
-}
-
-bool LeagueCommit::WriteAhead(WholeFile& whole, const fs::path& temporary, bool sync) {
-  if (whole.written) return true;
-  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!fd.open()) return false;
-  TemporaryFile file(temporary.string());
-  if (!WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size(), 0) ||
-      (sync && ::fsync(fd.get()) != 0) || fd.Close() != 0)
-    return false;  // the file goes with `file`
-  whole.writtenSize = whole.bytes.size();
-  whole.written = std::move(file);
-  whole.bytes = std::string();
-  return true;
-}
-
-LeagueCommit::AheadFile::AheadFile(const fs::path& temporary)
-    : fd_(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
-  if (fd_ >= 0) file_ = TemporaryFile(temporary.string());
-  else failed_ = true;
-}
-
-LeagueCommit::AheadFile::~AheadFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-void LeagueCommit::AheadFile::Put(std::string_view bytes) {
-  if (failed_) return;
-  if (!WriteAllAt(fd_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), size_)) failed_ = true;
-  size_ += bytes.size();
-}
-
-bool LeagueCommit::AheadFile::Finish(WholeFile& whole, std::uint64_t checksum) {
-  const int fd = std::exchange(fd_, -1);
-  if (failed_ || ::close(fd) != 0) {
-    file_.Remove();
-    return false;
-  }
-  whole.bytes = std::string();
-  whole.checksum = checksum;
-  whole.written = std::move(file_);
-  whole.writtenSize = size_;
-  return true;
-}
-
 void LeagueCommit::ReplaceFile(std::string_view file, WholeFile&& whole) {
   const std::size_t index = FileIndex(file);
-  if (whole.written) {
-    if (Stageable(index, whole.writtenSize)) {
-      const std::vector<std::uint8_t> entry =
-          StagedEntryBytes(StagedNameFor(files_[index].name), whole.writtenSize, whole.checksum);
-      AddOp(kStaged, index, 0, entry.data(), entry.size());
-      ops_.back().staged = staged_.size();
-      files_[index].plannedLength = whole.writtenSize;
-      written_.emplace(staged_.size(), std::move(whole.written));
-      staged_.emplace_back();
-      return;
-    }
-    // Not to be staged after all: its bytes go the usual way.
-    whole.bytes = ReadWholeFile(whole.written.path());
-    whole.written.Remove();
-  }
   if (AddStaged(index, whole.bytes, &whole.checksum)) return;
   AddOp(kReplace, index, 0, reinterpret_cast<const std::uint8_t*>(whole.bytes.data()), whole.bytes.size());
 }
 
-const std::string& LeagueCommit::StagedBytes(const Op& op) const {
-  const auto it = written_.find(op.staged);
-  if (it == written_.end()) return staged_[op.staged];
-  std::string& read = writtenRead_[op.staged];
-  if (read.empty()) {
-    // Where the file is by now: its temporary name, its staged name, or its own once applied.
-    const std::string& name = files_[op.file].name;
-    for (const fs::path& path : {fs::path(it->second.path()), folder_ / StagedNameFor(name), PathOf(folder_, name)}) {
-      if (path.empty()) continue;
-      std::error_code ec;
-      if (!fs::exists(path, ec)) continue;
-      read = ReadWholeFile(path);
-      break;
-    }
+namespace {
+
+std::string MadeBytes(const LeagueCommit::MadeFile& made) {
+  std::string bytes;
+  bytes.reserve(made.size);
+  made.make([&](std::string_view piece) { bytes += piece; });
+  return bytes;
+}
+
+}  // namespace
+
+void LeagueCommit::ReplaceFile(std::string_view file, MadeFile&& made) {
+  const std::size_t index = FileIndex(file);
+  if (!Stageable(index, made.size)) {
+    // Not to be staged: its bytes go the usual way.
+    ReplaceFile(file, WholeFile{MadeBytes(made), made.checksum});
+    return;
   }
+  const std::vector<std::uint8_t> entry = StagedEntryBytes(StagedNameFor(files_[index].name), made.size, made.checksum);
+  AddOp(kStaged, index, 0, entry.data(), entry.size());
+  ops_.back().staged = staged_.size();
+  files_[index].plannedLength = made.size;
+  made_.emplace(staged_.size(), std::move(made));
+  staged_.emplace_back();
+}
+
+const std::string& LeagueCommit::StagedBytes(const Op& op) const {
+  const auto it = made_.find(op.staged);
+  if (it == made_.end()) return staged_[op.staged];
+  std::string& read = madeRead_[op.staged];
+  if (read.empty()) read = MadeBytes(it->second);
   return read;
 }
 
@@ -220,29 +172,24 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
   std::vector<int> errors(staged.size(), 0);
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
-    if (const auto ahead = written_.find(staged[i]->staged); ahead != written_.end()) {
-      // Written ahead: flushed (again, for one its writer flushed: a clean file's flush costs
-      // little), as a staged file written here would be, and moved to its staged name.
-      if (cut) throw CommitInterrupted();
-      if (options_.sync) {
-        Fd flushing(::open(ahead->second.path().c_str(), O_WRONLY | O_CLOEXEC));
-        int error = flushing.open() ? 0 : errno;
-        if (!error && ::fsync(flushing.get()) != 0) error = errno;
-        if (const int e = flushing.Close(); e && !error) error = e;
-        if (error) {
-          errors[i] = error;
-          return;
-        }
-      }
-      if (::rename(ahead->second.path().c_str(), path.c_str()) == 0) {
-        ahead->second.Release();
-        errors[i] = 0;
-      } else {
-        errors[i] = errno;
-      }
+    if (const auto made = made_.find(staged[i]->staged); made != made_.end() && !cut) {
+      // Made now, a piece at a time, and written as it is made.
+      Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+      int error = fd.open() ? 0 : errno;
+      std::uint64_t at = 0;
+      made->second.make([&](std::string_view piece) {
+        if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(), at))
+          error = errno ? errno : EIO;
+        at += piece.size();
+      });
+      if (!error && at != made->second.size) error = EIO;
+      if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
+      if (int e = fd.Close(); e && !error) error = e;
+      errors[i] = error;
       return;
     }
-    const std::string& bytes = staged_[staged[i]->staged];
+    // (A made file cut short under the fault injection is made whole first.)
+    const std::string& bytes = StagedBytes(*staged[i]);
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     int error = fd.open() ? 0 : errno;
     if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(bytes.data()),

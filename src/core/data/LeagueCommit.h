@@ -149,66 +149,25 @@ class LeagueCommit {
   void ReplaceFile(std::string_view file, const char* bytes) { ReplaceFile(file, std::string_view(bytes)); }
   // Each of the files anew with the same bytes, held once for them all (a file and its backup).
   void ReplaceFiles(std::initializer_list<std::string_view> files, std::string_view bytes);
-  // A temporary file of the league folder, removed with this value unless a commit took it.
-  class TemporaryFile {
-   public:
-    TemporaryFile() = default;
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-    TemporaryFile(TemporaryFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
-    TemporaryFile& operator=(TemporaryFile&& other) noexcept {
-      if (this != &other) {
-        Remove();
-        path_ = std::exchange(other.path_, {});
-      }
-      return *this;
-    }
-    ~TemporaryFile() { Remove(); }
-    const std::string& path() const { return path_; }
-    explicit operator bool() const { return !path_.empty(); }
-    void Remove();
-    // The file is someone else's now (moved to another name).
-    void Release() { path_.clear(); }
-
-   private:
-    std::string path_;
-  };
   // A whole file's bytes with the checksum a staged copy of them is checked by, taken
-  // beforehand on any thread (a season run checksums each game's film where it was played).
-  // Once written ahead (`WriteAhead`) the bytes are in `written` rather than in memory.
+  // beforehand on any thread.
   struct WholeFile {
     std::string bytes;
     std::uint64_t checksum = 0;
-    TemporaryFile written;
-    std::uint64_t writtenSize = 0;
   };
   static WholeFile ChecksummedFile(std::string bytes);
-  // Writes the bytes to `temporary` (a name of the league folder ending in ".tmp~"), flushed
-  // when `sync`, and lets them go: a commit then moves that file to its staged name instead of
-  // writing the bytes while the league waits (a season run writes each game's film on the
-  // thread that played it). False, the bytes kept, when the file cannot be written.
-  static bool WriteAhead(WholeFile& whole, const std::filesystem::path& temporary, bool sync);
-  // A whole file written ahead piece by piece as it is made, never held whole (a season run
-  // writes a game's film so, on the thread that played it): into `temporary` as `WriteAhead`
-  // writes one, not flushed (the commit flushes it, when it flushes, before moving it).
-  class AheadFile {
-   public:
-    explicit AheadFile(const std::filesystem::path& temporary);
-    ~AheadFile();
-    AheadFile(const AheadFile&) = delete;
-    AheadFile& operator=(const AheadFile&) = delete;
-    void Put(std::string_view bytes);
-    // The file as `whole` (its bytes let go), checked by `checksum`; false, the temporary
-    // removed and `whole` untouched, when any of it could not be written.
-    bool Finish(WholeFile& whole, std::uint64_t checksum);
-
-   private:
-    int fd_ = -1;
-    TemporaryFile file_;
-    std::uint64_t size_ = 0;
-    bool failed_ = false;
-  };
   // As `ReplaceFile(file, std::move(whole.bytes))`, without checksumming the bytes again.
   void ReplaceFile(std::string_view file, WholeFile&& whole);
+  // A whole file made only when the commit writes it, piece by piece, by `make` handing its
+  // bytes to `put` (`size` of them, checked by `checksum`, both known beforehand): a season run
+  // keeps each game's film as its frames, a tenth of the file's bytes, until its day's commit
+  // makes the file on its own threads. `make` must give the same bytes each time it is called.
+  struct MadeFile {
+    std::uint64_t size = 0;
+    std::uint64_t checksum = 0;
+    std::function<void(const std::function<void(std::string_view)>& put)> make;
+  };
+  void ReplaceFile(std::string_view file, MadeFile&& made);
   void RemoveFile(std::string_view file);
 
   // The length the file will have once the writes added so far are applied.
@@ -414,7 +373,7 @@ class LeagueCommit {
   bool AddStaged(std::size_t file, std::string& bytes, const std::uint64_t* checksum = nullptr);
   // Whether `file` of `size` bytes can be staged beside its name.
   bool Stageable(std::size_t file, std::uint64_t size) const;
-  // The bytes of staged op `op`, read back from the disk when they were written ahead.
+  // The bytes of staged op `op`, made (once) for a file given as a MadeFile.
   const std::string& StagedBytes(const Op& op) const;
   void RemoveStagedFiles();
   // The state of `file` as the base commit leaves it, or null when the base does not touch it.
@@ -483,10 +442,10 @@ class LeagueCommit {
   // Staged writes whose entry's checksum `Commit` takes, on the thread that makes it, rather
   // than the one that builds the commit: 0 in their entries until then.
   std::vector<std::size_t> unsummed_;
-  // Staged files written ahead, by their index in staged_ (whose bytes are then empty until
-  // read back by `StagedBytes`).
-  std::map<std::size_t, TemporaryFile> written_;
-  mutable std::map<std::size_t, std::string> writtenRead_;
+  // Staged files made when written, by their index in staged_ (whose bytes are then empty until
+  // `StagedBytes` makes them, for a read of the planned file).
+  std::map<std::size_t, MadeFile> made_;
+  mutable std::map<std::size_t, std::string> madeRead_;
   std::shared_ptr<const FolderListing> listing_;  // the folder as read, or as kept
   bool listingKept_ = false;  // taken from an earlier reading rather than read by this commit
   std::optional<struct stat> listingStat_;  // the folder's stat when listed, while no base was under way

@@ -134,7 +134,8 @@ namespace {
 // writer. Frame by frame: a blank frame (blank texts, zero numbers, the format mark) with only
 // what the frame holds written over it (most of a frame's thirty lines are blank).
 template <class Block>
-void BuildFilmFile(const Game& g, std::string& out, const Block& block) {
+void BuildFilmFile(const std::vector<FilmFrame>& frames, std::string_view text, int playCount, std::string& out,
+                   const Block& block) {
   constexpr std::size_t kLength = FilmRecord::kFileLength;
   constexpr std::size_t kLinesAt = 2 * FilmRecord::kNameWidth + 6;
   constexpr std::size_t kSidesAt = kLinesAt + FilmRecord::kLines * FilmRecord::kLineWidth;
@@ -146,16 +147,15 @@ void BuildFilmFile(const Game& g, std::string& out, const Block& block) {
     b[kSidesAt + 2 + FilmRecord::kLines] = static_cast<char>(FilmRecord::kCurrentFormat >> 8);
     return b;
   }();
-  const std::size_t count = static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0));
-  const std::string_view text = g.FilmText;
-  const std::size_t kept = std::min(count + 1, g.FilmFrames.size());
+  const std::size_t count = static_cast<std::size_t>(std::max<int>(playCount, 0));
+  const std::size_t kept = std::min(count + 1, frames.size());
   std::size_t blockStart = out.size();
   for (std::size_t frame = 1; frame <= count; ++frame) {
     const std::size_t frameAt = out.size();
     out += blankFrame;
     auto* d = reinterpret_cast<std::uint8_t*>(out.data()) + frameAt;
     if (frame < kept) {
-      const FilmFrame& f = g.FilmFrames[frame];
+      const FilmFrame& f = frames[frame];
       std::size_t at = f.TextStart;
       const auto next = [&](std::size_t bytes) {
         const std::string_view piece = at < text.size() ? text.substr(at, bytes) : std::string_view();
@@ -190,16 +190,25 @@ void BuildFilmFile(const Game& g, std::string& out, const Block& block) {
 std::string FilmFileBytes(const Game& g, LaneChecksum* checksum) {
   std::string out;
   out.reserve(static_cast<std::size_t>(std::max<int>(g.FilmPlayCount, 0)) * FilmRecord::kFileLength);
-  BuildFilmFile(g, out, [&](std::size_t first) {
+  BuildFilmFile(g.FilmFrames, g.FilmText, g.FilmPlayCount, out, [&](std::size_t first) {
     if (checksum) checksum->Add(reinterpret_cast<const std::uint8_t*>(out.data()) + first, out.size() - first);
   });
   return out;
 }
 
-void FilmFileBlocks(const Game& g, const std::function<void(std::string_view)>& put) {
+KeptFilm KeepFilm(const Game& g) {
+  KeptFilm film;
+  film.count = std::max<int>(g.FilmPlayCount, 0);
+  const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(film.count) + 1, g.FilmFrames.size());
+  film.frames.assign(g.FilmFrames.begin(), g.FilmFrames.begin() + static_cast<std::ptrdiff_t>(kept));
+  film.text = g.FilmText;
+  return film;
+}
+
+void FilmFileBlocks(const KeptFilm& film, const std::function<void(std::string_view)>& put) {
   std::string block;
   block.reserve(kFilmBlockFrames * FilmRecord::kFileLength);
-  BuildFilmFile(g, block, [&](std::size_t) {
+  BuildFilmFile(film.frames, film.text, film.count, block, [&](std::size_t) {
     put(block);
     block.clear();
   });

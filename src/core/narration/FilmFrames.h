@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/FilmRecord.h"
 #include "data/StagedChecksum.h"
+#include "session/Game.h"
 
 namespace zo {
 
@@ -31,9 +33,17 @@ FilmRecord FilmFrameRecord(const Game& g, int frame);
 std::string FilmFileBytes(const Game& g, LaneChecksum* checksum = nullptr);
 // The frames a film file's bytes are made and checksummed in at a time.
 inline constexpr std::size_t kFilmBlockFrames = 16;
-// The same bytes a block of frames at a time, each handed to `put` (and let go) as it is made:
-// the film is never held whole.
-void FilmFileBlocks(const Game& g, const std::function<void(std::string_view)>& put);
+// A game's film as its frames and their texts (frames 1..count, entry 0 unused), kept to make
+// the film file from later: about a tenth of the file's bytes.
+struct KeptFilm {
+  std::vector<FilmFrame> frames;
+  std::string text;
+  int count = 0;
+};
+KeptFilm KeepFilm(const Game& g);
+// The film file of `film` (the same bytes as FilmFileBytes of its game) a block of frames at a
+// time, each handed to `put` (and let go) as it is made: the file is never held whole.
+void FilmFileBlocks(const KeptFilm& film, const std::function<void(std::string_view)>& put);
 // Takes a film file's frames back as the film being recorded (a resumed game goes on with its
 // film): as many frames as the file holds, a last part-record of at least 200 bytes counting
 // as a frame (read as blanks past the end), at most kMaxFilmFrames.

@@ -1,5 +1,7 @@
 #include "season/GameFilm.h"
 
+#include <memory>
+
 #include "session/Session.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
@@ -54,14 +56,17 @@ LeagueCommit::WholeFile GameFilmFile(const Game& g) {
   return whole;
 }
 
-bool WriteGameFilmAhead(const Game& g, const std::filesystem::path& temporary, LeagueCommit::WholeFile& film) {
-  LeagueCommit::AheadFile file(temporary);
+LeagueCommit::MadeFile MadeGameFilm(const Game& g) {
+  auto film = std::make_shared<const KeptFilm>(KeepFilm(g));
+  LeagueCommit::MadeFile made;
   LaneChecksum checksum;
-  FilmFileBlocks(g, [&](std::string_view block) {
+  FilmFileBlocks(*film, [&](std::string_view block) {
     checksum.Add(reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
-    file.Put(block);
+    made.size += block.size();
   });
-  return file.Finish(film, checksum.Sum());
+  made.checksum = checksum.Sum();
+  made.make = [film](const std::function<void(std::string_view)>& put) { FilmFileBlocks(*film, put); };
+  return made;
 }
 
 void WriteGameFilm(Session& s, PostGameWork& work) {
@@ -71,9 +76,9 @@ void WriteGameFilm(Session& s, PostGameWork& work) {
     work.notes.push_back("\"" + name + "\" is not a plain file name, so the game film was not written.");
     return;
   }
-  // Bytes built beforehand are taken over (a season run builds each game's on its own thread).
-  if (work.filmBytes)
-    work.commit.ReplaceFile(name, std::move(*work.filmBytes));
+  // A film kept beforehand is taken over (a season run keeps each game's on its own thread).
+  if (work.film)
+    work.commit.ReplaceFile(name, std::move(*work.film));
   else
     work.commit.ReplaceFile(name, GameFilmFile(s.game));
 }

@@ -32,10 +32,10 @@ bool GameFilmWanted(const Session& s);
 // The game's film file (`FilmFileBytes`) with its staged checksum, taken frame by frame as the
 // bytes are built rather than in a second pass over them.
 LeagueCommit::WholeFile GameFilmFile(const Game& g);
-// The same film written ahead into `temporary` (see LeagueCommit::AheadFile) as it is built, a
-// block of frames at a time, so that it is never held whole; false, nothing kept, when the file
-// cannot be written.
-bool WriteGameFilmAhead(const Game& g, const std::filesystem::path& temporary, LeagueCommit::WholeFile& film);
+// The same film kept as the game's frames (`KeptFilm`, about a tenth of its bytes), its size and
+// checksum taken a block of frames at a time, to be made when the commit writes it: a season
+// run's films are never held whole.
+LeagueCommit::MadeFile MadeGameFilm(const Game& g);
 
 // The post-game step: the whole film (exactly `FilmPlayCount` frames, so a shorter film never
 // keeps frames of an older one of the same name) into the commit when the rules want it. A

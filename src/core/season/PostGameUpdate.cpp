@@ -674,7 +674,7 @@ PostGameResult ProcessGameResults(Session& s, const PostGameOptions& options) {
       if (own) commit.Commit();
     };
     PostGameWork work(commit);
-    work.filmBytes = options.filmBytes;
+    work.film = options.film;
     work.savedGames = options.savedGames;
     const ScheduleGameRecord* entry = g.ScheduledGame ? ScheduleEntry(s) : nullptr;
     if (entry && TrimView(entry->Status) == "P") {

@@ -60,8 +60,8 @@ struct PostGameWork {
   // Schedule entries the schedule step took out of the selection ("N" to "U"), put back when
   // the commit fails.
   std::vector<int> releasedSelections;
-  // PostGameOptions::filmBytes, savedGames.
-  LeagueCommit::WholeFile* filmBytes = nullptr;
+  // PostGameOptions::film, savedGames.
+  LeagueCommit::MadeFile* film = nullptr;
   const std::vector<std::string>* savedGames = nullptr;
 };
 
@@ -117,10 +117,10 @@ struct PostGameOptions {
   // With a shared commit: the caller saves the schedule into it once, after its last game
   // (`SaveScheduleInto`), rather than each game writing the whole file again.
   bool scheduleSavedByCaller = false;
-  // The game's film file as `FilmFileBytes` gives it, built and checksummed beforehand (a season
-  // run does both on the thread that played the game); the film step takes the bytes over.
-  // Null: built there.
-  LeagueCommit::WholeFile* filmBytes = nullptr;
+  // The game's film file as `FilmFileBytes` gives it, kept as the game's frames and made when
+  // the commit writes it (`MadeGameFilm`: a season run keeps it so, on the thread that played
+  // the game); the film step takes it over. Null: built there.
+  LeagueCommit::MadeFile* film = nullptr;
   // The box score text as `ReportFileBytes(BoxScoreLines(s, stamp.Date))` gave it right after
   // the final buzzer, on the thread that played the game (a season run, for a game that is no
   // playoff or championship game: the text reads only the game, its rosters and its two teams,

@@ -64,10 +64,6 @@ constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
 using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// The ending of a film written ahead by the thread that played its game ("<film>.<entry>" before
-// it): a temporary file, which opening the league removes should the run stop before its commit.
-constexpr std::string_view kWrittenAheadSuffix = ".ahead.tmp~";
-constexpr int kFilmInMemory = 0, kFilmWriting = 1, kFilmWritten = 2, kFilmCounted = 3;
 
 // The league files a game's load reads (its teams, game plans, players and their daily records):
 // a day's commit applies them first, and the next day's games wait only for them.
@@ -393,18 +389,12 @@ struct SeasonRunner::PlayedGame {
   std::int32_t tickerSequence = 0;
   DriverExit exit = DriverExit::GameOver;
   std::string notPlayed, error;
-  // The film file, built and checksummed on the game's thread rather than while the day is
-  // counted and committed: on a worker's, written into `filmAhead` as it is built; on the run's
-  // (or when that file cannot be written), in memory. A film no commit took is removed with it.
-  LeagueCommit::WholeFile film;
+  // The film file, kept as the game's frames on the game's thread, its size and checksum taken
+  // there, and made by the day's commit as it writes it: held as bytes until then, a big
+  // league's films took more of its day's memory than any other part, and writing them where
+  // the games were played held the games up.
+  LeagueCommit::MadeFile film;
   bool filmBuilt = false;
-  // The temporary the film is written ahead into ("" when the name will not do), for the day's
-  // commit to move into place. A worker with no game left writes a film held in memory there
-  // while the games before it are counted. `filmState`: kFilmInMemory, then kFilmWriting and
-  // kFilmWritten, or kFilmCounted once the run's thread takes the film (after which no worker
-  // touches it).
-  std::string filmAhead;
-  std::atomic<int> filmState{0};
   // The wall time its thread took for it, the parts built there included.
   double seconds = 0;
   // The box score text (PostGameOptions::reportBytes), likewise.
@@ -715,7 +705,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   view.exit = &exit_;
   view.join = &join_;
   view.move = [this](RunEvent e) { Move(e); };
-  const std::thread::id runThread = std::this_thread::get_id();
   auto playOne = [&](Worker& w, std::size_t k) {
     const auto started = Clock::now();
     w.Play(batch[k], options_.seed, follow ? &view : nullptr);
@@ -725,20 +714,10 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.error = w.error;
     p.filmBuilt = p.reportBuilt = false;
     p.local.built = false;
-    p.filmState.store(kFilmInMemory);
     const bool over = p.error.empty() && p.notPlayed.empty() && p.exit == DriverExit::GameOver && w.s.game.GameOver;
     if (over && options_.gameLocalOnWorkers && options_.update.steps.GameFilm && GameFilmWanted(w.s)) {
-      const std::string ahead = GameFilmFileName(w.s) + "." + std::to_string(batch[k]) + std::string(kWrittenAheadSuffix);
-      p.filmAhead = PlainFileName(ahead) == ahead ? (std::filesystem::path(w.s.league.LeagueFolder) / ahead).string() : "";
-      // A worker writes the film as it builds it: a few hundred kilobytes a game, held until the
-      // day's commit, they took more memory than any other part of a big league's day. One the
-      // run's thread plays is kept, for the commit's threads to write while the run goes on.
-      p.filmBuilt = !p.filmAhead.empty() && std::this_thread::get_id() != runThread &&
-                    WriteGameFilmAhead(w.s.game, p.filmAhead, p.film);
-      if (!p.filmBuilt) {
-        p.film = GameFilmFile(w.s.game);
-        p.filmBuilt = true;
-      }
+      p.film = MadeGameFilm(w.s.game);
+      p.filmBuilt = true;
     }
     // The box score text, after the film as the update has it, before the game's blocks are
     // handed over. It reads the game, the rosters and the two teams' records, all as the run's
@@ -830,23 +809,6 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     pool.Done(k);
     return true;
   };
-  // A worker with no game left writes the films held in memory (those the run's thread played)
-  // of played games not yet counted, last first
-  // (the run counts from the first), until it comes near the game the run's thread counts: a
-  // film takes about as long to write as a game to count, and the run waits for one that is
-  // being written when it reaches it.
-  std::atomic<std::size_t> counting{0};
-  constexpr std::size_t kCountedBeforeWriting = 2;
-  auto writeAhead = [this, &pool, &batch, &counting] {
-    for (std::size_t k = batch.size(); k-- > counting.load() + kCountedBeforeWriting && !pool.stop;) {
-      PlayedGame& p = *played_[k];
-      if (!pool.Ready(k) || !p.filmBuilt || p.filmAhead.empty()) continue;
-      int state = kFilmInMemory;
-      if (!p.filmState.compare_exchange_strong(state, kFilmWriting)) continue;
-      LeagueCommit::WriteAhead(p.film, p.filmAhead, options_.update.commit.sync);
-      p.filmState.store(kFilmWritten);
-    }
-  };
   Worker& own = *workers_[threads - 1];
   if (threads == 1) {
     for (auto& w : workers_) sync(*w);
@@ -857,13 +819,12 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   } else {
     if (!gameThreads_) gameThreads_ = std::make_unique<KeptThreads>();
     pool.threads = gameThreads_.get();
-    gameThreads_->Start(onThreads, [this, &playNext, &writeAhead, &sync, &synced](std::size_t t) {
+    gameThreads_->Start(onThreads, [this, &playNext, &sync, &synced](std::size_t t) {
       Worker& w = *workers_[t];
       sync(w);
       synced.count_down();
       while (playNext(w)) {
       }
-      writeAhead();
     });
   }
   // The run's thread plays a game itself only while no worker has taken it.
@@ -997,11 +958,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     adopt(k);
     s_.random = std::make_unique<SeededRandom>(GameSeed(options_.seed, index, entry, 1));
     s_.game.GameResultsProcessed = false;
-    // The film as it is, or once a worker writing it ahead is done with it.
-    counting.store(k + 1);
-    if (int state = kFilmInMemory; !p.filmState.compare_exchange_strong(state, kFilmCounted))
-      while (p.filmState.load() == kFilmWriting) std::this_thread::yield();
-    update.filmBytes = p.filmBuilt ? &p.film : nullptr;
+    update.film = p.filmBuilt ? &p.film : nullptr;
     update.reportBytes = p.reportBuilt ? &p.report : nullptr;
     update.local = p.reportBuilt ? &p.local : nullptr;
     const PostGameResult r = ProcessGameResults(s_, update);

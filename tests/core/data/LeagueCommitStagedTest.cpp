@@ -288,10 +288,24 @@ std::vector<std::string> NamesEndingIn(const fs::path& folder, std::string_view 
   return out;
 }
 
+// `bytes` as a file made when it is written, in pieces of `piece` bytes; `made` counts the
+// times it is made.
+LeagueCommit::MadeFile MadeOf(const std::string& bytes, std::size_t piece, int* made = nullptr) {
+  LeagueCommit::MadeFile file;
+  file.size = bytes.size();
+  file.checksum = LeagueCommit::ChecksummedFile(bytes).checksum;
+  file.make = [bytes, piece, made](const std::function<void(std::string_view)>& put) {
+    if (made) ++*made;
+    for (std::size_t at = 0; at < bytes.size(); at += piece) put(std::string_view(bytes).substr(at, piece));
+  };
+  return file;
+}
+
 // `AddWrites` with its first film given as `film` rather than as bytes.
-void AddWritesWith(LeagueCommit& c, LeagueCommit::WholeFile&& film) {
+template <class Given>
+void AddWritesWith(LeagueCommit& c, Given&& film) {
   c.Append("ZoTicker", reinterpret_cast<const std::uint8_t*>("-one"), 4);
-  c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", std::move(film));
+  c.ReplaceFile("0312 Mar12 Boston101 Denver99.flm", std::forward<Given>(film));
   c.ReplaceFile("0313 Mar13 Denver88 Boston90.flm", std::string_view(Film('c')));
   c.Write("0313 Mar13 Denver88 Boston90.flm", 2, reinterpret_cast<const std::uint8_t*>("XY"), 2);
   c.ReplaceFile("SCORES", "new");
@@ -299,103 +313,82 @@ void AddWritesWith(LeagueCommit& c, LeagueCommit::WholeFile&& film) {
 
 }  // namespace
 
-// A film written ahead to a temporary file (where a season run played the game), whole or piece
-// by piece as it is built, is moved to its staged name by the commit (flushed first when the
-// commit flushes): the journal, the files after the commit and after a stop at any of its writes
-// are those of the same film given in memory, and no temporary file is left.
-TEST(LeagueCommitStaged, AFileWrittenAheadCommitsAsTheSameFileGivenInMemory) {
+// A film made only when the commit writes it (a season run keeps each game's film as its
+// frames) commits as the same film given in memory, flushed or not: the journal, the files
+// after the commit and after a stop at any of its writes are the same, and the planned bytes
+// read before the commit are the film's.
+TEST(LeagueCommitStaged, AFileMadeWhenWrittenCommitsAsTheSameFileGivenInMemory) {
   const FolderBytes oldBytes = Snapshot(OldFolder());
-  enum Way { kInMemory, kWhole, kInPieces, kWays };
   for (long long k = -1; k < 12; ++k) {
-    std::string journals[kWays];
-    FolderBytes after[kWays];
-    bool finished[kWays] = {false, false, false};
-    for (const int way : {kInMemory, kWhole, kInPieces}) {
+    std::string journals[2];
+    FolderBytes after[2];
+    bool finished[2] = {false, false};
+    for (const bool made : {false, true}) {
       fs::path folder = OldFolder();
-      LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(Film('b'));
-      if (way == kWhole) ASSERT_TRUE(LeagueCommit::WriteAhead(film, folder / "film.7.ahead.tmp~", false));
-      if (way == kInPieces) {
-        const std::string bytes = Film('b');
-        const std::uint64_t checksum = film.checksum;
-        LeagueCommit::AheadFile file(folder / "film.7.ahead.tmp~");
-        for (std::size_t at = 0; at < bytes.size(); at += 40000) file.Put(std::string_view(bytes).substr(at, 40000));
-        ASSERT_TRUE(file.Finish(film, checksum));
-      }
-      if (way != kInMemory) {
-        EXPECT_TRUE(film.bytes.empty());
-        EXPECT_EQ(ReadWholeFile(folder / "film.7.ahead.tmp~"), Film('b'));
-      }
-      LeagueCommit c(folder, CommitOptions{.sync = way == kInPieces, .stopAfterWrites = k});
-      AddWritesWith(c, std::move(film));
-      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << way;
-      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << way;
+      LeagueCommit c(folder, CommitOptions{.sync = made, .stopAfterWrites = k});
+      if (made) AddWritesWith(c, MadeOf(Film('b'), 40000));
+      else AddWritesWith(c, LeagueCommit::ChecksummedFile(Film('b')));
+      EXPECT_EQ(c.PlannedBytes("0312 Mar12 Boston101 Denver99.flm"), Film('b')) << k << made;
+      EXPECT_EQ(c.PlannedLength("0312 Mar12 Boston101 Denver99.flm"), Film('b').size()) << k << made;
       try {
         c.Commit();
-        finished[way] = true;
+        finished[made] = true;
       } catch (const CommitInterrupted&) {
-        journals[way] = ReadWholeFile(folder / kCommitJournalName);
+        journals[made] = ReadWholeFile(folder / kCommitJournalName);
       }
       PrepareLeagueFolder(folder);
-      after[way] = Snapshot(folder);
-      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << way;
+      after[made] = Snapshot(folder);
+      EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << k << made;
     }
-    for (const int way : {kWhole, kInPieces}) {
-      EXPECT_EQ(finished[way], finished[kInMemory]) << k << way;
-      EXPECT_EQ(journals[way], journals[kInMemory]) << k << way;
-      EXPECT_EQ(after[way], after[kInMemory]) << k << way;
-    }
-    EXPECT_TRUE(after[kInPieces] == oldBytes || after[kInPieces] == NewBytes()) << k;
-    if (k < 0 || finished[kInPieces]) EXPECT_EQ(after[kInPieces], NewBytes()) << k;
+    EXPECT_EQ(finished[0], finished[1]) << k;
+    EXPECT_EQ(journals[0], journals[1]) << k;
+    EXPECT_EQ(after[0], after[1]) << k;
+    EXPECT_TRUE(after[1] == oldBytes || after[1] == NewBytes()) << k;
+    if (k < 0 || finished[1]) EXPECT_EQ(after[1], NewBytes()) << k;
   }
 }
 
-// A file that cannot be written ahead (its folder gone) says so and leaves the whole file as it
-// was, with no temporary file.
-TEST(LeagueCommitStaged, AFileThatCannotBeWrittenAheadLeavesTheWholeFileAsItWas) {
-  fs::path folder = OldFolder();
-  LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(Film('b'));
-  const std::uint64_t checksum = film.checksum;
-  {
-    LeagueCommit::AheadFile file(folder / "gone" / "film.7.ahead.tmp~");
-    file.Put(Film('c'));
-    EXPECT_FALSE(file.Finish(film, 1));
-  }
-  EXPECT_EQ(film.bytes, Film('b'));
-  EXPECT_EQ(film.checksum, checksum);
-  EXPECT_FALSE(film.written);
-  EXPECT_FALSE(LeagueCommit::WriteAhead(film, folder / "gone" / "film.7.ahead.tmp~", false));
-  EXPECT_EQ(film.bytes, Film('b'));
-  EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty());
-}
-
-// A file written ahead that no commit makes is removed: let go unused, in a commit dropped
-// without being made, replaced later in the same commit, or too small to stage (its bytes then
-// go through the journal).
-TEST(LeagueCommitStaged, AFileWrittenAheadThatNoCommitMakesIsRemoved) {
+// A made file is made once, when the commit writes it (on one of its threads), or not at all
+// when the commit is dropped; one too small to stage is made when it is given and goes through
+// the journal; one that makes fewer bytes than it said is a failed commit that changes nothing.
+TEST(LeagueCommitStaged, AFileMadeWhenWrittenIsMadeOnceByTheCommit) {
   struct Case {
     const char* what;
     std::size_t size;
-    bool added, committed, replacedLater;
+    bool committed, shortMade;
+    int madeOnAdding, madeInAll;
   };
-  for (const Case& t : {Case{"let go", 700000, false, false, false}, Case{"commit dropped", 700000, true, false, false},
-                        Case{"replaced later", 700000, true, true, true}, Case{"small", 100, true, true, false}}) {
+  for (const Case& t : {Case{"committed", 700000, true, false, 0, 1}, Case{"dropped", 700000, false, false, 0, 0},
+                        Case{"small", 100, true, false, 1, 1}, Case{"made short", 700000, true, true, 0, 1}}) {
     fs::path folder = OldFolder();
     const FolderBytes old = Snapshot(folder);
-    std::string bytes = Film('e').substr(0, t.size);
+    const std::string bytes = Film('e').substr(0, t.size);
+    int made = 0;
+    LeagueCommit::MadeFile file = MadeOf(bytes, 65536, &made);
+    if (t.shortMade) file.size += 1;
+    bool failed = false;
     {
-      LeagueCommit::WholeFile film = LeagueCommit::ChecksummedFile(bytes);
-      ASSERT_TRUE(LeagueCommit::WriteAhead(film, folder / "x.1.ahead.tmp~", false)) << t.what;
-      if (t.added) {
-        LeagueCommit c(folder, CommitOptions{.sync = false});
-        c.ReplaceFile("new.flm", std::move(film));
-        EXPECT_EQ(c.PlannedBytes("new.flm"), bytes) << t.what;
-        if (t.replacedLater) c.ReplaceFile("new.flm", Film('f'));
-        if (t.committed) c.Commit();
+      LeagueCommit c(folder, CommitOptions{.sync = false});
+      c.ReplaceFile("new.flm", std::move(file));
+      c.ReplaceFile("other.flm", Film('f'));
+      EXPECT_EQ(made, t.madeOnAdding) << t.what;
+      if (t.committed) {
+        try {
+          c.Commit();
+        } catch (const FileError&) {
+          failed = true;
+        }
       }
     }
+    EXPECT_EQ(made, t.madeInAll) << t.what;
+    EXPECT_EQ(failed, t.shortMade) << t.what;
+    PrepareLeagueFolder(folder);
     EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << t.what;
     FolderBytes expected = old;
-    if (t.committed) expected["new.flm"] = t.replacedLater ? Film('f') : bytes;
+    if (t.committed && !t.shortMade) {
+      expected["new.flm"] = bytes;
+      expected["other.flm"] = Film('f');
+    }
     EXPECT_EQ(Snapshot(folder), expected) << t.what;
   }
 }

@@ -104,7 +104,7 @@ TEST(FilmFileBytes, BlankFramesFilledInGiveTheFrameByFrameBytes) {
     // A block of sixteen frames at a time (the last one shorter): the same bytes in order.
     std::string joined;
     std::vector<std::size_t> blocks;
-    FilmFileBlocks(g, [&](std::string_view block) {
+    FilmFileBlocks(KeepFilm(g), [&](std::string_view block) {
       joined += block;
       blocks.push_back(block.size() / FilmRecord::kFileLength);
     });

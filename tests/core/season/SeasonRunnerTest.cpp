@@ -110,8 +110,8 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   // Results and box files were written for every game.
   EXPECT_EQ(one.s.league.ScoresCount, 8);
   RunAll(again, 7, 1);
-  // Each game's film too: kept in memory for the commit on one job, written where it was played
-  // on several (the fingerprints below hold the films' bytes).
+  // Each game's film too, kept as its frames where it was played and made by the day's commit
+  // (the fingerprints below hold the films' bytes).
   const auto films = [](RunLeague& l) {
     int n = 0;
     for (const auto& item : fs::directory_iterator(l.s.league.LeagueFolder)) n += item.path().extension() == ".flm";
@@ -349,7 +349,7 @@ TEST(SeasonRun, ADaysCommitWritesWhatEachGamesOwnCommitWrites) {
   EXPECT_EQ(own.Fingerprint(), dayOnThree.Fingerprint());
 }
 
-// The parts of an update built where the game was played (the film, written ahead there, the
+// The parts of an update built where the game was played (the film, kept as its frames, the
 // box score text, and the game's own figures counted into its blocks and teams with their team
 // saves encoded) read
 // the game, its rosters and its two teams as the run's session holds them when it counts the
@@ -375,9 +375,9 @@ TEST(SeasonRun, TheGameLocalPartsBuiltWhereTheGameWasPlayedAreTheRunThreadsOwn) 
     }
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_EQ(reference.Fingerprint(), l->Fingerprint());
-    // The films written ahead where the games were played were all moved into place.
+    // The films staged by the days' commits were all moved into place.
     for (const auto& e : std::filesystem::directory_iterator(l->s.league.LeagueFolder))
-      for (const char* left : {".ahead.tmp~", ".staged.tmp~"})
+      for (const char* left : {".tmp~", ".staged.tmp~"})
         EXPECT_FALSE(e.path().filename().string().ends_with(left)) << e.path().filename();
   }
 }
