@@ -15,15 +15,18 @@ GamePlanTable& GamePlanTable::operator=(const GamePlanTable& other) {
 }
 
 GamePlanRecord& GamePlanTable::at(std::size_t team) {
-  if (team >= entries_.size())
-    throw std::out_of_range("game plan " + std::to_string(team) + " outside a table of " + std::to_string(entries_.size()));
+  CheckInTable(team);
   return (*this)[team];
 }
 
 const GamePlanRecord& GamePlanTable::at(std::size_t team) const {
+  CheckInTable(team);
+  return (*this)[team];
+}
+
+void GamePlanTable::CheckInTable(std::size_t team) const {
   if (team >= entries_.size())
     throw std::out_of_range("game plan " + std::to_string(team) + " outside a table of " + std::to_string(entries_.size()));
-  return (*this)[team];
 }
 
 void GamePlanTable::Clear() {

@@ -14,7 +14,9 @@ namespace zo {
 
 class GamePlanTable {
  public:
-  explicit GamePlanTable(std::size_t size = kTeamTableSize) : entries_(size) {}
+  // Not explicit: a `League{}` builds its table from an empty brace.
+  GamePlanTable() : GamePlanTable(kTeamTableSize) {}
+  explicit GamePlanTable(std::size_t size) : entries_(size) {}
   GamePlanTable(const GamePlanTable& other) { *this = other; }
   GamePlanTable& operator=(const GamePlanTable& other);
   GamePlanTable(GamePlanTable&&) noexcept = default;
@@ -46,6 +48,7 @@ class GamePlanTable {
 
  private:
   static const GamePlanRecord& Blank();
+  void CheckInTable(std::size_t team) const;
   std::vector<std::unique_ptr<GamePlanRecord>> entries_;
 };
 
