@@ -172,29 +172,23 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
   std::vector<int> errors(staged.size(), 0);
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
-    if (const auto made = made_.find(staged[i]->staged); made != made_.end() && !cut) {
-      // Made now, a piece at a time, and written as it is made.
-      Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-      int error = fd.open() ? 0 : errno;
-      std::uint64_t at = 0;
-      made->second.make([&](std::string_view piece) {
-        if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(), at))
-          error = errno ? errno : EIO;
-        at += piece.size();
-      });
-      if (!error && at != made->second.size) error = EIO;
-      if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
-      if (int e = fd.Close(); e && !error) error = e;
-      errors[i] = error;
-      return;
-    }
-    // (A made file cut short under the fault injection is made whole first.)
-    const std::string& bytes = StagedBytes(*staged[i]);
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     int error = fd.open() ? 0 : errno;
-    if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                              cut ? bytes.size() / 2 : bytes.size(), 0))
-      error = errno;
+    std::uint64_t at = 0;
+    const auto put = [&](std::string_view piece) {
+      if (!error && !WriteAllAt(fd.get(), reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size(), at))
+        error = errno ? errno : EIO;
+      at += piece.size();
+    };
+    if (const auto made = made_.find(staged[i]->staged); made != made_.end() && !cut) {
+      // Made now, a piece at a time, and written as it is made.
+      made->second.make(put);
+      if (!error && at != made->second.size) error = EIO;
+    } else {
+      // (A made file cut short under the fault injection is made whole first.)
+      const std::string_view bytes = StagedBytes(*staged[i]);
+      put(cut ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
     if (cut) throw CommitInterrupted();
     if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
     if (int e = fd.Close(); e && !error) error = e;

@@ -64,7 +64,6 @@ constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
 using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-
 // The league files a game's load reads (its teams, game plans, players and their daily records):
 // a day's commit applies them first, and the next day's games wait only for them.
 constexpr std::array<std::string_view, 4> kGameLoadFiles{kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile};
