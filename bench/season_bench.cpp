@@ -12,7 +12,10 @@
 // it also prints the all-cores season's time over the one-core season's playing time (its games'
 // single-game times added up): the goal is 0.2 on 8 jobs. --repeat N runs the two seasons N
 // times, one after the other in turn, and prints the median of their ratios as well (on a
-// shared machine a single pair's ratio moves by a tenth from run to run).
+// shared machine a single pair's ratio moves by a tenth from run to run). Each run also prints
+// its games' own time on their threads and the days' floor: a day's games wait for the day before
+// to be counted, so no run is shorter than each day's longest game (or its games shared among
+// the day's threads, when longer) added up over the days; the ratio of that floor is given too.
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -41,6 +44,7 @@ struct Figures {
   int overCommit = 0;  // days loaded over the day before's commit under way
   int runGames = 0;    // games the run's own thread played
   double runUser = 0, runSystem = 0;  // the run's own thread, where the results are counted
+  double gameSeconds = 0, dayFloor = 0;  // SeasonRunResult's
 };
 
 // The calling thread's time in user space and in the kernel so far.
@@ -99,6 +103,8 @@ Figures Season(int jobs, int stopAfter, int activeLimit) {
   f.commitThread = r.commitThreadSeconds;
   f.overCommit = r.daysLoadedOverCommit;
   f.runGames = r.runThreadGames;
+  f.gameSeconds = r.gameSeconds;
+  f.dayFloor = r.dayFloorSeconds;
   if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -112,6 +118,8 @@ void Print(const char* what, int jobs, const Figures& f) {
               f.play, f.count, f.commit, f.commitThread, f.overCommit);
   std::printf("  the run's own thread: %.2f s in user space, %.2f s in the kernel, %d games played there\n", f.runUser,
               f.runSystem, f.runGames);
+  std::printf("  the games on their threads %.2f s (%.2f ms a game); the days' floor %.2f s (each day's longest game, or its games' time shared among its threads)\n",
+              f.gameSeconds, f.games > 0 ? 1000 * f.gameSeconds / f.games : 0.0, f.dayFloor);
 }
 
 }  // namespace
@@ -149,6 +157,8 @@ int main(int argc, char** argv) {
         std::printf("the %d-job season takes %.2f of the one-core season's playing time (ideal %.3f)\n", jobs,
                     all.seconds / one.play, 1.0 / jobs);
         ratios.push_back(all.seconds / one.play);
+        std::printf("  its days' floor alone takes %.2f of it, its games on their threads %.2f of their time alone\n",
+                    all.dayFloor / one.play, one.gameSeconds > 0 ? all.gameSeconds / one.gameSeconds : 0.0);
       }
       if (!same) status = 1;
     } else if (!one.problem.empty() || !all.problem.empty()) {

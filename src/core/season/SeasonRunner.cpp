@@ -623,6 +623,8 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.commitThreadSeconds = commitThreadSeconds_;
   r.daysLoadedOverCommit = daysOverCommit_;
   r.runThreadGames = runThreadGames_;
+  r.gameSeconds = allGamesSeconds_;
+  r.dayFloorSeconds = dayFloorSeconds_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -983,10 +985,15 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   }
   playSeconds_ += waited;
   countSeconds_ += seconds(t0) - waited - commitWaited;
+  double games = 0, longest = 0;
+  for (std::size_t k = 0; k < batch.size(); ++k) {
+    games += played_[k]->seconds;
+    longest = std::max(longest, played_[k]->seconds);
+  }
+  allGamesSeconds_ += games;
+  dayFloorSeconds_ += std::max(longest, games / static_cast<double>(threads));
   // The day's figures, for the next day's start.
   if (threads > 1) {
-    double games = 0;
-    for (std::size_t k = 0; k < batch.size(); ++k) games += played_[k]->seconds;
     gamesSeconds_ = games / static_cast<double>(batch.size());
     countPerGame_ = (seconds(t0) - waited - commitWaited) / static_cast<double>(batch.size());
   }
@@ -1018,6 +1025,7 @@ SeasonRunResult SeasonRunner::Run() {
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
   dayCommits_ = daysOverCommit_ = runThreadGames_ = 0;
   countPerGame_ = gamesSeconds_ = 0;
+  allGamesSeconds_ = dayFloorSeconds_ = 0;
   filesUnsettled_ = false;
   selected_ = SelectedCount(league);
   {

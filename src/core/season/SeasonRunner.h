@@ -105,6 +105,11 @@ struct SeasonRunResult {
   int daysLoadedOverCommit = 0;
   // Games the run's own thread played (on one thread: all of them).
   int runThreadGames = 0;
+  // Every game's wall time on the thread that played it, added up; and, day by day, the longer
+  // of the day's longest game and its games' time shared among the day's threads, added up. A
+  // day's games start only once the day before is counted, so the run takes no less than that
+  // floor however quickly it counts.
+  double gameSeconds = 0, dayFloorSeconds = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -212,6 +217,7 @@ class SeasonRunner {
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
   // The day before's wall time counting a game, and playing one (on several threads).
   double countPerGame_ = 0, gamesSeconds_ = 0;
+  double allGamesSeconds_ = 0, dayFloorSeconds_ = 0;
 };
 
 // Whether the run's thread plays a game itself at a day's start rather than wait for the first:

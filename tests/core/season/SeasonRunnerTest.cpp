@@ -2,6 +2,7 @@
 // one and several threads, and the ways a run stops.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
@@ -136,6 +137,23 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   // Each day counted while the day before is still being written gives the same season.
   RunAll(held, 7, 4, nullptr, true);
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
+}
+
+// Each day waits for its longest game (or its games shared among its threads): those added up
+// are a floor no run goes under. On one job the floor is every game's own time.
+TEST(SeasonRun, TheDaysFloorIsEveryGamesTimeOnOneJobAndNoLongerThanTheRunOnFour) {
+  RunLeague one, four;
+  const SeasonRunResult alone = RunAll(one, 7, 1);
+  ASSERT_EQ(alone.end, RunEnd::AllPlayed) << alone.message;
+  EXPECT_GT(alone.gameSeconds, 0);
+  EXPECT_EQ(alone.dayFloorSeconds, alone.gameSeconds);
+  const auto started = std::chrono::steady_clock::now();
+  const SeasonRunResult shared = RunAll(four, 7, 4);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_EQ(shared.end, RunEnd::AllPlayed) << shared.message;
+  EXPECT_GE(shared.dayFloorSeconds, shared.gameSeconds / 4);
+  EXPECT_LT(shared.dayFloorSeconds, shared.gameSeconds) << "day 1's four games on four threads";
+  EXPECT_LE(shared.dayFloorSeconds, wall);
 }
 
 // The engine's calibration counters cover every game of the run, whichever thread played it,
