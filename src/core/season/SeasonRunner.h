@@ -217,6 +217,7 @@ class SeasonRunner {
   double playSeconds_ = 0, countSeconds_ = 0, commitSeconds_ = 0, commitThreadSeconds_ = 0;
   // The day before's wall time counting a game, and playing one (on several threads).
   double countPerGame_ = 0, gamesSeconds_ = 0;
+  // SeasonRunResult::gameSeconds and dayFloorSeconds, added up day by day (unlike the two above).
   double allGamesSeconds_ = 0, dayFloorSeconds_ = 0;
 };
 
