@@ -1132,6 +1132,7 @@ void ScheduledGamesWindow::StartRun() {
   redrawClock_.invalidate();
   observer_->Reset();
   running_ = true;
+  cancelAsked_ = false;
   HideMouseBox();
   pbp_->clear();
   progress_->setText(QStringLiteral("Starting..."));
@@ -1285,6 +1286,12 @@ void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
   DisplayStandings();
   switch (result.end) {
     case RunEnd::AllPlayed:
+      // A Cancel pressed as the last game ended reaches the run after its last look: the games
+      // are all played and saved, and the window closes as asked.
+      if (cancelAsked_) {
+        Leave();
+        break;
+      }
       desktop_.Tell(this, Q(result.message), Q(result.title));
       break;
     case RunEnd::TbdStop:
@@ -1370,6 +1377,7 @@ void ScheduledGamesWindow::CancelRun() {
     return;
   }
   runner_->RequestCancel();
+  cancelAsked_ = true;
   // The game under way runs to its end without stops; a waiting run goes on to its stop.
   observer_->noStops = true;
   if (held_) ReleaseHold();

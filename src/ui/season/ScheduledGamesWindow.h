@@ -277,6 +277,8 @@ class ScheduledGamesWindow : public QDialog {
   std::unique_ptr<SeasonRunner> runner_;
   std::thread worker_;
   bool running_ = false;
+  // Cancel was pressed during the run: however the run then ends, the window closes.
+  bool cancelAsked_ = false;
   bool held_ = false;
   int countdownReleases_ = 0;
   bool waitingAfterFinish_ = false;

@@ -28,6 +28,7 @@
 #include "session/Session.h"
 #include "core/data/LeagueFileTestUtil.h"
 #include "core/season/ScheduleTestKit.h"
+#include "data/FolderLock.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
@@ -226,6 +227,41 @@ TEST(ScheduledGamesWindow, CancelStopsTheRunBetweenGames) {
   EXPECT_EQ(statuses.find('N'), std::string::npos) << "the selections were dropped: " << statuses;
   EXPECT_NE(statuses.find('U'), std::string::npos) << statuses;
   EXPECT_FALSE(w.isVisible()) << "Cancel closes the window";
+}
+
+// A Cancel pressed once the run has played its last game, while its end waits in the window's
+// queue, still closes the window, with no "all played" message.
+TEST(ScheduledGamesWindow, CancelPressedAsTheRunEndsStillClosesTheWindow) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  // The run holds the league's folder until it returns, and its end is posted after that: the
+  // first event to reach the window with the games played and the folder free is the run's end.
+  struct PressCancelBeforeTheEnd : QObject {
+    ScheduledGamesWindow& w;
+    std::string folder;
+    bool pressed = false;
+    PressCancelBeforeTheEnd(ScheduledGamesWindow& window, std::string f) : w(window), folder(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (!pressed && e->type() == QEvent::MetaCall && w.Running() && w.GamesPlayed() == 6 &&
+          !FolderLock(folder).Busy()) {
+        pressed = true;
+        w.CancelRun();
+      }
+      return false;
+    }
+  } press(w, l.s.league.LeagueFolder);
+  w.installEventFilter(&press);
+  w.Activate();
+  w.show();
+  w.PlayDayCommand(4);  // every game
+  ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
+  ASSERT_TRUE(press.pressed) << "the run's end was not caught";
+  EXPECT_EQ(w.GamesPlayed(), 6);
+  EXPECT_EQ(l.FileStatuses(), "PPPPPP");
+  EXPECT_FALSE(w.isVisible()) << "Cancel closes the window";
+  EXPECT_FALSE(l.s.game.GameSessionOpen);
+  for (const QString& told : desktop.told) EXPECT_NE(told, "All requested games have been played.");
 }
 
 // Every way out of the window after games were played leaves the main window's commands free:
