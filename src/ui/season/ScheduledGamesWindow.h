@@ -277,7 +277,8 @@ class ScheduledGamesWindow : public QDialog {
   std::unique_ptr<SeasonRunner> runner_;
   std::thread worker_;
   bool running_ = false;
-  // Cancel was pressed during the run: however the run then ends, the window closes.
+  // Cancel was pressed during the run: should the run still end with every game played, the
+  // window closes all the same.
   bool cancelAsked_ = false;
   bool held_ = false;
   int countdownReleases_ = 0;
