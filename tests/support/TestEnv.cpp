@@ -11,11 +11,23 @@ namespace zo::test {
 namespace {
 std::filesystem::path g_root;
 std::atomic<int> g_counter{0};
+
+// A program that makes files before setting up its root (a bench that builds a test league
+// straight away) gets one here, so nothing is ever written relative to the current folder.
+void EnsureRoot() {
+  if (!g_root.empty()) return;
+  SetUpTestDataRoot();
+  std::atexit(TearDownTestDataRoot);
+}
 }  // namespace
 
-std::filesystem::path TestDataRoot() { return g_root; }
+std::filesystem::path TestDataRoot() {
+  EnsureRoot();
+  return g_root;
+}
 
 std::filesystem::path FreshFolder(const char* hint) {
+  EnsureRoot();
   auto p = g_root / "scratch" / (std::string(hint) + "-" + std::to_string(++g_counter));
   std::filesystem::create_directories(p);
   return p;
