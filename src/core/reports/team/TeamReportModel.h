@@ -107,6 +107,9 @@ class TeamReportModel {
   // The game list and the labels beside it (record and coach).
   void DisplayScores();
   const TeamGameList& GameList() const { return gameList_; }
+  // The game list line of the box viewed last (0 before any), chosen again when the window
+  // is filled anew.
+  int SavedBoxIndex() const { return savedBoxIndex_; }
   // A double click on line `line` of the game list: the played game's box ("BOX"), or nothing
   // for an unplayed game or no line.
   std::optional<TextReport> ClickBox(int line);
