@@ -45,6 +45,9 @@ void ResetPlayAndPassState(Game& g) {
     gs.JumpBallPlayers = 0;
     gs.TeamTurnovers = 0;
     gs.FastBreakPaintPoints = 0;
+    // Kept through the game like the paint points: a new game starts it again, or the box's
+    // second-chance figure would carry every earlier game of the session.
+    gs.ReboundPassOutPoints = 0;
   }
   g.PassCommandUsed = 0;
   g.SimToUsed = 0;

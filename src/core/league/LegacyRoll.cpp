@@ -341,6 +341,9 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
   for (int k = 1; k <= league.PlayerCount; ++k) ApplyRollLimits(league.PlayerDatabase[static_cast<std::size_t>(k)]);
   SavePlayerDatabase(league);
   for (const std::string& note : LoadSchedule(league, w.rng())) r.Notes.push_back(note);
+  // The same dates a year on: the save stamps every game with this year, and the games (their
+  // boxes' dates among them) take theirs from it.
+  ++league.ScheduleYear;
   for (int g = 1; g <= league.ScheduleCount; ++g) league.ScheduleTable[static_cast<std::size_t>(g)].GameType = "R";
   ShuffleSchedule(league, w.rng());
   for (const std::string& note : SaveSchedule(league, w.rng())) r.Notes.push_back(note);

@@ -839,7 +839,17 @@ std::string ApplyGameBox(Session& s, BoxLoadMode mode) {
   if (takeLog) RestoreScoringLog(g, box);
   else g.ScoringLogCount = 0;
 
-  if (!restore) return {};
+  if (!restore) {
+    // Every box view reads its sides' teams (page captions and colours, the roster names, the
+    // film's name) from the side teams: they become the box's own, or a box opened after
+    // another game would show that game's teams. A game being played keeps its sides.
+    if (!g.GameSessionOpen)
+      for (int side = 1; side <= kSides; ++side) {
+        const int team = box.Teams[Index(side)];
+        if (team >= 1 && team < static_cast<int>(s.league.TeamTable.size())) s.SideTeams[At(side)] = team;
+      }
+    return {};
+  }
 
   RestoreGameState(s, box);
   if (mode == BoxLoadMode::Import) AddGameToSeasonLines(s, box);

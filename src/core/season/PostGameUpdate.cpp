@@ -485,6 +485,14 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
     work.commit.WriteRecord(kScoresFile, kScoresRecordLength, work.resultNumber, work.result);
     AppendScore(league, work.result);
     work.commit.ReplaceFile(g.BoxFileName, BoxFileBytes(s, g.BoxFileName, report, stamp, work).view());
+  } else if (exhibition) {
+    // An exhibition keeps no box file, but the box views that follow draw from the session's
+    // box record: it becomes this game's, or they would show the last league game's teams and
+    // players beside this game's report. Nor is the last box's name this game's.
+    std::vector<std::string> notes;
+    FillGameBox(s, s.box.GameBox, report, stamp, notes);
+    TakeNotes(notes, work);
+    g.BoxFileName.clear();
   }
   // 8. Playoff series.
   if (g.PlayoffGame && league.PlayoffSeries > 0 && league.PlayoffBracket <= 5) Run(steps.PlayoffSeries, s, work);

@@ -9,6 +9,7 @@
 #include "data/PlayerRecord.h"
 #include "data/Scores.h"
 #include "season/BoxViewReport.h"
+#include "season/GameBox.h"
 #include "session/Session.h"
 #include "teams/GridSort.h"
 
@@ -144,7 +145,7 @@ std::vector<std::string> GameLogPrintout(const GameLog& log, const PlayerRecord&
   return lines;
 }
 
-GameLogBoxView BuildGameLogBoxView(const Session& s, int scoreIndex) {
+GameLogBoxView BuildGameLogBoxView(Session& s, int scoreIndex) {
   GameLogBoxView view;
   if (scoreIndex < 1 || scoreIndex > s.league.ScoresCount || At(scoreIndex) >= s.league.ScoresTable.size()) {
     view.message = "This game is no longer in the results.";
@@ -160,6 +161,13 @@ GameLogBoxView BuildGameLogBoxView(const Session& s, int scoreIndex) {
   // During a game the scoring log belongs to the game being played: the box shows without it.
   const bool scoring = !s.game.GameSessionOpen && s.settings.SettingsRecord.BoxScoringPlays == 1;
   view.lines = BoxViewLines(box, scoring, s.league.RulesRecord.DisplayTenths != 0);
+  // The box pages draw their tables, photos and teams from the session's box: outside a game
+  // it becomes this one, as any box view's does. A game being played keeps its own record.
+  if (!s.game.GameSessionOpen) {
+    s.box.GameBox = box;
+    s.game.BoxFileName = name;
+    ApplyGameBox(s, BoxLoadMode::LogView);
+  }
   return view;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The player card's game log: one row per league game in which the player has a box line
 // with playing time, read from the results table and each game's box file; its sorting, its
-// printout and the box view of one of its games. The boxes are read into a local record, so
-// building the log or viewing a box changes neither the game in progress nor the roster
-// blocks; a missing, short or damaged box gives no row.
+// printout and the box view of one of its games. The log's boxes are read into a local
+// record, so building the log changes neither the game in progress nor the roster blocks; a
+// missing, short or damaged box gives no row.
 #include <array>
 #include <string>
 #include <vector>
@@ -63,7 +63,9 @@ struct GameLogBoxView {
 };
 
 // The box view of the results entry `scoreIndex`: the box's text lines and, when no game is
-// open and the settings ask for scoring plays, the scoring list. Changes no session value.
-GameLogBoxView BuildGameLogBoxView(const Session& session, int scoreIndex);
+// open and the settings ask for scoring plays, the scoring list. Outside a game the box
+// becomes the session's box, read as a log view (its side teams, scoring log and inactive
+// flags), so the box pages show this game; while a game is open nothing of it changes.
+GameLogBoxView BuildGameLogBoxView(Session& session, int scoreIndex);
 
 }  // namespace zo

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -37,6 +38,15 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
   resize(Pixels(16320), Pixels(9450));
 
   leagueName_ = new QLabel(this);
+  leagueName_->setObjectName("Label1");
+  // The league name stands on the colour of the main window's command buttons.
+  if (parent)
+    if (auto* command = parent->findChild<QPushButton*>("MainCommand0")) {
+      QPalette palette = leagueName_->palette();
+      palette.setColor(QPalette::Window, command->palette().color(QPalette::Button));
+      leagueName_->setPalette(palette);
+      leagueName_->setAutoFillBackground(true);
+    }
   QFont bold = leagueName_->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 4);
@@ -77,9 +87,14 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
   reportList_->setMinimumWidth(Pixels(1995));
   teamList_->setMinimumWidth(Pixels(1995));
   auto* refresh = new QPushButton("&Refresh", frame);
-  frameLayout->addWidget(new QLabel("Report", frame), 0, 0);
+  refresh->setObjectName("Command4");
+  auto* reportLabel = new QLabel("Report", frame);
+  reportLabel->setObjectName("Label2");
+  auto* teamsLabel = new QLabel("Teams", frame);
+  teamsLabel->setObjectName("Label3");
+  frameLayout->addWidget(reportLabel, 0, 0);
   frameLayout->addWidget(reportList_, 0, 1);
-  frameLayout->addWidget(new QLabel("Teams", frame), 1, 0);
+  frameLayout->addWidget(teamsLabel, 1, 0);
   frameLayout->addWidget(teamList_, 1, 1);
   frameLayout->addWidget(refresh, 0, 2, 2, 1);
 
@@ -88,6 +103,11 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
   auto* power = new QPushButton("&Power Rankings", this);
   auto* view = new QPushButton("&View/Print", this);
   auto* injuries = new QPushButton("&Injuries", this);
+  ok->setObjectName("Command1");
+  standings->setObjectName("Command2");
+  power->setObjectName("Command3");
+  view->setObjectName("Command5");
+  injuries->setObjectName("Command6");
   for (QPushButton* b : {standings, power, view, injuries}) b->setMinimumSize(Pixels(1590), Pixels(510));
   ok->setMinimumSize(Pixels(1185), Pixels(510));
   auto* commands = new QGridLayout;
@@ -152,6 +172,7 @@ void LeagueReportsWindow::showEvent(QShowEvent* event) {
 
 void LeagueReportsWindow::Activate() {
   SettingsRecord& settings = s_.settings.SettingsRecord;
+  if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
   leagueName_->setText(Q(RTrim(s_.league.RulesRecord.LeagueName)));
   LeagueReportsModel::CorrectChoices(settings);
   reportList_->clear();

@@ -26,7 +26,10 @@
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
 #include "data/ReportFile.h"
+#include "reports/BoxInfo.h"
 #include "reports/ReportLayout.h"
+#include "reports/team/TeamDiskStats.h"
+#include "reports/team/TeamReportModel.h"
 #include "reports/boxscore/BoxScorePage.h"
 #include "ui/app/Desktop.h"
 #include "ui/reports/GraphicBoxScoreView.h"
@@ -77,6 +80,10 @@ StatReportWindow::StatReportWindow(Session& session, Desktop& desktop, QWidget* 
     teamImages_[k]->setObjectName(k == 0 ? "TeamImage1" : "TeamImage2");
     teamImages_[k]->setAlignment(Qt::AlignCenter);
   }
+  headline_ = new QLabel(teamBand_);
+  headline_->setObjectName("HeadlineLabel");
+  headline_->setAlignment(Qt::AlignCenter);
+  headline_->hide();
   layout->addWidget(teamBand_);
   layout->addWidget(text_);
   box_ = new GraphicBoxScoreView(s_, [this] { SaveSettings(); }, this);
@@ -117,9 +124,10 @@ void StatReportWindow::BuildMenus() {
                                std::pair{"Large", "LargeFontMenu"}})
     add(boxSizes_, QString::fromUtf8(caption), name, [this, k = size++] { box_->ChooseFontSize(k); });
   boxSizes_->setEnabled(false);
-  QAction* boxInfo = bar->addAction(QStringLiteral("Box Info"));
-  boxInfo->setObjectName("BoxInfoMenu");
-  boxInfo->setEnabled(false);
+  boxInfo_ = bar->addAction(QStringLiteral("Box Info"));
+  boxInfo_->setObjectName("BoxInfoMenu");
+  boxInfo_->setEnabled(false);
+  connect(boxInfo_, &QAction::triggered, this, [this] { ShowBoxInfo(); });
   QAction* exit = bar->addAction(QStringLiteral("Exit"));
   exit->setObjectName("EXITPRINT");
   connect(exit, &QAction::triggered, this, [this] { ExitForm(); });
@@ -211,7 +219,11 @@ void StatReportWindow::ShowReport() {
   for (QAction* a : boxSizes_->actions()) a->setEnabled(graphic);
   text_->setVisible(!graphic);
   box_->setVisible(graphic);
-  ShowTeamImages(!graphic && IsBoxReportKind(s_.game.ReportKind));
+  const bool boxKind = IsBoxReportKind(s_.game.ReportKind);
+  // The game information of the box shown, when its record carries it.
+  boxInfo_->setEnabled(boxKind && BoxInfoAvailable(s_.box.GameBox));
+  ShowTeamImages(!graphic && boxKind);
+  if (s_.game.ReportKind == kTeamReportKind) ShowTeamReportHeader();
   // The text stays filled under the graphic box score: printing and saving read the same lines.
   if (graphic) box_->ShowBox(lines_);
   const int fontSize = s_.settings.SettingsRecord.ReportViewerFontSize;
@@ -250,8 +262,43 @@ void StatReportWindow::ShowReport() {
   text_->verticalScrollBar()->setValue(scroll);
 }
 
+void StatReportWindow::ShowBoxInfo() {
+  if (!boxInfo_->isEnabled()) return;
+  desktop_.Tell(this, Q(BoxInfoText(s_)), QString::fromLatin1(kBoxInfoTitle), Desktop::Icon::Information);
+}
+
+void StatReportWindow::ShowTeamReportHeader() {
+  const TeamReportHeadline h = TeamReportHeadlineOf(s_, s_.SideTeams[1]);
+  teamBand_->setVisible(true);
+  teamImages_[1]->hide();
+  QLabel* logo = teamImages_[0];
+  QImage picture;
+  if (!h.logoPath.empty()) picture = QImageReader(Q(h.logoPath)).read();
+  // A logo that is missing or cannot be read leaves the headline at the left.
+  int left = 40 / 15;
+  if (!picture.isNull()) {
+    logo->setStyleSheet(QString());
+    logo->setText(QString());
+    logo->setGeometry(200 / 15, 4, 68, 68);
+    logo->setPixmap(QPixmap::fromImage(picture).scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->show();
+    left = logo->geometry().right() + 100 / 15;
+  } else {
+    logo->setPixmap(QPixmap());
+    logo->hide();
+  }
+  auto colour = [](std::int32_t c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+  headline_->setText(Q(h.caption));
+  headline_->setStyleSheet(QStringLiteral("border: 1px solid black; color: %1; background: %2; font-weight: bold;")
+                               .arg(colour(h.foreColor), colour(h.backColor)));
+  headline_->adjustSize();
+  headline_->move(left, (teamBand_->height() - headline_->height()) / 2);
+  headline_->show();
+}
+
 void StatReportWindow::ShowTeamImages(bool shown) {
   teamBand_->setVisible(shown);
+  headline_->hide();
   if (!shown) return;
   const BoxScoreSource src = BoxScoreSourceFromSession(s_, {});
   // Twips to pixels at the screen's 15 twips a pixel.

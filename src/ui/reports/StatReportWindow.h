@@ -25,8 +25,9 @@ class Desktop;
 // report shows in it again. As the program's report presenter it is what StatReportXXX shows
 // reports through, in all three report styles.
 //
-// The box kinds of the graphic box score show as its pages (GraphicBoxScoreView); not built
-// yet: the box information menu.
+// The box kinds of the graphic box score show as its pages (GraphicBoxScoreView); "Box Info"
+// tells how the box shown was played. A one-team report of the Team Reports window shows the
+// team's logo and its label in the team's colours above the rows.
 class GraphicBoxScoreView;
 
 class StatReportWindow : public QDialog, public ReportPresenter {
@@ -65,8 +66,12 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   const std::vector<std::string>& ReportLines() const { return lines_; }
   QPlainTextEdit* TextView() const { return text_; }
   GraphicBoxScoreView* BoxView() const { return box_; }
-  // The team images over a text box score: 1 visitor, 2 home.
+  // The team images over a text box score: 1 visitor, 2 home; over a one-team report, 1 is the
+  // team's logo beside the headline.
   QLabel* TeamImage(int side) const { return teamImages_[side == 2 ? 1 : 0]; }
+  QLabel* Headline() const { return headline_; }
+  // "Box Info": the message of the box shown, when the menu is enabled.
+  void ShowBoxInfo();
   QAction* MenuCommand(const char* name) const;
 
  protected:
@@ -80,6 +85,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   void BuildMenus();
   // DisplayBoxTeamImage for both sides, over a text box score.
   void ShowTeamImages(bool shown);
+  // The team's logo and headline over a one-team report.
+  void ShowTeamReportHeader();
   void ReadAndFill();
   // Saves the settings at once, telling the user when that fails.
   void SaveSettings();
@@ -96,6 +103,8 @@ class StatReportWindow : public QDialog, public ReportPresenter {
   QMenu* boxSizes_ = nullptr;
   QWidget* teamBand_ = nullptr;
   QLabel* teamImages_[2] = {nullptr, nullptr};
+  QLabel* headline_ = nullptr;
+  QAction* boxInfo_ = nullptr;
   std::vector<QAction*> fontSizeActions_;
   std::vector<std::string> lines_;
   bool showing_ = false;

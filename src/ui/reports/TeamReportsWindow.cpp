@@ -288,6 +288,7 @@ void TeamReportsWindow::Activate() {
                   Q(kTeamReportsCaption), Desktop::Icon::Warning);
   }
   if (!refill) return;
+  if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
   const bool playoffs = s_.league.RulesRecord.PlayoffMode == 1;
   seasonMode_->setText(Q(model_.SeasonModeText()));
   seasonMode_->setStyleSheet(playoffs ? "background: red; color: white; font-weight: bold;"
@@ -299,6 +300,9 @@ void TeamReportsWindow::Activate() {
     teamList_->setCurrentRow(model_.SelectedTeamIndex());
   }
   ShowModel();
+  // The game chosen last is chosen again while the list still reaches it.
+  const int savedBox = model_.SavedBoxIndex();
+  if (savedBox > 0 && savedBox < boxList_->count()) boxList_->setCurrentRow(savedBox);
 }
 
 void TeamReportsWindow::ClickTeam(int row) {

@@ -23,7 +23,6 @@
 #include "reports/ReportOutput.h"
 #include "session/Session.h"
 #include "teams/PlayerInjuryHistory.h"
-#include "teams/PlayerReport.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/reports/StatReportWindow.h"
@@ -76,15 +75,6 @@ class HeaderPress : public QObject {
   QTableWidget* grid_;
   std::function<void(int, Qt::MouseButton)> pressed_;
 };
-
-// A grid's cells as the card shows them.
-CardGrid Shown(const QTableWidget* grid) {
-  CardGrid g(grid->rowCount(), grid->columnCount());
-  for (int r = 0; r < g.rows; ++r)
-    for (int c = 0; c < g.cols; ++c)
-      if (const QTableWidgetItem* item = grid->item(r, c)) g.set(r, c, item->text().toStdString());
-  return g;
-}
 
 }  // namespace
 
@@ -221,27 +211,6 @@ void PlayerCardWindow::SearchWeb() {
   QApplication::restoreOverrideCursor();
   if (!opened)
     desktop_.Tell(this, QStringLiteral("Unable To Find Find Page!"), QStringLiteral("Unable To Find Find Page!"));
-}
-
-void PlayerCardWindow::PrintPlayerReport() {
-  PlayerRecord* p = Player();
-  if (p == nullptr) return;
-  PlayerReportSources sources;
-  sources.yearCaption = Label("YearLabel")->text().toStdString();
-  sources.cityCaption = Label("CITYLabel")->text().toStdString();
-  sources.positionCaption = Label("PositionLabel")->text().toStdString();
-  sources.firstName = p->FirstName;
-  sources.lastName = p->LastName;
-  sources.replayGames = p->Stats[1].Games;
-  sources.season = Shown(StatGrid("Grid"));
-  sources.perGame = Shown(StatGrid("GameGrid"));
-  sources.roadHome = Shown(StatGrid("HomeRoadGrid"));
-  sources.highs = Shown(StatGrid("HiGrid"));
-  sources.special = Shown(StatGrid("SpecialGrid"));
-  sources.shots = Shown(StatGrid("ShotGrid"));
-  sources.milestones = Shown(StatGrid("TripleDoubleGrid"));
-  sources.ratings = Shown(ratingsGrid_);
-  ShowCardReport(PlayerReport(sources), kPlayerReportKind);
 }
 
 QWidget* PlayerCardWindow::BuildHistoryTab() {

@@ -24,6 +24,7 @@
 #include "data/NameTables.h"
 #include "data/NumText.h"
 #include "session/Session.h"
+#include "teams/PlayerReport.h"
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/teams/ChangeOriginalTeamDialog.h"
@@ -153,6 +154,15 @@ QPixmap StockPicture(int position) {
   painter.setFont(f);
   painter.drawText(QRectF(10, 60, 60, 40), Qt::AlignCenter, QString::fromLatin1(kLetters[position >= 1 && position <= 5 ? position : 0]));
   return QPixmap::fromImage(image);
+}
+
+// A grid's cells as the card shows them.
+CardGrid Shown(const QTableWidget* grid) {
+  CardGrid g(grid->rowCount(), grid->columnCount());
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.cols; ++c)
+      if (const QTableWidgetItem* item = grid->item(r, c)) g.set(r, c, item->text().toStdString());
+  return g;
 }
 
 }  // namespace
@@ -434,6 +444,27 @@ void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
       if (!(g.fixedColumn && c == 0)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->setItem(r, c, item);
     }
+}
+
+void PlayerCardWindow::PrintPlayerReport() {
+  PlayerRecord* p = Player();
+  if (p == nullptr) return;
+  PlayerReportSources sources;
+  sources.yearCaption = Label("YearLabel")->text().toStdString();
+  sources.cityCaption = Label("CITYLabel")->text().toStdString();
+  sources.positionCaption = Label("PositionLabel")->text().toStdString();
+  sources.firstName = p->FirstName;
+  sources.lastName = p->LastName;
+  sources.replayGames = p->Stats[1].Games;
+  sources.season = Shown(StatGrid("Grid"));
+  sources.perGame = Shown(StatGrid("GameGrid"));
+  sources.roadHome = Shown(StatGrid("HomeRoadGrid"));
+  sources.highs = Shown(StatGrid("HiGrid"));
+  sources.special = Shown(StatGrid("SpecialGrid"));
+  sources.shots = Shown(StatGrid("ShotGrid"));
+  sources.milestones = Shown(StatGrid("TripleDoubleGrid"));
+  sources.ratings = Shown(ratingsGrid_);
+  ShowCardReport(PlayerReport(sources), kPlayerReportKind);
 }
 
 void PlayerCardWindow::PaintStatistics() {

@@ -119,6 +119,7 @@ TEST(InitializeGame, ResetsEveryPerGameValue) {
       [](Session& x) { x.game.Side(2).TimeoutAfterScoreFlags = 1; x.game.Side(1).TimeoutAfterPossessionFlags = 1; },
       [](Session& x) { x.game.Side(1).BiggestLeads = 12; x.game.Side(2).FastbreakPoints = 9; x.game.Side(1).TeamRebounds = 4; },
       [](Session& x) { x.game.Side(2).TeamTurnovers = 2; x.game.Side(2).TurnoverTally = 15; x.game.Side(1).TeamTechnicals = 1; },
+      [](Session& x) { x.game.Side(1).ReboundPassOutPoints = 230; x.game.Side(2).FastBreakPaintPoints = 6; },
       [](Session& x) { x.game.Side(1).IllegalDefenseCounts = 1; x.game.Side(2).QuickPassCounts = 3; },
       [](Session& x) { x.game.Side(1).TimeSinceLastScore = 400; x.game.Side(2).LastPossessionClocks = 20; },
       [](Session& x) { x.game.Side(1).PeriodFieldGoalsMade[2] = 9; x.game.Side(2).PeriodFieldGoalsAttempted[1] = 20; },

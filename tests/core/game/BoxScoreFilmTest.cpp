@@ -11,7 +11,10 @@
 #include "data/RecordFile.h"
 #include "narration/FilmFrames.h"
 #include "game/BoxScoreFilm.h"
+#include "reports/boxscore/BoxScorePage.h"
 #include "reports/boxscore/BoxScorePages.h"
+#include "season/BoxViewReport.h"
+#include "season/GameBox.h"
 #include "session/Session.h"
 #include "support/TestEnv.h"
 
@@ -128,4 +131,38 @@ TEST(BoxScoreFilm, DuringAGameTheFramesRecordedSoFar) {
   EXPECT_EQ(film.FilmFileName, "AKR @ DOV.flm");
   ASSERT_EQ(film.FilmPlayCount, 2);
   EXPECT_EQ(Trim(film.FilmFrames[1].Lines[0]), "new play 8");
+}
+
+// A box opened from a list after another game was played or viewed: the page buttons, their
+// team colours and the film belong to the box's teams, not to the side teams left behind.
+TEST(BoxScoreFilm, ABoxViewedAfterAnotherGameShowsItsOwnTeams) {
+  FilmFixture f;
+  f.s.league.TeamTable[3].City = "Portland";
+  f.s.league.TeamTable[4].City = "Boston";
+  f.s.league.TeamTable[1].AwayBackColor = 0x123456;
+  f.s.league.TeamTable[3].AwayBackColor = 0x654321;
+  f.s.box.GameBox.Teams = {1, 2};
+  f.s.box.GameBox.TextLineCount = 1;
+  f.s.box.GameBox.TextLines[0] = "Akron 98, Dover 101";
+  const std::vector<std::uint8_t> bytes = EncodeGameBox(f.s.box.GameBox);
+  f.Write("BOX9.BOX", std::string(bytes.begin(), bytes.end()));
+  f.Write("0207 Oct 7 Akron 98 Dover 101.flm", Bytes(std::vector<FilmRecord>{Frame(1), Frame(2)}));
+  f.s.box.GameBox = GameBoxRecord{};
+  f.s.SideTeams[1] = 3;  // the game before
+  f.s.SideTeams[2] = 4;
+
+  ASSERT_TRUE(BuildBoxViewReport(f.s, "BOX9.BOX").Loaded);
+  const BoxScoreSource src = BoxScoreSourceFromSession(f.s, {"Akron 98, Dover 101"});
+  EXPECT_EQ(BoxPageCaption(src, 3), "Akron");
+  EXPECT_EQ(BoxPageCaption(src, 4), "Do-ver");
+  EXPECT_EQ(src.Teams[1].AwayBackColor, 0x123456u);
+  EXPECT_EQ(LoadBoxScoreFilm(f.s).FilmPlayCount, 2);
+
+  // While a game is being played, a box viewed beside it leaves the game's sides alone.
+  f.s.SideTeams[1] = 3;
+  f.s.SideTeams[2] = 4;
+  f.s.game.GameSessionOpen = true;
+  ASSERT_TRUE(BuildBoxViewReport(f.s, "BOX9.BOX").Loaded);
+  EXPECT_EQ(f.s.SideTeams[1], 3);
+  EXPECT_EQ(f.s.SideTeams[2], 4);
 }

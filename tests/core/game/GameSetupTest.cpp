@@ -471,3 +471,36 @@ TEST(GameSetup, AFolderWithoutATeamFileListsNoTeam) {
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+
+// An exhibition writes no box file; its box views still draw from the session's box record,
+// which must be this game's and not the league game's played before it.
+TEST(GameSetup, AnExhibitionAfterALeagueGameLeavesItsOwnBoxRecord) {
+  SetupFixture f("L");
+  f.s.services = DefaultEngineServices();
+  f.s.settings.SettingsRecord.ViewComputerGames = 0;
+  f.s.settings.SettingsRecord.AutoBoxAfterGame = 0;
+  f.setup.ClickDate(2010, 11, 20);
+  f.Choose(f.Team(0), f.Team(1));
+  f.prompts.coaches = "CC";
+  ASSERT_EQ(f.setup.Play(f.prompts), PlayOutcome::PlayedAtOnce);
+  ASSERT_EQ(f.s.box.GameBox.Teams[0], f.Team(0));
+
+  f.s.game.GameMode = "E";
+  f.setup.Load();
+  f.setup.Activate();
+  f.Choose(f.Team(2), f.Team(3));
+  ASSERT_EQ(f.setup.Play(f.prompts), PlayOutcome::PlayedAtOnce);
+  const GameBoxRecord& box = f.s.box.GameBox;
+  EXPECT_EQ(box.Teams[0], f.Team(2));
+  EXPECT_EQ(box.Teams[1], f.Team(3));
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(Trim(box.TeamAbbreviations[static_cast<std::size_t>(side - 1)]), Trim(Left(SideTeam(f.s, side).Abbreviation, 3)));
+    EXPECT_EQ(box.PlayerIds[static_cast<std::size_t>(side - 1)][0], SidePlayer(f.s, side, 1).RecordNumber);
+    EXPECT_EQ(box.FinalScores[static_cast<std::size_t>(side - 1)], f.s.game.Side(side).GameScores);
+  }
+  EXPECT_EQ(f.s.game.BoxFileName, "");
+}
+
+}  // namespace zo::test

@@ -24,6 +24,7 @@
 #include "data/Random.h"
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
+#include "season/ScheduleGameLoad.h"
 #include "league/LegacyRoll.h"
 #include "rosters/LeagueSwitch.h"
 #include "rosters/TeamTableLoad.h"
@@ -178,18 +179,23 @@ TEST(LegacyRoll, APlayedSeasonBecomesTheNextSeasonsLeague) {
     }
     EXPECT_EQ(t.RealWins + t.RealLosses + t.Wins + t.Losses, 0) << i + 1;
   }
-  // Every game unplayed, type "R", on the same dates.
+  // Every game unplayed, type "R", on the same dates a year on.
   const auto games = Games(next);
   ASSERT_EQ(games.size(), oldGames.size());
   std::multiset<int> oldDates, dates;
   for (std::size_t g = 0; g < games.size(); ++g) {
     EXPECT_EQ(games[g].Status, "U");
+    EXPECT_EQ(games[g].Year, oldGames[0].Year + 1) << g;
     EXPECT_EQ(games[g].GameType, "R");
     EXPECT_EQ(games[g].Scores[0] + games[g].Scores[1], 0);
     dates.insert(games[g].Month * 100 + games[g].Day);
     oldDates.insert(oldGames[g].Month * 100 + oldGames[g].Day);
   }
   EXPECT_EQ(dates, oldDates);
+  // A game of the new season is dated in its year, and so is its box.
+  LoadScheduleGame(s, 1, "C");
+  EXPECT_EQ(s.game.GameYear, oldGames[0].Year + 1);
+  s.game.GameSessionOpen = false;
   EXPECT_EQ(fs::file_size(ResolveInFolder(next, "SCORES")), 0u);
   EXPECT_FALSE(fs::exists(ResolveInFolder(next, "BOX1.BOX")));
   // Five rounds of draft order over the eight teams; the retirements listed.

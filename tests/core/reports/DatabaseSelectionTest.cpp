@@ -20,12 +20,16 @@
 #include "data/TeamIdentity.h"
 #include "reports/DatabaseSelection.h"
 #include "session/Session.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
 
 namespace zo {
 namespace {
 
 struct ListFixture {
+  // The sort and the View/Print save the settings: into a data root of their own, never the
+  // one the program's other tests read their settings from.
+  test::ScopedDataRoot root{"h-database-list"};
   std::unique_ptr<Session> session = std::make_unique<Session>();
   Session& s = *session;
   League& league = s.league;

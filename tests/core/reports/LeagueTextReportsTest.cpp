@@ -19,6 +19,7 @@
 #include "data/Top40Performances.h"
 #include "reports/LeagueTextReports.h"
 #include "data/ReportFile.h"
+#include "support/ScopedDataRoot.h"
 #include "support/ReportLeague.h"
 
 using namespace zo;
@@ -67,6 +68,8 @@ TEST_F(ReportLeagueTest, LeagueRecordsBooksPrintTheirCategoriesInTwoColumns) {
 }
 
 TEST_F(ReportLeagueTest, AllTimeBookIsReadFromTheDataRootAndMayHoldNothingYet) {
+  // A data root of its own: other tests of the program save all-time books in theirs.
+  test::ScopedDataRoot root("h-all-time-book");
   const TextReport report = IndividualRecords(s.league, RecordsBookScope::AllTime);
   EXPECT_EQ(report.lines, (Lines{"Zandor! PC Basketball Records", ""}));
   EXPECT_EQ(s.league.RecordsFolder, AllTimeRecordsFolder());

@@ -20,6 +20,7 @@
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "support/ScopedDataRoot.h"
 #include "support/WeekLeague.h"
 
 using namespace zo;
@@ -112,8 +113,14 @@ TEST(WebGridText, LogoNamedByAPlainEncodedFileName) {
   for (const auto& c : cases) EXPECT_EQ(LogoSource(c.stored), c.src) << c.stored;
 }
 
+// The program's settings and books of the pages' league come from a data root of its own, so
+// what other tests of the program saved in theirs never shows in its pages.
+struct OwnDataRoot {
+  test::ScopedDataRoot root{"h-web-pages"};
+};
+
 // The week league with the marks the team pages are tested on.
-struct PagesLeague : test::WeekLeague {
+struct PagesLeague : OwnDataRoot, test::WeekLeague {
   PagesLeague() {
     EXPECT_FALSE(s.readOverlay) << "the season run left its overlay";
     League& league = s.league;

@@ -274,5 +274,29 @@ TEST_F(LogFixture, BoxViewReadsTheBoxAloneAndKeepsTheGame) {
   EXPECT_FALSE(BuildGameLogBoxView(s, 1).loaded);
 }
 
+// The box pages draw from the session's box: the log's box view puts the game's box there,
+// with its teams as the side teams, so its tables and photos are not those of the box viewed
+// before.
+TEST_F(LogFixture, BoxViewBecomesTheBoxThePagesDraw) {
+  GameBoxRecord box = Box({11, 5, kChicago, kBoston, false, 0});
+  box.TextLineCount = 1;
+  box.TextLines[0] = "Chicago 99, Boston 101";
+  AddGame({11, 5, kChicago, kBoston, false, 0});
+  WriteBox("BOX1.BOX", box);
+  Save();
+  // A box viewed before, of other teams and players.
+  s.box.GameBox = Box({12, 1, kNewYork, kBoston, false, 1});
+  s.box.GameBox.PlayerIds[0][0] = 777;
+  s.SideTeams = {0, kNewYork, kBoston, 0};
+
+  ASSERT_TRUE(BuildGameLogBoxView(s, 1).loaded);
+  EXPECT_EQ(s.box.GameBox.PlayerIds, box.PlayerIds);
+  EXPECT_EQ(s.box.GameBox.PlayerStats[0][3].Rebounds, 5);
+  EXPECT_EQ(s.box.GameBox.Teams, box.Teams);
+  EXPECT_EQ(s.SideTeams[1], kChicago);
+  EXPECT_EQ(s.SideTeams[2], kBoston);
+  EXPECT_EQ(s.game.BoxFileName, "BOX1.BOX");
+}
+
 }  // namespace
 }  // namespace zo

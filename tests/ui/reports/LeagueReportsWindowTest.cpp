@@ -7,11 +7,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 
+#include "data/NumText.h"
 #include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "rosters/TeamTableLoad.h"
@@ -87,6 +92,28 @@ TEST(LeagueReportsMenu, StandingsAndPowerRankingsShowTheirReports) {
   EXPECT_EQ(power[0], "Report League Power Rankings");
   EXPECT_EQ(power.size(), 6u);  // title, heading, four teams
   EXPECT_TRUE(f.desktop.told.empty());
+}
+
+// The window takes the main window's icon, and its league name stands on the colour of the
+// main window's command buttons.
+TEST(LeagueReportsWindow, IconAndLeagueNameFollowTheMainWindow) {
+  Fixture f;
+  f.window.setWindowIcon(QIcon(QPixmap(16, 16)));
+  bool checked = false;
+  WhenVisible(f.window.LeagueReports(), [&] {
+    ui::LeagueReportsWindow& w = f.window.LeagueReports();
+    checked = true;
+    EXPECT_EQ(w.windowIcon().cacheKey(), f.window.windowIcon().cacheKey());
+    auto* name = w.findChild<QLabel*>("Label1");
+    auto* command = f.window.findChild<QPushButton*>("MainCommand0");
+    ASSERT_TRUE(name && command);
+    EXPECT_EQ(name->text().toStdString(), RTrim(f.s.league.RulesRecord.LeagueName));
+    EXPECT_TRUE(name->autoFillBackground());
+    EXPECT_EQ(name->palette().color(QPalette::Window), command->palette().color(QPalette::Button));
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
+  EXPECT_TRUE(checked);
 }
 
 TEST(LeagueReportsWindow, TeamCompareOpensTheWindowWithItsCaptionsAndSorts) {

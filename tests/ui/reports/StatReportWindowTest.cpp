@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include "session/Session.h"
+#include "data/GameBoxRecord.h"
 #include "data/Paths.h"
 #include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
@@ -281,4 +283,55 @@ TEST(StatReportWindow, ADocumentNothingOpensIsShownInTheReportWindowWithAWordWhy
     f.ShowModal([] {});
     EXPECT_EQ(f.desktop.told.size(), 1u);
   }
+}
+
+// "Box Info" tells how the box shown was played, for a record that carries it; a one-team
+// report of the Team Reports window shows the team's label, in its colours, above the rows.
+TEST(StatReportWindow, BoxInfoAndTheTeamReportHeadline) {
+  WindowFixture f;
+  f.s.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+  f.s.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
+  f.s.league.TeamTable[7].City = "Boston";
+  f.s.league.TeamTable[9].City = "Denver";
+  GameBoxRecord& box = f.s.box.GameBox;
+  box.Teams = {7, 9};
+  box.CoachTypes = {"H", "C"};
+  box.SavedDateShort = "11-20-2025";
+  WriteReportFile(f.s.league, {"  Boston 102 Denver 99", "", "Boston", "Denver"});
+  for (bool marked : {false, true}) {
+    SCOPED_TRACE(marked);
+    box.VersionMarker = marked ? GameBoxRecord::kMarker : 0;
+    f.desktop.told.clear();
+    f.s.game.ReportKind = "BOX-OLD";
+    f.ShowModal([&] {
+      EXPECT_EQ(f.window.MenuCommand("BoxInfoMenu")->isEnabled(), marked);
+      f.window.MenuCommand("BoxInfoMenu")->trigger();
+    });
+    ASSERT_EQ(f.desktop.told.size(), marked ? 1u : 0u);
+    if (marked) {
+      EXPECT_EQ(f.desktop.titles.back(), "Box Information");
+      EXPECT_TRUE(f.desktop.told.back().startsWith("Game Date: 11-20-2025\n\nBoston Coach: Human\nDenver Coach: Computer\n"))
+          << f.desktop.told.back().toStdString();
+    }
+  }
+
+  TeamRecord& team = f.s.league.TeamTable[7];
+  team.Nickname = "Hawks";
+  team.SeasonYear = 2004;
+  team.AwayForeColor = 0x0000FF;  // red text
+  team.AwayBackColor = 0xFFFFFF;
+  f.s.SideTeams[1] = 7;
+  WriteReportFile(f.s.league, {"Boston Hawks", "Player      Pts"});
+  f.s.game.ReportKind = "TEAMREPORT";
+  f.ShowModal([&] {
+    EXPECT_FALSE(f.window.MenuCommand("BoxInfoMenu")->isEnabled());
+    ASSERT_TRUE(f.window.Headline()->isVisible());
+    EXPECT_EQ(f.window.Headline()->text(), "  2004-05 Boston Hawks ");
+    EXPECT_TRUE(f.window.Headline()->styleSheet().contains("color: rgb(255,0,0)")) << f.window.Headline()->styleSheet().toStdString();
+    EXPECT_FALSE(f.window.TeamImage(1)->isVisible());  // no logo file
+    EXPECT_FALSE(f.window.TeamImage(2)->isVisible());
+  });
+  // Another kind shows no headline.
+  f.s.game.ReportKind = "RECORDS";
+  f.ShowModal([&] { EXPECT_FALSE(f.window.Headline()->isVisible()); });
 }

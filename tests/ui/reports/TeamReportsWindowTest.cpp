@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -264,7 +266,8 @@ TEST(TeamReportsWindow, GameListScoresReportAndABoxOnDoubleClick) {
     showing([&] { w.Button("View/Print Scores")->click(); });
     showing([&] { games->itemDoubleClicked(games->item(0)); });
     EXPECT_EQ(f.s.game.ReportKind, "");  // emptied once shown
-    w.grab().save("/tmp/team_reports_games.png");
+    if (qEnvironmentVariableIsSet("ZO_SCREENSHOT_DIR"))
+      w.grab().save(qEnvironmentVariable("ZO_SCREENSHOT_DIR") + "/team_reports_games.png");
     w.Button("&Ok")->click();
   });
   f.window.MenuCommand("TEAMREPORTS")->trigger();
@@ -273,6 +276,36 @@ TEST(TeamReportsWindow, GameListScoresReportAndABoxOnDoubleClick) {
   ASSERT_GE(shown[0].size(), 3u);
   EXPECT_EQ(shown[0][0], "Boston Game Scores");
   EXPECT_TRUE(f.desktop.told.empty());
+}
+
+// Opened again, the window takes the main window's icon and chooses the game whose box was
+// viewed last, while the list still reaches it.
+TEST(TeamReportsWindow, OpenedAgainItChoosesTheGameViewedLast) {
+  Fixture f;
+  f.window.setWindowIcon(QIcon(QPixmap(16, 16)));
+  ui::TeamReportsWindow& w = f.window.TeamReports();
+  QListWidget* games = w.findChild<QListWidget*>("BoxList");
+  int played = 0;
+  WhenVisible(w, [&] {
+    played = w.Model().GameList().playedCount;
+    if (played > 1) {
+      WhenVisible(f.window.ReportWindow(), [&] { f.window.ReportWindow().hide(); });
+      games->itemDoubleClicked(games->item(1));
+    }
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMREPORTS")->trigger();
+  ASSERT_GT(played, 1);
+  int chosen = -1;
+  bool icon = false;
+  WhenVisible(w, [&] {
+    chosen = games->currentRow();
+    icon = w.windowIcon().cacheKey() == f.window.windowIcon().cacheKey();
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMREPORTS")->trigger();
+  EXPECT_EQ(chosen, 1);
+  EXPECT_TRUE(icon);
 }
 
 TEST(TeamReportsWindow, HiddenRealStatisticsOpenOnReplayAndTheSmallGridsShow) {

@@ -8,6 +8,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/Scores.h"
+#include "reports/boxscore/BoxScorePage.h"
 #include "reports/team/TeamPagesMore.h"
 #include "reports/team/TeamSmallGrids.h"
 #include "rosters/TeamLoad.h"
@@ -284,12 +285,25 @@ void TeamReportModel::DisplayTeam() {
   ClickGrid(1, gridCol_);
 }
 
+TeamReportHeadline TeamReportHeadlineOf(const Session& s, int team) {
+  TeamReportHeadline h;
+  if (team < 1 || team > kLeagueTeamSlots || static_cast<std::size_t>(team) >= s.league.TeamTable.size()) return h;
+  const TeamRecord& t = s.league.TeamTable[static_cast<std::size_t>(team)];
+  h.caption = " " + TeamCaption(t, DivisionNameOf(s.league, team)) + " ";
+  h.foreColor = t.AwayForeColor;
+  h.backColor = t.AwayBackColor;
+  h.logoPath = UsablePictureFile(s.settings.TeamLogosFolder, t.LogoFile).string();
+  return h;
+}
+
 TextReport TeamReportModel::OneTeamReport() {
   savedIndex_ = selectedIndex_;
   shown_ = true;
   TextReport report;
   report.kind = kTeamReportKind;
   if (currentTeam_ == 0) return report;
+  // A box viewed from the game list since may have set the sides: the header is this team's.
+  s_.SideTeams[1] = currentTeam_;
   const DiskStatsText page = TeamDiskStats(grid_, TabCaption(), s_.league.TeamTable[static_cast<std::size_t>(currentTeam_)],
                                            currentTeam_, statLine_, s_.league, s_.Rosters[1], columnTotals_);
   report.lines = page.lines;

@@ -54,6 +54,18 @@ std::string CoachPhotoPath(const std::string& fileName, const std::string& photo
 // The logo's path in `logosFolder`, or empty: a plain file name of a file that exists there.
 std::string LogoPath(const std::string& fileName, const std::string& logosFolder);
 
+// The report window's header over a one-team report ("TEAMREPORT"): the team label's caption
+// with a blank after it, its colours, and the team's logo when its file is a usable picture of
+// the logos folder (a plain name of at least 6 characters ending in ".JPG", "JPEG", ".GIF",
+// ".BMP" or ".WMF", any case); empty when there is none.
+struct TeamReportHeadline {
+  std::string caption;
+  std::int32_t foreColor = 0;
+  std::int32_t backColor = 0;
+  std::string logoPath;
+};
+TeamReportHeadline TeamReportHeadlineOf(const Session& session, int team);
+
 class TeamReportModel {
  public:
   // `fontCheck` tells whether the window system knows a team's font (all are taken without it).
@@ -95,13 +107,17 @@ class TeamReportModel {
   // The game list and the labels beside it (record and coach).
   void DisplayScores();
   const TeamGameList& GameList() const { return gameList_; }
+  // The game list line of the box viewed last (0 before any), chosen again when the window
+  // is filled anew.
+  int SavedBoxIndex() const { return savedBoxIndex_; }
   // A double click on line `line` of the game list: the played game's box ("BOX"), or nothing
   // for an unplayed game or no line.
   std::optional<TextReport> ClickBox(int line);
   // "View/Print Scores".
   TextReport ScoresReport() const;
 
-  // "View/Print" of "One Team": the page shown, as text ("TEAMREPORT").
+  // "View/Print" of "One Team": the page shown, as text ("TEAMREPORT"); the team shown becomes
+  // side 1's team again, whose header the report window shows over it.
   TextReport OneTeamReport();
   // "View/Print" of "All Teams": the shown page of every listed team in list order, each
   // followed by two empty lines ("TEAMREPORT-ALL"). `progress(done, total)` is asked before

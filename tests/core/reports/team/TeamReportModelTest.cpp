@@ -349,4 +349,37 @@ TEST(TeamReportCoachPhoto, KnownKindsOfSixCharactersThatExist) {
     EXPECT_EQ(!CoachPhotoPath(c.stored, dir).empty(), c.shown) << c.stored;
 }
 
+// The report window's header over a one-team report: the team label between blanks in the
+// team's road colours, and its logo only when the file is a usable picture of the logos folder.
+TEST(TeamReportHeadline, CaptionColoursAndUsableLogos) {
+  Fixture f;
+  const std::filesystem::path folder = test::FreshFolder("logos");
+  for (const char* name : {"Owls.jpg", "a.jpg", "Owls.png", "OWLS.JPEG"}) std::ofstream(folder / name) << "x";
+  f.s->settings.TeamLogosFolder = folder.string() + "/";
+  TeamRecord& t = f.s->league.TeamTable[kTeam];
+  t.AwayForeColor = 0x00FF00;
+  t.AwayBackColor = 0x102030;
+  struct Case {
+    const char* logo;
+    bool shown;
+  };
+  for (const Case& c : {Case{"Owls.jpg", true}, Case{"  OWLS.JPEG ", true}, Case{"a.jpg", false}, Case{"Owls.png", false},
+                        Case{"logos/Owls.jpg", false}, Case{"Gone.jpg", false}, Case{"", false}}) {
+    t.LogoFile = c.logo;
+    const TeamReportHeadline h = TeamReportHeadlineOf(*f.s, kTeam);
+    EXPECT_EQ(h.caption, "  1996-97 Riverton Owls ") << c.logo;
+    EXPECT_EQ(h.foreColor, 0x00FF00);
+    EXPECT_EQ(h.backColor, 0x102030);
+    EXPECT_EQ(!h.logoPath.empty(), c.shown) << c.logo;
+  }
+  EXPECT_EQ(TeamReportHeadlineOf(*f.s, 0).caption, "");
+
+  // The report is of the team shown, though a box viewed since has set other sides.
+  f.Player(1, kTeam, "Able", 1, 1);
+  f.model.ShowLoadedTeam(kTeam);
+  f.s->SideTeams[1] = 2;
+  EXPECT_EQ(f.model.OneTeamReport().kind, "TEAMREPORT");
+  EXPECT_EQ(f.s->SideTeams[1], kTeam);
+}
+
 }  // namespace
