@@ -365,5 +365,28 @@ TEST(PlayoffBrackets, ThreeBracketsInUseStillCrownAChampion) {
   }
 }
 
+// Each round is decided by its own number of wins: a best of three, then of seven, of five and
+// a single final game.
+TEST(PlayoffBrackets, EachRoundTakesItsOwnWins) {
+  PlayoffLeague f(16);
+  f.Seed(1, 8, 8);
+  f.p().WinsNeeded = {0, 2, 4, 3, 1, 1};
+  f.s->league.PlayoffBracket = 1;
+  ASSERT_TRUE(f.window->SetPairings());
+  PlayBrackets(*f.s);
+  for (int series = 1; series <= 15; ++series) {
+    const int needed = f.p().WinsNeeded[At(PlayoffRoundOf(series))];
+    EXPECT_EQ(SeriesStateOf(f.p(), 1, series), SeriesState::Decided) << series;
+    EXPECT_EQ(f.p().HomeWins[1][At(series)], needed) << series;
+    EXPECT_EQ(f.p().RoadWins[1][At(series)], 0) << series;
+  }
+  // The state read alone: two wins decide a first-round series, not a second-round one.
+  PlayoffRecord p = f.p();
+  p.HomeWins[1][9] = 2;
+  EXPECT_EQ(SeriesStateOf(p, 1, 9), SeriesState::UnderWay);
+  p.HomeWins[1][1] = 2;
+  EXPECT_EQ(SeriesStateOf(p, 1, 1), SeriesState::Decided);
+}
+
 }  // namespace
 }  // namespace zo
