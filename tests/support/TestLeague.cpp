@@ -387,6 +387,7 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
   league.RulesRecord.LeagueName = o.college ? "Test College League" : "Test League";
   league.RulesRecord.PeriodsPerGame = o.college ? 2 : 4;
   league.RulesRecord.MinutesPerPeriod = o.college ? 20 : 12;
+  league.RulesRecord.OvertimeMinutes = 5;
   league.RulesRecord.ThreePointShot = HasThreePointLine(o) ? 1 : 0;
   // The penalty: two shots from the fifth team foul of a pro period; in college one-and-one
   // from the seventh foul of a half, two shots from the tenth.

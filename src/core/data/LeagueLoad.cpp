@@ -236,6 +236,8 @@ void ApplyRulesDefaults(League& league, int year, const std::string& type) {
   if (r.TechnicalIsPersonalFoul == 0 || r.TechnicalIsPersonalFoul > 2) r.TechnicalIsPersonalFoul = TechnicalDefault(r);
   if (r.TechnicalFreeThrows == 0 || r.TechnicalFreeThrows > 2) r.TechnicalFreeThrows = TechnicalDefault(r);
   if (Unmarked(r.GameEraMarker, 99)) r.GameEra = 0;
+  // An overtime of no length is no rule anyone plays; the clock would make it a minute.
+  if (r.OvertimeMinutes == 0) r.OvertimeMinutes = kDefaultOvertimeMinutes;
 }
 
 }  // namespace
@@ -318,6 +320,11 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     return {false, "The rules of the league in " + league.LeagueFolder + " cannot be read (" + e.what() + ")."};
   }
 
+  // Empty rules (a league being made) take the defaults silently; a stored record without an
+  // overtime length is repaired, and the user is told.
+  const bool noOvertimeStored =
+      holdsLeague && rules->OvertimeMinutes == 0 && fs::file_size(ResolveInFolder(folder, kRulesFile), ec) > 0 && !ec;
+
   // Team 1 carries the league year and type, on which the defaults depend.
   if (league.TeamTable.size() < 2) league.TeamTable.resize(kTeamTableSize);
   league.TeamTable[1] = std::move(*header);
@@ -333,11 +340,15 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
   SetPositionAbbreviations(league);
 
   LeagueLoadResult result{true, {}};
+  if (noOvertimeStored)
+    result.message = "The rules of the league in " + league.LeagueFolder + " gave overtime no length: overtime is now " +
+                     std::to_string(league.RulesRecord.OvertimeMinutes) + " minutes.";
   try {
     // Written back only when the load repaired something: reading a league changes nothing.
     if (holdsLeague) SaveWholeFileIfChanged(LeagueFolderFile(league.LeagueFolder, kRulesFile), RulesFileBytes(league));
   } catch (const FileError& e) {
-    result.message = "The rules of the league in " + league.LeagueFolder + " cannot be saved (" + e.what() + ").";
+    result.message = (result.message.empty() ? "" : result.message + "\n") + "The rules of the league in " +
+                     league.LeagueFolder + " cannot be saved (" + e.what() + ").";
   }
   SetPlayerPhotoFolder(settings, league);
   return result;

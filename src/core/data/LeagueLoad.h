@@ -22,7 +22,8 @@ struct LeagueLoadResult {
 // gets the defaults in memory and nothing is written into it. When the league cannot be read
 // (a missing folder among others) nothing changes but the folder's trailing '/' and its name,
 // and the result says why; the league folder is kept. When only the save of the rules fails,
-// the rules are loaded and the message says so.
+// the rules are loaded and the message says so. Stored rules that give overtime no length are
+// read with the default length, written back, and the message says so.
 LeagueLoadResult LoadLeague(Settings& settings, League& league);
 
 // What opening a league does first (data/LeagueCommit.h PrepareLeagueFolder): a save the
@@ -51,5 +52,7 @@ void SaveRules(League& league);
 std::string RulesFileBytes(League& league);
 
 inline constexpr const char* kRulesFile = "ZORULES";
+// Professional and college rules alike play five-minute overtimes.
+inline constexpr std::uint8_t kDefaultOvertimeMinutes = 5;
 
 }  // namespace zo

@@ -26,13 +26,13 @@ void ClearPeriodChoices(Session& s) {
     gs.OffensePaces = 2;
     gs.LastShotFlags = gs.StealFoulFlags = gs.QuickShotFlags = gs.QuickFoulChoices = 0;
   }
-  if (g.QuickPlayMode == 0) {
-    for (int side = 1; side <= 2; ++side) {
-      GameSide& gs = g.Side(side);
-      gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = gs.NoFoulsFlags = 0;
-    }
-    s.gameView().ShowStrategyChoices(s);
+  // Cleared in an instant game too: a watched game and an instant game of one seed are the
+  // same game, and a request left from the last period would call its timeout in the next.
+  for (int side = 1; side <= 2; ++side) {
+    GameSide& gs = g.Side(side);
+    gs.TimeoutAfterScoreFlags = gs.TimeoutAfterPossessionFlags = gs.NoFoulsFlags = 0;
   }
+  if (g.QuickPlayMode == 0) s.gameView().ShowStrategyChoices(s);
 }
 
 // A shooting foul on the play ("GF", "MF", "G3F", "M3F") has its free throws still to come as

@@ -66,6 +66,10 @@ bool DraftBegun(const League& league, int teamCount) {
   return false;
 }
 
+std::string RandomDraftOrderNote(const League& league) {
+  return league.DraftSettings.Rounds == 0 ? kRandomOrderWithoutRoundsMessage : "";
+}
+
 bool RandomDraftOrder(League& league, RandomSource& random, const std::vector<int>& teams) {
   const int n = std::min<int>(static_cast<int>(teams.size()), kDraftTeams);
   if (DraftBegun(league, n) || n == 0) return false;

@@ -37,6 +37,12 @@ bool DraftBegun(const League& league, int teamCount);
 // begun.
 bool RandomDraftOrder(League& league, RandomSource& random, const std::vector<int>& teams);
 
+// What to tell after a random order: the grid shows only rounds 1..`Rounds`, so with no rounds
+// chosen the order just made would show nowhere. Empty when it shows.
+inline constexpr const char* kRandomOrderWithoutRoundsMessage =
+    "The random draft order is made for all 20 rounds. Choose the number of rounds to see it.";
+std::string RandomDraftOrderNote(const League& league);
+
 // Every pick not made of rounds 1..`Rounds`, picks 1..teamCount, loses its team.
 void ClearUndraftedPicks(League& league, int teamCount);
 

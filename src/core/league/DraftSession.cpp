@@ -57,11 +57,15 @@ std::string DraftSession::Draft(int team, int player, DraftObserver* observer, D
   if (player == 0) return kNoDraftPlayerMessage;
   const DraftSigning signing = roundByRound ? DraftSigning{team, player, clock_.round, clock_.pick} : DraftSigning{team, player};
   const SigningResult result = PutPlayerOnTeam(s_, pool_, signing, options_);
-  if (result != SigningResult::Signed) return SigningMessage(result);
+  const bool fullTeamPick = roundByRound && result == SigningResult::TeamFull;
+  if (result != SigningResult::Signed && !fullTeamPick) return SigningMessage(result);
   if (!roundByRound) return "";
+  // A full team's pick counts as made with the player left a free agent, as the computer's
+  // does, so the pick does not stay on the clock for ever.
+  if (fullTeamPick) RecordDraftPick(s_, clock_.round, clock_.pick, player, options_);
   const DraftStop next = Continue(observer);
   if (stop) *stop = next;
-  return DraftStopMessage(next);
+  return fullTeamPick ? SigningMessage(result) : DraftStopMessage(next);
 }
 
 }  // namespace zo

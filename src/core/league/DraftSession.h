@@ -59,6 +59,8 @@ class DraftSession {
   // "&Draft" with `player` for `team` (the manual draft's chosen team; round by round the team
   // on the clock). Round by round: with no pick on the clock it says so and signs nothing;
   // otherwise the player is signed at that pick and the loop goes on (its stop in `*stop`).
+  // A full team's pick is recorded with the player left a free agent and the loop goes on
+  // likewise; the return is then "This team is full!", shown before the stop's own message.
   // Manual: signed and logged. Returns the message to show ("" when none).
   std::string Draft(int team, int player, DraftObserver* observer = nullptr, DraftStop* stop = nullptr);
 

@@ -60,9 +60,13 @@ std::string Digits(int n) {
   return buf;
 }
 
-bool EndsInNumber(std::string_view s, char before) {
-  if (s.size() < 4 || s[s.size() - 4] != before) return false;
-  return std::all_of(s.end() - 3, s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+// The length of a trailing number of three digits or more after `before` ("-002", " 1000"), the
+// separator included; 0 when there is none.
+std::size_t TrailingNumber(std::string_view s, char before) {
+  std::size_t digits = 0;
+  while (digits < s.size() && std::isdigit(static_cast<unsigned char>(s[s.size() - 1 - digits]))) ++digits;
+  if (digits < 3 || digits >= s.size() || s[s.size() - 1 - digits] != before) return 0;
+  return digits + 1;
 }
 
 std::string Upper(std::string s) {
@@ -95,14 +99,19 @@ int LegacySeasonNumberOf(const RulesRecord& rules) {
   return std::max<int>(1, rules.LegacySeasonNumber);
 }
 
-std::string RolledFolderLeaf(const std::string& leaf, int newSeasonNumber) {
-  const std::string base = EndsInNumber(leaf, '-') ? leaf.substr(0, leaf.size() - 4) : leaf;
+bool MadeByRoll(const RulesRecord& rules) { return rules.LegacyRolledMarker == kRolledMarker; }
+
+// Only a league the roll made carries the roll's number at the end of its folder and name; any
+// other trailing number is the user's own ("Hoops-100") and stays, so two such leagues do not
+// both aim at the same new folder.
+std::string RolledFolderLeaf(const std::string& leaf, int newSeasonNumber, bool madeByRoll) {
+  const std::string base = madeByRoll ? leaf.substr(0, leaf.size() - TrailingNumber(leaf, '-')) : leaf;
   return base + "-" + Digits(newSeasonNumber);
 }
 
-std::string RolledLeagueName(const std::string& name, int newSeasonNumber) {
+std::string RolledLeagueName(const std::string& name, int newSeasonNumber, bool madeByRoll) {
   std::string base = Trim(name);
-  if (EndsInNumber(base, ' ')) base.resize(base.size() - 4);
+  if (madeByRoll) base.resize(base.size() - TrailingNumber(base, ' '));
   const std::string number = " " + Digits(newSeasonNumber);
   if (base.size() + number.size() > kNameLength) base.resize(kNameLength > number.size() ? kNameLength - number.size() : 0);
   base = Trim(base);
@@ -384,8 +393,9 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
                 "The player file of " + active.LeagueFolder + " holds more than 50,000 players: it cannot be rolled.");
   plan.newSeasonNumber = LegacySeasonNumberOf(active.RulesRecord) + 1;
   plan.newSeasonYear = active.TeamTable[1].SeasonYear + 1;
-  plan.newName = RolledLeagueName(active.RulesRecord.LeagueName, plan.newSeasonNumber);
-  const std::string leaf = RolledFolderLeaf(plan.oldFolder.filename().string(), plan.newSeasonNumber);
+  const bool madeByRoll = MadeByRoll(active.RulesRecord);
+  plan.newName = RolledLeagueName(active.RulesRecord.LeagueName, plan.newSeasonNumber, madeByRoll);
+  const std::string leaf = RolledFolderLeaf(plan.oldFolder.filename().string(), plan.newSeasonNumber, madeByRoll);
   const fs::path target = plan.oldFolder.parent_path() / leaf;
   plan.staging = plan.oldFolder.parent_path() / ("." + leaf + ".roll~");
   r.NewLeagueFolder = FolderText(target);

@@ -99,13 +99,17 @@ std::vector<std::filesystem::path> RemoveStaleRollFolders(const std::vector<std:
 // The league's place in its chain of rolls: 1 unless the marker is 111 and the number 1 or more.
 int LegacySeasonNumberOf(const RulesRecord& rules);
 
-// The new folder's leaf: a trailing "-NNN" replaced by the new season's number in three digits
-// (more when it needs them), else "-NNN" appended.
-std::string RolledFolderLeaf(const std::string& leaf, int newSeasonNumber);
-// The new league name: the old one trimmed, a trailing three-digit number (after a blank)
-// replaced by the new number, else " NNN" appended; a name that would pass 30 characters is cut
-// before its number, so the number stays.
-std::string RolledLeagueName(const std::string& name, int newSeasonNumber);
+// True for a league the roll made (its rolled marker is 111).
+bool MadeByRoll(const RulesRecord& rules);
+
+// The new folder's leaf: for a league the roll made, its trailing "-NNN" (three digits or more)
+// replaced by the new season's number in three digits (more when it needs them); for any other
+// league, and a made one whose number was taken off, "-NNN" appended.
+std::string RolledFolderLeaf(const std::string& leaf, int newSeasonNumber, bool madeByRoll);
+// The new league name: the old one trimmed; for a league the roll made, a trailing number of
+// three digits or more (after a blank) replaced by the new number, else " NNN" appended; a
+// name that would pass 30 characters is cut before its number, so the number stays.
+std::string RolledLeagueName(const std::string& name, int newSeasonNumber, bool madeByRoll);
 
 // The free-agent merge: every free agent (team 999) with real games whose key (first name, last
 // name, age) matches a team copy takes that copy's roster place when the copy is available to

@@ -1,8 +1,16 @@
 #include "league/TournamentCreator.h"
 
 #include <array>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "data/League.h"
+#include "data/LeagueTables.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
+#include "data/Scores.h"
+#include "league/PlayoffFolder.h"
 #include "reports/league/LeagueRankings.h"
 #include "rosters/TeamTableLoad.h"
 #include "season/PlayoffWindow.h"
@@ -15,6 +23,49 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// The league teams of `table` by the power ratings they hold, best first, unchanged.
+PowerRankingResult RankStoredRatings(const std::vector<TeamRecord>& table) {
+  PowerRankingResult r;
+  for (int t = 1; t <= kLeagueTeamSlots && At(t) < table.size(); ++t) {
+    if (table[At(t)].InLeague != 1) continue;
+    r.PowerRankTeams.push_back(t);
+    r.PowerRankValues.push_back(table[At(t)].PowerRating);
+  }
+  ExchangeSortDescending(
+      r.PowerRankCount(), [&](int i) { return r.PowerRankValues[At(i)]; },
+      [&](int i, int j) {
+        std::swap(r.PowerRankTeams[At(i)], r.PowerRankTeams[At(j)]);
+        std::swap(r.PowerRankValues[At(i)], r.PowerRankValues[At(j)]);
+      });
+  return r;
+}
+
+// The regular season's power ranking of the teams of `table` (the ranking table, regular-season
+// records swapped in). A playoff folder's own results and team totals start from nothing when it
+// is made, so ranked there every team comes out the same and the order is the team numbers':
+// its teams are ranked over the regular-season folder's results and totals instead, or, when
+// that folder cannot be read, by the ratings stored for the regular season.
+PowerRankingResult RegularSeasonPowerRanking(League& league, std::vector<TeamRecord>& table) {
+  if (league.RulesRecord.PlayoffMode != 1) return RankPowerRatings(league, table, {.StandingsOnly = true});
+  const std::string regular = RegularSeasonFolderFor(league.LeagueFolder);
+  std::error_code ec;
+  if (!regular.empty() && std::filesystem::is_regular_file(ResolveInFolder(regular, std::string(kTeamFile)), ec)) {
+    try {
+      auto season = std::make_unique<League>();
+      season->LeagueFolder = regular;
+      ReadTeamTable(*season);
+      LoadScores(*season);
+      std::vector<TeamRecord> teams = season->TeamTable;
+      // The playoff folder's teams are the ones ranked.
+      for (int t = 1; t <= kLeagueTeamSlots && At(t) < teams.size() && At(t) < table.size(); ++t)
+        teams[At(t)].InLeague = table[At(t)].InLeague;
+      return RankPowerRatings(*season, teams, {.StandingsOnly = true});
+    } catch (const FileError&) {
+    }
+  }
+  return RankStoredRatings(table);
+}
+
 }  // namespace
 
 TournamentCreator::TournamentCreator(Session& s, CommitOptions options) : s_(s), options_(std::move(options)) {}
@@ -24,7 +75,7 @@ void TournamentCreator::Activate() {
   LoadTeams(league);
   // The records that rank: the regular season's in a playoff folder, on a copy of the table.
   std::vector<TeamRecord> table = TournamentRankingTable(league);
-  const PowerRankingResult power = RankPowerRatings(league, table, {.StandingsOnly = true});
+  const PowerRankingResult power = RegularSeasonPowerRanking(league, table);
   const StandingsResult standings =
       RankStandings(table, league.RulesRecord, s_.settings.SettingsRecord, {.StandingsOnly = true});
 
@@ -69,10 +120,10 @@ std::string TournamentCreator::Refusal(int size) const {
 
 void TournamentCreator::Create(PlayoffWindow& window, int size, int lengthEntry, bool setPairings) {
   League& league = s_.league;
-  // The field goes by the power ranking of the records as they stand, on a copy: nothing of the
-  // team table changes.
-  std::vector<TeamRecord> table = league.TeamTable;
-  const PowerRankingResult power = RankPowerRatings(league, table, {.StandingsOnly = true});
+  // The field goes by the regular season's power ranking, as the rows show it, on a copy:
+  // nothing of the team table changes.
+  std::vector<TeamRecord> table = TournamentRankingTable(league);
+  const PowerRankingResult power = RegularSeasonPowerRanking(league, table);
   std::array<bool, 721> berths{};
   for (const TournamentCreatorRow& r : rows_)
     if (r.berth && r.team >= 1 && r.team <= 720) berths[At(r.team)] = true;

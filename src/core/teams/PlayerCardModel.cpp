@@ -155,17 +155,21 @@ std::string LeagueRankCaption(const GridTable& players, int recordNumber, bool t
       return values[At(a)] != values[At(b)] ? values[At(a)] > values[At(b)] : a < b;
     };
     std::partial_sort(order.begin(), order.begin() + scanned, order.end(), before);
+    // The three-point rank is the row's place among all players; the others count only the
+    // players of 70 % of their team's games and give none to a player with fewer.
+    const bool everyRow = c.column == 10;
     int counter = 0;
     for (int i = 0; i < scanned; ++i) {
       const int row = order[At(i)];
       const double teamGames = Val(players.Text(row, 3));
       const double games = Val(players.Text(row, 4));
       const bool regular = games >= 1 && games >= 0.7 * teamGames;
-      if (regular) ++counter;
+      if (everyRow) counter = i + 1;
+      else if (regular) ++counter;
       if (static_cast<int>(Val(players.Text(row, 0))) != recordNumber) continue;
       // His row ranks only with enough games; otherwise the category shows no rank.
       if (games < 1 || games < 0.7 * teamGames * qualifyingGamesFactor) continue;
-      if (!regular) break;
+      if (!regular && !everyRow) break;
       if (counter >= 1 && counter <= 100) text += std::string(c.name) + " " + ordinals[At(counter)] + "     ";
       break;
     }

@@ -193,8 +193,10 @@ void DraftOrderWindow::RandomOrder() {
     return;
   }
   if (!desktop_.Ask(this, "Create random draft order?", "Create random draft order?")) return;
-  RandomDraftOrder(s_.league, *s_.random, teamIndex_);
+  const bool made = RandomDraftOrder(s_.league, *s_.random, teamIndex_);
   DisplayGrid();
+  if (const std::string note = RandomDraftOrderNote(s_.league); made && !note.empty())
+    desktop_.Tell(this, QString::fromStdString(note), QString::fromStdString(note));
 }
 
 void ShowDraftOrderWindow(QWidget* parent, Session& session, Desktop& desktop) {

@@ -488,7 +488,11 @@ void DraftWindow::PressDraft() {
     message = e.what();
   }
   const bool signedPlayer = message.empty() || (roundByRound && stop != DraftStop::Stopped && message == DraftStopMessage(stop));
-  if (roundByRound && signedPlayer) {
+  // Round by round, a full team's pick was recorded and the draft went on: say why the player
+  // stayed a free agent, then where the draft stopped.
+  const bool fullTeamPick = roundByRound && message == SigningMessage(SigningResult::TeamFull);
+  if (fullTeamPick) desktop_.Tell(this, Q(message), Q(message));
+  if (roundByRound && (signedPlayer || fullTeamPick)) {
     selected_ = 0;
     ShowStop(stop);
     DisplayPlayer();

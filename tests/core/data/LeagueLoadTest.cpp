@@ -50,6 +50,7 @@ TEST(LeagueLoad, EmptyRulesOfAModernProLeagueGetEveryDefault) {
   const RulesRecord& r = f.Rules();
   EXPECT_EQ(r.PeriodsPerGame, 4);
   EXPECT_EQ(r.MinutesPerPeriod, 12);
+  EXPECT_EQ(r.OvertimeMinutes, 5);
   EXPECT_EQ(r.ThreePointShot, 1);
   EXPECT_EQ(r.FoulLimit1, 5);
   EXPECT_EQ(r.FoulLimit2, 5);
@@ -233,6 +234,25 @@ TEST(LeagueLoad, EveryLoadRepairs) {
   EXPECT_DOUBLE_EQ(f.league->PhotoAspectRatio, 0.8);
   EXPECT_EQ(f.league->PositionAbbreviations[2], "G");
   EXPECT_EQ(f.league->PositionNames[4], "Forward");
+}
+
+TEST(LeagueLoad, StoredRulesWithoutAnOvertimeLengthAreReadWithTheDefaultAndTold) {
+  for (const char* type : {"P", "C"}) {
+    Fixture f(2015, type);
+    ASSERT_EQ(f.Load().message, "");
+    f.Rules().OvertimeMinutes = 0;
+    RecordFile(f.folder / "ZORULES", kRulesRecordLength).Write(1, f.Rules());
+    const LeagueLoadResult first = f.Load();
+    ASSERT_TRUE(first.loaded);
+    EXPECT_EQ(f.Rules().OvertimeMinutes, 5) << type;
+    EXPECT_NE(first.message.find("overtime"), std::string::npos) << first.message;
+    EXPECT_EQ(static_cast<unsigned char>(ReadWholeFile(f.folder / "ZORULES").at(572)), 5u) << "written back";
+    EXPECT_EQ(f.Load().message, "") << "told once";
+    // A length of the user's own stays.
+    f.Edit([](RulesRecord& r) { r.OvertimeMinutes = 3; });
+    EXPECT_EQ(f.Load().message, "");
+    EXPECT_EQ(f.Rules().OvertimeMinutes, 3);
+  }
 }
 
 TEST(LeagueLoad, FoulLimitsNeverDescend) {

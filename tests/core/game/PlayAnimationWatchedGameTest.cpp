@@ -197,6 +197,30 @@ void WatchStillThenAnimated(HeadlessGames& games, unsigned seed, AnimatingView& 
   ExpectTheInstantGame(PlayInstantly(games, seed), view.fingerprints, watched);
 }
 
+// The coaching requests that live for a period are cleared at its end in an instant game as in
+// a watched one: a "No Fouls" request made in the first period (as a coach would tick it) makes
+// the defense foul less until the period ends, and the two games stay the same game after it.
+TEST(PlayAnimationWatchedGame, APeriodsCoachingRequestsEndWithItInBothGames) {
+  HeadlessGames games({.teams = 2, .seasonYear = 2010});
+  Session& s = games.session();
+  s.league.RulesRecord.MinutesPerPeriod = 3;
+  s.settings.SettingsRecord.Narrator = 0;
+  const auto playTime = s.services.CalculatePlayTime;
+  s.services.CalculatePlayTime = [playTime](Session& ss) {
+    if (ss.game.Period == 1)
+      for (int side = 1; side <= 2; ++side) ss.game.Side(side).NoFoulsFlags = 1;
+    if (playTime) playTime(ss);
+  };
+  AnimatingView still;
+  still.animate = false;
+  HeadlessGameOptions options;
+  options.watchingView = &still;
+  const HeadlessGameResult watched = games.Play(29, options);
+  ASSERT_EQ(watched.exit, DriverExit::GameOver);
+  ExpectTheInstantGame(PlayInstantly(games, 29), still.fingerprints, watched);
+  s.services.CalculatePlayTime = playTime;
+}
+
 // The half court with the ball moving and its sounds: every line animated changes nothing.
 TEST(PlayAnimationWatchedGame, AnimatingTheLinesChangesNothingOfTheGame) {
   HeadlessGames games({.teams = 2, .seasonYear = 2010});

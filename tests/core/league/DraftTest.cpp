@@ -376,6 +376,31 @@ TEST(DraftLoop, AHumanPickStopsTheLoopAndHisDraftGoesOn) {
   EXPECT_EQ(stopping.players.size(), 1u);
 }
 
+TEST(DraftLoop, AFullHumanTeamsPickIsRecordedAndTheDraftGoesOn) {
+  DraftLeague l(20, 30);  // every roster full
+  const int human = l.league.teams[2];
+  SetGeneralManager(l.s.league, human, 0);
+  DraftSession draft(l.s);
+  draft.Activate();
+  ASSERT_EQ(draft.Continue(), DraftStop::HumanOnTheClock);
+  const TeamRecord before = l.Team(human);
+  for (int round = 1; round <= 3; ++round) {
+    ASSERT_EQ(draft.clock().round * 1000 + draft.clock().pick, round * 1000 + 3);
+    const int chosen = l.agents[static_cast<std::size_t>(round)];
+    DraftStop stop{};
+    EXPECT_EQ(draft.Draft(0, chosen, nullptr, &stop), SigningMessage(SigningResult::TeamFull));
+    EXPECT_EQ(stop, round < 3 ? DraftStop::HumanOnTheClock : DraftStop::Complete) << round;
+    EXPECT_EQ(l.s.league.DraftRegister[static_cast<std::size_t>(round)].Players[3], chosen);
+    EXPECT_EQ(l.Players().at(static_cast<std::size_t>(chosen - 1)).TeamNumber, 999) << "stays a free agent";
+  }
+  EXPECT_EQ(l.Team(human).Roster, before.Roster);
+  League reread;
+  reread.LeagueFolder = l.s.league.LeagueFolder;
+  LoadDraftLog(reread);
+  EXPECT_EQ(reread.DraftRegister[2].Players[3], l.agents[2]) << "the pick is on file";
+  EXPECT_EQ(draft.Continue(), DraftStop::Complete);
+}
+
 TEST(DraftLoop, AnOtherGeneralManagerByteCountsAsComputer) {
   DraftLeague l;
   l.s.league.GamePlans[static_cast<std::size_t>(l.league.teams[0])].ComputerGm = 7;

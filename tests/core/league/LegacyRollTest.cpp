@@ -275,27 +275,64 @@ TEST(LegacyRoll, AStopAtAnyPointLeavesTheOldLeagueAsItWas) {
   EXPECT_EQ(s.league.LeagueFolder, FolderText(next)) << "the roll after the stops completes";
 }
 
+TEST(LegacyRoll, TwoNeverRolledLeaguesWithNumberedFoldersRollApart) {
+  test::TestLeague built = test::BuildTestLeague({.teams = 8, .playersPerTeam = 12, .seed = 5});
+  auto session = std::make_unique<Session>();
+  Session& s = *session;
+  ASSERT_EQ(LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear), "");
+  LoadFictionNameLists(s.fictionNames);
+  const fs::path parent = built.folder.parent_path() / "numbered";
+  fs::create_directories(parent);
+  for (const char* leaf : {"Hoops-100", "Hoops-200"}) fs::copy(built.folder, parent / leaf, fs::copy_options::recursive);
+  for (const std::string number : {"100", "200"}) {
+    std::vector<std::string> notes;
+    ASSERT_EQ(OpenSeasonLeague(s, FolderText(parent / ("Hoops-" + number)), notes), "");
+    s.league.RulesRecord.LeagueName = "Hoops League " + number;
+    SaveRules(s.league);
+    const LegacyRollResult r = RollLeague(s, Fictional());
+    ASSERT_EQ(r.Outcome, LegacyRollOutcome::Rolled) << r.Message;
+    EXPECT_EQ(r.NewLeagueFolder, FolderText(parent / ("Hoops-" + number + "-002")));
+    EXPECT_EQ(r.NewLeagueName, "Hoops League " + number + " 002");
+    // The season the roll made carries the roll's number, which the next roll replaces.
+    const LegacyRollResult third = RollLeague(s, Fictional());
+    ASSERT_EQ(third.Outcome, LegacyRollOutcome::Rolled) << third.Message;
+    EXPECT_EQ(third.NewLeagueFolder, FolderText(parent / ("Hoops-" + number + "-003")));
+    EXPECT_EQ(third.NewLeagueName, "Hoops League " + number + " 003");
+  }
+}
+
 TEST(LegacyRoll, FolderAndLeagueNames) {
   struct Case {
     const char* leaf;
     int number;
     const char* expected;
   };
+  // Only a league the roll made has the roll's number to replace; a never-rolled league's own
+  // trailing number, three digits or four, stays.
   for (const Case& c : {Case{"Classic", 2, "Classic-002"}, Case{"Classic-002", 3, "Classic-003"},
-                        Case{"Classic-099", 100, "Classic-100"}, Case{"Renamed", 2, "Renamed-002"},
+                        Case{"Classic-099", 100, "Classic-100"}, Case{"Classic-999", 1000, "Classic-1000"},
+                        Case{"Classic-1000", 1001, "Classic-1001"}, Case{"Renamed", 3, "Renamed-003"},
+                        Case{"A-12", 3, "A-12-003"}}) {
+    EXPECT_EQ(RolledFolderLeaf(c.leaf, c.number, true), c.expected) << c.leaf;
+  }
+  for (const Case& c : {Case{"Classic", 2, "Classic-002"}, Case{"Hoops-100", 2, "Hoops-100-002"},
                         Case{"Year-2024", 2, "Year-2024-002"}, Case{"A-12", 2, "A-12-002"}})
-    EXPECT_EQ(RolledFolderLeaf(c.leaf, c.number), c.expected) << c.leaf;
+    EXPECT_EQ(RolledFolderLeaf(c.leaf, c.number, false), c.expected) << c.leaf;
   struct NameCase {
     const char* name;
     int number;
+    bool madeByRoll;
     const char* expected;
   };
-  for (const NameCase& c : {NameCase{"  Classic League  ", 2, "Classic League 002"},
-                            NameCase{"Classic League 002", 3, "Classic League 003"},
-                            NameCase{"League 2024", 2, "League 2024 002"},
-                            NameCase{"A Very Long League Name Of Thirty", 2, "A Very Long League Name Of 002"},
-                            NameCase{"", 2, "002"}}) {
-    const std::string got = RolledLeagueName(c.name, c.number);
+  for (const NameCase& c : {NameCase{"  Classic League  ", 2, false, "Classic League 002"},
+                            NameCase{"Classic League 002", 3, true, "Classic League 003"},
+                            NameCase{"Classic League 999", 1000, true, "Classic League 1000"},
+                            NameCase{"Classic League 1000", 1001, true, "Classic League 1001"},
+                            NameCase{"Hoops League 100", 2, false, "Hoops League 100 002"},
+                            NameCase{"League 2024", 2, false, "League 2024 002"},
+                            NameCase{"A Very Long League Name Of Thirty", 2, false, "A Very Long League Name Of 002"},
+                            NameCase{"", 2, false, "002"}}) {
+    const std::string got = RolledLeagueName(c.name, c.number, c.madeByRoll);
     EXPECT_EQ(got, c.expected) << c.name;
     EXPECT_LE(got.size(), 30u);
   }

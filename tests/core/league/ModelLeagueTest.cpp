@@ -337,6 +337,7 @@ TEST(ModelLeague, AnExistingFolderKeepsItsOtherFilesAndTakesTheThreeNewOnes) {
     Settings settings;
     ASSERT_TRUE(LoadLeague(settings, marked).loaded);
     marked.RulesRecord.PlayerFileCheckedMarker = 7;
+    marked.RulesRecord.OvertimeMinutes = 0;  // an older file's: the model gets the default length
     SaveRules(marked);
   }
   m.WriteData({Named("A", "B"), Named("C", "D")});
@@ -352,5 +353,6 @@ TEST(ModelLeague, AnExistingFolderKeepsItsOtherFilesAndTakesTheThreeNewOnes) {
   const auto rules = ReadRecords<RulesRecord>(m.target / "ZORULES", kRulesRecordLength, 0.5, 1);
   EXPECT_EQ(originalRules[0].PlayerFileCheckedMarker, 7);
   EXPECT_EQ(rules[0].PlayerFileCheckedMarker, 0);
+  EXPECT_EQ(rules[0].OvertimeMinutes, 5);
   EXPECT_EQ(rules[0].LeagueName, originalRules[0].LeagueName);
 }

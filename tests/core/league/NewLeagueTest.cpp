@@ -15,6 +15,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
 #include "rosters/TeamLoad.h"
 #include "engine/Driver.h"
 #include "engine/GameInit.h"
@@ -385,6 +386,47 @@ TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
   ASSERT_GE(sides, 60);
   const double perGame = points / sides;
   EXPECT_NEAR(perGame / realPerGame, 1.0, 0.08) << perGame << " points a team against " << realPerGame;
+}
+
+// A new league's overtime is five minutes: a one-overtime game is 265 minutes a team. Empty
+// rules once left it at no length, which the clock played as one minute (245 minutes).
+TEST(NewLeague, AnOvertimeGameLastsFiveMinutesMore) {
+  Started p;
+  Session& s = p.s();
+  NewLeagueOptions o = Small("Overtime");
+  o.Year = 2025;
+  o.Divisions = 1;
+  o.TeamsPerDivision = 2;
+  o.QuantityText = "30";
+  o.MaxAssign = 15;
+  const NewLeagueResult r = CreateNewLeague(s, o);
+  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+  EXPECT_EQ(static_cast<unsigned char>(ReadWholeFile(ResolveInFolder(s.league.LeagueFolder, "ZORULES")).at(572)), 5u);
+  LoadSchedule(s.league, s.rng());
+  ASSERT_GE(s.league.ScheduleCount, 1);
+  s.services.ProcessGameResults = nullptr;
+  s.services.SaveGameBox = nullptr;
+  s.services.WriteBoxReport = nullptr;
+  s.services.SpeakFinalScore = nullptr;
+  s.services.SendGameDone = nullptr;
+  const Game start = s.game;
+  bool seen = false;
+  for (unsigned seed = 1; seed <= 400 && !seen; ++seed) {
+    s.random = std::make_unique<SeededRandom>(seed);
+    s.game = start;
+    LoadInstantGame(s, 1);
+    ASSERT_EQ(SidesCannotPlay(s), "");
+    StartGame(s);
+    ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
+    if (s.game.Period != 5) continue;
+    seen = true;
+    for (int side = 1; side <= 2; ++side) {
+      int tenths = 0;
+      for (int slot = 1; slot <= 30; ++slot) tenths += s.game.Player(side, slot).PlayingTimes;
+      EXPECT_EQ(tenths, 265 * 600) << "seed " << seed << " side " << side;
+    }
+  }
+  EXPECT_TRUE(seen) << "no seed went to one overtime";
 }
 
 TEST(NewLeague, NoTeamsOrReplacementValueCreateNobody) {

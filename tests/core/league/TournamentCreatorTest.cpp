@@ -3,6 +3,8 @@
 // created tournament, the team file never written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +15,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/PlayoffRecord.h"
+#include "league/PlayoffFolder.h"
 #include "league/TournamentCreator.h"
 #include "reports/league/LeagueRankings.h"
 
@@ -145,6 +148,72 @@ TEST(TournamentCreator, CreateFillsBracketOneByPowerRankAndNeverWritesTheTeamFil
   for (int round = 1; round <= 4; ++round) EXPECT_EQ(p.WinsNeeded[At(round)], 4);
   EXPECT_EQ(p.HomeTeams[1][1], seeded[0]) << "paired: 1 against 16";
   EXPECT_EQ(p.RoadTeams[1][1], seeded[7]);
+}
+
+// In a playoff folder the field goes by the regular season's power ranking. The folder's own
+// totals and results start from nothing, and ranked on them every team came out the same, in
+// team-number order: the worst records took the field and the rank column showed the numbers.
+TEST(TournamentCreator, APlayoffFolderRanksByTheRegularSeasonsPowerRanking) {
+  CreatorLeague l;
+  Session& s = *l.f.s;
+  // The regular season: team i won i games and outscored its opponents by 20 points a win
+  // beyond the middle. The ratings stored for it rank the other way round, so which of the two
+  // ranked shows.
+  for (int i = 0; i < 20; ++i) {
+    TeamRecord& t = l.league.TeamTable[At(l.f.Team(i))];
+    t.Wins = static_cast<std::int16_t>(i);
+    t.Losses = static_cast<std::int16_t>(19 - i);
+    t.Stats[0] = t.Stats[1] = StatLine{};
+    t.Stats[0].FreeThrowsMade = static_cast<std::int16_t>(2000 + 20 * i);
+    t.Stats[1].FreeThrowsMade = 2190;
+    t.RegularSeasonWins = static_cast<std::uint8_t>(i);
+    t.RegularSeasonLosses = static_cast<std::uint8_t>(19 - i);
+    t.RegularSeasonPowerRating = 50 - i;
+  }
+  SaveTeams(l.league);
+  // Its playoff folder beside it: the records, totals and ratings started again.
+  const std::filesystem::path regular = std::filesystem::path(l.league.LeagueFolder).parent_path();
+  const std::string playoff = PlayoffFolderFor(l.league.LeagueFolder);
+  std::filesystem::copy(regular, std::filesystem::path(playoff).parent_path(), std::filesystem::copy_options::recursive);
+  l.league.LeagueFolder = playoff;
+  ASSERT_TRUE(LoadLeague(s.settings, l.league).loaded);
+  l.league.RulesRecord.PlayoffMode = 1;
+  SaveRules(l.league);
+  for (int i = 0; i < 20; ++i) {
+    TeamRecord& t = l.league.TeamTable[At(l.f.Team(i))];
+    t.Wins = t.Losses = 0;
+    t.Stats[0] = t.Stats[1] = StatLine{};
+    t.PowerRating = 0;
+  }
+  SaveTeams(l.league);
+
+  CommitOptions options;
+  options.sync = false;
+  for (const bool regularFolderThere : {true, false}) {
+    if (!regularFolderThere) std::filesystem::remove_all(regular);  // the stored ratings rank then
+    TournamentCreator c(s, options);
+    c.Activate();
+    ASSERT_EQ(c.Rows().size(), 20u);
+    // Team i's place: 20 - i by the regular season's results, i + 1 by the stored ratings.
+    const auto rankOf = [&](int i) { return regularFolderThere ? 20 - i : i + 1; };
+    for (const auto& r : c.Rows()) {
+      int i = 0;
+      while (l.f.Team(i) != r.team) ++i;
+      EXPECT_EQ(r.text.substr(r.text.size() - 4), Right("    " + std::to_string(rankOf(i)), 4)) << r.text;
+    }
+    c.ClearBerths();
+    c.Create(*l.f.window, 16, 0, false);
+    LoadPlayoffs(l.league);
+    std::vector<int> seeded;
+    for (int pos = 1; pos <= 16; ++pos) seeded.push_back(l.league.Playoffs.Seeds[1][At(pos)]);
+    EXPECT_EQ(seeded[0], l.f.Team(regularFolderThere ? 19 : 0)) << "seed 1 ranks first";
+    std::sort(seeded.begin(), seeded.end());
+    std::vector<int> best;
+    for (int i = 0; i < 20; ++i)
+      if (rankOf(i) <= 16) best.push_back(l.f.Team(i));
+    std::sort(best.begin(), best.end());
+    EXPECT_EQ(seeded, best) << (regularFolderThere ? "ranked over the regular season" : "by the stored ratings");
+  }
 }
 
 }  // namespace

@@ -296,8 +296,15 @@ TEST(LeaderBoardBuilder, DefenceReboundingAndCounters) {
   b.P(low).Stats[1].Dunks = 7;
   b.P(low).DoubleDoubles = 2;
   b.P(low).OffensiveReboundPctBase = 50;
+  // Exactly the 28 games: he qualifies for the rebound shares of the whole season.
+  const int exact = b.Add(1);
+  b.P(exact).Stats[1] = Line(28, 600);
+  b.P(exact).Stats[1].Rebounds = 30, b.P(exact).Stats[1].OffensiveRebounds = 10;
+  b.P(exact).OffensiveReboundPctBase = 100;
   const auto g = b.Build();
   const LeaderGrid& misc = g.Grid(2, F::Misc);
+  ASSERT_EQ(misc.PlayerIndex(4), exact);
+  EXPECT_EQ(misc.Text(4, 36), "10.0") << "at least the qualifying games";
   EXPECT_FALSE(misc.Has(1, 16)) << "102 made below 102.44";
   EXPECT_TRUE(misc.Has(2, 16));
   EXPECT_EQ(misc.Text(1, 18), ".550");

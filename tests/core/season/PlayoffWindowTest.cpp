@@ -365,5 +365,53 @@ TEST(PlayoffBrackets, ThreeBracketsInUseStillCrownAChampion) {
   }
 }
 
+// Each round is decided by its own number of wins: a best of three, then of seven, of five and
+// a single final game.
+TEST(PlayoffBrackets, EachRoundTakesItsOwnWins) {
+  PlayoffLeague f(16);
+  f.Seed(1, 8, 8);
+  f.p().WinsNeeded = {0, 2, 4, 3, 1, 1};
+  f.s->league.PlayoffBracket = 1;
+  ASSERT_TRUE(f.window->SetPairings());
+  PlayBrackets(*f.s);
+  for (int series = 1; series <= 15; ++series) {
+    const int needed = f.p().WinsNeeded[At(PlayoffRoundOf(series))];
+    EXPECT_EQ(SeriesStateOf(f.p(), 1, series), SeriesState::Decided) << series;
+    EXPECT_EQ(f.p().HomeWins[1][At(series)], needed) << series;
+    EXPECT_EQ(f.p().RoadWins[1][At(series)], 0) << series;
+  }
+  // The state read alone: two wins decide a first-round series, not a second-round one.
+  PlayoffRecord p = f.p();
+  p.HomeWins[1][9] = 2;
+  EXPECT_EQ(SeriesStateOf(p, 1, 9), SeriesState::UnderWay);
+  p.HomeWins[1][1] = 2;
+  EXPECT_EQ(SeriesStateOf(p, 1, 1), SeriesState::Decided);
+
+  // The series update alone moves a second-round winner on at that round's wins only.
+  Session& s = *f.s;
+  PlayoffRecord& live = f.p();
+  const int home = live.HomeTeams[1][9];
+  LeagueCommit commit(s.league.LeagueFolder);  // never made
+  for (const int winsBefore : {1, 3}) {
+    live.HomeWins[1][9] = static_cast<std::uint8_t>(winsBefore);
+    live.RoadWins[1][9] = 0;
+    live.HomeTeams[1][13] = live.RoadTeams[1][13] = 0;
+    s.league.PlayoffBracket = 1;
+    s.league.PlayoffSeries = 9;
+    s.league.PlayoffRound = 2;
+    s.SideTeams[1] = live.RoadTeams[1][9];
+    s.SideTeams[2] = home;
+    s.game.Side(1).GameScores = 90;
+    s.game.Side(2).GameScores = 100;
+    s.game.GameMode = "L";
+    s.game.PlayoffGame = true;
+    PostGameWork work(commit);
+    UpdatePlayoffSeries(s, work);
+    EXPECT_EQ(live.HomeWins[1][9], winsBefore + 1);
+    const bool movedOn = live.HomeTeams[1][13] == home || live.RoadTeams[1][13] == home;
+    EXPECT_EQ(movedOn, winsBefore + 1 == 4) << winsBefore + 1 << " wins of a best of seven";
+  }
+}
+
 }  // namespace
 }  // namespace zo

@@ -261,11 +261,14 @@ TEST_F(CardFixture, LeagueRanks) {
   EXPECT_NE(LeagueRankCaption(g, 3, true, 1.0, ordinals).find("Scoring 2nd"), std::string::npos);
   EXPECT_NE(LeagueRankCaption(g, 4, true, 1.0, ordinals).find("Scoring 4th"), std::string::npos);
   EXPECT_NE(LeagueRankCaption(g, 5, true, 1.0, ordinals).find("Scoring 3rd"), std::string::npos);
-  EXPECT_NE(LeagueRankCaption(g, 3, true, 1.0, ordinals).find("3-Pt 2nd"), std::string::npos);
+  // The three-point rank counts every row, record 2 of few games too: threes 5, 4, 3, 1, 0.
+  EXPECT_NE(LeagueRankCaption(g, 3, true, 1.0, ordinals).find("3-Pt 3rd"), std::string::npos);
+  EXPECT_NE(LeagueRankCaption(g, 4, true, 1.0, ordinals).find("3-Pt 4th"), std::string::npos);
   EXPECT_EQ(LeagueRankCaption(g, 3, false, 1.0, ordinals).find("3-Pt"), std::string::npos);
-  // Under 70 % of his team's games: no rank, whatever the qualifying factor.
+  // Under 70 % of his team's games: no rank in the other categories whatever the qualifying
+  // factor; the three-point rank when the factor lowers the games he needs.
   EXPECT_EQ(LeagueRankCaption(g, 2, true, 1.0, ordinals), "");
-  EXPECT_EQ(LeagueRankCaption(g, 2, true, 0.4, ordinals), "");
+  EXPECT_EQ(LeagueRankCaption(g, 2, true, 0.4, ordinals), "   3-Pt 2nd   ");
   EXPECT_EQ(LeagueRankCaption(g, 99, true, 1.0, ordinals), "");
   EXPECT_EQ(g.Text(4, 0), before);  // the table keeps its order
   // Only the first 100 rows of the order count: a player 150th gets no scoring rank.

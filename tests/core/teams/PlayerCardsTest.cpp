@@ -190,6 +190,21 @@ TEST(PlayerCards, AgeAndRatings) {
   const CardSheet big = Large({p})[0];
   EXPECT_EQ(ValueAfter(big, "First1 Last1", "Off-Inside: "), "14");
   EXPECT_EQ(ValueAfter(big, "First1 Last1", "Offense: "), "10+");
+  // Both rebounding ratings and the passing rating are capped on both cards, each on its own
+  // value; the defensive ratings are not.
+  PlayerRecord q = p;
+  q.DefensiveReboundRating = 11;
+  q.OffensiveReboundRating = 10;
+  q.PassingRating = 10;
+  const CardSheet other = Large({q})[0], otherSmall = Small({q})[0];
+  const struct {
+    const CardSheet& card;
+    const char* label;
+    const char* shown;
+  } capped[] = {{big, "Reb-Defense: ", "10"},   {big, "Reb-Offense: ", "10+"},   {big, "Passing: ", "10+"},
+                {other, "Reb-Defense: ", "10+"}, {other, "Reb-Offense: ", "10"}, {other, "Passing: ", "10"},
+                {otherSmall, "Reb-Def: ", "10+"}, {otherSmall, "Reb-Off: ", "10"}, {big, "Defense-Out: ", "14"}};
+  for (const auto& c : capped) EXPECT_EQ(ValueAfter(c.card, "First1 Last1", c.label), c.shown) << c.label;
   // The postcard's age stands beside the first rating, on its line.
   EXPECT_DOUBLE_EQ(FindText(big, "Age ")->y, FindText(big, "Offense: ")->y);
   EXPECT_DOUBLE_EQ(FindText(big, "Offense: ")->y, 1 + 0.1 * 7920 - 250);

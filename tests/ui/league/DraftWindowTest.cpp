@@ -31,6 +31,7 @@
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/Random.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
 #include "data/ReportFile.h"
@@ -454,6 +455,7 @@ TEST(DraftOrderWindow, RandomOrderFillsEveryRoundAndEnteringATeamAsksToFill) {
     EXPECT_EQ(f.s.league.DraftRegister[20].Teams[static_cast<std::size_t>(4 + 1 - p)], team) << "all twenty rounds";
   }
   EXPECT_EQ(f.desktop.asked.back(), "Create random draft order?");
+  EXPECT_TRUE(f.desktop.told.empty()) << "the order shows: nothing to tell";
   if (const char* shot = std::getenv("ZO_DRAFT_SHOT")) w.grab().save(QString(shot) + "-order.png");
   // Not saved until Ok: on file the register is still empty.
   League onFile;
@@ -480,6 +482,26 @@ TEST(DraftOrderWindow, RandomOrderFillsEveryRoundAndEnteringATeamAsksToFill) {
   LoadDraftLog(onFile);
   EXPECT_EQ(onFile.DraftRegister[1].Teams[1], 0);
   EXPECT_EQ(grid->item(0, 0)->text(), "");
+}
+
+// The starter league's draft has no rounds: the order is made for all twenty, shows in no
+// column, and the window says where it went.
+TEST(DraftOrderWindow, ARandomOrderWithoutRoundsIsMadeAndSaysSo) {
+  DraftWindowLeague f;
+  f.s.league.DraftSettings.Rounds = 0;
+  SaveDraftLog(f.s.league);
+  f.s.random = std::make_unique<SeededRandom>(5);
+  ui::DraftOrderWindow w(f.s, f.desktop);
+  w.Activate();
+  f.desktop.Answer(true);
+  w.RandomOrder();
+  EXPECT_EQ(w.findChild<QTableWidget*>("Grid")->columnCount(), 0);
+  ASSERT_FALSE(f.desktop.told.empty());
+  EXPECT_EQ(f.desktop.told.back(), "The random draft order is made for all 20 rounds. Choose the number of rounds to see it.");
+  for (int round : {1, 20}) EXPECT_NE(f.s.league.DraftRegister[static_cast<std::size_t>(round)].Teams[1], 0) << round;
+  // Rounds chosen afterwards show it.
+  w.ChooseRounds(2);
+  EXPECT_NE(w.findChild<QTableWidget*>("Grid")->item(0, 1)->text(), "");
 }
 
 TEST(DraftOrderWindow, CancellingAMadePickFreesThePlayerAndReopensThePick) {
