@@ -209,6 +209,15 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
+  // The program told to quit during a wait (an outside ending: the waits can no longer run the
+  // event loop) ends the game as the close box does, without its question: the driver stops at
+  // its next pass, then the game is saved and the window closed.
+  pacer_.SetQuitObserver([this] {
+    if (!engineRunning_ || closePending_ || closed_) return;
+    closePending_ = true;
+    stopFlagBeforeClose_ = s_.game.AutoPlayStopRequested;
+    s_.game.AutoPlayStopRequested = 1;
+  });
   InstallOffThreadServices();
   // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
   autosave_ = std::make_unique<BackgroundGameSave>(
