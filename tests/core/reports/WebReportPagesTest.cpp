@@ -20,6 +20,7 @@
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "support/ScopedDataRoot.h"
 #include "support/WeekLeague.h"
 
 using namespace zo;
@@ -112,8 +113,10 @@ TEST(WebGridText, LogoNamedByAPlainEncodedFileName) {
   for (const auto& c : cases) EXPECT_EQ(LogoSource(c.stored), c.src) << c.stored;
 }
 
-// The week league with the marks the team pages are tested on.
-struct PagesLeague : test::WeekLeague {
+// The week league with the marks the team pages are tested on, under a data root of its own:
+// the program's settings that other tests of this program save (the database's report
+// choices) would change what the leader pages list.
+struct PagesLeague : test::ScopedDataRoot, test::WeekLeague {
   PagesLeague() {
     EXPECT_FALSE(s.readOverlay) << "the season run left its overlay";
     League& league = s.league;
