@@ -30,6 +30,7 @@
 #include "ui/app/Desktop.h"
 #include "season/PlayoffDates.h"
 #include "ui/app/TeamColor.h"
+#include "ui/app/TitleRoom.h"
 #include "ui/game/GameScreen.h"
 
 namespace zo::ui {
@@ -120,6 +121,7 @@ void PlayoffWindow::RunGames(F&& command) {
       progress_ = new QProgressDialog(QStringLiteral("Playing playoff games..."), QStringLiteral("Cancel"), 0, 0, this);
       progress_->setObjectName(QStringLiteral("PlayoffProgress"));
       progress_->setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
+      FitTitle(*progress_);
       progress_->setWindowModality(Qt::WindowModal);
       progress_->setAutoReset(false);
       progress_->setAutoClose(false);
