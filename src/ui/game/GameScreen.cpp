@@ -787,6 +787,20 @@ void GameScreen::AfterStrategyWindow() {
   RefreshGameScreen(s_);
 }
 
+bool GameScreen::BenchDueAtThisStop(const DriverStop& stop) {
+  // The bench opens by itself once at a stop. A click that leaves the engine where it was (a
+  // Continue that plays an anthem before the tip) finds the same stop, and a panel the coach
+  // closed there stays closed.
+  const Game& g = s_.game;
+  const std::string stopKey = std::to_string(stop.promptedSide) + "|" + std::string(stop.state.view()) + "|" +
+                              std::to_string(g.Period) + "|" + std::to_string(g.GameClock) + "|" +
+                              std::to_string(g.Side(1).GameScores) + "|" + std::to_string(g.Side(2).GameScores) + "|" +
+                              (g.GameStarted ? "1" : "0");
+  if (stopKey == benchShownAtStop_) return false;
+  benchShownAtStop_ = stopKey;
+  return true;
+}
+
 void GameScreen::OfferChoices() {
   if (closed_) return;
   const DriverStop& stop = controller_.LastStop();
@@ -805,7 +819,7 @@ void GameScreen::OfferChoices() {
   custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);
   bench_->teamBench->setEnabled(stop.benchOffered);
   bench_->SetBenchCommandColor();
-  if (stop.benchOffered && stop.benchScreenDue) controller_.BenchMenuClicked();
+  if (stop.benchOffered && stop.benchScreenDue && BenchDueAtThisStop(stop)) controller_.BenchMenuClicked();
   RefreshGameScreen(s_);
   popups_->Attach();
   popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);
