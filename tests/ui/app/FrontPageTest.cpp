@@ -181,6 +181,8 @@ TEST(FrontPage, TheFootButtonsAreNotCoveredByTheGamesLists) {
     ASSERT_EQ(done.page->CreatePlayoffFolderCommand()->text(), "Create Playoff Folder");
     ASSERT_TRUE(done.page->RecentGamesGrid()->isVisible());
     uncovered(*done.page, done.page->CreatePlayoffFolderCommand());
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+      done.page->grab().save(dir + QStringLiteral("/front-page-played-out-%1.png").arg(height));
 
     Page playoffs(4, 2);
     playoffs.page->resize(1200, height);
@@ -190,6 +192,8 @@ TEST(FrontPage, TheFootButtonsAreNotCoveredByTheGamesLists) {
     ASSERT_TRUE(playoffs.page->RecentGamesGrid()->isVisible());
     uncovered(*playoffs.page, playoffs.page->PlayoffBracketsCommand());
     uncovered(*playoffs.page, playoffs.page->findChild<QPushButton*>("SwitchToRegularSeasonCommand"));
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+      playoffs.page->grab().save(dir + QStringLiteral("/front-page-playoff-folder-%1.png").arg(height));
   }
 }
 
