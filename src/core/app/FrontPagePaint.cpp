@@ -366,13 +366,19 @@ GamesGridsPlace PlaceGamesGrids(const GamesGridsInput& in, const NewsMeasures& m
   // standings' last rows: the grids start below them while that leaves the grids their least
   // height (only then, with no room left, do they overlap).
   if (top > 0.55 * H) top = std::max(0.55 * H, Round(in.LastTop + m.h + kGridsGap));
-  const double limit = H - 1300 + (in.ScrollShown ? S : 0);
+  // The buttons at the panel's foot are placed 1.25 of their height above its bottom; a grid
+  // over them would hide them.
+  const double buttonsTop = in.FootButtonsShown ? Round(H - 1.25 * m.ButtonHeight) : H;
+  const double bottom = in.ScrollShown ? std::min(in.ScrollTop, buttonsTop) : buttonsTop;
+  const double limit = bottom - 1300 + (in.ScrollShown ? S : 0);
   if (top > limit) top = limit;
-  double height = in.ScrollShown ? in.ScrollTop - top - 0.7 * S : H - top - 0.008 * W;
+  double height = in.ScrollShown        ? bottom - top - 0.7 * S
+                  : in.FootButtonsShown ? bottom - top - kGridsGap
+                                        : H - top - 0.008 * W;
   height = std::max(Round(height), 1200.0);
   place.Height = height;
-  // Bottom-aligned 60 twips above the scroll bar (or the panel's bottom).
-  place.Top = (in.ScrollShown ? in.ScrollTop : H) - kGridsGap - height;
+  // Bottom-aligned 60 twips above the scroll bar, the foot's buttons or the panel's bottom.
+  place.Top = bottom - kGridsGap - height;
   place.RecentLeft = in.Slab1Left;
   place.UpcomingLeft = 0.51 * W;
 

@@ -142,6 +142,9 @@ struct GamesGridsInput {
   std::string ButtonCaption;
   int UpcomingRows = 1;    // the upcoming list's rows, heading included
   bool PlayoffFolder = false;
+  // A button sits at the panel's foot (the playoff-folder button, or the playoff folder's own
+  // buttons): the grids end above it.
+  bool FootButtonsShown = false;
 };
 GamesGridsPlace PlaceGamesGrids(const GamesGridsInput& in, const NewsMeasures& m);
 

@@ -28,6 +28,11 @@ void PlayToTheEnd(Session& s) {
 
 }  // namespace
 
+std::string QuickPlayCancelled(int gamesPlayed) {
+  return "Quick play cancelled: " + std::to_string(gamesPlayed) + (gamesPlayed == 1 ? " game" : " games") +
+         " played.";
+}
+
 bool RoadTeamHosts(int winsNeeded, int game) {
   switch (winsNeeded) {
     case 2: return game == 2;
@@ -247,23 +252,26 @@ bool PlayoffGames::PlayRoundPasses(int round, int passes, bool stopAtChampion) {
 void PlayoffGames::QuickPlayRound() {
   if (!prompts_.Ask(kQuickPlayRound, kQuickPlayRound, PlayoffPrompts::Icon::Stop)) return;
   cancelled_ = false;
+  const int before = gamesPlayed_;
   const int round = CurrentQuickPlayRound();
   {
     PlayoffAutoPlayGuard guard(s_, true);
     PlayRoundPasses(round, 10, false);
   }
-  Tell("Round" + Str(round) + " Complete!");
+  Tell(cancelled_ ? QuickPlayCancelled(gamesPlayed_ - before) : "Round" + Str(round) + " Complete!");
 }
 
 void PlayoffGames::QuickPlayBracket() {
   if (!prompts_.Ask(kQuickPlayBracket, kQuickPlayBracket, PlayoffPrompts::Icon::Stop)) return;
   cancelled_ = false;
+  const int before = gamesPlayed_;
   {
     PlayoffAutoPlayGuard guard(s_, true);
     for (int k = 0; k < 4 && !cancelled_; ++k)
       if (PlayRoundPasses(CurrentQuickPlayRound(), 10, true)) break;
   }
-  Tell(kBracketComplete);
+  // A cancelled run has not finished the bracket: it says how far it got instead.
+  Tell(cancelled_ ? QuickPlayCancelled(gamesPlayed_ - before) : kBracketComplete);
 }
 
 }  // namespace zo

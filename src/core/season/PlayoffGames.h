@@ -31,6 +31,9 @@ inline constexpr const char* kSeriesComplete = "Series Complete!";
 inline constexpr const char* kBracketComplete = "Bracket Complete!";
 inline constexpr const char* kScreenNotOpened = "The game screen could not be opened.";
 
+// What a quick play cancelled between games tells in place of its "Complete!" message.
+std::string QuickPlayCancelled(int gamesPlayed);
+
 // The road team hosts game `game` (1..7) of a series of `winsNeeded` wins: game 2 of a best of
 // three, 3 and 4 of a best of five, 3, 4 and 6 of a best of seven; never in one game.
 bool RoadTeamHosts(int winsNeeded, int game);

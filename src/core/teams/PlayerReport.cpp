@@ -48,8 +48,10 @@ std::vector<std::string> PlayerReport(const PlayerReportSources& s) {
   lines.push_back(s.yearCaption + " " + Trim(s.firstName) + " " + Trim(s.lastName) + "(" + s.cityCaption + ")   " +
                   s.positionCaption);
   lines.emplace_back();
+  // The word before the grid's own first heading, trimmed first: the card pads its headings
+  // ("  Min"), and the padding would push the word's first letters out of the 9-character field.
   auto corner = [](const CardGrid& g, const char* word) {
-    return std::string(word) + (g.rows > 0 && g.cols > 0 ? g.at(0, 0) : std::string());
+    return std::string(word) + (g.rows > 0 && g.cols > 0 ? Trim(g.at(0, 0)) : std::string());
   };
   Block(lines, s.season, s.season.rows - 1, 9, 5, "Season");
   Block(lines, s.perGame, s.perGame.rows, 9, 5, "Game Avg");

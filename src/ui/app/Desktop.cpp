@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QTextToSpeech>
 #include <QVoice>
@@ -160,10 +162,44 @@ bool DesktopHasProgramFor(const QString& path) {
 
 }  // namespace
 
+// How long the desktop's opener is given to say it could not show a file. An opener still
+// running then is taken to be showing it.
+constexpr int kOpenerAnswerMs = 4000;
+
 bool Desktop::OpenLocalFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
   if (!DesktopHasProgramFor(path)) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  // The opener is started with the path as its one argument (no shell) and its answer awaited
+  // on the event loop: it can start and still fail to show the file, which it says by its exit.
+  auto* process = new QProcess(qApp);
+  process->setProgram(opener);
+  process->setArguments({QFileInfo(path).absoluteFilePath()});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) process->deleteLater();
+  });
+  bool finished = false, shown = false, failed = false;
+  QEventLoop loop;
+  QObject::connect(process, &QProcess::finished, &loop, [&](int code, QProcess::ExitStatus status) {
+    finished = true;
+    shown = status == QProcess::NormalExit && code == 0;
+    loop.quit();
+  });
+  QObject::connect(process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    failed = true;
+    loop.quit();
+  });
+  QTimer::singleShot(kOpenerAnswerMs, &loop, &QEventLoop::quit);
+  process->start();
+  if (!finished && !failed) loop.exec();
+  if (failed) return false;
+  return finished ? shown : true;
 }
 
 namespace {

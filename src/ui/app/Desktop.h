@@ -48,7 +48,9 @@ class Desktop {
   // Opens an http or https address with the desktop's browser; anything else is refused.
   // False when refused or when the desktop could not open it.
   virtual bool OpenWebPage(const QString& address);
-  // Opens a local file with the program the desktop associates with it.
+  // Opens a local file with the program the desktop associates with it. False when nothing is
+  // associated, or the desktop's opener said it could not show the file (it is given a few
+  // seconds on the event loop to say so; one still running then counts as showing it).
   virtual bool OpenLocalFile(const QString& path);
   // Hands a composed message to the user's own mail program, which the user sends: xdg-email
   // with an argument list (never a shell), else a `mailto:` address for the desktop (which

@@ -525,6 +525,8 @@ void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
   in.ButtonCaption = CreatePlayoffFolderCommand_->text().toStdString();
   in.UpcomingRows = UpcomingGamesGrid_->rowCount();
   in.PlayoffFolder = playoffFolder;
+  in.FootButtonsShown = !CreatePlayoffFolderCommand_->isHidden() || !PlayoffBracketsCommand_->isHidden() ||
+                        !SwitchToRegularSeasonCommand_->isHidden();
   const GamesGridsPlace place = PlaceGamesGrids(in, m);
   const int width = Px(0.51 * m.W - in.Slab1Left) - kGap;
   RecentGamesGrid_->setGeometry(Px(place.RecentLeft), Px(place.Top), width, Px(place.Height));
@@ -552,6 +554,9 @@ void FrontPage::PlaceGrids(double lastTop, bool playoffFolder) {
   const bool emptyUnderMessage = !NoTeamsLabel_->isHidden() && RecentGamesGrid_->rowCount() < 2;
   RecentGamesGrid_->setVisible(place.RecentShown && !emptyUnderMessage);
   UpcomingGamesGrid_->setVisible(place.UpcomingShown);
+  // In a panel too short for the grids' least height they still reach the foot: the buttons
+  // stay on top, so they can be clicked.
+  for (QPushButton* b : {CreatePlayoffFolderCommand_, PlayoffBracketsCommand_, SwitchToRegularSeasonCommand_}) b->raise();
 }
 
 void FrontPage::SetNoTeamsMessage(const QString& text) { NoTeamsLabel_->setText(text); }

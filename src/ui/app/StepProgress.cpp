@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include "ui/app/TitleRoom.h"
+
 namespace zo::ui {
 
 void RunWithStepProgress(QWidget* parent, const StepProgressLook& look,
@@ -11,6 +13,7 @@ void RunWithStepProgress(QWidget* parent, const StepProgressLook& look,
   progress.setObjectName(look.objectName);
   if (look.minimumWidth > 0) progress.setMinimumWidth(look.minimumWidth);
   progress.setWindowTitle(look.title);
+  FitTitle(progress);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   progress.setAutoReset(false);

@@ -1,5 +1,7 @@
 #include "ui/game/CoachingDialogs.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -139,6 +141,16 @@ void QuickSubDialog::Activate(int side) {
   rosterGrid->setColumnWidth(1, width / 17);
   for (int c = 2; c <= 16; ++c) rosterGrid->setColumnWidth(c, 520 / 15);
   for (int c = 17; c <= 19; ++c) rosterGrid->setColumnWidth(c, 550 / 15);
+  // The designed widths are for the designed font; a larger one would cut the headings
+  // ("D-Out", "Status") and the figures, so a column is never narrower than what it shows.
+  const QFontMetrics cells = rosterGrid->fontMetrics();
+  for (int c = 0; c < rosterGrid->columnCount(); ++c) {
+    int width = std::max(rosterGrid->columnWidth(c), rosterGrid->horizontalHeader()->sectionSizeHint(c));
+    for (int r = 0; r < rosterGrid->rowCount(); ++r)
+      if (const QTableWidgetItem* item = rosterGrid->item(r, c))
+        width = std::max(width, cells.horizontalAdvance(item->text()) + 8);
+    rosterGrid->setColumnWidth(c, width);
+  }
 }
 
 void QuickSubDialog::LineupClicked(int row, int column) {

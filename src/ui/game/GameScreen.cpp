@@ -209,6 +209,15 @@ GameScreen::GameScreen(Session& s, Desktop& desktop, QWidget* parent, unsigned d
   setWindowTitle("PLAYING");
   s_.view = this;
   s_.pacer = &pacer_;
+  // The program told to quit during a wait (an outside ending: the waits can no longer run the
+  // event loop) ends the game as the close box does, without its question: the driver stops at
+  // its next pass, then the game is saved and the window closed.
+  pacer_.SetQuitObserver([this] {
+    if (!engineRunning_ || closePending_ || closed_) return;
+    closePending_ = true;
+    stopFlagBeforeClose_ = s_.game.AutoPlayStopRequested;
+    s_.game.AutoPlayStopRequested = 1;
+  });
   InstallOffThreadServices();
   // The engine waits for the previous save's writing on the event loop, checking every 1 ms.
   autosave_ = std::make_unique<BackgroundGameSave>(
@@ -778,6 +787,20 @@ void GameScreen::AfterStrategyWindow() {
   RefreshGameScreen(s_);
 }
 
+bool GameScreen::BenchDueAtThisStop(const DriverStop& stop) {
+  // The bench opens by itself once at a stop. A click that leaves the engine where it was (a
+  // Continue that plays an anthem before the tip) finds the same stop, and a panel the coach
+  // closed there stays closed.
+  const Game& g = s_.game;
+  const std::string stopKey = std::to_string(stop.promptedSide) + "|" + std::string(stop.state.view()) + "|" +
+                              std::to_string(g.Period) + "|" + std::to_string(g.GameClock) + "|" +
+                              std::to_string(g.Side(1).GameScores) + "|" + std::to_string(g.Side(2).GameScores) + "|" +
+                              (g.GameStarted ? "1" : "0");
+  if (stopKey == benchShownAtStop_) return false;
+  benchShownAtStop_ = stopKey;
+  return true;
+}
+
 void GameScreen::OfferChoices() {
   if (closed_) return;
   const DriverStop& stop = controller_.LastStop();
@@ -796,7 +819,7 @@ void GameScreen::OfferChoices() {
   custom_->EnableOpeners(offenseGrid, offenseGrid && prompt.grid->customThreeEnabled);
   bench_->teamBench->setEnabled(stop.benchOffered);
   bench_->SetBenchCommandColor();
-  if (stop.benchOffered && stop.benchScreenDue) controller_.BenchMenuClicked();
+  if (stop.benchOffered && stop.benchScreenDue && BenchDueAtThisStop(stop)) controller_.BenchMenuClicked();
   RefreshGameScreen(s_);
   popups_->Attach();
   popups_->AfterDriverStop(prompt.shooterCard, prompt.shooterCardPosition, prompt.shooterCardSide);

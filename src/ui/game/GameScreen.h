@@ -249,6 +249,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // step is finished once the engine has returned.
   void Drive(const std::function<void()>& step);
   void OfferChoices();
+  // True the first time the bench is due at this stop of the engine (see the definition).
+  bool BenchDueAtThisStop(const DriverStop& stop);
   void ShowDecisionPrompt(const DecisionPrompt& prompt);
   void FinishClose();
   QPushButton* AddButton(PlayButton b, const char* name, const QString& caption);
@@ -332,6 +334,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // What runs once the window is complete: the start of an opened coached or resumed game.
   std::function<void()> afterOpening_;
   bool ready_ = false;
+  std::string benchShownAtStop_;  // the stop the bench last opened by itself at
   std::vector<std::function<void()>> clickedWhileOpening_;
 
   bool engineRunning_ = false;

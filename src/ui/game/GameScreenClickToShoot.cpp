@@ -48,6 +48,8 @@ bool GameScreen::WaitForShotClick(int position, int side) {
   b->hide();
   setCursor(Qt::WaitCursor);
   setEnabled(wasEnabled);
+  // The wait ended by the window closing or the program quitting: no shot taken, no tip.
+  if (pacer_.Cancelled()) return false;
 
   if (ShotTipDue(s_.settings)) {
     MarkShotTipShown(s_.settings);

@@ -27,13 +27,24 @@ void QtPacer::Wait(int milliseconds) {
   if (!cancelled_) {
     QEventLoop loop;
     QTimer timer;
+    bool timedOut = false;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+      timedOut = true;
+      loop.quit();
+    });
     timer.start(std::max(static_cast<int>(milliseconds * timeScale_), 0));
     QEventLoop* outer = loop_;
     loop_ = &loop;
     loop.exec();
     loop_ = outer;
+    // Only the timer and Cancel end this loop; anything else is the application quitting
+    // (which ends every loop, and makes each later one return at once). Waiting on would spin
+    // without ever reaching the main loop, so every wait ends from here on.
+    if (!timedOut && !cancelled_) {
+      cancelled_ = true;
+      if (quitObserver_) quitObserver_();
+    }
   }
   if (endObserver_) endObserver_();
   sinceLoop_.restart();

@@ -23,6 +23,9 @@ class QtPacer final : public Pacer {
   // Ends the wait under way and makes every later one return at once (the window closes).
   void Cancel();
   bool Cancelled() const { return cancelled_; }
+  // Called once when a wait finds the application quitting (its loop ended from outside); the
+  // pacer is cancelled by then.
+  void SetQuitObserver(std::function<void()> observer) { quitObserver_ = std::move(observer); }
   // Scales every wait (tests and the benchmark watch whole games at 0: each wait then only
   // visits the event loop).
   void SetTimeScale(double scale) { timeScale_ = scale; }
@@ -66,6 +69,7 @@ class QtPacer final : public Pacer {
   double timeScale_ = 1.0;
   std::function<void()> observer_;
   std::function<void()> endObserver_;
+  std::function<void()> quitObserver_;
   void LeaveProbe();
   std::function<void(const char*)> probeObserver_;
   std::vector<const char*> probes_;

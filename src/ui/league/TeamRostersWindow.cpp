@@ -371,6 +371,9 @@ void TeamRostersWindow::PlaceDivisionBoxes() {
   for (const DivisionColumn& column : board_->Board().columns) {
     QLineEdit* box = divisionNames_[static_cast<std::size_t>(column.division)];
     box->setText(Q(column.name));
+    // A division the rules leave unnamed (a new league's) is shown by its number, as the front
+    // page heads it, without storing that as its name.
+    box->setPlaceholderText(QStringLiteral("Division %1").arg(column.division));
     box->setGeometry(board_->ColumnLeft(column), 0, board_->BoxWidth(), 24);
     box->show();
   }

@@ -39,16 +39,31 @@ int PrintedLinesPerPage(QPagedPaintDevice& device, int pointSize) {
   return std::max(1, static_cast<int>(std::floor(device.height() / line)));
 }
 
+double ReportPageScale(QPagedPaintDevice& device, const PrintPlan& plan) {
+  QFont bold = ReportFont(plan.pointSize);
+  bold.setBold(true);
+  const QFontMetricsF metrics(bold, &device);
+  double widest = 0;
+  for (const PrintedLine& line : plan.lines)
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line.text)));
+  return widest > device.width() && widest > 0 ? device.width() / widest : 1.0;
+}
+
 PrintOutcome PrintReportLines(QPagedPaintDevice& device, const PrintPlan& plan) {
   PrintOutcome outcome;
   if (plan.lines.empty()) {
     outcome.ok = true;
     return outcome;
   }
-  const int perPage = PrintedLinesPerPage(device, plan.pointSize);
+  // A report wider than the page is printed smaller, its lines whole; the smaller lines leave
+  // room for more of them on a page.
+  const double scale = ReportPageScale(device, plan);
   const double lineHeight = LineHeight(device, plan.pointSize);
+  const int perPage =
+      lineHeight > 0 ? std::max(1, static_cast<int>(std::floor(device.height() / (lineHeight * scale)))) : 1;
   QPainter painter;
   if (!painter.begin(&device)) return outcome;
+  painter.scale(scale, scale);
   const QFont normal = ReportFont(plan.pointSize);
   const double ascent = QFontMetricsF(normal, &device).ascent();
   outcome.pages = 1;

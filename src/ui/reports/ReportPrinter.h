@@ -25,7 +25,12 @@ struct PrintOutcome {
 // marked, both set anew for every line so that a mark never carries over.
 void DrawPrintedLine(QPainter& painter, const QFont& normal, double baseline, const PrintedLine& line);
 
-// Prints the plan. An empty report prints nothing and starts no job.
+// 1 when every line of the plan fits the width of a page of `device`, else the factor that
+// makes the widest one fit.
+double ReportPageScale(QPagedPaintDevice& device, const PrintPlan& plan);
+
+// Prints the plan, smaller when its lines are wider than the page. An empty report prints
+// nothing and starts no job.
 PrintOutcome PrintReportLines(QPagedPaintDevice& device, const PrintPlan& plan);
 
 }  // namespace zo::ui

@@ -144,14 +144,14 @@ void StatReportWindow::ShowReportWindow() {
 
 void StatReportWindow::OpenDocument(const std::string& path) {
   if (desktop_.OpenLocalFile(Q(path))) return;
-  // Nothing on the desktop opens the file: the report is shown here instead, and the user is
-  // told why (once; the window remembers).
+  // The desktop did not show the file: the report is shown here instead, and the user is told
+  // why and where the file is (once; the window remembers).
   if (!toldNoViewer_) {
     toldNoViewer_ = true;
     const bool page = QFileInfo(Q(path)).suffix().startsWith(QStringLiteral("htm"), Qt::CaseInsensitive);
     Tell(std::string("No program on this desktop opens ") + (page ? "web pages" : "text files") +
-         ", so the report is shown in the program's own report window.\n\nThe Report Style in the preferences "
-         "chooses how reports are shown.");
+         ", so the report is shown in the program's own report window.\n\nThe report's file is " + path +
+         "\n\nThe Report Style in the preferences chooses how reports are shown.");
   }
   ShowReportWindow();
 }

@@ -30,6 +30,7 @@
 #include "ui/app/Desktop.h"
 #include "season/PlayoffDates.h"
 #include "ui/app/TeamColor.h"
+#include "ui/app/TitleRoom.h"
 #include "ui/game/GameScreen.h"
 
 namespace zo::ui {
@@ -54,10 +55,13 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
  public:
   Prompts(PlayoffWindow& window, Session& s, Desktop& desktop, ReportPresenter& reports)
       : window_(window), s_(s), desktop_(desktop), reports_(reports) {}
+  // A message or question of a run of games goes over the window, not under its progress.
   void Tell(const std::string& text, const std::string& title, Icon icon) override {
+    window_.PutProgressAway();
     desktop_.Tell(&window_, Q(text), Q(title), IconOf(icon));
   }
   bool Ask(const std::string& text, const std::string& title, Icon icon) override {
+    window_.PutProgressAway();
     return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : IconOf(icon));
   }
   void ShowReport(const std::vector<std::string>& lines, const std::string& kind) override {
@@ -90,6 +94,8 @@ PlayoffWindow::PlayoffWindow(Session& session, Desktop& desktop, ReportPresenter
     return true;
   };
   games_->SetWatch([this](Session& s) {
+    // The game screen is the window of a watched game; the progress comes back after it.
+    PutProgressAway();
     try {
       return openWatchedGame && openWatchedGame(s);
     } catch (const std::exception&) {
@@ -107,28 +113,45 @@ PlayoffWindow::~PlayoffWindow() = default;
 
 template <class F>
 void PlayoffWindow::RunGames(F&& command) {
-  QProgressDialog progress(QStringLiteral("Playing playoff games..."), QStringLiteral("Cancel"), 0, 0, this);
-  progress.setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
+  // The progress window opens only once the games start, after the command's question has
+  // been answered; a modal window opened over the question would take its clicks.
   const int before = games_->GamesPlayed();
-  games_->SetProgress([&](int played) {
-    progress.setLabelText(QStringLiteral("Games played: %1").arg(played - before));
+  games_->SetProgress([this, before](int played) {
+    if (!progress_) {
+      progress_ = new QProgressDialog(QStringLiteral("Playing playoff games..."), QStringLiteral("Cancel"), 0, 0, this);
+      progress_->setObjectName(QStringLiteral("PlayoffProgress"));
+      progress_->setWindowTitle(QString::fromLatin1(kPlayoffWindowCaption));
+      FitTitle(*progress_);
+      progress_->setWindowModality(Qt::WindowModal);
+      progress_->setAutoReset(false);
+      progress_->setAutoClose(false);
+      progress_->show();
+    }
+    progress_->setLabelText(QStringLiteral("Games played: %1").arg(played - before));
     Redraw();
     QApplication::processEvents();
-    return !progress.wasCanceled();
+    return progress_ && !progress_->wasCanceled();
   });
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     command();
   } catch (const std::exception& e) {
+    PutProgressAway();
     desktop_.Tell(this, QStringLiteral("The playoff games stopped.\n\n") + e.what(),
                   QString::fromLatin1(kPlayoffWindowCaption), Desktop::Icon::Warning);
   }
   QApplication::restoreOverrideCursor();
   games_->SetProgress(nullptr);
+  PutProgressAway();
   s_.app.RebuildNews = true;
   Redraw();
+}
+
+void PlayoffWindow::PutProgressAway() {
+  if (!progress_) return;
+  progress_->hide();
+  progress_->deleteLater();
+  progress_ = nullptr;
 }
 
 void PlayoffWindow::Play(int series) {

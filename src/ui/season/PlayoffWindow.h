@@ -19,6 +19,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QProgressDialog;
 class QPushButton;
 class QToolButton;
 
@@ -94,6 +95,8 @@ class PlayoffWindow : public QDialog {
   // A loop of games with a progress window and its Cancel.
   template <class F>
   void RunGames(F&& command);
+  // Closes the progress window of a run of games, if one is open.
+  void PutProgressAway();
   void Play(int series);
   void ViewBrackets();
   // "Create Tournament": the tournament creator over this window, modally.
@@ -105,6 +108,7 @@ class PlayoffWindow : public QDialog {
   std::unique_ptr<zo::PlayoffWindow> model_;
   std::unique_ptr<PlayoffGames> games_;
   bool gameChosen_ = false;
+  QProgressDialog* progress_ = nullptr;
 
   QComboBox* BracketList_ = nullptr;
   std::array<QGroupBox*, 2> SeedsFrame_{};

@@ -1802,7 +1802,10 @@ void ScheduledGamesWindow::EndVisit() {
   // The games the run played opened the session one after another; only a game handed on to
   // the game screen keeps it open.
   if (screenGameEntry_ == 0) s_.game.GameSessionOpen = false;
+  // The front page is rebuilt and painted after every run, however it ended: a game screen
+  // closed earlier (a game saved to be resumed) leaves its paint held back.
   s_.app.RebuildNews = true;
+  s_.app.SkipNewsPaint = 0;
 }
 
 void ScheduledGamesWindow::Leave() {
@@ -1827,6 +1830,7 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   if (poolWarning) QTimer::singleShot(0, &window, [&window] { window.ShowIncompletePoolWarning(); });
   window.exec();
   session.app.RebuildNews = true;
+  session.app.SkipNewsPaint = 0;
   if (window.ScreenGameEntry() == 0) return false;
   if (window.ScreenGameJoined()) {
     GameScreen::OpenResumed(session, desktop, parent);

@@ -262,6 +262,18 @@ TEST(GamesGrids, PlaceAndVisibility) {
   EXPECT_EQ(g.Height, 1200);
   EXPECT_EQ(g.Top, 1700 - 60 - 1200);
   in.ScrollShown = false;
+  // A button at the panel's foot: the grids end 60 twips above it, with or without the scroll
+  // bar (which lies above it).
+  m.ButtonHeight = 400;
+  in.FootButtonsShown = true;
+  g = PlaceGamesGrids(in, m);
+  EXPECT_EQ(g.Top + g.Height, 8000 - 500 - 60);
+  EXPECT_EQ(g.Top, 2000 + 250 + 255);  // the top stays below the standings
+  in.ScrollShown = true;
+  in.ScrollTop = 7000;
+  g = PlaceGamesGrids(in, m);
+  EXPECT_EQ(g.Top + g.Height, 7000 - 60);
+  in.ScrollShown = in.FootButtonsShown = false;
 
   struct Case {
     bool noTeams, buttonVisible;

@@ -124,14 +124,15 @@ TEST_F(WebSite, StandingsGolden) {
     EXPECT_NE(text.find(piece), std::string::npos) << piece;
   ASSERT_GE(report.lines.size(), 5u);
   EXPECT_EQ(report.lines[0], "Test <League> & Co Standings");
-  EXPECT_EQ(report.lines[3].substr(0, 17), "Atlantic Divi   W");
+  // The name column takes the longest name shown, up to the team file's 20 characters.
+  EXPECT_EQ(report.lines[3].substr(0, 24), "Atlantic Division Lo   W");
   EXPECT_EQ(text.find("Empty"), std::string::npos);  // a division without league teams
   EXPECT_EQ(report.lines.size(), 2u + 2 * 5);
   // 20,000 field goals, 7 threes and 11 free throws in 30 games: 40,018 points.
   const auto big = std::find_if(report.lines.begin(), report.lines.end(), [](auto& l) { return l.starts_with("Bigtown"); });
   ASSERT_NE(big, report.lines.end());
-  EXPECT_EQ(big->substr(38, 12), "1333.91266.7");
-  EXPECT_EQ(big->size(), 77u);
+  EXPECT_EQ(big->substr(45, 12), "1333.91266.7");
+  EXPECT_EQ(big->size(), 84u);
 }
 
 TEST_F(WebSite, StandingsColumnsCountCharacters) {
@@ -139,8 +140,34 @@ TEST_F(WebSite, StandingsColumnsCountCharacters) {
   const TextReport report = WebStandingsReport(league);
   const auto line = std::find_if(report.lines.begin(), report.lines.end(), [](auto& l) { return l.starts_with("Montr"); });
   ASSERT_NE(line, report.lines.end());
-  EXPECT_EQ(Len(*line), 77u);
-  EXPECT_EQ(Mid(*line, 15, 3), "  1");
+  EXPECT_EQ(Len(*line), 84u);
+  EXPECT_EQ(Mid(*line, 22, 3), "  1");
+}
+
+// A city longer than the usual 13 columns shows whole, and the figures of every line stay under
+// their headings; with short names alone the column keeps its 13.
+TEST_F(WebSite, StandingsNamesShowWholeAndTheColumnsStayAligned) {
+  league.RulesRecord.DivisionNames[0] = "Atlantic";
+  league.TeamTable[14].City = "Fort Lauderdale";
+  struct Case {
+    const char* city;
+    std::size_t winsColumn;  // where the heading's "W" and the wins' last digit stand
+  };
+  for (const Case c : {Case{"Fort Lauderdale", 18}, Case{"Bigtown", 16}}) {
+    league.TeamTable[14].City = c.city;
+    const TextReport report = WebStandingsReport(league);
+    const auto line = std::find_if(report.lines.begin(), report.lines.end(), [&](auto& l) { return l.starts_with(c.city); });
+    ASSERT_NE(line, report.lines.end()) << c.city;
+    for (const std::string& l : report.lines) {
+      if (l.find("  W   L") != std::string::npos) {
+        EXPECT_EQ(l.find(" W ") + 1, c.winsColumn) << l;
+        EXPECT_EQ(l.find("Div"), c.winsColumn + 57) << l;
+      } else if (l.size() > 70) {
+        EXPECT_NE(l[c.winsColumn], ' ') << "wins out of place: " << l;
+        EXPECT_EQ(l[c.winsColumn + 1], ' ') << l;
+      }
+    }
+  }
 }
 
 TEST_F(WebSite, StandingsOfNoTeams) {

@@ -194,6 +194,40 @@ TEST(PlayoffGames, AutoWithYesPlaysTheSeriesAndQuickPlayCrownsAChampion) {
   EXPECT_EQ(l.prompts.ToldTexts(), (std::vector<std::string>{"Round 1 Complete!", kBracketComplete}));
 }
 
+// A quick play cancelled between games says how many it played, not that it finished.
+TEST(PlayoffGames, ACancelledQuickPlaySaysWhatItPlayed) {
+  struct Case {
+    int cancelAfter;
+    bool bracket;
+    std::string told;
+  };
+  const Case cases[] = {
+      {0, true, "Quick play cancelled: 0 games played."},
+      {1, true, "Quick play cancelled: 1 game played."},
+      {3, true, "Quick play cancelled: 3 games played."},
+      {2, false, "Quick play cancelled: 2 games played."},
+  };
+  for (const Case& c : cases) {
+    PlayedLeague l(16);
+    l.p().WinsNeeded = {1, 1, 1, 1, 1, 1};
+    for (int k = 1; k <= 16; ++k) l.p().Seeds[1][At(k)] = static_cast<std::int16_t>(l.Team(k - 1));
+    l.window->PairingsCommand();
+    int start = -1;
+    l.games->SetProgress([&](int played) {
+      if (start < 0) start = played;
+      return played - start < c.cancelAfter;
+    });
+    l.prompts.answers = {true};
+    if (c.bracket) l.games->QuickPlayBracket();
+    else l.games->QuickPlayRound();
+    EXPECT_EQ(l.prompts.ToldTexts(), std::vector<std::string>{c.told}) << c.told;
+    int decided = 0;
+    for (int s = 1; s <= 15; ++s) decided += SeriesStateOf(l.p(), 1, s) == SeriesState::Decided;
+    EXPECT_EQ(decided, c.cancelAfter) << c.told;
+    EXPECT_EQ(l.s->game.PlayoffAutoPlay, 0);
+  }
+}
+
 TEST(PlayoffGames, ALoopLeftByAnExceptionLeavesPlayoffAutoPlayAtZero) {
   PlayedLeague l(4);
   l.p().WinsNeeded = {4, 4, 4, 4, 4, 4};

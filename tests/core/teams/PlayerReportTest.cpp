@@ -94,5 +94,18 @@ TEST(PlayerReport, BlocksAndPairs) {
   EXPECT_EQ(with[30], "Ratings");
 }
 
+// The card's highs and rates grids pad their first heading; the word put before it still shows
+// whole in the first field.
+TEST(PlayerReport, TheCornerWordsShowWholeBeforeAPaddedHeading) {
+  PlayerReportSources s = Sources();
+  s.highs = Grid({{"  Min", " FGM"}, {"40", "12"}});
+  s.special = Grid({{"  Per", "Tendex"}});
+  const std::vector<std::string> lines = PlayerReport(s);
+  ASSERT_GT(lines.size(), 13u);
+  EXPECT_EQ(lines[10], " High Min  FGM ");
+  EXPECT_EQ(lines[11], "       40   12 ");
+  EXPECT_EQ(lines[13], " Rate Per      Tendex ");
+}
+
 }  // namespace
 }  // namespace zo

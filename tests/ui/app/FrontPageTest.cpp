@@ -160,6 +160,43 @@ TEST(FrontPage, FreeAgentsOnlyAndPlayoffFolders) {
   EXPECT_FALSE(p.page->PlayoffBracketsCommand()->isVisible()) << "a regular-season folder has none";
 }
 
+// The buttons at the news panel's foot are never under the games lists: "Create Playoff Folder"
+// once the schedule is played out, and a playoff folder's "Playoff Brackets" and way back; at
+// the window's ordinary size and a short one.
+TEST(FrontPage, TheFootButtonsAreNotCoveredByTheGamesLists) {
+  const auto uncovered = [](ui::FrontPage& page, QPushButton* b) {
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_GE(b->y(), 0);
+    EXPECT_LE(b->y() + b->height(), page.NewsPicture()->height());
+    for (QTableWidget* grid : {page.RecentGamesGrid(), page.UpcomingGamesGrid()})
+      if (grid->isVisible())
+        EXPECT_FALSE(grid->geometry().intersects(b->geometry()))
+            << b->objectName().toStdString() << " under " << grid->objectName().toStdString();
+  };
+  for (const int height : {640, 760}) {
+    Page done(4, 0);
+    done.page->resize(1200, height);
+    test::PlayTestGames(*done.s, done.league, done.league.scheduleGames);
+    done.Refresh();
+    ASSERT_EQ(done.page->CreatePlayoffFolderCommand()->text(), "Create Playoff Folder");
+    ASSERT_TRUE(done.page->RecentGamesGrid()->isVisible());
+    uncovered(*done.page, done.page->CreatePlayoffFolderCommand());
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+      done.page->grab().save(dir + QStringLiteral("/front-page-played-out-%1.png").arg(height));
+
+    Page playoffs(4, 2);
+    playoffs.page->resize(1200, height);
+    playoffs.s->league.RulesRecord.PlayoffMode = 1;
+    SaveRules(playoffs.s->league);
+    playoffs.Refresh();
+    ASSERT_TRUE(playoffs.page->RecentGamesGrid()->isVisible());
+    uncovered(*playoffs.page, playoffs.page->PlayoffBracketsCommand());
+    uncovered(*playoffs.page, playoffs.page->findChild<QPushButton*>("SwitchToRegularSeasonCommand"));
+    if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+      playoffs.page->grab().save(dir + QStringLiteral("/front-page-playoff-folder-%1.png").arg(height));
+  }
+}
+
 // A team file cut short is told the moment it is found: when the window hears of it, the file is
 // still as it was cut (the repair comes after), and the cut file is kept beside it.
 TEST(FrontPage, ACutTeamFileIsToldBeforeItsRepairIsWritten) {

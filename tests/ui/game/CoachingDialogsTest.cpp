@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -178,6 +180,17 @@ TEST(QuickSubDialog, PickAPlayerThenAPositionThenOk) {
   EXPECT_EQ(rows, 12);
   dialog.show();
   Shot(&dialog, "quick-sub");
+  // Every heading and figure shows whole in its column.
+  const QHeaderView* header = dialog.rosterGrid->horizontalHeader();
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (int c = 0; c < dialog.rosterGrid->columnCount(); ++c) {
+    const QString heading = dialog.rosterGrid->horizontalHeaderItem(c)->text();
+    EXPECT_GE(dialog.rosterGrid->columnWidth(c), header->fontMetrics().horizontalAdvance(heading) + margin) << heading.toStdString();
+    for (int r = 0; r < rows; ++r)
+      if (const QTableWidgetItem* item = dialog.rosterGrid->item(r, c))
+        EXPECT_GE(dialog.rosterGrid->columnWidth(c), dialog.rosterGrid->fontMetrics().horizontalAdvance(item->text()))
+            << heading.toStdString() << " row " << r;
+  }
 
   // A lineup click before a pick is refused; column 0 only beeps.
   emit dialog.lineupGrid->cellClicked(1, 1);

@@ -19,6 +19,7 @@
 #include "data/NumText.h"
 #include "session/Session.h"
 #include "data/SettingsFile.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestGame.h"
 #include "ui/app/MainWindow.h"
 #include "ui/game/GamePreferencesDialog.h"
@@ -236,6 +237,9 @@ struct RecordingScreen : GameView, PlayPresenter {
 // starts it; without a game session the screen is asked nothing.
 TEST(GamePreferencesDialog, OkStopsOrStartsTheOpenGamesCrowd) {
   for (const bool session : {true, false}) {
+    // Ok saves the settings: into a data root of this test's own, not the one the program's
+    // later game screens read theirs from.
+    test::ScopedDataRoot root("preferences");
     auto s = test::MakeTestGame({.visitorTeam = 3, .homeTeam = 4});
     s->game.GameSessionOpen = session;
     s->settings.SettingsRecord.ScreenName = "Coach Z";

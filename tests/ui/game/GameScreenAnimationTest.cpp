@@ -248,6 +248,71 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
   delete screen;
 }
 
+// The program told to quit (a SIGTERM closes the main window, which ends the event loop) while
+// the green button waits: the wait ends with no shot and no tip, and so do the waits after it.
+TEST(GameScreenAnimation, TheClickToShootWaitEndsWhenTheProgramQuits) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 0;
+  set.ClickToShoot = 1;
+  set.ClickToShootTeams = 1;
+  set.ShotTipEdition = 0;
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  screen->resize(1200, 900);
+  screen->show();
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  ASSERT_TRUE(screen->Court()->FullCourtShown());
+  Game& g = s.game;
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k)
+      if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
+        g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+  g.Play.PreviousOffenseSide = 1;
+  g.Play.PreviousDefenseSide = 2;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Play.ShownPlayKind = "THREE";
+  g.ResultCode = "M3";
+  g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+  g.Lines.BallPosition(1) = 6;
+  g.Lines.PlayByPlayAnimationCodes[1] = 0;
+  screen->Court()->Animation().BeginPlay(g);
+
+  bool shown = false, quitAsked = false, returned = false;
+  int waitsAfterQuit = 0;
+  // A safety bound: a wait that spins after the quit is stopped here, and the test fails.
+  screen->pacer().SetWaitObserver([&] {
+    if (quitAsked && ++waitsAfterQuit == 1000) screen->pacer().Cancel();
+  });
+  QTimer quit;
+  QObject::connect(&quit, &QTimer::timeout, [&] {
+    if (!screen->ClickToShootShown()) return;
+    shown = true;
+    quit.stop();
+    quitAsked = true;
+    QCoreApplication::exit(0);
+  });
+  quit.start(5);
+  QTimer::singleShot(0, [&] {
+    screen->Animate(s, PlayPresenter::Animation::Shot, 1);
+    returned = true;
+    QCoreApplication::exit(0);
+  });
+  QCoreApplication::exec();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(returned);
+  EXPECT_TRUE(screen->pacer().Cancelled());
+  EXPECT_LT(waitsAfterQuit, 10);
+  EXPECT_FALSE(screen->ClickToShootShown());
+  EXPECT_TRUE(f.desktop.told.empty());  // no tip on the way out
+  screen->pacer().SetWaitObserver(nullptr);
+  delete screen;
+}
+
 TEST(GameScreenAnimation, AFrameIsPaintedAtTheNextTurnOfTheEventLoopNotAtOnce) {
   CourtWidget court;
   ui::QtPacer pacer;

@@ -57,6 +57,40 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   return done();
 }
 
+// The bench panel that opens before the tip, closed by its X, stays closed through the
+// Continues to the tip, the one that plays the anthem included.
+TEST(GameScreen, TheBenchClosedBeforeTheTipStaysClosedUntilTheGameStarts) {
+  for (const int anthem : {0, 1}) {
+    SCOPED_TRACE(anthem ? "with the anthem" : "no anthem");
+    ScreenGame f;
+    Session& s = f.Prepare("H", "C");
+    s.settings.SettingsRecord.BenchScreenPeriodStart = 1;
+    s.settings.SettingsRecord.NationalAnthem = static_cast<std::uint8_t>(anthem);
+    QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+    ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
+    screen->pacer().SetTimeScale(0);
+    ASSERT_EQ(s.game.GameState, "JUMPBALL-1");
+    ASSERT_TRUE(screen->DeadBallBenchShown()) << "the period's start opens the bench";
+    QPushButton* close = screen->findChild<QPushButton*>("DeadballBenchXlabel");
+    ASSERT_TRUE(close);
+    close->click();
+    ASSERT_FALSE(screen->DeadBallBenchShown());
+    int clicks = 0;
+    while (!s.game.GameStarted && clicks < 4) {
+      screen->Button(PlayButton::Continue)->click();
+      ++clicks;
+      if (!s.game.GameStarted)
+        EXPECT_FALSE(screen->DeadBallBenchShown()) << "after Continue " << clicks << ", state " << s.game.GameState.view();
+    }
+    EXPECT_TRUE(s.game.GameStarted);
+    EXPECT_EQ(clicks, anthem ? 2 : 1) << "Continues to the tip";
+    s.game.Side(1).CoachTypes = "H";
+    f.desktop.Answer(true);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   ScreenGame f;
   Session& s = f.Prepare("H", "C");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -102,6 +104,19 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
     ASSERT_EQ(w.Board()->Board().columns.size(), 6u);
     for (const DivisionColumn& column : w.Board()->Board().columns) EXPECT_EQ(column.rows.size(), 20u);
     EXPECT_EQ(w.Board()->Board().columns[0].rows[2].caption, "-----");
+    // A named division shows its name; an unnamed one its number, greyed, with nothing stored.
+    s.league.RulesRecord.DivisionNames[2] = s.league.RulesRecord.DivisionNames[5] = std::string(15, ' ');
+    w.findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+    w.findChild<QCheckBox*>("DisplayOpenSlotsCheck")->click();
+    for (const auto& [d, text, shownText] : {std::tuple{1, "East", "East"}, std::tuple{3, "", "Division 3"},
+                                             std::tuple{6, "", "Division 6"}}) {
+      auto* box = w.findChild<QLineEdit*>(QStringLiteral("DivLabel(%1)").arg(d));
+      ASSERT_TRUE(box->isVisible()) << d;
+      EXPECT_EQ(box->text(), text) << d;
+      EXPECT_EQ(box->text().isEmpty() ? box->placeholderText() : box->text(), shownText) << d;
+      EXPECT_GE(box->height(), box->minimumSizeHint().height()) << d;
+    }
+    EXPECT_EQ(Trim(s.league.RulesRecord.DivisionNames[2]), "");
 
     // Pages stop at 1 and 6.
     w.findChild<QPushButton*>("DivisionCommand(1)")->click();

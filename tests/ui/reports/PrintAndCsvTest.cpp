@@ -84,6 +84,42 @@ TEST(ReportPrinter, ATwoHundredLineReportFillsThePagesItsLinesPerPageGive) {
   EXPECT_GT(ui::PrintedLinesPerPage(small, 8), perPage);
 }
 
+// A report wider than the page (the standings with ".500-", Pts, Opp, Diff at the right) is
+// printed smaller so its lines end inside the page, with more lines a page; a narrow one keeps
+// its size.
+TEST(ReportPrinter, AReportWiderThanThePageIsPrintedToFitIt) {
+  const fs::path folder = test::FreshFolder("pdf");
+  const std::string wide = "Riverton Hawks Club     41  41 .500   -  " + std::string(120, 'x') + " Diff";
+  struct Case {
+    std::string line;
+    bool fits;
+  };
+  for (const Case& c : {Case{wide, false}, Case{"line", true}}) {
+    const std::vector<std::string> lines(120, c.line);
+    const PrintPlan plan = ReportPrintPlan("STANDINGS", lines);
+    QPdfWriter writer(QString::fromStdString((folder / (c.fits ? "narrow.pdf" : "wide.pdf")).string()));
+    SetUpA4(writer);
+    const double scale = ui::ReportPageScale(writer, plan);
+    QFont bold = ui::ReportFont(plan.pointSize);
+    bold.setBold(true);
+    const double width = QFontMetricsF(bold, &writer).horizontalAdvance(QString::fromStdString(c.line));
+    if (c.fits) {
+      EXPECT_EQ(scale, 1.0);
+    } else {
+      ASSERT_GT(width, writer.width()) << "the case needs a line wider than the page";
+      EXPECT_LT(scale, 1.0);
+    }
+    EXPECT_LE(width * scale, writer.width() + 0.5);
+    EXPECT_GT(width * scale, 0.9 * std::min<double>(width, writer.width()));  // not smaller than it must be
+    const int perPage = ui::PrintedLinesPerPage(writer, plan.pointSize);
+    const int unscaledPages = (120 + perPage - 1) / perPage;
+    const ui::PrintOutcome outcome = ui::PrintReportLines(writer, plan);
+    EXPECT_TRUE(outcome.ok);
+    if (c.fits) EXPECT_EQ(outcome.pages, unscaledPages);
+    else EXPECT_LT(outcome.pages, unscaledPages) << "the smaller lines fill the pages";
+  }
+}
+
 TEST(ReportPrinter, EachLineIsBoldOrUnderlinedByItsOwnMarkOnly) {
   // Dark pixels of a line drawn alone on white, in its text band and just below the baseline.
   struct Ink {

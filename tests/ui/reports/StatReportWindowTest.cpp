@@ -278,6 +278,11 @@ TEST(StatReportWindow, ADocumentNothingOpensIsShownInTheReportWindowWithAWordWhy
     EXPECT_TRUE(f.desktop.told[0].startsWith(style == kReportStyleDocument ? "No program on this desktop opens text files"
                                                                             : "No program on this desktop opens web pages"))
         << f.desktop.told[0].toStdString();
+    // And where the file is, so it can be opened another way.
+    const QString file = style == kReportStyleDocument ? QString::fromStdString(ReportFilePath(f.s.league).string())
+                                                       : QStringLiteral(".htm");
+    EXPECT_TRUE(f.desktop.told[0].contains("The report's file is ") && f.desktop.told[0].contains(file))
+        << f.desktop.told[0].toStdString();
     // Said once; the next report goes straight to the window.
     f.s.game.ReportKind = "STANDINGS";
     f.ShowModal([] {});

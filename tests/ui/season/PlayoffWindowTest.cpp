@@ -25,6 +25,8 @@
 #include "ui/season/PlayoffWindow.h"
 #include "ui/season/TournamentCreationDialog.h"
 
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QTimer>
 
 namespace zo::test {
@@ -293,6 +295,83 @@ TEST(PlayoffWindowUi, TheChartIsShownOrRefused) {
   EXPECT_EQ(w.QuickPlayRoundCommand()->text(), "Quick Play Round");
   EXPECT_EQ(w.QuickPlayBracketCommand()->text(), "Quick Play Bracket");
   EXPECT_EQ(w.ViewBracketsCommand()->text(), "View/Print Brackets");
+}
+
+// A desktop whose questions stay open for a while, as a person reading them would keep them,
+// and note whether a progress window came up over them.
+class SlowDesktop : public ScriptedDesktop {
+ public:
+  bool Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    QEventLoop loop;
+    QTimer::singleShot(1200, &loop, &QEventLoop::quit);
+    loop.exec();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) progressOverQuestion = true;
+    return ScriptedDesktop::Ask(parent, text, title, icon);
+  }
+  void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) progressOverMessage = true;
+    ScriptedDesktop::Tell(parent, text, title, icon);
+  }
+  bool progressOverQuestion = false;
+  bool progressOverMessage = false;
+};
+
+// Quick Play Bracket asks first and shows its progress only while games play; Cancel in the
+// progress ends the run, which says how many games it played.
+TEST(PlayoffWindowUi, QuickPlayAsksBeforeItsProgressAndACancelSaysWhatItPlayed) {
+  TestLeague league = BuildTestLeague({.teams = 16, .playersPerTeam = 8});
+  auto s = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*s, league.leagueFolder, notes), "");
+  s->settings.SettingsRecord.ViewComputerGames = 0;
+  SlowDesktop desktop;
+  CountingPresenter reports;
+  PlayoffWindow w(*s, desktop, reports);
+  w.resize(1500, 900);
+  w.show();
+  QApplication::processEvents();
+  for (int k = 1; k <= 16; ++k) s->league.Playoffs.Seeds[1][static_cast<std::size_t>(k)] = static_cast<std::int16_t>(league.teams[static_cast<std::size_t>(k - 1)]);
+  s->league.Playoffs.WinsNeeded.fill(1);
+  w.Model().PairingsCommand();
+  w.Redraw();
+
+  // Cancel pressed in the progress once two games are in.
+  bool progressSeen = false;
+  QTimer cancel;
+  QObject::connect(&cancel, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(top); progress && progress->isVisible()) {
+        progressSeen = true;
+        if (w.Games().GamesPlayed() >= 2) progress->cancel();
+      }
+  });
+  cancel.start(0);
+  desktop.Answer(true);
+  w.QuickPlayBracketCommand()->click();
+  cancel.stop();
+  ASSERT_EQ(desktop.asked.size(), 1u);
+  EXPECT_EQ(desktop.asked[0], "Quick Play Entire Bracket?");
+  EXPECT_FALSE(desktop.progressOverQuestion);
+  EXPECT_TRUE(progressSeen);
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_EQ(desktop.told[0], "Quick play cancelled: 2 games played.");
+  EXPECT_FALSE(desktop.progressOverMessage);
+  int decided = 0;
+  for (int series = 1; series <= 15; ++series) decided += SeriesStateOf(s->league.Playoffs, 1, series) == SeriesState::Decided;
+  EXPECT_EQ(decided, 2);
+
+  // Asked again and left to run, the bracket is played to its champion.
+  desktop.told.clear();
+  desktop.Answer(true);
+  w.QuickPlayBracketCommand()->click();
+  ASSERT_EQ(desktop.told.size(), 1u);
+  EXPECT_EQ(desktop.told[0], "Bracket Complete!");
+  EXPECT_FALSE(desktop.progressOverQuestion);
+  EXPECT_EQ(SeriesStateOf(s->league.Playoffs, 1, 15), SeriesState::Decided);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<QProgressDialog*>(top) && top->isVisible());
 }
 
 // "Create Tournament" opens the creator over the window: its captions, a row's click taking a

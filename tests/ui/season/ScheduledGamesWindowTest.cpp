@@ -265,7 +265,7 @@ TEST(ScheduledGamesWindow, CancelPressedAsTheRunEndsStillClosesTheWindow) {
 }
 
 // Every way out of the window after games were played leaves the main window's commands free:
-// the session the games opened is closed and the front page is rebuilt.
+// the session the games opened is closed and the front page is rebuilt and painted.
 TEST(ScheduledGamesWindow, EveryWayOutAfterGamesEndsTheGameSession) {
   enum class Way { CancelDuringRun, CancelAfterSeason, CloseBoxAfterSeason, EscapeAfterSeason, CancelBeforeAnyGame };
   const struct {
@@ -284,6 +284,7 @@ TEST(ScheduledGamesWindow, EveryWayOutAfterGamesEndsTheGameSession) {
     w.Activate();
     w.show();
     l.s.app.RebuildNews = false;
+    l.s.app.SkipNewsPaint = 1;  // as a game screen closed before leaves it
     if (c.way != Way::CancelBeforeAnyGame) {
       w.PlayDayCommand(4);
       ASSERT_TRUE(WaitFor([&] { return w.GamesPlayed() >= 1 || !w.Running(); }));
@@ -316,6 +317,7 @@ TEST(ScheduledGamesWindow, EveryWayOutAfterGamesEndsTheGameSession) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(l.s.game.GameSessionOpen);
     EXPECT_TRUE(l.s.app.RebuildNews);
+    EXPECT_EQ(l.s.app.SkipNewsPaint, 0) << "the front page would not be painted";
   }
 }
 

@@ -66,35 +66,37 @@ std::string RecordText(int wins, int losses, std::size_t width) {
   return RightIn(CStr(wins), width) + "-" + CStr(losses);
 }
 
-std::string TeamLine(const TeamRecord& t, double gamesBehind) {
-  std::string line = FixedText(t.City, 13);
-  PadTo(line, 15);
+// `nameWidth` columns for the city (13 at least), then the figures at their fixed places after it.
+std::string TeamLine(const TeamRecord& t, double gamesBehind, int nameWidth) {
+  const int shift = nameWidth - 13;
+  std::string line = Left(RTrim(t.City), static_cast<std::size_t>(nameWidth));
+  PadTo(line, 15 + shift);
   line += RightIn(CStr(static_cast<int>(t.Wins)), 3);
-  PadTo(line, 19);
+  PadTo(line, 19 + shift);
   line += RightIn(CStr(static_cast<int>(t.Losses)), 3);
-  PadTo(line, 23);
+  PadTo(line, 23 + shift);
   const int games = t.Wins + t.Losses;
   line += PercentText(games > 0 ? static_cast<double>(t.Wins) / games : 0.0);
-  PadTo(line, 30);
+  PadTo(line, 30 + shift);
   line += gamesBehind == 0.0 ? std::string("   -") : RightIn(Format(gamesBehind, "#0.0"), 4);
-  PadTo(line, 36);
+  PadTo(line, 36 + shift);
   line += StreakText(t.Streak);
-  PadTo(line, 39);
+  PadTo(line, 39 + shift);
   const double divisor = games > 0 ? games : 1;
   const double pts = static_cast<double>(Points(t.Stats[0])) / divisor;
   const double opp = static_cast<double>(Points(t.Stats[1])) / divisor;
   line += RightIn(Format(pts, "##0.0"), 6);
-  PadTo(line, 45);
+  PadTo(line, 45 + shift);
   line += RightIn(Format(opp, "##0.0"), 6);
-  PadTo(line, 51);
+  PadTo(line, 51 + shift);
   line += RightIn(Format(pts - opp, "#0.0"), 6);
-  PadTo(line, 57);
+  PadTo(line, 57 + shift);
   line += RecordText(t.HomeWins, t.HomeLosses, 4);
-  PadTo(line, 64);
+  PadTo(line, 64 + shift);
   line += RecordText(t.Wins - t.HomeWins, t.Losses - t.HomeLosses, 4);
-  PadTo(line, 71);
+  PadTo(line, 71 + shift);
   line += RecordText(t.DivisionWins, t.DivisionLosses, 4);
-  PadTo(line, 78);
+  PadTo(line, 78 + shift);
   return line;
 }
 
@@ -206,6 +208,16 @@ TextReport WebStandingsReport(const League& league) {
     for (std::size_t j = i; j < teams.size(); ++j)
       if (pct[static_cast<std::size_t>(teams[i])] < pct[static_cast<std::size_t>(teams[j])]) std::swap(teams[i], teams[j]);
 
+  // The name column is as wide as the longest city or division name shown (13 at least, the
+  // 20 of the team file's field at most), so no name is cut.
+  int nameWidth = 13;
+  for (const int t : teams)
+    nameWidth = std::max(nameWidth, static_cast<int>(Len(RTrim(league.TeamTable[static_cast<std::size_t>(t)].City))));
+  for (int d = 1; d <= kDivisions; ++d)
+    if (hasTeam[static_cast<std::size_t>(d)])
+      nameWidth = std::max(nameWidth, static_cast<int>(Len(Trim(league.RulesRecord.DivisionNames[static_cast<std::size_t>(d - 1)]))));
+  nameWidth = std::min(nameWidth, 20);
+
   TextReport report;
   report.kind = kWebStandingsReportKind;
   report.lines.push_back(RTrim(league.RulesRecord.LeagueName) + " Standings");
@@ -213,8 +225,8 @@ TextReport WebStandingsReport(const League& league) {
   for (int d = 1; d <= kDivisions; ++d) {
     if (!hasTeam[static_cast<std::size_t>(d)]) continue;
     report.lines.emplace_back();
-    std::string header = Left(LTrim(league.RulesRecord.DivisionNames[static_cast<std::size_t>(d - 1)]), 13);
-    PadTo(header, 15);
+    std::string header = Left(Trim(league.RulesRecord.DivisionNames[static_cast<std::size_t>(d - 1)]), static_cast<std::size_t>(nameWidth));
+    PadTo(header, nameWidth + 2);
     header += "  W   L   Pct    GB  Stk   Pts   Opp  Diff  Home   Road    Div";
     report.lines.push_back(header);
     bool first = true;
@@ -230,7 +242,7 @@ TextReport WebStandingsReport(const League& league) {
       } else {
         gamesBehind = (reference - difference) / 2.0;
       }
-      report.lines.push_back(TeamLine(r, gamesBehind));
+      report.lines.push_back(TeamLine(r, gamesBehind, nameWidth));
     }
   }
   return report;
