@@ -255,6 +255,10 @@ FictionBody FictionIdentityAndBody(RandomSource& rng, const FictionNameLists& li
 }
 
 double FictionSkillFactor(double s, double top, double bottom) {
+  // The factor runs from `bottom` at a skill of 0 to `top` at 10. A talent drawn far past 10
+  // would otherwise carry every statistic of one player past the top at once (twice the
+  // attempts, rebounds and assists of the best real players), so the skill is held to 0..10.
+  s = std::clamp(s, 0.0, 10.0);
   if (s > 4.5) return 1 + (s - 4.5) / 5.5 * (top - 1);
   return bottom + s / 4.5 * (1 - bottom);
 }
@@ -419,7 +423,12 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   const int boost = d.N(10);
   const double boostR = d.R();
   h += boostR * (boost == 1 ? 4 : boost == 2 ? 2 : 0.5);
-  threeA = Round(static_cast<double>(threeA) * h / 5);
+  // A shooting skill of 10 already doubles his threes and adds five points to his percentage;
+  // the lean and the boost must not take a shooter past what the best real ones take and make.
+  h = std::clamp(h, 0.0, 10.0);
+  // The boost raises the skill by half a point on average: measured against that average the
+  // league's threes keep the era's share of its attempts, and a shooter still takes up to twice it.
+  threeA = Round(static_cast<double>(threeA) * h / 5.5);
   const double threeR = d.R();
   double threeRate = eraThreeRate + 0.01 * threeR * (h - 5);
   const double freeThrowR = d.R();
