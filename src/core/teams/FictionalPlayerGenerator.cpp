@@ -423,11 +423,9 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   const int boost = d.N(10);
   const double boostR = d.R();
   h += boostR * (boost == 1 ? 4 : boost == 2 ? 2 : 0.5);
-  // A shooting skill of 10 already doubles his threes and adds five points to his percentage;
-  // the lean and the boost must not take a shooter past what the best real ones take and make.
-  h = std::clamp(h, 0.0, 10.0);
   // The boost raises the skill by half a point on average: measured against that average the
-  // league's threes keep the era's share of its attempts, and a shooter still takes up to twice it.
+  // league's threes keep the era's share of its attempts (against 5 it took a tenth more), and
+  // the best shooters still take about twice their position's share.
   threeA = Round(static_cast<double>(threeA) * h / 5.5);
   const double threeR = d.R();
   double threeRate = eraThreeRate + 0.01 * threeR * (h - 5);
@@ -444,7 +442,8 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   };
   {
     const double s = skill();
-    double f = FictionSkillFactor(s, primary == 1 ? 1.6 : 1.5, 0.55);
+    const double top = primary == 1 ? 1.6 : 1.5;
+    double f = FictionSkillFactor(s, top, 0.55);
     auto check = [&](double slope, double from, bool above, double by) {
       const int coin = d.N(2);
       const double r = d.R();
@@ -455,6 +454,9 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
     check(15, 25, true, 1.1);
     check(20, 10, false, 0.7);
     check(10, 10, false, 0.7);
+    // Heavy minutes make a scorer shoot more, but no more than the best skill does: a great
+    // scorer who also plays 40 minutes would otherwise take a fifth more shots than anyone.
+    f = std::min(f, top);
     fga = Round(static_cast<double>(fga) * f);
     threeA = Round(static_cast<double>(threeA) * f);
   }
