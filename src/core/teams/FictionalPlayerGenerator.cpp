@@ -255,6 +255,10 @@ FictionBody FictionIdentityAndBody(RandomSource& rng, const FictionNameLists& li
 }
 
 double FictionSkillFactor(double s, double top, double bottom) {
+  // The factor runs from `bottom` at a skill of 0 to `top` at 10. A talent drawn far past 10
+  // would otherwise carry every statistic of one player past the top at once (twice the
+  // attempts, rebounds and assists of the best real players), so the skill is held to 0..10.
+  s = std::clamp(s, 0.0, 10.0);
   if (s > 4.5) return 1 + (s - 4.5) / 5.5 * (top - 1);
   return bottom + s / 4.5 * (1 - bottom);
 }
@@ -419,7 +423,10 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   const int boost = d.N(10);
   const double boostR = d.R();
   h += boostR * (boost == 1 ? 4 : boost == 2 ? 2 : 0.5);
-  threeA = Round(static_cast<double>(threeA) * h / 5);
+  // The boost raises the skill by half a point on average: measured against that average the
+  // league's threes keep the era's share of its attempts (against 5 it took a tenth more), and
+  // the best shooters still take about twice their position's share.
+  threeA = Round(static_cast<double>(threeA) * h / 5.5);
   const double threeR = d.R();
   double threeRate = eraThreeRate + 0.01 * threeR * (h - 5);
   const double freeThrowR = d.R();
@@ -435,7 +442,8 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   };
   {
     const double s = skill();
-    double f = FictionSkillFactor(s, primary == 1 ? 1.6 : 1.5, 0.55);
+    const double top = primary == 1 ? 1.6 : 1.5;
+    double f = FictionSkillFactor(s, top, 0.55);
     auto check = [&](double slope, double from, bool above, double by) {
       const int coin = d.N(2);
       const double r = d.R();
@@ -446,6 +454,9 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
     check(15, 25, true, 1.1);
     check(20, 10, false, 0.7);
     check(10, 10, false, 0.7);
+    // Heavy minutes make a scorer shoot more, but no more than the best skill does: a great
+    // scorer who also plays 40 minutes would otherwise take a fifth more shots than anyone.
+    f = std::min(f, top);
     fga = Round(static_cast<double>(fga) * f);
     threeA = Round(static_cast<double>(threeA) * f);
   }

@@ -287,9 +287,12 @@ TEST(FictionalPlayers, SkillFactorsAndTheDividedStatisticsGuard) {
   };
   const Case cases[] = {
       {0, 1.8, 0.3, 0.3, 0.3},     {4.5, 1.8, 0.3, 1.0, 1.0},  {10, 1.8, 0.3, 1.8, 1.8},
-      {2.25, 2.5, 0.2, 0.6, 0.6},  {12.75, 1.5, 0.55, 1.75, 1.75},
+      {2.25, 2.5, 0.2, 0.6, 0.6},  {7.25, 1.5, 0.55, 1.25, 1.25},
+      // A skill past 10 (talent runs to 20 and more) stays at the top, so no statistic of a
+      // great player is carried past the best real ones.
+      {10.0001, 1.6, 0.33, 1.6, 1.6}, {12.75, 1.5, 0.55, 1.5, 1.5}, {22, 2.5, 0.2, 2.5, 2.5},
       // A skill below 0 would take the turnovers' divisor to 0 and below.
-      {-1.9285714285714286, 1.8, 0.3, 0.0, 0.3}, {-2, 1.8, 0.3, 0.3 - 2 / 4.5 * 0.7, 0.3},
+      {-1.9285714285714286, 1.8, 0.3, 0.3, 0.3}, {-2, 2.0, 0.45, 0.45, 0.45},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);

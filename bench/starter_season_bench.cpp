@@ -1,0 +1,261 @@
+// How real the starter league's seasons look: a starter league made as the first start makes
+// it (30 teams, 480 made-up players), its whole 82-game season played by the season runner,
+// and the season's extremes and averages printed beside what real professional seasons show.
+// The same seed gives the same league and the same season.
+//
+//   build/bench/starter_season_bench [--players] [seed ...]   (default: seeds 1, 2 and 3)
+//
+// --players also names the five players behind most of the season's triple-doubles, 15-assist
+// and 10-three games, with the lines they were made from.
+// Each seed prints its counts; a count outside the real range is marked "<< outside".
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProgramStartUp.h"
+#include "data/EraTable.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "data/Schedule.h"
+#include "league/NewLeague.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
+#include "session/Session.h"
+#include "support/ScopedDataRoot.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+struct Counts {
+  int games = 0;
+  int fiftyPointGames = 0;
+  int tenThreeGames = 0;
+  int mostThrees = 0;
+  int mostThreesAttempts = 0;
+  int fifteenAssistGames = 0;
+  int tripleDoubles = 0;
+  int mostPoints = 0;
+  long long points = 0, threes = 0, threesAttempted = 0, assists = 0, rebounds = 0, teamGames = 0;
+  int badTotals = 0;  // games whose players' points do not add up to the score
+  // By player record: his triple-doubles, 15-assist games and 10-three games.
+  std::map<int, std::array<int, 3>> extremes;
+};
+
+// Every game's player lines, read as the run counts each game.
+class Counter : public zo::SeasonObserver {
+ public:
+  explicit Counter(Counts& c) : c_(c) {}
+  void GamePlayed(const zo::Session& s, int entry) override {
+    ++c_.games;
+    const zo::ScheduleGameRecord& e = s.league.ScheduleTable[static_cast<std::size_t>(entry)];
+    for (int side = 1; side <= 2; ++side) {
+      int teamPoints = 0;
+      for (int slot = zo::RosterBlock::kFirstSlot; slot <= zo::RosterBlock::kLastSlot; ++slot) {
+        const zo::PlayerRecord& p = s.Rosters[static_cast<std::size_t>(side)][slot];
+        const zo::StatLine& g = p.Stats[2];
+        if (g.Minutes <= 0 && g.FieldGoalsAttempted == 0 && g.FreeThrowsAttempted == 0) continue;
+        const int points = g.Points();
+        teamPoints += points;
+        c_.points += points;
+        c_.threes += g.ThreesMade;
+        c_.threesAttempted += g.ThreesAttempted;
+        c_.assists += g.Assists;
+        c_.rebounds += g.Rebounds;
+        c_.fiftyPointGames += points >= 50;
+        c_.mostPoints = std::max(c_.mostPoints, points);
+        c_.tenThreeGames += g.ThreesMade >= 10;
+        if (g.ThreesMade > c_.mostThrees) {
+          c_.mostThrees = g.ThreesMade;
+          c_.mostThreesAttempts = g.ThreesAttempted;
+        }
+        c_.fifteenAssistGames += g.Assists >= 15;
+        const int tens = (points >= 10) + (g.Rebounds >= 10) + (g.Assists >= 10) + (g.Steals >= 10) + (g.Blocks >= 10);
+        c_.tripleDoubles += tens >= 3;
+        if (tens >= 3 || g.Assists >= 15 || g.ThreesMade >= 10) {
+          auto& mine = c_.extremes[p.RecordNumber];
+          mine[0] += tens >= 3;
+          mine[1] += g.Assists >= 15;
+          mine[2] += g.ThreesMade >= 10;
+        }
+      }
+      ++c_.teamGames;
+      if (teamPoints != e.Scores[static_cast<std::size_t>(side - 1)]) ++c_.badTotals;
+    }
+  }
+
+ private:
+  Counts& c_;
+};
+
+struct TopScorer {
+  std::string name;
+  double points = 0, threes = 0;
+  int games = 0;
+  double mostMinutes = 0;  // the most minutes a game of anyone
+};
+
+// The best scorer a game of the replay season among players of 40 games or more.
+TopScorer BestScorer(const zo::League& league) {
+  TopScorer best;
+  for (int record = 1; record <= league.PlayerCount; ++record) {
+    const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+    const zo::StatLine& r = p.Stats[1];
+    if (r.Games < 40) continue;
+    best.mostMinutes = std::max(best.mostMinutes, static_cast<double>(r.Minutes) / r.Games);
+    const double perGame = static_cast<double>(r.Points()) / r.Games;
+    if (perGame > best.points) {
+      best.name = zo::Trim(p.FirstName) + " " + zo::Trim(p.LastName);
+      best.points = perGame;
+      best.threes = static_cast<double>(r.ThreesMade) / r.Games;
+      best.games = r.Games;
+    }
+  }
+  return best;
+}
+
+// The generated real-season lines' best scorer a game (what the league was made from).
+TopScorer BestGeneratedScorer(const zo::League& league) {
+  TopScorer best;
+  for (int record = 1; record <= league.PlayerCount; ++record) {
+    const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+    const zo::StatLine& r = p.Stats[0];
+    if (r.Games < 1) continue;
+    const double perGame = static_cast<double>(r.Points()) / r.Games;
+    if (perGame > best.points) {
+      best.name = zo::Trim(p.FirstName) + " " + zo::Trim(p.LastName);
+      best.points = perGame;
+      best.threes = static_cast<double>(r.ThreesMade) / r.Games;
+      best.games = r.Games;
+    }
+  }
+  return best;
+}
+
+// The players behind most of the extreme games, with the real-season lines they were made
+// with (per 36 minutes) and the ratings those gave them.
+void PrintExtremePlayers(const zo::League& league, const Counts& c) {
+  std::vector<std::pair<int, int>> order;
+  for (const auto& [record, counts] : c.extremes) order.emplace_back(counts[0] + counts[1] + counts[2], record);
+  std::sort(order.rbegin(), order.rend());
+  if (order.size() > 5) order.resize(5);
+  for (const auto& [total, record] : order) {
+    if (record < 1 || record > league.PlayerCount) continue;
+    const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+    const zo::StatLine& r = p.Stats[0];
+    const auto& counts = c.extremes.at(record);
+    const double per36 = r.Minutes > 0 ? 36.0 / r.Minutes : 0;
+    const zo::StatLine& played = p.Stats[1];
+    std::printf("    %-22s pos %d: %3d triple-doubles, %3d 15-assist, %3d 10-three games in %.1f min a game; made from %.1f"
+                " min a game, per 36: %.1f pts %.1f reb %.1f ast %.1f 3pm/%.1f; offense %d passing %d three %d\n",
+                (zo::Trim(p.FirstName) + " " + zo::Trim(p.LastName)).c_str(), p.PrimaryPosition, counts[0], counts[1],
+                counts[2], played.Games > 0 ? static_cast<double>(played.Minutes) / played.Games : 0.0,
+                r.Games > 0 ? static_cast<double>(r.Minutes) / r.Games : 0.0, r.Points() * per36,
+                r.Rebounds * per36, r.Assists * per36, r.ThreesMade * per36, r.ThreesAttempted * per36,
+                p.OffenseRating, p.PassingRating, p.ThreeRating);
+  }
+}
+
+const char* Mark(bool inside) { return inside ? "" : "  << outside"; }
+
+bool RunSeed(unsigned seed, bool verbose) {
+  zo::test::ScopedDataRoot root("starter-season");
+  const auto t0 = std::chrono::steady_clock::now();
+  std::string folder;
+  int year = 0;
+  {
+    auto first = std::make_unique<zo::Session>();
+    first->random = std::make_unique<zo::SeededRandom>(seed);
+    zo::LoadProgram(*first);
+    const zo::NewLeagueResult made = zo::CreateStarterLeague(*first);
+    if (made.Outcome != zo::NewLeagueOutcome::Created) {
+      std::printf("seed %u: the starter league was not made: %s\n", seed, made.Message.c_str());
+      return false;
+    }
+    folder = made.LeagueFolder;
+    year = first->settings.EditionYear;
+  }
+  auto s = std::make_unique<zo::Session>();
+  std::vector<std::string> notes;
+  if (const std::string problem = zo::OpenSeasonLeague(*s, folder, notes); !problem.empty()) {
+    std::printf("seed %u: the league could not be opened: %s\n", seed, problem.c_str());
+    return false;
+  }
+  s->settings.SettingsRecord.ViewComputerGames = 0;
+  zo::LoadPlayerDatabase(s->league);
+  const TopScorer generated = BestGeneratedScorer(s->league);
+  const int selected = zo::SelectForPlayCommand(s->league, zo::PlayCommand::All, 9, 1);
+
+  Counts c;
+  Counter counter(c);
+  zo::SeasonRunOptions options;
+  options.seed = seed;
+  options.jobs = 6;
+  options.update.commit.sync = false;
+  const zo::SeasonRunResult r = zo::SeasonRunner(*s, options, &counter).Run();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (r.end != zo::RunEnd::AllPlayed) {
+    std::printf("seed %u: the season stopped after %d of %d games: %s %s\n", seed, r.played, selected,
+                r.title.c_str(), r.message.c_str());
+    return false;
+  }
+  zo::LoadPlayerDatabase(s->league);
+  const TopScorer top = BestScorer(s->league);
+  const zo::EraSeasonRecord& era = zo::EraRow(s->league.ProEraTable, year);
+  const double eraPoints = 2 * era.Fgm + era.ThreesMade + era.Ftm;
+  const double teamGames = static_cast<double>(std::max<long long>(1, c.teamGames));
+  const double ppg = static_cast<double>(c.points) / teamGames;
+  const double threesPg = static_cast<double>(c.threes) / teamGames;
+  const double threesApg = static_cast<double>(c.threesAttempted) / teamGames;
+
+  std::printf("seed %u: %d games (%.0f s)%s\n", seed, c.games, seconds,
+              c.badTotals ? "  << players' points and scores differ" : "");
+  std::printf("  50-point games            %5d   real: a handful to about 15%s\n", c.fiftyPointGames,
+              Mark(c.fiftyPointGames <= 15));
+  std::printf("  most points in a game     %5d   real: 60 to 70 at most%s\n", c.mostPoints, Mark(c.mostPoints <= 75));
+  std::printf("  games of 10+ threes       %5d   real: none to a few\n", c.tenThreeGames);
+  std::printf("  most threes in a game     %5d   (on %d attempts)   real: never above 14%s\n", c.mostThrees,
+              c.mostThreesAttempts, Mark(c.mostThrees <= 14));
+  std::printf("  15-assist games           %5d   real: in the tens%s\n", c.fifteenAssistGames,
+              Mark(c.fifteenAssistGames < 100));
+  std::printf("  triple-doubles            %5d   real: in the tens%s\n", c.tripleDoubles, Mark(c.tripleDoubles < 100));
+  std::printf("  points a team game        %7.1f   era %d: %.1f%s\n", ppg, year, eraPoints,
+              Mark(ppg > eraPoints * 0.9 && ppg < eraPoints * 1.1));
+  std::printf("  threes a team game        %7.1f   era %d: %.1f%s\n", threesPg, year, era.ThreesMade,
+              Mark(threesPg > era.ThreesMade * 0.8 && threesPg < era.ThreesMade * 1.2));
+  std::printf("  three attempts a game     %7.1f   era %d: %.1f\n", threesApg, year, era.ThreesAttempted);
+  std::printf("  assists a team game       %7.1f   era %d: %.1f\n", static_cast<double>(c.assists) / teamGames, year,
+              era.Assists);
+  std::printf("  rebounds a team game      %7.1f   era %d: %.1f\n", static_cast<double>(c.rebounds) / teamGames, year,
+              era.Rebounds);
+  std::printf("  top scorer (40+ games)    %7.1f   points a game, %.1f threes (%s, %d games)   real: 25 to 36%s\n",
+              top.points, top.threes, top.name.c_str(), top.games, Mark(top.points <= 36));
+  std::printf("  most minutes a game       %7.1f   real: 38 at most\n", top.mostMinutes);
+  std::printf("  generated lines' best     %7.1f   points a game, %.1f threes (%s)\n", generated.points,
+              generated.threes, generated.name.c_str());
+  if (verbose) PrintExtremePlayers(s->league, c);
+  return c.badTotals == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<unsigned> seeds;
+  bool verbose = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--players") == 0) verbose = true;
+    else seeds.push_back(static_cast<unsigned>(std::strtoul(argv[i], nullptr, 10)));
+  }
+  if (seeds.empty()) seeds = {1, 2, 3};
+  zo::test::SetUpTestDataRoot();
+  bool ok = true;
+  for (const unsigned seed : seeds) ok = RunSeed(seed, verbose) && ok;
+  zo::test::TearDownTestDataRoot();
+  return ok ? 0 : 1;
+}

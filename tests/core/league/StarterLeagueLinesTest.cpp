@@ -1,0 +1,101 @@
+// The starter league's made-up players against real seasons: the season lines they are made
+// with decide how they play, so the best of them must stay within what the best real players
+// do, and the league's lines together must add up to the era's team averages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/ProgramStartUp.h"
+#include "data/EraTable.h"
+#include "data/LeagueTables.h"
+#include "data/NumText.h"
+#include "league/NewLeague.h"
+#include "session/Session.h"
+#include "support/ScopedDataRoot.h"
+
+using namespace zo;
+
+namespace {
+
+// The starter league as the first start makes it, from a seeded session, with its players read.
+std::unique_ptr<Session> StarterLeague(unsigned seed) {
+  auto s = std::make_unique<Session>();
+  s->random = std::make_unique<SeededRandom>(seed);
+  LoadProgram(*s);
+  const NewLeagueResult made = CreateStarterLeague(*s);
+  if (made.Outcome != NewLeagueOutcome::Created) ADD_FAILURE() << made.Message;
+  LoadPlayerDatabase(s->league);
+  return s;
+}
+
+double PerGame(int value, const StatLine& line) { return line.Games > 0 ? static_cast<double>(value) / line.Games : 0; }
+
+}  // namespace
+
+TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAddsUpToTheEra) {
+  // Season totals of the leagues' players together (a StatLine's 16-bit fields would overflow).
+  struct Totals {
+    double minutes = 0, fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, ftm = 0, rebounds = 0;
+  } total;
+  EraSeasonRecord era;
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    test::ScopedDataRoot root("starter-lines");
+    auto s = StarterLeague(seed);
+    const League& league = s->league;
+    ASSERT_EQ(league.PlayerCount, 480);
+    era = EraRow(league.ProEraTable, s->settings.EditionYear);
+
+    // A season's best a game, against the real seasons' records since the three-point line:
+    // 37 points, 5.3 threes, 14.5 assists and 18.7 rebounds (the threes with room to spare, as
+    // the best shooters' lines still run past it).
+    struct Best {
+      const char* what;
+      double bound;
+      double value = 0;
+      std::string who;
+    };
+    Best best[] = {{"points", 36}, {"threes made", 7}, {"assists", 14.5}, {"rebounds", 18}};
+    for (int record = 1; record <= league.PlayerCount; ++record) {
+      const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+      const StatLine& r = p.Stats[0];
+      const double values[] = {PerGame(r.Points(), r), PerGame(r.ThreesMade, r), PerGame(r.Assists, r),
+                               PerGame(r.Rebounds, r)};
+      for (std::size_t k = 0; k < std::size(best); ++k)
+        if (values[k] > best[k].value) {
+          best[k].value = values[k];
+          best[k].who = Trim(p.FirstName) + " " + Trim(p.LastName) + " (position " +
+                        std::to_string(p.PrimaryPosition) + ", " + std::to_string(r.Games) + " games, " +
+                        std::to_string(r.Minutes) + " minutes)";
+        }
+      total.minutes += r.Minutes;
+      total.fga += r.FieldGoalsAttempted;
+      total.fgm += r.FieldGoalsMade;
+      total.threesAttempted += r.ThreesAttempted;
+      total.threesMade += r.ThreesMade;
+      total.ftm += r.FreeThrowsMade;
+      total.rebounds += r.Rebounds;
+    }
+    for (const Best& b : best) EXPECT_LT(b.value, b.bound) << b.what << " a game: " << b.who;
+  }
+
+  // The leagues' lines per 240 minutes (one team's game) against the era's team averages.
+  ASSERT_GT(total.minutes, 0);
+  const double games = total.minutes / 240.0;
+  struct Share {
+    const char* what;
+    double made, era, tolerance;
+  };
+  const Share shares[] = {
+      {"points", 2 * total.fgm + total.threesMade + total.ftm, 2.0 * era.Fgm + era.ThreesMade + era.Ftm, 0.04},
+      {"field-goal attempts", total.fga, era.Fga, 0.05},
+      {"three-point attempts", total.threesAttempted, era.ThreesAttempted, 0.05},
+      {"threes made", total.threesMade, era.ThreesMade, 0.05},
+      {"rebounds", total.rebounds, era.Rebounds, 0.06},
+  };
+  for (const Share& share : shares)
+    EXPECT_NEAR(share.made / games / share.era, 1.0, share.tolerance)
+        << share.what << ": " << share.made / games << " a team game against the era's " << share.era;
+}
