@@ -5,6 +5,7 @@
 #include "data/NumText.h"
 #include "data/Random.h"
 #include "data/Schedule.h"
+#include "game/GameDisplay.h"
 #include "net/GameStart.h"
 #include "net/PlayCall.h"
 #include "season/BoxScore.h"
@@ -50,6 +51,20 @@ struct HeadToHeadGame::Prompts : ScreenPrompts {
   void Beep() override {}
 };
 
+// The client's screen as each play is shown: a decision it still offers then is stale.
+struct HeadToHeadGame::ClientView : GameView {
+  HeadToHeadGame* game = nullptr;
+  void ShowPlayByPlay(Session&) override {
+    ++game->clientPlaysShown;
+    game->clientTitles.insert(GameWindowCaption(game->client));
+    const MatchTabModel match = BuildMatchTab(game->client);
+    game->clientMatchTeams.insert(match.offenseTeam);
+    game->clientMatchTeams.insert(match.defenseTeam);
+    const DecisionPrompt& p = game->clientScreen().LastPrompt();
+    if (p.shown && (!p.enabled.empty() || p.offenseFrameShown || p.defenseCall)) ++game->clientOffersDuringPlays;
+  }
+};
+
 namespace {
 
 int LeagueGame(const Session& s) {
@@ -92,6 +107,9 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
   host.pacer = hostPacer_.get();
   client.pacer = clientPacer_.get();
   prompts_ = std::make_unique<Prompts>();
+  clientView_ = std::make_unique<ClientView>();
+  clientView_->game = this;
+  client.view = clientView_.get();
   hostScreen_ = std::make_unique<GameScreenController>(host, *prompts_);
   clientScreen_ = std::make_unique<GameScreenController>(client, *prompts_);
 
@@ -151,6 +169,20 @@ HeadToHeadGame::HeadToHeadGame(unsigned seed, int clientSide)
 HeadToHeadGame::~HeadToHeadGame() {
   host.pacer = nullptr;
   client.pacer = nullptr;
+  client.view = nullptr;
+}
+
+void HeadToHeadGame::LookAtHostsStop() {
+  const GameScreenController& screen = *hostScreen_;
+  if (screen.LastStop().reason != DriverExit::HumanDecision) return;
+  ++hostStops;
+  const Game& g = host.game;
+  const int own = g.RemoteHostSide;
+  const DecisionPrompt& p = screen.LastPrompt();
+  const bool offense = p.offenseFrameShown && g.OffenseSide != own;
+  const bool defense = p.defenseCall.has_value() && g.DefenseSide != own;
+  const bool bench = screen.LastStop().benchOffered && g.PromptedSide != own;
+  if (offense || defense || bench) ++hostStopsShowingClientsPanels;
 }
 
 void HeadToHeadGame::HostWorkBegins() {
@@ -251,6 +283,7 @@ bool HeadToHeadGame::Play(int maxDecisions) {
     if (gameDone || !host.app.InternetHost) break;
     const Game& h = host.game;
     if (h.GameOver) continue;
+    LookAtHostsStop();
     const bool hostsTurn = hostScreen_->LastStop().reason == DriverExit::HumanDecision;
     if (hostWait->awaitingClient && h.PromptedSide == h.RemoteClientSide) {
       ClientDecides();

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,16 @@ class HeadToHeadGame {
   // The host's runs of its post-game update; what either program told its user.
   int hostGamesCounted = 0;
   std::vector<std::string> told;
+  // Plays the client showed while its screen still offered a decision (a play button or a
+  // panel); and the plays it showed in all.
+  int clientOffersDuringPlays = 0;
+  int clientPlaysShown = 0;
+  // The client's window titles and its Match tab's two team names, as the plays were shown.
+  std::set<std::string> clientTitles;
+  std::set<std::string> clientMatchTeams;
+  // The host's stops at which its own screen showed a panel or the bench of the client's side.
+  int hostStopsShowingClientsPanels = 0;
+  int hostStops = 0;
 
   GameScreenController& hostScreen() { return *hostScreen_; }
   GameScreenController& clientScreen() { return *clientScreen_; }
@@ -78,10 +89,12 @@ class HeadToHeadGame {
   struct Pipe;
   struct LoopPacer;
   struct Prompts;
+  struct ClientView;
   void HostDecides();
   void ClientDecides();
   void HostWorkBegins();
   void HostWorkEnds();
+  void LookAtHostsStop();
 
   std::vector<std::string> log_;
   std::vector<int> logPeriods_;
@@ -92,6 +105,7 @@ class HeadToHeadGame {
   std::unique_ptr<Pipe> toClient_, toHost_;
   std::unique_ptr<LoopPacer> hostPacer_, clientPacer_;
   std::unique_ptr<Prompts> prompts_;
+  std::unique_ptr<ClientView> clientView_;
   std::unique_ptr<GameScreenController> hostScreen_, clientScreen_;
   std::vector<std::string> clientBox_, hostBox_;
   bool hostWorking_ = false;

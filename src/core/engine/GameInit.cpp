@@ -453,13 +453,17 @@ void InitializeGame(Session& s) {
 
   // The sides' names (captions such as "<team> Bench" and the narration) are this game's from
   // the start, before the first play names them again: never the last game's teams.
+  SetSideNames(s);
+}
+
+void SetSideNames(Session& s) {
   std::string names[3];
   for (int side = 1; side <= 2; ++side) {
     names[side] = Trim(SideTeam(s, side).City);
     if (names[side].ends_with(" C") || names[side].ends_with(" L")) names[side].resize(names[side].size() - 2);
   }
   for (int side = 1; side <= 2; ++side)
-    g.Side(side).NarrationTeamNames = names[1] == names[2] ? Trim(SideTeam(s, side).City) : names[side];
+    s.game.Side(side).NarrationTeamNames = names[1] == names[2] ? Trim(SideTeam(s, side).City) : names[side];
 }
 
 void StartGame(Session& s) {

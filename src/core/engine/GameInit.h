@@ -17,6 +17,10 @@ struct Session;
 // the same game before the first tip: it starts everything afresh. Draws three numbers.
 void InitializeGame(Session& s);
 
+// The sides' names as captions and the narration say them (`NarrationTeamNames`), from the
+// cities of the sides' teams: without a final " C" or " L" unless both would then read alike.
+void SetSideNames(Session& s);
+
 // League-size factor: 1 + 0.16 * HistoricalTeamCount / LeagueTeamCount in a professional league
 // (ProLeagueOnly) whose counts differ, else 1.0 (also when the league has no team).
 double LeagueSizeFactorOf(int proLeagueOnly, int historicalTeamCount, int leagueTeamCount);

@@ -98,7 +98,9 @@ BenchCommandFrameView BenchCommandFrame(const Session& s, const TwipRect& button
   BenchCommandFrameView v;
   const double width = 1.07 * button.width, height = 1.35 * button.height;
   v.rect = {button.left + button.width / 2 - width / 2, button.top + button.height / 2 - height / 2, width, height};
-  const int side = s.game.PromptedSide;
+  // In an internet game the button is always this copy's coach's own bench.
+  const bool internet = (s.game.InternetHost || s.game.InternetClient) && (s.game.LocalSide == 1 || s.game.LocalSide == 2);
+  const int side = internet ? s.game.LocalSide : s.game.PromptedSide;
   if (side != 1 && side != 2) {
     v.border = 0;
     v.back = kWhite;

@@ -230,6 +230,18 @@ void Fastbreak(Session& s, DecisionPrompt& p) {
 
 }  // namespace
 
+void KeepLocalSidesPanels(const Session& s, DriverStop& stop, DecisionPrompt& p) {
+  const Game& g = s.game;
+  const int local = g.LocalSide;
+  if (!(g.InternetHost || g.InternetClient) || (local != 1 && local != 2)) return;
+  if (g.OffenseSide != local) p.offenseFrameShown = false;
+  if (g.DefenseSide != local) p.defenseCall.reset();
+  if (g.PromptedSide != local) {
+    stop.benchOffered = false;
+    stop.benchScreenDue = false;
+  }
+}
+
 bool DecisionPrompt::Enabled(PlayButton b) const { return std::find(enabled.begin(), enabled.end(), b) != enabled.end(); }
 
 DecisionPrompt BuildDecisionPrompt(Session& s, const DriverStop& stop, const ChoiceRoutines& r) {

@@ -144,6 +144,11 @@ struct DecisionPrompt {
 // allowed, the ball handler's name). Any other stop gives an empty prompt (`shown` false).
 DecisionPrompt BuildDecisionPrompt(Session& s, const DriverStop& stop, const ChoiceRoutines& r = EngineChoiceRoutines());
 
+// In an internet game each copy's screen shows the panels and the bench of its own coach's
+// side only (`LocalSide`): the other side's decisions are made on the other copy. Nothing
+// changes outside an internet game.
+void KeepLocalSidesPanels(const Session& s, DriverStop& stop, DecisionPrompt& p);
+
 // Where the fast-break pop-up sits: left of centre for the visitors (0.32 of the court width,
 // minus the label's width), right of centre for the home side (0.68), centred in height.
 std::pair<int, int> FastbreakPopupPlace(int offenseSide, int courtWidth, int courtHeight, int labelWidth,

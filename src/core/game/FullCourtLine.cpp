@@ -333,6 +333,9 @@ bool ClickToShootDue(const ClickToShootInput& in) {
   const std::string& offenceCoach = in.PlayOffenseSide == 2 ? in.CoachType2 : in.CoachType1;
   if (in.ClickToShootTeams == 1 && (in.PlayOffenseSide < 1 || in.PlayOffenseSide > 2 || offenceCoach != "H"))
     due = false;
+  // In an internet game each coach shoots on his own screen: the other copy's coach's shots
+  // do not wait here, or the shooter's game would stand until this copy's user clicked.
+  if ((in.LocalSide == 1 || in.LocalSide == 2) && in.PlayOffenseSide != in.LocalSide) due = false;
   return due;
 }
 
@@ -349,6 +352,7 @@ ClickToShootInput ClickToShootInputOf(const AnimationWork& w) {
   in.CoachType1 = Trim(g.Side(1).CoachTypes);
   in.CoachType2 = Trim(g.Side(2).CoachTypes);
   in.PlayOffenseSide = w.play.PlayOffenseSide;
+  if (g.InternetHost || g.InternetClient) in.LocalSide = g.LocalSide;
   in.DunkShot = g.Play.DunkShot;
   in.LayupNarrated = g.Play.LayupNarrated == 1;
   in.ManualEntry = g.ManualEntryMode == 1;

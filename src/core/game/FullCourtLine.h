@@ -27,11 +27,12 @@ struct ClickToShootInput {
   int ClickToShootTeams = 0;  // 0 All Teams, 1 Human Teams
   std::string CoachType1 = "C", CoachType2 = "C";
   int PlayOffenseSide = 1;
+  int LocalSide = 0;  // the side this copy's coach has in an internet game, else 0
   bool DunkShot = false;
   bool LayupNarrated = false;
   bool ManualEntry = false;
 };
-// Whether the shown line waits for the user's click before the shot is drawn: ten rules in
+// Whether the shown line waits for the user's click before the shot is drawn: rules in
 // order, each later one overriding.
 bool ClickToShootDue(const ClickToShootInput& in);
 ClickToShootInput ClickToShootInputOf(const AnimationWork& w);

@@ -90,6 +90,8 @@ void GameScreenController::RunDriver() {
   lastPrompt_ = BuildDecisionPrompt(s_, lastStop_, routines_);
   if (s_.game.InternetHost && lastStop_.reason == DriverExit::HumanDecision && s_.services.SendPlayBox)
     s_.services.SendPlayBox(s_);
+  // The play box went out whole; the host's own screen keeps its coach's side only.
+  if (s_.game.InternetHost) KeepLocalSidesPanels(s_, lastStop_, lastPrompt_);
 }
 
 void GameScreenController::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt) {

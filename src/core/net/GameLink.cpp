@@ -34,12 +34,17 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows) {
                                 s.gameView().RefreshGameScreen(s);
                                 if (windows.ShowUpdate) windows.ShowUpdate();
                               }});
-  InstallClientPlayByPlay(link);
+  InstallClientPlayByPlay(link, [windows] {
+    if (!windows.ShowPlayBox) return;
+    ClientPlayBox none;
+    none.stop.reason = DriverExit::InternetClient;
+    windows.ShowPlayBox(none);
+  });
 }
 
-void InstallClientPlayByPlay(HeadToHead& link) {
+void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOver) {
   link.SetReceiver("PLAYBYPLAY", {[](const Frame& f) { return ValidPlayByPlay(f.Payload()); },
-                                  [&link](Session& s, const Frame& f) {
+                                  [&link, decisionOver](Session& s, const Frame& f) {
                                     PresentationRoutines& routines = s.services.Presentation;
                                     routines.SendClientViewedPbp = [&link](Session& session) {
                                       if (session.game.InternetClient) link.Send(BuildFrame("CLIENT-VIEWED-PBP"));
@@ -48,6 +53,8 @@ void InstallClientPlayByPlay(HeadToHead& link) {
                                       if (session.game.InternetClient) link.Send(BuildFrame("CLIENT-DONE-STARPLAY"));
                                     };
                                     ReceivePlayByPlay(s, f.Payload());
+                                    // The host runs a play: whatever this screen last asked has been answered.
+                                    if (decisionOver) decisionOver();
                                     // Answered before the play is shown: the host shows it meanwhile.
                                     if (!link.Send(BuildFrame("CLIENT-RECEIVED-PBP"))) return;
                                     PresentPlayByPlay(s);

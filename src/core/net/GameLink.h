@@ -18,7 +18,9 @@ struct ClientGameWindows {
   // GAMEDATA: the report and game-finished windows are hidden before the new game is taken.
   std::function<void()> HideReportWindows;
   // A play box arrived: the game screen shows it (the first one opens the screen, after the
-  // receive loop, through `SessionWindows::ShowGameScreen`).
+  // receive loop, through `SessionWindows::ShowGameScreen`). When the host runs a play the
+  // last question is over: the screen is shown a box without a decision (`DriverExit::
+  // InternetClient`), so it offers nothing until the next play box asks again.
   std::function<void(const ClientPlayBox&)> ShowPlayBox;
   // An update was copied over the game and the game screen redrawn: the information panel.
   std::function<void()> ShowUpdate;
@@ -30,7 +32,8 @@ void InstallClientGame(HeadToHead& link, ClientGameWindows windows);
 
 // The client's play-by-play: each play stored, answered at once, shown by the ordinary
 // presentation and answered again after its last line (and when its star-play pop-up closes).
-void InstallClientPlayByPlay(HeadToHead& link);
+// `decisionOver` runs as each play arrives, before it is shown.
+void InstallClientPlayByPlay(HeadToHead& link, std::function<void()> decisionOver = nullptr);
 // The host's: the presentation sends each play it shows (and waits for both answers).
 void InstallHostPlayByPlay(HeadToHead& link, Session& s);
 

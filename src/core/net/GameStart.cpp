@@ -204,6 +204,9 @@ void ReceiveTeamGameData(Session& s, std::string_view payload) {
     const int team = TeamOfSide(s, side);
     if (TeamInTable(team)) s.league.TeamTable[static_cast<std::size_t>(team)] = PayloadRecord<TeamRecord>(kind, payload, side - 1);
   }
+  // The game was set up before the host's teams arrived, with this league's teams of the same
+  // numbers: the window's title, the Match tab and every "<team> ..." caption read these names.
+  SetSideNames(s);
 }
 
 void ReceivePlayerGameData(Session& s, std::string_view payload) {

@@ -1,9 +1,8 @@
 #include "net/HeadToHead.h"
 
-#include <cctype>
-
 #include "data/NumText.h"
 #include "net/GameStart.h"
+#include "net/HostAddress.h"
 #include "net/Records.h"
 #include "session/Session.h"
 
@@ -71,15 +70,20 @@ void HeadToHead::HostWindowClosed() {
 // ---- client ----
 
 std::string HeadToHead::Connect(std::string_view typed) {
-  std::string host = Trim(typed);
-  for (char& c : host) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   clientDecoder_.Clear();
   clientState_ = ClientState::Connecting;
-  return host;
+  return CheckHostAddress(typed).host;
 }
 
 void HeadToHead::ClientConnected() {
   if (clientState_ == ClientState::Connecting) clientState_ = ClientState::Waiting;
+}
+
+void HeadToHead::ConnectFailed() {
+  if (clientState_ != ClientState::Connecting && clientState_ != ClientState::Waiting) return;
+  if (clientLink_) clientLink_->Close();
+  clientDecoder_.Clear();
+  clientState_ = ClientState::Idle;
 }
 
 void HeadToHead::ClientActivated() {

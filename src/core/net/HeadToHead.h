@@ -100,6 +100,9 @@ class HeadToHead {
   // Connect: the host to call, as typed without leading and trailing blanks, in upper case.
   std::string Connect(std::string_view typed);
   void ClientConnected();
+  // The attempt ended before the call was accepted (refused, no such host, no answer in
+  // time): the socket is closed and the join window is idle again, ready for a new Connect.
+  void ConnectFailed();
   // Activate of the join window (idle again); Cancel; the window is closed.
   void ClientActivated();
   void Cancel();

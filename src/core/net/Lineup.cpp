@@ -18,11 +18,6 @@ const FrameKind& RotationKind() { return *FindFrameKind("ROTATION"); }
 
 bool IsSide(int side) { return side == 1 || side == 2; }
 
-template <class T>
-std::uint8_t Byte(T v) {
-  return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255));
-}
-
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The screen's refresh redraws the information panel with it.

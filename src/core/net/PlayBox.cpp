@@ -17,10 +17,6 @@ namespace {
 const FrameKind& Kind() { return *FindFrameKind("PLAYBOX"); }
 
 std::uint8_t Flag(bool on) { return on ? 255 : 0; }
-template <class T>
-std::uint8_t Byte(T v) {
-  return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255));
-}
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool IsSide(int side) { return side == 1 || side == 2; }
@@ -128,11 +124,7 @@ PlayBoxRecord PlayBoxOf(Session& s, const DriverStop& stop, const DecisionPrompt
   r.ShootCaption = Trim(prompt.shootCaption);
   r.PassCaption = Trim(prompt.passCaption);
   r.DriveCaption = Trim(prompt.driveCaption);
-  r.MoveUpFlag = Byte(g.MoveUpFlags[0]);
-  r.InboundSpot = Byte(g.InboundSpot);
-  r.InboundReceiverPosition = Byte(play.InbounderPosition);
-  r.InbounderPosition = Byte(play.InboundPasserPosition);
-  r.OffenseKeepsBall = Byte(play.OffenseKeepsBall);
+  r.Inbound = InboundOf(g);
   r.PassOrigin = Byte(play.PassOrigin[0]);
   r.QuickPassMade = Byte(g.QuickPassMade);
   return r;
@@ -160,7 +152,7 @@ bool ValidPlayBox(std::string_view payload) {
     if (r.CurrentMatchups[At(k)] > 5) return false;
     if (r.OffenseCellColumns[At(k)] > 6 || r.OffenseCellRows[At(k)] > 5) return false;
   }
-  for (std::uint8_t p : {r.InboundReceiverPosition, r.InbounderPosition, r.PassOrigin})
+  for (std::uint8_t p : {r.Inbound.InboundReceiverPosition, r.Inbound.InbounderPosition, r.PassOrigin})
     if (p > 5) return false;
   for (std::uint8_t slot : r.JumpBallPlayers)
     if (slot > 31) return false;
@@ -189,16 +181,12 @@ ClientPlayBox ReceivePlayBox(Session& s, std::string_view payload) {
   g.ClientBenchPanelDue = r.ClientBenchPanelDue;
   play.OffensiveReboundKind = r.OffensiveReboundKind;
   g.PossessionArrow = r.PossessionArrow;
-  g.InboundSpot = r.InboundSpot;
   g.QuickPassMade = r.QuickPassMade;
   if (r.FormatMark == kPlayBoxFormatMark)
     for (int side = 1; side <= 2; ++side) g.Side(side).JumpBallPlayers = r.JumpBallPlayers[At(side - 1)];
   for (int side = 1; side <= 2; ++side) g.Side(side).TwoMinuteFoulFlags = r.TeamFoulsRaisedFlags[At(side - 1)];
   play.PassOrigin[0] = r.PassOrigin;
-  g.MoveUpFlags[0] = r.MoveUpFlag;
-  play.InbounderPosition = r.InboundReceiverPosition;
-  play.InboundPasserPosition = r.InbounderPosition;
-  play.OffenseKeepsBall = r.OffenseKeepsBall;
+  StoreInbound(g, r.Inbound);
   for (int p = 1; p <= 5; ++p) {
     const int slot = OffenseSlot(s, p);
     if (slot > 0 && slot < kGameSlots) {

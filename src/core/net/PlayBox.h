@@ -12,6 +12,7 @@
 
 #include "engine/Driver.h"
 #include "game/DecisionPrompt.h"
+#include "net/Inbound.h"
 
 namespace zo {
 struct Session;
@@ -71,11 +72,7 @@ struct PlayBoxRecord {
   std::string ShootCaption;
   std::string PassCaption;
   std::string DriveCaption;
-  std::uint8_t MoveUpFlag = 0;
-  std::uint8_t InboundSpot = 0;
-  std::uint8_t InboundReceiverPosition = 0;
-  std::uint8_t InbounderPosition = 0;
-  std::uint8_t OffenseKeepsBall = 0;
+  InboundRecord Inbound;
   std::uint8_t BenchFlag = 0;  // the host always sends 0
   std::uint8_t FormatMark = kPlayBoxFormatMark;
   std::array<std::uint8_t, 2> JumpBallPlayers{};
@@ -134,11 +131,7 @@ struct PlayBoxRecord {
     io.text("ShootCaption", ShootCaption, 10);
     io.text("PassCaption", PassCaption, 10);
     io.text("DriveCaption", DriveCaption, 10);
-    io("MoveUpFlag", MoveUpFlag);
-    io("InboundSpot", InboundSpot);
-    io("InboundReceiverPosition", InboundReceiverPosition);
-    io("InbounderPosition", InbounderPosition);
-    io("OffenseKeepsBall", OffenseKeepsBall);
+    io("Inbound", Inbound);
     io("BenchFlag", BenchFlag);
     io("FormatMark", FormatMark);
     io.skip("Reserved3", 1);

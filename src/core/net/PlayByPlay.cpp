@@ -16,11 +16,6 @@ namespace {
 
 const FrameKind& Kind() { return *FindFrameKind("PLAYBYPLAY"); }
 
-template <class T>
-std::uint8_t Byte(T v) {
-  return static_cast<std::uint8_t>(std::clamp<long long>(static_cast<long long>(v), 0, 255));
-}
-
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
 std::string YesNo(bool on) { return on ? "Y" : "N"; }
@@ -81,15 +76,8 @@ PlayByPlayRecord PlayByPlayOf(const Session& s) {
   r.SubstitutionSpeech = g.SubstitutionSpeech;
   r.DunkLine = Byte(p.Narration.DunkLineIndex);
   r.ResultCode = g.ResultCode.str();
-  if (ScoringResult(g.ResultCode) && g.ScoringLogCount > 0 &&
-      static_cast<std::size_t>(g.ScoringLogCount) < g.ScoringLog.size()) {
-    PutScoringEntry(g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)], r);
-  }
-  r.MoveUpFlag = Byte(g.MoveUpFlags[0]);
-  r.InboundSpot = Byte(g.InboundSpot);
-  r.InboundReceiverPosition = Byte(p.InbounderPosition);
-  r.InbounderPosition = Byte(p.InboundPasserPosition);
-  r.OffenseKeepsBall = Byte(p.OffenseKeepsBall);
+  if (ScoringResult(g.ResultCode)) r.Scoring = LastScoringEntry(g);
+  r.Inbound = InboundOf(g);
   r.DunkShot = YesNo(p.DunkShot);
   r.AirBall = Byte(p.AirBall);
   r.LayupNarrated = Byte(p.LayupNarrated);
@@ -169,14 +157,14 @@ bool ValidPlayByPlay(std::string_view payload) {
   const auto slot = [](int v) { return v <= 30; };
   const auto position = [](int v) { return v <= 5; };
   // (The rebounder's side is only compared: the engine marks a team rebound with 99 there.)
-  for (std::uint8_t v : {r.ScorerSide, r.StarPlayerSide, r.EjectedPlayerSide, r.DeflectorSide, r.TipTouchSide,
+  for (std::uint8_t v : {r.Scoring.ScorerSide, r.StarPlayerSide, r.EjectedPlayerSide, r.DeflectorSide, r.TipTouchSide,
                          r.JumpBallWinner})
     if (!side(v)) return false;
-  for (std::uint8_t v : {r.ScorerSlot, r.StarPlayerSlot, r.EjectedPlayerSlot, r.BlockerSlot, r.StealerSlot,
+  for (std::uint8_t v : {r.Scoring.ScorerSlot, r.StarPlayerSlot, r.EjectedPlayerSlot, r.BlockerSlot, r.StealerSlot,
                          r.JumpBallPlayers[0], r.JumpBallPlayers[1]})
     if (!slot(v)) return false;
   for (std::uint8_t v : {r.BallHandlerPosition, r.PasserPosition, r.ReceiverPosition, r.BlockerPosition,
-                         r.FoulerPosition, r.RebounderPosition, r.InbounderPosition, r.InboundReceiverPosition,
+                         r.FoulerPosition, r.RebounderPosition, r.Inbound.InbounderPosition, r.Inbound.InboundReceiverPosition,
                          r.MatchupDefenderPosition, r.DeflectorPosition, r.CutOffDefenderPosition, r.TipTouchPosition,
                          r.TipReceiverPosition, r.BallBringerPosition, r.PassOrigin, r.PlayOptionHandler,
                          r.PlayOptionPartner, r.PutBackShooterPosition})
@@ -226,11 +214,7 @@ void ReceivePlayByPlay(Session& s, std::string_view payload) {
   g.FreeThrowText = Trim(r.FreeThrowText);
   p.ShotTypeText = Trim(r.ShotTypeText);
   p.BallHandlerPosition = r.BallHandlerPosition;
-  g.MoveUpFlags[0] = r.MoveUpFlag;
-  g.InboundSpot = r.InboundSpot;
-  p.InbounderPosition = r.InboundReceiverPosition;
-  p.InboundPasserPosition = r.InbounderPosition;
-  p.OffenseKeepsBall = r.OffenseKeepsBall;
+  StoreInbound(g, r.Inbound);
 
   p.BallHandlerName = Trim(r.BallHandlerName);
   p.RebounderName = Trim(r.RebounderName);
@@ -314,7 +298,7 @@ void ReceivePlayByPlay(Session& s, std::string_view payload) {
     ++g.ScoringLogCount;
     if (g.ScoringLog.size() <= static_cast<std::size_t>(g.ScoringLogCount))
       g.ScoringLog.resize(static_cast<std::size_t>(g.ScoringLogCount) + 1);
-    g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)] = ScoringEntryOf(r);
+    g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)] = ScoringEntryOf(r.Scoring);
   }
 }
 

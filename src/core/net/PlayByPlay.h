@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "net/Inbound.h"
+#include "net/ScoringEntry.h"
+
 namespace zo {
 struct Session;
 }
@@ -44,19 +47,8 @@ struct PlayByPlayRecord {
   std::uint8_t DunkLine = 0;
   std::string ResultCode;
   // The basket of a made shot or free throw (its scoring-log entry), else zeros.
-  std::uint8_t ScorerSlot = 0;
-  std::uint8_t ScorerSide = 0;
-  std::uint8_t VisitorScore = 0;
-  std::uint8_t HomeScore = 0;
-  std::uint8_t ScoringPeriod = 0;
-  std::int16_t ScoringClock = 0;
-  std::string ShotLetter;
-  std::uint8_t ScorerPoints = 0;
-  std::uint8_t MoveUpFlag = 0;
-  std::uint8_t InboundSpot = 0;
-  std::uint8_t InboundReceiverPosition = 0;
-  std::uint8_t InbounderPosition = 0;
-  std::uint8_t OffenseKeepsBall = 0;
+  ScoringEntryRecord Scoring;
+  InboundRecord Inbound;
   std::string DunkShot;  // "Y" or "N"
   std::uint8_t AirBall = 0;
   std::uint8_t LayupNarrated = 0;
@@ -141,19 +133,8 @@ struct PlayByPlayRecord {
     io("DunkLine", DunkLine);
     io.skip("Reserved1", 1);
     io.text("ResultCode", ResultCode, 5);
-    io("ScorerSlot", ScorerSlot);
-    io("ScorerSide", ScorerSide);
-    io("VisitorScore", VisitorScore);
-    io("HomeScore", HomeScore);
-    io("ScoringPeriod", ScoringPeriod);
-    io("ScoringClock", ScoringClock);
-    io.text("ShotLetter", ShotLetter, 1);
-    io("ScorerPoints", ScorerPoints);
-    io("MoveUpFlag", MoveUpFlag);
-    io("InboundSpot", InboundSpot);
-    io("InboundReceiverPosition", InboundReceiverPosition);
-    io("InbounderPosition", InbounderPosition);
-    io("OffenseKeepsBall", OffenseKeepsBall);
+    io("Scoring", Scoring);
+    io("Inbound", Inbound);
     io.text("DunkShot", DunkShot, 1);
     io("AirBall", AirBall);
     io.skip("Reserved2", 1);

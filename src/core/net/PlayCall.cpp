@@ -15,11 +15,6 @@ namespace {
 
 const FrameKind& Kind() { return *FindFrameKind("PLAYCALL"); }
 
-template <class T>
-std::uint8_t Byte(T v) {
-  return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255));
-}
-
 bool IsSide(int side) { return side == 1 || side == 2; }
 
 constexpr std::array<std::string_view, 4> kTimeoutFocuses = {"None", "Offense", "Defense", "Pressure"};

@@ -6,6 +6,7 @@
 //
 // Each kind's own record type (its `Fields(io)` list) lives beside its sender and receiver;
 // the helpers here only place the images in the payload and take them out again.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@
 #include "net/Frames.h"
 
 namespace zo::net {
+
+// A game value in a one-byte field: a value past the field's range travels at its limit.
+template <class T>
+std::uint8_t Byte(T v) {
+  return static_cast<std::uint8_t>(std::clamp<long long>(static_cast<long long>(v), 0, 255));
+}
 
 // The payload of a kind of one record: its image, then zero filler.
 template <class R>

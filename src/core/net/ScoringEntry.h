@@ -1,39 +1,40 @@
 #pragma once
-// The scoring-log entry that the update and the play-by-play message both carry, in fields of
-// the same names: the basket's scorer, side, the two scores after it, its period, clock, kind
-// of shot and the scorer's points.
+// The scoring-log entry that the update and the play-by-play message both carry, in the same
+// nine bytes: the basket's scorer (roster slot), side, the two scores after it, its period,
+// clock, kind of shot and the scorer's points.
+#include <cstdint>
 #include <string>
 
-#include "data/NumText.h"
 #include "session/Game.h"
 
 namespace zo::net {
 
-template <class R>
-void PutScoringEntry(const ScoringLogEntry& e, R& r) {
-  r.ScorerSlot = e.Scorer;
-  r.ScorerSide = e.Side;
-  r.VisitorScore = e.VisitorScore;
-  r.HomeScore = e.HomeScore;
-  r.ScoringPeriod = e.Period;
-  r.ScoringClock = e.Clock;
-  r.ShotLetter = std::string(1, e.ShotLetter);
-  r.ScorerPoints = e.Points;
-}
+struct ScoringEntryRecord {
+  std::uint8_t ScorerSlot = 0;
+  std::uint8_t ScorerSide = 0;
+  std::uint8_t VisitorScore = 0;
+  std::uint8_t HomeScore = 0;
+  std::uint8_t ScoringPeriod = 0;
+  std::int16_t ScoringClock = 0;
+  std::string ShotLetter;
+  std::uint8_t ScorerPoints = 0;
 
-template <class R>
-ScoringLogEntry ScoringEntryOf(const R& r) {
-  ScoringLogEntry e;
-  e.Scorer = r.ScorerSlot;
-  e.Side = r.ScorerSide;
-  e.VisitorScore = r.VisitorScore;
-  e.HomeScore = r.HomeScore;
-  e.Period = r.ScoringPeriod;
-  e.Clock = r.ScoringClock;
-  const std::string letter = Trim(r.ShotLetter);
-  e.ShotLetter = letter.empty() ? ' ' : letter[0];
-  e.Points = r.ScorerPoints;
-  return e;
-}
+  template <class IO>
+  void Fields(IO& io) {
+    io("ScorerSlot", ScorerSlot);
+    io("ScorerSide", ScorerSide);
+    io("VisitorScore", VisitorScore);
+    io("HomeScore", HomeScore);
+    io("ScoringPeriod", ScoringPeriod);
+    io("ScoringClock", ScoringClock);
+    io.text("ShotLetter", ShotLetter, 1);
+    io("ScorerPoints", ScorerPoints);
+  }
+};
+
+// The log's entry at its count, as it travels; all zero when the log holds no such entry.
+ScoringEntryRecord LastScoringEntry(const Game& g);
+// A received entry as the log keeps it (a blank letter for none).
+ScoringLogEntry ScoringEntryOf(const ScoringEntryRecord& r);
 
 }  // namespace zo::net

@@ -17,11 +17,6 @@ bool IsSide(int side) { return side == 1 || side == 2; }
 int Other(int side) { return side == 1 ? 2 : 1; }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-template <class T>
-std::uint8_t Byte(T v) {
-  return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255));
-}
-
 // The table of each coverage kind in a player's entry: live value and its standing copy.
 struct CoverageField {
   StrategyRecord::Slots StrategyRecord::*table;

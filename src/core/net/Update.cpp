@@ -16,11 +16,6 @@ namespace {
 const FrameKind& Kind() { return *FindFrameKind("UPDATE"); }
 
 template <class T>
-std::uint8_t Byte(T v) {
-  return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255));
-}
-
-template <class T>
 std::int16_t Tenths(T v) {
   return static_cast<std::int16_t>(std::clamp<long long>(v, 0, 32767));
 }
@@ -84,9 +79,7 @@ UpdateRecord UpdateOf(const Session& s) {
     r.Event = {e.Period, e.ClockText, e.TeamAbbreviation, e.PlayerName, e.PlayKind, e.EventCode, e.ScoreText, e.Detail};
   }
   r.ScoringLogCount = Byte(g.ScoringLogCount);
-  if (g.ScoringLogCount > 0 && static_cast<std::size_t>(g.ScoringLogCount) < g.ScoringLog.size()) {
-    PutScoringEntry(g.ScoringLog[static_cast<std::size_t>(g.ScoringLogCount)], r);
-  }
+  r.Scoring = LastScoringEntry(g);
   return r;
 }
 
@@ -102,8 +95,8 @@ bool ValidUpdate(std::string_view payload) {
   if (r.GameEventCount < 0 || r.GameEventCount > kGameEventRows) return false;
   if (r.ScoringLogCount > kScoringLogEntries) return false;
   if (r.Period < 1 || r.Period > 10) return false;
-  if (r.OffenseSide > 2 || r.DefenseSide > 2 || r.ScorerSide > 2) return false;
-  if (r.ScorerSlot > 30) return false;
+  if (r.OffenseSide > 2 || r.DefenseSide > 2 || r.Scoring.ScorerSide > 2) return false;
+  if (r.Scoring.ScorerSlot > 30) return false;
   return std::all_of(r.StartingLineups.begin(), r.StartingLineups.end(), [](std::uint8_t slot) { return slot <= 30; });
 }
 
@@ -162,7 +155,7 @@ void ReceiveUpdate(Session& s, std::string_view payload) {
   g.ScoringLogCount = r.ScoringLogCount;
   if (r.ScoringLogCount > 0) {
     if (g.ScoringLog.size() <= r.ScoringLogCount) g.ScoringLog.resize(static_cast<std::size_t>(r.ScoringLogCount) + 1);
-    g.ScoringLog[r.ScoringLogCount] = ScoringEntryOf(r);
+    g.ScoringLog[r.ScoringLogCount] = ScoringEntryOf(r.Scoring);
   }
   g.GameStarted = true;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/ScoringEntry.h"
+
 namespace zo {
 struct Session;
 }
@@ -70,14 +72,7 @@ struct UpdateRecord {
   std::array<PlayerBlock<std::uint8_t>, 16> ShotCounts{};
   PlayerBlock<std::uint8_t> InGameInjuries{};
   std::uint8_t ScoringLogCount = 0;
-  std::uint8_t ScorerSlot = 0;
-  std::uint8_t ScorerSide = 0;
-  std::uint8_t VisitorScore = 0;
-  std::uint8_t HomeScore = 0;
-  std::uint8_t ScoringPeriod = 0;
-  std::int16_t ScoringClock = 0;
-  std::string ShotLetter;
-  std::uint8_t ScorerPoints = 0;
+  ScoringEntryRecord Scoring;
   std::array<std::int16_t, 2> QuickPassCounts{};
 
   template <class IO>
@@ -109,14 +104,7 @@ struct UpdateRecord {
     io("InGameInjuries", InGameInjuries);
     io.skip("Reserved1", 300);
     io("ScoringLogCount", ScoringLogCount);
-    io("ScorerSlot", ScorerSlot);
-    io("ScorerSide", ScorerSide);
-    io("VisitorScore", VisitorScore);
-    io("HomeScore", HomeScore);
-    io("ScoringPeriod", ScoringPeriod);
-    io("ScoringClock", ScoringClock);
-    io.text("ShotLetter", ShotLetter, 1);
-    io("ScorerPoints", ScorerPoints);
+    io("Scoring", Scoring);
     io.skip("Reserved2", 2);
     io("QuickPassCounts", QuickPassCounts);
   }

@@ -436,6 +436,8 @@ void GameScreen::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& p
     const Game& g = s_.game;
     bench_->teamBench->setText(Q(Trim(SideTeam(s_, g.RemoteClientSide == 2 ? 2 : 1).City) + " Bench"));
     OfferChoices();
+    // The host is running a play: its question is no longer asked here.
+    if (!prompt.shown) playLabel_->hide();
   });
 }
 

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "net/HostAddress.h"
 #include "ui/app/WindowTexture.h"
 #include "ui/net/ConnectionPicture.h"
 #include "ui/net/TcpLink.h"
@@ -14,12 +16,21 @@
 namespace zo::ui {
 
 ClientWindow::ClientWindow(net::HeadToHead& session, quint16 port, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), port_(port) {
+    : QWidget(parent, Qt::Window), session_(session), port_(port), timeLimitMs_(net::kConnectTimeLimitMs) {
   setObjectName("ZOINTERNETclient");
   setWindowTitle(QStringLiteral("Join Internet Game Session"));
   ApplyWindowTexture(this);
   link_ = new TcpLink(session, net::Role::Client, this);
   session_.SetClientLink(link_);
+  connect(link_, &TcpLink::connectFailed, this, &ClientWindow::AttemptFailed);
+  // An attempt that neither fails nor is answered ends after the time limit.
+  attemptTimer_ = new QTimer(this);
+  attemptTimer_->setSingleShot(true);
+  connect(attemptTimer_, &QTimer::timeout, this, [this] {
+    const net::ClientState state = session_.clientState();
+    if (state == net::ClientState::Connecting || state == net::ClientState::Waiting)
+      AttemptFailed(QString::fromUtf8(net::kNoAnswerMessage.data(), static_cast<qsizetype>(net::kNoAnswerMessage.size())));
+  });
 
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
@@ -80,18 +91,35 @@ void ClientWindow::Activate() {
 
 void ClientWindow::Connect() {
   if (dropped_ || session_.clientState() == net::ClientState::InSession) return;
-  const std::string host = session_.Connect(IPText_->text().toStdString());
+  // What is not an address is refused here, before anything is tried.
+  const net::HostAddress address = net::CheckHostAddress(IPText_->text().toStdString());
+  if (!address.Ok()) {
+    MESSAGELabel_->setText(QString::fromStdString(address.problem));
+    return;
+  }
+  const std::string host = session_.Connect(address.host);
   link_->ConnectTo(QString::fromStdString(host), port_);
   CONNECTCommand_->setEnabled(false);
   MESSAGELabel_->setText(QStringLiteral("Locating host computer..."));
+  attemptTimer_->start(timeLimitMs_);
+}
+
+void ClientWindow::AttemptFailed(const QString& message) {
+  attemptTimer_->stop();
+  if (dropped_) return;
+  session_.ConnectFailed();
+  CONNECTCommand_->setEnabled(true);
+  MESSAGELabel_->setText(message);
 }
 
 void ClientWindow::Cancel() {
+  attemptTimer_->stop();
   hide();
   if (!dropped_) session_.Cancel();
 }
 
 void ClientWindow::CallAccepted() {
+  attemptTimer_->stop();
   MESSAGELabel_->setText(QStringLiteral("Call Accepted!"));
   hide();
 }
@@ -99,6 +127,7 @@ void ClientWindow::CallAccepted() {
 void ClientWindow::Drop() {
   if (dropped_) return;
   dropped_ = true;
+  attemptTimer_->stop();
   link_->Close();
   session_.SetClientLink(nullptr);
   CONNECTCommand_->setEnabled(false);

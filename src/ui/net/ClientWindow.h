@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace zo::ui {
 
@@ -28,6 +29,9 @@ class ClientWindow : public QWidget {
   void Drop();
   bool Dropped() const { return dropped_; }
 
+  // How long an attempt may take until the host's user accepts the call (a test's short one).
+  void SetConnectTimeLimit(int ms) { timeLimitMs_ = ms; }
+
   TcpLink& link() { return *link_; }
   QLineEdit* IPText() const { return IPText_; }
   QLabel* MessageLabel() const { return MESSAGELabel_; }
@@ -39,6 +43,9 @@ class ClientWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The attempt has ended before the call was accepted: `message` says why.
+  void AttemptFailed(const QString& message);
+
   net::HeadToHead& session_;
   quint16 port_;
   TcpLink* link_ = nullptr;
@@ -46,6 +53,8 @@ class ClientWindow : public QWidget {
   QPushButton* CONNECTCommand_ = nullptr;
   QPushButton* CANCELCommand_ = nullptr;
   QLabel* MESSAGELabel_ = nullptr;
+  QTimer* attemptTimer_ = nullptr;
+  int timeLimitMs_;
   bool dropped_ = false;
 };
 

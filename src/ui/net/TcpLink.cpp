@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "net/HostAddress.h"
+
 namespace zo::ui {
 
 TcpLink::TcpLink(net::HeadToHead& session, net::Role role, QObject* parent)
@@ -55,6 +57,14 @@ void TcpLink::ConnectTo(const QString& host, quint16 port) {
   auto* socket = new QTcpSocket(this);
   Adopt(socket);
   connect(socket, &QTcpSocket::connected, this, [this] { session_.ClientConnected(); });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+    // Only the attempt's own failures: a connected socket's end is its disconnection.
+    if (socket != socket_ || socket->state() == QAbstractSocket::ConnectedState) return;
+    std::string_view message = net::kConnectFailedMessage;
+    if (error == QAbstractSocket::ConnectionRefusedError) message = net::kRefusedMessage;
+    else if (error == QAbstractSocket::HostNotFoundError) message = net::kHostNotFoundMessage;
+    emit connectFailed(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  });
   socket->connectToHost(host, port);
 }
 

@@ -31,12 +31,16 @@ class TcpLink : public QObject, public net::Link {
   // Host: the address the waiting call comes from.
   QString PeerAddress() const;
 
-  // Client: starts connecting to the host; a connection that fails is not reported.
+  // Client: starts connecting to the host; an attempt that fails before it is connected is
+  // reported by `connectFailed` with the message for the user.
   void ConnectTo(const QString& host, quint16 port);
 
   bool Send(std::string_view bytes) override;
   void Close() override;
   bool Connected() const;
+
+ signals:
+  void connectFailed(const QString& message);
 
  private:
   void NewConnection();

@@ -122,4 +122,31 @@ TEST(BenchCommandFrame, TheDecidingSidesScoreboardColoursAroundTheButton) {
   EXPECT_EQ(v.back, 0);
 }
 
+// In an internet game the button is this copy's coach's bench, also while the other copy's
+// coach decides.
+TEST(BenchCommandFrame, AnInternetGameNamesThisCopysOwnSide) {
+  auto s = test::MakeTestGame();
+  const TwipRect button{1000, 2000, 1620, 360};
+  s->game.Side(1).NarrationTeamNames = "Arlington";
+  s->game.Side(2).NarrationTeamNames = "Austin";
+  SideTeam(*s, 1).AccentColor = 0x111111;
+  SideTeam(*s, 2).AccentColor = 0x222222;
+  s->settings.SettingsRecord.ScoreboardStyle = 0;
+  for (const bool host : {true, false}) {
+    s->game.InternetHost = host;
+    s->game.InternetClient = !host;
+    s->game.LocalSide = 2;
+    for (const int prompted : {1, 2}) {
+      s->game.PromptedSide = static_cast<std::int16_t>(prompted);
+      const BenchCommandFrameView v = BenchCommandFrame(*s, button);
+      EXPECT_EQ(v.caption, "Austin Bench") << host << " " << prompted;
+      EXPECT_EQ(v.border, 0x222222) << host << " " << prompted;
+    }
+  }
+  // Outside an internet game it is the deciding side's.
+  s->game.InternetHost = s->game.InternetClient = false;
+  s->game.PromptedSide = 1;
+  EXPECT_EQ(BenchCommandFrame(*s, button).caption, "Arlington Bench");
+}
+
 }  // namespace

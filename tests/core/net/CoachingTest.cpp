@@ -25,7 +25,9 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // Every byte of `payload` outside `used` is zero.
 void ExpectZeroOutside(const std::string& payload, const std::set<std::size_t>& used, const char* what) {
   for (std::size_t at = 0; at < payload.size(); ++at)
-    if (!used.count(at)) ASSERT_EQ(U8(payload, at), 0) << what << " byte " << at;
+    if (!used.count(at)) {
+      ASSERT_EQ(U8(payload, at), 0) << what << " byte " << at;
+    }
 }
 
 TEST(CoachingRecords, EachKindUsesItsBytesOfItsPayload) {

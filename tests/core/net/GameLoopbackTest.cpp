@@ -143,7 +143,8 @@ struct Pair : test::PipedCopies {
     InstallCoaching(clientNet, client);
     InstallClientGame(clientNet, {[this] { ++reportsHidden; }, [this](const ClientPlayBox& box) {
                                     clientScreen.ShowHostPlayBox(box.stop, box.prompt);
-                                    ++playBoxes;
+                                    // A play the host runs ends the last question without asking one.
+                                    if (box.stop.reason == DriverExit::HumanDecision) ++playBoxes;
                                   },
                                   [this] { ++updatesShown; }});
     clientScreen.links().SendPlayCall = [this](Session& s, std::string_view call) {

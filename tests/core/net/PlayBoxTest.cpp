@@ -465,7 +465,7 @@ TEST(PlayBox, TheChecksRefuseOneBadValueOfEachKind) {
       {"spot 105", [](PlayBoxRecord& r) { r.ShotSpots[0] = 105; }},
       {"spot 310", [](PlayBoxRecord& r) { r.ShotSpots[4] = 310; }},
       {"matchup position 6", [](PlayBoxRecord& r) { r.CurrentMatchups[1] = 6; }},
-      {"inbound receiver 6", [](PlayBoxRecord& r) { r.InboundReceiverPosition = 6; }},
+      {"inbound receiver 6", [](PlayBoxRecord& r) { r.Inbound.InboundReceiverPosition = 6; }},
       {"pass origin 9", [](PlayBoxRecord& r) { r.PassOrigin = 9; }},
       {"defence list 6", [](PlayBoxRecord& r) { r.DefenseListIndex = 6; }},
       {"help list -2", [](PlayBoxRecord& r) { r.DefenseHelpListIndex = -2; }},

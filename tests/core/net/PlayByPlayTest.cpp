@@ -134,8 +134,8 @@ TEST(PlayByPlay, TheRecordsFieldsLieAtTheirOffsets) {
       {"Lines", 1},           {"LineEventCodes", 2101},  {"StoppageTitle", 2132},    {"LineSides", 2147},
       {"BallPositions", 2177}, {"ShownLineCount", 2207}, {"NarratedPlayState", 2218}, {"LineSoundCodes", 2239},
       {"LineCrowdReactions", 2340}, {"LineCrowdVolumes", 2441}, {"ScoreSpeech", 2845}, {"PeriodEndSpeech", 3245},
-      {"SubstitutionSpeech", 3445}, {"DunkLine", 4445},  {"ResultCode", 4447},       {"ScorerSlot", 4452},
-      {"ScoringClock", 4457}, {"ShotLetter", 4459},      {"MoveUpFlag", 4461},       {"DunkShot", 4466},
+      {"SubstitutionSpeech", 3445}, {"DunkLine", 4445},  {"ResultCode", 4447},       {"Scoring.ScorerSlot", 4452},
+      {"Scoring.ScoringClock", 4457}, {"Scoring.ShotLetter", 4459},      {"Inbound.MoveUpFlag", 4461},       {"DunkShot", 4466},
       {"LayupNarrated", 4469}, {"StarPlayerText", 4477}, {"CourtFocus", 4527},       {"JumpBallPlayers", 4531},
       {"AnimationCodes", 4540}, {"LinePassTargets", 4640}, {"LineLayupFlags", 4740}, {"EjectedPlayerSlot", 4840},
       {"CourtSpots", 4842},   {"ReceiverPosition", 4904}, {"AnimationExitSide1", 4907}, {"ShotSpots", 4912},
@@ -355,8 +355,8 @@ TEST(PlayByPlay, TheChecksRefuseAValueThatCannotIndexTheGame) {
     const char* what;
     std::function<void(PlayByPlayRecord&)> spoil;
   } cases[] = {
-      {"scorer side", [](PlayByPlayRecord& r) { r.ScorerSide = 3; }},
-      {"scorer slot", [](PlayByPlayRecord& r) { r.ScorerSlot = 31; }},
+      {"scorer side", [](PlayByPlayRecord& r) { r.Scoring.ScorerSide = 3; }},
+      {"scorer slot", [](PlayByPlayRecord& r) { r.Scoring.ScorerSlot = 31; }},
       {"star side", [](PlayByPlayRecord& r) { r.StarPlayerSide = 3; }},
       {"star slot", [](PlayByPlayRecord& r) { r.StarPlayerSlot = 31; }},
       {"ejected slot", [](PlayByPlayRecord& r) { r.EjectedPlayerSlot = 200; }},

@@ -199,8 +199,8 @@ TEST(Update, TheChecksRefuseOneBadValueOfEachKind) {
       {"period 11", [](UpdateRecord& r) { r.Period = 11; }},
       {"offense", [](UpdateRecord& r) { r.OffenseSide = 3; }},
       {"defense", [](UpdateRecord& r) { r.DefenseSide = 3; }},
-      {"scorer's side", [](UpdateRecord& r) { r.ScorerSide = 3; }},
-      {"scorer's slot", [](UpdateRecord& r) { r.ScorerSlot = 31; }},
+      {"scorer's side", [](UpdateRecord& r) { r.Scoring.ScorerSide = 3; }},
+      {"scorer's slot", [](UpdateRecord& r) { r.Scoring.ScorerSlot = 31; }},
       {"starter", [](UpdateRecord& r) { r.StartingLineups[7] = 31; }},
   };
   for (const Case& c : cases) {

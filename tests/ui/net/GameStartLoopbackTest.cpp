@@ -19,6 +19,7 @@
 #include "../app/ScriptedDesktop.h"
 #include "data/NumText.h"
 #include "net/GameStart.h"
+#include "session/GameAccess.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
 #include "ui/game/GameScreen.h"
@@ -138,9 +139,12 @@ TEST(ChooseTeamWindow, TheOpponentsSideIsChosenOrNoGameStarts) {
 TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
   Pair p;
   ASSERT_TRUE(p.Connect());
-  const auto clientFilesBefore = FolderBytes(p.client.games.league().folder);
   Session& h = p.host.s;
   Session& c = p.client.s;
+  // The client's own league calls its teams otherwise (in memory: its files stay as they are).
+  for (TeamRecord& team : c.league.TeamTable)
+    if (!Trim(team.City).empty()) team.City = "Fort Lauderdale";
+  const auto clientFilesBefore = FolderBytes(p.client.games.league().folder);
 
   net::ChooseOpponentSide(h, 1);
   h.app.SendGameToClient();
@@ -210,6 +214,16 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
   }
   EXPECT_GT(stops, 5);
   EXPECT_TRUE(offenseShot);
+  // The client's title and Match tab name the host's two teams, not its own league's.
+  const QString visitor = QString::fromStdString(Trim(SideTeam(h, 1).City));
+  const QString home = QString::fromStdString(Trim(SideTeam(h, 2).City));
+  EXPECT_NE(clientScreen->windowTitle().indexOf(visitor + " ("), -1) << clientScreen->windowTitle().toStdString();
+  EXPECT_NE(clientScreen->windowTitle().indexOf(" vs " + home + " ("), -1) << clientScreen->windowTitle().toStdString();
+  for (const char* name : {"MatchOffenseTeamLabel", "MatchDefenseTeamLabel"}) {
+    const QLabel* label = clientScreen->findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_TRUE(label->text() == visitor || label->text() == home) << name << " " << label->text().toStdString();
+  }
 
   // A defence call of the client's side, as the host's play box of one would bring it.
   if (!defenseCallShot) {

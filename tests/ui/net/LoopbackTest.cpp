@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "net/HostAddress.h"
 #include "net/Records.h"
 #include "session/Session.h"
 #include "support/TestLeague.h"
@@ -151,6 +154,62 @@ TEST(Loopback, TheClientCallsAndTheHostAccepts) {
   EXPECT_FALSE(clientWindow->ConnectButton()->isEnabled());
 }
 
+// An attempt that cannot go on ends with a message and Connect on again: what is not an
+// address is refused before anything is tried, a refused call at once, and a host that takes
+// the connection but never accepts the call after the time limit.
+TEST(Loopback, AConnectionAttemptThatCannotGoOnEndsWithAMessage) {
+  Copy caller(2);
+  // A port on this computer that nobody listens on.
+  quint16 closedPort = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    closedPort = probe.serverPort();
+  }
+  caller.net->SetPort(closedPort);
+  ui::ClientWindow* w = caller.Join();
+  const QString locating = QStringLiteral("Locating host computer...");
+  w->IPText()->setText(QStringLiteral("999.1.1.1"));
+  w->ConnectButton()->click();
+  EXPECT_EQ(w->MessageLabel()->text().toStdString(),
+            "\"999.1.1.1\" is not the address of a computer. Enter the host's IP address (four numbers from 0 to 255, "
+            "such as 192.168.1.20) or its name.");
+  EXPECT_TRUE(w->ConnectButton()->isEnabled());
+  EXPECT_EQ(caller.core().clientState(), net::ClientState::Idle);
+  EXPECT_FALSE(w->link().Connected());
+
+  w->IPText()->setText(QStringLiteral("127.0.0.1"));
+  w->ConnectButton()->click();
+  EXPECT_EQ(w->MessageLabel()->text(), locating);
+  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != locating; }));
+  EXPECT_EQ(w->MessageLabel()->text().toStdString(), net::kRefusedMessage);
+  EXPECT_TRUE(w->ConnectButton()->isEnabled());
+  EXPECT_EQ(caller.core().clientState(), net::ClientState::Idle);
+
+  // A listener that takes the connection and never answers.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  QPointer<QTcpSocket> taken;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] { taken = silent.nextPendingConnection(); });
+  // A fresh window (closing one drops it) for the listener's port.
+  w->close();
+  caller.net->SetPort(silent.serverPort());
+  w = caller.Join();
+  w->SetConnectTimeLimit(300);
+  w->IPText()->setText(QStringLiteral("127.0.0.1"));
+  w->ConnectButton()->click();
+  ASSERT_TRUE(WaitFor([&] { return caller.core().clientState() == net::ClientState::Waiting && taken; }));
+  EXPECT_EQ(w->MessageLabel()->text(), locating);
+  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != locating; }));
+  EXPECT_EQ(w->MessageLabel()->text().toStdString(), net::kNoAnswerMessage);
+  EXPECT_TRUE(w->ConnectButton()->isEnabled());
+  EXPECT_EQ(caller.core().clientState(), net::ClientState::Idle);
+  // The abandoned connection is closed, and what the listener sends after it is not taken.
+  ASSERT_TRUE(WaitFor([&] { return !taken || taken->state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_FALSE(caller.s->app.InternetClient);
+  EXPECT_TRUE(caller.told.isEmpty());
+}
+
 TEST(Loopback, DeclineClosesTheCallerAndTheHostListensAgain) {
   Pair p;
   ASSERT_TRUE(p.Call(p.client));
@@ -211,11 +270,11 @@ TEST(Loopback, ASecondCallerIsNotTaken) {
   ui::ClientWindow* w = second.Join();
   w->IPText()->setText("127.0.0.1");
   w->ConnectButton()->click();
-  RunFor(300);
-  // A failed attempt is not reported: the window keeps its text with Connect off.
-  EXPECT_NE(second.core().clientState(), net::ClientState::Waiting);
-  EXPECT_EQ(w->MessageLabel()->text(), "Locating host computer...");
-  EXPECT_FALSE(w->ConnectButton()->isEnabled());
+  // The host listens no more: the call is refused, which the caller is told.
+  ASSERT_TRUE(WaitFor([&] { return w->MessageLabel()->text() != "Locating host computer..."; }));
+  EXPECT_EQ(w->MessageLabel()->text().toStdString(), net::kRefusedMessage);
+  EXPECT_TRUE(w->ConnectButton()->isEnabled());
+  EXPECT_EQ(second.core().clientState(), net::ClientState::Idle);
   EXPECT_EQ(p.host.beeps, 2);
   EXPECT_TRUE(p.host.s->app.InternetHost);
   EXPECT_EQ(p.host.core().hostState(), net::HostState::InSession);
