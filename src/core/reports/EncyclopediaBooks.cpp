@@ -14,6 +14,7 @@
 #include "data/SettingsFile.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamRecord.h"
+#include "reports/EncyclopediaFilterBoxes.h"
 
 namespace zo {
 
@@ -22,9 +23,6 @@ namespace {
 constexpr std::uintmax_t kShortestCopiedFile = 100;
 
 double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
-bool Holds(const std::string& box) { return !TrimView(box).empty(); }
-double Number(const std::string& box) { return Holds(box) ? Val(box) : 0.0; }
-int Points(const StatLine& s) { return 2 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade; }
 
 std::uintmax_t SizeOf(const fs::path& file) {
   std::error_code ec;
@@ -56,15 +54,15 @@ constexpr int kGamesColumn = 2;
 
 bool TeamPasses(const TeamSearchFilter& f, const TeamRecord& t) {
   if (t.Wins + t.Losses == 0) return false;
-  if (std::any_of(f.abbreviations.begin(), f.abbreviations.end(), Holds)) {
+  if (std::any_of(f.abbreviations.begin(), f.abbreviations.end(), BoxHolds)) {
     // Blank boxes take part too, so they match a blank abbreviation.
     const std::string team = UCase(Trim(t.Abbreviation));
     if (std::none_of(f.abbreviations.begin(), f.abbreviations.end(),
                      [&](const std::string& box) { return UCase(Trim(box)) == team; }))
       return false;
   }
-  if (Number(f.startYear) > 0 && t.SeasonYear < Number(f.startYear)) return false;
-  if (Number(f.lastYear) > 0 && t.SeasonYear > Number(f.lastYear)) return false;
+  if (BoxNumber(f.startYear) > 0 && t.SeasonYear < BoxNumber(f.startYear)) return false;
+  if (BoxNumber(f.lastYear) > 0 && t.SeasonYear > BoxNumber(f.lastYear)) return false;
   const std::string_view type = TrimView(t.TeamType);
   if (type == "P" && !f.pro) return false;
   if (type == "C" && !f.college) return false;
@@ -78,7 +76,7 @@ std::vector<std::string> TeamRow(const TeamSearchFilter& f, const TeamRecord& t)
   row.push_back(std::to_string(t.SeasonYear));
   row.push_back(FixedText(t.City, 20));
   if (f.report == TeamReport::General) {
-    const int scored = Points(t.Stats[0]), allowed = Points(t.Stats[1]);
+    const int scored = t.Stats[0].Points(), allowed = t.Stats[1].Points();
     row.push_back(FixedText(t.CoachName, 20));
     for (int v : {games, static_cast<int>(t.Wins), static_cast<int>(t.Losses)}) row.push_back(std::to_string(v));
     row.push_back(Format(t.Wins / g, "#.000"));
@@ -107,8 +105,8 @@ std::vector<std::string> TeamRow(const TeamSearchFilter& f, const TeamRecord& t)
                 static_cast<int>(s.Steals), static_cast<int>(s.Blocks), static_cast<int>(s.PersonalFouls),
                 static_cast<int>(s.Disqualifications)})
     count(v);
-  row.push_back(std::to_string(Points(s)));  // season points in both kinds (the Avg total needs them)
-  row.push_back(Format(Points(s) / g, "##0.0"));
+  row.push_back(std::to_string(s.Points()));  // season points in both kinds (the Avg total needs them)
+  row.push_back(Format(s.Points() / g, "##0.0"));
   return row;
 }
 

@@ -16,6 +16,7 @@
 #include "data/SettingsFile.h"
 #include "data/SettingsRecord.h"
 #include "data/TeamRecord.h"
+#include "reports/EncyclopediaFilterBoxes.h"
 
 namespace zo {
 
@@ -26,9 +27,6 @@ constexpr const char* kFreeRowMark = "999999";
 constexpr double kFreeRowValue = 999999;
 
 double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
-bool Holds(const std::string& box) { return !TrimView(box).empty(); }
-double Number(const std::string& box) { return Holds(box) ? Val(box) : 0.0; }
-int Points(const StatLine& s) { return 2 * s.FieldGoalsMade + s.ThreesMade + s.FreeThrowsMade; }
 
 }  // namespace
 
@@ -117,22 +115,22 @@ RecordBook FillGrids(const Book& book, const std::array<const char*, 3>& titles,
 int ClampMax(int maxRecords) { return std::clamp(maxRecords, 1, kMostRecordsMax); }
 
 bool AbbreviationPasses(const std::array<std::string, 4>& boxes, const std::string& abbreviation) {
-  if (std::none_of(boxes.begin(), boxes.end(), Holds)) return true;
+  if (std::none_of(boxes.begin(), boxes.end(), BoxHolds)) return true;
   // The boxes as typed: a box with a blank before its text matches nothing.
   const std::string team = UCase(Trim(abbreviation));
   return std::any_of(boxes.begin(), boxes.end(),
-                     [&](const std::string& box) { return Holds(box) && UCase(box) == team; });
+                     [&](const std::string& box) { return BoxHolds(box) && UCase(box) == team; });
 }
 
 bool StartsWithNoCase(const std::string& field, const std::string& box) {
-  if (!Holds(box)) return true;
+  if (!BoxHolds(box)) return true;
   const std::string name = UCase(Trim(field)), typed = UCase(Trim(box));
   return name.starts_with(typed);
 }
 
 bool YearPasses(const PlayerSearchFilter& f, int year) {
-  if (Holds(f.startYear) && Number(f.startYear) > year) return false;
-  if (Holds(f.lastYear) && Number(f.lastYear) < year) return false;
+  if (BoxHolds(f.startYear) && BoxNumber(f.startYear) > year) return false;
+  if (BoxHolds(f.lastYear) && BoxNumber(f.lastYear) < year) return false;
   return true;
 }
 
@@ -159,7 +157,7 @@ bool IsPct(int season) { return season == 3 || season == 6 || season == 9; }
 // The season value of category i (1..23) of a player season, or none.
 std::optional<double> SeasonValue(int i, const PlayerRecord& p, const StatLine& s, int q) {
   switch (i) {
-    case 1: return Points(s);
+    case 1: return s.Points();
     case 2: return s.Minutes;
     case 3: return s.FieldGoalsAttempted > 3 * q ? std::optional<double>(Ratio(s.FieldGoalsMade, s.FieldGoalsAttempted)) : std::nullopt;
     case 4: return s.FieldGoalsMade;
@@ -198,11 +196,11 @@ bool PlayerPasses(const PlayerSearchFilter& f, const PlayerRecord& p, const Stat
   const std::pair<const std::string*, double> minimums[] = {
       {&f.games, s.Games},         {&f.minutes, s.Minutes},     {&f.rebounds, s.Rebounds},
       {&f.assists, s.Assists},     {&f.turnovers, s.Turnovers}, {&f.steals, s.Steals},
-      {&f.blocks, s.Blocks},       {&f.points, Points(s)},
+      {&f.blocks, s.Blocks},       {&f.points, s.Points()},
   };
   for (const auto& [box, value] : minimums)
-    if (Number(*box) > 0 && Number(*box) > value) return false;
-  return !(Number(f.average) > Ratio(Points(s), s.Games));
+    if (BoxNumber(*box) > 0 && BoxNumber(*box) > value) return false;
+  return !(BoxNumber(f.average) > Ratio(s.Points(), s.Games));
 }
 
 }  // namespace
@@ -296,7 +294,7 @@ Kind KindOfName(const std::string& name) {
 
 // The count a category name stands for on one line of a team season.
 std::optional<double> TeamLineCount(std::string_view base, const StatLine& s) {
-  if (base == "Points") return Points(s);
+  if (base == "Points") return s.Points();
   if (base == "Field Goals Made") return s.FieldGoalsMade;
   if (base == "Field Goal Attempts") return s.FieldGoalsAttempted;
   if (base == "Three Pointers Made") return s.ThreesMade;
@@ -363,7 +361,7 @@ RecordBook DisplayTeamRecords(const PlayerSearchFilter& filter, int maxRecords, 
           const std::string year = std::to_string(t.SeasonYear);
           const double general[] = {static_cast<double>(t.Wins) / games, static_cast<double>(t.Wins),
                                     static_cast<double>(t.Losses),
-                                    static_cast<double>(Points(t.Stats[0]) - Points(t.Stats[1])) / games};
+                                    static_cast<double>(t.Stats[0].Points() - t.Stats[1].Points()) / games};
           for (int i = 0; i < 4; ++i) book->At(1 + i).Offer(general[i], name, abbreviation, year);
           for (int k = 51; k <= 150; ++k) {
             Ranking& r = book->At(k);

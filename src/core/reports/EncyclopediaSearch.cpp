@@ -20,6 +20,7 @@
 #include "data/SettingsRecord.h"
 #include "data/TeamIdentity.h"
 #include "data/TeamRecord.h"
+#include "reports/EncyclopediaFilterBoxes.h"
 #include "rosters/DefaultSalary.h"
 #include "teams/GridSort.h"
 #include "teams/PlayerLookup.h"
@@ -80,13 +81,9 @@ struct Totals {
 
 double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
-// A filter box: holds something when not blank; its number is the number its text begins with.
-bool Holds(const std::string& box) { return !TrimView(box).empty(); }
-double Number(const std::string& box) { return Holds(box) ? Val(box) : 0.0; }
-
 // The box as typed (blanks kept), upper-cased, as a prefix of the trimmed, upper-cased name.
 bool PrefixMatches(const std::string& box, const std::string& field) {
-  if (!Holds(box)) return true;
+  if (!BoxHolds(box)) return true;
   const std::string typed = UCase(box);
   const std::string name = UCase(Trim(field));
   const std::size_t n = Len(typed);
@@ -157,15 +154,15 @@ bool PassesFilter(const PlayerSearchFilter& f, const PlayerRecord& p, const Stat
     return false;
   if (!PrefixMatches(f.firstName, p.FirstName)) return false;
   if (!PrefixMatches(f.lastName, p.LastName)) return false;
-  if (std::any_of(f.abbreviations.begin(), f.abbreviations.end(), Holds)) {
+  if (std::any_of(f.abbreviations.begin(), f.abbreviations.end(), BoxHolds)) {
     // Empty boxes take part too, so they match a blank abbreviation.
     const std::string team = UCase(Trim(p.SeasonTeamAbbreviation));
     if (std::none_of(f.abbreviations.begin(), f.abbreviations.end(),
                      [&](const std::string& box) { return UCase(Trim(box)) == team; }))
       return false;
   }
-  if (Holds(f.startYear) && Number(f.startYear) > 0 && Number(f.startYear) > p.SeasonYear) return false;
-  if (Holds(f.lastYear) && Number(f.lastYear) > 0 && Number(f.lastYear) < p.SeasonYear) return false;
+  if (BoxHolds(f.startYear) && BoxNumber(f.startYear) > 0 && BoxNumber(f.startYear) > p.SeasonYear) return false;
+  if (BoxHolds(f.lastYear) && BoxNumber(f.lastYear) > 0 && BoxNumber(f.lastYear) < p.SeasonYear) return false;
   if (p.TeamNumber == 0 || TrimView(p.ShortName).empty()) return false;
   const bool playoff = p.EncyclopediaPlayoffFlag == kEncyclopediaMark;
   if ((f.list == PlayerList::PlayoffStats) != playoff) return false;
@@ -184,9 +181,9 @@ bool PassesFilter(const PlayerSearchFilter& f, const PlayerRecord& p, const Stat
         {&f.blocks, s.Blocks},       {&f.points, s.Points()},
     };
     for (const auto& [box, value] : minimums)
-      if (Number(*box) > 0 && value < Number(*box)) return false;
+      if (BoxNumber(*box) > 0 && value < BoxNumber(*box)) return false;
     const double average = Ratio(s.Points(), s.Games);
-    if (Number(f.average) > 0 && Number(f.average) > average) return false;
+    if (BoxNumber(f.average) > 0 && BoxNumber(f.average) > average) return false;
   }
   std::string_view type = TrimView(p.PlayerType);
   if (type.empty()) type = "P";
@@ -201,9 +198,9 @@ bool CareerPassesMinimums(const PlayerSearchFilter& f, const Totals& t) {
       {&f.steals, t.st},   {&f.blocks, t.bk},    {&f.points, t.Points()},
   };
   for (const auto& [box, value] : minimums)
-    if (Number(*box) > 0 && static_cast<double>(value) < Number(*box)) return false;
+    if (BoxNumber(*box) > 0 && static_cast<double>(value) < BoxNumber(*box)) return false;
   const double average = Ratio(static_cast<double>(t.Points()), static_cast<double>(t.games));
-  return !(Number(f.average) > 0 && Number(f.average) > average);
+  return !(BoxNumber(f.average) > 0 && BoxNumber(f.average) > average);
 }
 
 }  // namespace
