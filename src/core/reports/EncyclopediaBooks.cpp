@@ -349,6 +349,39 @@ void WriteSlotsInPlace(const UpkeepOptions& options, const fs::path& file,
   for (const auto& [r, slot] : changed) out.WriteSlot(r, slot.data(), slot.size());
 }
 
+// Writes back, in place, the player records `pick` changes (it edits the record and says
+// whether it did), each slot's bytes patched by `patch`. A file that cannot be read or
+// written is told, headed `failure`, under `title`.
+template <class Pick, class Patch>
+UpkeepResult RewritePlayers(EncyclopediaPrompt& prompt, const EncyclopediaFiles& files, const UpkeepOptions& options,
+                            const std::string& failure, const char* title, Pick&& pick, Patch&& patch) {
+  UpkeepResult result;
+  try {
+    if (files.Valid()) {
+      std::vector<std::pair<long long, std::vector<std::uint8_t>>> changed;
+      ReadEncyclopediaPlayers(
+          files.player,
+          [&](long long r, PlayerRecord& p, std::span<const std::uint8_t> bytes) {
+            if (!pick(p)) return true;
+            std::vector<std::uint8_t> slot(bytes.begin(), bytes.end());
+            patch(slot, p);
+            changed.emplace_back(r, std::move(slot));
+            return true;
+          },
+          options.progress);
+      WriteSlotsInPlace(options, files.player, changed);
+      result.removed = static_cast<long long>(changed.size());
+    }
+  } catch (const FileError& e) {
+    result.problem = e.what();
+    prompt.Tell(failure + result.problem, title);
+    return result;
+  }
+  result.done = true;
+  TellSame(prompt, "Modification Complete!");
+  return result;
+}
+
 }  // namespace
 
 NamesEditResult SaveEncyclopediaNames(EncyclopediaPrompt& prompt, Settings& settings, const League& league,
@@ -415,31 +448,14 @@ UpkeepResult ChangeEncyclopediaAbbreviation(EncyclopediaPrompt& prompt, const En
   const std::string question = "Confirm: Change All Players With '" + oldText + "' to '" + Trim(newText) + "?";
   if (!prompt.Ask(question, question, true)) return result;
   const std::string replacement = FixedText(newText, 3);
-  try {
-    if (files.Valid()) {
-      std::vector<std::pair<long long, std::vector<std::uint8_t>>> changed;
-      ReadEncyclopediaPlayers(
-          files.player,
-          [&](long long r, PlayerRecord& p, std::span<const std::uint8_t> bytes) {
-            if (Trim(p.SeasonTeamAbbreviation) != oldText) return true;
-            p.SeasonTeamAbbreviation = replacement;
-            std::vector<std::uint8_t> slot(bytes.begin(), bytes.end());
-            PatchPlayerFields(slot, p, {"SeasonTeamAbbreviation"});
-            changed.emplace_back(r, std::move(slot));
-            return true;
-          },
-          options.progress);
-      WriteSlotsInPlace(options, files.player, changed);
-      result.removed = static_cast<long long>(changed.size());
-    }
-  } catch (const FileError& e) {
-    result.problem = e.what();
-    prompt.Tell("The abbreviations could not be changed: " + result.problem, "Edit Encyclopedia Team Abbreviations");
-    return result;
-  }
-  result.done = true;
-  TellSame(prompt, "Modification Complete!");
-  return result;
+  return RewritePlayers(
+      prompt, files, options, "The abbreviations could not be changed: ", "Edit Encyclopedia Team Abbreviations",
+      [&](PlayerRecord& p) {
+        if (Trim(p.SeasonTeamAbbreviation) != oldText) return false;
+        p.SeasonTeamAbbreviation = replacement;
+        return true;
+      },
+      [](std::vector<std::uint8_t>& slot, const PlayerRecord& p) { PatchPlayerFields(slot, p, {"SeasonTeamAbbreviation"}); });
 }
 
 UpkeepResult ChangeEncyclopediaPlayerNames(EncyclopediaPrompt& prompt, const EncyclopediaFiles& files,
@@ -463,37 +479,22 @@ UpkeepResult ChangeEncyclopediaPlayerNames(EncyclopediaPrompt& prompt, const Enc
   const std::string question = "Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " +
                                newLast + "'";
   if (!prompt.Ask(question, question, true)) return result;
-  try {
-    if (files.Valid()) {
-      std::vector<std::pair<long long, std::vector<std::uint8_t>>> changed;
-      ReadEncyclopediaPlayers(
-          files.player,
-          [&](long long r, PlayerRecord& p, std::span<const std::uint8_t> bytes) {
-            // Compared as every reader sees the record: with its long surname completed. The
-            // marker goes back with the new name, or the next reader's completion would undo it.
-            MigrateLongLastName(p, completions);
-            if (!EqualsNoCase(Trim(p.LastName), last) || !EqualsNoCase(Trim(p.FirstName), first)) return true;
-            p.FirstName = FixedText(newFirst, 15);
-            p.LastName = FixedText(newLast, 20);
-            std::vector<std::uint8_t> slot(bytes.begin(), bytes.end());
-            static const auto nameEnd = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("LastName")) + 20;
-            if (slot.size() < nameEnd) slot.resize(nameEnd, 0);
-            PatchPlayerFields(slot, p, {"FirstName", "LastName", "LongNameFixMarker"});
-            changed.emplace_back(r, std::move(slot));
-            return true;
-          },
-          options.progress);
-      WriteSlotsInPlace(options, files.player, changed);
-      result.removed = static_cast<long long>(changed.size());
-    }
-  } catch (const FileError& e) {
-    result.problem = e.what();
-    prompt.Tell("The player names could not be changed: " + result.problem, "Edit Encyclopedia Player Names");
-    return result;
-  }
-  result.done = true;
-  TellSame(prompt, "Modification Complete!");
-  return result;
+  return RewritePlayers(
+      prompt, files, options, "The player names could not be changed: ", "Edit Encyclopedia Player Names",
+      [&](PlayerRecord& p) {
+        // Compared as every reader sees the record: with its long surname completed. The marker
+        // goes back with the new name, or the next reader's completion would undo it.
+        MigrateLongLastName(p, completions);
+        if (!EqualsNoCase(Trim(p.LastName), last) || !EqualsNoCase(Trim(p.FirstName), first)) return false;
+        p.FirstName = FixedText(newFirst, 15);
+        p.LastName = FixedText(newLast, 20);
+        return true;
+      },
+      [](std::vector<std::uint8_t>& slot, const PlayerRecord& p) {
+        static const auto nameEnd = static_cast<std::size_t>(LayoutOf<PlayerRecord>().Offset("LastName")) + 20;
+        if (slot.size() < nameEnd) slot.resize(nameEnd, 0);
+        PatchPlayerFields(slot, p, {"FirstName", "LastName", "LongNameFixMarker"});
+      });
 }
 
 }  // namespace zo
