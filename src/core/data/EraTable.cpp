@@ -17,25 +17,30 @@ namespace {
 constexpr long long kEraFileRecords = CollegeEraRecordNumber(kEraLastStoredSeason);  // 305
 constexpr const char* kEraSourceName = "era-pro-per-game.csv";
 
+// The shortened 2020 season's averages a game, its turnovers aside.
+void Set2020Averages(EraSeasonRecord& r) {
+  r.Fga = 88.4f;
+  r.Fgm = 41.2f;
+  r.ThreesAttempted = 34.6f;
+  r.ThreesMade = 12.7f;
+  r.Fta = 21.8f;
+  r.Ftm = 17.0f;
+  r.Rebounds = 44.3f;
+  r.OffensiveRebounds = 9.8f;
+  r.Assists = 24.8f;
+  r.Steals = 7.6f;
+  r.Blocks = 4.9f;
+  r.PersonalFouls = 19.3f;
+}
+
 // A modern season, used only when a table holds no filled row at all.
 const EraSeasonRecord& BuiltInEraRow() {
   static const EraSeasonRecord row = [] {
     EraSeasonRecord r;
     r.Games = 72;
     r.ConvertedMarker = 99;
-    r.Fga = 88.4f;
-    r.Fgm = 41.2f;
-    r.ThreesAttempted = 34.6f;
-    r.ThreesMade = 12.7f;
-    r.Fta = 21.8f;
-    r.Ftm = 17.0f;
-    r.Rebounds = 44.3f;
-    r.OffensiveRebounds = 9.8f;
-    r.Assists = 24.8f;
-    r.Steals = 7.6f;
-    r.Blocks = 4.9f;
+    Set2020Averages(r);
     r.Turnovers = 13.8f;
-    r.PersonalFouls = 19.3f;
     return r;
   }();
   return row;
@@ -153,18 +158,7 @@ std::string LoadEraData(EraTable& pro, EraTable& college, int editionYear) {
     EraSeasonRecord& r = pro.Season(2020);
     if (r.Games == 82) r.Games = 72;
     if (!(r.ThreesAttempted >= 26 && r.Fga >= 87 && r.Blocks == 4.9f)) {
-      r.Fga = 88.4f;
-      r.Fgm = 41.2f;
-      r.ThreesAttempted = 34.6f;
-      r.ThreesMade = 12.7f;
-      r.Fta = 21.8f;
-      r.Ftm = 17.0f;
-      r.Rebounds = 44.3f;
-      r.OffensiveRebounds = 9.8f;
-      r.Assists = 24.8f;
-      r.Steals = 7.6f;
-      r.Blocks = 4.9f;
-      r.PersonalFouls = 19.3f;
+      Set2020Averages(r);
     }
   }
 

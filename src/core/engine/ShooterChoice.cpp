@@ -34,6 +34,14 @@ bool IsDateShooter(const Game& g, const PlayerRecord& player) {
   return false;
 }
 
+// The court position a draw lands on among the running totals of positions 1..5; an empty
+// centre's share goes to the nearest filled position below it.
+int PositionDrawn(const Session& s, int off, const std::array<int, kCourtPositions>& running, int r) {
+  for (int p = 1; p <= 4; ++p)
+    if (r <= running[static_cast<std::size_t>(p)]) return p;
+  return OnCourt(s, off, 5) == 0 ? FilledPositionFrom(s, off, 4) : 5;
+}
+
 bool HasPosition(const PlayerRecord& p) { return p.PrimaryPosition > 0 || p.SecondaryPosition > 0 || p.SpotPosition > 0; }
 
 const char* KindWord(int kind) {
@@ -160,13 +168,7 @@ bool HalfCourtChoice(Session& s) {
     running[static_cast<std::size_t>(p)] = before + w + 1;
   }
   const int r = rng.RandomNumber(running[5]);
-  int position = 5;
-  for (int p = 1; p <= 4; ++p)
-    if (r <= running[static_cast<std::size_t>(p)]) {
-      position = p;
-      break;
-    }
-  if (position == 5 && OnCourt(s, off, 5) == 0) position = FilledPositionFrom(s, off, 4);
+  int position = PositionDrawn(s, off, running, r);
 
   play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, off, position));
   bool valid = position != 0 && play.BallHandlerSlot != 0 && HasPosition(SidePlayer(s, off, play.BallHandlerSlot));
@@ -265,13 +267,7 @@ bool FastBreakChoice(Session& s) {
     running[static_cast<std::size_t>(p)] = before + w;
   }
   const int r = pickers::DrawUpTo(rng, running[5]);  // 1 when no runner weighs anything
-  int position = 5;
-  for (int p = 1; p <= 4; ++p)
-    if (r <= running[static_cast<std::size_t>(p)]) {
-      position = p;
-      break;
-    }
-  if (position == 5 && OnCourt(s, off, 5) == 0) position = FilledPositionFrom(s, off, 4);
+  const int position = PositionDrawn(s, off, running, r);
   if (position == 0) return false;
   play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, off, position));
   play.BallHandlerPosition = static_cast<std::uint8_t>(position);

@@ -6,6 +6,7 @@
 #include "narration/GameChanges.h"
 #include "narration/NarrationContext.h"
 #include "narration/ShortShotNarration.h"
+#include "narration/ShotRemarks.h"
 
 namespace zo {
 
@@ -13,8 +14,6 @@ namespace {
 
 enum class Ending { GoOn, Stop };
 
-bool IsMade(const GameCode& r) { return r == "G" || r == "GF"; }
-bool IsMissed(const GameCode& r) { return r == "M" || r == "MF"; }
 bool IsFouled(const GameCode& r) { return r == "GF" || r == "MF"; }
 
 int Slot(int slot) { return slot >= 0 && slot <= 30 ? slot : 0; }
@@ -57,18 +56,8 @@ void DunkFinish(NarrationContext& n) {
   NarrationPlayFlags& f = n.flags;
   const GameCode& result = g.ResultCode;
 
-  if (result.starts_with("G") && f.DunkCounted == 0) {
-    f.DunkCounted = 1;
-    CountMadeDunk(n.s);
-  }
-
-  n.Run(&NarrationRoutines::DescribeDunk);
-  n.Sound(8);
-  if (IsMade(result)) {
-    n.AddGamePoints(2);
-    n.Event(2);
-    n.Speak(2);
-  }
+  CountMadeDunkOnce(n);
+  DescribeDunkAndPoints(n);
 
   const int chance = n.R(10), ratingDraw = n.R(3), anyDraw = n.R(20), defenseDraw = n.R(9);
   const PlayerRecord& defender = n.Player(g.DefenseSide, Slot(p.DefenderSlot));
@@ -484,14 +473,7 @@ Ending MissedDrive(NarrationContext& n) {
   NarrationPlayFlags& f = n.flags;
   const std::string& s = p.BallHandlerName;
 
-  if (p.ShotStuck == 1) {
-    n.Run(&NarrationRoutines::DescribeBallStuckOnRim);
-    return Ending::Stop;
-  }
-  if (p.RimBounceIn == 1) {
-    n.Run(&NarrationRoutines::DescribeBasketInterference);
-    return Ending::Stop;
-  }
+  if (DescribeRimEvent(n)) return Ending::Stop;
 
   n.Open();
   if (p.ShotBlocked) {
@@ -499,20 +481,7 @@ Ending MissedDrive(NarrationContext& n) {
     return Ending::GoOn;  // no good-defense remark after a block
   }
 
-  const int form = n.R(10);
-  if (form <= 3) {
-    n.Set(n.Phrase(44));
-  } else if (form <= 7) {
-    const int entry = n.R(10);
-    n.Set(n.MissPhrase(entry));
-  } else {
-    n.Set(n.Phrase(63));
-  }
-
-  const int airBall = n.R(1000);
-  if (airBall == 1 && p.LayupNarrated != 1) {
-    n.Set(n.Phrase(38));
-    MarkAirBall(n.s);
+  if (DescribeMissAndAirBall(n)) {
     const int tired = n.R(59);
     const GamePlayer& shooter = g.Player(g.OffenseSide, Slot(p.BallHandlerSlot));
     if (Rules(n.s).FatiguePenalties == 1 && shooter.PlayerEnergy <= 20 + tired) n.Open(n.Phrase(154));

@@ -12,9 +12,6 @@ namespace zo {
 
 namespace {
 
-bool IsMade(const GameCode& r) { return r == "G" || r == "GF"; }
-bool IsMissed(const GameCode& r) { return r == "M" || r == "MF"; }
-
 void ShortNarration(NarrationContext& n) {
   DescribeShortShot(n, {" scores on a fastbreak", " misses on a fastbreak", " blocks fastbreak shot by ", false, false});
 }
@@ -274,20 +271,7 @@ void BreakResult(NarrationContext& n) {
       DescribeBlockedShot(n.s);
       return;
     }
-    const int form = n.R(10);
-    if (form <= 3) {
-      n.Set(n.Phrase(44));
-    } else if (form <= 7) {
-      const int entry = n.R(10);
-      n.Set(n.MissPhrase(entry));
-    } else {
-      n.Set(n.Phrase(63));
-    }
-    const int airBall = n.R(1000);
-    if (airBall == 1 && p.LayupNarrated != 1) {
-      n.Set(n.Phrase(38));
-      MarkAirBall(n.s);
-    }
+    DescribeMissAndAirBall(n);
     n.Event(220);
     n.Speak(220);
   }
@@ -300,10 +284,7 @@ void DunkPath(NarrationContext& n) {
   NarrationPlayFlags& f = n.flags;
   const GameCode& result = g.ResultCode;
 
-  if (result.starts_with("G") && f.DunkCounted == 0) {
-    f.DunkCounted = 1;
-    CountMadeDunk(n.s);
-  }
+  CountMadeDunkOnce(n);
 
   f.LobNarrated = 0;
   if (p.LobPlay == 1) {
@@ -325,13 +306,7 @@ void DunkPath(NarrationContext& n) {
     }
   }
 
-  n.Run(&NarrationRoutines::DescribeDunk);
-  n.Sound(8);
-  if (IsMade(result)) {
-    n.AddGamePoints(2);
-    n.Event(2);
-    n.Speak(2);
-  }
+  DescribeDunkAndPoints(n);
   if (p.ShotBlocked) DescribeBlockedShot(n.s);
   else if (IsMissed(result)) n.Open(n.Phrase(65));
 }

@@ -13,8 +13,6 @@ namespace {
 
 enum class Ending { GoOn, Stop };
 
-bool IsMade(const GameCode& r) { return r == "G" || r == "GF"; }
-bool IsMissed(const GameCode& r) { return r == "M" || r == "MF"; }
 
 int GameHeight(const Game& g, int side, int slot) {
   if (slot < 0 || slot > 30) slot = 0;
@@ -370,14 +368,7 @@ Ending NonDunkFinish(NarrationContext& n) {
     }
   }
   if (IsMissed(g.ResultCode)) {
-    if (p.ShotStuck == 1) {
-      n.Run(&NarrationRoutines::DescribeBallStuckOnRim);
-      return Ending::Stop;
-    }
-    if (p.RimBounceIn == 1) {
-      n.Run(&NarrationRoutines::DescribeBasketInterference);
-      return Ending::Stop;
-    }
+    if (DescribeRimEvent(n)) return Ending::Stop;
     if (!p.ShotBlocked) PlainMiss(n);
     else DescribeBlockedShot(n.s);
   }
@@ -397,10 +388,7 @@ Ending DunkPath(NarrationContext& n) {
   NarrationPlayFlags& f = n.flags;
   const std::string& shooter = p.BallHandlerName;
 
-  if (g.ResultCode.starts_with("G") && f.DunkCounted == 0) {
-    f.DunkCounted = 1;
-    CountMadeDunk(n.s);
-  }
+  CountMadeDunkOnce(n);
 
   const int move = n.R(25);
   if (move == 1 && p.LobPlay != 1 && f.NameShooterNext == 0) {
@@ -422,14 +410,7 @@ Ending DunkPath(NarrationContext& n) {
   n.Sound(8);
 
   if (IsMissed(g.ResultCode)) {
-    if (p.ShotStuck == 1) {
-      n.Run(&NarrationRoutines::DescribeBallStuckOnRim);
-      return Ending::Stop;
-    }
-    if (p.RimBounceIn == 1) {
-      n.Run(&NarrationRoutines::DescribeBasketInterference);
-      return Ending::Stop;
-    }
+    if (DescribeRimEvent(n)) return Ending::Stop;
     n.Run(&NarrationRoutines::DescribeMissedDunk);
     n.Speak(220);
   } else if (IsMade(g.ResultCode)) {

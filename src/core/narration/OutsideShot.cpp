@@ -124,14 +124,7 @@ bool ResultLines(NarrationContext& n) {
         g.GameClock >= 50 && rate > 0.7)
       n.Open(n.Phrase(105));
   } else if (g.ResultCode == "M" || g.ResultCode == "MF") {
-    if (p.ShotStuck == 1) {
-      n.Run(&NarrationRoutines::DescribeBallStuckOnRim);
-      return false;
-    }
-    if (p.RimBounceIn == 1) {
-      n.Run(&NarrationRoutines::DescribeBasketInterference);
-      return false;
-    }
+    if (DescribeRimEvent(n)) return false;
     n.Run(&NarrationRoutines::DescribeMissedShot);
     if (f.ClutchShotRemarked == 1) {
       n.TrimLine();

@@ -1,5 +1,8 @@
 #include "narration/ShotRemarks.h"
 
+#include "narration/GameChanges.h"
+#include "narration/NarrationRoutines.h"
+
 namespace zo {
 
 void DescribeAssisterMilestone(NarrationContext& n) {
@@ -20,6 +23,50 @@ void DescribeAssisterMilestone(NarrationContext& n) {
   if (NarrationContext::GamePoints(assister) >= 10) ++categories;
   if (categories == 2) n.Open(n.PhraseRTrimmed(103), ' ', p.AssisterName);
   else if (categories == 3) n.Open("a triple-double for ", p.AssisterName);
+}
+
+void CountMadeDunkOnce(NarrationContext& n) {
+  if (!n.g.ResultCode.starts_with("G") || n.flags.DunkCounted != 0) return;
+  n.flags.DunkCounted = 1;
+  CountMadeDunk(n.s);
+}
+
+bool DescribeRimEvent(NarrationContext& n) {
+  if (n.play.ShotStuck == 1) {
+    n.Run(&NarrationRoutines::DescribeBallStuckOnRim);
+    return true;
+  }
+  if (n.play.RimBounceIn == 1) {
+    n.Run(&NarrationRoutines::DescribeBasketInterference);
+    return true;
+  }
+  return false;
+}
+
+bool DescribeMissAndAirBall(NarrationContext& n) {
+  const int form = n.R(10);
+  if (form <= 3) {
+    n.Set(n.Phrase(44));
+  } else if (form <= 7) {
+    const int entry = n.R(10);
+    n.Set(n.MissPhrase(entry));
+  } else {
+    n.Set(n.Phrase(63));
+  }
+  const int airBall = n.R(1000);
+  if (airBall != 1 || n.play.LayupNarrated == 1) return false;
+  n.Set(n.Phrase(38));
+  MarkAirBall(n.s);
+  return true;
+}
+
+void DescribeDunkAndPoints(NarrationContext& n) {
+  n.Run(&NarrationRoutines::DescribeDunk);
+  n.Sound(8);
+  if (!IsMade(n.g.ResultCode)) return;
+  n.AddGamePoints(2);
+  n.Event(2);
+  n.Speak(2);
 }
 
 }  // namespace zo

@@ -13,6 +13,18 @@ namespace {
 
 int BasketPoints(const Game& g) { return g.ResultCode.starts_with("G3") ? 3 : 2; }
 
+// The court position of a player under the basket: 4 or 5, one time in five 3 to 5.
+int NearBasketPosition(NarrationContext& n) {
+  const int inside = n.R(2);
+  int position = 3 + inside;
+  const int guard = n.R(5);
+  if (guard == 1) {
+    const int any = n.R(3);
+    position = 2 + any;
+  }
+  return position;
+}
+
 // A beat before the result of a three, now and then of a jump shot.
 void ResultBeat(NarrationContext& n) {
   const int three = n.R(2), outside = n.R(20);
@@ -228,14 +240,7 @@ void PinnedAgainstTheBoard(NarrationContext& n) {
   PlayState& p = n.play;
   p.ShotAlreadyNarrated = 1;
   n.Set("off the rim");
-  int position = 3;
-  const int inside = n.R(2);
-  position += inside;
-  const int guard = n.R(5);
-  if (guard == 1) {
-    const int any = n.R(3);
-    position = 2 + any;
-  }
+  const int position = NearBasketPosition(n);
   p.BlockerName.assign(CourtName(n, g.DefenseSide, position));
   const std::string& blocker = p.BlockerName;
   n.Open(blocker, " pinned it against the board");
@@ -441,14 +446,7 @@ void DescribeBasketInterference(Session& s) {
   n.Open(down <= 2 ? "and down" : "and in");
   n.Open(n.Phrase(85));
   n.QueueWhistle();
-  int position = 3;
-  const int inside = n.R(2);
-  position += inside;
-  const int guard = n.R(5);
-  if (guard == 1) {
-    const int any = n.R(3);
-    position = 2 + any;
-  }
+  const int position = NearBasketPosition(n);
   const std::string_view name = CourtName(n, g.OffenseSide, position);
   const int r = n.R(10);
   if (r <= 2) n.Open("basket interference is called on ", name);

@@ -3,6 +3,7 @@
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 #include "narration/NarrationContext.h"
+#include "narration/ShotRemarks.h"
 #include "narration/ShortShotNarration.h"
 
 namespace zo {
@@ -246,14 +247,7 @@ void DescribeThreePointShot(Session& s) {
   if (IsMadeThree(result)) {
     if (!MadeThree(n)) return;
   } else if (IsMissedThree(result)) {
-    if (p.ShotStuck == 1) {
-      n.Run(&NarrationRoutines::DescribeBallStuckOnRim);
-      return;
-    }
-    if (p.RimBounceIn == 1) {
-      n.Run(&NarrationRoutines::DescribeBasketInterference);
-      return;
-    }
+    if (DescribeRimEvent(n)) return;
     n.Run(&NarrationRoutines::DescribeMissedShot);
     if (f.ClutchShotRemarked == 1) {
       n.TrimLine();

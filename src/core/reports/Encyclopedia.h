@@ -14,6 +14,8 @@
 //      the rows, the totals line and the found records;
 //   6. the add of whole seasons from season folders.
 //
+// 5 is in EncyclopediaSearch.cpp, the rest in Encyclopedia.cpp.
+//
 // Other searches (team seasons, the record books) are built beside 5 on top of 2 and fill a
 // `FoundRecords` of their own kind.
 //
@@ -50,6 +52,8 @@ inline constexpr const char* kDefaultEncyclopediaName = "DEvuduvazuvadu";
 inline constexpr int kEncyclopediaNames = 30;
 inline constexpr std::size_t kEncyclopediaRecordLength = 1500;
 inline constexpr const char* kEncyclopediaTeamSuffix = "-Team";
+// The value a player record's draft and playoff flags hold when set.
+inline constexpr std::uint8_t kEncyclopediaMark = 99;
 // "Clean Encyclopedia" keeps the player file as it was under this prefix and the name.
 inline constexpr const char* kCleanCopyPrefix = "Temp";
 

@@ -8,6 +8,8 @@
 //      ranked list of the best seasons, laid out as the three record grids;
 //   3. the "DATA" reports of what the grids show, and the found list as a CSV grid;
 //   4. the editors: the names list, a team abbreviation and a player's name.
+//
+// 2 is in EncyclopediaRecordBooks.cpp, the rest in EncyclopediaBooks.cpp.
 #include <array>
 #include <string>
 #include <vector>

@@ -23,36 +23,44 @@ constexpr long long kChunk = 64;
 bool IsLeagueTeam(const TeamRecord& t) { return t.InLeague == 1; }
 bool HasPlayed(const TeamRecord& t) { return t.Wins + t.Losses != 0; }
 
+// Reads the slots of teams 1..720 of a league file in chunks and hands each to `load` with the
+// bytes the file holds for it (fewer than a record, or none, past the file's end).
+template <class Load>
+void ReadTeamSlots(RecordFile& file, std::size_t length, Load&& load) {
+  std::vector<std::uint8_t> buf;
+  for (long long first = 1; first <= kLeagueTeamSlots; first += kChunk) {
+    const long long n = std::min<long long>(kChunk, kLeagueTeamSlots - first + 1);
+    const std::size_t got = file.ReadSlots(first, n, buf);
+    for (long long i = 0; i < n; ++i) {
+      const std::size_t start = static_cast<std::size_t>(i) * length;
+      const std::size_t avail = got > start ? std::min(got - start, length) : 0;
+      load(static_cast<int>(first + i), buf.data() + start, avail);
+    }
+  }
+}
+
 void LoadGamePlans(League& league, LeagueCommit& commit) {
   RecordFile file(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
   const std::size_t length = GamePlanRecord::kFileLength;
-  std::vector<std::uint8_t> buf;
-  for (long long first = 1; first <= kLeagueTeamSlots; first += kChunk) {
-    long long n = std::min<long long>(kChunk, kLeagueTeamSlots - first + 1);
-    std::size_t got = file.ReadSlots(first, n, buf);
-    for (long long i = 0; i < n; ++i) {
-      const int t = static_cast<int>(first + i);
-      const std::size_t start = static_cast<std::size_t>(i) * length;
-      const std::size_t avail = got > start ? std::min(got - start, length) : 0;
-      GamePlanRecord& plan = league.GamePlans[static_cast<std::size_t>(t)];
-      DecodeRecord(plan, buf.data() + start, avail);
-      bool changed = false;
-      if (plan.ComputerCoachMarker != GamePlanRecord::kComputerCoachDone) {
-        plan.ComputerCoachMarker = GamePlanRecord::kComputerCoachDone;
-        plan.ComputerCoach = 1;
-        changed = true;
-      }
-      if (plan.DailyLineupsMarker != GamePlanRecord::kDailyLineupsDone) {
-        plan.DailyLineupsMarker = GamePlanRecord::kDailyLineupsDone;
-        plan.UseDailyLineups = 0;
-        plan.ComputerGm = 1;
-        changed = true;
-      }
-      if (changed)
-        commit.WriteChanges(kGamePlanFile, static_cast<std::uint64_t>(t - 1) * length, buf.data() + start, avail,
-                            EncodeRecord(plan));
+  ReadTeamSlots(file, length, [&](int t, const std::uint8_t* bytes, std::size_t avail) {
+    GamePlanRecord& plan = league.GamePlans[static_cast<std::size_t>(t)];
+    DecodeRecord(plan, bytes, avail);
+    bool changed = false;
+    if (plan.ComputerCoachMarker != GamePlanRecord::kComputerCoachDone) {
+      plan.ComputerCoachMarker = GamePlanRecord::kComputerCoachDone;
+      plan.ComputerCoach = 1;
+      changed = true;
     }
-  }
+    if (plan.DailyLineupsMarker != GamePlanRecord::kDailyLineupsDone) {
+      plan.DailyLineupsMarker = GamePlanRecord::kDailyLineupsDone;
+      plan.UseDailyLineups = 0;
+      plan.ComputerGm = 1;
+      changed = true;
+    }
+    if (changed)
+      commit.WriteChanges(kGamePlanFile, static_cast<std::uint64_t>(t - 1) * length, bytes, avail,
+                          EncodeRecord(plan));
+  });
 }
 
 // The repairs of one team record. `store` is called at each step whose result is written
@@ -108,27 +116,18 @@ void RepairTeam(TeamRecord& t, Store&& store) {
 void LoadTeamRecords(League& league, LeagueCommit& commit) {
   RecordFile file(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
   const std::size_t length = TeamRecord::kFileLength;
-  std::vector<std::uint8_t> buf;
   std::vector<std::uint8_t> stored;
-  for (long long first = 1; first <= kLeagueTeamSlots; first += kChunk) {
-    long long n = std::min<long long>(kChunk, kLeagueTeamSlots - first + 1);
-    std::size_t got = file.ReadSlots(first, n, buf);
-    for (long long i = 0; i < n; ++i) {
-      const int t = static_cast<int>(first + i);
-      const std::size_t start = static_cast<std::size_t>(i) * length;
-      const std::size_t avail = got > start ? std::min(got - start, length) : 0;
-      TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
-      DecodeRecord(team, buf.data() + start, avail);
-      bool toStore = false;
-      RepairTeam(team, [&] {
-        stored = EncodeRecord(team);
-        toStore = true;
-      });
-      // Only the bytes that differ from what the file holds are written.
-      if (toStore)
-        commit.WriteChanges(kTeamFile, static_cast<std::uint64_t>(t - 1) * length, buf.data() + start, avail, stored);
-    }
-  }
+  ReadTeamSlots(file, length, [&](int t, const std::uint8_t* bytes, std::size_t avail) {
+    TeamRecord& team = league.TeamTable[static_cast<std::size_t>(t)];
+    DecodeRecord(team, bytes, avail);
+    bool toStore = false;
+    RepairTeam(team, [&] {
+      stored = EncodeRecord(team);
+      toStore = true;
+    });
+    // Only the bytes that differ from what the file holds are written.
+    if (toStore) commit.WriteChanges(kTeamFile, static_cast<std::uint64_t>(t - 1) * length, bytes, avail, stored);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "season/SeasonRunner.h"
 
+#include "season/SeasonRunWorkers.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -73,40 +75,6 @@ bool GameLoadReads(std::string_view file) {
   return false;
 }
 
-}  // namespace
-
-std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league) {
-  std::vector<std::pair<std::string, std::size_t>> files;
-  bool any = false;
-  for (std::string_view name : kGameLoadFiles) {
-    std::error_code ec;
-    const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
-    std::size_t index = LeagueCommit::kNoFile;
-    std::uint64_t end = 0;
-    bool bytes = false;
-    if (!commit->FindInPlaceWrites(name, index, end, bytes)) return nullptr;
-    if (index == LeagueCommit::kNoFile) continue;
-    if (ec || end > length) return nullptr;
-    any = any || bytes;
-    files.emplace_back(std::string(name), index);
-  }
-  if (!any) return nullptr;
-  return std::make_shared<ReadOverlay>(std::move(commit), std::move(files));
-}
-
-std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
-  return DayLoadOverlay(std::shared_ptr<const LeagueCommit>(std::shared_ptr<void>(), &commit), league);
-}
-
-namespace {
-
-std::uint64_t Mix(std::uint64_t x) {  // splitmix64's finaliser
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
 // Shows nothing; asks the key-play decision after each play of a followed game.
 struct FollowingView : GameView {
   SeasonObserver* observer = nullptr;
@@ -133,334 +101,29 @@ struct FollowingView : GameView {
 
 }  // namespace
 
-const char* RunStateName(RunState state) {
-  switch (state) {
-    case RunState::Idle: return "Idle";
-    case RunState::BetweenGames: return "Between games";
-    case RunState::InstantGame: return "Instant game under way";
-    case RunState::Held: return "Held";
-    case RunState::HumanGame: return "Human or watched game";
-    case RunState::Halted: return "Halted";
-    case RunState::Over: return "Over";
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league) {
+  std::vector<std::pair<std::string, std::size_t>> files;
+  bool any = false;
+  for (std::string_view name : kGameLoadFiles) {
+    std::error_code ec;
+    const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
+    std::size_t index = LeagueCommit::kNoFile;
+    std::uint64_t end = 0;
+    bool bytes = false;
+    if (!commit->FindInPlaceWrites(name, index, end, bytes)) return nullptr;
+    if (index == LeagueCommit::kNoFile) continue;
+    if (ec || end > length) return nullptr;
+    any = any || bytes;
+    files.emplace_back(std::string(name), index);
   }
-  return "";
+  if (!any) return nullptr;
+  return std::make_shared<ReadOverlay>(std::move(commit), std::move(files));
 }
 
-std::optional<RunState> RunTransition(RunState from, RunEvent event) {
-  using S = RunState;
-  using E = RunEvent;
-  switch (event) {
-    case E::Start:
-      // A play command starts a run from rest, and goes on after a Finish or a halt.
-      if (from == S::Idle || from == S::Halted || from == S::Over || from == S::BetweenGames) return S::BetweenGames;
-      return std::nullopt;
-    case E::GameStarted:
-      return from == S::BetweenGames ? std::optional(S::InstantGame) : std::nullopt;
-    case E::HumanGameStarted:
-      return from == S::BetweenGames ? std::optional(S::HumanGame) : std::nullopt;
-    case E::GameEnded:
-      if (from == S::InstantGame) return S::BetweenGames;
-      if (from == S::HumanGame) return S::Over;  // a human or watched game ends the run
-      return std::nullopt;
-    case E::Hold:
-      return from == S::InstantGame ? std::optional(S::Held) : std::nullopt;
-    case E::Release:
-      return from == S::Held ? std::optional(S::InstantGame) : std::nullopt;
-    case E::Join:
-      return from == S::Held ? std::optional(S::HumanGame) : std::nullopt;
-    case E::Pause:
-    case E::TbdStop:
-      return from == S::BetweenGames ? std::optional(S::Halted) : std::nullopt;
-    case E::Cancel:
-    case E::NothingLeft:
-      return from == S::BetweenGames || from == S::Idle || from == S::Halted ? std::optional(S::Over) : std::nullopt;
-    case E::Exit:
-      return from == S::Held ? std::optional(S::Over) : std::nullopt;
-  }
-  return std::nullopt;
+std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
+  return DayLoadOverlay(std::shared_ptr<const LeagueCommit>(std::shared_ptr<void>(), &commit), league);
 }
 
-std::uint64_t GameSeed(std::uint64_t runSeed, int index, const ScheduleGameRecord& e, int purpose) {
-  std::uint64_t h = Mix(runSeed);
-  h = Mix(h ^ static_cast<std::uint64_t>(index));
-  h = Mix(h ^ (static_cast<std::uint64_t>(e.Month) << 8 | e.Day));
-  h = Mix(h ^ (static_cast<std::uint64_t>(static_cast<std::uint16_t>(e.Teams[0])) << 16 |
-               static_cast<std::uint16_t>(e.Teams[1])));
-  return Mix(h ^ static_cast<std::uint64_t>(purpose));
-}
-
-std::uint64_t LeagueFingerprint(const std::string& folder) {
-  std::map<std::string, std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& item : std::filesystem::directory_iterator(folder, ec))
-    if (item.is_regular_file(ec) && HoldsLeagueData(item.path())) files.emplace(item.path().filename().string(), item.path());
-  std::uint64_t h = kHashSeed;
-  for (const auto& [name, path] : files) {
-    h = Fnv1a(h, name);
-    h = Fnv1a(h, std::string_view("\0", 1));
-    h = Fnv1a(h, ReadWholeFile(path));
-  }
-  return h;
-}
-
-std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes,
-                             const std::function<void(const std::string&)>& tellDamage) {
-  if (std::string problem = CheckDataFolder(); !problem.empty()) return problem;
-  std::error_code ec;
-  const std::filesystem::path path = std::filesystem::absolute(folder, ec);
-  if (ec || !FolderHoldsLeague(path)) return folder + " holds no league.";
-  try {
-    PrepareDefaultNarrationFile();
-    CreateDataFolders(s.settings);
-    // The preferences only: the league at the top of the recent list is not this run's, and
-    // is neither read nor written.
-    for (std::string& note : LoadSetup(s, SetupLeague::None)) notes.push_back(std::move(note));
-    if (std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
-        !problem.empty())
-      notes.push_back(problem);
-    std::string text = path.lexically_normal().string();
-    if (text.empty() || text.back() != '/') text += '/';
-    if (std::string problem = PrepareLeagueFolder(text); !problem.empty()) notes.push_back(problem);
-    s.league.LeagueFolder = text;
-    const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
-    if (!loaded.loaded) return loaded.message.empty() ? folder + " could not be loaded." : loaded.message;
-    LoadTeams(s.league, [&](const std::string& damage) {
-      if (tellDamage) tellDamage(damage);
-      else notes.push_back(damage);
-    });
-    LoadPlayByPlayPhrases(s.settings, s.league);
-    LoadCollegeList(s.colleges);
-    for (std::string& note : LoadSchedule(s.league, s.rng())) notes.push_back(std::move(note));
-    // A run stopped without its Pause (killed) leaves its games selected: they are dropped, as
-    // the window does when it opens, so a run plays only what it selects itself.
-    if (const int dropped = DropSelections(s.league); dropped > 0)
-      notes.push_back(std::to_string(dropped) + (dropped == 1 ? " game was" : " games were") +
-                      " still selected from a run that was stopped; the selection was dropped.");
-  } catch (const std::exception& e) {
-    return std::string("The league could not be opened: ") + e.what();
-  }
-  return {};
-}
-
-void LoadInstantGame(Session& s, int index) {
-  LoadScheduleGame(s, index, "C");
-  s.game.QuickPlayMode = 1;
-  InitializeGame(s);
-}
-
-namespace {
-
-// A played game into the session by one move, where a swap makes three on the thread the day
-// waits for. The tables whose storage is worth keeping (the event log, the scoring log, the film
-// frames, the play-by-play history, the play caches) change places instead, so the session's are
-// not freed here but go back with `from`; the rest of `from` is left moved from, which
-// `Worker::Play` assigns whole before it plays a game there.
-void TakeGame(Game& to, Game& from) {
-  std::vector<GameEventRecord> log = std::move(to.GameEventLog);
-  std::vector<ScoringLogEntry> scoring = std::move(to.ScoringLog);
-  std::vector<FilmFrame> frames = std::move(to.FilmFrames);
-  decltype(Game::PlayByPlayHistory) history = std::move(to.PlayByPlayHistory);
-  PlayCacheHolder caches = std::move(to.Caches);
-  to = std::move(from);
-  from.GameEventLog = std::move(log);
-  from.ScoringLog = std::move(scoring);
-  from.FilmFrames = std::move(frames);
-  from.PlayByPlayHistory = std::move(history);
-  from.Caches = std::move(caches);
-}
-
-// What the session holds that the workers' copies of it do without, set aside while they are
-// made. The player database (110 MB for 50,000 players) and the front page's tables of players
-// and teams (the grid a player card ranks by, the encyclopedia index: 5 MB and more for a big
-// league) only windows read: a game loads its players from the player file, so a worker holds
-// the league as a run opened without the database has it (none loaded, a count of 0). A game
-// loads its two teams' plans as well, so a worker's plan table starts empty and holds only the
-// plans of the game it plays (`Worker::Play`), rather than every team's (11 MB) a thread.
-class SetAsideForCopies {
- public:
-  explicit SetAsideForCopies(Session& s)
-      : s_(s),
-        plans_(std::exchange(s.league.GamePlans, GamePlanTable(s.league.GamePlans.size()))),
-        players_(std::exchange(s.league.PlayerDatabase, {})),
-        salaries_(std::exchange(s.league.DatabaseSalaries, {})),
-        count_(std::exchange(s.league.PlayerCount, 0)),
-        records_(std::exchange(s.league.PlayerFileRecords, 0)),
-        playerGrid_(std::exchange(s.frontPage.PlayerGrid, {})),
-        teamGrid_(std::exchange(s.frontPage.TeamGrid, {})),
-        encyclopedia_(std::exchange(s.frontPage.EncyclopediaIndex, {})) {}
-  ~SetAsideForCopies() {
-    s_.league.GamePlans = std::move(plans_);
-    s_.league.PlayerDatabase = std::move(players_);
-    s_.league.DatabaseSalaries = std::move(salaries_);
-    s_.league.PlayerCount = count_;
-    s_.league.PlayerFileRecords = records_;
-    s_.frontPage.PlayerGrid = std::move(playerGrid_);
-    s_.frontPage.TeamGrid = std::move(teamGrid_);
-    s_.frontPage.EncyclopediaIndex = std::move(encyclopedia_);
-  }
-  SetAsideForCopies(const SetAsideForCopies&) = delete;
-  SetAsideForCopies& operator=(const SetAsideForCopies&) = delete;
-
- private:
-  Session& s_;
-  GamePlanTable plans_;
-  std::vector<PlayerRecord> players_;
-  std::vector<std::int32_t> salaries_;
-  int count_, records_;
-  GridTable playerGrid_, teamGrid_;
-  std::vector<EncyclopediaIndexEntry> encyclopedia_;
-};
-
-}  // namespace
-
-// One copy of the session a game is played on, and the game state every game starts from.
-struct SeasonRunner::Worker {
-  Session s;
-  Game base;
-  std::size_t tickerStart = 0;
-  // The game just played.
-  DriverExit exit = DriverExit::GameOver;
-  // Its two teams' records before its box score text was built (team number, record).
-  std::array<std::pair<int, TeamRecord>, 3> teamsBefore;
-  std::string notPlayed, error;
-
-  void CopyFrom(const Session& from, const Game& start) {
-    s.settings = from.settings;
-    s.league = from.league;
-    s.fictionNames = from.fictionNames;
-    s.colleges = from.colleges;
-    s.history = from.history;
-    s.narratorTranslations = from.narratorTranslations;
-    s.app = from.app;
-    s.frontPage = from.frontPage;  // the season-length factor of the injuries
-    s.services = from.services;
-    // The results are counted by the run, in the chooser's order, on the run's session.
-    s.services.ProcessGameResults = nullptr;
-    s.services.SpeakFinalScore = nullptr;
-    s.services.SendGameDone = nullptr;
-    base = start;
-    // The game's load sets up every row of the event log again: the start keeps none, and each
-    // game reuses the rows' storage of the worker's game before.
-    base.GameEventLog = {};
-  }
-
-  void Play(int index, std::uint64_t seed, GameView* view) {
-    notPlayed.clear();
-    error.clear();
-    try {
-      const ScheduleGameRecord& e = s.league.ScheduleTable.at(At(index));
-      s.random = std::make_unique<SeededRandom>(GameSeed(seed, index, e, 0));
-      std::vector<GameEventRecord> rows = std::move(s.game.GameEventLog);
-      s.game = base;
-      s.game.GameEventLog = std::move(rows);
-      // The engine's counters count this game alone; the run adds them to the session's.
-      s.game.Calibration = {};
-      s.game.ResolutionCalibration = {};
-      tickerStart = s.league.Ticker.Pending.size();
-      // The plans of the game before went to the run with it; this game loads its own.
-      s.league.GamePlans.Clear();
-      LoadInstantGame(s, index);
-      notPlayed = SidesCannotPlay(s);
-      if (!notPlayed.empty()) return;
-      s.view = view;
-      StartGame(s);
-      exit = SetPlayBox(s).reason;
-      s.view = nullptr;
-    } catch (const std::exception& ex) {
-      s.view = nullptr;
-      error = ex.what();
-    }
-  }
-};
-
-// A game as its worker left it, until it is counted. Kept from batch to batch, so a game's large
-// blocks reuse the pages of the days before.
-struct SeasonRunner::PlayedGame {
-  Game game;
-  // The game's blocks, taken from its worker in exchange for the blocks this slot held (the
-  // run's session's of a game counted before), which the worker's next load reads over.
-  RosterBlocks rosters;
-  std::array<int, 4> sideTeams{};
-  std::array<std::array<std::int16_t, RosterBlock::kSlots>, 4> loaded{};
-  std::array<TeamRecord, 3> teams;
-  std::array<GamePlanRecord, 3> plans;
-  std::vector<TickerRecord> ticker;
-  std::int32_t tickerSequence = 0;
-  DriverExit exit = DriverExit::GameOver;
-  std::string notPlayed, error;
-  // The film file, kept as the game's frames on the game's thread, its size and checksum taken
-  // there, and made by the day's commit as it writes it: held as bytes until then, a big
-  // league's films took more of its day's memory than any other part, and writing them where
-  // the games were played held the games up.
-  LeagueCommit::MadeFile film;
-  bool filmBuilt = false;
-  // The wall time its thread took for it, the parts built there included.
-  double seconds = 0;
-  // The box score text (PostGameOptions::reportBytes), likewise.
-  std::string report;
-  bool reportBuilt = false;
-  // The game's own steps, run after the box score text (PostGameOptions::local).
-  PostGameLocal local;
-};
-
-// Threads kept for the whole run. Each day hands its work to them rather than to threads of its
-// own: made and ended every day, threads cost the run's thread more in the kernel (their stacks
-// mapped, then unmapped and flushed from every core) than counting a game does.
-class SeasonRunner::KeptThreads {
- public:
-  ~KeptThreads() {
-    {
-      std::lock_guard lock(mutex_);
-      quit_ = true;
-    }
-    start_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-  // Runs work(0) .. work(n - 1) at once, each on a thread of its own, once the work before is done.
-  void Start(std::size_t n, std::function<void(std::size_t)> work) {
-    Wait();
-    while (threads_.size() < n) {
-      const std::size_t t = threads_.size();
-      threads_.emplace_back([this, t, seen = round_] { Loop(t, seen); });
-    }
-    {
-      std::lock_guard lock(mutex_);
-      work_ = std::move(work);
-      wanted_ = running_ = n;
-      ++round_;
-    }
-    start_.notify_all();
-  }
-  // Returns once every work of the last Start has returned.
-  void Wait() {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return running_ == 0; });
-    work_ = nullptr;  // what it refers to may be gone once the caller goes on
-  }
-
- private:
-  void Loop(std::size_t t, std::uint64_t seen) {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      start_.wait(lock, [&] { return quit_ || round_ != seen; });
-      if (quit_) return;
-      seen = round_;
-      if (t >= wanted_) continue;
-      const std::function<void(std::size_t)>& work = work_;
-      lock.unlock();
-      work(t);  // unchanged until every thread of the round is done
-      lock.lock();
-      if (--running_ == 0) done_.notify_all();
-    }
-  }
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable start_, done_;
-  std::function<void(std::size_t)> work_;
-  std::uint64_t round_ = 0;  // written by the caller alone, under the lock
-  std::size_t wanted_ = 0, running_ = 0;
-  bool quit_ = false;
-};
 
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
 // files) and reads nothing of the session.
@@ -661,7 +324,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     workers_.resize(threads);
     std::vector<std::thread> copying;
     std::vector<std::exception_ptr> failed(threads);
-    const SetAsideForCopies aside(s_);
+    const season_run::SetAsideForCopies aside(s_);
     for (std::size_t t = had; t < threads; ++t)
       copying.emplace_back([this, t, &failed] {
         try {
@@ -887,7 +550,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     PlayedGame& p = *played_[k];
     CalibrationTallies counted = s_.game.Calibration;
     ResolutionTallies resolved = s_.game.ResolutionCalibration;
-    TakeGame(s_.game, p.game);
+    season_run::TakeGame(s_.game, p.game);
     AddCalibrationTallies(counted, s_.game.Calibration);
     AddResolutionTallies(resolved, s_.game.ResolutionCalibration);
     s_.game.Calibration = counted;

@@ -82,6 +82,24 @@ RosterMoveResult AllPlayersLeave(Session& s, RosterPrompt& prompt, const RosterM
   return {true, RosterRedraw::All(), 0};
 }
 
+// The record number `take` gives a new player; none, once told, when the player file cannot
+// be read or is full.
+template <class Take>
+std::optional<long long> NewRecordNumber(RosterPrompt& prompt, Take&& take) {
+  long long number = 0;
+  try {
+    number = take();
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return std::nullopt;
+  }
+  if (number >= kPlayerRecordLimit) {
+    prompt.Tell(kDataBaseFull, kDataBaseFull);
+    return std::nullopt;
+  }
+  return number;
+}
+
 }  // namespace
 
 // ---- shared rules ----
@@ -166,22 +184,13 @@ RosterMoveResult CreatePlayer(Session& s, RosterPrompt& prompt, const RosterMove
     prompt.Tell(kTeamFull, kTeamFull);
     return {};
   }
-  long long number = 0;
-  try {
-    number = CreateRecordNumber(s);
-  } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
-    return {};
-  }
-  if (number >= kPlayerRecordLimit) {
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
-    return {};
-  }
+  const std::optional<long long> number = NewRecordNumber(prompt, [&] { return CreateRecordNumber(s); });
+  if (!number) return {};
 
   RosterUndo undo(s, {t.side}, {t.team});
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     // A new player starts from a cleared record, not from the slot's last occupant.
-    StartNewPlayer(s, t.side, t.team, slot, number);
+    StartNewPlayer(s, t.side, t.team, slot, *number);
     return AddTeamSaveStep(s, t.side, t.team, commit);
   });
   if (made == CommitMade::No) return {};
@@ -201,29 +210,20 @@ RosterMoveResult CopyPlayer(Session& s, RosterPrompt& prompt, const RosterMoveTa
     prompt.Tell(kTeamFull, kTeamFull);
     return {};
   }
-  long long number = 0;
-  try {
-    number = CopyRecordNumber(PlayerFileLength(s));
-  } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
-    return {};
-  }
-  if (number >= kPlayerRecordLimit) {
-    prompt.Tell(kDataBaseFull, kDataBaseFull);
-    return {};
-  }
+  const std::optional<long long> number = NewRecordNumber(prompt, [&] { return CopyRecordNumber(PlayerFileLength(s)); });
+  if (!number) return {};
 
   RosterUndo undo(s, {t.side}, {t.team});
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     RosterBlock& block = s.Rosters[At(t.side)];
     // The whole record comes along, his daily record too; only the record number differs.
     block[entry] = block[t.selected];
-    block[entry].RecordNumber = static_cast<std::int16_t>(number);
+    block[entry].RecordNumber = static_cast<std::int16_t>(*number);
     block.DailyRecords[At(entry)] = block.DailyRecords[At(t.selected)];
     block.InactivePlayerFlags[At(entry)] = block.InactivePlayerFlags[At(t.selected)];
     block.DateUnavailable[At(entry)] = block.DateUnavailable[At(t.selected)];
     block.PlayerNicknames[At(entry)] = block.PlayerNicknames[At(t.selected)];
-    team.Roster[At(entry - 1)] = static_cast<std::int16_t>(number);
+    team.Roster[At(entry - 1)] = static_cast<std::int16_t>(*number);
     return AddTeamSaveStep(s, t.side, t.team, commit);
   });
   if (made == CommitMade::No) return {};

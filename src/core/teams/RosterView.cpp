@@ -307,8 +307,8 @@ std::string LastGameCaption(const Session& s, int team, std::string caption) {
   return "  " + text + " - " + leader + " Pts  ";
 }
 
-bool LeagueMixesSeasons(const Session& s) {
-  if (s.game.GameSessionOpen) return s.game.MixedSeasonLeague != 0;
+// True when the league's teams are not all of one season.
+bool LeagueTeamsSpanSeasons(const Session& s) {
   int first = -1;
   for (int t = 1; t <= kLeagueTeamSlots; ++t) {
     const TeamRecord& rec = TeamAt(s, t);
@@ -317,6 +317,11 @@ bool LeagueMixesSeasons(const Session& s) {
     else if (rec.SeasonYear != first) return true;
   }
   return false;
+}
+
+bool LeagueMixesSeasons(const Session& s) {
+  if (s.game.GameSessionOpen) return s.game.MixedSeasonLeague != 0;
+  return LeagueTeamsSpanSeasons(s);
 }
 
 std::string TeamNameCaption(const Session& s, const RosterBlock& block, int team, const TeamRecord& t) {
@@ -428,14 +433,7 @@ bool YearColumnShown(const Session& s, const RosterRequest& req) {
   const RosterBlock& block = s.Rosters[At(req.side)];
   for (int slot = RosterBlock::kFirstSlot; slot <= RosterBlock::kLastSlot; ++slot)
     if (block[slot].TeamNumber == blockTeam && block[slot].SeasonYear != teamYear) return true;
-  int first = -1;
-  for (int t = 1; t <= kLeagueTeamSlots; ++t) {
-    const TeamRecord& rec = TeamAt(s, t);
-    if (rec.InLeague != 1) continue;
-    if (first < 0) first = rec.SeasonYear;
-    else if (rec.SeasonYear != first) return true;
-  }
-  return false;
+  return LeagueTeamsSpanSeasons(s);
 }
 
 bool IsPercentCaption(const std::string& caption) {

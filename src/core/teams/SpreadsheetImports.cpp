@@ -187,6 +187,17 @@ void SiteName(std::string_view name, std::string& first, std::string& last) {
   }
 }
 
+// Roster slot `slot` of the team for a new player, numbered after the player file's records.
+PlayerRecord& TakeRosterSlot(RosterBlock& block, TeamRecord& teamRecord, int team, int slot,
+                             long long playerFileRecords) {
+  const auto number = static_cast<std::int16_t>(playerFileRecords + slot);
+  PlayerRecord& p = block[slot];
+  p.TeamNumber = static_cast<std::int16_t>(team);
+  p.RecordNumber = number;
+  teamRecord.Roster[At(slot - 1)] = number;
+  return p;
+}
+
 std::string HeldNote(int held) {
   if (held == 1) return "1 value was too large for its field and was held at the field's limit.";
   return std::to_string(held) + " values were too large for their fields and were held at their limits.";
@@ -279,12 +290,7 @@ SpreadsheetImport ImportStatisticsSheet(RosterBlock& block, int team, TeamRecord
       return result;
     }
   for (std::size_t k = 0; k < players.size(); ++k) {
-    const int slot = static_cast<int>(k) + 1;
-    const auto number = static_cast<std::int16_t>(playerFileRecords + slot);
-    PlayerRecord& p = block[slot];
-    p.TeamNumber = static_cast<std::int16_t>(team);
-    p.RecordNumber = number;
-    teamRecord.Roster[At(slot - 1)] = number;
+    PlayerRecord& p = TakeRosterSlot(block, teamRecord, team, static_cast<int>(k) + 1, playerFileRecords);
     p.FirstName = FixedText(Left(players[k].first, 15), 15);
     p.LastName = FixedText(players[k].last, 20);
     p.LastName15 = FixedText(players[k].last, 15);
@@ -362,12 +368,7 @@ SpreadsheetImport ImportSiteTable(RosterBlock& block, TeamRecord& teamRecord, in
   int held = 0;
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const SiteRow& row = rows[k];
-    const int slot = static_cast<int>(k) + 1;
-    const auto number = static_cast<std::int16_t>(playerFileRecords + slot);
-    PlayerRecord& p = block[slot];
-    p.TeamNumber = static_cast<std::int16_t>(team);
-    p.RecordNumber = number;
-    teamRecord.Roster[At(slot - 1)] = number;
+    PlayerRecord& p = TakeRosterSlot(block, teamRecord, team, static_cast<int>(k) + 1, playerFileRecords);
     std::string first, last;
     SiteName(row.At(2).text, first, last);
     p.FirstName = FixedText(first, 15);

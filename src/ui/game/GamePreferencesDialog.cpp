@@ -26,6 +26,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CustomSoundsWindow.h"
+#include "ui/league/OptionGroup.h"
 
 namespace zo::ui {
 
@@ -459,14 +460,9 @@ void GamePreferencesDialog::Refresh() {
         if (box->currentText() != text) box->setEditText(text);
         break;
       }
-      case PrefKind::Options: {
-        QButtonGroup* group = optionGroups_[b.control];
-        const QSignalBlocker blockGroup(group);
-        group->setExclusive(false);
-        for (QAbstractButton* option : group->buttons()) option->setChecked(group->id(option) == m.Value(b.control));
-        group->setExclusive(true);
+      case PrefKind::Options:
+        ShowOption(optionGroups_[b.control], m.Value(b.control));
         break;
-      }
       case PrefKind::Scroll:
         static_cast<QScrollBar*>(w)->setValue(m.Value(b.control));
         break;

@@ -22,6 +22,7 @@
 #include "data/NumText.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/OptionGroup.h"
 
 namespace zo::ui {
 
@@ -372,14 +373,9 @@ void RulesWindow::Refresh() {
       case RulesKind::List:
         static_cast<QComboBox*>(w)->setCurrentIndex(m.Value(b.control));
         break;
-      case RulesKind::Options: {
-        QButtonGroup* group = optionGroups_[b.control];
-        const QSignalBlocker blockGroup(group);
-        group->setExclusive(false);
-        for (QAbstractButton* option : group->buttons()) option->setChecked(group->id(option) == m.Value(b.control));
-        group->setExclusive(true);
+      case RulesKind::Options:
+        ShowOption(optionGroups_[b.control], m.Value(b.control));
         break;
-      }
       case RulesKind::Text: {
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != Q(m.Text(b.control))) edit->setText(Q(m.Text(b.control)));
