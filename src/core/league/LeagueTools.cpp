@@ -234,7 +234,7 @@ std::vector<std::string> DeletePartialPlayers(Session& s, const CommitOptions& o
   return {};
 }
 
-std::vector<std::string> ClearOriginalTeamAbbreviations(Session& s, const CommitOptions& options) {
+std::vector<std::string> ClearFreeAgentOriginalTeams(Session& s, const CommitOptions& options) {
   League& league = s.league;
   std::vector<PlayerRecord> players = ReadPlayers(league);
   std::vector<bool> changed(players.size(), false);

@@ -8,7 +8,7 @@
 // cannot be made, and before the commit's mark nothing has changed.
 //
 // The draft window's Tools menu uses two of them on their own: `DeletePartialPlayers` and
-// `ClearOriginalTeamAbbreviations`.
+// `ClearFreeAgentOriginalTeams` (the main window's clear of every record is in FolderMaintenance.h).
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -69,7 +69,7 @@ std::vector<std::string> DeletePartialPlayers(Session& s, const CommitOptions& o
 
 // The draft window's "Clear Original Team Abbreviations": every player who is on no league team
 // (team 0 or below, or above 720) loses his original team and its marker; one commit.
-std::vector<std::string> ClearOriginalTeamAbbreviations(Session& s, const CommitOptions& options = {});
+std::vector<std::string> ClearFreeAgentOriginalTeams(Session& s, const CommitOptions& options = {});
 
 // ---- team set-up tools ----
 
