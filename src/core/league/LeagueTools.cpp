@@ -12,6 +12,7 @@
 #include "data/LeagueFolderFile.h"
 #include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
+#include "data/LongLastName.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/PlayoffRecord.h"
@@ -234,7 +235,7 @@ std::vector<std::string> DeletePartialPlayers(Session& s, const CommitOptions& o
   return {};
 }
 
-std::vector<std::string> ClearOriginalTeamAbbreviations(Session& s, const CommitOptions& options) {
+std::vector<std::string> ClearFreeAgentOriginalTeams(Session& s, const CommitOptions& options) {
   League& league = s.league;
   std::vector<PlayerRecord> players = ReadPlayers(league);
   std::vector<bool> changed(players.size(), false);
@@ -421,6 +422,37 @@ void ClearPostPoolGames(League& league, LeagueCommit& commit, std::vector<std::s
 }
 
 }  // namespace
+
+namespace {
+// The reset's question was the confirmation; the add's messages go to the user.
+class ConfirmedPrompt : public EncyclopediaPrompt {
+ public:
+  explicit ConfirmedPrompt(EncyclopediaPrompt& user) : user_(user) {}
+  bool Ask(const std::string&, const std::string&, bool) override { return true; }
+  // The reset ends with its own completion message.
+  void Tell(const std::string& text, const std::string& title) override {
+    if (text != "Encyclopedia Update Complete!") user_.Tell(text, title);
+  }
+
+ private:
+  EncyclopediaPrompt& user_;
+};
+}  // namespace
+
+bool AddLeagueToEncyclopedia(Session& s, EncyclopediaPrompt& prompt, const UpkeepOptions& options) {
+  const EncyclopediaFiles files = CurrentEncyclopediaFiles(s.settings);
+  if (!files.Valid()) {
+    prompt.Tell(kNoEncyclopediaForReset, "Add Data To Encyclopedia");
+    return false;
+  }
+  ConfirmedPrompt confirmed(prompt);
+  AddSeasonsRequest request;
+  request.folders = {fs::path(s.league.LeagueFolder)};
+  request.players = true;
+  request.teams = false;
+  const AddSeasonsResult r = AddDataToEncyclopedia(confirmed, files, request, LoadNameCompletions(), options);
+  return r.added && !r.cancelled && r.problem.empty() && r.playerSeasons == 1;
+}
 
 std::vector<std::string> ResetCommandChosen(Session& s, const LeagueToolsResetChoices& choices, bool windowShown,
                                             const CommitOptions& options) {

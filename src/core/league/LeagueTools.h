@@ -8,7 +8,7 @@
 // cannot be made, and before the commit's mark nothing has changed.
 //
 // The draft window's Tools menu uses two of them on their own: `DeletePartialPlayers` and
-// `ClearOriginalTeamAbbreviations`.
+// `ClearFreeAgentOriginalTeams` (the main window's clear of every record is in FolderMaintenance.h).
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/LeagueCommit.h"
+#include "reports/Encyclopedia.h"
 
 namespace zo {
 
@@ -69,7 +70,7 @@ std::vector<std::string> DeletePartialPlayers(Session& s, const CommitOptions& o
 
 // The draft window's "Clear Original Team Abbreviations": every player who is on no league team
 // (team 0 or below, or above 720) loses his original team and its marker; one commit.
-std::vector<std::string> ClearOriginalTeamAbbreviations(Session& s, const CommitOptions& options = {});
+std::vector<std::string> ClearFreeAgentOriginalTeams(Session& s, const CommitOptions& options = {});
 
 // ---- team set-up tools ----
 
@@ -149,9 +150,20 @@ bool IsSavedGameOrFilm(const std::string& name);
 // status and the roster clean-up (league/LeagueReset.h), the league and all-time records books,
 // the post-pool games once more (those played before the reset are unplayed now): all in one
 // commit. The session's tables hold the reset league afterwards.
-// Not built yet: "Add Data To Encyclopedia" (the window keeps the box disabled).
+// "Add Data To Encyclopedia" is `AddLeagueToEncyclopedia`, run first.
 std::vector<std::string> ResetCommandChosen(Session& s, const LeagueToolsResetChoices& choices, bool windowShown,
                                             const CommitOptions& options = {});
+
+// "Add Data To Encyclopedia", run before the reset changes anything: every player of the
+// league's player file appended to the current encyclopedia by the encyclopedia's own add (his
+// season's team, "FA" for a player on no league team). The box and the reset's question stand for
+// the add's own confirmation; its failures are told through `prompt`. False when nothing was
+// added (no usable encyclopedia, a failed or stopped add): the reset must not go on, or the
+// season's statistics would be lost before they reach the encyclopedia.
+bool AddLeagueToEncyclopedia(Session& s, EncyclopediaPrompt& prompt, const UpkeepOptions& options = {});
+inline constexpr const char* kAddingToEncyclopedia = "Adding stats to encyclopedia..";
+inline constexpr const char* kNoEncyclopediaForReset =
+    "There is no current encyclopedia to add this season to. The league was not reset.";
 
 // Whether "Delete Playoff Folder For This League" is enabled: a regular-season folder whose
 // playoff module exists.

@@ -18,6 +18,8 @@ struct Session;
 
 inline constexpr int kRostersPages = 6;
 inline constexpr const char* kRostersWindowCaption = "Team Rosters";
+// Asked before the schedule window opens on a league that has played games.
+inline constexpr const char* kRostersGamesPlayedQuestion = "Warning: Games have already been played! Continue?";
 
 // The division page after "<" (-1) or ">" (+1), held within 1..6.
 int StepRostersPage(int page, int delta);

@@ -23,6 +23,8 @@
 #include "data/SettingsFile.h"
 #include "league/DraftReports.h"
 #include "league/DraftState.h"
+#include "league/FolderMaintenance.h"
+#include "league/LeagueTools.h"
 #include "rosters/TeamLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
@@ -78,10 +80,10 @@ void DraftWindow::Build() {
   auto* menuBar = new QMenuBar(this);
   QMenu* tools = menuBar->addMenu("Tools");
   tools->setObjectName("TOOLS");
-  // Not built yet: the clean-up of partial players and of original team abbreviations.
-  tools->addAction("Delete Partial Players")->setObjectName("DELETEPARTIALPLAYERS");
-  tools->addAction("Clear Original Team Abbreviations")->setObjectName("ClearOrignalTeamMenu");
-  for (QAction* a : tools->actions()) a->setEnabled(false);
+  tools->addAction("Delete Partial Players", this, &DraftWindow::DeletePartialPlayersTool)
+      ->setObjectName("DELETEPARTIALPLAYERS");
+  tools->addAction("Clear Original Team Abbreviations", this, &DraftWindow::ClearOriginalTeams)
+      ->setObjectName("ClearOrignalTeamMenu");
   tools->addAction("Draft Eligibility Rules", this, &DraftWindow::ChooseEligibility)->setObjectName("SetDraftEligibilityMenu");
   top->setMenuBar(menuBar);
   auto* left = new QVBoxLayout;
@@ -571,6 +573,36 @@ void DraftWindow::PressGeneralManagers() {
 void DraftWindow::ChooseEligibility() {
   ShowDraftEligibility(this, s_, desktop_);
   DisplayAgents();
+}
+
+void DraftWindow::DeletePartialPlayersTool() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    for (const std::string& note : DeletePartialPlayers(s_)) desktop_.Tell(this, Q(note), "Delete Partial Players");
+    // The teams' own duplicate or damaged entries go too; the pool is then built from what is left.
+    CleanLeagueFolderRoutine(s_);
+    draft_.pool() = LoadAgents(s_);
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Delete Partial Players", Desktop::Icon::Warning);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  selected_ = 0;
+  DisplayAgents(true);
+  DisplayPlayer();
+  desktop_.Tell(this, kPartialPlayersDeleted, "");
+}
+
+void DraftWindow::ClearOriginalTeams() {
+  try {
+    for (const std::string& note : ClearFreeAgentOriginalTeams(s_)) desktop_.Tell(this, Q(note), "Clear Original Team Abbreviations");
+    draft_.pool() = LoadAgents(s_);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromUtf8(e.what()), "Clear Original Team Abbreviations", Desktop::Icon::Warning);
+    return;
+  }
+  DisplayAgents(true);
 }
 
 void DraftWindow::PressViewPrint() {

@@ -59,6 +59,10 @@ class DraftWindow : public QDialog {
   void ChooseEligibility();
   void PressViewPrint();
   void PressCsv();
+  // Tools: the partial copies of players taken out of play, and the original teams of the
+  // players on no league team cleared; the pool is built again after each.
+  void DeletePartialPlayersTool();
+  void ClearOriginalTeams();
   // Row `row` of the team lists of "View Draft Report" and "Team Snapshot".
   void ViewTeamPicks(int row);
   void ShowSnapshot(int row);

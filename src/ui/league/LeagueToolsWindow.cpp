@@ -36,6 +36,22 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& entr
   return list;
 }
 
+// The encyclopedia's add tells its problems through the window's desktop.
+class DesktopEncyclopediaPrompt : public EncyclopediaPrompt {
+ public:
+  DesktopEncyclopediaPrompt(QWidget* owner, Desktop& desktop) : owner_(owner), desktop_(desktop) {}
+  bool Ask(const std::string& text, const std::string& title, bool critical) override {
+    return desktop_.Ask(owner_, Q(text), Q(title), critical ? Desktop::Icon::Critical : Desktop::Icon::Question);
+  }
+  void Tell(const std::string& text, const std::string& title) override {
+    desktop_.Tell(owner_, Q(text), Q(title), Desktop::Icon::Warning);
+  }
+
+ private:
+  QWidget* owner_;
+  Desktop& desktop_;
+};
+
 }  // namespace
 
 LeagueToolsWindow::LeagueToolsWindow(Session& session, Desktop& desktop, QWidget* parent)
@@ -130,8 +146,6 @@ LeagueToolsWindow::LeagueToolsWindow(Session& session, Desktop& desktop, QWidget
         {"ClearTeasFromInSeasonTournamentPostPoolPlayGamesCheck",
          "Clear Teams From Unplayed In-Season Tournament Post-Pool Games"}})
     resetLayout->addWidget(AddCheck(reset, name, caption));
-  // Not built yet: the encyclopedia's files, which this box adds the season's players to.
-  Check("EncyclopediaCheck")->setEnabled(false);
   auto* resetButton = new QPushButton("Begin Reset", reset);
   resetButton->setObjectName("RESETCommand");
   auto* playoffButton = new QPushButton("Delete Playoff Folder For This League", reset);
@@ -261,6 +275,12 @@ void LeagueToolsWindow::BeginReset() {
     progress_->repaint();
     emit ProgressShown(progress_->text());
   };
+  if (Check("EncyclopediaCheck")->isChecked()) {
+    c.progress(kAddingToEncyclopedia);
+    DesktopEncyclopediaPrompt prompt(this, desktop_);
+    bool added = false;
+    if (!Run([&] { added = AddLeagueToEncyclopedia(s_, prompt); }) || !added) return;
+  }
   if (!Run([&] { ResetCommandChosen(s_, c, true); })) return;
   desktop_.Tell(this, kResetComplete, kResetComplete);
   hide();

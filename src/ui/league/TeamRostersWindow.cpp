@@ -23,7 +23,9 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
+#include "data/Schedule.h"
 #include "rosters/TeamTableLoad.h"
+#include "season/ScheduleWindowModel.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/RulesWindow.h"
@@ -113,7 +115,8 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     a->setEnabled(built);
     return a;
   };
-  // Not built yet: the new-league commands, the database and free-agent windows.
+  // The windows these open belong to the main window; without its opener they cannot open.
+  const bool links = static_cast<bool>(s_.app.OpenWindow);
   QMenu* teams = bar->addMenu(QStringLiteral("Teams"));
   teams->setObjectName("TeamsMenu");
   connect(item(teams, "ModifyTeamsMenu", "Modify Teams", true), &QAction::triggered, this,
@@ -127,14 +130,18 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
           &TeamRostersWindow::DeleteTeams);
   QMenu* leagueMenu = bar->addMenu(QStringLiteral("League"));
   leagueMenu->setObjectName("LeagueMenu");
-  item(leagueMenu, "CreateNewBlankLeague", "Create New Blank League", false);
-  item(leagueMenu, "CreateNewDraftLeagueMenu", "Create New Draft League", false);
+  connect(item(leagueMenu, "CreateNewBlankLeague", "Create New Blank League", links), &QAction::triggered, this,
+          &TeamRostersWindow::CreateBlankLeague);
+  connect(item(leagueMenu, "CreateNewDraftLeagueMenu", "Create New Draft League", links), &QAction::triggered, this,
+          &TeamRostersWindow::CreateDraftLeague);
   QMenu* players = bar->addMenu(QStringLiteral("Players"));
   players->setObjectName("PlayersMenu");
-  item(players, "DatabaseMenu", "Database", false);
+  connect(item(players, "DatabaseMenu", "Database", links), &QAction::triggered, this,
+          &TeamRostersWindow::OpenDatabase);
   connect(item(players, "LeadersMenu", "Leaders", true), &QAction::triggered, this,
           [this] { ShowLeaders2010(this, s_, desktop_, hooks_.reports); });
-  item(players, "FreeAgentsMenu", "Free Agents", false);
+  connect(item(players, "FreeAgentsMenu", "Free Agents", links), &QAction::triggered, this,
+          &TeamRostersWindow::OpenFreeAgents);
   connect(item(players, "ReleaseAllPlayersMenu", "Release All Players", true), &QAction::triggered, this,
           &TeamRostersWindow::ReleaseAll);
   singleTeam_ = new QMenu(QStringLiteral("Single Team"), this);
@@ -256,7 +263,11 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
     b->setAutoDefault(false);
     const std::string_view n = name;
     const bool runs = (n == "PlayCommand" || n == "ExhibitionCommand") && hooks_.runAfterClose;
-    b->setEnabled(n == "RulesCommand" || n == "Command4" || runs);
+    const bool opens = n == "ScheduleCommand" || n == "LeagueResetCommand" || n == "FreeAgentsCommand";
+    b->setEnabled(n == "RulesCommand" || n == "Command4" || runs || (opens && links));
+    if (n == "ScheduleCommand") connect(b, &QPushButton::clicked, this, &TeamRostersWindow::OpenSchedule);
+    if (n == "LeagueResetCommand") connect(b, &QPushButton::clicked, this, &TeamRostersWindow::OpenLeagueTools);
+    if (n == "FreeAgentsCommand") connect(b, &QPushButton::clicked, this, &TeamRostersWindow::OpenFreeAgents);
     controls->addWidget(b);
     // Play and Exhibition close the window; the main window's own command follows.
     if (runs)
@@ -411,6 +422,57 @@ void TeamRostersWindow::ReleaseAll() {
     return;
   const ReleaseAllResult r = ReleaseAllPlayers(s_);
   if (!r.message.empty()) desktop_.Tell(this, Q(r.message), QStringLiteral("Players Not Released"), Desktop::Icon::Warning);
+}
+
+// ---- the links to the main window's windows ----
+
+bool TeamRostersWindow::OpenByName(const char* window) {
+  if (!s_.app.OpenWindow || s_.app.OpenWindow(window)) return true;
+  desktop_.Tell(this, QStringLiteral("This window is not available here."), QString::fromLatin1(window),
+                Desktop::Icon::Warning);
+  return false;
+}
+
+void TeamRostersWindow::OpenSchedule() {
+  try {
+    ReloadSettingsRecord(s_.settings, s_.league);
+    for (const std::string& note : LoadSchedule(s_.league, s_.rng())) desktop_.Tell(this, Q(note), QStringLiteral("Schedule"));
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, Q(e.what()), QStringLiteral("Schedule"), Desktop::Icon::Warning);
+    return;
+  }
+  if (ScheduleHasPlayedGame(s_.league) &&
+      !desktop_.Ask(this, kRostersGamesPlayedQuestion, kRostersGamesPlayedQuestion, Desktop::Icon::Critical))
+    return;
+  OpenByName("ZOSCHEDULE");
+  BuildTeamList();
+}
+
+void TeamRostersWindow::OpenLeagueTools() {
+  OpenByName("ZOLEAGUETOOLS");
+  BuildTeamList();
+}
+
+void TeamRostersWindow::OpenDatabase() {
+  OpenByName("ZOVIEWDATAPLAYER");
+}
+
+void TeamRostersWindow::OpenFreeAgents() {
+  // The draft window starts each showing with no player chosen, and its Exit leaves no drafting
+  // team, so the menu entry and the button open it alike.
+  OpenByName("ZODRAFTFORM");
+}
+
+void TeamRostersWindow::CreateBlankLeague() {
+  s_.app.SkipNewsPaint = 0;
+  OpenByName("ZOCREATEBLANKLEAGUE");
+  // A league made there is the active one now: the slots show its teams, not the old league's.
+  BuildTeamList();
+}
+
+void TeamRostersWindow::CreateDraftLeague() {
+  OpenByName("ZoCreateNewDraftLeague");
+  BuildTeamList();
 }
 
 // ---- the team commands ----

@@ -3,8 +3,9 @@
 // the league's team slots, painted by `SlotBoardWidget` from the core slot board, with the
 // league's name and logo, the division names, the page buttons, the recent-league switch and
 // the organiser's commands, the team dialogs among them (ui/league/TeamSlotDialogs.h) and the
-// team editor and the older leader boards. Not built yet: the new-league commands, the player
-// database and free-agent windows; their commands stay disabled.
+// team editor and the older leader boards. The schedule, league tools, player database, draft
+// and new-league windows are the main window's, opened by their names (`AppState::OpenWindow`);
+// without an opener their commands are disabled.
 #include <QDialog>
 #include <QWidget>
 #include <array>
@@ -82,6 +83,13 @@ class TeamRostersWindow : public QDialog {
   void StepPage(int delta);
   void OpenRoster(int team);
   void ReleaseAll();
+  // The links to the main window's windows; each rebuilds the slots where the league may change.
+  void OpenSchedule();
+  void OpenLeagueTools();
+  void OpenDatabase();
+  void OpenFreeAgents();
+  void CreateBlankLeague();
+  void CreateDraftLeague();
   void ChooseRecent(int index);
   // The Teams menu's dialogs and the slot pop-up's commands on slot `team`.
   void ModifyTeams();  // the team editor in league scope
@@ -114,6 +122,7 @@ class TeamRostersWindow : public QDialog {
   void SaveRulesTold();
   void TellSame(const std::string& text);
   void AfterTeamChange();
+  bool OpenByName(const char* window);
 
   Session& s_;
   Desktop& desktop_;

@@ -140,7 +140,7 @@ TEST(LeagueTools, ReleaseAllThenInactiveAndTheOriginalTeam) {
   l.SavePlayers(players);
   PerformDraftTools(l.s, {.releaseAll = true}, NoSync());
   EXPECT_EQ(l.Of(players = l.Players(), 0, 0).OriginalTeam, "AAA");
-  ClearOriginalTeamAbbreviations(l.s, NoSync());
+  ClearFreeAgentOriginalTeams(l.s, NoSync());
   EXPECT_EQ(Trim(l.Of(players = l.Players(), 0, 0).OriginalTeam), "");
   EXPECT_EQ(l.Of(players, 0, 0).OriginalTeamMarker, 0);
   l.Of(players, 0, 0).TeamNumber = static_cast<std::int16_t>(second);
@@ -176,7 +176,7 @@ TEST(LeagueTools, ClearOriginalTeamsLeavesTeamPlayers) {
   players[2].TeamNumber = 1003;
   l.SavePlayers(players);
   const auto before = players;
-  ClearOriginalTeamAbbreviations(l.s, NoSync());
+  ClearFreeAgentOriginalTeams(l.s, NoSync());
   players = l.Players();
   for (std::size_t i = 0; i < players.size(); ++i) {
     const bool onTeam = before[i].TeamNumber >= 1 && before[i].TeamNumber <= 720;

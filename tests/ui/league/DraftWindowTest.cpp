@@ -392,10 +392,49 @@ TEST(DraftSetupWindows, Captions) {
                       {"SnapshotHeading", "G   Min   Reb   Ast   Avg"}});
   EXPECT_TRUE(w.Control("Command2")->isEnabled());
   EXPECT_TRUE(w.Control("Command3")->isEnabled());
-  EXPECT_FALSE(w.findChild<QAction*>("DELETEPARTIALPLAYERS")->isEnabled());
-  EXPECT_FALSE(w.findChild<QAction*>("ClearOrignalTeamMenu")->isEnabled());
+  EXPECT_TRUE(w.findChild<QAction*>("DELETEPARTIALPLAYERS")->isEnabled());
+  EXPECT_TRUE(w.findChild<QAction*>("ClearOrignalTeamMenu")->isEnabled());
   EXPECT_TRUE(w.findChild<QAction*>("SetDraftEligibilityMenu")->isEnabled());
   EXPECT_FALSE(w.Control("Command7")->isEnabled()) << "no report window";
+}
+
+// The Tools menu: a free agent's partial copy leaves the pool and the file's teams; the original
+// teams of players on no league team are cleared, a team player's kept.
+TEST(DraftWindow, ToolsTakeOutPartialCopiesAndClearFreeAgentsOriginalTeams) {
+  DraftWindowLeague f;
+  std::vector<PlayerRecord> players = f.Players();
+  const int partial = f.agents[0], full = static_cast<int>(players.size()) + 1;
+  players[static_cast<std::size_t>(partial - 1)].Stats[0].Games = 3;
+  PlayerRecord twin = players[static_cast<std::size_t>(partial - 1)];
+  twin.RecordNumber = static_cast<std::int16_t>(full);
+  twin.Stats[0].Games = 40;
+  players.push_back(twin);
+  const int teamPlayer = f.league.players[0][0];
+  for (int record : {f.agents[1], teamPlayer}) {
+    players[static_cast<std::size_t>(record - 1)].OriginalTeam = "ABC";
+    players[static_cast<std::size_t>(record - 1)].OriginalTeamMarker = 22;
+  }
+  SaveRecords(f.Path("ZOPLAYER"), PlayerRecord::kFileLength, players);
+
+  ui::DraftWindow w(f.s, f.desktop);
+  w.Activate();
+  ASSERT_GE(f.RowOf(w, partial), 0);
+  ASSERT_GE(f.RowOf(w, full), 0);
+  w.findChild<QAction*>("DELETEPARTIALPLAYERS")->trigger();
+  EXPECT_EQ(f.desktop.told.back(), "Partial Players Deleted!");
+  EXPECT_EQ(f.RowOf(w, partial), -1);
+  EXPECT_GE(f.RowOf(w, full), 0);
+  players = f.Players();
+  EXPECT_EQ(players[static_cast<std::size_t>(partial - 1)].TeamNumber, 0);
+  EXPECT_EQ(players[static_cast<std::size_t>(full - 1)].TeamNumber, 999);
+
+  w.findChild<QAction*>("ClearOrignalTeamMenu")->trigger();
+  players = f.Players();
+  EXPECT_EQ(Trim(players[static_cast<std::size_t>(f.agents[1] - 1)].OriginalTeam), "");
+  EXPECT_EQ(players[static_cast<std::size_t>(f.agents[1] - 1)].OriginalTeamMarker, 0);
+  EXPECT_EQ(Trim(players[static_cast<std::size_t>(teamPlayer - 1)].OriginalTeam), "ABC");
+  EXPECT_EQ(Trim(f.s.league.PlayerDatabase.at(static_cast<std::size_t>(f.agents[1])).OriginalTeam), "");
+  EXPECT_GE(f.RowOf(w, f.agents[1]), 0);
 }
 
 TEST(DraftSetupWindows, OpenFromTheDraftMenu) {

@@ -14,6 +14,7 @@
 
 #include "data/NumText.h"
 #include "data/Paths.h"
+#include "data/PlayerRecord.h"
 #include "data/RecordFile.h"
 #include "data/Schedule.h"
 #include "league/LeagueTools.h"
@@ -114,7 +115,7 @@ TEST(LeagueToolsWindow, Captions) {
   EXPECT_EQ(type->currentText(), "jpg");
   EXPECT_EQ(type->itemText(1), "bmp");
   EXPECT_EQ(w.findChild<QLabel*>("PhotoTypeLabel")->text(), "Photo File Type");
-  EXPECT_FALSE(w.Check("EncyclopediaCheck")->isEnabled()) << "not built yet";
+  EXPECT_TRUE(w.Check("EncyclopediaCheck")->isEnabled());
   EXPECT_FALSE(w.Button("DeletePlayoffFolderCommand")->isEnabled()) << "no playoff module";
 }
 
@@ -180,6 +181,52 @@ TEST(LeagueToolsWindow, BeginResetShowsItsProgress) {
   EXPECT_FALSE(fs::exists(s.league.folder / "saved.HAL"));
   for (const auto& g : ReadRecords<ScheduleGameRecord>(ScheduleFilePath(session.league), kScheduleRecordLength, 0.75))
     EXPECT_EQ(g.Status, "U");
+}
+
+// "Add Data To Encyclopedia": the season's players reach the current encyclopedia with their
+// figures from before the reset and their team's abbreviation ("FA" on no team); without a
+// usable encyclopedia the reset stops and the league keeps its statistics.
+TEST(LeagueToolsWindow, ResetAddsTheSeasonToTheEncyclopediaFirst) {
+  Shown s;
+  Session& session = *s.session;
+  std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(s.league.folder / "ZOPLAYER", PlayerRecord::kFileLength, 0.5);
+  ASSERT_GT(players.size(), 2u);
+  players[1].TeamNumber = 999;
+  players[0].Stats[1].Games = 7;
+  SaveRecords(s.league.folder / "ZOPLAYER", PlayerRecord::kFileLength, players);
+  const std::string abbreviation = Trim(session.league.TeamTable[static_cast<std::size_t>(players[0].TeamNumber)].Abbreviation);
+  ASSERT_FALSE(abbreviation.empty());
+
+  const auto reset = [&] {
+    s.window->hide();
+    s.window->show();
+    s.window->Check("ZEROCheck")->setChecked(true);
+    s.window->Check("EncyclopediaCheck")->setChecked(true);
+    s.desktop.told.clear();
+    s.desktop.Answer(true);
+    s.Click("RESETCommand");
+  };
+  // The current entry names no file that can be used: nothing is reset.
+  session.settings.SettingsRecord.EncyclopediaNames[0] = "..";
+  session.settings.SettingsRecord.CurrentEncyclopedia = 1;
+  reset();
+  EXPECT_EQ(s.desktop.told, (std::vector<QString>{kNoEncyclopediaForReset}));
+  EXPECT_EQ(ReadRecords<PlayerRecord>(s.league.folder / "ZOPLAYER", PlayerRecord::kFileLength, 0.5)[0].Stats[1].Games, 7);
+
+  session.settings.SettingsRecord.EncyclopediaNames[0] = "ResetSeasons";
+  const fs::path encyclopedia = DataRoot() / "ResetSeasons";
+  fs::remove(encyclopedia);
+  reset();
+  EXPECT_EQ(s.desktop.told, (std::vector<QString>{"League Reset Complete!"}));
+  const auto added = ReadRecords<PlayerRecord>(encyclopedia, PlayerRecord::kFileLength, 0.5);
+  ASSERT_EQ(added.size(), players.size());
+  EXPECT_EQ(added[0].Stats[1].Games, 7) << "added before the statistics went to zero";
+  EXPECT_EQ(Trim(added[0].SeasonTeamAbbreviation), abbreviation);
+  EXPECT_EQ(Trim(added[1].SeasonTeamAbbreviation), "FA");
+  EXPECT_EQ(ReadRecords<PlayerRecord>(s.league.folder / "ZOPLAYER", PlayerRecord::kFileLength, 0.5)[0].Stats[1].Games, 0);
+  // A second reset appends the season again.
+  reset();
+  EXPECT_EQ(ReadRecords<PlayerRecord>(encyclopedia, PlayerRecord::kFileLength, 0.5).size(), 2 * players.size());
 }
 
 TEST(LeagueToolsWindow, PhotoFormatMustBeOne) {

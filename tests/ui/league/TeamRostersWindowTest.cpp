@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "../CaptionTable.h"
 #include "../app/ScriptedDesktop.h"
@@ -27,6 +28,8 @@
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
+#include "data/Schedule.h"
+#include "data/SettingsFile.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "support/TestEnv.h"
@@ -186,6 +189,129 @@ TEST(TeamRostersWindow, FromTheBarShowsTheDivisionsAndSwitchesNothingItCannotOpe
   for (const QString& t : desktop.titles) tips += t == "Did You Know?" ? 1 : 0;
   EXPECT_EQ(tips, 1);
   EXPECT_EQ(main.findChildren<ui::TeamRostersWindow*>().size(), 1u);
+}
+
+// While it lives, closes the next modal window other than the organiser once it shows, after
+// `step`; `seen` is that window's name, empty while none came.
+struct ModalCloser {
+  explicit ModalCloser(std::function<void(QWidget&)> step = {}) : step_(std::move(step)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || m->objectName() == "ZoRosters2021") return;
+      poll_.stop();
+      seen = m->objectName();
+      if (step_) step_(*m);
+      if (m->isVisible()) m->close();
+      if (m->isVisible()) {
+        ADD_FAILURE() << seen.toStdString() << " did not close";
+        m->hide();
+      }
+    });
+    poll_.start(20);
+  }
+  QString seen;
+
+ private:
+  std::function<void(QWidget&)> step_;
+  QTimer poll_;
+};
+
+// The organiser's links to the main window's windows: each opens its window; "Schedule" asks
+// first once a game is played; a new blank league shows on the slots when its window closes.
+TEST(TeamRostersWindow, LinksOpenTheirWindowsAndTheSlotsFollowANewLeague) {
+  Session s;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(s, desktop);
+  const TestLeague league = BuildTestLeague({.teams = 4});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  s.settings.SettingsRecord.OrganizerTipEdition = static_cast<std::int16_t>(s.settings.EditionYear);
+  // As the program keeps them: the settings file names the active league.
+  s.settings.RecentLeagues[1] = league.leagueFolder;
+  SaveRecentLeagues(s.settings, s.league);
+  SaveSetup(s.settings, s.league);
+  main.show();
+  main.Activate();
+
+  bool ran = false;
+  WhenShown([&](ui::TeamRostersWindow& w) {
+    ran = true;
+    const auto press = [&w](const char* control) {
+      if (auto* b = w.findChild<QPushButton*>(control)) {
+        EXPECT_TRUE(b->isEnabled()) << control;
+        return b->click();
+      }
+      QAction* a = w.findChild<QAction*>(control);
+      ASSERT_NE(a, nullptr) << control;
+      EXPECT_TRUE(a->isEnabled()) << control;
+      a->trigger();
+    };
+    const std::pair<const char*, const char*> links[] = {{"ScheduleCommand", "ZOSCHEDULE"},
+                                                         {"LeagueResetCommand", "ZOLEAGUETOOLS"},
+                                                         {"FreeAgentsCommand", "ZODRAFTFORM"},
+                                                         {"FreeAgentsMenu", "ZODRAFTFORM"},
+                                                         {"DatabaseMenu", "ZOVIEWDATAPLAYER"},
+                                                         {"CreateNewDraftLeagueMenu", "ZoCreateNewDraftLeague"}};
+    for (const auto& [control, window] : links) {
+      if (std::string_view(window) == "ZOSCHEDULE") desktop.Answer(true);  // "Cancel without saving?"
+      ModalCloser closer;
+      press(control);
+      EXPECT_EQ(closer.seen, window) << control;
+    }
+
+    // A played game: No keeps the schedule window shut, Yes opens it.
+    LoadSchedule(s.league, s.rng());
+    ASSERT_GE(s.league.ScheduleCount, 1);
+    s.league.ScheduleTable[1].Status = "P";
+    SaveSchedule(s.league, s.rng());
+    {
+      desktop.Answer(false);
+      ModalCloser closer;
+      press("ScheduleCommand");
+      EXPECT_EQ(desktop.asked.back(), "Warning: Games have already been played! Continue?");
+      EXPECT_EQ(closer.seen, "");
+    }
+    {
+      desktop.Answer(true).Answer(true);
+      ModalCloser closer;
+      press("ScheduleCommand");
+      EXPECT_EQ(closer.seen, "ZOSCHEDULE");
+    }
+
+    // One division of three new teams replaces the four teams of two divisions.
+    const std::string before = s.league.LeagueFolder;
+    ModalCloser closer([](QWidget& m) {
+      m.findChild<QLineEdit*>("BlankFolderText")->setText("Organiser Fresh");
+      m.findChild<QComboBox*>("CreateDivisionsList")->setCurrentIndex(1);
+      m.findChild<QComboBox*>("CreateTeamsPerDivisionList")->setCurrentIndex(3);
+      m.findChild<QPushButton*>("Command2")->click();
+    });
+    press("CreateNewBlankLeague");
+    EXPECT_EQ(closer.seen, "ZOCREATEBLANKLEAGUE");
+    EXPECT_NE(s.league.LeagueFolder, before);
+    std::vector<std::string> teams;
+    for (const DivisionColumn& column : w.Board()->Board().columns)
+      for (const SlotLook& slot : column.rows)
+        if (slot.kind == SlotKind::Team) teams.push_back(std::to_string(column.division) + ":" + Trim(slot.caption));
+    EXPECT_EQ(teams, (std::vector<std::string>{"1:Team 1", "1:Team 2", "1:Team 3"}));
+    w.findChild<QPushButton*>("Command4")->click();
+  });
+  main.MenuCommand("Teams")->trigger();
+  EXPECT_TRUE(ran);
+}
+
+// Without the main window's opener the links cannot open anything and are disabled.
+TEST(TeamRostersWindow, LinksAreDisabledWithoutAnOpener) {
+  Session s;
+  ScriptedDesktop desktop;
+  const TestLeague league = BuildTestLeague({.teams = 2});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  ui::TeamRostersWindow w(s, desktop, {});
+  for (const char* b : {"ScheduleCommand", "LeagueResetCommand", "FreeAgentsCommand"})
+    EXPECT_FALSE(w.findChild<QPushButton*>(b)->isEnabled()) << b;
+  for (const char* a : {"DatabaseMenu", "FreeAgentsMenu", "CreateNewBlankLeague", "CreateNewDraftLeagueMenu"})
+    EXPECT_FALSE(w.findChild<QAction*>(a)->isEnabled()) << a;
 }
 
 // Chosen as the opening screen, the organiser comes up with the main window's first painting.
