@@ -219,7 +219,7 @@ bool RunSeed(unsigned seed, bool verbose) {
   std::printf("  50-point games            %5d   real: a handful to about 15%s\n", c.fiftyPointGames,
               Mark(c.fiftyPointGames <= 15));
   std::printf("  most points in a game     %5d   real: 60 to 70 at most%s\n", c.mostPoints, Mark(c.mostPoints <= 75));
-  std::printf("  games of 10+ threes       %5d   real: none to a few\n", c.tenThreeGames);
+  std::printf("  games of 10+ threes       %5d\n", c.tenThreeGames);
   std::printf("  most threes in a game     %5d   (on %d attempts)   real: never above 14%s\n", c.mostThrees,
               c.mostThreesAttempts, Mark(c.mostThrees <= 14));
   std::printf("  15-assist games           %5d   real: in the tens%s\n", c.fifteenAssistGames,
