@@ -68,7 +68,8 @@ void InstallHostPlayByPlay(HeadToHead& link, Session& s) {
 }
 
 std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
-                                              std::function<GameScreenController*()> controller) {
+                                              std::function<GameScreenController*()> controller,
+                                              std::function<void(const std::function<void()>&)> runCall) {
   auto wait = std::make_shared<HostCallWait>();
   s.services.SendPlayBox = [&link, controller, wait](Session& session) {
     const GameScreenController* c = controller ? controller() : nullptr;
@@ -93,7 +94,7 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
   const FrameKind& kind = *FindFrameKind("PLAYCALL");
   link.SetReceiver("PLAYCALL",
                    {[&s](const Frame& f) { return ValidPlayCall(s, f.Payload()); },
-                    [controller, wait, &kind](Session& session, const Frame& f) {
+                    [controller, wait, &kind, runCall](Session& session, const Frame& f) {
                       GameScreenController* c = controller ? controller() : nullptr;
                       Game& g = session.game;
                       // A call is the client's answer to the play box that asked it, and to no other.
@@ -111,7 +112,8 @@ std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
                       }
                       wait->awaitingClient = false;
                       TakePlayCall(session, c->state(), call);
-                      c->RunClientCall(name);
+                      if (runCall) runCall([c, name] { c->RunClientCall(name); });
+                      else c->RunClientCall(name);
                     }});
   return wait;
 }

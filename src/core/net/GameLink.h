@@ -49,7 +49,10 @@ struct HostCallWait {
 // open screen's, or null), the updates where the engine sends them, the game's end, and the client's calls (PLAYCALL), each taken only
 // while the host waits for the client's decision and run by the controller as a local click;
 // a call that does not fit that decision is dropped and counted.
+// `runCall` runs a taken call on the host's screen as that screen runs its own user's click
+// (so the screen then offers the decision the call led to); empty: the controller runs it.
 std::shared_ptr<HostCallWait> InstallHostGame(HeadToHead& link, Session& s,
-                                              std::function<GameScreenController*()> controller);
+                                              std::function<GameScreenController*()> controller,
+                                              std::function<void(const std::function<void()>&)> runCall = nullptr);
 
 }  // namespace zo::net

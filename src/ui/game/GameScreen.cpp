@@ -441,6 +441,15 @@ void GameScreen::ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& p
   });
 }
 
+void GameScreen::RunPeerCall(const std::function<void()>& call) {
+  // Inside a run of the engine (never so while the host waits for the call) it runs at once.
+  if (engineRunning_ || closed_) {
+    call();
+    return;
+  }
+  Drive(call);
+}
+
 // A game takes the whole screen it opens on, as the layout is made for; it can still be resized.
 void GameScreen::ShowOnItsScreen() {
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());

@@ -80,6 +80,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // The internet client: shows the decision of the host's play box (once the window is
   // complete), with the client's bench button named after its team.
   void ShowHostPlayBox(const DriverStop& stop, const DecisionPrompt& prompt);
+  // Host: the client's call, run as this screen runs its own user's click, so that the screen
+  // then offers the decision that comes next (not the one the call answered).
+  void RunPeerCall(const std::function<void()>& call);
   // The information panel (the tabs under the scoreboard) drawn again for the game as it is now.
   void ShowGameInfoPanel();
 

@@ -92,10 +92,16 @@ void InternetSession::InstallGame() {
   };
   net::InstallClientGame(*core_, std::move(client));
   // The host's play boxes come from the controller of the game screen on show.
-  net::InstallHostGame(*core_, s_, [this]() -> GameScreenController* {
-    auto* screen = dynamic_cast<GameScreen*>(s_.view);
-    return screen ? &screen->controller() : nullptr;
-  });
+  net::InstallHostGame(
+      *core_, s_,
+      [this]() -> GameScreenController* {
+        auto* screen = dynamic_cast<GameScreen*>(s_.view);
+        return screen ? &screen->controller() : nullptr;
+      },
+      [this](const std::function<void()>& call) {
+        if (auto* screen = dynamic_cast<GameScreen*>(s_.view)) screen->RunPeerCall(call);
+        else call();
+      });
   s_.app.ChooseInternetOpponent = [this] { ChooseInternetOpponent(s_, owner_); };
   s_.app.SendGameToClient = [this] {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

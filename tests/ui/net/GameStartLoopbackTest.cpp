@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,10 @@ struct Copy {
 struct Pair {
   Copy host{1, 7, "H", "H"};
   Copy client{2, 3, "C", "C"};
+  // The host's game screen goes before the sessions it shows (a later test's event loop must
+  // not find it waiting for deletion).
+  QPointer<ui::GameScreen> hostScreen;
+  ~Pair() { delete hostScreen.data(); }
 
   bool Connect() {
     host.net->SetPort(0);
@@ -90,6 +95,17 @@ struct Pair {
     if (!WaitFor([&] { return hw->AcceptButton()->isEnabled(); })) return false;
     hw->AcceptButton()->click();
     return WaitFor([&] { return client.s.app.InternetClient; });
+  }
+  // The host's user lets the client coach the visitor and starts the game: the host's screen,
+  // once both screens are open (null when either is not).
+  ui::GameScreen* StartGame() {
+    net::ChooseOpponentSide(host.s, 1);
+    host.s.app.SendGameToClient();
+    ui::GameScreen* screen = ui::GameScreen::Open(host.s, host.desktop);
+    hostScreen = screen;
+    if (!test::WaitUntilReady(*screen)) return nullptr;
+    if (!WaitFor([&] { return client.net->clientScreen() && client.net->clientScreen()->Ready(); }, 30000)) return nullptr;
+    return screen;
   }
 };
 
@@ -146,11 +162,8 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
     if (!Trim(team.City).empty()) team.City = "Fort Lauderdale";
   const auto clientFilesBefore = FolderBytes(p.client.games.league().folder);
 
-  net::ChooseOpponentSide(h, 1);
-  h.app.SendGameToClient();
-  ui::GameScreen* hostScreen = ui::GameScreen::Open(h, p.host.desktop);
-  ASSERT_TRUE(test::WaitUntilReady(*hostScreen));
-  ASSERT_TRUE(WaitFor([&] { return p.client.net->clientScreen() && p.client.net->clientScreen()->Ready(); }, 30000));
+  ui::GameScreen* hostScreen = p.StartGame();
+  ASSERT_NE(hostScreen, nullptr);
   ui::GameScreen* clientScreen = p.client.net->clientScreen();
   EXPECT_TRUE(c.game.GameStarted);
   EXPECT_EQ(c.game.GameRunning, 1);
@@ -255,7 +268,62 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
     Shot(clientScreen, "h-h2h-client-defense-call.png");
   }
   EXPECT_EQ(FolderBytes(p.client.games.league().folder), clientFilesBefore);
-  hostScreen->deleteLater();
+}
+
+
+// The client's decisions go to the host as calls; once the host has run one, its screen offers
+// the decision that came next (its own play buttons as its play box has them), not the
+// buttons of the decision the call answered. Both coaches press their screens' buttons.
+TEST(GameStartLoopback, AfterTheClientsCallTheHostsScreenOffersTheNextDecision) {
+  Pair p;
+  ASSERT_TRUE(p.Connect());
+  Session& h = p.host.s;
+  Session& c = p.client.s;
+  ui::GameScreen* hostScreen = p.StartGame();
+  ASSERT_NE(hostScreen, nullptr);
+  ui::GameScreen* clientScreen = p.client.net->clientScreen();
+  GameScreenController& hc = hostScreen->controller();
+  const auto press = [&h](ui::GameScreen* screen) {
+    if (h.game.GameState == "DEFENSE-CALL") {
+      screen->PlayBox()->defenseOk->click();
+      return;
+    }
+    for (PlayButton b : {PlayButton::Computer, PlayButton::Continue, PlayButton::FreeThrow})
+      if (screen->Button(b)->isEnabled()) {
+        screen->Button(b)->click();
+        return;
+      }
+  };
+  int afterCalls = 0;
+  for (int stop = 0; stop < 60 && afterCalls < 3 && !h.game.GameOver; ++stop) {
+    ASSERT_TRUE(WaitFor([&] {
+      return p.client.net->core().Untaken(net::Role::Client) == 0 && !hostScreen->EngineRunning() &&
+             !clientScreen->EngineRunning() && hc.LastStop().reason == DriverExit::HumanDecision &&
+             (h.game.PromptedSide == h.game.RemoteHostSide ||
+              (c.game.GameState == h.game.GameState && c.game.PromptedSide == c.game.LocalSide));
+    })) << "stop " << stop;
+    QApplication::processEvents();
+    if (h.game.PromptedSide == h.game.RemoteHostSide) {
+      press(hostScreen);
+      continue;
+    }
+    const GameCode before = h.game.GameState;
+    const std::int16_t clock = h.game.GameClock;
+    press(clientScreen);
+    // The host runs the call, and stops at the next decision.
+    ASSERT_TRUE(WaitFor([&] {
+      return !hostScreen->EngineRunning() &&
+             (h.game.PromptedSide != h.game.RemoteClientSide || h.game.GameState != before || h.game.GameClock != clock);
+    })) << "stop " << stop;
+    QApplication::processEvents();
+    if (h.game.PromptedSide != h.game.RemoteHostSide) continue;
+    ++afterCalls;
+    for (PlayButton b : {PlayButton::Shoot, PlayButton::Drive, PlayButton::Pass, PlayButton::Fastbreak,
+                         PlayButton::FreeThrow, PlayButton::Continue, PlayButton::Computer})
+      EXPECT_EQ(hostScreen->Button(b)->isEnabled(), HostShows(h, hc, b))
+          << static_cast<int>(b) << " after the client's call at stop " << stop << " " << h.game.GameState.str();
+  }
+  EXPECT_GT(afterCalls, 0);
 }
 
 }  // namespace
