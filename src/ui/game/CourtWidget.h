@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/CourtHit.h"
 #include "game/CourtScene.h"
 #include "game/PlayAnimation.h"
 
@@ -99,6 +100,11 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   void ShowScene(const CourtScene& scene, Pacer& pacer, const std::function<bool()>& stillOpen);
 
   const CourtScene& Scene() const { return shown_; }
+  // The player drawn under a point of the widget (pixels); nothing while the markers slide.
+  std::optional<CourtPlayerHit> PlayerAt(const QPointF& point) const;
+  // The centre, in pixels, of where an item of the shown scene is drawn (for tests and the
+  // pointer's place); empty when it is not drawn.
+  std::optional<QPointF> PixelCentre(CourtItem item, int index) const;
   CourtDisplayState& DisplayState() { return state_; }
   bool Sliding() const { return sliding_; }
   int FramesPainted() const { return framesPainted_; }
