@@ -56,4 +56,10 @@ std::optional<CourtPlayerHit> CourtPlayerAt(const CourtScene& scene, int x, int 
   return std::nullopt;
 }
 
+std::optional<CourtMarkerPlayer> JumpFormationMarker(std::string_view gameState, bool fullCourt, bool offenseMarker,
+                                                     int k) {
+  if (!fullCourt || !gameState.starts_with("JUMP") || k < 1 || k > 5) return std::nullopt;
+  return CourtMarkerPlayer{offenseMarker ? 2 : 1, k};
+}
+
 }  // namespace zo

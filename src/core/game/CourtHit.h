@@ -5,6 +5,7 @@
 // it and the name label beside it all stand for the marker; the defence words and the ball lie
 // over the players without hiding them from the pointer.
 #include <optional>
+#include <string_view>
 
 #include "game/CourtScene.h"
 
@@ -24,5 +25,17 @@ struct CourtPlayerHit {
 // The player item under (`x`, `y`) twips of a drawn scene; nothing over the bare floor, over a
 // hidden or empty item, or when the scene was not drawn.
 std::optional<CourtPlayerHit> CourtPlayerAt(const CourtScene& scene, int x, int y);
+
+// The side and court position a marker stands for where the drawing is not the usual one: the
+// full court's jump-ball formation draws the home five on the offence's markers and the
+// visitor's five on the defenders', each marker at its own player's position (no matchups).
+// Empty elsewhere: `Olab(k)` is then the offence's man at k and `Dlab(k)` his defender.
+struct CourtMarkerPlayer {
+  int side = 0;
+  int position = 0;
+  bool operator==(const CourtMarkerPlayer&) const = default;
+};
+std::optional<CourtMarkerPlayer> JumpFormationMarker(std::string_view gameState, bool fullCourt, bool offenseMarker,
+                                                     int k);
 
 }  // namespace zo

@@ -167,7 +167,16 @@ bool GamePopups::eventFilter(QObject* watched, QEvent* event) {
   if (auto* court = qobject_cast<CourtWidget*>(watched)) {
     const std::optional<CourtPlayerHit> hit = court->PlayerAt(move->position());
     court->setCursor(hit && hit->item != CourtItem::PlayerImage ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (hit) {
+    const auto drawn = hit && hit->item != CourtItem::PlayerImage
+                           ? JumpFormationMarker(s_.game.GameState.view(), court->FullCourtShown(),
+                                                 hit->item == CourtItem::Olab, hit->index)
+                           : std::nullopt;
+    if (drawn) {
+      // At a jump ball the offence's markers open nothing; a defender's marker is his own man.
+      hover = hit->item == CourtItem::Olab ? Hover::Keep : Hover::CourtPhoto;
+      photoCode = drawn->position;
+      photoSide = drawn->side;
+    } else if (hit) {
       labelIndex = hit->index;
       if (hit->item == CourtItem::Olab) hover = Hover::OffenseLabel;
       else if (hit->item == CourtItem::Dlab) hover = Hover::DefenderLabel;

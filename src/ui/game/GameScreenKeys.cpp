@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "session/Session.h"
+#include "session/GameAccess.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreen.h"
 #include "ui/app/Desktop.h"
@@ -92,8 +93,15 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
 }
 
 void GameScreen::CourtPlayerClicked(bool offense, int k) {
-  const std::optional<CourtLabelPlayer> player = controller_.CourtLabelClicked(offense, k);
-  if (!player || player->slot <= 0) return;
+  std::optional<CourtLabelPlayer> player = controller_.CourtLabelClicked(offense, k);
+  if (!player) return;
+  // The full court's jump-ball formation draws each side's five by position, not by matchup.
+  if (const auto drawn = JumpFormationMarker(s_.game.GameState.view(), court_->FullCourtShown(), offense, k)) {
+    player->side = drawn->side;
+    player->position = drawn->position;
+    player->slot = OnCourt(s_, drawn->side, drawn->position);
+  }
+  if (player->slot <= 0) return;
   ui::OpenPlayerCard(this, s_, desktop_, player->side, player->slot);
   if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)
     display_->Refresh(s_);

@@ -72,5 +72,15 @@ TEST(CourtPlayerAt, FollowsTheOrderTheSceneWasDrawnInAndSkipsWhatDoesNotShow) {
   EXPECT_EQ(CourtPlayerAt(sc, 1200, 1050), std::nullopt);
 }
 
+// On the full court's jump-ball formation the home five stand on the offence's markers and the
+// visitor's on the defenders', by position; elsewhere the usual rule holds.
+TEST(JumpFormationMarker, OnlyTheFullCourtsJumpBallDrawsBySide) {
+  EXPECT_EQ(JumpFormationMarker("JUMPBALL-1", true, true, 3), (CourtMarkerPlayer{2, 3}));
+  EXPECT_EQ(JumpFormationMarker("JUMP", true, false, 5), (CourtMarkerPlayer{1, 5}));
+  EXPECT_EQ(JumpFormationMarker("JUMPBALL-2", false, true, 3), std::nullopt);
+  EXPECT_EQ(JumpFormationMarker("OFFENSE", true, true, 3), std::nullopt);
+  EXPECT_EQ(JumpFormationMarker("JUMPBALL-1", true, true, 6), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zo
