@@ -3,7 +3,8 @@
 // photos and the ball) with QPainter. The scene is laid out in twips of the court's design
 // size and painted scaled to whatever rectangle the widget is given. A slide of the markers
 // plays frame by frame through the screen's pacer; a redraw asked for meanwhile is shown after
-// it.
+// it. The players are drawn, not controls: `PlayerAt` tells the screen which one the pointer is
+// over, for his pop-up card and his player card.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
