@@ -314,8 +314,10 @@ void HideCourtPlayerImages(CourtWork& w) {
 
 CourtStepExit ShowCourtPhotos(CourtWork& w) {
   const Game& g = w.game;
-  // The markers keep the visibility the placement gave them: the fast break's trailers and the
-  // players a kept-ball free throw leaves out stay hidden.
+  // The half court always shows the ten markers, whatever a formation or the fast break's
+  // slide hid on the way there.
+  if (w.CourtSize == 0)
+    for (int p = 1; p <= 5; ++p) w.scene.Olab[At(p)].Visible = w.scene.Dlab[At(p)].Visible = true;
   if (w.values.CourtIconStyle < 4)
     for (int k = 6; k <= 10; ++k) w.scene.PlayerImage[At(k)].Visible = false;
   auto show = [&w](int k, int side, int slot) {

@@ -63,6 +63,21 @@ bool GameScreenController::NotMyTurn() const {
   return g.LocalSide > 0 && g.LocalSide != g.PromptedSide;
 }
 
+GameScreenController::RosterAnswer GameScreenController::ScoreNameClicked(int side) const {
+  const Game& g = s_.game;
+  if ((side != 1 && side != 2) || s_.gameView().ClickToShootShown()) return RosterAnswer::Ignore;
+  if (g.LocalSide > 0 && (g.LocalSide != g.PromptedSide || g.LocalSide != side)) return RosterAnswer::Beep;
+  if (g.GameState == "DEFENSE-CALL") return RosterAnswer::Beep;
+  return RosterAnswer::Open;
+}
+
+GameScreenController::RosterAnswer GameScreenController::TeamHeadingClicked(int side) const {
+  const Game& g = s_.game;
+  if ((side != 1 && side != 2) || s_.gameView().ClickToShootShown() || NotMyTurn()) return RosterAnswer::Ignore;
+  if ((g.LocalSide > 0 && g.LocalSide != side) || g.GameState == "DEFENSE-CALL") return RosterAnswer::Beep;
+  return RosterAnswer::Open;
+}
+
 GameScreenController::CardsAnswer GameScreenController::CardsCommandClicked() const {
   return NotMyTurn() ? CardsAnswer::Beep : CardsAnswer::Show;
 }

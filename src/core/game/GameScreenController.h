@@ -243,6 +243,14 @@ class GameScreenController {
   // around a jump ball or while the bench panel is up.
   std::optional<CourtLabelPlayer> CourtLabelHovered(bool offense, int k) const;
 
+  // A side's name on the scoreboard, or a side's heading line on the box-score panel: that
+  // side's roster opens, or the beep. Nothing during the click-to-shoot wait (nor, for a
+  // heading, on the other coach's turn); the beep while the defense call is pending, and in an
+  // internet game for the other coach's side (and, for a name, on the other coach's turn).
+  enum class RosterAnswer { Open, Beep, Ignore };
+  RosterAnswer ScoreNameClicked(int side) const;
+  RosterAnswer TeamHeadingClicked(int side) const;
+
   // The compact cards of the players on the court, from the "Cards" button and a click on the
   // court picture. In a head-to-head game only the coach whose turn it is may open them.
   enum class CardsAnswer { Show, Beep, Ignore, OptionsMenu };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 #include "data/League.h"
 #include "data/NumText.h"
@@ -350,68 +351,111 @@ int LeagueSeasonYear(const League& league) {
   return league.ScheduleYear >= 1900 && league.ScheduleYear <= 2100 ? league.ScheduleYear : 2000;
 }
 
-GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettings& settings, RandomSource& rng,
-                                   const ScheduleFileWriter& write) {
+struct ScheduleGeneratorRun::State {
+  State(League& l, const ScheduleGeneratorSettings& st, RandomSource& r, ScheduleFileWriter w)
+      : league(l), settings(st), rng(r), write(std::move(w)) {}
+  League& league;
+  ScheduleGeneratorSettings settings;
+  RandomSource& rng;
+  ScheduleFileWriter write;
   GeneratedSchedule out;
   std::vector<int> teams;
+  long long asked = 0;
+  DivisionAnalysis divisions;
+  std::optional<Pairing> pairing;
+  int extraWindow = 0;
+  int attempt = 0;
+  bool done = false;
+  bool finished = false;
+};
+
+ScheduleGeneratorRun::ScheduleGeneratorRun(League& league, const ScheduleGeneratorSettings& settings,
+                                           RandomSource& rng, ScheduleFileWriter write)
+    : st_(std::make_unique<State>(league, settings, rng, std::move(write))) {
+  State& st = *st_;
+  GeneratedSchedule& out = st.out;
   for (int t = 1; t <= kLeagueTeamSlots && t < static_cast<int>(league.TeamTable.size()); ++t)
-    if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1) teams.push_back(t);
-  out.LeagueTeams = static_cast<int>(teams.size());
+    if (league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1) st.teams.push_back(t);
+  out.LeagueTeams = static_cast<int>(st.teams.size());
   const int g = settings.GamesPerTeam;
   const int d = settings.DivisionGames;
-
-  if (teams.size() < 2) {
+  st.done = true;
+  if (st.teams.size() < 2) {
     out.Refusal = "A minimum of two teams is required to create a schedule!";
-    return out;
+    return;
   }
   if (g < 10 || g > 98 || g % 2 != 0) {
     out.Refusal = "Schedules must be an even number of games between 10 and 98.";
-    return out;
+    return;
   }
   if (d < 0 || d > 20 || d % 2 != 0) {
     out.Refusal = "Divisional games must be zero or an even number between 2 and 20 games.";
-    return out;
+    return;
   }
-  const long long asked = static_cast<long long>(teams.size()) * g / 2;
-  if (asked > kScheduleCapacity) {
-    out.Refusal = std::to_string(teams.size()) + " teams at " + std::to_string(g) + " games each make " +
-                  std::to_string(asked) + " games, more than the " + std::to_string(kScheduleCapacity) +
+  st.asked = static_cast<long long>(st.teams.size()) * g / 2;
+  if (st.asked > kScheduleCapacity) {
+    out.Refusal = std::to_string(st.teams.size()) + " teams at " + std::to_string(g) + " games each make " +
+                  std::to_string(st.asked) + " games, more than the " + std::to_string(kScheduleCapacity) +
                   " a schedule holds. Choose fewer games per team.";
-    return out;
+    return;
   }
-
   // Pairing: up to 13 attempts, until every team has as many home games as road games.
-  DivisionAnalysis divisions = AnalyseDivisions(league, teams);
-  Pairing pairing(teams, league.Structure.TeamDivisions, g, settings.MaxVersusNonDivisional);
-  int extraWindow = 0;
-  for (int attempt = 1;; ++attempt) {
-    out.Attempts = attempt;
-    divisions = AnalyseDivisions(league, teams);
-    const int u = divisions.BalanceMargin;
-    do {
-      pairing.Clear();
-    } while (d > 0 && !pairing.DivisionalGames(d, u));
+  st.divisions = AnalyseDivisions(league, st.teams);
+  st.pairing.emplace(st.teams, league.Structure.TeamDivisions, g, settings.MaxVersusNonDivisional);
+  st.done = false;
+}
 
-    if (divisions.InUse > 1) {
-      pairing.CrossDivisionPairs(u, rng);
-      for (int p = 1; p <= 8; ++p) {
-        extraWindow = p;
-        pairing.FillPass(2 + p + g + 2 * u, p + g + u, false, rng);
-      }
+ScheduleGeneratorRun::~ScheduleGeneratorRun() = default;
+
+const std::string& ScheduleGeneratorRun::Refusal() const { return st_->out.Refusal; }
+bool ScheduleGeneratorRun::Done() const { return st_->done; }
+int ScheduleGeneratorRun::Attempts() const { return st_->attempt; }
+
+void ScheduleGeneratorRun::NextAttempt() {
+  State& st = *st_;
+  if (st.done) return;
+  Pairing& pairing = *st.pairing;
+  const int g = st.settings.GamesPerTeam;
+  const int d = st.settings.DivisionGames;
+  const int attempt = ++st.attempt;
+  st.out.Attempts = attempt;
+  st.divisions = AnalyseDivisions(st.league, st.teams);
+  const int u = st.divisions.BalanceMargin;
+  do {
+    pairing.Clear();
+  } while (d > 0 && !pairing.DivisionalGames(d, u));
+
+  if (st.divisions.InUse > 1) {
+    pairing.CrossDivisionPairs(u, st.rng);
+    for (int p = 1; p <= 8; ++p) {
+      st.extraWindow = p;
+      pairing.FillPass(2 + p + g + 2 * u, p + g + u, false, st.rng);
     }
-    if (divisions.InUse == 1) extraWindow = 6;
-    if (attempt >= 6 || divisions.InUse <= 1) {
-      out.ExtraGames = pairing.AnyShortOfHomeGames();
-      if (out.ExtraGames) pairing.FillPass(2 + extraWindow + g + u, extraWindow + g + u, true, rng);
-    }
-    if (attempt > 12 || !pairing.Unbalanced()) break;
   }
+  if (st.divisions.InUse == 1) st.extraWindow = 6;
+  if (attempt >= 6 || st.divisions.InUse <= 1) {
+    st.out.ExtraGames = pairing.AnyShortOfHomeGames();
+    if (st.out.ExtraGames) pairing.FillPass(2 + st.extraWindow + g + u, st.extraWindow + g + u, true, st.rng);
+  }
+  if (attempt > 12 || !pairing.Unbalanced()) st.done = true;
+}
+
+GeneratedSchedule ScheduleGeneratorRun::Finish() {
+  State& st = *st_;
+  if (!st.out.Refusal.empty() || st.finished) return st.out;
+  while (!st.done) NextAttempt();
+  st.finished = true;
+  League& league = st.league;
+  RandomSource& rng = st.rng;
+  const Pairing& pairing = *st.pairing;
+  GeneratedSchedule& out = st.out;
+  const int g = st.settings.GamesPerTeam;
   out.Starts = pairing.starts;
-  out.BalanceMargin = divisions.BalanceMargin;
-  out.DivisionsInUse = divisions.InUse;
+  out.BalanceMargin = st.divisions.BalanceMargin;
+  out.DivisionsInUse = st.divisions.InUse;
 
   // Dates of the slots, then teams exchanged within divisions and slots exchanged.
-  const std::vector<CalendarDate> dates = ScheduleSlotDates(g, settings.StartMonthIndex, settings.StartDayIndex);
+  const std::vector<CalendarDate> dates = ScheduleSlotDates(g, st.settings.StartMonthIndex, st.settings.StartDayIndex);
   Exchange teamSwaps(kLeagueTeamSlots + 1);
   const auto& divisionOf = league.Structure.TeamDivisions;
   auto inLeague = [&](int t) { return league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1; };
@@ -439,15 +483,22 @@ GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettin
   }
   league.ScheduleCount = static_cast<int>(pairing.games.size());
 
-  if (!settings.CreatingBlankLeague) {
-    out.Notes = SaveSchedule(league, rng, write);
-    for (auto& note : LoadSchedule(league, rng, write)) out.Notes.push_back(std::move(note));
+  if (!st.settings.CreatingBlankLeague) {
+    out.Notes = SaveSchedule(league, rng, st.write);
+    for (auto& note : LoadSchedule(league, rng, st.write)) out.Notes.push_back(std::move(note));
   }
 
-  out.Shortfall = std::max(0, static_cast<int>(asked - static_cast<long long>(pairing.games.size())));
+  out.Shortfall = std::max(0, static_cast<int>(st.asked - static_cast<long long>(pairing.games.size())));
   out.Report = ScheduleReport(out.LeagueTeams, g, static_cast<int>(pairing.games.size()), out.ExtraGames,
                               out.DivisionsInUse, out.BalanceMargin);
   return out;
+}
+
+GeneratedSchedule GenerateSchedule(League& league, const ScheduleGeneratorSettings& settings, RandomSource& rng,
+                                   const ScheduleFileWriter& write) {
+  ScheduleGeneratorRun run(league, settings, rng, write);
+  while (!run.Done()) run.NextAttempt();
+  return run.Finish();
 }
 
 }  // namespace zo

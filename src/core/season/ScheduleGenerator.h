@@ -3,6 +3,7 @@
 // date slots, turns the slots into dates, shuffles teams within divisions and dates, fills the
 // schedule table and reports the result. The generator window only collects the settings; a new
 // league calls it without a window.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,32 @@ std::string ScheduleReport(int leagueTeams, int gamesPerTeam, int gamesMade, boo
 // The season year a new schedule's games carry: the league year of team record 1, else the
 // loaded schedule's year.
 int LeagueSeasonYear(const League& league);
+
+// One run of the generator an attempt at a time, so that a window can show each try and stay
+// live between them. The constructor checks the settings (a refusal leaves the run done and
+// the league untouched but for its division tables); `NextAttempt` makes one pairing attempt;
+// `Finish` makes any attempts left and turns the last one's games into the schedule, which is
+// the only change of the schedule (a run dropped before it changes none).
+class ScheduleGeneratorRun {
+ public:
+  ScheduleGeneratorRun(League& league, const ScheduleGeneratorSettings& settings, RandomSource& rng,
+                       ScheduleFileWriter write = WriteScheduleFileDirect);
+  ~ScheduleGeneratorRun();
+  ScheduleGeneratorRun(const ScheduleGeneratorRun&) = delete;
+  ScheduleGeneratorRun& operator=(const ScheduleGeneratorRun&) = delete;
+
+  const std::string& Refusal() const;
+  // Refused, or the attempt whose games are final made.
+  bool Done() const;
+  int Attempts() const;
+  void NextAttempt();
+  // Throws FileError when the save or the reload fails.
+  GeneratedSchedule Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> st_;
+};
 
 // Runs the generator. Refuses (with `Refusal` set and the league untouched) fewer than two
 // league teams, a g or d out of range, and a season of more games than the schedule holds.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -36,6 +38,7 @@
 #include "app/WebPages.h"
 #include "data/DataFolders.h"
 #include "data/NumText.h"
+#include "narration/NarratorVoice.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/SettingsFile.h"
@@ -172,6 +175,30 @@ void MainWindow::Initialize() {
     test->setEnabled(true);
     connect(test, &QAction::triggered, this, [this] { RunCalibrationReport(this, s_, desktop_, ReportWindow()); });
   }
+  BuildSpeechTest();
+}
+
+// The narrator's test: "Test" has the voice say the typed text as the narrator says his lines.
+// A developer's control like the two above, shown only to developers.
+void MainWindow::BuildSpeechTest() {
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("SpeechFrame"));
+  frame->setFrameShape(QFrame::Box);
+  auto* text = new QLineEdit(frame);
+  text->setObjectName(QStringLiteral("SpeechText"));
+  auto* test = new QPushButton(QStringLiteral("Test"), frame);
+  test->setObjectName(QStringLiteral("SpeechTestCommand"));
+  auto* row = new QHBoxLayout(frame);
+  row->setContentsMargins(4, 4, 4, 4);
+  row->addWidget(text, 1);
+  row->addWidget(test);
+  connect(test, &QPushButton::clicked, this, [this, text] {
+    std::string said = Trim(text->text().toStdString());
+    SpeakText(s_, said, kSpeakAndWait);
+  });
+  frame->setGeometry(8, 120, 360, 40);
+  frame->setVisible(DeveloperToolsAllowed());
+  frame->raise();
 }
 
 void MainWindow::Load() {

@@ -168,6 +168,8 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The speech-test frame (`SpeechFrame`: `SpeechText`, "Test").
+  void BuildSpeechTest();
   void Initialize();
   void Load();
   void BuildMenus();

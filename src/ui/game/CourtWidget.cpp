@@ -89,6 +89,35 @@ CourtWidget::CourtWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+std::optional<CourtPlayerHit> CourtWidget::PlayerAt(const QPointF& point) const {
+  if (frame_.has_value() || width() <= 0 || height() <= 0) return std::nullopt;
+  const int x = static_cast<int>(point.x() * designWidth_ / width());
+  const int y = static_cast<int>(point.y() * designHeight_ / height());
+  return CourtPlayerAt(shown_, x, y);
+}
+
+std::optional<QPointF> CourtWidget::PixelCentre(CourtItem item, int index) const {
+  if (shown_.Redraw != CourtRedraw::Drawn || index < 0) return std::nullopt;
+  const auto i = static_cast<std::size_t>(index);
+  int left = 0, top = 0, w = 0, h = 0;
+  bool visible = false;
+  const auto take = [&](const auto& r) {
+    left = r.Left, top = r.Top, w = r.Width, h = r.Height, visible = r.Visible;
+  };
+  switch (item) {
+    case CourtItem::Olab: if (i < shown_.Olab.size()) take(shown_.Olab[i]); break;
+    case CourtItem::Dlab: if (i < shown_.Dlab.size()) take(shown_.Dlab[i]); break;
+    case CourtItem::OlabShape: if (i < shown_.OlabShape.size()) take(shown_.OlabShape[i]); break;
+    case CourtItem::DlabShape: if (i < shown_.DlabShape.size()) take(shown_.DlabShape[i]); break;
+    case CourtItem::OStatLabel: if (i < shown_.OStatLabel.size()) take(shown_.OStatLabel[i]); break;
+    case CourtItem::DStatLabel: if (i < shown_.DStatLabel.size()) take(shown_.DStatLabel[i]); break;
+    case CourtItem::PlayerImage: if (i < shown_.PlayerImage.size()) take(shown_.PlayerImage[i]); break;
+    default: return std::nullopt;
+  }
+  if (!visible || w <= 0 || h <= 0) return std::nullopt;
+  return QPointF((left + w / 2.0) * width() / designWidth_, (top + h / 2.0) * height() / designHeight_);
+}
+
 void CourtWidget::SetDesignSize(int widthTwips, int heightTwips) {
   designWidth_ = std::max(1, widthTwips);
   designHeight_ = std::max(1, heightTwips);

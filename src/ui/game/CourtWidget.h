@@ -3,7 +3,8 @@
 // photos and the ball) with QPainter. The scene is laid out in twips of the court's design
 // size and painted scaled to whatever rectangle the widget is given. A slide of the markers
 // plays frame by frame through the screen's pacer; a redraw asked for meanwhile is shown after
-// it.
+// it. The players are drawn, not controls: `PlayerAt` tells the screen which one the pointer is
+// over, for his pop-up card and his player card.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/CourtHit.h"
 #include "game/CourtScene.h"
 #include "game/PlayAnimation.h"
 
@@ -99,6 +101,11 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   void ShowScene(const CourtScene& scene, Pacer& pacer, const std::function<bool()>& stillOpen);
 
   const CourtScene& Scene() const { return shown_; }
+  // The player drawn under a point of the widget (pixels); nothing while the markers slide.
+  std::optional<CourtPlayerHit> PlayerAt(const QPointF& point) const;
+  // The centre, in pixels, of where an item of the shown scene is drawn (for tests and the
+  // pointer's place); empty when it is not drawn.
+  std::optional<QPointF> PixelCentre(CourtItem item, int index) const;
   CourtDisplayState& DisplayState() { return state_; }
   bool Sliding() const { return sliding_; }
   int FramesPainted() const { return framesPainted_; }

@@ -17,6 +17,7 @@
 #include "session/Session.h"
 #include "session/GameView.h"
 #include "ui/app/Desktop.h"
+#include "ui/game/CourtWidget.h"
 #include "ui/game/GameScoreboard.h"
 #include "ui/game/PlayerPopupCard.h"
 #include "ui/reports/StatReportWindow.h"
@@ -159,6 +160,36 @@ bool GamePopups::eventFilter(QObject* watched, QEvent* event) {
   const auto* move = static_cast<QMouseEvent*>(event);
   Hover hover = HoverOf(watched, screen_);
   if (hover == Hover::None && watched->objectName() == "qt_scrollarea_viewport") hover = Hover::CloseUnlessHeld;
+  // The painted court has no control per player: the scene it drew says who is under the
+  // pointer, and that player's marker or photo opens the card as a label of its own would.
+  int labelIndex = IndexOf(watched->objectName());
+  int photoCode = 0, photoSide = 0;
+  if (auto* court = qobject_cast<CourtWidget*>(watched)) {
+    const std::optional<CourtPlayerHit> hit = court->PlayerAt(move->position());
+    court->setCursor(hit && hit->item != CourtItem::PlayerImage ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const auto drawn = hit && hit->item != CourtItem::PlayerImage
+                           ? JumpFormationMarker(s_.game.GameState.view(), court->FullCourtShown(),
+                                                 hit->item == CourtItem::Olab, hit->index)
+                           : std::nullopt;
+    if (drawn) {
+      // At a jump ball the offence's markers open nothing; a defender's marker is his own man.
+      hover = hit->item == CourtItem::Olab ? Hover::Keep : Hover::CourtPhoto;
+      photoCode = drawn->position;
+      photoSide = drawn->side;
+    } else if (hit) {
+      labelIndex = hit->index;
+      if (hit->item == CourtItem::Olab) hover = Hover::OffenseLabel;
+      else if (hit->item == CourtItem::Dlab) hover = Hover::DefenderLabel;
+      else {
+        hover = Hover::CourtPhoto;
+        photoCode = hit->index;
+        photoSide = hit->photoSide;
+      }
+    }
+  } else if (hover == Hover::CourtPhoto) {
+    photoCode = watched->property("MouseOverCode").toInt();
+    photoSide = watched->property("MouseOverSide").toInt();
+  }
   switch (hover) {
     case Hover::None: return false;
     case Hover::CloseBoth:
@@ -170,16 +201,14 @@ bool GamePopups::eventFilter(QObject* watched, QEvent* event) {
     case Hover::BoxPopup: ShowBoxPopup(); break;
     case Hover::OffenseLabel:
       if (OffenseLabelOpensPopup(s_, benchShown_ && benchShown_()))
-        DisplayMouseOverPicture(IndexOf(watched->objectName()), s_.game.OffenseSide);
+        DisplayMouseOverPicture(labelIndex, s_.game.OffenseSide);
       break;
     case Hover::DefenderLabel: {
-      const int code = DefenderPopupCode(s_, IndexOf(watched->objectName()));
+      const int code = DefenderPopupCode(s_, labelIndex);
       if (code > 0) DisplayMouseOverPicture(code, s_.game.DefenseSide);
       break;
     }
-    case Hover::CourtPhoto:
-      DisplayMouseOverPicture(watched->property("MouseOverCode").toInt(), watched->property("MouseOverSide").toInt());
-      break;
+    case Hover::CourtPhoto: DisplayMouseOverPicture(photoCode, photoSide); break;
     case Hover::Keep: break;
   }
   // A move with a button held goes on to the control (a drag); a plain one stops here, so the

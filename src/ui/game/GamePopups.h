@@ -4,7 +4,8 @@
 // menu's "Scoring By Quarter", "Scoring Plays" and "Shot Chart" with the Options menu's "Box".
 //
 // It finds the screen's controls by object name, so it works with whatever the screen has
-// built: court labels "Olab1".."Olab5" and "Dlab1".."Dlab5", court photos carrying the
+// built: the painted court (`CourtWidget`, whose scene says which marker or photo lies under
+// the pointer), court labels "Olab1".."Olab5" and "Dlab1".."Dlab5", court photos carrying the
 // properties "MouseOverCode" and "MouseOverSide", the court picture "CourtPicture" (the card
 // lies inside it; the whole window until there is one), the scoreboard, the game clock
 // "TIMELabel", the box grids, the play-by-play lines and panels. `Attach()` looks again for

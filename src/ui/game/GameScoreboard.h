@@ -36,7 +36,7 @@ class GameScoreboard : public QFrame {
   QLabel* ZoomNotice() const { return zoom_; }
 
  signals:
-  // A team name was clicked (not built yet: the roster window it opens).
+  // A team name was clicked: the screen opens that side's roster.
   void teamClicked(int side);
 
  protected:

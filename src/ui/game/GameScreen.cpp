@@ -57,6 +57,7 @@
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/PlayerCardWindow.h"
 #include "ui/teams/RosterWindow.h"
+#include "ui/game/ReplayPanel.h"
 #include "ui/game/StyleSheet.h"
 #include "ui/app/TeamColor.h"
 #include "game/GameDisplay.h"
@@ -313,6 +314,13 @@ void GameScreen::BuildLayoutAndMenus() {
   chat_ = new GameChatPanel(this, s_);
 }
 
+void GameScreen::ReloadCourtPictures() {
+  if (!ready_ || layout_ == nullptr || sessionLent_) return;
+  layout_->LoadCourtPictures();
+  CourtLayout();
+  RefreshGameScreen(s_);
+}
+
 void GameScreen::RunNextOpeningStep() {
   if (ready_) return;
   if (!exposeSeen_ && isVisible() && exposeWaits_ < kMostExposeWaits) {
@@ -477,7 +485,18 @@ void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
 void GameScreen::BuildDisplay() {
   display_ = std::make_unique<GameDisplayWidgets>(s_, this, GameDisplayWidgets::InSteps{});
   Place(display_->scoreboard, 120, 60, 13280, 600);
-  connect(display_->scoreboard, &GameScoreboard::teamClicked, this, &GameScreen::OpenRoster);
+  connect(display_->scoreboard, &GameScoreboard::teamClicked, this, [this](int side) {
+    if (RosterAllowed(controller_.ScoreNameClicked(side))) {
+      OpenRoster(side);
+      // The roster may have changed the five or the team's strategy: the play lists follow.
+      if (ready_) RefreshGameScreen(s_);
+    }
+  });
+}
+
+bool GameScreen::RosterAllowed(GameScreenController::RosterAnswer answer) {
+  if (answer == GameScreenController::RosterAnswer::Beep) desktop_.Beep();
+  return answer == GameScreenController::RosterAnswer::Open;
 }
 
 void GameScreen::OpenRoster(int side) {
@@ -507,7 +526,9 @@ void GameScreen::BuildDisplayBoxPanels() {
   Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
   Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
   for (int side = 1; side <= 2; ++side)
-    connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::teamClicked, this, &GameScreen::OpenRoster);
+    connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::teamClicked, this, [this](int clicked) {
+      if (RosterAllowed(controller_.TeamHeadingClicked(clicked))) OpenRoster(clicked);
+    });
   for (int side = 1; side <= 2; ++side)
     connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::playerClicked, this, &GameScreen::OpenPlayerCard);
 }
@@ -565,6 +586,7 @@ void GameScreen::BuildControls() {
   narrationPanel_->setFrameShape(QFrame::Box);
   narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
   Place(narrationPanel_, 120, 1200, 9000, kPanelHeight);
+  replay_ = new ReplayPanel(narrationPanel_);
   for (int row = 0; row < kNarrationRows; ++row) {
     auto* label = new QLabel(narrationPanel_);
     label->setObjectName(QString("PBPlabel%1").arg(row));
@@ -608,6 +630,12 @@ void GameScreen::BuildControls() {
   connect(Button(PlayButton::QuickPass), &QPushButton::clicked, this,
           [this, &c] { Drive([&c] { c.QuickPassClicked(); }); });
   connect(Button(PlayButton::Timeout), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.TimeoutClicked(); }); });
+  // "Replay": the game's narration so far, over the play-by-play panel.
+  auto* replay = new QPushButton("Replay", this);
+  replay->setObjectName("ReplayCommand");
+  replay->setToolTip(" Replay The Play-By-Play. ");
+  connect(replay, &QPushButton::clicked, this, &GameScreen::ShowReplay);
+  Place(replay, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
 
   const int commandsTop = kCommandsTop;
   static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
@@ -1312,6 +1340,7 @@ void GameScreen::ShowNarrationLine(const Session&, const PresentedLine& line) {
   label->setText(Q(line.Caption));
   label->setToolTip(Q(line.Tooltip));
   label->show();
+  if (replay_ != nullptr) replay_->AddLine(Q(line.Caption));
 }
 
 void GameScreen::SetClockText(std::string_view text) { display_->SetClockText(Q(text)); }

@@ -15,6 +15,7 @@
 #include "session/GameView.h"
 #include "game/GameScreenController.h"
 #include "narration/Presentation.h"
+#include "season/SavedGame.h"
 #include "ui/game/GameScreenLayout.h"
 #include "ui/game/QtPacer.h"
 
@@ -47,8 +48,9 @@ struct GameDisplayWidgets;
 class GameScreenMenus;
 class GameChatPanel;
 class GameSoundPlayers;
+class ReplayPanel;
 
-class GameScreen : public QWidget, public GameView, public PlayPresenter {
+class GameScreen : public QWidget, public GameView, public PlayPresenter, public ReplayListSource {
   Q_OBJECT
  public:
   static constexpr int kNarrationRows = 51;  // rows 0..50
@@ -134,6 +136,16 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void DisplayCourtPlayers(const Session&) override;
   void MoveShooterTowardBasket(const Session&) override;
   CourtWidget* Court() const { return court_; }
+  // The home team's court and arena pictures read again and the screen redrawn (after the
+  // team editor changed a team during the game).
+  void ReloadCourtPictures();
+  // The replay list over the play-by-play panel ("Replay", the "R" key, "Hide").
+  ReplayPanel* Replay() const { return replay_; }
+  void ShowReplay();
+  // ---- ReplayListSource: the lines a saved game keeps ----
+  std::vector<std::string> ReplayListLines() const override;
+  // The lines of a resumed game's list.
+  void SetReplayLines(const std::vector<std::string>& lines);
   PlayPresenter* Presenter() override { return this; }
   void SetPrompt(std::string_view text) override;
   void SetPromptInverse(std::string_view text) override;
@@ -184,6 +196,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   void BeginPlayDisplay(const Session&, const PresentationPlan& plan) override;
   int VisibleNarrationRows() const override;
   void ShowNarrationLine(const Session&, const PresentedLine& line) override;
+  void EndLines(const Session&) override;
+  void ClearReplayList() override;
+  void HideReplayFrame() override;
   void SetClockText(std::string_view text) override;
   void EndPlayDisplay(const Session&, bool keepDisabled) override;
   void SetAmbienceLevel(const Session&) override;
@@ -221,6 +236,9 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   bool eventFilter(QObject* watched, QEvent* e) override;
   // A press on the court picture: the compact cards (left), the Options menu (right).
   void CourtPictureClicked(Qt::MouseButton button);
+  // A left click on the offense's marker k or on the marker of the defender of offensive
+  // position k: that player's card.
+  void CourtPlayerClicked(bool offense, int k);
 
  private:
   using Placed = DesignPlace;
@@ -229,6 +247,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   // A click on a side's name or box: that side's team on the roster window, from the game's
   // own block; nothing is loaded or saved.
   void OpenRoster(int side);
+  // The beep for a refused click on a side's name or heading; true when the roster may open.
+  bool RosterAllowed(GameScreenController::RosterAnswer answer);
   void OpenPlayerCard(int side, int slot);
   void BuildDisplayTabs();
   void BuildDisplayBoxFont();
@@ -307,6 +327,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter {
   CourtWidget* court_ = nullptr;
   QFrame* narrationPanel_ = nullptr;
   std::array<QLabel*, kNarrationRows> rows_{};
+  ReplayPanel* replay_ = nullptr;
   QFrame* offenseFrame_ = nullptr;
   CustomPlayPanel* custom_ = nullptr;
   DeadBallBenchPanel* bench_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "session/Session.h"
+#include "session/GameAccess.h"
 #include "ui/game/GameDisplayWidgets.h"
 #include "ui/game/GameScreen.h"
 #include "ui/app/Desktop.h"
@@ -16,6 +17,7 @@
 #include "ui/game/GameScreenMenus.h"
 #include "ui/game/GamePopups.h"
 #include "ui/teams/CompactCardsWindow.h"
+#include "ui/teams/PlayerCardWindow.h"
 #include "game/TeamStrategy.h"
 #include "ui/game/TeamStrategyWindow.h"
 #include "ui/game/ManualEntryPanel.h"
@@ -65,7 +67,6 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
   const QPushButton* ok = playBox_->defenseOk;
   offered.defenseOkOffered = playBox_->defenseFrame->isVisible() && ok->isEnabled() &&
                              ok->styleSheet().contains("rgb(0, 255, 0)");
-  // Not built yet: the replay the "R" key opens.
   const std::vector<KeyAction> actions = controller_.KeyActions(key, offered);
   for (const KeyAction action : actions) {
     QPushButton* target = nullptr;
@@ -81,11 +82,29 @@ bool GameScreen::PlayKey(QKeyEvent* e) {
       case KeyAction::Box:
         if (QPushButton* box = findChild<QPushButton*>("BoxCommand"); box != nullptr && box->isEnabled()) box->click();
         break;
-      case KeyAction::Replay: break;
+      case KeyAction::Replay:
+        if (QPushButton* replay = findChild<QPushButton*>("ReplayCommand"); replay != nullptr && replay->isEnabled())
+          replay->click();
+        break;
     }
     if (target != nullptr && target->isEnabled()) target->click();
   }
   return !actions.empty();
+}
+
+void GameScreen::CourtPlayerClicked(bool offense, int k) {
+  std::optional<CourtLabelPlayer> player = controller_.CourtLabelClicked(offense, k);
+  if (!player) return;
+  // The full court's jump-ball formation draws each side's five by position, not by matchup.
+  if (const auto drawn = JumpFormationMarker(s_.game.GameState.view(), court_->FullCourtShown(), offense, k)) {
+    player->side = drawn->side;
+    player->position = drawn->position;
+    player->slot = OnCourt(s_, drawn->side, drawn->position);
+  }
+  if (player->slot <= 0) return;
+  ui::OpenPlayerCard(this, s_, desktop_, player->side, player->slot);
+  if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)
+    display_->Refresh(s_);
 }
 
 void GameScreen::CourtPictureClicked(Qt::MouseButton button) {
@@ -157,6 +176,12 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* e) {
     // court only when the label does not take it.
     const auto* press = static_cast<QMouseEvent*>(e);
     if (court_->childAt(press->position().toPoint()) != nullptr) return QWidget::eventFilter(watched, e);
+    // A player's marker drawn on the court takes the left click as his label would: his card.
+    if (const std::optional<CourtPlayerHit> hit = court_->PlayerAt(press->position());
+        press->button() == Qt::LeftButton && hit && hit->item != CourtItem::PlayerImage) {
+      CourtPlayerClicked(hit->item == CourtItem::Olab, hit->index);
+      return true;
+    }
     CourtPictureClicked(press->button());
     return true;
   }

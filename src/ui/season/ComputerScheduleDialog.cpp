@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "session/Session.h"
@@ -63,7 +64,10 @@ ComputerScheduleDialog::ComputerScheduleDialog(Session& session, Desktop& deskto
   connect(Command1_, &QPushButton::clicked, this, &ComputerScheduleDialog::Cancel);
 }
 
+ComputerScheduleDialog::~ComputerScheduleDialog() = default;
+
 void ComputerScheduleDialog::Generate() {
+  if (run_ != nullptr) return;
   const QString question = QStringLiteral("Overwrite Existing Schedule?");
   if (!desktop_.Ask(this, question, question, Desktop::Icon::Critical)) return;
   ScheduleGeneratorSettings settings;
@@ -73,32 +77,66 @@ void ComputerScheduleDialog::Generate() {
   settings.StartMonthIndex = std::max(0, MonthList_->currentIndex());
   settings.StartDayIndex = std::max(0, DayList_->currentIndex());
   settings.CreatingBlankLeague = false;
-  const QString title = windowTitle();
-  setWindowTitle(QStringLiteral("Please Wait.."));
-  GeneratedSchedule run;
-  try {
-    run = GenerateSchedule(s_.league, settings, s_.rng());
-  } catch (const FileError& e) {
-    setWindowTitle(title);
-    desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), title,
-                  Desktop::Icon::Warning);
-    return;
-  }
-  setWindowTitle(title);
-  if (!run.Refusal.empty()) {
-    const QString text = QString::fromStdString(run.Refusal);
+  auto run = std::make_unique<ScheduleGeneratorRun>(s_.league, settings, s_.rng());
+  if (!run->Refusal().empty()) {
+    const QString text = QString::fromStdString(run->Refusal());
     desktop_.Tell(this, text, text);
     return;
   }
-  QString report = QString::fromStdString(run.Report);
+  run_ = std::move(run);
+  title_ = windowTitle();
+  setWindowTitle(QStringLiteral("Please Wait.."));
+  GENERATECommand_->setEnabled(false);
+  setCursor(Qt::WaitCursor);
+  QTimer::singleShot(0, this, &ComputerScheduleDialog::NextTry);
+}
+
+void ComputerScheduleDialog::NextTry() {
+  if (run_ == nullptr) return;  // cancelled
+  if (run_->Done()) {
+    FinishRun();
+    return;
+  }
+  setWindowTitle(windowTitle() + QLatin1Char('.'));
+  repaint();
+  run_->NextAttempt();
+  QTimer::singleShot(0, this, &ComputerScheduleDialog::NextTry);
+}
+
+void ComputerScheduleDialog::EndRun() {
+  run_.reset();
+  setWindowTitle(title_);
+  GENERATECommand_->setEnabled(true);
+  unsetCursor();
+}
+
+void ComputerScheduleDialog::FinishRun() {
+  GeneratedSchedule result;
+  try {
+    result = run_->Finish();
+  } catch (const FileError& e) {
+    EndRun();
+    desktop_.Tell(this, QStringLiteral("The schedule could not be saved.\n\n") + e.what(), title_,
+                  Desktop::Icon::Warning);
+    return;
+  }
+  EndRun();
+  QString report = QString::fromStdString(result.Report);
   report.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  for (const auto& note : run.Notes) report += QStringLiteral("\n") + QString::fromStdString(note);
-  desktop_.Tell(this, report, QString::fromStdString(run.Report.substr(0, run.Report.find('\r'))));
+  for (const auto& note : result.Notes) report += QStringLiteral("\n") + QString::fromStdString(note);
+  desktop_.Tell(this, report, QString::fromStdString(result.Report.substr(0, result.Report.find('\r'))));
   hide();
   accept();
 }
 
+void ComputerScheduleDialog::reject() {
+  // The run's games were never put into the schedule: dropping it changes nothing.
+  if (run_ != nullptr) EndRun();
+  QDialog::reject();
+}
+
 void ComputerScheduleDialog::Cancel() {
+  if (run_ != nullptr) EndRun();
   try {
     SaveSchedule(s_.league, s_.rng());
   } catch (const FileError& e) {

@@ -1,8 +1,12 @@
 #pragma once
 // ZOCOMPUTERSCHEDULE, "Computer Generate  Schedule": collects the games per team, the
 // divisional games, the preferred most games against another division's team and the start
-// date, and runs the schedule generator after asking to overwrite the schedule.
+// date, and runs the schedule generator after asking to overwrite the schedule. The run makes
+// one try at a time from the event loop, each adding a "." to the title, so the window stays
+// live and its Cancel stops the run before the schedule is changed.
 #include <QDialog>
+#include <QString>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -10,6 +14,7 @@ class QPushButton;
 
 namespace zo {
 struct Session;
+class ScheduleGeneratorRun;
 }
 
 namespace zo::ui {
@@ -20,12 +25,18 @@ class ComputerScheduleDialog : public QDialog {
   Q_OBJECT
  public:
   ComputerScheduleDialog(Session& session, Desktop& desktop, QWidget* parent = nullptr);
+  ~ComputerScheduleDialog() override;
 
-  // GENERATECommand: asks "Overwrite Existing Schedule?", then generates, reports and hides.
-  // A refused setting is told and the window stays open.
+  // GENERATECommand: asks "Overwrite Existing Schedule?", then starts the run; when its last
+  // try is made it reports and hides. A refused setting is told and the window stays open.
   void Generate();
-  // Command1: saves the schedule table unchanged and hides.
+  // A run is going on (its tries are made from the event loop).
+  bool Running() const { return run_ != nullptr; }
+  // Command1: stops a run going on (the schedule stays as it was), saves the schedule table
+  // unchanged and hides.
   void Cancel();
+  // Closing the window is its Cancel.
+  void reject() override;
 
   QLineEdit* GamesText() const { return GAMETEXT_; }
   QLineEdit* DivisionText() const { return DIVISIONTEXT_; }
@@ -43,6 +54,12 @@ class ComputerScheduleDialog : public QDialog {
   QComboBox* DayList_;
   QPushButton* GENERATECommand_;
   QPushButton* Command1_;
+  // One try of the run, then the next from the event loop; the report after the last.
+  void NextTry();
+  void FinishRun();
+  void EndRun();
+  std::unique_ptr<ScheduleGeneratorRun> run_;
+  QString title_;
 };
 
 }  // namespace zo::ui

@@ -1721,7 +1721,6 @@ void ScheduledGamesWindow::GridClicked(int row, int column) {
     else
       ShowReportLines(lines);
   }
-  // Columns 1 and 3: not built yet: the roster window.
 }
 
 void ScheduledGamesWindow::SetAllCoaches(const char* type) {

@@ -22,6 +22,7 @@
 #include "teams/PlayerCardModel.h"
 #include "teams/RosterView.h"
 #include "ui/app/TeamColor.h"
+#include "ui/game/CourtWidget.h"
 #include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
@@ -225,10 +226,8 @@ void CompactCardsWindow::FillCard(int k) {
 
   QPixmap photo;
   if (!card.photoFile.empty()) photo = QPixmap::fromImage(QImageReader(Q(card.photoFile)).read());
-  if (photo.isNull() && card.stockPosition > 0) {
-    photo = QPixmap(60, 90);
-    photo.fill(QColor(200, 200, 200));
-  }
+  // A player without a readable photo shows the jersey of his position the court draws.
+  if (photo.isNull() && card.stockPosition > 0) photo = QPixmap::fromImage(StockPositionPicture(card.stockPosition));
   c.photo->setPixmap(photo);
   c.photo->setVisible(!photo.isNull());
   c.photo->setFixedSize(c.frame->height() * 33 / 100 * 2 / 3, c.frame->height() * 33 / 100);

@@ -14,6 +14,7 @@
 #include "session/Session.h"
 #include "teams/RosterOpeners.h"
 #include "ui/app/Desktop.h"
+#include "ui/game/GameScreen.h"
 #include "ui/teams/RosterWindow.h"
 #include "ui/teams/TeamEditorWindow.h"
 
@@ -72,8 +73,10 @@ void RosterWindow::OpenTeamEditor() {
   } catch (const std::exception&) {
     // The tab is kept in memory; the next save of the settings writes it.
   }
-  // Not built yet: the game screen's court pictures, reloaded after the editor in a game.
   ShowTeamEditor(this, s_, desktop_, TeamEditScope::Team, team, roster_->side(), reports_);
+  // A team changed during a game shows its new court, colours and pictures at once.
+  if (s_.game.GameSessionOpen)
+    if (auto* screen = dynamic_cast<GameScreen*>(s_.view)) screen->ReloadCourtPictures();
 }
 
 }  // namespace zo::ui

@@ -68,6 +68,25 @@ TEST_F(CourtPhotosTest, LivePlayAsksForTheOffenceOnlyAndDeadBallsForBothSidesByS
   EXPECT_EQ(scene.PlayerImage[1].Picture, "/photos/s2p1.jpg");
 }
 
+// The photo step shows the ten markers on the half court in every state, the ones a fast
+// break hid a moment earlier included; the full court keeps what its placement decided.
+TEST_F(CourtPhotosTest, TheHalfCourtEndsWithAllTenMarkersShown) {
+  for (const char* state : {"FASTBREAK", "OFFENSE", "FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "JUMPBALL-1"}) {
+    for (const int courtSize : {0, 1}) {
+      game().GameState = state;
+      CourtWork w = Work();
+      w.CourtSize = courtSize;
+      for (int p = 1; p <= 5; ++p) w.scene.Olab[static_cast<std::size_t>(p)].Visible = p != 2;
+      for (int p = 1; p <= 5; ++p) w.scene.Dlab[static_cast<std::size_t>(p)].Visible = p < 3;
+      ShowCourtPhotos(w);
+      std::string shown;
+      for (int p = 1; p <= 5; ++p) shown += w.scene.Olab[static_cast<std::size_t>(p)].Visible ? 'O' : '.';
+      for (int p = 1; p <= 5; ++p) shown += w.scene.Dlab[static_cast<std::size_t>(p)].Visible ? 'D' : '.';
+      EXPECT_EQ(shown, courtSize == 0 ? "OOOOODDDDD" : "O.OOODD...") << state << " " << courtSize;
+    }
+  }
+}
+
 TEST_F(CourtPhotosTest, RuleSetsByStateForOwnPhotosAndStockPictures) {
   struct Case {
     const char* state;

@@ -140,7 +140,8 @@ TEST_F(CourtSpotsTest, HalfCourtFastBreakLanes) {
       const auto P = static_cast<std::size_t>(p);
       const auto expected = c.at[P] == std::make_pair(0, 0) ? std::make_pair(7, 7) : c.at[P];
       EXPECT_EQ(At(scene.Olab[P]), expected) << p;
-      EXPECT_EQ(scene.Olab[P].Visible, c.runs[P] == 1) << p;
+      // The placement hid the players who do not run; the photo step shows all ten again.
+      EXPECT_TRUE(scene.Olab[P].Visible) << p;
       if (c.runs[P] == 1) EXPECT_EQ(scene.OlabShape[P].Left, expected.first - 1) << p;
     }
   }
@@ -165,7 +166,7 @@ TEST_F(CourtSpotsTest, FastBreakDefendersBack) {
   EXPECT_EQ(At(state.scene.Dlab[5]), std::make_pair(2000, 2950));
 
   // The whole redraw: the first back centred high, the next two lower left and right, the last
-  // two near the edges; the others hidden.
+  // two near the edges; the others where they stood, shown again by the photo step.
   struct Case {
     std::array<int, 6> back;
     std::array<std::pair<int, int>, 6> at;
@@ -182,7 +183,7 @@ TEST_F(CourtSpotsTest, FastBreakDefendersBack) {
     const CourtScene scene = Build();
     for (int p = 1; p <= 5; ++p) {
       const auto P = static_cast<std::size_t>(p);
-      EXPECT_EQ(scene.Dlab[P].Visible, c.back[P] == 1) << p;
+      EXPECT_TRUE(scene.Dlab[P].Visible) << p;
       if (c.back[P] == 1) EXPECT_EQ(At(scene.Dlab[P]), c.at[P]) << p;
     }
   }
@@ -216,8 +217,9 @@ TEST_F(CourtSpotsTest, HalfCourtFreeThrowSet) {
     for (int p = 1; p <= 5; ++p) {
       const auto P = static_cast<std::size_t>(p);
       EXPECT_EQ(At(scene.Dlab[P]), defenders[P]) << p;
-      EXPECT_EQ(scene.Dlab[P].Visible, c.keepBall == 0) << p;
-      EXPECT_EQ(scene.Olab[P].Visible, c.keepBall == 0 || p == c.shooter) << p;
+      // A kept-ball free throw's set leaves the others out; the half court still shows all ten.
+      EXPECT_TRUE(scene.Dlab[P].Visible) << p;
+      EXPECT_TRUE(scene.Olab[P].Visible) << p;
     }
     // The ball over the shooter's label.
     const double r = state.values.Geometry.BallRadius;

@@ -637,6 +637,39 @@ TEST(CompactCardsOpeners, TurnClickToShootAndButton) {
   }
 }
 
+// A side's name on the scoreboard and its heading on the box panel open its roster: both are
+// silent in the click-to-shoot wait and beep while the defense call waits; in an internet game
+// the other coach's side beeps, and on his turn the heading is silent where the name beeps.
+TEST(RosterOpeners, NameAndHeadingGuards) {
+  using Answer = GameScreenController::RosterAnswer;
+  struct Case {
+    int localSide, promptedSide, side;
+    const char* state;
+    bool clickToShoot;
+    Answer name, heading;
+  };
+  const Case cases[] = {
+      {0, 0, 2, "OFFENSE", false, Answer::Open, Answer::Open},
+      {0, 0, 1, "DEFENSE-CALL", false, Answer::Beep, Answer::Beep},
+      {0, 0, 1, "OFFENSE", true, Answer::Ignore, Answer::Ignore},
+      {1, 1, 1, "OFFENSE", false, Answer::Open, Answer::Open},
+      {1, 1, 2, "OFFENSE", false, Answer::Beep, Answer::Beep},
+      {1, 2, 1, "OFFENSE", false, Answer::Beep, Answer::Ignore},
+      {0, 0, 3, "OFFENSE", false, Answer::Ignore, Answer::Ignore},
+  };
+  for (const Case& c : cases) {
+    ControllerFixture f;
+    f.g.LocalSide = static_cast<std::int16_t>(c.localSide);
+    f.g.PromptedSide = static_cast<std::int16_t>(c.promptedSide);
+    f.g.GameState = c.state;
+    f.view.clickToShoot = c.clickToShoot;
+    SCOPED_TRACE(std::to_string(c.localSide) + " " + std::to_string(c.promptedSide) + " " + std::to_string(c.side) +
+                 " " + c.state + " " + std::to_string(c.clickToShoot));
+    EXPECT_EQ(f.C().ScoreNameClicked(c.side), c.name);
+    EXPECT_EQ(f.C().TeamHeadingClicked(c.side), c.heading);
+  }
+}
+
 TEST(CompactCardsOpeners, OpenOnTheOffenseElseTheVisitor) {
   for (const auto& [offense, side] : {std::pair{1, 1}, {2, 2}, {0, 1}, {3, 1}}) {
     ControllerFixture f;

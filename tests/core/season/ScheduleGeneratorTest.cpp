@@ -262,6 +262,30 @@ TEST(ScheduleGenerator, ThirtyInOneDivisionRestartsThenLeavesGamesOut) {
   EXPECT_EQ(run.Report, "Schedule complete!\rUnbalanced League.");
 }
 
+// A run taken a try at a time changes the schedule only when it finishes, and ends as the
+// whole run of the same seed does.
+TEST(ScheduleGenerator, AStepwiseRunChangesNothingBeforeItsFinish) {
+  auto whole = DivisionLeague({5, 5, 4});
+  auto stepped = DivisionLeague({5, 5, 4});
+  SetGames(*stepped, {SkedGame(11, 2, 1, 2)});
+  SeededRandom rngWhole(8), rngStepped(8);
+  const auto expected = GenerateSchedule(*whole, Settings(20, 2), rngWhole);
+  ASSERT_GT(expected.Attempts, 1) << "an unbalanced league takes several tries";
+  ScheduleGeneratorRun run(*stepped, Settings(20, 2), rngStepped);
+  ASSERT_EQ(run.Refusal(), "");
+  int tries = 0;
+  while (!run.Done()) {
+    run.NextAttempt();
+    ++tries;
+    EXPECT_EQ(run.Attempts(), tries);
+    EXPECT_EQ(Describe(TableGames(*stepped)), std::vector<std::string>{"11/2 1@2"});
+  }
+  EXPECT_EQ(tries, expected.Attempts);
+  const auto result = run.Finish();
+  EXPECT_EQ(result.Report, expected.Report);
+  EXPECT_EQ(Describe(TableGames(*stepped)), Describe(TableGames(*whole)));
+}
+
 TEST(ScheduleGenerator, NewLeagueRunWritesNothingAndStampsTheSeasonYear) {
   auto league = DivisionLeague({5, 5, 5, 5, 5, 5});
   SeededRandom rng(2);

@@ -9,6 +9,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QDialog>
+#include <QKeyEvent>
 #include <filesystem>
 
 #include "../app/ScriptedDesktop.h"
@@ -17,9 +22,12 @@
 #include "session/GameAccess.h"
 #include "data/ReportFile.h"
 #include "support/HeadlessGame.h"
+#include "ui/game/CourtWidget.h"
 #include "ui/game/GamePopups.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/PlayerPopupCard.h"
+#include "ui/game/ReplayPanel.h"
+#include "ui/teams/PlayerCardWindow.h"
 #include "ui/game/ScreenPlay.h"
 
 namespace zo::test {
@@ -33,9 +41,8 @@ void Save(QWidget* w, const char* name) {
   if (!dir.isEmpty()) w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
-void MoveOver(QWidget* w) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+void MoveOver(QWidget* w, QPointF at = QPointF(2, 2)) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &move);
 }
 
@@ -165,28 +172,37 @@ TEST_F(PopupGame, AControlNamedAfterItWasSeenIsAttachedAtTheNextLook) {
   EXPECT_TRUE(popups->Card()->isVisible());
 }
 
-TEST_F(PopupGame, CourtLabelsOpenTheCardAndTheClockTheBoxPopup) {
+TEST_F(PopupGame, PaintedCourtPlayersOpenTheCardAndTheClockTheBoxPopup) {
   screen->Button(PlayButton::Continue)->click();
   PlayHumanSideByTheComputersChoices(*screen, *s, 20);
-  // Court labels made after the screen are found by name.
-  auto* olab = new QLabel("O2", screen);
-  olab->setObjectName("Olab2");
-  auto* dlab = new QLabel("D1", screen);
-  dlab->setObjectName("Dlab1");
-  popups->Attach();
-  s->game.GameState = "DEADBALL";
-  MoveOver(olab);
-  ASSERT_TRUE(popups->Card()->isVisible());
-  const QString offense = popups->Card()->Header()->text();
-  EXPECT_TRUE(offense.contains(QString::fromStdString(Trim(SidePlayer(*s, s->game.OffenseSide, OnCourt(*s, s->game.OffenseSide, 2)).LastName))));
-  s->game.Side(s->game.DefenseSide).CurrentMatchups[1] = 4;
-  MoveOver(dlab);
-  const int defender = OnCourt(*s, s->game.DefenseSide, 4);
-  EXPECT_TRUE(popups->Card()->Header()->text().contains(QString::fromStdString(Trim(SidePlayer(*s, s->game.DefenseSide, defender).LastName))));
-  // At a jump ball the offense's labels open nothing.
   popups->CloseCard();
+  ui::CourtWidget* court = screen->Court();
+  ASSERT_NE(court, nullptr);
+  // The players are drawn, not made of controls: the pointer goes where the scene put them.
+  const std::optional<QPointF> olab = court->PixelCentre(CourtItem::Olab, 2);
+  const std::optional<QPointF> dlab = court->PixelCentre(CourtItem::Dlab, 1);
+  ASSERT_TRUE(olab && dlab);
+  ASSERT_EQ(court->PlayerAt(*olab), (CourtPlayerHit{CourtItem::Olab, 2}));
+  ASSERT_EQ(court->PlayerAt(*dlab), (CourtPlayerHit{CourtItem::Dlab, 1}));
+  s->game.GameState = "DEADBALL";
+  MoveOver(court, *olab);
+  ASSERT_TRUE(popups->Card()->isVisible());
+  const auto lastName = [this](int side, int position) {
+    return QString::fromStdString(Trim(SidePlayer(*s, side, OnCourt(*s, side, position)).LastName));
+  };
+  EXPECT_TRUE(popups->Card()->Header()->text().contains(lastName(s->game.OffenseSide, 2)));
+  // The defender's marker shows the man the matchups put on that offensive player.
+  s->game.Side(s->game.DefenseSide).CurrentMatchups[1] = 4;
+  MoveOver(court, *dlab);
+  EXPECT_TRUE(popups->Card()->Header()->text().contains(lastName(s->game.DefenseSide, 4)));
+  // The bare floor closes a hover card.
+  const QPointF floor(1, 1);
+  ASSERT_FALSE(court->PlayerAt(floor).has_value());
+  MoveOver(court, floor);
+  EXPECT_FALSE(popups->Card()->isVisible());
+  // At a jump ball the offense's markers open nothing.
   s->game.GameState = "JUMPBALL-2";
-  MoveOver(olab);
+  MoveOver(court, *olab);
   EXPECT_FALSE(popups->Card()->isVisible());
 
   QWidget* clock = screen->findChild<QWidget*>("TIMELabel");
@@ -206,6 +222,106 @@ TEST_F(PopupGame, CourtLabelsOpenTheCardAndTheClockTheBoxPopup) {
   // The window itself hides it.
   MoveOver(screen);
   EXPECT_FALSE(box->isVisible());
+}
+
+
+void Press(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// The card a click opens, read as it shows (it is modal) and closed; {0, 0} when none opened,
+// {-1, -1} when only other windows opened (closed too, so the test goes on).
+std::pair<int, int> CardOpenedBy(const std::function<void()>& click) {
+  std::pair<int, int> opened{0, 0};
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&opened] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* card = qobject_cast<ui::PlayerCardWindow*>(modal)) {
+      opened = {card->request().side, card->request().slot};
+      card->OkButton()->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      if (opened.first == 0) opened = {-1, -1};
+      dialog->done(QDialog::Rejected);
+    }
+  });
+  poll.start();
+  click();
+  poll.stop();
+  QApplication::processEvents();
+  return opened;
+}
+
+TEST_F(PopupGame, AClickOnAPaintedPlayerOpensHisCard) {
+  screen->Button(PlayButton::Continue)->click();
+  PlayHumanSideByTheComputersChoices(*screen, *s, 20);
+  popups->CloseCard();
+  ui::CourtWidget* court = screen->Court();
+  const std::optional<QPointF> olab = court->PixelCentre(CourtItem::Olab, 3);
+  const std::optional<QPointF> dlab = court->PixelCentre(CourtItem::Dlab, 2);
+  ASSERT_TRUE(olab && dlab);
+  ASSERT_EQ(court->PlayerAt(*olab), (CourtPlayerHit{CourtItem::Olab, 3}));
+  ASSERT_EQ(court->PlayerAt(*dlab), (CourtPlayerHit{CourtItem::Dlab, 2}));
+  const int offense = s->game.OffenseSide, defense = s->game.DefenseSide;
+  EXPECT_EQ(CardOpenedBy([&] { Press(court, *olab); }), std::make_pair(offense, OnCourt(*s, offense, 3)));
+  s->game.Side(defense).CurrentMatchups[2] = 5;
+  EXPECT_EQ(CardOpenedBy([&] { Press(court, *dlab); }), std::make_pair(defense, OnCourt(*s, defense, 5)));
+  // The right button over a player is the court's (its Options menu), not his card.
+  bool menuShown = false;
+  QTimer::singleShot(0, [&menuShown] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      menuShown = true;
+      menu->close();
+    }
+  });
+  EXPECT_EQ(CardOpenedBy([&] { Press(court, *olab, Qt::RightButton); }), std::make_pair(0, 0));
+  EXPECT_TRUE(menuShown);
+}
+
+// The replay list holds every line shown, a rule after each play, and opens over the
+// play-by-play panel from its button and the "R" key; "Hide" and the next play hide it.
+TEST_F(PopupGame, TheReplayListOpensFromItsButtonAndTheKeyAndHides) {
+  ui::ReplayPanel* replay = screen->Replay();
+  ASSERT_NE(replay, nullptr);
+  auto* button = screen->findChild<QPushButton*>("ReplayCommand");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Replay");
+  EXPECT_TRUE(button->isVisible());
+  // Before the tip: an empty list shows, with nothing selected.
+  button->click();
+  EXPECT_TRUE(replay->isVisible());
+  EXPECT_EQ(replay->List()->count(), 0);
+  EXPECT_EQ(replay->List()->currentRow(), -1);
+  replay->HideButton()->click();
+  EXPECT_FALSE(replay->isVisible());
+
+  screen->Button(PlayButton::Continue)->click();
+  PlayHumanSideByTheComputersChoices(*screen, *s, 6);
+  QListWidget* list = replay->List();
+  ASSERT_GT(list->count(), 2);
+  const QString rule(100, '-');
+  EXPECT_EQ(list->item(list->count() - 1)->text(), rule);
+  EXPECT_NE(list->item(0)->text(), rule);
+  // The shown rows are in the list as the panel shows them.
+  const QLabel* row = screen->findChild<QLabel*>("PBPlabel1");
+  ASSERT_NE(row, nullptr);
+  if (!row->text().isEmpty()) {
+    EXPECT_FALSE(list->findItems(row->text(), Qt::MatchExactly).isEmpty());
+  }
+  // The saved game keeps the same lines.
+  EXPECT_EQ(screen->ReplayListLines().size(), static_cast<std::size_t>(list->count()));
+
+  screen->activateWindow();
+  QKeyEvent r(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, "r");
+  QApplication::sendEvent(screen, &r);
+  ASSERT_TRUE(replay->isVisible());
+  EXPECT_EQ(list->currentRow(), list->count() - 1);
+  EXPECT_EQ(replay->geometry(), replay->parentWidget()->rect());
+  EXPECT_EQ(replay->parentWidget()->objectName(), "PlayByPlayPanel");
+  // The next play hides it.
+  PlayHumanSideByTheComputersChoices(*screen, *s, 1);
+  EXPECT_FALSE(replay->isVisible());
 }
 
 }  // namespace

@@ -46,10 +46,14 @@ struct CardsGame {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QPushButton* Cards() const { return screen->findChild<QPushButton*>("PbpCommand"); }
-  QWidget* Court() const { return screen->findChild<ui::CourtWidget*>(); }
+  ui::CourtWidget* Court() const { return screen->findChild<ui::CourtWidget*>(); }
+  // A press on the bare floor (a press on a drawn player opens his own card).
   void Press(Qt::MouseButton button) const {
-    QWidget* court = Court();
-    const QPointF at(court->width() / 2.0, court->height() / 2.0);
+    ui::CourtWidget* court = Court();
+    QPointF at(court->width() / 2.0, court->height() / 2.0);
+    for (int i = 0; court->PlayerAt(at) && i < 400; ++i)
+      at = QPointF(2 + (i % 20) * court->width() / 20.0, 2 + (i / 20) * court->height() / 20.0);
+    ASSERT_FALSE(court->PlayerAt(at).has_value());
     QMouseEvent press(QEvent::MouseButtonPress, at, court->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(court, &press);
   }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QStringList>
+#include <QPushButton>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,9 +81,44 @@ TEST(ComputerScheduleDialog, AsksThenGeneratesOrTellsTheRefusal) {
   dialog.DivisionText()->setText("2");
   desktop.Answer(true);
   dialog.Generate();
+  // The tries are made from the event loop: the window's title gains a "." a try meanwhile.
+  ASSERT_TRUE(dialog.Running());
+  EXPECT_EQ(dialog.windowTitle(), "Please Wait..");
+  QStringList titles;
+  int turns = 0;
+  while (dialog.Running() && turns < 10000) {
+    QApplication::processEvents();
+    ++turns;
+    if (dialog.Running() && (titles.isEmpty() || titles.back() != dialog.windowTitle())) titles << dialog.windowTitle();
+  }
+  ASSERT_FALSE(dialog.Running());
+  ASSERT_FALSE(titles.isEmpty());
+  EXPECT_EQ(titles.front(), "Please Wait...");
+  for (int k = 1; k < titles.size(); ++k) EXPECT_EQ(titles[k], titles[k - 1] + ".");
+  EXPECT_EQ(dialog.windowTitle(), "Computer Generate  Schedule");
   EXPECT_EQ(desktop.told.back(), "Schedule complete!");
   EXPECT_EQ(FileGames(ScheduleFilePath(s->league)).size(), 50u);
   EXPECT_EQ(s->league.ScheduleCount, 50);
+}
+
+// Cancel while the tries go on stops the run: the schedule and its file stay as they were.
+TEST(ComputerScheduleDialog, CancelDuringTheRunLeavesTheSchedule) {
+  auto s = ScheduleSession();
+  ScheduleDesktop desktop;
+  ComputerScheduleDialog dialog(*s, desktop);
+  dialog.GamesText()->setText("10");
+  dialog.DivisionText()->setText("2");
+  desktop.Answer(true);
+  dialog.Generate();
+  ASSERT_TRUE(dialog.Running());
+  QApplication::processEvents();
+  dialog.findChild<QPushButton*>("Command1")->click();
+  EXPECT_FALSE(dialog.Running());
+  for (int k = 0; k < 100; ++k) QApplication::processEvents();
+  EXPECT_EQ(FileDescribed(s->league), std::vector<std::string>{"11/2 1@2"});
+  EXPECT_EQ(s->league.ScheduleCount, 1);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(dialog.windowTitle(), "Computer Generate  Schedule");
 }
 
 TEST(NewScheduleDialog, RefusesAsksAndRenames) {

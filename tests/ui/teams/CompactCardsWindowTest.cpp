@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/app/WhenShown.h"
+#include "ui/game/CourtWidget.h"
 #include "ui/teams/CompactCardsWindow.h"
 #include "ui/teams/RosterWindow.h"
 
@@ -40,6 +43,7 @@ TEST(CompactCardsWindow, TheRosterCardsShowItsRowsAndANameOpensTheFullCard) {
   std::vector<int> rows;
   QStringList names, shownCaptions;
   std::vector<bool> shown;
+  std::vector<QImage> pictures;
   std::pair<int, int> opened{0, 0};
   WhenShown<ui::RosterWindow>([&](ui::RosterWindow& roster) {
     const RosterView& view = roster.roster().view();
@@ -50,6 +54,8 @@ TEST(CompactCardsWindow, TheRosterCardsShowItsRowsAndANameOpensTheFullCard) {
       for (int k = 0; k < 10; ++k) {
         shown.push_back(w.Card(k)->isVisible());
         names << w.NameLabel(k)->text();
+        const auto* picture = w.findChild<QLabel*>(QStringLiteral("CardImage%1").arg(k));
+        pictures.push_back(picture != nullptr && picture->isVisibleTo(&w) ? picture->pixmap().toImage() : QImage());
       }
       for (const char* b : {"TeamCommand1", "TeamCommand2", "CourtCommand", "CloseCommand"})
         shownCaptions << (ButtonOf(w, b)->isVisible() ? ButtonOf(w, b)->text() : QString());
@@ -72,6 +78,12 @@ TEST(CompactCardsWindow, TheRosterCardsShowItsRowsAndANameOpensTheFullCard) {
     const PlayerRecord& p = s->Rosters[1][rows[static_cast<std::size_t>(k)]];
     EXPECT_TRUE(names[k].contains(QString::fromStdString(Trim(p.LastName)))) << names[k].toStdString();
     if (k < 5) EXPECT_TRUE(names[k].startsWith(positions[k])) << names[k].toStdString();
+    // The league's players have no photos: each card shows the stock picture of his position.
+    if (p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5) {
+      const QImage& picture = pictures[static_cast<std::size_t>(k)];
+      EXPECT_EQ(picture, QPixmap::fromImage(ui::StockPositionPicture(p.PrimaryPosition)).toImage().convertToFormat(picture.format()))
+          << k;
+    }
   }
   EXPECT_EQ(shownCaptions, QStringList({"", "", "", "Close"}));
   EXPECT_EQ(opened, std::make_pair(1, rows[2]));

@@ -1,0 +1,54 @@
+// The main window's speech test: "Test" has the narrator's voice say the typed text, trimmed;
+// the frame shows only to developers.
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "ScriptedDesktop.h"
+#include "session/Session.h"
+#include "support/RecordingSpeech.h"
+#include "ui/app/MainWindow.h"
+
+using namespace zo;
+
+namespace {
+
+struct SpeechWindow {
+  explicit SpeechWindow(bool developer) {
+    if (developer) ::setenv("ZO_DEVELOPER", "1", 1);
+    else ::unsetenv("ZO_DEVELOPER");
+    session.speech = &voice;
+    window = std::make_unique<ui::MainWindow>(session, desktop);
+    ::unsetenv("ZO_DEVELOPER");
+  }
+  Session session;
+  test::ScriptedDesktop desktop;
+  test::RecordingSpeech voice;
+  std::unique_ptr<ui::MainWindow> window;
+};
+
+TEST(SpeechTestFrame, TestSpeaksTheTrimmedTextAndShowsToDevelopersOnly) {
+  for (const bool developer : {false, true}) {
+    SpeechWindow w(developer);
+    auto* frame = w.window->findChild<QFrame*>("SpeechFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->isVisibleTo(w.window.get()), developer);
+    auto* text = frame->findChild<QLineEdit*>("SpeechText");
+    auto* test = frame->findChild<QPushButton*>("SpeechTestCommand");
+    ASSERT_TRUE(text && test);
+    EXPECT_EQ(test->text(), "Test");
+    text->setText("   Welcome to the game   ");
+    test->click();
+    ASSERT_EQ(w.voice.spoken.size(), 1u);
+    EXPECT_EQ(w.voice.spoken[0].text, " Welcome to the game");
+    // An empty box says nothing.
+    text->setText("    ");
+    test->click();
+    EXPECT_EQ(w.voice.spoken.size(), 1u);
+  }
+}
+
+}  // namespace
