@@ -55,6 +55,8 @@ TEST(StarterLeague, FirstStartBuildsAPlayableLeagueThatLaterStartsOpen) {
     EXPECT_TRUE(r.Notes.empty()) << r.Notes.front();
     folder = Seasons() / kStarterLeagueFolder;
     EXPECT_EQ(first->league.LeagueFolder, FolderText(folder));
+    // Five-minute overtimes in its rules file (byte 572).
+    EXPECT_EQ(static_cast<unsigned char>(ReadWholeFile(ResolveInFolder(folder, "ZORULES")).at(572)), 5u);
   }
 
   // The next start opens it.

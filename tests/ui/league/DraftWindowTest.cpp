@@ -216,6 +216,34 @@ TEST(DraftWindow, RoundByRoundStopsAtTheHumanPickAndGoesOnAfterDraft) {
   EXPECT_EQ(w.grid().rows().size(), 4u);
 }
 
+// A human team with no free roster slot on the clock: "This team is full!", the pick is made
+// with the player left a free agent, and the draft goes on to the next pick instead of
+// staying at this one.
+TEST(DraftWindow, AFullHumanTeamsPickIsRecordedAndTheDraftGoesOn) {
+  DraftWindowLeague f;
+  f.RoundByRound(2);
+  const int human = f.league.teams[2];  // pick 3 of each round
+  SetGeneralManager(f.s.league, human, 0);
+  // Slots 11 to 30 hold another team's players: none of them is free.
+  TeamRecord& team = f.s.league.TeamTable[static_cast<std::size_t>(human)];
+  for (std::size_t k = 10; k < 30; ++k) team.Roster[k] = static_cast<std::int16_t>(f.league.players[0][k % 10]);
+  SaveTeams(f.s.league);
+  ui::DraftWindow w(f.s, f.desktop);
+  w.Activate();
+  w.PressContinue();
+  ASSERT_EQ(w.draft().clock().team, human);
+  ASSERT_TRUE(f.desktop.told.empty());
+  const int mine = f.agents.back();
+  w.SelectRow(DraftWindowLeague::RowOf(w, mine));
+  w.PressDraft();
+  ASSERT_FALSE(f.desktop.told.empty());
+  EXPECT_EQ(f.desktop.told.front(), "This team is full!");
+  EXPECT_EQ(f.s.league.DraftRegister[1].Players[3], mine);
+  EXPECT_NE(f.Players().at(static_cast<std::size_t>(mine - 1)).TeamNumber, human) << "not signed by the full team";
+  EXPECT_EQ(w.draft().clock().round * 1000 + w.draft().clock().pick, 2003) << "the draft went on";
+  EXPECT_TRUE(w.Control("DraftCommand")->isEnabled());
+}
+
 TEST(DraftWindow, HeadingClicksSortAndDeleteAsksTwice) {
   DraftWindowLeague f;
   ui::DraftWindow w(f.s, f.desktop);
