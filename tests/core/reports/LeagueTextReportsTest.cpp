@@ -20,6 +20,7 @@
 #include "reports/LeagueTextReports.h"
 #include "data/ReportFile.h"
 #include "support/ReportLeague.h"
+#include "support/ScopedDataRoot.h"
 
 using namespace zo;
 namespace fs = std::filesystem;
@@ -66,7 +67,13 @@ TEST_F(ReportLeagueTest, LeagueRecordsBooksPrintTheirCategoriesInTwoColumns) {
   ExpectGolden("records_team", team);
 }
 
-TEST_F(ReportLeagueTest, AllTimeBookIsReadFromTheDataRootAndMayHoldNothingYet) {
+// The all-time book lives in the data root, which other tests of this program write books
+// into: this one starts from a root of its own.
+struct AllTimeBookTest : test::ScopedDataRoot, ReportLeagueTest {
+  AllTimeBookTest() : test::ScopedDataRoot("alltime") {}
+};
+
+TEST_F(AllTimeBookTest, AllTimeBookIsReadFromTheDataRootAndMayHoldNothingYet) {
   const TextReport report = IndividualRecords(s.league, RecordsBookScope::AllTime);
   EXPECT_EQ(report.lines, (Lines{"Zandor! PC Basketball Records", ""}));
   EXPECT_EQ(s.league.RecordsFolder, AllTimeRecordsFolder());
