@@ -906,7 +906,7 @@ void MainWindow::OpenPlayoffBrackets() {
   // game screen, as for any chosen game.
   commands_.OpenWindow("ZOGAMEsetup");
   if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
-    GameScreen::Open(s_, desktop_, this);
+    RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
   } else {
     desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
     SetNews();
@@ -1303,7 +1303,7 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   // The coaches and the game's options are chosen in the game preferences window.
   commands_.OpenWindow("ZOGAMEsetup");
   if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
-    GameScreen::Open(s_, desktop_, this);
+    RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
   } else {
     desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
     SetNews();
@@ -1332,8 +1332,22 @@ bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   s_.app.RebuildNews = false;
   if (r.status != ResumeResult::Status::Resumed) return false;
   s_.game.GameRunning = 1;
-  GameScreen::OpenResumed(s_, desktop_, this);
+  RepaintFrontPageAfter(GameScreen::OpenResumed(s_, desktop_, this));
   return true;
+}
+
+void MainWindow::RepaintFrontPageAfter(GameScreen* screen) {
+  // Closing a game holds the front page's paint back while the game is saved; once the screen
+  // has gone, whatever the game came to (played out, or closed and saved to be resumed), the
+  // page is rebuilt and painted.
+  if (screen == nullptr) return;
+  connect(screen, &QObject::destroyed, this, [this] {
+    if (ended_ || GameOpen()) return;
+    s_.app.RebuildNews = true;
+    s_.app.SkipNewsPaint = 0;
+    SetNews();
+    PaintNews();
+  });
 }
 
 void MainWindow::MainCommandClicked(int index) {

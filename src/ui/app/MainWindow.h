@@ -27,6 +27,7 @@ struct TextReport;
 namespace zo::ui {
 
 class Desktop;
+class GameScreen;
 class AboutBox;
 class FontWarmUp;
 class FrontPage;
@@ -91,6 +92,8 @@ class MainWindow : public QMainWindow {
   // Resumes the saved game of this box file, shows the game preferences and opens the game
   // screen at its saved situation; true when the game goes on.
   bool ResumeChosenGame(const std::string& boxFileName);
+  // The front page rebuilt and painted once `screen` (opened from here) has gone.
+  void RepaintFrontPageAfter(GameScreen* screen);
   // Runs the menu command of this control through the command table.
   CommandOutcome RunCommand(const std::string& control);
   // Gives a window id its opener (true when it left a game under way) and enables the

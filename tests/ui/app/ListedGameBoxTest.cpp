@@ -40,7 +40,8 @@ struct Fixture {
     session.settings.RecentLeagues[1] = built.leagueFolder;
     SaveRecentLeagues(session.settings, session.league);
     test::PlayTestGames(session, built, 2);  // results BOX1.box and BOX2.box; only the second has a file
-    session.settings.SettingsRecord.ReportStyle = kReportStyleTraditional;
+    // Both styles: a box score takes the box style, which other tests may have saved otherwise.
+    session.settings.SettingsRecord.ReportStyle = session.settings.SettingsRecord.BoxReportStyle = kReportStyleTraditional;
     session.settings.SettingsRecord.BoxScoringPlays = 1;
 
     GameBoxRecord box;

@@ -239,6 +239,10 @@ TEST(ResumeSavedGame, TheChooserReopensTheSavedGameOnTheGameScreen) {
   // The closed screen is deleted before the session it shows goes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+  // Once it has gone the front page is painted again, and later runs may paint it too.
+  EXPECT_FALSE(screen);
+  EXPECT_EQ(f.session.app.SkipNewsPaint, 0);
+  EXPECT_FALSE(f.session.app.RebuildNews) << "rebuilt and painted";
 }
 
 namespace {

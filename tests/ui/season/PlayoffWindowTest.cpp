@@ -343,6 +343,9 @@ TEST(PlayoffWindowUi, QuickPlayAsksBeforeItsProgressAndACancelSaysWhatItPlayed) 
   QObject::connect(&cancel, &QTimer::timeout, [&] {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* progress = qobject_cast<QProgressDialog*>(top); progress && progress->isVisible()) {
+        if (!progressSeen)
+          if (const QString dir = qEnvironmentVariable("ZO_SCREENSHOT_DIR"); !dir.isEmpty())
+            w.grab().save(dir + "/playoff-quick-play.png"), progress->grab().save(dir + "/playoff-quick-play-progress.png");
         progressSeen = true;
         if (w.Games().GamesPlayed() >= 2) progress->cancel();
       }
