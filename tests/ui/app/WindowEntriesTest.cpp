@@ -25,6 +25,7 @@
 #include "app/MainCommands.h"
 #include "data/RecentLeagues.h"
 #include "session/Session.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/Desktop.h"
@@ -232,6 +233,13 @@ void CloseWindow(QWidget* w) {
 // Opens every window registered with the main window, each modal one surveyed and closed from
 // inside its own event loop, each other one once its opener has returned.
 std::set<std::string> SurveyEveryWindow() {
+  // The windows save settings and write league files as they are driven: into a root of
+  // this test's own, which the other tests never read.
+  test::ScopedDataRoot root("window-entries");
+  // Windows other tests of the program left open are none of these.
+  std::vector<QPointer<QWidget>> others;
+  for (QWidget* w : QApplication::topLevelWidgets()) others.emplace_back(w);
+  const auto leftByOthers = [&others](QWidget* w) { return std::find(others.begin(), others.end(), w) != others.end(); };
   auto league = test::BuildTestLeague({.teams = 4, .seasonYear = 2021});
   auto session = std::make_unique<Session>();
   test::OpenTestLeague(*session, league);
@@ -271,7 +279,7 @@ std::set<std::string> SurveyEveryWindow() {
     if (!main.Commands().Registered(id)) continue;
     main.Commands().OpenWindow(id);
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible() || surveyed.count(w) || qobject_cast<QMenu*>(w)) continue;
+      if (!w->isVisible() || surveyed.count(w) || leftByOthers(w) || qobject_cast<QMenu*>(w)) continue;
       QPointer<QWidget> p = w;
       survey.Drive(w);
       if (p) p->hide();
@@ -295,7 +303,7 @@ bool Names(const KeptOff& k, const std::string& found) {
 
 }  // namespace
 
-TEST(DisabledEntries, EveryEntryThatStaysDisabledIsNamedWithItsReason) {
+TEST(WindowEntries, EveryEntryThatStaysDisabledIsNamedWithItsReason) {
   const std::set<std::string> found = SurveyEveryWindow();
   std::vector<const KeptOff*> lines;
   for (const KeptOff& k : kKeptOff) lines.push_back(&k);
