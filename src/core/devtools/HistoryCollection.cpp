@@ -11,6 +11,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "devtools/DataLines.h"
 
 namespace zo {
 
@@ -77,14 +78,8 @@ std::array<std::uint8_t PlayerRecord::*, 21> SliceRatings() {
 
 HistoryNames ParseHistoryNames(const std::string& text, std::vector<std::string>* problems) {
   HistoryNames n;
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  ForEachDataLine(text, [&](int number, const std::string& line) {
     const std::string t = Trim(line);
-    if (t.empty() || t[0] == '#') continue;
     std::vector<std::string> f;
     std::string cur;
     for (char ch : t) {
@@ -106,7 +101,7 @@ HistoryNames ParseHistoryNames(const std::string& text, std::vector<std::string>
     } else if (problems) {
       problems->push_back("line " + std::to_string(number) + " passed over: " + t);
     }
-  }
+  });
   return n;
 }
 

@@ -8,6 +8,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "devtools/DataLines.h"
 
 namespace zo {
 
@@ -100,13 +101,7 @@ std::string TrimmedLast15(const std::string& last) { return Cp1252ToUtf8(Utf8ToC
 
 CatalogCorrectionTable ParseCatalogCorrections(const std::string& text, std::vector<std::string>* problems) {
   CatalogCorrectionTable table;
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+  ForEachDataLine(text, [&](int number, const std::string& line) {
     std::vector<std::string> f = Split(line, ',');
     f.resize(std::max<std::size_t>(f.size(), 5));
     CatalogCorrectionStep step;
@@ -114,7 +109,7 @@ CatalogCorrectionTable ParseCatalogCorrections(const std::string& text, std::vec
                         (f[0] != "+" || !table.empty());
     if (!shaped) {
       if (problems) problems->push_back("line " + std::to_string(number) + " passed over: " + line);
-      continue;
+      return;
     }
     step.firstName = f[2];
     step.lastName = f[3];
@@ -125,7 +120,7 @@ CatalogCorrectionTable ParseCatalogCorrections(const std::string& text, std::vec
       table.push_back(c);
     }
     table.back().steps.push_back(step);
-  }
+  });
   return table;
 }
 

@@ -20,8 +20,6 @@ namespace zo {
 
 namespace {
 
-using R = SettingsRecord;
-using T = PrefTab;
 using K = PrefKind;
 using C = PrefClamp;
 using W = PrefWrite;

@@ -47,12 +47,19 @@ std::string HeightInches(const PlayerRecord& p) {
   return inches > 0 ? CStr(inches) : std::string();
 }
 
-// ---- "Real": season totals of the shown line ----
-void RealHeader(RosterView& v, const RowContext&) {
+// The columns of the "Real" and "Replay" tabs, which differ only in these widths and in the
+// games heading.
+struct SeasonColumns {
+  int position;
+  const char* games;
+  int fouls, average;
+};
+
+void SeasonHeader(RosterView& v, const SeasonColumns& c) {
   SetColumnCount(v, 18, 480);
-  SetColumn(v, 4, "Pos", 725);
+  SetColumn(v, 4, "Pos", c.position);
   SetColumn(v, 5, "   Ht", 380);
-  SetColumn(v, 6, "  G", 350);
+  SetColumn(v, 6, c.games, 350);
   SetColumn(v, 7, "   Min", 480);
   SetColumn(v, 8, "FG%", 450);
   SetColumn(v, 9, "3P%", 450);
@@ -62,9 +69,12 @@ void RealHeader(RosterView& v, const RowContext&) {
   SetColumn(v, 13, "    Bk", 480);
   SetColumn(v, 14, "    St", 480);
   SetColumn(v, 15, "    To", 480);
-  SetColumn(v, 16, "    Pf", 480);
-  SetColumn(v, 17, "  Avg", 450);
+  SetColumn(v, 16, "    Pf", c.fouls);
+  SetColumn(v, 17, "  Avg", c.average);
 }
+
+// ---- "Real": season totals of the shown line ----
+void RealHeader(RosterView& v, const RowContext&) { SeasonHeader(v, {725, "  G", 480, 450}); }
 
 void RealRow(RosterRow& row, const RowContext& c) {
   const PlayerRecord& p = *c.player;
@@ -133,23 +143,7 @@ void PerMinuteRow(RosterRow& row, const RowContext& c) {
 }
 
 // ---- "Replay": per-game averages of the replay line, whatever the league hides ----
-void ReplayHeader(RosterView& v, const RowContext&) {
-  SetColumnCount(v, 18, 480);
-  SetColumn(v, 4, "Pos", 750);
-  SetColumn(v, 5, "   Ht", 380);
-  SetColumn(v, 6, "   G", 350);
-  SetColumn(v, 7, "   Min", 480);
-  SetColumn(v, 8, "FG%", 450);
-  SetColumn(v, 9, "3P%", 450);
-  SetColumn(v, 10, "FT%", 450);
-  SetColumn(v, 11, "  Reb", 480);
-  SetColumn(v, 12, "  Ast", 480);
-  SetColumn(v, 13, "    Bk", 480);
-  SetColumn(v, 14, "    St", 480);
-  SetColumn(v, 15, "    To", 480);
-  SetColumn(v, 16, "    Pf", 450);
-  SetColumn(v, 17, "  Avg", 480);
-}
+void ReplayHeader(RosterView& v, const RowContext&) { SeasonHeader(v, {750, "   G", 450, 480}); }
 
 void ReplayRow(RosterRow& row, const RowContext& c) {
   const PlayerRecord& p = *c.player;

@@ -26,6 +26,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CustomSoundsWindow.h"
+#include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
 
 namespace zo::ui {
@@ -112,25 +113,13 @@ QWidget* GamePreferencesDialog::Control(const std::string& name) const {
 }
 
 void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
-  // Frames go into three columns, each to the shortest column so far (by its rows).
-  auto* row = new QHBoxLayout(page);
-  std::array<QVBoxLayout*, 3> columns{};
-  std::array<int, 3> columnRows{};
-  for (auto*& c : columns) {
-    c = new QVBoxLayout;
-    row->addLayout(c, 1);
-  }
-  const auto place = [&](QGroupBox* frame, int rows) {
-    const auto c = static_cast<std::size_t>(std::min_element(columnRows.begin(), columnRows.end()) - columnRows.begin());
-    columns[c]->addWidget(frame);
-    columnRows[c] += rows + 1;
-  };
+  FrameColumns columns(page, 3);
   if (tab == 0) {
-    place(BuildPlayCalling(page), 6);
-    place(BuildCoachFrame(1, page), 3);
-    place(BuildCoachFrame(2, page), 3);
-    place(BuildZoomFrame(page), 3);
-    place(BuildTodaysGame(page), 5);
+    columns.Place(BuildPlayCalling(page), 6);
+    columns.Place(BuildCoachFrame(1, page), 3);
+    columns.Place(BuildCoachFrame(2, page), 3);
+    columns.Place(BuildZoomFrame(page), 3);
+    columns.Place(BuildTodaysGame(page), 5);
   }
   // The table's frames, in order of first appearance.
   std::vector<std::string> frames;
@@ -188,9 +177,9 @@ void GamePreferencesDialog::BuildTab(int tab, QWidget* page) {
       frame->setObjectName("DefaultSubFrame");
       autoSubFrame_ = frame;
     }
-    place(frame, std::max(rows[0], rows[1]));
+    columns.Place(frame, std::max(rows[0], rows[1]));
   }
-  for (auto* c : columns) c->addStretch(1);
+  columns.End();
 }
 
 QWidget* GamePreferencesDialog::BuildControl(const PreferenceBinding& b, QWidget* parent) {

@@ -22,6 +22,7 @@
 #include "data/NumText.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
 
 namespace zo::ui {
@@ -105,21 +106,8 @@ QWidget* RulesWindow::Control(const std::string& name) const {
 }
 
 void RulesWindow::BuildTab(RulesTab tab, QWidget* page) {
-  // Frames go into columns, each to the shortest column so far (by its rows).
   const int columnCount = tab == RulesTab::LeagueStructure || tab == RulesTab::Display ? 3 : 2;
-  auto* row = new QHBoxLayout(page);
-  std::vector<QVBoxLayout*> columns;
-  std::vector<int> columnRows(static_cast<std::size_t>(columnCount), 0);
-  for (int c = 0; c < columnCount; ++c) {
-    columns.push_back(new QVBoxLayout);
-    row->addLayout(columns.back(), 1);
-  }
-  const auto place = [&](QWidget* frame, int rows) {
-    const auto c =
-        static_cast<std::size_t>(std::min_element(columnRows.begin(), columnRows.end()) - columnRows.begin());
-    columns[c]->addWidget(frame);
-    columnRows[c] += rows + 1;
-  };
+  FrameColumns columns(page, columnCount);
 
   std::vector<std::string> frames;
   for (const auto& b : RulesBindings())
@@ -169,18 +157,18 @@ void RulesWindow::BuildTab(RulesTab tab, QWidget* page) {
       frame->setObjectName("Frame28");
       rows -= 2;
     }
-    place(frame, rows);
+    columns.Place(frame, rows);
   }
 
-  if (tab == RulesTab::Display) place(BuildLogoFrame(page), 8);
+  if (tab == RulesTab::Display) columns.Place(BuildLogoFrame(page), 8);
   if (tab == RulesTab::QuickPlay) {
     auto* pause = new QGroupBox(QStringLiteral("Pause Teams"), page);
     pause->setObjectName("Frame27");
     auto* pl = new QVBoxLayout(pause);
     pl->addWidget(BuildTeamList(RulesTeamList::Pause, pause));
-    place(pause, 10);
-    columns[0]->addWidget(Note("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected.",
-                               page, "Label38"));
+    columns.Place(pause, 10);
+    columns.Column(0)->addWidget(
+        Note("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected.", page, "Label38"));
   }
   if (tab == RulesTab::ManualEntry) {
     auto* help = new QGroupBox(QStringLiteral("Selecting ME Results"), page);
@@ -198,9 +186,9 @@ void RulesWindow::BuildTab(RulesTab tab, QWidget* page) {
               "and select modify.",
               "Label45"}})
       hl->addWidget(Note(text, help, id));
-    place(help, 8);
+    columns.Place(help, 8);
   }
-  for (auto* c : columns) c->addStretch(1);
+  columns.End();
 }
 
 QWidget* RulesWindow::BuildControl(const RulesBinding& b, QWidget* parent) {

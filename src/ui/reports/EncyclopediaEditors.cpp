@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <initializer_list>
 
 #include "data/NumText.h"
 #include "data/SettingsRecord.h"
@@ -25,6 +27,29 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
   b->setObjectName(name);
   b->setAutoDefault(false);
   return b;
+}
+
+// A row of buttons under an editor's boxes, each running its `press` when clicked.
+struct EditorButton {
+  const char* name;
+  const char* caption;
+  std::function<void()> press;
+};
+void AddButtons(QDialog* editor, QVBoxLayout* outer, std::initializer_list<EditorButton> buttons) {
+  auto* row = new QHBoxLayout;
+  for (const EditorButton& b : buttons) {
+    QPushButton* button = Button(b.name, b.caption, editor);
+    row->addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, editor, b.press);
+  }
+  outer->addLayout(row);
+}
+
+// The line over an editor's boxes.
+void AddHeading(QDialog* editor, QVBoxLayout* outer, const QString& text) {
+  auto* heading = new QLabel(text, editor);
+  heading->setObjectName("HeadingLabel");
+  outer->addWidget(heading);
 }
 
 QLineEdit* Edit(const QString& name, QWidget* parent) {
@@ -56,14 +81,7 @@ EncyclopediaNamesEditor::EncyclopediaNamesEditor(Session& session, Desktop& desk
     grid->addWidget(text, k - 1, 1);
   }
   outer->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  QPushButton* save = Button("Command1", "Save", this);
-  QPushButton* cancel = Button("Command2", "Cancel", this);
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  outer->addLayout(buttons);
-  connect(save, &QPushButton::clicked, this, [this] { Save(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  AddButtons(this, outer, {{"Command1", "Save", [this] { Save(); }}, {"Command2", "Cancel", [this] { Cancel(); }}});
 }
 
 void EncyclopediaNamesEditor::Activate() {
@@ -93,9 +111,7 @@ EncyclopediaAbbreviationEditor::EncyclopediaAbbreviationEditor(Session& session,
   setModal(true);
   if (parent) setWindowIcon(parent->windowIcon());
   auto* outer = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Edit Current Encyclopedia Team Abbreviations"), this);
-  heading->setObjectName("HeadingLabel");
-  outer->addWidget(heading);
+  AddHeading(this, outer, QStringLiteral("Edit Current Encyclopedia Team Abbreviations"));
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Current Abbreviation"), this), 0, 0);
   grid->addWidget(new QLabel(QStringLiteral("Change To"), this), 0, 1);
@@ -104,14 +120,8 @@ EncyclopediaAbbreviationEditor::EncyclopediaAbbreviationEditor(Session& session,
   grid->addWidget(old_, 1, 0);
   grid->addWidget(new_, 1, 1);
   outer->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  QPushButton* edit = Button("EditCommand", "Make Changes", this);
-  QPushButton* exit = Button("Command1", "Exit", this);
-  buttons->addWidget(edit);
-  buttons->addWidget(exit);
-  outer->addLayout(buttons);
-  connect(edit, &QPushButton::clicked, this, [this] { MakeChanges(); });
-  connect(exit, &QPushButton::clicked, this, [this] { hide(); });
+  AddButtons(this, outer,
+             {{"EditCommand", "Make Changes", [this] { MakeChanges(); }}, {"Command1", "Exit", [this] { hide(); }}});
 }
 
 void EncyclopediaAbbreviationEditor::MakeChanges() {
@@ -132,9 +142,7 @@ EncyclopediaPlayerNamesEditor::EncyclopediaPlayerNamesEditor(Session& session, D
   setWindowTitle(QStringLiteral("Edit Encyclopedia Player Names"));
   setModal(true);
   auto* outer = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Edit Current Encyclopedia Player Names"), this);
-  heading->setObjectName("HeadingLabel");
-  outer->addWidget(heading);
+  AddHeading(this, outer, QStringLiteral("Edit Current Encyclopedia Player Names"));
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("First Name"), this), 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Last Name"), this), 0, 2);
@@ -150,14 +158,8 @@ EncyclopediaPlayerNamesEditor::EncyclopediaPlayerNamesEditor(Session& session, D
   // The "New" row starts as a copy of the "Current" row.
   connect(first_[0], &QLineEdit::textChanged, this, [this](const QString& t) { first_[1]->setText(t.trimmed()); });
   connect(last_[0], &QLineEdit::textChanged, this, [this](const QString& t) { last_[1]->setText(t.trimmed()); });
-  auto* buttons = new QHBoxLayout;
-  QPushButton* edit = Button("EditCommand", "Make Changes", this);
-  QPushButton* exit = Button("Command1", "Exit", this);
-  buttons->addWidget(edit);
-  buttons->addWidget(exit);
-  outer->addLayout(buttons);
-  connect(edit, &QPushButton::clicked, this, [this] { MakeChanges(); });
-  connect(exit, &QPushButton::clicked, this, [this] { hide(); });
+  AddButtons(this, outer,
+             {{"EditCommand", "Make Changes", [this] { MakeChanges(); }}, {"Command1", "Exit", [this] { hide(); }}});
 }
 
 void EncyclopediaPlayerNamesEditor::MakeChanges() {
