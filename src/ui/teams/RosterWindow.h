@@ -157,6 +157,8 @@ class RosterWindow : public QDialog {
   QList<QAction*> playerEdits_;
   QList<QAction*> moveEntries_;
   QAction* draftPlayers_ = nullptr;
+  // The photo last chosen in the photos window, chosen again when it reopens.
+  std::string photoChoice_;
   QList<QAction*> editEntries_;
   RosterTeamPage* teamPage_ = nullptr;
   RosterHistoryPage* historyPage_ = nullptr;
