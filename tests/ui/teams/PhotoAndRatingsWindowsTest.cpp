@@ -328,9 +328,14 @@ TEST(PhotoAndRatingsWindows, ThePhotosWindowKeepsItsShapeAndItsChoiceOverAReopen
   LoadTeam(*f.s, 1, f.team);
   f.s->league.PhotoAspectRatio = 2.0;
   int slot = 0;
+  // The photo folder is the data root's, which the other tests list too.
+  struct Removed {
+    fs::path file;
+    ~Removed() { fs::remove(file); }
+  } kept{f.photos / "kept.jpg"};
   f.InRoster([&](ui::RosterWindow& w) {
     slot = w.roster().view().RosterRowSlots[0];
-    WritePicture(f.photos / "kept.jpg");
+    WritePicture(kept.file);
     WhenShown<ui::PlayerPhotosWindow>([&](ui::PlayerPhotosWindow& d) {
       auto* preview = d.findChild<QLabel*>("AVAILImage");
       EXPECT_EQ(preview->width(), preview->height() / 2);
