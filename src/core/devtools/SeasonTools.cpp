@@ -333,9 +333,13 @@ ImportOutcome CreateComboPlayersTool(Session& s, const SheetQuestion& ask, const
   LeagueFiles l = ReadLeague(s);
   for (PlayerRecord& p : l.players)
     if (p.TeamNumber == kFreeAgentTeam) p.TeamNumber = 0;
+  const int original = static_cast<int>(l.players.size()) - 1;  // records 1..original
   const std::vector<int> appended = CreateComboPlayers(l);
   GenerateComboPlayerRatings(l, missing);
   CommitLeague(s, l, {}, appended, options);
+  // The season statistics import checks the players it adds against the records that were
+  // there before the combinations.
+  s.devTools.OriginalPlayerCount = original;
   return {true, kComboDone};
 }
 

@@ -82,8 +82,9 @@ PlayerCardRequest CardForLeaguePlayer(const Session& session, int side, int slot
 }
 
 PlayerRecord* CardPlayer(Session& session, const PlayerCardRequest& request) {
-  // Block 3 belongs to the draft window, which is not built yet: the card never shows it.
-  if (!IsGameSide(request.side)) return nullptr;
+  // Block 3 belongs to the draft window: the card shows it only while that window shows.
+  const bool draftBlock = request.side == 3 && request.draftWindowShown;
+  if (!IsGameSide(request.side) && !draftBlock) return nullptr;
   if (request.slot < 1 || request.slot >= RosterBlock::kSlots) return nullptr;
   return &session.Rosters[At(request.side)][request.slot];
 }

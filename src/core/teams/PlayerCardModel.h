@@ -21,11 +21,14 @@ class GridTable;
 // colours and logo the card uses, the slots of the list's rows (the card's own player list
 // walks them; fewer than two leave it empty) and whether a leader list opened it.
 struct PlayerCardRequest {
-  int side = 1;  // roster block 1 or 2 (3 only while the draft window shows: not built yet)
+  int side = 1;  // roster block 1 or 2; 3 only while the draft window shows
   int slot = 1;
   int team = 0;  // 1..720, else a player without a league team (free agents are 999)
   std::vector<int> rowSlots;
   bool fromLeaders = false;
+  // The draft window is showing: block 3 may be shown, the player list stays empty and the
+  // header shows a free agent's black and white. The card sets it at each activation.
+  bool draftWindowShown = false;
 };
 
 // A player of the database (a leader list, the front page, the database list, the draft): his

@@ -1,6 +1,9 @@
 #include "teams/PlayerPhotos.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <algorithm>
 #include <cstdint>
 
 #include "data/DataFolders.h"
@@ -215,6 +218,11 @@ void PlayerPhotosModel::Activate(PhotoList photos) {
   players_ = PhotoPlayers(s_, side_, team_);
   selected_ = 0;
   assignAll_ = false;
+}
+
+int PhotoPreviewWidth(int height, double aspectRatio) {
+  if (!(aspectRatio > 0) || !std::isfinite(aspectRatio)) aspectRatio = 1.5;
+  return std::max(1, static_cast<int>(std::lround(height / aspectRatio)));
 }
 
 fs::path PlayerPhotosModel::Folder() const { return fs::path(s_.settings.PhotoFolder); }

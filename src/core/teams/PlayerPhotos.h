@@ -143,6 +143,9 @@ class PlayerPhotosModel {
   std::string PhotoPath(std::string_view name) const;
   // A preview of `name` loaded: it becomes the chosen photo and "Assign To All" is offered.
   void Choose(std::string name);
+  // The photo chosen at an earlier opening, kept as the chosen one; "Assign To All" waits for a
+  // new choice.
+  void KeepChosen(std::string name) { chosen_ = std::move(name); }
 
   // "Use Photo": the refusal, else nothing and the selected player has the chosen photo.
   std::optional<std::string> UsePhoto();
@@ -173,6 +176,10 @@ class PlayerPhotosModel {
   std::string chosen_;
   bool assignAll_ = false;
 };
+
+// The preview's width for its height: the height over the league's photo aspect ratio (height
+// to width); a ratio that is not above 0 counts as the usual 1.5.
+int PhotoPreviewWidth(int height, double aspectRatio);
 
 inline constexpr const char* kNoPhotoSelected = "No Photo Selected!";
 inline constexpr const char* kPhotosReset = "Player Photos Have Been Reset!";

@@ -660,6 +660,14 @@ void DraftWindow::closeEvent(QCloseEvent* event) {
   PressExit();
 }
 
+DraftWindow& DraftWindow::KeptUnder(QWidget* owner, Session& session, Desktop& desktop) {
+  QWidget* top = owner;
+  while (top && top->parentWidget()) top = top->parentWidget();
+  if (auto* kept = top ? top->findChild<DraftWindow*>("ZODRAFTFORM", Qt::FindDirectChildrenOnly) : nullptr)
+    return *kept;
+  return *new DraftWindow(session, desktop, top);
+}
+
 void ShowDraftWindow(QWidget* parent, Session& session, Desktop& desktop, std::function<void(QWidget*, const PlayerRecord&)> cardOpener,
                      ReportPresenter* reports) {
   auto* window = parent ? parent->findChild<DraftWindow*>("ZODRAFTFORM", Qt::FindDirectChildrenOnly) : nullptr;

@@ -71,6 +71,12 @@ class DraftWindow : public QDialog {
   DraftSession& draft() { return draft_; }
   int SelectedPlayer() const { return selected_; }
   int DraftTeam() const { return team_; }
+  // The team a manual draft signs for at the next showing (a roster's "Draft Players"); Exit
+  // clears it.
+  void SetDraftTeam(int team) { team_ = team; }
+  // The draft window the main window keeps under `owner`'s top window, made there when it is
+  // not yet: the one its opener "ZODRAFTFORM" shows.
+  static DraftWindow& KeptUnder(QWidget* owner, Session& session, Desktop& desktop);
   QWidget* Control(const char* name) const;
 
  protected:

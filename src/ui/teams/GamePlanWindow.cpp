@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "rosters/TeamLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/ImportCoachesWindow.h"
 #include "ui/teams/GamePlanTeamChooser.h"
 
 namespace zo::ui {
@@ -57,10 +59,9 @@ void GamePlanWindow::Build() {
   QAction* exportEntry = tools->addAction("Export Game Plan");
   exportEntry->setObjectName("ExportGamePlanMenu");
   connect(exportEntry, &QAction::triggered, this, &GamePlanWindow::ExportClicked);
-  // Not built yet: the coach import window.
   QAction* importEntry = tools->addAction("Import Game Plan");
   importEntry->setObjectName("ImportGamePlanMenu");
-  importEntry->setEnabled(false);
+  connect(importEntry, &QAction::triggered, this, &GamePlanWindow::ImportClicked);
   outer->setMenuBar(bar);
 
   // ---- header: the team, its coach and logo ----
@@ -236,6 +237,7 @@ void GamePlanWindow::Build() {
 
 void GamePlanWindow::Open(int team, int side) {
   closedByBox_ = false;
+  side_ = side;
   model_.Open(team, side);
   Paint();
 }
@@ -356,6 +358,23 @@ void GamePlanWindow::ExportClicked() {
   const GamePlanMessage m = model_.Export();
   if (m.text.empty()) return;
   desktop_.Tell(this, Q(m.text), Q(m.title), m.warning ? Desktop::Icon::Warning : Desktop::Icon::None);
+}
+
+void GamePlanWindow::ImportClicked() {
+  const int team = model_.Team();
+  if (team < 1 || team > kLeagueTeamSlots) return;
+  // Only this team's coach file is taken; the import loads the team into block 1 and saves it.
+  if (ShowImportCoaches(this, s_, desktop_, team) && side_ != 1) {
+    try {
+      // The players shown from another block are read back as the import saved them.
+      LoadTeam(s_, side_, team);
+    } catch (const std::exception& e) {
+      desktop_.Tell(this, Q(e.what()), "Import Game Plan", Desktop::Icon::Warning);
+    }
+  }
+  // Back from the import window: activation shows the record as imported.
+  model_.Activate();
+  Paint();
 }
 
 void GamePlanWindow::reject() {

@@ -52,6 +52,8 @@ class GamePlanWindow : public QDialog {
   // "Save": the pace and the matchups flag stored, the window hidden.
   void SaveClicked();
   void ExportClicked();
+  // Tools > "Import Game Plan": the league folder's coach files, this team's only.
+  void ImportClicked();
   // True when the last showing ended by the close box: the window is then made afresh next time.
   bool ClosedByBox() const { return closedByBox_; }
 
@@ -72,6 +74,7 @@ class GamePlanWindow : public QDialog {
   Session& s_;
   Desktop& desktop_;
   GamePlanModel model_;
+  int side_ = 1;  // the roster block the team's players are in
   std::array<QSlider*, GamePlanRecord::kSliders> sliders_{};
   QLabel* teamLabel_ = nullptr;
   QLabel* coachImage_ = nullptr;

@@ -709,6 +709,12 @@ void PlayerCardWindow::DisplayRatingsKey() {
 
 PlayerRecord* PlayerCardWindow::Player() const { return CardPlayer(s_, request_); }
 
+bool PlayerCardWindow::DraftWindowShowing() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("ZODRAFTFORM") && w->isVisible()) return true;
+  return false;
+}
+
 void PlayerCardWindow::Activate(const PlayerCardRequest& request) {
   request_ = request;
   filling_ = true;
@@ -717,8 +723,9 @@ void PlayerCardWindow::Activate(const PlayerCardRequest& request) {
   transactionRule_->setVisible(!dates);
   frame2_->setEnabled(dates);
   frame5_->setEnabled(dates);
-  // Not built yet: the draft window, which keeps the header black and white while it shows.
-  noTeamView_ = false;
+  // While the draft window shows, the card is a free agent's: black and white, no player list.
+  request_.draftWindowShown = DraftWindowShowing();
+  noTeamView_ = request_.draftWindowShown;
   if (rules.PlayoffMode == 1) {
     seasonMode_->setText(QStringLiteral("Playoffs"));
     seasonMode_->setStyleSheet(QStringLiteral("background:red; color:white;"));
@@ -727,7 +734,7 @@ void PlayerCardWindow::Activate(const PlayerCardRequest& request) {
     seasonMode_->setStyleSheet(QString());
   }
   playerList_->clear();
-  if (request_.rowSlots.size() > 1 && (request_.side == 1 || request_.side == 2)) {
+  if (!request_.draftWindowShown && request_.rowSlots.size() > 1 && (request_.side == 1 || request_.side == 2)) {
     const RosterBlock& block = s_.Rosters[static_cast<std::size_t>(request_.side)];
     for (int slot : request_.rowSlots) {
       const PlayerRecord& p = block[slot >= 0 && slot < RosterBlock::kSlots ? slot : 0];

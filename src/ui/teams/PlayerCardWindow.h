@@ -41,6 +41,9 @@ class PlayerCardWindow : public QDialog {
 
   // Each showing: the player list, the league's rules on the window, then the refresh.
   void Activate(const PlayerCardRequest& request);
+  // Whether the draft window ("ZODRAFTFORM") is on the screen: the card then shows block 3 and
+  // a free agent's header.
+  static bool DraftWindowShowing();
   // Rebuilds the whole card for the current player.
   void DisplayPlayer();
   void DisplayRatingsKey();

@@ -199,6 +199,8 @@ QCheckBox* PlayerPhotosWindow::Check(const char* name) const { return findChild<
 QPushButton* PlayerPhotosWindow::Button(const char* name) const { return findChild<QPushButton*>(name); }
 
 void PlayerPhotosWindow::Activate() {
+  // The preview takes the league's photo shape.
+  avail_->setFixedWidth(PhotoPreviewWidth(avail_->height(), s_.league.PhotoAspectRatio));
   SetPlayerPhotoFolder(s_.settings, s_.league);
   folderLabel_->setText("Photo Folder: " + Q(s_.settings.PhotoFolder));
   if (team_ >= 0 && team_ < static_cast<int>(s_.league.TeamTable.size())) {
@@ -299,6 +301,12 @@ void PlayerPhotosWindow::ClickPhoto(int column, int row) {
   if (!Preview(avail_, model_.PhotoPath(name))) return;
   model_.Choose(name);
   assignAll_->setEnabled(true);
+}
+
+void PlayerPhotosWindow::KeepChosen(const std::string& name) {
+  if (name.empty()) return;
+  model_.KeepChosen(name);
+  Preview(avail_, model_.PhotoPath(name));
 }
 
 void PlayerPhotosWindow::UsePhoto() {

@@ -29,6 +29,9 @@ class PlayerPhotosWindow : public QDialog {
 
   // Each showing: the folder, the player list and the photo list again, no player selected.
   void Activate();
+  // The photo chosen at the last opening stays the chosen one (and is previewed).
+  void KeepChosen(const std::string& name);
+  const std::string& Chosen() const { return model_.chosen(); }
   void SelectPlayer(int row);
   // A click on entry `row` of photo column `column` (1..3), or of the suggestions (column 0).
   void ClickPhoto(int column, int row);

@@ -90,6 +90,8 @@ class RosterWindow : public QDialog {
   // The Player and Team menus' entries that add and remove players (RosterWindowMoves.cpp).
   void WireMoves();
   void PaintMoves();
+  // Player > "Draft Players": the draft window for this team, then the team read back.
+  void DraftPlayersClicked();
   void ShowMove(const RosterMoveResult& result);
   void TradeClicked();
   void FictionClicked();
@@ -154,6 +156,9 @@ class RosterWindow : public QDialog {
   QAction* computerGm_ = nullptr;
   QList<QAction*> playerEdits_;
   QList<QAction*> moveEntries_;
+  QAction* draftPlayers_ = nullptr;
+  // The photo last chosen in the photos window, chosen again when it reopens.
+  std::string photoChoice_;
   QList<QAction*> editEntries_;
   RosterTeamPage* teamPage_ = nullptr;
   RosterHistoryPage* historyPage_ = nullptr;

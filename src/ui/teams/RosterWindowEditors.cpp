@@ -112,7 +112,9 @@ void RosterWindow::RunOpener(const char* control) {
     dialog.exec();
   } else if (window == "ZOPHOTOS") {
     PlayerPhotosWindow dialog(s_, desktop_, side, team, this);
+    dialog.KeepChosen(photoChoice_);
     dialog.exec();
+    photoChoice_ = dialog.Chosen();
   } else if (window == "ZOGAMEPLAN") {
     ShowGamePlanWindow(this, s_, desktop_, team, side);  // writes the team's game plan after
   } else if (window == "ZoDailyLineups") {

@@ -13,8 +13,10 @@
 #include "session/Session.h"
 #include "rosters/TeamLoad.h"
 #include "teams/PlayerImport.h"
+#include "teams/PlayerTransactions.h"
 #include "teams/RosterMoves.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/DraftWindow.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
 #include "ui/teams/ImportPlayerDialog.h"
 #include "ui/teams/ImportSpreadsheetWindow.h"
@@ -76,7 +78,11 @@ void RosterWindow::WireMoves() {
       ShowMove({true, RosterRedraw::All(), 0});
     });
   }
-  // Not built yet: the draft window ("Draft Players"); its entry stays disabled.
+  if (QAction* draft = Entry(playerMenu_, "Draft Players")) {
+    moveEntries_ << draft;
+    draftPlayers_ = draft;
+    connect(draft, &QAction::triggered, this, &RosterWindow::DraftPlayersClicked);
+  }
 
   // The spreadsheet import answers only its access key.
   auto* spreadsheet = new QPushButton("&Import From Spreadsheet", this);
@@ -97,7 +103,31 @@ void RosterWindow::WireMoves() {
 
 void RosterWindow::PaintMoves() {
   const bool usable = roster_->Menus().playerEdits;
-  for (QAction* a : moveEntries_) a->setEnabled(usable);
+  // The draft window is the main window's, opened by its name.
+  for (QAction* a : moveEntries_) a->setEnabled(usable && (a != draftPlayers_ || s_.app.OpenWindow != nullptr));
+}
+
+void RosterWindow::DraftPlayersClicked() {
+  const int side = roster_->side(), team = roster_->team();
+  if (team < 1 || team > kLeagueTeamSlots || !s_.app.OpenWindow) return;
+  // Only whether an open slot exists matters here; the draft window signs into it.
+  if (OpenRosterSlot(s_, side, team) == 0) {
+    const QString full = QString::fromStdString(FullRosterMessage(s_, team));
+    desktop_.Tell(this, full, full);
+    return;
+  }
+  // The draft window works on the team's files: they get the roster's latest state first.
+  if (!SaveAndReloadTeam(s_, *prompt_, side, team)) return;
+  // The main window shows its kept draft window, which signs for this team.
+  ui::DraftWindow::KeptUnder(this, s_, desktop_).SetDraftTeam(team);
+  s_.app.OpenWindow("ZODRAFTFORM");
+  // The players it signed, as the league files now hold the team.
+  try {
+    LoadTeam(s_, side, team);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QString::fromStdString(std::string("The team could not be read: ") + e.what()), "");
+  }
+  ShowMove({true, RosterRedraw::All(), 0});
 }
 
 void RosterWindow::ShowMove(const RosterMoveResult& result) {

@@ -17,6 +17,7 @@
 #include "data/RecordFile.h"
 #include "data/TeamRecord.h"
 #include "devtools/DevPaths.h"
+#include "devtools/SeasonTools.h"
 #include "devtools/StatsImports.h"
 #include "season/SeasonRunner.h"
 #include "session/Session.h"
@@ -308,6 +309,28 @@ TEST(SeasonStatisticsImport, HeaderOnlyFreeAgentsFullTeamAndDuplicateStop) {
         << r.message;
     EXPECT_TRUE(l.Bytes() == before);
   }
+}
+
+// The combination tool records the player count it found, so a later season import checks its
+// new players against those records.
+TEST(SeasonStatisticsImport, DuplicateCheckFollowsTheCombinationTool) {
+  DevLeague l;
+  EXPECT_EQ(l.s.devTools.OriginalPlayerCount, 0);
+  const int count = static_cast<int>(l.Players().size());
+  const ImportOutcome combos = CreateComboPlayersTool(
+      l.s, [](const std::string&, bool) { return true; }, [](const std::string&) { return true; }, NoSync());
+  ASSERT_TRUE(combos.changed) << combos.message;
+  EXPECT_EQ(l.s.devTools.OriginalPlayerCount, count);
+
+  const int known = l.Record(1, 0);
+  const int age = l.Players()[static_cast<std::size_t>(known - 1)].Age;
+  l.Sheet("Stats.csv", StatsHeader() + StatsRow(Name(known, true), Name(known, false), l.Code(0),
+                                                {{4, std::to_string(age)}}));
+  const std::string before = l.Bytes();
+  const ImportOutcome r = ImportSeasonStatistics(l.s, l.paths, NoSync());
+  EXPECT_FALSE(r.changed);
+  EXPECT_EQ(r.message.rfind("Duplicate player: " + Name(known, true) + " " + Name(known, false), 0), 0u) << r.message;
+  EXPECT_TRUE(l.Bytes() == before);
 }
 
 TEST(SeasonStatisticsImport, OnlyBrkIsTranslatedAndValuesAreHeld) {

@@ -20,6 +20,17 @@ std::vector<std::string> Names(const PhotoList& list, const std::vector<std::siz
   return out;
 }
 
+TEST(PlayerPhotos, ThePreviewWidthIsItsHeightOverTheLeaguesRatio) {
+  struct Case {
+    int height;
+    double ratio;
+    int width;
+  };
+  for (const Case& c : {Case{180, 1.5, 120}, Case{180, 2.0, 90}, Case{180, 1.0, 180}, Case{100, 1.3, 77},
+                        Case{180, 0.0, 120}, Case{180, -2.0, 120}, Case{1, 50.0, 1}})
+    EXPECT_EQ(PhotoPreviewWidth(c.height, c.ratio), c.width) << c.height << " " << c.ratio;
+}
+
 TEST(PlayerPhotos, TheListIsSortedIgnoringCaseAndSplitInThree) {
   const PhotoList list = MakePhotoList({"b.jpg", "C.jpg", "a.jpg", "B.jpg"});
   EXPECT_EQ(list.names, (std::vector<std::string>{"a.jpg", "B.jpg", "b.jpg", "C.jpg"}));

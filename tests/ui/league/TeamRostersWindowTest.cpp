@@ -298,6 +298,9 @@ TEST(TeamRostersWindow, LinksOpenTheirWindowsAndTheSlotsFollowANewLeague) {
   });
   main.MenuCommand("Teams")->trigger();
   EXPECT_TRUE(ran);
+  // The settings file is the data root's: the next test's organiser tells its tip again.
+  s.settings.SettingsRecord.OrganizerTipEdition = 0;
+  SaveSetup(s.settings, s.league);
 }
 
 // Without the main window's opener the links cannot open anything and are disabled.

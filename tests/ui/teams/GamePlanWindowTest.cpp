@@ -31,6 +31,8 @@
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/app/WhenShown.h"
+#include "teams/CoachFile.h"
+#include "ui/league/ImportCoachesWindow.h"
 #include "ui/teams/GamePlanTeamChooser.h"
 #include "ui/teams/GamePlanWindow.h"
 #include "ui/teams/RosterWindow.h"
@@ -156,8 +158,48 @@ TEST(GamePlanWindow, ShowsItsCaptionsTipsAndLists) {
   EXPECT_TRUE(w.findChild<QAction*>("ExportGamePlanMenu")->isEnabled());
   EXPECT_EQ(w.findChild<QAction*>("ExportGamePlanMenu")->text(), "Export Game Plan");
   EXPECT_EQ(w.findChild<QAction*>("ImportGamePlanMenu")->text(), "Import Game Plan");
-  EXPECT_FALSE(w.findChild<QAction*>("ImportGamePlanMenu")->isEnabled()) << "not built yet";
+  EXPECT_TRUE(w.findChild<QAction*>("ImportGamePlanMenu")->isEnabled());
   EXPECT_EQ(w.TeamLabel()->text(), QString::fromStdString(Trim(f.s->league.TeamTable[At(f.team)].City)));
+}
+
+// Tools > "Import Game Plan": the import window lists the league folder's coach files and takes
+// only this team's; back from it the window shows the imported plan, for a team shown from
+// roster block 2 too.
+TEST(GamePlanWindow, ImportGamePlanTakesOnlyThisTeamsFileAndShowsIt) {
+  for (const int side : {1, 2}) {
+    SCOPED_TRACE(side);
+    Fixture f;
+    LoadTeam(*f.s, side, f.team);
+    const int before = f.s->league.GamePlans[At(f.team)].StrategySliders[GamePlanRecord::kFastbreakLevel][0];
+    const std::uint8_t imported = before == 0 ? 3 : 0;
+    const auto drop = [&](int t, const char* name) {
+      auto from = std::make_unique<Session>();
+      test::OpenTestLeague(*from, f.league);
+      LoadTeams(from->league);
+      LoadTeam(*from, 1, t);
+      GamePlanRecord plan = from->league.GamePlans[At(t)];
+      plan.StrategySliders[GamePlanRecord::kFastbreakLevel][0] = imported;
+      BuildExportCoach(plan, from->Rosters[1], t);
+      WriteCoachFile(f.league.folder / name, plan);
+    };
+    drop(f.team, "mine.coa");
+    drop(f.opponent, "theirs.coa");
+    ui::GamePlanWindow w(*f.s, f.desktop);
+    w.Open(f.team, side);
+    ASSERT_EQ(w.Slider(0)->value(), before);
+    WhenShown<ui::ImportCoachesWindow>([&](ui::ImportCoachesWindow& c) {
+      ASSERT_EQ(c.Files()->count(), 2);
+      c.ImportAll();
+    });
+    w.findChild<QAction*>("ImportGamePlanMenu")->trigger();
+    ASSERT_FALSE(f.desktop.titles.empty());
+    EXPECT_EQ(f.desktop.titles[0], "Invalid Team Choice!");
+    EXPECT_FALSE(std::filesystem::exists(f.league.folder / "mine.coa"));
+    EXPECT_TRUE(std::filesystem::exists(f.league.folder / "theirs.coa"));
+    EXPECT_EQ(f.s->league.GamePlans[At(f.team)].StrategySliders[GamePlanRecord::kFastbreakLevel][0], imported);
+    EXPECT_EQ(w.Slider(0)->value(), imported);
+    EXPECT_EQ(f.s->Rosters[side][1].TeamNumber, f.team);
+  }
 }
 
 TEST(GamePlanWindow, ShowsTheCoachAndTheLogoWhenTheirFilesDecode) {

@@ -321,6 +321,49 @@ TEST(PhotoAndRatingsWindows, ThePhotosWindowFromTheRosterIsSavedWithTheTeam) {
   EXPECT_EQ(Trim(p.Uniform), "12");
 }
 
+// The preview takes the league's photo shape, and the photo chosen at one opening is still the
+// chosen one at the next, so "Use Photo" needs no new choice.
+TEST(PhotoAndRatingsWindows, ThePhotosWindowKeepsItsShapeAndItsChoiceOverAReopen) {
+  Fixture f;
+  LoadTeam(*f.s, 1, f.team);
+  f.s->league.PhotoAspectRatio = 2.0;
+  int slot = 0;
+  // The photo folder is the data root's, which the other tests list too.
+  struct Removed {
+    fs::path file;
+    ~Removed() { fs::remove(file); }
+  } kept{f.photos / "kept.jpg"};
+  f.InRoster([&](ui::RosterWindow& w) {
+    slot = w.roster().view().RosterRowSlots[0];
+    WritePicture(kept.file);
+    WhenShown<ui::PlayerPhotosWindow>([&](ui::PlayerPhotosWindow& d) {
+      auto* preview = d.findChild<QLabel*>("AVAILImage");
+      EXPECT_EQ(preview->width(), preview->height() / 2);
+      for (int c = 1; c <= 3; ++c)
+        if (const auto row = d.PhotoColumnModel(c)->stringList().indexOf("kept.jpg"); row >= 0) d.ClickPhoto(c, row);
+      EXPECT_EQ(d.Chosen(), "kept.jpg");
+      d.Button("Command1")->click();
+    });
+    Entry(w, "PLAYERPHOTOSMENU")->trigger();
+    WhenShown<ui::PlayerPhotosWindow>([&](ui::PlayerPhotosWindow& d) {
+      EXPECT_EQ(d.Chosen(), "kept.jpg");
+      EXPECT_FALSE(d.findChild<QLabel*>("AVAILImage")->pixmap().isNull());
+      EXPECT_FALSE(d.Button("AssignAllCommand")->isEnabled());
+      int row = -1;
+      for (int r = 0; r < d.PlayerList()->count(); ++r)
+        if (d.model().players()[static_cast<std::size_t>(r)].slot == slot) row = r;
+      ASSERT_GE(row, 0);
+      d.PlayerList()->setCurrentRow(row);
+      emit d.PlayerList()->itemClicked(d.PlayerList()->item(row));
+      d.UsePhoto();
+      EXPECT_TRUE(f.desktop.told.empty()) << f.desktop.told.front().toStdString();
+      d.Button("Command1")->click();
+    });
+    Entry(w, "PLAYERPHOTOSMENU")->trigger();
+  });
+  EXPECT_EQ(Trim(f.Saved()->Rosters[1][slot].PhotoFile), "kept.jpg");
+}
+
 // The card's labels and picture open their windows for its player; the roster's OK writes
 // what they changed.
 TEST(PhotoAndRatingsWindows, TheCardsDialogsFromTheRosterAreSavedWithTheTeam) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -220,6 +222,39 @@ TEST(PlayerCardWindow, Captions) {
   ASSERT_EQ(f.card->PlayerList()->count(), 3);
   EXPECT_EQ(f.card->PlayerList()->item(0)->text(), "Player1, Al");
   EXPECT_EQ(f.card->PlayerList()->item(1)->text(), "Player2");
+}
+
+// Block 3 is the draft window's: shown only while that window is on the screen, and then every
+// card is a free agent's, black and white, without the roster's player list.
+TEST(PlayerCardWindow, WhileTheDraftWindowShowsBlockThreeAndTheFreeAgentView) {
+  CardFixture f;
+  PlayerRecord& prospect = f.s->Rosters[3][2];
+  prospect = f.s->Rosters[1][1];
+  prospect.LastName = "Prospect";
+  f.s->SideTeams[3] = 3;
+  const auto label = [&](const char* name) { return f.card->Label(name)->text(); };
+
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1, {1, 2, 3}));
+  EXPECT_EQ(f.card->PlayerList()->count(), 3);
+  EXPECT_EQ(label("CITYLabel"), "Denver");
+  f.Open(CardForLeaguePlayer(*f.s, 3, 2));
+  EXPECT_EQ(label("PLAYERLabel"), " Al Player1 ") << "block 3 without the draft window changes nothing";
+
+  QDialog draft;
+  draft.setObjectName("ZODRAFTFORM");
+  draft.show();
+  ASSERT_TRUE(ui::PlayerCardWindow::DraftWindowShowing());
+  f.Open(CardForLeaguePlayer(*f.s, 3, 2));
+  EXPECT_EQ(label("PLAYERLabel"), " Al Prospect ");
+  EXPECT_EQ(label("CITYLabel"), "Free Agent");
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1, {1, 2, 3}));
+  EXPECT_EQ(f.card->PlayerList()->count(), 0);
+  EXPECT_EQ(label("CITYLabel"), "Free Agent");
+
+  draft.hide();
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1, {1, 2, 3}));
+  EXPECT_EQ(label("CITYLabel"), "Denver");
+  EXPECT_EQ(f.card->PlayerList()->count(), 3);
 }
 
 TEST(PlayerCardWindow, RulesOnTheWindow) {

@@ -17,12 +17,18 @@
 #include <set>
 
 #include "session/Session.h"
+#include "data/DraftLog.h"
+#include "data/LeagueLoad.h"
 #include "data/NumText.h"
+#include "data/Paths.h"
+#include "data/RecordFile.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamTableLoad.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/WhenShown.h"
+#include "ui/league/DraftWindow.h"
 #include "data/EraTable.h"
 #include "data/FictionNames.h"
 #include "ui/teams/CreateFictionalPlayerDialog.h"
@@ -215,7 +221,7 @@ TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
     for (const char* e : {"Create Player", "Copy Player", "Delete Player", "Trade Player", "Release Player",
                           "Create Fictional Player(s)", "Import Players"})
       EXPECT_TRUE(Entry(w, "PLAYERMENU", e)->isEnabled()) << e;
-    EXPECT_FALSE(Entry(w, "PLAYERMENU", "Draft Players")->isEnabled());
+    EXPECT_FALSE(Entry(w, "PLAYERMENU", "Draft Players")->isEnabled()) << "no main window to open the draft";
     for (const char* e : {"Release All Players", "Delete All Players", "Release/Delete Multiple Players"})
       EXPECT_TRUE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
     auto* hidden = w.findChild<QPushButton*>("ImportSpreadsheetCommand");
@@ -239,6 +245,90 @@ TEST(RosterMovesWindow, EntriesInAGameAndTheHiddenSpreadsheetImport) {
       EXPECT_FALSE(Entry(w, "TEAMMENU", e)->isEnabled()) << e;
   });
   ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.team, true});
+}
+
+// Player > "Draft Players": the main window's draft window opens for this team, signs a free
+// agent to it, and the roster shows him when it closes; a full roster opens nothing.
+TEST(RosterMovesWindow, DraftPlayersSignsForThisTeamThroughTheDraftWindow) {
+  Fixture f;
+  // The main window starts on the settings' league: the test league is opened after it.
+  ui::MainWindow main(*f.s, f.desktop);
+  test::OpenTestLeague(*f.s, f.league);
+  LoadTeams(f.s->league);
+  f.s->settings.SettingsRecord.PositionTipMarker = 99;
+  f.s->settings.SettingsRecord.ModifyTeamTipMarker = 99;
+  std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(ResolveInFolder(f.league.folder, "ZOPLAYER"),
+                                                                PlayerRecord::kFileLength, 0.5);
+  PlayerRecord agent = players.back();
+  agent.RecordNumber = static_cast<std::int16_t>(players.size() + 1);
+  agent.TeamNumber = 999;
+  agent.LastName = "Undrafted";
+  players.push_back(agent);
+  SaveRecords(ResolveInFolder(f.league.folder, "ZOPLAYER"), PlayerRecord::kFileLength, players);
+  RulesRecord& r = f.s->league.RulesRecord;
+  r.DraftMinYear = 0, r.DraftMaxYear = 9999, r.DraftMinAge = 0, r.DraftMaxAge = 99;
+  r.DraftMinGames = 0, r.DraftMaxGames = 999, r.DraftMinMinutes = 0, r.DraftMaxMinutes = 9999;
+  SaveRules(f.s->league);
+  LoadDraftLog(f.s->league);
+  f.s->league.DraftSettings.DraftOption = 1;  // a manual draft
+  SaveDraftLog(f.s->league);
+  LoadTeam(*f.s, 1, f.team);
+
+  int rows = 0, after = 0, draftTeam = 0;
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    rows = w.Grid()->model()->rowCount();
+    QAction* draft = Entry(w, "PLAYERMENU", "Draft Players");
+    ASSERT_TRUE(draft->isEnabled());
+    WhenShown<ui::DraftWindow>([&](ui::DraftWindow& d) {
+      draftTeam = d.DraftTeam();
+      for (int row = 0; row < static_cast<int>(d.grid().rows().size()); ++row)
+        if (d.grid().RecordOfRow(row) == agent.RecordNumber) d.SelectRow(row);
+      ASSERT_EQ(d.SelectedPlayer(), agent.RecordNumber);
+      d.PressDraft();
+      d.PressExit();
+    });
+    draft->trigger();
+    after = w.Grid()->model()->rowCount();
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(&main, *f.s, f.desktop, {1, f.team, false});
+  EXPECT_EQ(draftTeam, f.team);
+  EXPECT_EQ(after, rows + 1);
+  EXPECT_EQ(ReadRecords<PlayerRecord>(ResolveInFolder(f.league.folder, "ZOPLAYER"), PlayerRecord::kFileLength, 0.5)
+                .at(static_cast<std::size_t>(agent.RecordNumber - 1))
+                .TeamNumber,
+            f.team);
+}
+
+TEST(RosterMovesWindow, DraftPlayersRefusesAFullRoster) {
+  auto s = std::make_unique<Session>();
+  ScriptedDesktop desktop;
+  ui::MainWindow main(*s, desktop);
+  const test::TestLeague league = test::BuildTestLeague({.teams = 2, .playersPerTeam = 30});
+  test::OpenTestLeague(*s, league);
+  LoadTeams(s->league);
+  s->settings.SettingsRecord.PositionTipMarker = 99;
+  s->settings.SettingsRecord.ModifyTeamTipMarker = 99;
+  const int team = league.teams[0];
+  LoadTeam(*s, 1, team);
+  bool drafted = false;
+  WhenShown<ui::RosterWindow>([&](ui::RosterWindow& w) {
+    // Any window that opens here is the draft window, which must not.
+    QTimer::singleShot(0, [&] {
+      if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == "ZODRAFTFORM") {
+        drafted = true;
+        m->close();
+      }
+    });
+    Entry(w, "PLAYERMENU", "Draft Players")->trigger();
+    w.OkButton()->click();
+  });
+  ui::ShowRosterWindow(&main, *s, desktop, {1, team, false});
+  EXPECT_FALSE(drafted);
+  const QString full = QString::fromStdString(Trim(s->league.TeamTable[static_cast<std::size_t>(team)].City)) +
+                       " has a full roster!";
+  ASSERT_FALSE(desktop.told.empty());
+  EXPECT_EQ(desktop.told.back(), full);
 }
 
 }  // namespace
