@@ -26,6 +26,7 @@
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "support/ScopedDataRoot.h"
 #include "support/TestLeague.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/app/WhenShown.h"
@@ -88,6 +89,9 @@ void MaybeShoot(QWidget& w, const char* variable) {
 }
 
 struct Fixture {
+  // The photo folder lives in the data root: each test's pictures in a root of its own, so the
+  // lists it reads hold only what it wrote.
+  test::ScopedDataRoot root{"h-photo-windows"};
   std::unique_ptr<Session> s = std::make_unique<Session>();
   test::TestLeague league = test::BuildTestLeague({.teams = 3});
   ScriptedDesktop desktop;
