@@ -368,6 +368,7 @@ TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
   const Game start = s.game;
   const ScheduleGameRecord& first = s.league.ScheduleTable[1];
   double points = 0;
+  long long tenths = 0;
   int sides = 0;
   for (int index = 1; index <= s.league.ScheduleCount; ++index) {
     const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
@@ -380,11 +381,15 @@ TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
       StartGame(s);
       ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
       points += s.game.Side(1).GameScores + s.game.Side(2).GameScores;
+      // Both rates are per 240 minutes of a team's play, so an overtime counts its minutes too.
+      for (int side = 1; side <= 2; ++side)
+        for (int slot = 1; slot <= 30; ++slot) tenths += s.game.Player(side, slot).PlayingTimes;
       sides += 2;
     }
   }
   ASSERT_GE(sides, 60);
-  const double perGame = points / sides;
+  ASSERT_GT(tenths, 0);
+  const double perGame = points / (tenths / 600.0) * 240;
   EXPECT_NEAR(perGame / realPerGame, 1.0, 0.08) << perGame << " points a team against " << realPerGame;
 }
 
