@@ -99,23 +99,6 @@ const KeptOff kKeptOff[] = {
     {"ZoTranslationEditor", "TestTranslationCommand", "no name chosen"},
 };
 
-// ---- being wired ----
-// Links other work is wiring now: delete each line once that work is merged (the test names
-// every line that has become enabled).
-const KeptOff kBeingWired[] = {
-    {"ZoRosters2021", "ScheduleCommand", "being wired"},
-    {"ZoRosters2021", "LeagueResetCommand", "being wired: Tools"},
-    {"ZoRosters2021", "FreeAgentsCommand", "being wired"},
-    {"ZoRosters2021", "FreeAgentsMenu", "being wired"},
-    {"ZoRosters2021", "DatabaseMenu", "being wired"},
-    {"ZoRosters2021", "CreateNewBlankLeague", "being wired"},
-    {"ZoRosters2021", "CreateNewDraftLeagueMenu", "being wired"},
-    {"ZOROSTER", "Draft Players", "being wired"},
-    {"ZODRAFTFORM", "ClearOrignalTeamMenu", "being wired: the draft window's Tools"},
-    {"ZODRAFTFORM", "DELETEPARTIALPLAYERS", "being wired: the draft window's Tools"},
-    {"ZOLEAGUETOOLS", "EncyclopediaCheck", "being wired: Add Data To Encyclopedia"},
-};
-// ---- end of being wired ----
 
 // Says No to every question, cancels every file and printer choice and opens nothing, so any
 // window can open without a script and without leaving the test.
@@ -307,7 +290,6 @@ TEST(WindowEntries, EveryEntryThatStaysDisabledIsNamedWithItsReason) {
   const std::set<std::string> found = SurveyEveryWindow();
   std::vector<const KeptOff*> lines;
   for (const KeptOff& k : kKeptOff) lines.push_back(&k);
-  for (const KeptOff& k : kBeingWired) lines.push_back(&k);
   for (const std::string& e : found)
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const KeptOff* k) { return Names(*k, e); }))
         << "stays disabled in every state, yet is not named with its reason: " << e;
