@@ -256,6 +256,8 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
   }
   EXPECT_EQ(FolderBytes(p.client.games.league().folder), clientFilesBefore);
   hostScreen->deleteLater();
+  // Gone while the sessions it shows are still here, not in whichever test turns the loop next.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
