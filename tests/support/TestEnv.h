@@ -1,11 +1,12 @@
 #pragma once
 // Test environment: every test program runs with ZO_DATA_DIR pointing at a fresh
-// temporary folder, removed when the program ends.
+// temporary folder, removed when the program ends; the test mains give each test a fresh
+// folder of its own under it.
 #include <filesystem>
 
 namespace zo::test {
 
-// The temporary data root of this test program.
+// The temporary data root of the running test (of the program, outside a test).
 std::filesystem::path TestDataRoot();
 
 // A fresh, empty folder under the test data root (unique per call).
@@ -14,5 +15,8 @@ std::filesystem::path FreshFolder(const char* hint = "t");
 // Sets up the temporary data root; called once by the test mains.
 void SetUpTestDataRoot();
 void TearDownTestDataRoot();
+
+// From now on each test starts with ZO_DATA_DIR and TestDataRoot() at a new empty folder.
+void GiveEachTestItsOwnDataRoot();
 
 }  // namespace zo::test

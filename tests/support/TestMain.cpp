@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   zo::test::SetUpTestDataRoot();
+  zo::test::GiveEachTestItsOwnDataRoot();
   int rc = RUN_ALL_TESTS();
   zo::test::TearDownTestDataRoot();
   return rc;

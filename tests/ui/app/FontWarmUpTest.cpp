@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "session/Session.h"
@@ -71,10 +74,25 @@ FontLookups::Count MeasureBoxPanelFont(FontLookups& lookups, int pointsMore = 0)
   return lookups.gui;
 }
 
+// Brings the process back to no font looked up yet, whatever ran before: Qt empties its font
+// database (and the GUI thread's engines) once the last application font goes, so one of the
+// system's fonts is added and taken away again. False if the system has no font file to add.
+bool ForgetEveryFontLookedUp() {
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::FontsLocation)) {
+    QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      if (QFontDatabase::addApplicationFont(it.next()) >= 0) return QFontDatabase::removeAllApplicationFonts();
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-// Each test runs in a process of its own, so each starts with no font looked up yet.
 TEST(FontWarmUp, FillsTheFontDatabaseOnAWorkerThenLoadsTheGuiThreadsEngines) {
+  // As at the program's start, when the database is not filled yet.
+  ASSERT_TRUE(ForgetEveryFontLookedUp()) << "no font file to add in the system's font folders";
   FontLookups lookups;
   ui::FontWarmUp warmUp(ui::GameScreenFonts);
   WaitFor([&] { return warmUp.Done(); });
@@ -91,6 +109,7 @@ TEST(FontWarmUp, FillsTheFontDatabaseOnAWorkerThenLoadsTheGuiThreadsEngines) {
 }
 
 TEST(FontWarmUp, ProgramStartUpLeavesTheBoxPanelsFontReadyOnTheGuiThread) {
+  ASSERT_TRUE(ForgetEveryFontLookedUp()) << "no font file to add in the system's font folders";
   Session session;
   test::ScriptedDesktop desktop;
   ui::MainWindow window(session, desktop);

@@ -60,12 +60,14 @@ struct CardsGame {
 };
 
 // Runs `check` on the compact cards window once it shows, then closes it; counts the showings.
-// Looks again every few milliseconds for a while (the modal window shows in its own loop).
-void WhenCardsShown(int& shown, const std::function<void(ui::CompactCardsWindow&)>& check, int tries = 100) {
-  QTimer::singleShot(10, [&shown, check, tries] {
+// Looks again every few milliseconds for a while (the modal window shows in its own loop), but
+// no longer than `test` lives: a look left over would close the next test's window.
+void WhenCardsShown(QObject& test, int& shown, const std::function<void(ui::CompactCardsWindow&)>& check,
+                    int tries = 100) {
+  QTimer::singleShot(10, &test, [&test, &shown, check, tries] {
     auto* w = qobject_cast<ui::CompactCardsWindow*>(QApplication::activeModalWidget());
     if (w == nullptr) {
-      if (tries > 0) WhenCardsShown(shown, check, tries - 1);
+      if (tries > 0) WhenCardsShown(test, shown, check, tries - 1);
       return;
     }
     ++shown;
@@ -80,7 +82,8 @@ TEST(GameScreenCards, TheCardsButtonShowsTheTenOnTheCourt) {
   EXPECT_EQ(f.Cards()->text(), "Cards");
   Session& s = *f.s;
   int shown = 0;
-  WhenCardsShown(shown, [&s](ui::CompactCardsWindow& w) {
+  QObject looking;
+  WhenCardsShown(looking, shown, [&s](ui::CompactCardsWindow& w) {
     EXPECT_EQ(w.mode(), CardsMode::Court);
     if (const char* shot = std::getenv("ZO_CARDS_SHOT")) w.grab().save(QString(shot) + "-game-court.png");
     for (int k = 0; k < 10; ++k) {
@@ -94,7 +97,7 @@ TEST(GameScreenCards, TheCardsButtonShowsTheTenOnTheCourt) {
   f.Cards()->click();
   EXPECT_EQ(shown, 1);
 
-  WhenCardsShown(shown, [](ui::CompactCardsWindow& w) { EXPECT_EQ(w.mode(), CardsMode::Team); });
+  WhenCardsShown(looking, shown, [](ui::CompactCardsWindow& w) { EXPECT_EQ(w.mode(), CardsMode::Team); });
   f.Press(Qt::LeftButton);
   EXPECT_EQ(shown, 2) << "a press on the court shows the cards in their last mode";
   EXPECT_EQ(f.desktop.beeps, 0);
@@ -105,7 +108,8 @@ TEST(GameScreenCards, OnTheOtherCoachsTurnBothOpenersBeep) {
   f.s->game.LocalSide = 1;
   f.s->game.PromptedSide = 2;
   int shown = 0;
-  WhenCardsShown(shown, [](ui::CompactCardsWindow&) {});
+  QObject looking;
+  WhenCardsShown(looking, shown, [](ui::CompactCardsWindow&) {});
   f.Cards()->click();
   f.Press(Qt::LeftButton);
   QApplication::processEvents();
