@@ -1288,7 +1288,7 @@ void GameScreen::ShowDeadBallBench(Session&) { bench_->Show(); }
 
 void GameScreen::HideDeadBallBench() { bench_->Hide(); }
 
-// The result lists are not built yet: the panel shows its situation buttons.
+// The panel rebuilds its lists for the game's state (game/ManualEntryChoices.h) and shows them.
 void GameScreen::DisplayManualEntryChoices(Session&) { manualPanel_->Show(); }
 
 std::string GameScreen::ManualEntryResultText() const { return manualEntry_ ? manualEntry_->ResultText() : std::string(); }
