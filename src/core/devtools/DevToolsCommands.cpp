@@ -5,10 +5,7 @@ namespace zo {
 const std::vector<DevToolCommand>& DevToolCommands() {
   using A = DevToolsArea;
   // Disabled for good: the uniform numbers import, the debut year import, the combination
-  // ratings and the season-file correction. Not built yet (disabled until they are): the
-  // other tools but the roster, statistics, both position, disqualification, dunk and defensive
-  // win shares imports, the games-started correction, the fiction averages report and the
-  // window's own.
+  // ratings and the season-file correction. Every other tool can be pressed.
   static const std::vector<DevToolCommand> kCommands = {
       {"ImportLeagueRosterCSVCommand", "Import League Roster CSV", A::NewSeason, true},
       {"ImportLeaguePlayerStatsCSVCommand", "Import League Player Stats CVS", A::NewSeason, true},

@@ -1,6 +1,6 @@
 #pragma once
 // The buttons of the developer tools window ("ZoTibosToolForm"), by where they stand, with their
-// captions and whether they can be pressed. Tools not built yet stand disabled in their place.
+// captions and whether they can be pressed. Tools left out for good stand disabled in their place.
 #include <string_view>
 #include <vector>
 

@@ -268,8 +268,8 @@ int MixedSeasonLeagueOf(const Session& s) {
 }
 
 // Sets every value of a game's start. A value of the game that must start afresh is reset here
-// (not built yet, so not kept yet: the bench-points, late-foul rule, opening-ceremony and
-// free-throw remark tallies).
+// (the game keeps no bench-points, late-foul rule, opening-ceremony or free-throw remark
+// tallies, so none is reset).
 void InitializeGame(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);

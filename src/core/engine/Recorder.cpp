@@ -34,7 +34,7 @@ void RunRecorderStages(Session& s, const RecorderStageTable& stages) {
   int stage = 1;
   while (stage <= kRecorderStageCount) {
     const RecorderStageFn fn = stages[static_cast<std::size_t>(stage)];
-    if (fn == nullptr) {  // not built yet: passed over
+    if (fn == nullptr) {  // an empty entry is passed over
       ++stage;
       continue;
     }

@@ -2,8 +2,8 @@
 // The play result recorder: turns the outcome of a play into its statistics, fouls, streaks,
 // possession, next state and narration lines. It is a frame of ordered stages; each stage is
 // a function of the session, and a stage decides whether the recording goes on with the next
-// stage, stops, or jumps ahead to a later one. A stage not built yet is an empty entry of the
-// stage table, and the frame passes over it.
+// stage, stops, or jumps ahead to a later one. An empty entry of the stage table is passed over
+// (a test's table may leave stages out).
 //
 // A stage is plugged in by declaring its function in engine/RecorderStages.h and naming it at
 // its place in DefaultRecorderStages() (Recorder.cpp).
@@ -46,7 +46,7 @@ struct StageExit {
 };
 
 using RecorderStageFn = StageExit (*)(Session&);
-// The stage functions by stage number (entry 0 unused); empty = not built yet.
+// The stage functions by stage number (entry 0 unused); empty = passed over.
 using RecorderStageTable = std::array<RecorderStageFn, kRecorderStageCount + 1>;
 
 // The stages built so far, in their places.

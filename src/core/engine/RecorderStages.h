@@ -38,7 +38,7 @@ StageExit RecordDeadBallResult(Session& s);
 // Stage 11: the statistics of the result, one branch by `ResultCode`. A branch that ends the
 // period stops the recording.
 StageExit RecordResultBranches(Session& s);
-// The branch of a result code (empty: none, or not built yet).
+// The branch of a result code (empty: the code has none).
 RecorderStageFn ResultBranchFor(std::string_view code);
 // The branches: made baskets "G", "G3"; shots with a shooting foul "GF", "G3F", "MF", "M3F";
 // missed twos "M" and threes "M3" with their rebound; free throws "FTG", "FTM"; steals,

@@ -74,7 +74,7 @@ bool CourtServices::HasFullCourt() const {
 }
 
 const CourtServices& DefaultCourtServices() {
-  // The full court's formations and placements; not built yet: the court player photos.
+  // The full court's formations and placements.
   static const CourtServices kServices = FullCourtServices();
   return kServices;
 }
@@ -189,7 +189,7 @@ void RunCourtSteps(CourtWork& w, const CourtStepTable& steps) {
   int step = 1;
   while (step <= kCourtStepCount) {
     const CourtStepFn fn = steps[static_cast<std::size_t>(step)];
-    if (fn == nullptr) {  // not built yet: passed over
+    if (fn == nullptr) {  // an empty entry is passed over
       ++step;
       continue;
     }

@@ -36,8 +36,8 @@ class ScreenPrompts {
   virtual void Beep() = 0;
 };
 
-// The routines of other parts the handlers call. An empty entry is not built yet, and its
-// call is skipped.
+// The routines of other parts the handlers call. An empty entry (a link the screen does not
+// have, such as the internet calls of a local game) is skipped.
 struct ScreenLinks {
   // The client of an internet game sends its coach's call to the host, by name ("SHOOT",
   // "TIMEOUT", "QUICK-PASS", "USEPLAY", "PLAYGRID").

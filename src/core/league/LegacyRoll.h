@@ -10,7 +10,7 @@
 // rename leaves the old league active and unchanged and removes the working folder; a working
 // folder a killed program left behind is removed at the next start-up.
 //
-// Not built yet: the general manager's dashboard at the end.
+// The general managers' dashboard at the end is the window's to show (LegacyRollHooks).
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -165,9 +165,9 @@ bool HeadToHead::Act(Role role, const Frame& frame, bool& playBoxTaken, bool& ga
     // CLIENT-DONE-STARPLAY: taken, nothing further.
   } else {
     // Dispatch points of the client's loop. The game start messages and the play box come as
-    // their kinds' receivers (net/GameLink.h), the update (UPDATE) too. Not built yet here: the
-    // play-by-play (PLAYBYPLAY), the line-up (LINEUP), the strategy (STRATEGY) and the chat
-    // line (CHAT): each comes as the kind's receiver.
+    // their kinds' receivers (net/GameLink.h), the update (UPDATE) too; so do the play-by-play
+    // (PLAYBYPLAY), the line-up (LINEUP), the strategy (STRATEGY) and the chat line (CHAT),
+    // which need nothing here.
     if (name == "GAMEDATA") g.GameSessionOpen = true;
     if (name == "PLAYBOX") playBoxTaken = true;
     if (name == "GAMEDONE") gameDoneTaken = true;

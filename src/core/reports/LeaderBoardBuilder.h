@@ -96,8 +96,8 @@ struct LeaderBoardGrids {
   // [line]: 1 when no player is active in the line.
   std::array<int, 3> LeaderNoGames{0, 1, 1};
   // By database index 0..PlayerCount, written for players active in a line: his team's
-  // abbreviation and colours; a combined-career player (777) has white on black and his teams
-  // as the text, empty: not built yet, the scan of combined careers.
+  // abbreviation and colours; a combined-career player (777) has white on black and an empty
+  // text (his several teams are not listed).
   std::vector<std::string> LeaderTeamAbbreviations;
   std::vector<std::int32_t> LeaderBackColors;
   std::vector<std::int32_t> LeaderForeColors;

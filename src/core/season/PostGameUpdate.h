@@ -133,7 +133,7 @@ struct PostGameOptions {
   const std::vector<std::string>* savedGames = nullptr;
   // The game's own steps, run where it was played (`RunGameLocalSteps`; with `reportBytes`,
   // built with them): the update runs only the league's steps and takes the rest from here.
-  // Null or not built: the update runs every step.
+  // Null or not run: the update runs every step.
   PostGameLocal* local = nullptr;
 };
 

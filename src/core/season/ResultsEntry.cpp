@@ -83,7 +83,7 @@ void FillScheduleEntry(Session& s, PostGameWork& work) {
   e.PlayoffGame = g.PlayoffGame ? "Y" : "N";
 
   // After a game somebody coached or watched, the scheduled-games run starts no further
-  // selected game by itself. Not built yet: the scheduled-games window's own marked flag.
+  // selected game by itself.
   const bool watched = g.Side(1).CoachTypes == "H" || g.Side(2).CoachTypes == "H" || Setup(s).ViewComputerGames == 1;
   if (!watched) return;
   League& league = s.league;

@@ -5,8 +5,8 @@
 // optional pairing. The creator ranks a copy of the team table that holds the regular-season
 // records in a playoff folder; the team file itself is never written.
 //
-// Not built yet: the ranking itself (the standings and power rankings over a given team table)
-// and so the creator's window, which needs it.
+// The ranking over the copied table and the creator's model are league/TournamentCreator.h; the
+// window is ui/season/TournamentCreationDialog.
 #include <array>
 #include <string>
 #include <vector>

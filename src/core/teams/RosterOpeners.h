@@ -1,7 +1,8 @@
 #pragma once
 // The roster window's commands that open another window: what each checks before (and the
 // message when the check fails), and what the roster does after the window closes. The window
-// runs every such command through this one table; a window not built yet is disabled here.
+// runs every such command through this one table; an entry not marked `built`
+// is not opened through it (Cards opens from its own button).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -524,9 +524,7 @@ void MainWindow::RegisterOpeners() {
   page("ShopForBasketballSeasons", pages.ShopPage, "Unable To Connect To Page!");
   page("VisitTZSPORTS", pages.HomePage, "Unable To Find Page!");
   RegisterFolderCommands();
-  // Not built yet: the windows of the other rows (playoffs,
-  // reports windows and tools): their rows stay
-  // disabled until their openers are registered here.
+  // A row whose window has no opener registered here stays disabled.
 }
 
 // Answers a command's questions through the desktop and does the front-page work it asks for.
@@ -1332,7 +1330,8 @@ bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   s_.app.RebuildNews = false;
   if (r.status != ResumeResult::Status::Resumed) return false;
   s_.game.GameRunning = 1;
-  RepaintFrontPageAfter(GameScreen::OpenResumed(s_, desktop_, this));
+  // The replay list goes on from the saved game's earlier plays, not from an empty list.
+  RepaintFrontPageAfter(GameScreen::OpenResumed(s_, desktop_, this, r.ReplayLines));
   return true;
 }
 

@@ -107,8 +107,8 @@ class MainWindow : public QMainWindow {
   void ShowLeagueReport(const std::function<TextReport()>& produce);
   // A click on a finished game listed on the front page (`cellText`: the row's box file name):
   // its box score in the report window; a name that is no file of the league folder is told.
-  // Not built yet: the top-scoring games grid and the leader labels, which only a front-page
-  // view would fill.
+  // The front page's recent games and its leader labels come here; it shows no top-scoring
+  // games grid, so that place is never asked for.
   void ShowListedGameBox(ListedGamePlace place, const std::string& cellText);
   // The report window every report of this window is shown in.
   StatReportWindow& ReportWindow();

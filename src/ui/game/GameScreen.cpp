@@ -419,10 +419,13 @@ GameScreen* GameScreen::Open(Session& s, Desktop& desktop, QWidget* parent) {
   return screen;
 }
 
-GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* parent) {
+GameScreen* GameScreen::OpenResumed(Session& s, Desktop& desktop, QWidget* parent,
+                                    std::vector<std::string> replayLines) {
   auto* screen = new GameScreen(s, desktop, parent, 1, Opening::InSteps);
   screen->setAttribute(Qt::WA_DeleteOnClose);
-  screen->afterOpening_ = [screen] {
+  // The replay panel is made by a step of the opening, so its lines go in once it is complete.
+  screen->afterOpening_ = [screen, lines = std::move(replayLines)] {
+    if (!lines.empty()) screen->SetReplayLines(lines);
     screen->RefreshGameScreen(screen->s_);
     screen->Drive([screen] { screen->controller_.ResumeAndDrive(); });
   };
@@ -1288,7 +1291,7 @@ void GameScreen::ShowDeadBallBench(Session&) { bench_->Show(); }
 
 void GameScreen::HideDeadBallBench() { bench_->Hide(); }
 
-// The result lists are not built yet: the panel shows its situation buttons.
+// The panel rebuilds its lists for the game's state (game/ManualEntryChoices.h) and shows them.
 void GameScreen::DisplayManualEntryChoices(Session&) { manualPanel_->Show(); }
 
 std::string GameScreen::ManualEntryResultText() const { return manualEntry_ ? manualEntry_->ResultText() : std::string(); }

@@ -74,8 +74,10 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   // coaches starts with the green "Start". The window deletes itself when closed.
   static GameScreen* Open(Session& s, Desktop& desktop, QWidget* parent = nullptr);
   // Opens the window on a resumed game (rebuilt from its saved files): once complete it goes on
-  // from the saved situation, without a new tip.
-  static GameScreen* OpenResumed(Session& s, Desktop& desktop, QWidget* parent = nullptr);
+  // from the saved situation, without a new tip, its replay list holding `replayLines` (the
+  // saved game's earlier plays).
+  static GameScreen* OpenResumed(Session& s, Desktop& desktop, QWidget* parent = nullptr,
+                                 std::vector<std::string> replayLines = {});
   // Opens the window on an internet client's game: the host runs it, so nothing starts here;
   // the screen shows each play box the host sends (`ShowHostPlayBox`).
   static GameScreen* OpenClient(Session& s, Desktop& desktop, QWidget* parent = nullptr);

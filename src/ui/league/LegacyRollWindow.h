@@ -29,7 +29,7 @@ struct LegacyRollHooks {
   // The active league changed (the regular-season folder opened, or the new season): the main
   // window's label and front page follow it.
   std::function<void()> leagueChanged;
-  // The general managers' dashboard, shown after a roll; none: not built yet.
+  // The general managers' dashboard, shown after a roll; none: nothing is shown.
   std::function<void()> dashboard;
 };
 

@@ -118,7 +118,7 @@ void WebSiteWindow::Build() {
   else {
     QStringList pages;
     for (const std::string& p : last_.NotBuilt) pages << Q(p);
-    text = QStringLiteral("Not built yet: ") + pages.join(QStringLiteral(", ")) + '.';
+    text = QStringLiteral("These pages could not be made: ") + pages.join(QStringLiteral(", ")) + '.';
   }
   desktop_.Tell(this, text, QStringLiteral("Create Website"), Desktop::Icon::Warning);
 }

@@ -250,7 +250,8 @@ void RosterWindow::Build() {
     const char* name;
     const char* caption;
   };
-  // Not built yet: the window of "Modify Team".
+  // Each button starts disabled and is enabled where it is wired: below, and "Modify Team" in
+  // WireTeamEditor.
   for (Button b : {Button{"PlayerUsageCommand", "Player Usage"}, Button{"GamePlanCommand", "Game Plan"},
                    Button{"ModifyTeamCommand", "Modify Team"}, Button{"CardCommand", "Cards"}}) {
     auto* button = new QPushButton(b.caption, this);
@@ -364,7 +365,8 @@ QMenuBar* RosterWindow::menuBar_() {
 
 void RosterWindow::BuildMenus() {
   QMenuBar* bar = menuBar_();
-  // Not built yet: the windows and reports these entries open; they stay disabled until then.
+  // Every entry starts disabled; WireEditors and WireTeamEditor enable and connect the ones
+  // that open a window through the openers' table, and the rest stay disabled.
   auto disabled = [](QMenu* menu, const char* caption) {
     QAction* a = menu->addAction(caption);
     a->setEnabled(false);

@@ -132,7 +132,6 @@ TeamEditorWindow::TeamEditorWindow(Session& s, Desktop& desktop, TeamEditScope s
     return f.family();
   };
   Build();
-  // Not built yet: the window's background picture.
   RemoveEmptyLogoFiles(s_.settings.TeamLogosFolder);
 }
 

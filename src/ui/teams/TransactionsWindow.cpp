@@ -301,7 +301,7 @@ void TransactionsWindow::Paint() {
   const bool editor = EditorAvailable();
   modify_->setEnabled(shown && editor);
   create_->setEnabled(editor);
-  const QString noEditor = editor ? QString() : QStringLiteral("Not built yet: the player editor.");
+  const QString noEditor = editor ? QString() : QStringLiteral("The player editor is not available here.");
   create_->setToolTip(noEditor);
   modify_->setToolTip(noEditor);
   painting_ = false;

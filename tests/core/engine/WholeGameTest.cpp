@@ -1,5 +1,5 @@
-// Whole games of two computer coaches through the between-plays driver, with stand-ins for
-// the shooter choice and the outcome branches that are not built yet.
+// Whole games of two computer coaches through the between-plays driver, with stand-ins
+// (GameLoopStandIns.h) for the shooter choice and the outcome branches.
 #include <gtest/gtest.h>
 
 #include <algorithm>

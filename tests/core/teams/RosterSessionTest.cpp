@@ -315,7 +315,7 @@ TEST_F(RosterSessionFixture, HeaderSortOfSalaryWritesItsOwnTexts) {
   RosterSession& r = OpenInMemory();
   const int salaries[] = {0, 1500, 0, 20000, 900, 3, 7};
   for (int slot = 1; slot <= 6; ++slot) P(slot).Salary = salaries[slot];
-  // Not built yet: a tab with a "Salary" column; the header click acts on any caption.
+  // The column is given the "Salary" caption here; the header click acts on any caption.
   RosterView& v = const_cast<RosterView&>(r.view());
   v.columns[4].caption = "Salary";
   r.ClickHeader(4);

@@ -2,6 +2,7 @@
 // test league: "Play Now!" opens the game screen at the tip, "Cancel" changes nothing and a
 // game whose teams are not decided yet is refused. A saved game reopens on the game screen.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -326,6 +327,9 @@ TEST(ResumeSavedGame, AGameClosedPartWayIsResumedFromThePlayMenuFinishedAndCount
     zo::test::PlayHumanSideByTheComputersChoices(*screen, f.session, 25);
   ASSERT_GE(f.session.game.Period, 2);
   const int eventsAtClose = f.session.game.GameEventCount;
+  // The save keeps the replay list's lines of the plays so far.
+  const std::vector<std::string> replayAtClose = screen->ReplayListLines();
+  EXPECT_FALSE(replayAtClose.empty());
   f.desktop.Answer(true);  // leave the game
   screen->close();
   ASSERT_TRUE(WaitFor([&] { return screen.isNull(); }, 60000));
@@ -350,6 +354,11 @@ TEST(ResumeSavedGame, AGameClosedPartWayIsResumedFromThePlayMenuFinishedAndCount
   EXPECT_TRUE(f.session.app.GameResumed);
   EXPECT_GE(f.session.game.Period, 2);
   EXPECT_GE(f.session.game.GameEventCount, eventsAtClose);
+  // The resumed screen's replay list goes on from the saved lines.
+  const std::vector<std::string> replayResumed = screen->ReplayListLines();
+  EXPECT_GE(replayResumed.size(), replayAtClose.size());
+  if (replayResumed.size() >= replayAtClose.size())
+    EXPECT_TRUE(std::equal(replayAtClose.begin(), replayAtClose.end(), replayResumed.begin()));
   QTimer starter;
   zo::test::ClickStartWhenShown(starter, *screen);
   ASSERT_TRUE(WaitFor(

@@ -101,7 +101,7 @@ struct WebSiteOptions {
   bool Leaders = false;       // LEADERS.htm
   bool TeamCompare = false;   // TeamCharts.htm
   int Boxscores = 0;          // index into kBoxscoreChoiceTexts
-  // The builders of the chosen pages; a chosen page without one is reported as not built.
+  // The builders of the chosen pages; a chosen page without one is reported as not made.
   WebPagesBuilder RecordsBuilder{}, LeadersBuilder{}, TeamCompareBuilder{}, TeamPagesBuilder{};
 };
 
