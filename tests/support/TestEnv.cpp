@@ -11,6 +11,16 @@
 
 namespace zo::test {
 namespace {
+bool KeepData() {
+  const char* keep = std::getenv("ZO_KEEP_TEST_DATA");
+  return keep && *keep;
+}
+
+void RemoveRoot(const std::filesystem::path& root) {
+  std::error_code ec;
+  std::filesystem::remove_all(root, ec);
+}
+
 // g_base is the program's temporary folder; g_root is the current test's data root under it.
 std::filesystem::path g_base;
 std::filesystem::path g_root;
@@ -18,8 +28,10 @@ std::atomic<int> g_counter{0};
 std::atomic<int> g_tests{0};
 
 // Before each test: a data root nobody has written in yet, so what one test saves (settings,
-// photos, books, image packs) is never what the next one finds. The old roots stay until the
-// program ends, as a test may leave a worker or a child process finishing its last write.
+// photos, books, image packs) is never what the next one finds. A test's root is removed once the
+// test after it has ended, not at once: a test may leave a worker or a child process finishing its
+// last write. Keeping every root until the program ends filled a small disk (a league program's
+// roots come to several gigabytes).
 class FreshRootPerTest : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     auto root = g_base / ("t" + std::to_string(++g_tests));
@@ -29,8 +41,15 @@ class FreshRootPerTest : public ::testing::EmptyTestEventListener {
     g_counter = 0;
     ::setenv("ZO_DATA_DIR", root.c_str(), 1);
   }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    if (!previous_.empty()) RemoveRoot(previous_);
+    previous_.clear();
+    // A failed test's files are kept when asked for, to look at after the run.
+    if (KeepData() && info.result() && info.result()->Failed()) return;
+    previous_ = g_root;
+  }
+  std::filesystem::path previous_;
 };
-
 // A program that makes files before setting up its root (a bench that builds a test league
 // straight away) gets one here, so nothing is ever written relative to the current folder.
 void EnsureRoot() {
@@ -48,6 +67,14 @@ std::filesystem::path TestDataRoot() {
 std::filesystem::path FreshFolder(const char* hint) {
   EnsureRoot();
   auto p = g_root / "scratch" / (std::string(hint) + "-" + std::to_string(++g_counter));
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+std::filesystem::path KeptFolder(const char* hint) {
+  EnsureRoot();
+  static std::atomic<int> made{0};
+  auto p = g_base / "program-scratch" / (std::string(hint) + "-" + std::to_string(++made));
   std::filesystem::create_directories(p);
   return p;
 }
@@ -72,9 +99,8 @@ void GiveEachTestItsOwnDataRoot() {
 
 void TearDownTestDataRoot() {
   if (g_base.empty()) return;
-  if (const char* keep = std::getenv("ZO_KEEP_TEST_DATA"); keep && *keep) return;
-  std::error_code ec;
-  std::filesystem::remove_all(g_base, ec);
+  if (KeepData()) return;
+  RemoveRoot(g_base);
   g_base.clear();
   g_root.clear();
 }

@@ -12,6 +12,10 @@ std::filesystem::path TestDataRoot();
 // A fresh, empty folder under the test data root (unique per call).
 std::filesystem::path FreshFolder(const char* hint = "t");
 
+// A fresh, empty folder under the program's temporary folder, kept until the program ends (a
+// test's own folders are removed soon after it): for what is written once and copied into tests.
+std::filesystem::path KeptFolder(const char* hint);
+
 // Sets up the temporary data root; called once by the test mains.
 void SetUpTestDataRoot();
 void TearDownTestDataRoot();

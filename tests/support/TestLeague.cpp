@@ -320,12 +320,12 @@ GamePlanRecord MakeGamePlan() {
 
 namespace {
 
-TestLeague WriteTestLeague(const TestLeagueOptions& o) {
+TestLeague WriteTestLeague(const TestLeagueOptions& o, const std::filesystem::path& folder) {
   if (o.teams < 1 || o.teams > kLeagueTeamSlots || o.playersPerTeam < 1 || o.playersPerTeam > 30)
     throw std::invalid_argument("test league: 1..720 teams of 1..30 players");
   TestLeague out;
   out.options = o;
-  out.folder = FreshFolder("league");
+  out.folder = folder;
   out.leagueFolder = out.folder.string() + "/";
   Stream rng(o.seed);
   const EraSeasonRecord era = LoadedEraRow(o.college, o.seasonYear);
@@ -435,12 +435,13 @@ TestLeague WriteTestLeague(const TestLeagueOptions& o) {
 }  // namespace
 
 TestLeague BuildTestLeague(const TestLeagueOptions& o) {
-  // Each kind of league is written once per test program; later calls copy its files into a
-  // fresh folder, which is much quicker than writing them again.
+  // Each kind of league is written once per test program, in a folder that outlives the test
+  // that asked first; every call copies its files into a fresh folder of the running test, which
+  // is much quicker than writing them again.
   static std::map<std::tuple<int, int, bool, int, unsigned, bool>, TestLeague> written;
   auto key = std::make_tuple(o.teams, o.playersPerTeam, o.college, o.seasonYear, o.seed, o.pairSchedule);
   auto it = written.find(key);
-  if (it == written.end()) it = written.emplace(key, WriteTestLeague(o)).first;
+  if (it == written.end()) it = written.emplace(key, WriteTestLeague(o, KeptFolder("league"))).first;
   TestLeague out = it->second;
   out.folder = FreshFolder("league");
   out.leagueFolder = out.folder.string() + "/";
