@@ -58,7 +58,8 @@ constexpr ByPosition kStealFactor = {0, 1.18, 0.98, 1.07, 0.87, 0.91};
 constexpr ByPosition kBlockFactor = {0, 0.5, 0.58, 0.72, 1.03, 2.19};
 constexpr ByPosition kFoulFactor = {0, 0.89, 0.9, 0.92, 1.05, 1.27};
 constexpr ByPosition kFreeThrowFactor = {0, 1.01, 0.9, 0.9, 0.97, 1.25};
-// The average of the assists' skill factor and age step over the players a run makes.
+// The average of the assists' skill factor and age step over the players of a mixed run of
+// veterans and rookies (the starter league's).
 constexpr double kAssistFactorsAverage = 1.1;
 
 // An entry drawn from a word list (entries 1..count equally likely), trimmed. An empty list
