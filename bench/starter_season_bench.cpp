@@ -3,14 +3,16 @@
 // and the season's extremes and averages printed beside what real professional seasons show.
 // The same seed gives the same league and the same season.
 //
-//   build/bench/starter_season_bench [--players] [seed ...]   (default: seeds 1, 2 and 3)
+//   build/bench/starter_season_bench [--players] [--lines] [seed ...]   (default: seeds 1, 2 and 3)
 //
+// --lines only makes each seed's league and prints the leaders of the lines it was made from.
 // --players also names the five players behind most of the season's triple-doubles, 15-assist
 // and 10-three games, with the lines they were made from.
 // Each seed prints its counts; a count outside the real range is marked "<< outside".
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,8 @@ struct Counts {
   int badTotals = 0;  // games whose players' points do not add up to the score
   // By player record: his triple-doubles, 15-assist games and 10-three games.
   std::map<int, std::array<int, 3>> extremes;
+  // By player record: games played, and the sums of his assists and of their squares.
+  std::map<int, std::array<double, 3>> assistGames;
 };
 
 // Every game's player lines, read as the run counts each game.
@@ -76,6 +80,10 @@ class Counter : public zo::SeasonObserver {
           c_.mostThreesAttempts = g.ThreesAttempted;
         }
         c_.fifteenAssistGames += g.Assists >= 15;
+        auto& spread = c_.assistGames[p.RecordNumber];
+        spread[0] += 1;
+        spread[1] += g.Assists;
+        spread[2] += static_cast<double>(g.Assists) * g.Assists;
         const int tens = (points >= 10) + (g.Rebounds >= 10) + (g.Assists >= 10) + (g.Steals >= 10) + (g.Blocks >= 10);
         c_.tripleDoubles += tens >= 3;
         if (tens >= 3 || g.Assists >= 15 || g.ThreesMade >= 10) {
@@ -94,12 +102,52 @@ class Counter : public zo::SeasonObserver {
   Counts& c_;
 };
 
+const char* Mark(bool inside) { return inside ? "" : "  << outside"; }
+
 struct TopScorer {
   std::string name;
   double points = 0, threes = 0;
   int games = 0;
   double mostMinutes = 0;  // the most minutes a game of anyone
 };
+
+// The best of one figure a game on one of a player's lines (0 the real-season line the league
+// was made from, 1 the season played), among players of at least `minGames` games.
+struct Leader {
+  std::string name;
+  double value = 0;
+  double minutes = 0;  // his minutes a game
+};
+
+template <typename Figure>
+Leader BestOf(const zo::League& league, int line, int minGames, Figure figure) {
+  Leader best;
+  for (int record = 1; record <= league.PlayerCount; ++record) {
+    const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+    const zo::StatLine& r = p.Stats[static_cast<std::size_t>(line)];
+    if (r.Games < std::max(1, minGames)) continue;
+    const double perGame = static_cast<double>(figure(r)) / r.Games;
+    if (perGame > best.value) {
+      best.name = zo::Trim(p.FirstName) + " " + zo::Trim(p.LastName);
+      best.value = perGame;
+      best.minutes = static_cast<double>(r.Minutes) / r.Games;
+    }
+  }
+  return best;
+}
+
+int ThreesOf(const zo::StatLine& r) { return r.ThreesMade; }
+int AssistsOf(const zo::StatLine& r) { return r.Assists; }
+
+void PrintLeaders(const zo::League& league, int line, int minGames) {
+  const Leader threes = BestOf(league, line, minGames, ThreesOf);
+  const Leader assists = BestOf(league, line, minGames, AssistsOf);
+  const char* what = line == 0 ? "generated" : "played";
+  std::printf("  %-9s threes leader %5.1f a game in %.1f min (%s)   real: 4 to 5, never above 5.3%s\n", what,
+              threes.value, threes.minutes, threes.name.c_str(), Mark(threes.value <= 5.3));
+  std::printf("  %-9s assist leader %5.1f a game in %.1f min (%s)   real: 10 to 12, never above 14.5%s\n", what,
+              assists.value, assists.minutes, assists.name.c_str(), Mark(assists.value <= 14.5));
+}
 
 // The best scorer a game of the replay season among players of 40 games or more.
 TopScorer BestScorer(const zo::League& league) {
@@ -162,9 +210,7 @@ void PrintExtremePlayers(const zo::League& league, const Counts& c) {
   }
 }
 
-const char* Mark(bool inside) { return inside ? "" : "  << outside"; }
-
-bool RunSeed(unsigned seed, bool verbose) {
+bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
   zo::test::ScopedDataRoot root("starter-season");
   const auto t0 = std::chrono::steady_clock::now();
   std::string folder;
@@ -190,6 +236,12 @@ bool RunSeed(unsigned seed, bool verbose) {
   s->settings.SettingsRecord.ViewComputerGames = 0;
   zo::LoadPlayerDatabase(s->league);
   const TopScorer generated = BestGeneratedScorer(s->league);
+  if (linesOnly) {
+    std::printf("seed %u: the made-up lines (%.1f points a game, %.1f threes of the best scorer, %s)\n", seed,
+                generated.points, generated.threes, generated.name.c_str());
+    PrintLeaders(s->league, 0, 40);
+    return true;
+  }
   const int selected = zo::SelectForPlayCommand(s->league, zo::PlayCommand::All, 9, 1);
 
   Counts c;
@@ -223,7 +275,7 @@ bool RunSeed(unsigned seed, bool verbose) {
   std::printf("  most threes in a game     %5d   (on %d attempts)   real: never above 14%s\n", c.mostThrees,
               c.mostThreesAttempts, Mark(c.mostThrees <= 14));
   std::printf("  15-assist games           %5d   real: in the tens%s\n", c.fifteenAssistGames,
-              Mark(c.fifteenAssistGames < 100));
+              Mark(c.fifteenAssistGames < 38));
   std::printf("  triple-doubles            %5d   real: in the tens%s\n", c.tripleDoubles, Mark(c.tripleDoubles < 100));
   std::printf("  points a team game        %7.1f   era %d: %.1f%s\n", ppg, year, eraPoints,
               Mark(ppg > eraPoints * 0.9 && ppg < eraPoints * 1.1));
@@ -239,6 +291,30 @@ bool RunSeed(unsigned seed, bool verbose) {
   std::printf("  most minutes a game       %7.1f   real: 38 at most\n", top.mostMinutes);
   std::printf("  generated lines' best     %7.1f   points a game, %.1f threes (%s)\n", generated.points,
               generated.threes, generated.name.c_str());
+  PrintLeaders(s->league, 0, 40);
+  PrintLeaders(s->league, 1, 40);
+  {
+    // How widely the best passers' games spread about their average (the 15-assist games come
+    // from that spread): a count drawn at a steady rate has a variance equal to its mean.
+    // The 15-assist games a steady rate would give each player at his own average, added up.
+    int passers = 0;
+    double ratio = 0, steadyFifteens = 0;
+    for (const auto& [record, g] : c.assistGames) {
+      const double mean = g[1] / g[0];
+      double term = std::exp(-mean), below = 0;
+      for (int k = 0; k < 15; ++k) {
+        below += term;
+        term *= mean / (k + 1);
+      }
+      steadyFifteens += g[0] * std::max(0.0, 1 - below);
+      if (g[0] < 40 || mean < 8) continue;
+      ratio += (g[2] / g[0] - mean * mean) / mean;
+      ++passers;
+    }
+    std::printf("  passers of 8+ a game      %5d   their games' variance / mean %.2f   (a steady rate: 1)\n", passers,
+                passers ? ratio / passers : 0.0);
+    std::printf("  15-assist games at a steady rate %.0f   (each player's games at his own average)\n", steadyFifteens);
+  }
   if (verbose) PrintExtremePlayers(s->league, c);
   return c.badTotals == 0;
 }
@@ -248,14 +324,16 @@ bool RunSeed(unsigned seed, bool verbose) {
 int main(int argc, char** argv) {
   std::vector<unsigned> seeds;
   bool verbose = false;
+  bool linesOnly = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--players") == 0) verbose = true;
+    else if (std::strcmp(argv[i], "--lines") == 0) linesOnly = true;
     else seeds.push_back(static_cast<unsigned>(std::strtoul(argv[i], nullptr, 10)));
   }
   if (seeds.empty()) seeds = {1, 2, 3};
   zo::test::SetUpTestDataRoot();
   bool ok = true;
-  for (const unsigned seed : seeds) ok = RunSeed(seed, verbose) && ok;
+  for (const unsigned seed : seeds) ok = RunSeed(seed, verbose, linesOnly) && ok;
   zo::test::TearDownTestDataRoot();
   return ok ? 0 : 1;
 }

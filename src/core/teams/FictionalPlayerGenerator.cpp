@@ -58,6 +58,9 @@ constexpr ByPosition kStealFactor = {0, 1.18, 0.98, 1.07, 0.87, 0.91};
 constexpr ByPosition kBlockFactor = {0, 0.5, 0.58, 0.72, 1.03, 2.19};
 constexpr ByPosition kFoulFactor = {0, 0.89, 0.9, 0.92, 1.05, 1.27};
 constexpr ByPosition kFreeThrowFactor = {0, 1.01, 0.9, 0.9, 0.97, 1.25};
+// The average of the assists' skill factor and age step over the players of a mixed run of
+// veterans and rookies (the starter league's).
+constexpr double kAssistFactorsAverage = 1.1;
 
 // An entry drawn from a word list (entries 1..count equally likely), trimmed. An empty list
 // gives an empty text without a draw.
@@ -397,6 +400,8 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
 
   const std::size_t fgaAt = eitherPosition();
   long long fga = Round(perMinute(era.Fga) * kFgaFactor[fgaAt]);
+  // The shots an average scorer of his position takes in his minutes, before his own skill.
+  const long long usualShots = fga;
   const std::size_t threeAt = eitherPosition();
   long long threeA = Round(static_cast<double>(fga) * rating::Ratio(era.ThreesAttempted, era.Fga) *
                            kThreeFactor[threeAt]);
@@ -463,7 +468,13 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   const double rebSkill = skill();
   reb = Round(static_cast<double>(reb) * FictionSkillFactor(rebSkill, primary == 1 ? 2.2 : 1.5, 0.6));
   const double astSkill = skill();
-  ast = Round(static_cast<double>(ast) * FictionSkillFactor(astSkill, 1.6 + 0.3 * (primary - 1), 0.33));
+  // Above the point guard the tops rise (2.8 for a centre) while the bottom stays 0.33, so the
+  // factor climbs faster above an average skill than it falls below; with the age step's 1.1
+  // for the older half that took the league's assists a tenth past the era's, and its best
+  // passers past the best real ones. Measured against that average the league passes as the
+  // era did.
+  ast = Round(static_cast<double>(ast) * FictionSkillFactor(astSkill, 1.6 + 0.3 * (primary - 1), 0.33) /
+              kAssistFactorsAverage);
   const double toSkill = skill();
   to = Round(static_cast<double>(to) / FictionDividedSkillFactor(toSkill, 1.8, 0.3));
   const double stlSkill = skill();
@@ -518,9 +529,14 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   // Limits.
   if (threeA < 0) threeA = 0;
   if (fga < 0) fga = 0;
-  if (static_cast<double>(threeA) > 0.8 * static_cast<double>(fga)) {
+  // Threes are at most four in five of his shots, counted up to the shots of an average scorer
+  // in his minutes: a volume scorer's extra shots are not all threes. Counted against all his
+  // shots, a great scorer who was also a great shooter took 15 to 16 threes a game, far past
+  // the most any real player has taken (about 13), and made 6 to 7 of them.
+  const double threeShots = static_cast<double>(std::min(fga, usualShots));
+  if (static_cast<double>(threeA) > 0.8 * threeShots) {
     const double r = d.R();
-    threeA = Round((0.7 + 0.15 * r) * static_cast<double>(fga));
+    threeA = Round((0.7 + 0.15 * r) * threeShots);
   }
   for (long long* v : {&fta, &reb, &ast, &to, &stl, &blk, &pf}) *v = std::max(*v, 0LL);
 

@@ -34,8 +34,8 @@ namespace {
 struct Started {
   test::ScopedDataRoot root{"newleague"};
   std::unique_ptr<Session> session = std::make_unique<Session>();
-  Started() {
-    session->random = std::make_unique<SeededRandom>(11);
+  explicit Started(unsigned seed = 11) {
+    session->random = std::make_unique<SeededRandom>(seed);
     LoadProgram(*session);
   }
   Session& s() { return *session; }
@@ -334,61 +334,64 @@ TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
 // A new league's fictional players come with real seasons on the scale of their year's era
 // table. Its first games, before any replay statistics exist to steer the play, score at the
 // rate of those seasons; under empty rules (no shot clock) they came out about a fifth lower
-// and only climbed as the season's corrections took hold.
+// and only climbed as the season's corrections took hold. A league of four teams gives its
+// rates with a spread of several points, so four such leagues are counted together.
 TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
-  Started p;
-  Session& s = p.s();
-  NewLeagueOptions o = Small("Scoring");
-  o.Year = 2025;
-  o.Divisions = 2;
-  o.TeamsPerDivision = 2;
-  o.QuantityText = "60";
-  o.MaxAssign = 15;
-  const NewLeagueResult r = CreateNewLeague(s, o);
-  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
-  LoadSchedule(s.league, s.rng());
-  ASSERT_GE(s.league.ScheduleCount, 2);
-
-  // The real seasons of the rostered players: points per 240 minutes, a team's game.
-  double realPoints = 0, realMinutes = 0;
-  for (const PlayerRecord& pl : s.league.PlayerDatabase) {
-    if (pl.TeamNumber < 1 || pl.TeamNumber > kLeagueTeamSlots) continue;
-    realPoints += pl.Stats[0].Points();
-    realMinutes += pl.Stats[0].Minutes;
-  }
-  ASSERT_GT(realMinutes, 0);
-  const double realPerGame = realPoints / realMinutes * 240;
-
-  // The opening day's games, each played from its start with several seeds, nothing saved.
-  s.services.ProcessGameResults = nullptr;
-  s.services.SaveGameBox = nullptr;
-  s.services.WriteBoxReport = nullptr;
-  s.services.SpeakFinalScore = nullptr;
-  s.services.SendGameDone = nullptr;
-  const Game start = s.game;
-  const ScheduleGameRecord& first = s.league.ScheduleTable[1];
-  double points = 0;
+  // Points and playing time of the players' real seasons, and of the games.
+  double realPoints = 0, realMinutes = 0, points = 0;
   long long tenths = 0;
   int sides = 0;
-  for (int index = 1; index <= s.league.ScheduleCount; ++index) {
-    const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
-    if (e.Month != first.Month || e.Day != first.Day) continue;
-    for (unsigned seed = 1; seed <= 15; ++seed) {
-      s.random = std::make_unique<SeededRandom>(seed);
-      s.game = start;
-      LoadInstantGame(s, index);
-      ASSERT_EQ(SidesCannotPlay(s), "");
-      StartGame(s);
-      ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
-      points += s.game.Side(1).GameScores + s.game.Side(2).GameScores;
-      // Both rates are per 240 minutes of a team's play, so an overtime counts its minutes too.
-      for (int side = 1; side <= 2; ++side)
-        for (int slot = 1; slot <= 30; ++slot) tenths += s.game.Player(side, slot).PlayingTimes;
-      sides += 2;
+  for (const unsigned leagueSeed : {11u, 12u, 13u, 14u}) {
+    SCOPED_TRACE("league seed " + std::to_string(leagueSeed));
+    Started p(leagueSeed);
+    Session& s = p.s();
+    NewLeagueOptions o = Small("Scoring");
+    o.Year = 2025;
+    o.Divisions = 2;
+    o.TeamsPerDivision = 2;
+    o.QuantityText = "60";
+    o.MaxAssign = 15;
+    const NewLeagueResult r = CreateNewLeague(s, o);
+    ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+    LoadSchedule(s.league, s.rng());
+    ASSERT_GE(s.league.ScheduleCount, 2);
+
+    for (const PlayerRecord& pl : s.league.PlayerDatabase) {
+      if (pl.TeamNumber < 1 || pl.TeamNumber > kLeagueTeamSlots) continue;
+      realPoints += pl.Stats[0].Points();
+      realMinutes += pl.Stats[0].Minutes;
+    }
+
+    // The opening day's games, each played from its start with several seeds, nothing saved.
+    s.services.ProcessGameResults = nullptr;
+    s.services.SaveGameBox = nullptr;
+    s.services.WriteBoxReport = nullptr;
+    s.services.SpeakFinalScore = nullptr;
+    s.services.SendGameDone = nullptr;
+    const Game start = s.game;
+    const ScheduleGameRecord& first = s.league.ScheduleTable[1];
+    for (int index = 1; index <= s.league.ScheduleCount; ++index) {
+      const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
+      if (e.Month != first.Month || e.Day != first.Day) continue;
+      for (unsigned seed = 1; seed <= 15; ++seed) {
+        s.random = std::make_unique<SeededRandom>(seed);
+        s.game = start;
+        LoadInstantGame(s, index);
+        ASSERT_EQ(SidesCannotPlay(s), "");
+        StartGame(s);
+        ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
+        points += s.game.Side(1).GameScores + s.game.Side(2).GameScores;
+        // Both rates are per 240 minutes of a team's play, so an overtime counts its minutes too.
+        for (int side = 1; side <= 2; ++side)
+          for (int slot = 1; slot <= 30; ++slot) tenths += s.game.Player(side, slot).PlayingTimes;
+        sides += 2;
+      }
     }
   }
-  ASSERT_GE(sides, 60);
+  ASSERT_GT(realMinutes, 0);
+  ASSERT_GE(sides, 240);
   ASSERT_GT(tenths, 0);
+  const double realPerGame = realPoints / realMinutes * 240;
   const double perGame = points / (tenths / 600.0) * 240;
   EXPECT_NEAR(perGame / realPerGame, 1.0, 0.08) << perGame << " points a team against " << realPerGame;
 }

@@ -37,7 +37,7 @@ double PerGame(int value, const StatLine& line) { return line.Games > 0 ? static
 TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAddsUpToTheEra) {
   // Season totals of the leagues' players together (a StatLine's 16-bit fields would overflow).
   struct Totals {
-    double minutes = 0, fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, ftm = 0, rebounds = 0;
+    double minutes = 0, fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, ftm = 0, rebounds = 0, assists = 0;
   } total;
   EraSeasonRecord era;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
@@ -49,20 +49,20 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
     era = EraRow(league.ProEraTable, s->settings.EditionYear);
 
     // A season's best a game, against the real seasons' records since the three-point line:
-    // 37 points, 5.3 threes, 14.5 assists and 18.7 rebounds (the threes with room to spare, as
-    // the best shooters' lines still run past it).
+    // 37 points, 13.2 three-point attempts, 5.3 threes, 14.5 assists and 18.7 rebounds.
     struct Best {
       const char* what;
       double bound;
       double value = 0;
       std::string who;
     };
-    Best best[] = {{"points", 36}, {"threes made", 7}, {"assists", 14.5}, {"rebounds", 18}};
+    Best best[] = {{"points", 36, 0, {}},    {"three-point attempts", 13.5, 0, {}}, {"threes made", 5.3, 0, {}},
+                   {"assists", 14.5, 0, {}}, {"rebounds", 18, 0, {}}};
     for (int record = 1; record <= league.PlayerCount; ++record) {
       const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
       const StatLine& r = p.Stats[0];
-      const double values[] = {PerGame(r.Points(), r), PerGame(r.ThreesMade, r), PerGame(r.Assists, r),
-                               PerGame(r.Rebounds, r)};
+      const double values[] = {PerGame(r.Points(), r), PerGame(r.ThreesAttempted, r), PerGame(r.ThreesMade, r),
+                               PerGame(r.Assists, r), PerGame(r.Rebounds, r)};
       for (std::size_t k = 0; k < std::size(best); ++k)
         if (values[k] > best[k].value) {
           best[k].value = values[k];
@@ -77,6 +77,7 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
       total.threesMade += r.ThreesMade;
       total.ftm += r.FreeThrowsMade;
       total.rebounds += r.Rebounds;
+      total.assists += r.Assists;
     }
     for (const Best& b : best) EXPECT_LT(b.value, b.bound) << b.what << " a game: " << b.who;
   }
@@ -94,6 +95,7 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
       {"three-point attempts", total.threesAttempted, era.ThreesAttempted, 0.05},
       {"threes made", total.threesMade, era.ThreesMade, 0.05},
       {"rebounds", total.rebounds, era.Rebounds, 0.06},
+      {"assists", total.assists, era.Assists, 0.05},
   };
   for (const Share& share : shares)
     EXPECT_NEAR(share.made / games / share.era, 1.0, share.tolerance)
