@@ -3,14 +3,20 @@
 // process's peak resident memory (getrusage ru_maxrss) is printed before the day and after it.
 // The goal: the day's peak under 300 MB. The day is played twice, each time in a fresh league:
 // with the commits' flushes to the disk off (as the other benchmarks run) and on (as the
-// command-line season runs), and both times are printed.
+// command-line season runs), and both times are printed. --serial-flush plays it a third time
+// with every flush made one after another (each waits for the one before), as the commits made
+// them before each phase's flushes were made together.
 //
-//   build/bench/day_memory_bench [jobs] [--teams N] [--no-flush]   (default 1 job, 720 teams)
+//   build/bench/day_memory_bench [jobs] [--teams N] [--no-flush] [--serial-flush]   (default 1 job, 720 teams)
 //
 // Exit status 1 when a day did not play through or the peak reached 300 MB.
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +45,7 @@ struct Day {
 };
 
 // One day of `teams / 2` games in a fresh league, with the commits flushed to the disk or not.
-Day PlayDay(int jobs, int teams, bool flush) {
+Day PlayDay(int jobs, int teams, bool flush, bool serial = false) {
   zo::test::HeadlessGames games({.teams = teams, .pairSchedule = false});
   zo::Session& s = games.session();
   s.settings.SettingsRecord.ViewComputerGames = 0;
@@ -69,6 +75,12 @@ Day PlayDay(int jobs, int teams, bool flush) {
   options.seed = 1;
   options.jobs = jobs;
   options.update.commit.sync = flush;
+  std::mutex oneAtATime;
+  if (serial)
+    options.update.commit.flush = [&oneAtATime](int fd) {
+      const std::lock_guard lock(oneAtATime);
+      return ::fsync(fd) == 0 ? 0 : errno;
+    };
   options.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
   zo::SeasonRunner runner(s, options);
   const auto t0 = std::chrono::steady_clock::now();
@@ -84,10 +96,11 @@ Day PlayDay(int jobs, int teams, bool flush) {
 
 int main(int argc, char** argv) {
   int jobs = 1, teams = 720;
-  bool withFlush = true;
+  bool withFlush = true, serialFlush = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--teams") == 0 && i + 1 < argc) teams = std::max(2, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--no-flush") == 0) withFlush = false;
+    else if (std::strcmp(argv[i], "--serial-flush") == 0) serialFlush = true;
     else jobs = std::max(1, std::atoi(argv[i]));
   }
   teams -= teams % 2;
@@ -105,6 +118,12 @@ int main(int argc, char** argv) {
     std::printf("the same day with every commit flushed to the disk: %d games in %.2f s (%.2f s more)%s%s\n", on.played,
                 on.seconds, on.seconds - off.seconds, on.whole ? "" : " - stopped: ", on.whole ? "" : on.message.c_str());
     if (!on.whole) status = 1;
+  }
+  if (serialFlush) {
+    const Day one = PlayDay(jobs, teams, true, true);
+    std::printf("the same day with the flushes made one after another: %d games in %.2f s (%.2f s more)%s%s\n", one.played,
+                one.seconds, one.seconds - off.seconds, one.whole ? "" : " - stopped: ", one.whole ? "" : one.message.c_str());
+    if (!one.whole) status = 1;
   }
   zo::test::TearDownTestDataRoot();
   return status;

@@ -193,7 +193,12 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
       put(cut ? bytes.substr(0, bytes.size() / 2) : bytes);
     }
     if (cut) throw CommitInterrupted();
-    if (!error && options_.sync) written[i].reset(fd.release());
+    if (!error && options_.sync) {
+      // Its writing out begins now, while the other films are made: the flush below then mostly
+      // waits for writes under way rather than starting them.
+      ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+      written[i].reset(fd.release());
+    }
     else if (int e = fd.Close(); e && !error) error = e;
     errors[i] = error;
   };
