@@ -198,8 +198,9 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
       // waits for writes under way rather than starting them.
       ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
       written[i].reset(fd.release());
+    } else if (int e = fd.Close(); e && !error) {
+      error = e;
     }
-    else if (int e = fd.Close(); e && !error) error = e;
     errors[i] = error;
   };
   const std::size_t threads =
