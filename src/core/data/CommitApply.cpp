@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "data/CommitFlush.h"
 #include "data/StagedChecksum.h"
 
 namespace zo::commit_parts {
@@ -165,7 +166,7 @@ bool WriteInPlaceRun(int fd, const std::vector<const ApplyOp*>& ops, std::size_t
 void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault,
            bool verify, std::vector<std::string>* skipped,
            const std::function<bool(std::string_view)>* first, const std::function<void()>* firstDone,
-           std::vector<std::optional<struct stat>>* applied) {
+           std::vector<std::optional<struct stat>>* applied, const std::function<int(int)>* flush) {
   const fs::path folder = FolderWithoutSlash(leagueFolder);
   // The files in the order of their first writes, each with its writes in their order.
   std::vector<std::size_t> order;
@@ -186,6 +187,10 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
   };
   if (firstCount == 0) tellFirstDone();
   std::set<std::string> folders;
+  // The files' flushes, made together once every file is written (a commit of very many files
+  // flushes a batch whenever it is this long, so it holds no more descriptors than that).
+  constexpr std::size_t kMostFlushesHeld = 256;
+  FlushBatch flushes(flush);
   for (std::size_t fileAt = 0; fileAt < order.size(); ++fileAt) {
     const std::vector<const ApplyOp*>& fileOps = byFile[order[fileAt]];
     const std::string_view name = fileOps.front()->name;
@@ -221,7 +226,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
       if (!fd.open()) Fail(path, "Cannot open", errno);
     };
     bool exists = true;
-    bool flush = true;  // false while the file is a staged one, flushed before the mark
+    bool flushFile = true;  // false while the file is a staged one, flushed before the mark
     const auto applyFileOps = [&] {
     for (std::size_t i = 0; i < fileOps.size(); ++i) {
       const ApplyOp* op = fileOps[i];
@@ -246,7 +251,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           openForWrites();
           if (!WriteAllAt(fd.get(), op->data, size, op->offset)) Fail(path, "Cannot write", errno);
           exists = true;
-          flush = true;
+          flushFile = true;
           break;
         }
         case kReplace: {
@@ -274,7 +279,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           if (int e = out.Close()) Fail(path, "Cannot write", e);
           if (int e = PutInPlace(tmp.c_str(), path.c_str(), op->mayExist, keepOld)) Fail(path, "Cannot replace", e);
           exists = true;
-          flush = true;
+          flushFile = true;
           break;
         }
         case kStaged: {
@@ -300,7 +305,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           }
           if (int e = PutInPlace(from.c_str(), path.c_str(), op->mayExist)) Fail(path, "Cannot replace", e);
           exists = true;
-          flush = false;
+          flushFile = false;
           break;
         }
         case kRemove: {
@@ -336,19 +341,23 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         known = nullptr;
         borrowed = false;
         exists = true;
-        flush = true;
+        flushFile = true;
         applyFileOps();
       }
     }
-    if (sync && exists && flush) {
+    if (sync && exists && flushFile) {
       if (!fd.open()) fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-      if (!fd.open() || ::fsync(fd.get()) != 0) Fail(path, "Cannot flush", errno);
+      if (!fd.open()) Fail(path, "Cannot flush", errno);
+      flushes.AddFile(fd.get(), path);
     }
     if (int e = fd.Close()) Fail(path, "Cannot write", e);
+    if (flushes.Size() >= kMostFlushesHeld) flushes.FlushOrThrow();
     if (fileAt + 1 == firstCount) tellFirstDone();
   }
-  if (sync)
-    for (const std::string& f : folders) SyncFolder(f);
+  if (sync) {
+    for (const std::string& f : folders) flushes.AddPath(f, true);
+    flushes.FlushOrThrow();
+  }
 }
 
 }  // namespace zo::commit_parts

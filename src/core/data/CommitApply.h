@@ -26,10 +26,12 @@ int PutInPlace(const char* from, const char* to, bool mayExist, bool keepOld = f
 // `first` (when set) picks the files applied before all others; `firstDone` is called once they
 // are. The order of files does not matter to a recovery: the journal holds every write.
 // `applied` (when set, indexed by the ops' `file`) gets the stat of each file written in place
-// as applying leaves it, where it was taken anyway.
+// as applying leaves it, where it was taken anyway. The files and folders are flushed together
+// once all are written (CommitFlush.h), by `flush` when it is set (CommitOptions::flush).
 void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool sync, FaultCounter& fault,
            bool verify = false, std::vector<std::string>* skipped = nullptr,
            const std::function<bool(std::string_view)>* first = nullptr, const std::function<void()>* firstDone = nullptr,
-           std::vector<std::optional<struct stat>>* applied = nullptr);
+           std::vector<std::optional<struct stat>>* applied = nullptr,
+           const std::function<int(int)>* flush = nullptr);
 
 }  // namespace zo::commit_parts

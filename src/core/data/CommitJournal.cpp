@@ -251,7 +251,7 @@ CommitRecoveryResult FinishLeagueCommit(const fs::path& folder, const CommitOpti
   if (const std::string refusal = RefusalOf(folder, ops); !refusal.empty())
     throw FileError(RefusedJournalMessage(folder, "It was not applied: " + refusal + "."));
   std::vector<std::string> skipped;
-  Apply(folder, ops, options.sync, fault, true, &skipped);
+  Apply(folder, ops, options.sync, fault, true, &skipped, nullptr, nullptr, nullptr, &options.flush);
   RemoveJournal(journal, fault);
   std::string message = "A save that was under way in " + folder.string() + " when the program stopped has been completed.";
   for (const std::string& name : skipped) message += " " + name + " could not be finished and was left as it was.";

@@ -76,6 +76,9 @@ struct LeagueCommit::Making {
   std::uint8_t mark[commit_parts::kMarkBytes];
   commit_parts::FaultCounter fault;
   std::size_t staged = 0;  // staged files written
+  // The folder could not be flushed with the staged files, before a journal written over a kept
+  // one: the journal is not written then.
+  bool folderUnflushed = false;
 };
 
 }  // namespace zo

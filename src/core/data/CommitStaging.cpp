@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "data/CommitCaches.h"
+#include "data/CommitFlush.h"
 #include "data/CommitJournal.h"
 #include "data/StagedChecksum.h"
 
@@ -170,6 +171,8 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
   for (std::size_t i = 0; i < ops_.size(); ++i)
     if (ops_[i].staged != kNotStaged && !Superseded(i)) staged.push_back(&ops_[i]);
   std::vector<int> errors(staged.size(), 0);
+  // Each written file's descriptor, kept open to be flushed with the others at once.
+  std::vector<Fd> written(staged.size());
   const auto writeStaged = [&](std::size_t i, bool cut) {
     const fs::path path = folder_ / StagedNameFor(files_[staged[i]->file].name);
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -190,8 +193,14 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
       put(cut ? bytes.substr(0, bytes.size() / 2) : bytes);
     }
     if (cut) throw CommitInterrupted();
-    if (!error && options_.sync && ::fsync(fd.get()) != 0) error = errno;
-    if (int e = fd.Close(); e && !error) error = e;
+    if (!error && options_.sync) {
+      // Its writing out begins now, while the other films are made: the flush below then mostly
+      // waits for writes under way rather than starting them.
+      ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+      written[i].reset(fd.release());
+    } else if (int e = fd.Close(); e && !error) {
+      error = e;
+    }
     errors[i] = error;
   };
   const std::size_t threads =
@@ -212,6 +221,25 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
       if (errors[i] != 0) break;
       m.fault.Done();
     }
+  }
+  // Flushed together, with the folder when the journal's name is on the disk already (the
+  // staged files' names must be before the mark is: see WriteJournal).
+  if (options_.sync && std::all_of(errors.begin(), errors.end(), [](int e) { return e == 0; })) {
+    FlushBatch flushes(&options_.flush);
+    for (std::size_t i = 0; i < staged.size(); ++i)
+      flushes.AddFile(written[i].get(), (folder_ / StagedNameFor(files_[staged[i]->file].name)).string());
+    const bool withFolder = m.entryFlushed && !staged.empty();
+    if (withFolder) flushes.AddPath(folder_.string(), true);
+    if (const std::optional<FlushBatch::Failure> failure = flushes.Flush()) {
+      if (failure->folder) {
+        m.folderUnflushed = true;
+      } else {
+        for (std::size_t i = 0; i < staged.size(); ++i)
+          if ((folder_ / StagedNameFor(files_[staged[i]->file].name)).string() == failure->path) errors[i] = failure->error;
+      }
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i)
+      if (int e = written[i].Close(); e && !errors[i]) errors[i] = e;
   }
   for (std::size_t i = 0; i < staged.size(); ++i) {
     if (errors[i] == 0) continue;

@@ -18,6 +18,7 @@
 
 #include "data/CommitApply.h"
 #include "data/CommitCaches.h"
+#include "data/CommitFlush.h"
 #include "data/CommitJournal.h"
 #include "data/StagedChecksum.h"
 
@@ -379,7 +380,7 @@ void LeagueCommit::TakeJournal(Making& m) {
     }
   }
   const bool journalKnownAbsent = folderListedAlone_ && !listing_->Holds(std::string(kCommitJournalName));
-  if (!m.journalFd.open() && !journalKnownAbsent) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync});
+  if (!m.journalFd.open() && !journalKnownAbsent) FinishLeagueCommit(folder_, CommitOptions{.sync = options_.sync, .flush = options_.flush});
 }
 
 std::optional<struct stat> LeagueCommit::FolderBefore() const {
@@ -446,19 +447,17 @@ void LeagueCommit::WriteJournal(Making& m) {
     throw FileError("Cannot write the save journal " + m.journal.string() + ": " + Reason(error) + ". Nothing was saved.");
   }
   const auto syncFolder = [&] {
-    try {
-      SyncFolder(folder_);
-      return true;
-    } catch (const FileError&) {
-      return false;
-    }
+    FlushBatch folder(&options_.flush);
+    folder.AddPath(folder_.string(), true);
+    return !folder.Flush();
   };
   // The staged files' names reach the disk before a mark that names them can: the folder is
   // flushed after a journal whose name is new (that flush makes the mark reachable), and
-  // before one whose name is on the disk already (its mark counts once its bytes are).
+  // before one whose name is on the disk already (its mark counts once its bytes are; flushed
+  // with the staged files, WriteStagedFiles).
   bool ok = true;
   int error = 0;
-  if (options_.sync && m.entryFlushed && m.staged > 0 && !syncFolder()) {
+  if (options_.sync && m.folderUnflushed) {
     ok = false;
     error = EIO;
   }
@@ -469,9 +468,9 @@ void LeagueCommit::WriteJournal(Making& m) {
     if (cut) throw CommitInterrupted();
     error = ok ? 0 : errno;
   }
-  if (ok && options_.sync && ::fsync(m.journalFd.get()) != 0) {
-    ok = false;
-    error = errno;
+  if (ok && options_.sync) {
+    error = FlushDescriptor(m.journalFd.get(), &options_.flush);
+    ok = error == 0;
   }
   if (ok && options_.sync && !m.entryFlushed && !syncFolder()) {
     ok = false;
@@ -522,7 +521,8 @@ void LeagueCommit::ApplyWrites(Making& m, const std::function<bool(std::string_v
   }
   try {
     appliedStats_.assign(files_.size(), std::nullopt);
-    Apply(folder_, ops, options_.sync, m.fault, false, nullptr, &applyFirst, &firstApplied, &appliedStats_);
+    Apply(folder_, ops, options_.sync, m.fault, false, nullptr, &applyFirst, &firstApplied, &appliedStats_,
+          &options_.flush);
     for (FileState& f : files_) {
       f.spans = std::vector<DiskSpan>();
       f.known = std::vector<FileState::Known>();

@@ -31,7 +31,9 @@
 // Flushes (fsync): every staged file, then the journal and its folder once, with the mark (the
 // folder before the journal when the journal's name is on the disk already, so the staged
 // files' names are before the mark is); every applied file (not a staged one, flushed already)
-// and folder once before the journal is finished; nothing else. `CommitOptions::sync` turns
+// and folder once before the journal is finished; nothing else. The flushes of one phase (the
+// staged files with their folder; the applied files and their folders) are made at once
+// (data/CommitFlush.h): the guarantees order the phases, not the files inside one. `CommitOptions::sync` turns
 // them off (benchmarks, tests: a killed process loses nothing the kernel holds).
 //
 // What the commits of one league keep from one to the next (the folder's names, descriptors
@@ -89,6 +91,9 @@ struct CommitOptions {
   // What the commit takes from the commits before it and keeps for the next; null: nothing is
   // kept (each commit reads the folder and opens its files anew). Must outlive the commit.
   CommitCaches* caches = nullptr;
+  // Tests: called in place of fsync for each descriptor the commit (or its recovery) flushes,
+  // from several threads at once within a phase; 0 or the error. Empty: fsync.
+  std::function<int(int fd)> flush = nullptr;
 };
 
 // `options` with `caches` where it names none.

@@ -369,9 +369,18 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   view.exit = &exit_;
   view.join = &join_;
   view.move = [this](RunEvent e) { Move(e); };
+  // The test's order of ends: the first game waits for the others, each on a thread of its own.
+  const bool firstEndsLast = options_.firstGameEndsLast && batch.size() > 1 && onThreads == batch.size();
+  std::mutex endsMutex;
+  std::condition_variable endsChanged;
+  std::size_t othersEnded = 0;
   auto playOne = [&](Worker& w, std::size_t k) {
     const auto started = Clock::now();
     w.Play(batch[k], options_.seed, follow ? &view : nullptr);
+    if (firstEndsLast && k == 0) {
+      std::unique_lock lock(endsMutex);
+      endsChanged.wait(lock, [&] { return othersEnded + 1 == batch.size(); });
+    }
     PlayedGame& p = *played_[k];
     p.exit = w.exit;
     p.notPlayed = w.notPlayed;
@@ -426,6 +435,13 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     p.tickerSequence = w.s.league.Ticker.TickerSequence;
     std::swap(p.game, w.s.game);
     p.seconds = SecondsSince(started);
+    if (firstEndsLast && k > 0) {
+      {
+        std::lock_guard lock(endsMutex);
+        ++othersEnded;
+      }
+      endsChanged.notify_all();
+    }
   };
   // On several threads each game is counted as soon as it and those before it are played, while
   // the workers play the rest; the run itself plays the game it waits for when no worker has

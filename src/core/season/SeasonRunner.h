@@ -154,6 +154,10 @@ struct SeasonRunOptions {
   // Tests: a day's commit writes nothing until the next day's games are all played (or the run
   // waits for it before), so those games load while the files are still the day before's.
   bool commitsAfterNextDayPlayed = false;
+  // Tests: on a day whose every game has a thread of its own, its first game ends only once the
+  // others have, so the games end in another order than the chooser's (they are counted in the
+  // chooser's all the same).
+  bool firstGameEndsLast = false;
 };
 
 class SeasonRunner {

@@ -139,6 +139,37 @@ TEST(SeasonRun, SameSeedSameSeasonOnOneAndFourThreads) {
   EXPECT_EQ(one.Fingerprint(), held.Fingerprint());
 }
 
+// The league's files, by name (the commit's own finished journal and kept spares left out).
+std::map<std::string, std::string> LeagueFiles(RunLeague& l) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(l.s.league.LeagueFolder))
+    if (e.is_regular_file() && HoldsLeagueData(e.path())) out[e.path().filename().string()] = ReadWholeFile(e.path());
+  return out;
+}
+
+// A day's games are counted in the chooser's order, whichever ends first: with each day's first
+// game ending after the others (every game on a thread of its own), every league file is the one
+// a single thread leaves, byte for byte. Counted as they end, the day's results records, box
+// files, records book and best performances would take another order.
+TEST(SeasonRun, ADaysGamesAreCountedInTheChoosersOrderWhicheverEndsFirst) {
+  RunLeague one, lastFirst;
+  ASSERT_EQ(RunAll(one, 7, 1).end, RunEnd::AllPlayed);
+  SelectForPlayCommand(lastFirst.s.league, PlayCommand::All, 11, 1);
+  SeasonRunOptions options = lastFirst.Options(7, 5);
+  options.firstGameEndsLast = true;
+  SeasonRunner runner(lastFirst.s, options);
+  const SeasonRunResult r = runner.Run();
+  ASSERT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+  EXPECT_EQ(r.played, 8);
+  const auto expected = LeagueFiles(one), got = LeagueFiles(lastFirst);
+  for (const auto& [name, bytes] : expected) {
+    const auto it = got.find(name);
+    EXPECT_TRUE(it != got.end() && it->second == bytes) << name << (it == got.end() ? " missing" : " differs");
+  }
+  EXPECT_EQ(got.size(), expected.size());
+  EXPECT_EQ(one.Fingerprint(), lastFirst.Fingerprint());
+}
+
 // Each day waits for its longest game (or its games shared among its threads): those added up
 // are a floor no run goes under. On one job the floor is every game's own time.
 TEST(SeasonRun, TheDaysFloorIsEveryGamesTimeOnOneJobAndNoLongerThanTheRunOnFour) {
