@@ -1,5 +1,6 @@
 // Plays seeded computer-versus-computer games instantly, narration on, and prints games per
-// second, the processor time a game and the peak memory. Usage: game_bench [games] [--check] (default 3000 games).
+// second, the processor time a game and the peak memory. Usage: game_bench [games] [--check]
+// (default 3000 games).
 // --check also captures the narration and prints a fingerprint of every game's narration and
 // score, so a change meant only to make games faster can show that the games stayed the same.
 // game_bench --print SEED [YEAR] prints that one game's whole play-by-play and its score (a
