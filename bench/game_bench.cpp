@@ -1,10 +1,12 @@
 // Plays seeded computer-versus-computer games instantly, narration on, and prints games per
-// second and the peak memory. Usage: game_bench [games] [--check] (default 3000 games).
+// second, the processor time a game and the peak memory. Usage: game_bench [games] [--check]
+// (default 3000 games).
 // --check also captures the narration and prints a fingerprint of every game's narration and
 // score, so a change meant only to make games faster can show that the games stayed the same.
 // game_bench --print SEED [YEAR] prints that one game's whole play-by-play and its score (a
 // league of YEAR, 2010 by default) and plays nothing else.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +45,13 @@ int main(int argc, char** argv) {
   league.Play(1);  // warm-up: first-touch memory, buffers sized
 
   long long points = 0, lines = 0;
+  // The machines are shared: the processor time this process used says more than the wall time.
+  const auto cpuNow = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+  };
+  const double cpuStart = cpuNow();
   const auto start = std::chrono::steady_clock::now();
   for (int game = 1; game <= games; ++game) {
     const zo::test::HeadlessGameResult r =
@@ -55,11 +64,13 @@ int main(int argc, char** argv) {
     lines += r.narrationLines;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuSeconds = cpuNow() - cpuStart;
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("games: %d in %.3f s\n", games, seconds);
   std::printf("games per second: %.0f (%.3f ms a game)\n", games / seconds, 1000.0 * seconds / games);
+  std::printf("processor time a game: %.3f ms\n", 1000.0 * cpuSeconds / games);
   std::printf("points a game: %.1f, narration lines a game: %.1f\n", double(points) / games, double(lines) / games);
   if (check) std::printf("fingerprint: %016llx\n", static_cast<unsigned long long>(fingerprint));
   std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
