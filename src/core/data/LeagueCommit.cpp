@@ -398,10 +398,16 @@ std::optional<struct stat> LeagueCommit::FolderBefore() const {
 
 void LeagueCommit::RefuseReadOnly() const {
   // Read-only by the stat taken when the commit first named the file.
-  for (const auto& f : files_)
+  for (const auto& f : files_) {
     if (f.statKnown ? f.found && S_ISREG(f.st.st_mode) && (f.st.st_mode & S_IWUSR) == 0
                     : IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
+    // A league folder copied with its links kept may hold a link to a file anywhere: a write in
+    // place would change that file. (A whole-file replacement puts a file in the link's place.)
+    if (f.statKnown && f.found && S_ISLNK(f.st.st_mode) &&
+        std::any_of(f.ops.begin(), f.ops.end(), [&](std::size_t i) { return ops_[i].kind == kWrite; }))
+      throw FileError(LinkRefusedMessage(PathOf(folder_, f.name).string()));
+  }
 }
 
 void LeagueCommit::GatherJournal(Making& m) {
