@@ -318,8 +318,7 @@ ImportGameOutcome ImportExportedGame(Session& s, std::string_view slot, std::str
     LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
     PostGameWork work(commit);
     // Results record and box file.
-    const std::uint64_t length = commit.PlannedLength(kScoresFile);
-    const int n = static_cast<int>(Int(static_cast<double>(length) / kScoresRecordLength + 0.5)) + 1;
+    const int n = NextResultNumber(league.LeagueFolder, commit.PlannedLength(kScoresFile));
     const std::string boxFile = "BOX" + std::to_string(n) + ".BOX";
     const ScheduleGameRecord result = ResultsRecord(s, box, n, scheduleIndex);
     commit.WriteRecord(kScoresFile, kScoresRecordLength, n, result);

@@ -704,12 +704,13 @@ SeasonRunResult SeasonRunner::Run() {
     return r;
   }
   // Held until the run returns: a second run on this league stops here, having played nothing.
-  const FolderLock lock(league.LeagueFolder);
-  if (lock.Busy()) {
+  std::optional<FolderLock> lock;
+  if (!options_.heldLock) lock.emplace(league.LeagueFolder);
+  if (lock && lock->Busy()) {
     SeasonRunResult r;
     r.end = RunEnd::Failed;
     r.title = kLeagueInUseTitle;
-    r.message = "Another run is playing the games of the league in " + league.LeagueFolder + ".";
+    r.message = LeagueInUseMessage(league.LeagueFolder);
     return r;
   }
   Move(RunEvent::Start);

@@ -241,6 +241,51 @@ TEST(SeasonRunFaults, ALeagueFolderDeletedOrMovedAwayStopsTheRunAndNothingIsWrit
   }
 }
 
+// A league folder copied with its links kept: a league file that is a link to a file elsewhere
+// is never written through; the run stops at once, naming it, with nothing of the day written.
+TEST(SeasonRunFaults, ALeagueFileThatIsALinkIsNotWrittenThrough) {
+  FaultLeague league;
+  const fs::path outside = test::FreshFolder("outside") / "precious";
+  const std::string precious(5000, 'k');
+  {
+    std::FILE* f = std::fopen(outside.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(precious.data(), 1, precious.size(), f);
+    std::fclose(f);
+  }
+  const fs::path ticker = ResolveInFolder(league.folder, "ZoTicker");
+  std::error_code ec;
+  fs::remove(ticker, ec);
+  fs::create_symlink(outside, ticker);
+  const SeasonRunResult r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::Failed);
+  EXPECT_NE(r.message.find(ticker.filename().string()), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("symbolic link"), std::string::npos) << r.message;
+  EXPECT_EQ(ReadWholeFile(outside), precious);
+  EXPECT_TRUE(fs::is_symlink(ticker));
+  PrepareLeagueFolder(league.folder, {.sync = false});
+  EXPECT_EQ(ReadWholeFile(outside), precious);
+  EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
+}
+
+// A results file swollen past what a load reads: a result appended at its end would never be
+// read again, so the run stops, saying so, and nothing of the day is written.
+TEST(SeasonRunFaults, AResultsFilePastWhatALoadReadsStopsTheRunBeforeAnyResultIsLost) {
+  FaultLeague league;
+  const fs::path scores = ResolveInFolder(league.folder, kScoresFile);
+  constexpr std::uintmax_t kSwollen = 3'000'000'000ULL;  // a hole: no disk space is used
+  if (std::FILE* f = std::fopen(scores.c_str(), "ab")) std::fclose(f);
+  fs::resize_file(scores, kSwollen);
+  const SeasonRunResult r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::Failed);
+  EXPECT_EQ(r.played, 0);
+  EXPECT_NE(r.message.find("SCORES"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find(std::to_string(kMaxScores)), std::string::npos) << r.message;
+  PrepareLeagueFolder(league.folder, {.sync = false});
+  EXPECT_EQ(fs::file_size(scores), kSwollen);
+  EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
+}
+
 // A read-only league file: the day's commit refuses before it changes anything, saying which.
 TEST(SeasonRunFaults, AReadOnlyLeagueFileStopsTheRunWithNothingHalfWritten) {
   FaultLeague league;
@@ -369,10 +414,19 @@ TEST(SeasonCommandLine, HeaderRunNothingLeftLeagueInUseAndUsage) {
   FaultLeague league;
   const std::string quoted = "'" + league.folder + "'";
   ProgramRun r;
+  // A temporary file of the run that holds the league: the refused run opens nothing of the
+  // league, so it stays (opening a league removes stray temporary files).
+  const fs::path othersTemporary = fs::path(league.folder) / "ZoTicker.tmp~";
+  {
+    std::FILE* f = std::fopen(othersTemporary.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
   {
     const FolderLock other(league.folder);
     r = RunProgram(quoted);
   }
+  EXPECT_TRUE(fs::exists(othersTemporary)) << "the refused run opened the league";
   EXPECT_EQ(r.exit, 1) << r.out;
   EXPECT_NE(r.out.find("League in use Another run is playing the games of the league in " + league.folder),
             std::string::npos)
