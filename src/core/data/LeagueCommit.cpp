@@ -546,12 +546,15 @@ void LeagueCommit::ApplyWrites(Making& m, const std::function<bool(std::string_v
         caches->KeepJournal(folder_.string(), {m.journalFd.release(), st, m.entryFlushed});
     UpdateKeptListing(folderBefore);
     // The old files that whole-file replacements directly in the folder keep as spares
-    // (CommitApply.cpp), for the caches to remove when a run ends.
-    if (CommitCaches* caches = options_.caches)
-      for (const FileState& f : files_)
-        if (f.lastWhole != kNoOp && ops_[f.lastWhole].kind == kReplace && !IsDataRootName(f.name) &&
-            f.name.find('/') == std::string::npos)
-          caches->NoteSpare(PathTextOf(folder_, f.name) + std::string(kTemporarySuffix));
+    // (CommitApply.cpp), for the caches to remove when a run ends. A commit made without
+    // caches has no run to keep them for: they go now.
+    for (const FileState& f : files_)
+      if (f.lastWhole != kNoOp && ops_[f.lastWhole].kind == kReplace && !IsDataRootName(f.name) &&
+          f.name.find('/') == std::string::npos) {
+        std::string spare = PathTextOf(folder_, f.name) + std::string(kTemporarySuffix);
+        if (CommitCaches* caches = options_.caches) caches->NoteSpare(std::move(spare));
+        else ::unlink(spare.c_str());
+      }
   } catch (const FileError& e) {
     throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");
   }

@@ -447,6 +447,9 @@ ImportRunResult ImportExportedGames(Session& s, const fs::path& folder, const st
     else run.deleted.insert(run.deleted.begin(), *it);
   }
   if (stopped) run.status = ImportRunResult::Status::Stopped;
+  // The old files the games' commits kept to write over (the schedule's, its backup's) go with
+  // the run, as a season run's do.
+  if (league.Commits) league.Commits->RemoveSpares();
   try {
     LoadScores(league);
   } catch (const std::exception&) {

@@ -402,6 +402,9 @@ TEST(GameImportRun, AFileGoesOnlyWhenEachGameWasImportedOrPlayedAlready) {
   EXPECT_TRUE(fs::exists(f.in / "team0.ZOX"));
   EXPECT_EQ(run.message,
             "Import Complete!\r\rThese files were kept, since not all of their games were imported:\rmismatch.ZOX\rteam0.ZOX");
+  // Nothing temporary of the games' saves outlives the run.
+  for (const auto& e : fs::directory_iterator(f.folder))
+    EXPECT_FALSE(e.path().filename().string().ends_with(".tmp~")) << e.path();
 }
 
 TEST(GameImportRun, NothingMarkedIsTold) {
