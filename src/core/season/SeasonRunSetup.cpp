@@ -156,6 +156,10 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
     s.league.LeagueFolder = text;
     const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
     if (!loaded.loaded) return loaded.message.empty() ? folder + " could not be loaded." : loaded.message;
+    if (!loaded.message.empty()) {
+      if (tellDamage) tellDamage(loaded.message);
+      else notes.push_back(loaded.message);
+    }
     LoadTeams(s.league, [&](const std::string& damage) {
       if (tellDamage) tellDamage(damage);
       else notes.push_back(damage);
