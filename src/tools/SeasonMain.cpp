@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "data/FolderLock.h"
 #include "session/Session.h"
 #include "league/BulkReplay.h"
 #include "season/SeasonRunner.h"
@@ -64,13 +65,15 @@ struct Printer : zo::SeasonObserver {
   }
 };
 
-int RunBulk(zo::Session& s, int replays, std::uint64_t seed, int jobs, sigset_t interrupt) {
+int RunBulk(zo::Session& s, int replays, std::uint64_t seed, int jobs, sigset_t interrupt,
+            std::shared_ptr<const zo::FolderLock> lock) {
   std::printf("%s: %d replays, seed %llu, %d job%s\n", s.league.LeagueFolder.c_str(), replays,
               static_cast<unsigned long long>(seed), jobs, jobs == 1 ? "" : "s");
   zo::BulkReplayOptions options;
   options.replays = replays;
   options.run.seed = seed;
   options.run.jobs = jobs;
+  options.run.heldLock = std::move(lock);
   BulkPrinter printer;
   std::thread watcher([&printer, interrupt] {
     int signal = 0;
@@ -146,6 +149,14 @@ int main(int argc, char** argv) {
   sigaddset(&interrupt, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
 
+  // The league is locked before it is opened: opening finishes its journal, removes its
+  // temporary files and drops its selections, all of them another run's while that run plays.
+  auto lock = std::make_shared<const zo::FolderLock>(folder);
+  if (lock->Busy()) {
+    std::fprintf(stderr, "%s %s\n", zo::kLeagueInUseTitle, zo::LeagueInUseMessage(folder).c_str());
+    return 1;
+  }
+
   auto session = std::make_unique<zo::Session>();
   zo::Session& s = *session;
   std::vector<std::string> notes;
@@ -159,7 +170,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", failure.c_str());
     return 1;
   }
-  if (replays > 0) return RunBulk(s, replays, seed, jobs, interrupt);
+  if (replays > 0) return RunBulk(s, replays, seed, jobs, interrupt, std::move(lock));
   // Computer games are played instantly here: there is no game screen to watch them on.
   s.settings.SettingsRecord.ViewComputerGames = 0;
   if (month == 0)
@@ -174,6 +185,7 @@ int main(int argc, char** argv) {
   zo::SeasonRunOptions options;
   options.seed = seed;
   options.jobs = jobs;
+  options.heldLock = std::move(lock);
   Printer printer;
   zo::SeasonRunner runner(s, options, &printer);
   std::thread watcher([&runner, interrupt] {

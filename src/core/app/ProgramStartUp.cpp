@@ -39,7 +39,34 @@ void RemoveStaleRolls(const Session& s) {
   RemoveStaleRollFolders(parents);
 }
 
+// A season install and a new league are built in a hidden folder of the seasons folder
+// (".<name>.install~", ".<name>.new~") and moved into place whole; one the program was stopped
+// in is removed here, as a roll's is. Only real folders of those names: never a link, a file or
+// anything else.
+void RemoveStaleBuildFolders() {
+  std::error_code ec;
+  const fs::path seasons(SeasonsFolder());
+  std::vector<fs::path> stale;
+  fs::directory_iterator it(seasons, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsStaleBuildFolderName(name)) continue;
+    std::error_code statusError;
+    if (fs::symlink_status(it->path(), statusError).type() == fs::file_type::directory) stale.push_back(it->path());
+  }
+  for (const fs::path& path : stale) {
+    std::error_code removeError;
+    fs::remove_all(path, removeError);
+  }
+}
+
 }  // namespace
+
+bool IsStaleBuildFolderName(std::string_view name) {
+  for (const std::string_view end : {std::string_view(".install~"), std::string_view(".new~")})
+    if (name.size() > 1 + end.size() && name.front() == '.' && name.ends_with(end)) return true;
+  return false;
+}
 
 std::vector<std::string> LoadProgram(Session& s) {
   std::vector<std::string> problems;
@@ -57,6 +84,7 @@ std::vector<std::string> LoadProgram(Session& s) {
   }
   for (auto& p : InitializeDataAndSettings(s)) problems.push_back(std::move(p));
   RemoveStaleRolls(s);
+  RemoveStaleBuildFolders();
   if (std::string problem = LoadLeagueTeams(s); !problem.empty()) problems.push_back(problem);
   try {
     LoadPlayByPlayPhrases(s.settings, s.league);

@@ -4,6 +4,7 @@
 // fixed order. The main window runs them as it is created.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zo {
@@ -18,6 +19,10 @@ struct Settings;
 // showing the user; nothing here throws. A data folder that cannot be made or written
 // (CheckDataFolder) stops the steps at once with that one problem.
 std::vector<std::string> LoadProgram(Session& s);
+
+// True for the name of the hidden folder a season install or a new league is built in
+// (".<name>.install~", ".<name>.new~"): start-up removes one that a stopped program left.
+bool IsStaleBuildFolderName(std::string_view name);
 
 // The number of team slots 1..720 in use.
 int LeagueTeamCount(const League& league);

@@ -50,8 +50,19 @@ Fd OpenTemporary(const std::string& tmp, bool& spare) {
     }
     fd.reset(-1);
     ::unlink(tmp.c_str());
+  } else if (errno == ELOOP) {
+    ::unlink(tmp.c_str());  // a link under the temporary name: it goes, and what it leads to stays
   }
   fd.reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  return fd;
+}
+
+// A new temporary file: a link found under its name (a folder copied with its links kept) is
+// removed, never written through.
+Fd CreateTemporary(const std::string& tmp) {
+  Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!fd.open() && errno == ELOOP && ::unlink(tmp.c_str()) == 0)
+    fd.reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
   return fd;
 }
 
@@ -220,9 +231,10 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
         return;
       }
       known = nullptr;
-      fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+      // Never through a link (a journal from elsewhere may name one): ELOOP, told as such.
+      fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
       readable = fd.open();
-      if (!fd.open()) fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+      if (!fd.open() && errno != ELOOP) fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
       if (!fd.open()) Fail(path, "Cannot open", errno);
     };
     bool exists = true;
@@ -265,7 +277,7 @@ void Apply(const fs::path& leagueFolder, const std::vector<ApplyOp>& ops, bool s
           const bool keepOld = !IsDataRootName(name) && name.find('/') == std::string_view::npos;
           bool spare = false;
           Fd out = keepOld && op->mayExist ? OpenTemporary(tmp, spare)
-                           : Fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+                           : CreateTemporary(tmp);
           if (!out.open()) Fail(path, "Cannot write", errno);
           if (!WriteAllAt(out.get(), op->data, size, 0)) Fail(path, "Cannot write", errno);
           if (spare) {

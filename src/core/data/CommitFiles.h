@@ -283,7 +283,14 @@ inline std::string StagedNameFor(std::string_view target) {
   return std::string(target) + std::string(kStagedSuffix) + std::string(kTemporarySuffix);
 }
 
+// A league file that is a symbolic link is never written through: it may lead anywhere.
+inline std::string LinkRefusedMessage(const std::string& path) {
+  return path + " is a symbolic link, and a league's files are not written through links (it may lead to a file "
+                "outside the league folder), so nothing was saved. Put the file itself in its place.";
+}
+
 [[noreturn]] inline void Fail(const std::string& path, const char* what, int error) {
+  if (error == ELOOP) throw FileError(LinkRefusedMessage(path));
   throw FileError(std::string(what) + " " + path + ": " + Reason(error));
 }
 

@@ -215,9 +215,9 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struc
     if (it == listing_->byFolded.end()) return std::nullopt;
     if (exactFirst)
       for (const std::string& name : it->second)
-        if (name == file && ::stat(JoinPath(folder_.native(), name).c_str(), &st) == 0) return name;
+        if (name == file && ::lstat(JoinPath(folder_.native(), name).c_str(), &st) == 0) return name;
     for (const std::string& name : it->second)
-      if (::stat(JoinPath(folder_.native(), name).c_str(), &st) == 0) return name;
+      if (::lstat(JoinPath(folder_.native(), name).c_str(), &st) == 0) return name;
     return std::nullopt;
   };
   if (listing_ && file.find('/') == std::string_view::npos) {
@@ -226,10 +226,10 @@ std::optional<std::string> LeagueCommit::NameOnDisk(std::string_view file, struc
     // made in the same clock tick as this program's last change, so the name as given is
     // looked for then.
     if (std::optional<std::string> name = amongListed(true)) return name;
-    if (listingKept_ && ::stat(JoinPath(folder_.native(), file).c_str(), &st) == 0) return std::string(file);
+    if (listingKept_ && ::lstat(JoinPath(folder_.native(), file).c_str(), &st) == 0) return std::string(file);
     return std::nullopt;
   }
-  if (::stat(JoinPath(folder_.native(), file).c_str(), &st) == 0) return std::string(file);
+  if (::lstat(JoinPath(folder_.native(), file).c_str(), &st) == 0) return std::string(file);
   if (file.find('/') != std::string_view::npos) return std::nullopt;
   ReadFolder();
   return amongListed(false);
@@ -277,10 +277,10 @@ std::size_t LeagueCommit::FileIndex(std::string_view file) {
     baseLength = state->plannedLength;
   } else if (IsDataRootName(name)) {
     // The name as given first; the data root is read for another spelling only when it is missing.
-    found = ::stat(PathTextOf(folder_, name).c_str(), &st) == 0;
+    found = ::lstat(PathTextOf(folder_, name).c_str(), &st) == 0;
     if (!found) {
       name = std::string(kDataRootPrefix) + ResolveInFolder(DataRoot(), name.substr(kDataRootPrefix.size())).filename().string();
-      found = ::stat(PathTextOf(folder_, name).c_str(), &st) == 0;
+      found = ::lstat(PathTextOf(folder_, name).c_str(), &st) == 0;
     }
   } else if (std::optional<std::string> onDisk = NameOnDisk(name, st)) {
     name = std::move(*onDisk);

@@ -136,6 +136,10 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
     const std::uint64_t most = MostBytesOfFile(plain);
     std::uint64_t end = 0;
     if (op.kind == kWrite) {
+      // Nor through a link in the folder, which may lead anywhere.
+      struct stat st {};
+      if (::lstat(PathTextOf(FolderWithoutSlash(folder), op.name).c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return "it would write through \"" + name + "\", which is a symbolic link that may lead outside the folder";
       end = op.offset > most || op.size > most - op.offset ? most + 1 : op.offset + op.size;
     } else if (op.kind == kReplace) {
       end = op.size;
@@ -147,6 +151,9 @@ std::string RefusalOf(const fs::path& folder, const std::vector<ApplyOp>& ops) {
     }
     if (end > most)
       return "it would make \"" + name + "\" longer than a file of its kind can hold (" + std::to_string(most) + " bytes)";
+    if (op.kind == kRemove && !IsDataRootName(op.name) && op.name.find('/') == std::string_view::npos &&
+        LeagueNeedsFile(plain))
+      return "it would remove \"" + name + "\", without which the league cannot be opened";
   }
   return {};
 }

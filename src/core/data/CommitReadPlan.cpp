@@ -179,9 +179,10 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
     int fd = -1;
     // A file the commit found missing or no regular file when it first named it is not opened.
     if (!f.statKnown || (f.found && S_ISREG(f.st.st_mode))) {
-      fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+      // Never a link: a commit writes through this descriptor.
+      fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
       f.fdWritable = fd >= 0;
-      if (fd < 0 && errno != ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0 && errno != ENOENT && errno != ELOOP) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     }
     struct stat st {};
     if (fd >= 0 && !f.statKnown && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {

@@ -14,6 +14,10 @@ namespace zo {
 // The most bytes a file named `name` (its plain name; letter case does not count) can hold.
 std::uint64_t MostBytesOfFile(std::string_view name);
 
+// True for the files a league cannot be opened or played without (teams, game plans, players,
+// daily records, rules, the schedule): no save removes one.
+bool LeagueNeedsFile(std::string_view name);
+
 // What the user reads about a file of `length` bytes, more than `most`.
 std::string SwollenFileMessage(const std::filesystem::path& path, std::uint64_t length, std::uint64_t most);
 

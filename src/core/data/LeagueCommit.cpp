@@ -399,10 +399,16 @@ std::optional<struct stat> LeagueCommit::FolderBefore() const {
 
 void LeagueCommit::RefuseReadOnly() const {
   // Read-only by the stat taken when the commit first named the file.
-  for (const auto& f : files_)
+  for (const auto& f : files_) {
     if (f.statKnown ? f.found && S_ISREG(f.st.st_mode) && (f.st.st_mode & S_IWUSR) == 0
                     : IsReadOnlyFile(PathOf(folder_, f.name)))
       throw FileError(PathOf(folder_, f.name).string() + " is read-only, so nothing was saved.");
+    // A league folder copied with its links kept may hold a link to a file anywhere: a write in
+    // place would change that file. (A whole-file replacement puts a file in the link's place.)
+    if (f.statKnown && f.found && S_ISLNK(f.st.st_mode) &&
+        std::any_of(f.ops.begin(), f.ops.end(), [&](std::size_t i) { return ops_[i].kind == kWrite; }))
+      throw FileError(LinkRefusedMessage(PathOf(folder_, f.name).string()));
+  }
 }
 
 void LeagueCommit::GatherJournal(Making& m) {
@@ -540,12 +546,15 @@ void LeagueCommit::ApplyWrites(Making& m, const std::function<bool(std::string_v
         caches->KeepJournal(folder_.string(), {m.journalFd.release(), st, m.entryFlushed});
     UpdateKeptListing(folderBefore);
     // The old files that whole-file replacements directly in the folder keep as spares
-    // (CommitApply.cpp), for the caches to remove when a run ends.
-    if (CommitCaches* caches = options_.caches)
-      for (const FileState& f : files_)
-        if (f.lastWhole != kNoOp && ops_[f.lastWhole].kind == kReplace && !IsDataRootName(f.name) &&
-            f.name.find('/') == std::string::npos)
-          caches->NoteSpare(PathTextOf(folder_, f.name) + std::string(kTemporarySuffix));
+    // (CommitApply.cpp), for the caches to remove when a run ends. A commit made without
+    // caches has no run to keep them for: they go now.
+    for (const FileState& f : files_)
+      if (f.lastWhole != kNoOp && ops_[f.lastWhole].kind == kReplace && !IsDataRootName(f.name) &&
+          f.name.find('/') == std::string::npos) {
+        std::string spare = PathTextOf(folder_, f.name) + std::string(kTemporarySuffix);
+        if (CommitCaches* caches = options_.caches) caches->NoteSpare(std::move(spare));
+        else ::unlink(spare.c_str());
+      }
   } catch (const FileError& e) {
     throw FileError(std::string(e.what()) + ". The rest of this save is made when the league is next opened.");
   }

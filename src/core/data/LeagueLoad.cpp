@@ -320,6 +320,25 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
     return {false, "The rules of the league in " + league.LeagueFolder + " cannot be read (" + e.what() + ")."};
   }
 
+  // A rules file cut short of its two records (every save writes both whole): what it held is
+  // kept and the rest takes the defaults, but the user is told, and the file as it was is kept
+  // beside it before the defaults are written over it.
+  std::string cutRules;
+  if (holdsLeague) {
+    const fs::path rulesFile = ResolveInFolder(folder, kRulesFile);
+    const std::uintmax_t length = fs::is_regular_file(rulesFile, ec) ? fs::file_size(rulesFile, ec) : 0;
+    const std::uintmax_t whole = kRulesRecordLength + EncodeRecord(RulesCalendarRecord{}).size();
+    if (!ec && length > 0 && length < whole) {
+      fs::path kept = rulesFile;
+      kept += ".damaged";
+      if (!fs::exists(kept, ec)) fs::copy_file(rulesFile, kept, ec);
+      cutRules = "The rules file " + rulesFile.filename().string() + " of the league in " + league.LeagueFolder +
+                 " is damaged: it is cut short at " + std::to_string(length) + " of its " + std::to_string(whole) +
+                 " bytes. The rules it held were kept and the rest were given their defaults; the file as it was " +
+                 (ec ? std::string("could not be kept (") + ec.message() + ")." : "is kept as " + kept.filename().string() + ".");
+    }
+  }
+
   // Empty rules (a league being made) take the defaults silently; a stored record without an
   // overtime length is repaired, and the user is told.
   const bool noOvertimeStored =
@@ -339,8 +358,8 @@ LeagueLoadResult LoadLeague(Settings& settings, League& league) {
   ApplyRulesDefaults(league, league.TeamTable[1].SeasonYear, league.TeamTable[1].TeamType);
   SetPositionAbbreviations(league);
 
-  LeagueLoadResult result{true, {}};
-  if (noOvertimeStored)
+  LeagueLoadResult result{true, cutRules};
+  if (noOvertimeStored && cutRules.empty())
     result.message = "The rules of the league in " + league.LeagueFolder + " gave overtime no length: overtime is now " +
                      std::to_string(league.RulesRecord.OvertimeMinutes) + " minutes.";
   try {

@@ -195,7 +195,11 @@ bool IsReadOnlyFile(const fs::path& path) {
 void SaveWholeFile(const fs::path& path, std::string_view bytes) {
   if (IsReadOnlyFile(path)) throw FileError(path.string() + " is read-only, so it was not replaced.");
   fs::path tmp = TemporaryPathFor(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A link under the temporary name (a folder copied with its links kept) goes; what it leads
+  // to is never written.
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == ELOOP && ::unlink(tmp.c_str()) == 0)
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + Reason(errno));
   bool ok = WriteAll(fd, bytes.data(), bytes.size());
   int error = ok ? 0 : errno;

@@ -126,6 +126,10 @@ void RecordFile::WriteSlots(long long n, const std::uint8_t* bytes, std::size_t 
     readOnly_ = ::fstat(::fileno(file_), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
   }
   if (readOnly_) throw FileError(path_.string() + " is read-only, so it was not changed.");
+  // Nor through a symbolic link (a folder copied with its links kept): it may lead anywhere.
+  if (struct stat link {}; ::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    throw FileError(path_.string() + " is a symbolic link, and league files are not written through links (it may "
+                                     "lead outside the folder), so it was not changed.");
   if (n < 1) throw FileError("Bad record number for " + path_.string());
   if (!file_) {
     file_ = std::fopen(path_.c_str(), "w+b");

@@ -1,6 +1,7 @@
 #include "data/Schedule.h"
 
 #include "data/DataFolders.h"
+#include "data/FileLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,44 @@ const std::vector<std::uint8_t>& KeptSaveBytes(League& league, ScheduleNotes& no
   return saved.bytes;
 }
 
+// A schedule cut short: part-way through a game's record, or the default schedule holding only
+// the first part of the copy that every save writes beside it (a save writes both whole). The
+// file as it was is kept beside it and the user told; the copy, when it is the whole of it,
+// takes its place.
+ScheduleNotes MendCutSchedule(const League& league, const std::string& name, const fs::path& path) {
+  const std::uint64_t length = FileLength(path);
+  if (length < 50) return {};
+  const fs::path backup = ScheduleBackupPath(league);
+  const std::uint64_t backupLength = FileLength(backup);
+  const std::uint64_t own = EncodeRecord(ScheduleGameRecord{}).size();
+  const bool partWay = length % kScheduleRecordLength != 0 && length % kScheduleRecordLength != own;
+  bool fromBackup = false;
+  if (UCase(name) == "SKED.SKD" && backupLength > length) {
+    const std::string bytes = ReadWholeFile(path, MostBytesOfFile(name));
+    const std::string copy = ReadWholeFile(backup, MostBytesOfFile(kScheduleBackupFile));
+    // Only the whole games: a cut one differs from the copy in its last bytes.
+    const std::size_t whole = bytes.size() - bytes.size() % kScheduleRecordLength;
+    fromBackup = copy.compare(0, whole, bytes, 0, whole) == 0;
+  }
+  if (!partWay && !fromBackup) return {};
+  fs::path kept = path;
+  kept += ".damaged";
+  std::error_code ec;
+  if (!fs::exists(kept, ec)) fs::copy_file(path, kept, ec);
+  const long long games = RecordCount(length, kScheduleRecordLength, 0.75);
+  std::string note = "The schedule file " + path.filename().string() + " of the league in " + league.LeagueFolder +
+                     " is damaged: it is cut short after " + std::to_string(games) + " games";
+  if (fromBackup) {
+    RestoreFromBackup(backup, path);
+    note += ". Its backup " + backup.filename().string() + ", with all " +
+            std::to_string(RecordCount(backupLength, kScheduleRecordLength, 0.75)) + " games, was put in its place";
+  } else {
+    note += ", the last of them part-way. The games it holds were kept";
+  }
+  note += ec ? "; the damaged file could not be kept (" + ec.message() + ")." : "; the damaged file is kept as " + kept.filename().string() + ".";
+  return {note};
+}
+
 }  // namespace
 
 void WriteScheduleFileDirect(const fs::path& path, const std::vector<std::uint8_t>& bytes) { SaveWholeFile(path, bytes); }
@@ -201,6 +240,7 @@ ScheduleNotes LoadSchedule(League& league, RandomSource& rng, const ScheduleFile
     fs::path backup = ScheduleBackupPath(league);
     if (FileLength(backup) > 50) RestoreFromBackup(backup, path);
   }
+  for (std::string& note : MendCutSchedule(league, name, path)) notes.push_back(std::move(note));
 
   // The league's schedule file, empty, until games are scheduled; a folder that holds no league
   // gets none.

@@ -27,6 +27,18 @@ void SaveScores(const League& league) {
   SaveRecords(LeagueFolderFile(league.LeagueFolder, kScoresFile), kScoresRecordLength, records);
 }
 
+int NextResultNumber(const std::string& folder, std::uint64_t length) {
+  // The count as a load takes it: whole records, a partial one of half a record or more.
+  const std::uint64_t count = (length + kScoresRecordLength / 2) / kScoresRecordLength;
+  if (count >= static_cast<std::uint64_t>(kMaxScores))
+    throw FileError(LeagueFolderFile(folder, kScoresFile).string() + " holds " + std::to_string(count) +
+                    " results (" + std::to_string(length) + " bytes), and a league keeps at most " +
+                    std::to_string(kMaxScores) +
+                    ": the file is damaged or full, and a result stored past them would never be read again. The "
+                    "game's results were not saved; put back a copy of the file from before the damage.");
+  return static_cast<int>(count) + 1;
+}
+
 void AppendScore(League& league, const ScheduleGameRecord& result) {
   if (league.ScoresCount < 0) league.ScoresCount = 0;
   std::size_t index = static_cast<std::size_t>(league.ScoresCount) + 1;

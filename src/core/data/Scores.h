@@ -2,6 +2,8 @@
 // The results file SCORES: one schedule game record per league game played, in the order
 // the games were played.
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "data/Schedule.h"
 
@@ -24,6 +26,11 @@ void LoadScores(League& league);
 // Writes entries 1..ScoresCount as the whole file, replacing it (temporary file and rename),
 // so results removed from the table stay removed. Throws FileError on failure.
 void SaveScores(const League& league);
+
+// The record number the next result takes in a results file of `length` bytes in `folder`.
+// A file that holds kMaxScores results or more already is damaged or full: a result written
+// past them would never be read again, so FileError, saying so, and nothing is to be written.
+int NextResultNumber(const std::string& folder, std::uint64_t length);
 
 // Adds a result at ScoresCount + 1 in memory (the caller saves).
 void AppendScore(League& league, const ScheduleGameRecord& result);

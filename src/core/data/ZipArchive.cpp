@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <system_error>
+#include <unordered_set>
 
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -21,6 +23,29 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
+}
+
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+// A control character (C0, DEL, or C1 as UTF-8) in a stored name: such a name is no file name
+// a pack means, and shows as something else than it is.
+bool HoldsControlCharacter(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(name[i + 1]) <= 0x9F)
+      return true;
+  }
+  return false;
+}
+
+std::string Bytes(std::uint64_t n) {
+  return n % (1024ull * 1024 * 1024) == 0 ? std::to_string(n >> 30) + " GB" : std::to_string(n) + " bytes";
 }
 
 #ifdef ZO_HAVE_LIBZIP
@@ -117,7 +142,9 @@ void ZipWriter::Write() {
 
 // ---- reader ----
 
-ZipReader::ZipReader(const fs::path& zipFile, std::uint64_t entryLimit) : limit_(entryLimit) {
+ZipReader::ZipReader(const fs::path& zipFile, std::uint64_t entryLimit, std::uint64_t entryCountLimit,
+                     std::uint64_t totalLimit)
+    : limit_(entryLimit), totalLimit_(totalLimit) {
 #ifdef ZO_HAVE_LIBZIP
   std::error_code ec;
   if (!fs::is_regular_file(zipFile, ec)) {
@@ -132,13 +159,23 @@ ZipReader::ZipReader(const fs::path& zipFile, std::uint64_t entryLimit) : limit_
   }
   archive_ = archive;
   const zip_int64_t count = zip_get_num_entries(archive, 0);
-  for (zip_int64_t i = 0; i < count; ++i) {
+  const zip_int64_t taken =
+      std::min<zip_int64_t>(count, static_cast<zip_int64_t>(std::min<std::uint64_t>(entryCountLimit, INT64_MAX)));
+  std::uint64_t total = 0;
+  for (zip_int64_t i = 0; i < taken; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     const char* raw = zip_get_name(archive, index, 0);
     const std::string stored = raw ? raw : "";
-    auto refuse = [&](const char* reason) { refused_.push_back(Refusal{stored, reason}); };
+    auto refuse = [&](std::string reason) { refused_.push_back(Refusal{stored, std::move(reason)}); };
     if (stored.empty()) {
       refuse("has no name");
+      continue;
+    }
+    // The name as stored too: one libzip takes for the old DOS code page comes out with its
+    // control bytes turned into that page's pictures.
+    const char* rawName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    if (HoldsControlCharacter(stored) || (rawName && HoldsControlCharacter(rawName))) {
+      refuse("has a control character in its name");
       continue;
     }
     if (stored.back() == '/' || stored.back() == '\\') {
@@ -177,8 +214,17 @@ ZipReader::ZipReader(const fs::path& zipFile, std::uint64_t entryLimit) : limit_
       refuse("is too large");
       continue;
     }
+    if (st.size > totalLimit_ - total) {
+      refuse("would take what the zip unpacks past " + Bytes(totalLimit_));
+      continue;
+    }
+    total += st.size;
+    byFoldedName_.emplace(Folded(name), entries_.size());
     entries_.push_back(Entry{name, st.size, index});
   }
+  if (count > taken)
+    refused_.push_back(Refusal{std::to_string(count - taken) + " more files",
+                               "were left out: a zip may hold at most " + std::to_string(entryCountLimit)});
 #else
   (void)zipFile;
   error_ = "This build cannot read zip files.";
@@ -192,9 +238,8 @@ ZipReader::~ZipReader() {
 }
 
 const ZipReader::Entry* ZipReader::Find(std::string_view name) const {
-  for (const Entry& e : entries_)
-    if (SameNameIgnoringCase(e.name, name)) return &e;
-  return nullptr;
+  const auto it = byFoldedName_.find(Folded(name));
+  return it == byFoldedName_.end() ? nullptr : &entries_[it->second];
 }
 
 std::optional<std::string> ZipReader::Read(const Entry& entry, std::string* why) {
@@ -249,12 +294,39 @@ bool ZipReader::ExtractTo(const Entry& entry, const fs::path& folder, std::strin
 ZipReader::Extraction ZipReader::ExtractAll(const fs::path& folder) {
   Extraction out;
   out.failed = refused_;
+  // The folder's names, read once and kept up to date, for the lookup of each entry's target
+  // (letter case aside, the exact spelling first): reading the folder again for every entry
+  // made a pack of thousands of pictures take as long as the square of their number.
+  std::unordered_set<std::string> exact;
+  std::unordered_map<std::string, std::string> byFolded;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    byFolded.try_emplace(Folded(name), name);
+    exact.insert(std::move(name));
+  }
+  // The bytes as unpacked (a stored size may lie) are bounded as the stored sizes were.
+  std::uint64_t unpacked = 0;
   for (const Entry& e : entries_) {
     std::string why;
-    if (ExtractTo(e, folder, &why))
-      out.written.push_back(e.name);
-    else
-      out.failed.push_back(Refusal{e.name, why});
+    std::optional<std::string> bytes = Read(e, &why);
+    if (bytes && bytes->size() > totalLimit_ - unpacked) {
+      bytes.reset();
+      why = "would take what the zip unpacks past " + Bytes(totalLimit_);
+    }
+    if (bytes) {
+      unpacked += bytes->size();
+      const std::string name = exact.contains(e.name) ? e.name : byFolded.try_emplace(Folded(e.name), e.name).first->second;
+      try {
+        SaveWholeFile(folder / name, *bytes);
+        exact.insert(name);
+        out.written.push_back(e.name);
+        continue;
+      } catch (const FileError& x) {
+        why = x.what();
+      }
+    }
+    out.failed.push_back(Refusal{e.name, why});
   }
   return out;
 }

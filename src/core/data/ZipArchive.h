@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zo {
@@ -54,12 +55,17 @@ class ZipWriter {
 };
 
 // The entries of one archive that a program folder may take: files under plain names. Folder
-// entries, links, names reducing to nothing, second entries of a name (letter case aside) and
-// entries larger than the bound are left out and listed as refused, with the reason.
+// entries, links, names with control characters or reducing to nothing, second entries of a
+// name (letter case aside), entries larger than the bound and those past the bounds of a whole
+// archive are left out and listed as refused, with the reason.
 class ZipReader {
  public:
   // 256 MB: pictures, sounds and league files are far smaller.
   static constexpr std::uint64_t kEntryLimit = 256ull * 1024 * 1024;
+  // A whole archive: more files than any pack of pictures or sounds holds, and their bytes
+  // together (a zip of a few KB can claim millions of entries or terabytes).
+  static constexpr std::uint64_t kEntryCountLimit = 100000;
+  static constexpr std::uint64_t kTotalLimit = 4ull * 1024 * 1024 * 1024;
 
   struct Entry {
     std::string name;  // the plain name it is extracted under
@@ -71,7 +77,8 @@ class ZipReader {
     std::string reason;
   };
 
-  explicit ZipReader(const fs::path& zipFile, std::uint64_t entryLimit = kEntryLimit);
+  explicit ZipReader(const fs::path& zipFile, std::uint64_t entryLimit = kEntryLimit,
+                     std::uint64_t entryCountLimit = kEntryCountLimit, std::uint64_t totalLimit = kTotalLimit);
   ~ZipReader();
   ZipReader(const ZipReader&) = delete;
   ZipReader& operator=(const ZipReader&) = delete;
@@ -104,9 +111,11 @@ class ZipReader {
  private:
   void* archive_ = nullptr;  // zip_t*; kept opaque so the header needs no libzip
   std::uint64_t limit_;
+  std::uint64_t totalLimit_;
   std::string error_;
   std::vector<Entry> entries_;
   std::vector<Refusal> refused_;
+  std::unordered_map<std::string, std::size_t> byFoldedName_;  // into entries_
 };
 
 // The zip of one file under its bare name, written whole. Throws FileError.

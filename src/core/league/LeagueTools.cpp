@@ -410,7 +410,9 @@ void ClearPostPoolGames(League& league, LeagueCommit& commit, std::vector<std::s
     if (game.Status != "P" && type != "P" && type != "R") game.Status = "D";
   }
   const std::vector<std::uint8_t> bytes = SortedScheduleBytes(league, notes);
-  commit.ReplaceFile(ScheduleFilePath(league).filename().string(), View(bytes));
+  // With its backup, as every save of the schedule: a schedule shorter than its backup is one
+  // that was cut, and the next load puts the backup back.
+  commit.ReplaceFiles({ScheduleFilePath(league).filename().string(), kScheduleBackupFile}, View(bytes));
   league.ScheduleTable.assign(1, ScheduleGameRecord{});
   for (std::size_t at = 0; at + kScheduleRecordLength <= bytes.size(); at += kScheduleRecordLength) {
     ScheduleGameRecord game;

@@ -271,6 +271,35 @@ void TellCutFile(const League& league, const fs::path& file, std::size_t recordL
   if (!fs::exists(kept, ec)) fs::copy_file(file, kept, ec);
 }
 
+// A player file cut short: part-way through a record, or holding fewer records than the daily
+// records kept beside it, one for each player (a load reads no player past its end, and every
+// team then has too few to play). Told once, naming the file and what it still holds, and kept
+// beside it as it was.
+void TellCutPlayerFile(const League& league, const std::function<void(const std::string&)>& tellDamage) {
+  const fs::path players = LeagueFile(league, kPlayerFile);
+  std::error_code ec;
+  if (!fs::is_regular_file(players, ec)) return;
+  const std::uint64_t bytes = fs::file_size(players, ec);
+  if (ec || bytes == 0) return;
+  const std::uint64_t tail = bytes % PlayerRecord::kFileLength;
+  const bool partWay = tail != 0 && tail != EncodeRecord(PlayerRecord{}).size();
+  const long long held = HeldRecords(players, PlayerRecord::kFileLength);
+  const long long daily = HeldRecords(LeagueFile(league, kDailyFile), DailyRecord::kFileLength);
+  if (!partWay && daily <= held) return;
+  fs::path kept = players;
+  kept += std::string(kDamagedSuffix);
+  if (!fs::exists(kept, ec)) fs::copy_file(players, kept, ec);
+  if (!tellDamage) return;
+  std::string text = "The player file " + players.filename().string() + " of the league in " + league.LeagueFolder +
+                     " is damaged: it holds " + std::to_string(held) + " player records";
+  if (partWay) text += ", the last of them cut part-way";
+  if (daily > held)
+    text += ", but the league keeps daily records for " + std::to_string(daily) + " players. The players past record " +
+            std::to_string(held) + " are lost, so teams may have too few players to play";
+  text += ". The players it holds were kept; the file as it was is kept as " + kept.filename().string() + ".";
+  tellDamage(text);
+}
+
 }  // namespace
 
 void LoadTeams(League& league) { LoadTeams(league, {}); }
@@ -295,6 +324,7 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
     TellCutFile(league, teams, TeamRecord::kFileLength, needed, "team", tellDamage);
     TellCutFile(league, plans, GamePlanRecord::kFileLength, needed, "game plan", tellDamage);
   }
+  TellCutPlayerFile(league, tellDamage);
   league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
   league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
   // The repairs reach the files together: a stop half-way leaves none of them, and the next

@@ -318,8 +318,7 @@ ImportGameOutcome ImportExportedGame(Session& s, std::string_view slot, std::str
     LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
     PostGameWork work(commit);
     // Results record and box file.
-    const std::uint64_t length = commit.PlannedLength(kScoresFile);
-    const int n = static_cast<int>(Int(static_cast<double>(length) / kScoresRecordLength + 0.5)) + 1;
+    const int n = NextResultNumber(league.LeagueFolder, commit.PlannedLength(kScoresFile));
     const std::string boxFile = "BOX" + std::to_string(n) + ".BOX";
     const ScheduleGameRecord result = ResultsRecord(s, box, n, scheduleIndex);
     commit.WriteRecord(kScoresFile, kScoresRecordLength, n, result);
@@ -448,6 +447,9 @@ ImportRunResult ImportExportedGames(Session& s, const fs::path& folder, const st
     else run.deleted.insert(run.deleted.begin(), *it);
   }
   if (stopped) run.status = ImportRunResult::Status::Stopped;
+  // The old files the games' commits kept to write over (the schedule's, its backup's) go with
+  // the run, as a season run's do.
+  if (league.Commits) league.Commits->RemoveSpares();
   try {
     LoadScores(league);
   } catch (const std::exception&) {

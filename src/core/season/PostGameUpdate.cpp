@@ -463,8 +463,7 @@ void RunSteps(Session& s, const PostGameOptions& options, PostGameWork& work, Sn
 
   // The results record number from SCORES as it stands; it names the box file.
   if (leagueGame) {
-    const std::uint64_t length = work.commit.PlannedLength(kScoresFile);
-    work.resultNumber = static_cast<int>(Int(static_cast<double>(length) / kScoresRecordLength + 0.5)) + 1;
+    work.resultNumber = NextResultNumber(league.LeagueFolder, work.commit.PlannedLength(kScoresFile));
     g.BoxFileName = "BOX" + std::to_string(work.resultNumber) + ".BOX";
   }
   // 6. Schedule entry.

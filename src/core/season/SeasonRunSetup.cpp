@@ -131,12 +131,18 @@ std::uint64_t LeagueFingerprint(const std::string& folder) {
   return h;
 }
 
+std::string LeagueInUseMessage(const std::string& folder) {
+  return "Another run is playing the games of the league in " + folder + ".";
+}
+
 std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes,
                              const std::function<void(const std::string&)>& tellDamage) {
   if (std::string problem = CheckDataFolder(); !problem.empty()) return problem;
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(folder, ec);
   if (ec || !FolderHoldsLeague(path)) return folder + " holds no league.";
+  std::string text = path.lexically_normal().string();
+  if (text.empty() || text.back() != '/') text += '/';
   try {
     PrepareDefaultNarrationFile();
     CreateDataFolders(s.settings);
@@ -146,12 +152,14 @@ std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<
     if (std::string problem = LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
         !problem.empty())
       notes.push_back(problem);
-    std::string text = path.lexically_normal().string();
-    if (text.empty() || text.back() != '/') text += '/';
     if (std::string problem = PrepareLeagueFolder(text); !problem.empty()) notes.push_back(problem);
     s.league.LeagueFolder = text;
     const LeagueLoadResult loaded = LoadLeague(s.settings, s.league);
     if (!loaded.loaded) return loaded.message.empty() ? folder + " could not be loaded." : loaded.message;
+    if (!loaded.message.empty()) {
+      if (tellDamage) tellDamage(loaded.message);
+      else notes.push_back(loaded.message);
+    }
     LoadTeams(s.league, [&](const std::string& damage) {
       if (tellDamage) tellDamage(damage);
       else notes.push_back(damage);

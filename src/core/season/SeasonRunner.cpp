@@ -719,13 +719,24 @@ SeasonRunResult SeasonRunner::Run() {
     r.title = r.message = kNothingMarked;
     return r;
   }
+  // Gone since the league was opened (a window left open on it): its games would load empty
+  // rosters from nowhere.
+  if (!folderKnown_) {
+    SeasonRunResult r;
+    r.end = RunEnd::Failed;
+    r.title = kLeagueFolderGoneTitle;
+    r.message = "The league folder " + league.LeagueFolder +
+                " is gone: it was deleted or moved away since the league was opened. No game was played.";
+    return r;
+  }
   // Held until the run returns: a second run on this league stops here, having played nothing.
-  const FolderLock lock(league.LeagueFolder);
-  if (lock.Busy()) {
+  std::optional<FolderLock> lock;
+  if (!options_.heldLock) lock.emplace(league.LeagueFolder);
+  if (lock && lock->Busy()) {
     SeasonRunResult r;
     r.end = RunEnd::Failed;
     r.title = kLeagueInUseTitle;
-    r.message = "Another run is playing the games of the league in " + league.LeagueFolder + ".";
+    r.message = LeagueInUseMessage(league.LeagueFolder);
     return r;
   }
   Move(RunEvent::Start);

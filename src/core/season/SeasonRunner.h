@@ -36,6 +36,7 @@ namespace zo {
 
 struct Game;
 struct Session;
+class FolderLock;
 class LeagueCommit;
 class ReadOverlay;
 struct League;
@@ -158,6 +159,9 @@ struct SeasonRunOptions {
   // others have, so the games end in another order than the chooser's (they are counted in the
   // chooser's all the same).
   bool firstGameEndsLast = false;
+  // The league folder's lock, taken by the caller before it opened the league (the command
+  // line); the run takes its own when none is given.
+  std::shared_ptr<const FolderLock> heldLock;
 };
 
 class SeasonRunner {
@@ -243,8 +247,14 @@ std::uint64_t LeagueFingerprint(const std::string& folder);
 // memory. No other league is read or written. Returns the reason it could not be opened, or
 // empty; `notes` gets what is worth telling. A damaged league file is told to `tellDamage`
 // (when given, else put in `notes`) before anything is written.
+// A caller that runs the league (the command line) takes its lock (data/FolderLock.h) first:
+// this finishes the league's journal, removes its temporary files and drops its selections,
+// which are another run's while that run plays.
 std::string OpenSeasonLeague(Session& s, const std::string& folder, std::vector<std::string>& notes,
                              const std::function<void(const std::string&)>& tellDamage = nullptr);
+
+// What a run refused because another holds the league in `folder` says.
+std::string LeagueInUseMessage(const std::string& folder);
 
 // What a sealed day's commit writes into the files a game's load reads (`ZOTEAMS`, `ZOgameplan`,
 // `ZOPLAYER`, `ZoDaily`), for the next day's games to load over while it is made; null when it

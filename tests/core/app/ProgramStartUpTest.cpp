@@ -175,3 +175,37 @@ TEST(ProgramStartUp, AWorkingFolderOfAStoppedRollIsRemoved) {
   EXPECT_TRUE(std::filesystem::exists(kept / "ZOPLAYER")) << "a league folder is never touched";
   EXPECT_EQ(s.league.LeagueFolder, league.leagueFolder);
 }
+
+// A season install or a new league killed part-way leaves its hidden working folder in the
+// seasons folder: start-up removes it, and only it.
+TEST(ProgramStartUp, AWorkingFolderOfAStoppedInstallOrNewLeagueIsRemoved) {
+  namespace fs = std::filesystem;
+  test::ScopedDataRoot root("stale-build");
+  {
+    Session s;
+    LoadProgram(s);
+  }
+  const fs::path seasons(SeasonsFolder());
+  const fs::path target = test::FreshFolder("elsewhere");
+  SaveWholeFile(target / "ZOPLAYER", std::string_view("kept"));
+  struct Entry {
+    const char* name;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".Classic 1985.install~", true}, {".Starter League.new~", true}, {"Classic.install~", false},
+      {".install~", false},             {".Classic.new", false},         {"Starter League", false},
+  };
+  for (const Entry& e : entries) {
+    fs::create_directories(seasons / e.name / "inner");
+    SaveWholeFile(seasons / e.name / "ZOTEAMS", std::string_view("x"));
+  }
+  SaveWholeFile(seasons / ".File.new~", std::string_view("a file"));
+  fs::create_directory_symlink(target, seasons / ".Link.install~");
+  Session s;
+  LoadProgram(s);
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(seasons / e.name), !e.removed) << e.name;
+  EXPECT_TRUE(fs::exists(seasons / ".File.new~")) << "a file is left alone";
+  EXPECT_TRUE(fs::is_symlink(seasons / ".Link.install~")) << "a link is left alone";
+  EXPECT_EQ(ReadWholeFile(target / "ZOPLAYER"), "kept") << "and what it leads to";
+}

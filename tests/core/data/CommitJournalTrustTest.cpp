@@ -76,6 +76,15 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
       {"a name with a backslash", {2, "..\\ZOTEAMS", 0, "teams"}},
       {"a name that climbs out of the folder", {2, "../Other/ZOTEAMS", 0, "teams"}},
       {"a data-root name with a separator", {2, "::data/Seasons/ZOTEAMS", 0, "teams"}},
+      {"a write through a league file that is a link to a file elsewhere", {1, "ZORECORDS", 0, "written"}},
+      // Each file of a table read to a capacity gets that capacity's bytes, not a general bound.
+      {"the team file swollen to 200 MB", {1, "ZOTEAMS", 200ULL << 20, "x"}},
+      {"the player file swollen to 200 MB", {1, "ZOPLAYER", 200ULL << 20, "x"}},
+      {"the schedule swollen to 200 MB", {1, "Sked.skd", 200ULL << 20, "x"}},
+      {"the results swollen to 200 MB", {1, "SCORES", 200ULL << 20, "x"}},
+      {"the schedule replaced by 5 MB, past its capacity", {2, "Sked.skd", 0, std::string(5u << 20, 's')}},
+      {"the player file removed", {3, "ZOPLAYER", 0, ""}},
+      {"the team file removed", {3, "zoteams", 0, ""}},
   };
   const fs::path root = DataRoot();
   test::WriteFileBytes(root / "Basketball-Recent", "recent");
@@ -85,6 +94,9 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
     test::WriteFileBytes(folder / "ZoTicker", "tick");
     test::WriteFileBytes(folder / "ZoLeaders", "leaders");
     fs::create_directory_symlink(fs::path(folder).parent_path(), folder / "Link");
+    test::WriteFileBytes(folder / "ZOPLAYER", "players");
+    test::WriteFileBytes(folder / "ZOTEAMS", "teams");
+    fs::create_symlink(root / "Basketball-Recent", folder / "ZORECORDS");
     // A good write first: a refused journal applies none of its writes.
     test::WriteFileBytes(folder / std::string(kCommitJournalName),
                          Journal({{1, "ZoTicker", 4, "-1"}, k.crafted}));
@@ -97,6 +109,8 @@ TEST(CommitJournalTrust, AJournalThatWritesWhereNoSaveWritesIsRefusedWhole) {
       EXPECT_NE(std::string(e.what()).find("No file was changed"), std::string::npos) << k.what << ": " << e.what();
     }
     EXPECT_EQ(Files(root), before) << k.what;
+    EXPECT_EQ(ReadWholeFile(folder / "ZOPLAYER"), "players") << k.what;
+    EXPECT_EQ(ReadWholeFile(folder / "ZOTEAMS"), "teams") << k.what;
     EXPECT_TRUE(CommitJournalPending(folder)) << k.what;
   }
   // The same journal without the crafted write is the league's own, and is finished: a file of

@@ -160,7 +160,8 @@ TEST(LeagueCommitStaged, ADamagedStagedFileIsLeftOutAndTold) {
 // A whole file put over an existing one (the film by its staged file, SCORES by its temporary
 // file): a reader that opened the old file before the commit still reads it whole, also through
 // later replacements, which write over the old file kept under the temporary name only when no
-// one has it open. The film's staged file goes; the old SCORES stays under its temporary name.
+// one has it open. The film's staged file goes; the old SCORES stays under its temporary name
+// while the commits share their caches (a run's), and a commit made without them removes it.
 TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterReplacements) {
   const auto readAll = [](int fd) {
     std::string out;
@@ -171,12 +172,14 @@ TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterRepla
   };
   const fs::path spare = "SCORES.tmp~";
   for (const bool sync : {true, false}) {
+    // The old files are kept for the commits of one run, whose caches remove them at its end.
+    CommitCaches caches;
     fs::path folder = OldFolder();
     const int film = ::open((folder / "0312 Mar12 Boston101 Denver99.flm").c_str(), O_RDONLY);
     const int scores = ::open((folder / "SCORES").c_str(), O_RDONLY);
     ASSERT_GE(film, 0);
     ASSERT_GE(scores, 0);
-    LeagueCommit c(folder, CommitOptions{.sync = sync});
+    LeagueCommit c(folder, CommitOptions{.sync = sync, .caches = &caches});
     AddWrites(c);
     c.Commit();
     EXPECT_EQ(Snapshot(folder), NewBytes()) << sync;
@@ -186,7 +189,7 @@ TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterRepla
     EXPECT_EQ(readAll(scores), "old scores") << sync;
     // The old SCORES is open here: the next replacement makes a new temporary file.
     for (const char* text : {"newer", "newest and longer"}) {
-      LeagueCommit d(folder, CommitOptions{.sync = sync});
+      LeagueCommit d(folder, CommitOptions{.sync = sync, .caches = &caches});
       d.ReplaceFile("SCORES", text);
       d.Commit();
       EXPECT_EQ(ReadWholeFile(folder / "SCORES"), text) << sync;
@@ -198,7 +201,7 @@ TEST(LeagueCommitStaged, AReaderOfAReplacedFileKeepsItsOldBytesThroughLaterRepla
     struct stat kept {};
     ASSERT_EQ(::stat((folder / spare).c_str(), &kept), 0);
     EXPECT_EQ(ReadWholeFile(folder / spare), "newer") << sync;
-    LeagueCommit e(folder, CommitOptions{.sync = sync});
+    LeagueCommit e(folder, CommitOptions{.sync = sync, .caches = &caches});
     e.ReplaceFile("SCORES", "tiny");  // shorter than the old file it goes over
     e.Commit();
     struct stat now {};

@@ -385,6 +385,24 @@ TEST(LeagueCommit, OpeningALeagueRemovesTheTemporaryFilesOfStoppedSaves) {
   EXPECT_EQ(ReadWholeFile(folder / "ZORULES"), "whole");
 }
 
+// A replacement keeps the old file under the temporary name for the next commit of a run to
+// write over; with no run's caches to remove it when the run ends (a roll, a tool), it goes at once.
+TEST(LeagueCommit, TheOldFileOfAReplacementOutlivesNoRun) {
+  for (const bool cached : {false, true}) {
+    SCOPED_TRACE(cached ? "with caches" : "without caches");
+    fs::path folder = OldFolder();
+    test::WriteFileBytes(folder / "ZORULES", "old rules");
+    CommitCaches caches;
+    LeagueCommit c(folder, CommitOptions{.sync = false, .caches = cached ? &caches : nullptr});
+    c.ReplaceFile("ZORULES", "new rules");
+    c.Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "ZORULES"), "new rules");
+    EXPECT_EQ(fs::exists(folder / "ZORULES.tmp~"), cached);
+    caches.RemoveSpares();
+    EXPECT_FALSE(fs::exists(folder / "ZORULES.tmp~"));
+  }
+}
+
 TEST(LeagueCommit, AFileReplacedOrRemovedLaterDropsItsEarlierWrites) {
   fs::path folder = OldFolder();
   LeagueCommit c(folder);

@@ -266,6 +266,38 @@ TEST(RecordFile, AReadOnlyFileIsReadButNotWritten) {
   }
 }
 
+// A league folder copied with its links kept: a record file that is a link, or a link under a
+// whole-file save's temporary name, leads anywhere, and is never written through.
+TEST(RecordFile, NothingIsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path folder = test::FreshFolder();
+  const fs::path outside = test::FreshFolder() / "outside";
+  const std::string precious(2 * kSlot, 'p');
+  std::ofstream(outside, std::ios::binary) << precious;
+  const auto bytesOf = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  fs::create_symlink(outside, folder / "LINKED");
+  {
+    RecordFile f(folder / "LINKED", kSlot);
+    const std::vector<std::uint8_t> slot(kSlot, 'N');
+    try {
+      f.WriteSlot(1, slot.data(), slot.size());
+      ADD_FAILURE() << "written through the link";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(bytesOf(outside), precious);
+  // A save of a whole file over a link under its temporary name: the link goes, the file is saved.
+  fs::create_symlink(outside, folder / "SAVED.tmp~");
+  SaveWholeFile(folder / "SAVED", std::string_view("saved"));
+  EXPECT_EQ(bytesOf(folder / "SAVED"), "saved");
+  EXPECT_FALSE(fs::is_symlink(folder / "SAVED"));
+  EXPECT_EQ(bytesOf(outside), precious);
+}
+
 TEST(RecordFile, TextsAreCutToTheirLength) {
   Sample s;
   s.Name = "A name that is far too long";

@@ -130,3 +130,33 @@ TEST(Scores, NoLeagueFolderIsAClearError) {
     EXPECT_STREQ(e.what(), "No league folder is open.");
   }
 }
+
+// The next result's number follows the count a load takes; once the file holds as many results
+// as a load reads, a result written past them would be lost to every later load: refused.
+TEST(Scores, TheNextResultIsNumberedAsALoadCountsAndNeverPastWhatALoadReads) {
+  const std::string folder = test::FreshLeagueFolder();
+  const std::uint64_t r = kScoresRecordLength, most = kMaxScores;
+  const struct {
+    std::uint64_t length;
+    int next;  // 0: refused
+  } cases[] = {
+      {0, 1},           {r / 2 - 1, 1},           {r / 2, 2},       {r, 2},
+      {3 * r, 4},       {(most - 1) * r, kMaxScores}, {most * r - r / 2 - 1, kMaxScores},
+      {most * r - r / 2, 0}, {most * r, 0},       {3'000'000'000ULL, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    if (c.next > 0) {
+      EXPECT_EQ(NextResultNumber(folder, c.length), c.next);
+      continue;
+    }
+    try {
+      NextResultNumber(folder, c.length);
+      ADD_FAILURE() << "not refused";
+    } catch (const FileError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("SCORES"), std::string::npos) << what;
+      EXPECT_NE(what.find("not saved"), std::string::npos) << what;
+    }
+  }
+}

@@ -204,6 +204,79 @@ TEST(ZipReader, AHostilePackWritesNothingOutsideItsFolderAndNamesWhatItRefused) 
                                                "huge.wav: is too large"}));
 }
 
+namespace {
+
+// A zip of the given entries under their names exactly as given.
+void MakeZip(const fs::path& pack, const std::vector<std::pair<std::string, std::string>>& entries) {
+  int err = 0;
+  zip_t* z = zip_open(pack.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_TRUE(z);
+  for (const auto& [name, text] : entries) {
+    zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
+    EXPECT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_RAW), 0) << name;
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+}  // namespace
+
+// A name with a control character would land as a file whose name shows as something else:
+// such entries are refused; other characters beyond ASCII are names like any other.
+TEST(ZipReader, NamesWithControlCharactersAreRefused) {
+  const fs::path dir = test::FreshFolder("zipcontrol");
+  MakeZip(dir / "pack.zip", {{"a\x01" "b.jpg", "1"},
+                             {"esc\x1b.jpg", "1"},
+                             {"tab\there.jpg", "2"},
+                             {"del\x7f.jpg", "3"},
+                             {"next\xc2\x85line.jpg", "4"},
+                             {"Jos\xc3\xa9.jpg", "5"},
+                             {"plain.jpg", "6"}});
+  const fs::path into = dir / "into";
+  fs::create_directories(into);
+  ZipReader reader(dir / "pack.zip");
+  ASSERT_TRUE(reader.IsOpen()) << reader.Error();
+  const ZipReader::Extraction got = reader.ExtractAll(into);
+  EXPECT_EQ(got.written, (std::vector<std::string>{"Jos\xc3\xa9.jpg", "plain.jpg"}));
+  EXPECT_EQ(FilesIn(into), (std::set<std::string>{"Jos\xc3\xa9.jpg", "plain.jpg"}));
+  ASSERT_EQ(got.failed.size(), 5u);
+  for (const ZipReader::Refusal& r : got.failed) EXPECT_EQ(r.reason, "has a control character in its name") << r.name;
+}
+
+// A whole archive is bounded in its files and in the bytes they unpack to, whatever each entry's
+// own size; the files past a bound are told, not unpacked.
+TEST(ZipReader, AnArchivesFilesAndTheirBytesTogetherAreBounded) {
+  const fs::path dir = test::FreshFolder("zipbounds");
+  MakeZip(dir / "pack.zip", {{"1.jpg", "aaaa"}, {"2.jpg", "bbbb"}, {"3.jpg", "cccc"}, {"4.jpg", "dddd"}, {"5.jpg", "e"}});
+  const auto refusals = [](const ZipReader& r) {
+    std::vector<std::string> out;
+    for (const ZipReader::Refusal& f : r.Refused()) out.push_back(f.name + " " + f.reason);
+    return out;
+  };
+  {
+    ZipReader reader(dir / "pack.zip", ZipReader::kEntryLimit, 3);
+    EXPECT_EQ(reader.Entries().size(), 3u);
+    EXPECT_EQ(refusals(reader), (std::vector<std::string>{"2 more files were left out: a zip may hold at most 3"}));
+  }
+  {
+    ZipReader reader(dir / "pack.zip", ZipReader::kEntryLimit, 100, 9);
+    std::vector<std::string> names;
+    for (const auto& e : reader.Entries()) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"1.jpg", "2.jpg", "5.jpg"}));
+    EXPECT_EQ(refusals(reader), (std::vector<std::string>{"3.jpg would take what the zip unpacks past 9 bytes",
+                                                          "4.jpg would take what the zip unpacks past 9 bytes"}));
+  }
+  // Unpacked into a folder that holds some of the names in other letter cases: written over
+  // those, once each.
+  const fs::path into = dir / "into";
+  fs::create_directories(into);
+  SaveWholeFile(into / "2.JPG", std::string_view("old"));
+  ZipReader reader(dir / "pack.zip");
+  const ZipReader::Extraction got = reader.ExtractAll(into);
+  EXPECT_EQ(got.written.size(), 5u);
+  EXPECT_EQ(FilesIn(into), (std::set<std::string>{"1.jpg", "2.JPG", "3.jpg", "4.jpg", "5.jpg"}));
+  EXPECT_EQ(ReadWholeFile(into / "2.JPG"), "bbbb");
+}
+
 TEST(ZipReader, LooksNamesUpIgnoringCaseAndReplacesAFileOfTheSameName) {
   const fs::path dir = test::FreshFolder("zipcase");
   ZipOneFile((dir / "one.zip").string(), "Boston 99 Chicago 98.zox", std::string("\0box\0", 5));

@@ -157,6 +157,9 @@ TEST(GameImportRun, AScheduledGameIsStoredWithItsResultsRecordBoxFileAndSchedule
   EXPECT_EQ(run.deleted, std::vector<std::string>{"one.ZOX"});
   EXPECT_FALSE(fs::exists(f.in / "one.ZOX"));
   EXPECT_TRUE(f.s.app.RebuildNews);
+  // Nothing temporary of the game's save (the schedule and its backup replaced) outlives the run.
+  for (const auto& e : fs::directory_iterator(f.folder))
+    EXPECT_FALSE(e.path().filename().string().ends_with(".tmp~")) << e.path();
 
   const int n = results + 1;
   ASSERT_EQ(f.Results(), n);

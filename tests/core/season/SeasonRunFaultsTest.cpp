@@ -241,6 +241,157 @@ TEST(SeasonRunFaults, ALeagueFolderDeletedOrMovedAwayStopsTheRunAndNothingIsWrit
   }
 }
 
+// A league folder copied with its links kept: a league file that is a link to a file elsewhere
+// is never written through; the run stops at once, naming it, with nothing of the day written.
+TEST(SeasonRunFaults, ALeagueFileThatIsALinkIsNotWrittenThrough) {
+  FaultLeague league;
+  const fs::path outside = test::FreshFolder("outside") / "precious";
+  const std::string precious(5000, 'k');
+  {
+    std::FILE* f = std::fopen(outside.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(precious.data(), 1, precious.size(), f);
+    std::fclose(f);
+  }
+  const fs::path ticker = ResolveInFolder(league.folder, "ZoTicker");
+  std::error_code ec;
+  fs::remove(ticker, ec);
+  fs::create_symlink(outside, ticker);
+  const SeasonRunResult r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::Failed);
+  EXPECT_NE(r.message.find(ticker.filename().string()), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("symbolic link"), std::string::npos) << r.message;
+  EXPECT_EQ(ReadWholeFile(outside), precious);
+  EXPECT_TRUE(fs::is_symlink(ticker));
+  PrepareLeagueFolder(league.folder, {.sync = false});
+  EXPECT_EQ(ReadWholeFile(outside), precious);
+  EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
+}
+
+// A results file swollen past what a load reads: a result appended at its end would never be
+// read again, so the run stops, saying so, and nothing of the day is written.
+TEST(SeasonRunFaults, AResultsFilePastWhatALoadReadsStopsTheRunBeforeAnyResultIsLost) {
+  FaultLeague league;
+  const fs::path scores = ResolveInFolder(league.folder, kScoresFile);
+  constexpr std::uintmax_t kSwollen = 3'000'000'000ULL;  // a hole: no disk space is used
+  if (std::FILE* f = std::fopen(scores.c_str(), "ab")) std::fclose(f);
+  fs::resize_file(scores, kSwollen);
+  const SeasonRunResult r = RunFolder(league.folder);
+  EXPECT_EQ(r.end, RunEnd::Failed);
+  EXPECT_EQ(r.played, 0);
+  EXPECT_NE(r.message.find("SCORES"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find(std::to_string(kMaxScores)), std::string::npos) << r.message;
+  PrepareLeagueFolder(league.folder, {.sync = false});
+  EXPECT_EQ(fs::file_size(scores), kSwollen);
+  EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
+}
+
+// A league file cut short (the player file, the rules, the schedule): opening the league says
+// which file is damaged and what was kept, keeps the damaged file beside it as it was, and puts
+// the schedule's whole backup in its place. A whole league opens without a word of damage.
+TEST(SeasonRunFaults, ACutLeagueFileIsToldKeptBesideItAndTheScheduleTakenFromItsBackup) {
+  struct Case {
+    const char* file;
+    std::uintmax_t keep;  // bytes left; 0: the file is left whole
+    const char* told;     // in the message
+  };
+  const Case cases[] = {
+      {"", 0, nullptr},
+      {"ZOPLAYER", 3 * 1500, "The player file ZOPLAYER"},
+      {"ZOPLAYER", 20 * 1500 + 700, "cut part-way"},
+      {"ZORULES", 5000, "The rules file ZORULES"},
+      {"Sked.skd", 3 * 200, "Its backup SKED, with all 8 games, was put in its place"},
+      {"Sked.skd", 2 * 200 + 90, "Its backup SKED, with all 8 games"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+    FaultLeague league;
+    fs::path file;
+    std::string whole;
+    if (*c.file) {
+      file = ResolveInFolder(league.folder, c.file);
+      whole = ReadWholeFile(file, 1u << 30);
+      ASSERT_GT(whole.size(), c.keep);
+      fs::resize_file(file, c.keep);
+    }
+    auto session = std::make_unique<Session>();
+    std::vector<std::string> notes, damage;
+    ASSERT_EQ(OpenSeasonLeague(*session, league.folder, notes, [&](const std::string& d) { damage.push_back(d); }), "");
+    std::string told;
+    for (const std::string& d : damage) told += d + "\n";
+    for (const std::string& n : notes) told += n + "\n";
+    if (!c.told) {
+      EXPECT_EQ(told.find("damaged"), std::string::npos) << told;
+      continue;
+    }
+    EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    EXPECT_NE(told.find(league.folder), std::string::npos) << told;
+    fs::path kept = file;
+    kept += ".damaged";
+    ASSERT_TRUE(fs::exists(kept)) << told;
+    EXPECT_EQ(ReadWholeFile(kept, 1u << 30), whole.substr(0, c.keep)) << "the damaged file as it was";
+    if (std::string(c.file) == "Sked.skd") {
+      EXPECT_EQ(ReadWholeFile(file, 1u << 30), whole);
+      EXPECT_EQ(session->league.ScheduleCount, 8);
+    }
+  }
+}
+
+// Moves the league folder away as soon as the first game of the run is counted.
+struct MoveAtFirstGame : SeasonObserver {
+  std::string folder, movedTo;
+  bool moved = false;
+  void GamePlayed(const Session&, int) override {
+    if (moved) return;
+    moved = true;
+    std::error_code ec;
+    fs::rename(fs::path(folder).parent_path(), movedTo, ec);
+  }
+};
+
+// Moved away while the first day is played, before its commit: the day goes nowhere, on one
+// thread or several, and the league where it went is as the run found it.
+TEST(SeasonRunFaults, ALeagueFolderMovedAwayDuringADayStopsTheRunBeforeTheDayIsWritten) {
+  for (const int jobs : {1, 2}) {
+    SCOPED_TRACE(jobs);
+    FaultLeague league;
+    MoveAtFirstGame away;
+    away.folder = league.folder;
+    away.movedTo = test::FreshFolder("moved").string() + "-away";
+    SeasonRunOptions o = Options();
+    o.jobs = jobs;
+    const SeasonRunResult r = RunFolder(league.folder, o, 0, 0, &away);
+    EXPECT_EQ(r.end, RunEnd::Failed) << r.message;
+    EXPECT_EQ(r.title, kLeagueFolderGoneTitle) << r.message;
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(league.folder, ec)) << "the run made the folder again";
+    const std::string at = away.movedTo + "/";
+    PrepareLeagueFolder(at, {.sync = false});
+    EXPECT_EQ(Statuses(at, league.s.league), "UUUUUUUU");
+  }
+}
+
+// Moved away after the league was opened and before the run began (a window left open on it):
+// the run plays nothing and says where the league went missing.
+TEST(SeasonRunFaults, ALeagueFolderMovedAwayBeforeTheRunStartsIsToldAndNothingIsPlayed) {
+  FaultLeague league;
+  auto session = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*session, league.folder, notes), "");
+  session->settings.SettingsRecord.ViewComputerGames = 0;
+  SelectForPlayCommand(session->league, PlayCommand::All, 9, 1);
+  const std::string movedTo = test::FreshFolder("moved").string() + "-before";
+  fs::rename(fs::path(league.folder).parent_path(), movedTo);
+  SeasonRunner runner(*session, Options());
+  const SeasonRunResult r = runner.Run();
+  EXPECT_EQ(r.end, RunEnd::Failed) << r.message;
+  EXPECT_EQ(r.title, kLeagueFolderGoneTitle) << r.message;
+  EXPECT_EQ(r.played, 0);
+  std::error_code ec;
+  EXPECT_FALSE(fs::exists(league.folder, ec)) << "the run made the folder again";
+  EXPECT_EQ(Statuses(movedTo + "/", league.s.league), "UUUUUUUU");
+}
+
 // A read-only league file: the day's commit refuses before it changes anything, saying which.
 TEST(SeasonRunFaults, AReadOnlyLeagueFileStopsTheRunWithNothingHalfWritten) {
   FaultLeague league;
@@ -369,10 +520,19 @@ TEST(SeasonCommandLine, HeaderRunNothingLeftLeagueInUseAndUsage) {
   FaultLeague league;
   const std::string quoted = "'" + league.folder + "'";
   ProgramRun r;
+  // A temporary file of the run that holds the league: the refused run opens nothing of the
+  // league, so it stays (opening a league removes stray temporary files).
+  const fs::path othersTemporary = fs::path(league.folder) / "ZoTicker.tmp~";
+  {
+    std::FILE* f = std::fopen(othersTemporary.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
   {
     const FolderLock other(league.folder);
     r = RunProgram(quoted);
   }
+  EXPECT_TRUE(fs::exists(othersTemporary)) << "the refused run opened the league";
   EXPECT_EQ(r.exit, 1) << r.out;
   EXPECT_NE(r.out.find("League in use Another run is playing the games of the league in " + league.folder),
             std::string::npos)
