@@ -25,8 +25,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/ButtonBar.h"
+#include "app/DatabaseCorrection.h"
 #include "app/GameLaunch.h"
 #include "app/MainCommands.h"
 #include "app/ResumeGame.h"
@@ -67,6 +69,7 @@
 #include "ui/league/NewLeagueDialog.h"
 #include "ui/league/SeasonInstallWindow.h"
 #include "league/MediaPacks.h"
+#include "league/TeamRosters.h"
 #include "ui/league/EraAveragesWindow.h"
 #include "ui/league/LeagueToolsWindow.h"
 #include "ui/league/LegacyRollWindow.h"
@@ -806,6 +809,13 @@ void MainWindow::OpenDatabase() {
   }
   const std::string before = s_.league.LeagueFolder;
   DatabaseWindowHooks hooks;
+  const MainCommandRow* row = commands_.RunningRow();
+  if (std::exchange(s_.app.DatabaseMarksUnlisted, 0) == 1) {
+    hooks.afterLoad = [](League& league) { MarkUnlistedAsFreeAgents(league); };
+  } else if (row && std::string_view(row->control) == "DATABASEMENU") {
+    // Players > "Database" alone mends its one player; the other openers show the file as it is.
+    hooks.afterLoad = [](League& league) { CorrectDatabasePlayer(league, LoadDatabaseCorrectionName()); };
+  }
   hooks.openWindow = [this](std::string_view window) { return commands_.OpenWindow(window); };
   hooks.windowRegistered = [this](std::string_view window) { return commands_.Registered(window); };
   hooks.switchLeague = [this](const std::string& folder) {

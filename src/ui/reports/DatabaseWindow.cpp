@@ -624,6 +624,7 @@ void ShowDatabaseWindow(QWidget* owner, Session& session, Desktop& desktop, Data
                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
     return;
   }
+  if (hooks.afterLoad) hooks.afterLoad(session.league);
   if (!window) window = new DatabaseWindow(session, desktop, list, std::move(hooks), owner);
   if (statLine >= 0) window->SelectStatLine(statLine);
   window->Activate();
