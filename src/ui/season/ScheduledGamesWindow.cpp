@@ -1135,6 +1135,7 @@ void ScheduledGamesWindow::StartRun() {
   cancelAsked_ = false;
   HideMouseBox();
   pbp_->clear();
+  followed_.Clear();
   progress_->setText(QStringLiteral("Starting..."));
   UpdateCommands();
   worker_ = std::thread([this] {
@@ -1502,6 +1503,7 @@ void ScheduledGamesWindow::FlushLive() {
     layout->addWidget(possession_, v.offenseSide == 1 ? 0 : 1, 0);
     for (const std::string& line : v.lines) pbp_->addItem(Q(line));
     pbp_->addItem(QString(kNowPlayingSeparatorLength, '-'));
+    followed_.Add(v);
   }
   pbp_->scrollToBottom();
 }
@@ -1832,7 +1834,7 @@ bool ShowScheduledGames(QWidget* parent, Session& session, Desktop& desktop, Rep
   session.app.SkipNewsPaint = 0;
   if (window.ScreenGameEntry() == 0) return false;
   if (window.ScreenGameJoined()) {
-    GameScreen::OpenResumed(session, desktop, parent);
+    GameScreen::OpenResumed(session, desktop, parent, window.JoinedReplayLines());
     return true;
   }
   // The human game's coaches and options, then the game screen (or, if the user handed both

@@ -39,6 +39,7 @@
 #include "support/HeadlessGame.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/ReplayPanel.h"
 #include "ui/season/ScheduledGamesWindow.h"
 
 namespace zo::test {
@@ -463,11 +464,26 @@ TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   EXPECT_GE(g.Period, 1);
   EXPECT_EQ(l.s.league.ScheduleTable[1].Status, "U");
 
+  // The plays so far go to the game screen's replay list: the live list's lines, each play
+  // closed by the replay list's rule.
+  const std::vector<std::string> plays = w.JoinedReplayLines();
+  ASSERT_FALSE(plays.empty());
+  std::vector<std::string> live;
+  for (int k = 0; k < w.PbpList()->count(); ++k) {
+    const std::string line = w.PbpList()->item(k)->text().toStdString();
+    live.push_back(line == std::string(kNowPlayingSeparatorLength, '-') ? std::string(100, '-') : line);
+  }
+  EXPECT_EQ(plays, live);
+
   // The game screen goes on from there to the first decision of a human coach.
   const int score = g.Side(1).GameScores + g.Side(2).GameScores;
-  GameScreen* screen = GameScreen::OpenResumed(l.s, desktop, nullptr);
+  GameScreen* screen = GameScreen::OpenResumed(l.s, desktop, nullptr, plays);
   // The screen opens in steps; the game goes on once it is complete.
   ASSERT_TRUE(WaitFor([&] { return screen->Ready() && !screen->EngineRunning(); }));
+  const std::vector<std::string> shown = screen->Replay()->Lines();
+  ASSERT_GE(shown.size(), plays.size());
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(plays.size())), plays)
+      << "the replay list starts with the plays before the join";
   EXPECT_EQ(screen->controller().LastStop().reason, DriverExit::HumanDecision);
   EXPECT_GE(g.Side(1).GameScores + g.Side(2).GameScores, score);
   EXPECT_FALSE(g.GameOver);
