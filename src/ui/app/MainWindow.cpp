@@ -217,7 +217,10 @@ void MainWindow::Load() {
     s_.app.VoiceList = std::move(voices);
   });
   startProblems_ = LoadProgram(s_);
-  resize(1200, 760);
+  // Its designed size, but never more than the screen holds with the window's frame and title.
+  QSize size(1200, 760);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+  resize(size);
   LayoutPage();
   s_.app.RebuildNews = true;
   LoadSplashScreen();
