@@ -23,9 +23,10 @@ void ScheduledGamesWindow::BuildWindow() {
   countdownTimer_ = new QTimer(this);
   countdownTimer_->setInterval(1000);
   connect(countdownTimer_, &QTimer::timeout, this, &ScheduledGamesWindow::CountdownTick);
-  // As large as it was laid out for, but never larger than the screen it opens on.
+  // As large as it was laid out for, but never larger than the screen it opens on, its frame
+  // and title bar included.
   QSize size(1500, 900);
-  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
   resize(size);
 }
 
@@ -203,7 +204,15 @@ void ScheduledGamesWindow::BuildLeftPanel(QHBoxLayout* top) {
   bulkFrame_->hide();
   left->addWidget(bulkFrame_);
   left->addStretch();
-  top->addWidget(frame1_);
+  // On a screen lower than the panel it scrolls, so the window fits and keeps every control.
+  auto* leftScroll = new QScrollArea(this);
+  leftScroll->setObjectName(QStringLiteral("Frame1Scroll"));
+  leftScroll->setFrameShape(QFrame::NoFrame);
+  leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  leftScroll->setWidgetResizable(true);
+  leftScroll->setWidget(frame1_);
+  leftScroll->setFixedWidth(frame1_->width() + leftScroll->verticalScrollBar()->sizeHint().width());
+  top->addWidget(leftScroll);
 
   // The pool-play warning lies over the play commands, outside the panel's layout.
   poolWarning_ = new QFrame(frame1_);

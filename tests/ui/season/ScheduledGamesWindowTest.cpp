@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
+#include <QScreen>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -492,6 +493,21 @@ TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   // The closed screen is deleted before the session it shows goes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(l.s.game.GameSessionOpen);
+}
+
+// A 1366 x 768 screen holds the whole window with its frame: the left panel scrolls instead.
+TEST(ScheduledGamesWindow, FitsASmallLaptopScreen) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+  EXPECT_LE(least.width(), 1366 - 16);
+  EXPECT_LE(least.height(), 768 - 48);
+  const QSize room = w.screen()->availableGeometry().size() - QSize(16, 48);
+  EXPECT_LE(w.height(), std::max(room.height(), least.height()));
+  ASSERT_NE(w.findChild<QScrollArea*>("Frame1Scroll"), nullptr);
+  EXPECT_TRUE(w.findChild<QScrollArea*>("Frame1Scroll")->isAncestorOf(w.findChild<QWidget*>("PlayDayCommand1")));
 }
 
 TEST(ScheduledGamesWindow, AltLOpensTheBulkPanelOnlyForDevelopers) {
