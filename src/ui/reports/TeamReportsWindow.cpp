@@ -26,6 +26,7 @@
 #include "data/SettingsFile.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
 
 namespace zo::ui {
@@ -64,7 +65,7 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
       model_(session, [](const std::string& name) { return QFontDatabase::hasFamily(Q(name)); }) {
   setObjectName("ZOTEAMREPORTS");
   setWindowTitle(Q(kTeamReportsCaption));
-  resize(1280, 800);
+  resize(SizeOnScreen(*this, QSize(1280, 800)));
 
   teamList_ = new QListWidget(this);
   teamList_->setObjectName("TeamList");
