@@ -222,4 +222,22 @@ ReleaseAllResult ReleaseAllPlayers(Session& s, CommitOptions options) {
   return result;
 }
 
+int MarkUnlistedAsFreeAgents(League& league) {
+  constexpr int kLastTeam = 720;
+  constexpr int kLastListedRecord = 20000;
+  const int count = std::min(league.PlayerCount, static_cast<int>(league.PlayerDatabase.size()) - 1);
+  std::vector<char> listed(static_cast<std::size_t>(std::max(count, 0)) + 1, 0);
+  for (int t = 1; t <= kLastTeam && t < static_cast<int>(league.TeamTable.size()); ++t)
+    for (const std::int16_t r : league.TeamTable[static_cast<std::size_t>(t)].Roster)
+      if (r >= 1 && r <= kLastListedRecord && r <= count) listed[static_cast<std::size_t>(r)] = 1;
+  int marked = 0;
+  for (int r = 1; r <= count; ++r) {
+    PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(r)];
+    if (p.TeamNumber < 1 || p.TeamNumber > kLastTeam || listed[static_cast<std::size_t>(r)]) continue;
+    p.TeamNumber = 999;
+    ++marked;
+  }
+  return marked;
+}
+
 }  // namespace zo

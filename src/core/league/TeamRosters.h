@@ -14,6 +14,7 @@
 
 namespace zo {
 
+struct League;
 struct Session;
 
 inline constexpr int kRostersPages = 6;
@@ -92,5 +93,12 @@ struct ReleaseAllResult {
 // depth chart and rotation cleared: one league commit, all of it or none. A league without
 // such a player writes nothing.
 ReleaseAllResult ReleaseAllPlayers(Session& s, CommitOptions options = {});
+
+// The organiser's "Database" view of the loaded player database: a player of team 1..720 whom
+// no roster of teams 1..720 lists is shown as a free agent (team 999). Only the database in
+// memory changes; his file record still names the team. Roster entries above 20,000 list no
+// one, so a player of a record number above that counts as unlisted. Returns how many were
+// marked.
+int MarkUnlistedAsFreeAgents(League& league);
 
 }  // namespace zo

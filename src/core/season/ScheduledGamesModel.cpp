@@ -394,7 +394,20 @@ NowPlayingView NowPlayingOf(const Session& s) {
   v.clock = GameClockText(g.GameClock - g.PlayTime, s.league.RulesRecord.DisplayTenths != 0);
   v.offenseSide = g.OffenseSide;
   for (int k = 1; k <= g.Lines.PlayByPlayLineCount; ++k) v.lines.push_back(std::string(g.Lines.Text(k)));
+  v.entry = s.league.ScheduleIndex;
   return v;
+}
+
+void FollowedGamePlays::Add(const NowPlayingView& view) {
+  if (view.entry != entry_) Clear();
+  entry_ = view.entry;
+  lines_.insert(lines_.end(), view.lines.begin(), view.lines.end());
+  lines_.push_back(std::string(100, '-'));
+}
+
+void FollowedGamePlays::Clear() {
+  entry_ = -1;
+  lines_.clear();
 }
 
 void ToggleCoachType(std::string& coach) {

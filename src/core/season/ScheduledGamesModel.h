@@ -130,10 +130,25 @@ struct NowPlayingView {
   std::string quarter, clock;             // " 2 ", "11:05"
   int offenseSide = 0;                    // 1 or 2: the possession marker
   std::vector<std::string> lines;         // this play's narration lines
+  int entry = 0;                          // the game's schedule entry
 };
 // The scoreboard and the narration of the play just shown in the session's game.
 NowPlayingView NowPlayingOf(const Session& s);
 inline constexpr int kNowPlayingSeparatorLength = 99;
+
+// The followed game's plays so far as the game screen's replay list keeps them: each play's
+// lines, then a rule of 100 dashes. A view of another game starts them again, so a game joined
+// at a key play opens on the game screen with its own plays listed.
+class FollowedGamePlays {
+ public:
+  void Add(const NowPlayingView& view);
+  void Clear();
+  const std::vector<std::string>& ReplayLines() const { return lines_; }
+
+ private:
+  int entry_ = -1;
+  std::vector<std::string> lines_;
+};
 
 // ---- commands ----
 // "C" becomes "H" and "H" "C"; anything else stays.

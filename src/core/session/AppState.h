@@ -44,6 +44,10 @@ struct AppState {
   int PlayerEditSide = 1;
   int PlayerEditSlot = 0;
   int PlayerEditTeam = 0;
+  // 1 when the player database window is to show the players no roster lists as free agents
+  // (the league organiser's "Database" sets it just before it opens the window by name; the
+  // opening clears it).
+  int DatabaseMarksUnlisted = 0;
   // 1 once the user has asked for the playoffs through the season-mode toggle: from then on a
   // new playoff folder starts with an empty schedule. Nothing clears it while the program runs.
   int PlayoffFolderFromSeasonLabel = 0;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <span>
@@ -46,6 +47,8 @@ QColor Stored(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (
 constexpr double kFrameTwips = 15000;
 constexpr double kBoxTwips = kFrameTwips / 6.7;
 constexpr int kNameRow = 26;  // the division boxes' row above the slots
+// What a window manager's frame and title bar take around the window.
+const QSize kFrameRoom(16, 48);
 
 }  // namespace
 
@@ -251,6 +254,10 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
   controls->addWidget(recentLabel);
   controls->addWidget(recent_);
   controls->addStretch(1);
+  // The commands have a row of their own, so a small screen's width holds them all.
+  layout->addLayout(controls);
+  controls = new QHBoxLayout;
+  controls->addStretch(1);
   for (const auto& [name, caption] : std::vector<std::pair<const char*, const char*>>{{"PlayCommand", "Play"},
                                                                                       {"ExhibitionCommand", "Exhibition"},
                                                                                       {"ScheduleCommand", "Schedule"},
@@ -284,7 +291,11 @@ TeamRostersWindow::TeamRostersWindow(Session& session, Desktop& desktop, TeamRos
       });
   }
   layout->addLayout(controls);
-  resize(1400, 820);
+  // As large as it was laid out for, but never larger than the screen it opens on, its frame
+  // and title bar included: the board shrinks with the window and keeps every control.
+  QSize size(1400, 820);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() - kFrameRoom);
+  resize(size.expandedTo(minimumSizeHint()));
 }
 
 void TeamRostersWindow::SaveRulesTold() {
@@ -454,7 +465,10 @@ void TeamRostersWindow::OpenLeagueTools() {
 }
 
 void TeamRostersWindow::OpenDatabase() {
+  // The players whom no roster lists show as free agents there; the file keeps their teams.
+  s_.app.DatabaseMarksUnlisted = 1;
   OpenByName("ZOVIEWDATAPLAYER");
+  s_.app.DatabaseMarksUnlisted = 0;
 }
 
 void TeamRostersWindow::OpenFreeAgents() {

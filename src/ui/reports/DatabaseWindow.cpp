@@ -28,6 +28,7 @@
 #include "session/Session.h"
 #include "teams/PlayerCardModel.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/reports/CsvExportDialog.h"
 #include "ui/reports/ReportLayoutWindow.h"
 
@@ -278,7 +279,7 @@ void DatabaseWindow::Build() {
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addLayout(body, 1);
-  resize(1280, 820);
+  resize(SizeOnScreen(*this, QSize(1280, 820)));
 
   // The inputs.
   connect(reportList_, qOverload<int>(&QComboBox::activated), this, &DatabaseWindow::ChooseReport);
@@ -624,6 +625,7 @@ void ShowDatabaseWindow(QWidget* owner, Session& session, Desktop& desktop, Data
                  QString::fromLatin1(kCaption), Desktop::Icon::Critical);
     return;
   }
+  if (hooks.afterLoad) hooks.afterLoad(session.league);
   if (!window) window = new DatabaseWindow(session, desktop, list, std::move(hooks), owner);
   if (statLine >= 0) window->SelectStatLine(statLine);
   window->Activate();

@@ -30,6 +30,7 @@ class QTableView;
 
 namespace zo {
 class ReportPresenter;
+struct League;
 struct Session;
 }
 
@@ -48,6 +49,8 @@ struct DatabaseWindowHooks {
   std::function<LeagueSwitch(const std::string&)> switchLeague;
   // Where View/Print shows its report; without one it only writes the file.
   ReportPresenter* reports = nullptr;
+  // The opener's change to the database just read, before the window shows it (in memory only).
+  std::function<void(League&)> afterLoad;
 };
 
 class DatabaseWindow : public QDialog {
@@ -150,7 +153,7 @@ class DatabaseWindow : public QDialog {
 };
 
 // The openers' work before the window shows: the player file read into the database (a file
-// that cannot be read is told, and the window is not shown). Then the window, made at its first
+// that cannot be read is told, and the window is not shown), then the hooks' `afterLoad`. Then the window, made at its first
 // opening and kept in `window`, is activated and shown modally; `statLine` 0 (real) or 1
 // (replay) chooses the stat line first (Reports > Players), -1 leaves it as it was. A window
 // closed by its title bar is deleted.

@@ -120,6 +120,18 @@ LeagueReportsWindow::LeagueReportsWindow(Session& session, Desktop& desktop,
   bottom->addWidget(frame);
   bottom->addLayout(commands);
   bottom->addStretch(1);
+  // The product's title logo, a fixed picture between the commands and "&Ok".
+  auto* logo = new QLabel(QStringLiteral("Zandor! PC Basketball"), this);
+  logo->setObjectName("Image2");
+  logo->setFixedSize(Pixels(3240), Pixels(885));
+  logo->setAlignment(Qt::AlignCenter);
+  QFont title = logo->font();
+  title.setBold(true);
+  title.setItalic(true);
+  title.setPointSizeF(title.pointSizeF() * 1.4);
+  logo->setFont(title);
+  bottom->addWidget(logo, 0, Qt::AlignVCenter);
+  bottom->addStretch(1);
   bottom->addWidget(ok, 0, Qt::AlignBottom);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(leagueName_);

@@ -26,6 +26,7 @@
 #include "data/SettingsFile.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
 
 namespace zo::ui {
@@ -64,7 +65,7 @@ TeamReportsWindow::TeamReportsWindow(Session& session, Desktop& desktop,
       model_(session, [](const std::string& name) { return QFontDatabase::hasFamily(Q(name)); }) {
   setObjectName("ZOTEAMREPORTS");
   setWindowTitle(Q(kTeamReportsCaption));
-  resize(1280, 800);
+  resize(SizeOnScreen(*this, QSize(1280, 800)));
 
   teamList_ = new QListWidget(this);
   teamList_->setObjectName("TeamList");
@@ -291,8 +292,16 @@ void TeamReportsWindow::Activate() {
   if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
   const bool playoffs = s_.league.RulesRecord.PlayoffMode == 1;
   seasonMode_->setText(Q(model_.SeasonModeText()));
-  seasonMode_->setStyleSheet(playoffs ? "background: red; color: white; font-weight: bold;"
-                                      : "background: rgb(0,0,128); color: white; font-weight: bold;");
+  // Playoffs on red; the regular season on the colour of the main window's league label.
+  QPalette palette = QApplication::palette();
+  if (const QLabel* current = parentWidget() ? parentWidget()->findChild<QLabel*>("CurrentLabel") : nullptr)
+    palette = current->palette();
+  if (playoffs) {
+    palette.setColor(QPalette::Window, Qt::red);
+    palette.setColor(QPalette::WindowText, Qt::white);
+  }
+  seasonMode_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  seasonMode_->setPalette(palette);
   {
     QSignalBlocker block(teamList_);
     teamList_->clear();

@@ -139,6 +139,8 @@ class ScheduledGamesWindow : public QDialog {
   int ScreenGameEntry() const { return screenGameEntry_; }
   // The game was joined under way from the now-playing frame (it goes on, without a new tip).
   bool ScreenGameJoined() const { return screenGameJoined_; }
+  // The joined game's plays so far, for the game screen's replay list.
+  const std::vector<std::string>& JoinedReplayLines() const { return followed_.ReplayLines(); }
 
   // ---- cards, grid, tools ----
   void ToggleCardCoach(int card, int side);
@@ -288,6 +290,7 @@ class ScheduledGamesWindow : public QDialog {
   RunEnd lastEnd_ = RunEnd::AllPlayed;
   int screenGameEntry_ = 0;
   bool screenGameJoined_ = false;
+  FollowedGamePlays followed_;
   bool heldAtLastPeriodEnd_ = false;
   int month_ = 1, day_n_ = 1;
   DayView day_;

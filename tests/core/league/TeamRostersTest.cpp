@@ -265,3 +265,37 @@ TEST(TeamRosters, ReleaseAllPlayersStoppedAtAnyWriteLeavesAllOrNone) {
 
 }  // namespace
 }  // namespace zo
+
+namespace zo {
+namespace {
+
+// The organiser's "Database": who no roster lists is a free agent in the list, not in the file.
+TEST(TeamRosters, DatabaseMarksThePlayersNoRosterListsAsFreeAgents) {
+  League league;
+  constexpr int kRecords = 20001;
+  league.PlayerDatabase.resize(kRecords + 1);
+  league.PlayerCount = kRecords;
+  auto team = [&](int r, int t) { league.PlayerDatabase[static_cast<std::size_t>(r)].TeamNumber = static_cast<std::int16_t>(t); };
+  team(1, 3);      // listed by his own team
+  team(2, 3);      // on team 3 but listed nowhere
+  team(3, 5);      // listed by another team's roster: still listed
+  team(4, 999);    // already a free agent
+  team(5, 0);      // no team
+  team(6, 1200);   // a released code above the slots
+  team(7, 720);    // the last slot, listed by nobody
+  team(8, 721);    // beyond the slots
+  team(kRecords, 4);  // listed, but roster entries above 20,000 list no one
+  league.TeamTable[3].Roster = {1, 0, -2, 20001};
+  league.TeamTable[4].Roster = {static_cast<std::int16_t>(kRecords)};
+  league.TeamTable[9].Roster = {3};
+  league.TeamTable[721].Roster = {7};  // not a team of the league's slots
+
+  EXPECT_EQ(MarkUnlistedAsFreeAgents(league), 3);
+  const int expected[] = {0, 3, 999, 5, 999, 0, 1200, 999, 721};
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(league.PlayerDatabase[static_cast<std::size_t>(r)].TeamNumber, expected[r]) << r;
+  EXPECT_EQ(league.PlayerDatabase[kRecords].TeamNumber, 999);
+  EXPECT_EQ(MarkUnlistedAsFreeAgents(league), 0) << "a second pass finds no one";
+}
+
+}  // namespace
+}  // namespace zo

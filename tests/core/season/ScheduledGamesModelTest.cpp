@@ -421,5 +421,27 @@ TEST(ScheduledGamesCommands, BoxTextOfAPlayedGameWithItsScoringSummary) {
   EXPECT_NE(problem, "") << "a missing box file is told";
 }
 
+// The plays a joined game takes to the game screen: its own, each closed by the replay rule.
+TEST(ScheduledGamesModel, FollowedGamePlaysKeepTheCurrentGamesPlays) {
+  auto view = [](int entry, std::vector<std::string> lines) {
+    NowPlayingView v;
+    v.entry = entry;
+    v.lines = std::move(lines);
+    return v;
+  };
+  const std::string rule(100, '-');
+  FollowedGamePlays plays;
+  plays.Add(view(3, {"Tip won by Aurora."}));
+  plays.Add(view(3, {"Smith for three...", "Good!"}));
+  plays.Add(view(3, {}));
+  EXPECT_EQ(plays.ReplayLines(),
+            (std::vector<std::string>{"Tip won by Aurora.", rule, "Smith for three...", "Good!", rule, rule}));
+  plays.Add(view(4, {"Tip won by Belmont."}));
+  EXPECT_EQ(plays.ReplayLines(), (std::vector<std::string>{"Tip won by Belmont.", rule})) << "another game starts again";
+  plays.Clear();
+  plays.Add(view(4, {"Foul."}));
+  EXPECT_EQ(plays.ReplayLines(), (std::vector<std::string>{"Foul.", rule}));
+}
+
 }  // namespace
 }  // namespace zo

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "../CaptionTable.h"
 #include "../app/ScriptedDesktop.h"
 #include "data/LeagueLoad.h"
+#include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
 #include "data/RecordFile.h"
@@ -303,6 +305,57 @@ TEST(TeamRostersWindow, LinksOpenTheirWindowsAndTheSlotsFollowANewLeague) {
   SaveSetup(s.settings, s.league);
 }
 
+// Players > "Database": a player of a team whom no roster lists is listed as a free agent, while
+// his file record keeps the team; the main window's own opening shows the file as it is.
+TEST(TeamRostersWindow, DatabaseShowsPlayersNoRosterListsAsFreeAgents) {
+  Session s;
+  ScriptedDesktop desktop;
+  ui::MainWindow main(s, desktop);
+  const TestLeague league = BuildTestLeague({.teams = 2});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  s.settings.SettingsRecord.OrganizerTipEdition = static_cast<std::int16_t>(s.settings.EditionYear);
+  s.settings.RecentLeagues[1] = league.leagueFolder;
+  SaveRecentLeagues(s.settings, s.league);
+  SaveSetup(s.settings, s.league);
+  main.show();
+  main.Activate();
+
+  LoadPlayerDatabase(s.league);
+  const int team = league.teams[0];
+  const int unlisted = league.players[0][0];
+  const int listed = league.players[0][1];
+  ASSERT_EQ(s.league.PlayerDatabase[static_cast<std::size_t>(unlisted)].TeamNumber, team)
+      << s.league.PlayerCount << " records";
+  std::vector<int> teamsSeen;  // the unlisted player's team, then the listed one's, in the window
+  const auto look = [&](QWidget& m) {
+    EXPECT_EQ(m.objectName(), "ZOVIEWDATAPLAYER");
+    teamsSeen.push_back(s.league.PlayerDatabase[static_cast<std::size_t>(unlisted)].TeamNumber);
+    teamsSeen.push_back(s.league.PlayerDatabase[static_cast<std::size_t>(listed)].TeamNumber);
+  };
+  bool ran = false;
+  WhenShown([&](ui::TeamRostersWindow& w) {
+    ran = true;
+    // The roster in memory lists one of the two; the player file names team 1 for both.
+    s.league.TeamTable[static_cast<std::size_t>(team)].Roster = {};
+    s.league.TeamTable[static_cast<std::size_t>(team)].Roster[0] = static_cast<std::int16_t>(listed);
+    ModalCloser closer(look);
+    w.findChild<QAction*>("DatabaseMenu")->trigger();
+    EXPECT_EQ(closer.seen, "ZOVIEWDATAPLAYER");
+    w.findChild<QPushButton*>("Command4")->click();
+  });
+  main.MenuCommand("Teams")->trigger();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(teamsSeen, (std::vector<int>{999, team}));
+  EXPECT_EQ(s.app.DatabaseMarksUnlisted, 0);
+  League onFile;
+  onFile.LeagueFolder = s.league.LeagueFolder;
+  ASSERT_TRUE(ReadPlayerRecord(onFile, unlisted));
+  EXPECT_EQ(onFile.PlayerDatabase[static_cast<std::size_t>(unlisted)].TeamNumber, team) << "the file keeps his team";
+  s.settings.SettingsRecord.OrganizerTipEdition = 0;
+  SaveSetup(s.settings, s.league);
+}
+
 // Without the main window's opener the links cannot open anything and are disabled.
 TEST(TeamRostersWindow, LinksAreDisabledWithoutAnOpener) {
   Session s;
@@ -315,6 +368,22 @@ TEST(TeamRostersWindow, LinksAreDisabledWithoutAnOpener) {
     EXPECT_FALSE(w.findChild<QPushButton*>(b)->isEnabled()) << b;
   for (const char* a : {"DatabaseMenu", "FreeAgentsMenu", "CreateNewBlankLeague", "CreateNewDraftLeagueMenu"})
     EXPECT_FALSE(w.findChild<QAction*>(a)->isEnabled()) << a;
+}
+
+// The organiser fits a 1366 x 768 screen with its frame, and opens no larger than its screen.
+TEST(TeamRostersWindow, FitsTheScreenItOpensOn) {
+  Session s;
+  ScriptedDesktop desktop;
+  const TestLeague league = BuildTestLeague({.teams = 2});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  ui::TeamRostersWindow w(s, desktop, {});
+  const QSize least = w.minimumSizeHint();
+  EXPECT_LE(least.width(), 1366 - 16);
+  EXPECT_LE(least.height(), 768 - 48) << "a small laptop screen holds every control";
+  const QSize room = w.screen()->availableGeometry().size() - QSize(16, 48);
+  EXPECT_LE(w.width(), std::max(room.width(), least.width()));
+  EXPECT_LE(w.height(), std::max(room.height(), least.height()));
 }
 
 // Chosen as the opening screen, the organiser comes up with the main window's first painting.

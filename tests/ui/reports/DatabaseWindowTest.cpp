@@ -25,6 +25,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/DatabaseCorrection.h"
 #include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
@@ -298,6 +299,41 @@ TEST(DatabaseWindow, TheBarButtonADoubleClickOnTheCardAndTheTitleBarClose) {
   EXPECT_EQ(shownOnCard, listed);
   EXPECT_EQ(f.s.SideTeams[1], f.s.Rosters[1][1].TeamNumber);
   EXPECT_EQ(f.window.Database(), nullptr);
+}
+
+// Players > "Database" mends the named 2018 player's defensive rebounding in the list only; the
+// bar's "Database" shows the file as it is.
+TEST(DatabaseWindow, TheDatabaseMenuCorrectsItsOnePlayerInMemory) {
+  MenuFixture f;
+  Session& s = f.s;
+  LoadPlayerDatabase(s.league);
+  ASSERT_GE(s.league.PlayerCount, 3);
+  for (const auto& [record, games] : {std::pair{2, 60}, std::pair{3, 49}}) {
+    PlayerRecord& p = s.league.PlayerDatabase[static_cast<std::size_t>(record)];
+    p.FirstName = "Avery";
+    p.LastName = "Quill";
+    p.SeasonYear = 2018;
+    p.Stats[0].Games = static_cast<std::int16_t>(games);
+    p.DefensiveReboundRating = 5;
+    ASSERT_TRUE(WritePlayerRecord(s.league, record));
+  }
+  std::ofstream(ProgramFolder() / kDatabaseCorrectionFile, std::ios::binary) << "Avery Quill\r\n";
+  std::vector<int> ratings;
+  const auto look = [&](DatabaseWindow&) {
+    for (const int record : {2, 3}) ratings.push_back(s.league.PlayerDatabase[static_cast<std::size_t>(record)].DefensiveReboundRating);
+  };
+  f.WhileOpen(look);
+  f.window.MenuCommand("DATABASEMENU")->trigger();
+  EXPECT_EQ(ratings, (std::vector<int>{12, 11}));
+  League onFile;
+  onFile.LeagueFolder = s.league.LeagueFolder;
+  ASSERT_TRUE(ReadPlayerRecord(onFile, 2));
+  EXPECT_EQ(onFile.PlayerDatabase[2].DefensiveReboundRating, 5) << "the file keeps its rating";
+
+  ratings.clear();
+  f.WhileOpen(look);
+  f.window.RunCommand("MainCommand.Database");
+  EXPECT_EQ(ratings, (std::vector<int>{5, 5}));
 }
 
 TEST(DatabaseWindow, ReportsMenuEntriesChooseTheirReport) {

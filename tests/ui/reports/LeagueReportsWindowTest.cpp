@@ -110,6 +110,14 @@ TEST(LeagueReportsWindow, IconAndLeagueNameFollowTheMainWindow) {
     EXPECT_EQ(name->text().toStdString(), RTrim(f.s.league.RulesRecord.LeagueName));
     EXPECT_TRUE(name->autoFillBackground());
     EXPECT_EQ(name->palette().color(QPalette::Window), command->palette().color(QPalette::Button));
+    // The title logo sits whole between the commands and "&Ok".
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_EQ(logo->text(), "Zandor! PC Basketball");
+    EXPECT_LE(logo->fontMetrics().horizontalAdvance(logo->text()), logo->width()) << "the title is not cut";
+    EXPECT_LT(w.Button("&View/Print")->geometry().right(), logo->geometry().left());
+    EXPECT_LT(logo->geometry().right(), w.Button("&Ok")->geometry().left());
     w.Button("&Ok")->click();
   });
   f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();

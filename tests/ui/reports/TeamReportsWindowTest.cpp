@@ -113,6 +113,38 @@ TEST(TeamReportsWindow, CaptionsOfTheWindow) {
   EXPECT_TRUE(checked);
 }
 
+// The season mode stands on the main window's league label colour, the playoffs on red.
+TEST(TeamReportsWindow, SeasonModeTakesTheLeagueLabelColourOrRed) {
+  Fixture f;
+  auto* current = f.window.findChild<QLabel*>("CurrentLabel");
+  ASSERT_NE(current, nullptr);
+  QPalette palette = current->palette();
+  palette.setColor(QPalette::Window, QColor(12, 34, 56));
+  palette.setColor(QPalette::WindowText, QColor(200, 210, 220));
+  current->setPalette(palette);
+  ui::TeamReportsWindow& w = f.window.TeamReports();
+  struct Seen {
+    QString text;
+    QColor back, fore;
+  };
+  std::vector<Seen> seen;
+  for (const int mode : {0, 1}) {
+    f.s.league.RulesRecord.PlayoffMode = static_cast<std::uint8_t>(mode);
+    WhenVisible(w, [&] {
+      const QLabel* label = w.Label("SeasonModeLabel");
+      seen.push_back({label->text(), label->palette().color(QPalette::Window), label->palette().color(QPalette::WindowText)});
+      w.Button("&Ok")->click();
+    });
+    f.window.MenuCommand("TEAMREPORTS")->trigger();
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].text, "Regular Season");
+  EXPECT_EQ(seen[0].back, QColor(12, 34, 56));
+  EXPECT_EQ(seen[0].fore, QColor(200, 210, 220));
+  EXPECT_EQ(seen[1].text, "Playoffs");
+  EXPECT_EQ(seen[1].back, QColor(Qt::red));
+}
+
 TEST(TeamReportsWindow, PickTeamsSwitchPagesAndLinesSortAndOpenTheCard) {
   Fixture f;
   ui::TeamReportsWindow& w = f.window.TeamReports();

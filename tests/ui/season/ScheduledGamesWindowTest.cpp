@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
+#include <QScreen>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,6 +40,7 @@
 #include "support/HeadlessGame.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/game/GameScreen.h"
+#include "ui/game/ReplayPanel.h"
 #include "ui/season/ScheduledGamesWindow.h"
 
 namespace zo::test {
@@ -463,11 +465,26 @@ TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   EXPECT_GE(g.Period, 1);
   EXPECT_EQ(l.s.league.ScheduleTable[1].Status, "U");
 
+  // The plays so far go to the game screen's replay list: the live list's lines, each play
+  // closed by the replay list's rule.
+  const std::vector<std::string> plays = w.JoinedReplayLines();
+  ASSERT_FALSE(plays.empty());
+  std::vector<std::string> live;
+  for (int k = 0; k < w.PbpList()->count(); ++k) {
+    const std::string line = w.PbpList()->item(k)->text().toStdString();
+    live.push_back(line == std::string(kNowPlayingSeparatorLength, '-') ? std::string(100, '-') : line);
+  }
+  EXPECT_EQ(plays, live);
+
   // The game screen goes on from there to the first decision of a human coach.
   const int score = g.Side(1).GameScores + g.Side(2).GameScores;
-  GameScreen* screen = GameScreen::OpenResumed(l.s, desktop, nullptr);
+  GameScreen* screen = GameScreen::OpenResumed(l.s, desktop, nullptr, plays);
   // The screen opens in steps; the game goes on once it is complete.
   ASSERT_TRUE(WaitFor([&] { return screen->Ready() && !screen->EngineRunning(); }));
+  const std::vector<std::string> shown = screen->Replay()->Lines();
+  ASSERT_GE(shown.size(), plays.size());
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(plays.size())), plays)
+      << "the replay list starts with the plays before the join";
   EXPECT_EQ(screen->controller().LastStop().reason, DriverExit::HumanDecision);
   EXPECT_GE(g.Side(1).GameScores + g.Side(2).GameScores, score);
   EXPECT_FALSE(g.GameOver);
@@ -476,6 +493,21 @@ TEST(ScheduledGamesWindow, JoinTakesTheHeldGameOverForTheGameScreen) {
   // The closed screen is deleted before the session it shows goes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(l.s.game.GameSessionOpen);
+}
+
+// A 1366 x 768 screen holds the whole window with its frame: the left panel scrolls instead.
+TEST(ScheduledGamesWindow, FitsASmallLaptopScreen) {
+  WindowLeague l;
+  ScriptedDesktop desktop;
+  ScheduledGamesWindow w(l.s, desktop, nullptr);
+  w.Activate();
+  const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+  EXPECT_LE(least.width(), 1366 - 16);
+  EXPECT_LE(least.height(), 768 - 48);
+  const QSize room = w.screen()->availableGeometry().size() - QSize(16, 48);
+  EXPECT_LE(w.height(), std::max(room.height(), least.height()));
+  ASSERT_NE(w.findChild<QScrollArea*>("Frame1Scroll"), nullptr);
+  EXPECT_TRUE(w.findChild<QScrollArea*>("Frame1Scroll")->isAncestorOf(w.findChild<QWidget*>("PlayDayCommand1")));
 }
 
 TEST(ScheduledGamesWindow, AltLOpensTheBulkPanelOnlyForDevelopers) {

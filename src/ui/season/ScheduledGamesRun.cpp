@@ -1,0 +1,663 @@
+// The scheduled-games window's run control: the play commands, a run on its worker and its end,
+// the bulk replays, the now-playing frame's key-play stops, and the cards' and grid's commands.
+#include "ui/season/ScheduledGamesWindow.h"
+
+#include "ui/season/ScheduledGamesParts.h"
+
+namespace zo::ui {
+
+using namespace scheduled_games;
+
+// ---------------------------------------------------------------------------------------
+// Runs
+
+void ScheduledGamesWindow::PlayDayCommand(int index) {
+  if (index < 1 || index > 4) return;
+  if (running_ && !waitingAfterFinish_) return;
+  SelectForPlayCommand(s_.league, static_cast<PlayCommand>(index), month_, day_n_);
+  if (waitingAfterFinish_) {
+    // The run waiting after Finish goes on with the games now selected.
+    waitingAfterFinish_ = false;
+    runner_->FrameFlags().finishRequested = false;
+    UpdateCommands();
+    observer_->Go();
+    return;
+  }
+  StartRun();
+}
+
+void ScheduledGamesWindow::PlayCard(int card, bool manual) {
+  const int entry = CardGame(card);
+  if (running_ || entry == 0) return;
+  ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
+  if (StatusOf(e) == 'P' || StatusOf(e) == 'D') return;
+  e.Status = "N";
+  if (manual && ComputerGame(e)) e.CoachTypes = {"H", "H"};
+  StartRun();
+}
+
+void ScheduledGamesWindow::PlayTeam(int listIndex) {
+  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
+  SelectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  StartRun();
+}
+
+int ScheduledGamesWindow::RunJobs() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+
+void ScheduledGamesWindow::StartRun() {
+  if (running_) return;
+  if (!AnySelected(s_.league)) {
+    desktop_.Tell(this, QStringLiteral("No games are marked to play"), QStringLiteral("No games are marked to play"));
+    return;
+  }
+  if (worker_.joinable()) worker_.join();
+  SeasonRunOptions options;
+  options.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+  // A day's independent games on a few threads, as the command line plays them; each game has
+  // its own random stream, so the threads change no result.
+  options.jobs = RunJobs();
+  runner_ = std::make_unique<SeasonRunner>(s_, options, observer_.get());
+  redrawClock_.invalidate();
+  observer_->Reset();
+  running_ = true;
+  cancelAsked_ = false;
+  HideMouseBox();
+  pbp_->clear();
+  followed_.Clear();
+  progress_->setText(QStringLiteral("Starting..."));
+  UpdateCommands();
+  worker_ = std::thread([this] {
+    SeasonRunResult r;
+    try {
+      r = runner_->Run();
+    } catch (const std::exception& e) {
+      r.end = RunEnd::Failed;
+      r.title = "Results not saved";
+      r.message = e.what();
+    }
+    QMetaObject::invokeMethod(this, [this, r] { RunFinished(r); }, Qt::QueuedConnection);
+  });
+}
+
+void ScheduledGamesWindow::BetweenGames(int done, int selected) {
+  // The worker waits: the session is the window's until the next game is queued.
+  played_ = done;
+  progress_->setText(QStringLiteral("Played %1 of %2 games").arg(done).arg(selected));
+  nowPlaying_->setVisible(done > 0 || nowPlaying_->isVisible());
+  // The day of the game the run plays next is shown, with its card marked. The cards, grid and
+  // standings are redrawn a few times a second at most, and when the day changes: redrawn after
+  // every game of a season they took far longer than the games (the run's end redraws them anyway).
+  const NextGame next = ChooseNextGame(s_.league);
+  const bool nextGame = next.index > 0 && !next.tbdStop;
+  bool dayChanges = false;
+  if (nextGame) {
+    const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
+    dayChanges = (entry.Month != month_ || entry.Day != day_n_) && entry.Month >= 1 && entry.Month <= 12 && entry.Day >= 1;
+  }
+  const bool redraw = observer_->live.load() || !redrawClock_.isValid() ||
+                      redrawClock_.elapsed() >= kRunRedrawMilliseconds || done >= selected || dayChanges;
+  if (redraw) {
+    if (dayChanges) {
+      const ScheduleGameRecord& entry = s_.league.ScheduleTable[size_t(next.index)];
+      ShowDate(entry.Month, std::min<int>(entry.Day, QDate(CalendarYear(s_.league, entry.Month), entry.Month, 1).daysInMonth()));
+    }
+    DisplaySked();
+    DisplayStandings();
+    redrawClock_.restart();
+  }
+  if (runner_ && runner_->FrameFlags().finishRequested && AnySelected(s_.league)) {
+    // After Finish the next game waits for a play command.
+    waitingAfterFinish_ = true;
+    progress_->setText(progress_->text() + QStringLiteral(" - finished; choose a play command to go on"));
+    UpdateCommands();
+    return;
+  }
+  const bool marked = nextGame && MarkNowPlaying(next.index);
+  // Drawn (or another card marked): the next game waits a turn for the drawing to reach the
+  // screen. Not drawn: it goes on.
+  if (redraw || marked) QTimer::singleShot(0, this, [this] { observer_->Go(); });
+  else observer_->Go();
+}
+
+bool ScheduledGamesWindow::MarkNowPlaying(int entry) {
+  int card = -1;
+  for (size_t k = 0; k < day_.rows.size() && k < cards_.size(); ++k)
+    if (day_.rows[k].entry == entry) card = int(k);
+  // A card beyond the ones drawn: the first card is marked.
+  if (card < 0) {
+    if (cards_.empty() || day_.cards.empty()) return false;
+    card = 0;
+  }
+  // Between redraws the card of the game played before is still marked: it is shown as its day
+  // has it again (the next redraw brings its score).
+  for (size_t k = 0; k < cards_.size() && k < day_.cards.size(); ++k) {
+    if (int(k) == card || !cards_[k]->NowPlayingMarked()) continue;
+    const GameCardModel& shown = day_.cards[k];
+    cards_[k]->Show(shown, s_.settings.TeamLogosFolder,
+                    {TeamOrNone(s_.league, shown.sides[0].team).LogoFile, TeamOrNone(s_.league, shown.sides[1].team).LogoFile});
+  }
+  const bool changed = !cards_[size_t(card)]->NowPlayingMarked();
+  if (changed) cards_[size_t(card)]->MarkNowPlaying();
+  // One scroll step is one row of three cards.
+  QScrollBar* bar = cardArea_->verticalScrollBar();
+  const int rowHeight = cards_[0]->height() + cardLayout_->verticalSpacing();
+  const int value = rowHeight > 0 ? bar->value() / rowHeight : 0;
+  const int wanted = NowPlayingScroll(value, card, day_.scrollMaximum);
+  if (wanted != value) bar->setValue(std::min(wanted * rowHeight, bar->maximum()));
+  // Rows taller than the area: the card itself is brought into view.
+  cardArea_->ensureWidgetVisible(cards_[size_t(card)], 0, 0);
+  return changed;
+}
+
+int ScheduledGamesWindow::NowPlayingCard() const {
+  for (size_t k = 0; k < cards_.size(); ++k)
+    if (cards_[k]->isVisibleTo(cardCanvas_) && cards_[k]->NowPlayingMarked()) return int(k);
+  return -1;
+}
+
+void ScheduledGamesWindow::SetSelectLists() {
+  selectList_->clear();
+  for (const std::string& t : SelectListTexts(month_, day_n_)) selectList_->addItem(Q(t));
+  unselectList_->clear();
+  for (const std::string& t : DeselectListTexts(month_, day_n_)) unselectList_->addItem(Q(t));
+}
+
+void ScheduledGamesWindow::SelectListClicked(int entry) {
+  if (running_ || entry < 0) return;
+  SelectListChosen(s_.league, entry, month_, day_n_);
+  const bool any = AnySelected(s_.league);
+  if (!s_.game.GameSessionOpen && nowPlaying_->isHidden() && any) {
+    notAvailable_->hide();
+    nowPlaying_->show();
+  }
+  if (!any) nowPlaying_->hide();
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::UnselectListClicked(int entry) {
+  if (running_ || entry < 0) return;
+  DeselectListChosen(s_.league, entry, month_, day_n_);
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::UnselectTeamClicked(int listIndex) {
+  if (running_ || listIndex < 0 || listIndex >= int(teamListNumbers_.size())) return;
+  DeselectTeamGames(s_.league, teamListNumbers_[size_t(listIndex)]);
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::ShowIncompletePoolWarning() {
+  PlacePoolWarning();
+  poolWarning_->raise();
+  poolWarning_->show();
+}
+
+void ScheduledGamesWindow::PlacePoolWarning() {
+  // Over the play, pause and cancel commands and the team list below them.
+  frame1_->layout()->activate();
+  const QPoint topLeft = playButtons_[0]->mapTo(frame1_, QPoint(0, 0));
+  const QPoint bottom = teamList_->mapTo(frame1_, QPoint(0, teamList_->height()));
+  const int width = frame1_->width() - 2 * std::max(2, topLeft.x());
+  poolWarning_->setGeometry(topLeft.x(), topLeft.y(), std::max(width, 200), std::max(bottom.y() - topLeft.y(), 120));
+}
+
+void ScheduledGamesWindow::RunFinished(const SeasonRunResult& result) {
+  if (worker_.joinable()) worker_.join();
+  running_ = false;
+  held_ = false;
+  waitingAfterFinish_ = false;
+  countdownTimer_->stop();
+  countdown_->hide();
+  lastEnd_ = result.end;
+  played_ = result.played;
+  progress_->setText(QStringLiteral("Played %1 games").arg(result.played));
+  DisplaySked();
+  DisplayStandings();
+  switch (result.end) {
+    case RunEnd::AllPlayed:
+      // A Cancel pressed as the last game ended reaches the run after its last look: the games
+      // are all played and saved, and the window closes as asked.
+      if (cancelAsked_) {
+        Leave();
+        break;
+      }
+      desktop_.Tell(this, Q(result.message), Q(result.title));
+      break;
+    case RunEnd::TbdStop:
+      desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Critical);
+      break;
+    case RunEnd::Failed:
+      desktop_.Tell(this, Q(result.message), Q(result.title), Desktop::Icon::Critical);
+      break;
+    case RunEnd::HumanGame:
+      runner_.reset();
+      PlayOnGameScreen(result.entry);
+      return;
+    case RunEnd::Joined: {
+      // The game under way goes on on the game screen, which opens once this window closes.
+      nowPlaying_->hide();
+      s_.game.GameRunning = 1;
+      s_.league.ScheduleTable.at(static_cast<std::size_t>(result.entry)).Status = "U";
+      screenGameEntry_ = result.entry;
+      screenGameJoined_ = true;
+      hide();
+      break;
+    }
+    case RunEnd::Exited:
+    case RunEnd::Cancelled:
+      Leave();
+      break;
+    default:
+      break;
+  }
+  runner_.reset();
+}
+
+void ScheduledGamesWindow::PlayOnGameScreen(int entry) {
+  bool watched = false;
+  try {
+    watched = SetUpScreenGame(s_, entry);
+  } catch (const std::exception& e) {
+    s_.game.GameSessionOpen = false;
+    desktop_.Tell(this, QStringLiteral("The game could not be loaded: ") + e.what(), QString::fromLatin1(kTitle),
+                  Desktop::Icon::Critical);
+    return;
+  }
+  s_.game.GameRunning = 1;
+  // The game under way is no longer selected; its update marks it played.
+  ScheduleGameRecord& e = s_.league.ScheduleTable.at(static_cast<std::size_t>(entry));
+  if (!watched) {
+    if (!s_.game.GameOver) e.Status = "U";
+    screenGameEntry_ = entry;
+    hide();
+    return;
+  }
+  // A watched game is played over this window; the run ends with it.
+  QEventLoop loop;
+  GameScreen* screen = GameScreen::Open(s_, desktop_, this);
+  screen->setWindowModality(Qt::WindowModal);
+  connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (!s_.game.GameOver && StatusOf(e) == 'N') e.Status = "U";
+  DisplaySked();
+  DisplayStandings();
+}
+
+void ScheduledGamesWindow::PauseRun() {
+  if (!running_ || !runner_) return;
+  runner_->RequestPause();
+  if (waitingAfterFinish_) {
+    waitingAfterFinish_ = false;
+    observer_->Go();
+  }
+}
+
+void ScheduledGamesWindow::CancelRun() {
+  if (bulkRunning_) {
+    // The bulk run stops after the game under way; the replays finished stay in the file.
+    bulkObserver_->cancel = true;
+    progress_->setText(QStringLiteral("Cancelling..."));
+    return;
+  }
+  if (!running_) {
+    DropSelections(s_.league);
+    SaveSchedule(s_.league, s_.rng());
+    Leave();
+    return;
+  }
+  runner_->RequestCancel();
+  cancelAsked_ = true;
+  // The game under way runs to its end without stops; a waiting run goes on to its stop.
+  observer_->noStops = true;
+  if (held_) ReleaseHold();
+  if (waitingAfterFinish_) {
+    waitingAfterFinish_ = false;
+    observer_->Go();
+  }
+  nowPlaying_->hide();
+}
+
+// ---------------------------------------------------------------------------------------
+// The developer's bulk-replay panel
+
+void ScheduledGamesWindow::AltLCommand() {
+  if (!developer_) return;  // shows nothing and says nothing
+  if (!bulkFrame_->isHidden()) {
+    desktop_.Beep();
+    return;
+  }
+  bulkFrame_->show();
+  bulkRun_->setEnabled(!running_);
+  bulkList_->setEnabled(!running_);
+}
+
+void ScheduledGamesWindow::BulkRun() {
+  if (running_ || bulkFrame_->isHidden()) return;
+  const int replays = bulkList_->currentIndex() + 1;
+  const QString question = Q(BulkReplayQuestion(replays));
+  if (!desktop_.Ask(this, question, question)) return;
+  // The button and the list stay disabled until the panel is closed and shown again.
+  bulkRun_->setEnabled(false);
+  bulkList_->setEnabled(false);
+  bulkCompleted_->setText(Q(BulkCompletedText(0)));
+  if (worker_.joinable()) worker_.join();
+  HideMouseBox();
+  bulkObserver_->Reset();
+  bulkRunning_ = true;
+  running_ = true;
+  progress_->setText(QStringLiteral("Starting..."));
+  UpdateCommands();
+  BulkReplayOptions options;
+  options.replays = replays;
+  options.run.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+  options.run.jobs = 1;
+  worker_ = std::thread([this, options] {
+    BulkReplayResult r;
+    try {
+      r = RunBulkReplay(s_, options, bulkObserver_.get());
+    } catch (const std::exception& e) {
+      r.end = BulkReplayEnd::Failed;
+      r.message = e.what();
+    }
+    QMetaObject::invokeMethod(this, [this, r] { BulkFinished(r); }, Qt::QueuedConnection);
+  });
+}
+
+void ScheduledGamesWindow::BulkProgress() {
+  const BulkObserver::State st = bulkObserver_->Take();
+  if (!bulkRunning_) return;
+  if (st.replays > 0 && !bulkObserver_->cancel.load())
+    progress_->setText(QStringLiteral("Replay %1 of %2: played %3 of %4 games")
+                           .arg(st.replay)
+                           .arg(st.replays)
+                           .arg(st.done)
+                           .arg(st.selected));
+  if (st.completed > 0) {
+    const QString completed = Q(BulkCompletedText(st.completed));
+    bulkCompleted_->setText(completed);
+    setWindowTitle(completed);
+  }
+}
+
+void ScheduledGamesWindow::BulkFinished(const BulkReplayResult& result) {
+  if (worker_.joinable()) worker_.join();
+  bulkRunning_ = false;
+  running_ = false;
+  bulkResult_ = result;
+  bulkCompleted_->setText(Q(BulkCompletedText(result.completed)));
+  progress_->setText(result.end == BulkReplayEnd::Cancelled ? QStringLiteral("Bulk run cancelled") : QString());
+  UpdateCommands();
+  QString message = Q(result.message);
+  message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  switch (result.end) {
+    case BulkReplayEnd::Done:
+      desktop_.Tell(this, message, QString::fromLatin1(kTitle));
+      break;
+    case BulkReplayEnd::Cancelled:
+      break;  // the panel's label tells how many replays are in the file
+    case BulkReplayEnd::Stopped:
+    case BulkReplayEnd::Failed:
+      desktop_.Tell(this, message, QString::fromLatin1(kTitle), Desktop::Icon::Critical);
+      break;
+  }
+}
+
+void ScheduledGamesWindow::CloseBulkFrame() {
+  if (bulkRunning_) return;
+  bulkFrame_->hide();
+  setWindowTitle(QString::fromLatin1(kTitle));
+  // The league is as the last replay left it: read it again and redraw.
+  Activate();
+}
+
+// ---------------------------------------------------------------------------------------
+// The now-playing frame
+
+void ScheduledGamesWindow::FlushLive() {
+  for (const NowPlayingView& v : observer_->TakePending()) {
+    notAvailable_->hide();
+    nowPlaying_->show();
+    for (int side = 0; side < 2; ++side) {
+      const QString css = QStringLiteral("background:%1;color:%2").arg(ColourCss(v.back[size_t(side)]), ColourCss(v.fore[size_t(side)]));
+      teamLabel_[side]->setStyleSheet(css);
+      scoreLabel_[side]->setStyleSheet(css);
+      teamLabel_[side]->setText(Q(v.teams[size_t(side)]));
+      scoreLabel_[side]->setText(Q(v.scores[size_t(side)]));
+    }
+    quarter_->setText(Q(v.quarter));
+    clock_->setText(Q(v.clock));
+    auto* layout = static_cast<QGridLayout*>(nowPlaying_->layout());
+    layout->removeWidget(possession_);
+    layout->addWidget(possession_, v.offenseSide == 1 ? 0 : 1, 0);
+    for (const std::string& line : v.lines) pbp_->addItem(Q(line));
+    pbp_->addItem(QString(kNowPlayingSeparatorLength, '-'));
+    followed_.Add(v);
+  }
+  pbp_->scrollToBottom();
+}
+
+void ScheduledGamesWindow::HoldStarted(bool lastPeriodEnd) {
+  FlushLive();
+  held_ = true;
+  const int pause = s_.league.RulesRecord.KeyPlayPauseTime;
+  UpdateCommands();
+  heldAtLastPeriodEnd_ = lastPeriodEnd;
+  if (lastPeriodEnd) {
+    // At the end of the last period only Continue, Box and Finish are offered.
+    next_->setEnabled(false);
+    exit_->setEnabled(false);
+    join_->setEnabled(false);
+  }
+  frame1_->setEnabled(false);
+  if (pause > 0) {
+    countdownLeft_ = pause;
+    countdown_->setText(Q(CountdownCaption(pause)));
+    countdown_->show();
+    countdownTimer_->start();
+  }
+}
+
+void ScheduledGamesWindow::ReleaseHold() {
+  countdownTimer_->stop();
+  countdown_->hide();
+  held_ = false;
+  frame1_->setEnabled(true);
+  UpdateCommands();
+  observer_->Release();
+}
+
+void ScheduledGamesWindow::CountdownTick() {
+  if (!held_ || countdownLeft_ <= 0) {
+    countdown_->hide();
+    countdownTimer_->stop();
+    return;
+  }
+  --countdownLeft_;
+  countdown_->setText(Q(CountdownCaption(countdownLeft_)));
+  if (countdownLeft_ == 0) {
+    ++countdownReleases_;
+    ReleaseHold();
+  }
+}
+
+void ScheduledGamesWindow::ContinueHold() {
+  if (held_) ReleaseHold();
+}
+
+void ScheduledGamesWindow::NextPlay() {
+  if (!held_) return;
+  runner_->FrameFlags().nextRequested = true;
+  ReleaseHold();
+}
+
+void ScheduledGamesWindow::FinishGame() {
+  if (!held_) return;
+  runner_->FrameFlags().finishRequested = true;
+  ReleaseHold();
+}
+
+void ScheduledGamesWindow::ExitHold() {
+  if (!held_) return;
+  runner_->RequestExit();
+  nowPlaying_->hide();
+  ReleaseHold();
+}
+
+void ScheduledGamesWindow::JoinGame() {
+  if (!held_) return;
+  if (heldAtLastPeriodEnd_) {
+    desktop_.Beep();
+    return;
+  }
+  runner_->RequestJoin();
+  ReleaseHold();
+}
+
+void ScheduledGamesWindow::LiveBox() {
+  Session* held = observer_->HeldSession();
+  if (!held_ || !held) return;
+  // The worker waits at the key play: its game is the box so far.
+  ShowReportLines(BoxScoreLines(*held, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString()));
+}
+
+void ScheduledGamesWindow::ShowReportLines(const std::vector<std::string>& lines) {
+  if (!reports_) return;
+  try {
+    WriteReportFile(s_.league, lines);
+  } catch (const std::exception& e) {
+    desktop_.Tell(this, QStringLiteral("The box score could not be written: ") + e.what(), QString::fromLatin1(kTitle),
+                  Desktop::Icon::Warning);
+    return;
+  }
+  s_.game.ReportKind = "BOX";
+  StatReportXXX(s_, *reports_);
+}
+
+// ---------------------------------------------------------------------------------------
+// Cards, grid and tools
+
+void ScheduledGamesWindow::ToggleCardCoach(int card, int side) {
+  const int entry = CardGame(card);
+  if (running_ || entry == 0 || side < 0 || side > 1) return;
+  ToggleCoachType(s_.league.ScheduleTable[size_t(entry)].CoachTypes[size_t(side)]);
+  SaveSchedule(s_.league, s_.rng());
+  DisplaySked();
+}
+
+void ScheduledGamesWindow::ShowCardBox(int card) {
+  const int entry = CardGame(card);
+  if (running_ || entry == 0) return;
+  std::string problem;
+  std::vector<std::string> lines = ScheduledGameBoxLines(s_, entry, problem);
+  if (!problem.empty()) {
+    desktop_.Tell(this, Q(problem), QString::fromLatin1(kTitle), Desktop::Icon::Warning);
+    return;
+  }
+  ShowReportLines(lines);
+}
+
+void ScheduledGamesWindow::ShowMouseBox(int card) {
+  const int entry = CardGame(card);
+  // Only a played game's card has a box.
+  if (running_ || entry == 0 || !day_.cards[size_t(card)].played) return;
+  if (ticker_->isChecked()) {
+    HideMouseBox();
+    return;
+  }
+  const ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
+  std::array<std::string, 2> cities;
+  for (int side = 0; side < 2; ++side) {
+    const TeamRecord& t = TeamOrNone(s_.league, e.Teams[size_t(side)]);
+    cities[size_t(side)] = t.City;
+    mouseTeam_[side]->setText(Q(Trim(t.City) + " " + std::to_string(e.Scores[size_t(side)])));
+    mouseTeam_[side]->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(t.BackColor), ColourCss(t.ForeColor)));
+    mouseRecord_[side]->setText(Q(Trim(e.WinLossRecords[size_t(side)])));
+  }
+  for (QLabel* l : mouseLines_) {
+    l->clear();
+    l->hide();
+    l->setStyleSheet({});
+  }
+  // The box is loaded view-only: the game in memory is left alone.
+  const std::string name = Trim(e.BoxFileName);
+  if (!LoadGameBox(s_, name, BoxLoadMode::ViewOnly).Loaded) return;
+  const GameBoxRecord& box = s_.box.GameBox;
+  std::vector<std::string> text(box.TextLines.begin(), box.TextLines.end());
+  const std::vector<MouseBoxTable> tables = MouseBoxTables(text, cities, s_.league.PositionAbbreviations);
+  if (tables.empty()) return;
+  size_t n = 0;
+  for (size_t side = 0; side < tables.size() && side < 2; ++side) {
+    const TeamRecord& t = TeamOrNone(s_.league, e.Teams[side]);
+    QLabel* header = mouseLines_[n++];
+    header->setText(Q(tables[side].header));
+    header->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(ColourCss(t.BackColor), ColourCss(t.ForeColor)));
+    header->show();
+    for (const std::string& line : tables[side].lines) {
+      if (n >= mouseLines_.size()) break;
+      mouseLines_[n]->setText(Q(line));
+      mouseLines_[n++]->show();
+    }
+  }
+  mouseBox_->setGeometry(tabs_->geometry());
+  mouseBox_->raise();
+  mouseBox_->show();
+}
+
+void ScheduledGamesWindow::HideMouseBox() { mouseBox_->hide(); }
+
+void ScheduledGamesWindow::mouseMoveEvent(QMouseEvent* event) {
+  HideMouseBox();
+  QDialog::mouseMoveEvent(event);
+}
+
+void ScheduledGamesWindow::GridClicked(int row, int column) {
+  if (running_ || row < 1 || row > int(day_.rows.size())) return;
+  const int entry = day_.rows[size_t(row - 1)].entry;
+  if (entry == 0) return;
+  ScheduleGameRecord& e = s_.league.ScheduleTable[size_t(entry)];
+  const char status = StatusOf(e);
+  const auto tell = [this](const char* text) { desktop_.Tell(this, QString::fromLatin1(text), QString::fromLatin1(text)); };
+  if (column == 0) {
+    if (status == 'U') {
+      e.Status = "N";
+      grid_->item(row - 1, 0)->setText(QStringLiteral("Play Next"));
+    } else if (status == 'N') {
+      e.Status = "U";
+      grid_->item(row - 1, 0)->setText(QStringLiteral("Unplayed"));
+    } else if (status == 'P') {
+      tell("This game has been played");
+    }
+  } else if (column == 1 || column == 3) {
+    // The team named in the cell, on the roster window.
+    const int team = e.Teams[column == 1 ? 0 : 1];
+    if (team >= 1 && team <= kLeagueTeamSlots) ShowRosterWindow(this, s_, desktop_, {1, team, false});
+  } else if (column == 2 || column == 4) {
+    if (status == 'P') {
+      tell("This game has been played");
+      return;
+    }
+    ToggleCoachType(e.CoachTypes[column == 2 ? 0 : 1]);
+    DisplaySked();
+    SaveSchedule(s_.league, s_.rng());
+  } else if (column >= 5) {
+    if (status != 'P') {
+      tell("This game has not been played");
+      return;
+    }
+    std::string problem;
+    std::vector<std::string> lines = ScheduledGameBoxLines(s_, entry, problem);
+    if (!problem.empty())
+      desktop_.Tell(this, Q(problem), QString::fromLatin1(kTitle), Desktop::Icon::Warning);
+    else
+      ShowReportLines(lines);
+  }
+}
+
+void ScheduledGamesWindow::SetAllCoaches(const char* type) {
+  if (running_) return;
+  zo::SetAllCoaches(s_.league, type);
+  SaveSchedule(s_.league, s_.rng());
+  DisplaySked();
+}
+
+}  // namespace zo::ui
