@@ -186,7 +186,7 @@ void LeagueReportsWindow::Activate() {
   SettingsRecord& settings = s_.settings.SettingsRecord;
   if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
   leagueName_->setText(Q(RTrim(s_.league.RulesRecord.LeagueName)));
-  LeagueReportsModel::CorrectChoices(settings);
+  LeagueReportsModel::CorrectChoices(settings, s_.league.RulesRecord);
   reportList_->clear();
   for (const std::string& choice : LeagueReportsModel::ReportChoices()) reportList_->addItem(Q(choice));
   reportList_->setCurrentIndex(settings.LeagueReportKind);

@@ -134,15 +134,22 @@ TEST(LeagueReportsGrid, DivisionFilterAndCorrectedChoices) {
   EXPECT_TRUE(g.model.Chosen(13) && g.model.Chosen(448) && !g.model.Chosen(449));
   ASSERT_EQ(g.Fill().TeamRows(), 1);
   EXPECT_EQ(g.model.Grid().cells[1][0], "Div two");
-  SettingsRecord s;
-  s.LeagueReportKind = 2;
-  s.LeagueReportTeam = 32;
-  LeagueReportsModel::CorrectChoices(s);
-  EXPECT_EQ(s.LeagueReportKind, 0);
-  EXPECT_EQ(s.LeagueReportTeam, 32);
-  s.LeagueReportTeam = 37;
-  LeagueReportsModel::CorrectChoices(s);
-  EXPECT_EQ(s.LeagueReportTeam, 0);
+  // Stored choices out of reach fall back to the first: a kind past "Opponent", a team list past
+  // the 36 divisions, or a division without a name (a first start's blank-filled byte is 32).
+  RulesRecord rules;
+  rules.DivisionNames[0] = "Div one";
+  rules.DivisionNames[31] = "Div 32";
+  struct Case { int kind, team, wantKind, wantTeam; bool named32; };
+  for (const Case c : {Case{2, 32, 0, 32, true}, Case{1, 32, 1, 0, false}, Case{0, 37, 0, 0, true},
+                       Case{0, 1, 0, 1, false}, Case{0, 2, 0, 0, true}, Case{1, 0, 1, 0, false}}) {
+    rules.DivisionNames[31] = c.named32 ? "Div 32" : "";
+    SettingsRecord s;
+    s.LeagueReportKind = static_cast<std::uint8_t>(c.kind);
+    s.LeagueReportTeam = static_cast<std::uint8_t>(c.team);
+    LeagueReportsModel::CorrectChoices(s, rules);
+    EXPECT_EQ(s.LeagueReportKind, c.wantKind) << c.kind << "/" << c.team;
+    EXPECT_EQ(s.LeagueReportTeam, c.wantTeam) << c.kind << "/" << c.team;
+  }
 }
 
 TEST(LeagueReportsGrid, ClicksSortUpThenDownAndLowerRowsDoNothing) {

@@ -66,9 +66,14 @@ std::vector<std::string> LeagueReportsModel::TeamChoices(const RulesRecord& rule
   return choices;
 }
 
-void LeagueReportsModel::CorrectChoices(SettingsRecord& settings) {
+void LeagueReportsModel::CorrectChoices(SettingsRecord& settings, const RulesRecord& rules) {
   if (settings.LeagueReportKind > 1) settings.LeagueReportKind = 0;
   if (settings.LeagueReportTeam > 36) settings.LeagueReportTeam = 0;
+  // A division without a name has no teams: a first start's blank-filled settings hold a blank
+  // (32) here, which showed an empty grid and an empty team list until all teams were chosen.
+  const int team = settings.LeagueReportTeam;
+  if (team > 0 && RTrim(rules.DivisionNames[static_cast<std::size_t>(team - 1)]).empty())
+    settings.LeagueReportTeam = 0;
 }
 
 void LeagueReportsModel::ChooseTeams(int teamChoice) {

@@ -35,7 +35,7 @@ class LeagueReportsModel {
 
   // The activation's corrections of the stored choices: a report choice above 1 and a team
   // choice above 36 become 0.
-  static void CorrectChoices(SettingsRecord& settings);
+  static void CorrectChoices(SettingsRecord& settings, const RulesRecord& rules);
 
   // Chooses the listed team slots: every slot for 0, the slots of division k for 1..36.
   void ChooseTeams(int teamChoice);
