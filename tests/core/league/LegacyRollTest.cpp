@@ -273,8 +273,15 @@ TEST(LegacyRoll, AStopAtAnyPointLeavesTheOldLeagueAsItWas) {
   Session& s = l.s;
   const auto before = FolderBytes(l.league.folder);
   const fs::path next = l.league.folder.parent_path() / (l.league.folder.filename().string() + "-002");
+  const std::vector<PlayerRecord> players(s.league.PlayerDatabase.begin() + 1, s.league.PlayerDatabase.end());
+  ASSERT_FALSE(players.empty());
   auto unchanged = [&](const std::string& what) {
     EXPECT_EQ(FolderBytes(l.league.folder), before) << what;
+    // The active league's players are there as before.
+    ASSERT_EQ(s.league.PlayerCount, static_cast<int>(players.size())) << what;
+    ASSERT_EQ(s.league.PlayerDatabase.size(), players.size() + 1) << what;
+    for (std::size_t i = 0; i < players.size(); ++i)
+      ASSERT_EQ(EncodeRecord(s.league.PlayerDatabase[i + 1]), EncodeRecord(players[i])) << what << ", record " << i + 1;
     EXPECT_FALSE(fs::exists(next)) << what;
     EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder) << what;
     for (const auto& e : fs::directory_iterator(l.league.folder.parent_path()))
