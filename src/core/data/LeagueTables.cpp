@@ -167,7 +167,8 @@ namespace {
 
 constexpr std::int64_t kNanoseconds = 1'000'000'000;
 // A file written this recently may be written again within the same tick of the file
-// system's clock (two seconds on the coarsest), its times unchanged.
+// system's clock (two seconds on the coarsest), its modification time unchanged. An older
+// modification time (even one set back by hand) is changed by any write.
 constexpr std::int64_t kSettledFileAge = 2 * kNanoseconds;
 
 std::int64_t Nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * kNanoseconds + t.tv_nsec; }
@@ -219,7 +220,7 @@ void LoadPlayerDatabase(League& league) {
   timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
   if (stamped && StampOf(path, after) && SameFile(before, after) && MarkedCommits(league) == before.commits &&
-      Nanoseconds(now) - std::max(before.modified, before.changed) >= kSettledFileAge) {
+      Nanoseconds(now) - before.modified >= kSettledFileAge) {
     before.taken = true;
     before.storage = league.PlayerDatabase.data();
     before.entries = league.PlayerDatabase.size();

@@ -61,9 +61,9 @@ void LoadPlayerDatabase(League& league);
 // file's players may keep it: a whole load read it; nothing said since that the database was
 // changed in memory alone (ForgetPlayerFileLoad); the table is the one the load filled, of the
 // same length and counts; no commit of the league was marked since; and the file is the same
-// file, of the same size and times. A load of a file written less than two seconds before
-// never counts, since a write in the same tick of the file system's clock leaves the times as
-// they were.
+// file, of the same size and times. A load of a file modified less than two seconds before
+// never counts, since a write in the same tick of the file system's clock leaves the
+// modification time as it was.
 bool PlayerDatabaseCurrent(const League& league);
 // LoadPlayerDatabase unless the database is current. True when it read the file.
 bool RefreshPlayerDatabase(League& league);
