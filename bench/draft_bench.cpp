@@ -1,7 +1,7 @@
 // Times a round-by-round draft of computer general managers: 720 teams, 5 rounds in a random
 // Loop order (3,600 picks) over a player file of 50,000 records, most of them free agents. The
 // league is built under a temporary data root at run time. Prints the pool's build, the draft,
-// and the milliseconds a pick (goal: under 5 ms a pick), and one free-agent grid fill in each
+// and the milliseconds a pick (goal: under 1 ms a pick), and one free-agent grid fill in each
 // view (goal: under 300 ms). Usage: draft_bench [rounds].
 #include <chrono>
 #include <cstdio>
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     const double draftSeconds = std::chrono::duration<double>(t2 - picking).count();
     std::printf("pool: %d records, %zu free agents to choose from, built in %.2f s\n", s.league.PlayerCount,
                 draft.pool().agents.size(), poolSeconds);
-    std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 5 ms)%s\n", rounds,
+    std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 1 ms)%s\n", rounds,
                 counter.picks, counter.joined, draftSeconds, counter.picks ? draftSeconds * 1000 / counter.picks : 0.0,
                 stop == zo::DraftStop::Complete ? "" : " - did not complete");
     status = stop == zo::DraftStop::Complete && counter.picks == 720 * rounds ? 0 : 1;

@@ -323,6 +323,10 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
     if (p.TeamNumber == kFreeAgentTeam) p.TeamNumber = 0;
   }
   SavePlayerDatabase(league);
+  // The retirements work team by team from the files, and the rookies read the players again:
+  // the database is let go meanwhile, to make room for the retirements' commit.
+  std::vector<PlayerRecord>().swap(league.PlayerDatabase);
+  league.PlayerCount = league.PlayerFileRecords = 0;
   RulesRecord& rules = league.RulesRecord;
   rules.LeagueName = plan.newName;
   rules.LegacySeasonMarker = kRolledMarker;
@@ -340,6 +344,9 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
   const RookieResult rookies = CreateRookies(context);
   r.Rookies = static_cast<int>(rookies.Records.size());
   r.Notes.insert(r.Notes.end(), rookies.Notes.begin(), rookies.Notes.end());
+  // The teams' development works from the files too, and the emptying reads the players again.
+  std::vector<PlayerRecord>().swap(league.PlayerDatabase);
+  league.PlayerCount = league.PlayerFileRecords = 0;
 
   step(7, "Coaching and developing the teams...");
   {
