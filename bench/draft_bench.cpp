@@ -1,7 +1,7 @@
 // Times a round-by-round draft of computer general managers: 720 teams, 5 rounds in a random
 // Loop order (3,600 picks) over a player file of 50,000 records, most of them free agents. The
 // league is built under a temporary data root at run time. Prints the pool's build, the draft,
-// and the milliseconds a pick (goal: under 5 ms a pick), and one free-agent grid fill in each
+// and the milliseconds a pick (goal: under 1 ms a pick), and one free-agent grid fill in each
 // view (goal: under 300 ms). Usage: draft_bench [rounds].
 #include <chrono>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/DraftLog.h"
+#include "data/EraTable.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     const zo::test::TestLeague league = zo::test::BuildTestLeague({.teams = 720, .playersPerTeam = 12, .pairSchedule = false});
     auto session = std::make_unique<zo::Session>();
     zo::Session& s = *session;
+    // The era averages, as the program's start loads them (the valuations read them).
+    if (const std::string problem = zo::LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+        !problem.empty())
+      std::printf("era tables: %s\n", problem.c_str());
     zo::test::OpenTestLeague(s, league);
     // Free agents to fill the player file: copies of the league's players, their seasons and
     // ages spread.
@@ -95,13 +100,14 @@ int main(int argc, char** argv) {
       std::printf("grid fill \"%s\": %zu rows in %.1f ms (goal 300 ms)\n", zo::kAgentViewNames[v], grid.rows().size(), ms);
     }
     Counter counter;
+    const auto picking = std::chrono::steady_clock::now();
     const zo::DraftStop stop = draft.Continue(&counter);
     const auto t2 = std::chrono::steady_clock::now();
     const double poolSeconds = std::chrono::duration<double>(t1 - t0).count();
-    const double draftSeconds = std::chrono::duration<double>(t2 - t1).count();
+    const double draftSeconds = std::chrono::duration<double>(t2 - picking).count();
     std::printf("pool: %d records, %zu free agents to choose from, built in %.2f s\n", s.league.PlayerCount,
                 draft.pool().agents.size(), poolSeconds);
-    std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 5 ms)%s\n", rounds,
+    std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 1 ms)%s\n", rounds,
                 counter.picks, counter.joined, draftSeconds, counter.picks ? draftSeconds * 1000 / counter.picks : 0.0,
                 stop == zo::DraftStop::Complete ? "" : " - did not complete");
     status = stop == zo::DraftStop::Complete && counter.picks == 720 * rounds ? 0 : 1;

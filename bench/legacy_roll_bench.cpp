@@ -1,9 +1,14 @@
 // Times the roll of a full league to its next season: 720 teams of 30 players and a player file
 // of 50,000 records, the rest free agents (one in ten a copy of a rostered player with real
 // games, for the free-agent merge), fictional rookies, retirements and five rounds of draft
-// order (goal: under 15 s from the first check to the new league being active). The league is
+// order, timed from the first check to the new league being active. The league is
 // built under a temporary data root at run time and removed afterwards. Prints the whole roll and
-// each of its steps. Usage: legacy_roll_bench [records].
+// each of its steps with the peak resident memory at its end (getrusage: a high-water mark, so a
+// step that adds nothing shows the peak before it), and the peak before the roll (goal: the roll
+// under 1.5 s and 400 MB). Usage: legacy_roll_bench [records].
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +27,26 @@
 #include "session/Session.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
+
+namespace {
+
+double PeakMegabytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The resident memory now (/proc/self/statm), in megabytes.
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
@@ -68,21 +93,33 @@ int main(int argc, char** argv) {
     options.Season.Rookies = zo::RookieSource::Fictional;
     options.Season.DraftRounds = 5;
     options.OldRulesCommit.sync = false;
-    std::vector<std::pair<std::string, Clock::time_point>> steps;
+    struct Step {
+      std::string caption;
+      Clock::time_point start;
+      double peakBefore = 0, residentBefore = 0;
+    };
+    std::vector<Step> steps;
+    const double before = PeakMegabytes(), residentBefore = ResidentMegabytes();
     const auto t0 = Clock::now();
     const zo::LegacyRollResult r = zo::RollLeague(s, options, [&](int, int, const std::string& caption) {
-      steps.emplace_back(caption, Clock::now());
+      steps.push_back({caption, Clock::now(), PeakMegabytes(), ResidentMegabytes()});
       return true;
     });
     const auto t1 = Clock::now();
+    const double after = PeakMegabytes(), residentAfter = ResidentMegabytes();
     for (const std::string& note : r.Notes) std::printf("  note: %s\n", note.c_str());
+    std::printf("  before the roll: peak memory %.0f MB, resident %.0f MB\n", before, residentBefore);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      const auto end = i + 1 < steps.size() ? steps[i + 1].second : t1;
-      std::printf("  %-40s %8.2f s\n", steps[i].first.c_str(), std::chrono::duration<double>(end - steps[i].second).count());
+      const bool last = i + 1 == steps.size();
+      const auto end = last ? t1 : steps[i + 1].start;
+      std::printf("  %-40s %8.2f s, peak %4.0f MB, resident %4.0f MB at its end\n", steps[i].caption.c_str(),
+                  std::chrono::duration<double>(end - steps[i].start).count(), last ? after : steps[i + 1].peakBefore,
+                  last ? residentAfter : steps[i + 1].residentBefore);
     }
     const double seconds = std::chrono::duration<double>(t1 - t0).count();
-    std::printf("roll: 720 teams, %d player records, %d retired, %d rookies, in %.2f s (goal 15 s)%s\n", records,
-                r.Retired, r.Rookies, seconds,
+    std::printf("roll: 720 teams, %d player records, %d retired, %d rookies, in %.2f s, peak memory %.0f MB (goal 1.5 s, "
+                "400 MB)%s\n",
+                records, r.Retired, r.Rookies, seconds, after,
                 r.Outcome == zo::LegacyRollOutcome::Rolled ? "" : (" - did not roll: " + r.Message).c_str());
     status = r.Outcome == zo::LegacyRollOutcome::Rolled ? 0 : 1;
   }

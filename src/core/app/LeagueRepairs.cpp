@@ -66,7 +66,9 @@ void CommitPlayersAndRules(League& league, const std::vector<int>& changed) {
 }  // namespace
 
 int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& completions) {
-  LoadPlayerDatabase(league);
+  // The players a rebuild loaded are kept while the file is unchanged (75 MB to decode in a big
+  // league).
+  RefreshPlayerDatabase(league);
   const int last = LastPlayer(league);
   // The marker and the name it guards reach the file together (a marker without its name
   // would never be repaired again); only the changed bytes are journalled.

@@ -13,9 +13,10 @@ namespace zo {
 
 struct League;
 
-// Reads the whole player file into the database (at most 50,000 records) and gives every record
-// not yet migrated its 20-character last name from the 15-character one (`MigrateLongLastName`,
-// data/LongLastName.h); migrated records are written back. Returns how many were.
+// Reads the whole player file into the database (at most 50,000 records), unless the database
+// holds it as it stands (PlayerDatabaseCurrent), and gives every record not yet migrated its
+// 20-character last name from the 15-character one (`MigrateLongLastName`, data/LongLastName.h);
+// migrated records are written back. Returns how many were.
 int LoadPlayersWithNameMigration(League& league, const NameCompletionTable& completions);
 
 // Empties the roster slots of league teams that hold a player who belongs to another team (a

@@ -2,6 +2,8 @@
 // The active league: everything loaded from one league folder. Filled by the loaders of
 // the data area and passed by reference; no league data lives in globals.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,20 @@
 
 namespace zo {
 
+// The player file as a whole load of the player database found it, and the database the load
+// left (see PlayerDatabaseCurrent, data/LeagueTables.h). A copy of the league holds its own
+// database, so a copied stamp names another table's storage and never matches.
+struct PlayerFileStamp {
+  bool taken = false;
+  std::string path;
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modified = 0, changed = 0;  // nanoseconds since 1970
+  std::uint64_t commits = 0;               // the league's marked commits before the load
+  const void* storage = nullptr;           // PlayerDatabase.data() and .size() after the load
+  std::size_t entries = 0;
+  int fileRecords = 0, count = 0;
+};
+
 struct League {
   // The active league folder, always ending in exactly one '/'.
   std::string LeagueFolder;
@@ -43,6 +59,8 @@ struct League {
   std::vector<std::int32_t> DatabaseSalaries;
   int PlayerFileRecords = 0;
   int PlayerCount = 0;
+  // What the last whole load of the database read; a change in memory alone forgets it.
+  PlayerFileStamp PlayerFileLoaded;
   // Divisions, conferences and the other values derived from the team table by LoadTeams.
   LeagueStructure Structure;
 

@@ -2,7 +2,10 @@
 
 #include "data/DataFolders.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -60,16 +63,28 @@ void SaveFrom(const fs::path& path, const Table& from, std::size_t at, std::size
   if (from.size() < at + count) {
     throw FileError("The table in memory is shorter than its count; " + path.filename().string() + " was not saved.");
   }
-  std::vector<std::uint8_t> bytes(count * L, 0);
-  std::vector<std::uint8_t> one;
-  one.reserve(L);
-  for (std::size_t i = 0; i < count; ++i) {
-    one.clear();
-    FieldWriter writer(one);
-    const_cast<R&>(from[at + i]).Fields(writer);
-    std::memcpy(bytes.data() + i * L, one.data(), std::min(one.size(), L));
-  }
-  SaveWholeFile(path, bytes);
+  // Encoded and written a few megabytes at a time (the player file of a big league is 75 MB),
+  // a big part's records on several threads.
+  const std::size_t chunk = std::max<std::size_t>(1, kSharedReadBytes / L);
+  const unsigned threads = count * L >= static_cast<std::size_t>(kSharedReadBytes) ? SharedWorkThreads() : 1;
+  SaveWholeFileInParts(path, [&](const WholeFileWrite& write) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t done = 0; done < count; done += chunk) {
+      const std::size_t n = std::min(chunk, count - done);
+      bytes.assign(n * L, 0);
+      ForEachRun(static_cast<long long>(n), threads, threads, [&](unsigned, long long first, long long last) {
+        std::vector<std::uint8_t> one;
+        one.reserve(L);
+        for (long long i = first; i < last; ++i) {
+          one.clear();
+          FieldWriter writer(one);
+          const_cast<R&>(from[at + done + static_cast<std::size_t>(i)]).Fields(writer);
+          std::memcpy(bytes.data() + static_cast<std::size_t>(i) * L, one.data(), std::min(one.size(), L));
+        }
+      });
+      write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+  });
 }
 
 template <class R>
@@ -148,11 +163,47 @@ long long PlayerFileRecordCount(const League& league) {
   return file.Count(kPlayerFileRounding);
 }
 
+namespace {
+
+constexpr std::int64_t kNanoseconds = 1'000'000'000;
+// A file written this recently may be written again within the same tick of the file
+// system's clock (two seconds on the coarsest), its modification time unchanged. An older
+// modification time (even one set back by hand) is changed by any write.
+constexpr std::int64_t kSettledFileAge = 2 * kNanoseconds;
+
+std::int64_t Nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * kNanoseconds + t.tv_nsec; }
+
+std::uint64_t MarkedCommits(const League& league) { return league.Commits ? league.Commits->MarkedCommits() : 0; }
+
+// The file's identity, size and times; false when it cannot be read.
+bool StampOf(const fs::path& path, PlayerFileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp.path = path.string();
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modified = Nanoseconds(st.st_mtim);
+  stamp.changed = Nanoseconds(st.st_ctim);
+  return true;
+}
+
+bool SameFile(const PlayerFileStamp& a, const PlayerFileStamp& b) {
+  return a.path == b.path && a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified &&
+         a.changed == b.changed;
+}
+
+}  // namespace
+
 void LoadPlayerDatabase(League& league) {
   fs::path path = LeagueFile(league, kPlayerFile);
   // Only a league's folder gets the empty file: reading a folder that holds none (the seasons
   // folder, when no league is chosen) leaves nothing in it.
   if (IsLeagueFolder(league.LeagueFolder)) CreateEmptyIfMissing(path);
+  league.PlayerFileLoaded = {};
+  PlayerFileStamp before;
+  before.commits = MarkedCommits(league);
+  const bool stamped = StampOf(path, before);
   long long count;
   {
     RecordFile file(path, PlayerRecord::kFileLength);
@@ -163,7 +214,38 @@ void LoadPlayerDatabase(League& league) {
   ReadInto(path, count, league.PlayerDatabase, 1);
   league.PlayerFileRecords = static_cast<int>(count);
   league.PlayerCount = static_cast<int>(count);
+
+  // The stamp counts only when the file stood still through the read and had settled before it.
+  PlayerFileStamp after;
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (stamped && StampOf(path, after) && SameFile(before, after) && MarkedCommits(league) == before.commits &&
+      Nanoseconds(now) - before.modified >= kSettledFileAge) {
+    before.taken = true;
+    before.storage = league.PlayerDatabase.data();
+    before.entries = league.PlayerDatabase.size();
+    before.fileRecords = league.PlayerFileRecords;
+    before.count = league.PlayerCount;
+    league.PlayerFileLoaded = std::move(before);
+  }
 }
+
+bool PlayerDatabaseCurrent(const League& league) {
+  const PlayerFileStamp& kept = league.PlayerFileLoaded;
+  if (!kept.taken || kept.storage != league.PlayerDatabase.data() || kept.entries != league.PlayerDatabase.size() ||
+      kept.fileRecords != league.PlayerFileRecords || kept.count != league.PlayerCount || kept.commits != MarkedCommits(league))
+    return false;
+  PlayerFileStamp now;
+  return StampOf(LeagueFile(league, kPlayerFile), now) && SameFile(kept, now);
+}
+
+bool RefreshPlayerDatabase(League& league) {
+  if (PlayerDatabaseCurrent(league)) return false;
+  LoadPlayerDatabase(league);
+  return true;
+}
+
+void ForgetPlayerFileLoad(League& league) { league.PlayerFileLoaded = {}; }
 
 void SavePlayerDatabase(const League& league) {
   std::size_t count = static_cast<std::size_t>(std::max(league.PlayerCount, 0));

@@ -57,6 +57,19 @@ long long PlayerFileRecordCount(const League& league);
 // element 0 empty) and sets `PlayerFileRecords` and `PlayerCount` to the number read, at
 // most 50,000.
 void LoadPlayerDatabase(League& league);
+// True when the player database is the player file as it stands, so a reader that wants the
+// file's players may keep it: a whole load read it; nothing said since that the database was
+// changed in memory alone (ForgetPlayerFileLoad); the table is the one the load filled, of the
+// same length and counts; no commit of the league was marked since; and the file is the same
+// file, of the same size and times. A load of a file modified less than two seconds before
+// never counts, since a write in the same tick of the file system's clock leaves the
+// modification time as it was.
+bool PlayerDatabaseCurrent(const League& league);
+// LoadPlayerDatabase unless the database is current. True when it read the file.
+bool RefreshPlayerDatabase(League& league);
+// For code that changes players of the database in memory without writing them (the draft's
+// repairs of its pool): the next refresh reads the file again.
+void ForgetPlayerFileLoad(League& league);
 // Writes `PlayerDatabase` elements 1..`PlayerCount` as records 1..`PlayerCount`,
 // rewriting the file whole.
 void SavePlayerDatabase(const League& league);

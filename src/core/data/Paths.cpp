@@ -193,6 +193,10 @@ bool IsReadOnlyFile(const fs::path& path) {
 }
 
 void SaveWholeFile(const fs::path& path, std::string_view bytes) {
+  SaveWholeFileInParts(path, [bytes](const WholeFileWrite& write) { write(bytes); });
+}
+
+void SaveWholeFileInParts(const fs::path& path, const std::function<void(const WholeFileWrite& write)>& produce) {
   if (IsReadOnlyFile(path)) throw FileError(path.string() + " is read-only, so it was not replaced.");
   fs::path tmp = TemporaryPathFor(path);
   // A link under the temporary name (a folder copied with its links kept) goes; what it leads
@@ -201,8 +205,22 @@ void SaveWholeFile(const fs::path& path, std::string_view bytes) {
   if (fd < 0 && errno == ELOOP && ::unlink(tmp.c_str()) == 0)
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError("Cannot write " + path.string() + ": " + Reason(errno));
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
-  int error = ok ? 0 : errno;
+  bool ok = true;
+  int error = 0;
+  try {
+    // After a refused write the later parts are made but not written.
+    produce([&](std::string_view part) {
+      if (ok && !WriteAll(fd, part.data(), part.size())) {
+        ok = false;
+        error = errno;
+      }
+    });
+  } catch (...) {
+    ::close(fd);
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    throw;
+  }
   if (ok && SyncToDisk() && ::fsync(fd) != 0) {
     ok = false;
     error = errno;

@@ -2,6 +2,7 @@
 // Where the program keeps its files, and the safe ways to name and save them.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ bool IsReadOnlyFile(const fs::path& path);
 // replaced. Throws FileError on failure, with a message fit to show.
 void SaveWholeFile(const fs::path& path, std::string_view bytes);
 void SaveWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes);
+// The same replacement with the file's bytes made a part at a time: `produce` hands each part,
+// in order, to the `write` it is given, so a big table is never held encoded whole. An
+// exception `produce` throws leaves the old file as it was and goes on to the caller.
+using WholeFileWrite = std::function<void(std::string_view part)>;
+void SaveWholeFileInParts(const fs::path& path, const std::function<void(const WholeFileWrite& write)>& produce);
 // The same, but only when the file does not hold exactly `bytes` already: a load that finds
 // nothing to repair leaves the file, and its times, as they were. True when it wrote.
 bool SaveWholeFileIfChanged(const fs::path& path, std::string_view bytes);

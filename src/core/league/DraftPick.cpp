@@ -18,8 +18,11 @@ bool Eligible(const RulesRecord& rules, const DraftAgent& a) {
            a.games < rules.DraftMinGames || a.games > rules.DraftMaxGames);
 }
 
-// The steps that weigh the team's needs at the candidate's position `q` (1..5).
-double WeighNeeds(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, std::size_t q, double boost) {
+// The steps that weigh the team's needs at the candidate's position `q` (1..5). `Rng` is the
+// session's source or its seeded stream held in locals (RandomSource::LocalStream), which a
+// pick's walk over the pool (tens of thousands of agents, a dozen draws each) keeps in registers.
+template <class Rng>
+double WeighNeeds(Rng& rng, const RosterAssessment& a, const DraftAgent& c, std::size_t q, double boost) {
   const int rc = a.RosterCount;
   const double t1 = a.PositionCountsTier1[q];
   const double top1 = static_cast<double>(a.PositionTopScores[1][q]);
@@ -88,10 +91,8 @@ double WeighNeeds(RandomSource& rng, const RosterAssessment& a, const DraftAgent
   return v;
 }
 
-}  // namespace
-
-double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w,
-                  const RulesRecord& rules) {
+template <class Rng>
+double Value(Rng& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w, const RulesRecord& rules) {
   const double boost = 0.1 + 0.1 * rng.Next();
   double v;
   if (c.position > 0) v = WeighNeeds(rng, a, c, c.position, boost);
@@ -108,6 +109,31 @@ double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent
   return v;
 }
 
+// The available agent of the highest value above 0 (the first on a tie), 0 when none. Every
+// call within is made inline (flatten), the draws' stream words among them.
+template <class Rng>
+[[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const RosterAssessment& a, const DraftWeights& w,
+                               const RulesRecord& rules) {
+  int suggested = 0;
+  double best = 0;
+  for (const DraftAgent& c : pool.agents) {
+    if (!c.available) continue;
+    const double v = Value(rng, a, c, w, rules);
+    if (v > best) {
+      best = v;
+      suggested = c.record;
+    }
+  }
+  return suggested;
+}
+
+}  // namespace
+
+double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w,
+                  const RulesRecord& rules) {
+  return Value(rng, a, c, w, rules);
+}
+
 int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
   if (team < 1 || team > kDraftTeams) return 0;
   s.SideTeams[1] = team;
@@ -118,17 +144,9 @@ int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
   const DraftWeights w{static_cast<double>(d.GmWeights[1][t]), static_cast<double>(d.GmWeights[2][t]),
                        static_cast<double>(d.GmWeights[3][t]), static_cast<double>(d.GmWeights[4][t])};
   RandomSource& rng = s.rng();
-  int suggested = 0;
-  double best = 0;
-  for (const DraftAgent& c : pool.agents) {
-    if (!c.available) continue;
-    const double v = DraftValue(rng, a, c, w, s.league.RulesRecord);
-    if (v > best) {
-      best = v;
-      suggested = c.record;
-    }
-  }
-  return suggested;
+  if (!rng.IsSeeded()) return BestAgent(rng, pool, a, w, s.league.RulesRecord);
+  RandomSource::LocalStream stream(rng);
+  return BestAgent(stream, pool, a, w, s.league.RulesRecord);
 }
 
 const char* SigningMessage(SigningResult result) {

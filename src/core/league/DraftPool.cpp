@@ -45,6 +45,8 @@ DraftPool LoadAgents(Session& s) {
   league.PlayerDatabase.clear();
   league.PlayerCount = 0;
   LoadPlayerDatabase(league);
+  // The repairs and valuations below change players in memory only.
+  ForgetPlayerFileLoad(league);
   DraftPool pool;
   const std::size_t n = league.PlayerDatabase.size();
   pool.AgentValues.assign(n, 0);

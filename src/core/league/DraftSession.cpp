@@ -1,10 +1,53 @@
 #include "league/DraftSession.h"
 
+#include <memory>
+#include <utility>
+
 #include "data/DraftLog.h"
 #include "league/DraftEligibility.h"
 #include "session/Session.h"
 
 namespace zo {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+std::uint64_t DrawSeed(RandomSource& rng) {
+  const int high = rng.RandomNumber(1 << 24);
+  const int low = rng.RandomNumber(1 << 24);
+  return static_cast<std::uint64_t>(high - 1) << 24 | static_cast<std::uint64_t>(low - 1);
+}
+
+// The session's stream replaced by a pick's own while the pick is made (the team load, the
+// assessment and the valuation all draw from the session's), and given back after.
+class PickStream {
+ public:
+  PickStream(Session& s, std::uint64_t seed) : s_(s), own_(std::exchange(s.random, std::make_unique<SeededRandom>(seed))) {}
+  ~PickStream() { s_.random = std::move(own_); }
+  PickStream(const PickStream&) = delete;
+  PickStream& operator=(const PickStream&) = delete;
+
+ private:
+  Session& s_;
+  std::unique_ptr<RandomSource> own_;
+};
+
+}  // namespace
+
+std::uint64_t DraftPickSeed(std::uint64_t draftSeed, int round, int pick) {
+  std::uint64_t h = Mix(draftSeed);
+  h = Mix(h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(round)));
+  return Mix(h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(pick)));
+}
+
+DraftSession::DraftSession(Session& s, CommitOptions options, std::optional<std::uint64_t> seed)
+    : s_(s), options_(std::move(options)), seed_(seed ? *seed : DrawSeed(s.rng())) {}
 
 const char* DraftStopMessage(DraftStop stop) {
   switch (stop) {
@@ -36,9 +79,14 @@ DraftStop DraftSession::Continue(DraftObserver* observer) {
     if (observer) observer->Scanning(clock_.round);
     if (!ComputerGeneralManager(league, clock_.team)) return DraftStop::HumanOnTheClock;
     if (observer && observer->StopRequested()) return DraftStop::Stopped;
-    const int player = ComputerSuggestPlayer(s_, pool_, clock_.team);
-    if (player == 0) return DraftStop::FreeAgentsDepleted;
-    const SigningResult signing = PutPlayerOnTeam(s_, pool_, {clock_.team, player, clock_.round, clock_.pick}, options_);
+    int player = 0;
+    SigningResult signing = SigningResult::NoPlayer;
+    {
+      const PickStream stream(s_, DraftPickSeed(seed_, clock_.round, clock_.pick));
+      player = ComputerSuggestPlayer(s_, pool_, clock_.team);
+      if (player == 0) return DraftStop::FreeAgentsDepleted;
+      signing = PutPlayerOnTeam(s_, pool_, {clock_.team, player, clock_.round, clock_.pick}, options_);
+    }
     // A full team's pick counts as made, so the draft moves on.
     if (signing == SigningResult::TeamFull) RecordDraftPick(s_, clock_.round, clock_.pick, player, options_);
     if (observer) observer->PickMade(clock_, player, signing == SigningResult::Signed);

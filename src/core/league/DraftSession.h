@@ -3,6 +3,8 @@
 // the round-by-round loop in which computer general managers choose until a human's pick or
 // the end, and the user's own pick. The window shows what the observer is told; between
 // computer picks it may ask the loop to stop (its event loop runs in `StopRequested`).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/LeagueCommit.h"
@@ -42,9 +44,15 @@ enum class DraftStop {
 // The message the window shows for a stop ("" for a human's pick and a stop asked for).
 const char* DraftStopMessage(DraftStop stop);
 
+// The stream of one computer pick: derived from the draft's seed and the pick (round and pick
+// number), so a pick comes out the same whatever ran before it in this process, and a draft
+// stopped part-way and resumed from its files makes the same picks as one run through.
+std::uint64_t DraftPickSeed(std::uint64_t draftSeed, int round, int pick);
+
 class DraftSession {
  public:
-  explicit DraftSession(Session& s, CommitOptions options = {}) : s_(s), options_(std::move(options)) {}
+  // The draft's seed is drawn from the session's stream (two draws), unless one is given.
+  explicit DraftSession(Session& s, CommitOptions options = {}, std::optional<std::uint64_t> seed = std::nullopt);
 
   // The window made active: the draft files read, their options made sound, the pool built
   // when it is not.
@@ -53,7 +61,8 @@ class DraftSession {
   void Exit();
 
   // "Continue Draft": computer picks in order until a human's pick, the end, no free agent left
-  // or a stop asked for. The pick on the clock stays in `clock()`.
+  // or a stop asked for. The pick on the clock stays in `clock()`. Each computer pick draws
+  // from its own stream (DraftPickSeed); the session's stream is left as it was.
   DraftStop Continue(DraftObserver* observer = nullptr);
 
   // "&Draft" with `player` for `team` (the manual draft's chosen team; round by round the team
@@ -64,15 +73,17 @@ class DraftSession {
   // Manual: signed and logged. Returns the message to show ("" when none).
   std::string Draft(int team, int player, DraftObserver* observer = nullptr, DraftStop* stop = nullptr);
 
-  // "Computer Suggest" for a team.
+  // "Computer Suggest" for a team, from the session's stream.
   int Suggest(int team) { return ComputerSuggestPlayer(s_, pool_, team); }
 
   DraftPool& pool() { return pool_; }
   const DraftClock& clock() const { return clock_; }
+  std::uint64_t seed() const { return seed_; }
 
  private:
   Session& s_;
   CommitOptions options_;
+  std::uint64_t seed_ = 0;
   DraftPool pool_;
   DraftClock clock_;
 };

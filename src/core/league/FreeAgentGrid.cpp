@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/PlayerRecord.h"
 #include "data/SettingsRecord.h"
@@ -185,6 +186,8 @@ bool FreeAgentGrid::DisplayAgents(Session& s, const AgentFilters& f, bool refres
   const double firstYear = BoxValue(f.firstYear), lastYear = BoxValue(f.lastYear);
   auto yearOn = [](double v) { return v >= 1870 && v <= 2100; };
 
+  // The walk mends position codes and values players in memory only.
+  ForgetPlayerFileLoad(league);
   const int count = std::min<int>(league.PlayerCount, static_cast<int>(league.PlayerDatabase.size()) - 1);
   for (int i = 1; i <= count; ++i) {
     PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(i)];

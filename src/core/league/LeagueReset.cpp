@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "session/Session.h"
 #include "data/LeaderBoards.h"
@@ -91,8 +92,12 @@ std::vector<std::string> ResetLeague(Session& s, const LeagueResetChoices& choic
   return notes;
 }
 
-std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit,
-                                        bool scheduleLoaded) {
+namespace {
+
+// The reset's work on `players` (record n at players[n - 1]); their records go into the commit
+// when `writePlayers` is set, else the caller writes them.
+std::vector<std::string> AddReset(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit, bool scheduleLoaded,
+                                  std::span<PlayerRecord> players, bool writePlayers) {
   League& league = s.league;
   std::vector<std::string> notes;
   auto show = [&](const std::string& text) {
@@ -101,8 +106,6 @@ std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& ch
 
   // The results table names the box files to remove.
   LoadScores(league);
-  std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(LeagueFile(league, kPlayerFile), PlayerRecord::kFileLength,
-                                                                kPlayerFileRounding, -1, kMaxPlayerRecords);
   bool playersChanged = false, teamsChanged = false;
 
   if (choices.statisticsToZero) {
@@ -166,7 +169,7 @@ std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& ch
     }
   }
 
-  if (playersChanged)
+  if (playersChanged && writePlayers)
     for (std::size_t i = 0; i < players.size(); ++i)
       commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, static_cast<long long>(i + 1), players[i]);
   if (teamsChanged) {
@@ -176,6 +179,24 @@ std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& ch
   }
   if (choices.resetLeagueRecords) commit.ReplaceFile(kRecordsBookFile, "");
   return notes;
+}
+
+}  // namespace
+
+std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit,
+                                        bool scheduleLoaded) {
+  std::vector<PlayerRecord> players = ReadRecords<PlayerRecord>(LeagueFile(s.league, kPlayerFile), PlayerRecord::kFileLength,
+                                                                kPlayerFileRounding, -1, kMaxPlayerRecords);
+  return AddReset(s, choices, commit, scheduleLoaded, players, true);
+}
+
+std::vector<std::string> AddLeagueResetInDatabase(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit) {
+  League& league = s.league;
+  const std::size_t count = std::min(static_cast<std::size_t>(std::max(league.PlayerCount, 0)),
+                                     league.PlayerDatabase.empty() ? 0 : league.PlayerDatabase.size() - 1);
+  const std::span<PlayerRecord> players = count > 0 ? std::span<PlayerRecord>(league.PlayerDatabase).subspan(1, count)
+                                                    : std::span<PlayerRecord>();
+  return AddReset(s, choices, commit, false, players, false);
 }
 
 void AfterLeagueReset(Session& s, const LeagueResetChoices& choices) {

@@ -67,6 +67,12 @@ std::vector<std::string> AddLeagueReset(Session& s, const LeagueResetChoices& ch
                                         bool scheduleLoaded = false);
 void AfterLeagueReset(Session& s, const LeagueResetChoices& choices);
 
+// The same reset over the session's player database (records 1..PlayerCount, loaded as the
+// file holds them) instead of the player file: the players are changed there and left for the
+// caller to write (the roll writes the file once, after a pass of its own); every other write
+// goes into `commit`. The statistics step loads the schedule from its file.
+std::vector<std::string> AddLeagueResetInDatabase(Session& s, const LeagueResetChoices& choices, LeagueCommit& commit);
+
 // Every player of the active league's player file healed (`ResetPlayerInjury`), or back to his
 // start-of-season active status (`ResetPlayerActiveStatus`), in one league commit each. Only
 // with no game open. Throws FileError as `ResetLeague` does; the loaded player database, when

@@ -245,6 +245,37 @@ std::vector<fs::path> RemoveStaleRollFolders(const std::vector<fs::path>& folder
 
 namespace {
 
+// The active league's player database let go while the new season is built, which reads the
+// players from its own copy of the files: the roll never holds two databases (150 MB each in a
+// big league). A roll that does not finish reads them again from the old league's files, which
+// it has not changed; while they are gone the counts are 0, so nothing looks for them.
+class ActivePlayersLetGo {
+ public:
+  explicit ActivePlayersLetGo(League& league) : league_(league), held_(!league.PlayerDatabase.empty()) {
+    if (!held_) return;
+    std::vector<PlayerRecord>().swap(league.PlayerDatabase);
+    league.PlayerCount = league.PlayerFileRecords = 0;
+  }
+  ActivePlayersLetGo(const ActivePlayersLetGo&) = delete;
+  ActivePlayersLetGo& operator=(const ActivePlayersLetGo&) = delete;
+  // The old league stays active: its players back. A file that cannot be read leaves none, as a
+  // failed load does.
+  void ReadAgain() {
+    if (!held_) return;
+    held_ = false;
+    try {
+      LoadPlayerDatabase(league_);
+    } catch (const FileError&) {
+      league_.PlayerDatabase.clear();
+      league_.PlayerCount = league_.PlayerFileRecords = 0;
+    }
+  }
+
+ private:
+  League& league_;
+  bool held_;
+};
+
 struct RollPlan {
   fs::path oldFolder;
   fs::path staging;
@@ -292,6 +323,10 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
     if (p.TeamNumber == kFreeAgentTeam) p.TeamNumber = 0;
   }
   SavePlayerDatabase(league);
+  // The retirements work team by team from the files, and the rookies read the players again:
+  // the database is let go meanwhile, to make room for the retirements' commit.
+  std::vector<PlayerRecord>().swap(league.PlayerDatabase);
+  league.PlayerCount = league.PlayerFileRecords = 0;
   RulesRecord& rules = league.RulesRecord;
   rules.LeagueName = plan.newName;
   rules.LegacySeasonMarker = kRolledMarker;
@@ -309,6 +344,9 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
   const RookieResult rookies = CreateRookies(context);
   r.Rookies = static_cast<int>(rookies.Records.size());
   r.Notes.insert(r.Notes.end(), rookies.Notes.begin(), rookies.Notes.end());
+  // The teams' development works from the files too, and the emptying reads the players again.
+  std::vector<PlayerRecord>().swap(league.PlayerDatabase);
+  league.PlayerCount = league.PlayerFileRecords = 0;
 
   step(7, "Coaching and developing the teams...");
   {
@@ -341,12 +379,19 @@ void BuildNewSeason(Session& w, const RollPlan& plan, const LegacyRollOptions& o
 
   step(8, "Emptying the season...");
   LoadTeams(league);
+  // The players go through the reset and the limits in memory and reach the file in one write;
+  // the reset's other writes are one commit.
+  LoadPlayerDatabase(league);
   LeagueResetChoices reset;
   reset.originalActiveStatus = false;
   reset.resetLeagueRecords = false;
-  for (const std::string& note : ResetLeague(w, reset, CommitOptions{.sync = false})) r.Notes.push_back(note);
-  ResetInjuries(w, CommitOptions{.sync = false});
-  LoadPlayerDatabase(league);
+  {
+    LeagueCommit commit(plan.staging, CommitOptions{.sync = false, .caches = league.Commits.get()});
+    for (const std::string& note : AddLeagueResetInDatabase(w, reset, commit)) r.Notes.push_back(note);
+    commit.Commit();
+  }
+  league.ScoresTable.assign(1, ScheduleGameRecord{});
+  league.ScoresCount = 0;
   for (int k = 1; k <= league.PlayerCount; ++k) ApplyRollLimits(league.PlayerDatabase[static_cast<std::size_t>(k)]);
   SavePlayerDatabase(league);
   for (const std::string& note : LoadSchedule(league, w.rng())) r.Notes.push_back(note);
@@ -411,6 +456,7 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
     if (progress && !progress(n, kSteps, caption)) throw CancelledByUser{};
   };
   const bool draftFiles = std::clamp(options.Season.DraftRounds, 0, kMaxRookieDraftRounds) == 0;
+  ActivePlayersLetGo activePlayers(active);
   try {
     step(1, "Copying the league files...");
     fs::remove_all(plan.staging);
@@ -426,9 +472,11 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
     MoveLeagueIntoPlace(plan.staging, target);
   } catch (const CancelledByUser&) {
     fs::remove_all(plan.staging, ec);
+    activePlayers.ReadAgain();
     return Stop(r, LegacyRollOutcome::Cancelled, "The new season was not created.");
   } catch (const std::exception& e) {
     fs::remove_all(plan.staging, ec);
+    activePlayers.ReadAgain();
     return Stop(r, LegacyRollOutcome::Failed,
                 "Season " + std::to_string(plan.newSeasonNumber) + " could not be created: " + e.what() +
                     " The league " + active.LeagueFolder + " is unchanged.");
@@ -458,16 +506,19 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
         }
       }
     }
+    activePlayers.ReadAgain();
     return Stop(r, LegacyRollOutcome::Failed,
                 "Season " + std::to_string(plan.newSeasonNumber) + " could not be created: " + e.what() +
                     " The league " + active.LeagueFolder + " stays active.");
   }
 
   const LeagueSwitchResult opened = OpenRecentLeague(session, r.NewLeagueFolder);
-  if (!opened.switched)
+  if (!opened.switched) {
+    activePlayers.ReadAgain();
     return Stop(r, LegacyRollOutcome::Failed,
                 "Season " + std::to_string(plan.newSeasonNumber) + " was created in " + r.NewLeagueFolder +
                     " but could not be opened: " + opened.message);
+  }
   if (!opened.message.empty()) r.Notes.push_back(opened.message);
   if (std::string teams = LoadLeagueTeams(session); !teams.empty()) r.Notes.push_back(teams);
   try {

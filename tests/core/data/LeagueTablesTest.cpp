@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -141,6 +146,78 @@ TEST(LeagueTables, PlayerDatabaseLoadsEveryRecordByNumber) {
     EXPECT_EQ(back.PlayerDatabase[n].RecordNumber, n);
     EXPECT_EQ(EncodeRecord(back.PlayerDatabase[n]), EncodeRecord(league.PlayerDatabase[n])) << n;
   }
+}
+
+// The loaded players are kept while the file is the one they were read from: a reader that
+// refreshes them reads the file again after any change to it or to the table, and never keeps
+// players a commit has changed.
+TEST(LeagueTables, PlayerDatabaseIsKeptOnlyWhileTheFileIsUnchanged) {
+  const auto settled = [](const League& league) {
+    // Modified an hour ago, as a league opened again finds its file.
+    fs::last_write_time(league.LeagueFolder + "ZOPLAYER", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  const auto loaded = [&] {
+    League league = FreshLeague();
+    league.PlayerDatabase.push_back(PlayerRecord{});
+    for (int n = 1; n <= 5; ++n) league.PlayerDatabase.push_back(MakePlayer(n));
+    league.PlayerCount = 5;
+    SavePlayerDatabase(league);
+    settled(league);
+    LoadPlayerDatabase(league);
+    return league;
+  };
+  {
+    League league = loaded();
+    EXPECT_TRUE(PlayerDatabaseCurrent(league));
+    EXPECT_FALSE(RefreshPlayerDatabase(league)) << "kept";
+    EXPECT_TRUE(PlayerDatabaseCurrent(league));
+  }
+  {
+    // A file just written: its modification time may not change with the next write.
+    League league = FreshLeague();
+    league.PlayerDatabase = {PlayerRecord{}, MakePlayer(1)};
+    league.PlayerCount = 1;
+    SavePlayerDatabase(league);
+    LoadPlayerDatabase(league);
+    EXPECT_FALSE(PlayerDatabaseCurrent(league));
+  }
+  struct Change {
+    const char* what;
+    std::function<void(League&)> make;
+  };
+  const std::vector<Change> changes = {
+      {"a record written in place", [](League& l) { WritePlayerRecord(l, 2); }},
+      {"the file saved whole, the same bytes", [](League& l) { SavePlayerDatabase(l); }},
+      {"a commit of the league", [](League& l) {
+         LeagueCommit commit(fs::path(l.LeagueFolder), CommitOptions{.sync = false, .caches = l.Commits.get()});
+         commit.ReplaceFile("ZoOther", "x");
+         commit.Commit();
+       }},
+      {"a change in memory told", [](League& l) { ForgetPlayerFileLoad(l); }},
+      {"the table replaced", [](League& l) { l.PlayerDatabase = std::vector<PlayerRecord>(l.PlayerDatabase); }},
+      {"a count changed", [](League& l) { l.PlayerCount = 4; }},
+      {"another league's folder", [](League& l) {
+         const std::string other = test::FreshFolder("other").string() + "/";
+         fs::copy_file(l.LeagueFolder + "ZOPLAYER", other + "ZOPLAYER");
+         l.LeagueFolder = other;
+       }},
+  };
+  for (const Change& change : changes) {
+    League league = loaded();
+    ASSERT_TRUE(PlayerDatabaseCurrent(league)) << change.what;
+    change.make(league);
+    EXPECT_FALSE(PlayerDatabaseCurrent(league)) << change.what;
+    EXPECT_TRUE(RefreshPlayerDatabase(league)) << change.what;
+  }
+  // What a commit wrote is what the refresh gives.
+  League league = loaded();
+  PlayerRecord changed = league.PlayerDatabase[3];
+  changed.LastName = "Commit";
+  LeagueCommit commit(fs::path(league.LeagueFolder), CommitOptions{.sync = false, .caches = league.Commits.get()});
+  commit.WriteRecord("ZOPLAYER", PlayerRecord::kFileLength, 3, changed);
+  commit.Commit();
+  EXPECT_TRUE(RefreshPlayerDatabase(league));
+  EXPECT_EQ(league.PlayerDatabase[3].LastName.substr(0, 7), "Commit ");
 }
 
 // A big league's player file (over 8 MB) is read on several threads: every record still lands

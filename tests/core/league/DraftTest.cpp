@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/DraftLog.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -325,6 +327,50 @@ TEST(DraftLoop, AnAllComputerDraftEndsInOneContinue) {
   EXPECT_EQ(plans.at(static_cast<std::size_t>(l.league.teams[0] - 1)).CoachingResetPending, 1);
   EXPECT_EQ(draft.Continue(), DraftStop::Complete);
   EXPECT_STREQ(DraftStopMessage(DraftStop::Complete), "Round-By-Round Draft Is Complete!");
+}
+
+// A draft stopped after pick k and resumed by a fresh session over its files (as a program
+// killed mid-draft and started again meets it) makes the picks of a draft run through: each
+// computer pick draws from its own stream of the draft's seed, given or drawn from the session.
+TEST(DraftLoop, AResumedDraftMakesThePicksOfOneRunThrough) {
+  struct Case {
+    std::optional<std::uint64_t> seed;  // none: drawn from the session's stream
+    std::uint64_t freshStream;          // the resumed session's stream
+  };
+  for (const Case& c : {Case{77, 1234}, Case{std::nullopt, 1}}) {
+    std::vector<int> whole;
+    {
+      DraftLeague l(40);
+      DraftSession draft(l.s, {}, c.seed);
+      draft.Activate();
+      Recorder seen;
+      ASSERT_EQ(draft.Continue(&seen), DraftStop::Complete);
+      whole = seen.players;
+    }
+    ASSERT_EQ(whole.size(), 12u);
+    for (int k : {1, 4, 7, 11}) {
+      DraftLeague l(40);
+      SaveRules(l.s.league);  // the fixture's draft ranges, for the fresh session to read
+      Recorder first;
+      first.stopAfter = k;
+      {
+        DraftSession draft(l.s, {}, c.seed);
+        draft.Activate();
+        ASSERT_EQ(draft.Continue(&first), DraftStop::Stopped) << k;
+      }
+      auto fresh = std::make_unique<Session>();
+      fresh->random = std::make_unique<SeededRandom>(c.freshStream);
+      test::OpenTestLeague(*fresh, l.league);
+      LoadTeams(fresh->league, [](const std::string&) {});
+      DraftSession draft(*fresh, {}, c.seed);
+      draft.Activate();
+      Recorder rest;
+      ASSERT_EQ(draft.Continue(&rest), DraftStop::Complete) << k;
+      std::vector<int> picks = first.players;
+      picks.insert(picks.end(), rest.players.begin(), rest.players.end());
+      EXPECT_EQ(picks, whole) << "stopped after pick " << k << (c.seed ? ", seed given" : ", seed drawn");
+    }
+  }
 }
 
 TEST(DraftLoop, NoRoundsCompletesAtOnceAndTooFewAgentsDeplete) {

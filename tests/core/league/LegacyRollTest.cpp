@@ -15,6 +15,7 @@
 #include "data/DataFolders.h"
 #include "data/DraftLog.h"
 #include "data/EraTable.h"
+#include "data/Fnv1a.h"
 #include "data/FictionNames.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
@@ -79,6 +80,7 @@ struct PlayedLeague {
     SeasonRunOptions options;
     options.seed = 4;
     options.update.commit.sync = false;
+    options.update.stamp = {"03-04-2025", "2025 Edition 1-0-2025"};  // the files the same on any day
     EXPECT_EQ(SeasonRunner(s, options).Run().end, RunEnd::AllPlayed);
 
     auto players = Players(league.folder);
@@ -225,13 +227,61 @@ TEST(LegacyRoll, APlayedSeasonBecomesTheNextSeasonsLeague) {
   EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder);
 }
 
+// Every file of a seeded roll of a played league, by its size and checksum, as the roll has
+// always made them: a change to how the roll works through the players must leave every byte.
+TEST(LegacyRoll, ASeededRollMakesTheSameFiles) {
+  PlayedLeague l;
+  Session& s = l.s;
+  s.random = std::make_unique<SeededRandom>(21);
+  const LegacyRollResult r = RollLeague(s, Fictional());
+  ASSERT_EQ(r.Outcome, LegacyRollOutcome::Rolled) << r.Message;
+  std::vector<std::string> table;
+  for (const auto& [name, bytes] : FolderBytes(fs::path(r.NewLeagueFolder))) {
+    if (name == kCommitJournalName) continue;  // the last commit's finished journal: no league data
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %zu %016llx", name.c_str(), bytes.size(),
+                  static_cast<unsigned long long>(Fnv1a(kHashSeed, bytes)));
+    table.emplace_back(line);
+  }
+  const std::vector<std::string> golden = {
+      "DraftLog 64000 f74db13714d5ecda",
+      "Retirements.csv 63 b6a581ff72efc1bb",
+      "SCORES 0 14650fb0739d0383",
+      "SKED 5600 4559526bf18205e1",
+      "Sked.skd 5600 4559526bf18205e1",
+      "ZOPLAYER 151500 65d351c3bf4e86fe",
+      "ZORULES 15465 ad8c85c8a4339c93",
+      "ZOTEAMS 1080000 200f2d4400d4f7eb",
+      "ZOgameplan 10800000 d1e4d2cb49a6e8a4",
+      "ZoDaily 49703 f0b28a9c50528f60",
+      "ZoDraftRegister 78880 ffcc101c4b5c449b",
+      "ZoHighlights.txt 0 14650fb0739d0383",
+      "ZoInjuryHistory 0 14650fb0739d0383",
+      "ZoLeaders 0 14650fb0739d0383",
+      "ZoTicker 0 14650fb0739d0383",
+      "ZoTop40 0 14650fb0739d0383",
+  };
+  EXPECT_EQ(table, golden) << [&] {
+    std::string all;
+    for (const std::string& line : table) all += "      \"" + line + "\",\n";
+    return all;
+  }();
+}
+
 TEST(LegacyRoll, AStopAtAnyPointLeavesTheOldLeagueAsItWas) {
   PlayedLeague l;
   Session& s = l.s;
   const auto before = FolderBytes(l.league.folder);
   const fs::path next = l.league.folder.parent_path() / (l.league.folder.filename().string() + "-002");
+  const std::vector<PlayerRecord> players(s.league.PlayerDatabase.begin() + 1, s.league.PlayerDatabase.end());
+  ASSERT_FALSE(players.empty());
   auto unchanged = [&](const std::string& what) {
     EXPECT_EQ(FolderBytes(l.league.folder), before) << what;
+    // The active league's players are there as before.
+    ASSERT_EQ(s.league.PlayerCount, static_cast<int>(players.size())) << what;
+    ASSERT_EQ(s.league.PlayerDatabase.size(), players.size() + 1) << what;
+    for (std::size_t i = 0; i < players.size(); ++i)
+      ASSERT_EQ(EncodeRecord(s.league.PlayerDatabase[i + 1]), EncodeRecord(players[i])) << what << ", record " << i + 1;
     EXPECT_FALSE(fs::exists(next)) << what;
     EXPECT_EQ(s.league.LeagueFolder, l.league.leagueFolder) << what;
     for (const auto& e : fs::directory_iterator(l.league.folder.parent_path()))
