@@ -75,6 +75,7 @@ class CompactCareerCache {
  public:
   // "" when the rules hide career statistics, no encyclopedia is loaded or no season counts.
   std::string CareerLine(const Session& session, const PlayerRecord& player);
+  void Clear() { lines_.clear(); }
 
  private:
   std::map<std::tuple<std::string, std::string, int>, std::string> lines_;
