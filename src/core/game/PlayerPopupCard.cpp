@@ -223,10 +223,8 @@ PlayerCardText BuildPlayerCard(Session& s, int side, int position, int slot, Car
                                                                            : std::string();
   card.header = positionText + "  " + Trim(p.FirstName) + " " + Trim(p.LastName) + CardUniformText(p.Uniform);
 
-  const std::string photo = Trim(p.PhotoFile);
-  if (!photo.empty() && !s.settings.PhotoFolder.empty())
-    card.photoFile = SafePathInFolder(s.settings.PhotoFolder, photo).string();
-  card.stockPosition = p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5 ? p.PrimaryPosition : 0;
+  card.photoFile = CardPhotoFile(s, p);
+  card.stockPosition = CardStockPosition(p);
 
   card.season = CardSeasonText(p.SeasonYear);
   card.bio = CardBioText(p.HeightFeet, p.HeightInches, p.Weight, p.Age);
