@@ -335,11 +335,6 @@ void Flight(AnimationWork& w) {
 
 }  // namespace
 
-void AnimateBallFlight(AnimationWork& w) {
-  try {
-    Flight(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateBallFlight(AnimationWork& w) { UntilNoControl(Flight, w); }
 
 }  // namespace zo

@@ -367,19 +367,9 @@ void MarkShotTipShown(Settings& settings) {
 
 // ---- the drive, the ball out of bounds, the violations ----
 
-void AnimateDrive(AnimationWork& w) {
-  try {
-    Drive(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateDrive(AnimationWork& w) { UntilNoControl(Drive, w); }
 
-void AnimateOutOfBounds(AnimationWork& w) {
-  try {
-    OutOfBounds(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateOutOfBounds(AnimationWork& w) { UntilNoControl(OutOfBounds, w); }
 
 std::string ViolationCaption(int code) {
   switch (code) {
@@ -394,12 +384,7 @@ std::string ViolationCaption(int code) {
   }
 }
 
-void AnimateViolation(AnimationWork& w) {
-  try {
-    Violation(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateViolation(AnimationWork& w) { UntilNoControl(Violation, w); }
 
 // ---- the line driver ----
 

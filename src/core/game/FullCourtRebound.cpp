@@ -221,18 +221,8 @@ void Steal(AnimationWork& w) {
 
 }  // namespace
 
-void AnimateRebound(AnimationWork& w) {
-  try {
-    Rebound(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateRebound(AnimationWork& w) { UntilNoControl(Rebound, w); }
 
-void ShowStealCaption(AnimationWork& w) {
-  try {
-    Steal(w);
-  } catch (const NoControl&) {
-  }
-}
+void ShowStealCaption(AnimationWork& w) { UntilNoControl(Steal, w); }
 
 }  // namespace zo

@@ -479,18 +479,8 @@ void JumpBallTip(AnimationWork& w) {
 
 void AnimateDefendersCloseIn(AnimationWork& w) { DefendersCloseIn(w); }
 
-void AnimateFastBreakTransition(AnimationWork& w) {
-  try {
-    FastBreakRun(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateFastBreakTransition(AnimationWork& w) { UntilNoControl(FastBreakRun, w); }
 
-void AnimateJumpBallTip(AnimationWork& w) {
-  try {
-    JumpBallTip(w);
-  } catch (const NoControl&) {
-  }
-}
+void AnimateJumpBallTip(AnimationWork& w) { UntilNoControl(JumpBallTip, w); }
 
 }  // namespace zo

@@ -35,6 +35,14 @@ inline int Marker(int position) {
   if (!IsPosition(position)) throw NoControl{};
   return position;
 }
+// `routine(w)`, ended quietly where a marker names no control.
+template <class Routine>
+void UntilNoControl(Routine&& routine, AnimationWork& w) {
+  try {
+    routine(w);
+  } catch (const NoControl&) {
+  }
+}
 
 inline bool IsMadeResult(const std::string& r) {
   return r == "G" || r == "GF" || r == "G3" || r == "G3F" || r == "FTG";

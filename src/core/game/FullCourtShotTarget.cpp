@@ -85,10 +85,7 @@ void ShotTarget(AnimationWork& w) {
 }  // namespace
 
 void SetShotBallTarget(AnimationWork& w) {
-  try {
-    ShotTarget(w);
-  } catch (const NoControl&) {
-  }
+  UntilNoControl(ShotTarget, w);
   BallToFront(w);
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/FilmRecord.h"
 #include "data/LegacyFilmRecord.h"
+#include "reports/boxscore/BoxScorePage.h"
 
 namespace zo {
 
@@ -17,16 +18,9 @@ struct Session;
 // The most frames a film table holds; a longer film is read up to here.
 inline constexpr int kFilmTableFrames = 1500;
 
-// A film as the viewer reads it: the frames of one format (the other table stays empty).
-struct LoadedFilm {
-  std::string FilmFileName;
-  std::int16_t FilmFormat = 0;  // 2017: FilmFrames; anything else: LegacyFilmFrames
-  std::vector<FilmRecord> FilmFrames;              // [n-1]: frame n
-  std::vector<LegacyFilmRecord> LegacyFilmFrames;  // [n-1]: frame n
-  int FilmPlayCount = 0;
-
-  bool CurrentFormat() const { return FilmFormat == FilmRecord::kCurrentFormat; }
-};
+// A film as the viewer reads it: the frames of one format (the other table stays empty), as the
+// box score's film page reads it too.
+using LoadedFilm = BoxScoreFilm;
 
 struct FilmReadResult {
   LoadedFilm film;

@@ -4,20 +4,13 @@
 #include "session/GameAccess.h"
 #include "game/DefenseCall.h"
 #include "game/GameScreenController.h"
+#include "game/GameScreenControllerTexts.h"
 #include "game/LineupChecks.h"
 #include "game/MatchupChoices.h"
 
 namespace zo {
 
-namespace {
-
-constexpr std::string_view kNoTimeToCallPlay = "You don't have enough time to call a play!";
-constexpr std::string_view kMayNeedTimeout = "You May Need A Timeout To Complete This Play. Continue?";
-constexpr std::string_view kConfirmChoice = "Confirm Choice.";
-
-bool IsSide(int side) { return side == 1 || side == 2; }
-
-}  // namespace
+using namespace game_screen;
 
 void GameScreenController::DefenseOkClicked(int defenseListIndex, int helpListIndex) {
   if (NotMyTurn()) return;

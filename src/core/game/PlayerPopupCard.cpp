@@ -203,20 +203,7 @@ std::string PctRow(const StatLine& line, int k, double per) {
 
 std::string CareerLineCache::CareerLine(const Session& s, int side, int slot) {
   if (!ValidSide(side) || slot < 1 || slot > 30) return {};
-  const PlayerRecord& p = SidePlayer(s, side, slot);
-  const auto& index = s.frontPage.EncyclopediaIndex;
-  if (s.league.RulesRecord.DisplayCareerStats != 1 || index.empty()) return {};
-  const auto key = std::make_tuple(UCase(Trim(p.FirstName)), UCase(Trim(p.LastName)), int{CareerBirthYear(p)});
-  if (const auto it = lines_.find(key); it != lines_.end()) return it->second;
-
-  std::string line;
-  const std::string name = EncyclopediaFile(s.settings);
-  if (!name.empty()) {
-    const CareerSums career = CareerTotals(index, SafePathInFolder(DataRoot(), name), p);
-    if (career.Games > 0) line = "Career Avg " + Format(static_cast<double>(career.Points()) / career.Games, "#0.0");
-  }
-  lines_[key] = line;
-  return line;
+  return lines_.CareerLine(s, SidePlayer(s, side, slot));
 }
 
 PlayerCardText BuildPlayerCard(Session& s, int side, int position, int slot, CareerLineCache* career) {
@@ -236,10 +223,8 @@ PlayerCardText BuildPlayerCard(Session& s, int side, int position, int slot, Car
                                                                            : std::string();
   card.header = positionText + "  " + Trim(p.FirstName) + " " + Trim(p.LastName) + CardUniformText(p.Uniform);
 
-  const std::string photo = Trim(p.PhotoFile);
-  if (!photo.empty() && !s.settings.PhotoFolder.empty())
-    card.photoFile = SafePathInFolder(s.settings.PhotoFolder, photo).string();
-  card.stockPosition = p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5 ? p.PrimaryPosition : 0;
+  card.photoFile = CardPhotoFile(s, p);
+  card.stockPosition = CardStockPosition(p);
 
   card.season = CardSeasonText(p.SeasonYear);
   card.bio = CardBioText(p.HeightFeet, p.HeightInches, p.Weight, p.Age);

@@ -3,9 +3,9 @@
 // the pop-up's size and place in the court picture, when it may close, and the card it shows
 // (texts, colours and the rectangles of its parts in twips). The window only draws these.
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
+
+#include "teams/CompactCards.h"
 
 namespace zo {
 
@@ -94,10 +94,10 @@ class CareerLineCache {
  public:
   // "" when the rules hide career statistics, the index is empty or no record counts.
   std::string CareerLine(const Session& s, int side, int slot);
-  void Clear() { lines_.clear(); }
+  void Clear() { lines_.Clear(); }
 
  private:
-  std::map<std::tuple<std::string, std::string, int>, std::string> lines_;
+  CompactCareerCache lines_;
 };
 
 // Builds the card of the player in `slot` of `side` at court position `position`. The overall

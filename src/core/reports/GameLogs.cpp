@@ -18,6 +18,7 @@
 #include "reports/ReportOutput.h"
 #include "season/GameBox.h"
 #include "session/Session.h"
+#include "teams/PlayerGameLog.h"
 
 namespace zo {
 
@@ -120,26 +121,6 @@ const std::vector<const char*> kTeamHeadings = {"Date", "Road", "Home", "FGM", "
 
 namespace {
 
-// Record 1 of a box file of the league folder, read into `box`; false (nothing created) for
-// a blank name, one that is no plain file name, a missing or unreadable file or a short one.
-bool ReadBoxRecord(const std::string& leagueFolder, std::string_view boxFileName, GameBoxRecord& box) {
-  const std::string name = Trim(boxFileName);
-  if (leagueFolder.empty() || name.empty() || PlainFileName(name) != name) return false;
-  const fs::path path = SafePathInFolder(leagueFolder, name);
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec)) return false;
-  std::string bytes;
-  try {
-    bytes = ReadWholeFile(path, GameBoxRecord::kFileLength);
-  } catch (const std::exception&) {
-    return false;
-  }
-  // A box cut short holds no whole record: its lines would read as zeros.
-  if (bytes.size() < GameBoxRecord::kFileLength) return false;
-  box = DecodeGameBox(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  return true;
-}
-
 std::vector<std::string> BoxTextLines(const GameBoxRecord& box) {
   std::vector<std::string> lines;
   const int textLines = std::min<int>(box.TextLineCount, GameBoxRecord::kTextLines);
@@ -151,7 +132,7 @@ std::vector<std::string> BoxTextLines(const GameBoxRecord& box) {
 
 bool ReadGameLogBox(const std::string& leagueFolder, std::string_view boxFileName, GameLogBox& box) {
   GameBoxRecord record;
-  if (!ReadBoxRecord(leagueFolder, boxFileName, record)) return false;
+  if (!ReadGameBoxFile(leagueFolder, boxFileName, record)) return false;
   for (int side = 0; side < kSides; ++side) {
     box.Teams[At(side)] = record.Teams[At(side)];
     box.PlayerIds[At(side)] = record.PlayerIds[At(side)];
@@ -621,7 +602,7 @@ bool ShowGameLogBox(Session& session, ReportPresenter& presenter, const std::str
     // the game being played: while a game is open the box is read on its own, and its text
     // is all the report holds.
     GameBoxRecord box;
-    if (!ReadBoxRecord(session.league.LeagueFolder, name, box)) return false;
+    if (!ReadGameBoxFile(session.league.LeagueFolder, name, box)) return false;
     WriteReportFile(session.league, BoxTextLines(box));
     session.game.ReportKind = kBoxScoringReportKind;
     StatReportXXX(session, presenter);

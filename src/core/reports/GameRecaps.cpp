@@ -9,26 +9,13 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "data/ReportFile.h"
+#include "reports/HtmlText.h"
 
 namespace zo {
 
 namespace {
 
 const std::string kRule(132, '_');
-
-std::string EscapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string City(const League& league, int team) {
   if (team < 0 || team >= static_cast<int>(league.TeamTable.size())) return {};
@@ -136,7 +123,7 @@ std::vector<std::string> RecapBoxLines(const GameBoxRecord& box) {
 std::vector<std::string> BuildRecapLines(const std::vector<GameBoxRecord>& boxes, const League& league,
                                          const RecapOptions& options) {
   std::vector<std::string> out;
-  auto text = [&](std::string_view line) { out.push_back(options.html ? EscapeHtml(line) : std::string(line)); };
+  auto text = [&](std::string_view line) { out.push_back(options.html ? HtmlText(line) : std::string(line)); };
   if (options.html)
     for (const char* tag : {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "</HEAD>", "<BODY>", "<PRE>"})
       out.push_back(tag);

@@ -5,25 +5,12 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/ReportFile.h"
+#include "reports/HtmlText.h"
 #include "reports/ReportLayout.h"
 
 namespace zo {
 
 namespace {
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out.push_back(c);
-    }
-  }
-  return out;
-}
 
 void ShowAsPage(Session& s, ReportPresenter& presenter) {
   const fs::path page = ReportPagePath(s.league);
@@ -60,7 +47,7 @@ std::vector<std::string> HtmlStatReport(const std::vector<std::string>& lines) {
   std::vector<std::string> page{"<HTML>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>"};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i == 1) page.emplace_back("<HR>");
-    if (!IsHiddenReportLine(lines[i])) page.push_back(HtmlEscaped(RTrim(lines[i])));
+    if (!IsHiddenReportLine(lines[i])) page.push_back(HtmlText(RTrim(lines[i])));
   }
   page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
   return page;

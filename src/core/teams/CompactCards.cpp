@@ -122,6 +122,14 @@ CompactCardLayout LayoutCompactCards(int screenWidth, int screenHeight, double s
   return layout;
 }
 
+std::string CardPhotoFile(const Session& s, const PlayerRecord& p) {
+  const std::string photo = Trim(p.PhotoFile);
+  if (photo.empty() || s.settings.PhotoFolder.empty()) return {};
+  return SafePathInFolder(s.settings.PhotoFolder, photo).string();
+}
+
+int CardStockPosition(const PlayerRecord& p) { return p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5 ? p.PrimaryPosition : 0; }
+
 std::string CompactUniformText(const std::string& uniform) {
   const std::string u = Trim(uniform);
   if (u == "0" || u == "00" || Val(u) > 0) return "  " + u;
@@ -177,10 +185,8 @@ CompactCardText BuildCompactCard(Session& s, const CompactCardChoice& choice, Co
       q >= 0 && q < static_cast<int>(abbreviations.size()) ? abbreviations[static_cast<std::size_t>(q)] : std::string();
   card.header = position + "  " + Trim(p.FirstName) + " " + Trim(p.LastName) + CompactUniformText(p.Uniform);
 
-  const std::string photo = Trim(p.PhotoFile);
-  if (!photo.empty() && !s.settings.PhotoFolder.empty())
-    card.photoFile = SafePathInFolder(s.settings.PhotoFolder, photo).string();
-  card.stockPosition = p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5 ? p.PrimaryPosition : 0;
+  card.photoFile = CardPhotoFile(s, p);
+  card.stockPosition = CardStockPosition(p);
 
   card.nickname = Trim(team.Nickname);
   card.accent = team.AccentColor;

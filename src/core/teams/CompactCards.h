@@ -75,6 +75,7 @@ class CompactCareerCache {
  public:
   // "" when the rules hide career statistics, no encyclopedia is loaded or no season counts.
   std::string CareerLine(const Session& session, const PlayerRecord& player);
+  void Clear() { lines_.clear(); }
 
  private:
   std::map<std::tuple<std::string, std::string, int>, std::string> lines_;
@@ -86,6 +87,10 @@ CompactCardText BuildCompactCard(Session& session, const CompactCardChoice& choi
 
 // The pieces with a rule of their own.
 std::string CompactUniformText(const std::string& uniform);
+// The player's photo in the photo folder ("" when he names none or there is no folder), and the
+// stock picture's position when it cannot be read (1..5, 0 none); the pop-up card's too.
+std::string CardPhotoFile(const Session& s, const PlayerRecord& p);
+int CardStockPosition(const PlayerRecord& p);
 std::string CompactBioText(int feet, int inches, int weight, int age);
 std::string CompactRatingsText(const PlayerRecord& player, bool threePointShot);
 

@@ -34,6 +34,18 @@ std::vector<int> OwnSlots(const Session& s, int side, int team, const std::vecto
   return own;
 }
 
+// The chosen players of the team's own, told when there are none; none at all while a game is
+// open.
+std::vector<int> ChosenOwnSlots(const Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen) {
+  std::vector<int> own = OwnSlots(s, side, team, chosen);
+  if (own.empty()) {
+    prompt.Tell(kNoneSelected, kNoneSelected);
+    return own;
+  }
+  if (s.game.GameSessionOpen) return {};
+  return own;
+}
+
 std::string CountedQuestion(int count, const char* lead, const char* one, const char* many) {
   if (count == 1) return std::string(lead) + one;
   return std::string(lead) + " " + std::to_string(count) + many;
@@ -86,25 +98,13 @@ std::string DeletePlayersQuestion(int count, bool confirming) {
 
 bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                             const CommitOptions& options) {
-  const std::vector<int> own = OwnSlots(s, side, team, chosen);
-  if (own.empty()) {
-    prompt.Tell(kNoneSelected, kNoneSelected);
-    return false;
-  }
-  if (s.game.GameSessionOpen) return false;
+  const std::vector<int> own = ChosenOwnSlots(s, prompt, side, team, chosen);
+  if (own.empty()) return false;
   const std::string question = ReleasePlayersQuestion(static_cast<int>(own.size()));
   if (!prompt.Ask(question, question, false)) return false;
   long long copies = 0;
   for (int slot : own) copies += HasPlayed(s.Rosters[At(side)][slot]) ? 1 : 0;
-  try {
-    if (copies > 0 && FreeAgentRecordNumber(PlayerFileLength(s)) + copies - 1 >= kPlayerRecordLimit) {
-      prompt.Tell(kDataBaseFull, kDataBaseFull);
-      return false;
-    }
-  } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
-    return false;
-  }
+  if (!PlayerFileHasRoom(s, prompt, copies)) return false;
   RosterUndo undo(s, {side}, {team});
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     for (int slot : own) LeaveTeam(s, side, team, slot, true, commit, OriginalTeamFill::Abbreviation);
@@ -116,12 +116,8 @@ bool ReleaseMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team
 
 bool DeleteMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, const std::vector<int>& chosen,
                            const CommitOptions& options) {
-  const std::vector<int> own = OwnSlots(s, side, team, chosen);
-  if (own.empty()) {
-    prompt.Tell(kNoneSelected, kNoneSelected);
-    return false;
-  }
-  if (s.game.GameSessionOpen) return false;
+  const std::vector<int> own = ChosenOwnSlots(s, prompt, side, team, chosen);
+  if (own.empty()) return false;
   std::vector<int> deletable;
   std::string played;
   for (int slot : own) {
@@ -158,12 +154,8 @@ bool TradeMultiplePlayers(Session& s, RosterPrompt& prompt, int side, int team, 
     prompt.Tell(kNoTradeTeam, kNoTradeTeam);
     return false;
   }
-  const std::vector<int> own = OwnSlots(s, side, team, chosen);
-  if (own.empty()) {
-    prompt.Tell(kNoneSelected, kNoneSelected);
-    return false;
-  }
-  if (s.game.GameSessionOpen) return false;
+  const std::vector<int> own = ChosenOwnSlots(s, prompt, side, team, chosen);
+  if (own.empty()) return false;
   if (!ValidTeam(tradeTeam) || tradeTeam == team || s.league.TeamTable[At(tradeTeam)].InLeague != 1) {
     prompt.Tell(kNoNewTeam, kNoTeamSelected);
     return false;

@@ -72,9 +72,13 @@ std::string RightIn(const std::string& text, std::size_t width) {
 }  // namespace
 
 bool ReadGameBoxFile(const Session& s, const std::string& boxFileName, GameBoxRecord& box) {
-  const std::string name = RTrim(boxFileName);
-  if (s.league.LeagueFolder.empty() || Trim(name).empty() || PlainFileName(name) != Trim(name)) return false;
-  const fs::path path = SafePathInFolder(s.league.LeagueFolder, name);
+  return ReadGameBoxFile(s.league.LeagueFolder, boxFileName, box);
+}
+
+bool ReadGameBoxFile(const std::string& leagueFolder, std::string_view boxFileName, GameBoxRecord& box) {
+  const std::string name = Trim(boxFileName);
+  if (leagueFolder.empty() || name.empty() || PlainFileName(name) != name) return false;
+  const fs::path path = SafePathInFolder(leagueFolder, name);
   std::error_code ec;
   if (path.empty() || !fs::is_regular_file(path, ec)) return false;
   std::string bytes;

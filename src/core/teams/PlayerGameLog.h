@@ -6,6 +6,7 @@
 // missing, short or damaged box gives no row.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/GameBoxRecord.h"
@@ -55,6 +56,8 @@ std::vector<std::string> GameLogPrintout(const GameLog& log, const PlayerRecord&
 // Reads a box file of the league folder (a plain name; trailing blanks ignored) into `box`.
 // False for a missing, unreadable or short file, or a name that is no plain file name.
 bool ReadGameBoxFile(const Session& session, const std::string& boxFileName, GameBoxRecord& box);
+// The same from the league folder `leagueFolder` (false when it is empty).
+bool ReadGameBoxFile(const std::string& leagueFolder, std::string_view boxFileName, GameBoxRecord& box);
 
 struct GameLogBoxView {
   bool loaded = false;

@@ -108,15 +108,7 @@ bool ReleaseTransactionPlayer(Session& s, RosterPrompt& prompt, int side, int te
   const PlayerRecord& p = s.Rosters[At(side)][slot];
   const std::string question = "Release " + FullName(p) + "?";
   if (!prompt.Ask(question, question, true)) return false;
-  try {
-    if (HasPlayed(p) && FreeAgentRecordNumber(PlayerFileLength(s)) >= kPlayerRecordLimit) {
-      prompt.Tell(kDataBaseFull, kDataBaseFull);
-      return false;
-    }
-  } catch (const std::exception& e) {
-    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
-    return false;
-  }
+  if (!PlayerFileHasRoom(s, prompt, HasPlayed(p) ? 1 : 0)) return false;
   RosterUndo undo(s, {side}, {team});
   const CommitMade made = MakeRosterCommit(s, prompt, undo, options, [&](LeagueCommit& commit) {
     LeaveTeam(s, side, team, slot, true, commit);

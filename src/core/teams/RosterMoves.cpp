@@ -156,6 +156,19 @@ long long FreeAgentRecordNumber(long long fileLength) {
   return RecordCount(static_cast<std::uint64_t>(fileLength), kLength, 0.9) + 1;
 }
 
+bool PlayerFileHasRoom(const Session& s, RosterPrompt& prompt, long long copies) {
+  try {
+    if (copies > 0 && FreeAgentRecordNumber(PlayerFileLength(s)) + copies - 1 >= kPlayerRecordLimit) {
+      prompt.Tell(kDataBaseFull, kDataBaseFull);
+      return false;
+    }
+  } catch (const std::exception& e) {
+    prompt.Tell(std::string("The player file could not be read: ") + e.what(), "");
+    return false;
+  }
+  return true;
+}
+
 bool RosterChangeAllowed(Session& s, RosterPrompt& prompt) {
   try {
     return WarnRosterChange(s.league, s.settings.EditionYear, [&prompt](const std::string& title, const std::string& text) {

@@ -63,6 +63,9 @@ long long CreateRecordNumber(const Session& s);
 // Int(length / 1500 + 0.9) + 1 (Release, Delete All and Trade).
 long long CopyRecordNumber(long long fileLength);
 long long FreeAgentRecordNumber(long long fileLength);
+// Whether the player file has room for `copies` more free agents' records: told, false, when it
+// is full or cannot be read. No copies reads nothing.
+bool PlayerFileHasRoom(const Session& s, RosterPrompt& prompt, long long copies);
 
 // The once-an-edition warning before a league roster change: true to go on.
 bool RosterChangeAllowed(Session& s, RosterPrompt& prompt);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/LeagueChoice.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QFileSystemModel;
@@ -13,13 +14,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTreeView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // ZOSETUPFORM, the Active Season window: switch the active league by double-clicking a recent
 // league, or by choosing a folder of the seasons folder and pressing Save; mark the window as

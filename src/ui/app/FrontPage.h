@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -15,7 +17,6 @@ namespace zo {
 class GridTable;
 struct NewsMeasures;
 struct NewsPanel;
-struct Session;
 }
 
 namespace zo::ui {

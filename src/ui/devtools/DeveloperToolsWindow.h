@@ -10,20 +10,19 @@
 
 #include "devtools/DevPaths.h"
 #include "devtools/SeasonArchives.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QCheckBox;
 class QPushButton;
 
 namespace zo {
-struct Session;
 struct TextReport;
 class ReportPresenter;
 }
 
 namespace zo::ui {
 
-class Desktop;
 class PlayerBioImportWindow;
 
 class DeveloperToolsWindow : public QDialog {

@@ -4,16 +4,12 @@
 // Built once by the tools window and hidden on Exit, so the format stays chosen for the run.
 #include <QDialog>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QListWidget;
 class QRadioButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class PlayerBioImportWindow : public QDialog {
   Q_OBJECT

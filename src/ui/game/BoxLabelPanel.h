@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "game/BoxLabelView.h"
-
-namespace zo {
-struct Session;
-}
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "game/InGameDialogs.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,13 +18,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // A label with a core caption and, when it has them, its colours; `extra` is added to the
 // style (bold).

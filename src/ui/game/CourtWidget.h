@@ -18,10 +18,10 @@
 #include "game/CourtHit.h"
 #include "game/CourtScene.h"
 #include "game/PlayAnimation.h"
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 class Pacer;
-struct Session;
 }
 
 namespace zo::ui {

@@ -9,18 +9,14 @@
 #include <memory>
 
 #include "game/CustomSounds.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
 
-class Desktop;
 class MediaChannel;
 
 class CustomSoundsWindow : public QDialog {

@@ -12,6 +12,7 @@
 
 #include "game/BenchPanel.h"
 #include "game/DeadBallBench.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QAction;
 class QCheckBox;
@@ -23,7 +24,6 @@ class QTableWidget;
 class QWidget;
 
 namespace zo {
-struct Session;
 class GameScreenController;
 class RandomSource;
 }  // namespace zo

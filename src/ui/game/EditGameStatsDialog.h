@@ -8,18 +8,13 @@
 #include <functional>
 
 #include "game/EditGameStats.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class EditGameStatsDialog : public QDialog {
   Q_OBJECT

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "game/BoxScorePanel.h"
-
-namespace zo {
-struct Session;
-}
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

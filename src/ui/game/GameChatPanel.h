@@ -4,16 +4,14 @@
 // "Hide"), whose line goes out as the same CHAT message, after the team's abbreviation and ">".
 #include <QObject>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QAction;
 class QFrame;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

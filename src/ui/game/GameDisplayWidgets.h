@@ -9,10 +9,7 @@
 #include "ui/game/GameBoxPanels.h"
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScoreboard.h"
-
-namespace zo {
-struct Session;
-}
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

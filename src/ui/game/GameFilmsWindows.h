@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/GameFilms.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLabel;
 class QListWidget;
@@ -14,13 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class FilmViewerDialog : public QDialog {
   Q_OBJECT

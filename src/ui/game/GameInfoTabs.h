@@ -6,16 +6,14 @@
 #include <QTabWidget>
 #include <array>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QCheckBox;
 class QFrame;
 class QTableWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

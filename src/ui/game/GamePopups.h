@@ -18,6 +18,7 @@
 
 #include "game/InGameReports.h"
 #include "game/PlayerPopupCard.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QAction;
 class QFrame;
@@ -26,13 +27,11 @@ class QMenu;
 class QWidget;
 
 namespace zo {
-struct Session;
 class GameView;
 }
 
 namespace zo::ui {
 
-class Desktop;
 class PlayerPopupCard;
 class StatReportWindow;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/PreferencesModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,13 +18,7 @@ class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // ZOGAMEsetup, the game preferences window: four tabs of preferences built from the model's
 // binding table, and for a game being chosen or played the coach of each side, a neutral court

@@ -18,6 +18,7 @@
 #include "season/SavedGame.h"
 #include "ui/game/GameScreenLayout.h"
 #include "ui/game/QtPacer.h"
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 class CustomPlayPanel;
@@ -34,7 +35,6 @@ class QMenu;
 class QPushButton;
 
 namespace zo {
-struct Session;
 class BackgroundGameSave;
 class ManualEntryController;
 }

@@ -14,13 +14,10 @@
 
 #include "game/CourtLayout.h"
 #include "game/CourtPictures.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLabel;
 class QWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

@@ -9,20 +9,20 @@
 #include <functional>
 #include <memory>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
 
 namespace zo {
-struct Session;
 struct MenuOutcome;
 class ReportPresenter;
 }  // namespace zo
 
 namespace zo::ui {
 
-class Desktop;
 class StatReportWindow;
 
 // The window's menu bar (object name "GameMenuBar"), made the first time it is asked for.

@@ -9,19 +9,17 @@
 #include "game/GameSounds.h"
 #include "game/SoundSwitches.h"
 #include "ui/game/MediaChannel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QAction;
 class QTimer;
 class QWidget;
 
 namespace zo {
-struct Session;
 class RandomSource;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 class GameSoundPlayers : public QObject {
   Q_OBJECT

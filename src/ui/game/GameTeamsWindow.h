@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "game/GameSetup.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -21,13 +22,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
 
-class Desktop;
 class GameScreen;
 
 class GameTeamsWindow : public QDialog {

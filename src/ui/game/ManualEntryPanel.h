@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "game/ManualEntryPanel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QFrame;
 class QLabel;
@@ -23,10 +24,6 @@ class QListWidget;
 class QPushButton;
 class QShortcut;
 class QWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

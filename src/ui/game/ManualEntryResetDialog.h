@@ -4,12 +4,10 @@
 // the panel applies it (core: game/ManualEntryReset.h).
 #include <QDialog>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QListWidget;
 class QPushButton;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "game/PlayAnalysis.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLabel;
@@ -16,13 +17,7 @@ class QPushButton;
 class QTabBar;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class PlayAnalysisWindow : public QDialog {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/DecisionPrompt.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,6 @@ class QPushButton;
 class QWidget;
 
 namespace zo {
-struct Session;
 class GameScreenController;
 }  // namespace zo
 

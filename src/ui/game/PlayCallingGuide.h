@@ -5,17 +5,13 @@
 #include <QDialog>
 #include <functional>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QAction;
 class QPushButton;
 class QTextBrowser;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class PlayCallingGuide : public QDialog {
   Q_OBJECT

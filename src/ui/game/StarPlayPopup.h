@@ -10,19 +10,14 @@
 #include <string>
 
 #include "narration/StarPlayPopup.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class StarPlayPopup : public QDialog {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "game/TeamStrategy.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,13 +18,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class TeamStrategyWindow : public QDialog {
   Q_OBJECT

@@ -4,12 +4,9 @@
 #include <QWidget>
 
 #include "game/ScoreTicker.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QScrollBar;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

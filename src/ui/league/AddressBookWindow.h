@@ -4,19 +4,14 @@
 #include <QDialog>
 
 #include "league/AddressBookModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class AddressBookWindow : public QDialog {
   Q_OBJECT

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "league/Dashboard.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,13 +20,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 struct DashboardHooks {
   // Opens another window by its id ("ZODRAFTFORM", "ZoRosters2021", "ZOROSTER"); false when it

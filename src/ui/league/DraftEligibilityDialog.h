@@ -6,15 +6,11 @@
 #include <QDialog>
 #include <array>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QLineEdit;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class DraftEligibilityDialog : public QDialog {
   Q_OBJECT

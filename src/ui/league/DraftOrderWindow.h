@@ -7,17 +7,13 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QButtonGroup;
 class QComboBox;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class DraftOrderWindow : public QDialog {
   Q_OBJECT

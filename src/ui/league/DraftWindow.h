@@ -10,6 +10,7 @@
 
 #include "league/DraftSession.h"
 #include "league/FreeAgentGrid.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,12 +25,9 @@ class QTableWidget;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }
 
 namespace zo::ui {
-
-class Desktop;
 
 class DraftWindow : public QDialog {
   Q_OBJECT

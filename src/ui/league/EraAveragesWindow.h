@@ -9,19 +9,14 @@
 #include <QDialog>
 
 #include "league/EraWindow.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QGroupBox;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class EraAveragesWindow : public QDialog {
   Q_OBJECT

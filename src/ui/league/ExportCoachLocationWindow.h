@@ -4,13 +4,10 @@
 #include <QDialog>
 #include <QString>
 
-namespace zo {
-struct Session;
-}
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 
-class Desktop;
 class FolderChooser;
 
 class ExportCoachLocationWindow : public QDialog {

@@ -24,6 +24,19 @@ QString TreeForm(const QString& folder) { return QDir::cleanPath(folder); }
 
 }  // namespace
 
+QTreeView* NewFolderTree(QWidget* parent, QFileSystemModel*& model) {
+  model = new QFileSystemModel(parent);
+  model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  model->setRootPath(QDir::rootPath());
+  auto* tree = new QTreeView(parent);
+  tree->setObjectName("Dir1");
+  tree->setModel(model);
+  for (int c = 1; c < model->columnCount(); ++c) tree->hideColumn(c);
+  tree->header()->hide();
+  tree->setExpandsOnDoubleClick(false);
+  return tree;
+}
+
 FolderChooser::FolderChooser(FolderWindow window, Session& session, Desktop& desktop, QWidget* parent)
     : QGroupBox(Q(FolderButtonsOf(window).frameCaption), parent), window_(window), s_(session), desktop_(desktop) {
   setObjectName("FolderChooser");
@@ -34,16 +47,8 @@ FolderChooser::FolderChooser(FolderWindow window, Session& session, Desktop& des
   label_->setWordWrap(true);
   left->addWidget(label_);
 
-  model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  model_->setRootPath(QDir::rootPath());
-  tree_ = new QTreeView(this);
-  tree_->setObjectName("Dir1");
-  tree_->setModel(model_);
-  for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
-  tree_->header()->hide();
+  tree_ = NewFolderTree(this, model_);
   tree_->setMinimumSize(280, 200);
-  tree_->setExpandsOnDoubleClick(false);
   connect(tree_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) OpenByHand(model_->filePath(index));
   });

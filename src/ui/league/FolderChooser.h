@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "league/KnownFolders.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QFileSystemModel;
 class QLabel;
 class QPushButton;
 class QTreeView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
 
-class Desktop;
+// The tree of the disk's folders ("Dir1") over a model of its own (put in `model`): one column,
+// no header, and a double click that opens rather than expands.
+QTreeView* NewFolderTree(QWidget* parent, QFileSystemModel*& model);
 
 class FolderChooser : public QGroupBox {
   Q_OBJECT

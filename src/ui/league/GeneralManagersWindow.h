@@ -6,19 +6,15 @@
 #include <array>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSlider;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class GeneralManagersWindow : public QDialog {
   Q_OBJECT

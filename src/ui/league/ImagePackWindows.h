@@ -4,18 +4,15 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
 
-class Desktop;
 class FolderChooser;
 
 // Sizes a pack or mod window on opening by the screen it is on.

@@ -3,16 +3,13 @@
 // one by double-click or all at once (teams/CoachImport.h does the work).
 #include <QDialog>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
 
-class Desktop;
 class FolderChooser;
 
 class ImportCoachesWindow : public QDialog {

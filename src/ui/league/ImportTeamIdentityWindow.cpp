@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
@@ -15,6 +14,7 @@
 #include "league/TeamIdentityImport.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/league/FolderChooser.h"
 
 namespace zo::ui {
 
@@ -44,15 +44,7 @@ ImportTeamIdentityWindow::ImportTeamIdentityWindow(Session& session, Desktop& de
   openLabel_->setObjectName("FolderLabel");
   layout->addWidget(openLabel_);
 
-  model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  model_->setRootPath(QDir::rootPath());
-  tree_ = new QTreeView(this);
-  tree_->setObjectName("Dir1");
-  tree_->setModel(model_);
-  for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
-  tree_->header()->hide();
-  tree_->setExpandsOnDoubleClick(false);
+  tree_ = NewFolderTree(this, model_);
   tree_->setMinimumSize(420, 300);
   connect(tree_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) OpenFolder(model_->filePath(index));

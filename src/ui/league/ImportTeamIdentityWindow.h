@@ -5,17 +5,13 @@
 #include <QDialog>
 #include <QString>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QFileSystemModel;
 class QLabel;
 class QTreeView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class ImportTeamIdentityWindow : public QDialog {
   Q_OBJECT

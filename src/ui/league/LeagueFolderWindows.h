@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,13 +16,7 @@ class QRadioButton;
 class QTreeView;
 class QFileSystemModel;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // ZoCreateNewDraftLeague. Kept between showings: the year, the division and team choices and
 // the options stay; each showing empties the folder name and the source lists.

@@ -8,19 +8,15 @@
 
 #include <QDialog>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class LeagueToolsWindow : public QDialog {
   Q_OBJECT

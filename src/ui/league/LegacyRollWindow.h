@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "league/LegacyRoll.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,13 +18,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 struct LegacyRollHooks {
   // The active league changed (the regular-season folder opened, or the new season): the main

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/ModRecord.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QFrame;
@@ -22,13 +23,11 @@ class QPushButton;
 class QRadioButton;
 
 namespace zo {
-struct Session;
 class ReportPresenter;
 }
 
 namespace zo::ui {
 
-class Desktop;
 class FolderChooser;
 
 // The font test of the mod display and the import: the name is an installed font family

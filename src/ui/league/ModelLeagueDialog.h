@@ -11,17 +11,12 @@
 #include <QString>
 
 #include "league/ModelLeague.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLineEdit;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class ModelLeagueDialog : public QDialog {
   Q_OBJECT

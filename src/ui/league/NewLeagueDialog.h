@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "league/NewLeague.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,13 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // Runs a creation with a progress window showing its steps; Cancel stops it while that is
 // still possible, and so does `stopped` returning true (the program being ended). Used by the

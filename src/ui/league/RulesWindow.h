@@ -9,6 +9,7 @@
 #include <string>
 
 #include "league/RulesWindowModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QButtonGroup;
 class QLabel;
@@ -16,13 +17,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class RulesWindow : public QDialog {
   Q_OBJECT

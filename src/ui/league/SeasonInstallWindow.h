@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "league/SeasonInstall.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QFileSystemModel;
@@ -16,13 +17,7 @@ class QListWidget;
 class QPushButton;
 class QTreeView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class SeasonInstallWindow : public QDialog {
   Q_OBJECT

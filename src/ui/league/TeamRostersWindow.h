@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "league/TeamRosters.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,12 +26,9 @@ class QPushButton;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }
 
 namespace zo::ui {
-
-class Desktop;
 
 // The slots of the board, painted; a click gives the slot's team number.
 class SlotBoardWidget : public QWidget {

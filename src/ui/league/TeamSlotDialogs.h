@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/TeamSlots.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -17,13 +18,7 @@ class QLabel;
 class QListWidget;
 class QTreeView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class MoveTeamsDialog : public QDialog {
   Q_OBJECT

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -12,13 +14,8 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
 
-class Desktop;
 class FolderChooser;
 
 class ZipLeagueFilesWindow : public QDialog {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "narration/PhraseEditor.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,13 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class PhraseEditorWindow : public QDialog {
   Q_OBJECT

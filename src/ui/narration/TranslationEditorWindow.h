@@ -6,18 +6,13 @@
 #include <QDialog>
 
 #include "narration/TranslationEditor.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class TranslationEditorWindow : public QDialog {
   Q_OBJECT

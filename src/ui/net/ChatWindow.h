@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -13,9 +15,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
 namespace zo::net {
 class ChatRoom;
 }

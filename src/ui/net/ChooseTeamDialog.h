@@ -3,12 +3,10 @@
 // the opponent coaches in the coming head-to-head game. Shown modally by the game set-up's Ok.
 #include <QDialog>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QLabel;
 class QPushButton;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

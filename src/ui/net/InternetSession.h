@@ -16,12 +16,9 @@
 #include "ui/net/ChatWindow.h"
 #include "ui/net/ClientWindow.h"
 #include "ui/net/HostWindow.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

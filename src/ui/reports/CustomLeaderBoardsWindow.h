@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "reports/CustomLeaderBoards.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,12 +18,9 @@ class QTableWidget;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 class CustomLeaderBoardsWindow : public QDialog {
  public:

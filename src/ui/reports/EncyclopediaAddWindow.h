@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reports/Encyclopedia.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QFileSystemModel;
@@ -19,13 +20,7 @@ class QListWidget;
 class QPushButton;
 class QTreeView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // The encyclopedia commands' questions and notices through the desktop's message boxes.
 class EncyclopediaDesktopPrompt : public EncyclopediaPrompt {

@@ -7,17 +7,12 @@
 #include <array>
 
 #include "reports/EncyclopediaBooks.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLineEdit;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class EncyclopediaNamesEditor : public QDialog {
   Q_OBJECT

@@ -16,6 +16,7 @@
 
 #include "reports/Encyclopedia.h"
 #include "reports/EncyclopediaBooks.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,12 +30,10 @@ class QWidget;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }
 
 namespace zo::ui {
 
-class Desktop;
 class EncyclopediaAddWindow;
 class EncyclopediaAbbreviationEditor;
 class EncyclopediaNamesEditor;

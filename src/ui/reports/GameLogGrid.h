@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/GameLogs.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QStandardItemModel;
 class QTableView;
@@ -16,12 +17,9 @@ class QWidget;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 // Runs `search` on a worker thread; the window waits on the event loop under a progress
 // window ("Reading box scores...", Cancel). Empty when the search was cancelled.

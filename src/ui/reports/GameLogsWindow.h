@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/GameLogs.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QGroupBox;
@@ -18,12 +19,9 @@ class QTableView;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 // One minimum's text box of a search filter: its object name, its caption and its statistic.
 struct GameLogMinimumBox {

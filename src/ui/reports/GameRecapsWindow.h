@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reports/GameRecaps.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,13 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class GameRecapsWindow : public QDialog {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/boxscore/BoxScorePage.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QFrame;
 class QLabel;
@@ -12,10 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

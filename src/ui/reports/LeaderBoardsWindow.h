@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "reports/LeaderTabs.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QFrame;
@@ -26,12 +27,9 @@ class QWidget;
 namespace zo {
 class ReportPresenter;
 struct PlayerRecord;
-struct Session;
 }
 
 namespace zo::ui {
-
-class Desktop;
 
 class LeaderBoardsWindow : public QDialog {
  public:

@@ -13,6 +13,7 @@
 
 #include "data/Top40Performances.h"
 #include "reports/Leaders2010.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,12 +24,9 @@ class QWidget;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 class Leaders2010Window : public QDialog {
  public:

@@ -4,6 +4,7 @@
 
 #include "reports/LeagueTextReports.h"
 #include "reports/league/LeagueReportsModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLabel;
@@ -11,13 +12,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // ZOLEAGUEREPORTS, the League Reports window: every chosen team's season statistics (or its
 // opponents') in one grid with the league row under it, sorted by a click on the header, and

@@ -10,18 +10,13 @@
 
 #include "reports/PlayerSearch.h"
 #include "teams/PlayerCardModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class PlayerSearchWindow : public QDialog {
   Q_OBJECT

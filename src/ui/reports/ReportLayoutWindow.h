@@ -8,19 +8,14 @@
 #include <array>
 
 #include "reports/DatabaseLayouts.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class ReportLayoutWindow : public QDialog {
   Q_OBJECT

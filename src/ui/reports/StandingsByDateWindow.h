@@ -8,18 +8,13 @@
 
 #include "reports/LeagueTextReports.h"
 #include "reports/StandingsByDate.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCalendarWidget;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class StandingsByDateWindow : public QDialog {
   Q_OBJECT

@@ -6,19 +6,14 @@
 
 #include "reports/ReportOutput.h"
 #include "reports/ReportSave.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // ZOSTATREPORT, the Stat Report window: shows the report file, laid out by the report kind,
 // and prints and saves it. It is built once and kept: closing it only hides it, and the next

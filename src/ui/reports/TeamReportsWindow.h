@@ -5,6 +5,7 @@
 
 #include "reports/LeagueTextReports.h"
 #include "reports/team/TeamReportModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QFrame;
 class QLabel;
@@ -16,13 +17,7 @@ class QTabBar;
 class QTabWidget;
 class QTableView;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // ZOTEAMREPORTS, the Team Reports window: the league's teams, the chosen team's header (logo,
 // coach photo, abbreviation, record, coach), one of eight pages in the main grid sorted by a

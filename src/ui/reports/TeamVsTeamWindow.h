@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GridTable.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QListWidget;
@@ -16,12 +17,9 @@ class QTableView;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 class TeamVsTeamWindow : public QDialog {
   Q_OBJECT

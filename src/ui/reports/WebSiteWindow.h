@@ -9,18 +9,13 @@
 #include <functional>
 
 #include "reports/web/WebSite.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class WebSiteWindow : public QDialog {
   Q_OBJECT

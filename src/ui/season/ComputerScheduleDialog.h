@@ -8,18 +8,17 @@
 #include <QString>
 #include <memory>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 namespace zo {
-struct Session;
 class ScheduleGeneratorRun;
 }
 
 namespace zo::ui {
-
-class Desktop;
 
 class ComputerScheduleDialog : public QDialog {
   Q_OBJECT

@@ -5,17 +5,13 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class EditGameDialog : public QDialog {
   Q_OBJECT

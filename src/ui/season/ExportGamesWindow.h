@@ -7,18 +7,14 @@
 #include <functional>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class ExportGamesWindow : public QDialog {
   Q_OBJECT

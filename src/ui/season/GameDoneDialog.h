@@ -10,19 +10,18 @@
 
 #include "game/GameFilms.h"
 #include "season/GameDoneWindow.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace zo {
-struct Session;
 class ReportPresenter;
 }  // namespace zo
 
 namespace zo::ui {
 
-class Desktop;
 class FilmViewerDialog;
 class StatReportWindow;
 

@@ -6,18 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTableWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class ImportGamesWindow : public QDialog {
   Q_OBJECT

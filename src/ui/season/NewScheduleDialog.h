@@ -4,17 +4,12 @@
 #include <QDialog>
 
 #include "season/ScheduleName.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLineEdit;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class NewScheduleDialog : public QDialog {
   Q_OBJECT

@@ -12,6 +12,7 @@
 
 #include "season/PlayoffGames.h"
 #include "season/PlayoffWindow.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,12 +26,9 @@ class QToolButton;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 class PlayoffWindow : public QDialog {
   Q_OBJECT

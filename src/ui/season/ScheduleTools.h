@@ -4,16 +4,12 @@
 // its Tools menu through AddScheduleTools.
 #include <functional>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QMenu;
 class QWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // Import .csv Schedule: asks for a "*.csv" or "*.txt" file (the league folder first), asks
 // "Import <file> from <folder>?" and imports it; the result or the reason nothing changed is

@@ -14,6 +14,7 @@
 
 #include "data/Schedule.h"
 #include "season/ScheduleWindowModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QAction;
 class QCalendarWidget;
@@ -27,13 +28,11 @@ class QPushButton;
 class QTableWidget;
 
 namespace zo {
-struct Session;
 class ReportPresenter;
 }  // namespace zo
 
 namespace zo::ui {
 
-class Desktop;
 class EditGameDialog;
 class TournamentSetupWindow;
 

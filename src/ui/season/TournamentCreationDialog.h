@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "league/TournamentCreator.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,13 +14,10 @@ class QListWidget;
 class QPushButton;
 
 namespace zo {
-struct Session;
 class PlayoffWindow;
 }  // namespace zo
 
 namespace zo::ui {
-
-class Desktop;
 
 class TournamentCreationDialog : public QDialog {
   Q_OBJECT

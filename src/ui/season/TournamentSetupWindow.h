@@ -14,6 +14,7 @@
 
 #include "data/RulesRecord.h"
 #include "season/ScheduleWindowModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QAction;
 class QCheckBox;
@@ -22,10 +23,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

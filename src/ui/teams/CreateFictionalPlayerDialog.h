@@ -6,17 +6,12 @@
 #include <QDialog>
 
 #include "teams/FictionalPlayers.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 // How the window is opened: from the main window (every league team, team 999), or for the
 // team of a shown roster window, whose open roster slots limit the quantity.

@@ -8,17 +8,12 @@
 #include <string_view>
 
 #include "teams/DefaultRatingsRun.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class DefaultRatingsDialog : public QDialog {
   Q_OBJECT

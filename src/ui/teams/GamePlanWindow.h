@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "teams/GamePlanModel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,13 +20,7 @@ class QSlider;
 class QTableWidget;
 class QAction;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class GamePlanWindow : public QDialog {
   Q_OBJECT

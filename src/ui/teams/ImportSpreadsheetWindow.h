@@ -9,17 +9,13 @@
 #include <array>
 #include <string>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QButtonGroup;
 class QListWidget;
 class QRadioButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class ImportSpreadsheetWindow : public QDialog {
   Q_OBJECT

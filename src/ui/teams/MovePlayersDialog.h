@@ -7,19 +7,17 @@
 #include <vector>
 
 #include "teams/MultiplePlayers.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 
 namespace zo {
-struct Session;
 class RosterPrompt;
 }
 
 namespace zo::ui {
-
-class Desktop;
 
 class MovePlayersDialog : public QDialog {
   Q_OBJECT

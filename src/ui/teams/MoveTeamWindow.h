@@ -4,16 +4,12 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QGroupBox;
 class QListWidget;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class MoveTeamWindow : public QDialog {
   Q_OBJECT

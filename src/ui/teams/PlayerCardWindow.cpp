@@ -29,65 +29,47 @@
 #include "ui/app/TeamColor.h"
 #include "ui/teams/ChangeOriginalTeamDialog.h"
 #include "ui/teams/EditInjuryStatusDialog.h"
+#include "ui/teams/PlayerCardParts.h"
 #include "ui/teams/PlayerPhotoAssignment.h"
 #include "ui/teams/RosterWindow.h"
 
 namespace zo::ui {
 
+namespace player_card {
+
+QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QTableWidget* NewStatGrid(const char* name, const QFont& font, int rows, QWidget* parent, bool wrapWords) {
+  auto* grid = new QTableWidget(parent);
+  grid->setObjectName(QString::fromLatin1(name));
+  grid->setFont(font);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setTextElideMode(Qt::ElideNone);
+  if (!wrapWords) grid->setWordWrap(false);
+  const int rowHeight = QFontMetrics(font).height() + 3;
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->setFixedHeight(rows * rowHeight + 2 * grid->frameWidth());
+  return grid;
+}
+
+}  // namespace player_card
+
+using player_card::NamedLabel;
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Keeps a grid's columns at their shares of its width: a grid painted before the window's layout
-// gave it its width (the first showing) would otherwise keep columns a few pixels wide.
-class ColumnShares : public QObject {
- public:
-  explicit ColumnShares(QTableWidget* grid) : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
-    setObjectName(QStringLiteral("ColumnShares"));
-    viewport_->installEventFilter(this);  // the viewport is resized after the grid
-  }
-  // The grid's keeper, made on first use (the class has no meta-object of its own: found by name).
-  static ColumnShares* Of(QTableWidget* grid) {
-    if (QObject* kept = grid->findChild<QObject*>(QStringLiteral("ColumnShares"), Qt::FindDirectChildrenOnly))
-      return static_cast<ColumnShares*>(kept);
-    return new ColumnShares(grid);
-  }
-  void Set(std::vector<double> shares) {
-    shares_ = std::move(shares);
-    Apply();
-  }
-  void Apply() {
-    const int width = grid_->viewport()->width() > 0 ? grid_->viewport()->width() : grid_->width();
-    for (int c = 0; c < static_cast<int>(shares_.size()) && c < grid_->columnCount(); ++c)
-      grid_->setColumnWidth(c, static_cast<int>(shares_[static_cast<std::size_t>(c)] * width));
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // The viewport kept from the start: while the grid is being destroyed its own calls are
-    // no longer safe, and the viewport's last events still come here.
-    if (event->type() == QEvent::Resize && watched == viewport_) Apply();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QTableWidget* grid_;
-  QObject* viewport_;
-  std::vector<double> shares_;
-};
-
-constexpr const char* kFlagNames[] = {"NeverPlayInBlowoutsCheck", "OnlyPlayInBlowoutsCheck", "PlayAtCrunchTimeCheck",
-                                      "DontPlayCrunchTimeCheck", "DontPlayWhenTiredCheck"};
-constexpr const char* kFlagCaptions[] = {"Don't Play In Blowouts", "Only Play In Blowouts", "Play At Crunch Time",
-                                         "Don't Play At Crunch Time", "Don't Play When Tired"};
-constexpr UsageFlag kFlags[] = {UsageFlag::DontPlayInBlowouts, UsageFlag::OnlyPlayInBlowouts, UsageFlag::PlayAtCrunchTime,
-                                UsageFlag::DontPlayAtCrunchTime, UsageFlag::DontPlayWhenTired};
-constexpr const char* kAvailabilityNames[] = {"StartMonthList", "StartDayList", "EndMonthList", "EndDayList"};
-constexpr AvailabilityList kAvailability[] = {AvailabilityList::StartMonth, AvailabilityList::StartDay,
-                                              AvailabilityList::EndMonth, AvailabilityList::EndDay};
-constexpr const char* kInactiveNames[] = {"InactiveStartMonth", "InactiveStartDay", "InactiveStopMonth", "InactiveStopDay"};
-constexpr InactiveList kInactive[] = {InactiveList::StartMonth, InactiveList::StartDay, InactiveList::StopMonth,
-                                      InactiveList::StopDay};
-// The shot kinds from the top: inside, outside, three, drive, fast break.
-constexpr const char* kShotKindLabels[] = {"Inside", "Outside", "Three", "Drive", "Fastbreak"};
 
 // The ratings key's lines; the leading blank of each belongs to it.
 constexpr const char* kRatingsKeyLines[] = {
@@ -119,23 +101,6 @@ constexpr const char* kRatingsKeyLines[] = {
     "",
 };
 
-QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
-QComboBox* NamedList(const QString& name, const QStringList& items, QWidget* parent) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  return c;
-}
-
-void Select(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1); }
-
-void SetRed(QWidget* w, bool red) { w->setStyleSheet(red ? QStringLiteral("color:red;") : QString()); }
-
 // The stock picture of a position: a grey figure with the position's letters.
 QPixmap StockPicture(int position) {
   static const char* const kLetters[] = {"", "PG", "SG", "SF", "PF", "C"};
@@ -154,15 +119,6 @@ QPixmap StockPicture(int position) {
   painter.setFont(f);
   painter.drawText(QRectF(10, 60, 60, 40), Qt::AlignCenter, QString::fromLatin1(kLetters[position >= 1 && position <= 5 ? position : 0]));
   return QPixmap::fromImage(image);
-}
-
-// A grid's cells as the card shows them.
-CardGrid Shown(const QTableWidget* grid) {
-  CardGrid g(grid->rowCount(), grid->columnCount());
-  for (int r = 0; r < g.rows; ++r)
-    for (int c = 0; c < g.cols; ++c)
-      if (const QTableWidgetItem* item = grid->item(r, c)) g.set(r, c, item->text().toStdString());
-  return g;
 }
 
 }  // namespace
@@ -239,261 +195,6 @@ QWidget* PlayerCardWindow::BuildHeader() {
   return header;
 }
 
-QWidget* PlayerCardWindow::BuildUsageTab() {
-  auto* page = new QWidget;
-  auto* layout = new QGridLayout(page);
-
-  frame3_ = new QGroupBox(QStringLiteral("Usage Preferences"), page);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  auto* f3 = new QGridLayout(frame3_);
-  f3->addWidget(NamedLabel("Label15", QStringLiteral("Playing Time Preferences"), frame3_), 0, 0, 1, 2);
-  for (int k = 0; k < 5; ++k) {
-    flagChecks_[k] = new QCheckBox(QString::fromLatin1(kFlagCaptions[k]), frame3_);
-    flagChecks_[k]->setObjectName(QString::fromLatin1(kFlagNames[k]));
-    f3->addWidget(flagChecks_[k], 1 + k, 0, 1, 2);
-    connect(flagChecks_[k], &QCheckBox::clicked, this, [this, k](bool on) {
-      if (PlayerRecord* p = Player()) SetUsageFlag(*p, kFlags[k], on);
-      Edited(true);
-    });
-  }
-  f3->addWidget(NamedLabel("Label14", QStringLiteral("Preferred Minutes\\Game"), frame3_), 6, 0);
-  minutesText_ = new QLineEdit(frame3_);
-  minutesText_->setObjectName(QStringLiteral("MinutesText"));
-  minutesText_->setMaximumWidth(60);
-  f3->addWidget(minutesText_, 6, 1);
-  connect(minutesText_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    PlayerRecord* p = Player();
-    if (p == nullptr || !SetPreferredMinutesText(*p, text.toStdString())) return;
-    minutesTyping_ = true;
-    DisplayPlayer();
-    minutesTyping_ = false;
-  });
-  f3->addWidget(NamedLabel("Label27", QStringLiteral("Pull When Fatigue Meter Nears:"), frame3_), 7, 0);
-  QStringList fatigue;
-  for (int v = 0; v <= 100; ++v) fatigue << QString::number(v);
-  fatigueList_ = NamedList(QStringLiteral("PullWhenFaigueMeterNearsLIST"), fatigue, frame3_);
-  f3->addWidget(fatigueList_, 7, 1);
-  connect(fatigueList_, &QComboBox::activated, this, [this](int index) {
-    if (PlayerRecord* p = Player()) SetPullWhenFatigue(*p, index);
-    SetRed(fatigueList_, index < 80);
-  });
-  f3->addWidget(NamedLabel("Label13", QStringLiteral("Preferred Positions"), frame3_), 8, 0, 1, 2);
-  for (int k = 0; k < 5; ++k) {
-    positionChecks_[k] = new QCheckBox(QString::fromLatin1(kUsagePositionCaptions[k]), frame3_);
-    positionChecks_[k]->setObjectName(QStringLiteral("PositionCheck%1").arg(k + 1));
-    f3->addWidget(positionChecks_[k], 9 + k, 0, 1, 2);
-    connect(positionChecks_[k], &QCheckBox::clicked, this, [this, k](bool on) {
-      if (PlayerRecord* p = Player()) SetPlayablePosition(*p, k + 1, on);
-    });
-  }
-  layout->addWidget(frame3_, 0, 0, 2, 1);
-
-  frame1_ = new QGroupBox(QStringLiteral("Offensive Shot Selection"), page);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  auto* f1 = new QGridLayout(frame1_);
-  QStringList choices;
-  for (const char* c : kOffenseChoices) choices << QString::fromLatin1(c);
-  for (int k = 0; k < 5; ++k) {
-    f1->addWidget(new QLabel(QString::fromLatin1(kShotKindLabels[k]), frame1_), k, 0);
-    offenseLists_[k] = NamedList(QStringLiteral("OffenseList%1").arg(k + 1), choices, frame1_);
-    f1->addWidget(offenseLists_[k], k, 1);
-    connect(offenseLists_[k], &QComboBox::activated, this, [this, k](int index) {
-      if (PlayerRecord* p = Player()) SetOffensePreference(*p, k + 1, index);
-    });
-  }
-  layout->addWidget(frame1_, 0, 1);
-
-  QStringList months, days, noneMonths{QStringLiteral("None")}, noneDays{QStringLiteral("None")};
-  for (int m = 1; m <= 12; ++m) months << Q(SeasonMonthNames()[static_cast<std::size_t>(m)]);
-  for (int d = 1; d <= 31; ++d) days << QStringLiteral(" %1").arg(d);
-  noneMonths << months;
-  noneDays << days;
-
-  frame2_ = new QGroupBox(QStringLiteral("Roster Availability"), page);
-  frame2_->setObjectName(QStringLiteral("Frame2"));
-  auto* f2 = new QGridLayout(frame2_);
-  f2->addWidget(NamedLabel("Label7", QStringLiteral("Start"), frame2_), 0, 0);
-  f2->addWidget(NamedLabel("Label8", QStringLiteral("End"), frame2_), 0, 1);
-  for (int i = 0; i < 4; ++i) {
-    availabilityLists_[i] = NamedList(QString::fromLatin1(kAvailabilityNames[i]), i % 2 == 0 ? months : days, frame2_);
-    f2->addWidget(availabilityLists_[i], 1 + i % 2, i / 2);
-    connect(availabilityLists_[i], &QComboBox::activated, this, [this, i](int index) {
-      if (PlayerRecord* p = Player()) SetAvailability(*p, kAvailability[i], index);
-      Edited(false);
-    });
-  }
-  activeCheck_ = new QCheckBox(QStringLiteral("Active"), frame2_);
-  activeCheck_->setObjectName(QStringLiteral("ActiveCheck"));
-  f2->addWidget(activeCheck_, 3, 0);
-  connect(activeCheck_, &QCheckBox::clicked, this, [this](bool on) {
-    if (Player() != nullptr) SetActive(s_.Rosters[static_cast<std::size_t>(request_.side)], request_.slot, on);
-  });
-  injuryExemptCheck_ = new QCheckBox(QStringLiteral("Injury Exempt(NA)"), frame2_);
-  injuryExemptCheck_->setObjectName(QStringLiteral("InjuryExemptCheck"));
-  f2->addWidget(injuryExemptCheck_, 3, 1);
-  connect(injuryExemptCheck_, &QCheckBox::clicked, this, [this](bool on) {
-    if (PlayerRecord* p = Player()) SetInjuryExempt(*p, on);
-  });
-  layout->addWidget(frame2_, 1, 1);
-
-  frame5_ = new QGroupBox(QStringLiteral("Additional Inactive Periods"), page);
-  frame5_->setObjectName(QStringLiteral("Frame5"));
-  auto* f5 = new QGridLayout(frame5_);
-  for (int k = 0; k < 5; ++k) {
-    for (int i = 0; i < 4; ++i) {
-      inactiveLists_[k][i] =
-          NamedList(QStringLiteral("%1%2").arg(QString::fromLatin1(kInactiveNames[i])).arg(k + 1), i % 2 == 0 ? noneMonths : noneDays, frame5_);
-      f5->addWidget(inactiveLists_[k][i], k, i < 2 ? i : i + 1);
-      connect(inactiveLists_[k][i], &QComboBox::activated, this, [this, k, i](int index) {
-        if (PlayerRecord* p = Player()) SetInactivePeriod(*p, request_.slot, k + 1, kInactive[i], index);
-      });
-    }
-    f5->addWidget(new QLabel(QStringLiteral("to"), frame5_), k, 2);
-  }
-  auto* clear = new QPushButton(QStringLiteral("Clear Inactive Dates"), frame5_);
-  clear->setObjectName(QStringLiteral("Command2"));
-  f5->addWidget(clear, 5, 0, 1, 5);
-  connect(clear, &QPushButton::clicked, this, [this] {
-    if (PlayerRecord* p = Player()) ClearInactiveDates(*p);
-    DisplayPlayer();
-  });
-  layout->addWidget(frame5_, 2, 0, 1, 2);
-
-  transactionRule_ = NamedLabel("TransactionRuleLabel", QStringLiteral("League does not use transaction dates."), page);
-  layout->addWidget(transactionRule_, 3, 0, 1, 2);
-  layout->addWidget(NamedLabel("UsageLabel", QStringLiteral("This Function Only Available When Viewing A Roster"), page), 4, 0, 1, 2);
-  layout->setRowStretch(5, 1);
-  return page;
-}
-
-QTableWidget* PlayerCardWindow::StatGrid(const char* name) const {
-  return findChild<QTableWidget*>(QString::fromLatin1(name));
-}
-
-QWidget* PlayerCardWindow::BuildStatisticsTab() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setSpacing(2);
-  auto* columns = new QHBoxLayout;
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  QFont small = page->font();
-  small.setPointSizeF(8.25);
-  small.setBold(true);
-  const auto add = [&](QVBoxLayout* into, const char* labelName, const char* caption, const char* gridName, int rows) {
-    if (labelName != nullptr) into->addWidget(NamedLabel(labelName, QString::fromLatin1(caption), page));
-    auto* grid = new QTableWidget(page);
-    grid->setObjectName(QString::fromLatin1(gridName));
-    grid->setFont(small);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setTextElideMode(Qt::ElideNone);
-    grid->setWordWrap(false);
-    const int rowHeight = QFontMetrics(small).height() + 3;
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->setFixedHeight(rows * rowHeight + 2 * grid->frameWidth());
-    into->addWidget(grid);
-  };
-  add(layout, "Label23", "Current Playoff Series", "PlayoffSeriesGrid", 2);
-  add(layout, "Label1", "Per Game", "GameGrid", 3);
-  add(layout, "Label3", "Road/Home", "HomeRoadGrid", 3);
-  add(layout, "Label2", "Game Highs", "HiGrid", 2);
-  add(layout, "Label4", "Advanced Statistics", "SpecialGrid", 3);
-  auto* middle = new QVBoxLayout;
-  add(left, "Label5", "Shot Chart", "ShotGrid", 9);
-  add(left, "Label22", "Scoring By Period", "QuarterPointsGrid", 6);
-  add(middle, nullptr, nullptr, "TripleDoubleGrid", 23);
-  add(right, "Label16", "Playing Time", "PositionGrid", 7);
-  add(right, "EraAdjustedLabel", "Era Adjusted", "EraAdjustedGrid", 5);
-  for (const char* name : {"Label4", "EraAdjustedLabel"}) {
-    QLabel* opener = Label(name) != nullptr ? Label(name) : page->findChild<QLabel*>(QString::fromLatin1(name));
-    opener->setCursor(Qt::PointingHandCursor);
-    opener->setStyleSheet(QStringLiteral("text-decoration:underline;"));
-    opener->installEventFilter(this);
-  }
-  for (QVBoxLayout* column : {left, middle, right}) {
-    column->addStretch(1);
-    columns->addLayout(column, 1);
-  }
-  layout->addLayout(columns, 1);
-  return page;
-}
-
-void PlayerCardWindow::PaintGrid(QTableWidget* grid, const CardGrid& g) {
-  const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
-  const QColor text = colour(colors_.text);
-  const QColor back = colour(colors_.back);
-  grid->clearContents();
-  grid->setRowCount(g.rows);
-  grid->setColumnCount(g.cols);
-  grid->setStyleSheet(QStringLiteral("QTableWidget{background:%1;}").arg(CssColor(colors_.back)));
-  ColumnShares::Of(grid)->Set(std::vector<double>(g.widths.begin(), g.widths.begin() + std::min<std::size_t>(g.widths.size(), g.cols)));
-  for (int r = 0; r < g.rows; ++r)
-    for (int c = 0; c < g.cols; ++c) {
-      auto* item = new QTableWidgetItem(Q(g.at(r, c)));
-      const bool fixed = (g.fixedRow && r == 0) || (g.fixedColumn && c == 0);
-      item->setForeground(fixed ? text : QColor(Qt::black));
-      item->setBackground(fixed ? back : palette().color(QPalette::Base));
-      // Headers keep their leading blanks and stand right, over their figures.
-      if (!(g.fixedColumn && c == 0)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grid->setItem(r, c, item);
-    }
-}
-
-void PlayerCardWindow::PrintPlayerReport() {
-  PlayerRecord* p = Player();
-  if (p == nullptr) return;
-  PlayerReportSources sources;
-  sources.yearCaption = Label("YearLabel")->text().toStdString();
-  sources.cityCaption = Label("CITYLabel")->text().toStdString();
-  sources.positionCaption = Label("PositionLabel")->text().toStdString();
-  sources.firstName = p->FirstName;
-  sources.lastName = p->LastName;
-  sources.replayGames = p->Stats[1].Games;
-  sources.season = Shown(StatGrid("Grid"));
-  sources.perGame = Shown(StatGrid("GameGrid"));
-  sources.roadHome = Shown(StatGrid("HomeRoadGrid"));
-  sources.highs = Shown(StatGrid("HiGrid"));
-  sources.special = Shown(StatGrid("SpecialGrid"));
-  sources.shots = Shown(StatGrid("ShotGrid"));
-  sources.milestones = Shown(StatGrid("TripleDoubleGrid"));
-  sources.ratings = Shown(ratingsGrid_);
-  ShowCardReport(PlayerReport(sources), kPlayerReportKind);
-}
-
-void PlayerCardWindow::PaintStatistics() {
-  PlayerRecord* p = Player();
-  if (p == nullptr) return;
-  const int side = request_.side;
-  const int tenths = (side == 1 || side == 2) && request_.slot >= 1 && request_.slot <= RosterBlock::kLastSlot
-                         ? s_.game.Side(side).Players[static_cast<std::size_t>(request_.slot)].PlayingTimes
-                         : -1;
-  PaintGrid(StatGrid("Grid"), BuildSeasonGrid(*p, s_.league.RulesRecord.HideRealStats == 1, s_.game.GameSessionOpen,
-                                              tenths, ScanCareerTotals(s_, *p)));
-  PaintGrid(StatGrid("GameGrid"), BuildPerGameGrid(*p, s_.league.RulesRecord.HideRealStats == 1));
-  PaintGrid(StatGrid("HomeRoadGrid"), BuildRoadHomeGrid(*p));
-  PaintGrid(StatGrid("HiGrid"), BuildHighsGrid(*p));
-  PaintGrid(StatGrid("ShotGrid"), BuildShotChartGrid(*p));
-  PaintGrid(StatGrid("QuarterPointsGrid"), BuildScoringByPeriodGrid(*p));
-  PaintGrid(StatGrid("PositionGrid"), BuildPositionGrid(*p, s_.league.PositionAbbreviations));
-  const RulesRecord& rules = s_.league.RulesRecord;
-  PaintGrid(StatGrid("TripleDoubleGrid"), BuildMilestonesGrid(*p, rules.MinutesPerPeriod, rules.PeriodsPerGame));
-  // One efficiency rating of the league a refresh, for both lines.
-  const PerValues per = PlayerEfficiency(s_.league).Rate(*p, "PLAYER");
-  PaintGrid(StatGrid("SpecialGrid"), BuildAdvancedGrid(*p, rules.HideRealStats == 1, per));
-  const CardGrid era = BuildEraGrid(*p, s_.league.ProEraTable);
-  // A hidden grid keeps its cells out of sight.
-  if (era.shown) PaintGrid(StatGrid("EraAdjustedGrid"), era);
-  StatGrid("EraAdjustedGrid")->setVisible(era.shown);
-  Label("EraAdjustedLabel")->setVisible(era.shown);
-}
-
 void PlayerCardWindow::Build() {
   auto* main = new QVBoxLayout(this);
   main->addWidget(BuildHeader());
@@ -566,22 +267,7 @@ void PlayerCardWindow::Build() {
     QFont small = font();
     small.setPointSizeF(8.25);
     small.setBold(true);
-    auto* grid = new QTableWidget(this);
-    grid->setObjectName(QStringLiteral("Grid"));
-    grid->setFont(small);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setTextElideMode(Qt::ElideNone);
-    const int rowHeight = QFontMetrics(small).height() + 3;
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->setFixedHeight(5 * rowHeight + 2 * grid->frameWidth());
-    right->addWidget(grid);
+    right->addWidget(player_card::NewStatGrid("Grid", small, 5, this, true));
   }
   right->addWidget(tabs_, 1);
   body->addLayout(right, 1);
@@ -859,54 +545,6 @@ void PlayerCardWindow::PaintRatings() {
     ratingsGrid_->setItem(r, 1, value);
     ratingsGrid_->setItem(r, 2, new QTableWidgetItem);
   }
-}
-
-void PlayerCardWindow::PaintUsage() {
-  const UsageDisplay d = DisplayUsage(s_, request_);
-  Select(fatigueList_, d.pullWhenFatigue);
-  SetRed(fatigueList_, d.pullWhenFatigueRed);
-  injuryExemptCheck_->setChecked(d.injuryExempt);
-  if (!d.injuryExemptCaption.empty()) {
-    injuryExemptCheck_->setText(Q(d.injuryExemptCaption));
-    injuryExemptCheck_->setToolTip(Q(d.injuryExemptToolTip));
-    injuryExemptCheck_->setEnabled(d.injuryExemptEnabled);
-  }
-  for (QGroupBox* f : {frame1_, frame2_, frame3_, frame5_}) f->setVisible(d.framesShown);
-  Label("UsageLabel")->setVisible(!d.framesShown);  // it lies beneath the frames
-  const bool flags[] = {d.dontPlayInBlowouts, d.onlyPlayInBlowouts, d.playAtCrunchTime, d.dontPlayAtCrunchTime,
-                        d.dontPlayWhenTired};
-  for (int k = 0; k < 5; ++k) flagChecks_[k]->setChecked(flags[k]);
-  if (!minutesTyping_) minutesText_->setText(Q(d.minutesText));
-  SetRed(minutesText_, d.minutesRed);
-  minutesText_->setToolTip(Q(d.minutesToolTip));
-  for (int k = 0; k < 5; ++k) {
-    positionChecks_[k]->setChecked(d.positions[static_cast<std::size_t>(k)]);
-    SetRed(positionChecks_[k], d.positionRed[static_cast<std::size_t>(k)]);
-  }
-  const int availability[] = {d.startMonth, d.startDay, d.endMonth, d.endDay};
-  const bool reversed = Player() != nullptr && AvailabilityReversed(*Player());
-  for (int i = 0; i < 4; ++i) {
-    Select(availabilityLists_[i], availability[i]);
-    SetRed(availabilityLists_[i], reversed);
-  }
-  activeCheck_->setChecked(d.active);
-  if (!d.periodsShown) return;
-  for (int k = 0; k < 5; ++k) {
-    const auto K = static_cast<std::size_t>(k);
-    Select(offenseLists_[k], d.offense[K]);
-    const int values[] = {d.inactiveStartMonth[K], d.inactiveStartDay[K], d.inactiveStopMonth[K], d.inactiveStopDay[K]};
-    for (int i = 0; i < 4; ++i) Select(inactiveLists_[k][i], values[i]);
-  }
-}
-
-void PlayerCardWindow::Edited(bool refresh) {
-  if (refresh) {
-    DisplayPlayer();
-    return;
-  }
-  // The availability lists only recolour: a start after the end turns them red.
-  const bool reversed = Player() != nullptr && AvailabilityReversed(*Player());
-  for (QComboBox* list : availabilityLists_) SetRed(list, reversed);
 }
 
 void PlayerCardWindow::OkClicked() {

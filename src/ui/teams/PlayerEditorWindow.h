@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "teams/PlayerEditor.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,12 +22,10 @@ class QRadioButton;
 
 namespace zo {
 class MainCommands;
-struct Session;
 }
 
 namespace zo::ui {
 
-class Desktop;
 class DesktopRosterPrompt;
 
 class PlayerEditorWindow : public QDialog {

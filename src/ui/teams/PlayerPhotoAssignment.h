@@ -8,6 +8,7 @@
 #include <string>
 
 #include "teams/PhotoAssignment.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QLabel;
 class QListWidget;
@@ -15,12 +16,9 @@ class QPushButton;
 
 namespace zo {
 struct PlayerRecord;
-struct Session;
 }
 
 namespace zo::ui {
-
-class Desktop;
 
 class PlayerPhotoAssignment : public QDialog {
   Q_OBJECT

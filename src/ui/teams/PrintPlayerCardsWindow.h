@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "teams/PlayerCards.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLabel;
@@ -19,13 +20,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class PrintPlayerCardsWindow : public QDialog {
   Q_OBJECT

@@ -6,9 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-namespace zo {
-struct Session;
-}
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "teams/RosterEditing.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace zo {
-struct Session;
 class RosterPrompt;
 }
 

@@ -25,16 +25,16 @@ class QBoxLayout;
 #include <functional>
 #include <string>
 
+#include "ui/app/WindowDeclarations.h"
+
 namespace zo {
 class ReportPresenter;
-struct Session;
 struct RosterMoveResult;
 struct TextReport;
 }
 
 namespace zo::ui {
 
-class Desktop;
 class StatReportWindow;
 class RosterHeaderPictures;
 class RosterHistoryPage;

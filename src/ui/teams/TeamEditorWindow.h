@@ -16,6 +16,7 @@
 
 #include "teams/TeamEditor.h"
 #include "teams/TeamMedia.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QComboBox;
 class QLabel;
@@ -27,12 +28,10 @@ class QTabWidget;
 
 namespace zo {
 class ReportPresenter;
-struct Session;
 }  // namespace zo
 
 namespace zo::ui {
 
-class Desktop;
 class MediaChannel;
 class StatReportWindow;
 

@@ -5,12 +5,10 @@
 #include <QDialog>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QLabel;
 class QRadioButton;
-
-namespace zo {
-struct Session;
-}
 
 namespace zo::ui {
 

@@ -9,6 +9,7 @@
 
 #include "rosters/TeamPayroll.h"
 #include "teams/UsagePanel.h"
+#include "ui/app/WindowDeclarations.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,13 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace zo {
-struct Session;
-}
-
 namespace zo::ui {
-
-class Desktop;
 
 class UsageWindow : public QDialog {
   Q_OBJECT

@@ -64,6 +64,56 @@ std::vector<std::string> FolderNames(const fs::path& folder) {
   return names;
 }
 
+// A new league of 2025 with two teams a division, its schedule loaded, for games played
+// straight from it: nothing of a game is saved, spoken or sent.
+class PlayedNewLeague : public ::testing::Test {
+ protected:
+  void Create(const char* folder, int divisions, const char* quantity, int leastScheduled) {
+    Session& s = p_->s();
+    NewLeagueOptions o = Small(folder);
+    o.Year = 2025;
+    o.Divisions = divisions;
+    o.TeamsPerDivision = 2;
+    o.QuantityText = quantity;
+    o.MaxAssign = 15;
+    const NewLeagueResult r = CreateNewLeague(s, o);
+    ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+    LoadSchedule(s.league, s.rng());
+    ASSERT_GE(s.league.ScheduleCount, leastScheduled);
+    s.services.ProcessGameResults = nullptr;
+    s.services.SaveGameBox = nullptr;
+    s.services.WriteBoxReport = nullptr;
+    s.services.SpeakFinalScore = nullptr;
+    s.services.SendGameDone = nullptr;
+    start_ = s.game;
+  }
+  // The schedule's game `index` played from the league's start to its end with `seed`.
+  void PlayWhole(int index, unsigned seed) {
+    Session& s = p_->s();
+    s.random = std::make_unique<SeededRandom>(seed);
+    s.game = start_;
+    LoadInstantGame(s, index);
+    ASSERT_EQ(SidesCannotPlay(s), "");
+    StartGame(s);
+    ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
+  }
+  // The tenths of a minute the side's players played in the last game.
+  int SideTenths(int side) {
+    int tenths = 0;
+    for (int slot = 1; slot <= 30; ++slot) tenths += p_->s().game.Player(side, slot).PlayingTimes;
+    return tenths;
+  }
+
+  // A new start of the program with the league's random seed.
+  void Restart(unsigned seed) {
+    p_.reset();
+    p_ = std::make_unique<Started>(seed);
+  }
+
+  std::unique_ptr<Started> p_ = std::make_unique<Started>();
+  Game start_;
+};
+
 }  // namespace
 
 TEST(NewLeague, TeamsTakeTheirDivisionsSlotsRoundByRound) {
@@ -336,26 +386,16 @@ TEST(NewLeague, TheShotClockIsTheLeagueYearsAndSixFoulsDisqualify) {
 // rate of those seasons; under empty rules (no shot clock) they came out about a fifth lower
 // and only climbed as the season's corrections took hold. A league of four teams gives its
 // rates with a spread of several points, so four such leagues are counted together.
-TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
+TEST_F(PlayedNewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
   // Points and playing time of the players' real seasons, and of the games.
   double realPoints = 0, realMinutes = 0, points = 0;
   long long tenths = 0;
   int sides = 0;
   for (const unsigned leagueSeed : {11u, 12u, 13u, 14u}) {
     SCOPED_TRACE("league seed " + std::to_string(leagueSeed));
-    Started p(leagueSeed);
-    Session& s = p.s();
-    NewLeagueOptions o = Small("Scoring");
-    o.Year = 2025;
-    o.Divisions = 2;
-    o.TeamsPerDivision = 2;
-    o.QuantityText = "60";
-    o.MaxAssign = 15;
-    const NewLeagueResult r = CreateNewLeague(s, o);
-    ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
-    LoadSchedule(s.league, s.rng());
-    ASSERT_GE(s.league.ScheduleCount, 2);
-
+    Restart(leagueSeed);
+    ASSERT_NO_FATAL_FAILURE(Create("Scoring", 2, "60", 2));
+    Session& s = p_->s();
     for (const PlayerRecord& pl : s.league.PlayerDatabase) {
       if (pl.TeamNumber < 1 || pl.TeamNumber > kLeagueTeamSlots) continue;
       realPoints += pl.Stats[0].Points();
@@ -363,27 +403,15 @@ TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
     }
 
     // The opening day's games, each played from its start with several seeds, nothing saved.
-    s.services.ProcessGameResults = nullptr;
-    s.services.SaveGameBox = nullptr;
-    s.services.WriteBoxReport = nullptr;
-    s.services.SpeakFinalScore = nullptr;
-    s.services.SendGameDone = nullptr;
-    const Game start = s.game;
     const ScheduleGameRecord& first = s.league.ScheduleTable[1];
     for (int index = 1; index <= s.league.ScheduleCount; ++index) {
       const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
       if (e.Month != first.Month || e.Day != first.Day) continue;
       for (unsigned seed = 1; seed <= 15; ++seed) {
-        s.random = std::make_unique<SeededRandom>(seed);
-        s.game = start;
-        LoadInstantGame(s, index);
-        ASSERT_EQ(SidesCannotPlay(s), "");
-        StartGame(s);
-        ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
+        ASSERT_NO_FATAL_FAILURE(PlayWhole(index, seed));
         points += s.game.Side(1).GameScores + s.game.Side(2).GameScores;
         // Both rates are per 240 minutes of a team's play, so an overtime counts its minutes too.
-        for (int side = 1; side <= 2; ++side)
-          for (int slot = 1; slot <= 30; ++slot) tenths += s.game.Player(side, slot).PlayingTimes;
+        for (int side = 1; side <= 2; ++side) tenths += SideTenths(side);
         sides += 2;
       }
     }
@@ -398,41 +426,16 @@ TEST(NewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
 
 // A new league's overtime is five minutes: a one-overtime game is 265 minutes a team. Empty
 // rules once left it at no length, which the clock played as one minute (245 minutes).
-TEST(NewLeague, AnOvertimeGameLastsFiveMinutesMore) {
-  Started p;
-  Session& s = p.s();
-  NewLeagueOptions o = Small("Overtime");
-  o.Year = 2025;
-  o.Divisions = 1;
-  o.TeamsPerDivision = 2;
-  o.QuantityText = "30";
-  o.MaxAssign = 15;
-  const NewLeagueResult r = CreateNewLeague(s, o);
-  ASSERT_EQ(r.Outcome, NewLeagueOutcome::Created) << r.Message;
+TEST_F(PlayedNewLeague, AnOvertimeGameLastsFiveMinutesMore) {
+  ASSERT_NO_FATAL_FAILURE(Create("Overtime", 1, "30", 1));
+  Session& s = p_->s();
   EXPECT_EQ(static_cast<unsigned char>(ReadWholeFile(ResolveInFolder(s.league.LeagueFolder, "ZORULES")).at(572)), 5u);
-  LoadSchedule(s.league, s.rng());
-  ASSERT_GE(s.league.ScheduleCount, 1);
-  s.services.ProcessGameResults = nullptr;
-  s.services.SaveGameBox = nullptr;
-  s.services.WriteBoxReport = nullptr;
-  s.services.SpeakFinalScore = nullptr;
-  s.services.SendGameDone = nullptr;
-  const Game start = s.game;
   bool seen = false;
   for (unsigned seed = 1; seed <= 400 && !seen; ++seed) {
-    s.random = std::make_unique<SeededRandom>(seed);
-    s.game = start;
-    LoadInstantGame(s, 1);
-    ASSERT_EQ(SidesCannotPlay(s), "");
-    StartGame(s);
-    ASSERT_EQ(SetPlayBox(s).reason, DriverExit::GameOver);
+    ASSERT_NO_FATAL_FAILURE(PlayWhole(1, seed));
     if (s.game.Period != 5) continue;
     seen = true;
-    for (int side = 1; side <= 2; ++side) {
-      int tenths = 0;
-      for (int slot = 1; slot <= 30; ++slot) tenths += s.game.Player(side, slot).PlayingTimes;
-      EXPECT_EQ(tenths, 265 * 600) << "seed " << seed << " side " << side;
-    }
+    for (int side = 1; side <= 2; ++side) EXPECT_EQ(SideTenths(side), 265 * 600) << "seed " << seed << " side " << side;
   }
   EXPECT_TRUE(seen) << "no seed went to one overtime";
 }

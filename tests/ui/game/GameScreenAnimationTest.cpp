@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "../app/ScriptedDesktop.h"
@@ -55,11 +56,41 @@ struct HalfCourtScreenGame {
   }
 };
 
-TEST(GameScreenAnimation, WatchesAComputerGameOnTheHalfCourtToTheEnd) {
-  HalfCourtScreenGame f;
-  Session& s = f.Prepare("C", "C", 5);
-  auto* screen = new GameScreen(s, f.desktop);
-  screen->pacer().SetTimeScale(0);
+// A computer game watched to its end: the screen made at a time scale of 0, then shown at
+// 1200 by 900 with its "Start" clicked whenever it shows it.
+class WatchedScreenGame : public ::testing::Test {
+ protected:
+  Session& Prepare(unsigned seed) {
+    s_ = &f_.Prepare("C", "C", seed);
+    return *s_;
+  }
+  GameScreen& Open() {
+    screen_ = std::make_unique<GameScreen>(*s_, f_.desktop);
+    screen_->pacer().SetTimeScale(0);
+    return *screen_;
+  }
+  // True when the game is over within `ms`.
+  bool WatchToTheEnd(int ms) {
+    ClickStartWhenShown(starter_, *screen_);
+    screen_->resize(1200, 900);
+    screen_->show();
+    Session& s = *s_;
+    return WaitFor([&s] { return s.game.GameOver; }, ms);
+  }
+  void TearDown() override {
+    starter_.stop();
+    screen_.reset();
+  }
+
+  HalfCourtScreenGame f_;
+  Session* s_ = nullptr;
+  QTimer starter_;
+  std::unique_ptr<GameScreen> screen_;
+};
+
+TEST_F(WatchedScreenGame, WatchesAComputerGameOnTheHalfCourtToTheEnd) {
+  Session& s = Prepare(5);
+  GameScreen* screen = &Open();
   // With ZO_ANIMATION_SCREENSHOT=<file>, a picture of the screen while a ball is in flight.
   const char* shot = std::getenv("ZO_ANIMATION_SCREENSHOT");
   int movesSeen = 0;
@@ -74,31 +105,24 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheHalfCourtToTheEnd) {
       screen->grab().save(QString::fromUtf8(shot));
     }
   });
-  QTimer starter;
-  ClickStartWhenShown(starter, *screen);
-  screen->resize(1200, 900);
-  screen->show();
-  EXPECT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 180000));
+  EXPECT_TRUE(WatchToTheEnd(180000));
   EXPECT_GE(s.game.Period, 4);
   // Lines were animated: frames shown and the ball moved between waits.
   EXPECT_GT(screen->Court()->FramesPainted(), 1000);
   EXPECT_GT(movesSeen, 1000);
   EXPECT_FALSE(screen->ResultPopupVisible());
-  delete screen;
 }
 
 // The full court with the video chalkboard: every line animated (the shots fly, the steals and
 // the balls out of bounds show their captions), the whole game through.
-TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
-  HalfCourtScreenGame f;
-  Session& s = f.Prepare("C", "C", 7);
+TEST_F(WatchedScreenGame, WatchesAComputerGameOnTheFullCourtToTheEnd) {
+  Session& s = Prepare(7);
   SettingsRecord& set = s.settings.SettingsRecord;
   set.CourtSize = 1;
   set.VideoChalkboard = 1;
   set.ChalkboardSpeed = 10;
   set.FullCourtGreenBall = 1;
-  auto* screen = new GameScreen(s, f.desktop);
-  screen->pacer().SetTimeScale(0);
+  GameScreen* screen = &Open();
   // With ZO_ANIMATION_SCREENSHOT=<file>, a picture of the screen while a shot is in flight.
   const char* shot = std::getenv("ZO_ANIMATION_SCREENSHOT");
   int shotMoves = 0;
@@ -128,17 +152,12 @@ TEST(GameScreenAnimation, WatchesAComputerGameOnTheFullCourtToTheEnd) {
         screen->grab().save(QString::fromUtf8(env));
       }
   });
-  QTimer starter;
-  ClickStartWhenShown(starter, *screen);
-  screen->resize(1200, 900);
-  screen->show();
-  EXPECT_TRUE(WaitFor([&s] { return s.game.GameOver; }, 240000));
+  EXPECT_TRUE(WatchToTheEnd(240000));
   EXPECT_GE(s.game.Period, 4);
   EXPECT_TRUE(screen->Court()->FullCourtShown());
   EXPECT_GT(shotMoves, 300);
   // Steals and balls out of bounds were drawn with their captions.
   EXPECT_GT(steals + outs, 0);
-  delete screen;
 }
 
 // A human offence's three at the basket with "In,Out,Three": the green button at the court's

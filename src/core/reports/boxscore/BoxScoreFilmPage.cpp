@@ -4,31 +4,13 @@
 #include <optional>
 
 #include "data/NumText.h"
+#include "reports/boxscore/BoxPageCells.h"
 #include "narration/FilmFrames.h"
 #include "reports/boxscore/BoxScorePages.h"
 
 namespace zo {
 
-namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-constexpr std::uint32_t kCellBlack = 0;
-constexpr std::uint32_t kCellWhite = kBoxWhite;
-
-double Rounded(double v) { return static_cast<double>(CInt(v)); }
-
-BoxCell& Place(BoxPageDraw& d, double left, double top, double width, BoxAlign align, std::string text) {
-  BoxCell& c = d.NextCell();
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Align = align;
-  c.Text = std::move(text);
-  return c;
-}
-
-}  // namespace
+using namespace box_page;
 
 // ---- the old film names ----
 

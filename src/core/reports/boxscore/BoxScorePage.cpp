@@ -139,12 +139,7 @@ BoxScoreSource BoxScoreSourceFromSession(const Session& s, std::vector<std::stri
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = SideTeam(s, side);
     BoxScoreTeam& bt = src.Teams[At(side)];
-    bt.City = Trim(t.City);
-    bt.Abbreviation = Trim(t.Abbreviation);
-    bt.AwayBackColor = static_cast<std::uint32_t>(t.AwayBackColor);
-    bt.AwayForeColor = static_cast<std::uint32_t>(t.AwayForeColor);
-    bt.BackColor = static_cast<std::uint32_t>(t.BackColor);
-    bt.ForeColor = static_cast<std::uint32_t>(t.ForeColor);
+    bt = PageTeam(t);
     bt.ArenaPictureFile = Trim(t.ArenaPictureFile);
     bt.LogoFile = Trim(t.LogoFile);
     const bool liveNames = open && ((s.view && s.view->GameScreenVisible()) || g.GameMode == "E");

@@ -6,33 +6,19 @@
 #include <vector>
 
 #include "data/NumText.h"
+#include "reports/boxscore/BoxPageCells.h"
 
 namespace zo {
 
+using namespace box_page;
+
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-constexpr std::uint32_t kCellBlack = 0;
-constexpr std::uint32_t kCellWhite = kBoxWhite;
-
-double Rounded(double v) { return static_cast<double>(CInt(v)); }
 
 std::string_view LineAt(const BoxPageDraw& d, int i) {
   const auto& lines = d.Source.ReportLines;
   return i >= 1 && i <= static_cast<int>(lines.size()) ? std::string_view(lines[At(i - 1)]) : std::string_view();
 }
 int LineCount(const BoxPageDraw& d) { return static_cast<int>(d.Source.ReportLines.size()); }
-
-BoxCell& Place(BoxPageDraw& d, double left, double top, double width, BoxAlign align, std::string text) {
-  BoxCell& c = d.NextCell();
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Align = align;
-  c.Text = std::move(text);
-  return c;
-}
 
 void WhiteOnBlack(BoxCell& c) {
   c.BackColor = kCellBlack;

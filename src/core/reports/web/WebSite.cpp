@@ -156,20 +156,6 @@ WebTimeStamp WebTimeStampNow() {
   return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-std::string HtmlText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string LogoSource(std::string_view logoFile) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

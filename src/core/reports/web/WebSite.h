@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/HtmlText.h"
 #include "reports/LeagueTextReports.h"
 
 namespace zo {
@@ -41,8 +42,6 @@ struct WebTimeStamp {
 };
 WebTimeStamp WebTimeStampNow();
 
-// "&", "<" and ">" as HTML entities; everything else as it stands.
-std::string HtmlText(std::string_view text);
 // A team logo as the unquoted SRC of its page's picture: the plain file name with every byte
 // other than letters, digits, ".", "-" and "_" percent-encoded, so the value cannot end early.
 std::string LogoSource(std::string_view logoFile);

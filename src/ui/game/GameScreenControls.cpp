@@ -1,0 +1,378 @@
+// The game window's controls: the play and command buttons, the play-by-play rows, the check
+// boxes and menus, the play box's panels, and their design places laid out for the window.
+#include "ui/game/GameScreen.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "app/ProgramStartUp.h"
+#include "game/GameScreenMenus.h"
+#include "game/ManualEntryPanel.h"
+#include "game/PlayChoices.h"
+#include "session/Session.h"
+#include "ui/app/Desktop.h"
+#include "ui/game/CaptionFit.h"
+#include "ui/game/CourtWidget.h"
+#include "ui/game/CustomPlayPanel.h"
+#include "ui/game/DeadBallBenchPanel.h"
+#include "ui/game/EditGameStatsDialog.h"
+#include "ui/game/GameBoxPanels.h"
+#include "ui/game/GameDisplayWidgets.h"
+#include "ui/game/GameInfoTabs.h"
+#include "ui/game/GamePopups.h"
+#include "ui/game/GameScoreboard.h"
+#include "ui/game/GameScreenLook.h"
+#include "ui/game/GameScreenPrompts.h"
+#include "ui/game/ManualEntryPanel.h"
+#include "ui/game/ManualEntryResetDialog.h"
+#include "ui/game/PlayBoxPanels.h"
+#include "ui/game/ReplayPanel.h"
+#include "ui/game/TeamStrategyWindow.h"
+#include "ui/league/RulesWindow.h"
+#include "ui/teams/CompactCardsWindow.h"
+#include "ui/teams/PlayerCardWindow.h"
+#include "ui/teams/RosterWindow.h"
+
+namespace zo::ui {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+using namespace game_screen;
+
+QPushButton* GameScreen::AddButton(PlayButton b, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  buttons_[b] = button;
+  return button;
+}
+
+QPushButton* GameScreen::AddCommand(const char* name, const QString& caption, const std::function<void()>& click) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, [this, click] { Drive(click); });
+  return button;
+}
+
+void GameScreen::Place(QWidget* w, int left, int top, int width, int height) {
+  placed_.push_back({w, left, top, width, height});
+}
+
+void GameScreen::BuildDisplay() {
+  display_ = std::make_unique<GameDisplayWidgets>(s_, this, GameDisplayWidgets::InSteps{});
+  Place(display_->scoreboard, 120, 60, 13280, 600);
+  connect(display_->scoreboard, &GameScoreboard::teamClicked, this, [this](int side) {
+    if (RosterAllowed(controller_.ScoreNameClicked(side))) {
+      OpenRoster(side);
+      // The roster may have changed the five or the team's strategy: the play lists follow.
+      if (ready_) RefreshGameScreen(s_);
+    }
+  });
+}
+
+bool GameScreen::RosterAllowed(GameScreenController::RosterAnswer answer) {
+  if (answer == GameScreenController::RosterAnswer::Beep) desktop_.Beep();
+  return answer == GameScreenController::RosterAnswer::Open;
+}
+
+void GameScreen::OpenRoster(int side) {
+  if (side != 1 && side != 2) return;
+  ShowRosterWindow(this, s_, desktop_, {side, s_.SideTeams[static_cast<std::size_t>(side)], true});
+  if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)
+    display_->Refresh(s_);
+}
+
+// A box line or a line-up row: the card of the side's player. On the other coach's turn of an
+// internet game nothing opens.
+void GameScreen::OpenPlayerCard(int side, int slot) {
+  if (side != 1 && side != 2) return;
+  if (s_.game.LocalSide > 0 && s_.game.LocalSide != s_.game.PromptedSide) return;
+  ui::OpenPlayerCard(this, s_, desktop_, side, slot);
+  if (display_ != nullptr && display_->tabs != nullptr && display_->boxPanels[1] != nullptr && display_->boxPanels[2] != nullptr)
+    display_->Refresh(s_);
+}
+
+// The box panels' type looked up ahead of the first grid (the first use of a font is slow).
+void GameScreen::BuildDisplayBoxFont() { QFontMetrics(GameBoxPanel::PanelFont()).height(); }
+
+void GameScreen::BuildDisplayBoxPanel1() { display_->BuildBoxPanel(1); }
+
+void GameScreen::BuildDisplayBoxPanels() {
+  display_->BuildBoxPanels();
+  Place(display_->boxPanels[1], 120, 5200, 4440, 5500);
+  Place(display_->boxPanels[2], 4680, 5200, 4440, 5500);
+  for (int side = 1; side <= 2; ++side)
+    connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::teamClicked, this, [this](int clicked) {
+      if (RosterAllowed(controller_.TeamHeadingClicked(clicked))) OpenRoster(clicked);
+    });
+  for (int side = 1; side <= 2; ++side)
+    connect(display_->boxPanels[static_cast<std::size_t>(side)], &GameBoxPanel::playerClicked, this, &GameScreen::OpenPlayerCard);
+}
+
+void GameScreen::BuildDisplayTabs() {
+  display_->BuildTabs();
+  connect(display_->tabs, &GameInfoTabs::playerClicked, this, &GameScreen::OpenPlayerCard);
+  Place(display_->tabs, 9300, 6300, 4980, 4400);
+}
+
+void GameScreen::BuildControls() {
+  GameScreenController& c = controller_;
+  // The court scene: laid over the court picture by the layout.
+  court_ = new CourtWidget(this);
+  court_->installEventFilter(this);  // a click on the court opens the compact cards
+  ConnectCourtAnimation();
+  // The labels drawn on the court by every refresh.
+  for (int side = 1; side <= 2; ++side) {
+    QLabel*& pace = paceLabels_[static_cast<std::size_t>(side - 1)];
+    pace = new QLabel(court_);
+    pace->setObjectName(QString("PaceLabel%1").arg(side));
+    pace->hide();
+  }
+  deadballLabel_ = new QLabel(court_);
+  deadballLabel_->setObjectName("DeadballLabel");
+  deadballLabel_->hide();
+  defenseLabel_ = new QLabel(court_);
+  defenseLabel_->setObjectName("DefenseLabel");
+  defenseLabel_->setCursor(Qt::PointingHandCursor);
+  defenseLabel_->installEventFilter(this);  // a click opens the team strategy window
+  defenseLabel_->hide();
+  keyPicture_ = new QLabel(this);
+  keyPicture_->setObjectName("KeyPlayerImage");
+  extraKeyPicture_ = new QLabel(this);
+  extraKeyPicture_->setObjectName("ExtraKeyPlayerImage");
+  for (QLabel* l : {keyPicture_, extraKeyPicture_}) {
+    l->setScaledContents(true);
+    l->hide();
+  }
+  for (QLabel* l : {paceLabels_[0], paceLabels_[1], deadballLabel_, defenseLabel_}) {
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+  }
+  ballLabel_ = new QLabel(this);
+  ballLabel_->setObjectName("ZoBall");
+  Place(ballLabel_, 13500, 120, 480, 480);
+
+  playLabel_ = new QLabel(this);
+  playLabel_->setObjectName("PlayLabel");
+  Place(playLabel_, 120, 720, 14160, 420);
+
+  narrationPanel_ = new QFrame(this);
+  narrationPanel_->setObjectName("PlayByPlayPanel");
+  narrationPanel_->setFrameShape(QFrame::Box);
+  narrationPanel_->setStyleSheet("QFrame#PlayByPlayPanel { background-color: rgb(240, 230, 210); }");
+  Place(narrationPanel_, 120, 1200, 9000, kPanelHeight);
+  replay_ = new ReplayPanel(narrationPanel_);
+  for (int row = 0; row < kNarrationRows; ++row) {
+    auto* label = new QLabel(narrationPanel_);
+    label->setObjectName(QString("PBPlabel%1").arg(row));
+    label->setVisible(row == 0);
+    rows_[static_cast<std::size_t>(row)] = label;
+    // Each line lies 7 twips over the one above it.
+    Place(label, 60, 80 + row * (kRowHeight - 7), 9000 - 126, kRowHeight);
+  }
+
+  offenseFrame_ = new QFrame(this);
+  offenseFrame_->setObjectName("OffenseFrame");
+  Place(offenseFrame_, 9300, 1200, 4980, 200);
+
+  // The play buttons in two columns.
+  const struct {
+    PlayButton b;
+    const char* name;
+    const char* caption;
+  } plays[] = {
+      {PlayButton::Continue, "ContinueCommand", "Continue"}, {PlayButton::Computer, "ComputerCommand", "CPU"},
+      {PlayButton::Shoot, "ShootCommand", "Shoot"},         {PlayButton::Drive, "DriveCommand", "Drive"},
+      {PlayButton::Pass, "PASSCommand", "Pass"},            {PlayButton::Fastbreak, "FastbreakCommand", "Fastbreak"},
+      {PlayButton::FreeThrow, "FreeThrowCommand", "Free Throw"},
+      {PlayButton::QuickPass, "QuickPassCommand", "Q-Pass"}, {PlayButton::Timeout, "TimeoutCommand", "Timeout"},
+  };
+  int index = 0;
+  for (const auto& p : plays) {
+    QPushButton* button = AddButton(p.b, p.name, p.caption);
+    Place(button, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
+    ++index;
+  }
+  connect(Button(PlayButton::Continue), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ContinueClicked(); }); });
+  connect(Button(PlayButton::Computer), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ComputerClicked(); }); });
+  connect(Button(PlayButton::Shoot), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.ShootClicked(); }); });
+  connect(Button(PlayButton::Drive), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.DriveClicked(); }); });
+  connect(Button(PlayButton::Pass), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.PassClicked(); }); });
+  connect(Button(PlayButton::Fastbreak), &QPushButton::clicked, this,
+          [this, &c] { Drive([&c] { c.FastbreakClicked(); }); });
+  connect(Button(PlayButton::FreeThrow), &QPushButton::clicked, this,
+          [this, &c] { Drive([this, &c] { c.FreeThrowClicked(missFtCheck_->isChecked()); }); });
+  connect(Button(PlayButton::QuickPass), &QPushButton::clicked, this,
+          [this, &c] { Drive([&c] { c.QuickPassClicked(); }); });
+  connect(Button(PlayButton::Timeout), &QPushButton::clicked, this, [this, &c] { Drive([&c] { c.TimeoutClicked(); }); });
+  // "Replay": the game's narration so far, over the play-by-play panel.
+  auto* replay = new QPushButton("Replay", this);
+  replay->setObjectName("ReplayCommand");
+  replay->setToolTip(" Replay The Play-By-Play. ");
+  connect(replay, &QPushButton::clicked, this, &GameScreen::ShowReplay);
+  Place(replay, 9300 + (index % 2) * 2520, 1500 + (index / 2) * 480, 2460, 420);
+
+  const int commandsTop = kCommandsTop;
+  static_assert(kCommandsTop == 1500 + ((std::size(plays) + 1) / 2) * 480 + 120, "the commands lie under the play buttons");
+  Place(AddCommand("BurnCommand", "Burn", [&c] { c.BurnClicked(); }), 9300, commandsTop, 1620, 420);
+  Place(AddCommand("Force3Command", "Force 3", [&c] { c.ForceThreeClicked(); }), 10980, commandsTop, 1620, 420);
+  Place(AddCommand("HoldBallCommand", "Hold", [&c] { c.HoldClicked(); }), 12660, commandsTop, 1620, 420);
+  // "Strategy": the prompted side's strategy (the defense calls on the play box's own panel).
+  defenseButton_ = new QPushButton("Strategy", this);
+  defenseButton_->setObjectName("DefenseCommand");
+  Place(defenseButton_, 9300, commandsTop + 480, 2460, 420);
+  // "Box": the box score of the game so far, in the report viewer.
+  auto* box = new QPushButton("Box", this);
+  box->setObjectName("BoxCommand");
+  box->setToolTip(" View Boxscore. ");
+  connect(box, &QPushButton::clicked, this, [this] {
+    if (popups_ != nullptr && !engineRunning_) popups_->BoxCommand();
+  });
+  Place(box, 9300, commandsTop + 2300, 2460, 420);
+  // "Cards": the compact cards of the ten players on the court.
+  auto* cards = new QPushButton("Cards", this);
+  cards->setObjectName("PbpCommand");
+  cards->setToolTip(" View Player Cards. ");
+  connect(cards, &QPushButton::clicked, this, [this] {
+    if (engineRunning_) return;
+    if (controller_.CardsCommandClicked() == GameScreenController::CardsAnswer::Beep) {
+      desktop_.Beep();
+      return;
+    }
+    ShowCompactCards(this, s_, desktop_, CardsMode::Court, controller_.CardsSide(), nullptr);
+  });
+  Place(cards, 11820, commandsTop + 2300, 2460, 420);
+
+  // Pause and Start stay live while the engine runs (they only change the caption it waits on).
+  pauseButton_ = new QPushButton(this);
+  pauseButton_->setObjectName("PauseCommand");
+  pauseButton_->hide();
+  connect(pauseButton_, &QPushButton::clicked, this, [&c] { c.PauseClicked(); });
+  Place(pauseButton_, 11820, commandsTop + 480, 2460, 420);
+
+  lastShotCheck_ = new QCheckBox("Last Shot", this);
+  lastShotCheck_->setObjectName("LastShotCheck");
+  noFoulCheck_ = new QCheckBox("No Fouls", this);
+  noFoulCheck_->setObjectName("NoFoulCheck");
+  missFtCheck_ = new QCheckBox("Intentionally Miss FT", this);
+  missFtCheck_->setObjectName("IntentionalMissCheck");
+  const auto strategyBoxes = [this, &c] {
+    if (!engineRunning_) c.LastShotOrNoFoulsClicked(lastShotCheck_->isChecked(), noFoulCheck_->isChecked());
+  };
+  connect(lastShotCheck_, &QCheckBox::clicked, this, strategyBoxes);
+  connect(noFoulCheck_, &QCheckBox::clicked, this, strategyBoxes);
+  Place(lastShotCheck_, 9300, commandsTop + 1000, 2400, 360);
+  Place(noFoulCheck_, 11820, commandsTop + 1000, 2400, 360);
+  Place(missFtCheck_, 9300, commandsTop + 1400, 3300, 360);
+
+  zoomButton_ = new QPushButton("Zoom", this);
+  zoomButton_->setObjectName("ZoomCommand");
+  zoomMenu_ = new QMenu(zoomButton_);
+  for (int item = 0; item < kZoomItems; ++item) {
+    QAction* action = zoomMenu_->addAction(Q(ZoomMenuCaption(item)));
+    action->setObjectName(QString("ZoomMenu%1").arg(item));
+    connect(action, &QAction::triggered, this, [this, &c, item] {
+      if (!engineRunning_) c.ZoomClicked(item);
+    });
+  }
+  zoomButton_->setMenu(zoomMenu_);
+  Place(zoomButton_, 9300, commandsTop + 1800, 2460, 420);
+}
+
+void GameScreen::BuildPlayBox() {
+  GameScreenController& c = controller_;
+  playBox_ = new PlayBoxPanels(
+      this, s_, desktop_, c, [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); },
+      [this](const std::function<void()>& step) { Drive(step); });
+  playBox_->AfterDialog = [this] { RefreshGameScreen(s_); };
+  constexpr int commandsTop = kCommandsTop;
+  Place(playBox_->coachButton, 11820, commandsTop + 1800, 2460, 420);
+  connect(defenseButton_, &QPushButton::clicked, this, [this] {
+    if (!engineRunning_) TeamStrategyWindow::Open(strategy_, s_, desktop_, this, true, [this] { AfterStrategyWindow(); });
+  });
+
+  const auto place = [this](QWidget* w, int l, int t, int wd, int h) { Place(w, l, t, wd, h); };
+  const auto drive = [this](const std::function<void()>& step) { Drive(step); };
+  custom_ = new CustomPlayPanel(this, playBox_->offenseFrame, c, place, drive, [this] {
+    const DecisionPrompt& prompt = controller_.LastPrompt();
+    return prompt.grid && prompt.grid->ballShown;
+  });
+  bench_ = new DeadBallBenchPanel(this, s_, c, place);
+  bench_->BeforeClose = [this] { StopFightSong(); };
+  bench_->displayRandom = &displayRandom_;
+  bench_->OpenQuickSub = [this](int position) { playBox_->OpenOnePlayerSub(position); };
+  Place(bench_->teamBench, 12660, commandsTop + 1400, 1620, 360);
+  manualEntry_ = std::make_unique<ManualEntryController>(
+      s_, *prompts_, displayRandom_, [this] { controller_.DriveAfterTimeout(); }, DeveloperToolsAllowed());
+  manualPanel_ = new ManualEntryPanel(this, s_, *manualEntry_, place, drive, DeveloperToolsAllowed());
+  manualPanel_->Busy = [this] { return engineRunning_ || !ready_; };
+  manualEntry_->RunDriver = [this] { controller_.DriveAfterManualEntry(); };
+  manualPanel_->OpenReset = [this] { return ShowManualEntryReset(this, s_); };
+  manualPanel_->OpenEditStats = [this](int side) { ShowEditGameStats(this, s_, desktop_, side); };
+  manualPanel_->PlayBoxRect = [this] {
+    // The play box: its prompt line and its play buttons.
+    QRect box = playLabel_->geometry();
+    for (const auto& [kind, button] : buttons_) box |= button->geometry();
+    return box;
+  };
+  manualPanel_->PlayByPlayRect = [this] { return narrationPanel_->geometry(); };
+  manualPanel_->ShowPlayerCard = [this](int position, int side) {
+    if (popups_) popups_->DisplayMouseOverPicture(position, side, true);
+  };
+  manualPanel_->ClosePlayerCard = [this] {
+    if (popups_) popups_->CloseCard();
+  };
+  manualPanel_->commands[8]->setEnabled(true);
+  connect(manualPanel_->commands[8], &QPushButton::clicked, this, [this] {
+    if (engineRunning_) return;
+    const MenuOutcome out = RulesClicked(s_);
+    if (out.beep) return desktop_.Beep();
+    ShowRulesWindow(this, s_, desktop_);
+    manualPanel_->Show();
+    RefreshGameScreen(s_);
+  });
+  GameInfoTabs* tabs = display_->tabs;
+  connect(tabs, &GameInfoTabs::matchByPositionClicked, this, [&c] { c.MatchByPositionClicked(); });
+  connect(tabs, &GameInfoTabs::computerSuggestClicked, this, [&c] { c.ComputerSuggestClicked(); });
+  connect(tabs, &GameInfoTabs::computerMatchupsClicked, this, [&c](bool on) { c.ComputerMatchupsChecked(on ? 1 : 0); });
+  tabs->DefenseList()->viewport()->installEventFilter(this);
+  playBox_->playerChoiceList->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
+  FitPlayBoxCommands(this);
+  display_->Lower();
+}
+
+// Places every control for the window's size and court, the font by the width.
+void GameScreen::CourtLayout() {
+  const auto probe = pacer_.Probe("layout");
+  layout_->Apply(placed_);
+  // The scene fills the court picture and paints it under the players, so a pop-up card
+  // opened over the court (a child of the picture) stays above the scene.
+  QLabel* picture = layout_->Court();
+  if (court_->parentWidget() != picture) court_->setParent(picture);
+  court_->setGeometry(picture->rect());
+  const TwipRect& courtTwips = layout_->Last().court;
+  court_->SetDesignSize(static_cast<int>(std::lround(courtTwips.width)), static_cast<int>(std::lround(courtTwips.height)));
+  court_->SetScreenFontSize(layout_->Last().ScreenFontSize);
+  court_->SetBackground(picture->pixmap());
+  court_->show();
+  QFont f = font();
+  f.setPointSize(std::max(4, static_cast<int>(std::lround(width() * 15 * 0.00058))));
+  setFont(f);
+  // The layout puts the manual-entry panel back at its first place: a shown panel goes back
+  // over the play box, its entry kept.
+  if (manualPanel_ != nullptr) manualPanel_->FollowPlayBox();
+}
+
+}  // namespace zo::ui
