@@ -1,4 +1,5 @@
 #include "ui/app/MainWindow.h"
+#include "ui/app/MainWindowParts.h"
 #include "teams/PlayerCardModel.h"
 #include "ui/teams/PlayerCardWindow.h"
 
@@ -119,21 +120,7 @@
 
 namespace zo::ui {
 
-namespace {
-
-[[maybe_unused]] QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The eleven menus switched by the activation (all but Help and Exit).
-const char* const kSwitchedMenus[] = {"PLAYGAME",      "ORGANIZEMENU",   "REPORTSMENU", "DraftMainMenu",
-                                      "SETUPMENU",     "INTERNETMENU",   "ImportMenu",  "ExportMenuMain",
-                                      "UTILITIESMENU", "InstallMenu",    "UserModsMenu"};
-
-// Designed height of the bar buttons, the title strip and the bottom row, in pixels.
-constexpr int kButtonHeight = 30;
-constexpr int kTitleHeight = 64;
-constexpr int kBottomRowHeight = 28;
-
-}  // namespace
+using namespace main_window;
 
 MainWindow::MainWindow(Session& session, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), s_(session), desktop_(desktop) {

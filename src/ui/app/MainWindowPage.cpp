@@ -1,6 +1,7 @@
 // The main window's page: the title strip, the bar buttons, the front page's panels and their
 // layout, the splash picture and the league logo.
 #include "ui/app/MainWindow.h"
+#include "ui/app/MainWindowParts.h"
 #include "teams/PlayerCardModel.h"
 #include "ui/teams/PlayerCardWindow.h"
 
@@ -121,21 +122,7 @@
 
 namespace zo::ui {
 
-namespace {
-
-[[maybe_unused]] QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The eleven menus switched by the activation (all but Help and Exit).
-const char* const kSwitchedMenus[] = {"PLAYGAME",      "ORGANIZEMENU",   "REPORTSMENU", "DraftMainMenu",
-                                      "SETUPMENU",     "INTERNETMENU",   "ImportMenu",  "ExportMenuMain",
-                                      "UTILITIESMENU", "InstallMenu",    "UserModsMenu"};
-
-// Designed height of the bar buttons, the title strip and the bottom row, in pixels.
-constexpr int kButtonHeight = 30;
-constexpr int kTitleHeight = 64;
-constexpr int kBottomRowHeight = 28;
-
-}  // namespace
+using namespace main_window;
 
 void MainWindow::BuildPage() {
   page_ = new QWidget(this);
