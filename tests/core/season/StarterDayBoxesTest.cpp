@@ -3,6 +3,7 @@
 // must agree.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "data/GameBoxRecord.h"
 #include "data/NumText.h"
 #include "data/Schedule.h"
+#include "data/SettingsRecord.h"
 #include "league/NewLeague.h"
 #include "reports/boxscore/BoxScorePage.h"
 #include "season/BoxViewReport.h"
@@ -184,6 +186,36 @@ TEST_P(StarterDayBoxes, EveryBoxsScoreTotalsAndPlayerLinesAgree) {
       for (std::size_t k = 0; k < box.PlayingTimes[i].size(); ++k)
         if (page.PlayingTimes[at][k + 1] != box.PlayingTimes[i][k])
           bad += "  page side " + std::to_string(side) + ": slot " + std::to_string(k + 1) + " minutes\n";
+    }
+    // Its player statistics: each side's player rows add up to its TOTAL row and its score.
+    {
+      SettingsRecord settings = s->settings.SettingsRecord;
+      settings.BoxScoreViewMarker = kBoxViewMarker;
+      settings.BoxScoreView = kBoxDefaultView;
+      const BoxScoreFrame frame = SetupBoxScore2014(page, settings, BoxScoreGeometry{});
+      const BoxScorePage drawn = DisplayBoxScore2014(page, settings, BoxScoreGeometry{}, frame);
+      std::vector<std::vector<std::string>> rows;
+      double top = -1;
+      for (const BoxCell& c : drawn.Cells) {
+        if (rows.empty() || c.Top != top) rows.emplace_back();
+        top = c.Top;
+        rows.back().push_back(Trim(c.Text));
+      }
+      std::vector<int> totals, sums;
+      int sum = 0;
+      for (const std::vector<std::string>& row : rows) {
+        if (row.size() < 12 || row[1] == "Min") continue;
+        const int points = std::atoi(row[11].c_str());
+        if (row[0] == "TOTAL") {
+          totals.push_back(points);
+          sums.push_back(sum);
+          sum = 0;
+        } else {
+          sum += points;
+        }
+      }
+      std::vector<int> scores(e.Scores.begin(), e.Scores.end());
+      if (totals != scores || sums != scores) bad += "  the page's player statistics disagree\n";
     }
     EXPECT_EQ(bad, "") << e.BoxFileName << "\n" << text;
   }
