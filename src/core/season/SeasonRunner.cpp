@@ -699,6 +699,15 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
 }
 
 SeasonRunResult SeasonRunner::Run() {
+  SeasonRunResult r = PlayRun();
+  // The session holds the last game counted, which no screen shows: left open, every box viewed
+  // after the run would take that game's score, clocks and sides for its own. A joined game
+  // goes on on the game screen.
+  if (done_ > 0 && r.end != RunEnd::Joined) s_.game.GameSessionOpen = false;
+  return r;
+}
+
+SeasonRunResult SeasonRunner::PlayRun() {
   League& league = s_.league;
   done_ = 0;
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;

@@ -189,6 +189,8 @@ class SeasonRunner {
   struct CommitInFlight;
   struct PlayedGame;
   class KeptThreads;
+  // Run's games, days and stops.
+  SeasonRunResult PlayRun();
   void Move(RunEvent event);
   // Waits until the day's commit under way has applied what the next games read; false (with
   // `result` set) when it failed before its mark. `beforeStop` runs before the run stops then.

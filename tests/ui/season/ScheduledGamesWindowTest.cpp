@@ -296,7 +296,8 @@ TEST(ScheduledGamesWindow, EveryWayOutAfterGamesEndsTheGameSession) {
       } else {
         ASSERT_TRUE(WaitFor([&] { return !w.Running(); }));
         ASSERT_EQ(w.LastRunEnd(), RunEnd::AllPlayed);
-        ASSERT_TRUE(l.s.game.GameSessionOpen) << "the games opened the session";
+        EXPECT_FALSE(l.s.game.GameSessionOpen) << "the counted games left a game open";
+        l.s.game.GameSessionOpen = true;  // as a game left open would: leaving the window closes it
       }
     }
     switch (c.way) {
