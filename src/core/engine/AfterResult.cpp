@@ -7,6 +7,7 @@
 #include "data/NumText.h"
 #include "data/Paths.h"
 #include "session/GameAccess.h"
+#include "narration/NarrationContext.h"
 #include "engine/GameTools.h"
 #include "engine/NextState.h"
 #include "engine/PlayRunner.h"
@@ -52,7 +53,7 @@ void TakeManualBlock(Session& s) {
   play.ShotBlocked = true;
   play.BlockerPosition = static_cast<std::int16_t>(position);
   play.BlockerSlot = static_cast<std::int16_t>(OnCourt(s, g.DefenseSide, position));
-  play.BlockerName.assign(RTrimView(SidePlayer(s, g.DefenseSide, play.BlockerSlot).LastName));
+  play.BlockerName.assign(CourtSurname(s, g.DefenseSide, play.BlockerSlot));
 }
 
 void KeepFreeThrowStreak(Session& s) {

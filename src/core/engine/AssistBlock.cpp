@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ResolutionCommon.h"
+#include "narration/NarrationContext.h"
 
 namespace zo {
 
@@ -54,7 +55,7 @@ void FindInsideAssist(Session& s) {
   play.LobPassMade = 1;
   play.LobReceiverPosition = play.BallHandlerPosition;
   play.AssistedShot = true;
-  play.AssisterName.assign(TrimView(passer.LastName));
+  play.AssisterName.assign(CourtSurname(s, off, passerSlot));
   play.PassNamed = 1;
 }
 
@@ -119,7 +120,7 @@ void FindDriveAssist(Session& s) {
   int coin = rng.RandomNumber(2);
   if (coin != 1) return;
   play.AssistedShot = true;
-  play.AssisterName.assign(TrimView(passer.LastName));
+  play.AssisterName.assign(CourtSurname(s, off, passerSlot));
   play.PlayOptionHandler = play.AssisterPosition;
   play.PlayOptionPartner = play.BallHandlerPosition;
 }

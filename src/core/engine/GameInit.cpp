@@ -79,6 +79,7 @@ void ResetPlayAndPassState(Game& g) {
   g.FinalScoreSpoken = 0;
   g.Narration.FouledTailSpoken = 0;
   g.Narration.LastShotRemarkAtPeriodEnd = 0;
+  g.Narration.JumpersAnnounced = 0;
   g.FinalScoreSpeech.clear();
   g.PlayBeingShown = 0;
   g.OpeningSpeechDone = 0;

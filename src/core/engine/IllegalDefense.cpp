@@ -4,6 +4,7 @@
 
 #include "engine/Incidents.h"
 #include "engine/ResolutionCommon.h"
+#include "narration/NarrationContext.h"
 
 namespace zo {
 
@@ -34,11 +35,11 @@ void SetUpLines(Session& s) {
   RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
   const PlayerRecord& passer = SidePlayer(s, off, PlayerSlot(OnCourt(s, off, 1)));
-  play.AssisterName = Trim(passer.LastName);
+  play.AssisterName = CourtSurname(s, off, PlayerSlot(OnCourt(s, off, 1)));
   const int firstNameDraw = rng.RandomNumber(3);
   if (passer.UseFirstNameInPbp == 1 && firstNameDraw <= 2) play.AssisterName = Trim(passer.FirstName);
   const int receiverPosition = 1 + rng.RandomNumber(4);
-  play.BallHandlerName = Trim(SidePlayer(s, off, PlayerSlot(OnCourt(s, off, receiverPosition))).LastName);
+  play.BallHandlerName = CourtSurname(s, off, PlayerSlot(OnCourt(s, off, receiverPosition)));
   const std::string& from = play.AssisterName;
   const std::string& to = play.BallHandlerName;
   g.Lines.OpenLine(from + " " + NarrationPhrase(s, 34, "with the ball"));

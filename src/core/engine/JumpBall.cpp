@@ -5,6 +5,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "narration/NarrationContext.h"
 #include "narration/Presentation.h"
 
 namespace zo {
@@ -20,7 +21,8 @@ int OpenLine(Game& g, std::string_view text, int side) {
   return n;
 }
 
-std::string TrimmedLastName(const Session& s, int side, int slot) { return Trim(SidePlayer(s, side, slot).LastName); }
+// A surname two players on the court share is told as the plays tell it ("Ellis,H").
+std::string TrimmedLastName(const Session& s, int side, int slot) { return std::string(CourtSurname(s, side, slot)); }
 
 int HeightOf(const PlayerRecord& p) { return p.HeightFeet * 12 + p.HeightInches; }
 
@@ -206,7 +208,7 @@ void RunJumpBall(Session& s) {
   if (!firstPlay || announce == 1) {
     const int order = rng.RandomNumber(10);
     const std::string pair = order <= 3 ? jumperName[2] + " and " + jumperName[1] : jumperName[1] + " and " + jumperName[2];
-    OpenLine(g, pair + " will jump", kNoSide);
+    if (g.Narration.JumpersAnnounced != 1) OpenLine(g, pair + " will jump", kNoSide);
     const int e = rng.RandomNumber(2);
     const int f = rng.RandomNumber(4);
     if (std::abs(d) >= 4 + f && e == 1) {
@@ -214,6 +216,8 @@ void RunJumpBall(Session& s) {
       OpenLine(g, wording <= 3 ? "quite a mismatch here" : "quite a mismatch", kNoSide);
     }
   }
+
+  g.Narration.JumpersAnnounced = 0;
 
   // The toss.
   const int toss = OpenLine(g, NarrationPhrase(s, 95, "the referee tosses it up"), kNoSide);

@@ -74,20 +74,22 @@ void WritePassLine(Session& s, const GameCode& startKind, int passerSlot) {
   PlayState& play = g.Play;
   NarrationContext c(s);
   const std::string& location = g.Player(g.OffenseSide, PlayerSlot(play.BallHandlerSlot)).ShotLocationWords;
+  // A receiver with no place told ends the line at his name.
+  const char* gap = location.empty() ? "" : " ";
   const int verb = c.R(10);
   if (verb == 1) {
     const auto& passes = s.league.Phrases.PassPhrases;
     const int entry = c.R(20);
     c.Open(entry >= 1 && entry <= 20 ? std::string_view(passes[static_cast<std::size_t>(entry)]) : std::string_view(),
-           " ", play.BallHandlerName, " ", location);
+           " ", play.BallHandlerName, gap, location);
   } else if (verb <= 4) {
     const int phrase = 183 + c.R(3);
-    c.Open(c.PhraseRTrimmed(phrase), " ", play.BallHandlerName, " ", location);
+    c.Open(c.PhraseRTrimmed(phrase), " ", play.BallHandlerName, gap, location);
   } else if (verb <= 6) {
     const int phrase = 200 + c.R(4);
-    c.Open(c.PhraseRTrimmed(phrase), " ", play.BallHandlerName, " ", location);
+    c.Open(c.PhraseRTrimmed(phrase), " ", play.BallHandlerName, gap, location);
   } else {
-    c.Open(c.PhraseRTrimmed(1), " ", play.BallHandlerName, " ", location);
+    c.Open(c.PhraseRTrimmed(1), " ", play.BallHandlerName, gap, location);
   }
 
   const GamePlayer& passer = g.Player(g.OffenseSide, PlayerSlot(passerSlot));
@@ -97,11 +99,11 @@ void WritePassLine(Session& s, const GameCode& startKind, int passerSlot) {
   if (!doubled) return;
   const int out = c.R(10);
   if (out == 1) {
-    c.Set("gets it out to ", play.BallHandlerName, " ", location);
+    c.Set("gets it out to ", play.BallHandlerName, gap, location);
   } else if (out == 2) {
-    c.Set("kicks it out to ", play.BallHandlerName, " ", location);
+    c.Set("kicks it out to ", play.BallHandlerName, gap, location);
   } else if (out == 3) {
-    c.Set("flips it out to ", play.BallHandlerName, " ", location);
+    c.Set("flips it out to ", play.BallHandlerName, gap, location);
   } else {
     c.Set("passes out of the double to ", play.BallHandlerName);
   }

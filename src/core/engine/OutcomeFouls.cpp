@@ -4,6 +4,7 @@
 #include "engine/OutcomeBranches.h"
 #include "engine/RecorderStages.h"
 #include "engine/ResolutionCommon.h"
+#include "narration/NarrationContext.h"
 
 namespace zo {
 
@@ -27,7 +28,7 @@ void GiveBallTo(Session& s, int position) {
   PlayState& play = g.Play;
   play.BallHandlerPosition = static_cast<std::uint8_t>(position);
   play.BallHandlerSlot = static_cast<std::int16_t>(OnCourt(s, g.OffenseSide, position));
-  play.BallHandlerName.assign(TrimView(SidePlayer(s, g.OffenseSide, PlayerSlot(play.BallHandlerSlot)).LastName));
+  play.BallHandlerName.assign(CourtSurname(s, g.OffenseSide, PlayerSlot(play.BallHandlerSlot)));
   CompleteCutSurname(play.BallHandlerName);
 }
 

@@ -28,9 +28,19 @@ void CountDownInjuries(Session& s) {
       const PlayerRecord& player = SidePlayer(s, side, slot);
       const int wordDraw = n.R(10);
       const char* ready = wordDraw <= 3 ? " is ready to play" : wordDraw <= 5 ? " is available" : " is ready to return";
-      n.Open(TrimView(player.FirstName), " ", TrimView(player.ShortName), ready);
+      n.Open(TrimView(player.FirstName), " ", SurnameAfterFirstName(player), ready);
       n.Side(side);
     }
+}
+
+// The line that told the free throws awarded: the tallies and returning players told after it
+// stay as they are. Without one (short narration) the last line.
+std::string& AwardLine(Session& s) {
+  PlayByPlayBuffer& lines = s.game.Lines;
+  const int award = s.game.Play.Narration.AwardLineIndex;
+  if (award >= 1 && award <= lines.PlayByPlayLineCount && award <= PlayByPlayBuffer::kMaxLines)
+    return lines.PlayByPlayLines[static_cast<std::size_t>(award)];
+  return LastLine(s);
 }
 
 bool DefenseInPenalty(const Session& s) {
@@ -44,10 +54,10 @@ void ThreeToMakeTwo(Session& s) {
   auto convert = [&] {
     g.ResultCode = "F3-2";
     const std::string_view phrase = NarrationPhraseText(s, 62);
-    std::string& last = LastLine(s);
-    last.assign(g.Play.BallHandlerName);
-    last.push_back(' ');
-    last.append(phrase);
+    std::string& line = AwardLine(s);
+    line.assign(g.Play.BallHandlerName);
+    line.push_back(' ');
+    line.append(phrase);
   };
   if (rules.ThreeToMakeTwoInPenalty == 1 && g.ResultCode == "MF" && DefenseInPenalty(s)) convert();
   if (g.ResultCode == "MF" && rules.ThreeToMakeTwoAllMisses == 1) convert();
@@ -57,9 +67,9 @@ void TwoToMakeOne(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   auto convert = [&] {
-    std::string& last = LastLine(s);
-    last.assign(g.Play.BallHandlerName);
-    last.append(" will get two to make one");
+    std::string& line = AwardLine(s);
+    line.assign(g.Play.BallHandlerName);
+    line.append(" will get two to make one");
     g.ResultCode = "F2-1";
   };
   if (rules.TwoToMakeOneInPenalty == 1 && DefenseInPenalty(s)) convert();

@@ -184,6 +184,8 @@ bool NarrateFoulAndAward(Session& s) {
     FoulCountLines(n);
     if (g.QuickPlayMode != 1) RunNarrationRoutine(s, &NarrationRoutines::SpeakFoul);
     awardLine = AwardLine(n);
+    // The ending's free-throw rules rewrite this line, whatever lines follow it.
+    if (awardLine) n.flags.AwardLineIndex = static_cast<std::int16_t>(n.Count());
   }
   const int level = g.Play.FlagrantFoulLevel;
   if (level == 1 || level == 2) FlagrantAward(n, awardLine);

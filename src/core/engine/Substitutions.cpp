@@ -162,6 +162,7 @@ void ComputerSubstitutions(Session& s) {
         view.RefreshCourtPicture();
       }
       if (g.InternetHost && s.services.SendLineup) s.services.SendLineup(s);
+      const std::array<decltype(GameSide::OnCourtLineups), 2> sent = {g.Side(1).OnCourtLineups, g.Side(2).OnCourtLineups};
       if (RebuildOutOfPosition(s, call)) {
         newPass = true;
         break;
@@ -179,6 +180,11 @@ void ComputerSubstitutions(Session& s) {
       if (moved) continue;
       for (int side = 1; side <= 2; ++side) CheckPointGuard(s, call, side);
       for (int side = 1; side <= 2; ++side) CheckCentre(s, side);
+      // The position fits, the point guard's and the centre's checks can move players after the
+      // five were sent: the client must hold the fives the host plays with.
+      if (g.InternetHost && s.services.SendLineup &&
+          (sent[0] != g.Side(1).OnCourtLineups || sent[1] != g.Side(2).OnCourtLineups))
+        s.services.SendLineup(s);
       break;
     }
     if (newPass) continue;

@@ -249,7 +249,12 @@ void DescribePassToShooterLine(AssistPassCall& c) {
   const int count = n.Count();
   if (count > 0 && (count == p.LeadInLineIndexes[0] || count == p.LeadInLineIndexes[1])) {
     const int r = n.R(10);
-    n.Open(p.AssisterName, r <= 2 ? " " : r <= 4 ? " with it " : " with the ball ", c.LocationWords(c.PasserSlot()));
+    const std::string& where = c.LocationWords(c.PasserSlot());
+    // A passer with no place to be told at is "with the ball": his name alone would only
+    // repeat the pass line before it.
+    std::string_view with = r <= 2 ? " " : r <= 4 ? " with it " : " with the ball ";
+    if (where.empty()) with = r <= 2 ? " with the ball" : RTrimView(with);
+    n.Open(p.AssisterName, with, where);
   }
 
   if (PasserDoubleTeamed(c) && p.MatchupSwitch != 1 && n.Count() >= 1 && n.Line() != ".." && f.DoubleTeamNarrated == 0) {

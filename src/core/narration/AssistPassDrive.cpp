@@ -78,6 +78,17 @@ void Heave(AssistPassCall& c) {
     n.Set(TrimPaddedView(n.Player(g.OffenseSide, OnCourt(n.s, g.OffenseSide, position)).ShortName), ' ', n.Phrase(145));
 }
 
+// The line begins with the name of a player of the offense on the court ("Hayes,P sets a
+// screen for Ellis,I"): another name before it would run the two together.
+bool OpensWithTeamMate(NarrationContext& n) {
+  const std::string_view line = n.Line();
+  for (int position = 1; position <= 5; ++position) {
+    const std::string_view name = TrimPaddedView(n.Player(n.g.OffenseSide, OnCourt(n.s, n.g.OffenseSide, position)).ShortName);
+    if (!name.empty() && line.size() > name.size() && line.starts_with(name) && line[name.size()] == ' ') return true;
+  }
+  return false;
+}
+
 // A line that opens a half-court play names the passer first.
 void OpeningLine(AssistPassCall& c) {
   NarrationContext& n = c.n;
@@ -86,6 +97,7 @@ void OpeningLine(AssistPassCall& c) {
       std::string_view(n.Line()).starts_with(passerName))
     return;
   n.TrimLine();
+  if (OpensWithTeamMate(n)) return;
   if (std::string_view(n.Line()).starts_with("he ")) {
     n.Line().replace(0, 3, passerName);
     n.Line().insert(passerName.size(), 1, ' ');

@@ -60,7 +60,7 @@ void ExtraPassLeadIn(AssistPassCall& c) {
       }
       if (Len(n.Line()) > 40) n.Set("to ", passerName, where.empty() ? "" : " ", where);
     } else {
-      n.Set(passerName, where.empty() ? "" : " ", where);
+      n.Set(passerName, where.empty() ? " with the ball" : " ", where);
     }
     c.BallNext(p.AssisterPosition);
 
@@ -139,7 +139,8 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
       const std::string_view guard = c.PointGuardName();
       const int r = n.R(10);
       if (r <= 3) {
-        n.Set(guard, c.LocationWords(guardSlot).empty() ? "" : " ", c.LocationWords(guardSlot));
+        // Without a place to tell, a name alone would make a line of its own: he is "with the ball".
+        n.Set(guard, c.LocationWords(guardSlot).empty() ? " with the ball" : " ", c.LocationWords(guardSlot));
         n.Open(n.PhraseTrimmed(1), ' ', passerName);
         const int bounce = n.R(3);
         if (bounce == 1) {
@@ -154,15 +155,26 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
           n.Set(guard, ' ', n.PhraseTrimmed(183 + which), ' ', passerName);
         }
       }
-      n.Open(passerName, where.empty() ? "" : " ", where);
+      // The pass line leaves the ball with him: without a place to tell, his name alone would
+      // only say it again.
+      if (!where.empty()) n.Open(passerName, " ", where);
     }
   }
 
   const int count = n.Count();
   if (f.AssisterBallNarrated != 1 || count == 0 || count == p.LeadInLineIndexes[0] || count == p.LeadInLineIndexes[1]) {
-    n.Open(passerName, where.empty() ? "" : " ", where);
-    if (p.UsePlayNow == 1) n.Set("to ", passerName, where.empty() ? "" : " ", where);
-    if (p.BringUpNarrated == 1 && p.BringUpSlot > 0) n.Set("to ", passerName, where.empty() ? "" : " ", where);
+    std::string holds = passerName;
+    holds += where.empty() ? " with the ball" : " ";
+    holds += where;
+    // A line before that already ends with him there ("passes to Oakes outside") is not said again.
+    const std::string_view before = n.Count() > 0 ? std::string_view(n.lines.Text(n.Count())) : std::string_view();
+    const bool said = before == holds || (before.size() > holds.size() && before.ends_with(holds) &&
+                                          before[before.size() - holds.size() - 1] == ' ');
+    if (!said) {
+      n.Open(holds);
+      if (p.UsePlayNow == 1) n.Set("to ", passerName, where.empty() ? "" : " ", where);
+      if (p.BringUpNarrated == 1 && p.BringUpSlot > 0) n.Set("to ", passerName, where.empty() ? "" : " ", where);
+    }
     f.AssisterBallNarrated = 1;
   }
 
@@ -170,12 +182,16 @@ void PasserWithTheBall(AssistPassCall& c, int guardSlot) {
   const bool timeLeft = g.ShotClock >= 50 + shotClockDraw || (g.GameClock > 50 && Rules(n.s).ShotClockSeconds == 0);
   if (chance == 1 && g.GameClock > 50 && timeLeft && c.Passer().PassingRating >= 3 + passing) {
     const int r = n.R(10);
-    if (r <= 2) n.Open(passerName, ' ', n.Phrase(149));
-    else if (r <= 5) n.Open(passerName, " with the ball");
-    else if (r == 6) n.Open(passerName, " in control");
-    else n.Open(passerName, ' ', n.Phrase(34));
+    std::string remark = passerName;
+    if (r <= 2) AppendPiece(remark, ' '), AppendPiece(remark, n.Phrase(149));
+    else if (r <= 5) AppendPiece(remark, " with the ball");
+    else if (r == 6) AppendPiece(remark, " in control");
+    else AppendPiece(remark, ' '), AppendPiece(remark, n.Phrase(34));
+    // The remark is not the line just said ("Oakes with the ball" twice).
+    const bool fresh = n.Count() == 0 || n.lines.Text(n.Count()) != remark;
+    if (fresh) n.Open(remark);
     const int looking = n.R(2);
-    if (looking == 1 && f.AssisterBallNarrated == 1) {
+    if (fresh && looking == 1 && f.AssisterBallNarrated == 1) {
       const int form = n.R(10);
       if (form == 1) n.Set("he's looking to make a play");
       else n.Set(n.Phrase(149));
@@ -217,7 +233,8 @@ bool DescribeLeadIn(AssistPassCall& c) {
   // The coach called this shot: the shooter has it where he wants it.
   if (p.CalledShotFlag == 1 && p.OffBallFoul == 0) {
     RunSetShotLocationWords(s);
-    n.Open(p.BallHandlerName, c.LocationWords(p.BallHandlerSlot).empty() ? "" : " ", c.LocationWords(p.BallHandlerSlot));
+    n.Open(p.BallHandlerName, c.LocationWords(p.BallHandlerSlot).empty() ? " with the ball" : " ",
+           c.LocationWords(p.BallHandlerSlot));
     c.BallNext(p.BallHandlerPosition);
     DescribeDefensivePressure(s);
     return false;

@@ -151,6 +151,8 @@ void FastBreak(AssistPassCall& c) {
     const int a = n.R(10), b = n.R(10), e = n.R(100);
     const bool made = g.ResultCode.starts_with("G"), missed = g.ResultCode.starts_with("M");
     if (!(a == 1 && (e == 1 || made || (b == 1 && missed)))) return;
+    // The ball cannot go out to the shooter and back to him: "back to Irwin" twice.
+    if (p.AssisterName == shooter) return;
     n.Open("back to ", p.AssisterName);
     c.BallNext(p.AssisterPosition);
     n.Open("back to ", shooter);

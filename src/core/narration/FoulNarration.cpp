@@ -164,8 +164,16 @@ void DescribeNonShootingFoul(Session& s) {
       if (f.KnockedDownNarrated == 0 && (fresh || n.Count() == 0)) {
         if (s.services.SetShotLocationWords) s.services.SetShotLocationWords(s);
         const int slot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
-        n.Open(handler, ' ', g.Player(g.OffenseSide, slot).ShotLocationWords);
-        if (p.EarlyOffense != 0) n.Set(handler, ' ', n.Phrase(34));
+        const std::string& where = g.Player(g.OffenseSide, slot).ShotLocationWords;
+        std::string holds = handler;
+        holds += where.empty() ? " with the ball" : " ";
+        holds += where;
+        // Not again when the pass line before already left him there.
+        const std::string_view before = n.Count() > 0 ? std::string_view(n.lines.Text(n.Count())) : std::string_view();
+        if (!before.ends_with(holds)) {
+          n.Open(holds);
+          if (p.EarlyOffense != 0) n.Set(handler, ' ', n.Phrase(34));
+        }
       }
       n.Open();
       if (f.KnockedDownNarrated == 1) {
@@ -292,6 +300,10 @@ void DescribeCharge(Session& s) {
   PlayState& p = n.play;
   NarrationPlayFlags& f = n.flags;
   if (!n.LongStyle() || f.AllAlonePassNarrated == 1) return;
+  // A drive play has its drive told before its result; the offensive foul that ends it must
+  // not tell the drive (and a shot) a second time.
+  if (f.ChargeDriveTold == 1) return;
+  f.ChargeDriveTold = 1;
   const std::string& handler = p.BallHandlerName;
   const std::string& defender = p.DefenderName;
 
@@ -427,8 +439,14 @@ void DescribeOffensiveFoul(Session& s) {
   }
 
   const std::string& handler = p.BallHandlerName;
+  // "called for the offensive foul" leaves the fouler to the lines before it: with none of
+  // them naming him, the call names him itself.
+  bool handlerNamed = false;
+  for (int line = 1; line <= n.Count() && !handlerNamed; ++line)
+    handlerNamed = !handler.empty() && n.lines.Text(line).find(handler) != std::string::npos;
   const int call = n.R(10);
-  if (call <= 3) n.Open(n.PhraseRTrimmed(158));
+  if (call <= 3 && handlerNamed) n.Open(n.PhraseRTrimmed(158));
+  else if (call <= 3) n.Open(n.PhraseRTrimmed(159), ' ', handler);
   else n.Open(n.PhraseRTrimmed(159), ' ', handler);
   if (f.ChargeNarrated == 1) {
     const int r = n.R(10);

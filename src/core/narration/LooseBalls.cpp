@@ -288,7 +288,8 @@ void DescribeJumpBall(Session& s) {
 
   if (n.Count() == n.flags.ScoringRunRemarkLine) {
     const int slot = p.BallHandlerSlot >= 0 && p.BallHandlerSlot <= 30 ? p.BallHandlerSlot : 0;
-    n.Open(p.BallHandlerName, " with the ball ", g.Player(offense, slot).ShotLocationWords);
+    const std::string& where = g.Player(offense, slot).ShotLocationWords;
+    n.Open(p.BallHandlerName, where.empty() ? " with the ball" : " with the ball ", where);
   }
 
   n.Open();
@@ -351,6 +352,7 @@ void DescribeJumpBall(Session& s) {
     const int r = n.R(10);
     if (r == 1) n.Open(names[1], " and ", names[2], " will jump");
     else if (r == 2) n.Open(names[2], " and ", names[1], " will jump");
+    if (r <= 2) n.g.Narration.JumpersAnnounced = 1;
     else if (r == 3) n.Open("jump ball");
     else if (r == 4) n.Open("they'll jump");
     else n.Open(n.Phrase(196));

@@ -59,8 +59,32 @@ std::string_view TrimPaddedView(std::string_view s) {
   return s.substr(b);
 }
 
+std::string_view SurnameAfterFirstName(const PlayerRecord& p) {
+  const std::string_view shortName = TrimPaddedView(p.ShortName);
+  const std::size_t comma = shortName.find(',');
+  if (comma == std::string_view::npos || comma == 0) return shortName;
+  return RTrimView(shortName.substr(0, comma));
+}
+
+std::string_view CourtSurname(const Session& s, int side, int slot) {
+  if (side < 0 || side > 3) side = 0;
+  if (slot < 0 || slot >= RosterBlock::kSlots) slot = 0;
+  const PlayerRecord& player = SidePlayer(s, side, slot);
+  const std::string_view last = TrimPaddedView(player.LastName);
+  if (last.empty() || side < 1 || side > 2) return last;
+  for (int other = 1; other <= 2; ++other)
+    for (int position = 1; position <= 5; ++position) {
+      const int at = OnCourt(s, other, position);
+      if ((other == side && at == slot) || at <= 0 || at >= RosterBlock::kSlots) continue;
+      if (TrimPaddedView(SidePlayer(s, other, at).LastName) != last) continue;
+      const std::string_view called = TrimPaddedView(player.ShortName);
+      return called.empty() ? last : called;
+    }
+  return last;
+}
+
 NamePiece FullName(const PlayerRecord& p, bool* fits) {
-  const NamePiece name{TrimPaddedView(p.FirstName), TrimPaddedView(p.ShortName)};
+  const NamePiece name{TrimPaddedView(p.FirstName), SurnameAfterFirstName(p)};
   // No more bytes than 15 is no more characters either (nearly every name): nothing to count.
   if (fits) *fits = name.first.size() + name.second.size() <= 15 || Len(name.first) + Len(name.second) <= 15;
   return name;

@@ -25,6 +25,13 @@ struct Num {
   bool leadingBlank = false;
 };
 
+// "a" or "an" before a number said as a word: "an" before the ones that start with a vowel
+// sound (8, 11, 18, the eighties and the eight hundreds).
+constexpr std::string_view ArticleBefore(long long n) {
+  const bool vowel = n == 8 || n == 11 || n == 18 || (n >= 80 && n <= 89) || (n >= 800 && n <= 899);
+  return vowel ? "an" : "a";
+}
+
 inline void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
 inline void AppendPiece(std::string& out, const std::string& piece) { out += piece; }
 inline void AppendPiece(std::string& out, const char* piece) { out += piece; }
@@ -42,6 +49,12 @@ void AppendPiece(std::string& out, NamePiece name);
 // whether the two together have at most 15 characters, the longest full name the narration
 // uses.
 NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
+// The surname that follows a first name: the short name without the initial a shared surname
+// carries ("Hayes,O" after "Otis" is "Hayes").
+std::string_view SurnameAfterFirstName(const PlayerRecord& p);
+// What the narration calls a player by his surname: the bare surname, or, when another player
+// on the court (either side) has the same one, the short name the plays use ("Ellis,H").
+std::string_view CourtSurname(const Session& s, int side, int slot);
 // A blank-padded field of the records (names, cities, nicknames) without its blanks at both
 // ends, the trailing ones looked at eight at a time (RTrimPaddedView): the same as TrimView.
 // Out of line: one copy for the many describers that call it.

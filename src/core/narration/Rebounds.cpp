@@ -160,6 +160,8 @@ void ReboundNarration::ShortStyle() {
 // Step 5: the ball out of bounds. Returns whether the rebounder narration follows.
 bool ReboundNarration::OutOfBounds() {
   bool detailTold = false;
+  // The miss line may have told the rim already ("off the rim", "hard off the rim").
+  const bool rimTold = n.Count() > 0 && std::string_view(n.lines.Text(n.Count())).ends_with("off the rim");
   n.Open(p.AirBall == 1 ? n.Phrase(110) : n.Phrase(28));
 
   if (p.AirBall == 0) {
@@ -173,6 +175,8 @@ bool ReboundNarration::OutOfBounds() {
         const int where = n.R(10);
         if (where <= 2) {
           n.Set("off the side of the board");
+        } else if (rimTold) {
+          n.Set("off the top of the board");
         } else {
           n.Set("off the rim");
           n.Open("off the top of the board");

@@ -111,9 +111,9 @@ void RunEnds(NarrationContext& n) {
     return;
   const std::string& team = g.Side(g.DefenseSide).NarrationTeamNames;
   const int r = n.R(10);
-  if (r <= 3) n.Open("ends a ", Num{run}, "-0 streak for ", team);
+  if (r <= 3) n.Open("ends ", ArticleBefore(run), ' ', Num{run}, "-0 streak for ", team);
   else if (r <= 5) n.Open("ends a ", team, " run");
-  else n.Open("ends a ", Num{run}, "-0 run by ", team);
+  else n.Open("ends ", ArticleBefore(run), ' ', Num{run}, "-0 run by ", team);
   const int crowd = n.R(2), crowdRun = n.R(3);
   if (crowd == 1 && g.DefenseSide == 2 && run >= crowdRun + 9) {
     const std::string& home = g.Side(2).NarrationTeamNames;
@@ -147,8 +147,8 @@ void DroughtEnds(NarrationContext& n) {
   const std::string_view city = TrimPaddedView(SideTeam(n.s, g.OffenseSide).City);
   const char* pad = rest <= 9 ? "0" : "";
   const int r = n.R(10);
-  if (r <= 2) n.Open("snaps a ", Num{minutes}, ":", pad, Num{rest}, " scoreless run for ", city);
-  else n.Open("ends a ", Num{minutes}, ":", pad, Num{rest}, " drought for ", city);
+  if (r <= 2) n.Open("snaps ", ArticleBefore(minutes), ' ', Num{minutes}, ":", pad, Num{rest}, " scoreless run for ", city);
+  else n.Open("ends ", ArticleBefore(minutes), ' ', Num{minutes}, ":", pad, Num{rest}, " drought for ", city);
 }
 
 }  // namespace

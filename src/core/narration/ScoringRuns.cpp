@@ -12,7 +12,7 @@ namespace zo {
 namespace {
 
 // " on an " before the numbers said with a leading vowel sound, " on a " before the others.
-std::string_view OnA(int n) { return n == 8 || n == 11 || n == 18 ? " on an " : " on a "; }
+std::string_view OnA(int n) { return ArticleBefore(n) == "an" ? " on an " : " on a "; }
 
 std::string_view WithoutLeagueMark(std::string_view name) {
   if (name.ends_with(" C") || name.ends_with(" L")) name.remove_suffix(2);
@@ -87,7 +87,7 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
   };
   if (margin != 0 && leader == g.OffenseSide) {
     const int r = n.R(10);
-    if (r <= 2) set(name, " with a ", m, " point lead");
+    if (r <= 2) set(name, " with ", ArticleBefore(margin), ' ', m, " point lead");
     else if (r == 4) set(name, plural ? " lead by " : " leads by ", m);
     else if (r == 5) set(name, " ahead by ", m);
     else if (r <= 7) set(m, plural ? " point lead for the " : " point lead for ", name);

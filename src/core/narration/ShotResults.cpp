@@ -395,7 +395,7 @@ void DescribeMadeShot(Session& s) {
     const PlayerRecord& shooter = n.Shooter();
     const int form = n.R(15);
     if (form == 1 && kind == "THREE" && g.OffenseSide == 2 && shooter.Stats[2].ThreesMade > 2)
-      n.Open(TrimPaddedView(shooter.FirstName), ' ', TrimPaddedView(shooter.ShortName), "!");
+      n.Open(TrimPaddedView(shooter.FirstName), ' ', SurnameAfterFirstName(shooter), "!");
     // A heave that goes in.
     if (p.HalfcourtHeave == 1) f.ToughShotRemarked = 1;
     const int unbelievable = n.R(50);
@@ -511,7 +511,7 @@ void DescribeBuzzerBeater(Session& s) {
   text += ' ';
   text.append(TrimPaddedView(shooter.FirstName));
   text += ' ';
-  text.append(TrimPaddedView(shooter.ShortName));
+  text.append(SurnameAfterFirstName(shooter));
   text.append(" Buzzer Beater!");
   s.services.AddHighlight(s, text);
 }

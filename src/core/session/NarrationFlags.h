@@ -77,6 +77,8 @@ struct NarrationPlayFlags {
 
   // ---- the other plays: fouls, reactions, results, turnovers, loose balls, passes ----
   std::int16_t ChargeNarrated = 0;        // the drive was told as a charge into the defender
+  std::int16_t ChargeDriveTold = 0;       // the charge narration has told the drive (once a play)
+  std::int16_t AwardLineIndex = 0;        // the line that tells the free throws awarded, 0 none
   std::int16_t AllAlonePassNarrated = 0;  // a pass to a player alone at the basket was told
   std::int16_t ToughShotRemarked = 0;     // the "tough shot" line was written
   std::int16_t GreatPassNarrated = 0;     // the pass to the shooter was told as a great pass
@@ -108,6 +110,9 @@ struct NarrationGameState {
   // The end-of-period announcer asks for the last-shot remark of the game's last possession,
   // which lifts the once-per-game silence of that remark (the game's initialisation clears it).
   std::int16_t LastShotRemarkAtPeriodEnd = 0;
+  // A held ball's lines named the two players who will jump: the jump ball that follows does
+  // not name them again (the jump ball clears it).
+  std::int16_t JumpersAnnounced = 0;
 
   bool operator==(const NarrationGameState&) const = default;
 };

@@ -44,9 +44,9 @@ TEST(WholeGameRecording, SeededGamesRecordTheSameNarrationFilmAndEventLog) {
   // Games in a row on one session: whatever one game leaves in the reused buffers must not
   // reach the next one's output.
   const Recorded expected[] = {
-      {0x8b42b6916e4abcd6, 0x4cda1b5abe34e42c, 0xa1a4723fa0e58924},
-      {0x4b62e6d26643199d, 0x6e09c07f4880f664, 0xb49cf83d09ab346e},
-      {0x7485467ba292bb0b, 0x82c423b65ca1653c, 0x8150a87a7e6c558a},
+      {0x60a51794b699b2be, 0x54bbde55f98c8a97, 0xd4e37aa440dc4a86},
+      {0xa4890998dac334db, 0x123715837f0da152, 0x6a26affad9b1411e},
+      {0xa231d5ea1af26953, 0xbf49f86a94269f98, 0xcee616b9ad98a47c},
   };
   for (unsigned seed = 1; seed <= 3; ++seed) EXPECT_EQ(Record(games, seed), expected[seed - 1]) << "seed " << seed;
   // The same seed again after other games records the same game.

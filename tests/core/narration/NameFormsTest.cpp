@@ -1,0 +1,69 @@
+// How the narration says a name and a number: the surname two players on the court share, the
+// surname after a first name, and "a" or "an" before a number.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "narration/NarrationContext.h"
+#include "support/NarrationKit.h"
+
+using namespace zo;
+using zo::test::MakeNarrationGame;
+
+namespace {
+
+void Name(PlayerRecord& p, const char* first, const char* last, const char* shortName) {
+  p.FirstName = first;
+  p.LastName = last;
+  p.ShortName = shortName;
+}
+
+}  // namespace
+
+TEST(NameForms, ArticleBeforeANumberFollowsItsSpokenSound) {
+  const struct {
+    long long n;
+    const char* article;
+  } cases[] = {{1, "a"},   {7, "a"},   {8, "an"},  {10, "a"},  {11, "an"}, {12, "a"},  {18, "an"}, {19, "a"},
+               {28, "a"},  {80, "an"}, {88, "an"}, {89, "an"}, {90, "a"},  {110, "a"}, {800, "an"}, {900, "a"}};
+  for (const auto& c : cases) EXPECT_EQ(ArticleBefore(c.n), c.article) << c.n;
+}
+
+TEST(NameForms, AFirstNameGoesWithThePlainSurname) {
+  PlayerRecord p;
+  const struct {
+    const char* shortName;
+    const char* surname;
+  } cases[] = {{"Hayes,O", "Hayes"}, {"Hayes", "Hayes"}, {"Van Horn,K  ", "Van Horn"}, {",X", ",X"}, {"", ""}};
+  for (const auto& c : cases) {
+    Name(p, "Otis", "Hayes", c.shortName);
+    EXPECT_EQ(SurnameAfterFirstName(p), c.surname) << c.shortName;
+  }
+  Name(p, "Otis", "Hayes", "Hayes,O");
+  bool fits = false;
+  const NamePiece full = FullName(p, &fits);
+  std::string text;
+  AppendPiece(text, full);
+  EXPECT_EQ(text, "Otis Hayes");
+  EXPECT_TRUE(fits);
+}
+
+TEST(NameForms, ASurnameSharedOnTheCourtIsToldAsTheShortName) {
+  auto s = MakeNarrationGame();
+  // Home slot 5 and visitor slot 4 are on the court (positions as the slots).
+  Name(SidePlayer(*s, 2, 5), "Hal", "Ellis", "Ellis,H");
+  Name(SidePlayer(*s, 1, 4), "Ivan", "Ellis", "Ellis,I");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
+  EXPECT_EQ(CourtSurname(*s, 1, 4), "Ellis,I");
+  // With no namesake on the court the bare surname is enough, whatever the short name.
+  Name(SidePlayer(*s, 1, 4), "Ivan", "Irwin", "Irwin");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis");
+  // A namesake on the bench does not count.
+  Name(SidePlayer(*s, 1, 11), "Ivan", "Ellis", "Ellis,I");
+  s->game.Side(1).OnCourtLineups[4] = 4;
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis");
+  // Team-mates share a surname as well as opponents do.
+  Name(SidePlayer(*s, 2, 3), "Eli", "Ellis", "Ellis,E");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
+  EXPECT_EQ(CourtSurname(*s, 2, 3), "Ellis,E");
+}
