@@ -66,15 +66,6 @@ constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
 using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// The league files a game's load reads (its teams, game plans, players and their daily records):
-// a day's commit applies them first, and the next day's games wait only for them.
-constexpr std::array<std::string_view, 4> kGameLoadFiles{kTeamFile, kGamePlanFile, kPlayerFile, kDailyFile};
-bool GameLoadReads(std::string_view file) {
-  for (std::string_view name : kGameLoadFiles)
-    if (EqualsNoCase(file, name)) return true;
-  return false;
-}
-
 // Shows nothing; asks the key-play decision after each play of a followed game.
 struct FollowingView : GameView {
   SeasonObserver* observer = nullptr;
@@ -100,30 +91,6 @@ struct FollowingView : GameView {
 };
 
 }  // namespace
-
-std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league) {
-  std::vector<std::pair<std::string, std::size_t>> files;
-  bool any = false;
-  for (std::string_view name : kGameLoadFiles) {
-    std::error_code ec;
-    const std::uint64_t length = std::filesystem::file_size(LeagueFile(league, name), ec);
-    std::size_t index = LeagueCommit::kNoFile;
-    std::uint64_t end = 0;
-    bool bytes = false;
-    if (!commit->FindInPlaceWrites(name, index, end, bytes)) return nullptr;
-    if (index == LeagueCommit::kNoFile) continue;
-    if (ec || end > length) return nullptr;
-    any = any || bytes;
-    files.emplace_back(std::string(name), index);
-  }
-  if (!any) return nullptr;
-  return std::make_shared<ReadOverlay>(std::move(commit), std::move(files));
-}
-
-std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league) {
-  return DayLoadOverlay(std::shared_ptr<const LeagueCommit>(std::shared_ptr<void>(), &commit), league);
-}
-
 
 // A day's commit, made on its own thread. It owns every byte it writes (the journal, the staged
 // files) and reads nothing of the session.

@@ -266,6 +266,10 @@ std::string LeagueInUseMessage(const std::string& folder);
 std::shared_ptr<const ReadOverlay> DayLoadOverlay(std::shared_ptr<const LeagueCommit> commit, const League& league);
 // The same over a commit the caller keeps while the overlay is read.
 std::shared_ptr<const ReadOverlay> DayLoadOverlay(const LeagueCommit& commit, const League& league);
+// Whether `file` is one of the league files a game's load reads (its teams, game plans, players
+// and their daily records): a day's commit applies them first, and the next day's games wait
+// only for them.
+bool GameLoadReads(std::string_view file);
 
 // Loads the schedule entry `index` into the session as an instant computer game, ready for the
 // driver: date, kind, coaches, both teams, the game initialised and started.
