@@ -5,9 +5,11 @@
 //
 //   build/bench/starter_season_bench [--players] [--lines] [seed ...]   (default: seeds 1, 2 and 3)
 //
-// --lines only makes each seed's league and prints the leaders of the lines it was made from.
+// --lines only makes each seed's league and prints the leaders of the lines it was made from
+// and how many of them reach the marks behind a season's extreme games.
 // --players also names the five players behind most of the season's triple-doubles, 15-assist
-// and 10-three games, with the lines they were made from.
+// and 10-three games, and the five of the most 10-three games, with the lines they were made
+// from.
 // Each seed prints its counts; a count outside the real range is marked "<< outside".
 #include <algorithm>
 #include <array>
@@ -39,6 +41,7 @@ struct Counts {
   int games = 0;
   int fiftyPointGames = 0;
   int tenThreeGames = 0;
+  int twelveThreeGames = 0;
   int mostThrees = 0;
   int mostThreesAttempts = 0;
   int fifteenAssistGames = 0;
@@ -50,6 +53,8 @@ struct Counts {
   std::map<int, std::array<int, 3>> extremes;
   // By player record: games played, and the sums of his assists and of their squares.
   std::map<int, std::array<double, 3>> assistGames;
+  // The same for his threes made.
+  std::map<int, std::array<double, 3>> threeGames;
 };
 
 // Every game's player lines, read as the run counts each game.
@@ -75,6 +80,7 @@ class Counter : public zo::SeasonObserver {
         c_.fiftyPointGames += points >= 50;
         c_.mostPoints = std::max(c_.mostPoints, points);
         c_.tenThreeGames += g.ThreesMade >= 10;
+        c_.twelveThreeGames += g.ThreesMade >= 12;
         if (g.ThreesMade > c_.mostThrees) {
           c_.mostThrees = g.ThreesMade;
           c_.mostThreesAttempts = g.ThreesAttempted;
@@ -84,6 +90,10 @@ class Counter : public zo::SeasonObserver {
         spread[0] += 1;
         spread[1] += g.Assists;
         spread[2] += static_cast<double>(g.Assists) * g.Assists;
+        auto& threes = c_.threeGames[p.RecordNumber];
+        threes[0] += 1;
+        threes[1] += g.ThreesMade;
+        threes[2] += static_cast<double>(g.ThreesMade) * g.ThreesMade;
         const int tens = (points >= 10) + (g.Rebounds >= 10) + (g.Assists >= 10) + (g.Steals >= 10) + (g.Blocks >= 10);
         c_.tripleDoubles += tens >= 3;
         if (tens >= 3 || g.Assists >= 15 || g.ThreesMade >= 10) {
@@ -139,6 +149,46 @@ Leader BestOf(const zo::League& league, int line, int minGames, Figure figure) {
 int ThreesOf(const zo::StatLine& r) { return r.ThreesMade; }
 int AssistsOf(const zo::StatLine& r) { return r.Assists; }
 
+// How many of the made-up lines (40 games or more) reach the marks that make a season's
+// extreme games: 8 assists a game, 7 rebounds and 7 assists together, point guards' 7
+// rebounds per 36 minutes, 9 and 10 three-point attempts and 3.5 threes made a game; and the
+// league's threes a team game (240 minutes). Real seasons since 2015 have 5 to 8 passers of
+// 8 a game, 2 to 5 players of 7 and 7, a few point guards who rebound like that, 3 to 6
+// shooters of 9 attempts, 1 to 3 of 10 and 2 to 5 of 3.5 threes made.
+void PrintLineCounts(const zo::League& league) {
+  int passers = 0, sevenSeven = 0, reboundingGuards = 0, shooters = 0, bigShooters = 0, makers = 0, heavy = 0;
+  double guardRebounds = 0, minutes = 0, threesAttempted = 0, threesMade = 0;
+  for (int record = 1; record <= league.PlayerCount; ++record) {
+    const zo::PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+    const zo::StatLine& r = p.Stats[0];
+    minutes += r.Minutes;
+    threesAttempted += r.ThreesAttempted;
+    threesMade += r.ThreesMade;
+    if (r.Games < 40 || r.Minutes <= 0) continue;
+    const double assists = static_cast<double>(r.Assists) / r.Games;
+    const double rebounds = static_cast<double>(r.Rebounds) / r.Games;
+    passers += assists >= 8;
+    shooters += r.ThreesAttempted >= 9 * r.Games;
+    bigShooters += r.ThreesAttempted >= 10 * r.Games;
+    makers += r.ThreesMade >= 3.5 * r.Games;
+    heavy += r.Minutes >= 36 * r.Games;
+    sevenSeven += assists >= 7 && rebounds >= 7;
+    if (p.PrimaryPosition == 1) {
+      const double per36 = 36.0 * r.Rebounds / r.Minutes;
+      reboundingGuards += per36 >= 7;
+      guardRebounds = std::max(guardRebounds, per36);
+    }
+  }
+  std::printf("  generated passers of 8+ a game %2d (real 5 to 8), of 7+ rebounds and assists %2d (real 2 to 5),"
+              " guards of 7+ rebounds per 36 %2d (real a few; the most %.1f)\n",
+              passers, sevenSeven, reboundingGuards, guardRebounds);
+  std::printf("  generated shooters of 9+ three attempts a game %2d (real 3 to 6), of 10+ %2d (real 1 to 3), of 3.5+ threes"
+              " made %2d (real 2 to 5); players of 36+ minutes a game %2d\n",
+              shooters, bigShooters, makers, heavy);
+  const double teamGames = std::max(1.0, minutes / 240);
+  std::printf("  generated threes a team game %.1f of %.1f attempts\n", threesMade / teamGames, threesAttempted / teamGames);
+}
+
 void PrintLeaders(const zo::League& league, int line, int minGames) {
   const Leader threes = BestOf(league, line, minGames, ThreesOf);
   const Leader assists = BestOf(league, line, minGames, AssistsOf);
@@ -188,9 +238,13 @@ TopScorer BestGeneratedScorer(const zo::League& league) {
 
 // The players behind most of the extreme games, with the real-season lines they were made
 // with (per 36 minutes) and the ratings those gave them.
-void PrintExtremePlayers(const zo::League& league, const Counts& c) {
+// `kind` 0 orders them by all their extreme games, 1..3 by one kind (triple-doubles, 15-assist
+// or 10-three games).
+void PrintExtremePlayers(const zo::League& league, const Counts& c, int kind) {
   std::vector<std::pair<int, int>> order;
-  for (const auto& [record, counts] : c.extremes) order.emplace_back(counts[0] + counts[1] + counts[2], record);
+  for (const auto& [record, counts] : c.extremes)
+    order.emplace_back(kind == 0 ? counts[0] + counts[1] + counts[2] : counts[static_cast<std::size_t>(kind - 1)],
+                       record);
   std::sort(order.rbegin(), order.rend());
   if (order.size() > 5) order.resize(5);
   for (const auto& [total, record] : order) {
@@ -208,6 +262,29 @@ void PrintExtremePlayers(const zo::League& league, const Counts& c) {
                 r.Rebounds * per36, r.Assists * per36, r.ThreesMade * per36, r.ThreesAttempted * per36,
                 p.OffenseRating, p.PassingRating, p.ThreeRating);
   }
+}
+
+// `games` by player: games, the sum of a figure and the sum of its squares.
+void PrintSpread(const char* who, const std::map<int, std::array<double, 3>>& games, double minMean, int extreme,
+                 const char* extremeName) {
+  int players = 0;
+  double ratio = 0, steadyExtremes = 0;
+  for (const auto& [record, g] : games) {
+    const double mean = g[1] / g[0];
+    double term = std::exp(-mean), below = 0;
+    for (int k = 0; k < extreme; ++k) {
+      below += term;
+      term *= mean / (k + 1);
+    }
+    steadyExtremes += g[0] * std::max(0.0, 1 - below);
+    if (g[0] < 40 || mean < minMean) continue;
+    ratio += (g[2] / g[0] - mean * mean) / mean;
+    ++players;
+  }
+  std::printf("  %s %5d   their games' variance / mean %.2f   (a steady rate: 1)\n", who, players,
+              players ? ratio / players : 0.0);
+  std::printf("  %s games at a steady rate %.0f   (each player's games at his own average)\n", extremeName,
+              steadyExtremes);
 }
 
 bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
@@ -240,6 +317,7 @@ bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
     std::printf("seed %u: the made-up lines (%.1f points a game, %.1f threes of the best scorer, %s)\n", seed,
                 generated.points, generated.threes, generated.name.c_str());
     PrintLeaders(s->league, 0, 40);
+    PrintLineCounts(s->league);
     return true;
   }
   const int selected = zo::SelectForPlayCommand(s->league, zo::PlayCommand::All, 9, 1);
@@ -269,14 +347,16 @@ bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
   std::printf("seed %u: %d games (%.0f s)%s\n", seed, c.games, seconds,
               c.badTotals ? "  << players' points and scores differ" : "");
   std::printf("  50-point games            %5d   real: a handful to about 15%s\n", c.fiftyPointGames,
-              Mark(c.fiftyPointGames <= 15));
+              Mark(c.fiftyPointGames >= 1 && c.fiftyPointGames <= 15));
   std::printf("  most points in a game     %5d   real: 60 to 70 at most%s\n", c.mostPoints, Mark(c.mostPoints <= 75));
   std::printf("  games of 10+ threes       %5d\n", c.tenThreeGames);
+  std::printf("  games of 12+ threes       %5d   real: six in all the seasons to 2021\n", c.twelveThreeGames);
   std::printf("  most threes in a game     %5d   (on %d attempts)   real: never above 14%s\n", c.mostThrees,
               c.mostThreesAttempts, Mark(c.mostThrees <= 14));
   std::printf("  15-assist games           %5d   real: in the tens%s\n", c.fifteenAssistGames,
-              Mark(c.fifteenAssistGames < 38));
-  std::printf("  triple-doubles            %5d   real: in the tens%s\n", c.tripleDoubles, Mark(c.tripleDoubles < 100));
+              Mark(c.fifteenAssistGames >= 10 && c.fifteenAssistGames < 100));
+  std::printf("  triple-doubles            %5d   real: in the tens%s\n", c.tripleDoubles,
+              Mark(c.tripleDoubles >= 10 && c.tripleDoubles < 100));
   std::printf("  points a team game        %7.1f   era %d: %.1f%s\n", ppg, year, eraPoints,
               Mark(ppg > eraPoints * 0.9 && ppg < eraPoints * 1.1));
   std::printf("  threes a team game        %7.1f   era %d: %.1f%s\n", threesPg, year, era.ThreesMade,
@@ -293,29 +373,17 @@ bool RunSeed(unsigned seed, bool verbose, bool linesOnly) {
               generated.threes, generated.name.c_str());
   PrintLeaders(s->league, 0, 40);
   PrintLeaders(s->league, 1, 40);
-  {
-    // How widely the best passers' games spread about their average (the 15-assist games come
-    // from that spread): a count drawn at a steady rate has a variance equal to its mean.
-    // The 15-assist games a steady rate would give each player at his own average, added up.
-    int passers = 0;
-    double ratio = 0, steadyFifteens = 0;
-    for (const auto& [record, g] : c.assistGames) {
-      const double mean = g[1] / g[0];
-      double term = std::exp(-mean), below = 0;
-      for (int k = 0; k < 15; ++k) {
-        below += term;
-        term *= mean / (k + 1);
-      }
-      steadyFifteens += g[0] * std::max(0.0, 1 - below);
-      if (g[0] < 40 || mean < 8) continue;
-      ratio += (g[2] / g[0] - mean * mean) / mean;
-      ++passers;
-    }
-    std::printf("  passers of 8+ a game      %5d   their games' variance / mean %.2f   (a steady rate: 1)\n", passers,
-                passers ? ratio / passers : 0.0);
-    std::printf("  15-assist games at a steady rate %.0f   (each player's games at his own average)\n", steadyFifteens);
+  // How widely the best passers' and shooters' games spread about their averages (the
+  // 15-assist and 10-three games come from that spread): a count drawn at a steady rate has a
+  // variance equal to its mean. Beside it, the extreme games a steady rate would give each
+  // player at his own average, added up.
+  PrintSpread("passers of 8+ a game     ", c.assistGames, 8, 15, "15-assist");
+  PrintSpread("shooters of 3.5+ threes  ", c.threeGames, 3.5, 10, "10-three");
+  if (verbose) {
+    PrintExtremePlayers(s->league, c, 0);
+    std::printf("  the players of the most 10-three games:\n");
+    PrintExtremePlayers(s->league, c, 3);
   }
-  if (verbose) PrintExtremePlayers(s->league, c);
   return c.badTotals == 0;
 }
 

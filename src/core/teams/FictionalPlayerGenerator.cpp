@@ -61,6 +61,8 @@ constexpr ByPosition kFreeThrowFactor = {0, 1.01, 0.9, 0.9, 0.97, 1.25};
 // The average of the assists' skill factor and age step over the players of a mixed run of
 // veterans and rookies (the starter league's).
 constexpr double kAssistFactorsAverage = 1.1;
+// The age step of the assists for a player past 26.
+constexpr double kOlderAssistStep = 1.1;
 
 // An entry drawn from a word list (entries 1..count equally likely), trimmed. An empty list
 // gives an empty text without a draw.
@@ -406,8 +408,12 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   long long threeA = Round(static_cast<double>(fga) * rating::Ratio(era.ThreesAttempted, era.Fga) *
                            kThreeFactor[threeAt]);
   const std::size_t reboundAt = eitherPosition();
-  long long reb = Round(perMinute(era.Rebounds) * kReboundFactor[reboundAt]);
-  long long ast = Round(perMinute(era.Assists) * kAssistFactor[own]);
+  // The rebounds an average rebounder of that position takes in his minutes, before his skill.
+  const double usualRebounds = perMinute(era.Rebounds) * kReboundFactor[reboundAt];
+  long long reb = Round(usualRebounds);
+  // The assists an average passer of his position makes in his minutes, before his own skill.
+  const double usualAssists = perMinute(era.Assists) * kAssistFactor[own];
+  long long ast = Round(usualAssists);
   long long to = Round(perMinute(era.Turnovers) * kTurnoverFactor[own]);
   const std::size_t stealAt = eitherPosition();
   long long stl = Round(perMinute(era.Steals) * kStealFactor[stealAt]);
@@ -428,10 +434,10 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   const int boost = d.N(10);
   const double boostR = d.R();
   h += boostR * (boost == 1 ? 4 : boost == 2 ? 2 : 0.5);
-  // The boost raises the skill by half a point on average: measured against that average the
-  // league's threes keep the era's share of its attempts (against 5 it took a tenth more), and
-  // the best shooters still take about twice their position's share.
-  threeA = Round(static_cast<double>(threeA) * h / 5.5);
+  // The boost raises the skill by half a point on average, so the league's attempts come out a
+  // tenth past its positions' shares here; the limit on a shooter's share below takes that
+  // tenth back from the few who take the most.
+  threeA = Round(static_cast<double>(threeA) * h / 5);
   const double threeR = d.R();
   double threeRate = eraThreeRate + 0.01 * threeR * (h - 5);
   const double freeThrowR = d.R();
@@ -466,15 +472,16 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
     threeA = Round(static_cast<double>(threeA) * f);
   }
   const double rebSkill = skill();
-  reb = Round(static_cast<double>(reb) * FictionSkillFactor(rebSkill, primary == 1 ? 2.2 : 1.5, 0.6));
+  const double reboundTop = primary == 1 ? 2.2 : 1.5;
+  reb = Round(static_cast<double>(reb) * FictionSkillFactor(rebSkill, reboundTop, 0.6));
   const double astSkill = skill();
+  const double assistTop = 1.6 + 0.3 * (primary - 1);
   // Above the point guard the tops rise (2.8 for a centre) while the bottom stays 0.33, so the
   // factor climbs faster above an average skill than it falls below; with the age step's 1.1
   // for the older half that took the league's assists a tenth past the era's, and its best
   // passers past the best real ones. Measured against that average the league passes as the
   // era did.
-  ast = Round(static_cast<double>(ast) * FictionSkillFactor(astSkill, 1.6 + 0.3 * (primary - 1), 0.33) /
-              kAssistFactorsAverage);
+  ast = Round(static_cast<double>(ast) * FictionSkillFactor(astSkill, assistTop, 0.33) / kAssistFactorsAverage);
   const double toSkill = skill();
   to = Round(static_cast<double>(to) / FictionDividedSkillFactor(toSkill, 1.8, 0.3));
   const double stlSkill = skill();
@@ -496,7 +503,7 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   else threeRate *= 1.005;
   threeRate *= (e >= 35 || e <= 23) ? 0.95 : 1.02;
   freeThrowRate *= (e >= 35 || e <= 25) ? 0.97 : 1.04;
-  ast = times(ast, e <= 26 ? 0.94 : 1.1);
+  ast = times(ast, e <= 26 ? 0.94 : kOlderAssistStep);
   if (e <= 24) reb = times(reb, 1.05);
   if (e >= 35) reb = times(reb, 0.95);
   stl = times(stl, (e >= 35 || e <= 24) ? 0.97 : 1.04);
@@ -529,16 +536,30 @@ void FictionSeasonStatistics(RandomSource& rng, const EraTable& pro, const Ficti
   // Limits.
   if (threeA < 0) threeA = 0;
   if (fga < 0) fga = 0;
-  // Threes are at most four in five of his shots, counted up to the shots of an average scorer
-  // in his minutes: a volume scorer's extra shots are not all threes. Counted against all his
-  // shots, a great scorer who was also a great shooter took 15 to 16 threes a game, far past
-  // the most any real player has taken (about 13), and made 6 to 7 of them.
+  // Threes are counted up to the shots of an average scorer in his minutes: a volume scorer's
+  // extra shots are not all threes. Counted against all his shots, a great scorer who was also
+  // a great shooter took 15 to 16 threes a game, far past the most any real player has taken
+  // (about 13), and made 6 to 7 of them.
+  // Past seven in ten of those shots he takes a half to four fifths of them. In an era of many
+  // threes a good shooting skill often takes a guard's or a wing's share past the limit; held
+  // at 0.7 to 0.85 of four fifths, all of them took what only the era's best shooter takes (11
+  // to 12 a game): a league had 11 to 22 players of nine attempts a game against 3 to 6 in real
+  // seasons, and 15 to 28 games of ten threes a season.
   const double threeShots = static_cast<double>(std::min(fga, usualShots));
-  if (static_cast<double>(threeA) > 0.8 * threeShots) {
+  if (static_cast<double>(threeA) > 0.7 * threeShots) {
     const double r = d.R();
-    threeA = Round((0.7 + 0.15 * r) * threeShots);
+    threeA = Round((0.5 + 0.3 * r) * threeShots);
   }
   for (long long* v : {&fta, &reb, &ast, &to, &stl, &blk, &pf}) *v = std::max(*v, 0LL);
+  // Assists are at most what the best passing skill and the older players' step give in his
+  // minutes. A short passer's body step and the spread on top of those took the best of some
+  // leagues to 12.5 to 13 a game, past the best real passers of the era (10 to 12), and each
+  // such passer made twenty and more games of fifteen assists a season.
+  ast = std::min(ast, Round(usualAssists * assistTop * kOlderAssistStep / kAssistFactorsAverage));
+  // Rebounds likewise are at most what the best rebounding skill gives in his minutes: a tall
+  // centre's body step and the spread took the best of some leagues to 19 a game, past the
+  // most of any real season since the three-point line (18.7).
+  reb = std::min(reb, Round(usualRebounds * reboundTop));
 
   // Made shots. A rate outside 0..1 (possible only with odd era rows) is held inside it, so
   // no player makes more than he takes or fewer than none.

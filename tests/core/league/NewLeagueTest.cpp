@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -402,11 +403,9 @@ TEST_F(PlayedNewLeague, TheFirstGamesScoreAtThePlayersRealRates) {
       realMinutes += pl.Stats[0].Minutes;
     }
 
-    // The opening day's games, each played from its start with several seeds, nothing saved.
-    const ScheduleGameRecord& first = s.league.ScheduleTable[1];
-    for (int index = 1; index <= s.league.ScheduleCount; ++index) {
-      const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
-      if (e.Month != first.Month || e.Day != first.Day) continue;
+    // The schedule's first two games (the opening day holds one or two of them), each played
+    // from its start with several seeds, nothing saved.
+    for (int index = 1; index <= std::min(2, s.league.ScheduleCount); ++index) {
       for (unsigned seed = 1; seed <= 15; ++seed) {
         ASSERT_NO_FATAL_FAILURE(PlayWhole(index, seed));
         points += s.game.Side(1).GameScores + s.game.Side(2).GameScores;

@@ -39,6 +39,10 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
   struct Totals {
     double minutes = 0, fga = 0, fgm = 0, threesAttempted = 0, threesMade = 0, ftm = 0, rebounds = 0, assists = 0;
   } total;
+  // Players of 40 games or more whose lines reach 9 three-point attempts a game, and 3.5 threes
+  // made a game: real seasons since 2015 have 3 to 6 and 2 to 5 of them. Each such shooter
+  // makes a game of ten threes now and then, so too many of them fill a season with such games.
+  int volumeShooters = 0, volumeMakers = 0;
   EraSeasonRecord era;
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -49,7 +53,9 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
     era = EraRow(league.ProEraTable, s->settings.EditionYear);
 
     // A season's best a game, against the real seasons' records since the three-point line:
-    // 37 points, 13.2 three-point attempts, 5.3 threes, 14.5 assists and 18.7 rebounds.
+    // 37 points, 13.2 three-point attempts, 5.3 threes and 18.7 rebounds. The assists are held
+    // to the best passers of the era instead (10.2 to 11.7 a game since 2015; the record is
+    // 14.5): a made-up passer of 12.5 a game made twenty games of fifteen assists a season.
     struct Best {
       const char* what;
       double bound;
@@ -57,7 +63,7 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
       std::string who;
     };
     Best best[] = {{"points", 36, 0, {}},    {"three-point attempts", 13.5, 0, {}}, {"threes made", 5.3, 0, {}},
-                   {"assists", 14.5, 0, {}}, {"rebounds", 18, 0, {}}};
+                   {"assists", 12, 0, {}}, {"rebounds", 18, 0, {}}};
     for (int record = 1; record <= league.PlayerCount; ++record) {
       const PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
       const StatLine& r = p.Stats[0];
@@ -70,6 +76,10 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
                         std::to_string(p.PrimaryPosition) + ", " + std::to_string(r.Games) + " games, " +
                         std::to_string(r.Minutes) + " minutes)";
         }
+      if (r.Games >= 40) {
+        volumeShooters += r.ThreesAttempted >= 9 * r.Games;
+        volumeMakers += 2 * r.ThreesMade >= 7 * r.Games;
+      }
       total.minutes += r.Minutes;
       total.fga += r.FieldGoalsAttempted;
       total.fgm += r.FieldGoalsMade;
@@ -81,6 +91,10 @@ TEST(StarterLeagueLines, TheBestPlayersStayWithinTheBestRealOnesAndTheLeagueAdds
     }
     for (const Best& b : best) EXPECT_LT(b.value, b.bound) << b.what << " a game: " << b.who;
   }
+  // The four leagues together, at twice the real seasons' most: the made-up leagues still have
+  // more of them than real seasons, but no longer three or four times as many.
+  EXPECT_LT(volumeShooters, 4 * 12) << "players of 9 three-point attempts a game";
+  EXPECT_LT(volumeMakers, 4 * 10) << "players of 3.5 threes made a game";
 
   // The leagues' lines per 240 minutes (one team's game) against the era's team averages.
   ASSERT_GT(total.minutes, 0);
