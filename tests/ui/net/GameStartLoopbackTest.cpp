@@ -70,6 +70,10 @@ struct Copy {
   Copy(unsigned leagueSeed, unsigned gameSeed, const char* visitor, const char* home)
       : games(test::TestLeagueOptions{.teams = 2, .seed = leagueSeed}), s(games.Prepare(gameSeed, visitor, home)) {
     test::QuietGameSettings(s.settings.SettingsRecord);
+    // Neither court moves its players or ball: what the tests follow is the decisions, and each
+    // animated play would wait for its frames.
+    s.settings.SettingsRecord.BallMovement = 0;
+    s.settings.SettingsRecord.VideoChalkboard = 0;
     ui::InternetMainWindow main;
     main.OpenClientGameScreen = [this] { return ui::GameScreen::OpenClient(s, desktop); };
     main.ShowGameDone = [this] { ++gameDoneShown; };
