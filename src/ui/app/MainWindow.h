@@ -10,13 +10,7 @@
 #include "app/ListedGameBox.h"
 #include "app/MainCommands.h"
 #include "ui/app/ProgramDocuments.h"
-
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 struct DatabaseListState;
@@ -252,7 +246,6 @@ class MainWindow : public QMainWindow {
   int openingScreenDone_ = 0;
   bool fillingLists_ = false;
 };
-
 
 // The message of a web page no browser could open: the headline, then the address to open by
 // hand.
