@@ -11,6 +11,7 @@
 #include "data/LeagueCommit.h"
 #include "data/TeamRecord.h"
 #include "session/GameAccess.h"
+#include "season/GameBoxCopy.h"
 #include "season/LeaderBoardsUpdate.h"
 #include "season/PostGameUpdate.h"
 #include "season/RecordsBookUpdate.h"
@@ -118,23 +119,7 @@ void AddPeriodFigures(PlayerRecord& p, const GameBoxRecord& box, int side, int s
 }
 
 void SetGameLine(StatLine& to, const StatLine& from) {
-  to.Games = from.Games;
-  to.GamesStarted = from.GamesStarted;
-  to.FieldGoalsAttempted = from.FieldGoalsAttempted;
-  to.FieldGoalsMade = from.FieldGoalsMade;
-  to.ThreesAttempted = from.ThreesAttempted;
-  to.ThreesMade = from.ThreesMade;
-  to.FreeThrowsAttempted = from.FreeThrowsAttempted;
-  to.FreeThrowsMade = from.FreeThrowsMade;
-  to.Rebounds = from.Rebounds;
-  to.OffensiveRebounds = from.OffensiveRebounds;
-  to.Assists = from.Assists;
-  to.Blocks = from.Blocks;
-  to.Steals = from.Steals;
-  to.Turnovers = from.Turnovers;
-  to.Disqualifications = from.Disqualifications;
-  to.PersonalFouls = from.PersonalFouls;
-  to.Minutes = from.Minutes;
+  game_box::CopyCounts(from, to);
   to.Technicals = from.Technicals;
   to.GameMvps = from.GameMvps;
 }
