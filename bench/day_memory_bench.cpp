@@ -22,6 +22,7 @@
 #include <cstring>
 #include <string>
 
+#include "DayOfPairs.h"
 #include "session/Session.h"
 #include "data/Schedule.h"
 #include "season/SeasonRunner.h"
@@ -50,24 +51,7 @@ Day PlayDay(int jobs, int teams, bool flush, bool serial = false) {
   zo::Session& s = games.session();
   s.settings.SettingsRecord.ViewComputerGames = 0;
   zo::LoadSchedule(s.league, s.rng());
-  // One day: each odd slot's team visits the next one.
-  s.league.ScheduleTable.assign(1, zo::ScheduleGameRecord{});
-  const std::vector<int>& t = games.league().teams;
-  for (std::size_t k = 0; k + 1 < t.size(); k += 2) {
-    zo::ScheduleGameRecord g;
-    g.Month = 11;
-    g.Day = 1;
-    g.Year = 2009;
-    g.Teams = {static_cast<std::int16_t>(t[k]), static_cast<std::int16_t>(t[k + 1])};
-    g.CoachTypes = {"C", "C"};
-    g.Status = "U";
-    g.GameType = "R";
-    g.PlayoffGame = "N";
-    s.league.ScheduleTable.push_back(g);
-  }
-  s.league.ScheduleCount = static_cast<int>(s.league.ScheduleTable.size()) - 1;
-  zo::SaveSchedule(s.league, s.rng());
-  zo::SelectForPlayCommand(s.league, zo::PlayCommand::All, 9, 1);
+  zo::bench::ScheduleDayOfPairs(s, games.league().teams, 2009);
 
   Day day;
   day.before = PeakMegabytes();

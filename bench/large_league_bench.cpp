@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "DayOfPairs.h"
 #include "data/EraTable.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
@@ -270,22 +271,7 @@ int Day(const std::string& folder, int jobs, bool database) {
   std::vector<int> teams;
   for (int t = 1; t <= zo::kLeagueTeamSlots; ++t)
     if (s.league.TeamTable[static_cast<std::size_t>(t)].InLeague == 1) teams.push_back(t);
-  s.league.ScheduleTable.assign(1, zo::ScheduleGameRecord{});
-  for (std::size_t k = 0; k + 1 < teams.size(); k += 2) {
-    zo::ScheduleGameRecord g;
-    g.Month = 11;
-    g.Day = 1;
-    g.Year = kSeason - 1;
-    g.Teams = {static_cast<std::int16_t>(teams[k]), static_cast<std::int16_t>(teams[k + 1])};
-    g.CoachTypes = {"C", "C"};
-    g.Status = "U";
-    g.GameType = "R";
-    g.PlayoffGame = "N";
-    s.league.ScheduleTable.push_back(g);
-  }
-  s.league.ScheduleCount = static_cast<int>(s.league.ScheduleTable.size()) - 1;
-  zo::SaveSchedule(s.league, s.rng());
-  zo::SelectForPlayCommand(s.league, zo::PlayCommand::All, 9, 1);
+  zo::bench::ScheduleDayOfPairs(s, teams, kSeason - 1);
 
   const double before = PeakMegabytes();
   zo::SeasonRunOptions options;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/StatLine.h"
+
 namespace zo {
 
 namespace fs = std::filesystem;
@@ -54,13 +56,7 @@ struct EraSeasonRecord {
     io("ThreesMade", ThreesMade);
     io("Fta", Fta);
     io("Ftm", Ftm);
-    io("Rebounds", Rebounds);
-    io("OffensiveRebounds", OffensiveRebounds);
-    io("Assists", Assists);
-    io("Steals", Steals);
-    io("Blocks", Blocks);
-    io("Turnovers", Turnovers);
-    io("PersonalFouls", PersonalFouls);
+    ReboundToFoulFields(io, *this);
   }
 };
 

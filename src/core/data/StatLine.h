@@ -8,6 +8,29 @@
 
 namespace zo {
 
+// The made shots and the attempts after the field-goal attempts, and the counts from rebounds
+// to personal fouls: every box line of the league files (a player's, a team's, a playoff
+// series', the era averages) keeps them under these names in this order.
+template <class IO, class Line>
+void ShootingFields(IO& io, Line& line) {
+  io("FieldGoalsMade", line.FieldGoalsMade);
+  io("ThreesAttempted", line.ThreesAttempted);
+  io("ThreesMade", line.ThreesMade);
+  io("FreeThrowsAttempted", line.FreeThrowsAttempted);
+  io("FreeThrowsMade", line.FreeThrowsMade);
+}
+
+template <class IO, class Line>
+void ReboundToFoulFields(IO& io, Line& line) {
+  io("Rebounds", line.Rebounds);
+  io("OffensiveRebounds", line.OffensiveRebounds);
+  io("Assists", line.Assists);
+  io("Steals", line.Steals);
+  io("Blocks", line.Blocks);
+  io("Turnovers", line.Turnovers);
+  io("PersonalFouls", line.PersonalFouls);
+}
+
 struct StatLine {
   static constexpr std::size_t kFileLength = 64;
   static constexpr std::size_t kLabelLength = 22;
@@ -50,18 +73,8 @@ struct StatLine {
     io("GamesStarted", GamesStarted);
     io("Minutes", Minutes);
     io("FieldGoalsAttempted", FieldGoalsAttempted);
-    io("FieldGoalsMade", FieldGoalsMade);
-    io("ThreesAttempted", ThreesAttempted);
-    io("ThreesMade", ThreesMade);
-    io("FreeThrowsAttempted", FreeThrowsAttempted);
-    io("FreeThrowsMade", FreeThrowsMade);
-    io("Rebounds", Rebounds);
-    io("OffensiveRebounds", OffensiveRebounds);
-    io("Assists", Assists);
-    io("Steals", Steals);
-    io("Blocks", Blocks);
-    io("Turnovers", Turnovers);
-    io("PersonalFouls", PersonalFouls);
+    ShootingFields(io, *this);
+    ReboundToFoulFields(io, *this);
     io("Disqualifications", Disqualifications);
     io("Technicals", Technicals);
     io("GameMvps", GameMvps);
@@ -108,18 +121,8 @@ struct PlayoffStatsRecord {
     io("Spare1", Spare1);
     io("Minutes", Minutes);
     io("FieldGoalsAttemptedByte", FieldGoalsAttemptedByte);
-    io("FieldGoalsMade", FieldGoalsMade);
-    io("ThreesAttempted", ThreesAttempted);
-    io("ThreesMade", ThreesMade);
-    io("FreeThrowsAttempted", FreeThrowsAttempted);
-    io("FreeThrowsMade", FreeThrowsMade);
-    io("Rebounds", Rebounds);
-    io("OffensiveRebounds", OffensiveRebounds);
-    io("Assists", Assists);
-    io("Steals", Steals);
-    io("Blocks", Blocks);
-    io("Turnovers", Turnovers);
-    io("PersonalFouls", PersonalFouls);
+    ShootingFields(io, *this);
+    ReboundToFoulFields(io, *this);
     io("Disqualifications", Disqualifications);
     io("FieldGoalsAttempted", FieldGoalsAttempted);
     io("WideFgaMarker", WideFgaMarker);

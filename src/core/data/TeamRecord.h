@@ -44,18 +44,8 @@ struct TeamTotalsRecord {
   void Fields(IO& io) {
     io("Spare0", Spare0);
     io("FieldGoalsAttempted", FieldGoalsAttempted);
-    io("FieldGoalsMade", FieldGoalsMade);
-    io("ThreesAttempted", ThreesAttempted);
-    io("ThreesMade", ThreesMade);
-    io("FreeThrowsAttempted", FreeThrowsAttempted);
-    io("FreeThrowsMade", FreeThrowsMade);
-    io("Rebounds", Rebounds);
-    io("OffensiveRebounds", OffensiveRebounds);
-    io("Assists", Assists);
-    io("Steals", Steals);
-    io("Blocks", Blocks);
-    io("Turnovers", Turnovers);
-    io("PersonalFouls", PersonalFouls);
+    ShootingFields(io, *this);
+    ReboundToFoulFields(io, *this);
     io("Spare28", Spare28);
     io.text("Spare32", Spare32, 20);
   }

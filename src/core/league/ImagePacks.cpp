@@ -7,6 +7,7 @@
 
 #include "data/DataFolders.h"
 #include "data/NumText.h"
+#include "data/FolderFiles.h"
 #include "data/Paths.h"
 #include "data/ZipArchive.h"
 #include "rosters/TeamLoad.h"
@@ -140,19 +141,10 @@ int ImagePackKindOf(std::string_view fileName) {
 }
 
 std::vector<std::string> InstallablePacks(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    const std::string name = it->path().filename().string();
-    if (Upper(name).find(".ZIP") != std::string::npos && ImagePackKindOf(name) >= 0) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string ua = Upper(a), ub = Upper(b);
-    return ua != ub ? ua < ub : a < b;
-  });
-  return names;
+  const auto keep = [](const std::string& name) {
+    return Upper(name).find(".ZIP") != std::string::npos && ImagePackKindOf(name) >= 0;
+  };
+  return FolderFileNames(folder, keep, Upper);
 }
 
 InstallResult InstallImagePacks(const Settings& settings, const fs::path& folder, const std::vector<std::string>& names) {

@@ -519,14 +519,7 @@ LegacyRollResult RollLeague(Session& session, const LegacyRollOptions& options, 
                 "Season " + std::to_string(plan.newSeasonNumber) + " was created in " + r.NewLeagueFolder +
                     " but could not be opened: " + opened.message);
   }
-  if (!opened.message.empty()) r.Notes.push_back(opened.message);
-  if (std::string teams = LoadLeagueTeams(session); !teams.empty()) r.Notes.push_back(teams);
-  try {
-    LoadPlayerDatabase(session.league);
-  } catch (const FileError& e) {
-    r.Notes.push_back(std::string("The players could not be loaded: ") + e.what());
-  }
-  session.app.RebuildNews = true;
+  LoadOpenedLeague(session, opened.message, r.Notes);
   return Stop(r, LegacyRollOutcome::Rolled, "Season " + std::to_string(plan.newSeasonNumber) + " is ready!");
 }
 

@@ -191,6 +191,17 @@ void BuildLeague(Session& w, const fs::path& folder, const NewLeagueOptions& o, 
 
 }  // namespace
 
+void LoadOpenedLeague(Session& session, const std::string& openedMessage, std::vector<std::string>& notes) {
+  if (!openedMessage.empty()) notes.push_back(openedMessage);
+  if (std::string teams = LoadLeagueTeams(session); !teams.empty()) notes.push_back(teams);
+  try {
+    LoadPlayerDatabase(session.league);
+  } catch (const FileError& e) {
+    notes.push_back(std::string("The players could not be loaded: ") + e.what());
+  }
+  session.app.RebuildNews = true;
+}
+
 NewLeagueOptions StarterLeagueOptions(int editionYear) {
   NewLeagueOptions o;
   o.FolderText = kStarterLeagueFolder;
@@ -406,14 +417,7 @@ NewLeagueResult CreateNewLeague(Session& session, const NewLeagueOptions& o, con
     return Stop(r, NewLeagueOutcome::Failed,
                 "The league " + r.LeagueFolder + " was created but could not be opened: " + opened.message,
                 kInvalidChoiceTitle);
-  if (!opened.message.empty()) r.Notes.push_back(opened.message);
-  if (std::string teams = LoadLeagueTeams(session); !teams.empty()) r.Notes.push_back(teams);
-  try {
-    LoadPlayerDatabase(session.league);
-  } catch (const FileError& e) {
-    r.Notes.push_back(std::string("The players could not be loaded: ") + e.what());
-  }
-  session.app.RebuildNews = true;
+  LoadOpenedLeague(session, opened.message, r.Notes);
   return Stop(r, NewLeagueOutcome::Created, UCase(name) + " Created!", kCreatedTitle);
 }
 

@@ -135,4 +135,9 @@ bool DataRootHoldsNoLeague(const Session& session);
 // files but no league is never overwritten: "Starter League 2" (and so on) is used instead.
 NewLeagueResult CreateStarterLeague(Session& session, const NewLeagueProgress& progress = {});
 
+// A league folder made here, just opened as the active league: the note of opening it (when
+// there is one), the notes of loading its teams and its players, and the front page to be
+// rebuilt.
+void LoadOpenedLeague(Session& session, const std::string& openedMessage, std::vector<std::string>& notes);
+
 }  // namespace zo

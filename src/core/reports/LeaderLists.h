@@ -147,7 +147,8 @@ struct LeaderImage {
 LeaderImage DisplayLeaderImage(const LeaderBoardGrids& boards, const League& league, const std::string& photoFolder,
                                int player);
 
-// The ratings key's lines.
+// The ratings key's lines, as the leader boards and the player card show them; the leading
+// blank of each belongs to it.
 const std::vector<std::string>& RatingsKeyLines();
 
 // The card a double-click opens: the leader's record copied into roster block 1, slot 1 (in

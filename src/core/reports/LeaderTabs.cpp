@@ -64,14 +64,27 @@ void PhotoRow(LeaderTabModel& model, TabListModel& list, long x0, int& count, in
   list.Placed = !list.List.Rows.empty();
 }
 
-// A small list with its leader's photo at its left, the name label at (left, top).
-void SmallPlace(LeaderTabModel& model, TabListModel& list, long left, long top, int& leaderIndex, const LeaderTabInputs& in) {
-  if (list.List.Rows.empty()) return;
-  ++leaderIndex;
-  model.Photos.push_back({leaderIndex, list.List.Leader(), left, top});
-  list.Left = Twips(static_cast<double>(left) + 1.01 * static_cast<double>(in.ImageWidth()));
-  list.Top = top;
-  list.Placed = true;
+// A small list of a tab: its place in the tab, its title, the grid it is filled from and the
+// column it is sorted by; the columns it shows, where the tab does not show its own.
+struct Small {
+  int k;
+  const char* title;
+  LeaderFamily family;
+  int sort;
+  std::vector<int> shown = {};
+};
+
+// A small list added to the tab: with players, its leader's photo at its left and the name
+// label at (left, top); without, unplaced.
+void AddSmall(LeaderTabModel& model, TabListModel list, long left, long top, int& leaderIndex, const LeaderTabInputs& in) {
+  if (!list.List.Rows.empty()) {
+    ++leaderIndex;
+    model.Photos.push_back({leaderIndex, list.List.Leader(), left, top});
+    list.Left = Twips(static_cast<double>(left) + 1.01 * static_cast<double>(in.ImageWidth()));
+    list.Top = top;
+    list.Placed = true;
+  }
+  model.Lists.push_back(std::move(list));
 }
 
 // Column widths, and the last header of a short list erased as the widths say (lists with rows).
@@ -158,12 +171,6 @@ LeaderTabModel DisplayBigGrids(int tab, const LeaderBoardGrids& boards, const Le
     model.Lists.push_back(std::move(m));
   }
 
-  struct Small {
-    int k;
-    const char* title;
-    LeaderFamily family;
-    int sort;
-  };
   static const Small kOffenseSmall[] = {{3, "Ast/To", LeaderFamily::Stat, 24},
                                         {4, "Turnovers", LeaderFamily::PerGame, 35},
                                         {5, "Field Goal%", LeaderFamily::Shot, 11},
@@ -199,8 +206,7 @@ LeaderTabModel DisplayBigGrids(int tab, const LeaderBoardGrids& boards, const Le
             Twips(slot * (2.1 * static_cast<double>(in.layout.labelHeight) + static_cast<double>(in.layout.imageHeight) +
                           static_cast<double>(in.PhotoTop())));
     }
-    SmallPlace(model, m, left, top, leaderIndex, in);
-    model.Lists.push_back(std::move(m));
+    AddSmall(model, std::move(m), left, top, leaderIndex, in);
   }
   Size(model, in);
   return model;
@@ -222,13 +228,6 @@ LeaderTabModel DisplaySnapShotGrids(const LeaderBoardGrids& boards, const League
     model.Lists.push_back(std::move(m));
   }
 
-  struct Small {
-    int k;
-    const char* title;
-    LeaderFamily family;
-    int sort;
-    std::vector<int> shown;
-  };
   static const Small kSmall[] = {{2, "Rebounds", LeaderFamily::PerGame, 31, {1, 13, 31}},
                                  {3, "Assists", LeaderFamily::PerGame, 32, {1, 14, 32}},
                                  {4, "Steals", LeaderFamily::PerGame, 33, {1, 15, 33}},
@@ -254,8 +253,7 @@ LeaderTabModel DisplaySnapShotGrids(const LeaderBoardGrids& boards, const League
     const int slot = s.k <= 6 ? s.k - 2 : s.k - 7;
     const long left = Twips((s.k <= 6 ? 0.37 : 0.7) * w);
     const long top = slot == 0 ? in.PhotoTop() : Twips(0.2 * slot * h);
-    SmallPlace(model, m, left, top, leaderIndex, in);
-    model.Lists.push_back(std::move(m));
+    AddSmall(model, std::move(m), left, top, leaderIndex, in);
   }
   Size(model, in);
   return model;

@@ -94,7 +94,7 @@ std::string GameTypeOf(const Session& s) {
 
 namespace game_box {
 
-void CopyStatLine(const StatLine& from, StatLine& to, bool extras) {
+void CopyCounts(const StatLine& from, StatLine& to) {
   to.Games = from.Games;
   to.GamesStarted = from.GamesStarted;
   to.Minutes = from.Minutes;
@@ -112,6 +112,10 @@ void CopyStatLine(const StatLine& from, StatLine& to, bool extras) {
   to.Turnovers = from.Turnovers;
   to.PersonalFouls = from.PersonalFouls;
   to.Disqualifications = from.Disqualifications;
+}
+
+void CopyStatLine(const StatLine& from, StatLine& to, bool extras) {
+  CopyCounts(from, to);
   to.Dunks = from.Dunks;
   if (extras) {
     to.Technicals = from.Technicals;

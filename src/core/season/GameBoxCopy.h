@@ -1,6 +1,6 @@
 #pragma once
-// What filling a box record and putting one back share: the record's sizes, its one-based
-// index rules and the copy of a stat line.
+// What filling a box record and putting one back (or importing one) share: the record's sizes,
+// its one-based index rules and the copy of a stat line.
 #include <cstddef>
 
 #include "data/GameBoxRecord.h"
@@ -17,7 +17,10 @@ inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
 inline bool IsSlot(int slot) { return slot >= 1 && slot <= kSlots; }
 inline bool IsGameSide(int side) { return side == 1 || side == 2; }
 
-// The counting fields of a line; with `extras`, its technicals, game MVPs and flagrant fouls too.
+// A line's games, starts, minutes and its counts from the field-goal attempts to the
+// disqualifications.
+void CopyCounts(const StatLine& from, StatLine& to);
+// Those, and the dunks; with `extras`, the technicals, game MVPs and flagrant fouls too.
 void CopyStatLine(const StatLine& from, StatLine& to, bool extras);
 
 }  // namespace zo::game_box

@@ -11,6 +11,7 @@
 #include "data/LeagueCommit.h"
 #include "data/TeamRecord.h"
 #include "session/GameAccess.h"
+#include "season/GameBoxCopy.h"
 #include "season/LeaderBoardsUpdate.h"
 #include "season/PostGameUpdate.h"
 #include "season/RecordsBookUpdate.h"
@@ -83,26 +84,6 @@ void AddSeasonLine(StatLine& season, const StatLine& game, bool flagrants, PostG
   if (flagrants) AddHeld(season.Flagrant2Fouls, game.Flagrant2Fouls, "A player's flagrant fouls", work);
 }
 
-void RaiseHighs(PlayerRecord& p, const StatLine& game, PostGameWork& work) {
-  StatLine& high = p.HighStats[1];
-  const auto raise = [](std::int16_t& h, std::int16_t v) { h = std::max(h, v); };
-  raise(high.Minutes, game.Minutes);
-  raise(high.FieldGoalsAttempted, game.FieldGoalsAttempted);
-  raise(high.FieldGoalsMade, game.FieldGoalsMade);
-  raise(high.ThreesAttempted, game.ThreesAttempted);
-  raise(high.ThreesMade, game.ThreesMade);
-  raise(high.FreeThrowsAttempted, game.FreeThrowsAttempted);
-  raise(high.FreeThrowsMade, game.FreeThrowsMade);
-  raise(high.Assists, game.Assists);
-  raise(high.OffensiveRebounds, game.OffensiveRebounds);
-  raise(high.Rebounds, game.Rebounds);
-  raise(high.Steals, game.Steals);
-  raise(high.Blocks, game.Blocks);
-  raise(high.Turnovers, game.Turnovers);
-  const int points = Points(game);
-  if (points > p.HighPoints[1]) SetHeld(p.HighPoints[1], points, "A player's points high", work);
-}
-
 void CountDoubles(PlayerRecord& p, const StatLine& game, PostGameWork& work) {
   const int tens = (Points(game) >= 10) + (game.Rebounds >= 10) + (game.Assists >= 10) + (game.Steals >= 10) +
                    (game.Blocks >= 10);
@@ -138,23 +119,7 @@ void AddPeriodFigures(PlayerRecord& p, const GameBoxRecord& box, int side, int s
 }
 
 void SetGameLine(StatLine& to, const StatLine& from) {
-  to.Games = from.Games;
-  to.GamesStarted = from.GamesStarted;
-  to.FieldGoalsAttempted = from.FieldGoalsAttempted;
-  to.FieldGoalsMade = from.FieldGoalsMade;
-  to.ThreesAttempted = from.ThreesAttempted;
-  to.ThreesMade = from.ThreesMade;
-  to.FreeThrowsAttempted = from.FreeThrowsAttempted;
-  to.FreeThrowsMade = from.FreeThrowsMade;
-  to.Rebounds = from.Rebounds;
-  to.OffensiveRebounds = from.OffensiveRebounds;
-  to.Assists = from.Assists;
-  to.Blocks = from.Blocks;
-  to.Steals = from.Steals;
-  to.Turnovers = from.Turnovers;
-  to.Disqualifications = from.Disqualifications;
-  to.PersonalFouls = from.PersonalFouls;
-  to.Minutes = from.Minutes;
+  game_box::CopyCounts(from, to);
   to.Technicals = from.Technicals;
   to.GameMvps = from.GameMvps;
 }
@@ -211,7 +176,7 @@ std::vector<std::string> ImportPlayerSeasonStatistics(Session& s, GameBoxRecord&
       AddSignedTallies(p, box, side, slot, work);
       if (line.Minutes > 0) AddHeld(won ? p.GamesWon : p.GamesLost, 1, "A player's games won or lost", work);
       if (periods) AddPeriodFigures(p, box, side, slot, won, work);
-      RaiseHighs(p, line, work);
+      RaiseGameHighs(p, line, work);
       CountDoubles(p, line, work);
       if (box.PlayingTimes[i][k] > 0) AddHomeOrRoadSplit(p, side, line, FouledOut(s, line), work);
     }

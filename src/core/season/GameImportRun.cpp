@@ -69,17 +69,6 @@ ImportGameOutcome NotImported(Status status, const std::string& text) {
                  std::string(kGameWillNotBeImported), true);
 }
 
-int LeaderValue(const StatLine& l, LeaderStat stat) {
-  switch (stat) {
-    case LeaderStat::Points: return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
-    case LeaderStat::Rebounds: return l.Rebounds;
-    case LeaderStat::Assists: return l.Assists;
-    case LeaderStat::Steals: return l.Steals;
-    case LeaderStat::Blocks: return l.Blocks;
-  }
-  return 0;
-}
-
 // The leader text of the first player with the most: side 1 then side 2, slots 1..30, each
 // line given by `line`. Points and rebounds always have a text (" 0" for nobody); the others
 // are empty when nobody has one.

@@ -351,6 +351,19 @@ void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& wor
   for (int k = 0; k < 5; ++k)
     AddHeld(p.MinutesByPosition[1][At(k)], p.GameMinutesByPosition[At(k)], "A player's minutes by position", work);
 
+  RaiseGameHighs(p, game, work);
+  const int points = game.Points();
+
+  const int tens = (points > 9) + (game.Rebounds > 9) + (game.Assists > 9) + (game.Steals > 9) + (game.Blocks > 9);
+  if (tens == 2) AddHeld(p.DoubleDoubles, 1, "A player's double-doubles", work);
+  if (tens == 3) AddHeld(p.TripleDoubles, 1, "A player's triple-doubles", work);
+  if (tens == 4) AddHeld(p.QuadDoubles, 1, "A player's quadruple-doubles", work);
+
+  AddHomeOrRoadSplit(p, side, game, fouledOut, work);
+  if (g.PlayoffGame) AddGameToSeriesTotals(p, game, fouledOut, work);
+}
+
+void RaiseGameHighs(PlayerRecord& p, const StatLine& game, PostGameWork& work) {
   StatLine& high = p.HighStats[1];
   auto raise = [](std::int16_t& h, std::int16_t v) { h = std::max(h, v); };
   raise(high.Minutes, game.Minutes);
@@ -368,14 +381,6 @@ void AddPlayerSeasonStatistics(Session& s, int side, int slot, PostGameWork& wor
   raise(high.Turnovers, game.Turnovers);
   const int points = game.Points();
   if (points > p.HighPoints[1]) SetHeld(p.HighPoints[1], points, "A player's points high", work);
-
-  const int tens = (points > 9) + (game.Rebounds > 9) + (game.Assists > 9) + (game.Steals > 9) + (game.Blocks > 9);
-  if (tens == 2) AddHeld(p.DoubleDoubles, 1, "A player's double-doubles", work);
-  if (tens == 3) AddHeld(p.TripleDoubles, 1, "A player's triple-doubles", work);
-  if (tens == 4) AddHeld(p.QuadDoubles, 1, "A player's quadruple-doubles", work);
-
-  AddHomeOrRoadSplit(p, side, game, fouledOut, work);
-  if (g.PlayoffGame) AddGameToSeriesTotals(p, game, fouledOut, work);
 }
 
 void AddHomeOrRoadSplit(PlayerRecord& p, int side, const StatLine& game, bool fouledOut, PostGameWork& work) {

@@ -207,6 +207,9 @@ int WholeMinutes(int tenths);
 // One player's home (side 2) or road (side 1) split of the game line `game`: the split's game
 // line set from it, the season split gaining the game, a start and its fifteen figures.
 void AddHomeOrRoadSplit(PlayerRecord& p, int side, const StatLine& game, bool fouledOut, PostGameWork& work);
+// One player's single-game highs (HighStats[1], and the points high) raised to the game line
+// `game` where it beats them.
+void RaiseGameHighs(PlayerRecord& p, const StatLine& game, PostGameWork& work);
 // One player's game into his playoff-series totals.
 void AddGameToSeriesTotals(PlayerRecord& p, const StatLine& game, bool fouledOut, PostGameWork& work);
 // Both teams' single-game highs and lows, own and opponents', from the sides' scores and team

@@ -17,6 +17,15 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr std::size_t kLeaderWidth = 20;
 constexpr std::size_t kWinLossWidth = 7;
 
+ScheduleGameRecord* PlayedEntry(Session& s) {
+  League& league = s.league;
+  const int i = league.ScheduleIndex;
+  if (i < 1 || i > league.ScheduleCount || i >= static_cast<int>(league.ScheduleTable.size())) return nullptr;
+  return &league.ScheduleTable[At(i)];
+}
+
+}  // namespace
+
 int LeaderValue(const StatLine& l, LeaderStat stat) {
   switch (stat) {
     case LeaderStat::Points: return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
@@ -27,15 +36,6 @@ int LeaderValue(const StatLine& l, LeaderStat stat) {
   }
   return 0;
 }
-
-ScheduleGameRecord* PlayedEntry(Session& s) {
-  League& league = s.league;
-  const int i = league.ScheduleIndex;
-  if (i < 1 || i > league.ScheduleCount || i >= static_cast<int>(league.ScheduleTable.size())) return nullptr;
-  return &league.ScheduleTable[At(i)];
-}
-
-}  // namespace
 
 std::string GameLeaderText(const Session& s, LeaderStat stat) {
   int best = 0;

@@ -7,8 +7,12 @@ namespace zo {
 
 struct Session;
 struct PostGameWork;
+struct StatLine;
 
 enum class LeaderStat { Points, Rebounds, Assists, Steals, Blocks };
+
+// A game line's value of a statistic, points counted from the made shots.
+int LeaderValue(const StatLine& line, LeaderStat stat);
 
 // The game's leader of a statistic: the first player of block 1 then block 2 (every slot) with
 // the greatest value above 0, as "Short 25" in 20 characters; blanks when nobody has one.

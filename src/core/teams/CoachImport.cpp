@@ -7,6 +7,7 @@
 
 #include "data/LeagueCommit.h"
 #include "data/NumText.h"
+#include "data/FolderFiles.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "rosters/TeamLoad.h"
@@ -65,19 +66,10 @@ CoachFileRead ReadCoachFile(const fs::path& path) {
 }
 
 std::vector<std::string> CoachFilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    const std::string name = it->path().filename().string();
-    if (Lower(name).find(".coa") != std::string::npos) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a), lb = Lower(b);
-    return la != lb ? la < lb : a < b;
-  });
-  return names;
+  const auto keep = [](const std::string& name) {
+    return Lower(name).find(".coa") != std::string::npos;
+  };
+  return FolderFileNames(folder, keep, Lower);
 }
 
 std::string CoachUpdatedMessage(const Session& session, int team) {

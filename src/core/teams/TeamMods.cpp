@@ -8,6 +8,7 @@
 
 #include "data/GamePlanRecord.h"
 #include "data/NumText.h"
+#include "data/FolderFiles.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "data/DataFolders.h"
@@ -189,19 +190,10 @@ void AssignModToTeam(TeamRecord& team, GamePlanRecord& plan, const ModRecord& mo
 }
 
 std::vector<std::string> ModFilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    const std::string name = it->path().filename().string();
-    if (name.size() >= 4 && Upper(name.substr(name.size() - 4)) == kModExtension) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string ua = Upper(a), ub = Upper(b);
-    return ua != ub ? ua < ub : a < b;
-  });
-  return names;
+  const auto keep = [](const std::string& name) {
+    return name.size() >= 4 && Upper(name.substr(name.size() - 4)) == kModExtension;
+  };
+  return FolderFileNames(folder, keep, Upper);
 }
 
 std::string ChangeTeamsInOneCommit(Session& s, const std::vector<int>& teams, const CommitOptions& options,

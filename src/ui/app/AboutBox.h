@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-class QLabel;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

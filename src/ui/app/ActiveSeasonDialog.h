@@ -6,13 +6,7 @@
 #include "data/LeagueChoice.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QFileSystemModel;
-class QLabel;
-class QListWidget;
 class QListWidgetItem;
-class QPushButton;
-class QTreeView;
 
 namespace zo::ui {
 

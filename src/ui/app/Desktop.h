@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
+
 class QObject;
 class QPrinter;
-class QWidget;
 
 namespace zo {
 struct MailMessage;

@@ -6,13 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QScrollBar;
-class QTableWidget;
-
 namespace zo {
 class GridTable;
 struct NewsMeasures;

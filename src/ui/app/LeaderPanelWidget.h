@@ -3,8 +3,7 @@
 #include <array>
 
 #include "app/LeaderPanel.h"
-
-class QLabel;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

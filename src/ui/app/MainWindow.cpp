@@ -621,14 +621,7 @@ void MainWindow::PlayUpcomingGame(int scheduleIndex) {
   if (preview.PreviewPlayNowChosen() != 1) return;
   SetUpPlayNow(s_, scheduleIndex);
   // The coaches and the game's options are chosen in the game preferences window.
-  commands_.OpenWindow("ZOGAMEsetup");
-  if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
-    RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
-  } else {
-    desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
-    SetNews();
-    PaintNews();
-  }
+  PlaySetUpGame();
   UpdateCommandStates();
 }
 
@@ -655,6 +648,17 @@ bool MainWindow::ResumeChosenGame(const std::string& boxFileName) {
   // The replay list goes on from the saved game's earlier plays, not from an empty list.
   RepaintFrontPageAfter(GameScreen::OpenResumed(s_, desktop_, this, r.ReplayLines));
   return true;
+}
+
+void MainWindow::PlaySetUpGame() {
+  commands_.OpenWindow("ZOGAMEsetup");
+  if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
+    RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
+  } else {
+    desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
+    SetNews();
+    PaintNews();
+  }
 }
 
 void MainWindow::RepaintFrontPageAfter(GameScreen* screen) {

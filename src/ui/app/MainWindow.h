@@ -10,13 +10,7 @@
 #include "app/ListedGameBox.h"
 #include "app/MainCommands.h"
 #include "ui/app/ProgramDocuments.h"
-
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 struct DatabaseListState;
@@ -94,6 +88,9 @@ class MainWindow : public QMainWindow {
   bool ResumeChosenGame(const std::string& boxFileName);
   // The front page rebuilt and painted once `screen` (opened from here) has gone.
   void RepaintFrontPageAfter(GameScreen* screen);
+  // A game set up to be played: its coaches and options in the game preferences, then the
+  // game screen, or the final score of a game played at once.
+  void PlaySetUpGame();
   // Runs the menu command of this control through the command table.
   CommandOutcome RunCommand(const std::string& control);
   // Gives a window id its opener (true when it left a game under way) and enables the
@@ -252,7 +249,6 @@ class MainWindow : public QMainWindow {
   int openingScreenDone_ = 0;
   bool fillingLists_ = false;
 };
-
 
 // The message of a web page no browser could open: the headline, then the address to open by
 // hand.

@@ -541,14 +541,7 @@ void MainWindow::OpenPlayoffBrackets() {
   }
   // "Play" set a series game up: its coaches and options in the game preferences, then the
   // game screen, as for any chosen game.
-  commands_.OpenWindow("ZOGAMEsetup");
-  if (PlayPreparedGame(s_) == PlayOutcome::GameScreen) {
-    RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
-  } else {
-    desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
-    SetNews();
-    PaintNews();
-  }
+  PlaySetUpGame();
 }
 
 void MainWindow::OpenScheduleWindow() {

@@ -3,7 +3,7 @@
 // window's and the game window's Help menus.
 #include <QString>
 
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

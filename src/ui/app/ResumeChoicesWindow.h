@@ -4,8 +4,7 @@
 #include <QDialog>
 #include <string>
 
-class QListWidget;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -2,9 +2,7 @@
 #include <QDialog>
 
 #include "app/GameLaunch.h"
-
-class QLabel;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

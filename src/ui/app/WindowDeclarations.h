@@ -1,6 +1,29 @@
 #pragma once
-// What a window's header names of the program without needing it whole: the session it shows
-// and the desktop it asks its questions through.
+// What a window's header names of the program and of Qt without needing it whole: the session it
+// shows, the desktop it asks its questions through, and the widgets it keeps pointers to.
+class QAction;
+class QButtonGroup;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QTimer;
+class QTreeView;
+class QWidget;
+
 namespace zo {
 struct Session;
 }

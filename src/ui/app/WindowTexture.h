@@ -3,7 +3,7 @@
 // missing or unreadable picture leaves the window plain.
 #include <QPixmap>
 
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

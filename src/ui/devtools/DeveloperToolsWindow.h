@@ -12,10 +12,6 @@
 #include "devtools/SeasonArchives.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QCheckBox;
-class QPushButton;
-
 namespace zo {
 struct TextReport;
 class ReportPresenter;

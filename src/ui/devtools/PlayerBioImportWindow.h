@@ -6,9 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QListWidget;
-class QRadioButton;
-
 namespace zo::ui {
 
 class PlayerBioImportWindow : public QDialog {

@@ -9,8 +9,7 @@
 #include <QString>
 #include <vector>
 
-class QTimer;
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

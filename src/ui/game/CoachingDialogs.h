@@ -10,13 +10,7 @@
 #include "game/InGameDialogs.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
 class QFormLayout;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
 
 namespace zo::ui {
 

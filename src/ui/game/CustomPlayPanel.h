@@ -8,12 +8,7 @@
 
 #include "session/GameView.h"
 #include "game/CustomPlayOpeners.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 class GameScreenController;

@@ -11,10 +11,6 @@
 #include "game/CustomSounds.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class MediaChannel;

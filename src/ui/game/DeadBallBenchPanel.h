@@ -14,15 +14,6 @@
 #include "game/DeadBallBench.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTableWidget;
-class QWidget;
-
 namespace zo {
 class GameScreenController;
 class RandomSource;

@@ -10,10 +10,6 @@
 #include "game/EditGameStats.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace zo::ui {
 
 class EditGameStatsDialog : public QDialog {

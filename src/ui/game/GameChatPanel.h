@@ -6,13 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QFrame;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QWidget;
-
 namespace zo::ui {
 
 class GameChatPanel : public QObject {

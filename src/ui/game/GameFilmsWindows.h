@@ -8,12 +8,8 @@
 #include "game/GameFilms.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
-class QPushButton;
-class QScrollBar;
 
 namespace zo::ui {
 

@@ -8,13 +8,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QCheckBox;
-class QFrame;
-class QTableWidget;
-
 namespace zo::ui {
 
 class TickerPanel;

@@ -20,12 +20,6 @@
 #include "game/PlayerPopupCard.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QWidget;
-
 namespace zo {
 class GameView;
 }
@@ -34,7 +28,6 @@ namespace zo::ui {
 
 class PlayerPopupCard;
 class StatReportWindow;
-
 
 class GamePopups : public QObject {
   Q_OBJECT

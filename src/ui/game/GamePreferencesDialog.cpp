@@ -222,19 +222,10 @@ QWidget* GamePreferencesDialog::BuildControl(const PreferenceBinding& b, QWidget
       auto* box = new QWidget(parent);
       auto* row = new QHBoxLayout(box);
       row->setContentsMargins(0, 0, 0, 0);
-      auto* group = new QButtonGroup(box);
-      for (std::size_t i = 0; i < b.entries.size(); ++i) {
-        auto* option = new QRadioButton(Q(b.entries[i]), box);
-        const int index = b.optionBase + static_cast<int>(i);
-        option->setObjectName(Q(name + "(" + std::to_string(index) + ")"));
-        group->addButton(option, index);
-        row->addWidget(option);
-      }
-      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) {
+      optionGroups_[name] = AddOptions(box, row, name, b.entries, b.optionBase, [this, name](int id) {
         model_->SetValue(name, id);
         Refresh();
       });
-      optionGroups_[name] = group;
       made = box;
       break;
     }

@@ -7,17 +7,6 @@
 #include "game/PreferencesModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QTabWidget;
-
 namespace zo::ui {
 
 // ZOGAMEsetup, the game preferences window: four tabs of preferences built from the model's

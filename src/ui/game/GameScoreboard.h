@@ -9,8 +9,7 @@
 #include <string>
 
 #include "game/GameDisplay.h"
-
-class QLabel;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -28,12 +28,6 @@ class PlayBoxPanels;
 class TeamStrategyWindow;
 }
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
-
 namespace zo {
 class BackgroundGameSave;
 class ManualEntryController;

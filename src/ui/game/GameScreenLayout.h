@@ -16,9 +16,6 @@
 #include "game/CourtPictures.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QWidget;
-
 namespace zo::ui {
 
 // A control and its design rectangle in its parent's design coordinates (twips).

@@ -11,10 +11,7 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QMenu;
 class QMenuBar;
-class QWidget;
 
 namespace zo {
 struct MenuOutcome;

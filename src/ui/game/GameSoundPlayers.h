@@ -11,10 +11,6 @@
 #include "ui/game/MediaChannel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QTimer;
-class QWidget;
-
 namespace zo {
 class RandomSource;
 }  // namespace zo

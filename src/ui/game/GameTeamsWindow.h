@@ -12,15 +12,7 @@
 #include "game/GameSetup.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace zo::ui {
 

@@ -17,13 +17,7 @@
 #include "game/ManualEntryPanel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QShortcut;
-class QWidget;
 
 namespace zo::ui {
 

@@ -6,9 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class ManualEntryResetDialog : public QDialog {

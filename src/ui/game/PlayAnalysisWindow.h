@@ -10,12 +10,7 @@
 #include "game/PlayAnalysis.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QTabBar;
-class QTableWidget;
 
 namespace zo::ui {
 

@@ -11,15 +11,6 @@
 #include "game/DecisionPrompt.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QWidget;
-
 namespace zo {
 class GameScreenController;
 }  // namespace zo

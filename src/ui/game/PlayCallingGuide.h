@@ -7,8 +7,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QPushButton;
 class QTextBrowser;
 
 namespace zo::ui {

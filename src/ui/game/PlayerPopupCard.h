@@ -6,8 +6,7 @@
 #include <array>
 
 #include "game/PlayerPopupCard.h"
-
-class QLabel;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

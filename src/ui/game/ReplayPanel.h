@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-class QListWidget;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

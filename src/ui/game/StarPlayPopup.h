@@ -12,11 +12,6 @@
 #include "narration/StarPlayPopup.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTimer;
-
 namespace zo::ui {
 
 class StarPlayPopup : public QDialog {

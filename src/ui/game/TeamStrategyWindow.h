@@ -11,13 +11,6 @@
 #include "game/TeamStrategy.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
-
 namespace zo::ui {
 
 class TeamStrategyWindow : public QDialog {

@@ -6,8 +6,6 @@
 #include "game/ScoreTicker.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QScrollBar;
-
 namespace zo::ui {
 
 class TickerPanel : public QWidget {

@@ -6,11 +6,6 @@
 #include "league/AddressBookModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-
 namespace zo::ui {
 
 class AddressBookWindow : public QDialog {

@@ -14,12 +14,6 @@
 #include "league/Dashboard.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-
 namespace zo::ui {
 
 struct DashboardHooks {

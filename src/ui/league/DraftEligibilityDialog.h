@@ -8,8 +8,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QLineEdit;
-
 namespace zo::ui {
 
 class DraftEligibilityDialog : public QDialog {

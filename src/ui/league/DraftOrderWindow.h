@@ -9,10 +9,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QButtonGroup;
-class QComboBox;
-class QTableWidget;
-
 namespace zo::ui {
 
 class DraftOrderWindow : public QDialog {

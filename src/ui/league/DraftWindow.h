@@ -12,17 +12,6 @@
 #include "league/FreeAgentGrid.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-
 namespace zo {
 class ReportPresenter;
 }

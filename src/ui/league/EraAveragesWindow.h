@@ -11,11 +11,6 @@
 #include "league/EraWindow.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QGroupBox;
-
 namespace zo::ui {
 
 class EraAveragesWindow : public QDialog {

@@ -11,11 +11,6 @@
 #include "league/KnownFolders.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QFileSystemModel;
-class QLabel;
-class QPushButton;
-class QTreeView;
-
 namespace zo::ui {
 
 // The tree of the disk's folders ("Dir1") over a model of its own (put in `model`): one column,

@@ -8,10 +8,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QRadioButton;
 class QSlider;
 
 namespace zo::ui {

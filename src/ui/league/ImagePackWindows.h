@@ -6,11 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-
 namespace zo::ui {
 
 class FolderChooser;

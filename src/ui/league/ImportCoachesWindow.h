@@ -5,9 +5,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class FolderChooser;

@@ -7,10 +7,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QFileSystemModel;
-class QLabel;
-class QTreeView;
-
 namespace zo::ui {
 
 class ImportTeamIdentityWindow : public QDialog {

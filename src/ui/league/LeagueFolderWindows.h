@@ -8,14 +8,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTreeView;
-class QFileSystemModel;
-
 namespace zo::ui {
 
 // ZoCreateNewDraftLeague. Kept between showings: the year, the division and team choices and

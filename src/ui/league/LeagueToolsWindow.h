@@ -10,12 +10,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class LeagueToolsWindow : public QDialog {

@@ -12,12 +12,6 @@
 #include "league/LegacyRoll.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 namespace zo::ui {
 
 struct LegacyRollHooks {

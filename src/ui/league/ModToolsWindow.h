@@ -14,14 +14,6 @@
 #include "data/ModRecord.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-
 namespace zo {
 class ReportPresenter;
 }

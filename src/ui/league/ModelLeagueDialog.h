@@ -13,9 +13,6 @@
 #include "league/ModelLeague.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace zo::ui {
 
 class ModelLeagueDialog : public QDialog {

@@ -10,13 +10,6 @@
 #include "league/NewLeague.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-
 namespace zo::ui {
 
 // Runs a creation with a progress window showing its steps; Cancel stops it while that is

@@ -220,18 +220,10 @@ QWidget* RulesWindow::BuildControl(const RulesBinding& b, QWidget* parent) {
     case RulesKind::Options: {
       auto* box = new QGroupBox(Q(b.caption), parent);
       auto* column = new QVBoxLayout(box);
-      auto* group = new QButtonGroup(box);
-      for (std::size_t i = 0; i < b.entries.size(); ++i) {
-        auto* option = new QRadioButton(Q(b.entries[i]), box);
-        option->setObjectName(Q(name + "(" + std::to_string(i) + ")"));
-        group->addButton(option, static_cast<int>(i));
-        column->addWidget(option);
-      }
-      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) {
+      optionGroups_[name] = AddOptions(box, column, name, b.entries, 0, [this, name](int id) {
         model_->SetValue(name, id);
         Refresh();
       });
-      optionGroups_[name] = group;
       made = box;
       break;
     }

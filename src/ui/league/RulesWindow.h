@@ -11,12 +11,6 @@
 #include "league/RulesWindowModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QButtonGroup;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-
 namespace zo::ui {
 
 class RulesWindow : public QDialog {

@@ -9,14 +9,6 @@
 #include "league/SeasonInstall.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QFileSystemModel;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTreeView;
-
 namespace zo::ui {
 
 class SeasonInstallWindow : public QDialog {

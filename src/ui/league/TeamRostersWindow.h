@@ -16,14 +16,6 @@
 #include "league/TeamRosters.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace zo {
 class ReportPresenter;
 }

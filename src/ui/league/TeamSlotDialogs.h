@@ -12,12 +12,6 @@
 #include "league/TeamSlots.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QFileSystemModel;
-class QLabel;
-class QListWidget;
-class QTreeView;
-
 namespace zo::ui {
 
 class MoveTeamsDialog : public QDialog {

@@ -6,14 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-
 namespace zo::ui {
 
 class FolderChooser;

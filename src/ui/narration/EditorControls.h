@@ -3,10 +3,7 @@
 #include <QString>
 
 #include "narration/TranslationEditor.h"
-
-class QLabel;
-class QPushButton;
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

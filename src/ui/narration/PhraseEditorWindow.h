@@ -10,13 +10,6 @@
 #include "narration/PhraseEditor.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class PhraseEditorWindow : public QDialog {

@@ -8,10 +8,6 @@
 #include "narration/TranslationEditor.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace zo::ui {
 
 class TranslationEditorWindow : public QDialog {

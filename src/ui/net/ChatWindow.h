@@ -8,13 +8,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace zo::net {
 class ChatRoom;
 }

@@ -5,9 +5,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QPushButton;
-
 namespace zo::ui {
 
 class ChooseTeamDialog : public QDialog {

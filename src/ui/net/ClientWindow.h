@@ -4,11 +4,7 @@
 #include <QWidget>
 
 #include "net/HeadToHead.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

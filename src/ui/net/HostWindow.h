@@ -5,9 +5,7 @@
 #include <QWidget>
 
 #include "net/HeadToHead.h"
-
-class QLabel;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -18,8 +18,6 @@
 #include "ui/net/HostWindow.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QWidget;
-
 namespace zo::ui {
 
 // What the session asks of the main window; an empty entry is skipped.

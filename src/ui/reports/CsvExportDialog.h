@@ -6,8 +6,7 @@
 #include <string>
 
 #include "data/CsvExport.h"
-
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -9,13 +9,6 @@
 #include "reports/CustomLeaderBoards.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

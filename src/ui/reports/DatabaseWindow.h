@@ -20,13 +20,7 @@
 #include "app/LeagueSwitch.h"
 #include "data/LeagueChoice.h"
 #include "reports/DatabaseSelection.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 class ReportPresenter;

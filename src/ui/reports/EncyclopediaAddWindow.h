@@ -13,13 +13,6 @@
 #include "reports/Encyclopedia.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QFileSystemModel;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTreeView;
-
 namespace zo::ui {
 
 // The encyclopedia commands' questions and notices through the desktop's message boxes.

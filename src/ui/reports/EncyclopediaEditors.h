@@ -9,9 +9,6 @@
 #include "reports/EncyclopediaBooks.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace zo::ui {
 
 class EncyclopediaNamesEditor : public QDialog {

@@ -18,15 +18,7 @@
 #include "reports/EncyclopediaBooks.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
-class QWidget;
 
 namespace zo {
 class ReportPresenter;

@@ -11,10 +11,6 @@
 #include "reports/GameLogs.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QStandardItemModel;
-class QTableView;
-class QWidget;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

@@ -11,12 +11,6 @@
 #include "reports/GameLogs.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

@@ -12,13 +12,6 @@
 #include "reports/GameRecaps.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class GameRecapsWindow : public QDialog {

@@ -7,13 +7,6 @@
 #include "reports/boxscore/BoxScorePage.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
-class QTableWidget;
-
 namespace zo::ui {
 
 class BoxCanvas;

@@ -14,16 +14,6 @@
 #include "reports/LeaderTabs.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QStandardItemModel;
-class QTabWidget;
-class QTableView;
-class QWidget;
-
 namespace zo {
 class ReportPresenter;
 struct PlayerRecord;

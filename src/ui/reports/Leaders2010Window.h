@@ -15,13 +15,6 @@
 #include "reports/Leaders2010.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class QWidget;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

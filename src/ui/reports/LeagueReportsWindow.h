@@ -6,12 +6,6 @@
 #include "reports/league/LeagueReportsModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-
 namespace zo::ui {
 
 // ZOLEAGUEREPORTS, the League Reports window: every chosen team's season statistics (or its

@@ -6,9 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "ui/app/WindowDeclarations.h"
 #include "ui/reports/GameLogsWindow.h"
-
-class QLineEdit;
 
 namespace zo::ui {
 

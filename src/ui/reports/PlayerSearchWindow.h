@@ -12,10 +12,6 @@
 #include "teams/PlayerCardModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
 namespace zo::ui {
 
 class PlayerSearchWindow : public QDialog {

@@ -10,11 +10,6 @@
 #include "reports/DatabaseLayouts.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
 namespace zo::ui {
 
 class ReportLayoutWindow : public QDialog {

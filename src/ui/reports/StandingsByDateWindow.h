@@ -10,10 +10,6 @@
 #include "reports/StandingsByDate.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCalendarWidget;
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class StandingsByDateWindow : public QDialog {

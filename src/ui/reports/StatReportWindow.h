@@ -8,9 +8,6 @@
 #include "reports/ReportSave.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QLabel;
-class QMenu;
 class QPlainTextEdit;
 
 namespace zo::ui {

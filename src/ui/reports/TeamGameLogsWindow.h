@@ -5,9 +5,8 @@
 // score with its scoring plays, "View/Print/Disk" the list as a report. "E&xit" only hides it.
 #include <array>
 
+#include "ui/app/WindowDeclarations.h"
 #include "ui/reports/GameLogsWindow.h"
-
-class QLineEdit;
 
 namespace zo::ui {
 

@@ -7,15 +7,7 @@
 #include "reports/team/TeamReportModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QStandardItemModel;
 class QTabBar;
-class QTabWidget;
-class QTableView;
 
 namespace zo::ui {
 

@@ -9,12 +9,6 @@
 #include "data/GridTable.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QListWidget;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

@@ -11,10 +11,6 @@
 #include "reports/web/WebSite.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-
 namespace zo::ui {
 
 class WebSiteWindow : public QDialog {

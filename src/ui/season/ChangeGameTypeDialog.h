@@ -6,10 +6,7 @@
 #include <QDialog>
 
 #include "season/ScheduleWindowModel.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 struct League;

@@ -10,10 +10,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 namespace zo {
 class ScheduleGeneratorRun;
 }

@@ -7,10 +7,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace zo::ui {
 
 class EditGameDialog : public QDialog {

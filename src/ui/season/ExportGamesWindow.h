@@ -9,11 +9,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
 namespace zo::ui {
 
 class ExportGamesWindow : public QDialog {

@@ -12,10 +12,6 @@
 #include "season/GameDoneWindow.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

@@ -8,10 +8,7 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QTableWidget;
 
 namespace zo::ui {
 

@@ -6,9 +6,6 @@
 #include "season/ScheduleName.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace zo::ui {
 
 class NewScheduleDialog : public QDialog {

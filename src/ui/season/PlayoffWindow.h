@@ -14,14 +14,7 @@
 #include "season/PlayoffWindow.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
 class QProgressDialog;
-class QPushButton;
 class QToolButton;
 
 namespace zo {

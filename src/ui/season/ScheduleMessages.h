@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "season/ScheduleWindowModel.h"
-
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

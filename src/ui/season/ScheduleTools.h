@@ -6,9 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QMenu;
-class QWidget;
-
 namespace zo::ui {
 
 // Import .csv Schedule: asks for a "*.csv" or "*.txt" file (the league folder first), asks

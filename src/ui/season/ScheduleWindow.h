@@ -16,16 +16,8 @@
 #include "season/ScheduleWindowModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QCalendarWidget;
-class QComboBox;
 class QDate;
-class QGroupBox;
-class QLabel;
-class QListWidget;
 class QMenuBar;
-class QPushButton;
-class QTableWidget;
 
 namespace zo {
 class ReportPresenter;

@@ -17,20 +17,11 @@
 #include "season/ScheduledGamesModel.h"
 #include "season/SeasonRunner.h"
 #include "season/SeasonSelection.h"
+#include "ui/app/WindowDeclarations.h"
 
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
 class QGridLayout;
-class QLabel;
-class QListWidget;
-class QRadioButton;
 class QScrollArea;
 class QTabBar;
-class QTabWidget;
-class QTableWidget;
-class QTimer;
-class QAction;
 
 class QHBoxLayout;
 class QVBoxLayout;

@@ -8,11 +8,6 @@
 #include "league/TournamentCreator.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-
 namespace zo {
 class PlayoffWindow;
 }  // namespace zo

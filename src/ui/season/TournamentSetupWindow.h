@@ -16,14 +16,6 @@
 #include "season/ScheduleWindowModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
-
 namespace zo::ui {
 
 class ChangeGameTypeDialog;

@@ -6,8 +6,7 @@
 #include <QTableWidget>
 
 #include "teams/RosterEditing.h"
-
-class QLineEdit;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -3,7 +3,7 @@
 // stores it into the record (teams/CardEditDialogs.h); "Cancel" changes nothing.
 #include <QDialog>
 
-class QLineEdit;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 struct PlayerRecord;

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "teams/CompactCards.h"
-
-class QLabel;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 struct RosterView;

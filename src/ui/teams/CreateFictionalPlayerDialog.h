@@ -8,9 +8,6 @@
 #include "teams/FictionalPlayers.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QPushButton;
-
 namespace zo::ui {
 
 // How the window is opened: from the main window (every league team, team 999), or for the

@@ -18,6 +18,7 @@
 #include "session/Session.h"
 #include "teams/PlayerCardModel.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/NamedWidgets.h"
 #include "ui/teams/PlayerCardWindow.h"
 
 namespace zo::ui {
@@ -26,19 +27,6 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
 
 }  // namespace
 

@@ -5,13 +5,7 @@
 #include <QDialog>
 
 #include "teams/DailyLineups.h"
-
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -10,9 +10,6 @@
 #include "teams/DefaultRatingsRun.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QPushButton;
-
 namespace zo::ui {
 
 class DefaultRatingsDialog : public QDialog {

@@ -5,8 +5,7 @@
 
 #include "teams/RosterSession.h"
 #include "ui/app/Desktop.h"
-
-class QWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -3,8 +3,7 @@
 // into the record (teams/CardEditDialogs.h) and closes; closing the window stores nothing.
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 struct PlayerRecord;

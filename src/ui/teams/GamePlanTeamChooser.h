@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "teams/GamePlanModel.h"
-
-class QListWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -10,15 +10,7 @@
 #include "teams/GamePlanModel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QSlider;
-class QTableWidget;
-class QAction;
 
 namespace zo::ui {
 

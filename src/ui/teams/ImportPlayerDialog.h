@@ -6,12 +6,7 @@
 #include <memory>
 
 #include "teams/PlayerImport.h"
-
-class QFileSystemModel;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTreeView;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -11,10 +11,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QButtonGroup;
-class QListWidget;
-class QRadioButton;
-
 namespace zo::ui {
 
 class ImportSpreadsheetWindow : public QDialog {

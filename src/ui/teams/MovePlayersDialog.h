@@ -9,10 +9,6 @@
 #include "teams/MultiplePlayers.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QListWidget;
-
 namespace zo {
 class RosterPrompt;
 }

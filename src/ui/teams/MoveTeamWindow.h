@@ -6,9 +6,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QGroupBox;
-class QListWidget;
-
 namespace zo::ui {
 
 class MoveTeamWindow : public QDialog {

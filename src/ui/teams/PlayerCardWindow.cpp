@@ -23,6 +23,7 @@
 #include "app/WebPages.h"
 #include "data/NameTables.h"
 #include "data/NumText.h"
+#include "reports/LeaderLists.h"
 #include "session/Session.h"
 #include "teams/PlayerReport.h"
 #include "ui/app/Desktop.h"
@@ -70,36 +71,6 @@ using player_card::NamedLabel;
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The ratings key's lines; the leading blank of each belongs to it.
-constexpr const char* kRatingsKeyLines[] = {
-    "",
-    "",
-    " Tendex - Player efficiency formula (Tendex system)",
-    " Effective - (2-Point Field Goals Made + 1.5 times 3-Point Field Goals Made) / FGA",
-    " Pts/FGA - Points scored per field goal attempt",
-    " Two% - Shooting percentage on two point shots",
-    " FT Rate - Free throw attempts per field goal attempt",
-    " Pts/36 - Points per 36 minutes",
-    " PER - Player Efficiency Rating (league-adjusted per-minute rating)",
-    "",
-    " Shot Chart",
-    " Made - Shots made from the location",
-    " Att - Shots attempted from the location",
-    " Pct - Shooting percentage from the location",
-    " Usage - Percentage of shots taken from the location",
-    "",
-    " Era Adjusted - Comparison of shooting% by era. Average is 100.",
-    "",
-    " Shot Share - Percentage of team shots taken while on the court",
-    " Assist Share - Percentage of teammate field goals assisted while on the court",
-    " Block% - Percentage of opponent shots blocked while on defense",
-    " Offensive Reb% - Percentage of available rebounds grabbed while on offense",
-    " Defensive Reb% - Percentage of available rebounds grabbed while on defense",
-    "",
-    " Overall - TZS overall player rating. Not used in game formulas to determine play results.",
-    "",
-};
 
 // The stock picture of a position: a grey figure with the position's letters.
 QPixmap StockPicture(int position) {
@@ -384,7 +355,7 @@ void PlayerCardWindow::AssignPhoto() {
 
 void PlayerCardWindow::DisplayRatingsKey() {
   QStringList lines;
-  for (const char* line : kRatingsKeyLines) lines << QString::fromLatin1(line);
+  for (const std::string& line : RatingsKeyLines()) lines << Q(line);
   findChild<QLabel*>(QStringLiteral("KeyText"))->setText(lines.join(QLatin1Char('\n')));
   statKey_->adjustSize();
   const QRect tabArea = tabs_->geometry();

@@ -13,17 +13,7 @@
 #include "teams/PlayerGameLog.h"
 #include "teams/PlayerUsage.h"
 #include "teams/RosterView.h"
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo {
 class ReportPresenter;

@@ -11,15 +11,6 @@
 #include "teams/PlayerEditor.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-
 namespace zo {
 class MainCommands;
 }

@@ -12,6 +12,7 @@
 #include "data/PlayerRecord.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/NamedWidgets.h"
 
 namespace zo::ui {
 namespace {
@@ -25,13 +26,6 @@ QLabel* Picture(const char* name, QWidget* parent) {
   l->setScaledContents(true);
   l->setFrameShape(QFrame::Box);
   return l;
-}
-
-QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
 }
 
 }  // namespace

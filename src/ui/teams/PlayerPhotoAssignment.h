@@ -10,10 +10,6 @@
 #include "teams/PhotoAssignment.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-
 namespace zo {
 struct PlayerRecord;
 }

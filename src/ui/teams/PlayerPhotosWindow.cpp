@@ -20,6 +20,7 @@
 #include "data/NumText.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/teams/NamedWidgets.h"
 
 namespace zo::ui {
 namespace {
@@ -33,19 +34,6 @@ QString Css(std::int32_t rgb) {
 const char* const kFormatNames[] = {"FirstLastCheck", "LastFirstCheck", "ComaFirstLastCheck", "ComaLastFirstCheck"};
 const char* const kFormatCaptions[] = {"Default Photo Names - First_Last", "Default Photo Names - Last_First",
                                        "Default Photo Names - First,Last", "Default Photo Names - Last,First"};
-
-QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QLabel* Picture(const char* name, QWidget* parent) {
   auto* l = NamedLabel(name, QString(), parent);

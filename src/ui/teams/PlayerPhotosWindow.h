@@ -8,14 +8,9 @@
 #include <string>
 
 #include "teams/PlayerPhotos.h"
+#include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QListView;
-class QListWidget;
-class QPushButton;
 class QStringListModel;
 
 namespace zo::ui {

@@ -13,12 +13,7 @@
 #include "teams/PlayerCards.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QListWidget;
 class QPrinter;
-class QPushButton;
-class QRadioButton;
 
 namespace zo::ui {
 

@@ -10,9 +10,6 @@
 #include "teams/RosterEditing.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QPushButton;
-class QTableWidget;
-
 namespace zo {
 class RosterPrompt;
 }

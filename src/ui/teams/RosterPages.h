@@ -11,11 +11,7 @@
 
 #include "teams/RosterPictures.h"
 #include "teams/RosterTeamTab.h"
-
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QTableWidget;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -7,18 +7,8 @@
 
 #include "teams/RosterSession.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
 class QMenuBar;
-class QPushButton;
-class QStandardItemModel;
 class QTabBar;
-class QTableView;
-class QTableWidget;
-class QAction;
 class QBoxLayout;
 
 #include <filesystem>

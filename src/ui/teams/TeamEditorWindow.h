@@ -18,14 +18,6 @@
 #include "teams/TeamMedia.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QScrollBar;
-class QTabWidget;
-
 namespace zo {
 class ReportPresenter;
 }  // namespace zo

@@ -7,9 +7,6 @@
 
 #include "ui/app/WindowDeclarations.h"
 
-class QLabel;
-class QRadioButton;
-
 namespace zo::ui {
 
 class CellEditGrid;

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "teams/RosterMoves.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

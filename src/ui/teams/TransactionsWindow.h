@@ -10,14 +10,7 @@
 #include <memory>
 
 #include "teams/TransactionsModel.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "ui/app/WindowDeclarations.h"
 
 namespace zo::ui {
 

@@ -11,12 +11,6 @@
 #include "teams/UsagePanel.h"
 #include "ui/app/WindowDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace zo::ui {
 
 class UsageWindow : public QDialog {
