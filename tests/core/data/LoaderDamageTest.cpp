@@ -719,7 +719,7 @@ TEST_F(DamageRun, LinkedLeagueFiles) {
         Attempt([&] { AppendTickerRecord(league_.leagueFolder, TickerRecord{}); });
       }
       const std::string told = TakeTold();
-      EXPECT_EQ(ReadWholeFile(target, 1u << 30), d.bytes) << "written through the link: " << current_;
+      EXPECT_TRUE(ReadWholeFile(target, 1u << 30) == d.bytes) << "written through the link: " << current_;
       const Listing after = BeyondTheProgram();
       EXPECT_TRUE(after == beyond) << "a write outside the league: " << current_ << "\n" << Difference(after, beyond);
       const Listing cwd = List(fs::current_path(), {});
@@ -753,10 +753,24 @@ TEST_F(DamageRun, SwollenResults) {
   const fs::path file = LeagueFilePath("SCORES");
   const std::string original = ReadWholeFile(file, 1u << 30);
   const std::uint64_t L = kScoresRecordLength, most = kMaxScores;
+  // The schedule's last game (two other teams) moved to the first game's day, so a day can fit
+  // in part.
+  {
+    Session s;
+    test::OpenTestLeague(s, league_);
+    LoadTeams(s.league);
+    (void)LoadSchedule(s.league, s.rng());
+    ASSERT_GE(s.league.ScheduleCount, 2);
+    ScheduleGameRecord& last = s.league.ScheduleTable[static_cast<std::size_t>(s.league.ScheduleCount)];
+    last.Month = s.league.ScheduleTable[1].Month;
+    last.Day = s.league.ScheduleTable[1].Day;
+    (void)SaveSchedule(s.league, s.rng());
+    leagueCopy_ = std::make_unique<FolderCopy>(league_.folder);
+  }
   // The games of the day played: the first unplayed game's day.
   (void)PlayADay();
   const int day = selected_;
-  ASSERT_GT(day, 0) << TakeTold();
+  ASSERT_GT(day, 1) << TakeTold();
   SCOPED_TRACE("a day of " + std::to_string(day) + " games");
   told_.clear();
   leagueCopy_->Restore();
@@ -779,7 +793,6 @@ TEST_F(DamageRun, SwollenResults) {
   std::mt19937_64 rng(BaseSeed() ^ std::hash<std::string>{}("swollen results"));
   Watchdog watchdog(std::chrono::seconds(240));
   for (const Band& band : bands) {
-    if (band.from > band.to) continue;  // a day of one game always fits
     for (int c = 1; c <= HeavyCasesPerKind(150); ++c) {
       const std::uint64_t count = std::uniform_int_distribution<std::uint64_t>(band.from, band.to)(rng);
       // Whole records, or a part record of half a record or more counted as one.
@@ -903,12 +916,13 @@ TEST_F(DamageRun, CutLeagueFiles) {
                     std::string::npos)
               << current_ << "\n" << told;
           ASSERT_TRUE(fs::exists(kept)) << current_ << "\n" << told;
-          EXPECT_EQ(ReadWholeFile(kept, 1u << 30), bytes) << "the damaged file as it was: " << current_;
+          EXPECT_TRUE(ReadWholeFile(kept, 1u << 30) == bytes) << "the damaged file as it was: " << current_;
         }
         if (std::string(kind.name) == "ZOPLAYER") {
           // Every whole player read as he was, and still on file as he was.
           const std::string now = ReadWholeFile(file, 1u << 30);
-          EXPECT_EQ(now.substr(0, whole * kind.length), original.substr(0, whole * kind.length)) << current_;
+          EXPECT_TRUE(now.compare(0, whole * kind.length, original, 0, whole * kind.length) == 0)
+              << "the whole players on file changed: " << current_;
           Attempt([&] { LoadPlayersWithNameMigration(s.league, {}); });
           ASSERT_GT(s.league.PlayerDatabase.size(), whole) << current_;
           for (std::size_t n = 1; n <= whole; ++n) {
@@ -934,7 +948,7 @@ TEST_F(DamageRun, CutLeagueFiles) {
         } else {
           if (!backupCut) {
             EXPECT_NE(told.find("Its backup " + backup.filename().string()), std::string::npos) << current_ << "\n" << told;
-            EXPECT_EQ(ReadWholeFile(file, 1u << 30), original) << "the schedule from its whole backup: " << current_;
+            EXPECT_TRUE(ReadWholeFile(file, 1u << 30) == original) << "the schedule from its whole backup: " << current_;
             EXPECT_EQ(s.league.ScheduleCount, static_cast<int>(records)) << current_;
           }
           // The whole games, from the file or its backup, read as they were.
