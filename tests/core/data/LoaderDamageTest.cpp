@@ -2,7 +2,10 @@
 // kind (cut short, bytes flipped, extreme counts and record numbers, path characters and
 // non-ASCII text in name fields, a file swollen far past its table), each loaded the way the
 // program loads it. A loader may refuse a file with a FileError; it must not crash, hang or
-// write anywhere but the folder the file belongs to.
+// write anywhere but the folder the file belongs to. Fewer cases, each opening the league or
+// playing a day of its season, give league files that are links to files outside it, a results
+// file swollen around and past the most results a league keeps, and the player file, rules and
+// schedule cut short.
 //
 // ZO_DAMAGE_CASES sets the cases per file kind (default 40, for a quick run while working;
 // scripts/test runs 300), ZO_DAMAGE_SEED the seed; a failure names the case, and
@@ -50,8 +53,8 @@
 #include "rosters/TeamTableLoad.h"
 #include "data/Ticker.h"
 #include "data/Schedule.h"
-#include "season/SeasonSelection.h"
 #include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
 #include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
@@ -455,13 +458,8 @@ class DamageRun : public ::testing::Test {
   // in one commit. The run's outcome goes to told_ too.
   SeasonRunResult PlayADay() {
     auto s = std::make_unique<Session>();
-    std::vector<std::string> notes;
-    const std::string failure =
-        OpenSeasonLeague(*s, league_.leagueFolder, notes, [&](const std::string& d) { told_.push_back(d); });
-    told_.insert(told_.end(), notes.begin(), notes.end());
     SeasonRunResult r;
-    if (!failure.empty()) {
-      told_.push_back(failure);
+    if (!OpenAsTheCommandLine(*s)) {
       r.end = RunEnd::Failed;
       return r;
     }
@@ -484,13 +482,15 @@ class DamageRun : public ::testing::Test {
     return r;
   }
 
-  // The league opened as the command line opens it; what the open told goes to told_.
-  void OpenAsTheCommandLine(Session& s) {
+  // The league opened as the command line opens it; what the open told goes to told_. False
+  // when it could not be opened.
+  bool OpenAsTheCommandLine(Session& s) {
     std::vector<std::string> notes;
     const std::string failure =
         OpenSeasonLeague(s, league_.leagueFolder, notes, [&](const std::string& d) { told_.push_back(d); });
     told_.insert(told_.end(), notes.begin(), notes.end());
     if (!failure.empty()) told_.push_back(failure);
+    return failure.empty();
   }
 
   // Everything told since the last call, one message a line.
@@ -905,7 +905,7 @@ TEST_F(DamageRun, CutLeagueFiles) {
         }
         const std::size_t whole = std::string(kind.name) == "ZORULES" ? 0 : cut / kind.length;
         Session s;
-        OpenAsTheCommandLine(s);
+        (void)OpenAsTheCommandLine(s);
         const std::string told = TakeTold();
         const fs::path kept = fs::path(file.string() + ".damaged");
         // A schedule of whole games whose backup is no longer than it is a shorter schedule.
