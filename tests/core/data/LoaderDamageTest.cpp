@@ -674,8 +674,8 @@ int HeavyCasesPerKind(int per) { return std::max(1, CasesPerKind() / per); }
 
 // A league file replaced by a symbolic link to a file outside the league (a folder copied with
 // its links kept), each file kind in turn, the file it leads to holding the league's own bytes
-// or damaged ones: the league is loaded, a day of its season played and each of its files saved
-// as the program saves them. Nothing outside the league changes (the file the link leads to
+// or damaged ones, now and then with a link under its temporary save name too: the league is
+// loaded, a day of its season played and each of its files saved as the program saves them. Nothing outside the league changes (the file the link leads to
 // least of all); a write that would go through the link is refused with a message naming the
 // file, or a whole-file save puts a file of its own in the link's place.
 TEST_F(DamageRun, LinkedLeagueFiles) {
@@ -697,18 +697,25 @@ TEST_F(DamageRun, LinkedLeagueFiles) {
       const Damage d = c == 1 ? Damage{original, "its own bytes"} : damager.Apply(original);
       test::WriteFileBytes(target, d.bytes);
       const bool relative = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+      // A link under the file's temporary save name too, as a stopped save in a folder copied
+      // with its links would leave it: in the first case, then now and then.
+      const bool temporaryLink = std::uniform_int_distribution<int>(0, 1)(rng) == 1 || c == 1;
       current_ = std::string(kind) + " link case " + std::to_string(c) + " (seed " + std::to_string(BaseSeed()) +
-                 "): to " + d.what + (relative ? ", relative" : ", absolute");
+                 "): to " + d.what + (relative ? ", relative" : ", absolute") +
+                 (temporaryLink ? ", a link under its temporary name" : "");
       watchdog.Kick(current_);
       told_.clear();
       fs::remove(file);
       fs::create_symlink(relative ? fs::relative(target, league_.folder) : target, file);
+      const fs::path decoy = away / (std::string(kind) + "-" + std::to_string(c) + "-temporary");
+      test::WriteFileBytes(decoy, "never written");
       const Listing beyond = BeyondTheProgram();
       const Listing leagueBefore = List(league_.folder, {});
       {
         Session s;
         LoadAll(s);
         (void)PlayADay();
+        if (temporaryLink) fs::create_symlink(decoy, TemporaryPathFor(file));
         Attempt([&] { SaveRules(s.league); });
         Attempt([&] { (void)SaveSchedule(s.league, s.rng()); });
         Attempt([&] { SaveScores(s.league); });
