@@ -731,11 +731,13 @@ TEST_F(DamageRun, LinkedLeagueFiles) {
       EXPECT_TRUE(after == beyond) << "a write outside the league: " << current_ << "\n" << Difference(after, beyond);
       const Listing cwd = List(fs::current_path(), {});
       EXPECT_TRUE(cwd == cwd_) << "a write into the current folder: " << current_ << "\n" << Difference(cwd, cwd_);
-      // Refused, saying which file; or replaced whole by a file of the league's own.
+      // Refused, saying which file; or replaced whole by a file of the league's own. (Damaged
+      // bytes behind the link may stop the day before anything is saved: only the league's own
+      // bytes are sure to be written.)
       const bool stillALink = fs::is_symlink(file);
       const bool named = told.find(file.string() + " is a symbolic link") != std::string::npos ||
                          told.find("\"" + file.filename().string() + "\", which is a symbolic link") != std::string::npos;
-      EXPECT_TRUE(named || !stillALink) << "no save wrote " << kind << " or told of its link: " << current_ << "\n" << told << Difference(List(league_.folder, {}), leagueBefore);
+      if (c == 1) EXPECT_TRUE(named || !stillALink) << "no save wrote " << kind << " or told of its link: " << current_ << "\n" << told << Difference(List(league_.folder, {}), leagueBefore);
       if (!stillALink) EXPECT_TRUE(fs::is_regular_file(file)) << current_;
       for (std::size_t at = told.find("symbolic link"); at != std::string::npos; at = told.find("symbolic link", at + 1)) {
         const std::size_t line = told.rfind('\n', at) + 1;
@@ -890,8 +892,10 @@ TEST_F(DamageRun, CutLeagueFiles) {
       for (int c = 1; c <= HeavyCasesPerKind(60); ++c) {
         std::size_t cut;
         if (!partWay) {
-          cut = pick(1, records - 1) * kind.length;
-          if (kind.own < kind.length && pick(0, 1)) cut += kind.own;
+          const std::size_t held = pick(1, records - 1);
+          cut = held * kind.length;
+          // The last record held written with its own bytes only: whole too (not the file's last).
+          if (kind.own < kind.length && held + 1 < records && pick(0, 1)) cut += kind.own;
         } else {
           do cut = pick(0, records - 1) * kind.length + pick(1, kind.length - 1);
           while (cut % kind.length == kind.own || cut < 50 || cut >= original.size());
