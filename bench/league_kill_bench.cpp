@@ -5,9 +5,11 @@
 //
 //   build/bench/league_kill_bench [rounds] [--sync]
 //
-// Two saves are tried, `rounds` times each (default 300): one team saved (its game plan, its
-// players, its team record and their daily records) and a commit of a whole game's writes (both
-// teams, a ticker append, the results file anew, a new box file). --sync flushes to the disk as
+// Three saves are tried, `rounds` times each (default 300): one team saved (its game plan, its
+// players, its team record and their daily records), a commit of a whole game's writes (both
+// teams, a ticker append, the results file anew, a new box file) and a computer general
+// manager's draft pick (the player, his team and its plan, the draft register), made in a test
+// league with free agents. --sync flushes to the disk as
 // the program does (slower, and the kill points then fall mostly on the flushes). Prints how
 // many leagues came out old, new and torn; the exit status is 1 when any was torn.
 #include <signal.h>
@@ -26,13 +28,20 @@
 #include <string>
 
 #include "session/Session.h"
+#include "data/DraftLog.h"
+#include "data/EraTable.h"
 #include "data/LeagueCommit.h"
+#include "data/LeagueLoad.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
+#include "league/DraftEligibility.h"
+#include "league/DraftOrder.h"
+#include "league/DraftSession.h"
 #include "rosters/TeamLoad.h"
 #include "rosters/TeamSave.h"
 #include "rosters/TeamTableLoad.h"
+#include "support/TestLeague.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +117,48 @@ void Play(zo::Session& s, int side, int team, int bump) {
   s.league.GamePlans[static_cast<std::size_t>(team)].FontName = "Font " + std::to_string(bump);
   s.league.TeamTable[static_cast<std::size_t>(team)].Wins += 1;
 }
+
+// A test league of four teams with 40 free agents after them, every team's general manager a
+// computer, all eligible, a round-by-round draft of three rounds: open in `s`, ready to pick.
+void ReadyDraft(zo::Session& s, const zo::test::TestLeague& league) {
+  (void)zo::LoadEraData(s.league.ProEraTable, s.league.CollegeEraTable, s.settings.EditionYear);
+  zo::test::OpenTestLeague(s, league);
+  const fs::path file = zo::ResolveInFolder(league.folder, "ZOPLAYER");
+  std::vector<zo::PlayerRecord> players = zo::ReadRecords<zo::PlayerRecord>(file, zo::PlayerRecord::kFileLength, 0.5);
+  const zo::PlayerRecord model = players.front();
+  for (int k = 0; k < 40; ++k) {
+    zo::PlayerRecord p = model;
+    p.RecordNumber = static_cast<std::int16_t>(players.size() + 1);
+    p.TeamNumber = 999;
+    p.LastName = "Agent" + std::to_string(k);
+    p.Age = static_cast<std::uint8_t>(20 + k % 12);
+    p.Stats[0].Minutes = static_cast<std::int16_t>(600 + 97 * k);
+    p.Stats[1] = zo::StatLine{};
+    p.PrimaryPosition = static_cast<std::uint8_t>(1 + k % 5);
+    players.push_back(p);
+  }
+  zo::SaveRecords(file, zo::PlayerRecord::kFileLength, players);
+  zo::LoadTeams(s.league, [](const std::string&) {});
+  zo::RulesRecord& r = s.league.RulesRecord;
+  r.DraftMinYear = 0, r.DraftMaxYear = 9999, r.DraftMinAge = 0, r.DraftMaxAge = 99;
+  r.DraftMinGames = 0, r.DraftMaxGames = 999, r.DraftMinMinutes = 0, r.DraftMaxMinutes = 9999;
+  zo::SaveRules(s.league);
+  zo::LoadDraftLog(s.league);
+  s.league.DraftSettings.DraftOption = 2;
+  s.league.DraftSettings.Rounds = 3;
+  s.league.DraftSettings.DraftStyle = 2;
+  for (std::size_t k = 0; k < league.teams.size(); ++k)
+    zo::EnterDraftTeam(s.league, 1, static_cast<int>(k) + 1, league.teams[k], 4, true);
+  zo::SaveDraftLog(s.league);
+  for (int t : league.teams) zo::SetGeneralManager(s.league, t, 1);
+}
+
+// Stops a draft's loop after its first computer pick.
+struct OnePick : zo::DraftObserver {
+  int made = 0;
+  void PickMade(const zo::DraftClock&, int, bool) override { ++made; }
+  bool StopRequested() override { return made >= 1; }
+};
 
 struct Tally {
   int old = 0, fresh = 0, torn = 0;
@@ -232,11 +283,26 @@ int main(int argc, char** argv) {
     commit.Commit();
   };
 
+  // The draft's league, its one-time repairs and the draft's set-up part of the old league.
+  const zo::test::TestLeague draftLeague = zo::test::BuildTestLeague({.teams = 4, .playersPerTeam = 12});
+  auto drafting = std::make_unique<zo::Session>();
+  ReadyDraft(*drafting, draftLeague);
+  auto draftPick = [&] {
+    zo::DraftSession draft(*drafting, {}, 4242);
+    draft.Activate();
+    OnePick one;
+    (void)draft.Continue(&one);
+  };
+
   std::mt19937_64 rng(12345);
   int torn = 0;
-  for (auto [what, save] : {std::pair<const char*, std::function<void()>>{"team save", teamSave},
-                            std::pair<const char*, std::function<void()>>{"game commit", gameCommit}}) {
-    Restore(folder, before);
+  const struct {
+    const char* what;
+    fs::path folder;
+    std::function<void()> save;
+  } saves[] = {{"team save", folder, teamSave}, {"game commit", folder, gameCommit}, {"draft pick", draftLeague.folder, draftPick}};
+  for (const auto& [what, where, save] : saves) {
+    const Files old = Snapshot(where);
     if (pid_t pid = fork(); pid == 0) {
       save();
       _exit(0);
@@ -244,8 +310,12 @@ int main(int argc, char** argv) {
       int status = 0;
       waitpid(pid, &status, 0);
     }
-    const Files after = Snapshot(folder);
-    torn += KillRounds(what, rounds, folder, before, after, save, rng).torn;
+    const Files after = Snapshot(where);
+    if (after == old) {
+      std::fprintf(stderr, "%s: the save changed nothing\n", what);
+      return 2;
+    }
+    torn += KillRounds(what, rounds, where, old, after, save, rng).torn;
   }
   fs::remove_all(base);
   return torn == 0 ? 0 : 1;

@@ -157,6 +157,10 @@ void LeagueCommit::ApplyPlanned(std::size_t index, std::string& bytes) const {
 
 int LeagueCommit::ReadDescriptor(std::size_t index) {
   FileState& f = files_[index];
+  // A link is never read through either: read as a missing file, the save would plan on nothing
+  // and leave out the writes that depend on what it holds (a player whose team it could not
+  // read), saying nothing. The whole save is refused instead, naming the file.
+  if (f.statKnown && f.found && S_ISLNK(f.st.st_mode)) throw FileError(LinkRefusedMessage(PathTextOf(folder_, f.name)));
   if (!f.fdTried) {
     f.fdTried = true;
     const std::string path = PathTextOf(folder_, f.name);
@@ -182,6 +186,10 @@ int LeagueCommit::ReadDescriptor(std::size_t index) {
       // Never a link: a commit writes through this descriptor.
       fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
       f.fdWritable = fd >= 0;
+      if (fd < 0 && errno == ELOOP) {
+        f.fdTried = false;  // asked again, refused again
+        throw FileError(LinkRefusedMessage(path));
+      }
       if (fd < 0 && errno != ENOENT && errno != ELOOP) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     }
     struct stat st {};

@@ -2,7 +2,10 @@
 // kind (cut short, bytes flipped, extreme counts and record numbers, path characters and
 // non-ASCII text in name fields, a file swollen far past its table), each loaded the way the
 // program loads it. A loader may refuse a file with a FileError; it must not crash, hang or
-// write anywhere but the folder the file belongs to.
+// write anywhere but the folder the file belongs to. Fewer cases, each opening the league or
+// playing a day of its season, give league files that are links to files outside it, a results
+// file swollen around and past the most results a league keeps, and the player file, rules and
+// schedule cut short.
 //
 // ZO_DAMAGE_CASES sets the cases per file kind (default 40, for a quick run while working;
 // scripts/test runs 300), ZO_DAMAGE_SEED the seed; a failure names the case, and
@@ -30,6 +33,7 @@
 #include "data/DataFolders.h"
 #include "data/DraftLog.h"
 #include "data/EraTable.h"
+#include "data/FileLimits.h"
 #include "rosters/GameSides.h"
 #include "data/HistoricalTables.h"
 #include "data/LeagueLoad.h"
@@ -49,6 +53,8 @@
 #include "rosters/TeamTableLoad.h"
 #include "data/Ticker.h"
 #include "data/Schedule.h"
+#include "season/SeasonRunner.h"
+#include "season/SeasonSelection.h"
 #include "support/HeadlessGame.h"
 #include "support/ScopedDataRoot.h"
 #include "support/TestEnv.h"
@@ -386,6 +392,7 @@ class DamageRun : public ::testing::Test {
       load();
     } catch (const FileError& e) {
       EXPECT_FALSE(std::string(e.what()).empty());
+      told_.push_back(e.what());
     } catch (const std::exception& e) {
       ADD_FAILURE() << "escaped: " << typeid(e).name() << ": " << e.what() << " (" << current_ << ")";
     }
@@ -407,6 +414,7 @@ class DamageRun : public ::testing::Test {
       Damage d = damager.Apply(original);
       current_ = std::string(kind) + " case " + std::to_string(c) + " (seed " + std::to_string(BaseSeed()) + "): " + d.what;
       watchdog.Kick(current_);
+      told_.clear();
       test::WriteFileBytes(file, d.bytes);
       if (damager.Swell()) fs::resize_file(file, 64ull << 20);
       {
@@ -445,6 +453,63 @@ class DamageRun : public ::testing::Test {
   std::unique_ptr<FolderCopy> leagueCopy_, programCopy_, rootCopy_;
   void TearDown() override { fs::current_path(previousFolder_); }
 
+  // A day of the league's season played as the command line plays it: the league opened (what
+  // it tells kept in told_), the first unplayed game's day chosen and played, its writes made
+  // in one commit. The run's outcome goes to told_ too.
+  SeasonRunResult PlayADay() {
+    auto s = std::make_unique<Session>();
+    SeasonRunResult r;
+    if (!OpenAsTheCommandLine(*s)) {
+      r.end = RunEnd::Failed;
+      return r;
+    }
+    s->settings.SettingsRecord.ViewComputerGames = 0;
+    selected_ = 0;
+    for (int g = 1; g <= s->league.ScheduleCount; ++g) {
+      const ScheduleGameRecord& game = s->league.ScheduleTable[static_cast<std::size_t>(g)];
+      if (game.Status != "U") continue;
+      selected_ = SelectForPlayCommand(s->league, PlayCommand::Day, game.Month, game.Day);
+      break;
+    }
+    SeasonRunOptions o;
+    o.seed = 3;
+    o.jobs = 1;
+    o.update.commit.sync = false;
+    o.update.stamp = {"01-02-2025", "2025 Edition 1-0-2025"};
+    SeasonRunner runner(*s, o);
+    r = runner.Run();
+    told_.push_back(r.title + ": " + r.message);
+    return r;
+  }
+
+  // The league opened as the command line opens it; what the open told goes to told_. False
+  // when it could not be opened.
+  bool OpenAsTheCommandLine(Session& s) {
+    std::vector<std::string> notes;
+    const std::string failure =
+        OpenSeasonLeague(s, league_.leagueFolder, notes, [&](const std::string& d) { told_.push_back(d); });
+    told_.insert(told_.end(), notes.begin(), notes.end());
+    if (!failure.empty()) told_.push_back(failure);
+    return failure.empty();
+  }
+
+  // Everything told since the last call, one message a line.
+  std::string TakeTold() {
+    std::string out;
+    for (const std::string& t : told_) out += t + "\n";
+    told_.clear();
+    return out;
+  }
+
+  // The test's temporary root outside the league and the data root (whose own files a played
+  // game changes: the all-time records book), and the current folder's listing.
+  Listing BeyondTheProgram() const {
+    return List(test::TestDataRoot(), {league_.folder, root_->Root(),
+                                       league_.folder.parent_path() / (league_.folder.filename().string() + "-courts")});
+  }
+
+  std::vector<std::string> told_;
+  int selected_ = 0;  // the games of the day PlayADay chose
   Listing outside_, cwd_;
   fs::path previousFolder_;
   fs::path target_;
@@ -600,5 +665,318 @@ TEST_F(DamageRun, HistoricalTables) {
         LoadHistoricalTables(tables);
       });
     });
+  }
+}
+
+// Cases of a run that plays games or opens the league as the program does: fewer than the plain
+// loads get, as each costs a day of the season or a whole open.
+int HeavyCasesPerKind(int per) { return std::max(1, CasesPerKind() / per); }
+
+// A league file replaced by a symbolic link to a file outside the league (a folder copied with
+// its links kept), each file kind in turn, the file it leads to holding the league's own bytes
+// or damaged ones, now and then with a link under its temporary save name too: the league is
+// loaded, a day of its season played and each of its files saved as the program saves them. Nothing outside the league changes (the file the link leads to
+// least of all); a write that would go through the link is refused with a message naming the
+// file, or a whole-file save puts a file of its own in the link's place.
+TEST_F(DamageRun, LinkedLeagueFiles) {
+  const char* const kinds[] = {"ZORULES", "ZOTEAMS", "ZOgameplan", "ZOPLAYER",  "ZoDaily",       "SCORES",        "Sked.skd",
+                               "SKED",    "ZORECORDS", "ZoPlayoff", "DraftLog", "ZoDraftRegister", "ZOADDRESSBOOK", "ZoTicker"};
+  const fs::path away = test::FreshFolder("outside-the-league");
+  Watchdog watchdog(std::chrono::seconds(240));
+  for (const char* kind : kinds) {
+    const fs::path file = LeagueFilePath(kind);
+    ASSERT_TRUE(fs::is_regular_file(file)) << kind;
+    const std::string original = ReadWholeFile(file, 1u << 30);
+    const std::uint64_t seed = BaseSeed() ^ std::hash<std::string>{}(std::string("link ") + kind);
+    Damager damager(seed, 0, {}, {});
+    std::mt19937_64 rng(seed);
+    for (int c = 1; c <= HeavyCasesPerKind(150); ++c) {
+      // The first case leads to the league's own bytes; later ones to damaged bytes, by a link
+      // named absolutely or relative to the league folder.
+      const fs::path target = away / (std::string(kind) + "-" + std::to_string(c));
+      const Damage d = c == 1 ? Damage{original, "its own bytes"} : damager.Apply(original);
+      test::WriteFileBytes(target, d.bytes);
+      const bool relative = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+      // A link under the file's temporary save name too, as a stopped save in a folder copied
+      // with its links would leave it: in the first case, then now and then.
+      const bool temporaryLink = std::uniform_int_distribution<int>(0, 1)(rng) == 1 || c == 1;
+      current_ = std::string(kind) + " link case " + std::to_string(c) + " (seed " + std::to_string(BaseSeed()) +
+                 "): to " + d.what + (relative ? ", relative" : ", absolute") +
+                 (temporaryLink ? ", a link under its temporary name" : "");
+      watchdog.Kick(current_);
+      told_.clear();
+      fs::remove(file);
+      fs::create_symlink(relative ? fs::relative(target, league_.folder) : target, file);
+      const fs::path decoy = away / (std::string(kind) + "-" + std::to_string(c) + "-temporary");
+      test::WriteFileBytes(decoy, "never written");
+      const Listing beyond = BeyondTheProgram();
+      const Listing leagueBefore = List(league_.folder, {});
+      {
+        Session s;
+        LoadAll(s);
+        (void)PlayADay();
+        if (temporaryLink) fs::create_symlink(decoy, TemporaryPathFor(file));
+        Attempt([&] { SaveRules(s.league); });
+        Attempt([&] { (void)SaveSchedule(s.league, s.rng()); });
+        Attempt([&] { SaveScores(s.league); });
+        Attempt([&] { SaveRecords(s.league); });
+        Attempt([&] { SavePlayoffs(s.league); });
+        Attempt([&] { SaveDraftLog(s.league); });
+        Attempt([&] { SaveAddressBook(s.league); });
+        Attempt([&] { AppendTickerRecord(league_.leagueFolder, TickerRecord{}); });
+      }
+      const std::string told = TakeTold();
+      EXPECT_TRUE(ReadWholeFile(target, 1u << 30) == d.bytes) << "written through the link: " << current_;
+      const Listing after = BeyondTheProgram();
+      EXPECT_TRUE(after == beyond) << "a write outside the league: " << current_ << "\n" << Difference(after, beyond);
+      const Listing cwd = List(fs::current_path(), {});
+      EXPECT_TRUE(cwd == cwd_) << "a write into the current folder: " << current_ << "\n" << Difference(cwd, cwd_);
+      // Refused, saying which file; or replaced whole by a file of the league's own. (Damaged
+      // bytes behind the link may stop the day before anything is saved: only the league's own
+      // bytes are sure to be written.)
+      const bool stillALink = fs::is_symlink(file);
+      const bool named = told.find(file.string() + " is a symbolic link") != std::string::npos ||
+                         told.find("\"" + file.filename().string() + "\", which is a symbolic link") != std::string::npos;
+      if (c == 1) EXPECT_TRUE(named || !stillALink) << "no save wrote " << kind << " or told of its link: " << current_ << "\n" << told << Difference(List(league_.folder, {}), leagueBefore);
+      if (!stillALink) EXPECT_TRUE(fs::is_regular_file(file)) << current_;
+      for (std::size_t at = told.find("symbolic link"); at != std::string::npos; at = told.find("symbolic link", at + 1)) {
+        const std::size_t line = told.rfind('\n', at) + 1;
+        EXPECT_NE(told.substr(line, told.find('\n', at) - line).find(file.filename().string()), std::string::npos)
+            << "a link told of without naming " << kind << ": " << current_ << "\n" << told;
+      }
+      if (HasFailure()) return;  // one failing case is enough to look at
+      fs::remove(file);
+      leagueCopy_->Restore();
+      programCopy_->Restore();
+      rootCopy_->Restore();
+    }
+  }
+}
+
+// The results file past the most results a league keeps, a hole of zeros after its own bytes
+// (a sparse file costs its maker nothing): a day's results written past them would never be
+// read again, so the day is refused whole ("Results not saved", naming the file) and nothing of
+// it is written, however far past the file runs. Just short of the bound a day that fits is
+// saved and read back; one that does not fit is refused whole.
+TEST_F(DamageRun, SwollenResults) {
+  const fs::path file = LeagueFilePath("SCORES");
+  const std::string original = ReadWholeFile(file, 1u << 30);
+  const std::uint64_t L = kScoresRecordLength, most = kMaxScores;
+  // The schedule's last game (two other teams) moved to the first game's day, so a day can fit
+  // in part.
+  {
+    Session s;
+    test::OpenTestLeague(s, league_);
+    LoadTeams(s.league);
+    (void)LoadSchedule(s.league, s.rng());
+    ASSERT_GE(s.league.ScheduleCount, 2);
+    ScheduleGameRecord& last = s.league.ScheduleTable[static_cast<std::size_t>(s.league.ScheduleCount)];
+    last.Month = s.league.ScheduleTable[1].Month;
+    last.Day = s.league.ScheduleTable[1].Day;
+    (void)SaveSchedule(s.league, s.rng());
+    leagueCopy_ = std::make_unique<FolderCopy>(league_.folder);
+  }
+  // The games of the day played: the first unplayed game's day.
+  (void)PlayADay();
+  const int day = selected_;
+  ASSERT_GT(day, 1) << TakeTold();
+  SCOPED_TRACE("a day of " + std::to_string(day) + " games");
+  told_.clear();
+  leagueCopy_->Restore();
+  programCopy_->Restore();
+  rootCopy_->Restore();
+
+  struct Band {
+    const char* what;
+    std::uint64_t from, to;  // results the file holds, as a load counts them (a half record or more counts)
+    bool saved;
+  };
+  const std::uint64_t ceiling = MostBytesOfFile("SCORES") / L;
+  const Band bands[] = {
+      {"room for the day", most - day - 40, most - day, true},
+      {"no room for the whole day", most - day + 1, most - 1, false},
+      {"at the bound", most, most, false},
+      {"past the bound", most + 1, ceiling, false},
+      {"past the most bytes of its kind", ceiling + 1, (64ull << 30) / L, false},
+  };
+  std::mt19937_64 rng(BaseSeed() ^ std::hash<std::string>{}("swollen results"));
+  Watchdog watchdog(std::chrono::seconds(240));
+  for (const Band& band : bands) {
+    for (int c = 1; c <= HeavyCasesPerKind(150); ++c) {
+      const std::uint64_t count = std::uniform_int_distribution<std::uint64_t>(band.from, band.to)(rng);
+      // Whole records, or a part record of half a record or more counted as one.
+      const std::uint64_t part = std::uniform_int_distribution<std::uint64_t>(0, 1)(rng) ? 0 : std::uniform_int_distribution<std::uint64_t>(L / 2, L - 1)(rng);
+      const std::uint64_t length = part ? (count - 1) * L + part : count * L;
+      current_ = std::string("SCORES ") + band.what + " case " + std::to_string(c) + " (seed " +
+                 std::to_string(BaseSeed()) + "): " + std::to_string(length) + " bytes";
+      watchdog.Kick(current_);
+      told_.clear();
+      fs::resize_file(file, length);
+      const Listing before = List(league_.folder, {});
+      const Listing beyond = BeyondTheProgram();
+      {
+        Session s;
+        LoadAll(s);
+        Attempt([&] { LoadScores(s.league); });
+        EXPECT_EQ(s.league.ScoresCount, std::min<std::uint64_t>(count, most)) << current_;
+      }
+      const SeasonRunResult r = PlayADay();
+      const std::string told = TakeTold();
+      if (band.saved) {
+        EXPECT_NE(r.end, RunEnd::Failed) << current_ << "\n" << told;
+        Session s;
+        s.league.LeagueFolder = league_.leagueFolder;
+        LoadScores(s.league);
+        ASSERT_EQ(s.league.ScoresCount, static_cast<int>(count) + day) << current_;
+        EXPECT_NE(s.league.ScoresTable[static_cast<std::size_t>(s.league.ScoresCount)].Teams[0], 0)
+            << "the day's last result is read back: " << current_;
+      } else {
+        EXPECT_EQ(r.end, RunEnd::Failed) << current_ << "\n" << told;
+        EXPECT_EQ(r.title, "Results not saved") << current_ << "\n" << told;
+        EXPECT_NE(r.message.find(file.filename().string()), std::string::npos) << current_ << "\n" << told;
+        EXPECT_EQ(fs::file_size(file), length) << current_;
+        const Listing after = List(league_.folder, {});
+        EXPECT_TRUE(after == before) << "the refused day wrote: " << current_ << "\n" << Difference(after, before);
+      }
+      const Listing after = BeyondTheProgram();
+      EXPECT_TRUE(after == beyond) << "a write outside the league: " << current_ << "\n" << Difference(after, beyond);
+      if (HasFailure()) return;  // one failing case is enough to look at
+      leagueCopy_->Restore();
+      programCopy_->Restore();
+      rootCopy_->Restore();
+    }
+  }
+  test::WriteFileBytes(file, original);
+}
+
+// The byte ranges of a record's fields: [offset, end) in field order.
+template <class R>
+std::vector<std::pair<std::size_t, std::size_t>> FieldRanges() {
+  std::vector<std::size_t> at = FieldOffsets<R>();
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  for (std::size_t k = 0; k < at.size(); ++k)
+    out.emplace_back(at[k], k + 1 < at.size() ? at[k + 1] : EncodeRecord(R{}).size());
+  return out;
+}
+
+// The player file, the rules and the schedule cut short, at a whole record's end or part-way
+// through one: opening the league (as the command line does) tells the damage naming the file,
+// keeps the file as it was beside it as <name>.damaged, and loses nothing that was whole: the
+// players and games it holds whole are read as they were, the rules it holds keep their values,
+// and the schedule comes back whole from its backup SKED where that is whole.
+TEST_F(DamageRun, CutLeagueFiles) {
+  struct Kind {
+    const char* name;
+    std::size_t length;  // the record's slot
+    std::size_t own;     // a last record written with its own bytes only counts as whole
+    const char* told;
+  };
+  const Kind kinds[] = {
+      {"ZOPLAYER", PlayerRecord::kFileLength, EncodeRecord(PlayerRecord{}).size(), "The player file "},
+      {"ZORULES", kRulesRecordLength, 0, "The rules file "},
+      {"Sked.skd", kScheduleRecordLength, EncodeRecord(ScheduleGameRecord{}).size(), "The schedule file "},
+  };
+  Watchdog watchdog(std::chrono::seconds(240));
+  for (const Kind& kind : kinds) {
+    const fs::path file = LeagueFilePath(kind.name);
+    const fs::path backup = LeagueFilePath(kScheduleBackupFile);
+    const std::string original = ReadWholeFile(file, 1u << 30);
+    const std::string originalBackup = ReadWholeFile(backup, 1u << 30);
+    const std::size_t records = (original.size() + kind.length - 1) / kind.length;  // the rules: two
+    ASSERT_GE(records, 2u) << kind.name;
+    std::mt19937_64 rng(BaseSeed() ^ std::hash<std::string>{}(std::string("cut ") + kind.name));
+    const auto pick = [&](std::size_t lo, std::size_t hi) { return std::uniform_int_distribution<std::size_t>(lo, hi)(rng); };
+    for (const bool partWay : {false, true}) {
+      for (int c = 1; c <= HeavyCasesPerKind(60); ++c) {
+        std::size_t cut;
+        if (!partWay) {
+          const std::size_t held = pick(1, records - 1);
+          cut = held * kind.length;
+          // The last record held written with its own bytes only: whole too (not the file's last).
+          if (kind.own < kind.length && held + 1 < records && pick(0, 1)) cut += kind.own;
+        } else {
+          do cut = pick(0, records - 1) * kind.length + pick(1, kind.length - 1);
+          while (cut % kind.length == kind.own || cut < 50 || cut >= original.size());
+        }
+        // Now and then the schedule's backup is cut too, and then no whole copy is there.
+        const bool backupCut = std::string(kind.name) == "Sked.skd" && pick(0, 2) == 0;
+        current_ = std::string(kind.name) + (partWay ? " cut part-way" : " cut at a record's end") + " case " +
+                   std::to_string(c) + " (seed " + std::to_string(BaseSeed()) + "): " + std::to_string(cut) + " of " +
+                   std::to_string(original.size()) + " bytes" + (backupCut ? ", its backup cut too" : "");
+        watchdog.Kick(current_);
+        told_.clear();
+        const std::string bytes = original.substr(0, cut);
+        test::WriteFileBytes(file, bytes);
+        std::string backupBytes = originalBackup;
+        if (backupCut) {
+          backupBytes.resize(pick(0, originalBackup.size() - 1));
+          test::WriteFileBytes(backup, backupBytes);
+        }
+        const std::size_t whole = std::string(kind.name) == "ZORULES" ? 0 : cut / kind.length;
+        Session s;
+        (void)OpenAsTheCommandLine(s);
+        const std::string told = TakeTold();
+        const fs::path kept = fs::path(file.string() + ".damaged");
+        // A schedule of whole games whose backup is no longer than it is a shorter schedule.
+        const bool damage = !(std::string(kind.name) == "Sked.skd" && !partWay && backupBytes.size() <= cut);
+        if (damage) {
+          EXPECT_NE(told.find(kind.told + file.filename().string() + " of the league in " + league_.leagueFolder +
+                              " is damaged"),
+                    std::string::npos)
+              << current_ << "\n" << told;
+          ASSERT_TRUE(fs::exists(kept)) << current_ << "\n" << told;
+          EXPECT_TRUE(ReadWholeFile(kept, 1u << 30) == bytes) << "the damaged file as it was: " << current_;
+        }
+        if (std::string(kind.name) == "ZOPLAYER") {
+          // Every whole player read as he was, and still on file as he was.
+          const std::string now = ReadWholeFile(file, 1u << 30);
+          EXPECT_TRUE(now.compare(0, whole * kind.length, original, 0, whole * kind.length) == 0)
+              << "the whole players on file changed: " << current_;
+          Attempt([&] { LoadPlayersWithNameMigration(s.league, {}); });
+          ASSERT_GT(s.league.PlayerDatabase.size(), whole) << current_;
+          for (std::size_t n = 1; n <= whole; ++n) {
+            PlayerRecord was;
+            DecodeRecord(was, reinterpret_cast<const std::uint8_t*>(original.data()) + (n - 1) * kind.length, kind.length);
+            const PlayerRecord& is = s.league.PlayerDatabase[n];
+            EXPECT_EQ(is.LastName, was.LastName) << "record " << n << ": " << current_;
+            EXPECT_EQ(is.TeamNumber, was.TeamNumber) << "record " << n << ": " << current_;
+          }
+        } else if (std::string(kind.name) == "ZORULES") {
+          // Each rule the cut file held whole keeps its value (what was zero may take a default).
+          const std::string now = ReadWholeFile(file, 1u << 30);
+          for (const std::size_t base : {std::size_t{0}, kRulesRecordLength}) {
+            const auto ranges = base == 0 ? FieldRanges<RulesRecord>() : FieldRanges<RulesCalendarRecord>();
+            for (const auto& [from, to] : ranges) {
+              if (base + to > cut) break;
+              const std::string was = original.substr(base + from, to - from);
+              if (was.find_first_not_of('\0') == std::string::npos) continue;
+              EXPECT_EQ(now.substr(base + from, to - from), was)
+                  << "the rule at byte " << base + from << " lost: " << current_ << "\n" << told;
+            }
+          }
+        } else {
+          if (!backupCut) {
+            EXPECT_NE(told.find("Its backup " + backup.filename().string()), std::string::npos) << current_ << "\n" << told;
+            EXPECT_TRUE(ReadWholeFile(file, 1u << 30) == original) << "the schedule from its whole backup: " << current_;
+            EXPECT_EQ(s.league.ScheduleCount, static_cast<int>(records)) << current_;
+          }
+          // The whole games, from the file or its backup, read as they were.
+          ASSERT_GE(s.league.ScheduleCount, static_cast<int>(whole)) << current_ << "\n" << told;
+          for (std::size_t n = 1; n <= whole; ++n) {
+            ScheduleGameRecord was;
+            DecodeRecord(was, reinterpret_cast<const std::uint8_t*>(original.data()) + (n - 1) * kind.length, kind.length);
+            const ScheduleGameRecord& is = s.league.ScheduleTable[n];
+            EXPECT_EQ(is.Teams, was.Teams) << "game " << n << ": " << current_;
+            EXPECT_EQ(is.Month * 100 + is.Day, was.Month * 100 + was.Day) << "game " << n << ": " << current_;
+          }
+        }
+        if (HasFailure()) return;  // one failing case is enough to look at
+        leagueCopy_->Restore();
+        programCopy_->Restore();
+        rootCopy_->Restore();
+      }
+    }
   }
 }

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/CommitCaches.h"
 #include "data/DraftLog.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueLoad.h"
@@ -371,6 +373,154 @@ TEST(DraftLoop, AResumedDraftMakesThePicksOfOneRunThrough) {
       EXPECT_EQ(picks, whole) << "stopped after pick " << k << (c.seed ? ", seed given" : ", seed drawn");
     }
   }
+}
+
+// The picks on file (round by round, the register's order) and whether the league's files
+// agree on each: the player on the team, in its roster.
+struct PicksOnFile {
+  std::vector<int> picks;
+  std::string disagreement;
+};
+
+PicksOnFile ReadPicksOnFile(const DraftLeague& l) {
+  PicksOnFile out;
+  League reread;
+  reread.LeagueFolder = l.s.league.LeagueFolder;
+  LoadDraftLog(reread);
+  const std::vector<PlayerRecord> players = l.Players();
+  std::set<int> picked;
+  for (int r = 1; r <= 3; ++r)
+    for (int p = 1; p <= 4; ++p) {
+      const int player = reread.DraftRegister[static_cast<std::size_t>(r)].Players[static_cast<std::size_t>(p)];
+      if (player == 0) continue;
+      out.picks.push_back(player);
+      picked.insert(player);
+      const int team = reread.DraftRegister[static_cast<std::size_t>(r)].Teams[static_cast<std::size_t>(p)];
+      const TeamRecord t = l.Team(team);
+      if (players.at(static_cast<std::size_t>(player - 1)).TeamNumber != team ||
+          std::find(t.Roster.begin(), t.Roster.end(), player) == t.Roster.end())
+        out.disagreement += "pick " + std::to_string(r) + "." + std::to_string(p) + " of player " +
+                            std::to_string(player) + " is not on team " + std::to_string(team) + "; ";
+    }
+  for (int a : l.agents)
+    if (players.at(static_cast<std::size_t>(a - 1)).TeamNumber != 999 && !picked.count(a))
+      out.disagreement += "player " + std::to_string(a) + " joined a team with no pick; ";
+  return out;
+}
+
+// The regular files of a folder, put back as they were (files that were not there removed).
+class FolderFiles {
+ public:
+  explicit FolderFiles(const fs::path& folder) : folder_(folder) {
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.is_regular_file()) files_[e.path().filename().string()] = {ReadWholeFile(e.path(), 1u << 30), e.last_write_time()};
+  }
+  void PutBack() const {
+    std::vector<fs::path> extra;
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (!files_.count(e.path().filename().string())) extra.push_back(e.path());
+    for (const fs::path& p : extra) fs::remove_all(p);
+    for (const auto& [name, kept] : files_) {
+      const fs::path p = folder_ / name;
+      std::error_code ec;
+      if (fs::file_size(p, ec) == kept.first.size() && fs::last_write_time(p, ec) == kept.second) continue;
+      SaveWholeFile(p, kept.first);
+      fs::last_write_time(p, kept.second);
+    }
+  }
+
+ private:
+  fs::path folder_;
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> files_;
+};
+
+// A computer draft stopped at every write of every pick's save (a program killed there), the
+// league opened again by a fresh session and the draft continued: at each stop the league opens
+// whole (each pick wholly made or not, no save left half-done), and the picks made before the
+// stop and after it are those of the draft run through with the same seed.
+TEST(DraftLoop, AStopAtEveryWriteOfADraftResumesToTheSamePicks) {
+  constexpr std::uint64_t kSeed = 4242;
+  constexpr int kPicks = 8;  // two rounds of the four teams
+  const auto twoRounds = [](DraftLeague& l) {
+    l.s.league.DraftSettings.Rounds = 2;
+    SaveDraftLog(l.s.league);
+  };
+  std::vector<int> whole;
+  std::vector<PlayerRecord> wholePlayers;
+  {
+    DraftLeague l(40);
+    twoRounds(l);
+    DraftSession draft(l.s, {}, kSeed);
+    draft.Activate();
+    Recorder seen;
+    ASSERT_EQ(draft.Continue(&seen), DraftStop::Complete);
+    whole = seen.players;
+    wholePlayers = l.Players();
+  }
+  ASSERT_EQ(whole.size(), static_cast<std::size_t>(kPicks));
+
+  // The same draft a pick at a time; before each pick its save is stopped after each of its
+  // writes in turn, until a save runs through, which makes the pick.
+  DraftLeague l(40);
+  twoRounds(l);
+  SaveRules(l.s.league);  // the fixture's draft ranges, for the fresh sessions to read
+  std::vector<int> made;
+  int stops = 0;
+  for (int pick = 1; pick <= kPicks; ++pick) {
+    const FolderFiles before(l.league.folder);
+    for (long long write = 0;; ++write) {
+      SCOPED_TRACE("pick " + std::to_string(pick) + ", stopped after write " + std::to_string(write));
+      Recorder one;
+      one.stopAfter = 1;
+      try {
+        CommitOptions o;
+        o.sync = false;
+        o.stopAfterWrites = write;
+        DraftSession draft(l.s, o, kSeed);
+        draft.Activate();
+        (void)draft.Continue(&one);
+      } catch (const CommitInterrupted&) {
+        one.players.clear();
+      }
+      if (!one.players.empty()) {  // every write of this pick's save was a stop
+        made.push_back(one.players.front());
+        break;
+      }
+      ++stops;
+      // The stopped session's caches know the folder as it left it; a killed program has none.
+      l.s.league.Commits = std::make_shared<CommitCaches>();
+
+      (void)OpenLeagueFolder(l.league.leagueFolder);
+      EXPECT_FALSE(CommitJournalPending(l.league.folder));
+      auto fresh = std::make_unique<Session>();
+      fresh->random = std::make_unique<SeededRandom>(99);
+      test::OpenTestLeague(*fresh, l.league);
+      std::vector<std::string> told;
+      LoadTeams(fresh->league, [&](const std::string& d) { told.push_back(d); });
+      EXPECT_TRUE(told.empty()) << told.front();
+      const PicksOnFile onFile = ReadPicksOnFile(l);
+      EXPECT_EQ(onFile.disagreement, "");
+      ASSERT_GE(onFile.picks.size(), static_cast<std::size_t>(pick - 1));
+      ASSERT_LE(onFile.picks.size(), static_cast<std::size_t>(pick));
+      EXPECT_TRUE(std::equal(onFile.picks.begin(), onFile.picks.end(), whole.begin())) << "the picks on file so far";
+
+      DraftSession draft(*fresh, {}, kSeed);
+      draft.Activate();
+      Recorder rest;
+      ASSERT_EQ(draft.Continue(&rest), DraftStop::Complete);
+      std::vector<int> picks = onFile.picks;
+      picks.insert(picks.end(), rest.players.begin(), rest.players.end());
+      EXPECT_EQ(picks, whole);
+      const std::vector<PlayerRecord> players = l.Players();
+      ASSERT_EQ(players.size(), wholePlayers.size());
+      for (std::size_t k = 0; k < players.size(); ++k)
+        EXPECT_EQ(players[k].TeamNumber, wholePlayers[k].TeamNumber) << "record " << k + 1;
+      if (HasFailure()) return;  // the first stop that goes wrong is the one to look at
+      before.PutBack();
+    }
+  }
+  EXPECT_EQ(made, whole) << "the draft a pick at a time";
+  EXPECT_GE(stops, kPicks * 3) << "each pick's save stopped at several writes";
 }
 
 TEST(DraftLoop, NoRoundsCompletesAtOnceAndTooFewAgentsDeplete) {

@@ -242,30 +242,35 @@ TEST(SeasonRunFaults, ALeagueFolderDeletedOrMovedAwayStopsTheRunAndNothingIsWrit
 }
 
 // A league folder copied with its links kept: a league file that is a link to a file elsewhere
-// is never written through; the run stops at once, naming it, with nothing of the day written.
+// (here a copy of the league's own) is never written through, nor read by a save in place of the
+// file (the players' and their daily records, which a team's save reads before it writes); the
+// run stops at once, naming it, with nothing of the day written.
 TEST(SeasonRunFaults, ALeagueFileThatIsALinkIsNotWrittenThrough) {
-  FaultLeague league;
-  const fs::path outside = test::FreshFolder("outside") / "precious";
-  const std::string precious(5000, 'k');
-  {
-    std::FILE* f = std::fopen(outside.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(precious.data(), 1, precious.size(), f);
-    std::fclose(f);
+  for (const char* name : {"ZoTicker", "ZOPLAYER", "ZoDaily"}) {
+    SCOPED_TRACE(name);
+    FaultLeague league;
+    const fs::path linked = ResolveInFolder(league.folder, name);
+    const fs::path outside = test::FreshFolder("outside") / "precious";
+    const std::string precious = ReadWholeFile(linked, 1u << 30);
+    {
+      std::FILE* f = std::fopen(outside.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(precious.data(), 1, precious.size(), f);
+      std::fclose(f);
+    }
+    std::error_code ec;
+    fs::remove(linked, ec);
+    fs::create_symlink(outside, linked);
+    const SeasonRunResult r = RunFolder(league.folder);
+    EXPECT_EQ(r.end, RunEnd::Failed);
+    EXPECT_NE(r.message.find(linked.filename().string()), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("symbolic link"), std::string::npos) << r.message;
+    EXPECT_EQ(ReadWholeFile(outside, 1u << 30), precious);
+    EXPECT_TRUE(fs::is_symlink(linked));
+    PrepareLeagueFolder(league.folder, {.sync = false});
+    EXPECT_EQ(ReadWholeFile(outside, 1u << 30), precious);
+    EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
   }
-  const fs::path ticker = ResolveInFolder(league.folder, "ZoTicker");
-  std::error_code ec;
-  fs::remove(ticker, ec);
-  fs::create_symlink(outside, ticker);
-  const SeasonRunResult r = RunFolder(league.folder);
-  EXPECT_EQ(r.end, RunEnd::Failed);
-  EXPECT_NE(r.message.find(ticker.filename().string()), std::string::npos) << r.message;
-  EXPECT_NE(r.message.find("symbolic link"), std::string::npos) << r.message;
-  EXPECT_EQ(ReadWholeFile(outside), precious);
-  EXPECT_TRUE(fs::is_symlink(ticker));
-  PrepareLeagueFolder(league.folder, {.sync = false});
-  EXPECT_EQ(ReadWholeFile(outside), precious);
-  EXPECT_EQ(Statuses(league.folder, league.s.league), "UUUUUUUU");
 }
 
 // A results file swollen past what a load reads: a result appended at its end would never be
