@@ -32,6 +32,11 @@ void GridTable::SetText(int row, int col, std::string text) {
   cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
 }
 
+std::vector<std::string> GridTable::TakeRow(int row) {
+  if (row < 0 || row >= Rows()) return {};
+  return std::move(cells_[static_cast<std::size_t>(row)]);
+}
+
 void GridTable::SortNumeric(int col, bool descending) {
   if (Rows() <= 2 || col < 0 || col >= cols_) return;
   const std::size_t n = cells_.size() - 1;
