@@ -22,6 +22,12 @@ int GridTable::AddRow() {
   return Rows() - 1;
 }
 
+int GridTable::AddRow(std::vector<std::string> cells) {
+  cells.resize(static_cast<std::size_t>(cols_));
+  cells_.push_back(std::move(cells));
+  return Rows() - 1;
+}
+
 const std::string& GridTable::Text(int row, int col) const {
   if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return kEmpty;
   return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];

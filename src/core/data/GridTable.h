@@ -15,6 +15,9 @@ class GridTable {
   int Cols() const { return cols_; }
   // Adds one empty row at the end and gives its number.
   int AddRow();
+  // Adds a row of these cells (cut or padded with empty cells to the table's width) at the end
+  // and gives its number.
+  int AddRow(std::vector<std::string> cells);
 
   // A cell outside the table reads as empty; writing outside it does nothing.
   const std::string& Text(int row, int col) const;

@@ -126,10 +126,7 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
   });
   if (std::find(women.begin(), women.end(), 1) != women.end()) news.QualifyingGamesFactor = 0.4;
   for (std::size_t part = 0; part < runs; ++part) {
-    for (auto& row : rows[part]) {
-      const int r = grid.AddRow();
-      for (int c = 0; c < static_cast<int>(row.size()); ++c) grid.SetText(r, c, std::move(row[static_cast<std::size_t>(c)]));
-    }
+    for (auto& row : rows[part]) grid.AddRow(std::move(row));
     news.PlayerGridSources.insert(news.PlayerGridSources.end(), sources[part].begin(), sources[part].end());
   }
 }
