@@ -17,6 +17,8 @@
 #include "data/TradedPlayerCorrections.h"
 #include "data/Schedule.h"
 
+#include <utility>
+
 namespace zo {
 
 namespace {
@@ -111,6 +113,9 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     SetStandingsChoice(league, news);
     OrderTeamsByCity(league, news);
     FillViewList(league, news);
+    // The player table stays empty until the players are in; its last rows are kept aside
+    // for its rebuild, which takes over those of unchanged players.
+    GridTable lastPlayerGrid = std::exchange(news.PlayerGrid, {});
     SetPlayerGridHeading(news.PlayerGrid);
     news.NewsStatLine = ChooseStatLine(league);
 
@@ -126,6 +131,7 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
       SaveRules(league);
     }
 
+    news.PlayerGrid = std::move(lastPlayerGrid);
     CreateDataBaseGrid(league, news);
     LoadRules(s);
 

@@ -62,10 +62,16 @@ std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
 }  // namespace
 
 void AppendCp1252AsUtf8(const unsigned char* bytes, std::size_t n, std::string& out) {
-  // ASCII runs, the usual text, are appended whole.
+  // ASCII runs, the usual text, are appended whole; a run's end is looked for eight bytes at a
+  // time (a team's game plan holds some 3,000 bytes of texts, the front page reads 720 of them).
   std::size_t i = 0;
   while (i < n) {
     std::size_t run = i;
+    for (; run + 8 <= n; run += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + run, 8);
+      if (word & 0x8080808080808080ULL) break;
+    }
     while (run < n && bytes[run] < 0x80) ++run;
     out.append(reinterpret_cast<const char*>(bytes + i), run - i);
     if (run == n) break;

@@ -22,6 +22,12 @@ int GridTable::AddRow() {
   return Rows() - 1;
 }
 
+int GridTable::AddRow(std::vector<std::string> cells) {
+  cells.resize(static_cast<std::size_t>(cols_));
+  cells_.push_back(std::move(cells));
+  return Rows() - 1;
+}
+
 const std::string& GridTable::Text(int row, int col) const {
   if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return kEmpty;
   return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
@@ -30,6 +36,11 @@ const std::string& GridTable::Text(int row, int col) const {
 void GridTable::SetText(int row, int col, std::string text) {
   if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return;
   cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+}
+
+std::vector<std::string> GridTable::TakeRow(int row) {
+  if (row < 0 || row >= Rows()) return {};
+  return std::move(cells_[static_cast<std::size_t>(row)]);
 }
 
 void GridTable::SortNumeric(int col, bool descending) {

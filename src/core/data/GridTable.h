@@ -15,10 +15,16 @@ class GridTable {
   int Cols() const { return cols_; }
   // Adds one empty row at the end and gives its number.
   int AddRow();
+  // Adds a row of these cells (cut or padded with empty cells to the table's width) at the end
+  // and gives its number.
+  int AddRow(std::vector<std::string> cells);
 
   // A cell outside the table reads as empty; writing outside it does nothing.
   const std::string& Text(int row, int col) const;
   void SetText(int row, int col, std::string text);
+  // Takes the cells of row `row` out, leaving the row without cells: for a table that a
+  // rebuild of it takes rows from before it is dropped. No cells for a row outside the table.
+  std::vector<std::string> TakeRow(int row);
 
   // Sorts the rows below the heading on column `col`, comparing the cells as numbers (the
   // number a cell starts with; a cell without one counts as 0). Rows with equal numbers keep

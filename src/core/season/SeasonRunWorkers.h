@@ -88,6 +88,7 @@ class SetAsideForCopies {
         count_(std::exchange(s.league.PlayerCount, 0)),
         records_(std::exchange(s.league.PlayerFileRecords, 0)),
         playerGrid_(std::exchange(s.frontPage.PlayerGrid, {})),
+        playerGridSources_(std::exchange(s.frontPage.PlayerGridSources, {})),
         teamGrid_(std::exchange(s.frontPage.TeamGrid, {})),
         encyclopedia_(std::exchange(s.frontPage.EncyclopediaIndex, {})) {}
   ~SetAsideForCopies() {
@@ -97,6 +98,7 @@ class SetAsideForCopies {
     s_.league.PlayerCount = count_;
     s_.league.PlayerFileRecords = records_;
     s_.frontPage.PlayerGrid = std::move(playerGrid_);
+    s_.frontPage.PlayerGridSources = std::move(playerGridSources_);
     s_.frontPage.TeamGrid = std::move(teamGrid_);
     s_.frontPage.EncyclopediaIndex = std::move(encyclopedia_);
   }
@@ -110,6 +112,7 @@ class SetAsideForCopies {
   std::vector<std::int32_t> salaries_;
   int count_, records_;
   GridTable playerGrid_, teamGrid_;
+  std::vector<PlayerGridSource> playerGridSources_;
   std::vector<EncyclopediaIndexEntry> encyclopedia_;
 };
 

@@ -19,6 +19,15 @@ struct EncyclopediaIndexEntry {
   std::int16_t BirthYear = 0;
 };
 
+// What one row of the player table is made from, beside the player's names: a rebuild keeps
+// the texts of a row whose sources are unchanged.
+struct PlayerGridSource {
+  int record = 0, team = 0, teamGames = 0, games = 0;
+  int points = 0, rebounds = 0, assists = 0, steals = 0, blocks = 0;
+  int threesMade = 0, fieldGoalsMade = 0, fieldGoalsAttempted = 0;
+  bool operator==(const PlayerGridSource&) const = default;
+};
+
 struct FrontPageState {
   // 1 after the user asked for real-life standings; lives for the run, never saved.
   int ShowRealStandings = 0;
@@ -39,6 +48,8 @@ struct FrontPageState {
   GridTable TeamGrid;
   // One row per listed player after the heading, in player-file order.
   GridTable PlayerGrid;
+  // The sources of the player table's rows: element r - 1 those of row r.
+  std::vector<PlayerGridSource> PlayerGridSources;
   // The standings key of every league team, by team number.
   std::array<double, 721> TeamWinPcts{};
   // The league teams by power rating, best first, with their ratings.

@@ -19,6 +19,12 @@ constexpr int kMaxEncyclopediaRecords = 100000;
 
 bool IsType(const std::string& field, std::string_view letter) { return TrimView(field) == letter; }
 
+// Whether `text` is the row's name column "last,first" of these names.
+bool SameNameText(std::string_view text, std::string_view lastName, std::string_view firstName) {
+  return text.size() == lastName.size() + 1 + firstName.size() && text.substr(0, lastName.size()) == lastName &&
+         text[lastName.size()] == ',' && text.substr(lastName.size() + 1) == firstName;
+}
+
 double PerGame(double total, double games) { return games < 1 ? 0.0 : total / games; }
 
 // The games a full season gives a player of team `team` (0 for players of no league slot).
@@ -51,13 +57,26 @@ void SetPlayerGridHeading(GridTable& grid) {
 }
 
 void CreateDataBaseGrid(const League& league, FrontPageState& news) {
+  // The last build's rows are taken over where a player's row would come out the same (a
+  // rebuild of a big league with nothing changed makes 10,000 rows of a dozen texts again).
+  GridTable previous = std::move(news.PlayerGrid);
+  std::vector<PlayerGridSource> previousSources = std::move(news.PlayerGridSources);
+
   // Every call starts from an empty table, whoever calls it.
   GridTable& grid = news.PlayerGrid;
   SetPlayerGridHeading(grid);
+  if (previous.Rows() != static_cast<int>(previousSources.size()) + 1 || previous.Cols() != grid.Cols())
+    previousSources.clear();
+  news.PlayerGridSources.clear();
   const int line = news.NewsStatLine == 2 ? 2 : 1;
   const int last = std::min<int>(std::max(league.PlayerFileRecords, league.PlayerCount),
                                  static_cast<int>(league.PlayerDatabase.size()) - 1);
   auto player = [&](int i) -> const PlayerRecord& { return league.PlayerDatabase[static_cast<std::size_t>(i)]; };
+
+  // The previous table's row of each record number.
+  std::vector<int> previousRow(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
+  for (std::size_t k = 0; k < previousSources.size(); ++k)
+    if (const int r = previousSources[k].record; r >= 1 && r <= last) previousRow[static_cast<std::size_t>(r)] = static_cast<int>(k) + 1;
 
   news.SeasonLengthFactor = 1;
   for (int i = 1; i <= std::min(league.PlayerCount, last); ++i) {
@@ -72,6 +91,7 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
   const unsigned threads = last >= 8192 ? SharedWorkThreads() : 1;
   const unsigned runs = threads == 1 ? 1 : 8 * threads;
   std::vector<std::vector<std::vector<std::string>>> rows(runs);
+  std::vector<std::vector<PlayerGridSource>> sources(runs);
   std::vector<char> women(runs, 0);
   ForEachRun(last, runs, threads, [&](unsigned part, long long first, long long end) {
     for (int i = static_cast<int>(first) + 1; i <= end; ++i) {
@@ -80,9 +100,24 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
       const StatLine& s = p.Stats[static_cast<std::size_t>(line - 1)];
       if (IsType(p.PlayerType, "C") && news.RowCounter > 100 && !ListedCollegePlayer(p, s)) continue;
       if (p.TeamNumber < 1 || p.TeamNumber > 998 || p.SeasonYear <= 1920 || s.Games >= 250) continue;
+      const PlayerGridSource source{i,         p.TeamNumber, TeamGames(league, p, line), s.Games, s.Points(),
+                                    s.Rebounds, s.Assists,    s.Steals,                   s.Blocks, s.ThreesMade,
+                                    s.FieldGoalsMade, s.FieldGoalsAttempted};
+      sources[part].push_back(source);
+      const std::string_view lastName = TrimView(p.LastName), firstName = TrimView(p.FirstName);
+      // Each previous row is taken by the one run that holds its record.
+      if (const int was = previousRow[static_cast<std::size_t>(i)];
+          was > 0 && previousSources[static_cast<std::size_t>(was - 1)] == source &&
+          SameNameText(previous.Text(was, 1), lastName, firstName) && previous.Text(was, 0) == std::to_string(i)) {
+        rows[part].push_back(previous.TakeRow(was));
+        continue;
+      }
       const double g = s.Games;
-      rows[part].push_back({std::to_string(i), Trim(p.LastName) + "," + Trim(p.FirstName), std::to_string(p.TeamNumber),
-                            std::to_string(TeamGames(league, p, line)), std::to_string(s.Games),
+      std::string name;
+      name.reserve(lastName.size() + 1 + firstName.size());
+      name.append(lastName).append(",").append(firstName);
+      rows[part].push_back({std::to_string(i), std::move(name), std::to_string(p.TeamNumber),
+                            std::to_string(source.teamGames), std::to_string(s.Games),
                             Format(PerGame(s.Points(), g), "#0.000"), Format(PerGame(s.Rebounds, g), "#0.00000"),
                             Format(PerGame(s.Assists, g), "#0.00000"), Format(PerGame(s.Steals, g), "#0.00000"),
                             Format(PerGame(s.Blocks, g), "#0.00000"), std::to_string(s.ThreesMade),
@@ -90,11 +125,10 @@ void CreateDataBaseGrid(const League& league, FrontPageState& news) {
     }
   });
   if (std::find(women.begin(), women.end(), 1) != women.end()) news.QualifyingGamesFactor = 0.4;
-  for (auto& part : rows)
-    for (auto& row : part) {
-      const int r = grid.AddRow();
-      for (int c = 0; c < static_cast<int>(row.size()); ++c) grid.SetText(r, c, std::move(row[static_cast<std::size_t>(c)]));
-    }
+  for (std::size_t part = 0; part < runs; ++part) {
+    for (auto& row : rows[part]) grid.AddRow(std::move(row));
+    news.PlayerGridSources.insert(news.PlayerGridSources.end(), sources[part].begin(), sources[part].end());
+  }
 }
 
 std::string EncyclopediaFile(const Settings& settings) {

@@ -1,5 +1,6 @@
 #include "ui/league/SeasonInstallWindow.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -34,6 +35,16 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 fs::path Path(const QString& s) { return fs::path(s.toStdString()); }
 
+// The tree lists folders only: each gets the one folder icon and type, so a folder of thousands
+// of folders (a temporary folder) is listed without asking the desktop's file types of each,
+// which the model does on the window's thread.
+class FolderIcons : public QAbstractFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+  QIcon icon(const QFileInfo&) const override { return QAbstractFileIconProvider::icon(Folder); }
+  QString type(const QFileInfo&) const override { return QStringLiteral("Folder"); }
+};
+
 }  // namespace
 
 SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWidget* parent)
@@ -48,6 +59,10 @@ SeasonInstallWindow::SeasonInstallWindow(Session& session, Desktop& desktop, QWi
   auto* fromLayout = new QGridLayout(from);
   folders_ = new QFileSystemModel(this);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  // Made once and kept for the program's run: a model's file thread may still ask it while
+  // the window closes.
+  static const auto* folderIcons = new FolderIcons;
+  folders_->setIconProvider(const_cast<FolderIcons*>(folderIcons));
   folders_->setRootPath(QDir::rootPath());
   tree_ = new QTreeView(from);
   tree_->setObjectName("Dir1");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "session/FrontPageState.h"
@@ -126,6 +127,83 @@ TEST(PlayerGrid, BigLeagueRowsInRecordOrder) {
   EXPECT_EQ(Column(news->PlayerGrid, 0), listed);
   EXPECT_EQ(news->PlayerGrid.Text(2994, 6), Format(94 / 10.0, "#0.00000"));
   EXPECT_DOUBLE_EQ(news->QualifyingGamesFactor, 0.4);
+}
+
+// A rebuild takes over the rows of players whose rows would come out the same: after any
+// change, the table is the one a first build makes, on one thread and on several.
+TEST(PlayerGrid, RebuildAfterAChangeIsAFreshBuild) {
+  using StatField = std::int16_t StatLine::*;
+  struct Case {
+    const char* what;
+    std::function<void(League&, FrontPageState&)> change;
+  };
+  auto stat = [](StatField field) {
+    return [field](League& league, FrontPageState&) { league.PlayerDatabase[5].Stats[0].*field += 3; };
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](League&, FrontPageState&) {}},
+      {"games", stat(&StatLine::Games)},
+      {"free throws", stat(&StatLine::FreeThrowsMade)},
+      {"field goals made", stat(&StatLine::FieldGoalsMade)},
+      {"field goals tried", stat(&StatLine::FieldGoalsAttempted)},
+      {"threes", stat(&StatLine::ThreesMade)},
+      {"rebounds", stat(&StatLine::Rebounds)},
+      {"assists", stat(&StatLine::Assists)},
+      {"steals", stat(&StatLine::Steals)},
+      {"blocks", stat(&StatLine::Blocks)},
+      {"last name", [](League& l, FrontPageState&) { l.PlayerDatabase[7].LastName = "Other"; }},
+      {"first name", [](League& l, FrontPageState&) { l.PlayerDatabase[7].FirstName = "Other  "; }},
+      {"team", [](League& l, FrontPageState&) { l.PlayerDatabase[8].TeamNumber = 2; }},
+      {"era games", [](League& l, FrontPageState&) { l.ProEraTable.Season(2010).Games += 1; }},
+      {"replay team games",
+       [](League& l, FrontPageState& news) {
+         news.NewsStatLine = 2;
+         l.TeamTable[1].Wins += 1;
+       }},
+      {"stat line", [](League&, FrontPageState& news) { news.NewsStatLine = 2; }},
+      {"leaves the list", [](League& l, FrontPageState&) { l.PlayerDatabase[9].TeamNumber = 999; }},
+      {"joins the list", [](League& l, FrontPageState&) { l.PlayerDatabase[4].TeamNumber = 3; }},
+      {"a player less", [](League& l, FrontPageState&) {
+         l.PlayerDatabase.erase(l.PlayerDatabase.begin() + 6);
+         l.PlayerCount = l.PlayerFileRecords = static_cast<int>(l.PlayerDatabase.size()) - 1;
+       }},
+      {"table emptied meanwhile", [](League&, FrontPageState& news) { SetPlayerGridHeading(news.PlayerGrid); }},
+      {"table sorted meanwhile", [](League&, FrontPageState& news) { news.PlayerGrid.SortNumeric(6, true); }},
+  };
+  for (const int players : {40, 9000})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(players) + " players");
+      auto league = std::make_unique<League>();
+      league->PlayerDatabase.resize(1);
+      league->TeamTable[1].Wins = 5;
+      EraSeasonRecord& era = league->ProEraTable.Season(2010);
+      era.Games = 82, era.Fga = 90, era.Fgm = 40, era.Fta = 20, era.Turnovers = 15, era.PersonalFouls = 20;
+      for (int n = 1; n <= players; ++n) {
+        PlayerRecord& p = Add(*league, n == 4 ? 999 : n % 3 + 1, 10 + n % 7);
+        p.LastName = "Last" + std::to_string(n % 5);
+        p.Stats[0].FieldGoalsMade = static_cast<std::int16_t>(n % 90);
+        p.Stats[0].FieldGoalsAttempted = static_cast<std::int16_t>(n % 90 + 40);
+        p.Stats[0].Rebounds = static_cast<std::int16_t>(n % 61);
+        p.Stats[1] = p.Stats[0];
+        p.Stats[1].Games = static_cast<std::int16_t>(n % 4 + 1);
+      }
+      auto news = std::make_unique<FrontPageState>();
+      CreateDataBaseGrid(*league, *news);
+      c.change(*league, *news);
+      CreateDataBaseGrid(*league, *news);
+      auto fresh = std::make_unique<FrontPageState>();
+      fresh->NewsStatLine = news->NewsStatLine;
+      CreateDataBaseGrid(*league, *fresh);
+      // The first cell that differs ends the case.
+      [&] {
+        ASSERT_EQ(news->PlayerGrid.Rows(), fresh->PlayerGrid.Rows());
+        ASSERT_EQ(news->PlayerGrid.Cols(), fresh->PlayerGrid.Cols());
+        for (int r = 0; r < fresh->PlayerGrid.Rows(); ++r)
+          for (int col = 0; col < fresh->PlayerGrid.Cols(); ++col)
+            ASSERT_EQ(news->PlayerGrid.Text(r, col), fresh->PlayerGrid.Text(r, col)) << "row " << r << ", column " << col;
+      }();
+      EXPECT_EQ(news->PlayerGridSources, fresh->PlayerGridSources);
+    }
 }
 
 TEST(EncyclopediaIndex, NamesInCapitalsAndBirthYears) {

@@ -72,3 +72,25 @@ TEST(Cp1252, Utf8LengthCountsCharactersWhereverTheAsciiRunEnds) {
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Length(c.text), c.chars) << c.text;
 }
+
+// A plain run is looked for eight bytes at a time: a byte of the upper half at every place
+// before, inside and after such a block, once and twice, comes out as its own character.
+TEST(Cp1252, ToUtf8WhereverTheAsciiRunEnds) {
+  for (std::size_t length = 0; length <= 20; ++length)
+    for (std::size_t at = 0; at <= length; ++at)
+      for (const std::size_t second : {std::size_t{0}, std::size_t{9}}) {
+        std::string bytes(length, 'a');
+        std::string expected(length, 'a');
+        for (std::size_t k = 0; k < length; ++k) bytes[k] = expected[k] = static_cast<char>('a' + k % 26);
+        if (at < length) {
+          bytes[at] = '\xE9';
+          expected.replace(at, 1, "\u00E9");
+        }
+        if (second > 0 && at + second < length) {
+          bytes[at + second] = '\x80';
+          // The earlier replacement made the text one byte longer.
+          expected.replace(at + second + (at < length ? 1 : 0), 1, "\u20AC");
+        }
+        EXPECT_EQ(Cp1252ToUtf8(bytes), expected) << "length " << length << ", at " << at << ", second " << second;
+      }
+}

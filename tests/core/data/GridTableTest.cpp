@@ -50,5 +50,21 @@ TEST(GridTableSortGeneric, AColumnOutsideTheTableMovesNothing) {
   EXPECT_TRUE(empty.SortGeneric(0, true).empty());
 }
 
+// A row given whole takes the table's width: extra cells are dropped, missing ones empty.
+TEST(GridTable, AddRowOfCellsTakesTheTablesWidth) {
+  GridTable g;
+  g.Reset(1, 3);
+  EXPECT_EQ(g.AddRow({"a", "b", "c", "d"}), 1);
+  EXPECT_EQ(g.AddRow({"x"}), 2);
+  EXPECT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.Text(1, 2), "c");
+  EXPECT_EQ(g.Text(1, 3), "");
+  EXPECT_EQ(g.Text(2, 0), "x");
+  EXPECT_EQ(g.Text(2, 2), "");
+  g.SetText(2, 2, "z");
+  EXPECT_EQ(g.Text(2, 2), "z");
+  EXPECT_EQ(g.TakeRow(1), (std::vector<std::string>{"a", "b", "c"}));
+}
+
 }  // namespace
 }  // namespace zo
