@@ -34,6 +34,7 @@
 #include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/season/EditGameDialog.h"
 #include "ui/season/ScheduleMessages.h"
 #include "ui/season/ScheduleTools.h"
@@ -47,6 +48,8 @@ const QString kClickToEdit =
     QStringLiteral(" Click to view BOX of played game, C/H to toggle coach, Home, Road, or Status to edit game. ");
 constexpr double kGridShares[kScheduleGridColumns] = {0.06, 0.14, 0.015, 0.14, 0.015, 0.1, 0.1, 0.1, 0.19, 0.14};
 constexpr double kTeamGridShares[8] = {0.28, 0.08, 0.07, 0.07, 0.07, 0.07, 0.07, 0.21};
+// A cell's text keeps this much room beside it, for the cell's margins and its grid line.
+constexpr int kCellTextRoom = 12;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -212,7 +215,7 @@ ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresent
   top->addLayout(middle, 5);
   top->addWidget(TeamGrid_, 2);
   layout->addLayout(top);
-  resize(1400, 820);
+  resize(SizeOnScreen(*this, QSize(1400, 820)));
 }
 
 void ScheduleWindow::BuildMenus(QMenuBar* bar) {
@@ -405,8 +408,17 @@ void ScheduleWindow::DisplayTeamGrid() {
 void ScheduleWindow::ColumnWidths() {
   const int w = Grid_->viewport()->width();
   for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, static_cast<int>(w * kGridShares[c] + 0.5));
+  // The count columns hold three figures whatever the grid's width, so a team's 82 games show as
+  // figures and not as "..."; the city column gives up the room they take.
   const int tw = TeamGrid_->viewport()->width();
-  for (int c = 0; c < 8; ++c) TeamGrid_->setColumnWidth(c, static_cast<int>(tw * kTeamGridShares[c] + 0.5));
+  const int figures = TeamGrid_->fontMetrics().horizontalAdvance(QStringLiteral("999")) + kCellTextRoom;
+  int counts = 0;
+  for (int c = 1; c < 8; ++c) {
+    const int width = std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), figures);
+    TeamGrid_->setColumnWidth(c, width);
+    counts += width;
+  }
+  TeamGrid_->setColumnWidth(0, std::max(tw - counts, figures));
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {
