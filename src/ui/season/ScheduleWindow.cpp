@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -408,13 +409,16 @@ void ScheduleWindow::DisplayTeamGrid() {
 void ScheduleWindow::ColumnWidths() {
   const int w = Grid_->viewport()->width();
   for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, static_cast<int>(w * kGridShares[c] + 0.5));
-  // The count columns hold three figures whatever the grid's width, so a team's 82 games show as
-  // figures and not as "..."; the city column gives up the room they take.
+  // The count columns hold their figures whatever the grid's width (three for the season's
+  // games, two for the others), so a team's 82 games show as figures and not as "..."; the city
+  // column gives up the room they take.
   const int tw = TeamGrid_->viewport()->width();
-  const int figures = TeamGrid_->fontMetrics().horizontalAdvance(QStringLiteral("999")) + kCellTextRoom;
+  const QFontMetrics metrics = TeamGrid_->fontMetrics();
+  const int figures = metrics.horizontalAdvance(QStringLiteral("99")) + kCellTextRoom;
   int counts = 0;
   for (int c = 1; c < 8; ++c) {
-    const int width = std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), figures);
+    const int least = c == 1 ? metrics.horizontalAdvance(QStringLiteral("999")) + kCellTextRoom : figures;
+    const int width = std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), least);
     TeamGrid_->setColumnWidth(c, width);
     counts += width;
   }

@@ -282,7 +282,7 @@ TEST(EditGameDialog, OpensEveryGameAsItStands) {
   EXPECT_EQ(s->league.ScheduleTable[2].Status, "D");
 }
 
-// The team grid's count columns show three figures at the window's size, so a season's 82 games
+// The team grid's count columns show their figures at the window's size, so a season's 82 games
 // read as figures rather than "..."; the window itself opens no larger than its screen holds.
 TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
   Fixture f;
@@ -296,8 +296,9 @@ TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
   f.window->resize(least);
   QApplication::processEvents();
   QTableWidget* grid = f.window->TeamGrid();
-  const int figures = grid->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8;
-  for (int c = 1; c < 8; ++c)
+  const int figures = grid->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 8;
+  EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8) << "Tot";
+  for (int c = 2; c < 8; ++c)
     EXPECT_GE(grid->columnWidth(c), figures) << grid->horizontalHeaderItem(c)->text().toStdString();
   EXPECT_GE(grid->columnWidth(0), figures);
   f.window->hide();
