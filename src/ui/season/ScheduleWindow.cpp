@@ -409,20 +409,13 @@ void ScheduleWindow::DisplayTeamGrid() {
 void ScheduleWindow::ColumnWidths() {
   const int w = Grid_->viewport()->width();
   for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, static_cast<int>(w * kGridShares[c] + 0.5));
-  // The count columns hold their figures whatever the grid's width (three for the season's
-  // games, two for the others), so a team's 82 games show as figures and not as "..."; the city
-  // column gives up the room they take.
+  // Each column keeps its share of the grid's width, and a count column holds three figures
+  // whatever that width, so a team's 82 games show as figures and not as "..." (two figures and
+  // the margins are more than a narrow share); a grid too narrow for all scrolls sideways.
   const int tw = TeamGrid_->viewport()->width();
-  const QFontMetrics metrics = TeamGrid_->fontMetrics();
-  const int figures = metrics.horizontalAdvance(QStringLiteral("99")) + kCellTextRoom;
-  int counts = 0;
-  for (int c = 1; c < 8; ++c) {
-    const int least = c == 1 ? metrics.horizontalAdvance(QStringLiteral("999")) + kCellTextRoom : figures;
-    const int width = std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), least);
-    TeamGrid_->setColumnWidth(c, width);
-    counts += width;
-  }
-  TeamGrid_->setColumnWidth(0, std::max(tw - counts, figures));
+  const int figures = QFontMetrics(TeamGrid_->font()).horizontalAdvance(QStringLiteral("999")) + kCellTextRoom;
+  for (int c = 0; c < 8; ++c)
+    TeamGrid_->setColumnWidth(c, std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), figures));
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {

@@ -296,9 +296,8 @@ TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
   f.window->resize(least);
   QApplication::processEvents();
   QTableWidget* grid = f.window->TeamGrid();
-  const int figures = grid->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 8;
-  EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8) << "Tot";
-  for (int c = 2; c < 8; ++c)
+  const int figures = grid->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8;
+  for (int c = 1; c < 8; ++c)
     EXPECT_GE(grid->columnWidth(c), figures) << grid->horizontalHeaderItem(c)->text().toStdString();
   EXPECT_GE(grid->columnWidth(0), figures);
   f.window->hide();
