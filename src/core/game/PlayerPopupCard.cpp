@@ -212,9 +212,12 @@ PlayerCardText BuildPlayerCard(Session& s, int side, int position, int slot, Car
   card.filled = true;
   const PlayerRecord& p = SidePlayer(s, side, slot);
   const TeamRecord& team = SideTeam(s, side);
-  const ScoreboardModel board = BuildScoreboard(s);
-  card.headerFore = board.sides[static_cast<std::size_t>(side)].fore;
-  card.headerBack = board.sides[static_cast<std::size_t>(side)].back;
+  // The colours of his side's scoreboard label, taken from the team and the scoreboard style
+  // rather than from a drawn scoreboard: while a play is shown the scoreboard draws nothing, and
+  // the shooter's card opened then would be black on black.
+  const TeamColors colors = ScoreLabelColors(s, side);
+  card.headerFore = colors.fore;
+  card.headerBack = colors.back;
   card.accent = team.AccentColor;
 
   const auto& abbreviations = s.league.PositionAbbreviations;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +21,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -47,10 +51,29 @@ QMessageBox::Icon ToBoxIcon(Desktop::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A box as wide as its title needs: the frame shows the whole title beside its icon and buttons
+// rather than cutting it short ("Sch...ete!"). The title bar's font is the window manager's;
+// the program's bold font stands in for it. Never wider than the screen holds.
+int TitleRoomWidth(const QWidget& box, const QString& title) {
+  QFont font = box.font();
+  font.setBold(true);
+  const int room = QFontMetrics(font).horizontalAdvance(title) + kTitleFrameRoom;
+  const QScreen* screen = box.screen();
+  return screen != nullptr ? std::min(room, screen->availableGeometry().width() * 3 / 4) : room;
+}
+
+void MakeTitleRoom(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(TitleRoomWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+  MakeTitleRoom(box);
   // A message may carry an address or a path to copy.
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
@@ -58,11 +81,13 @@ void Desktop::Tell(QWidget* parent, const QString& text, const QString& title, I
 
 bool Desktop::Ask(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  MakeTitleRoom(box);
   return box.exec() == QMessageBox::Yes;
 }
 
 bool Desktop::AskDefaultNo(QWidget* parent, const QString& text, const QString& title, Icon icon) {
   QMessageBox box(ToBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  MakeTitleRoom(box);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -74,6 +99,7 @@ int Desktop::Choose(QWidget* parent, const QString& text, const QString& title, 
   // closed by its frame, and closing it here must be an answer of its own.
   QDialog box(parent);
   box.setWindowTitle(title);
+  box.setMinimumWidth(TitleRoomWidth(box, title));
   auto* layout = new QVBoxLayout(&box);
   auto* row = new QHBoxLayout;
   if (icon != Icon::None) {

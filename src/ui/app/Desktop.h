@@ -19,6 +19,10 @@ struct MailMessage;
 
 namespace zo::ui {
 
+// The width a window frame takes beside its title: its icon, its three buttons and their margins.
+// A message box is made at least its title's width and this much wider.
+inline constexpr int kTitleFrameRoom = 120;
+
 class Desktop {
  public:
   enum class Icon { None, Information, Warning, Critical, Question };

@@ -28,6 +28,7 @@
 #include "rosters/TeamLoad.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/league/DraftEligibilityDialog.h"
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
@@ -292,7 +293,7 @@ void DraftWindow::Build() {
   bottom->addWidget(snapshot, 1);
   dl->addLayout(bottom);
   top->addWidget(display, 1);
-  resize(1400, 820);
+  resize(SizeOnScreen(*this, QSize(1400, 820)));
 }
 
 QWidget* DraftWindow::Control(const char* name) const { return findChild<QWidget*>(name); }

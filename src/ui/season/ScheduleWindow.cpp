@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -34,6 +35,7 @@
 #include "data/ScheduleTables.h"
 #include "season/TournamentSetup.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/season/EditGameDialog.h"
 #include "ui/season/ScheduleMessages.h"
 #include "ui/season/ScheduleTools.h"
@@ -47,6 +49,8 @@ const QString kClickToEdit =
     QStringLiteral(" Click to view BOX of played game, C/H to toggle coach, Home, Road, or Status to edit game. ");
 constexpr double kGridShares[kScheduleGridColumns] = {0.06, 0.14, 0.015, 0.14, 0.015, 0.1, 0.1, 0.1, 0.19, 0.14};
 constexpr double kTeamGridShares[8] = {0.28, 0.08, 0.07, 0.07, 0.07, 0.07, 0.07, 0.21};
+// A cell's text keeps this much room beside it, for the cell's margins and its grid line.
+constexpr int kCellTextRoom = 12;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -212,7 +216,7 @@ ScheduleWindow::ScheduleWindow(Session& session, Desktop& desktop, ReportPresent
   top->addLayout(middle, 5);
   top->addWidget(TeamGrid_, 2);
   layout->addLayout(top);
-  resize(1400, 820);
+  resize(SizeOnScreen(*this, QSize(1400, 820)));
 }
 
 void ScheduleWindow::BuildMenus(QMenuBar* bar) {
@@ -405,8 +409,13 @@ void ScheduleWindow::DisplayTeamGrid() {
 void ScheduleWindow::ColumnWidths() {
   const int w = Grid_->viewport()->width();
   for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, static_cast<int>(w * kGridShares[c] + 0.5));
+  // Each column keeps its share of the grid's width, and a count column holds three figures
+  // whatever that width, so a team's 82 games show as figures and not as "..." (two figures and
+  // the margins are more than a narrow share); a grid too narrow for all scrolls sideways.
   const int tw = TeamGrid_->viewport()->width();
-  for (int c = 0; c < 8; ++c) TeamGrid_->setColumnWidth(c, static_cast<int>(tw * kTeamGridShares[c] + 0.5));
+  const int figures = QFontMetrics(TeamGrid_->font()).horizontalAdvance(QStringLiteral("999")) + kCellTextRoom;
+  for (int c = 0; c < 8; ++c)
+    TeamGrid_->setColumnWidth(c, std::max(static_cast<int>(tw * kTeamGridShares[c] + 0.5), figures));
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {

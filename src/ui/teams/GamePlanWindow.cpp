@@ -21,6 +21,7 @@
 
 #include "rosters/TeamLoad.h"
 #include "session/Session.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/Desktop.h"
 #include "ui/league/ImportCoachesWindow.h"
 #include "ui/teams/GamePlanTeamChooser.h"
@@ -45,7 +46,7 @@ GamePlanWindow::GamePlanWindow(Session& session, Desktop& desktop, QWidget* pare
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
   model_.SetFontCheck([](const std::string& name) { return QFontDatabase::families().contains(Q(name)); });
   Build();
-  resize(1180, 760);
+  resize(SizeOnScreen(*this, QSize(1180, 760)));
 }
 
 GamePlanWindow::~GamePlanWindow() = default;

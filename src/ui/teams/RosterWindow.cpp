@@ -25,6 +25,7 @@
 #include "league/RotationGrid.h"
 #include "session/Session.h"
 #include "data/NumText.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/Desktop.h"
 #include "ui/teams/DesktopRosterPrompt.h"
 #include "ui/app/TeamColor.h"
@@ -585,7 +586,7 @@ void ShowRosterWindow(QWidget* owner, Session& session, Desktop& desktop, const 
                       ReportPresenter* reports) {
   RosterWindow window(session, desktop, opening, owner);
   window.SetReportPresenter(reports);
-  window.resize(1280, 860);
+  window.resize(SizeOnScreen(window, QSize(1280, 860)));
   window.Open();
   window.exec();
 }

@@ -8,6 +8,7 @@
 #include "data/Paths.h"
 #include "data/RecordFile.h"
 #include "session/GameAccess.h"
+#include "game/GameDisplay.h"
 #include "game/PlayerPopupCard.h"
 #include "support/TestEnv.h"
 #include "support/TestGame.h"
@@ -173,6 +174,24 @@ TEST_F(PlayerCardTest, TextsOfAPlayer) {
   EXPECT_EQ(card.ratings2.rfind("Defense  Out: ", 0), 0u);
   // The scoreboard's colours of his side.
   EXPECT_EQ(card.accent, SideTeam(*s, 2).AccentColor);
+}
+
+// The card takes his side's scoreboard colours in every state of the game screen: the shooter's
+// card opens while the play is still being shown, when the scoreboard itself draws nothing.
+TEST_F(PlayerCardTest, TheHeaderHasTheScoreboardColoursWhileAPlayIsShown) {
+  for (const int side : {1, 2}) {
+    TeamRecord& team = SideTeam(*s, side);
+    team.AwayForeColor = 0x1020C0 + side;
+    team.AwayBackColor = 0xFFFFFF - side;
+    const TeamColors expected = ScoreLabelColors(*s, side);
+    ASSERT_NE(expected.fore, expected.back);
+    for (const int shown : {0, 1}) {
+      s->game.PlayBeingShown = static_cast<decltype(s->game.PlayBeingShown)>(shown);
+      const PlayerCardText card = BuildPlayerCard(*s, side, 3, OnCourt(*s, side, 3), nullptr);
+      EXPECT_EQ(card.headerFore, expected.fore) << "side " << side << ", play shown " << shown;
+      EXPECT_EQ(card.headerBack, expected.back) << "side " << side << ", play shown " << shown;
+    }
+  }
 }
 
 TEST_F(PlayerCardTest, ReplaySeasonWithoutGamesShowsTheLabelAlone) {

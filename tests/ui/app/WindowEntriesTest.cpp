@@ -26,6 +26,7 @@
 #include "data/RecentLeagues.h"
 #include "session/Session.h"
 #include "support/ScopedDataRoot.h"
+#include "teams/RosterOpeners.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/Desktop.h"
@@ -76,10 +77,11 @@ const KeptOff kKeptOff[] = {
     {"ZOINTERNEThost", "DECLINECommand", "no call waiting"},
     {"ZOCREATEWEBSITE", "StandingsCheck", "the standings page is always built"},
     {"ZOMODIFYTEAM", "TestCurrentFightSoundCommand", "the team has no fight song"},
+    {"ZOPHOTOS", "AssignAllCommand", "no photo in the photo folder to choose"},
     {"ZOPLAYERCARD", "ActiveCheck", "the league keeps no transaction dates"},
     {"ZOPLAYERCARD", "InjuryExemptCheck", "the league keeps no transaction dates"},
     {"ZOPLAYERCARD", "Command2", "the league keeps no transaction dates"},
-    {"ZOROSTER", "Computer Game Coach", "left out: the roster's computer game coach choice"},
+    {"ZOROSTER", "Computer Game Coach", "the entry has no command of its own"},
     {"ZORULESFORM", "AlternateRealityCheck", "a game of the season is decided"},
     {"ZORULESFORM", "OneShotOnOffensiveFoulBeforePenalty", "offensive fouls are no team fouls"},
     {"ZORULESFORM", "OnePlusOneAfterPenaltyONOffensiveFouls", "offensive fouls are no team fouls"},
@@ -90,7 +92,7 @@ const KeptOff kKeptOff[] = {
     {"ZOSTATREPORT", "LargeFontMenu", "no graphic box score shown"},
     {"ZOSTATREPORT", "MediumFontMen", "no graphic box score shown"},
     {"ZOSTATREPORT", "SmallFontMenu", "no graphic box score shown"},
-    {"ZOSTATREPORT", "BoxInfoMenu", "left out: the box score's information page"},
+    {"ZOSTATREPORT", "BoxInfoMenu", "no box score with its game information shown"},
     {"ZoGeneralManagerDashboard", "ReduceRostersToFULLimitCheck", "the league sets no roster maximum"},
     {"ZoModTools", "AssignToTeamCommand", "no pack and team chosen"},
     {"ZoModifyPlayer", "ClearStatsCommand", "the player's statistics may not be edited"},
@@ -213,6 +215,33 @@ void CloseWindow(QWidget* w) {
   else w->close();
 }
 
+// Triggers `entry` and surveys the modal window it opens, closing it from inside its own event
+// loop. The poll is a timer of its own: the one that found `owner` is still in its handler.
+void SurveyOpenedBy(Survey& survey, QWidget* owner, QAction* entry) {
+  QTimer catcher;
+  catcher.setInterval(5);
+  QObject::connect(&catcher, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == owner) return;
+    catcher.stop();
+    QPointer<QWidget> w = modal;
+    survey.Drive(modal);
+    if (w && w->isVisible()) CloseWindow(w);
+  });
+  catcher.start();
+  entry->trigger();
+}
+
+// The roster's editors are windows of their own (the game plan, the photos, ...), opened only
+// from the roster: each entry of its openers' table that is enabled is followed.
+void SurveyRosterEditors(Survey& survey, QWidget* roster) {
+  for (const RosterOpener& o : kRosterOpeners) {
+    if (!o.built) continue;
+    QPointer<QAction> entry = roster->findChild<QAction*>(QString::fromLatin1(o.control));
+    if (entry && entry->isEnabled()) SurveyOpenedBy(survey, roster, entry);
+  }
+}
+
 // Opens every window registered with the main window, each modal one surveyed and closed from
 // inside its own event loop, each other one once its opener has returned.
 std::set<std::string> SurveyEveryWindow() {
@@ -246,6 +275,7 @@ std::set<std::string> SurveyEveryWindow() {
     surveyed.insert(modal);
     QPointer<QWidget> w = modal;
     survey.Drive(modal);
+    if (w && w->objectName() == "ZOROSTER") SurveyRosterEditors(survey, w);
     if (w && w->isVisible()) CloseWindow(w);
   });
   poll.start();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/league/DraftEligibilityDialog.h"
 #include "ui/league/DraftOrderWindow.h"
 #include "ui/league/GeneralManagersWindow.h"
@@ -725,6 +727,18 @@ TEST(DraftWindow, ReportsAndTeamSnapshot) {
   auto* roster = w.findChild<QListWidget*>("RosterList");
   EXPECT_GE(roster->count(), 10);
   EXPECT_EQ(f.s.SideTeams[3], DraftTeamIndex(f.s.league).front());
+}
+
+// The window opens no larger than its screen holds with the frame around it, so a small screen
+// (1366 x 768) shows its Exit button and the right end of its commands; never below its layout's
+// least size.
+TEST(DraftWindow, OpensNoLargerThanTheScreenHolds) {
+  DraftWindowLeague f;
+  ui::DraftWindow w(f.s, f.desktop);
+  const QSize room = w.screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+  const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+  EXPECT_LE(w.width(), std::max(room.width(), least.width()));
+  EXPECT_LE(w.height(), std::max(room.height(), least.height()));
 }
 
 TEST(DraftWindow, WideWindowSizesTheGridAtItsFirstShowing) {

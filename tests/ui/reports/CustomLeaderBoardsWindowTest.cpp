@@ -199,7 +199,10 @@ TEST(CustomLeaderBoardsWindow, OverTheDatabaseClearsRenamesAndRefusesRealStatist
     std::ofstream(ReportFilePath(f.s.league), std::ios::binary) << before;
   }
   bool opened = false;
-  QTimer::singleShot(0, [&] {
+  // The test's timers end with the test: one left running would hide whatever window a later
+  // test shows when it fires.
+  QObject timers;
+  QTimer::singleShot(0, &timers, [&] {
     CustomLeaderBoardsWindow* w = OpenCustomWindow();
     ASSERT_NE(w, nullptr);
     opened = true;
@@ -239,7 +242,7 @@ TEST(CustomLeaderBoardsWindow, OverTheDatabaseClearsRenamesAndRefusesRealStatist
     EXPECT_EQ(f.s.settings.SettingsRecord.LeaderBoardTeam, 2);
     w->ExitButton()->click();
   });
-  QTimer::singleShot(20000, [] {
+  QTimer::singleShot(20000, &timers, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
   });
   ShowCustomLeaders(nullptr, f.s, f.desktop, f.reports.get());

@@ -37,6 +37,7 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/TeamGameLogsWindow.h"
 #include "ui/reports/TeamVsTeamWindow.h"
+#include "WhenVisible.h"
 
 namespace zo::test {
 namespace {
@@ -62,24 +63,6 @@ void Screenshot(QWidget& w, const char* name) {
   w.grab().save(QDir(qEnvironmentVariable("ZO_SCREENSHOT_DIR")).filePath(QString::fromLatin1(name)));
 }
 
-// Runs `body` once `w` shows (the modal report window the test opens next), and hides it
-// after ten seconds whatever happens, so a failure never hangs the test.
-void WhenVisible(QWidget& w, std::function<void()> body) {
-  auto* poll = new QTimer(&w);
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, &w, [&w, poll, tries, body] {
-    if (w.isVisible()) {
-      poll->stop();
-      poll->deleteLater();
-      body();
-    } else if (++*tries > 1000) {
-      poll->stop();
-      poll->deleteLater();
-    }
-  });
-  poll->start(10);
-  QTimer::singleShot(10000, &w, [&w] { w.hide(); });
-}
 
 int Rows(QTableView* v) { return v->model()->rowCount(); }
 QString Cell(QTableView* v, int row, int col) { return v->model()->index(row, col).data().toString(); }
@@ -98,7 +81,7 @@ void SortTwice(QTableView* grid, int col) {
 // Double-clicks `row`; the report window shows the game's box with its scoring plays.
 std::vector<std::string> BoxOfRow(StatReportWindow& report, QTableView* grid, int row) {
   std::vector<std::string> lines;
-  WhenVisible(report, [&] {
+  const test::WhenVisible waitReport(report, [&] {
     lines = report.ReportLines();
     Screenshot(report, "box-search-box-report.png");
     report.hide();
@@ -156,7 +139,7 @@ TEST(GameLogWindows, PlayerSearchListsSortsAndOpensABox) {
   EXPECT_EQ(w.TeamList()->currentIndex(), 0) << "coming back resets the team";
 
   // The list as a report.
-  WhenVisible(report, [&] { report.hide(); });
+  const test::WhenVisible waitReport(report, [&] { report.hide(); });
   w.Button("View/Print")->click();
   EXPECT_EQ(report.ReportLines().size(), static_cast<std::size_t>(Rows(grid) + 2));
 }
@@ -190,7 +173,7 @@ TEST(GameLogWindows, TeamSearchListsSortsAndOpensABox) {
   ASSERT_FALSE(box.empty());
   EXPECT_TRUE(HasScoringSection(box));
 
-  WhenVisible(report, [&] { report.hide(); });
+  const test::WhenVisible waitReport(report, [&] { report.hide(); });
   w.Button("View/Print/Disk")->click();
   ASSERT_GE(report.ReportLines().size(), 2u);
   EXPECT_EQ(report.ReportLines()[0].substr(0, 55), std::string(55, ' '));
@@ -240,7 +223,7 @@ TEST(GameLogWindows, TeamVersusTeamListsTheSeriesAndOpensABox) {
   EXPECT_TRUE(HasScoringSection(box));
   EXPECT_EQ(w.TeamList()->selectedItems().size(), 0) << "coming back rebuilds the lists";
 
-  WhenVisible(report, [&] { report.hide(); });
+  const test::WhenVisible waitReport(report, [&] { report.hide(); });
   w.Button("View/Print")->click();
   ASSERT_FALSE(report.ReportLines().empty());
   EXPECT_TRUE(report.ReportLines()[0].starts_with("Team Wins"));

@@ -26,29 +26,12 @@
 #include "ui/reports/LeagueReportsWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ReportDesktop.h"
+#include "WhenVisible.h"
 
 using namespace zo;
 
 namespace {
 
-// Runs `body` once `w` shows (a modal window opened by what the test triggers next); hides it
-// after ten seconds whatever happens, so that a failure never hangs the test.
-void WhenVisible(QWidget& w, std::function<void()> body) {
-  auto* poll = new QTimer(&w);
-  auto started = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, &w, [&w, poll, started, body] {
-    if (w.isVisible()) {
-      poll->stop();
-      poll->deleteLater();
-      body();
-    } else if (++*started > 1000) {
-      poll->stop();
-      poll->deleteLater();
-    }
-  });
-  poll->start(10);
-  QTimer::singleShot(10000, &w, [&w] { w.hide(); });
-}
 
 struct Fixture {
   Fixture() {
@@ -61,7 +44,7 @@ struct Fixture {
   // Triggers `command`, runs `inside` once the report window shows and gives the lines it showed.
   std::vector<std::string> ShownReport(const std::function<void()>& trigger) {
     std::vector<std::string> read;
-    WhenVisible(window.ReportWindow(), [&] {
+    const test::WhenVisible waitReport(window.ReportWindow(), [&] {
       read = window.ReportWindow().ReportLines();
       window.ReportWindow().hide();
     });
@@ -100,7 +83,7 @@ TEST(LeagueReportsWindow, IconAndLeagueNameFollowTheMainWindow) {
   Fixture f;
   f.window.setWindowIcon(QIcon(QPixmap(16, 16)));
   bool checked = false;
-  WhenVisible(f.window.LeagueReports(), [&] {
+  const test::WhenVisible waitWindow(f.window.LeagueReports(), [&] {
     ui::LeagueReportsWindow& w = f.window.LeagueReports();
     checked = true;
     EXPECT_EQ(w.windowIcon().cacheKey(), f.window.windowIcon().cacheKey());
@@ -127,7 +110,7 @@ TEST(LeagueReportsWindow, IconAndLeagueNameFollowTheMainWindow) {
 TEST(LeagueReportsWindow, TeamCompareOpensTheWindowWithItsCaptionsAndSorts) {
   Fixture f;
   bool checked = false;
-  WhenVisible(f.window.LeagueReports(), [&] {
+  const test::WhenVisible waitWindow(f.window.LeagueReports(), [&] {
     ui::LeagueReportsWindow& w = f.window.LeagueReports();
     checked = true;
     EXPECT_TRUE(w.isVisible());

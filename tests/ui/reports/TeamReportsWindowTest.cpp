@@ -32,29 +32,12 @@
 #include "ui/reports/StatReportWindow.h"
 #include "ui/reports/TeamReportsWindow.h"
 #include "ReportDesktop.h"
+#include "WhenVisible.h"
 
 using namespace zo;
 
 namespace {
 
-// Runs `body` once `w` shows (a modal window opened by what the test triggers next); hides it
-// after ten seconds whatever happens, so that a failure never hangs the test.
-void WhenVisible(QWidget& w, std::function<void()> body) {
-  auto* poll = new QTimer(&w);
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, &w, [&w, poll, tries, body] {
-    if (w.isVisible()) {
-      poll->stop();
-      poll->deleteLater();
-      body();
-    } else if (++*tries > 1000) {
-      poll->stop();
-      poll->deleteLater();
-    }
-  });
-  poll->start(10);
-  QTimer::singleShot(10000, &w, [&w] { w.hide(); });
-}
 
 struct Fixture {
   Fixture() {
@@ -82,7 +65,7 @@ TEST(TeamReportsWindow, CaptionsOfTheWindow) {
   Fixture f;
   bool checked = false;
   ui::TeamReportsWindow& w = f.window.TeamReports();
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     checked = true;
     EXPECT_EQ(w.windowTitle(), "Zandor! PC Basketball Team Reports");
     EXPECT_EQ(w.objectName(), "ZOTEAMREPORTS");
@@ -130,7 +113,7 @@ TEST(TeamReportsWindow, SeasonModeTakesTheLeagueLabelColourOrRed) {
   std::vector<Seen> seen;
   for (const int mode : {0, 1}) {
     f.s.league.RulesRecord.PlayoffMode = static_cast<std::uint8_t>(mode);
-    WhenVisible(w, [&] {
+    const test::WhenVisible waitWindow(w, [&] {
       const QLabel* label = w.Label("SeasonModeLabel");
       seen.push_back({label->text(), label->palette().color(QPalette::Window), label->palette().color(QPalette::WindowText)});
       w.Button("&Ok")->click();
@@ -151,7 +134,7 @@ TEST(TeamReportsWindow, PickTeamsSwitchPagesAndLinesSortAndOpenTheCard) {
   std::vector<int> cardSlots;
   w.SetCardOpener([&](int slot) { cardSlots.push_back(slot); });
   bool checked = false;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     checked = true;
     // The cities as stored, ordered by their bytes; the first team is shown.
     ASSERT_EQ(w.TeamList()->count(), 4);
@@ -217,7 +200,7 @@ TEST(TeamReportsWindow, TheBarButtonOpensItAgainOnTheTeamShownLast) {
   Fixture f;
   ui::TeamReportsWindow& w = f.window.TeamReports();
   std::vector<int> teams;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     teams.push_back(w.Model().CurrentTeam());
     w.TeamList()->setCurrentRow(3);
     w.Button("&Ok")->click();
@@ -227,7 +210,7 @@ TEST(TeamReportsWindow, TheBarButtonOpensItAgainOnTheTeamShownLast) {
   for (int i = 0; i < MainCommandCount; ++i)
     if (f.window.BarButton(i)->text() == "Team Stats") stats = f.window.BarButton(i);
   ASSERT_NE(stats, nullptr);
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitAgain(w, [&] {
     teams.push_back(w.Model().CurrentTeam());
     EXPECT_EQ(w.TeamList()->currentRow(), 3);
     w.Button("&Ok")->click();
@@ -243,12 +226,13 @@ TEST(TeamReportsWindow, ViewPrintOfOneTeamAndOfAllTeams) {
   std::vector<std::string> kindsSeen;
   std::string oneTeamBytes;
   bool checked = false;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     checked = true;
     auto viewPrint = [&] {
-      WhenVisible(f.window.ReportWindow(), [&] {
+      const test::WhenVisible waitReport(f.window.ReportWindow(), [&] {
         shown.push_back(f.window.ReportWindow().ReportLines());
-        f.window.ReportWindow().grab().save(QString("/tmp/team_report_%1.png").arg(shown.size()));
+        if (qEnvironmentVariableIsSet("ZO_SCREENSHOT_DIR"))
+          f.window.ReportWindow().grab().save(qEnvironmentVariable("ZO_SCREENSHOT_DIR") + QString("/team_report_%1.png").arg(shown.size()));
         f.window.ReportWindow().hide();
       });
       w.Button("View/Print")->click();
@@ -282,10 +266,10 @@ TEST(TeamReportsWindow, GameListScoresReportAndABoxOnDoubleClick) {
   ui::TeamReportsWindow& w = f.window.TeamReports();
   std::vector<std::vector<std::string>> shown;
   bool checked = false;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     checked = true;
     auto showing = [&](const std::function<void()>& trigger) {
-      WhenVisible(f.window.ReportWindow(), [&] {
+      const test::WhenVisible waitReport(f.window.ReportWindow(), [&] {
         shown.push_back(f.window.ReportWindow().ReportLines());
         f.window.ReportWindow().hide();
       });
@@ -318,10 +302,10 @@ TEST(TeamReportsWindow, OpenedAgainItChoosesTheGameViewedLast) {
   ui::TeamReportsWindow& w = f.window.TeamReports();
   QListWidget* games = w.findChild<QListWidget*>("BoxList");
   int played = 0;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     played = w.Model().GameList().playedCount;
     if (played > 1) {
-      WhenVisible(f.window.ReportWindow(), [&] { f.window.ReportWindow().hide(); });
+      const test::WhenVisible waitReport(f.window.ReportWindow(), [&] { f.window.ReportWindow().hide(); });
       games->itemDoubleClicked(games->item(1));
     }
     w.Button("&Ok")->click();
@@ -330,7 +314,7 @@ TEST(TeamReportsWindow, OpenedAgainItChoosesTheGameViewedLast) {
   ASSERT_GT(played, 1);
   int chosen = -1;
   bool icon = false;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitAgain(w, [&] {
     chosen = games->currentRow();
     icon = w.windowIcon().cacheKey() == f.window.windowIcon().cacheKey();
     w.Button("&Ok")->click();
@@ -345,7 +329,7 @@ TEST(TeamReportsWindow, HiddenRealStatisticsOpenOnReplayAndTheSmallGridsShow) {
   f.s.league.RulesRecord.HideRealStats = 1;
   ui::TeamReportsWindow& w = f.window.TeamReports();
   bool checked = false;
-  WhenVisible(w, [&] {
+  const test::WhenVisible waitWindow(w, [&] {
     checked = true;
     EXPECT_TRUE(w.ReplayOption()->isChecked());
     EXPECT_FALSE(w.RealOption()->isChecked());

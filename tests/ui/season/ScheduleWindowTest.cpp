@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -17,6 +18,7 @@
 #include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "data/GameBoxRecord.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/season/CountingPresenter.h"
 #include "ui/season/EditGameDialog.h"
@@ -278,6 +280,27 @@ TEST(EditGameDialog, OpensEveryGameAsItStands) {
   desktop.Answer(true).Answer(true);
   leapDay.DeleteGame();
   EXPECT_EQ(s->league.ScheduleTable[2].Status, "D");
+}
+
+// The team grid's count columns show their figures at the window's size, so a season's 82 games
+// read as figures rather than "..."; the window itself opens no larger than its screen holds.
+TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
+  Fixture f;
+  f.window->show();
+  QApplication::processEvents();
+  const QSize room = f.window->screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+  const QSize least = f.window->minimumSizeHint().expandedTo(f.window->minimumSize());
+  EXPECT_LE(f.window->height(), std::max(room.height(), least.height()));
+  EXPECT_LE(f.window->width(), std::max(room.width(), least.width()));
+  // At the narrowest the layout allows, each count still has its figures and the cell's margins.
+  f.window->resize(least);
+  QApplication::processEvents();
+  QTableWidget* grid = f.window->TeamGrid();
+  const int figures = grid->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 8;
+  for (int c = 1; c < 8; ++c)
+    EXPECT_GE(grid->columnWidth(c), figures) << grid->horizontalHeaderItem(c)->text().toStdString();
+  EXPECT_GE(grid->columnWidth(0), figures);
+  f.window->hide();
 }
 
 // Saves a picture of the window when ZO_SCREENSHOT_DIR names a folder.

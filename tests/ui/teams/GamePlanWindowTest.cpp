@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include "session/Session.h"
 #include "support/TestEnv.h"
 #include "support/TestLeague.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/app/WhenShown.h"
 #include "teams/CoachFile.h"
@@ -84,6 +86,17 @@ QString Caption(QWidget* w) {
 }
 
 }  // namespace
+
+// The window opens no larger than its screen holds with the frame around it, so a small screen
+// (1366 x 768) shows its bottom; never below its layout's least size.
+TEST(GamePlanWindow, OpensNoLargerThanTheScreenHolds) {
+  Fixture f;
+  ui::GamePlanWindow w(*f.s, f.desktop);
+  const QSize room = w.screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+  const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+  EXPECT_LE(w.width(), std::max(room.width(), least.width()));
+  EXPECT_LE(w.height(), std::max(room.height(), least.height()));
+}
 
 TEST(GamePlanWindow, ShowsItsCaptionsTipsAndLists) {
   Fixture f;

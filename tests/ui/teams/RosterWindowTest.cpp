@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/FrontPage.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/teams/RosterWindow.h"
 
@@ -234,3 +236,20 @@ TEST(RosterWindow, CaptionsMenusAndTheRightClick) {
 }
 
 }  // namespace
+
+// The roster opens no larger than its screen holds with the frame around it, so a small screen
+// (1366 x 768) shows its bottom rows and buttons; it never shrinks below what its layout needs.
+TEST(RosterWindow, OpensNoLargerThanTheScreenHolds) {
+  Fixture f;
+  LoadTeam(*f.s, 1, f.league.teams[0]);
+  QSize shown, room, least;
+  WhenShown([&](ui::RosterWindow& w) {
+    shown = w.size();
+    room = w.screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+    least = w.minimumSizeHint().expandedTo(w.minimumSize());
+  });
+  ui::ShowRosterWindow(nullptr, *f.s, f.desktop, {1, f.league.teams[0], false});
+  ASSERT_TRUE(shown.isValid());
+  EXPECT_LE(shown.height(), std::max(room.height(), least.height()));
+  EXPECT_LE(shown.width(), std::max(room.width(), least.width()));
+}
