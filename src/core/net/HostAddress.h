@@ -21,6 +21,10 @@ inline constexpr std::string_view kHostNotFoundMessage =
     "No computer could be found at that address. Check it and select connect again.";
 inline constexpr std::string_view kConnectFailedMessage =
     "The connection to the host computer failed. Select connect to try again.";
+// The host's end closed the connection before the call was accepted (a declined call, or a
+// program at that address that is not this game): the attempt's window is spent.
+inline constexpr std::string_view kClosedBeforeAnswerMessage =
+    "The host computer closed the connection without accepting the call. Select cancel, then join the game session again.";
 
 struct HostAddress {
   std::string host;     // trimmed and in upper case, as the connection is made to it

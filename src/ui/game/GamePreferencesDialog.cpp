@@ -13,8 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "data/RecordFile.h"
 #include "narration/Presentation.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
 #include "ui/game/CustomSoundsWindow.h"
 #include "ui/league/FrameColumns.h"
@@ -70,10 +73,19 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
+  // The tallest page is taller than a 768-line screen: each page scrolls inside a window held
+  // to the screen, so the Ok button below them stays on it.
+  QSize pages;
   for (int tab = 0; tab < 4; ++tab) {
-    auto* page = new QWidget(tabs_);
+    auto* page = new QWidget;
     BuildTab(tab, page);
-    tabs_->addTab(page, kPreferenceTabCaptions[static_cast<std::size_t>(tab)]);
+    pages = pages.expandedTo(page->sizeHint());
+    auto* scroll = new QScrollArea(tabs_);
+    scroll->setObjectName(QStringLiteral("PreferencePage%1").arg(tab + 1));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    tabs_->addTab(scroll, kPreferenceTabCaptions[static_cast<std::size_t>(tab)]);
   }
   tabs_->setCurrentIndex(static_cast<int>(model_->Tab()));
   layout->addWidget(tabs_, 1);
@@ -103,6 +115,11 @@ GamePreferencesDialog::GamePreferencesDialog(Session& session, Desktop& desktop,
   bottom->addWidget(customSounds);
   bottom->addWidget(ok_);
   layout->addLayout(bottom);
+  // The pages' own size, with room for the tabs, the row of buttons and the margins.
+  const QSize around(2 * layout->contentsMargins().left() + 8,
+                     tabs_->tabBar()->sizeHint().height() + ok_->sizeHint().height() + 2 * layout->contentsMargins().top() +
+                         layout->spacing() + 8);
+  resize(SizeOnScreen(*this, pages + around));
 }
 
 GamePreferencesDialog::~GamePreferencesDialog() = default;

@@ -351,6 +351,10 @@ void GameScreen::ShowBoxReport(Session& s) {
 void GameScreen::GrayButtons(bool repaintNow) {
   custom_->Withdraw();
   offenseFrame_->hide();
+  // The play box's panels go with the click too: left up, a panel would stand over the plays
+  // that follow, the other side's possession among them, until the next decision.
+  playBox_->offenseFrame->hide();
+  playBox_->defenseFrame->hide();
   for (auto& [b, button] : buttons_) Paint(button, false);
   if (repaintNow) update();
 }

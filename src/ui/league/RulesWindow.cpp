@@ -13,7 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "data/NumText.h"
 #include "session/Session.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/league/FrameColumns.h"
 #include "ui/league/OptionGroup.h"
 
@@ -60,10 +64,17 @@ RulesWindow::RulesWindow(Session& session, Desktop& desktop, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
+  // The pages scroll inside a window held to the screen: on a 1366-pixel screen the widest is
+  // wider than it.
   for (int tab = 0; tab < 6; ++tab) {
-    auto* page = new QWidget(tabs_);
+    auto* page = new QWidget;
     BuildTab(static_cast<RulesTab>(tab), page);
-    tabs_->addTab(page, kRulesTabCaptions[static_cast<std::size_t>(tab)]);
+    auto* scroll = new QScrollArea(tabs_);
+    scroll->setObjectName(QStringLiteral("RulesPage%1").arg(tab + 1));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    tabs_->addTab(scroll, kRulesTabCaptions[static_cast<std::size_t>(tab)]);
   }
   tabs_->setCurrentIndex(0);
   layout->addWidget(tabs_, 1);
@@ -210,6 +221,7 @@ QWidget* RulesWindow::BuildControl(const RulesBinding& b, QWidget* parent) {
     case RulesKind::List: {
       auto* list = new QComboBox(parent);
       list->setMaxVisibleItems(20);
+      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       connect(list, &QComboBox::activated, this, [this, name](int index) {
         model_->SetValue(name, index);
         Refresh();
@@ -330,10 +342,29 @@ void RulesWindow::Activate() {
       const QSignalBlocker block(list);
       list->clear();
       for (const auto& e : model_->Entries(b.control)) list->addItem(Q(e));
+      // No narrower than its entries, so a narrow column never cuts "4 Per Game" to "4 Per Ga".
+      list->setMinimumWidth(list->sizeHint().width());
     }
   FillTeamList(RulesTeamList::Favorites);
   FillTeamList(RulesTeamList::Pause);
   Refresh();
+  if (!sized_) {
+    // Sized once, when the lists first hold their entries: the pages' own size and the rows
+    // around them, no larger than the screen.
+    sized_ = true;
+    QSize pages;
+    for (int t = 0; t < tabs_->count(); ++t)
+      pages = pages.expandedTo(static_cast<QScrollArea*>(tabs_->widget(t))->widget()->sizeHint());
+    const QSize around = sizeHint() - tabs_->sizeHint() + QSize(8, tabs_->tabBar()->sizeHint().height() + 8);
+    resize(SizeOnScreen(*this, pages + around));
+    // Already placed when it is shown: kept on the screen at its new size.
+    if (const QScreen* shown = screen(); shown && isVisible()) {
+      const QRect room = shown->availableGeometry();
+      const QSize frame = frameGeometry().size().expandedTo(size() + kWindowFrameRoom);
+      move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+           std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+    }
+  }
 }
 
 void RulesWindow::Refresh() {

@@ -58,6 +58,7 @@ class RulesWindow : public QDialog {
   QListWidget* pauseTeamList_ = nullptr;
   QListWidget* logoFiles_ = nullptr;
   QLabel* logoImage_ = nullptr;
+  bool sized_ = false;
 };
 
 // Opens the window modally over `parent` (loading it the first time) and returns when it is

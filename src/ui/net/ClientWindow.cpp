@@ -127,6 +127,11 @@ void ClientWindow::CallAccepted() {
 void ClientWindow::Drop() {
   if (dropped_) return;
   dropped_ = true;
+  // A window still waiting for its call to be accepted would read "Locating host computer..."
+  // for ever: it says why the attempt ended.
+  if (attemptTimer_->isActive())
+    MESSAGELabel_->setText(QString::fromUtf8(net::kClosedBeforeAnswerMessage.data(),
+                                             static_cast<qsizetype>(net::kClosedBeforeAnswerMessage.size())));
   attemptTimer_->stop();
   link_->Close();
   session_.SetClientLink(nullptr);

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +32,7 @@
 #include "ui/app/Desktop.h"
 #include "season/PlayoffDates.h"
 #include "ui/app/TeamColor.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/TitleRoom.h"
 #include "ui/game/GameScreen.h"
 
@@ -103,10 +106,24 @@ PlayoffWindow::PlayoffWindow(Session& session, Desktop& desktop, ReportPresenter
     }
   });
 
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(BuildSeeds());
-  layout->addWidget(BuildBracket(), 1);
+  // The seeds and the sixteen-team bracket are taller than a small screen: they scroll inside
+  // a window held to the screen, so the tools at the foot of the seeds stay reachable.
+  auto* contents = new QWidget;
+  contents->setObjectName(QStringLiteral("PlayoffContents"));
+  auto* row = new QHBoxLayout(contents);
+  row->addWidget(BuildSeeds());
+  row->addWidget(BuildBracket(), 1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("PlayoffScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(contents);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
   BuildPanel();
+  const QSize room(scroll->verticalScrollBar()->sizeHint().width(), scroll->horizontalScrollBar()->sizeHint().height());
+  resize(SizeOnScreen(*this, contents->sizeHint() + room));
 }
 
 PlayoffWindow::~PlayoffWindow() = default;

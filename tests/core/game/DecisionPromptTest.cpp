@@ -491,3 +491,50 @@ TEST(OffensePlayGrid, NothingInTheFastModes) {
 
 }  // namespace
 }  // namespace zo::test
+
+namespace zo::test {
+namespace {
+
+// In an internet game each copy's screen keeps the panels and the bench of its own coach's
+// side (`LocalSide`) and drops the other side's; outside one, nothing is dropped.
+TEST(KeepLocalSidesPanels, EachCopyKeepsItsOwnCoachsPanelsOnly) {
+  struct Case {
+    const char* name;
+    bool host, client;
+    int local, offense, prompted;
+    bool offenseKept, defenseKept, benchKept;
+  };
+  const Case cases[] = {
+      {"the host's own side has the ball", true, false, 2, 2, 2, true, false, true},
+      {"the host's opponent has the ball", true, false, 2, 1, 1, false, true, false},
+      {"the client's opponent has the ball", false, true, 1, 2, 2, false, true, false},
+      {"the client's own side has the ball", false, true, 1, 1, 1, true, false, true},
+      {"no internet game keeps everything", false, false, 2, 1, 1, true, true, true},
+      {"an internet flag without a local side keeps everything", true, false, 0, 1, 1, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    Game& g = s.game;
+    g.InternetHost = c.host;
+    g.InternetClient = c.client;
+    g.LocalSide = static_cast<decltype(g.LocalSide)>(c.local);
+    g.OffenseSide = static_cast<decltype(g.OffenseSide)>(c.offense);
+    g.DefenseSide = static_cast<decltype(g.DefenseSide)>(3 - c.offense);
+    g.PromptedSide = static_cast<decltype(g.PromptedSide)>(c.prompted);
+    DriverStop stop{DriverExit::HumanDecision, c.prompted, GameCode("OFFENSE")};
+    stop.benchOffered = true;
+    stop.benchScreenDue = true;
+    DecisionPrompt p;
+    p.offenseFrameShown = true;
+    p.defenseCall.emplace();
+    KeepLocalSidesPanels(s, stop, p);
+    EXPECT_EQ(p.offenseFrameShown, c.offenseKept);
+    EXPECT_EQ(p.defenseCall.has_value(), c.defenseKept);
+    EXPECT_EQ(stop.benchOffered, c.benchKept);
+    EXPECT_EQ(stop.benchScreenDue, c.benchKept);
+  }
+}
+
+}  // namespace
+}  // namespace zo::test

@@ -117,6 +117,54 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A play chosen in the offense panel runs without the panel: it is not left standing over the
+// play and what follows it (the other side's possession, after a steal) until the next decision.
+TEST(PlayBox, TheOffensePanelGoesWithTheClickThatRunsItsPlay) {
+  HeadlessGames games{TestLeagueOptions{}};
+  ScriptedDesktop desktop;
+  Session& s = games.Prepare(11, "H", "H");
+  SettingsRecord& set = s.settings.SettingsRecord;
+  QuietGameSettings(set);
+  set.PlayCallHelpMode = 1;
+  for (int p = 1; p <= 5; ++p)
+    for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;  // the human calls every play
+  QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
+  screen->pacer().SetTimeScale(0);
+  screen->resize(1200, 900);
+  PlayBoxPanels* box = screen->PlayBox();
+  ASSERT_NE(box, nullptr);
+  bool running = false;
+  int waitsWithPanel = 0, waitsInRuns = 0, runs = 0;
+  screen->pacer().SetWaitObserver([&] {
+    if (!running) return;
+    if (box->offenseFrame->isVisibleTo(screen)) ++waitsWithPanel;
+    ++waitsInRuns;
+  });
+  for (int i = 0; i < 400 && !s.game.GameOver && runs < 6; ++i) {
+    QApplication::processEvents();
+    QPushButton* cpu = screen->Button(PlayButton::Computer);
+    QPushButton* go = screen->Button(PlayButton::Continue);
+    QPushButton* ft = screen->Button(PlayButton::FreeThrow);
+    if (box->offenseFrame->isVisibleTo(screen) && cpu->isEnabled()) {
+      ++runs;
+      running = true;
+      cpu->click();
+      running = false;
+    } else if (go->isEnabled()) go->click();
+    else if (ft->isEnabled()) ft->click();
+    else if (cpu->isEnabled()) cpu->click();
+    else if (box->defenseFrame->isVisibleTo(screen)) box->defenseOk->click();
+  }
+  EXPECT_GE(runs, 2) << "the human's panel came up too seldom";
+  EXPECT_GT(waitsInRuns, 0) << "the runs waited for nothing";
+  EXPECT_EQ(waitsWithPanel, 0);
+  desktop.Answer(true);
+  screen->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The grid's heading names what its rows show in either help mode: the defenders under
 // "Coverage" (1), the shot figures under "Percentages" (2).
 TEST(PlayBox, TheGridsHeadingFollowsTheHelpMode) {

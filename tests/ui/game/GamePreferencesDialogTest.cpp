@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -58,6 +60,39 @@ W* Find(ui::GamePreferencesDialog& d, const char* name) {
 }
 
 }  // namespace
+
+// On a screen smaller than the tallest page (the test platform's), the window opens within the
+// screen with Ok on it, and every preference's control can be scrolled to on its page.
+TEST(GamePreferencesDialog, OnASmallScreenTheWindowFitsAndEveryControlScrollsIntoView) {
+  auto s = test::MakeTestGame({.visitorTeam = 3, .homeTeam = 4});
+  ScriptedDesktop desktop;
+  ui::GamePreferencesDialog d(*s, desktop);
+  d.show();
+  QApplication::processEvents();
+  const QRect screen(QPoint(0, 0), d.screen()->availableGeometry().size());
+  QSize pages;
+  for (int t = 0; t < d.Tabs()->count(); ++t) {
+    auto* scroll = qobject_cast<QScrollArea*>(d.Tabs()->widget(t));
+    ASSERT_NE(scroll, nullptr) << t;
+    pages = pages.expandedTo(scroll->widget()->sizeHint());
+  }
+  ASSERT_FALSE(screen.size().expandedTo(pages) == screen.size()) << "a screen smaller than a page is needed";
+  EXPECT_TRUE(screen.contains(QRect(QPoint(0, 0), d.size())));
+  auto* ok = Find<QPushButton>(d, "Command1");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint(0, 0)), ok->size())));
+  for (const auto& b : PreferenceBindings()) {
+    QWidget* w = d.Control(b.control);
+    ASSERT_TRUE(w) << b.control;
+    d.Tabs()->setCurrentIndex(static_cast<int>(b.tab));
+    auto* scroll = static_cast<QScrollArea*>(d.Tabs()->currentWidget());
+    scroll->ensureWidgetVisible(w, 0, 0);
+    QApplication::processEvents();
+    if (!w->isVisibleTo(&d)) continue;
+    const QRect seen(QPoint(0, 0), scroll->viewport()->size());
+    EXPECT_TRUE(seen.intersects(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()))) << b.control;
+  }
+}
 
 TEST(GamePreferencesDialog, EveryPreferenceHasItsControlOnItsTab) {
   auto s = test::MakeTestGame({.visitorTeam = 3, .homeTeam = 4});

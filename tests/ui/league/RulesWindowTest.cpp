@@ -16,6 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
@@ -72,6 +76,45 @@ RulesRecord FileRules(const TestLeague& league) {
   RulesRecord r;
   RecordFile(ResolveInFolder(league.folder, "ZORULES"), kRulesRecordLength).Read(1, r);
   return r;
+}
+
+// Every list is wide enough for its longest entry on the window as it opens (the Game Timing
+// column is the narrowest), and the window, with Save and Cancel, fits a screen narrower than
+// its widest page (the test platform's): the pages scroll.
+TEST(RulesWindow, EveryListShowsItsLongestEntryWholeAndTheWindowFitsTheScreen) {
+  Session s;
+  const TestLeague league = BuildTestLeague({.teams = 3});
+  OpenTestLeague(s, league);
+  LoadTeams(s.league);
+  ScriptedDesktop desktop;
+  ui::RulesWindow w(s, desktop);
+  w.Activate();
+  w.show();
+  QApplication::processEvents();
+  const QSize screen = w.screen()->availableGeometry().size();
+  auto* first = qobject_cast<QScrollArea*>(w.Tabs()->widget(0));
+  ASSERT_NE(first, nullptr);
+  ASSERT_GT(first->widget()->sizeHint().width(), screen.width()) << "a screen narrower than the page is needed";
+  EXPECT_TRUE(w.screen()->availableGeometry().contains(w.geometry()));
+  for (const char* name : {"SAVE", "CANCEL"}) {
+    auto* b = Find<QPushButton>(w, name);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()))) << name;
+  }
+  for (int t = 0; t < w.Tabs()->count(); ++t) {
+    w.Tabs()->setCurrentIndex(t);
+    QApplication::processEvents();
+    for (const RulesBinding& b : RulesBindings()) {
+      auto* list = qobject_cast<QComboBox*>(w.Control(b.control));
+      if (!list || static_cast<int>(b.tab) != t || !list->isVisibleTo(&w)) continue;
+      int longest = 0;
+      for (int i = 0; i < list->count(); ++i) longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+      EXPECT_GE(text.width(), longest) << b.control;
+    }
+  }
 }
 
 TEST(RulesWindow, CaptionsAndEveryControlOnItsTab) {

@@ -208,6 +208,27 @@ TEST(Loopback, AConnectionAttemptThatCannotGoOnEndsWithAMessage) {
   ASSERT_TRUE(WaitFor([&] { return !taken || taken->state() == QAbstractSocket::UnconnectedState; }));
   EXPECT_FALSE(caller.s->app.InternetClient);
   EXPECT_TRUE(caller.told.isEmpty());
+
+  // A listener that takes the connection and closes it before any answer: the session ends
+  // (a fresh window for the next join) and the window on screen says the attempt is over.
+  QTcpServer closing;
+  ASSERT_TRUE(closing.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&closing, &QTcpServer::newConnection, [&] {
+    QTcpSocket* c = closing.nextPendingConnection();
+    c->disconnectFromHost();
+  });
+  w->close();
+  caller.net->SetPort(closing.serverPort());
+  QPointer<ui::ClientWindow> spent = caller.Join();
+  spent->IPText()->setText(QStringLiteral("127.0.0.1"));
+  spent->ConnectButton()->click();
+  EXPECT_EQ(spent->MessageLabel()->text(), locating);
+  ASSERT_TRUE(WaitFor([&] { return caller.net->clientWindow() == nullptr; }));
+  ASSERT_FALSE(spent.isNull());
+  EXPECT_EQ(spent->MessageLabel()->text().toStdString(), net::kClosedBeforeAnswerMessage);
+  EXPECT_EQ(caller.core().clientState(), net::ClientState::None);
+  EXPECT_TRUE(caller.told.isEmpty());
+  spent->close();
 }
 
 TEST(Loopback, DeclineClosesTheCallerAndTheHostListensAgain) {

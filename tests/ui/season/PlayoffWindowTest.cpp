@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "session/Session.h"
@@ -295,6 +297,31 @@ TEST(PlayoffWindowUi, TheChartIsShownOrRefused) {
   EXPECT_EQ(w.QuickPlayRoundCommand()->text(), "Quick Play Round");
   EXPECT_EQ(w.QuickPlayBracketCommand()->text(), "Quick Play Bracket");
   EXPECT_EQ(w.ViewBracketsCommand()->text(), "View/Print Brackets");
+}
+
+// On a screen smaller than the seeds and the bracket (the test platform's), the
+// window opens within the screen and every button can be scrolled to and clicked there.
+TEST(PlayoffWindowUi, OnASmallScreenTheWindowFitsAndItsButtonsScrollIntoView) {
+  PlayoffLeague league{16};
+  ScriptedDesktop desktop;
+  CountingPresenter reports;
+  PlayoffWindow w(*league.s, desktop, reports);
+  w.show();
+  QApplication::processEvents();
+  const QSize screen = w.screen()->availableGeometry().size();
+  auto* scroll = w.findChild<QScrollArea*>("PlayoffScroll");
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_GT(scroll->widget()->sizeHint().height(), screen.height()) << "a screen smaller than the contents is needed";
+  EXPECT_LE(w.width(), screen.width());
+  EXPECT_LE(w.height(), screen.height());
+  const QRect seen(QPoint(0, 0), scroll->viewport()->size());
+  for (QPushButton* b : {w.QuickPlayBracketCommand(), w.ViewBracketsCommand(), w.ExitCommand(), w.GameCommand(8),
+                         w.AutoPlayCommand(15), w.PairingsCommand()}) {
+    scroll->ensureWidgetVisible(b);
+    QApplication::processEvents();
+    const QRect at(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(seen.contains(at)) << b->objectName().toStdString();
+  }
 }
 
 // A desktop whose questions stay open for a while, as a person reading them would keep them,
