@@ -59,6 +59,23 @@ void EnsureRoot() {
 }
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZO_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZO_TEST_SANITIZED 1
+#endif
+#endif
+
+int WaitLimitMs(int ms) {
+#ifdef ZO_TEST_SANITIZED
+  constexpr int kSlower = 6;
+#else
+  constexpr int kSlower = 1;
+#endif
+  return ms * kSlower;
+}
+
 std::filesystem::path TestDataRoot() {
   EnsureRoot();
   return g_root;

@@ -16,6 +16,11 @@ std::filesystem::path FreshFolder(const char* hint = "t");
 // test's own folders are removed soon after it): for what is written once and copied into tests.
 std::filesystem::path KeptFolder(const char* hint);
 
+// A test's limit on waiting for the program (a shown game to reach a point, a window to close):
+// a guard against a hang, not a timing check. Code built with the address sanitizer runs many
+// times slower, a shown game most of all, so there the guard is that many times longer.
+int WaitLimitMs(int ms);
+
 // Sets up the temporary data root; called once by the test mains.
 void SetUpTestDataRoot();
 void TearDownTestDataRoot();

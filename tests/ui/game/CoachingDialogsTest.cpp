@@ -52,6 +52,7 @@ TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   for (int p = 1; p <= 5; ++p)
     for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;  // the human calls every play
   QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   ASSERT_TRUE(screen);
   screen->pacer().SetTimeScale(0);
@@ -179,6 +180,7 @@ TEST(PlayBox, TheGridsHeadingFollowsTheHelpMode) {
     for (int p = 1; p <= 5; ++p)
       for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;
     QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+    DeleteScreenWhenLeaving leaving{screen};
     ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     PlayBoxPanels* box = screen->PlayBox();

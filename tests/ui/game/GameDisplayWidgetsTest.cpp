@@ -44,7 +44,8 @@ void Save(QWidget* w, const QString& name) {
 bool WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const int limit = WaitLimitMs(ms);
+  while (!done() && t.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 

@@ -36,7 +36,8 @@ using zo::ui::GameScreen;
 bool WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const int limit = WaitLimitMs(ms);
+  while (!done() && t.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 
@@ -377,6 +378,7 @@ TEST(GameScreenAnimation, TheResultCaptionAndTheBallColoursAreTheScreensAnswers)
   HalfCourtScreenGame f;
   Session& s = f.Prepare("H", "C", 7);
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   ASSERT_TRUE(WaitUntilReady(*screen));
   screen->pacer().SetTimeScale(0);
   const CourtScene& sc = screen->Court()->Scene();

@@ -24,7 +24,8 @@ using zo::ui::GameScreen;
 bool WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const int limit = WaitLimitMs(ms);
+  while (!done() && t.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 
@@ -35,6 +36,7 @@ TEST(GameScreenAutosave, AWatchedGameClosedInTheSecondPeriodLeavesItsSavesWhole)
   QuietGameSettings(s.settings.SettingsRecord);
   const std::string services = s.services.SaveGameInProgress.target_type().name();
   QPointer<GameScreen> screen = new GameScreen(s, desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   screen->setAttribute(Qt::WA_DeleteOnClose);
   screen->pacer().SetTimeScale(0);
   EXPECT_NE(std::string(s.services.SaveGameInProgress.target_type().name()), services);  // the screen's own

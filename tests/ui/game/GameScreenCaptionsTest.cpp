@@ -33,6 +33,7 @@ TEST(GameScreenCaptions, MenusAndCommands) {
   QuietGameSettings(s.settings.SettingsRecord);
   s.settings.SettingsRecord.CourtSize = 0;
   QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   ASSERT_TRUE(WaitUntilReady(*screen));
   screen->pacer().SetTimeScale(0);
   ExpectCaptions(screen.data(), {
@@ -134,6 +135,7 @@ TEST(GameScreenCaptions, TheDefenseLabelOpensTheStrategyWindow) {
     Session& s = games.Prepare(7, "H", "C");
     QuietGameSettings(s.settings.SettingsRecord);
     QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+    DeleteScreenWhenLeaving leaving{screen};
     ASSERT_TRUE(WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     screen->Button(PlayButton::Continue)->click();

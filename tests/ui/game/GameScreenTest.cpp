@@ -53,7 +53,8 @@ struct ScreenGame {
 bool WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const int limit = WaitLimitMs(ms);
+  while (!done() && t.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 
@@ -67,6 +68,7 @@ TEST(GameScreen, TheBenchClosedBeforeTheTipStaysClosedUntilTheGameStarts) {
     s.settings.SettingsRecord.BenchScreenPeriodStart = 1;
     s.settings.SettingsRecord.NationalAnthem = static_cast<std::uint8_t>(anthem);
     QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+    DeleteScreenWhenLeaving leaving{screen};
     ASSERT_TRUE(zo::test::WaitUntilReady(*screen));
     screen->pacer().SetTimeScale(0);
     ASSERT_EQ(s.game.GameState, "JUMPBALL-1");
@@ -95,6 +97,7 @@ TEST(GameScreen, CoachedGameOpensWaitingForContinue) {
   ScreenGame f;
   Session& s = f.Prepare("H", "C");
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   ASSERT_TRUE(screen);
   screen->pacer().SetTimeScale(0);
@@ -141,6 +144,7 @@ TEST(GameScreen, CloseWithNoChangesNothingYesSavesThePlainNamedFilm) {
   Session& s = f.Prepare("H", "C");
   SideTeam(s, 1).City = "Old/Town";  // a city typed with a separator
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   screen->Button(PlayButton::Continue)->click();
   const GameCode state = s.game.GameState;
@@ -175,6 +179,7 @@ TEST(GameScreen, AnOpenedScreenIsCompleteBeforeItsGameStarts) {
     Session& s = f.Prepare(watched ? "C" : "H", "C");
     ASSERT_FALSE(s.game.GameSessionOpen);
     QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+    DeleteScreenWhenLeaving leaving{screen};
     int readySignals = 0;
     QObject::connect(screen.data(), &GameScreen::ready, [&] {
       ++readySignals;
@@ -234,6 +239,7 @@ TEST(GameScreen, AClickWhileTheScreenOpensIsActedOnOnceTheGameHasStarted) {
   ScreenGame f;
   Session& s = f.Prepare("H", "C");
   QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   screen->pacer().SetTimeScale(0);
   bool clicked = false;
   ASSERT_TRUE(WaitFor(
@@ -265,6 +271,7 @@ TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
       ScreenGame f;
       Session& s = f.Prepare(watched ? "C" : "H", "C");
       QPointer<GameScreen> screen = GameScreen::Open(s, f.desktop);
+      DeleteScreenWhenLeaving leaving{screen};
       screen->pacer().SetTimeScale(0);
       for (int i = 0; i < turns; ++i) QApplication::processEvents();
       ASSERT_FALSE(screen->Ready());
@@ -286,7 +293,8 @@ TEST(GameScreen, ClosingWhileTheScreenOpensEndsTheSessionWithoutAGame) {
 TEST(GameScreen, WatchesAComputerGameToTheEnd) {
   ScreenGame f;
   Session& s = f.Prepare("C", "C", 11);
-  auto* screen = new GameScreen(s, f.desktop);
+  QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   screen->pacer().SetTimeScale(0);
   QTimer starter;
   int startClicks = 0;
@@ -307,7 +315,7 @@ TEST(GameScreen, WatchesAComputerGameToTheEnd) {
   // The finished game's box report is shown from the report file.
   ASSERT_FALSE(f.desktop.opened.empty());
   EXPECT_TRUE(f.desktop.opened.back().endsWith("ZPC.txt")) << f.desktop.opened.back().toStdString();
-  delete screen;
+  delete screen.data();
   EXPECT_EQ(s.view, nullptr);
 }
 
@@ -323,7 +331,8 @@ TEST(GameScreen, TheBoxReportIsShownOnlyWhenWritten) {
     std::filesystem::remove(report);
     // A folder of the report's own name: the file cannot be written.
     if (!writable) std::filesystem::create_directories(report);
-    auto* screen = new GameScreen(s, f.desktop);
+    QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+    DeleteScreenWhenLeaving leaving{screen};
     screen->pacer().SetTimeScale(0);
     QTimer starter;
     ClickStartWhenShown(starter, *screen);
@@ -338,7 +347,7 @@ TEST(GameScreen, TheBoxReportIsShownOnlyWhenWritten) {
       ASSERT_EQ(f.desktop.told.size(), 1u);
       EXPECT_TRUE(f.desktop.told[0].startsWith("The box score was not written")) << f.desktop.told[0].toStdString();
     }
-    delete screen;
+    delete screen.data();
     std::filesystem::remove_all(report);
   }
 }
@@ -349,6 +358,7 @@ TEST(GameScreen, CloseDuringAWatchedGameStopsTheEngineFirst) {
   ScreenGame f;
   Session& s = f.Prepare("C", "C", 12);
   QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   screen->setAttribute(Qt::WA_DeleteOnClose);
   screen->pacer().SetTimeScale(0);
   bool asked = false;
@@ -402,7 +412,8 @@ TEST(GameScreen, ThePostGameUpdateRunsOffTheWindowsThreadOnceWithTheWindowLive) 
   Session& s = f.Prepare("C", "C", 11);
   PostGameProbe probe;
   probe.Install(s);
-  auto* screen = new GameScreen(s, f.desktop);
+  QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   screen->pacer().SetTimeScale(0);
   bool sawLent = false, clickActed = false;
   QTimer ticker;
@@ -437,7 +448,7 @@ TEST(GameScreen, ThePostGameUpdateRunsOffTheWindowsThreadOnceWithTheWindowLive) 
   // The box report is shown after.
   ASSERT_FALSE(f.desktop.opened.empty());
   EXPECT_TRUE(f.desktop.opened.back().endsWith("ZPC.txt")) << f.desktop.opened.back().toStdString();
-  delete screen;
+  delete screen.data();
   EXPECT_EQ(s.view, nullptr);
 }
 
@@ -449,6 +460,7 @@ TEST(GameScreen, CloseDuringThePostGameUpdateWaitsForItAndCountsTheGameOnce) {
   PostGameProbe probe;
   probe.Install(s);
   QPointer<GameScreen> screen = new GameScreen(s, f.desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   screen->setAttribute(Qt::WA_DeleteOnClose);
   screen->pacer().SetTimeScale(0);
   bool closed = false;

@@ -57,7 +57,8 @@ void WriteWav(const fs::path& path, int ms) {
 bool WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const int limit = WaitLimitMs(ms);
+  while (!done() && t.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 

@@ -134,7 +134,8 @@ void Pick(GameTeamsWindow& w, int visitorRow, int homeRow, int visitorCoach, int
 bool WaitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const int limit = WaitLimitMs(ms);
+  while (!done() && t.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 

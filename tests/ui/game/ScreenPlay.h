@@ -3,10 +3,12 @@
 // the human side's decisions left to the computer's choices.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include "session/Session.h"
+#include "support/TestEnv.h"
 #include "ui/game/GameScreen.h"
 
 namespace zo::test {
@@ -16,9 +18,18 @@ namespace zo::test {
 inline bool WaitUntilReady(const ui::GameScreen& screen, int ms = 30000) {
   QElapsedTimer clock;
   clock.start();
-  while (!screen.Ready() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  const int limit = WaitLimitMs(ms);
+  while (!screen.Ready() && clock.elapsed() < limit) QApplication::processEvents(QEventLoop::AllEvents, 5);
   return screen.Ready();
 }
+
+// Deletes a screen still open when its test leaves early (a failed wait or check). Declared after
+// the session's owner, it goes first: a screen left to a deferred delete would be deleted in a
+// later test's event loop, and put the services back into a session that no longer exists.
+struct DeleteScreenWhenLeaving {
+  QPointer<ui::GameScreen>& screen;
+  ~DeleteScreenWhenLeaving() { delete screen.data(); }
+};
 
 // A watched game waits for its green "Start": `starter` clicks it whenever the screen shows it,
 // checking every 5 ms while it lives.
