@@ -42,15 +42,19 @@ void Shot(QWidget* w, const char* name) {
   w->grab().save(QDir(QString::fromUtf8(folder)).filePath(QString(name) + ".png"));
 }
 
+// A quiet game whose human coach calls every play from the play grid.
+void CallEveryPlay(SettingsRecord& set) {
+  QuietGameSettings(set);
+  set.PlayCallHelpMode = 1;
+  for (int p = 1; p <= 5; ++p)
+    for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;
+}
+
 TEST(PlayBox, CoachedGameShowsTheGridAndTheDefensePanelAtTheirDecisions) {
   HeadlessGames games{TestLeagueOptions{}};
   ScriptedDesktop desktop;
   Session& s = games.Prepare(11, "H", "H");
-  SettingsRecord& set = s.settings.SettingsRecord;
-  QuietGameSettings(set);
-  set.PlayCallHelpMode = 1;
-  for (int p = 1; p <= 5; ++p)
-    for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;  // the human calls every play
+  CallEveryPlay(s.settings.SettingsRecord);
   QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
   DeleteScreenWhenLeaving leaving{screen};
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
@@ -124,12 +128,9 @@ TEST(PlayBox, TheOffensePanelGoesWithTheClickThatRunsItsPlay) {
   HeadlessGames games{TestLeagueOptions{}};
   ScriptedDesktop desktop;
   Session& s = games.Prepare(11, "H", "H");
-  SettingsRecord& set = s.settings.SettingsRecord;
-  QuietGameSettings(set);
-  set.PlayCallHelpMode = 1;
-  for (int p = 1; p <= 5; ++p)
-    for (int t = 1; t <= 3; ++t) set.PlayCallFrequencyAt(p, t) = 10;  // the human calls every play
+  CallEveryPlay(s.settings.SettingsRecord);
   QPointer<GameScreen> screen = GameScreen::Open(s, desktop);
+  DeleteScreenWhenLeaving leaving{screen};
   ASSERT_TRUE(screen);
   EXPECT_TRUE(zo::test::WaitUntilReady(*screen));
   screen->pacer().SetTimeScale(0);
