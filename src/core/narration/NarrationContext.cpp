@@ -76,7 +76,11 @@ std::string_view CourtSurname(const Session& s, int side, int slot) {
     for (int position = 1; position <= 5; ++position) {
       const int at = OnCourt(s, other, position);
       if ((other == side && at == slot) || at <= 0 || at >= RosterBlock::kSlots) continue;
-      if (TrimPaddedView(SidePlayer(s, other, at).LastName) != last) continue;
+      // A stored name starts with its first letter: a different one is a different surname,
+      // seen without trimming it (this runs for the ten players twice a play).
+      const std::string& theirs = SidePlayer(s, other, at).LastName;
+      if (theirs.empty() || (theirs[0] != ' ' && theirs[0] != last[0])) continue;
+      if (TrimPaddedView(theirs) != last) continue;
       const std::string_view called = TrimPaddedView(player.ShortName);
       return called.empty() ? last : called;
     }

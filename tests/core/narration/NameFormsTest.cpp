@@ -66,4 +66,10 @@ TEST(NameForms, ASurnameSharedOnTheCourtIsToldAsTheShortName) {
   Name(SidePlayer(*s, 2, 3), "Eli", "Ellis", "Ellis,E");
   EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
   EXPECT_EQ(CourtSurname(*s, 2, 3), "Ellis,E");
+  // The names are compared without their blanks, at either end: a namesake stored with
+  // blanks before his name still counts, and a longer name with the same start does not.
+  Name(SidePlayer(*s, 2, 3), "Eli", "  Ellis   ", "Ellis,E");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis,H");
+  Name(SidePlayer(*s, 2, 3), "Eli", "Ellison", "Ellison");
+  EXPECT_EQ(CourtSurname(*s, 2, 5), "Ellis");
 }
