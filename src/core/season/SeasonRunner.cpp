@@ -255,6 +255,7 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.runThreadGames = runThreadGames_;
   r.gameSeconds = allGamesSeconds_;
   r.dayFloorSeconds = dayFloorSeconds_;
+  r.gameAloneSeconds = gamesAloneSeconds_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -350,6 +351,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
     PlayedGame& p = *played_[k];
     p.exit = w.exit;
+    p.aloneSeconds = w.seconds;
     p.notPlayed = w.notPlayed;
     p.error = w.error;
     p.filmBuilt = p.reportBuilt = false;
@@ -634,6 +636,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   double games = 0, longest = 0;
   for (std::size_t k = 0; k < batch.size(); ++k) {
     games += played_[k]->seconds;
+    gamesAloneSeconds_ += played_[k]->aloneSeconds;
     longest = std::max(longest, played_[k]->seconds);
   }
   allGamesSeconds_ += games;
@@ -680,7 +683,7 @@ SeasonRunResult SeasonRunner::PlayRun() {
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
   dayCommits_ = daysOverCommit_ = runThreadGames_ = 0;
   countPerGame_ = gamesSeconds_ = 0;
-  allGamesSeconds_ = dayFloorSeconds_ = 0;
+  allGamesSeconds_ = dayFloorSeconds_ = gamesAloneSeconds_ = 0;
   filesUnsettled_ = false;
   selected_ = SelectedCount(league);
   {

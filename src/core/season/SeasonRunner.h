@@ -111,6 +111,9 @@ struct SeasonRunResult {
   // day's games start only once the day before is counted, so the run takes no less than that
   // floor however quickly it counts.
   double gameSeconds = 0, dayFloorSeconds = 0;
+  // Of `gameSeconds`, the games alone: each game's load and play, without the parts of its
+  // update built on its thread (the film, the box score text, its own steps).
+  double gameAloneSeconds = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -228,7 +231,7 @@ class SeasonRunner {
   // The day before's wall time counting a game, and playing one (on several threads).
   double countPerGame_ = 0, gamesSeconds_ = 0;
   // SeasonRunResult::gameSeconds and dayFloorSeconds, added up day by day (unlike the two above).
-  double allGamesSeconds_ = 0, dayFloorSeconds_ = 0;
+  double allGamesSeconds_ = 0, dayFloorSeconds_ = 0, gamesAloneSeconds_ = 0;
 };
 
 // Whether the run's thread plays a game itself at a day's start rather than wait for the first:
