@@ -46,7 +46,7 @@ struct Figures {
   int overCommit = 0;  // days loaded over the day before's commit under way
   int runGames = 0;    // games the run's own thread played
   double runUser = 0, runSystem = 0;  // the run's own thread, where the results are counted
-  double gameSeconds = 0, dayFloor = 0, gameAlone = 0;  // SeasonRunResult's
+  double gameSeconds = 0, dayFloor = 0, gameAlone = 0, daySpan = 0, dayTail = 0, dayStart = 0;  // SeasonRunResult's
 };
 
 // The calling thread's time in user space and in the kernel so far.
@@ -108,6 +108,9 @@ Figures Season(int jobs, int stopAfter, int activeLimit) {
   f.gameSeconds = r.gameSeconds;
   f.dayFloor = r.dayFloorSeconds;
   f.gameAlone = r.gameAloneSeconds;
+  f.daySpan = r.daySpanSeconds;
+  f.dayTail = r.dayTailSeconds;
+  f.dayStart = r.dayStartSeconds;
   if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -125,6 +128,8 @@ void Print(const char* what, int jobs, const Figures& f) {
               f.gameSeconds, f.games > 0 ? 1000 * f.gameSeconds / f.games : 0.0, f.dayFloor);
   std::printf("  the games alone (their loads and plays, none of their updates) %.2f s (%.2f ms a game)\n", f.gameAlone,
               f.games > 0 ? 1000 * f.gameAlone / f.games : 0.0);
+  std::printf("  the days: from the first game's start to the last's end %.2f s; from there to the commit's hand-over %.2f s; from there to the next day's first game %.2f s\n",
+              f.daySpan, f.dayTail, f.dayStart);
 }
 
 }  // namespace
