@@ -88,8 +88,8 @@ class SetAsideForCopies {
         count_(std::exchange(s.league.PlayerCount, 0)),
         records_(std::exchange(s.league.PlayerFileRecords, 0)),
         playerGrid_(std::exchange(s.frontPage.PlayerGrid, {})),
-        playerGridSources_(std::exchange(s.frontPage.PlayerGridSources, {})),
         teamGrid_(std::exchange(s.frontPage.TeamGrid, {})),
+        playerGridSources_(std::exchange(s.frontPage.PlayerGridSources, {})),
         encyclopedia_(std::exchange(s.frontPage.EncyclopediaIndex, {})) {}
   ~SetAsideForCopies() {
     s_.league.GamePlans = std::move(plans_);
