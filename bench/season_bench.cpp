@@ -10,7 +10,9 @@
 // plays the season under an active-roster limit of N (0: none) in place of the league's own,
 // so the computer general managers set their active rosters before every game. With both runs
 // it also prints the all-cores season's time over the one-core season's playing time (its games'
-// single-game times added up): the goal is 0.2 on 8 jobs. --repeat N runs the two seasons N
+// single-game times added up): the goal is 0.2 on 8 jobs. Beside it, the same time over the
+// one-core season's games alone (each game's load and play, none of its update: 1,230 times
+// the one-game time), which is the stricter of the two. --repeat N runs the two seasons N
 // times, one after the other in turn, and prints the median of their ratios as well (on a
 // shared machine a single pair's ratio moves by a tenth from run to run). Each run also prints
 // its games' own time on their threads and the days' floor: a day's games wait for the day before
@@ -44,7 +46,7 @@ struct Figures {
   int overCommit = 0;  // days loaded over the day before's commit under way
   int runGames = 0;    // games the run's own thread played
   double runUser = 0, runSystem = 0;  // the run's own thread, where the results are counted
-  double gameSeconds = 0, dayFloor = 0;  // SeasonRunResult's
+  double gameSeconds = 0, dayFloor = 0, gameAlone = 0, daySpan = 0, dayTail = 0, dayStart = 0;  // SeasonRunResult's
 };
 
 // The calling thread's time in user space and in the kernel so far.
@@ -105,6 +107,10 @@ Figures Season(int jobs, int stopAfter, int activeLimit) {
   f.runGames = r.runThreadGames;
   f.gameSeconds = r.gameSeconds;
   f.dayFloor = r.dayFloorSeconds;
+  f.gameAlone = r.gameAloneSeconds;
+  f.daySpan = r.daySpanSeconds;
+  f.dayTail = r.dayTailSeconds;
+  f.dayStart = r.dayStartSeconds;
   if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -120,6 +126,10 @@ void Print(const char* what, int jobs, const Figures& f) {
               f.runSystem, f.runGames);
   std::printf("  the games on their threads %.2f s (%.2f ms a game); the days' floor %.2f s (each day's longest game, or its games' time shared among its threads)\n",
               f.gameSeconds, f.games > 0 ? 1000 * f.gameSeconds / f.games : 0.0, f.dayFloor);
+  std::printf("  the games alone (their loads and plays, none of their updates) %.2f s (%.2f ms a game)\n", f.gameAlone,
+              f.games > 0 ? 1000 * f.gameAlone / f.games : 0.0);
+  std::printf("  the days: from the first game's start to the last's end %.2f s; from there to the commit's hand-over %.2f s; from there to the next day's first game %.2f s\n",
+              f.daySpan, f.dayTail, f.dayStart);
 }
 
 }  // namespace
@@ -138,7 +148,7 @@ int main(int argc, char** argv) {
   }
   zo::test::SetUpTestDataRoot();
   int status = 0;
-  std::vector<double> ratios;
+  std::vector<double> ratios, aloneRatios;
   for (int round = 0; round < repeat; ++round) {
     Figures one, all;
     if (runOne) {
@@ -157,6 +167,13 @@ int main(int argc, char** argv) {
         std::printf("the %d-job season takes %.2f of the one-core season's playing time (ideal %.3f)\n", jobs,
                     all.seconds / one.play, 1.0 / jobs);
         ratios.push_back(all.seconds / one.play);
+        // The same season over its games alone, one after another: every game's load and play
+        // on one job, none of the update (the film, the box score text and the counting left out).
+        if (one.gameAlone > 0) {
+          std::printf("the %d-job season takes %.2f of %d x the one-job game time alone (%.2f ms a game)\n", jobs,
+                      all.seconds / one.gameAlone, one.games, 1000 * one.gameAlone / one.games);
+          aloneRatios.push_back(all.seconds / one.gameAlone);
+        }
         std::printf("  its days' floor alone takes %.2f of it, its games on their threads %.2f of their time alone\n",
                     all.dayFloor / one.play, one.gameSeconds > 0 ? all.gameSeconds / one.gameSeconds : 0.0);
       }
@@ -171,6 +188,12 @@ int main(int argc, char** argv) {
     const double median = n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
     std::printf("median of %zu pairs: the %d-job season takes %.2f of the one-core season's playing time (%.2f to %.2f)\n",
                 n, jobs, median, ratios.front(), ratios.back());
+    if (aloneRatios.size() == n) {
+      std::sort(aloneRatios.begin(), aloneRatios.end());
+      const double m = n % 2 == 1 ? aloneRatios[n / 2] : (aloneRatios[n / 2 - 1] + aloneRatios[n / 2]) / 2;
+      std::printf("median of %zu pairs: the %d-job season takes %.2f of the one-job games alone (%.2f to %.2f)\n", n,
+                  jobs, m, aloneRatios.front(), aloneRatios.back());
+    }
   }
   zo::test::TearDownTestDataRoot();
   return status;

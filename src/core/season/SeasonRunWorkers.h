@@ -88,8 +88,8 @@ class SetAsideForCopies {
         count_(std::exchange(s.league.PlayerCount, 0)),
         records_(std::exchange(s.league.PlayerFileRecords, 0)),
         playerGrid_(std::exchange(s.frontPage.PlayerGrid, {})),
-        playerGridSources_(std::exchange(s.frontPage.PlayerGridSources, {})),
         teamGrid_(std::exchange(s.frontPage.TeamGrid, {})),
+        playerGridSources_(std::exchange(s.frontPage.PlayerGridSources, {})),
         encyclopedia_(std::exchange(s.frontPage.EncyclopediaIndex, {})) {}
   ~SetAsideForCopies() {
     s_.league.GamePlans = std::move(plans_);
@@ -128,6 +128,8 @@ struct SeasonRunner::Worker {
   // Its two teams' records before its box score text was built (team number, record).
   std::array<std::pair<int, TeamRecord>, 3> teamsBefore;
   std::string notPlayed, error;
+  // The wall time of the game just played, its load included.
+  double seconds = 0;
 
   void CopyFrom(const Session& from, const Game& start) {
     s.settings = from.settings;
@@ -152,6 +154,13 @@ struct SeasonRunner::Worker {
   void Play(int index, std::uint64_t seed, GameView* view) {
     notPlayed.clear();
     error.clear();
+    const auto started = std::chrono::steady_clock::now();
+    // Every way out of the game counts its time.
+    struct Timed {
+      double& seconds;
+      std::chrono::steady_clock::time_point from;
+      ~Timed() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); }
+    } timed{seconds, started};
     try {
       const ScheduleGameRecord& e = s.league.ScheduleTable.at(static_cast<std::size_t>(index));
       s.random = std::make_unique<SeededRandom>(GameSeed(seed, index, e, 0));
@@ -199,8 +208,9 @@ struct SeasonRunner::PlayedGame {
   // the games were played held the games up.
   LeagueCommit::MadeFile film;
   bool filmBuilt = false;
-  // The wall time its thread took for it, the parts built there included.
-  double seconds = 0;
+  // The wall time its thread took for it, the parts built there included; and the game alone.
+  double seconds = 0, aloneSeconds = 0;
+  std::chrono::steady_clock::time_point started, ended;
   // The box score text (PostGameOptions::reportBytes), likewise.
   std::string report;
   bool reportBuilt = false;

@@ -255,6 +255,10 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.runThreadGames = runThreadGames_;
   r.gameSeconds = allGamesSeconds_;
   r.dayFloorSeconds = dayFloorSeconds_;
+  r.gameAloneSeconds = gamesAloneSeconds_;
+  r.dayTailSeconds = dayTailSeconds_;
+  r.dayStartSeconds = dayStartSeconds_;
+  r.daySpanSeconds = daySpanSeconds_;
   // Pause, Cancel, the TBD stop and Exit drop the selections and save the schedule.
   if (end == RunEnd::Paused || end == RunEnd::Cancelled || end == RunEnd::TbdStop || end == RunEnd::Exited) {
     DropSelections(s_.league);
@@ -343,6 +347,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   std::size_t othersEnded = 0;
   auto playOne = [&](Worker& w, std::size_t k) {
     const auto started = Clock::now();
+    played_[k]->started = started;
     w.Play(batch[k], options_.seed, follow ? &view : nullptr);
     if (firstEndsLast && k == 0) {
       std::unique_lock lock(endsMutex);
@@ -350,6 +355,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     }
     PlayedGame& p = *played_[k];
     p.exit = w.exit;
+    p.aloneSeconds = w.seconds;
     p.notPlayed = w.notPlayed;
     p.error = w.error;
     p.filmBuilt = p.reportBuilt = false;
@@ -401,7 +407,8 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     pending.clear();
     p.tickerSequence = w.s.league.Ticker.TickerSequence;
     std::swap(p.game, w.s.game);
-    p.seconds = SecondsSince(started);
+    p.ended = Clock::now();
+    p.seconds = std::chrono::duration<double>(p.ended - started).count();
     if (firstEndsLast && k > 0) {
       {
         std::lock_guard lock(endsMutex);
@@ -634,6 +641,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   double games = 0, longest = 0;
   for (std::size_t k = 0; k < batch.size(); ++k) {
     games += played_[k]->seconds;
+    gamesAloneSeconds_ += played_[k]->aloneSeconds;
     longest = std::max(longest, played_[k]->seconds);
   }
   allGamesSeconds_ += games;
@@ -660,6 +668,18 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     inFlight_ = std::make_unique<CommitInFlight>(*commitThread_, std::move(sealed), options_.holdCommits,
                                                  options_.commitsAfterNextDayPlayed, std::move(writes));
   }
+  // The day's games were played from its first game's start to its last game's end; before
+  // that, since the day before's commit was handed over, and after it, no game was played.
+  Clock::time_point firstStart = played_[0]->started, lastEnd = played_[0]->ended;
+  for (std::size_t k = 0; k < batch.size(); ++k) {
+    firstStart = std::min(firstStart, played_[k]->started);
+    lastEnd = std::max(lastEnd, played_[k]->ended);
+  }
+  const Clock::time_point dayEnd = Clock::now();
+  if (dayEnded_) dayStartSeconds_ += std::chrono::duration<double>(firstStart - *dayEnded_).count();
+  daySpanSeconds_ += std::chrono::duration<double>(lastEnd - firstStart).count();
+  dayTailSeconds_ += std::chrono::duration<double>(dayEnd - lastEnd).count();
+  dayEnded_ = dayEnd;
   Move(RunEvent::GameEnded);
   if (observer_) observer_->Progress(done_, selected_);
   return true;
@@ -680,7 +700,9 @@ SeasonRunResult SeasonRunner::PlayRun() {
   playSeconds_ = countSeconds_ = commitSeconds_ = commitThreadSeconds_ = 0;
   dayCommits_ = daysOverCommit_ = runThreadGames_ = 0;
   countPerGame_ = gamesSeconds_ = 0;
-  allGamesSeconds_ = dayFloorSeconds_ = 0;
+  allGamesSeconds_ = dayFloorSeconds_ = gamesAloneSeconds_ = dayTailSeconds_ = 0;
+  dayStartSeconds_ = daySpanSeconds_ = 0;
+  dayEnded_.reset();
   filesUnsettled_ = false;
   selected_ = SelectedCount(league);
   {

@@ -21,6 +21,7 @@
 // The run's state is one value with named transitions; pause, cancel and exit are requests the
 // runner takes between games (exit also between plays, when a game is followed).
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -111,6 +112,15 @@ struct SeasonRunResult {
   // day's games start only once the day before is counted, so the run takes no less than that
   // floor however quickly it counts.
   double gameSeconds = 0, dayFloorSeconds = 0;
+  // Of `gameSeconds`, the games alone: each game's load and play, without the parts of its
+  // update built on its thread (the film, the box score text, its own steps).
+  double gameAloneSeconds = 0;
+  // Day by day, added up: the wall time from the day's first game's start to its last game's
+  // end (`daySpanSeconds`); from then until its commit was handed to the commit thread
+  // (`dayTailSeconds`: what the run's thread counted, sealed and waited for, the day before's
+  // commit included, while no game was played); and from that hand-over to the next day's first
+  // game's start (`dayStartSeconds`: the next day chosen, the workers woken and synced).
+  double daySpanSeconds = 0, dayTailSeconds = 0, dayStartSeconds = 0;
 };
 
 // What the window (or the command-line program) hears of the run. Called on the thread that
@@ -228,7 +238,10 @@ class SeasonRunner {
   // The day before's wall time counting a game, and playing one (on several threads).
   double countPerGame_ = 0, gamesSeconds_ = 0;
   // SeasonRunResult::gameSeconds and dayFloorSeconds, added up day by day (unlike the two above).
-  double allGamesSeconds_ = 0, dayFloorSeconds_ = 0;
+  double allGamesSeconds_ = 0, dayFloorSeconds_ = 0, gamesAloneSeconds_ = 0;
+  double daySpanSeconds_ = 0, dayTailSeconds_ = 0, dayStartSeconds_ = 0;
+  // When the last day's commit was handed over (none before the run's first day).
+  std::optional<std::chrono::steady_clock::time_point> dayEnded_;
 };
 
 // Whether the run's thread plays a game itself at a day's start rather than wait for the first:

@@ -187,6 +187,27 @@ TEST(SeasonRun, TheDaysFloorIsEveryGamesTimeOnOneJobAndNoLongerThanTheRunOnFour)
   EXPECT_LE(shared.dayFloorSeconds, wall);
 }
 
+// A run's wall time is its days' spans of games, their tails and the starts between them: each
+// day's span holds every game of the day (one after another on one job), so it is no shorter than
+// the day's floor; the games alone leave out the parts of their updates built on their threads.
+TEST(SeasonRun, TheDaysSpansTailsAndStartsMakeUpTheRunAndTheGamesAloneLeaveTheirUpdatesOut) {
+  for (const int jobs : {1, 4}) {
+    SCOPED_TRACE(jobs);
+    RunLeague l;
+    const auto started = std::chrono::steady_clock::now();
+    const SeasonRunResult r = RunAll(l, 7, jobs);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(r.end, RunEnd::AllPlayed) << r.message;
+    EXPECT_GT(r.gameAloneSeconds, 0);
+    EXPECT_LT(r.gameAloneSeconds, r.gameSeconds) << "every game's film and box score text are built on its thread";
+    EXPECT_GE(r.daySpanSeconds, r.dayFloorSeconds);
+    if (jobs == 1) EXPECT_GE(r.daySpanSeconds, r.gameSeconds);
+    EXPECT_GT(r.dayTailSeconds, 0);
+    EXPECT_GT(r.dayStartSeconds, 0) << "three days: two starts after a day's hand-over";
+    EXPECT_LE(r.daySpanSeconds + r.dayTailSeconds + r.dayStartSeconds, wall);
+  }
+}
+
 // The engine's calibration counters cover every game of the run, whichever thread played it,
 // and add to what the session counted before.
 TEST(SeasonRun, EngineCountersCoverEveryGameOnOneAndFourThreads) {
