@@ -103,7 +103,7 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     NormalizeLeagueFolder(league.LeagueFolder);
     // A damaged team file is told before its repair is written (the file as it was is kept).
     std::string damage;
-    LoadTeams(league, [&](const std::string& told) {
+    RefreshTeams(league, [&](const std::string& told) {
       if (services.TellDamage) services.TellDamage(told);
       else damage = told;
     });
