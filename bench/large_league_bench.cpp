@@ -218,19 +218,24 @@ int Start(int argc, char** argv, const char* what, bool more) {
   if (!more) return 0;
 
   // The front page built again, as a league change or a closed window asks for it.
-  std::vector<double> rebuilds;
+  std::vector<double> rebuilds, setNews, paintNews;
   for (int run = 0; run < 5; ++run) {
     QApplication::processEvents();
     const auto t0 = Clock::now();
     session.app.RebuildNews = true;
     window.SetNews();
+    const auto t1 = Clock::now();
     window.PaintNews();
+    const auto t2 = Clock::now();
     QApplication::processEvents();
     rebuilds.push_back(MsSince(t0));
+    setNews.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    paintNews.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
-  std::sort(rebuilds.begin(), rebuilds.end());
-  std::printf("front-page rebuild (SetNews + PaintNews): median %.0f ms of 5 (fastest %.0f, slowest %.0f)\n",
-              rebuilds[2], rebuilds.front(), rebuilds.back());
+  for (auto* times : {&rebuilds, &setNews, &paintNews}) std::sort(times->begin(), times->end());
+  std::printf("front-page rebuild (SetNews + PaintNews): median %.0f ms of 5 (fastest %.0f, slowest %.0f); "
+              "SetNews median %.1f ms, PaintNews median %.1f ms\n",
+              rebuilds[2], rebuilds.front(), rebuilds.back(), setNews[2], paintNews[2]);
 
   // A team into a roster block, as the roster screen and a game load it.
   const auto t0 = Clock::now();
