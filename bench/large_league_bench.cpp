@@ -4,8 +4,9 @@
 //    savers, free agents by the fictional-player run up to its last record number (32,767), and
 //    the rest to 50,000 through the record layer (copies of those free agents);
 //  - the main window's start (offscreen) on it, first as a first start (the one-time repairs
-//    of the players and teams run) and then as a start of a league opened before: the window
-//    constructed, its first paint, and the front page painted with the league's news;
+//    of the players and teams run) and then, once its writes have settled, as a start of a
+//    league opened before: the window constructed, its first paint, and the front page painted
+//    with the league's news;
 //  - a front-page rebuild (SetNews + PaintNews), and a team load into a roster block;
 //  - a day of 360 games (every game instant, every post-game update) on 1 and on 8 jobs, with
 //    the player database and the front page's player grid loaded (as the window's run has
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DayOfPairs.h"
@@ -343,7 +345,12 @@ int main(int argc, char** argv) {
   if (ok && (root.empty() || folder.empty())) ok = false;
   if (ok) ::setenv("ZO_DATA_DIR", root.c_str(), 1);
   // The starts, then the days each on a copy of the league as the starts left it.
-  ok = ok && RunSelf({"--first-start"}) && RunSelf({"--start"}) && RunSelf({"--start"});
+  ok = ok && RunSelf({"--first-start"});
+  // A league opened before was written some time before it is opened again: a load keeps what it
+  // decoded (the players, the team tables) only from files written at least two seconds before,
+  // so the starts wait until the first start's repairs have settled.
+  if (ok) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ok = ok && RunSelf({"--start"}) && RunSelf({"--start"});
   // Each day on 1 and on `jobs` jobs, with the player database loaded (as the window's run has
   // it) and without (as the command-line run); all four leave the same files.
   std::vector<std::string> copies;
