@@ -214,3 +214,19 @@ TEST(FrontPageRebuild, ThePlayerTableFollowsTheEraTable) {
   ASSERT_EQ(r.Run().problem, "");
   EXPECT_EQ(news.PlayerGrid.Text(1, 3), "50");
 }
+
+// Teams of one city keep the order the view list has always given them: that of the exchange
+// sort, which moves the first of two Bostons behind the second when it swaps it with Atlanta.
+TEST(FrontPageRebuild, TeamsOfOneCityKeepTheirOrderInTheViewList) {
+  Rebuild r(4);
+  const auto& teams = r.league.teams;
+  const char* const cities[] = {"Boston", "Boston", "Atlanta", "Chicago"};
+  ASSERT_EQ(r.Run().problem, "");
+  for (std::size_t k = 0; k < 4; ++k) {
+    r.s->league.TeamTable[static_cast<std::size_t>(teams[k])].City = FixedText(cities[k], 20);
+    ASSERT_TRUE(WriteTeamRecord(r.s->league, teams[k]));
+  }
+  ASSERT_EQ(r.Run().problem, "");
+  EXPECT_EQ(r.s->frontPage.NewsTeamOrder, (std::vector<int>{teams[2], teams[1], teams[0], teams[3]}));
+  EXPECT_EQ(r.s->frontPage.LeaderPictureList[8], FixedText("Boston", 20));
+}
