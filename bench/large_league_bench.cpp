@@ -4,8 +4,9 @@
 //    savers, free agents by the fictional-player run up to its last record number (32,767), and
 //    the rest to 50,000 through the record layer (copies of those free agents);
 //  - the main window's start (offscreen) on it, first as a first start (the one-time repairs
-//    of the players and teams run) and then as a start of a league opened before: the window
-//    constructed, its first paint, and the front page painted with the league's news;
+//    of the players and teams run) and then, once its writes have settled, as a start of a
+//    league opened before: the window constructed, its first paint, and the front page painted
+//    with the league's news;
 //  - a front-page rebuild (SetNews + PaintNews), and a team load into a roster block;
 //  - a day of 360 games (every game instant, every post-game update) on 1 and on 8 jobs, with
 //    the player database and the front page's player grid loaded (as the window's run has
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DayOfPairs.h"
@@ -218,19 +220,24 @@ int Start(int argc, char** argv, const char* what, bool more) {
   if (!more) return 0;
 
   // The front page built again, as a league change or a closed window asks for it.
-  std::vector<double> rebuilds;
+  std::vector<double> rebuilds, setNews, paintNews;
   for (int run = 0; run < 5; ++run) {
     QApplication::processEvents();
     const auto t0 = Clock::now();
     session.app.RebuildNews = true;
     window.SetNews();
+    const auto t1 = Clock::now();
     window.PaintNews();
+    const auto t2 = Clock::now();
     QApplication::processEvents();
     rebuilds.push_back(MsSince(t0));
+    setNews.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    paintNews.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
-  std::sort(rebuilds.begin(), rebuilds.end());
-  std::printf("front-page rebuild (SetNews + PaintNews): median %.0f ms of 5 (fastest %.0f, slowest %.0f)\n",
-              rebuilds[2], rebuilds.front(), rebuilds.back());
+  for (auto* times : {&rebuilds, &setNews, &paintNews}) std::sort(times->begin(), times->end());
+  std::printf("front-page rebuild (SetNews + PaintNews): median %.0f ms of 5 (fastest %.0f, slowest %.0f); "
+              "SetNews median %.1f ms, PaintNews median %.1f ms\n",
+              rebuilds[2], rebuilds.front(), rebuilds.back(), setNews[2], paintNews[2]);
 
   // A team into a roster block, as the roster screen and a game load it.
   const auto t0 = Clock::now();
@@ -338,7 +345,12 @@ int main(int argc, char** argv) {
   if (ok && (root.empty() || folder.empty())) ok = false;
   if (ok) ::setenv("ZO_DATA_DIR", root.c_str(), 1);
   // The starts, then the days each on a copy of the league as the starts left it.
-  ok = ok && RunSelf({"--first-start"}) && RunSelf({"--start"}) && RunSelf({"--start"});
+  ok = ok && RunSelf({"--first-start"});
+  // A league opened before was written some time before it is opened again: a load keeps what it
+  // decoded (the players, the team tables) only from files written at least two seconds before,
+  // so the starts wait until the first start's repairs have settled.
+  if (ok) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ok = ok && RunSelf({"--start"}) && RunSelf({"--start"});
   // Each day on 1 and on `jobs` jobs, with the player database loaded (as the window's run has
   // it) and without (as the command-line run); all four leave the same files.
   std::vector<std::string> copies;

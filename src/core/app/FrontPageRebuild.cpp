@@ -8,6 +8,8 @@
 #include "season/Standings.h"
 #include "reports/league/LeagueRankings.h"
 #include "data/DataFolders.h"
+#include "data/EraTable.h"
+#include "data/LeagueTables.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
@@ -17,6 +19,9 @@
 #include "data/TradedPlayerCorrections.h"
 #include "data/Schedule.h"
 
+#include <algorithm>
+#include <memory>
+#include <numeric>
 #include <utility>
 
 namespace zo {
@@ -39,6 +44,21 @@ void OrderTeamsByCity(const League& league, FrontPageState& news) {
       city.push_back(FixedText(team.City, 20));
     }
   news.RowCounter = static_cast<int>(order.size());
+  // Distinct cities have one order, which a sort finds without the exchange sort's n * n
+  // comparisons (260,000 in a league of 720 teams).
+  std::vector<std::size_t> byCity(order.size());
+  std::iota(byCity.begin(), byCity.end(), std::size_t{0});
+  std::sort(byCity.begin(), byCity.end(), [&](std::size_t a, std::size_t b) { return city[a] < city[b]; });
+  const bool distinct = std::adjacent_find(byCity.begin(), byCity.end(), [&](std::size_t a, std::size_t b) {
+                          return city[a] == city[b];
+                        }) == byCity.end();
+  if (distinct) {
+    std::vector<int> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t k : byCity) sorted.push_back(order[k]);
+    order = std::move(sorted);
+    return;
+  }
   // The exchange sort keeps the order the view list has always had among equal cities.
   for (std::size_t i = 0; i < order.size(); ++i)
     for (std::size_t j = i; j < order.size(); ++j)
@@ -62,6 +82,46 @@ int ChooseStatLine(const League& league) {
   }
   if (league.RulesRecord.HideRealStats == 1) line = 2;
   return line;
+}
+
+// The games a season of each year the player table may look up lasts, in both era tables.
+std::vector<int> EraGames(const League& league) {
+  std::vector<int> games;
+  for (const EraTable* table : {&league.ProEraTable, &league.CollegeEraTable})
+    for (int year = kEraFirstSeason; year <= kEraLastStoredSeason; ++year) games.push_back(EraRow(*table, year).Games);
+  return games;
+}
+
+bool SameLoad(const PlayerFileStamp& a, const PlayerFileStamp& b) {
+  return a.taken && b.taken && a.path == b.path && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified == b.modified && a.changed == b.changed && a.commits == b.commits && a.storage == b.storage &&
+         a.entries == b.entries && a.fileRecords == b.fileRecords && a.count == b.count;
+}
+
+// What the player table is made from as it stands: the players as their file holds them, the
+// team tables as kept from their files (which the rebuild copied in), the stat line, the league
+// teams and the era tables' season lengths. Not taken while the players or teams are not
+// known to be their files'.
+PlayerGridBasis PlayerGridBasisOf(const League& league, const FrontPageState& news) {
+  PlayerGridBasis basis;
+  if (!PlayerDatabaseCurrent(league) || !league.TeamFilesLoaded) return basis;
+  basis.taken = true;
+  basis.players = league.PlayerFileLoaded;
+  basis.teams = league.TeamFilesLoaded;
+  basis.statLine = news.NewsStatLine;
+  basis.rowCounter = news.RowCounter;
+  basis.eraGames = EraGames(league);
+  return basis;
+}
+
+// Whether the player table was made from what it would be made from now, so it would come out
+// the same: the pass over 50,000 players is then not made again.
+bool PlayerGridCurrent(const League& league, const FrontPageState& news, const PlayerGridBasis& now) {
+  const PlayerGridBasis& was = news.PlayerGridMadeFrom;
+  return was.taken && now.taken && SameLoad(was.players, now.players) && !was.teams.expired() &&
+         was.teams.lock() == league.TeamFilesLoaded && was.statLine == now.statLine &&
+         was.rowCounter == now.rowCounter && was.eraGames == now.eraGames &&
+         news.PlayerGrid.Rows() == static_cast<int>(news.PlayerGridSources.size()) + 1;
 }
 
 // Loads the rules; a league whose rules cannot be read ends the rebuild.
@@ -103,7 +163,7 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     NormalizeLeagueFolder(league.LeagueFolder);
     // A damaged team file is told before its repair is written (the file as it was is kept).
     std::string damage;
-    LoadTeams(league, [&](const std::string& told) {
+    RefreshTeams(league, [&](const std::string& told) {
       if (services.TellDamage) services.TellDamage(told);
       else damage = told;
     });
@@ -132,7 +192,9 @@ FrontPageRebuild SetNews(Session& s, bool rebuildNews, const FrontPageServices& 
     }
 
     news.PlayerGrid = std::move(lastPlayerGrid);
-    CreateDataBaseGrid(league, news);
+    PlayerGridBasis basis = PlayerGridBasisOf(league, news);
+    if (!PlayerGridCurrent(league, news, basis)) CreateDataBaseGrid(league, news);
+    news.PlayerGridMadeFrom = std::move(basis);
     LoadRules(s);
 
     // Each saves the rules with its marker together with the players it changed.

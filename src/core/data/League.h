@@ -40,6 +40,19 @@ struct PlayerFileStamp {
   int fileRecords = 0, count = 0;
 };
 
+// The team and game-plan files as a load of the team table found them: the tables that load
+// made, repairs included, kept aside so a load of the same files again copies them instead of
+// decoding 11 MB of game plans (see RefreshTeams, rosters/TeamTableLoad.h). Never changed once
+// made: copies of the league share it.
+struct TeamFilesKept {
+  std::string teamPath, planPath;
+  FileStamp teams, plans;
+  std::uint64_t commits = 0;            // the league's marked commits at the load
+  std::vector<TeamRecord> table;          // slots 1..720 of the team table (0 unused)
+  std::vector<GamePlanRecord> gamePlans;  // slots 1..720 of the game plans (0 unused)
+  LeagueStructure structure;
+};
+
 struct League {
   // The active league folder, always ending in exactly one '/'.
   std::string LeagueFolder;
@@ -61,6 +74,8 @@ struct League {
   int PlayerCount = 0;
   // What the last whole load of the database read; a change in memory alone forgets it.
   PlayerFileStamp PlayerFileLoaded;
+  // The team and game-plan files' tables of the last load that may be kept (RefreshTeams).
+  std::shared_ptr<const TeamFilesKept> TeamFilesLoaded;
   // Divisions, conferences and the other values derived from the team table by LoadTeams.
   LeagueStructure Structure;
 

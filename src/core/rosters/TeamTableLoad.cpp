@@ -2,7 +2,9 @@
 #include "rosters/TeamTableLoad.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -334,6 +336,74 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
   LoadTeamRecords(league, commit);
   commit.Commit();
   league.Structure = DeriveLeagueStructure(league.TeamTable);
+}
+
+}  // namespace zo
+
+namespace zo {
+
+namespace {
+
+// A file written this recently may be written again within the same tick of the file system's
+// clock (two seconds on the coarsest), its modification time unchanged: a load of it keeps
+// nothing. An older modification time (even one set back by hand) is changed by any write.
+constexpr std::chrono::seconds kSettledFileAge{2};
+
+std::uint64_t MarkedCommits(const League& league) { return league.Commits ? league.Commits->MarkedCommits() : 0; }
+
+bool Settled(const FileStamp& stamp) {
+  const auto modified = std::chrono::seconds(stamp.modifiedSeconds) + std::chrono::nanoseconds(stamp.modifiedNanoseconds);
+  return std::chrono::system_clock::now().time_since_epoch() - modified >= kSettledFileAge;
+}
+
+bool KeptStillHolds(const League& league, const TeamFilesKept& kept, const fs::path& teams, const fs::path& plans) {
+  if (kept.teamPath != teams.string() || kept.planPath != plans.string() || kept.commits != MarkedCommits(league))
+    return false;
+  const std::optional<FileStamp> t = FileStampOf(teams), p = FileStampOf(plans);
+  return t && p && *t == kept.teams && *p == kept.plans;
+}
+
+}  // namespace
+
+void RefreshTeams(League& league) { RefreshTeams(league, {}); }
+
+void RefreshTeams(League& league, const std::function<void(const std::string&)>& tellDamage) {
+  const fs::path teams = LeagueFile(league, kTeamFile), plans = LeagueFile(league, kGamePlanFile);
+  if (const std::shared_ptr<const TeamFilesKept> kept = league.TeamFilesLoaded;
+      kept && KeptStillHolds(league, *kept, teams, plans)) {
+    TellCutPlayerFile(league, tellDamage);
+    league.TeamTable.resize(std::max<std::size_t>(league.TeamTable.size(), kTeamTableSize));
+    league.GamePlans.resize(std::max<std::size_t>(league.GamePlans.size(), kTeamTableSize));
+    // Slots 1..720, as a load reads them; the other entries stay as they are.
+    for (std::size_t t = 1; t <= kLeagueTeamSlots; ++t) {
+      league.TeamTable[t] = kept->table[t];
+      league.GamePlans[t] = kept->gamePlans[t];
+    }
+    league.Structure = kept->structure;
+    return;
+  }
+  league.TeamFilesLoaded.reset();
+  const std::uint64_t commits = MarkedCommits(league);
+  const std::optional<FileStamp> teamsBefore = FileStampOf(teams), plansBefore = FileStampOf(plans);
+  LoadTeams(league, tellDamage);
+  // Kept only when the load read files that stood still through it and had settled before it.
+  if (!teamsBefore || !plansBefore || !Settled(*teamsBefore) || !Settled(*plansBefore) ||
+      MarkedCommits(league) != commits || FileStampOf(teams) != teamsBefore || FileStampOf(plans) != plansBefore)
+    return;
+  auto kept = std::make_shared<TeamFilesKept>();
+  kept->teamPath = teams.string();
+  kept->planPath = plans.string();
+  kept->teams = *teamsBefore;
+  kept->plans = *plansBefore;
+  kept->commits = commits;
+  kept->table.resize(kLeagueTeamSlots + 1);
+  kept->gamePlans.resize(kLeagueTeamSlots + 1);
+  for (std::size_t t = 1; t <= kLeagueTeamSlots; ++t) {
+    kept->table[t] = league.TeamTable[t];
+    kept->gamePlans[t] = league.GamePlans[t];
+  }
+  kept->structure = league.Structure;
+  league.TeamFilesLoaded = std::move(kept);
 }
 
 }  // namespace zo

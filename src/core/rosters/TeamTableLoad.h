@@ -27,6 +27,14 @@ struct TeamRecord;
 void LoadTeams(League& league, const std::function<void(const std::string&)>& tellDamage);
 void LoadTeams(League& league);
 
+// LoadTeams, unless both files are as the last load that kept its tables found them (the same
+// files, of the same size and times, settled before that load, and no commit of the league
+// marked since): then the kept tables are copied in, so whatever was changed in memory alone is
+// put back as the files hold it, as a load would. A load whose repairs wrote to the files keeps
+// nothing; the next refresh loads again. The player-file damage check runs either way.
+void RefreshTeams(League& league, const std::function<void(const std::string&)>& tellDamage);
+void RefreshTeams(League& league);
+
 // The damaged-file copy's name: "ZOTEAMS" -> "ZOTEAMS.damaged".
 inline constexpr std::string_view kDamagedSuffix = ".damaged";
 

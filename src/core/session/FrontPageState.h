@@ -5,10 +5,12 @@
 // encyclopedia index. Held by the session.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/GridTable.h"
+#include "data/League.h"
 
 namespace zo {
 
@@ -26,6 +28,17 @@ struct PlayerGridSource {
   int points = 0, rebounds = 0, assists = 0, steals = 0, blocks = 0;
   int threesMade = 0, fieldGoalsMade = 0, fieldGoalsAttempted = 0;
   bool operator==(const PlayerGridSource&) const = default;
+};
+
+// What the player table was last made from: the load of the player file, the team tables kept
+// from their files, the stat line, the number of league teams and the season lengths of the era
+// tables. A rebuild that finds all of them as they were keeps the table as it is.
+struct PlayerGridBasis {
+  bool taken = false;
+  PlayerFileStamp players;
+  std::weak_ptr<const TeamFilesKept> teams;
+  int statLine = 0, rowCounter = 0;
+  std::vector<int> eraGames;
 };
 
 struct FrontPageState {
@@ -50,6 +63,7 @@ struct FrontPageState {
   GridTable PlayerGrid;
   // The sources of the player table's rows: element r - 1 those of row r.
   std::vector<PlayerGridSource> PlayerGridSources;
+  PlayerGridBasis PlayerGridMadeFrom;
   // The standings key of every league team, by team number.
   std::array<double, 721> TeamWinPcts{};
   // The league teams by power rating, best first, with their ratings.

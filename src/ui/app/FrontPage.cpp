@@ -349,8 +349,9 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    // The league afresh, as other windows may have changed it.
-    LoadTeams(league);
+    // The league afresh, as other windows may have changed it (the teams are copied from the
+    // last load while their files are unchanged: the rebuild just before read them).
+    RefreshTeams(league);
     LeagueLoadResult loaded = LoadLeague(s_.settings, league);
     if (!loaded.loaded) Report(loaded.message);
     LoadScores(league);

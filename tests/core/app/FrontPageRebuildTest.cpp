@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <fstream>
 #include <memory>
 
 #include "app/FrontPageRebuild.h"
 #include "session/Session.h"
+#include "data/EraTable.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/RecentLeagues.h"
@@ -118,4 +122,111 @@ TEST(FrontPageRebuild, AFileThatCannotBeReadIsReported) {
   FrontPageRebuild done = r.Run();
   EXPECT_TRUE(done.rebuilt);
   EXPECT_NE(done.problem.find("could not be rebuilt"), std::string::npos) << done.problem;
+}
+
+// A rebuild that finds the players, teams and era tables as the last one did keeps the player
+// table; a change to any of them shows in the next rebuild's table, and so does one to the team
+// file (the team tables kept between rebuilds are those of the file as it stands).
+TEST(FrontPageRebuild, ARebuildShowsAChangeToThePlayerTeamOrGamePlanFile) {
+  Rebuild r;
+  r.Play(2);  // the stat line of the replay season: a team's games are its wins and losses
+  ASSERT_EQ(r.Run().problem, "");
+  const auto settle = [&] {
+    // Modified an hour ago, as a league opened again finds its files.
+    for (const std::string_view name : {kPlayerFile, kTeamFile, kGamePlanFile})
+      fs::last_write_time(LeagueFile(r.s->league, name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  settle();
+  ASSERT_EQ(r.Run().problem, "");
+  FrontPageState& news = r.s->frontPage;
+  League& league = r.s->league;
+  ASSERT_EQ(news.NewsStatLine, 2);
+  ASSERT_TRUE(news.PlayerGridMadeFrom.taken) << "the rebuild knows what its player table was made from";
+  const int row = 1;
+  const int record = static_cast<int>(Val(news.PlayerGrid.Text(row, 0)));
+  const int team = static_cast<int>(Val(news.PlayerGrid.Text(row, 2)));
+  ASSERT_GE(team, 1);
+  const auto text = [&](int column) { return news.PlayerGrid.Text(row, column); };
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    int column;
+    std::string shown;
+  };
+  const std::vector<Change> changes = {
+      {"a player renamed in the player file",
+       [&] {
+         PlayerRecord& p = league.PlayerDatabase[static_cast<std::size_t>(record)];
+         p.LastName = FixedText("Renamed", 15);
+         ASSERT_TRUE(WritePlayerRecord(league, record));
+       },
+       1, "Renamed," + Trim(league.PlayerDatabase[static_cast<std::size_t>(record)].FirstName)},
+      {"a team's games in the team file",
+       [&] {
+         league.TeamTable[static_cast<std::size_t>(team)].Wins = 40;
+         league.TeamTable[static_cast<std::size_t>(team)].Losses = 2;
+         ASSERT_TRUE(WriteTeamRecord(league, team));
+       },
+       3, "42"},
+      {"a game plan in its file",
+       [&] {
+         league.GamePlans[static_cast<std::size_t>(team)].ComputerGm = 7;
+         ASSERT_TRUE(WriteGamePlan(league, team));
+       },
+       -1, ""},
+  };
+  for (const Change& change : changes) {
+    settle();
+    ASSERT_EQ(r.Run().problem, "") << change.what;
+    ASSERT_EQ(r.Run().problem, "") << change.what;  // from the tables kept
+    ASSERT_NE(league.TeamFilesLoaded, nullptr) << change.what;
+    change.make();
+    // Whatever memory was left with, the rebuild shows the files.
+    league.TeamTable[static_cast<std::size_t>(team)].Wins = 0;
+    league.GamePlans[static_cast<std::size_t>(team)].ComputerGm = 0;
+    ASSERT_EQ(r.Run().problem, "") << change.what;
+    if (change.column >= 0) EXPECT_EQ(text(change.column), change.shown) << change.what;
+    EXPECT_EQ(news.PlayerGrid.Text(row, 0), std::to_string(record)) << change.what;
+  }
+  EXPECT_EQ(league.GamePlans[static_cast<std::size_t>(team)].ComputerGm, 7);
+  EXPECT_EQ(league.TeamTable[static_cast<std::size_t>(team)].Wins, 40);
+
+}
+
+// Before any replay game the player table counts a team's games from the era table's season:
+// a change to that table shows in the next rebuild's table.
+TEST(FrontPageRebuild, ThePlayerTableFollowsTheEraTable) {
+  Rebuild r;
+  ASSERT_EQ(r.Run().problem, "");
+  for (const std::string_view name : {kPlayerFile, kTeamFile, kGamePlanFile})
+    fs::last_write_time(LeagueFile(r.s->league, name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_EQ(r.Run().problem, "");
+  ASSERT_EQ(r.Run().problem, "");
+  FrontPageState& news = r.s->frontPage;
+  League& league = r.s->league;
+  ASSERT_EQ(news.NewsStatLine, 1);
+  ASSERT_TRUE(news.PlayerGridMadeFrom.taken);
+  const int record = static_cast<int>(Val(news.PlayerGrid.Text(1, 0)));
+  EraSeasonRecord& season = league.ProEraTable.Season(league.PlayerDatabase[static_cast<std::size_t>(record)].SeasonYear);
+  season.Games = 50;
+  season.Fga = season.Fgm = season.Fta = season.Turnovers = season.PersonalFouls = 1;
+  ASSERT_EQ(r.Run().problem, "");
+  EXPECT_EQ(news.PlayerGrid.Text(1, 3), "50");
+}
+
+// Teams of one city keep the order the view list has always given them: that of the exchange
+// sort, which moves the first of two Bostons behind the second when it swaps it with Atlanta.
+TEST(FrontPageRebuild, TeamsOfOneCityKeepTheirOrderInTheViewList) {
+  Rebuild r(4);
+  const auto& teams = r.league.teams;
+  const char* const cities[] = {"Boston", "Boston", "Atlanta", "Chicago"};
+  ASSERT_EQ(r.Run().problem, "");
+  for (std::size_t k = 0; k < 4; ++k) {
+    r.s->league.TeamTable[static_cast<std::size_t>(teams[k])].City = FixedText(cities[k], 20);
+    ASSERT_TRUE(WriteTeamRecord(r.s->league, teams[k]));
+  }
+  ASSERT_EQ(r.Run().problem, "");
+  EXPECT_EQ(r.s->frontPage.NewsTeamOrder, (std::vector<int>{teams[2], teams[1], teams[0], teams[3]}));
+  EXPECT_EQ(r.s->frontPage.LeaderPictureList[8], FixedText("Boston", 20));
 }

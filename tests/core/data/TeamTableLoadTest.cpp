@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 
 #include "session/Session.h"
@@ -271,4 +273,96 @@ TEST(TeamTableLoad, CollegeTestLeague) {
   EXPECT_EQ(session.league.TeamTable[1].SeasonYear, 1995);
   EXPECT_EQ(session.league.TeamTable[1].TeamType, "C");
   EXPECT_EQ(session.league.RulesRecord.PeriodsPerGame, 2);
+}
+
+// The tables a refresh loaded are kept while both files are the ones they were read from: a
+// refresh after any change to either file, or after a commit of the league, shows the change,
+// and what was changed in memory alone is put back as the files hold it.
+TEST(TeamTableLoad, RefreshKeepsTheTablesOnlyWhileTheFilesAreUnchanged) {
+  auto built = test::BuildTestLeague({.teams = 6});
+  const int team = built.teams[2];
+  const auto loaded = [&] {
+    auto owned = std::make_unique<League>();
+    League& l = *owned;
+    l.LeagueFolder = built.leagueFolder;
+    LoadTeams(l);  // every repair on file
+    // Modified an hour ago, as a league opened again finds its files.
+    for (const char* name : {"ZOTEAMS", "ZOgameplan"})
+      std::filesystem::last_write_time(LeagueFile(l, name),
+                                       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    RefreshTeams(l);
+    return owned;
+  };
+  {
+    auto owned = loaded();
+    League& l = *owned;
+    ASSERT_NE(l.TeamFilesLoaded, nullptr);
+    const std::shared_ptr<const TeamFilesKept> kept = l.TeamFilesLoaded;
+    const std::string city = l.TeamTable[static_cast<std::size_t>(team)].City;
+    const double rating = l.TeamTable[static_cast<std::size_t>(team)].PowerRating;
+    const int gm = l.GamePlans[static_cast<std::size_t>(team)].ComputerGm;
+    l.TeamTable[static_cast<std::size_t>(team)].City = "Changed in memory";
+    l.TeamTable[static_cast<std::size_t>(team)].PowerRating = rating + 12.5;
+    l.GamePlans[static_cast<std::size_t>(team)].ComputerGm = static_cast<std::uint8_t>(gm + 1);
+    l.Structure = {};
+    RefreshTeams(l);
+    EXPECT_EQ(l.TeamFilesLoaded, kept) << "the files are unchanged: the kept tables are copied";
+    EXPECT_EQ(l.TeamTable[static_cast<std::size_t>(team)].City, city);
+    EXPECT_EQ(l.TeamTable[static_cast<std::size_t>(team)].PowerRating, rating);
+    EXPECT_EQ(l.GamePlans[static_cast<std::size_t>(team)].ComputerGm, gm);
+    EXPECT_EQ(l.Structure.LeagueTeamCount, 6);
+  }
+  {
+    // Files just written: a write in the same tick of the clock would leave their times as they are.
+    auto owned = std::make_unique<League>();
+    owned->LeagueFolder = built.leagueFolder;
+    LoadTeams(*owned);
+    SaveTeams(*owned);
+    RefreshTeams(*owned);
+    EXPECT_EQ(owned->TeamFilesLoaded, nullptr);
+  }
+  struct Change {
+    const char* what;
+    std::function<void(League&)> make;
+  };
+  const std::vector<Change> changes = {
+      {"a team record written in place",
+       [&](League& l) {
+         l.TeamTable[static_cast<std::size_t>(team)].City = FixedText("Written", 20);
+         ASSERT_TRUE(WriteTeamRecord(l, team));
+       }},
+      {"a game plan written in place",
+       [&](League& l) {
+         l.GamePlans[static_cast<std::size_t>(team)].ComputerGm = 3;
+         ASSERT_TRUE(WriteGamePlan(l, team));
+       }},
+      {"a commit of the league",
+       [&](League& l) {
+         TeamRecord changed = l.TeamTable[static_cast<std::size_t>(team)];
+         changed.City = FixedText("Committed", 20);
+         LeagueCommit commit(std::filesystem::path(l.LeagueFolder), CommitOptions{.sync = false, .caches = l.Commits.get()});
+         commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, team, changed);
+         commit.Commit();
+       }},
+  };
+  for (const Change& change : changes) {
+    auto owned = loaded();
+    League& l = *owned;
+    ASSERT_NE(l.TeamFilesLoaded, nullptr) << change.what;
+    change.make(l);
+    // The change as the file holds it, whatever memory was left with.
+    RecordFile teams(LeagueFile(l, kTeamFile), TeamRecord::kFileLength);
+    RecordFile plans(LeagueFile(l, kGamePlanFile), GamePlanRecord::kFileLength);
+    const std::string city = teams.Read<TeamRecord>(team).City;
+    const int planned = plans.Read<GamePlanRecord>(team).ComputerGm;
+    // Each change is one the kept tables do not hold.
+    ASSERT_TRUE(Trim(city) != Trim(l.TeamFilesLoaded->table[static_cast<std::size_t>(team)].City) ||
+                planned != l.TeamFilesLoaded->gamePlans[static_cast<std::size_t>(team)].ComputerGm)
+        << change.what;
+    l.TeamTable[static_cast<std::size_t>(team)].City = "Changed in memory";
+    l.GamePlans[static_cast<std::size_t>(team)].ComputerGm = 5;
+    RefreshTeams(l);
+    EXPECT_EQ(l.TeamTable[static_cast<std::size_t>(team)].City, city) << change.what;
+    EXPECT_EQ(l.GamePlans[static_cast<std::size_t>(team)].ComputerGm, planned) << change.what;
+  }
 }

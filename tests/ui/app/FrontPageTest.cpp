@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "session/Session.h"
@@ -13,6 +15,7 @@
 #include "data/NumText.h"
 #include "data/PlayoffRecord.h"
 #include "data/RecentLeagues.h"
+#include "data/RecordFile.h"
 #include "support/TestGames.h"
 #include "support/TestLeague.h"
 #include "ui/app/FrontPage.h"
@@ -216,4 +219,43 @@ TEST(FrontPage, ACutTeamFileIsToldBeforeItsRepairIsWritten) {
   EXPECT_TRUE(unchangedWhenTold) << "the repair was written before the user was told";
   EXPECT_NE(test::LeagueFileBytes(p.league, "ZOTEAMS"), cut) << "repaired once told";
   EXPECT_EQ(test::LeagueFileBytes(p.league, "ZOTEAMS.damaged"), cut);
+}
+
+// The page shows the teams as their file holds them, whatever the rebuild before kept: a team
+// renamed in the file is shown renamed at the next rebuild, and the power ratings the rebuild
+// computed for the upcoming games' lines leave the team table with the ratings stored.
+TEST(FrontPage, ARebuildShowsTheTeamFileAsItStands) {
+  Page p;
+  const auto settle = [&] {
+    // Modified an hour ago, as a league opened again finds its files.
+    for (const char* name : {"ZOTEAMS", "ZOgameplan"})
+      std::filesystem::last_write_time(p.league.folder / name,
+                                       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  p.Refresh();  // the repairs of the first rebuild after the games written
+  settle();
+  p.Refresh();
+  p.Refresh();
+  ASSERT_NE(p.s->league.TeamFilesLoaded, nullptr) << "the rebuild keeps the tables it loaded";
+  RecordFile file(p.league.folder / "ZOTEAMS", TeamRecord::kFileLength);
+  const FrontPageState& news = p.s->frontPage;
+  bool ratedOtherwise = false;
+  for (std::size_t k = 0; k < news.PowerRankTeams.size(); ++k) {
+    const int t = news.PowerRankTeams[k];
+    const double stored = file.Read<TeamRecord>(t).PowerRating;
+    EXPECT_EQ(p.s->league.TeamTable[static_cast<std::size_t>(t)].PowerRating, stored) << t;
+    ratedOtherwise = ratedOtherwise || news.PowerRankValues[k] != stored;
+  }
+  EXPECT_TRUE(ratedOtherwise) << "the rankings' ratings are not the stored ones: the test shows nothing";
+
+  const int team = p.league.teams[5];
+  p.s->league.TeamTable[static_cast<std::size_t>(team)].City = FixedText("Aardvark", 20);
+  ASSERT_TRUE(WriteTeamRecord(p.s->league, team));
+  p.s->league.TeamTable[static_cast<std::size_t>(team)].City = FixedText("Changed in memory", 20);
+  p.Refresh();
+  EXPECT_EQ(p.page->LeaderPictureList()->itemText(7), QString::fromStdString(FixedText("Aardvark", 20)));
+  bool shown = false;
+  for (int i = 1; i <= p.page->SlabCount(); ++i) shown = shown || p.Text(i).trimmed() == "Aardvark";
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Trim(p.s->league.TeamTable[static_cast<std::size_t>(team)].City), "Aardvark");
 }
