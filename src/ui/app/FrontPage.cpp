@@ -217,6 +217,14 @@ void FrontPage::PlaceViewList() {
   LeaderPictureList_->move(Px(pw - lw - 45), Px(ph - lh - 0.005 * pw));
   LeaderTeamToggleCommand_->resize(LeaderPictureList_->height(), LeaderPictureList_->height());
   LeaderTeamToggleCommand_->move(LeaderPictureList_->x() - LeaderTeamToggleCommand_->width() - 4, LeaderPictureList_->y());
+  // Where the button would cover a box of the view (the Snapshot's power rankings end level
+  // with the list) it takes the list's left end instead, and the list gives up that room.
+  if (LeaderPanel_->Paints(LeaderTeamToggleCommand_->geometry())) {
+    const int room = LeaderTeamToggleCommand_->width() + 4;
+    LeaderTeamToggleCommand_->move(LeaderPictureList_->x(), LeaderPictureList_->y());
+    LeaderPictureList_->setGeometry(LeaderPictureList_->x() + room, LeaderPictureList_->y(),
+                                    LeaderPictureList_->width() - room, LeaderPictureList_->height());
+  }
 }
 
 bool FrontPage::GameSessionOpen() const { return s_.game.GameSessionOpen; }
@@ -426,6 +434,7 @@ void FrontPage::PaintLeaderPanel(double slabLeft, double slabTop) {
   g.PhotoAspectRatio = s_.league.PhotoAspectRatio;
   g.ViewListTop = Twips(LeaderPictureList_->y());
   LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
+  PlaceViewList();
 }
 
 void FrontPage::LeaderCellClicked(int kind, int target, const QString& boxName) {
