@@ -20,6 +20,7 @@
 #include "app/LeaderPanel.h"
 #include "app/FrontPageRebuild.h"
 #include "league/FolderMaintenance.h"
+#include "league/PlayoffFolder.h"
 #include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
@@ -383,12 +384,15 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   RealLifeStandingsLabel_->adjustSize();
 
   news.TeamGrid.SortNumeric(2, true);
+  seasonFigures_.reset();
   if (league.RulesRecord.PlayoffMode == 1) {
     try {
       LoadPlayoffs(league);
     } catch (const FileError& e) {
       Report(std::string("The playoffs could not be read: ") + e.what());
     }
+    if (auto figures = RegularSeasonFigures(s_.settings, league, news))
+      seasonFigures_ = std::make_shared<const PlayoffFolderSeasonFigures>(std::move(*figures));
   }
   LayOutContents();
   painted_ = true;
@@ -433,7 +437,8 @@ void FrontPage::PaintLeaderPanel(double slabLeft, double slabTop) {
   g.Slab1Top = slabTop;
   g.PhotoAspectRatio = s_.league.PhotoAspectRatio;
   g.ViewListTop = Twips(LeaderPictureList_->y());
-  LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
+  if (seasonFigures_) LeaderPanel_->SetModel(LeaderPanelView(seasonFigures_->news, *seasonFigures_->league, s_.settings, g));
+  else LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
   PlaceViewList();
 }
 
