@@ -8,6 +8,7 @@
 
 #include "data/DataFolders.h"
 #include "data/LeagueLoad.h"
+#include "data/League.h"
 #include "data/LeagueTables.h"
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -15,7 +16,12 @@
 #include "data/RecordFile.h"
 #include "data/RulesRecord.h"
 #include "data/Schedule.h"
+#include "data/Settings.h"
+#include "data/Scores.h"
 #include "league/LeagueReset.h"
+#include "reports/league/LeagueRankings.h"
+#include "season/Standings.h"
+#include "teams/PlayerLookup.h"
 #include "league/WorkSession.h"
 #include "rosters/LeagueSwitch.h"
 #include "rosters/LeagueTeams.h"
@@ -286,6 +292,39 @@ PlayoffFolderSwitch RunPlayoffFolderCommand(Session& session, std::string_view c
   if (caption == kSwitchToRegularSeasonFolderCaption) return SwitchToRegularSeasonFolder(session);
   if (caption == kCreatePlayoffFolderCaption) return CreatePlayoffFolderChecked(session, ask, options);
   return {};
+}
+
+std::optional<PlayoffFolderSeasonFigures> RegularSeasonFigures(const Settings& settings, const League& playoffs,
+                                                                const FrontPageState& news) {
+  if (playoffs.RulesRecord.PlayoffMode != 1) return std::nullopt;
+  for (int t = 1; t <= kLeagueTeamSlots; ++t) {
+    const TeamRecord& team = playoffs.TeamTable[static_cast<std::size_t>(t)];
+    if (team.InLeague == 1 && (team.Wins > 0 || team.Losses > 0)) return std::nullopt;
+  }
+  const std::string regular = RegularSeasonFolderFor(playoffs.LeagueFolder);
+  if (regular.empty() || !HoldsRules(fs::path(regular))) return std::nullopt;
+  try {
+    PlayoffFolderSeasonFigures figures{std::make_unique<League>(), news};
+    League& league = *figures.league;
+    league.LeagueFolder = regular;
+    Settings own = settings;  // the loading may set defaults; the program's settings stay as they are
+    if (!LoadLeague(own, league).loaded) return std::nullopt;
+    LoadTeams(league);
+    LoadPlayerDatabase(league);
+    LoadScores(league);
+    const PowerRankingResult power = RankPowerRatings(league, league.TeamTable, {.StandingsOnly = true});
+    figures.news.PowerRankTeams = power.PowerRankTeams;
+    figures.news.PowerRankValues = power.PowerRankValues;
+    // The season as it was played, its teams' games and its players' replay line.
+    figures.news.ReplayStandingsShown = 1;
+    figures.news.ShowRealStandings = 0;
+    FillTeamGrid(league, figures.news);
+    figures.news.NewsStatLine = 2;
+    CreateDataBaseGrid(league, figures.news);
+    return figures;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace zo

@@ -8,14 +8,19 @@
 // only then does the playoff folder become the active league. A failure or a stop at any
 // step leaves both folders as they were and the regular season active.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/LeagueCommit.h"
+#include "session/FrontPageState.h"
 
 namespace zo {
 
+struct League;
 struct Session;
+struct Settings;
 
 inline constexpr const char* kPlayoffFolderEnding = "-Playoffs";
 
@@ -85,5 +90,22 @@ PlayoffFolderSwitch ToggleSeasonMode(Session& session, const PlayoffQuestion& as
 // The front page's playoff-folder button by its caption; any other caption does nothing.
 PlayoffFolderSwitch RunPlayoffFolderCommand(Session& session, std::string_view caption, const PlayoffQuestion& ask,
                                             const PlayoffFolderOptions& options = {});
+
+// What a playoff folder's front page shows in its leader panel before the first playoff game:
+// the regular season it was made from, its teams and players read from its own folder, with
+// the front page's player and team tables made from them. The playoff folder itself holds no
+// figures until then (its statistics were reset); the real season's figures would be a year
+// early.
+struct PlayoffFolderSeasonFigures {
+  std::unique_ptr<League> league;
+  FrontPageState news;
+};
+
+// The regular season's figures for the front page of `playoffs` (a copy of `news` with its
+// player and team tables remade). None in a regular-season folder, once a team of the playoff
+// folder has won or lost a game, or when the regular season's folder cannot be read (the
+// playoff folder's own figures are shown then).
+std::optional<PlayoffFolderSeasonFigures> RegularSeasonFigures(const Settings& settings, const League& playoffs,
+                                                                const FrontPageState& news);
 
 }  // namespace zo

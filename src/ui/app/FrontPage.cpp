@@ -20,6 +20,7 @@
 #include "app/LeaderPanel.h"
 #include "app/FrontPageRebuild.h"
 #include "league/FolderMaintenance.h"
+#include "league/PlayoffFolder.h"
 #include "session/Session.h"
 #include "data/LeagueLoad.h"
 #include "data/NumText.h"
@@ -217,6 +218,14 @@ void FrontPage::PlaceViewList() {
   LeaderPictureList_->move(Px(pw - lw - 45), Px(ph - lh - 0.005 * pw));
   LeaderTeamToggleCommand_->resize(LeaderPictureList_->height(), LeaderPictureList_->height());
   LeaderTeamToggleCommand_->move(LeaderPictureList_->x() - LeaderTeamToggleCommand_->width() - 4, LeaderPictureList_->y());
+  // Where the button would cover a box of the view (the Snapshot's power rankings end level
+  // with the list) it takes the list's left end instead, and the list gives up that room.
+  if (LeaderPanel_->Paints(LeaderTeamToggleCommand_->geometry())) {
+    const int room = LeaderTeamToggleCommand_->width() + 4;
+    LeaderTeamToggleCommand_->move(LeaderPictureList_->x(), LeaderPictureList_->y());
+    LeaderPictureList_->setGeometry(LeaderPictureList_->x() + room, LeaderPictureList_->y(),
+                                    LeaderPictureList_->width() - room, LeaderPictureList_->height());
+  }
 }
 
 bool FrontPage::GameSessionOpen() const { return s_.game.GameSessionOpen; }
@@ -376,12 +385,15 @@ bool FrontPage::PaintNews(int skipNewsPaint) {
   RealLifeStandingsLabel_->adjustSize();
 
   news.TeamGrid.SortNumeric(2, true);
+  seasonFigures_.reset();
   if (league.RulesRecord.PlayoffMode == 1) {
     try {
       LoadPlayoffs(league);
     } catch (const FileError& e) {
       Report(std::string("The playoffs could not be read: ") + e.what());
     }
+    if (auto figures = RegularSeasonFigures(s_.settings, league, news))
+      seasonFigures_ = std::make_shared<const PlayoffFolderSeasonFigures>(std::move(*figures));
   }
   LayOutContents();
   painted_ = true;
@@ -426,7 +438,9 @@ void FrontPage::PaintLeaderPanel(double slabLeft, double slabTop) {
   g.Slab1Top = slabTop;
   g.PhotoAspectRatio = s_.league.PhotoAspectRatio;
   g.ViewListTop = Twips(LeaderPictureList_->y());
-  LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
+  if (seasonFigures_) LeaderPanel_->SetModel(LeaderPanelView(seasonFigures_->news, *seasonFigures_->league, s_.settings, g));
+  else LeaderPanel_->SetModel(LeaderPanelView(s_.frontPage, s_.league, s_.settings, g));
+  PlaceViewList();
 }
 
 void FrontPage::LeaderCellClicked(int kind, int target, const QString& boxName) {

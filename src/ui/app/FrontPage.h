@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace zo {
 class GridTable;
 struct NewsMeasures;
 struct NewsPanel;
+struct PlayoffFolderSeasonFigures;
 }
 
 namespace zo::ui {
@@ -135,6 +137,9 @@ class FrontPage : public QWidget {
   bool viewListSyncing_ = false;
   bool scrollSyncing_ = false;
   bool painted_ = false;
+  // In a playoff folder before its first game, the regular season's figures the leader panel
+  // shows (read at each full paint).
+  std::shared_ptr<const PlayoffFolderSeasonFigures> seasonFigures_;
 };
 
 }  // namespace zo::ui

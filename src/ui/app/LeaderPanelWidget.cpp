@@ -127,6 +127,14 @@ int LeaderPanelWidget::CellAt(QPoint point) const {
   return 0;
 }
 
+bool LeaderPanelWidget::Paints(const QRect& area) const {
+  for (const PanelCell& c : model_.Cells())
+    if (Rect(c.Left, c.Top, c.Width, c.Height).intersects(area)) return true;
+  for (const PanelFrame& f : model_.Frames())
+    if (f.Shown && Rect(f.Left, f.Top, f.Width, f.Height).intersects(area)) return true;
+  return false;
+}
+
 void LeaderPanelWidget::ClickCell(int index) {
   if (index < 1 || index > model_.CellCount()) {
     emit BackgroundClicked();

@@ -20,6 +20,8 @@ class LeaderPanelWidget : public QWidget {
   // The cell (1-based) under a point in pixels; 0 when none. Where two cells overlap the later
   // one is on top.
   int CellAt(QPoint point) const;
+  // Whether a painted cell or frame of the view reaches into the rectangle (pixels).
+  bool Paints(const QRect& area) const;
   QLabel* Photo(int key) const { return photos_[static_cast<std::size_t>(key)]; }
   QLabel* TeamImage() const { return teamImage_; }
   // Clicks the cell, as the mouse would.

@@ -656,8 +656,12 @@ void MainWindow::PlaySetUpGame() {
     RepaintFrontPageAfter(GameScreen::Open(s_, desktop_, this));
   } else {
     desktop_.Tell(this, Q(FinalScoreText(s_)), QStringLiteral("Game Over"), Desktop::Icon::Information);
+    // The game was played through: no session stays open, and the page shows its result.
+    s_.game.GameSessionOpen = false;
+    s_.app.RebuildNews = true;
     SetNews();
     PaintNews();
+    UpdateCommandStates();
   }
 }
 

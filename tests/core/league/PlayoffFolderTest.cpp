@@ -231,6 +231,63 @@ TEST(PlayoffFolder, TheSeasonModeLabelAsksAndEmptiesTheSchedule) {
   EXPECT_EQ(s.league.ScheduleCount, 0);
 }
 
+// A playoff folder holds no figures before its first game (its statistics were reset): the
+// front page's tables are made from the regular season it was made from, until a playoff
+// game is played.
+TEST(PlayoffFolder, BeforeItsFirstGameThePlayoffFolderShowsTheSeasonItWasMadeFrom) {
+  Session s;
+  const AlphaLeague a = PlayedAlpha(s);
+  LoadPlayerDatabase(s.league);
+  // The season's figures: each player a different number of games.
+  for (std::size_t i = 1; i < s.league.PlayerDatabase.size(); ++i) {
+    StatLine& line = s.league.PlayerDatabase[i].Stats[1];
+    line.Games = static_cast<std::int16_t>(10 + i);
+    line.Minutes = static_cast<std::int16_t>(30 * line.Games);
+    line.FieldGoalsMade = static_cast<std::int16_t>(5 * line.Games);
+  }
+  SavePlayerDatabase(s.league);
+  const std::vector<PlayerRecord> season = s.league.PlayerDatabase;
+  const auto seasonTeams = s.league.TeamTable;
+  const FrontPageState news;
+  EXPECT_FALSE(RegularSeasonFigures(s.settings, s.league, news)) << "a regular-season folder shows its own";
+
+  Questions q;
+  ASSERT_TRUE(CreatePlayoffFolderChecked(s, q.Ask()).Switched);
+  LoadPlayerDatabase(s.league);
+  auto figures = RegularSeasonFigures(s.settings, s.league, news);
+  ASSERT_TRUE(figures);
+  EXPECT_EQ(figures->league->LeagueFolder, a.text);
+  EXPECT_EQ(figures->news.NewsStatLine, 2);
+  // Every player row carries the season's games, not the playoff folder's (none) nor the real
+  // season's.
+  const GridTable& players = figures->news.PlayerGrid;
+  int played = 0;
+  for (int r = 1; r < players.Rows(); ++r) {
+    const auto slot = static_cast<std::size_t>(Val(players.Text(r, 0)));
+    ASSERT_LT(slot, season.size());
+    ASSERT_EQ(s.league.PlayerDatabase[slot].Stats[1].Games, 0) << "the playoff folder's own line is reset";
+    EXPECT_EQ(Val(players.Text(r, 4)), season[slot].Stats[1].Games) << slot;
+    played += season[slot].Stats[1].Games > 0;
+  }
+  EXPECT_GT(played, 0);
+  // The team table: the season's points a game.
+  const GridTable& teams = figures->news.TeamGrid;
+  ASSERT_EQ(teams.Rows(), 1 + static_cast<int>(a.league.teams.size()));
+  for (int r = 1; r < teams.Rows(); ++r) {
+    const TeamRecord& team = seasonTeams[static_cast<std::size_t>(Val(teams.Text(r, 0)))];
+    ASSERT_GT(team.Wins + team.Losses, 0);
+    EXPECT_NEAR(Val(teams.Text(r, 3)), team.Stats[0].Points() / double(team.Wins + team.Losses), 0.051) << r;
+  }
+
+  // Once a playoff game is played the folder shows its own figures.
+  s.league.TeamTable[static_cast<std::size_t>(a.league.teams[0])].Wins = 1;
+  EXPECT_FALSE(RegularSeasonFigures(s.settings, s.league, news));
+  s.league.TeamTable[static_cast<std::size_t>(a.league.teams[0])].Wins = 0;
+  // And when the regular season's folder holds no league, nothing is read.
+  fs::rename(ResolveInFolder(a.folder, "ZORULES"), a.folder / "rules-aside");
+  EXPECT_FALSE(RegularSeasonFigures(s.settings, s.league, news));
+}
+
 TEST(PlayoffFolder, ACollegeLeagueKeepsItsPlayoffFile) {
   for (bool college : {false, true}) {
     Session s;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/NumText.h"
+#include "engine/Substitutions.h"
 #include "game/GameScreenController.h"
 #include "narration/NarratorVoice.h"
 #include "net/Chat.h"
@@ -187,6 +188,33 @@ TEST(CoachingLoopback, ARotationAtADeadBallRebuildsTheFiveAndSendsItBackButNotIn
   p.Deliver();
   EXPECT_EQ(p.client.game.Side(clientSide).OnCourtLineups, p.host.game.Side(clientSide).OnCourtLineups);
   EXPECT_TRUE(p.host.app.InternetHost);
+}
+
+// The position checks run after the pass's fives went out; when they move players the client
+// must get the fives again, or it holds two players at each other's places until the next pass.
+TEST(CoachingLoopback, FivesMovedByThePositionChecksReachTheClient) {
+  Pair p;
+  ASSERT_TRUE(p.Reach([](const Game& g) { return g.GameStarted && g.GameState == "DEADBALL-OFFENSE"; }));
+  p.Deliver();
+  Game& hg = p.host.game;
+  const int side = hg.RemoteClientSide;
+  // The side's power forward and centre stand at each other's places: each may play there, so
+  // nobody is taken off, but the centre's check puts them back after the fives went out.
+  auto& five = hg.Side(side).OnCourtLineups;
+  PlayerRecord& forward = SidePlayer(p.host, side, five[4]);
+  PlayerRecord& centre = SidePlayer(p.host, side, five[5]);
+  forward.PrimaryPosition = 4;
+  centre.PrimaryPosition = 5;
+  forward.SecondaryPosition = forward.SpotPosition = centre.SecondaryPosition = centre.SpotPosition = 0;
+  forward.PlayablePositions[4] = centre.PlayablePositions[3] = 1;
+  std::swap(five[4], five[5]);
+  hg.Side(side).AutoSubFoulTroubleFlags = hg.Side(side).AutoSubTiredFlags = 1;
+  const auto misplaced = five;
+  ComputerSubstitutions(p.host);
+  ASSERT_NE(hg.Side(side).OnCourtLineups, misplaced) << "the checks put the forward and the centre back";
+  p.Deliver();
+  for (int s = 1; s <= 2; ++s) EXPECT_EQ(p.client.game.Side(s).OnCourtLineups, hg.Side(s).OnCourtLineups) << s;
+  EXPECT_TRUE(p.client.app.InternetClient);
 }
 
 TEST(CoachingLoopback, AChatLineEachWayShowsTheSendersNamePopsUpAndIsSpoken) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <memory>
 
 #include "app/LeaderPanel.h"
@@ -239,4 +240,36 @@ TEST(LeaderPanelWidget, AClubOfTheViewListShowsItsFavouriteTeamView) {
   EXPECT_EQ(p.page->LeaderPictureList()->currentIndex(), 7);
   EXPECT_EQ(p.Model().TeamLabel.Caption, heading);
   p.Screenshot("front-favourite-team.png");
+}
+
+// After games the Snapshot's team boxes end level with the view list: the list's button must
+// leave every box whole, at the main window's size and at others.
+TEST(LeaderPanelWidget, TheViewListsButtonCoversNoBoxOfTheSnapshot) {
+  Page p;
+  double rating = 90;
+  for (const int t : p.league.teams) {
+    TeamRecord& team = p.s->league.TeamTable[static_cast<std::size_t>(t)];
+    team.Wins = 3, team.Losses = 2;
+    team.PowerRating = rating--;
+  }
+  SaveTeams(p.s->league);
+  auto* button = p.page->findChild<QPushButton*>(QStringLiteral("LeaderTeamToggleCommand"));
+  ASSERT_NE(button, nullptr);
+  for (const QSize size : {QSize(1200, 640), QSize(1400, 700), QSize(1000, 560), QSize(1800, 900)}) {
+    p.page->resize(size);
+    p.rebuild = true;
+    p.page->SetNews();
+    p.page->PaintNews();
+    QApplication::processEvents();
+    const LeaderPanelModel& m = p.Model();
+    bool rankings = false;
+    for (int i = 1; i <= m.CellCount(); ++i) rankings = rankings || m.Cell(i).Caption == "Power Rankings";
+    ASSERT_TRUE(rankings) << "the team boxes are drawn";
+    QComboBox* list = p.page->LeaderPictureList();
+    EXPECT_FALSE(p.page->LeaderPanel()->Paints(button->geometry())) << size.width() << "x" << size.height();
+    EXPECT_FALSE(button->geometry().intersects(list->geometry()));
+    EXPECT_TRUE(p.page->LeaderPicture()->rect().contains(list->geometry()));
+    EXPECT_GE(list->width(), 60);
+  }
+  p.Screenshot("front-snapshot-after-games.png");
 }

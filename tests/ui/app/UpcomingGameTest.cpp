@@ -427,3 +427,35 @@ TEST(ScheduledLeagueGame, AnUnfinishedTournamentIsWarnedOfUntilDismissed) {
     }
   }
 }
+
+// "Play Now!" with the computer coaching both sides and computer games not watched: the game is
+// played at once, its score told, and the front page is back as it was before the game, with
+// the result in it and its commands usable again.
+TEST(UpcomingGame, AGamePlayedAtOnceLeavesTheFrontPageUsableWithItsResult) {
+  Fixture f;
+  f.session.settings.SettingsRecord.ViewComputerGames = 0;
+  QTableWidget* grid = f.Grid();
+  ASSERT_TRUE(grid);
+  ASSERT_GE(f.session.frontPage.UpcomingGameRows.size(), 2u);
+  const int index = f.session.frontPage.UpcomingGameRows.at(1);
+  const int scoresBefore = f.session.league.ScoresCount;
+  ModalAnswers answers;
+  answers.computerCoaches = true;
+  emit grid->cellClicked(1, 0);
+  EXPECT_EQ(answers.previews, 1);
+  EXPECT_EQ(answers.preferences, 1);
+  EXPECT_FALSE(f.window->findChild<ui::GameScreen*>("ZoGameScreen")) << "played at once";
+  ASSERT_FALSE(f.desktop.titles.empty());
+  EXPECT_EQ(f.desktop.titles.back(), "Game Over");
+  EXPECT_TRUE(f.desktop.told.back().startsWith("Final Score: "));
+  EXPECT_EQ(Trim(f.session.league.ScheduleTable.at(static_cast<std::size_t>(index)).Status), "P");
+  EXPECT_EQ(f.session.league.ScoresCount, scoresBefore + 1);
+
+  EXPECT_FALSE(f.session.game.GameSessionOpen);
+  EXPECT_FALSE(f.session.app.RebuildNews) << "rebuilt and painted";
+  QTableWidget* recent = f.window->findChild<QTableWidget*>("RecentGamesGrid");
+  ASSERT_TRUE(recent);
+  EXPECT_GE(recent->rowCount(), 2) << "the game's result is listed";
+  EXPECT_TRUE(f.window->MenuCommand("EXHIBITIONGAME")->isEnabled());
+  EXPECT_TRUE(f.window->BarButton(0)->isEnabled());
+}

@@ -94,7 +94,7 @@ void FillPageFigures(BoxScoreSource& src, const Session& s) {
       src.PeriodFieldGoalsMade[At(side)][At(k)] =
           open ? g.Side(side).PeriodFieldGoalsMade[At(k)] : box.PeriodFieldGoalsMade[i][At(k - 1)];
     }
-    const TeamRecord& team = SideTeam(s, side);
+    const TeamRecord& team = open ? SideTeam(s, side) : TeamOf(s, box.Teams[i]);
     for (int slot = 1; slot <= 30; ++slot) {
       const std::size_t k = At(slot - 1);
       const GamePlayer& gp = g.Player(side, slot);
@@ -137,7 +137,9 @@ BoxScoreSource BoxScoreSourceFromSession(const Session& s, std::vector<std::stri
   const bool open = g.GameSessionOpen;
   const bool exhibitionOpen = open && g.GameMode == "E";
   for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& t = SideTeam(s, side);
+    // A game under way shows its sides' teams; a finished game's box its own record's, whatever
+    // the sides were set to since (the front page's rebuild after a game played at once).
+    const TeamRecord& t = open ? SideTeam(s, side) : TeamOf(s, box.Teams[At(side - 1)]);
     BoxScoreTeam& bt = src.Teams[At(side)];
     bt = PageTeam(t);
     bt.ArenaPictureFile = Trim(t.ArenaPictureFile);
