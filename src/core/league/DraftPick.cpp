@@ -27,7 +27,7 @@ struct PositionNeeds {
   double top1 = 0, top2 = 0;
   bool deep = false;     // tier-1 players are a fifth of the roster or more (of RC + 0.01)
   bool noTier3 = false;
-  int smallRosterCuts = 0;  // a small roster's 0.9 cuts: one per tier-4, -3 and -2 player, three of each at most
+  int smallRosterCuts = 0;  // a small roster's 0.9 cuts: per tier-4, -3 and -2 player, 3 a tier at most
   bool crowded = false;  // RC >= 1 and the share of tier-1 players reaches S
   bool oneTier1 = false, twoTier1 = false;  // T1 <= 1, T1 <= 2
   bool empty = false;    // RC >= 1 and tier-1 players under a fifth of the roster
@@ -35,7 +35,6 @@ struct PositionNeeds {
 
 struct TeamNeeds {
   int rc = 0;
-  std::array<double, 6> strongTop{};  // Top1 at each position, for the deep roster's count
   std::array<PositionNeeds, 6> at{};
 };
 
@@ -46,7 +45,6 @@ TeamNeeds NeedsOf(const RosterAssessment& a) {
   for (std::size_t q = 1; q <= 5; ++q) {
     PositionNeeds& p = n.at[q];
     const double t1 = a.PositionCountsTier1[q];
-    n.strongTop[q] = static_cast<double>(a.PositionTopScores[1][q]);
     p.top1 = static_cast<double>(a.PositionTopScores[1][q]);
     p.top2 = static_cast<double>(a.PositionTopScores[2][q]);
     p.deep = t1 / (rc + 0.01) >= 0.2;
@@ -81,7 +79,7 @@ double WeighNeeds(Rng& rng, const TeamNeeds& n, const DraftAgent& c, std::size_t
     int strong = 0;
     for (std::size_t k = 1; k <= 5; ++k) {
       const int bar = rng.RandomNumber(3000);
-      strong += n.strongTop[k] > 3000 + bar ? 1 : 0;
+      if (n.at[k].top1 > 3000 + bar) ++strong;
     }
     constexpr double kStep[2] = {0.0, 0.1};
     const int s1 = rng.RandomNumber(2), r1 = rng.RandomNumber(4);
@@ -92,14 +90,14 @@ double WeighNeeds(Rng& rng, const TeamNeeds& n, const DraftAgent& c, std::size_t
     boost += kStep[(strong >= 5 + s3) & (rc >= 12 + r3)];
   }
   double v = c.value + (1 + boost) * c.youth;
-  v *= v > 1.1 * p.top1 ? 1.5 : 1.0;
+  if (v > 1.1 * p.top1) v *= 1.5;
 
   const double u = rng.Next();
   if (p.noTier3 || v < p.top1 || 15000 + 5000 * u > v) {
     const int small = rng.RandomNumber(2);
-    v *= rc <= 3 + small && v < p.top1 ? 0.1 : 1.0;
+    if (rc <= 3 + small && v < p.top1) v *= 0.1;
     const int middle = rng.RandomNumber(3);
-    v *= rc >= 5 && rc <= 7 + middle && v < p.top2 ? 0.1 : 1.0;
+    if (rc >= 5 && rc <= 7 + middle && v < p.top2) v *= 0.1;
     const int tiny = rng.RandomNumber(3);
     if (rc <= 3 + tiny)
       for (int i = 0; i < p.smallRosterCuts; ++i) v *= 0.9;
@@ -109,12 +107,12 @@ double WeighNeeds(Rng& rng, const TeamNeeds& n, const DraftAgent& c, std::size_t
         if (c.value < 2000 + 1000 * cheap) {
           for (int base : {6, 9, 12}) {
             const int d = rng.RandomNumber(3);
-            v *= rc >= base + d ? 0.1 : 1.0;
+            if (rc >= base + d) v *= 0.1;
           }
         }
         for (int base : {9, 11}) {
           const int d = rng.RandomNumber(3);
-          v *= rc >= base + d ? 0.1 : 1.0;
+          if (rc >= base + d) v *= 0.1;
         }
       }
       const int big = rng.RandomNumber(3);
