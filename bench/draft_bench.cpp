@@ -1,9 +1,13 @@
 // Times a round-by-round draft of computer general managers: 720 teams, 5 rounds in a random
 // Loop order (3,600 picks) over a player file of 50,000 records, most of them free agents. The
 // league is built under a temporary data root at run time. Prints the pool's build, the draft,
-// and the milliseconds a pick (goal: under 1 ms a pick), and one free-agent grid fill in each
-// view (goal: under 300 ms). Usage: draft_bench [rounds].
+// the milliseconds a pick (goal: under 1 ms a pick) and the processor time a pick, and one
+// free-agent grid fill in each view (goal: under 300 ms). The picks' fingerprint (the
+// register's teams and players) and their mean worth follow: a change meant only to make picks
+// faster must leave both the same.
+// Usage: draft_bench [rounds].
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +15,7 @@
 
 #include "data/DraftLog.h"
 #include "data/EraTable.h"
+#include "data/Fnv1a.h"
 #include "data/LeagueTables.h"
 #include "data/Paths.h"
 #include "data/RecordFile.h"
@@ -101,7 +106,9 @@ int main(int argc, char** argv) {
     }
     Counter counter;
     const auto picking = std::chrono::steady_clock::now();
+    const std::clock_t processor = std::clock();
     const zo::DraftStop stop = draft.Continue(&counter);
+    const double processorSeconds = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
     const auto t2 = std::chrono::steady_clock::now();
     const double poolSeconds = std::chrono::duration<double>(t1 - t0).count();
     const double draftSeconds = std::chrono::duration<double>(t2 - picking).count();
@@ -110,6 +117,17 @@ int main(int argc, char** argv) {
     std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 1 ms)%s\n", rounds,
                 counter.picks, counter.joined, draftSeconds, counter.picks ? draftSeconds * 1000 / counter.picks : 0.0,
                 stop == zo::DraftStop::Complete ? "" : " - did not complete");
+    std::printf("processor time %.2f ms a pick\n", counter.picks ? processorSeconds * 1000 / counter.picks : 0.0);
+    std::uint64_t fingerprint = zo::kHashSeed;
+    double worth = 0;
+    for (int r = 1; r <= rounds; ++r) {
+      const zo::DraftRegisterRecord& round = s.league.DraftRegister[static_cast<std::size_t>(r)];
+      fingerprint = zo::Fnv1a(fingerprint, round.Teams.data(), sizeof(round.Teams));
+      fingerprint = zo::Fnv1a(fingerprint, round.Players.data(), sizeof(round.Players));
+      for (int p = 1; p <= zo::kDraftTeams; ++p) worth += draft.pool().AgentValues.at(static_cast<std::size_t>(round.Players[static_cast<std::size_t>(p)]));
+    }
+    std::printf("picks: fingerprint %016llx, mean worth %.1f\n", static_cast<unsigned long long>(fingerprint),
+                counter.picks ? worth / counter.picks : 0.0);
     status = stop == zo::DraftStop::Complete && counter.picks == 720 * rounds ? 0 : 1;
   }
   zo::test::TearDownTestDataRoot();

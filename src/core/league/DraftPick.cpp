@@ -1,5 +1,8 @@
 #include "league/DraftPick.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/DraftLog.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
@@ -18,50 +21,88 @@ bool Eligible(const RulesRecord& rules, const DraftAgent& a) {
            a.games < rules.DraftMinGames || a.games > rules.DraftMaxGames);
 }
 
+// What the valuation reads of the team at one position, worked out once a pick instead of
+// once for each of the tens of thousands of agents a pick values.
+struct PositionNeeds {
+  double top1 = 0, top2 = 0;
+  bool deep = false;     // tier-1 players are a fifth of the roster or more (of RC + 0.01)
+  bool noTier3 = false;
+  int smallRosterCuts = 0;  // a small roster's 0.9 cuts: per tier-4, -3 and -2 player, 3 a tier at most
+  bool crowded = false;  // RC >= 1 and the share of tier-1 players reaches S
+  bool oneTier1 = false, twoTier1 = false;  // T1 <= 1, T1 <= 2
+  bool empty = false;    // RC >= 1 and tier-1 players under a fifth of the roster
+};
+
+struct TeamNeeds {
+  int rc = 0;
+  std::array<PositionNeeds, 6> at{};
+};
+
+TeamNeeds NeedsOf(const RosterAssessment& a) {
+  TeamNeeds n;
+  const int rc = a.RosterCount;
+  n.rc = rc;
+  for (std::size_t q = 1; q <= 5; ++q) {
+    PositionNeeds& p = n.at[q];
+    const double t1 = a.PositionCountsTier1[q];
+    p.top1 = static_cast<double>(a.PositionTopScores[1][q]);
+    p.top2 = static_cast<double>(a.PositionTopScores[2][q]);
+    p.deep = t1 / (rc + 0.01) >= 0.2;
+    p.noTier3 = a.PositionCountsTier3[q] == 0;
+    for (const auto* tier : {&a.PositionCountsTier4, &a.PositionCountsTier3, &a.PositionCountsTier2})
+      p.smallRosterCuts += std::clamp((*tier)[q], 0, 3);
+    if (rc >= 1) {
+      const double share = t1 / rc;
+      p.crowded = share >= (q == 1 ? 0.3 : 0.2);
+      p.empty = share < 0.2;
+    }
+    p.oneTier1 = t1 <= 1;
+    p.twoTier1 = t1 <= 2;
+  }
+  return n;
+}
+
 // The steps that weigh the team's needs at the candidate's position `q` (1..5). `Rng` is the
 // session's source or its seeded stream held in locals (RandomSource::LocalStream), which a
 // pick's walk over the pool (tens of thousands of agents, a dozen draws each) keeps in registers.
+// Where a step's condition turns on a draw and nothing later waits on its outcome, its factor
+// or addend is looked up by the condition instead of branched on: the same arithmetic (times 1,
+// plus 0 where it does not hold), without the mispredicted branches of a coin toss.
 template <class Rng>
-double WeighNeeds(Rng& rng, const RosterAssessment& a, const DraftAgent& c, std::size_t q, double boost) {
-  const int rc = a.RosterCount;
-  const double t1 = a.PositionCountsTier1[q];
-  const double top1 = static_cast<double>(a.PositionTopScores[1][q]);
-  const double top2 = static_cast<double>(a.PositionTopScores[2][q]);
+double WeighNeeds(Rng& rng, const TeamNeeds& n, const DraftAgent& c, std::size_t q, double boost) {
+  const int rc = n.rc;
+  const PositionNeeds& p = n.at[q];
 
   // A deep roster of strong positions asks more of the young.
   const int deepDraw = rng.RandomNumber(5);
-  if (t1 / (rc + 0.01) >= 0.2 && rc >= 7 + deepDraw) {
+  if (p.deep && rc >= 7 + deepDraw) {
     int strong = 0;
-    for (std::size_t p = 1; p <= 5; ++p) {
+    for (std::size_t k = 1; k <= 5; ++k) {
       const int bar = rng.RandomNumber(3000);
-      if (static_cast<double>(a.PositionTopScores[1][p]) > 3000 + bar) ++strong;
+      if (n.at[k].top1 > 3000 + bar) ++strong;
     }
+    constexpr double kStep[2] = {0.0, 0.1};
     const int s1 = rng.RandomNumber(2), r1 = rng.RandomNumber(4);
-    if (strong >= 3 + s1 && rc >= 8 + r1) boost += 0.1;
+    boost += kStep[(strong >= 3 + s1) & (rc >= 8 + r1)];
     const int s2 = rng.RandomNumber(2), r2 = rng.RandomNumber(4);
-    if (strong >= 4 + s2 && rc >= 10 + r2) boost += 0.1;
+    boost += kStep[(strong >= 4 + s2) & (rc >= 10 + r2)];
     const int s3 = rng.RandomNumber(2), r3 = rng.RandomNumber(4);
-    if (strong >= 5 + s3 && rc >= 12 + r3) boost += 0.1;
+    boost += kStep[(strong >= 5 + s3) & (rc >= 12 + r3)];
   }
   double v = c.value + (1 + boost) * c.youth;
-  if (v > 1.1 * top1) v *= 1.5;
+  if (v > 1.1 * p.top1) v *= 1.5;
 
   const double u = rng.Next();
-  if (a.PositionCountsTier3[q] == 0 || v < top1 || 15000 + 5000 * u > v) {
+  if (p.noTier3 || v < p.top1 || 15000 + 5000 * u > v) {
     const int small = rng.RandomNumber(2);
-    if (rc <= 3 + small && v < top1) v *= 0.1;
+    if (rc <= 3 + small && v < p.top1) v *= 0.1;
     const int middle = rng.RandomNumber(3);
-    if (rc >= 5 && rc <= 7 + middle && v < top2) v *= 0.1;
+    if (rc >= 5 && rc <= 7 + middle && v < p.top2) v *= 0.1;
     const int tiny = rng.RandomNumber(3);
-    if (rc <= 3 + tiny) {
-      for (const auto* tier : {&a.PositionCountsTier4, &a.PositionCountsTier3, &a.PositionCountsTier2})
-        for (int i = 1; i <= 3; ++i)
-          if ((*tier)[q] >= i) v *= 0.9;
-    }
+    if (rc <= 3 + tiny)
+      for (int i = 0; i < p.smallRosterCuts; ++i) v *= 0.9;
     if (rc >= 1) {
-      const double share = t1 / rc;
-      const double s = q == 1 ? 0.3 : 0.2;
-      if (share >= s) {
+      if (p.crowded) {
         const double cheap = rng.Next();
         if (c.value < 2000 + 1000 * cheap) {
           for (int base : {6, 9, 12}) {
@@ -76,26 +117,26 @@ double WeighNeeds(Rng& rng, const RosterAssessment& a, const DraftAgent& c, std:
       }
       const int big = rng.RandomNumber(3);
       if (rc >= 8 + big) {
-        if (share < s) v = 3 * v + 1000;
-        if (t1 <= 1) v = 5 * v + 10000;
+        if (!p.crowded) v = 3 * v + 1000;
+        if (p.oneTier1) v = 5 * v + 10000;
       }
       const int bigger = rng.RandomNumber(3);
-      if (rc >= 11 + bigger) {
-        if (share < s) v = 3000 * v;
-        if (t1 <= 2) v = 5 * v + 1000;
-      }
+      const bool larger = rc >= 11 + bigger;
+      constexpr double kThousandfold[2] = {1, 3000}, kFivefold[2] = {1, 5}, kPlus[2] = {0, 1000};
+      v = kThousandfold[larger & !p.crowded] * v;
+      v = kFivefold[larger & p.twoTier1] * v + kPlus[larger & p.twoTier1];
     }
   }
   const int empty = rng.RandomNumber(3);
-  if (rc >= 4 + empty && rc > 0 && t1 / rc < 0.2) v += 100000;
-  return v;
+  constexpr double kEmptyBonus[2] = {0, 100000};
+  return v + kEmptyBonus[(rc >= 4 + empty) & p.empty];
 }
 
 template <class Rng>
-double Value(Rng& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w, const RulesRecord& rules) {
+double Value(Rng& rng, const TeamNeeds& n, const DraftAgent& c, const DraftWeights& w, const RulesRecord& rules) {
   const double boost = 0.1 + 0.1 * rng.Next();
   double v;
-  if (c.position > 0) v = WeighNeeds(rng, a, c, c.position, boost);
+  if (c.position > 0) v = WeighNeeds(rng, n, c, c.position, boost);
   else v = c.value + (1 + boost) * c.youth;
   const double chance1 = rng.Next();
   const double chance2 = rng.Next();
@@ -112,13 +153,13 @@ double Value(Rng& rng, const RosterAssessment& a, const DraftAgent& c, const Dra
 // The available agent of the highest value above 0 (the first on a tie), 0 when none. Every
 // call within is made inline (flatten), the draws' stream words among them.
 template <class Rng>
-[[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const RosterAssessment& a, const DraftWeights& w,
+[[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const TeamNeeds& needs, const DraftWeights& w,
                                const RulesRecord& rules) {
   int suggested = 0;
   double best = 0;
   for (const DraftAgent& c : pool.agents) {
     if (!c.available) continue;
-    const double v = Value(rng, a, c, w, rules);
+    const double v = Value(rng, needs, c, w, rules);
     if (v > best) {
       best = v;
       suggested = c.record;
@@ -131,7 +172,7 @@ template <class Rng>
 
 double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w,
                   const RulesRecord& rules) {
-  return Value(rng, a, c, w, rules);
+  return Value(rng, NeedsOf(a), c, w, rules);
 }
 
 int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
@@ -143,10 +184,11 @@ int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
   const auto t = static_cast<std::size_t>(team);
   const DraftWeights w{static_cast<double>(d.GmWeights[1][t]), static_cast<double>(d.GmWeights[2][t]),
                        static_cast<double>(d.GmWeights[3][t]), static_cast<double>(d.GmWeights[4][t])};
+  const TeamNeeds needs = NeedsOf(a);
   RandomSource& rng = s.rng();
-  if (!rng.IsSeeded()) return BestAgent(rng, pool, a, w, s.league.RulesRecord);
+  if (!rng.IsSeeded()) return BestAgent(rng, pool, needs, w, s.league.RulesRecord);
   RandomSource::LocalStream stream(rng);
-  return BestAgent(stream, pool, a, w, s.league.RulesRecord);
+  return BestAgent(stream, pool, needs, w, s.league.RulesRecord);
 }
 
 const char* SigningMessage(SigningResult result) {

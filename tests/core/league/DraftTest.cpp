@@ -237,6 +237,87 @@ TEST(DraftValue, CrowdedPositionCheapensAndAnEmptyOneRaises) {
   EXPECT_GT(center, 100000) << "the empty position's bonus";
 }
 
+// A point guard on a deep roster of 14 where guards are under S = 0.3 of the paid players:
+// the deep roster's boost (its second and third steps each with one of their two conditions
+// failing), then the large roster's 3v + 1000 and 3000 times; every draw in the written order.
+TEST(DraftValue, ADeepRosterBoostsAndALargeOneMultipliesAThinPosition) {
+  RosterAssessment a;
+  a.RosterCount = 14;
+  a.PositionCountsTier1 = {0, 3, 3, 3, 3, 2};  // 3 / 14.01 >= 0.2: deep; 3 / 14 < 0.3: thin
+  a.PositionCountsTier3 = {0, 1, 1, 1, 1, 1};
+  a.PositionTopScores[1] = {0, 9000, 8000, 7000, 6500, 2000};
+  ScriptedRandom draws;
+  draws.U(0.25f).N(5, 5);                                                   // boost, deep roster
+  draws.N(1000, 3000).N(1000, 3000).N(1000, 3000).N(1000, 3000).N(1000, 3000);  // strong: 4
+  draws.N(1, 2).N(4, 4);  // 4 >= 3 + 1 and 14 >= 8 + 4: +0.1
+  draws.N(1, 2).N(1, 4);  // 4 < 4 + 1 though 14 >= 10 + 1: nothing
+  draws.N(1, 2).N(3, 4);  // neither
+  draws.U(0.5f);          // under Top1: the need steps
+  draws.N(1, 2).N(1, 3).N(1, 3);  // small, middle, tiny rosters: no
+  draws.N(1, 3).N(3, 3);          // 14 >= 8 + 1: 3v + 1000; 14 >= 11 + 3: 3000 v
+  draws.N(3, 3);                  // 3 / 14 is no empty position
+  draws.U(0.5f).U(0.25f).N(4, 7);  // chance, the preferences' gate
+  const double value = DraftValue(draws, a, Agent(4000, 1000, 1), {}, AllEligible());
+  draws.ExpectAllUsed();
+  const double boost = 0.1 + 0.1 * 0.25 + 0.1;
+  double v = 4000 + (1 + boost) * 1000;
+  v = 3 * v + 1000;
+  v = 3000 * v;
+  v *= 1 + 0.15 * 0.5 + 0.15 * 0.25;
+  EXPECT_DOUBLE_EQ(value, v);
+}
+
+// A center, the only tier-1 player of his position on a roster of 13 or 14: no deep roster,
+// half again over Top1, 3v + 1000 and 5v + 10000, then on 14 (not 13) 3000 times and
+// 5v + 1000, and the empty position's 100,000.
+TEST(DraftValue, ALoneTier1PlayersPositionOnALargeRosterRisesStepByStep) {
+  for (const int rc : {13, 14}) {
+    RosterAssessment a;
+    a.RosterCount = rc;
+    a.PositionCountsTier1 = {0, 4, 4, 3, 1, 1};
+    a.PositionTopScores[1] = {0, 9000, 8000, 7000, 6500, 3000};
+    ScriptedRandom draws;
+    draws.U(0.5f).N(1, 5);                            // boost; no deep roster at 1 / (rc + 0.01)
+    draws.U(0.0f);                                    // no tier-3 center: the need steps
+    draws.N(1, 2).N(1, 3).N(1, 3);                    // small, middle, tiny rosters: no
+    draws.N(1, 3).N(3, 3);                            // rc >= 8 + 1; rc >= 11 + 3 only on 14
+    draws.N(1, 3);                                    // rc >= 4 + 1, 1 / rc < 0.2: empty
+    draws.U(0.0f).U(0.0f).N(1, 7);
+    const double value = DraftValue(draws, a, Agent(4000, 1000, 5), {}, AllEligible());
+    draws.ExpectAllUsed();
+    double v = (4000 + (1 + (0.1 + 0.1 * 0.5)) * 1000) * 1.5;
+    v = 3 * v + 1000;
+    v = 5 * v + 10000;
+    if (rc == 14) v = 5 * (3000 * v) + 1000;
+    v += 100000;
+    EXPECT_DOUBLE_EQ(value, v) << rc;
+  }
+}
+
+// A cheap point guard where guards crowd a roster of 10: the cheap player's cuts and the
+// crowded position's, each only where the roster reaches its draw; a deep roster's boost only
+// where the roster reaches 7 + R(5).
+TEST(DraftValue, ACrowdedPositionCutsACheapPlayerWhereTheRosterReachesEachDraw) {
+  RosterAssessment a;
+  a.RosterCount = 10;
+  a.PositionCountsTier1 = {0, 4, 2, 2, 1, 1};  // 4 / 10 >= 0.3
+  a.PositionCountsTier3 = {0, 1, 0, 0, 0, 0};
+  a.PositionTopScores[1] = {0, 9000, 8000, 7000, 6500, 3000};
+  a.PositionTopScores[2] = {0, 8000, 0, 0, 0, 0};
+  ScriptedRandom draws;
+  draws.U(0.0f).N(4, 5);                  // 10 < 7 + 4: no deep roster's draws
+  draws.U(0.0f);                          // under Top1: the need steps
+  draws.N(1, 2).N(3, 3).N(1, 3);          // 10 <= 7 + 3 and under Top2: a tenth
+  draws.U(0.5f);                          // 1500 < 2000 + 500: cheap
+  draws.N(1, 3).N(2, 3).N(1, 3);          // 10 >= 6 + 1 only
+  draws.N(1, 3).N(1, 3);                  // 10 >= 9 + 1 only
+  draws.N(1, 3).N(1, 3).N(1, 3);          // crowded: no 3v + 1000; 10 < 11 + 1; no empty position
+  draws.U(0.0f).U(0.0f).N(1, 7);
+  const double value = DraftValue(draws, a, Agent(1500, 0, 1), {}, AllEligible());
+  draws.ExpectAllUsed();
+  EXPECT_DOUBLE_EQ(value, 1500 * 0.1 * 0.1 * 0.1);
+}
+
 // ---- signing and the loop, over a league ----
 
 // Four teams of 12 players and `agents` free agents after them in the player file, every
