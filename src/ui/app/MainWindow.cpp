@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -186,9 +187,14 @@ void MainWindow::BuildSpeechTest() {
     std::string said = Trim(text->text().toStdString());
     SpeakText(s_, said, kSpeakAndWait);
   });
-  frame->setGeometry(8, 120, 360, 40);
-  frame->setVisible(DeveloperToolsAllowed());
-  frame->raise();
+  // A developer's frame sits in a status bar of its own under the page, so it covers none of
+  // the front page's headings.
+  if (DeveloperToolsAllowed()) {
+    frame->setFixedWidth(360);
+    statusBar()->addWidget(frame);
+  } else {
+    frame->hide();
+  }
 }
 
 void MainWindow::Load() {
