@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -27,6 +28,12 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Twips on a screen of 96 dots an inch.
 int Pixels(int twips) { return twips * 96 / 1440; }
+
+// The width a header section needs to show `text` whole: the words and the style's margins.
+int HeadingWidth(const QHeaderView* header, const QString& text) {
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  return header->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
 
 }  // namespace
 
@@ -235,7 +242,9 @@ void LeagueReportsWindow::ShowGrid() {
     auto* item = new QStandardItem(Q(grid.leagueRow[static_cast<std::size_t>(c)]));
     item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     leagueCells_->setItem(0, c, item);
-    const int width = Pixels(grid.widths[static_cast<std::size_t>(c)]);
+    // A shown column is at least as wide as its heading's words, so "Pts/100" is not cut.
+    int width = Pixels(grid.widths[static_cast<std::size_t>(c)]);
+    if (width > 0) width = std::max(width, HeadingWidth(grid_->horizontalHeader(), Q(Trim(grid.cells[0][static_cast<std::size_t>(c)]))));
     grid_->setColumnHidden(c, width == 0);
     leagueRow_->setColumnHidden(c, width == 0);
     grid_->setColumnWidth(c, width);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "session/Session.h"
@@ -407,8 +409,36 @@ void ScheduleWindow::DisplayTeamGrid() {
 }
 
 void ScheduleWindow::ColumnWidths() {
+  // Each game column takes its share of the grid's width but never less than its heading needs
+  // ("Location - click for 'neutral'" is long): the others give up the difference in proportion
+  // to their shares, and a grid too narrow for every heading scrolls sideways.
   const int w = Grid_->viewport()->width();
-  for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, static_cast<int>(w * kGridShares[c] + 0.5));
+  const QHeaderView* header = Grid_->horizontalHeader();
+  const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+  std::array<int, kScheduleGridColumns> least{};
+  for (int c = 0; c < kScheduleGridColumns; ++c) {
+    const QTableWidgetItem* heading = Grid_->horizontalHeaderItem(c);
+    const QString text = heading ? heading->text() : QString();
+    least[static_cast<std::size_t>(c)] = text.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(text) + margins;
+  }
+  std::array<bool, kScheduleGridColumns> atLeast{};
+  double room = w, shares = 1.0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int c = 0; c < kScheduleGridColumns; ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      if (atLeast[i] || room * kGridShares[c] / shares >= least[i]) continue;
+      atLeast[i] = moved = true;
+      room -= least[i];
+      shares -= kGridShares[c];
+    }
+    if (shares <= 0) break;
+  }
+  for (int c = 0; c < kScheduleGridColumns; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const int share = shares > 0 ? static_cast<int>(std::max(0.0, room) * kGridShares[c] / shares + 0.5) : 0;
+    Grid_->setColumnWidth(c, atLeast[i] ? least[i] : std::max(share, least[i]));
+  }
   // Each column keeps its share of the grid's width, and a count column holds three figures
   // whatever that width, so a team's 82 games show as figures and not as "..." (two figures and
   // the margins are more than a narrow share); a grid too narrow for all scrolls sideways.

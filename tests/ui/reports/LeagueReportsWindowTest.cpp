@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -144,6 +146,40 @@ TEST(LeagueReportsWindow, TeamCompareOpensTheWindowWithItsCaptionsAndSorts) {
   f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
   EXPECT_TRUE(checked);
   EXPECT_TRUE(f.desktop.told.empty());
+}
+
+// Every shown heading of the grid, "Pts/100" among them, fits its column with the header's
+// margins, in both reports.
+TEST(LeagueReportsWindow, EveryHeadingFitsItsColumn) {
+  Fixture f;
+  bool checked = false;
+  const test::WhenVisible waitWindow(f.window.LeagueReports(), [&] {
+    ui::LeagueReportsWindow& w = f.window.LeagueReports();
+    checked = true;
+    QTableView* grid = w.GridView();
+    QHeaderView* header = grid->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // A desktop's font a size larger than the test platform's, as the running program has it.
+    QFont larger = header->font();
+    larger.setPointSize(larger.pointSize() + 2);
+    header->setFont(larger);
+    for (const int report : {1, 0}) {
+      w.ReportList()->setCurrentIndex(report);
+      emit w.ReportList()->activated(report);
+      bool sawPoints = false;
+      for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const QString text = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+        sawPoints = sawPoints || text == "Pts/100";
+        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(text) + 2 * margin)
+            << report << " \"" << text.toStdString() << "\"";
+      }
+      EXPECT_TRUE(sawPoints) << report;
+    }
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QScreen>
 #include <QAction>
 #include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QHeaderView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -300,6 +303,35 @@ TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
   for (int c = 1; c < 8; ++c)
     EXPECT_GE(grid->columnWidth(c), figures) << grid->horizontalHeaderItem(c)->text().toStdString();
   EXPECT_GE(grid->columnWidth(0), figures);
+  f.window->hide();
+}
+
+// Every heading of the games grid shows whole with the header's margins, at the window's size
+// and on a wider desktop font, and the columns still fill the grid without a sideways scroll
+// while the headings leave room.
+TEST(ScheduleWindow, TheGamesGridHeadingsFit) {
+  Fixture f;
+  f.window->show();
+  QApplication::processEvents();
+  QTableWidget* grid = f.window->Grid();
+  QHeaderView* header = grid->horizontalHeader();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (const int larger : {0, 2}) {
+    QFont font = header->font();
+    font.setPointSize(font.pointSize() + larger);
+    header->setFont(font);
+    f.window->resize(f.window->width() + 1, f.window->height());
+    QApplication::processEvents();
+    int total = 0, least = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QString text = grid->horizontalHeaderItem(c)->text();
+      const int need = text.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+      EXPECT_GE(grid->columnWidth(c), need) << larger << " \"" << text.toStdString() << "\"";
+      total += grid->columnWidth(c);
+      least += need + 2;
+    }
+    if (least <= grid->viewport()->width()) EXPECT_LE(total, grid->viewport()->width() + grid->columnCount()) << larger;
+  }
   f.window->hide();
 }
 
