@@ -149,7 +149,8 @@ TEST(LeagueReportsWindow, TeamCompareOpensTheWindowWithItsCaptionsAndSorts) {
 }
 
 // Every shown heading of the grid, "Pts/100" among them, fits its column with the header's
-// margins, in both reports.
+// margins in both reports, on a desktop font larger than the test platform's; the sorted column
+// keeps room for its arrow as well.
 TEST(LeagueReportsWindow, EveryHeadingFitsItsColumn) {
   Fixture f;
   bool checked = false;
@@ -159,23 +160,32 @@ TEST(LeagueReportsWindow, EveryHeadingFitsItsColumn) {
     QTableView* grid = w.GridView();
     QHeaderView* header = grid->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    // A desktop's font a size larger than the test platform's, as the running program has it.
     QFont larger = header->font();
     larger.setPointSize(larger.pointSize() + 2);
     header->setFont(larger);
-    for (const int report : {1, 0}) {
-      w.ReportList()->setCurrentIndex(report);
-      emit w.ReportList()->activated(report);
+    const auto expectFit = [&](const std::string& when) {
       bool sawPoints = false;
       for (int c = 0; c < grid->model()->columnCount(); ++c) {
         if (grid->isColumnHidden(c)) continue;
-        const QString text = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
-        sawPoints = sawPoints || text == "Pts/100";
-        EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(text) + 2 * margin)
-            << report << " \"" << text.toStdString() << "\"";
+        const QString text = grid->model()->headerData(c, Qt::Horizontal).toString();
+        sawPoints = sawPoints || text.trimmed() == "Pts/100";
+        int need = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == c) need += header->height() / 2 + 2 * margin;
+        EXPECT_GE(header->sectionSize(c), need) << when << " \"" << text.toStdString() << "\"";
       }
-      EXPECT_TRUE(sawPoints) << report;
+      EXPECT_TRUE(sawPoints) << when;
+    };
+    for (const int report : {1, 0}) {
+      w.ReportList()->setCurrentIndex(report);
+      emit w.ReportList()->activated(report);
+      expectFit("report " + std::to_string(report));
     }
+    int points = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (grid->model()->headerData(c, Qt::Horizontal).toString().trimmed() == "Pts/100") points = c;
+    emit header->sectionClicked(points);
+    ASSERT_EQ(header->sortIndicatorSection(), points);
+    expectFit("sorted");
     w.Button("&Ok")->click();
   });
   f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
