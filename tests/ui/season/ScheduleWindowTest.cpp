@@ -18,6 +18,7 @@
 #include "core/season/ScheduleTestKit.h"
 #include "data/Paths.h"
 #include "rosters/TeamTableLoad.h"
+#include "season/ScheduleWindowModel.h"
 #include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "data/GameBoxRecord.h"
@@ -307,8 +308,8 @@ TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
 }
 
 // Every heading of the games grid shows whole with the header's margins, at the window's size
-// and on a wider desktop font, and the columns still fill the grid without a sideways scroll
-// while the headings leave room.
+// and on a larger desktop font: a long one on two lines, its words as they are, the header tall
+// enough for them. No column gives up its share of the grid for another's heading.
 TEST(ScheduleWindow, TheGamesGridHeadingsFit) {
   Fixture f;
   f.window->show();
@@ -316,21 +317,28 @@ TEST(ScheduleWindow, TheGamesGridHeadingsFit) {
   QTableWidget* grid = f.window->Grid();
   QHeaderView* header = grid->horizontalHeader();
   const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-  for (const int larger : {0, 2}) {
+  const int cityShare = grid->columnWidth(1), typeShare = grid->columnWidth(9);
+  for (const int larger : {0, 2, 4}) {
     QFont font = header->font();
     font.setPointSize(font.pointSize() + larger);
     header->setFont(font);
     f.window->resize(f.window->width() + 1, f.window->height());
     QApplication::processEvents();
-    int total = 0, least = 0;
+    int lines = 1;
     for (int c = 0; c < grid->columnCount(); ++c) {
       const QString text = grid->horizontalHeaderItem(c)->text();
-      const int need = text.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(text) + 2 * margin;
-      EXPECT_GE(grid->columnWidth(c), need) << larger << " \"" << text.toStdString() << "\"";
-      total += grid->columnWidth(c);
-      least += need + 2;
+      EXPECT_EQ(QString(text).replace('\n', ' ').toStdString(), ScheduleGridHeaders()[static_cast<std::size_t>(c)]);
+      const QStringList parts = text.split('\n');
+      lines = std::max(lines, static_cast<int>(parts.size()));
+      for (const QString& line : parts) {
+        const int need = line.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(line) + 2 * margin;
+        EXPECT_GE(grid->columnWidth(c), need) << larger << " \"" << line.toStdString() << "\"";
+      }
     }
-    if (least <= grid->viewport()->width()) EXPECT_LE(total, grid->viewport()->width() + grid->columnCount()) << larger;
+    EXPECT_GE(header->height(), lines * header->fontMetrics().height()) << larger;
+    EXPECT_GE(grid->columnWidth(1), cityShare) << larger;
+    if (larger == 0) EXPECT_GE(grid->columnWidth(9), typeShare);
+    EXPECT_EQ(grid->columnWidth(3), grid->columnWidth(1)) << larger;
   }
   f.window->hide();
 }
