@@ -34,6 +34,7 @@
 #include "ui/game/MediaChannel.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/teams/MoveTeamWindow.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -764,7 +765,7 @@ void ShowTeamEditor(QWidget* parent, Session& s, Desktop& desktop, TeamEditScope
                     ReportPresenter* reports) {
   TeamEditorWindow window(s, desktop, scope, team, side, parent);
   window.SetReportPresenter(reports);
-  window.resize(1280, 800);
+  window.resize(SizeOnScreen(window, QSize(1280, 800)));
   window.Activate();
   window.exec();
 }
