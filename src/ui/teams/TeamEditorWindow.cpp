@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -160,11 +161,22 @@ void TeamEditorWindow::Build() {
   left->addWidget(moveButton_);
   row->addLayout(left);
 
-  auto* middle = new QVBoxLayout;
+  // The team's boxes scroll when the screen is too short for them all, so a small screen
+  // still shows Ok and Cancel.
+  auto* details = new QWidget(this);
+  auto* middle = new QVBoxLayout(details);
+  middle->setContentsMargins(0, 0, 0, 0);
   middle->addWidget(BuildIdentity());
   middle->addWidget(BuildTypeFrame());
   middle->addStretch();
-  row->addLayout(middle, 2);
+  auto* detailsScroll = new QScrollArea(this);
+  detailsScroll->setObjectName("TeamDetailsScroll");
+  detailsScroll->setFrameShape(QFrame::NoFrame);
+  detailsScroll->setWidgetResizable(true);
+  detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  detailsScroll->setWidget(details);
+  detailsScroll->setMinimumWidth(details->sizeHint().width() + detailsScroll->verticalScrollBar()->sizeHint().width());
+  row->addWidget(detailsScroll, 2);
   row->addWidget(BuildMedia(), 3);
   outer->addLayout(row, 1);
 

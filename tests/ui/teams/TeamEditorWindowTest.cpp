@@ -269,6 +269,14 @@ TEST(TeamEditorWindow, OpensNoLargerThanItsScreenHolds) {
     ASSERT_LT(room.height(), 800) << "the test screen is large enough for the designed size";
     EXPECT_LE(w.height(), std::max(room.height(), least.height()));
     EXPECT_LE(w.width(), std::max(room.width(), least.width()));
+    // Its layout lets it be that small: the boxes scroll, Ok and Cancel stay on the screen.
+    EXPECT_LE(least.height(), room.height());
+    for (const char* name : {"Command1", "Command2"}) {
+      auto* button = w.findChild<QPushButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      const QRect at(button->mapTo(&w, QPoint(0, 0)), button->size());
+      EXPECT_TRUE(w.rect().contains(at)) << name;
+    }
     w.reject();
   });
   ui::ShowTeamEditor(nullptr, f.s, desktop, TeamEditScope::League, 0, 1, nullptr);
