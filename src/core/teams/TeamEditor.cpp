@@ -90,10 +90,15 @@ void TeamEditor::Activate(TeamEditorHost& host, const TeamEditTexts& typed) {
   }
   BuildList();
   if (!listed_.empty()) {
-    listIndex_ = 0;
-    Switch(0, typed, host);
+    // The league's directory opens on its first team; a team's own editor keeps its team, and
+    // the list marks that team, not the first.
+    if (scope_ == TeamEditScope::League) {
+      listIndex_ = 0;
+      Switch(0, typed, host);
+    }
     loading_ = true;
     if (team_ == 0) {
+      listIndex_ = 0;
       team_ = listed_.front().team;
       side_ = 1;
       try {

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QShowEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,11 +23,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "app/ButtonBar.h"
 #include "app/DatabaseCorrection.h"
@@ -140,6 +143,40 @@ bool MainWindow::FontsWarmed() const { return fontWarmUp_->Done(); }
 // ---------------------------------------------------------------------------------------
 // Start-up
 
+namespace {
+
+// Alt+D is also the Draft menu's access key, and a key two shortcuts share starts neither: a
+// developer's own keys are taken in this window before its shortcuts are looked up.
+class DeveloperKeys : public QObject {
+ public:
+  DeveloperKeys(QWidget* window, std::vector<QAction*> actions) : QObject(window), window_(window), actions_(std::move(actions)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* action : actions_) {
+      if (action == nullptr || !action->isEnabled() || action->shortcut() != pressed) continue;
+      if (event->type() == QEvent::ShortcutOverride) {
+        key->accept();  // delivered as a key press, below, and not to the shortcuts
+      } else {
+        // From the event loop: the tools window runs a loop of its own.
+        QTimer::singleShot(0, action, &QAction::trigger);
+      }
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  std::vector<QAction*> actions_;
+};
+
+}  // namespace
+
 void MainWindow::Initialize() {
   // The screen width feeds a few display defaults of the settings.
   if (QScreen* screen = QGuiApplication::primaryScreen()) s_.settings.ScreenWidth = screen->geometry().width();
@@ -157,6 +194,9 @@ void MainWindow::Initialize() {
     dev->setEnabled(false);
     addAction(dev);
   }
+  if (DeveloperToolsAllowed())
+    qApp->installEventFilter(
+        new DeveloperKeys(this, {findChild<QAction*>("TibosToolsCommand"), findChild<QAction*>("Command1")}));
   if (auto* tools = findChild<QAction*>("TibosToolsCommand"); tools && DeveloperToolsAllowed()) {
     tools->setEnabled(true);
     connect(tools, &QAction::triggered, this, [this] { ShowDeveloperTools(this, s_, desktop_, &ReportWindow()); });
@@ -186,9 +226,14 @@ void MainWindow::BuildSpeechTest() {
     std::string said = Trim(text->text().toStdString());
     SpeakText(s_, said, kSpeakAndWait);
   });
-  frame->setGeometry(8, 120, 360, 40);
-  frame->setVisible(DeveloperToolsAllowed());
-  frame->raise();
+  // A developer's frame sits in a status bar of its own under the page, so it covers none of
+  // the front page's headings.
+  if (DeveloperToolsAllowed()) {
+    frame->setFixedWidth(360);
+    statusBar()->addWidget(frame);
+  } else {
+    frame->hide();
+  }
 }
 
 void MainWindow::Load() {

@@ -419,6 +419,7 @@ void CourtWidget::PaintCourtLines(QPainter& p) const {
 }
 
 void CourtWidget::paintEvent(QPaintEvent*) {
+  captionsPainted_.clear();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -446,21 +447,40 @@ void CourtWidget::paintEvent(QPaintEvent*) {
     }
     return l;
   };
-  auto paintLabel = [&p, this](const CourtLabel& l) {
+  const double toX = width() / static_cast<double>(designWidth_), toY = height() / static_cast<double>(designHeight_);
+  auto paintLabel = [&p, this, toX, toY](const CourtLabel& l) {
     if (!l.Visible || l.Width <= 0 || l.Height <= 0) return;
-    const QRectF r = RectOf(l.Left, l.Top, l.Width, l.Height);
+    QRectF r = RectOf(l.Left, l.Top, l.Width, l.Height);
+    QFont f(fontKnown_.count(l.FontName) == 0 || fontKnown_[l.FontName] ? Q(l.FontName) : QString());
+    f.setPixelSize(std::max(1, static_cast<int>(l.FontSize * 20)));
+    f.setBold(l.FontBold);
+    p.setFont(f);
+    const QString caption = Q(l.Caption);
+    constexpr int kAlign = Qt::AlignCenter | Qt::TextDontClip;
+    // A caption wider than its box spills out of both sides; at the court's edges the box and
+    // its caption move in so the words stay whole (the left and top edges win on a caption
+    // wider than the court).
+    const QRectF whole = caption.isEmpty() ? r : r.united(QFontMetricsF(f).boundingRect(r, kAlign, caption));
+    const auto inward = [](double low, double high, double limit) {
+      double d = high > limit ? limit - high : 0.0;
+      if (low + d < 0) d = -low;
+      return d;
+    };
+    r.translate(inward(whole.left(), whole.right(), designWidth_), inward(whole.top(), whole.bottom(), designHeight_));
     if (l.BackStyle == 1) p.fillRect(r, ColorOf(l.BackColor));
     if (l.BorderStyle == 1) {
       p.setPen(QPen(Qt::black, 15));
       p.setBrush(Qt::NoBrush);
       p.drawRect(r);
     }
-    QFont f(fontKnown_.count(l.FontName) == 0 || fontKnown_[l.FontName] ? Q(l.FontName) : QString());
-    f.setPixelSize(std::max(1, static_cast<int>(l.FontSize * 20)));
-    f.setBold(l.FontBold);
-    p.setFont(f);
     p.setPen(ColorOf(l.ForeColor));
-    p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, Q(l.Caption));
+    QRectF drawn;
+    p.drawText(r, kAlign, caption, &drawn);
+    if (!caption.isEmpty()) {
+      const QRectF box = r.united(drawn);
+      captionsPainted_.push_back(
+          {l.Caption, QRectF(box.left() * toX, box.top() * toY, box.width() * toX, box.height() * toY)});
+    }
   };
   auto paintShape = [&p, sliding, full](CourtShape s, const CourtLabel& on) {
     if (!s.Visible || s.Width <= 0 || s.Height <= 0) return;

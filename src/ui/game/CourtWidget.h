@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/CourtHit.h"
 #include "game/CourtScene.h"
@@ -109,6 +110,13 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   CourtDisplayState& DisplayState() { return state_; }
   bool Sliding() const { return sliding_; }
   int FramesPainted() const { return framesPainted_; }
+  // The labels of the last paint with their words, each where its box and caption were drawn
+  // together, in pixels.
+  struct PaintedCaption {
+    std::string caption;
+    QRectF rect;
+  };
+  const std::vector<PaintedCaption>& CaptionsPainted() const { return captionsPainted_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -129,6 +137,7 @@ class CourtWidget : public QWidget, public AnimationCanvas {
   bool sliding_ = false;
   std::optional<CourtScene> pending_;  // asked for during a slide
   int framesPainted_ = 0;
+  std::vector<PaintedCaption> captionsPainted_;
   std::map<std::string, QImage> pictures_;
   std::map<int, QImage> stock_;
   mutable std::map<std::string, bool> fontKnown_;

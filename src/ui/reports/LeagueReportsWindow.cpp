@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -27,6 +28,14 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Twips on a screen of 96 dots an inch.
 int Pixels(int twips) { return twips * 96 / 1440; }
+
+// The width a header section needs to show `text` whole: the words, the style's margins and,
+// on the sorted section, the room the style keeps for its arrow.
+int HeadingWidth(const QHeaderView* header, const QString& text, bool sorted) {
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int arrow = sorted ? header->height() / 2 + 2 * margin : 0;
+  return header->fontMetrics().horizontalAdvance(text) + 2 * margin + 2 + arrow;
+}
 
 }  // namespace
 
@@ -210,10 +219,11 @@ void LeagueReportsWindow::WriteSettings() {
 void LeagueReportsWindow::DisplayGrid() {
   model_.Fill(s_.league.TeamTable, s_.league.RulesRecord, s_.settings.SettingsRecord.LeagueReportKind);
   currentRow_ = 1;
-  ShowGrid();
+  const QHeaderView* header = grid_->horizontalHeader();
+  ShowGrid(header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1);
 }
 
-void LeagueReportsWindow::ShowGrid() {
+void LeagueReportsWindow::ShowGrid(int sortedColumn) {
   const LeagueGrid& grid = model_.Grid();
   const int rows = grid.TeamRows();
   cells_->clear();
@@ -221,7 +231,11 @@ void LeagueReportsWindow::ShowGrid() {
   cells_->setRowCount(rows);
   for (int c = 0; c < kLeagueGridColumns; ++c) {
     const auto cc = static_cast<std::size_t>(c);
-    cells_->setHorizontalHeaderItem(c, new QStandardItem(Q(grid.cells[0][cc])));
+    // The figures' headings stand right-aligned over them by the header's alignment: the blanks
+    // that led them in a plain grid would only push the words out of a narrow column.
+    auto* heading = new QStandardItem(Q(c == 0 ? grid.cells[0][cc] : Trim(grid.cells[0][cc])));
+    if (c > 0) heading->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cells_->setHorizontalHeaderItem(c, heading);
     for (int r = 1; r <= rows; ++r) {
       auto* item = new QStandardItem(Q(grid.cells[static_cast<std::size_t>(r)][cc]));
       item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -235,7 +249,11 @@ void LeagueReportsWindow::ShowGrid() {
     auto* item = new QStandardItem(Q(grid.leagueRow[static_cast<std::size_t>(c)]));
     item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     leagueCells_->setItem(0, c, item);
-    const int width = Pixels(grid.widths[static_cast<std::size_t>(c)]);
+    // A shown column is at least as wide as its heading (and the sorted one's arrow), so
+    // "Pts/100" is not cut.
+    int width = Pixels(grid.widths[static_cast<std::size_t>(c)]);
+    if (width > 0)
+      width = std::max(width, HeadingWidth(grid_->horizontalHeader(), cells_->horizontalHeaderItem(c)->text(), c == sortedColumn));
     grid_->setColumnHidden(c, width == 0);
     leagueRow_->setColumnHidden(c, width == 0);
     grid_->setColumnWidth(c, width);
@@ -247,7 +265,7 @@ void LeagueReportsWindow::SortOn(int row, int column) {
   currentRow_ = std::max(row, 1);
   if (!model_.Click(row, column)) return;
   currentRow_ = 1;
-  ShowGrid();
+  ShowGrid(column);
   grid_->horizontalHeader()->setSortIndicator(column, model_.LastSortOrder() == 1 ? Qt::AscendingOrder : Qt::DescendingOrder);
   grid_->horizontalHeader()->setSortIndicatorShown(true);
 }

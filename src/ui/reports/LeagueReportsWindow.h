@@ -33,7 +33,8 @@ class LeagueReportsWindow : public QDialog {
  private:
   void Activate();
   void DisplayGrid();
-  void ShowGrid();
+  // `sortedColumn` is the column whose heading shows the sort arrow (-1 none).
+  void ShowGrid(int sortedColumn);
   void WriteSettings();
   void SortOn(int row, int column);
 

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "session/Session.h"
@@ -407,8 +409,57 @@ void ScheduleWindow::DisplayTeamGrid() {
 }
 
 void ScheduleWindow::ColumnWidths() {
+  // Each game column takes its share of the grid's width. A heading too long for its share
+  // ("Location - click for 'neutral'") goes on two lines, and no column is narrower than its
+  // heading's longest line or the header's least section; what that costs comes out of the
+  // leaders' and the location's room to spare, and a grid too narrow for even that scrolls
+  // sideways.
   const int w = Grid_->viewport()->width();
-  for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, static_cast<int>(w * kGridShares[c] + 0.5));
+  const QHeaderView* header = Grid_->horizontalHeader();
+  const QFontMetrics metrics = header->fontMetrics();
+  const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+  const auto widest = [&metrics](const QString& text) {
+    int most = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) most = std::max(most, metrics.horizontalAdvance(line));
+    return most;
+  };
+  std::array<int, kScheduleGridColumns> width{}, least{};
+  for (int c = 0; c < kScheduleGridColumns; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const int share = static_cast<int>(w * kGridShares[c]);
+    const QString caption = Q(ScheduleGridHeaders()[i]);
+    QString shown = caption;
+    if (!caption.isEmpty() && metrics.horizontalAdvance(caption) + margins > share) {
+      // The blank nearest the middle breaks the heading.
+      int at = -1;
+      for (int k = 0; k < caption.size(); ++k)
+        if (caption[k] == QLatin1Char(' ') && (at < 0 || std::abs(k - caption.size() / 2) < std::abs(at - caption.size() / 2)))
+          at = k;
+      if (at > 0) shown = caption.left(at) + QLatin1Char('\n') + caption.mid(at + 1);
+    }
+    QTableWidgetItem* heading = Grid_->horizontalHeaderItem(c);
+    if (heading && heading->text() != shown) heading->setText(shown);
+    const int need = std::max(header->minimumSectionSize(), shown.isEmpty() ? 0 : widest(shown) + margins);
+    width[i] = std::max(share, need);
+    // The status, the two cities and the game type keep their room: their cells are full.
+    least[i] = c == 0 || c == 1 || c == 3 || c == 9 ? width[i] : need;
+  }
+  int total = 0, slack = 0;
+  for (std::size_t i = 0; i < width.size(); ++i) total += width[i], slack += width[i] - least[i];
+  if (total > w && slack > 0) {
+    const int take = std::min(total - w, slack);
+    int taken = 0;
+    for (std::size_t i = 0; i < width.size(); ++i) {
+      const int cut = (width[i] - least[i]) * take / slack;
+      width[i] -= cut;
+      taken += cut;
+    }
+    for (std::size_t i = 0; taken < take && i < width.size(); ++i)
+      if (width[i] > least[i]) --width[i], ++taken;
+    total -= taken;
+  }
+  if (total < w) width.back() += w - total;  // the shares' rounding
+  for (int c = 0; c < kScheduleGridColumns; ++c) Grid_->setColumnWidth(c, width[static_cast<std::size_t>(c)]);
   // Each column keeps its share of the grid's width, and a count column holds three figures
   // whatever that width, so a team's 82 games show as figures and not as "..." (two figures and
   // the margins are more than a narrow share); a grid too narrow for all scrolls sideways.

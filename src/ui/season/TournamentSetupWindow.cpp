@@ -31,6 +31,7 @@
 #include "ui/app/Desktop.h"
 #include "ui/season/ChangeGameTypeDialog.h"
 #include "ui/season/ScheduleMessages.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -150,6 +151,8 @@ TournamentSetupWindow::TournamentSetupWindow(Session& session, Desktop& desktop,
   TeamGrid_ = new QTableWidget(0, 2, this);
   TeamGrid_->setObjectName(QStringLiteral("TeamGrid"));
   TeamGrid_->setHorizontalHeaderLabels({QStringLiteral("Team"), QStringLiteral("Pool")});
+  // A team without a pool shows a line of dashes: cut at the cell's edge, not ended by "...".
+  TeamGrid_->setTextElideMode(Qt::ElideNone);
   TeamGrid_->verticalHeader()->hide();
   TeamGrid_->setSelectionMode(QAbstractItemView::NoSelection);
   TeamGrid_->setFont(fixed);
@@ -185,7 +188,7 @@ TournamentSetupWindow::TournamentSetupWindow(Session& session, Desktop& desktop,
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
   layout->addLayout(top);
-  resize(1300, 760);
+  resize(SizeOnScreen(*this, QSize(1300, 760)));
 
   teams_ = ScheduleTeamListTeams(s_.league);
   MonthList_->setCurrentIndex(1);  // October

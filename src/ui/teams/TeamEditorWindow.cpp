@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -34,6 +35,7 @@
 #include "ui/game/MediaChannel.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/teams/MoveTeamWindow.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::ui {
 
@@ -159,11 +161,22 @@ void TeamEditorWindow::Build() {
   left->addWidget(moveButton_);
   row->addLayout(left);
 
-  auto* middle = new QVBoxLayout;
+  // The team's boxes scroll when the screen is too short for them all, so a small screen
+  // still shows Ok and Cancel.
+  auto* details = new QWidget(this);
+  auto* middle = new QVBoxLayout(details);
+  middle->setContentsMargins(0, 0, 0, 0);
   middle->addWidget(BuildIdentity());
   middle->addWidget(BuildTypeFrame());
   middle->addStretch();
-  row->addLayout(middle, 2);
+  auto* detailsScroll = new QScrollArea(this);
+  detailsScroll->setObjectName("TeamDetailsScroll");
+  detailsScroll->setFrameShape(QFrame::NoFrame);
+  detailsScroll->setWidgetResizable(true);
+  detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  detailsScroll->setWidget(details);
+  detailsScroll->setMinimumWidth(details->sizeHint().width() + detailsScroll->verticalScrollBar()->sizeHint().width());
+  row->addWidget(detailsScroll, 2);
   row->addWidget(BuildMedia(), 3);
   outer->addLayout(row, 1);
 
@@ -764,7 +777,7 @@ void ShowTeamEditor(QWidget* parent, Session& s, Desktop& desktop, TeamEditScope
                     ReportPresenter* reports) {
   TeamEditorWindow window(s, desktop, scope, team, side, parent);
   window.SetReportPresenter(reports);
-  window.resize(1280, 800);
+  window.resize(SizeOnScreen(window, QSize(1280, 800)));
   window.Activate();
   window.exec();
 }

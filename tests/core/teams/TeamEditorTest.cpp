@@ -430,6 +430,20 @@ TEST(TeamEditor, TeamScopeOkWritesOnlyTheTeamRecords) {
   EXPECT_EQ(Trim(f.Player(1, 1).OriginalTeam), "BSN");
 }
 
+// A team's own editor (the roster's "Modify Team") marks its team in the list, whichever place
+// the team has there, and stays on it.
+TEST(TeamEditor, TeamScopeMarksItsOwnTeamInTheList) {
+  EditorFixture f;
+  for (const int team : {f.denver, f.boise, f.boston}) {
+    auto e = f.TeamScopeEditor(team, 2);
+    ASSERT_GE(e->ListIndex(), 0);
+    ASSERT_LT(e->ListIndex(), static_cast<int>(e->ListedTeams().size()));
+    EXPECT_EQ(e->ListedTeams()[static_cast<std::size_t>(e->ListIndex())].team, team);
+    EXPECT_EQ(e->CurrentTeam(), team);
+    EXPECT_EQ(e->Display().caption, "Modify " + Trim(f.Team(team).City));
+  }
+}
+
 // Ok keeps a team in the league only when it has a city; a switch always does.
 TEST(TeamEditor, OkWithABlankCityLeavesTheInLeagueFlag) {
   for (const bool blank : {true, false}) {

@@ -2,7 +2,9 @@
 // the frame shows only to developers.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
@@ -49,6 +51,28 @@ TEST(SpeechTestFrame, TestSpeaksTheTrimmedTextAndShowsToDevelopersOnly) {
     test->click();
     EXPECT_EQ(w.voice.spoken.size(), 1u);
   }
+}
+
+// The developer's frame lies outside the front page, so it covers none of the page's headings.
+TEST(SpeechTestFrame, CoversNothingOfTheFrontPage) {
+  SpeechWindow w(true);
+  w.window->resize(1200, 760);
+  w.window->show();
+  QCoreApplication::processEvents();
+  auto* frame = w.window->findChild<QFrame*>("SpeechFrame");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->isVisible());
+  const QRect onWindow(frame->mapTo(w.window.get(), QPoint(0, 0)), frame->size());
+  EXPECT_TRUE(w.window->rect().contains(onWindow));
+  QWidget* page = w.window->centralWidget();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(onWindow.intersects(page->geometry()));
+  EXPECT_FALSE(onWindow.intersects(w.window->menuBar()->geometry()));
+  // The line and its button show whole.
+  auto* text = frame->findChild<QLineEdit*>("SpeechText");
+  auto* test = frame->findChild<QPushButton*>("SpeechTestCommand");
+  EXPECT_GE(test->width(), test->sizeHint().width());
+  EXPECT_GE(text->height(), text->sizeHint().height());
 }
 
 }  // namespace

@@ -198,6 +198,55 @@ TEST_F(CourtWidgetTest, PaintsTheFullCourtFormationsAtTwoSizes) {
   }
 }
 
+// Long names with their numbers and ratings make captions wider than their markers; the ones
+// placed at the court's edges must still be drawn whole inside it, in every state and on both
+// courts.
+TEST_F(CourtWidgetTest, EveryLabelIsDrawnWholeInsideTheCourt) {
+  Game& g = s->game;
+  g.GameSessionOpen = true;
+  const std::array<std::int16_t, 6> spots{0, 305, 303, 307, 101, 104};
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 5; ++p) {
+      const std::int16_t slot = g.Side(side).OnCourtLineups[static_cast<std::size_t>(p)];
+      s->Rosters[side][slot].ShortName = FixedText("Colemanson,Chri", 15);
+      s->Rosters[side][slot].Uniform = FixedText("23", 2);
+      g.Player(side, slot).ShotSpots = spots[static_cast<std::size_t>(p)];
+    }
+  SettingsRecord& set = s->settings.SettingsRecord;
+  struct Court {
+    int size, icons, width, height;
+  };
+  const char* states[] = {"OFFENSE", "FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "JUMPBALL-1",
+                          "DEADBALL-OFFENSE"};
+  for (const Court& c : {Court{0, 0, 592, 527}, Court{0, 0, 420, 374}, Court{1, 3, 1060, 560}, Court{1, 0, 636, 336}}) {
+    set.CourtSize = static_cast<std::uint8_t>(c.size);
+    set.FullCourtIcons = static_cast<std::uint8_t>(c.icons);
+    ui::CourtWidget court;
+    court.resize(c.width, c.height);
+    court.SetDesignSize(c.width * 15, c.height * 15);
+    court.show();
+    for (const char* state : states)
+      for (int offence = 1; offence <= 2; ++offence) {
+        const QString name = QString("edges-%1-%2-%3-%4").arg(c.size).arg(c.width).arg(state).arg(offence);
+        g.GameState = state;
+        g.OffenseSide = static_cast<std::int16_t>(offence);
+        g.DefenseSide = static_cast<std::int16_t>(3 - offence);
+        g.Play.BallHandlerSlot = g.Side(offence).OnCourtLineups[1];
+        court.Redraw(*s, "", NoWaitPacer::Instance(), {});
+        court.Redraw(*s, "", NoWaitPacer::Instance(), {});
+        ASSERT_EQ(court.Scene().Redraw, CourtRedraw::Drawn) << name.toStdString();
+        court.grab();
+        ASSERT_FALSE(court.CaptionsPainted().empty()) << name.toStdString();
+        const QRectF inside = QRectF(court.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const auto& label : court.CaptionsPainted())
+          EXPECT_TRUE(inside.contains(label.rect))
+              << name.toStdString() << ": \"" << label.caption << "\" at " << label.rect.left() << ".."
+              << label.rect.right() << " x " << label.rect.top() << ".." << label.rect.bottom();
+        Save(&court, name);
+      }
+  }
+}
+
 TEST_F(CourtWidgetTest, ARedrawDuringASlideIsShownAfterItAndClosingStopsIt) {
   ui::CourtWidget court;
   court.resize(400, 300);

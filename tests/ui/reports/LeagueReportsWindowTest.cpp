@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -144,6 +146,50 @@ TEST(LeagueReportsWindow, TeamCompareOpensTheWindowWithItsCaptionsAndSorts) {
   f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
   EXPECT_TRUE(checked);
   EXPECT_TRUE(f.desktop.told.empty());
+}
+
+// Every shown heading of the grid, "Pts/100" among them, fits its column with the header's
+// margins in both reports, on a desktop font larger than the test platform's; the sorted column
+// keeps room for its arrow as well.
+TEST(LeagueReportsWindow, EveryHeadingFitsItsColumn) {
+  Fixture f;
+  bool checked = false;
+  const test::WhenVisible waitWindow(f.window.LeagueReports(), [&] {
+    ui::LeagueReportsWindow& w = f.window.LeagueReports();
+    checked = true;
+    QTableView* grid = w.GridView();
+    QHeaderView* header = grid->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QFont larger = header->font();
+    larger.setPointSize(larger.pointSize() + 2);
+    header->setFont(larger);
+    const auto expectFit = [&](const std::string& when) {
+      bool sawPoints = false;
+      for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const QString text = grid->model()->headerData(c, Qt::Horizontal).toString();
+        sawPoints = sawPoints || text.trimmed() == "Pts/100";
+        int need = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == c) need += header->height() / 2 + 2 * margin;
+        EXPECT_GE(header->sectionSize(c), need) << when << " \"" << text.toStdString() << "\"";
+      }
+      EXPECT_TRUE(sawPoints) << when;
+    };
+    for (const int report : {1, 0}) {
+      w.ReportList()->setCurrentIndex(report);
+      emit w.ReportList()->activated(report);
+      expectFit("report " + std::to_string(report));
+    }
+    int points = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (grid->model()->headerData(c, Qt::Horizontal).toString().trimmed() == "Pts/100") points = c;
+    emit header->sectionClicked(points);
+    ASSERT_EQ(header->sortIndicatorSection(), points);
+    expectFit("sorted");
+    w.Button("&Ok")->click();
+  });
+  f.window.MenuCommand("TEAMCOMPAREMENU")->trigger();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

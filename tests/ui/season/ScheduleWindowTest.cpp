@@ -3,6 +3,9 @@
 #include <QScreen>
 #include <QAction>
 #include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QHeaderView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include "core/season/ScheduleTestKit.h"
 #include "data/Paths.h"
 #include "rosters/TeamTableLoad.h"
+#include "season/ScheduleWindowModel.h"
 #include "data/ReportFile.h"
 #include "reports/ReportOutput.h"
 #include "data/GameBoxRecord.h"
@@ -300,6 +304,42 @@ TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
   for (int c = 1; c < 8; ++c)
     EXPECT_GE(grid->columnWidth(c), figures) << grid->horizontalHeaderItem(c)->text().toStdString();
   EXPECT_GE(grid->columnWidth(0), figures);
+  f.window->hide();
+}
+
+// Every heading of the games grid shows whole with the header's margins, at the window's size
+// and on a larger desktop font: a long one on two lines, its words as they are, the header tall
+// enough for them. No column gives up its share of the grid for another's heading.
+TEST(ScheduleWindow, TheGamesGridHeadingsFit) {
+  Fixture f;
+  f.window->show();
+  QApplication::processEvents();
+  QTableWidget* grid = f.window->Grid();
+  QHeaderView* header = grid->horizontalHeader();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int cityShare = grid->columnWidth(1), typeShare = grid->columnWidth(9);
+  for (const int larger : {0, 2, 4}) {
+    QFont font = header->font();
+    font.setPointSize(font.pointSize() + larger);
+    header->setFont(font);
+    f.window->resize(f.window->width() + 1, f.window->height());
+    QApplication::processEvents();
+    int lines = 1;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QString text = grid->horizontalHeaderItem(c)->text();
+      EXPECT_EQ(QString(text).replace('\n', ' ').toStdString(), ScheduleGridHeaders()[static_cast<std::size_t>(c)]);
+      const QStringList parts = text.split('\n');
+      lines = std::max(lines, static_cast<int>(parts.size()));
+      for (const QString& line : parts) {
+        const int need = line.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(line) + 2 * margin;
+        EXPECT_GE(grid->columnWidth(c), need) << larger << " \"" << line.toStdString() << "\"";
+      }
+    }
+    EXPECT_GE(header->height(), lines * header->fontMetrics().height()) << larger;
+    EXPECT_GE(grid->columnWidth(1), cityShare) << larger;
+    if (larger == 0) EXPECT_GE(grid->columnWidth(9), typeShare);
+    EXPECT_EQ(grid->columnWidth(3), grid->columnWidth(1)) << larger;
+  }
   f.window->hide();
 }
 

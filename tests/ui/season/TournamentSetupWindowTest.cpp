@@ -2,6 +2,8 @@
 // picture of the window with its pools drawn is saved there.
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include "ui/season/ChangeGameTypeDialog.h"
 #include "ui/season/ScheduleWindow.h"
 #include "ui/season/TournamentSetupWindow.h"
+#include "ui/app/ScreenRoom.h"
 
 namespace zo::test {
 namespace {
@@ -114,6 +117,17 @@ TEST(TournamentSetupWindow, OpensOnOctoberWithAnIncompleteSetup) {
   EXPECT_EQ(f.window->DateList()->count(), 28);
   f.window->Help();
   EXPECT_TRUE(f.desktop.told.back().startsWith("R: Regular Season.\n\nP: In-Season Tournament Pool Play. 60 games"));
+}
+
+// The window opens no larger than its screen holds with its frame, as far as its layout allows,
+// so a small screen still shows Save and Cancel.
+TEST(TournamentSetupWindow, OpensNoLargerThanItsScreenHolds) {
+  Fixture f;
+  const QSize room = f.window->screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+  const QSize least = f.window->minimumSizeHint().expandedTo(f.window->minimumSize());
+  ASSERT_TRUE(room.width() < 1300 || room.height() < 760) << "the test screen holds the designed size";
+  EXPECT_LE(f.window->width(), std::max(room.width(), least.width()));
+  EXPECT_LE(f.window->height(), std::max(room.height(), least.height()));
 }
 
 TEST(TournamentSetupWindow, PoolClicksRandomPoolsSaveAndCancel) {

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,6 +37,7 @@
 #include "session/Session.h"
 #include "support/TestLeague.h"
 #include "ui/app/MainWindow.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/game/MediaChannel.h"
 #include "ui/league/TeamRostersWindow.h"
 #include "ui/teams/MoveTeamWindow.h"
@@ -252,6 +254,33 @@ TEST(TeamEditorWindow, LeagueScopeFromTheOrganizeMenu) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Trim(f.Stored(f.denver).Nickname), "");  // Ok stores it blank
   EXPECT_EQ(f.Stored(f.denver).AccentColor, 10 | (20 << 8) | (30 << 16));
+}
+
+// Its designed size is held to what the screen holds with the window's frame, as far as its
+// layout allows, so a small screen still shows its bottom row and Ok.
+TEST(TeamEditorWindow, OpensNoLargerThanItsScreenHolds) {
+  League3 f;
+  ScriptedDesktop desktop;
+  bool ran = false;
+  WhenShown<ui::TeamEditorWindow>([&](ui::TeamEditorWindow& w) {
+    ran = true;
+    const QSize room = w.screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    ASSERT_LT(room.height(), 800) << "the test screen is large enough for the designed size";
+    EXPECT_LE(w.height(), std::max(room.height(), least.height()));
+    EXPECT_LE(w.width(), std::max(room.width(), least.width()));
+    // Its layout lets it be that small: the boxes scroll, Ok and Cancel stay on the screen.
+    EXPECT_LE(least.height(), room.height());
+    for (const char* name : {"Command1", "Command2"}) {
+      auto* button = w.findChild<QPushButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      const QRect at(button->mapTo(&w, QPoint(0, 0)), button->size());
+      EXPECT_TRUE(w.rect().contains(at)) << name;
+    }
+    w.reject();
+  });
+  ui::ShowTeamEditor(nullptr, f.s, desktop, TeamEditScope::League, 0, 1, nullptr);
+  EXPECT_TRUE(ran);
 }
 
 TEST(TeamEditorWindow, TeamScopeFromTheRosterOnBlockTwoWithTheLeagueDirectory) {
