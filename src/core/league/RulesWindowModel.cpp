@@ -323,10 +323,6 @@ int StoredOf(const Session& s, const RulesBinding& b) {
   return 0;
 }
 
-bool IsBoxCode(RulesCode code) {
-  return code == C::Box || code == C::BoxZeroOrOne || code == C::ThreeState || code == C::BoxPlusOne;
-}
-
 }  // namespace
 
 std::span<const RulesBinding> RulesBindings() { return TheTable().rows; }

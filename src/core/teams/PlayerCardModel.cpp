@@ -30,8 +30,6 @@ bool LeagueTeam(int team) { return team >= 1 && team <= kLeagueTeams; }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-std::string Upper(std::string_view s) { return UCase(Trim(s)); }
-
 // The number a table cell starts with, as the table's own sort reads it; the plain decimal
 // texts of the player table are read directly (the rank scan reads every row of every category).
 double CellNumber(const std::string& text) {

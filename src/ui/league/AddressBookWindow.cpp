@@ -18,7 +18,6 @@ namespace zo::ui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 }  // namespace
 
 AddressBookWindow::AddressBookWindow(Session& session, Desktop& desktop, QWidget* parent)
