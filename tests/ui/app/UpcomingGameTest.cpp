@@ -51,6 +51,7 @@ struct Fixture {
     SaveRecentLeagues(session.settings, session.league);
     SettingsRecord& set = session.settings.SettingsRecord;
     test::QuietGameSettings(set);
+    test::StillCourts(set);
     set.OpeningScreen = static_cast<std::uint8_t>(openingScreen);
     // This edition's seasons were offered before: only the opening screen opens.
     set.SeasonInstallEdition = static_cast<std::uint8_t>(session.settings.EditionYear - 1921);

@@ -34,6 +34,7 @@ TEST(GameScreenAutosave, AWatchedGameClosedInTheSecondPeriodLeavesItsSavesWhole)
   ScriptedDesktop desktop;
   Session& s = games.Prepare(21, "C", "C");
   QuietGameSettings(s.settings.SettingsRecord);
+  StillCourts(s.settings.SettingsRecord);
   const std::string services = s.services.SaveGameInProgress.target_type().name();
   QPointer<GameScreen> screen = new GameScreen(s, desktop);
   DeleteScreenWhenLeaving leaving{screen};

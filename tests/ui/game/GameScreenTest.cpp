@@ -39,6 +39,7 @@ struct ScreenGame {
     Session& s = games.Prepare(seed, visitor, home);
     SettingsRecord& set = s.settings.SettingsRecord;
     QuietGameSettings(set);
+    StillCourts(set);
     return s;
   }
   std::vector<std::string> Films() const {

@@ -62,6 +62,7 @@ struct Fixture {
     SaveRecentLeagues(session.settings, session.league);
     SettingsRecord& set = session.settings.SettingsRecord;
     QuietGameSettings(set);
+    StillCourts(set);
     set.AutoBoxAfterGame = 0;
     window->show();
     window->Activate();

@@ -60,6 +60,14 @@ inline void QuietGameSettings(SettingsRecord& set) {
   set.BoxReportStyle = 1;
 }
 
+// Neither court moves its players or the ball from spot to spot: for tests that follow the game
+// and its windows rather than the court's pictures (each animated play paints its frames, which
+// made a watched game take minutes of processor time on the offscreen platform).
+inline void StillCourts(SettingsRecord& set) {
+  set.BallMovement = 0;
+  set.VideoChalkboard = 0;
+}
+
 // Clicks CPU, Continue, Free Throw or the defense panel's Ok, whichever the screen offers, at
 // most `clicks` times, until the game is over or nothing is offered.
 inline void PlayHumanSideByTheComputersChoices(ui::GameScreen& screen, const Session& s, int clicks) {

@@ -311,6 +311,7 @@ TEST(RulesWindow, TheGameScreensRulesMenuChangesTheGameInProgress) {
   BeepingDesktop desktop;
   Session& s = games.Prepare(5, "H", "C");
   QuietGameSettings(s.settings.SettingsRecord);
+  StillCourts(s.settings.SettingsRecord);
   ASSERT_EQ(s.league.RulesRecord.PeriodsPerGame, 4);
   QPointer<ui::GameScreen> screen = ui::GameScreen::Open(s, desktop);
   ASSERT_TRUE(WaitUntilReady(*screen));
