@@ -58,13 +58,15 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
  public:
   Prompts(PlayoffWindow& window, Session& s, Desktop& desktop, ReportPresenter& reports)
       : window_(window), s_(s), desktop_(desktop), reports_(reports) {}
-  // A message or question of a run of games goes over the window, not under its progress.
+  // A message or question of a run of games goes over the window, not under its progress, and
+  // over a bracket that shows the run's last game: the bracket is otherwise redrawn only before
+  // each game, so "Bracket Complete!" stood over a final one game short.
   void Tell(const std::string& text, const std::string& title, Icon icon) override {
-    window_.PutProgressAway();
+    AwayFromProgress();
     desktop_.Tell(&window_, Q(text), Q(title), IconOf(icon));
   }
   bool Ask(const std::string& text, const std::string& title, Icon icon) override {
-    window_.PutProgressAway();
+    AwayFromProgress();
     return desktop_.Ask(&window_, Q(text), Q(title), icon == Icon::None ? Desktop::Icon::Question : IconOf(icon));
   }
   void ShowReport(const std::vector<std::string>& lines, const std::string& kind) override {
@@ -74,6 +76,12 @@ class PlayoffWindow::Prompts : public PlayoffPrompts {
   }
 
  private:
+  void AwayFromProgress() {
+    const bool running = window_.progress_ != nullptr;
+    window_.PutProgressAway();
+    if (running) window_.Redraw();
+  }
+
   PlayoffWindow& window_;
   Session& s_;
   Desktop& desktop_;

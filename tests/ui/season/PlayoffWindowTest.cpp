@@ -404,6 +404,43 @@ TEST(PlayoffWindowUi, QuickPlayAsksBeforeItsProgressAndACancelSaysWhatItPlayed) 
     EXPECT_FALSE(qobject_cast<QProgressDialog*>(top) && top->isVisible());
 }
 
+// A desktop that notes, as each message comes up, whether the final's Play button is usable.
+class FinalWatchingDesktop : public ScriptedDesktop {
+ public:
+  void Tell(QWidget* parent, const QString& text, const QString& title, Icon icon) override {
+    if (window != nullptr) finalPlayable.push_back(window->GameCommand(15)->isEnabled());
+    ScriptedDesktop::Tell(parent, text, title, icon);
+  }
+  PlayoffWindow* window = nullptr;
+  std::vector<bool> finalPlayable;
+};
+
+// The message that ends a quick play stands over a bracket showing every game it played, the
+// last one too: the decided final no longer offers Play.
+TEST(PlayoffWindowUi, TheEndOfAQuickPlayIsToldOverTheBracketWithItsLastGame) {
+  TestLeague league = BuildTestLeague({.teams = 16, .playersPerTeam = 8});
+  auto s = std::make_unique<Session>();
+  std::vector<std::string> notes;
+  ASSERT_EQ(OpenSeasonLeague(*s, league.leagueFolder, notes), "");
+  s->settings.SettingsRecord.ViewComputerGames = 0;
+  FinalWatchingDesktop desktop;
+  CountingPresenter reports;
+  PlayoffWindow w(*s, desktop, reports);
+  desktop.window = &w;
+  w.show();
+  QApplication::processEvents();
+  for (int k = 1; k <= 16; ++k)
+    s->league.Playoffs.Seeds[1][static_cast<std::size_t>(k)] = static_cast<std::int16_t>(league.teams[static_cast<std::size_t>(k - 1)]);
+  s->league.Playoffs.WinsNeeded.fill(1);
+  w.Model().PairingsCommand();
+  w.Redraw();
+  desktop.Answer(true);
+  w.QuickPlayBracketCommand()->click();
+  ASSERT_EQ(desktop.told, std::vector<QString>{QStringLiteral("Bracket Complete!")});
+  ASSERT_EQ(SeriesStateOf(s->league.Playoffs, 1, 15), SeriesState::Decided);
+  EXPECT_EQ(desktop.finalPlayable, std::vector<bool>{false});
+}
+
 // "Create Tournament" opens the creator over the window: its captions, a row's click taking a
 // berth, a field larger than the league refused with its text as title before any question, and
 // a sixteen-team tournament, paired, filling bracket 1; the window comes back to its bracket.
