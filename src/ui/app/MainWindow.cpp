@@ -714,14 +714,19 @@ void MainWindow::RepaintFrontPageAfter(GameScreen* screen) {
   // Closing a game holds the front page's paint back while the game is saved; once the screen
   // has gone, whatever the game came to (played out, or closed and saved to be resumed), the
   // page is rebuilt and painted.
+  // A game played to its end only hides its screen, and the window manager need not hand the
+  // main window the focus (which would rebuild it too): the page is rebuilt then as well, once
+  // the engine's step that hid the screen is over.
   if (screen == nullptr) return;
-  connect(screen, &QObject::destroyed, this, [this] {
+  const auto rebuild = [this] {
     if (ended_ || GameOpen()) return;
     s_.app.RebuildNews = true;
     s_.app.SkipNewsPaint = 0;
     SetNews();
     PaintNews();
-  });
+  };
+  connect(screen, &QObject::destroyed, this, rebuild);
+  connect(screen, &GameScreen::hiddenAtTheEnd, this, rebuild, Qt::QueuedConnection);
 }
 
 void MainWindow::MainCommandClicked(int index) {

@@ -222,6 +222,8 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
  signals:
   // The window became complete (`Ready`).
   void ready();
+  // The game's end put the window away (it stays until closed): the page behind it is shown.
+  void hiddenAtTheEnd();
 
  protected:
   void showEvent(QShowEvent* e) override;

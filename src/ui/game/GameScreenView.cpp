@@ -284,6 +284,7 @@ void GameScreen::SetPauseCaption(std::string_view caption, bool green) {
 void GameScreen::HideGameScreen() {
   const auto probe = pacer_.Probe("hide");
   hide();
+  emit hiddenAtTheEnd();
 }
 
 void GameScreen::ShowGameDoneWindow(Session& s) {

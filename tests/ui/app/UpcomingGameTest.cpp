@@ -366,7 +366,14 @@ TEST(ResumeSavedGame, AGameClosedPartWayIsResumedFromThePlayMenuFinishedAndCount
       [&] { return screen.isNull() || (f.session.game.GameOver && f.session.game.GameResultsProcessed && !screen->EngineRunning()); },
       120000));
   starter.stop();
+  // The game's end puts its screen away: the front page shows the result then, not only once
+  // the screen is closed (nothing hands the main window the focus here).
   if (!screen.isNull()) {
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_FALSE(f.session.app.RebuildNews) << "rebuilt and painted when the game ended";
+    const std::vector<int>& upcoming = f.session.frontPage.UpcomingGameRows;
+    EXPECT_EQ(std::find(upcoming.begin(), upcoming.end(), index), upcoming.end()) << "the game is no longer upcoming";
     f.desktop.Answer(true);
     screen->close();
   }
