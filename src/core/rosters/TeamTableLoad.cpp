@@ -338,10 +338,6 @@ void LoadTeams(League& league, const std::function<void(const std::string&)>& te
   league.Structure = DeriveLeagueStructure(league.TeamTable);
 }
 
-}  // namespace zo
-
-namespace zo {
-
 namespace {
 
 // A file written this recently may be written again within the same tick of the file system's
