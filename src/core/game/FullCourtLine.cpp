@@ -532,11 +532,19 @@ void AwaitShotClick(AnimationWork& w, int line) {
   w.ShownLineIndex = line;
   if (g.Lines.BallPosition(line) < 1 && AnimationCode(w) < 1) return;
   if (Setup(w.session).VideoChalkboard == 0) return;
+  // Decided on the line's own repairs, which are undone: the animations that run before the
+  // line's own (the steal, the fast break) see the play as they did.
+  const PlayAnimationState before = p;
+  const std::int16_t ballBefore = w.values.BallAnimationPosition;
   RepairSidesAndBall(w);
-  if (!ClickToShootDue(ClickToShootInputOf(w))) return;
+  const bool due = ClickToShootDue(ClickToShootInputOf(w));
+  const int offenceSide = p.PlayOffenseSide;
+  p = before;
+  w.values.BallAnimationPosition = ballBefore;
+  if (!due) return;
   p.ClickToShootActive = 1;
   Show(w);
-  const bool clicked = w.canvas.WaitForShotClick(g.Play.PlayBallHandler[1], p.PlayOffenseSide);
+  const bool clicked = w.canvas.WaitForShotClick(g.Play.PlayBallHandler[1], offenceSide);
   p.ShotClickTakenLine = static_cast<std::int16_t>(clicked ? line : -line);
 }
 
