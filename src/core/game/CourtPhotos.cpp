@@ -268,6 +268,11 @@ void DisplayCourtPlayerPhotos(CourtWork& w, int k, int side, int slot, int unifo
     MoveTo(photo, label.Left, label.Top);
   }
   if (photo.Top + photo.Height > w.sizes.CourtPictureHeight) photo.Top = w.sizes.CourtPictureHeight - photo.Height;
+  // A photo beside a label at the court's side or top edge moves in as well, so it is drawn
+  // whole on the court (the left and top edges win on a photo larger than the court).
+  if (photo.Left + photo.Width > w.sizes.CourtPictureWidth) photo.Left = w.sizes.CourtPictureWidth - photo.Width;
+  photo.Left = std::max(photo.Left, 0);
+  photo.Top = std::max(photo.Top, 0);
 
   const PlayerRecord& player = w.Player(side, slot);
   photo.ToolTip = " " + Trim(player.FirstName) + " " + Trim(player.LastName) + " ";

@@ -413,6 +413,16 @@ void ShotSequence(AnimationWork& w, int code) {
   BringPlayersToFront(cw);
 }
 
+// The play's sides made whole and the line's ball holder taken.
+void RepairSidesAndBall(AnimationWork& w) {
+  PlayAnimationState& p = w.play;
+  if (p.OffenseSide == p.DefenseSide) p.DefenseSide = p.OffenseSide == 1 ? 2 : 1;
+  if (p.PlayOffenseSide == 0) p.PlayOffenseSide = p.OffenseSide;
+  if (p.PlayDefenseSide == 0) p.PlayDefenseSide = p.DefenseSide;
+  const int ball = w.game.Lines.BallPosition(w.ShownLineIndex);
+  if (ball > 0) w.values.BallAnimationPosition = static_cast<std::int16_t>(ball);
+}
+
 // The part of the line before the dispatch; false when the line draws nothing.
 bool PrepareLine(AnimationWork& w) {
   const Game& g = w.game;
@@ -423,17 +433,23 @@ bool PrepareLine(AnimationWork& w) {
   CourtValues& v = w.values;
   const int line = w.ShownLineIndex;
 
-  if (p.OffenseSide == p.DefenseSide) p.DefenseSide = p.OffenseSide == 1 ? 2 : 1;
-  if (p.PlayOffenseSide == 0) p.PlayOffenseSide = p.OffenseSide;
-  if (p.PlayDefenseSide == 0) p.PlayDefenseSide = p.DefenseSide;
-  const int ball = g.Lines.BallPosition(line);
-  if (ball > 0) v.BallAnimationPosition = static_cast<std::int16_t>(ball);
+  RepairSidesAndBall(w);
   if (set.VideoChalkboard == 0) return false;
 
-  p.ClickToShootActive = ClickToShootDue(ClickToShootInputOf(w)) ? 1 : 0;
-  if (p.ClickToShootActive == 1) {
-    Show(w);
-    if (!w.canvas.WaitForShotClick(g.Play.PlayBallHandler[1], p.PlayOffenseSide)) throw AnimationStopped{};
+  if (p.ShotClickTakenLine == -line) {
+    p.ShotClickTakenLine = 0;
+    throw AnimationStopped{};
+  }
+  if (p.ShotClickTakenLine == line) {
+    // Clicked before the line was written.
+    p.ShotClickTakenLine = 0;
+    p.ClickToShootActive = 1;
+  } else {
+    p.ClickToShootActive = ClickToShootDue(ClickToShootInputOf(w)) ? 1 : 0;
+    if (p.ClickToShootActive == 1) {
+      Show(w);
+      if (!w.canvas.WaitForShotClick(g.Play.PlayBallHandler[1], p.PlayOffenseSide)) throw AnimationStopped{};
+    }
   }
 
   const int handler = p.PassReceiverPosition;
@@ -509,6 +525,28 @@ bool PrepareLine(AnimationWork& w) {
 }
 
 }  // namespace
+
+void AwaitShotClick(AnimationWork& w, int line) {
+  const Game& g = w.game;
+  PlayAnimationState& p = w.play;
+  w.ShownLineIndex = line;
+  if (g.Lines.BallPosition(line) < 1 && AnimationCode(w) < 1) return;
+  if (Setup(w.session).VideoChalkboard == 0) return;
+  // Decided on the line's own repairs, which are undone: the animations that run before the
+  // line's own (the steal, the fast break) see the play as they did.
+  const PlayAnimationState before = p;
+  const std::int16_t ballBefore = w.values.BallAnimationPosition;
+  RepairSidesAndBall(w);
+  const bool due = ClickToShootDue(ClickToShootInputOf(w));
+  const int offenceSide = p.PlayOffenseSide;
+  p = before;
+  w.values.BallAnimationPosition = ballBefore;
+  if (!due) return;
+  p.ClickToShootActive = 1;
+  Show(w);
+  const bool clicked = w.canvas.WaitForShotClick(g.Play.PlayBallHandler[1], offenceSide);
+  p.ShotClickTakenLine = static_cast<std::int16_t>(clicked ? line : -line);
+}
 
 void AnimateShot(AnimationWork& w, int line) {
   const Game& g = w.game;

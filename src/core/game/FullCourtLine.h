@@ -54,6 +54,10 @@ void MarkShotTipShown(Settings& settings);
 // violation (91..95) or the shot sequence (the shot's end, the defenders closing in on the
 // shooter, the rebound scramble, the flight and its result).
 void AnimateShot(AnimationWork& w, int line);
+// The click-to-shoot wait of a line, taken before the line's text is written, so that a
+// line that tells the shot's result is not read before the click. The line's AnimateShot
+// then draws the shot without a second wait.
+void AwaitShotClick(AnimationWork& w, int line);
 
 // The ball handler's drive to the basket: a layup, a dunk or a drive cut off, the defenders in
 // front of him sagging toward the basket.

@@ -324,8 +324,8 @@ void GameScreenController::RunClientCall(std::string_view name) {
   Game& g = s_.game;
   if (name == "READY") {
     g.PromptedSide = g.LocalSide;
-    // Before the opening tip the host's own Continue starts the game.
-    if (g.GameStarted) RunContinueChosen();
+    // The client's Continue takes the step it answers, before the tip as after it.
+    RunContinueChosen();
   } else if (name == "COMPUTER") {
     if (!ContinuedAtFreeThrows()) RunComputerChosen();
   } else if (name == "FREETHROW") {

@@ -41,6 +41,7 @@ void PlayAnimationState::BeginPlay(const Game& g) {
   JumpBallPlayers = {0, g.Side(1).JumpBallPlayers, g.Side(2).JumpBallPlayers};
   JumpBallWinner = g.JumpBallWinner;
   ClickToShootActive = 0;
+  ShotClickTakenLine = 0;
 }
 
 AnimationWork::AnimationWork(const Session& s, const CourtPictureSizes& z, CourtDisplayState& display,

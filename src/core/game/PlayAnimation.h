@@ -103,6 +103,9 @@ struct PlayAnimationState {
   std::array<std::int16_t, kFloorSpots> TakenShotSpots{};
   // 1 while the shown line waits for (or has had) the click to shoot.
   std::int16_t ClickToShootActive = 0;
+  // The line whose click was already taken before its text was written (0 none): its
+  // animation then draws the shot without waiting again.
+  std::int16_t ShotClickTakenLine = 0;
   FullCourtAnimState FullCourt;
 
   // A play's lines are about to be shown: the copies taken from the game, the sound not played.

@@ -613,6 +613,7 @@ void PlayPresentation(Session& s) {
       WaitWhileFor(pacer, (line.FightSongSeconds + 2) * 1000, 100, [&screen] { return screen.FightSongPlaying(); });
     }
     shownRow = line.Row;
+    if (line.AnimateShot) screen.AwaitShotClick(s, line.Line);
     screen.ShowNarrationLine(s, line);
     if (line.PlayActionSound) screen.PlayActionSound(s, line.Line);
     if (line.AnimateHalfCourtPlay) screen.Animate(s, PlayPresenter::Animation::HalfCourtPlay, line.Line);

@@ -60,6 +60,9 @@ class PlayPresenter {
   virtual RandomSource* SoundRandom() { return nullptr; }
   enum class Animation { HalfCourtPlay, FastBreakTransition, PlayersToSet, Steal, Shot };
   virtual void Animate(Session&, Animation, int line) {}
+  // The click to shoot that a shot line's animation calls for, waited for before the line is
+  // written (the line may already tell the shot's result).
+  virtual void AwaitShotClick(Session&, int line) {}
 
   // ---- after the lines ----
   virtual void SetClockText(std::string_view) {}

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "game/GameDisplay.h"
@@ -41,9 +42,13 @@ GameChatPanel::GameChatPanel(QWidget* screen, Session& s) : QObject(screen), s_(
   layout->addWidget(send, 2, 0);
   layout->addWidget(clear, 2, 1);
   layout->addWidget(hide, 2, 2);
-  frame_->resize(300, 140);
-  // 10 twips from the window's top left corner, below the menu bar.
-  frame_->move(1, GameMenuBar(screen)->sizeHint().height() + 1);
+  // A page of the window's tab strip, so the panel covers none of the window; a window without
+  // the strip has it in its top left corner, below the menu bar.
+  tabs_ = screen->findChild<QTabWidget*>(QStringLiteral("GamescreenTab"));
+  if (tabs_ == nullptr) {
+    frame_->resize(300, 140);
+    frame_->move(1, GameMenuBar(screen)->sizeHint().height() + 1);
+  }
   frame_->hide();
   connect(send, &QPushButton::clicked, this, &GameChatPanel::SendClicked);
   connect(text_, &QLineEdit::returnPressed, this, &GameChatPanel::SendClicked);
@@ -55,9 +60,18 @@ GameChatPanel::GameChatPanel(QWidget* screen, Session& s) : QObject(screen), s_(
 void GameChatPanel::Refresh() {
   const bool internet = s_.game.LocalSide >= 1;
   menu_->setEnabled(internet);
-  frame_->setVisible(internet && !hiddenByUser_);
+  const bool shown = internet && !hiddenByUser_;
+  if (tabs_ != nullptr) {
+    const int at = tabs_->indexOf(frame_);
+    if (shown && at < 0) tabs_->addTab(frame_, QStringLiteral("Chat"));
+    if (!shown && at >= 0) tabs_->removeTab(at);
+    return;
+  }
+  frame_->setVisible(shown);
   if (frame_->isVisible()) frame_->raise();
 }
+
+bool GameChatPanel::Shown() const { return tabs_ != nullptr ? tabs_->indexOf(frame_) >= 0 : frame_->isVisible(); }
 
 void GameChatPanel::ChatMenuClicked() {
   if (s_.app.ShowChatWindow) s_.app.ShowChatWindow();
@@ -77,6 +91,9 @@ void GameChatPanel::ClearClicked() { list_->clear(); }
 
 void GameChatPanel::HideClicked() {
   hiddenByUser_ = true;
+  if (tabs_ != nullptr) {
+    if (const int at = tabs_->indexOf(frame_); at >= 0) tabs_->removeTab(at);
+  }
   frame_->hide();
 }
 

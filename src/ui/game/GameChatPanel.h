@@ -2,6 +2,7 @@
 // The game window's chat with the internet opponent: the top-level "Chat" menu, which shows the
 // chat window, and the small chat panel `ChatFrame` (its list, its box, "Send", "Clear" and
 // "Hide"), whose line goes out as the same CHAT message, after the team's abbreviation and ">".
+// The panel is a "Chat" page of the window's tab strip.
 #include <QObject>
 
 #include "ui/app/WindowDeclarations.h"
@@ -19,6 +20,8 @@ class GameChatPanel : public QObject {
   void SendClicked();
   void ClearClicked();
   void HideClicked();
+  // The panel is there to be used: a page of the tab strip (or, without one, shown).
+  bool Shown() const;
 
   QAction* ChatMenu() const { return menu_; }
   QFrame* ChatFrame() const { return frame_; }
@@ -31,6 +34,7 @@ class GameChatPanel : public QObject {
   QFrame* frame_ = nullptr;
   QListWidget* list_ = nullptr;
   QLineEdit* text_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   bool hiddenByUser_ = false;
 };
 

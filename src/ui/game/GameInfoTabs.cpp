@@ -160,8 +160,10 @@ GameInfoTabs::GameInfoTabs(Session& s, QWidget* parent) : QTabWidget(parent), s_
   ticker_ = new TickerPanel(this);
   addTab(ticker_, "Ticker");
 
-  connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index < 0) return;
+  const int ownTabs = count();
+  connect(this, &QTabWidget::currentChanged, this, [this, ownTabs](int index) {
+    // A page another panel adds (the chat of an internet game) is not one the settings keep.
+    if (index < 0 || index >= ownTabs) return;
     // A settings file that cannot be written keeps the tab in memory only.
     GameScreenTabClicked(s_, index);
     ticker_->Show(s_, index);

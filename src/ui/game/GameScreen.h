@@ -208,6 +208,7 @@ class GameScreen : public QWidget, public GameView, public PlayPresenter, public
   RandomSource* SoundRandom() override;
   // The court animation of a shown line, on the half or the full court.
   void Animate(Session& s, Animation a, int line) override;
+  void AwaitShotClick(Session& s, int line) override;
   void ShowResultPopup(const ResultPopup& popup) override;
   void HideResultPopup() override;
   bool ResultPopupVisible() const override;

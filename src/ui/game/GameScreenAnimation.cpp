@@ -60,6 +60,11 @@ void GameScreen::Animate(Session&, Animation a, int line) {
   });
 }
 
+void GameScreen::AwaitShotClick(Session&, int line) {
+  if (court_ == nullptr || closed_ || !court_->FullCourtShown()) return;
+  court_->AnimateFullCourt(s_, [line](AnimationWork& w) { zo::AwaitShotClick(w, line); });
+}
+
 // The full court as a play starts: the name labels and (unless they are the markers) the
 // photos hidden.
 void GameScreen::HideCourtDetails(const Session&) {

@@ -56,6 +56,9 @@ constexpr int kCellTextRoom = 12;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The widest texts a game's status cell shows: its words and an overtime score.
+const QString kStatusTexts[] = {QStringLiteral("Unplayed"), QStringLiteral("Play Now"), QStringLiteral(" 188-188 (ot)")};
+
 QTableWidgetItem* Cell(const std::string& text) {
   auto* item = new QTableWidgetItem(Q(text));
   item->setFlags(Qt::ItemIsEnabled);
@@ -439,7 +442,11 @@ void ScheduleWindow::ColumnWidths() {
     }
     QTableWidgetItem* heading = Grid_->horizontalHeaderItem(c);
     if (heading && heading->text() != shown) heading->setText(shown);
-    const int need = std::max(header->minimumSectionSize(), shown.isEmpty() ? 0 : widest(shown) + margins);
+    int need = std::max(header->minimumSectionSize(), shown.isEmpty() ? 0 : widest(shown) + margins);
+    // The status holds words and scores wider than its heading.
+    if (c == 0)
+      for (const QString& status : kStatusTexts)
+        need = std::max(need, QFontMetrics(Grid_->font()).horizontalAdvance(status) + kCellTextRoom);
     width[i] = std::max(share, need);
     // The status, the two cities and the game type keep their room: their cells are full.
     least[i] = c == 0 || c == 1 || c == 3 || c == 9 ? width[i] : need;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "session/Session.h"
@@ -38,6 +39,13 @@ class ColumnShares : public QObject {
   }
   void Set(std::vector<double> shares) {
     shares_ = std::move(shares);
+    // The grid is never narrower than its columns' shares allow (each at least the header's
+    // least section): in a narrow card the card scrolls rather than the columns overflowing.
+    const int least = grid_->horizontalHeader()->minimumSectionSize();
+    double need = 0;
+    for (int c = 0; c < static_cast<int>(shares_.size()) && c < grid_->columnCount(); ++c)
+      if (shares_[static_cast<std::size_t>(c)] > 0) need = std::max(need, least / shares_[static_cast<std::size_t>(c)]);
+    grid_->setMinimumWidth(static_cast<int>(std::ceil(need)) + 2 * grid_->frameWidth());
     Apply();
   }
   void Apply() {

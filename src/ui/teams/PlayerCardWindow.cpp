@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@
 #include "session/Session.h"
 #include "teams/PlayerReport.h"
 #include "ui/app/Desktop.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/TeamColor.h"
 #include "ui/teams/ChangeOriginalTeamDialog.h"
 #include "ui/teams/EditInjuryStatusDialog.h"
@@ -167,7 +169,12 @@ QWidget* PlayerCardWindow::BuildHeader() {
 }
 
 void PlayerCardWindow::Build() {
-  auto* main = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  // The card scrolls when the screen is too short for it, so a small screen still shows its
+  // buttons.
+  auto* content = new QWidget(this);
+  auto* main = new QVBoxLayout(content);
+  main->setContentsMargins(0, 0, 0, 0);
   main->addWidget(BuildHeader());
 
   auto* body = new QHBoxLayout;
@@ -243,6 +250,12 @@ void PlayerCardWindow::Build() {
   right->addWidget(tabs_, 1);
   body->addLayout(right, 1);
   main->addLayout(body, 1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("PlayerCardScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  outer->addWidget(scroll, 1);
 
   auto* buttons = new QHBoxLayout;
   reportButton_ = new QPushButton(QStringLiteral("View/Print Player Report"), this);
@@ -260,7 +273,7 @@ void PlayerCardWindow::Build() {
   buttons->addWidget(internetButton_);
   buttons->addStretch(1);
   buttons->addWidget(okButton_);
-  main->addLayout(buttons);
+  outer->addLayout(buttons);
 
   // The ratings key: a panel over the tabs, hidden until asked for.
   statKey_ = new QFrame(this);
@@ -285,7 +298,7 @@ void PlayerCardWindow::Build() {
   key->addWidget(glossary, 2, 0, 1, 2);
   statKey_->hide();
 
-  resize(1320, 900);
+  resize(SizeOnScreen(*this, QSize(1320, 900)));
 }
 
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -358,7 +371,7 @@ void PlayerCardWindow::DisplayRatingsKey() {
   for (const std::string& line : RatingsKeyLines()) lines << Q(line);
   findChild<QLabel*>(QStringLiteral("KeyText"))->setText(lines.join(QLatin1Char('\n')));
   statKey_->adjustSize();
-  const QRect tabArea = tabs_->geometry();
+  const QRect tabArea(tabs_->mapTo(this, QPoint(0, 0)), tabs_->size());
   statKey_->move(tabArea.left() + tabArea.width() / 2 - statKey_->width() / 2, tabArea.top() + tabs_->tabBar()->height());
   statKey_->raise();
   statKey_->show();

@@ -215,6 +215,51 @@ TEST_F(CourtPhotosTest, PhotoBesideALabelAtTheLeftEdgeAndAtTheBottom) {
   EXPECT_EQ(w.scene, before);
 }
 
+// A photo placed beside its label stays whole on the court when the label stands at an edge:
+// in a time-out on the full court (side 1's photo right of its marker, side 2's left of it)
+// and on the half court (a defender's photo right of its label); a photo with room keeps its
+// place beside the label.
+TEST_F(CourtPhotosTest, APhotoBesideALabelAtAnEdgeStaysOnTheCourt) {
+  struct Case {
+    const char* name;
+    int courtSize;
+    int k, side;  // the photo and its player's side
+    int left, top;  // the label's (and its marker's) corner
+    bool moved;
+  };
+  const int W = sizes.CourtPictureWidth;
+  const Case cases[] = {
+      {"full, side 1 at the right edge", 1, 2, 1, W - 450, 1500, true},
+      {"full, side 2 at the left edge", 1, 7, 2, 50, 1500, true},
+      {"full, side 2 at the top edge", 1, 8, 2, 50, -100, true},
+      {"full, side 1 with room", 1, 3, 1, 1500, 1500, false},
+      {"half, a defender at the right edge", 0, 6, 2, W - 450, 1500, true},
+  };
+  for (const Case& c : cases) {
+    CourtWork w = c.courtSize == 1 ? Work(full) : Work();
+    w.CourtSize = c.courtSize;
+    game().GameState = "TIMEOUT-OFFENSE";
+    settings().PhotoSizeFullCourt = 4;
+    settings().FullCourtIcons = 0;
+    const int p = c.k <= 5 ? c.k : c.k - 5;
+    for (int q = 1; q <= 5; ++q) {
+      const auto i = static_cast<std::size_t>(q);
+      w.scene.Olab[i] = CourtLabel{.Left = 2000, .Top = 2000, .Width = 400, .Height = 400};
+      w.scene.OlabShape[i] = CourtShape{.Left = 2000, .Top = 2000, .Width = 400, .Height = 400};
+    }
+    w.scene.Olab[static_cast<std::size_t>(p)] = CourtLabel{.Left = c.left, .Top = c.top, .Width = 400, .Height = 400};
+    w.scene.OlabShape[static_cast<std::size_t>(p)] = CourtShape{.Left = c.left, .Top = c.top, .Width = 400, .Height = 400};
+    DisplayCourtPlayerPhotos(w, c.k, c.side, p, c.side);
+    const CourtPhoto& photo = w.scene.PlayerImage[static_cast<std::size_t>(c.k)];
+    ASSERT_GT(photo.Width, 0) << c.name;
+    EXPECT_GE(photo.Left, 0) << c.name;
+    EXPECT_GE(photo.Top, 0) << c.name;
+    EXPECT_LE(photo.Left + photo.Width, W) << c.name;
+    EXPECT_LE(photo.Top + photo.Height, sizes.CourtPictureHeight) << c.name;
+    if (!c.moved) EXPECT_EQ(photo.Left, c.left + 400 + 10) << c.name;
+  }
+}
+
 TEST_F(CourtPhotosTest, FullCourtSizesJumpBallPlacesAndPhotoMarkers) {
   CourtWork w = Work(full);
   w.CourtSize = 1;

@@ -494,6 +494,45 @@ TEST(GameLoopback, EveryKindOfTheClientsCallsRunsOnTheHost) {
   for (const std::string& call : wanted) EXPECT_TRUE(ran.count(call)) << call << " never ran";
 }
 
+// Before the tip each coach's Continue takes one step: the visitor's moves the game from
+// "JUMPBALL-1" to "JUMPBALL-2", the home coach's runs the tip. So one Continue on each side
+// starts the game, whichever side the client coaches.
+TEST(GameLoopback, BeforeTheTipEachCoachsContinueTakesOneStep) {
+  for (const int clientSide : {1, 2}) {
+    Pair p;
+    // The anthems take clicks of their own.
+    for (Session* copy : {&p.host, &p.client}) copy->settings.SettingsRecord.NationalAnthem = 0;
+    ChooseOpponentSide(p.host, clientSide);
+    ASSERT_TRUE(SendGameStart(p.host, p.hostNet));
+    p.Deliver();
+    p.hostScreen.StartAndDrive();
+    p.Deliver();
+    Game& h = p.host.game;
+    ASSERT_EQ(h.GameState, "JUMPBALL-1") << clientSide;
+    ASSERT_FALSE(h.GameStarted);
+    for (const int side : {1, 2}) {
+      ASSERT_EQ(h.PromptedSide, side) << "client on side " << clientSide;
+      if (side == clientSide) {
+        ASSERT_EQ(p.client.game.PromptedSide, side) << clientSide;
+        p.clientScreen.ContinueClicked();
+        ASSERT_FALSE(p.clientCalls.empty());
+        EXPECT_EQ(p.clientCalls.back(), "READY");
+        p.DeliverToHost();
+        EXPECT_EQ(p.hostWait->dropped, 0);
+      } else {
+        p.hostScreen.ContinueClicked();
+      }
+      p.Deliver();
+      if (side == 1) {
+        EXPECT_EQ(h.GameState, "JUMPBALL-2") << "client on side " << clientSide;
+        EXPECT_FALSE(h.GameStarted);
+      }
+    }
+    EXPECT_TRUE(h.GameStarted) << "client on side " << clientSide;
+    EXPECT_NE(h.GameState, "JUMPBALL-2");
+  }
+}
+
 TEST(GameLoopback, ABadStartMessageEndsTheSession) {
   Pair p;
   std::string told;

@@ -17,6 +17,7 @@
 #include "../app/ScriptedDesktop.h"
 #include "data/SettingsFile.h"
 #include "game/FullCourtLine.h"
+#include "narration/Presentation.h"
 #include "session/PresentationPlan.h"
 #include "session/Session.h"
 #include "support/HeadlessGame.h"
@@ -265,6 +266,76 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
   screen->Court()->Animation().BeginPlay(g);
   screen->Animate(s, PlayPresenter::Animation::Shot, 1);
   EXPECT_EQ(screen->Court()->Animation().ClickToShootActive, 0);
+  delete screen;
+}
+
+// A shot's two lines shown with "In,Out,Three": the shot line is written, then the green
+// button waits, and the line that tells the result (the ball at the basket) is written only
+// after the click; that line's animation then draws the shot without a second wait.
+TEST(GameScreenAnimation, TheShotsResultLineWaitsForTheClickToShoot) {
+  HalfCourtScreenGame f;
+  Session& s = f.Prepare("H", "C", 9);
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 0;
+  set.ClickToShoot = 1;
+  set.ClickToShootTeams = 1;
+  set.ShotTipEdition = static_cast<std::int16_t>(s.settings.EditionYear + 1);  // no tip
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  screen->resize(1200, 900);
+  screen->show();
+  ASSERT_TRUE(WaitUntilReady(*screen));
+  ASSERT_TRUE(screen->Court()->FullCourtShown());
+  Game& g = s.game;
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k)
+      if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
+        g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+  g.Play.PreviousOffenseSide = 1;
+  g.Play.PreviousDefenseSide = 2;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Play.ShownPlayKind = "THREE";
+  g.ResultCode = "G3";
+  g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+  g.Lines.BallPosition(1) = 2;
+  g.Lines.BallPosition(2) = 6;
+  g.Lines.PlayByPlayAnimationCodes[1] = g.Lines.PlayByPlayAnimationCodes[2] = 0;
+
+  PresentationPlan& plan = g.Presentation;
+  plan = PresentationPlan{};
+  plan.Shown = true;
+  plan.ClearPanel = true;
+  plan.LineCount = 2;
+  plan.Lines[0].Line = 1;
+  plan.Lines[0].Row = 1;
+  plan.Lines[0].Caption = " Smith fires from the corner";
+  plan.Lines[1].Line = 2;
+  plan.Lines[1].Row = 2;
+  plan.Lines[1].Caption = " GOOD!";
+  for (int k = 0; k < 2; ++k) plan.Lines[static_cast<std::size_t>(k)].AnimateShot = true;
+  screen->BeginPlayDisplay(s, plan);
+
+  int waits = 0;
+  QString shotRow, resultRow;
+  QTimer click;
+  QObject::connect(&click, &QTimer::timeout, [&] {
+    if (!screen->ClickToShootShown()) return;
+    ++waits;
+    shotRow = screen->NarrationRow(1)->text();
+    resultRow = screen->NarrationRow(2)->isVisible() ? screen->NarrationRow(2)->text() : QString();
+    screen->ClickToShootButton()->click();
+  });
+  click.start(5);
+  PlayPresentation(s);
+  click.stop();
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(shotRow.toStdString(), " Smith fires from the corner");
+  EXPECT_TRUE(resultRow.isEmpty()) << resultRow.toStdString();
+  EXPECT_EQ(screen->NarrationRow(2)->text().toStdString(), " GOOD!");
+  EXPECT_EQ(screen->Court()->Animation().ClickToShootActive, 1);
   delete screen;
 }
 

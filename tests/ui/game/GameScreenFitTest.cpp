@@ -26,6 +26,7 @@
 #include "support/HeadlessGame.h"
 #include "ui/game/CaptionFit.h"
 #include "ui/game/CourtWidget.h"
+#include "ui/game/GameChatPanel.h"
 #include "ui/game/GameInfoTabs.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/CustomPlayPanel.h"
@@ -161,6 +162,40 @@ TEST(GameScreenFit, TheInformationTabsFitTheirStripAtCommonSizesOnBothCourts) {
     }
     EXPECT_TRUE(tabs->DefenseList()->item(0)->text().startsWith("*"));
     f.Shot(f.screen, QString("screen-%1-%2").arg(c.court ? "full" : "half").arg(c.width));
+  }
+}
+
+// In an internet game the chat panel is there to be used and lies over none of the window's
+// other controls (the rosters, the scoreboard, the court, the play-by-play, the play box), at
+// the sizes users run the window at; "Hide" puts it away and the tabs' own pages stay.
+TEST(GameScreenFit, TheChatPanelOfAnInternetGameCoversNothing) {
+  for (const FitCase& c : {FitCase{0, 1366, 768}, FitCase{1, 1366, 768}, FitCase{0, 1920, 1080}, FitCase{1, 1920, 1080}}) {
+    FitGame f;
+    Session& s = f.Open(c.court);
+    s.game.LocalSide = 1;
+    f.Resize(c.width, c.height);
+    f.screen->RefreshGameScreen(s);
+    zo::ui::GameChatPanel& chat = f.screen->Chat();
+    ASSERT_TRUE(chat.Shown()) << c.Name();
+    GameInfoTabs* tabs = f.Tabs();
+    if (tabs->indexOf(chat.ChatFrame()) >= 0) tabs->setCurrentWidget(chat.ChatFrame());
+    QApplication::processEvents();
+    QFrame* frame = chat.ChatFrame();
+    ASSERT_TRUE(frame->isVisible()) << c.Name();
+    const QRect at(frame->mapTo(f.screen, QPoint(0, 0)), frame->size());
+    for (QObject* child : f.screen->children()) {
+      auto* w = qobject_cast<QWidget*>(child);
+      if (w == nullptr || w->isWindow() || !w->isVisible() || w == frame || w->isAncestorOf(frame)) continue;
+      if (w->objectName() == "GameMenuBar") continue;
+      EXPECT_FALSE(w->geometry().intersects(at)) << c.Name() << ": the chat lies over " << w->objectName().toStdString();
+    }
+    f.Shot(f.screen, QString::fromStdString("chat-" + c.Name()));
+    const int pages = tabs->count();
+    chat.HideClicked();
+    f.screen->RefreshGameScreen(s);
+    EXPECT_FALSE(chat.Shown()) << c.Name();
+    EXPECT_EQ(tabs->count(), pages - 1) << c.Name();
+    EXPECT_EQ(tabs->tabText(0), "Teams");
   }
 }
 

@@ -307,6 +307,27 @@ TEST(ScheduleWindow, TheTeamGridShowsItsCountsAndTheWindowFitsTheScreen) {
   f.window->hide();
 }
 
+// The status cells show their words and scores whole ("Unplayed", not "Unp..."), at the
+// window's size and at the narrowest its layout allows.
+TEST(ScheduleWindow, TheStatusColumnHoldsItsWords) {
+  Fixture f;
+  f.window->show();
+  QApplication::processEvents();
+  QTableWidget* grid = f.window->Grid();
+  ASSERT_GE(grid->rowCount(), 2);
+  const QSize least = f.window->minimumSizeHint().expandedTo(f.window->minimumSize());
+  for (const QSize size : {f.window->size(), least}) {
+    f.window->resize(size);
+    QApplication::processEvents();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QString text = grid->item(row, 0)->text();
+      EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(text) + 8)
+          << size.width() << " \"" << text.toStdString() << "\"";
+    }
+  }
+  f.window->hide();
+}
+
 // Every heading of the games grid shows whole with the header's margins, at the window's size
 // and on a larger desktop font: a long one on two lines, its words as they are, the header tall
 // enough for them. No column gives up its share of the grid for another's heading.

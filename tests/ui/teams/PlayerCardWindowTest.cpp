@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -24,6 +25,7 @@
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
 #include "support/TestLeague.h"
+#include "ui/app/ScreenRoom.h"
 #include "ui/app/ScriptedDesktop.h"
 #include "ui/app/WhenShown.h"
 #include "ui/teams/PlayerCardWindow.h"
@@ -398,6 +400,35 @@ TEST(PlayerCardWindow, GridColumnsFillTheirGridAtEveryWindowSize) {
       EXPECT_LE(columns, grid->viewport()->width() + grid->columnCount()) << name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen shorter than the card's designed size it opens within the screen, its contents
+// scroll, and its buttons can be reached.
+TEST(PlayerCardWindow, FitsAShortScreenWithItsButtonsOnIt) {
+  CardFixture f;
+  f.Open(CardForLeaguePlayer(*f.s, 1, 1, {1, 2}));
+  QApplication::processEvents();
+  ui::PlayerCardWindow& w = *f.card;
+  const QSize room = w.screen()->availableGeometry().size() - ui::kWindowFrameRoom;
+  ASSERT_LT(room.height(), 900) << "the test screen is large enough for the designed size";
+  EXPECT_LE(w.height(), room.height());
+  EXPECT_LE(w.width(), room.width());
+  EXPECT_LE(w.minimumSizeHint().expandedTo(w.minimumSize()).height(), room.height());
+  for (QPushButton* button : {w.OkButton(), w.findChild<QPushButton*>("ViewPrintPlayerReportCommand"),
+                              w.findChild<QPushButton*>("InternetCommand")}) {
+    ASSERT_NE(button, nullptr);
+    const QRect at(button->mapTo(&w, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(w.rect().contains(at)) << button->objectName().toStdString();
+  }
+  // The ratings key still opens over the tabs.
+  w.DisplayRatingsKey();
+  const QTabWidget* tabs = w.findChild<QTabWidget*>("SSTab1");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(QRect(tabs->mapTo(&w, QPoint(0, 0)), tabs->size()).intersects(w.RatingsKey()->geometry()));
 }
 
 }  // namespace
