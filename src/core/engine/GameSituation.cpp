@@ -7,6 +7,7 @@
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "engine/LateGameFouling.h"
+#include "engine/LocalDraws.h"
 
 namespace zo {
 
@@ -17,9 +18,9 @@ void Run(const EngineServices::Routine& routine, Session& s) {
 }
 
 // Steps 6 to 8: the offense pace from the margin, the late clock and the defense's game plan.
-int OffensePace(Session& s, int margin) {
+template <class Rng>
+int OffensePace(Session& s, Rng& rng, int margin) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const bool lastPeriod = g.Period >= Rules(s).PeriodsPerGame;
   int pace = 2;
   if (margin >= 25) pace = 1;
@@ -82,9 +83,10 @@ int OffensePace(Session& s, int margin) {
   return std::clamp(pace, 0, 4);
 }
 
-void AdjustSide(Session& s, int side) {
+// Steps 5 to 16: the side's pace and timeout and shot flags.
+template <class Rng>
+void AdjustSideFlags(Session& s, Rng& rng, int side) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
   GameSide& gs = g.Side(side);
   const int opponent = OtherSide(side);
@@ -110,7 +112,7 @@ void AdjustSide(Session& s, int side) {
   }
 
   // 6-8. pace
-  gs.OffensePaces = static_cast<std::int16_t>(OffensePace(s, margin));
+  gs.OffensePaces = static_cast<std::int16_t>(OffensePace(s, rng, margin));
 
   // 9. holding for the last shot
   if ((rules.ShotClockSeconds > 0 && g.GameClock < rules.ShotClockSeconds * 10) || g.GameClock < 200) {
@@ -201,9 +203,13 @@ void AdjustSide(Session& s, int side) {
     const int bucket = std::min(g.GameClock / 60, 20);
     if (gs.TimeoutsByClockBucket[static_cast<std::size_t>(bucket)] >= 1) both(0);
   }
+}
 
+void AdjustSide(Session& s, int side) {
+  // Some twenty draws in a row, nothing else drawing meanwhile.
+  WithLocalStream(s.rng(), [&](auto& rng) { AdjustSideFlags(s, rng, side); });
   // 17.
-  g.CurrentSide = static_cast<std::int16_t>(side);
+  s.game.CurrentSide = static_cast<std::int16_t>(side);
   DecideLateGameFoul(s);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/LocalDraws.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
 #include "narration/Presentation.h"
@@ -55,7 +56,6 @@ void DriftAfterQuickPass(Session& s) {
 
 // What the five's weights and levels share on one possession, looked up once.
 struct OpenContext {
-  RandomSource& rng;
   int diff;                // the score difference either way
   bool period;             // the last regular period
   int clock;
@@ -68,8 +68,9 @@ struct OpenContext {
 };
 
 // The open weight W of the player at court position `p` (step list of the full computation).
-std::int32_t OpenWeight(const OpenContext& c, int p, const PlayerRecord& player, const GamePlayer& gp) {
-  RandomSource& rng = c.rng;
+// Inline, with OpenLevelOf: the stream's words stay in registers through the five's draws.
+template <class Rng>
+[[gnu::always_inline]] inline std::int32_t OpenWeight(Rng& rng, const OpenContext& c, int p, const PlayerRecord& player, const GamePlayer& gp) {
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
   const int k = gp.ShotKinds;
@@ -179,8 +180,8 @@ std::int32_t OpenWeight(const OpenContext& c, int p, const PlayerRecord& player,
 }
 
 // The open level 0..3 of the player from his weight.
-int OpenLevelOf(const OpenContext& c, const PlayerRecord& player, const GamePlayer& gp, std::int32_t w) {
-  RandomSource& rng = c.rng;
+template <class Rng>
+[[gnu::always_inline]] inline int OpenLevelOf(Rng& rng, const OpenContext& c, const PlayerRecord& player, const GamePlayer& gp, std::int32_t w) {
   const int k = gp.ShotKinds;
   const int rating = player.OffenseRating;
   int level = 0;
@@ -254,8 +255,7 @@ void SetOpenStatus(Session& s) {
   const PlayerRecord& defender = SidePlayer(s, g.DefenseSide, resolution::PlayerSlot(play.DefenderSlot));
   const bool sameEra = handler.SeasonYear == defender.SeasonYear;
   const bool lastPeriods = g.Period >= rules.PeriodsPerGame;
-  const OpenContext c{s.rng(),
-                      diff,
+  const OpenContext c{diff,
                       g.Period == rules.PeriodsPerGame,
                       g.GameClock,
                       rules.GameEra == 0 && SideTeam(s, off).TeamType != "D" && sameEra,
@@ -264,15 +264,18 @@ void SetOpenStatus(Session& s) {
                       diff <= 10 && lastPeriods && g.GameClock <= 300,
                       diff < 10 && lastPeriods,
                       rules.GameEra == 0 && sameEra};
-  for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, off, p);
-    if (slot == 0) continue;
-    const PlayerRecord& player = SidePlayer(s, off, slot);
-    GamePlayer& gp = g.Player(off, slot);
-    const std::int32_t w = OpenWeight(c, p, player, gp);
-    play.OpenLevels[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(OpenLevelOf(c, player, gp, w));
-    gp.PreferredShotKinds = gp.ShotKinds;
-  }
+  // Some eighty draws in a row, nothing else drawing meanwhile.
+  WithLocalStream(s.rng(), [&](auto& rng) {
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, off, p);
+      if (slot == 0) continue;
+      const PlayerRecord& player = SidePlayer(s, off, slot);
+      GamePlayer& gp = g.Player(off, slot);
+      const std::int32_t w = OpenWeight(rng, c, p, player, gp);
+      play.OpenLevels[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(OpenLevelOf(rng, c, player, gp, w));
+      gp.PreferredShotKinds = gp.ShotKinds;
+    }
+  });
 
   SetShotOptions(s);
   // The cells matter to the screen alone.

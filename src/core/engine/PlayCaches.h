@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace zo {
 
@@ -200,6 +201,14 @@ struct ShotSpotMarks {
   }
 };
 
+// Which of the ten on the court share their surname with another of the ten and are called
+// by their short names (`KeptCourtSurname`), kept with the ten slots it was worked out for.
+struct CourtSurnamesMemo {
+  bool kept = false;
+  std::array<std::int16_t, 10> ten{};  // sides 1 and 2, positions 1..5
+  std::array<bool, 10> shared{};
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -252,11 +261,15 @@ struct PlayCaches {
   // trouble, tired) since the last call reset them (`ComputerSubstitutions`); its triggers,
   // the only writers of the flags, drop the side's mark when they set one.
   std::array<bool, 3> substitutionFlagsZero{};  // [side]
+  CourtSurnamesMemo courtSurnames{};
 };
 
 struct Session;
 // The side's own players with their record marks, made when first asked for in a game or
 // for another team (`OwnPlayerSlots` gives the slots alone).
 const OwnPlayerSlotList& OwnPlayerList(Session& s, int side);
+// CourtSurname of the player: for one of the ten on the court, his trimmed surname while no
+// other of the ten shares it, without comparing it with the other nine on every call.
+std::string_view KeptCourtSurname(Session& s, int side, int slot);
 
 }  // namespace zo

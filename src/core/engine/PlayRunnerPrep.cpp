@@ -135,7 +135,7 @@ void FindBallHandlerDefender(Session& s) {
   const int guard = g.Side(g.DefenseSide).CurrentMatchups[static_cast<std::size_t>(p)];
   if (guard < 1 || guard > 5) return;
   play.DefenderSlot = static_cast<std::int16_t>(OnCourt(s, g.DefenseSide, guard));
-  play.DefenderName.assign(CourtSurname(s, g.DefenseSide, play.DefenderSlot));
+  play.DefenderName.assign(KeptCourtSurname(s, g.DefenseSide, play.DefenderSlot));
 }
 
 // In a college or other amateur game, the schedule strength of the ball handler and of his man.

@@ -8,6 +8,7 @@
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "narration/NarrationContext.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
 
@@ -33,7 +34,7 @@ int HandlerSlot(const Game& g) { return std::clamp<int>(g.Play.BallHandlerSlot, 
 // The ball handler's trimmed last name, with the repair of surnames cut short by old files.
 void SetBallHandlerName(Session& s) {
   Game& g = s.game;
-  g.Play.BallHandlerName.assign(CourtSurname(s, g.OffenseSide, HandlerSlot(g)));
+  g.Play.BallHandlerName.assign(KeptCourtSurname(s, g.OffenseSide, HandlerSlot(g)));
   CompleteCutSurname(g.Play.BallHandlerName);
 }
 

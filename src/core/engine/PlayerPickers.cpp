@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/RecorderStages.h"
@@ -271,9 +272,9 @@ bool QuickPassAssist(Session& s) {
 }
 
 // One assister weight (steps 1 to 10 of the draw). Draws in their written order.
-double AssisterWeight(Session& s, int p, int slot) {
+template <class Rng>
+double AssisterWeight(Session& s, Rng& rng, int p, int slot) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
   const PlayerRecord& player = SidePlayer(s, off, PlayerSlot(slot));
   const StatLine& real = Real(player);
@@ -392,10 +393,13 @@ void FindAssister(Session& s) {
     play.AssisterSlot = 0;
     g.CurrentSide = static_cast<std::int16_t>(off);
     PositionWeights weights{};
-    for (int p = 1; p <= 5; ++p) {
-      const int slot = OnCourt(s, off, p);
-      if (slot != 0) weights[static_cast<std::size_t>(p)] = AssisterWeight(s, p, slot);
-    }
+    // Some forty draws in a row, nothing else drawing meanwhile.
+    WithLocalStream(s.rng(), [&](auto& rng) {
+      for (int p = 1; p <= 5; ++p) {
+        const int slot = OnCourt(s, off, p);
+        if (slot != 0) weights[static_cast<std::size_t>(p)] = AssisterWeight(s, rng, p, slot);
+      }
+    });
     const int position = DrawPositionFloor(s.rng(), weights);
     play.AssisterSlot = static_cast<std::int16_t>(OnCourt(s, off, position));
     if (play.ForcedPassFlag == 1) play.AssisterSlot = play.ForcedPasserSlot;

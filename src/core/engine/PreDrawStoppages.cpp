@@ -2,6 +2,7 @@
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/Stoppages.h"
 
@@ -14,8 +15,8 @@ using resolution::PlayerSlot;
 int ScoreDifference(const Game& g) { return std::abs(g.Side(1).GameScores - g.Side(2).GameScores); }
 
 // The ball handler, double-teamed on his kind of shot, passes out of it.
-bool PassesOutOfDoubleTeam(Session& s, int firstChance) {
-  RandomSource& rng = s.rng();
+template <class Rng>
+bool PassesOutOfDoubleTeam(Session& s, Rng& rng, int firstChance) {
   const int a = rng.RandomNumber(firstChance);
   const int b = rng.RandomNumber(10);
   const int c = rng.RandomNumber(firstChance);
@@ -24,23 +25,24 @@ bool PassesOutOfDoubleTeam(Session& s, int firstChance) {
   return (a == 1 && passing >= b) || (c == 1 && passing >= 3 + d);
 }
 
-bool PassOut(Session& s) {
+template <class Rng>
+bool PassOut(Session& s, Rng& rng) {
   Game& g = s.game;
   if (g.GameClock <= 50 || (Rules(s).ShotClockSeconds != 0 && g.ShotClock <= 50)) return false;
   const GamePlayer& handler = g.Player(g.OffenseSide, PlayerSlot(g.Play.BallHandlerSlot));
-  if (g.PlayKind == "DRIVE") return s.rng().RandomNumber(10) == 1;
-  if (g.PlayKind == "INSIDE" && handler.InsideDoubleTeams == 1) return PassesOutOfDoubleTeam(s, 2);
-  if (g.PlayKind == "OUTSIDE" && handler.OutsideDoubleTeams == 1) return PassesOutOfDoubleTeam(s, 3);
-  if (g.PlayKind == "THREE" && handler.ThreeDoubleTeams == 1) return PassesOutOfDoubleTeam(s, 3);
+  if (g.PlayKind == "DRIVE") return rng.RandomNumber(10) == 1;
+  if (g.PlayKind == "INSIDE" && handler.InsideDoubleTeams == 1) return PassesOutOfDoubleTeam(s, rng, 2);
+  if (g.PlayKind == "OUTSIDE" && handler.OutsideDoubleTeams == 1) return PassesOutOfDoubleTeam(s, rng, 3);
+  if (g.PlayKind == "THREE" && handler.ThreeDoubleTeams == 1) return PassesOutOfDoubleTeam(s, rng, 3);
   return false;
 }
 
 // The shot-clock tests; each that holds sets or clears the violation. True when the play ends.
-bool ShotClockViolation(Session& s) {
+template <class Rng>
+bool ShotClockViolation(Session& s, Rng& rng) {
   Game& g = s.game;
   const PlayState& play = g.Play;
   const RulesRecord& rules = Rules(s);
-  RandomSource& rng = s.rng();
   if (rules.ShotClockSeconds == 0 || g.GameClock <= rules.ShotClockSeconds * 10 || play.LobPassMade != 0) return false;
   const int shotClock = g.ShotClock;
   bool violation = false;
@@ -107,9 +109,9 @@ bool ShotClockViolation(Session& s) {
   return true;
 }
 
-bool NoShot(Session& s) {
+template <class Rng>
+bool NoShot(Session& s, Rng& rng) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
   const int clock = g.GameClock;
   bool noShot = false;
@@ -141,13 +143,14 @@ bool NoShot(Session& s) {
   return true;
 }
 
-bool ForcedTimeout(Session& s) {
+template <class Rng>
+bool ForcedTimeout(Session& s, Rng& rng) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
   const GameSide& offense = g.Side(g.OffenseSide);
   const GameSide& defense = g.Side(g.DefenseSide);
-  const int chance = s.rng().RandomNumber(100);
-  const int early = s.rng().RandomNumber(10);
+  const int chance = rng.RandomNumber(100);
+  const int early = rng.RandomNumber(10);
   const bool forced = chance == 1 && g.GameClock > 300 &&
                       (early == 1 || !(g.Period < 2 && g.GameClock >= rules.MinutesPerPeriod * 450)) &&
                       offense.TimeoutsLeft != 0 && g.PlayKind.IsOneOf({"THREE", "INSIDE", "OUTSIDE"}) &&
@@ -159,14 +162,15 @@ bool ForcedTimeout(Session& s) {
   return true;
 }
 
-bool HeldBall(Session& s) {
+template <class Rng>
+bool HeldBall(Session& s, Rng& rng) {
   Game& g = s.game;
   if (g.GameClock >= Rules(s).MinutesPerPeriod * 600) return false;  // the period has not started
   double odds = 250;
   const std::string& type = SideTeam(s, g.OffenseSide).TeamType;
   if (type == "O" || type == "C") odds *= 0.35;
   if (g.QuickPlayMode != 1) g.CourtFocus[0] = g.OffenseSide;
-  if (s.rng().RandomNumber(static_cast<int>(RoundHalfEven(odds))) != 1) return false;
+  if (rng.RandomNumber(static_cast<int>(RoundHalfEven(odds))) != 1) return false;
   g.ResultCode = "JUMPBALL";
   return true;
 }
@@ -241,22 +245,33 @@ void AddUsageCounters(Session& s) {
   }
 }
 
-bool PreDrawStoppages(Session& s) {
+namespace {
+
+template <class Rng>
+bool StopsBeforeDraw(Session& s, Rng& rng) {
   Game& g = s.game;
   if (g.Play.PassTurnover == 1) {
     g.ResultCode = "TO";
     return true;
   }
-  if (PassOut(s)) {
+  if (PassOut(s, rng)) {
     g.ResultCode = "PASS";
     return true;
   }
-  if (ShotClockViolation(s) || NoShot(s)) return true;
-  if (const int r = s.rng().RandomNumber(50); r == 1 && g.GameState == "OFFENSE") {
+  if (ShotClockViolation(s, rng) || NoShot(s, rng)) return true;
+  if (const int r = rng.RandomNumber(50); r == 1 && g.GameState == "OFFENSE") {
     g.ResultCode = "OB";
     return true;
   }
-  if (ForcedTimeout(s) || HeldBall(s)) return true;
+  return ForcedTimeout(s, rng) || HeldBall(s, rng);
+}
+
+}  // namespace
+
+// Some thirty draws, nothing else drawing meanwhile. Flattened: every draw is inline, so the
+// stream stays in registers.
+[[gnu::flatten]] bool PreDrawStoppages(Session& s) {
+  if (WithLocalStream(s.rng(), [&](auto& rng) { return StopsBeforeDraw(s, rng); })) return true;
   AddUsageCounters(s);
   return false;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "session/GameAccess.h"
+#include "engine/LocalDraws.h"
 #include "engine/PlayRunner.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/Stoppages.h"
@@ -155,24 +156,11 @@ void LookForComplainer(Session& s) {
     }
 }
 
-bool TryTechnicalFoul(Session& s) {
-  Game& g = s.game;
-  RandomSource& rng = s.rng();
+// The tests that may call off (or, rarely, call) the complaining player's technical.
+template <class Rng>
+bool TechnicalStands(Session& s, Rng& rng, int side, int slot, bool technical) {
+  const Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  const int period = rules.MinutesPerPeriod * 600;
-  {
-    const int r = rng.RandomNumber(50);
-    if (!LivePossession(g) || (g.PlayoffGame && r != 1)) return false;
-  }
-  bool technical = !(g.GameClock >= period - 1200 || g.GameClock < 1200);
-  g.Play.KeepBallFreeThrows = 0;
-  if (rng.RandomNumber(4) == 1) LookForComplainer(s);
-
-  const int side = g.ComplainingPlayerSide;
-  const int slot = g.ComplainingPlayerSlot;
-  if (side < 1 || side > 2 || slot < 1 || slot > 30) return false;
-  if (g.Side(side).AvailablePlayerCounts < 10) return false;
-  if (resolution::CourtPositionOf(s, side, slot) == 0) technical = false;
   if (rng.RandomNumber(100) <= 90) technical = false;
 
   // A player already past his real season's technicals is held back.
@@ -231,6 +219,29 @@ bool TryTechnicalFoul(Session& s) {
       if (g.Period <= a && b <= 95 && mpg > 30 + 5 * u) technical = false;
     }
   }
+  return technical;
+}
+
+bool TryTechnicalFoul(Session& s) {
+  Game& g = s.game;
+  RandomSource& rng = s.rng();
+  const RulesRecord& rules = Rules(s);
+  const int period = rules.MinutesPerPeriod * 600;
+  {
+    const int r = rng.RandomNumber(50);
+    if (!LivePossession(g) || (g.PlayoffGame && r != 1)) return false;
+  }
+  bool technical = !(g.GameClock >= period - 1200 || g.GameClock < 1200);
+  g.Play.KeepBallFreeThrows = 0;
+  if (rng.RandomNumber(4) == 1) LookForComplainer(s);
+
+  const int side = g.ComplainingPlayerSide;
+  const int slot = g.ComplainingPlayerSlot;
+  if (side < 1 || side > 2 || slot < 1 || slot > 30) return false;
+  if (g.Side(side).AvailablePlayerCounts < 10) return false;
+  if (resolution::CourtPositionOf(s, side, slot) == 0) technical = false;
+  // Some twenty-five draws in a row, nothing else drawing meanwhile.
+  technical = WithLocalStream(rng, [&](auto& stream) { return TechnicalStands(s, stream, side, slot, technical); });
   if (!technical) return false;
 
   g.GameState = "TIMEOUT-DEFENSE";

@@ -1,5 +1,6 @@
 #include "engine/ShooterChoice.h"
 
+#include "engine/LocalDraws.h"
 #include "engine/PlayerPickers.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/ShotSelection.h"
@@ -63,16 +64,15 @@ bool OffenseLeads(const Game& g) { return g.Side(g.OffenseSide).GameScores > g.S
 struct WeightContext {
   const Game& g;
   const GameSide& offense;
-  RandomSource& rng;
   int off;
   bool draftTeam;  // the offense is a draft team: no replay-usage steps
   bool quickShot;  // the offense's quick-shot setting is in force (under two minutes)
 };
 
 // The whole-number weight of one half-court candidate (steps 2.1 to 2.12).
-int HalfCourtWeight(Session& s, const WeightContext& c, int p, int slot) {
+template <class Rng>
+int HalfCourtWeight(Session& s, Rng& rng, const WeightContext& c, int p, int slot) {
   const Game& g = c.g;
-  RandomSource& rng = c.rng;
   const PlayerRecord& player = SidePlayer(s, c.off, slot);
   const StatLine& real = Real(player);
   const StatLine& replay = Replay(player);
@@ -156,17 +156,20 @@ bool HalfCourtChoice(Session& s) {
 
   play.BallHandlerSlot = 0;
   const GameSide& offense = g.Side(off);
-  const WeightContext context{g, offense, rng, off, IsDraftTeam(SideTeam(s, off)),
+  const WeightContext context{g, offense, off, IsDraftTeam(SideTeam(s, off)),
                               offense.QuickShotFlags == 1 && g.GameClock < 1200};
   std::array<int, kCourtPositions> running{};
-  for (int p = 1; p <= 5; ++p) {
-    const int slot = OnCourt(s, off, p);
-    int w = slot == 0 ? 0 : HalfCourtWeight(s, context, p, PlayerSlot(slot));
-    const int before = running[static_cast<std::size_t>(p - 1)];
-    if (before + w > kRunningTotalCap) w = kRunningTotalCap - before;
-    // The + 1 leaves even an empty position a small chance; landing there is drawn again.
-    running[static_cast<std::size_t>(p)] = before + w + 1;
-  }
+  // Some fifty draws in a row, nothing else drawing meanwhile.
+  WithLocalStream(rng, [&](auto& stream) {
+    for (int p = 1; p <= 5; ++p) {
+      const int slot = OnCourt(s, off, p);
+      int w = slot == 0 ? 0 : HalfCourtWeight(s, stream, context, p, PlayerSlot(slot));
+      const int before = running[static_cast<std::size_t>(p - 1)];
+      if (before + w > kRunningTotalCap) w = kRunningTotalCap - before;
+      // The + 1 leaves even an empty position a small chance; landing there is drawn again.
+      running[static_cast<std::size_t>(p)] = before + w + 1;
+    }
+  });
   const int r = rng.RandomNumber(running[5]);
   int position = PositionDrawn(s, off, running, r);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/LocalDraws.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
 
@@ -214,7 +215,8 @@ struct TendencyMemo {
 // Step 3: the three-point tendency T of the player at `position`; `plays` is his half-court
 // play count P. The draws are made every time, in their order; the arithmetic only once for
 // each outcome of them.
-std::int32_t ThreePointTendency(RandomSource& rng, const PassContext& c, int position, const PlayerRecord& player,
+template <class Rng>
+std::int32_t ThreePointTendency(Rng& rng, const PassContext& c, int position, const PlayerRecord& player,
                                 const TendencyPlan& plan, int plays, TendencyMemo& memo) {
   int threshold = 0;
   if (position == 1) {
@@ -286,7 +288,8 @@ void PlanInside(const PlayerRecord& player, const GamePlayer& gp, int zone, doub
 }
 
 // The draws of step 5 in their order, and the percentage they give.
-double InsidePercentage(RandomSource& rng, const InsidePlan& plan) {
+template <class Rng>
+double InsidePercentage(Rng& rng, const InsidePlan& plan) {
   if (!plan.tested) return plan.pct[0];
   const double u1 = rng.Next();
   if (plan.q >= 1 + 0.15 * u1) return plan.pct[1];
@@ -311,7 +314,6 @@ bool FitsInsidePlayers(int setting, int inside) {
 
 void ChoosePossessionShotKinds(Session& s) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
   const int off = g.OffenseSide;
 
@@ -377,70 +379,73 @@ void ChoosePossessionShotKinds(Session& s) {
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
   const int clock = g.GameClock;
   const int insideSetting = g.Side(off).InsidePlayerCounts;
-  for (int draw = 1;; ++draw) {
-    int insideCount = 0, outsideCount = 0, threeCount = 0;
-    for (int p = 1; p <= 5; ++p) {
-      Shooter& f = five[static_cast<std::size_t>(p)];
-      if (f.player == nullptr) continue;
-      const PlayerRecord& player = *f.player;
-      GamePlayer& gp = *f.gp;
+  // Some sixty draws a group, nothing else drawing meanwhile.
+  WithLocalStream(s.rng(), [&](auto& rng) {
+    for (int draw = 1;; ++draw) {
+      int insideCount = 0, outsideCount = 0, threeCount = 0;
+      for (int p = 1; p <= 5; ++p) {
+        Shooter& f = five[static_cast<std::size_t>(p)];
+        if (f.player == nullptr) continue;
+        const PlayerRecord& player = *f.player;
+        GamePlayer& gp = *f.gp;
 
-      int kind = 2;
-      const int p16 = f.plays;
-      const std::int32_t t = ThreePointTendency(rng, c, p, player, f.tendency, p16, f.tendencies);
+        int kind = 2;
+        const int p16 = f.plays;
+        const std::int32_t t = ThreePointTendency(rng, c, p, player, f.tendency, p16, f.tendencies);
 
-      const int threeDraw = rng.RandomNumber(p16);
-      if (threeDraw <= t) {
-        kind = 3;
-      } else {
-        const double inside = InsidePercentage(rng, f.inside);
-        const int insideDraw = rng.RandomNumber(100);
-        kind = insideDraw <= inside ? 1 : 2;
-        const int outsideDraw = rng.RandomNumber(100);
-        if (outsideDraw == 1) kind = 2;
-      }
-
-      // The positioning setting may decide instead.
-      const int clockDraw = rng.RandomNumber(900);
-      const int weight = late && clock < 300 + clockDraw ? 75 : 50;
-      const int settingDraw = rng.RandomNumber(100);
-      if (settingDraw <= weight) {
-        switch (gp.PreferredPositionings) {
-          case 1: kind = 1; break;
-          case 2: kind = 2; break;
-          case 3: {
-            const int a = rng.RandomNumber(20);
-            const int b = rng.RandomNumber(50);
-            const int lateClock = rng.RandomNumber(200);
-            const int small = rng.RandomNumber(3);
-            if (t > 3 + a + b || (lastPeriod && clock < 20 + lateClock && t > 3 + small)) kind = 3;
-            break;
-          }
-          default: break;
+        const int threeDraw = rng.RandomNumber(p16);
+        if (threeDraw <= t) {
+          kind = 3;
+        } else {
+          const double inside = InsidePercentage(rng, f.inside);
+          const int insideDraw = rng.RandomNumber(100);
+          kind = insideDraw <= inside ? 1 : 2;
+          const int outsideDraw = rng.RandomNumber(100);
+          if (outsideDraw == 1) kind = 2;
         }
+
+        // The positioning setting may decide instead.
+        const int clockDraw = rng.RandomNumber(900);
+        const int weight = late && clock < 300 + clockDraw ? 75 : 50;
+        const int settingDraw = rng.RandomNumber(100);
+        if (settingDraw <= weight) {
+          switch (gp.PreferredPositionings) {
+            case 1: kind = 1; break;
+            case 2: kind = 2; break;
+            case 3: {
+              const int a = rng.RandomNumber(20);
+              const int b = rng.RandomNumber(50);
+              const int lateClock = rng.RandomNumber(200);
+              const int small = rng.RandomNumber(3);
+              if (t > 3 + a + b || (lastPeriod && clock < 20 + lateClock && t > 3 + small)) kind = 3;
+              break;
+            }
+            default: break;
+          }
+        }
+
+        if (!c.threes && kind == 3) kind = 2;
+        gp.ShotKinds = static_cast<std::int16_t>(kind);
+        if (kind == 1) ++insideCount;
+        else if (kind == 2) ++outsideCount;
+        else ++threeCount;
       }
+      g.InsideShotCount = static_cast<std::int16_t>(insideCount);
+      g.OutsideShotCount = static_cast<std::int16_t>(outsideCount);
+      g.ThreeShotCount = static_cast<std::int16_t>(threeCount);
 
-      if (!c.threes && kind == 3) kind = 2;
-      gp.ShotKinds = static_cast<std::int16_t>(kind);
-      if (kind == 1) ++insideCount;
-      else if (kind == 2) ++outsideCount;
-      else ++threeCount;
+      if (draw >= kMaxGroupDraws) break;  // keep the last group
+      const int n = insideCount;
+      const int checkDraw = rng.RandomNumber(100);
+      if (checkDraw < 50 && !FitsInsidePlayers(insideSetting, n)) continue;
+      const int crowdDraw = rng.RandomNumber(10);
+      if (n > 3 && crowdDraw <= 9) continue;
+      const int limitDraw = rng.RandomNumber(2);
+      const int passDraw = rng.RandomNumber(10);
+      if (n >= 3 + limitDraw && passDraw < 9) continue;
+      break;
     }
-    g.InsideShotCount = static_cast<std::int16_t>(insideCount);
-    g.OutsideShotCount = static_cast<std::int16_t>(outsideCount);
-    g.ThreeShotCount = static_cast<std::int16_t>(threeCount);
-
-    if (draw >= kMaxGroupDraws) break;  // keep the last group
-    const int n = insideCount;
-    const int checkDraw = rng.RandomNumber(100);
-    if (checkDraw < 50 && !FitsInsidePlayers(insideSetting, n)) continue;
-    const int crowdDraw = rng.RandomNumber(10);
-    if (n > 3 && crowdDraw <= 9) continue;
-    const int limitDraw = rng.RandomNumber(2);
-    const int passDraw = rng.RandomNumber(10);
-    if (n >= 3 + limitDraw && passDraw < 9) continue;
-    break;
-  }
+  });
 }
 
 }  // namespace zo

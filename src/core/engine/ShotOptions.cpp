@@ -3,6 +3,7 @@
 #include <cassert>
 #include <array>
 
+#include "engine/LocalDraws.h"
 #include "engine/PlayCaches.h"
 #include "engine/PossessionSetup.h"
 #include "engine/ResolutionCommon.h"
@@ -23,9 +24,9 @@ int KindCount(const Game& g, int kind) {
 }
 
 // One spot draw by the tables of the kind and court position.
-int DrawSpot(Session& s, int kind, int position, int pass) {
+template <class Rng>
+int DrawSpot(Session& s, Rng& rng, int kind, int position, int pass) {
   const Game& g = s.game;
-  RandomSource& rng = s.rng();
   auto R = [&rng](int n) { return rng.RandomNumber(n); };
   const bool late = pass > 10 || KindCount(g, kind) >= 3;
   int spot = 0;
@@ -104,7 +105,8 @@ int DrawSpot(Session& s, int kind, int position, int pass) {
 }
 
 // A taken spot moves along its ring, at most three times.
-int MoveOffTakenSpot(Session& s, int spot) {
+template <class Rng>
+int MoveOffTakenSpot(Session& s, Rng& rng, int spot) {
   const Game& g = s.game;
   for (int i = 0; i < 3 && Taken(g, spot); ++i) {
     if (spot == 101 || spot == 201 || spot == 301) {
@@ -112,16 +114,16 @@ int MoveOffTakenSpot(Session& s, int spot) {
     } else if (spot == 104 || spot == 208 || spot == 309) {
       --spot;
     } else {
-      const int d = s.rng().RandomNumber(2);
+      const int d = rng.RandomNumber(2);
       spot += d == 1 ? 1 : -1;
     }
   }
   return spot;
 }
 
-void ResetShotKinds(Session& s) {
+template <class Rng>
+void ResetShotKinds(Session& s, Rng& rng) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const bool threes = Rules(s).ThreePointShot == 1;
   for (int p = 1; p <= 5; ++p) {
     const int slot = OnCourt(s, g.OffenseSide, p);
@@ -158,11 +160,9 @@ void ClearShotSpots(Game& g, ShotSpotMarks& marks) {
 #endif
 }
 
-}  // namespace
-
-void SetShotOptions(Session& s) {
+template <class Rng>
+void PlaceShotOptions(Session& s, Rng& rng) {
   Game& g = s.game;
-  RandomSource& rng = s.rng();
   const int off = g.OffenseSide;
   bool lateResetDone = false;
   ShotSpotMarks& marks = g.Caches.Get().shotSpots;
@@ -200,7 +200,7 @@ void SetShotOptions(Session& s) {
         }
       }
       for (int tries = 1;; ++tries) {
-        int spot = MoveOffTakenSpot(s, DrawSpot(s, kind, position, pass));
+        int spot = MoveOffTakenSpot(s, rng, DrawSpot(s, rng, kind, position, pass));
         if (spot != 0 && !Taken(g, spot)) {
           gp.ShotSpots = static_cast<std::int16_t>(spot);
           marks.Add(off, slot);
@@ -210,7 +210,7 @@ void SetShotOptions(Session& s) {
         const bool lateReset = pass > kLateResetPass && !lateResetDone;
         if (tries > 20 || lateReset) {
           if (lateReset) lateResetDone = true;
-          ResetShotKinds(s);
+          ResetShotKinds(s, rng);
           restart = true;
           break;
         }
@@ -221,6 +221,14 @@ void SetShotOptions(Session& s) {
     // arrangements that look crowded on the court would draw again and change the game.
     if (!restart) return;
   }
+}
+
+}  // namespace
+
+// Some twenty-five draws, nothing else drawing meanwhile. Flattened: every draw is inline, so
+// the stream stays in registers.
+[[gnu::flatten]] void SetShotOptions(Session& s) {
+  WithLocalStream(s.rng(), [&](auto& rng) { PlaceShotOptions(s, rng); });
 }
 
 void SetShotLocationWords(Session& s) {

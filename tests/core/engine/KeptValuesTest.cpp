@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "session/GameAccess.h"
+#include "narration/NarrationContext.h"
 #include "engine/GameInit.h"
 #include "engine/OutcomeWeights.h"
 #include "engine/PlayCaches.h"
@@ -431,6 +434,72 @@ TEST(KeptPowers, AreThePowersOfTheirOwnBases) {
   for (const double exponent : {1.2, 1.1}) {
     PowerMemo memo;
     for (const double base : bases) EXPECT_EQ(memo.Pow(base, exponent), std::pow(base, exponent)) << base;
+  }
+}
+
+}  // namespace
+}  // namespace zo
+
+namespace zo {
+namespace {
+
+// The kept court surname is always CourtSurname's: before and after changes of the ten that
+// bring two equal surnames onto the court or take one of them off, for every one of the ten
+// and for players on the bench.
+TEST(KeptCourtSurnames, AreTheCourtSurnamesAfterEveryChangeOfTheTen) {
+  struct Change {
+    const char* what;
+    void (*apply)(Session&);
+    bool clash;  // two of the ten share a surname afterwards (a bench player may share one)
+  };
+  // Side 1's bench slot 8 is a second "Jones" (the surname of side 2's slot 3); side 2's bench
+  // slot 9 a second "Brown" (side 2's slot 4); side 1's slot 10 has no surname.
+  const Change changes[] = {
+      {"nothing", [](Session&) {}, false},
+      {"the other side's Jones comes on", [](Session& s) { s.game.Side(1).OnCourtLineups[2] = 8; }, true},
+      {"a second Brown on the same side", [](Session& s) { s.game.Side(2).OnCourtLineups[1] = 9; }, true},
+      {"the Jones already on goes off again",
+       [](Session& s) {
+         s.game.Side(1).OnCourtLineups[2] = 8;
+         s.game.Side(2).OnCourtLineups[3] = 11;
+       },
+       false},
+      {"a player without a surname", [](Session& s) { s.game.Side(1).OnCourtLineups[5] = 10; }, false},
+      {"one player at two positions", [](Session& s) { s.game.Side(2).OnCourtLineups[5] = 4; }, false},
+      {"a position left empty", [](Session& s) { s.game.Side(1).OnCourtLineups[1] = 0; }, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto s = test::MakeTestGame();
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 1; slot <= 12; ++slot) {
+        PlayerRecord& p = SidePlayer(*s, side, slot);
+        p.LastName = "Player" + std::to_string(10 * side + slot) + "   ";
+        p.ShortName = "P. " + std::to_string(10 * side + slot);
+      }
+    SidePlayer(*s, 2, 3).LastName = "Jones";
+    SidePlayer(*s, 1, 8).LastName = " Jones  ";
+    SidePlayer(*s, 2, 4).LastName = "Brown";
+    SidePlayer(*s, 2, 9).LastName = "Brown";
+    SidePlayer(*s, 1, 10).LastName = "   ";
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) s->game.Side(side).OnCourtLineups[p] = static_cast<std::int16_t>(p);
+    // Worked out once for the ten before the change.
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 5; ++p) EXPECT_EQ(KeptCourtSurname(*s, side, p), CourtSurname(*s, side, p));
+
+    change.apply(*s);
+    bool shortNameGiven = false;
+    for (int side = 1; side <= 2; ++side)
+      for (int slot = 0; slot <= 12; ++slot) {
+        SCOPED_TRACE(testing::Message() << "side " << side << " slot " << slot);
+        const std::string_view fresh = CourtSurname(*s, side, slot);
+        EXPECT_EQ(KeptCourtSurname(*s, side, slot), fresh);
+        bool onCourt = false;
+        for (int p = 1; p <= 5; ++p) onCourt |= slot > 0 && OnCourt(*s, side, p) == slot;
+        shortNameGiven |= onCourt && fresh.starts_with("P. ");
+      }
+    EXPECT_EQ(shortNameGiven, change.clash);
   }
 }
 

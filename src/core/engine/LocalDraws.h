@@ -1,0 +1,20 @@
+#pragma once
+// Stretches of many draws in a row with the seeded stream held in registers.
+#include "data/Random.h"
+
+namespace zo {
+
+// Runs `draws(stream)` with the source's seeded stream held in locals (a LocalStream), or with
+// the source itself when it is not the seeded generator (tests' scripted draws). `draws` must
+// make no draw of the source other than through its argument: the same draws in the same
+// order either way.
+template <class Draws>
+decltype(auto) WithLocalStream(RandomSource& source, Draws&& draws) {
+  if (source.IsSeeded()) {
+    RandomSource::LocalStream stream(source);
+    return draws(stream);
+  }
+  return draws(source);
+}
+
+}  // namespace zo
