@@ -179,6 +179,22 @@ void ReadThrough(LeagueCommit& commit, std::string_view file, std::size_t length
   DecodeRecord(rec, bytes.data(), held);
 }
 
+// The team's game plan asks for its coaching to be rebuilt: the one byte of the flag where the
+// file holds the team's plan, else the whole record as an empty slot reads with the flag set.
+void SetCoachingResetPending(LeagueCommit& commit, int team) {
+  static const auto flagAt = static_cast<std::uint64_t>(LayoutOf<GamePlanRecord>().Offset("CoachingResetPending"));
+  const std::uint64_t at = static_cast<std::uint64_t>(team - 1) * GamePlanRecord::kFileLength;
+  if (commit.PlannedLength(kGamePlanFile) >= at + GamePlanRecord::kFileLength) {
+    const std::uint8_t one = 1;
+    commit.Write(kGamePlanFile, at + flagAt, &one, 1);
+    return;
+  }
+  GamePlanRecord plan;
+  ReadThrough(commit, kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+  plan.CoachingResetPending = 1;
+  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+}
+
 }  // namespace
 
 double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w,
@@ -219,13 +235,11 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
   if (player <= 0 || static_cast<std::size_t>(player) >= league.PlayerDatabase.size()) return SigningResult::NoPlayer;
   if (team < 1 || team > kDraftTeams) return SigningResult::NoTeam;
 
-  // The team's records are read through the commit that writes them: each file is opened
-  // once for both (a commit keeps its descriptors from one pick to the next).
+  // The team record is read through the commit that writes it: the file is opened once for
+  // both (a commit keeps its descriptors from one pick to the next).
   LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   TeamRecord teamRecord;
-  GamePlanRecord plan;
   ReadThrough(commit, kTeamFile, TeamRecord::kFileLength, team, teamRecord);
-  ReadThrough(commit, kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
   // The lowest slot that holds nobody of the team's.
   int free = 0;
   for (int slot = 30; slot >= 1; --slot) {
@@ -247,11 +261,10 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
   signed_.SpecialLineups.fill(0);
   signed_.TeamNumber = static_cast<std::int16_t>(team);
   teamRecord.Roster[static_cast<std::size_t>(free - 1)] = static_cast<std::int16_t>(player);
-  plan.CoachingResetPending = 1;
 
   commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, team, teamRecord);
   commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, player, signed_);
-  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+  SetCoachingResetPending(commit, team);
   DraftRegisterRecord round;
   DraftPicksBlock log;
   const bool roundByRound = signing.round >= 1 && signing.round < static_cast<int>(league.DraftRegister.size()) &&
