@@ -31,9 +31,17 @@ inline void Transpose(Words (&r)[8]) {
   }
 }
 
+// Made twice on x86-64, for processors with AVX2 and without; the program picks one when it
+// starts.
+#if defined(__x86_64__)
+#define ZO_FILL_LANES_TARGETS [[gnu::target_clones("avx2", "default")]]
+#else
+#define ZO_FILL_LANES_TARGETS
+#endif
+
 // Every lane's kLane draws from its state (`states`, kLanes of them) to its own stretch of
 // `block`, RandomSource::Step24 eight lanes at once; each state left where its lane ends.
-[[gnu::target_clones("avx2", "default")]] void FillLanes(std::array<std::uint32_t, 4>* states, std::uint32_t* block) {
+ZO_FILL_LANES_TARGETS void FillLanes(std::array<std::uint32_t, 4>* states, std::uint32_t* block) {
   constexpr int kLanes = RandomSource::BlockStream::kLanes, kLane = RandomSource::BlockStream::kLane;
   Words s0, s1, s2, s3;
   for (int lane = 0; lane < kLanes; ++lane) {
@@ -115,14 +123,16 @@ RandomSource::BlockStream::Blocks::Blocks(RandomSource& source) : source_(source
 }
 
 RandomSource::BlockStream::Blocks::State RandomSource::BlockStream::Blocks::Jump(const State& from) {
+  using Quad = std::uint32_t __attribute__((vector_size(16)));  // a state's four words at once
   const LaneJump& jump = TheLaneJump();
-  State to{};
+  Quad to{};
   for (std::size_t piece = 0; piece < 32; ++piece) {
     const std::uint32_t value = (from[piece / 8] >> (4 * (piece % 8))) & 15;
-    const auto& add = jump.pieces[piece][value];
-    for (std::size_t w = 0; w < 4; ++w) to[w] ^= add[w];
+    Quad add;
+    std::memcpy(&add, jump.pieces[piece][value].data(), sizeof add);
+    to ^= add;
   }
-  return to;
+  return {to[0], to[1], to[2], to[3]};
 }
 
 const std::uint32_t* RandomSource::BlockStream::Blocks::Fill() noexcept {

@@ -1,10 +1,10 @@
 #pragma once
 // The seeded stream drawn ahead in blocks, for a routine that makes hundreds of thousands of
 // draws in a row (the draft's walk over the free agents). A block holds the next kBlock draws
-// of the stream, made eight lanes at a time in vector registers: lane k starts
-// kLane draws after lane k - 1. The generator's step is linear over the bits of its state, so
-// kLane steps are one fixed bit matrix, applied by tables, and each lane's start is a jump
-// from the one before it.
+// of the stream, made eight lanes at a time in vector registers, where stepping the generator
+// once a draw would cost a dozen instructions: lane k starts kLane draws after lane k - 1. The
+// generator's step is linear over the bits of its state, so kLane steps are one fixed bit
+// matrix, applied by tables, and each lane's start is a jump from the one before it.
 //
 // The same draws as the source's own, in the same order; when the stream ends, the source goes
 // on from the draw after the last one taken. Like LocalStream, nothing else may draw from the
