@@ -1,11 +1,14 @@
 // Times a round-by-round draft of computer general managers: 720 teams, 5 rounds in a random
 // Loop order (3,600 picks) over a player file of 50,000 records, most of them free agents. The
 // league is built under a temporary data root at run time. Prints the pool's build, the draft,
-// the milliseconds a pick (goal: under 1 ms a pick) and the processor time a pick, and one
+// the milliseconds a pick (goal: under 1 ms a pick) and the processor time a pick (the program's
+// own and the system's, which the picks' saves and team loads spend in their file calls), and one
 // free-agent grid fill in each view (goal: under 300 ms). The picks' fingerprint (the
 // register's teams and players) and their mean worth follow: a change meant only to make picks
 // faster must leave both the same.
 // Usage: draft_bench [rounds].
+#include <sys/resource.h>
+
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -40,6 +43,17 @@ struct Counter : zo::DraftObserver {
     joined += signed_ ? 1 : 0;
   }
 };
+
+// The process's user and system processor seconds so far.
+struct Times {
+  double user = 0, system = 0;
+};
+Times TimesNow() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
 
 }  // namespace
 
@@ -107,8 +121,10 @@ int main(int argc, char** argv) {
     Counter counter;
     const auto picking = std::chrono::steady_clock::now();
     const std::clock_t processor = std::clock();
+    const Times before = TimesNow();
     const zo::DraftStop stop = draft.Continue(&counter);
     const double processorSeconds = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
+    const Times after = TimesNow();
     const auto t2 = std::chrono::steady_clock::now();
     const double poolSeconds = std::chrono::duration<double>(t1 - t0).count();
     const double draftSeconds = std::chrono::duration<double>(t2 - picking).count();
@@ -117,7 +133,9 @@ int main(int argc, char** argv) {
     std::printf("draft: %d rounds, %d picks (%d signed) in %.2f s, %.2f ms a pick (goal 1 ms)%s\n", rounds,
                 counter.picks, counter.joined, draftSeconds, counter.picks ? draftSeconds * 1000 / counter.picks : 0.0,
                 stop == zo::DraftStop::Complete ? "" : " - did not complete");
-    std::printf("processor time %.2f ms a pick\n", counter.picks ? processorSeconds * 1000 / counter.picks : 0.0);
+    const double perPick = counter.picks ? 1000.0 / counter.picks : 0.0;
+    std::printf("processor time %.2f ms a pick (user %.2f, system %.2f)\n", processorSeconds * perPick,
+                (after.user - before.user) * perPick, (after.system - before.system) * perPick);
     std::uint64_t fingerprint = zo::kHashSeed;
     double worth = 0;
     for (int r = 1; r <= rounds; ++r) {

@@ -31,6 +31,9 @@ class RandomSource {
 
   // The seeded stream held in locals for a stretch of draws (see below).
   class LocalStream;
+  // The seeded stream drawn ahead in blocks, several lanes of it at once
+  // (data/RandomBlocks.h).
+  class BlockStream;
   bool IsSeeded() const { return seeded_; }
 
  protected:

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "data/DraftLog.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
+#include "data/RandomBlocks.h"
 #include "data/RecordFile.h"
 #include "league/DraftPool.h"
 #include "league/RosterNeeds.h"
@@ -14,12 +18,6 @@
 
 namespace zo {
 namespace {
-
-bool Eligible(const RulesRecord& rules, const DraftAgent& a) {
-  return !(a.age < rules.DraftMinAge || a.age > rules.DraftMaxAge || a.seasonYear < rules.DraftMinYear ||
-           a.seasonYear > rules.DraftMaxYear || a.minutes < rules.DraftMinMinutes || a.minutes > rules.DraftMaxMinutes ||
-           a.games < rules.DraftMinGames || a.games > rules.DraftMaxGames);
-}
 
 // What the valuation reads of the team at one position, worked out once a pick instead of
 // once for each of the tens of thousands of agents a pick values.
@@ -63,8 +61,9 @@ TeamNeeds NeedsOf(const RosterAssessment& a) {
 }
 
 // The steps that weigh the team's needs at the candidate's position `q` (1..5). `Rng` is the
-// session's source or its seeded stream held in locals (RandomSource::LocalStream), which a
-// pick's walk over the pool (tens of thousands of agents, a dozen draws each) keeps in registers.
+// session's source or its seeded stream drawn ahead in blocks (RandomSource::BlockStream): a
+// pick's walk over the pool (tens of thousands of agents, a dozen draws each) takes its draws
+// from memory instead of stepping the generator for each.
 // Where a step's condition turns on a draw and nothing later waits on its outcome, its factor
 // or addend is looked up by the condition instead of branched on: the same arithmetic (times 1,
 // plus 0 where it does not hold), without the mispredicted branches of a coin toss.
@@ -132,8 +131,9 @@ double WeighNeeds(Rng& rng, const TeamNeeds& n, const DraftAgent& c, std::size_t
   return v + kEmptyBonus[(rc >= 4 + empty) & p.empty];
 }
 
+// The agent's value; every draw is made whether or not he is `eligible` (worth 0 when not).
 template <class Rng>
-double Value(Rng& rng, const TeamNeeds& n, const DraftAgent& c, const DraftWeights& w, const RulesRecord& rules) {
+double Value(Rng& rng, const TeamNeeds& n, const DraftAgent& c, const DraftWeights& w, bool eligible) {
   const double boost = 0.1 + 0.1 * rng.Next();
   double v;
   if (c.position > 0) v = WeighNeeds(rng, n, c, c.position, boost);
@@ -146,20 +146,19 @@ double Value(Rng& rng, const TeamNeeds& n, const DraftAgent& c, const DraftWeigh
   if (w.rebounding > 0) v += c.defensiveRebound * w.rebounding / 100;
   if (w.passing > 0) v += c.passing * w.passing / 100;
   if (w.defense > 0) v += c.defense * w.defense / 200;
-  if (!Eligible(rules, c)) v = 0;
+  if (!eligible) v = 0;
   return v;
 }
 
 // The available agent of the highest value above 0 (the first on a tie), 0 when none. Every
-// call within is made inline (flatten), the draws' stream words among them.
+// call within is made inline (flatten), the draws among them, but a new block of draws.
 template <class Rng>
-[[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const TeamNeeds& needs, const DraftWeights& w,
-                               const RulesRecord& rules) {
+[[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const TeamNeeds& needs, const DraftWeights& w) {
   int suggested = 0;
   double best = 0;
   for (const DraftAgent& c : pool.agents) {
     if (!c.available) continue;
-    const double v = Value(rng, needs, c, w, rules);
+    const double v = Value(rng, needs, c, w, c.eligible);
     if (v > best) {
       best = v;
       suggested = c.record;
@@ -168,11 +167,39 @@ template <class Rng>
   return suggested;
 }
 
+// Record `n` of `file` as `commit` finds it on the disk, as RecordFile::Read gives it: what lies
+// past the end of the file reads as zeros and blanks.
+template <class R>
+void ReadThrough(LeagueCommit& commit, std::string_view file, std::size_t length, long long n, R& rec) {
+  const std::uint64_t at = static_cast<std::uint64_t>(n - 1) * length;
+  const std::uint64_t fileLength = commit.PlannedLength(file);
+  const std::size_t held = at >= fileLength ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(length, fileLength - at));
+  std::vector<std::uint8_t> bytes;
+  commit.PlannedRange(file, at, held, bytes);
+  DecodeRecord(rec, bytes.data(), held);
+}
+
+// The team's game plan asks for its coaching to be rebuilt: the one byte of the flag where the
+// file holds the team's plan, else the whole record as an empty slot reads with the flag set.
+void SetCoachingResetPending(LeagueCommit& commit, int team) {
+  static const auto flagAt = static_cast<std::uint64_t>(LayoutOf<GamePlanRecord>().Offset("CoachingResetPending"));
+  const std::uint64_t at = static_cast<std::uint64_t>(team - 1) * GamePlanRecord::kFileLength;
+  if (commit.PlannedLength(kGamePlanFile) >= at + GamePlanRecord::kFileLength) {
+    const std::uint8_t one = 1;
+    commit.Write(kGamePlanFile, at + flagAt, &one, 1);
+    return;
+  }
+  GamePlanRecord plan;
+  ReadThrough(commit, kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+  plan.CoachingResetPending = 1;
+  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+}
+
 }  // namespace
 
 double DraftValue(RandomSource& rng, const RosterAssessment& a, const DraftAgent& c, const DraftWeights& w,
                   const RulesRecord& rules) {
-  return Value(rng, NeedsOf(a), c, w, rules);
+  return Value(rng, NeedsOf(a), c, w, WithinDraftRanges(rules, c));
 }
 
 int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
@@ -185,10 +212,11 @@ int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
   const DraftWeights w{static_cast<double>(d.GmWeights[1][t]), static_cast<double>(d.GmWeights[2][t]),
                        static_cast<double>(d.GmWeights[3][t]), static_cast<double>(d.GmWeights[4][t])};
   const TeamNeeds needs = NeedsOf(a);
+  pool.SettleEligibility(s.league.RulesRecord);
   RandomSource& rng = s.rng();
-  if (!rng.IsSeeded()) return BestAgent(rng, pool, needs, w, s.league.RulesRecord);
-  RandomSource::LocalStream stream(rng);
-  return BestAgent(stream, pool, needs, w, s.league.RulesRecord);
+  if (!rng.IsSeeded()) return BestAgent(rng, pool, needs, w);
+  RandomSource::BlockStream stream(rng);
+  return BestAgent(stream, pool, needs, w);
 }
 
 const char* SigningMessage(SigningResult result) {
@@ -207,14 +235,11 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
   if (player <= 0 || static_cast<std::size_t>(player) >= league.PlayerDatabase.size()) return SigningResult::NoPlayer;
   if (team < 1 || team > kDraftTeams) return SigningResult::NoTeam;
 
+  // The team record is read through the commit that writes it: the file is opened once for
+  // both (a commit keeps its descriptors from one pick to the next).
+  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   TeamRecord teamRecord;
-  GamePlanRecord plan;
-  {
-    RecordFile teams(LeagueFile(league, kTeamFile), TeamRecord::kFileLength);
-    teams.Read(team, teamRecord);
-    RecordFile plans(LeagueFile(league, kGamePlanFile), GamePlanRecord::kFileLength);
-    plans.Read(team, plan);
-  }
+  ReadThrough(commit, kTeamFile, TeamRecord::kFileLength, team, teamRecord);
   // The lowest slot that holds nobody of the team's.
   int free = 0;
   for (int slot = 30; slot >= 1; --slot) {
@@ -236,12 +261,10 @@ SigningResult PutPlayerOnTeam(Session& s, DraftPool& pool, const DraftSigning& s
   signed_.SpecialLineups.fill(0);
   signed_.TeamNumber = static_cast<std::int16_t>(team);
   teamRecord.Roster[static_cast<std::size_t>(free - 1)] = static_cast<std::int16_t>(player);
-  plan.CoachingResetPending = 1;
 
-  LeagueCommit commit(league.LeagueFolder, WithCaches(options, league.Commits.get()));
   commit.WriteRecord(kTeamFile, TeamRecord::kFileLength, team, teamRecord);
   commit.WriteRecord(kPlayerFile, PlayerRecord::kFileLength, player, signed_);
-  commit.WriteRecord(kGamePlanFile, GamePlanRecord::kFileLength, team, plan);
+  SetCoachingResetPending(commit, team);
   DraftRegisterRecord round;
   DraftPicksBlock log;
   const bool roundByRound = signing.round >= 1 && signing.round < static_cast<int>(league.DraftRegister.size()) &&

@@ -33,6 +33,22 @@ bool IsFreeAgent(const PlayerRecord& p) {
   return p.TeamNumber == kFreeAgentTeam && p.SeasonYear >= 1850 && p.SeasonYear <= 2050;
 }
 
+bool WithinDraftRanges(const RulesRecord& rules, const DraftAgent& a) {
+  return !(a.age < rules.DraftMinAge || a.age > rules.DraftMaxAge || a.seasonYear < rules.DraftMinYear ||
+           a.seasonYear > rules.DraftMaxYear || a.minutes < rules.DraftMinMinutes || a.minutes > rules.DraftMaxMinutes ||
+           a.games < rules.DraftMinGames || a.games > rules.DraftMaxGames);
+}
+
+void DraftPool::SettleEligibility(const RulesRecord& rules) {
+  const std::array<std::int16_t, 8> ranges{rules.DraftMinMinutes, rules.DraftMaxMinutes, rules.DraftMinGames,
+                                           rules.DraftMaxGames,   rules.DraftMinAge,     rules.DraftMaxAge,
+                                           rules.DraftMinYear,    rules.DraftMaxYear};
+  if (eligibilitySettled && ranges == eligibleUnder) return;
+  for (DraftAgent& a : agents) a.eligible = WithinDraftRanges(rules, a);
+  eligibleUnder = ranges;
+  eligibilitySettled = true;
+}
+
 void DraftPool::Refresh(const Session& s, int record) {
   if (record < 0 || static_cast<std::size_t>(record) >= agentIndex.size()) return;
   const std::int32_t k = agentIndex[static_cast<std::size_t>(record)];

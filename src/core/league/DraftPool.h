@@ -2,6 +2,7 @@
 // The free-agent pool the draft works on: every record of the player file in the session's
 // player database, with the pool's repairs made in memory, and the value each free agent's
 // computer general manager starts from.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace zo {
 
 struct PlayerRecord;
+struct RulesRecord;
 struct Session;
 
 
@@ -27,7 +29,11 @@ struct DraftAgent {
   std::uint8_t age = 0;
   std::uint8_t position = 0;  // primary, 0..5
   bool available = true;      // still a free agent (drafting, deleting, cancelling keep it)
+  bool eligible = true;       // within the league's draft ranges (DraftPool::SettleEligibility)
 };
+
+// Whether the agent's season, age, minutes and games lie within the rules' draft ranges.
+bool WithinDraftRanges(const RulesRecord& rules, const DraftAgent& a);
 
 struct DraftPool {
   bool loaded = false;               // `AgentsLoaded`
@@ -37,6 +43,15 @@ struct DraftPool {
 
   // Marks the record's availability after its team number changed in the player database.
   void Refresh(const Session& s, int record);
+  // Sets every agent's `eligible` for the rules' draft ranges, worked out again only when they
+  // differ from the ranges it was last worked out for (every pick asks; the ranges seldom
+  // change within a draft).
+  void SettleEligibility(const RulesRecord& rules);
+
+  // The ranges `eligible` was worked out for: minutes, games, age and year, each minimum and
+  // maximum.
+  std::array<std::int16_t, 8> eligibleUnder{};
+  bool eligibilitySettled = false;
 };
 
 // `LoadAgents`: reads the player file into the session's player database (a missing file gives

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/Random.h"
+#include "data/RandomBlocks.h"
 #include "support/ScriptedRandom.h"
 
 using namespace zo;
@@ -199,6 +200,31 @@ TEST(Random, ALocalStreamMakesTheSourcesDrawsAndGivesTheStateBack) {
         }
       }
       for (int i = 0; i < stretch; ++i) ASSERT_EQ(source.RandomNumber(100), reference.RandomNumber(100));
+    }
+  }
+}
+
+// A stream drawn ahead in blocks makes the source's own draws, across the lanes of a block and
+// from block to block, and the source goes on from the draw after the last one taken: stretches
+// that end short of, on and past the lanes' and blocks' ends, and one that draws nothing.
+TEST(Random, ABlockStreamMakesTheSourcesDrawsAndGivesTheStateBack) {
+  constexpr int kLane = RandomSource::BlockStream::kLane, kBlock = RandomSource::BlockStream::kBlock;
+  for (std::uint64_t seed : {1ull, 977ull}) {
+    for (int taken : {0, 1, kLane - 1, kLane, kLane + 1, 3 * kLane + 7, kBlock - 1, kBlock, kBlock + 1,
+                      5 * kBlock + kLane / 2}) {
+      SeededRandom source(seed), reference(seed);
+      {
+        RandomSource::BlockStream blocks(source);
+        for (int i = 0; i < taken; ++i) {
+          if (i % 3 == 0) {
+            ASSERT_EQ(blocks.Next(), reference.Next()) << seed << " " << taken << " " << i;
+          } else {
+            const int n = i % 101 == 0 ? (1 << 29) + i : 1 + (i * 37) % 3000;
+            ASSERT_EQ(blocks.RandomNumber(n), reference.RandomNumber(n)) << seed << " " << taken << " " << i;
+          }
+        }
+      }
+      for (int i = 0; i < 50; ++i) ASSERT_EQ(source.Next(), reference.Next()) << seed << " " << taken << " " << i;
     }
   }
 }

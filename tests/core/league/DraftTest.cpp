@@ -766,6 +766,41 @@ TEST(DraftSigning, FreeSlotRules) {
   EXPECT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, 0}), SigningResult::NoPlayer);
 }
 
+// A signing asks the team's plan for a coaching rebuild and leaves the rest of the plan file as
+// it was; where the file ends before the team's plan, the plan is written whole, as an empty
+// slot reads, with the flag set.
+TEST(DraftSigning, OnlyTheTeamsCoachingFlagChangesInThePlanFile) {
+  for (const bool cut : {false, true}) {
+    DraftLeague l;
+    const int team = l.league.teams[2];
+    const std::uint64_t slot = static_cast<std::uint64_t>(team - 1) * GamePlanRecord::kFileLength;
+    if (cut) fs::resize_file(l.Path("ZOgameplan"), slot);
+    DraftSession draft(l.s);
+    draft.Activate();
+    const std::string before = test::LeagueFileBytes(l.league, "ZOgameplan");
+    ASSERT_EQ(PutPlayerOnTeam(l.s, draft.pool(), {team, l.agents[0]}), SigningResult::Signed) << cut;
+    const std::string after = test::LeagueFileBytes(l.league, "ZOgameplan");
+    const auto plans = ReadRecords<GamePlanRecord>(l.Path("ZOgameplan"), GamePlanRecord::kFileLength, 0.5);
+    ASSERT_GE(plans.size(), static_cast<std::size_t>(team)) << cut;
+    EXPECT_EQ(plans[static_cast<std::size_t>(team - 1)].CoachingResetPending, 1) << cut;
+    EXPECT_EQ(l.s.league.GamePlans[static_cast<std::size_t>(team)].CoachingResetPending, 1) << cut;
+    if (cut) {
+      GamePlanRecord empty;
+      DecodeRecord(empty, nullptr, 0);
+      empty.CoachingResetPending = 1;
+      EXPECT_EQ(after.substr(0, slot), before);
+      EXPECT_EQ(after.substr(slot), std::string(reinterpret_cast<const char*>(EncodeRecord(empty).data()), RecordBytes<GamePlanRecord>()));
+      continue;
+    }
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i]) changed.push_back(i);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], slot + static_cast<std::size_t>(LayoutOf<GamePlanRecord>().Offset("CoachingResetPending")));
+  }
+}
+
 TEST(DraftSigning, ManualPicksAreLoggedUpTo8000) {
   DraftLeague l;
   l.s.league.DraftSettings.DraftOption = 1;
