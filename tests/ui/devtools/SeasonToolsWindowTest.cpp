@@ -146,7 +146,7 @@ TEST(SeasonToolsWindow, EachToolOnceThroughItsButton) {
       EXPECT_TRUE(w.desktop.told.empty()) << c.button;
     } else {
       ASSERT_FALSE(w.desktop.told.empty()) << c.button;
-      if (told != "*") EXPECT_EQ(w.desktop.told.back().toStdString(), told) << c.button;
+      if (told != "*") { EXPECT_EQ(w.desktop.told.back().toStdString(), told) << c.button; }
     }
     if (c.shown == "-") EXPECT_TRUE(w.reports.shown.empty()) << c.button;
     else EXPECT_EQ(w.reports.shown, std::vector<std::string>{c.shown}) << c.button;
