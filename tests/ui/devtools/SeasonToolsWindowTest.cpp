@@ -120,7 +120,7 @@ TEST(SeasonToolsWindow, EachToolOnceThroughItsButton) {
        }},
       {"CollegeConferenceScheduleImportCommand", 0, "", "-",
        [](ToolsWindow& w) {
-         for (const std::string name : {std::string("ZOTEAMS"), w.league.scheduleFile})
+         for (const std::string& name : {std::string("ZOTEAMS"), w.league.scheduleFile})
            fs::copy_file(ResolveInFolder(w.league.folder, name), w.paths.CollegeSeasonFolder / name);
        }},
       {"CollegeEraDataImportCommand", 0, "Done Importing Era Data!", "-",
