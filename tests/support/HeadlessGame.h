@@ -45,10 +45,10 @@ struct HeadlessGameOptions {
   GameView* watchingView = nullptr;
   // Called with each play's lines as they go to the screen, after the play is recorded (an
   // instant game only).
-  std::function<void(Session&)> eachPlay;
+  std::function<void(Session&)> eachPlay{};
   // The game's stream made from the seed (a plain seeded stream when empty): a test records
   // the draws through it.
-  std::function<std::unique_ptr<RandomSource>(unsigned seed)> random;
+  std::function<std::unique_ptr<RandomSource>(unsigned seed)> random{};
 };
 
 class HeadlessGames {

@@ -35,7 +35,7 @@ inline constexpr int kFloorSpots = 310;  // floor-spot codes 0..309
 // A label on the court: a player marker's text (Olab, Dlab), a defence word (DefendedTag) or a
 // name label beside a marker (OStatLabel, DStatLabel).
 struct CourtLabel {
-  std::string Caption;  // lines separated by '\n'
+  std::string Caption{};  // lines separated by '\n'
   int Left = 0, Top = 0, Width = 0, Height = 0;
   double FontSize = 8;  // points
   bool FontBold = false;

@@ -136,7 +136,7 @@ struct LeagueToolsResetChoices {
   bool originalActiveStatus = false;  // "Set All Players To Original Active\Inactive Status"
   bool clearPostPoolGames = false;    // "Clear Teams From Unplayed In-Season Tournament Post-Pool Games"
   // Told each stage's text ("Deleting player stats..", ...) for the window's progress label.
-  std::function<void(const std::string&)> progress;
+  std::function<void(const std::string&)> progress{};
 };
 
 // True for a file of the league folder the reset deletes with the window shown: a saved game

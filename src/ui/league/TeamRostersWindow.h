@@ -52,9 +52,9 @@ class SlotBoardWidget : public QWidget {
 struct TeamRostersHooks {
   // Makes `folder` the active league; returns a message to show ("... is not available!"), or
   // empty.
-  std::function<std::string(const std::string& folder)> switchLeague;
+  std::function<std::string(const std::string& folder)> switchLeague{};
   // Exit: the front page is built again.
-  std::function<void()> repaintFrontPage;
+  std::function<void()> repaintFrontPage{};
   // A main-window command (its control in the command table) to run once the window has
   // closed: "Play" and "Exhibition". Without it those buttons stay disabled.
   std::function<void(const std::string& control)> runAfterClose;

@@ -37,14 +37,14 @@ class ReportLayoutWindow;
 // What the window asks of the program around it.
 struct DatabaseWindowHooks {
   // Opens a window by its id (the player card "ZOPLAYERCARD"); false when none is registered.
-  std::function<bool(std::string_view)> openWindow;
-  std::function<bool(std::string_view)> windowRegistered;
+  std::function<bool(std::string_view)> openWindow{};
+  std::function<bool(std::string_view)> windowRegistered{};
   // Makes a recent league the active one.
-  std::function<LeagueSwitch(const std::string&)> switchLeague;
+  std::function<LeagueSwitch(const std::string&)> switchLeague{};
   // Where View/Print shows its report; without one it only writes the file.
   ReportPresenter* reports = nullptr;
   // The opener's change to the database just read, before the window shows it (in memory only).
-  std::function<void(League&)> afterLoad;
+  std::function<void(League&)> afterLoad{};
 };
 
 class DatabaseWindow : public QDialog {

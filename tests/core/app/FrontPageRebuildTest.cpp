@@ -186,7 +186,7 @@ TEST(FrontPageRebuild, ARebuildShowsAChangeToThePlayerTeamOrGamePlanFile) {
     league.TeamTable[static_cast<std::size_t>(team)].Wins = 0;
     league.GamePlans[static_cast<std::size_t>(team)].ComputerGm = 0;
     ASSERT_EQ(r.Run().problem, "") << change.what;
-    if (change.column >= 0) EXPECT_EQ(text(change.column), change.shown) << change.what;
+    if (change.column >= 0) { EXPECT_EQ(text(change.column), change.shown) << change.what; }
     EXPECT_EQ(news.PlayerGrid.Text(row, 0), std::to_string(record)) << change.what;
   }
   EXPECT_EQ(league.GamePlans[static_cast<std::size_t>(team)].ComputerGm, 7);

@@ -206,7 +206,7 @@ TEST(LeagueAnalysis, ByPositionPerGameLengthAndPooledRates) {
     wing.Stats[1].FieldGoalsAttempted = 3;
     wing.ShotCounts[0][0] = 3;
     // Not counted: a free agent, a released player, no team, no position.
-    for (const auto [team, position] : {std::pair{999, 1}, std::pair{1001, 1}, std::pair{0, 1}, std::pair{1, 0}}) {
+    for (const auto& [team, position] : {std::pair{999, 1}, std::pair{1001, 1}, std::pair{0, 1}, std::pair{1, 0}}) {
       PlayerRecord& other = Positioned(*a.league, team, position, 480);
       other.Stats[1].FieldGoalsMade = 50, other.Stats[1].FieldGoalsAttempted = 60;
       other.ShotCounts[0][0] = 7, other.ShotCounts[0][8] = 7;

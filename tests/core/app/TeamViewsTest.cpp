@@ -220,8 +220,8 @@ TEST(TeamViews, TheBestPastTheRowLimitLeavesItsColumnUnmarked) {
       if (opponents && m.Cell(i + 9).Bold) ++blocks;
     }
     EXPECT_EQ(teamRows + oppRows, c.rows * (std::string(c.mode) == "Team Statistics" ? 2 : 1));
-    if (c.boldSteals >= 0) EXPECT_EQ(steals, c.boldSteals);
-    if (c.boldBlocks >= 0) EXPECT_EQ(blocks, c.boldBlocks);
+    if (c.boldSteals >= 0) { EXPECT_EQ(steals, c.boldSteals); }
+    if (c.boldBlocks >= 0) { EXPECT_EQ(blocks, c.boldBlocks); }
   }
 }
 

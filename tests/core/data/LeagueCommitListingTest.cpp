@@ -93,9 +93,9 @@ TEST(LeagueCommitListing, EachCommitFindsTheFolderAsItIsNow) {
     EXPECT_EQ(listed.size(), onDisk.size()) << what;
     for (const std::string& name : onDisk) EXPECT_EQ(c.NameOnDisk(Upper(name)), name) << what;
     for (const char* gone : {"Made", "Old.box", "BOX1.BOX", "Never"})
-      if (!onDisk.contains(gone)) EXPECT_EQ(c.NameOnDisk(gone), std::nullopt) << what << ": " << gone;
+      if (!onDisk.contains(gone)) { EXPECT_EQ(c.NameOnDisk(gone), std::nullopt) << what << ": " << gone; }
     // A sub-folder is found by its name too, once a commit has made it.
-    if (fs::exists(folder / "Boxes")) EXPECT_EQ(c.NameOnDisk("BOXES"), "Boxes") << what;
+    if (fs::exists(folder / "Boxes")) { EXPECT_EQ(c.NameOnDisk("BOXES"), "Boxes") << what; }
   }
   EXPECT_EQ(RegularFiles(folder), (std::set<std::string>{"ZoTicker", "Game.flm", "Box2.box", "Recovered"}));
 }

@@ -453,7 +453,7 @@ TEST(LeagueCommitRanges, TheBytesBetweenWritesAppliedAsOneAreTheFilesOwn) {
         commit.WriteSlotChanges("ZOPLAYER", kSlot, r, test::ByteVector(rec));
       }
       if (c.baseWrites) below.Commit();
-      if (c.replaced) ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", replacement));
+      if (c.replaced) { ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", replacement)); }
       if (stop < 0) {
         commit.Commit();
       } else {
@@ -512,7 +512,7 @@ TEST(LeagueCommitRanges, BytesTheCallerKnowsFillGapsOnlyOfTheFileTheyAreOf) {
       commit.KnownBefore("ZOPLAYER", 0, reinterpret_cast<const std::uint8_t*>(old.data()), old.size());
       for (const std::uint64_t at : writesAt)
         commit.Write("ZOPLAYER", at, reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-      if (c.replaced) ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", replacement));
+      if (c.replaced) { ASSERT_NO_FATAL_FAILURE(ReplaceFromOutside(folder, "ZOPLAYER", replacement)); }
       if (stop < 0) {
         commit.Commit();
         struct stat st {};

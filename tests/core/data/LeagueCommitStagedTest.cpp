@@ -347,7 +347,7 @@ TEST(LeagueCommitStaged, AFileMadeWhenWrittenCommitsAsTheSameFileGivenInMemory) 
     EXPECT_EQ(journals[0], journals[1]) << k;
     EXPECT_EQ(after[0], after[1]) << k;
     EXPECT_TRUE(after[1] == oldBytes || after[1] == NewBytes()) << k;
-    if (k < 0 || finished[1]) EXPECT_EQ(after[1], NewBytes()) << k;
+    if (k < 0 || finished[1]) { EXPECT_EQ(after[1], NewBytes()) << k; }
   }
 }
 

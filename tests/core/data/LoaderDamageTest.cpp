@@ -737,8 +737,8 @@ TEST_F(DamageRun, LinkedLeagueFiles) {
       const bool stillALink = fs::is_symlink(file);
       const bool named = told.find(file.string() + " is a symbolic link") != std::string::npos ||
                          told.find("\"" + file.filename().string() + "\", which is a symbolic link") != std::string::npos;
-      if (c == 1) EXPECT_TRUE(named || !stillALink) << "no save wrote " << kind << " or told of its link: " << current_ << "\n" << told << Difference(List(league_.folder, {}), leagueBefore);
-      if (!stillALink) EXPECT_TRUE(fs::is_regular_file(file)) << current_;
+      if (c == 1) { EXPECT_TRUE(named || !stillALink) << "no save wrote " << kind << " or told of its link: " << current_ << "\n" << told << Difference(List(league_.folder, {}), leagueBefore); }
+      if (!stillALink) { EXPECT_TRUE(fs::is_regular_file(file)) << current_; }
       for (std::size_t at = told.find("symbolic link"); at != std::string::npos; at = told.find("symbolic link", at + 1)) {
         const std::size_t line = told.rfind('\n', at) + 1;
         EXPECT_NE(told.substr(line, told.find('\n', at) - line).find(file.filename().string()), std::string::npos)

@@ -181,7 +181,7 @@ TEST(ActionSound, TheHomeTeamsTimeoutMusicPlaysOnlyAnMp3InTheSoundsFolder) {
     f.display.ExpectAllUsed();
     EXPECT_EQ(r.Play, c.plays) << c.stored;
     EXPECT_EQ(r.Path, c.path) << c.stored;
-    if (c.plays) EXPECT_EQ(r.Volume, 60) << c.stored;
+    if (c.plays) { EXPECT_EQ(r.Volume, 60) << c.stored; }
   }
 }
 

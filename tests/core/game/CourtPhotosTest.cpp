@@ -256,7 +256,7 @@ TEST_F(CourtPhotosTest, APhotoBesideALabelAtAnEdgeStaysOnTheCourt) {
     EXPECT_GE(photo.Top, 0) << c.name;
     EXPECT_LE(photo.Left + photo.Width, W) << c.name;
     EXPECT_LE(photo.Top + photo.Height, sizes.CourtPictureHeight) << c.name;
-    if (!c.moved) EXPECT_EQ(photo.Left, c.left + 400 + 10) << c.name;
+    if (!c.moved) { EXPECT_EQ(photo.Left, c.left + 400 + 10) << c.name; }
   }
 }
 

@@ -142,7 +142,7 @@ TEST_F(CourtSpotsTest, HalfCourtFastBreakLanes) {
       EXPECT_EQ(At(scene.Olab[P]), expected) << p;
       // The placement hid the players who do not run; the photo step shows all ten again.
       EXPECT_TRUE(scene.Olab[P].Visible) << p;
-      if (c.runs[P] == 1) EXPECT_EQ(scene.OlabShape[P].Left, expected.first - 1) << p;
+      if (c.runs[P] == 1) { EXPECT_EQ(scene.OlabShape[P].Left, expected.first - 1) << p; }
     }
   }
 }
@@ -184,7 +184,7 @@ TEST_F(CourtSpotsTest, FastBreakDefendersBack) {
     for (int p = 1; p <= 5; ++p) {
       const auto P = static_cast<std::size_t>(p);
       EXPECT_TRUE(scene.Dlab[P].Visible) << p;
-      if (c.back[P] == 1) EXPECT_EQ(At(scene.Dlab[P]), c.at[P]) << p;
+      if (c.back[P] == 1) { EXPECT_EQ(At(scene.Dlab[P]), c.at[P]) << p; }
     }
   }
 }

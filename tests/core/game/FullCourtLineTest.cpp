@@ -584,7 +584,7 @@ TEST_F(FastBreakRun, TheDefendersNotBackTrailAtMidCourt) {
     script().ExpectAllUsed();
     for (int k = static_cast<int>(c.flagged.size()) + 1; k <= 5; ++k)
       EXPECT_EQ(sc().Dlab[static_cast<std::size_t>(k)].Left, 4346) << c.asked << " back, defender " << k;
-    if (!c.flagged.empty()) EXPECT_EQ(sc().Dlab[1].Left, 1756);
+    if (!c.flagged.empty()) { EXPECT_EQ(sc().Dlab[1].Left, 1756); }
   }
 }
 

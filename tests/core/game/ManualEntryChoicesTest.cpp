@@ -345,7 +345,7 @@ TEST(ManualEntryCascade, MissedFreeThrowsOfferARoundOnlyForALiveBall) {
     EXPECT_EQ(f.L(kOffenseReboundList).items.empty(), !c.offered);
     EXPECT_EQ(f.L(kDefenseReboundList).items.empty(), !c.offered);
     EXPECT_EQ(f.M().labels[3].caption, f.Team(1) + "-Reb");
-    if (std::string(c.kind).empty()) EXPECT_EQ(f.g.PlayKind, "SHOOT1");
+    if (std::string(c.kind).empty()) { EXPECT_EQ(f.g.PlayKind, "SHOOT1"); }
     EXPECT_NE(f.M().labels[5].caption, "Block");  // a free throw is not blocked
     // Locked whatever is clicked.
     EXPECT_FALSE(f.L(kShooterList).enabled);
@@ -524,7 +524,7 @@ TEST(ManualEntryReady, JumpBallsAndFreeThrows) {
   f.Result(f.Team(2) + " Wins Tip");
   EXPECT_TRUE(f.Go());
   for (int list = 0; list <= 6; ++list)
-    if (list != kResultList) EXPECT_TRUE(f.L(list).items.empty()) << list;
+    if (list != kResultList) { EXPECT_TRUE(f.L(list).items.empty()) << list; }
   f.Result("Injury");
   EXPECT_FALSE(f.Go());
   f.P().ListClicked(kOffenseReboundList, 2);

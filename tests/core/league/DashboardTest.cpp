@@ -429,8 +429,9 @@ TEST(Dashboard, AStopAtEveryWriteOfAThirtyTeamRunLeavesTheLeagueBeforeOrAfter) {
     if (!stopped) break;
     ++stops;
     // Stopped before the mark: the session is as it was too.
-    if (now == before)
+    if (now == before) {
       for (int t : league.teams) ASSERT_EQ(EncodeRecord(s.league.GamePlans[At(t)]), EncodeRecord(plans[At(t)])) << k;
+    }
     ASSERT_LT(k, 5000);
   }
   EXPECT_GT(stops, 30);

@@ -197,8 +197,8 @@ TEST(DraftLeague, RefusalsAndStopsLeaveNothingBehind) {
     SCOPED_TRACE(c.choices.FolderText + "/" + c.choices.TeamSource);
     const FolderCommandResult r = CreateDraftLeague(s, c.choices);
     EXPECT_EQ(r.Result, c.outcome) << r.Message;
-    if (!c.message.empty()) EXPECT_EQ(r.Message, c.message);
-    if (c.outcome == O::Failed) EXPECT_NE(r.Message.find("NoPlayers holds no player file"), std::string::npos) << r.Message;
+    if (!c.message.empty()) { EXPECT_EQ(r.Message, c.message); }
+    if (c.outcome == O::Failed) { EXPECT_NE(r.Message.find("NoPlayers holds no player file"), std::string::npos) << r.Message; }
     EXPECT_EQ(SeasonEntries(), before);
     EXPECT_EQ(s.league.LeagueFolder, FolderText(old));
   }
@@ -238,7 +238,7 @@ TEST(LeagueCopy, BackupBesideTheLeagueThenRefusedThenOverwritten) {
   EXPECT_EQ(ReadWholeFile(ResolveInFolder(backup, "ZOPLAYER")), ReadWholeFile(ResolveInFolder(demo, "ZOPLAYER")));
   for (const char* left : {"WEBSITE", ".hidden"}) EXPECT_FALSE(fs::exists(backup / left)) << left;
   // The copy's own journal, if opening it wrote one, is not the league's.
-  if (fs::exists(backup / "ZoCommit.jnl")) EXPECT_NE(ReadWholeFile(backup / "ZoCommit.jnl"), "j");
+  if (fs::exists(backup / "ZoCommit.jnl")) { EXPECT_NE(ReadWholeFile(backup / "ZoCommit.jnl"), "j"); }
   for (const auto& e : fs::directory_iterator(backup)) EXPECT_FALSE(e.path().filename().string().ends_with("~"));
 
   // Back in the league: the same default target is refused, the path without its separator asks.

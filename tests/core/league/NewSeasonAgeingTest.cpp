@@ -435,9 +435,9 @@ TEST(NewSeasonDevelopment, EdgePlayersKeepEveryFieldInRange) {
                              l.ThreesMade, l.FreeThrowsAttempted, l.FreeThrowsMade, l.Rebounds,
                              l.OffensiveRebounds, l.Assists, l.Steals, l.Blocks, l.Turnovers, l.PersonalFouls})
         EXPECT_GE(v, 0) << "seed " << seed << ", age " << int(start.Age);
-      if (start.PassingRating == 255) EXPECT_GE(p.PassingRating, 230) << seed;
-      if (start.RealInsidePct == 255) EXPECT_GE(p.RealInsidePct, 245) << seed;
-      if (start.RealInsidePct == 5) EXPECT_LE(p.RealInsidePct, 15) << seed;
+      if (start.PassingRating == 255) { EXPECT_GE(p.PassingRating, 230) << seed; }
+      if (start.RealInsidePct == 255) { EXPECT_GE(p.RealInsidePct, 245) << seed; }
+      if (start.RealInsidePct == 5) { EXPECT_LE(p.RealInsidePct, 15) << seed; }
       EXPECT_LE(p.SecondaryPosition, 5);
       EXPECT_LE(p.SpotPosition, 5);
       EXPECT_EQ(p.Age, start.Age);

@@ -184,8 +184,9 @@ TEST(RulesWindowModel, EveryControlIsSavedAndFoundAfterReopening) {
     again.Activate();
     for (const auto& [b, v] : chosen) {
       EXPECT_EQ(again.Value(b->control), v) << b->control << (last ? " last" : " first");
-      if (b->field.byte && b->code != RulesCode::Encyclopedia)
+      if (b->field.byte && b->code != RulesCode::Encyclopedia) {
         EXPECT_EQ(file.*b->field.byte, RulesEncode(b->code, v)) << b->control;
+      }
     }
     EXPECT_EQ(again.Text("ManualPlayEntryTimeText"), last ? "30" : "");  // the shot clock is 45 or none
     EXPECT_EQ(file.EncyclopediaChoice, last ? 30 : 1);

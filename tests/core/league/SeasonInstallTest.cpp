@@ -193,7 +193,7 @@ TEST_F(Installing, WhatCannotBeAnInstalledLeagueChangesNothing) {
     const SeasonInstallResult r = Install(c.zip, c.name);
     EXPECT_EQ(r.Outcome, c.outcome) << c.name << ": " << r.Message;
     EXPECT_NE(r.Message.find(c.says), std::string::npos) << r.Message;
-    if (!Trim(c.name).empty()) EXPECT_FALSE(fs::exists(Target(Trim(c.name)))) << c.name;
+    if (!Trim(c.name).empty()) { EXPECT_FALSE(fs::exists(Target(Trim(c.name)))) << c.name; }
     ExpectStillActive();
   }
   for (const auto& e : fs::directory_iterator(SeasonsFolder())) ADD_FAILURE() << "left behind: " << e.path();

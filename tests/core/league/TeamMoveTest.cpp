@@ -210,7 +210,7 @@ TEST(TeamMove, StoppedAtAnyWriteLeavesAllOrNothing) {
     PrepareLeagueFolder(league.folder);
     Open(league);
     const auto now = bytes();
-    if (now != before) EXPECT_TRUE(now == after) << "stopped after " << k;
+    if (now != before) { EXPECT_TRUE(now == after) << "stopped after " << k; }
     if (r.changed) break;
     // A stopped move tells so, and the tables are read again from the files.
     EXPECT_NE(r.message, "") << k;

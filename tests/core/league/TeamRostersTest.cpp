@@ -83,7 +83,7 @@ TEST(TeamRosters, SortKeysRecordsAndCaptions) {
   EXPECT_EQ(Teams(board.columns[0]).front(), 5);
   EXPECT_EQ(board.columns[0].rows.front().caption, "Echo 1-0");
   for (const SlotLook& slot : board.columns[0].rows)
-    if (slot.team == 1) EXPECT_EQ(slot.caption, "Alpha ");  // its real record no longer shows
+    if (slot.team == 1) { EXPECT_EQ(slot.caption, "Alpha "); }  // its real record no longer shows
   EXPECT_EQ(board.columns[0].rows.size(), 5u);
 
   struct Key {
@@ -227,7 +227,7 @@ TEST(TeamRosters, ReleaseAllPlayersGivesEveryTeamsPlayersToTheFreeAgents) {
       EXPECT_EQ(p.OriginalTeamMarker, PlayerRecord::kOriginalTeamDone);
       // Only the first team, which has real totals and is no draft team, gives its block.
       EXPECT_EQ(p.RealTeamTotalsMarker, team == 0 ? 119 : 0) << team;
-      if (team == 0) EXPECT_EQ(p.RealTeamTotals[0][0], own.RealTotals[0].FieldGoalsAttempted);
+      if (team == 0) { EXPECT_EQ(p.RealTeamTotals[0][0], own.RealTotals[0].FieldGoalsAttempted); }
     }
   EXPECT_EQ(Trim(after[static_cast<std::size_t>(f.league.players[0][0] - 1)].OriginalTeam), "OLD");
   EXPECT_EQ(Trim(after[static_cast<std::size_t>(f.league.players[1][0] - 1)].OriginalTeam), Trim(draft.Abbreviation));

@@ -69,7 +69,7 @@ TEST(TournamentCreator, RowsAndBerthsFollowTheStandingsOfTheRecordsThatCount) {
   EXPECT_EQ(c.BerthCaption(), "Automatic Berths(2)");
   // A row shows the record and the power rank.
   for (const auto& r : c.Rows())
-    if (r.team == l.f.Team(19)) EXPECT_NE(r.text.find("19-0 "), std::string::npos) << r.text;
+    if (r.team == l.f.Team(19)) { EXPECT_NE(r.text.find("19-0 "), std::string::npos) << r.text; }
 
   // In a playoff folder the regular-season records rank: the first team of each division leads.
   l.league.RulesRecord.PlayoffMode = 1;

@@ -117,7 +117,7 @@ TEST(TrimPaddedView, AnswersAsTrimView) {
     const std::string_view text = c;
     EXPECT_EQ(TrimPaddedView(text), TrimView(text)) << '"' << c << '"';
     const std::string_view trimmed = TrimPaddedView(text);
-    if (!trimmed.empty()) EXPECT_EQ(trimmed.data(), text.data() + text.find_first_not_of(' ')) << '"' << c << '"';
+    if (!trimmed.empty()) { EXPECT_EQ(trimmed.data(), text.data() + text.find_first_not_of(' ')) << '"' << c << '"'; }
   }
 }
 

@@ -33,7 +33,7 @@ TEST(FrameKinds, TotalsArePayloadPlusNameAndRecordsFitTheirSlots) {
     EXPECT_EQ(k.total, kNameLength + k.payload);
     EXPECT_LE(k.name.size(), kNameLength);
     EXPECT_LE(k.recordLength, k.recordSlot);
-    if (k.records > 0) EXPECT_EQ(k.recordSlot * static_cast<std::size_t>(k.records), k.payload);
+    if (k.records > 0) { EXPECT_EQ(k.recordSlot * static_cast<std::size_t>(k.records), k.payload); }
     EXPECT_EQ(FindFrameKind(k.name), &k);
   }
   // The table's lengths, as the peer relies on them.
@@ -68,7 +68,7 @@ TEST(BuildFrame, TheMessagesWithoutPayloadAreTheirNameAndBlanks) {
   EXPECT_EQ(BuildFrame("CLIENT-VIEWED-PBP"), "CLIENT-VIEWED-PBP   ");
   EXPECT_EQ(BuildFrame("CLIENT-DONE-STARPLAY"), "CLIENT-DONE-STARPLAY");
   for (const FrameKind& k : FrameKinds())
-    if (k.payload == 0) EXPECT_EQ(BuildFrame(k).size(), 20u) << k.name;
+    if (k.payload == 0) { EXPECT_EQ(BuildFrame(k).size(), 20u) << k.name; }
   // A short payload is filled with zero bytes; a long one is cut.
   const std::string chat = BuildFrame("CHAT", "hi");
   ASSERT_EQ(chat.size(), 85u);

@@ -102,8 +102,9 @@ TEST_F(RosterReportFixture, RosterReportOfTheRealAndRatingsTabsShowsWhatTheGridS
     EXPECT_EQ(r.lines[3].substr(0, 10), "Bird,Larry");
     // every shown caption from column 3 on is in the caption line, right-aligned
     for (std::size_t c = 3; c < v.columns.size(); ++c)
-      if (v.columns[c].width > 199 && !v.columns[c].hidden && UCase(Trim(v.columns[c].caption)) != "SALARY SORT COLUMN")
+      if (v.columns[c].width > 199 && !v.columns[c].hidden && UCase(Trim(v.columns[c].caption)) != "SALARY SORT COLUMN") {
         EXPECT_NE(r.lines[2].find(Trim(v.columns[c].caption)), std::string::npos) << tab << " " << v.columns[c].caption;
+      }
   }
   EXPECT_NE(RosterGridReport(Team(), BuildRosterView(s, {1, 1, kRosterTabReal})).lines[2],
             RosterGridReport(Team(), BuildRosterView(s, {1, 1, kRosterTabRatings})).lines[2]);

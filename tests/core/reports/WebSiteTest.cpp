@@ -136,7 +136,7 @@ TEST_F(WebSite, StandingsGolden) {
 }
 
 TEST_F(WebSite, StandingsColumnsCountCharacters) {
-  league.TeamTable[1].City = "Montr\xC3\xA9al";
+  league.TeamTable[1].City = "Montr\xC3\xA9" "al";
   const TextReport report = WebStandingsReport(league);
   const auto line = std::find_if(report.lines.begin(), report.lines.end(), [](auto& l) { return l.starts_with("Montr"); });
   ASSERT_NE(line, report.lines.end());

@@ -284,8 +284,9 @@ TEST(GameImport, AGamePlayedHereAndItsBoxImportedLeaveTheSamePlayersTeamsAndList
     EXPECT_EQ(unexpected, (std::map<std::string, std::string>{}));
     // Every other file, the leader lists, the top 40 and the injury history among them, is the same.
     for (const std::string& file : Changed(played.after, imported)) {
-      if (file != "ZOPLAYER" && file != "ZOTEAMS" && file != kRecordsBookFile)
+      if (file != "ZOPLAYER" && file != "ZOTEAMS" && file != kRecordsBookFile) {
         EXPECT_TRUE(WrittenByOtherSteps(file, played.boxFile)) << file;
+      }
     }
   }
 }

@@ -324,7 +324,7 @@ TEST(LeaderBoards, TheKeptBytesAreTheCommitsPlanOrAreReadAgain) {
     WriteChangesKept(commit, "ZoLeaders", kept, bytes(step.now));
     EXPECT_EQ(commit.PlannedBytes("ZoLeaders"), step.planned) << step.now;
     EXPECT_EQ(kept.mark.has_value(), step.kept) << step.now;
-    if (kept.mark) EXPECT_EQ(kept.bytes, step.planned) << step.now;
+    if (kept.mark) { EXPECT_EQ(kept.bytes, step.planned) << step.now; }
   }
   // Another commit reads the file itself.
   LeagueCommit next(folder);

@@ -207,7 +207,7 @@ void CompareDays(const char* file, Draw& d, const std::function<std::string()>& 
       cb.Write(file, 0, now.data(), now.size());
       const std::string planned = ca.PlannedBytes(file);
       ASSERT_EQ(planned, cb.PlannedBytes(file)) << file << " day " << day << " game " << game;
-      if (kept.mark) ASSERT_EQ(kept.bytes, planned) << file << " day " << day << " game " << game;
+      if (kept.mark) { ASSERT_EQ(kept.bytes, planned) << file << " day " << day << " game " << game; }
     }
     ca.Commit();
     cb.Commit();

@@ -727,7 +727,7 @@ TEST(PostGameUpdate, TheGamesOwnStepsRunWhereItWasPlayedCountWhatTheUpdateCounts
     EXPECT_EQ(steps.status, c == Case::Counted         ? PostGameResult::Status::Committed
                             : c == Case::FailedCommit ? PostGameResult::Status::Failed
                                                       : PostGameResult::Status::NothingToDo);
-    if (c == Case::Counted) EXPECT_GE(steps.notes.size(), 4u);
+    if (c == Case::Counted) { EXPECT_GE(steps.notes.size(), 4u); }
     EXPECT_EQ(steps.notes, outcomes[Way::TextBefore].notes);
     EXPECT_EQ(steps.log, outcomes[Way::TextBefore].log);
     EXPECT_EQ(Changed(steps.files, outcomes[Way::TextBefore].files), std::set<std::string>{});

@@ -201,7 +201,7 @@ TEST(SeasonRun, TheDaysSpansTailsAndStartsMakeUpTheRunAndTheGamesAloneLeaveTheir
     EXPECT_GT(r.gameAloneSeconds, 0);
     EXPECT_LT(r.gameAloneSeconds, r.gameSeconds) << "every game's film and box score text are built on its thread";
     EXPECT_GE(r.daySpanSeconds, r.dayFloorSeconds);
-    if (jobs == 1) EXPECT_GE(r.daySpanSeconds, r.gameSeconds);
+    if (jobs == 1) { EXPECT_GE(r.daySpanSeconds, r.gameSeconds); }
     EXPECT_GT(r.dayTailSeconds, 0);
     EXPECT_GT(r.dayStartSeconds, 0) << "three days: two starts after a day's hand-over";
     EXPECT_LE(r.daySpanSeconds + r.dayTailSeconds + r.dayStartSeconds, wall);

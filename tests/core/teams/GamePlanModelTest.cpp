@@ -125,7 +125,7 @@ TEST_F(PlanFixture, GridClicksStepEachColumnsCycle) {
     EXPECT_EQ(*c.field, c.start) << "drawing keeps a foreign code, column " << c.column;
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
       EXPECT_EQ(Cell(1, c.column), c.texts[i]) << "column " << c.column << " step " << i;
-      if (i + 1 < c.texts.size()) EXPECT_TRUE(model->ClickGrid(1, c.column));
+      if (i + 1 < c.texts.size()) { EXPECT_TRUE(model->ClickGrid(1, c.column)); }
     }
   }
   // A stored usage above 3 is set to 0 when its row is drawn.
@@ -324,7 +324,7 @@ TEST_F(PlanFixture, CoachPhotoAndLogoNeedAPictureNameOfSixCharactersAndTheFile) 
     s->league.TeamTable[At(team)].LogoFile = c.name;
     EXPECT_EQ(model->CoachPicture().shown, c.shown) << c.name;
     EXPECT_EQ(model->LogoPicture().shown, c.shown) << c.name;
-    if (c.shown) EXPECT_EQ(fs::path(model->CoachPicture().file).parent_path(), photos) << "inside its folder";
+    if (c.shown) { EXPECT_EQ(fs::path(model->CoachPicture().file).parent_path(), photos) << "inside its folder"; }
   }
 }
 
@@ -520,7 +520,7 @@ TEST(GamePlanInAGame, PlansTwoAndFiveAgainstOneOpponentUseTwo) {
     ++plays;
     plansSeen.insert(s.game.GamePlanIndex);
     // The sides' plans are found as each play is prepared: the tip-off comes before.
-    if (plays > 1) EXPECT_EQ(s.game.Side(1).SideGamePlanIndexes, 2);
+    if (plays > 1) { EXPECT_EQ(s.game.Side(1).SideGamePlanIndexes, 2); }
     EXPECT_EQ(s.game.Side(2).SideGamePlanIndexes, 0);
     bool all = true;
     for (int slot = 1; slot <= 30; ++slot)

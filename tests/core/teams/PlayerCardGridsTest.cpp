@@ -310,7 +310,10 @@ TEST(CardGrids, AdvancedFigures) {
   // All attempts from three: no two-point rate.
   l.ThreesAttempted = 10;
   EXPECT_EQ(BuildAdvancedGrid(p, false, {}).at(2, 4), ".000");
-  EXPECT_LT(Tendex(StatLine{.Turnovers = 10, .PersonalFouls = 6}), 0);
+  StatLine losses;
+  losses.Turnovers = 10;
+  losses.PersonalFouls = 6;
+  EXPECT_LT(Tendex(losses), 0);
 }
 
 TEST(CardGrids, EraAdjusted) {

@@ -311,7 +311,7 @@ TEST_F(CardFixture, PictureChain) {
     });
     EXPECT_EQ(pic.kind, c.kind) << c.file;
     EXPECT_EQ(pic.file, c.file);
-    if (c.kind == CardPictureKind::Stock) EXPECT_EQ(pic.position, 3);
+    if (c.kind == CardPictureKind::Stock) { EXPECT_EQ(pic.position, 3); }
   }
   Player().PrimaryPosition = 0;
   EXPECT_EQ(ChooseCardPicture(s, request, [](const std::string&) { return false; }).kind, CardPictureKind::None);

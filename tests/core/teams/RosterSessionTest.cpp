@@ -402,7 +402,7 @@ TEST_F(RosterSessionFixture, OkSendsTheClientsRotationPlanInAnOpenGame) {
     prompt.answers = {false};
     r.Ok();
     EXPECT_EQ(sends, c.sends);
-    if (c.sends) EXPECT_EQ(gridSeen, 4);
+    if (c.sends) { EXPECT_EQ(gridSeen, 4); }
   }
   s.app.SendRotation = nullptr;
   s.app.InternetClient = false;

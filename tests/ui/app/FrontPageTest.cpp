@@ -172,9 +172,10 @@ TEST(FrontPage, TheFootButtonsAreNotCoveredByTheGamesLists) {
     EXPECT_GE(b->y(), 0);
     EXPECT_LE(b->y() + b->height(), page.NewsPicture()->height());
     for (QTableWidget* grid : {page.RecentGamesGrid(), page.UpcomingGamesGrid()})
-      if (grid->isVisible())
+      if (grid->isVisible()) {
         EXPECT_FALSE(grid->geometry().intersects(b->geometry()))
             << b->objectName().toStdString() << " under " << grid->objectName().toStdString();
+      }
   };
   for (const int height : {640, 760}) {
     Page done(4, 0);

@@ -13,7 +13,7 @@ namespace zo::test {
 namespace {
 
 TEST(StepProgress, TheWindowFitsItsTitleAndShowsEachStep) {
-  for (const QString title : {QStringLiteral("Starter League"), QStringLiteral("Zandor! PC Basketball Season Installation")}) {
+  for (const QString& title : {QStringLiteral("Starter League"), QStringLiteral("Zandor! PC Basketball Season Installation")}) {
     int width = 0, titleWidth = 0;
     QString shownStep;
     ui::RunWithStepProgress(

@@ -358,8 +358,9 @@ TEST(ResumeSavedGame, AGameClosedPartWayIsResumedFromThePlayMenuFinishedAndCount
   // The resumed screen's replay list goes on from the saved lines.
   const std::vector<std::string> replayResumed = screen->ReplayListLines();
   EXPECT_GE(replayResumed.size(), replayAtClose.size());
-  if (replayResumed.size() >= replayAtClose.size())
+  if (replayResumed.size() >= replayAtClose.size()) {
     EXPECT_TRUE(std::equal(replayAtClose.begin(), replayAtClose.end(), replayResumed.begin()));
+  }
   QTimer starter;
   zo::test::ClickStartWhenShown(starter, *screen);
   ASSERT_TRUE(WaitFor(

@@ -166,7 +166,7 @@ TEST(DeveloperReports, PositionEstimatesButtonTellsItsClosingMessage) {
   EXPECT_EQ(desktop.told.front().toStdString(), "Done:" + Str(rows));
   for (int r = 1; r <= f.s.league.PlayerCount; ++r) {
     const PlayerRecord& p = f.s.league.PlayerDatabase[static_cast<std::size_t>(r)];
-    if (p.TeamNumber >= 1 && p.TeamNumber <= 720) EXPECT_EQ(p.PrimaryPosition * 10 + p.SecondaryPosition, 12) << r;
+    if (p.TeamNumber >= 1 && p.TeamNumber <= 720) { EXPECT_EQ(p.PrimaryPosition * 10 + p.SecondaryPosition, 12) << r; }
   }
 }
 
@@ -222,9 +222,9 @@ TEST(DeveloperReports, SheetImportButtonsTellTheirClosingMessages) {
     ASSERT_FALSE(desktop.told.empty()) << c.button;
     const std::string told = desktop.told.back().toStdString();
     // The win shares import tells its position averages first.
-    if (std::string(c.button) == "ImportRPMCommand") EXPECT_TRUE(told.starts_with("DWS Averages:\n\n")) << told;
+    if (std::string(c.button) == "ImportRPMCommand") { EXPECT_TRUE(told.starts_with("DWS Averages:\n\n")) << told; }
     EXPECT_TRUE(told.ends_with(c.told(rows))) << c.button << ": " << told;
-    if (std::string(c.button) != "ImportRPMCommand") EXPECT_EQ(told, c.told(rows)) << c.button;
+    if (std::string(c.button) != "ImportRPMCommand") { EXPECT_EQ(told, c.told(rows)) << c.button; }
   }
   // The debut-year import stays disabled in the window.
   OpenLeague f;

@@ -52,7 +52,7 @@ ui::DeveloperToolsWindow* PressAltD(ui::MainWindow& main, const std::function<vo
   });
   action->trigger();
   auto* w = main.findChild<ui::DeveloperToolsWindow*>();
-  if (w) EXPECT_TRUE(ran);
+  if (w) { EXPECT_TRUE(ran); }
   return w;
 }
 

@@ -120,7 +120,7 @@ TEST(SeasonToolsWindow, EachToolOnceThroughItsButton) {
        }},
       {"CollegeConferenceScheduleImportCommand", 0, "", "-",
        [](ToolsWindow& w) {
-         for (const std::string name : {std::string("ZOTEAMS"), w.league.scheduleFile})
+         for (const std::string& name : {std::string("ZOTEAMS"), w.league.scheduleFile})
            fs::copy_file(ResolveInFolder(w.league.folder, name), w.paths.CollegeSeasonFolder / name);
        }},
       {"CollegeEraDataImportCommand", 0, "Done Importing Era Data!", "-",
@@ -146,7 +146,7 @@ TEST(SeasonToolsWindow, EachToolOnceThroughItsButton) {
       EXPECT_TRUE(w.desktop.told.empty()) << c.button;
     } else {
       ASSERT_FALSE(w.desktop.told.empty()) << c.button;
-      if (told != "*") EXPECT_EQ(w.desktop.told.back().toStdString(), told) << c.button;
+      if (told != "*") { EXPECT_EQ(w.desktop.told.back().toStdString(), told) << c.button; }
     }
     if (c.shown == "-") EXPECT_TRUE(w.reports.shown.empty()) << c.button;
     else EXPECT_EQ(w.reports.shown, std::vector<std::string>{c.shown}) << c.button;

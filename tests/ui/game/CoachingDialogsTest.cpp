@@ -238,9 +238,10 @@ TEST(QuickSubDialog, PickAPlayerThenAPositionThenOk) {
     const QString heading = dialog.rosterGrid->horizontalHeaderItem(c)->text();
     EXPECT_GE(dialog.rosterGrid->columnWidth(c), header->fontMetrics().horizontalAdvance(heading) + margin) << heading.toStdString();
     for (int r = 0; r < rows; ++r)
-      if (const QTableWidgetItem* item = dialog.rosterGrid->item(r, c))
+      if (const QTableWidgetItem* item = dialog.rosterGrid->item(r, c)) {
         EXPECT_GE(dialog.rosterGrid->columnWidth(c), dialog.rosterGrid->fontMetrics().horizontalAdvance(item->text()))
             << heading.toStdString() << " row " << r;
+      }
   }
 
   // A lineup click before a pick is refused; column 0 only beeps.

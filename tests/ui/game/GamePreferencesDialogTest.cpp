@@ -105,13 +105,13 @@ TEST(GamePreferencesDialog, EveryPreferenceHasItsControlOnItsTab) {
     QWidget* w = d.Control(b.control);
     ASSERT_TRUE(w) << b.control;
     EXPECT_TRUE(d.Tabs()->widget(static_cast<int>(b.tab))->isAncestorOf(w)) << b.control;
-    if (b.kind == PrefKind::Check) EXPECT_EQ(static_cast<QCheckBox*>(w)->text().toStdString(), b.caption);
+    if (b.kind == PrefKind::Check) { EXPECT_EQ(static_cast<QCheckBox*>(w)->text().toStdString(), b.caption); }
     if (b.kind == PrefKind::List && !b.entries.empty()) {
       auto* list = static_cast<QComboBox*>(w);
       ASSERT_EQ(list->count(), static_cast<int>(b.entries.size())) << b.control;
       EXPECT_EQ(list->itemText(list->count() - 1).toStdString(), b.entries.back()) << b.control;
     }
-    if (b.kind == PrefKind::Scroll) EXPECT_EQ(static_cast<QScrollBar*>(w)->maximum(), b.maximum) << b.control;
+    if (b.kind == PrefKind::Scroll) { EXPECT_EQ(static_cast<QScrollBar*>(w)->maximum(), b.maximum) << b.control; }
   }
   auto* zoom = Find<QComboBox>(d, "ZoomList");
   d.Activate();

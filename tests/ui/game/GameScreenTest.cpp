@@ -82,8 +82,9 @@ TEST(GameScreen, TheBenchClosedBeforeTheTipStaysClosedUntilTheGameStarts) {
     while (!s.game.GameStarted && clicks < 4) {
       screen->Button(PlayButton::Continue)->click();
       ++clicks;
-      if (!s.game.GameStarted)
+      if (!s.game.GameStarted) {
         EXPECT_FALSE(screen->DeadBallBenchShown()) << "after Continue " << clicks << ", state " << s.game.GameState.view();
+      }
     }
     EXPECT_TRUE(s.game.GameStarted);
     EXPECT_EQ(clicks, anthem ? 2 : 1) << "Continues to the tip";

@@ -75,7 +75,7 @@ TEST(ImportTeamIdentityWindow, OpensOnTheSeasonsFolderAndImportsOnYesOnly) {
       EXPECT_EQ(w.isVisible(), !yes);  // No keeps the window open
     });
     entry->trigger();
-    if (!yes) EXPECT_EQ(test::LeagueFileBytes(ours, "ZOTEAMS"), teamsBefore);
+    if (!yes) { EXPECT_EQ(test::LeagueFileBytes(ours, "ZOTEAMS"), teamsBefore); }
   }
   auto after = std::make_unique<Session>();
   test::OpenTestLeague(*after, ours);

@@ -195,7 +195,7 @@ TEST(GameStartLoopback, TheClientsScreenShowsTheHostsDecisions) {
           << static_cast<int>(b) << " at stop " << stops << " " << h.game.GameState.str();
     // Green only for the client's own decision.
     const QPushButton* go = clientScreen->Button(PlayButton::Continue);
-    if (go->isEnabled()) EXPECT_EQ(go->styleSheet().contains("rgb(0, 192, 0)"), clientDecides) << "stop " << stops;
+    if (go->isEnabled()) { EXPECT_EQ(go->styleSheet().contains("rgb(0, 192, 0)"), clientDecides) << "stop " << stops; }
     if (clientDecides && h.game.GameState == "OFFENSE" && !offenseShot) {
       Shot(clientScreen, "h-h2h-client-offense.png");
       offenseShot = true;

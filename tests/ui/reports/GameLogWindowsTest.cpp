@@ -263,8 +263,9 @@ TEST(GameLogWindows, TheReportsMenuOpensThem) {
     });
     command->trigger();
     EXPECT_EQ(shown, row.title) << row.control;
-    if (std::string(row.control) == "PLAYERGAMELOGSMENU")
+    if (std::string(row.control) == "PLAYERGAMELOGSMENU") {
       EXPECT_EQ(static_cast<int>(s.league.PlayerDatabase.size()), league.playerRecords + 1) << s.league.LeagueFolder;
+    }
   }
 }
 

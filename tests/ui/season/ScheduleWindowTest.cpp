@@ -358,7 +358,7 @@ TEST(ScheduleWindow, TheGamesGridHeadingsFit) {
     }
     EXPECT_GE(header->height(), lines * header->fontMetrics().height()) << larger;
     EXPECT_GE(grid->columnWidth(1), cityShare) << larger;
-    if (larger == 0) EXPECT_GE(grid->columnWidth(9), typeShare);
+    if (larger == 0) { EXPECT_GE(grid->columnWidth(9), typeShare); }
     EXPECT_EQ(grid->columnWidth(3), grid->columnWidth(1)) << larger;
   }
   f.window->hide();

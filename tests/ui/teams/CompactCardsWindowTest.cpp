@@ -77,7 +77,7 @@ TEST(CompactCardsWindow, TheRosterCardsShowItsRowsAndANameOpensTheFullCard) {
     if (!hasRow) continue;
     const PlayerRecord& p = s->Rosters[1][rows[static_cast<std::size_t>(k)]];
     EXPECT_TRUE(names[k].contains(QString::fromStdString(Trim(p.LastName)))) << names[k].toStdString();
-    if (k < 5) EXPECT_TRUE(names[k].startsWith(positions[k])) << names[k].toStdString();
+    if (k < 5) { EXPECT_TRUE(names[k].startsWith(positions[k])) << names[k].toStdString(); }
     // The league's players have no photos: each card shows the stock picture of his position.
     if (p.PrimaryPosition >= 1 && p.PrimaryPosition <= 5) {
       const QImage& picture = pictures[static_cast<std::size_t>(k)];

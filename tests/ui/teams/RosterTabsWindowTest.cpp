@@ -74,10 +74,11 @@ TEST(RosterTabsWindow, EachPlayerTabShowsItsColumns) {
       EXPECT_EQ(Caption(w, 2), "Player");
       EXPECT_TRUE(w.Grid()->isVisible());
       EXPECT_EQ(frame->isVisible(), c.tab == kRosterTabStatus);
-      if (c.hiddenColumn >= 0) EXPECT_TRUE(w.Grid()->isColumnHidden(c.hiddenColumn));
+      if (c.hiddenColumn >= 0) { EXPECT_TRUE(w.Grid()->isColumnHidden(c.hiddenColumn)); }
       for (int col = 4; col < static_cast<int>(v.columns.size()); ++col)
-        if (col != c.hiddenColumn && v.columns[static_cast<std::size_t>(col)].width > 0)
+        if (col != c.hiddenColumn && v.columns[static_cast<std::size_t>(col)].width > 0) {
           EXPECT_FALSE(w.Grid()->isColumnHidden(col)) << col;
+        }
       ASSERT_GT(w.Grid()->model()->rowCount(), 0);
       EXPECT_FALSE(w.Grid()->model()->index(0, 4).data().toString().isEmpty());  // the position
     }

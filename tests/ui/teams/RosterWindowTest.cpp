@@ -139,8 +139,9 @@ TEST(RosterWindow, ANewUserPlacesAStarterAndTheLeagueKeepsHim) {
   LoadTeam(*fresh, 1, team);
   EXPECT_EQ(fresh->Rosters[1][chosenSlot].DepthChart[2], 6);
   for (int slot = 1; slot <= 30; ++slot)
-    if (slot != chosenSlot && fresh->Rosters[1][slot].TeamNumber == team)
+    if (slot != chosenSlot && fresh->Rosters[1][slot].TeamNumber == team) {
       EXPECT_NE(fresh->Rosters[1][slot].DepthChart[2], 6) << slot;
+    }
 }
 
 TEST(RosterWindow, FromTheGameScreenNothingIsLoadedOrSaved) {

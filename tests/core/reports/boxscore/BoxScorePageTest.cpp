@@ -206,12 +206,12 @@ TEST(BoxScoreLayout, ColumnsSharedWithTheTextBox) {
         const std::string& l = lines[i];
         SCOPED_TRACE(l);
         EXPECT_TRUE(std::regex_match(Trim(Mid(l, kBoxFieldGoalColumn, 5)), pair));
-        if (three) EXPECT_TRUE(std::regex_match(Trim(Mid(l, kBoxThreeColumn, 5)), pair));
+        if (three) { EXPECT_TRUE(std::regex_match(Trim(Mid(l, kBoxThreeColumn, 5)), pair)); }
         EXPECT_TRUE(std::regex_match(Trim(Mid(l, s, 5)), pair));
         EXPECT_TRUE(std::regex_match(Trim(Mid(l, s + 7, 5)), pair));
         EXPECT_EQ(Mid(l, kBoxFieldGoalColumn - 1, 1), " ");
         EXPECT_EQ(Mid(l, s - 1, 1), " ");
-        if (!Trim(l).starts_with("TOTAL")) EXPECT_NE(Trim(Mid(l, kBoxMinutesColumn, 5)).find(':'), std::string::npos);
+        if (!Trim(l).starts_with("TOTAL")) { EXPECT_NE(Trim(Mid(l, kBoxMinutesColumn, 5)).find(':'), std::string::npos); }
       }
     }
     EXPECT_EQ(headers, 2);

@@ -188,7 +188,7 @@ TEST(TeamDiskStats, AllTeamsInListOrderAndCancel) {
       ++totals;
       ASSERT_LT(k + 1, all->lines.size());
       EXPECT_EQ(all->lines[k + 1], "");
-      if (k + 2 < all->lines.size()) EXPECT_NE(all->lines[k + 2], "");
+      if (k + 2 < all->lines.size()) { EXPECT_NE(all->lines[k + 2], ""); }
     }
   }
   EXPECT_EQ(heads, (std::vector<std::string>{"Boston", "Seattle", "Zephyr Bay", "atlantis"}));
