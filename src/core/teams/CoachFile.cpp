@@ -114,7 +114,7 @@ void ApplyImportedCoach(const GamePlanRecord& plan, RosterBlock& block, int team
   }
 }
 
-std::string CoachFileName(std::string_view leagueFolderName, std::string_view city, const CalendarDay& date) {
+std::string CoachFileName(std::string_view leagueFolderName, std::string_view city, const CoachFileDate& date) {
   char day[16];
   std::snprintf(day, sizeof day, "%02d-%02d-%04d", date.month, date.day, date.year);
   const std::string raw = std::string(leagueFolderName) + " " + UCase(RTrim(city)) + " Coach " + day;

@@ -36,7 +36,7 @@ void BuildExportCoach(GamePlanRecord& plan, const RosterBlock& block, int team);
 // that is no season date) is left out and the player keeps his own value.
 void ApplyImportedCoach(const GamePlanRecord& plan, RosterBlock& block, int team);
 
-struct CalendarDay {
+struct CoachFileDate {
   int year = 0;
   int month = 0;  // 1..12
   int day = 0;
@@ -44,7 +44,7 @@ struct CalendarDay {
 
 // "<league folder name> <CITY> Coach MM-DD-YYYY.coa", reduced to a plain file name: path
 // separators, ".." and control characters are dropped, so the name stays in the chosen folder.
-std::string CoachFileName(std::string_view leagueFolderName, std::string_view city, const CalendarDay& date);
+std::string CoachFileName(std::string_view leagueFolderName, std::string_view city, const CoachFileDate& date);
 
 // Writes the plan as record 1 of a coach file, whole, through a temporary file and a rename
 // (an older, longer file leaves no tail). Throws FileError.

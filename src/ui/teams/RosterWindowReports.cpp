@@ -44,7 +44,7 @@ QAction* Entry(QMenu* menu, const QString& caption) {
   return nullptr;
 }
 
-CalendarDay Today() {
+CoachFileDate Today() {
   const QDate d = QDate::currentDate();
   return {d.year(), d.month(), d.day()};
 }

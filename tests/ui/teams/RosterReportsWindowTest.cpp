@@ -57,7 +57,7 @@ class SaveDesktop : public test::ScriptedDesktop {
   QString answer, proposed;
 };
 
-CalendarDay Today() {
+CoachFileDate Today() {
   const QDate d = QDate::currentDate();
   return {d.year(), d.month(), d.day()};
 }
