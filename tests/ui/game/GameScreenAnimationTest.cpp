@@ -58,6 +58,41 @@ struct HalfCourtScreenGame {
   }
 };
 
+// Click To Shoot on for the home side's shots on the full court, with the tip shown up to
+// `tipEdition`; the screen made at a time scale of 0 and shown at 1200 by 900 (wait for it to
+// be ready before playing).
+GameScreen* ClickToShootScreen(HalfCourtScreenGame& f, Session& s, int tipEdition, bool shooterCard = false) {
+  SettingsRecord& set = s.settings.SettingsRecord;
+  set.CourtSize = 1;
+  set.VideoChalkboard = 1;
+  set.ChalkboardSpeed = 0;
+  set.ClickToShoot = 1;
+  set.ClickToShootTeams = 1;
+  if (shooterCard) set.ShooterCard = 1;
+  set.ShotTipEdition = static_cast<std::int16_t>(tipEdition);
+  auto* screen = new GameScreen(s, f.desktop);
+  screen->pacer().SetTimeScale(0);
+  screen->resize(1200, 900);
+  screen->show();
+  return screen;
+}
+
+// Side 1's shooting guard has a three (`result`) against side 2, the five on each side filled
+// in (the game has not sent its starters out yet).
+void SetUpTheThree(Game& g, const char* result) {
+  for (int side = 1; side <= 2; ++side)
+    for (int k = 1; k <= 5; ++k)
+      if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
+        g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
+  g.Play.PreviousOffenseSide = 1;
+  g.Play.PreviousDefenseSide = 2;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Play.ShownPlayKind = "THREE";
+  g.ResultCode = result;
+  g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+}
+
 // A computer game watched to its end: the screen made at a time scale of 0, then shown at
 // 1200 by 900 with its "Start" clicked whenever it shows it.
 class WatchedScreenGame : public ::testing::Test {
@@ -170,34 +205,13 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
   HalfCourtScreenGame f;
   Session& s = f.Prepare("H", "C", 9);
   SettingsRecord& set = s.settings.SettingsRecord;
-  set.CourtSize = 1;
-  set.VideoChalkboard = 1;
-  set.ChalkboardSpeed = 0;
-  set.ClickToShoot = 1;
-  set.ClickToShootTeams = 1;
-  set.ShooterCard = 1;
-  set.ShotTipEdition = 0;
-  auto* screen = new GameScreen(s, f.desktop);
-  screen->pacer().SetTimeScale(0);
-  screen->resize(1200, 900);
-  screen->show();
+  auto* screen = ClickToShootScreen(f, s, 0, true);
   ASSERT_TRUE(WaitUntilReady(*screen));
   ASSERT_TRUE(screen->Court()->FullCourtShown());
   Game& g = s.game;
 
   auto shotLine = [&g] {
-    // The five on the court (the game has not sent its starters out yet).
-    for (int side = 1; side <= 2; ++side)
-      for (int k = 1; k <= 5; ++k)
-        if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
-          g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-    g.Play.PreviousOffenseSide = 1;
-    g.Play.PreviousDefenseSide = 2;
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
-    g.Play.ShownPlayKind = "THREE";
-    g.ResultCode = "M3";
-    g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+    SetUpTheThree(g, "M3");
     g.Lines.BallPosition(1) = 6;
     g.Lines.PlayByPlayAnimationCodes[1] = 0;
   };
@@ -275,31 +289,11 @@ TEST(GameScreenAnimation, TheClickToShootWaitEndsOnSpaceAndTheTipComesOncePerEdi
 TEST(GameScreenAnimation, TheShotsResultLineWaitsForTheClickToShoot) {
   HalfCourtScreenGame f;
   Session& s = f.Prepare("H", "C", 9);
-  SettingsRecord& set = s.settings.SettingsRecord;
-  set.CourtSize = 1;
-  set.VideoChalkboard = 1;
-  set.ChalkboardSpeed = 0;
-  set.ClickToShoot = 1;
-  set.ClickToShootTeams = 1;
-  set.ShotTipEdition = static_cast<std::int16_t>(s.settings.EditionYear + 1);  // no tip
-  auto* screen = new GameScreen(s, f.desktop);
-  screen->pacer().SetTimeScale(0);
-  screen->resize(1200, 900);
-  screen->show();
+  auto* screen = ClickToShootScreen(f, s, s.settings.EditionYear + 1);  // no tip
   ASSERT_TRUE(WaitUntilReady(*screen));
   ASSERT_TRUE(screen->Court()->FullCourtShown());
   Game& g = s.game;
-  for (int side = 1; side <= 2; ++side)
-    for (int k = 1; k <= 5; ++k)
-      if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
-        g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-  g.Play.PreviousOffenseSide = 1;
-  g.Play.PreviousDefenseSide = 2;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  g.Play.ShownPlayKind = "THREE";
-  g.ResultCode = "G3";
-  g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+  SetUpTheThree(g, "G3");
   g.Lines.BallPosition(1) = 2;
   g.Lines.BallPosition(2) = 6;
   g.Lines.PlayByPlayAnimationCodes[1] = g.Lines.PlayByPlayAnimationCodes[2] = 0;
@@ -344,31 +338,11 @@ TEST(GameScreenAnimation, TheShotsResultLineWaitsForTheClickToShoot) {
 TEST(GameScreenAnimation, TheClickToShootWaitEndsWhenTheProgramQuits) {
   HalfCourtScreenGame f;
   Session& s = f.Prepare("H", "C", 9);
-  SettingsRecord& set = s.settings.SettingsRecord;
-  set.CourtSize = 1;
-  set.VideoChalkboard = 1;
-  set.ChalkboardSpeed = 0;
-  set.ClickToShoot = 1;
-  set.ClickToShootTeams = 1;
-  set.ShotTipEdition = 0;
-  auto* screen = new GameScreen(s, f.desktop);
-  screen->pacer().SetTimeScale(0);
-  screen->resize(1200, 900);
-  screen->show();
+  auto* screen = ClickToShootScreen(f, s, 0);
   ASSERT_TRUE(WaitUntilReady(*screen));
   ASSERT_TRUE(screen->Court()->FullCourtShown());
   Game& g = s.game;
-  for (int side = 1; side <= 2; ++side)
-    for (int k = 1; k <= 5; ++k)
-      if (g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] == 0)
-        g.Side(side).OnCourtLineups[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k);
-  g.Play.PreviousOffenseSide = 1;
-  g.Play.PreviousDefenseSide = 2;
-  g.OffenseSide = 1;
-  g.DefenseSide = 2;
-  g.Play.ShownPlayKind = "THREE";
-  g.ResultCode = "M3";
-  g.Play.PlayBallHandler = {static_cast<std::int16_t>(g.Side(1).OnCourtLineups[2]), 2};
+  SetUpTheThree(g, "M3");
   g.Lines.BallPosition(1) = 6;
   g.Lines.PlayByPlayAnimationCodes[1] = 0;
   screen->Court()->Animation().BeginPlay(g);
