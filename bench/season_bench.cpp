@@ -47,6 +47,7 @@ struct Figures {
   int runGames = 0;    // games the run's own thread played
   double runUser = 0, runSystem = 0;  // the run's own thread, where the results are counted
   double gameSeconds = 0, dayFloor = 0, gameAlone = 0, daySpan = 0, dayTail = 0, dayStart = 0;  // SeasonRunResult's
+  double gameProcessor = 0, dayPacked = 0;
 };
 
 // The calling thread's time in user space and in the kernel so far.
@@ -111,6 +112,8 @@ Figures Season(int jobs, int stopAfter, int activeLimit) {
   f.daySpan = r.daySpanSeconds;
   f.dayTail = r.dayTailSeconds;
   f.dayStart = r.dayStartSeconds;
+  f.gameProcessor = r.gameProcessorSeconds;
+  f.dayPacked = r.dayPackedSeconds;
   if (r.end != zo::RunEnd::AllPlayed && !(stopAfter > 0 && r.end == zo::RunEnd::Paused)) f.problem = r.title + " " + r.message;
   f.fingerprint = zo::LeagueFingerprint(s.league.LeagueFolder);
   return f;
@@ -124,12 +127,13 @@ void Print(const char* what, int jobs, const Figures& f) {
               f.play, f.count, f.commit, f.commitThread, f.overCommit);
   std::printf("  the run's own thread: %.2f s in user space, %.2f s in the kernel, %d games played there\n", f.runUser,
               f.runSystem, f.runGames);
-  std::printf("  the games on their threads %.2f s (%.2f ms a game); the days' floor %.2f s (each day's longest game, or its games' time shared among its threads)\n",
-              f.gameSeconds, f.games > 0 ? 1000 * f.gameSeconds / f.games : 0.0, f.dayFloor);
+  std::printf("  the games on their threads %.2f s (%.2f ms a game), %.2f s of processor time (%.2f ms a game); the days' floor %.2f s (each day's longest game, or its games' time shared among its threads)\n",
+              f.gameSeconds, f.games > 0 ? 1000 * f.gameSeconds / f.games : 0.0, f.gameProcessor,
+              f.games > 0 ? 1000 * f.gameProcessor / f.games : 0.0, f.dayFloor);
   std::printf("  the games alone (their loads and plays, none of their updates) %.2f s (%.2f ms a game)\n", f.gameAlone,
               f.games > 0 ? 1000 * f.gameAlone / f.games : 0.0);
-  std::printf("  the days: from the first game's start to the last's end %.2f s; from there to the commit's hand-over %.2f s; from there to the next day's first game %.2f s\n",
-              f.daySpan, f.dayTail, f.dayStart);
+  std::printf("  the days: from the first game's start to the last's end %.2f s (their games back to back on the threads, in the order taken: %.2f s); from there to the commit's hand-over %.2f s; from there to the next day's first game %.2f s\n",
+              f.daySpan, f.dayPacked, f.dayTail, f.dayStart);
 }
 
 }  // namespace
@@ -174,8 +178,9 @@ int main(int argc, char** argv) {
                       all.seconds / one.gameAlone, one.games, 1000 * one.gameAlone / one.games);
           aloneRatios.push_back(all.seconds / one.gameAlone);
         }
-        std::printf("  its days' floor alone takes %.2f of it, its games on their threads %.2f of their time alone\n",
-                    all.dayFloor / one.play, one.gameSeconds > 0 ? all.gameSeconds / one.gameSeconds : 0.0);
+        std::printf("  its days' floor alone takes %.2f of it, its games on their threads %.2f of their time alone (processor time %.2f of it)\n",
+                    all.dayFloor / one.play, one.gameSeconds > 0 ? all.gameSeconds / one.gameSeconds : 0.0,
+                    one.gameProcessor > 0 ? all.gameProcessor / one.gameProcessor : 0.0);
       }
       if (!same) status = 1;
     } else if (!one.problem.empty() || !all.problem.empty()) {

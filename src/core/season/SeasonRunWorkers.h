@@ -210,6 +210,8 @@ struct SeasonRunner::PlayedGame {
   bool filmBuilt = false;
   // The wall time its thread took for it, the parts built there included; and the game alone.
   double seconds = 0, aloneSeconds = 0;
+  // The processor time its thread took for it, over the same stretch as `seconds`.
+  double processorSeconds = 0;
   std::chrono::steady_clock::time_point started, ended;
   // The box score text (PostGameOptions::reportBytes), likewise.
   std::string report;

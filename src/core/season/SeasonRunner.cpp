@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include "data/LeagueChoice.h"
 #include "session/Session.h"
@@ -65,6 +66,21 @@ constexpr const char* kTbdTitle = "TBD Games On The Schedule!";
 
 using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// The calling thread's processor time so far.
+double ThreadProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The day's games (their wall times, in the order they were taken) laid back to back on
+// `threads` threads, each on the first thread free: when the last one ends.
+double PackedDaySeconds(const std::vector<double>& games, std::size_t threads) {
+  std::vector<double> freeAt(std::max<std::size_t>(1, threads), 0.0);
+  for (const double g : games) *std::min_element(freeAt.begin(), freeAt.end()) += g;
+  return *std::max_element(freeAt.begin(), freeAt.end());
+}
 
 // Shows nothing; asks the key-play decision after each play of a followed game.
 struct FollowingView : GameView {
@@ -256,6 +272,8 @@ SeasonRunResult SeasonRunner::Stop(RunEnd end, std::string title, std::string me
   r.gameSeconds = allGamesSeconds_;
   r.dayFloorSeconds = dayFloorSeconds_;
   r.gameAloneSeconds = gamesAloneSeconds_;
+  r.gameProcessorSeconds = gamesProcessorSeconds_;
+  r.dayPackedSeconds = dayPackedSeconds_;
   r.dayTailSeconds = dayTailSeconds_;
   r.dayStartSeconds = dayStartSeconds_;
   r.daySpanSeconds = daySpanSeconds_;
@@ -347,6 +365,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   std::size_t othersEnded = 0;
   auto playOne = [&](Worker& w, std::size_t k) {
     const auto started = Clock::now();
+    const double processorStarted = ThreadProcessorSeconds();
     played_[k]->started = started;
     w.Play(batch[k], options_.seed, follow ? &view : nullptr);
     if (firstEndsLast && k == 0) {
@@ -409,6 +428,7 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
     std::swap(p.game, w.s.game);
     p.ended = Clock::now();
     p.seconds = std::chrono::duration<double>(p.ended - started).count();
+    p.processorSeconds = ThreadProcessorSeconds() - processorStarted;
     if (firstEndsLast && k > 0) {
       {
         std::lock_guard lock(endsMutex);
@@ -639,13 +659,17 @@ bool SeasonRunner::PlayBatch(const std::vector<int>& batch, SeasonRunResult& res
   playSeconds_ += waited;
   countSeconds_ += seconds(t0) - waited - commitWaited;
   double games = 0, longest = 0;
+  std::vector<double> taken;
   for (std::size_t k = 0; k < batch.size(); ++k) {
     games += played_[k]->seconds;
     gamesAloneSeconds_ += played_[k]->aloneSeconds;
+    gamesProcessorSeconds_ += played_[k]->processorSeconds;
     longest = std::max(longest, played_[k]->seconds);
+    taken.push_back(played_[k]->seconds);
   }
   allGamesSeconds_ += games;
   dayFloorSeconds_ += std::max(longest, games / static_cast<double>(threads));
+  dayPackedSeconds_ += PackedDaySeconds(taken, threads);
   // The day's figures, for the next day's start.
   if (threads > 1) {
     gamesSeconds_ = games / static_cast<double>(batch.size());
@@ -701,6 +725,7 @@ SeasonRunResult SeasonRunner::PlayRun() {
   dayCommits_ = daysOverCommit_ = runThreadGames_ = 0;
   countPerGame_ = gamesSeconds_ = 0;
   allGamesSeconds_ = dayFloorSeconds_ = gamesAloneSeconds_ = dayTailSeconds_ = 0;
+  gamesProcessorSeconds_ = dayPackedSeconds_ = 0;
   dayStartSeconds_ = daySpanSeconds_ = 0;
   dayEnded_.reset();
   filesUnsettled_ = false;

@@ -112,6 +112,15 @@ struct SeasonRunResult {
   // day's games start only once the day before is counted, so the run takes no less than that
   // floor however quickly it counts.
   double gameSeconds = 0, dayFloorSeconds = 0;
+  // The same games' processor time on their threads: below `gameSeconds` by what they waited
+  // for a core (more threads than free cores), above one job's by what they lost to each other
+  // (caches, memory, cores the host shares).
+  double gameProcessorSeconds = 0;
+  // Day by day, added up: the day's games' wall times laid back to back on its threads in the
+  // order they were taken, each on the first thread free. Between the floor and the span: what
+  // the games' order costs over the floor, and the span above it what the threads waited
+  // between games.
+  double dayPackedSeconds = 0;
   // Of `gameSeconds`, the games alone: each game's load and play, without the parts of its
   // update built on its thread (the film, the box score text, its own steps).
   double gameAloneSeconds = 0;
@@ -239,6 +248,7 @@ class SeasonRunner {
   double countPerGame_ = 0, gamesSeconds_ = 0;
   // SeasonRunResult::gameSeconds and dayFloorSeconds, added up day by day (unlike the two above).
   double allGamesSeconds_ = 0, dayFloorSeconds_ = 0, gamesAloneSeconds_ = 0;
+  double gamesProcessorSeconds_ = 0, dayPackedSeconds_ = 0;
   double daySpanSeconds_ = 0, dayTailSeconds_ = 0, dayStartSeconds_ = 0;
   // When the last day's commit was handed over (none before the run's first day).
   std::optional<std::chrono::steady_clock::time_point> dayEnded_;

@@ -171,13 +171,15 @@ TEST(SeasonRun, ADaysGamesAreCountedInTheChoosersOrderWhicheverEndsFirst) {
 }
 
 // Each day waits for its longest game (or its games shared among its threads): those added up
-// are a floor no run goes under. On one job the floor is every game's own time.
+// are a floor no run goes under. On one job the floor is every game's own time, and so are the
+// games laid back to back.
 TEST(SeasonRun, TheDaysFloorIsEveryGamesTimeOnOneJobAndNoLongerThanTheRunOnFour) {
   RunLeague one, four;
   const SeasonRunResult alone = RunAll(one, 7, 1);
   ASSERT_EQ(alone.end, RunEnd::AllPlayed) << alone.message;
   EXPECT_GT(alone.gameSeconds, 0);
   EXPECT_EQ(alone.dayFloorSeconds, alone.gameSeconds);
+  EXPECT_DOUBLE_EQ(alone.dayPackedSeconds, alone.gameSeconds) << "one thread: the games one after another";
   const auto started = std::chrono::steady_clock::now();
   const SeasonRunResult shared = RunAll(four, 7, 4);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -185,6 +187,14 @@ TEST(SeasonRun, TheDaysFloorIsEveryGamesTimeOnOneJobAndNoLongerThanTheRunOnFour)
   EXPECT_GE(shared.dayFloorSeconds, shared.gameSeconds / 4);
   EXPECT_LT(shared.dayFloorSeconds, shared.gameSeconds) << "day 1's four games on four threads";
   EXPECT_LE(shared.dayFloorSeconds, wall);
+  // Laid back to back the games take no less than the floor, and less than one after another.
+  EXPECT_GE(shared.dayPackedSeconds, shared.dayFloorSeconds);
+  EXPECT_LT(shared.dayPackedSeconds, shared.gameSeconds);
+  // A game's processor time is no more than its wall time on its thread.
+  for (const SeasonRunResult* r : {&alone, &shared}) {
+    EXPECT_GT(r->gameProcessorSeconds, 0);
+    EXPECT_LE(r->gameProcessorSeconds, r->gameSeconds + 0.001);
+  }
 }
 
 // A run's wall time is its days' spans of games, their tails and the starts between them: each
