@@ -31,17 +31,26 @@ class RandomSource::BlockStream {
   BlockStream& operator=(const BlockStream&) = delete;
 
   // The source's draws: the same arithmetic as RandomSource's seeded draws and LocalStream's.
-  float Next() { return static_cast<float>(Take()) * (1.0f / 16777216.0f); }
-  int RandomNumber(int n) {
+  float Next() { return Uniform(Take()); }
+  int RandomNumber(int n) { return Number(Take(), n); }
+
+  // The same draws for a stretch of at most `n` of them that the block holds from the cursor
+  // on (`Holds(n)`), taken without looking for the block's end: a walk that makes a few dozen
+  // draws an agent checks once an agent instead of once a draw. Moves the stream's cursor.
+  class Unchecked;
+  bool Holds(int n) const { return end_ - next_ >= n; }
+  Unchecked Stretch();
+
+ private:
+  static float Uniform(std::uint32_t k) { return static_cast<float>(k) * (1.0f / 16777216.0f); }
+  static int Number(std::uint32_t k, int n) {
     assert(n >= 1 && "RandomNumber needs n >= 1");
-    const std::uint32_t k = Take();
     if (n < (1 << 29) && n > -(1 << 29)) return static_cast<int>((static_cast<std::int64_t>(k) * n) >> 24) + 1;
-    const double x = static_cast<double>(static_cast<float>(k) * (1.0f / 16777216.0f)) * n + 1.0;
+    const double x = static_cast<double>(Uniform(k)) * n + 1.0;
     const int t = static_cast<int>(x);
     return x < t ? t - 1 : t;
   }
 
- private:
   // The block and the lanes' states, kept apart from the cursor below: a walk that draws
   // inline holds `next_` and `end_` in registers, and only a new block calls out.
   class Blocks;
@@ -83,5 +92,23 @@ class RandomSource::BlockStream {
 };
 
 inline RandomSource::BlockStream::BlockStream(RandomSource& source) : blocks_(std::make_unique<Blocks>(source)) {}
+
+class RandomSource::BlockStream::Unchecked {
+ public:
+  float Next() { return Uniform(Take()); }
+  int RandomNumber(int n) { return Number(Take(), n); }
+
+ private:
+  friend class BlockStream;
+  explicit Unchecked(BlockStream& stream) : next_(stream.next_), end_(stream.end_) {}
+  std::uint32_t Take() {
+    assert(next_ != end_ && "more draws than the stretch was asked for");
+    return *next_++;
+  }
+  const std::uint32_t*& next_;
+  [[maybe_unused]] const std::uint32_t* end_;
+};
+
+inline RandomSource::BlockStream::Unchecked RandomSource::BlockStream::Stretch() { return Unchecked(*this); }
 
 }  // namespace zo

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/DraftLog.h"
@@ -150,15 +151,32 @@ double Value(Rng& rng, const TeamNeeds& n, const DraftAgent& c, const DraftWeigh
   return v;
 }
 
+// The most draws one agent's value makes: the boost, the chances and the gate (4); the needs'
+// deep roster (1, then 5 bars and 3 pairs), the outcome draw (1), the small, middle and tiny
+// rosters (3), the crowded position's cheap player (1 and 3) and large rosters (2), the big and
+// bigger rosters (2) and the empty position (1).
+constexpr int kMostDrawsOfAnAgent = 4 + 1 + 5 + 6 + 1 + 3 + 4 + 2 + 2 + 1;
+
 // The available agent of the highest value above 0 (the first on a tie), 0 when none. Every
-// call within is made inline (flatten), the draws among them, but a new block of draws.
+// call within is made inline (flatten), the draws among them, but a new block of draws. From a
+// stream drawn in blocks, an agent whose draws all lie in the block takes them unchecked.
 template <class Rng>
 [[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const TeamNeeds& needs, const DraftWeights& w) {
   int suggested = 0;
   double best = 0;
   for (const DraftAgent& c : pool.agents) {
     if (!c.available) continue;
-    const double v = Value(rng, needs, c, w, c.eligible);
+    double v;
+    if constexpr (std::is_same_v<Rng, RandomSource::BlockStream>) {
+      if (rng.Holds(kMostDrawsOfAnAgent)) {
+        auto stretch = rng.Stretch();
+        v = Value(stretch, needs, c, w, c.eligible);
+      } else {
+        v = Value(rng, needs, c, w, c.eligible);
+      }
+    } else {
+      v = Value(rng, needs, c, w, c.eligible);
+    }
     if (v > best) {
       best = v;
       suggested = c.record;

@@ -25,6 +25,8 @@
 #include "league/DraftState.h"
 #include "rosters/TeamTableLoad.h"
 #include "session/Session.h"
+#include "data/RandomBlocks.h"
+#include "support/RecordingRandom.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLeague.h"
 
@@ -725,6 +727,30 @@ TEST(DraftSuggest, EqualValuesGoToTheLowerRecord) {
   // None eligible: no suggestion.
   l.s.league.RulesRecord.DraftMaxAge = 0;
   EXPECT_EQ(draft.Suggest(l.league.teams[0]), 0);
+}
+
+// A seeded stream's pick (its draws taken ahead in blocks, an agent's all at once where the
+// block holds them) is the pick of the same generator handing its draws on one by one, and
+// leaves the stream where that does: over a pool whose draws fill several blocks, so agents'
+// draws straddle blocks' ends, for seeds that put those ends at different agents.
+TEST(DraftSuggest, ASeededStreamPicksAsItsDrawsOneByOne) {
+  DraftLeague l(1500);
+  DraftSession draft(l.s);
+  draft.Activate();
+  for (std::size_t k = 0; k < draft.pool().agents.size(); k += 7) draft.pool().agents[k].available = false;
+  for (std::uint64_t seed : {3ull, 41ull, 977ull}) {
+    for (int team : {l.league.teams[0], l.league.teams[2]}) {
+      l.s.random = std::make_unique<SeededRandom>(seed);
+      const int fromBlocks = draft.Suggest(team);
+      const float after = l.s.rng().Next();
+      auto oneByOne = std::make_unique<test::RecordingRandom>(seed);
+      test::RecordingRandom& recorded = *oneByOne;
+      l.s.random = std::move(oneByOne);
+      EXPECT_EQ(draft.Suggest(team), fromBlocks) << seed << " " << team;
+      ASSERT_GT(recorded.Draws().size(), 2u * RandomSource::BlockStream::kBlock) << "the walk fills several blocks";
+      EXPECT_EQ(l.s.rng().Next(), after) << seed << " " << team;
+    }
+  }
 }
 
 TEST(DraftSigning, FreeSlotRules) {
