@@ -9,7 +9,6 @@
 #include "data/DraftLog.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
-#include "data/RandomBlocks.h"
 #include "data/RecordFile.h"
 #include "league/DraftPool.h"
 #include "league/RosterNeeds.h"
@@ -61,9 +60,9 @@ TeamNeeds NeedsOf(const RosterAssessment& a) {
 }
 
 // The steps that weigh the team's needs at the candidate's position `q` (1..5). `Rng` is the
-// session's source or its seeded stream drawn ahead in blocks (RandomSource::BlockStream): a
-// pick's walk over the pool (tens of thousands of agents, a dozen draws each) takes its draws
-// from memory instead of stepping the generator for each.
+// session's source or its seeded stream's place held in locals (RandomSource::LocalStream): a
+// pick's walk over the pool (tens of thousands of agents, a dozen draws each) keeps it in a
+// register instead of storing it after every draw.
 // Where a step's condition turns on a draw and nothing later waits on its outcome, its factor
 // or addend is looked up by the condition instead of branched on: the same arithmetic (times 1,
 // plus 0 where it does not hold), without the mispredicted branches of a coin toss.
@@ -215,7 +214,7 @@ int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
   pool.SettleEligibility(s.league.RulesRecord);
   RandomSource& rng = s.rng();
   if (!rng.IsSeeded()) return BestAgent(rng, pool, needs, w);
-  RandomSource::BlockStream stream(rng);
+  RandomSource::LocalStream stream(rng);
   return BestAgent(stream, pool, needs, w);
 }
 
