@@ -1,7 +1,33 @@
 #include "data/Random.h"
 
+#include "data/RandomBlocks.h"
 
 namespace zo {
+
+RandomSource::RandomSource() = default;
+RandomSource::~RandomSource() = default;
+
+RandomSource::RandomSource(const RandomSource& other) { *this = other; }
+
+RandomSource& RandomSource::operator=(const RandomSource& other) {
+  if (this == &other) return *this;
+  seeded_ = other.seeded_;
+  if (!other.blocks_) {
+    blocks_.reset();
+    next_ = end_ = nullptr;
+    return *this;
+  }
+  if (blocks_) *blocks_ = *other.blocks_;
+  else blocks_ = std::make_unique<Blocks>(*other.blocks_);
+  // The same place in this source's own copy of the block.
+  if (other.next_ == nullptr) {
+    next_ = end_ = nullptr;
+  } else {
+    next_ = blocks_->Block() + (other.next_ - other.blocks_->Block());
+    end_ = blocks_->Block() + Blocks::kBlock;
+  }
+  return *this;
+}
 
 // floor(r * n + 1) without the library floor: the value always fits an int (|r| < 1), so
 // truncation corrected downwards for negatives gives the same whole number.
@@ -10,6 +36,31 @@ int RandomSource::DrawNumber(int n) {
   const double x = static_cast<double>(r) * n + 1.0;
   const int t = static_cast<int>(x);
   return x < t ? t - 1 : t;
+}
+
+int RandomSource::WholeOfAnyRange(std::uint32_t k, int n) {
+  if (IsNarrow(n)) return Whole(k, n);
+  const double x = static_cast<double>(Uniform(k)) * n + 1.0;
+  const int t = static_cast<int>(x);
+  return x < t ? t - 1 : t;
+}
+
+float RandomSource::NextOfNewBlock() {
+  if (!seeded_) return DrawUniform();
+  next_ = NewBlock();
+  return Uniform(*next_++);
+}
+
+int RandomSource::NumberOfNewBlock(int n) {
+  if (!seeded_) return DrawNumber(n);
+  if (next_ == end_) next_ = NewBlock();
+  return WholeOfAnyRange(*next_++, n);
+}
+
+const std::uint32_t* RandomSource::NewBlock() noexcept {
+  const std::uint32_t* first = blocks_->Fill();
+  end_ = first + Blocks::kBlock;
+  return first;
 }
 
 namespace {
@@ -24,16 +75,17 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 void RandomSource::SeedStream(std::uint64_t seed) {
   std::uint64_t x = seed;
   std::uint64_t a = SplitMix(x), b = SplitMix(x);
-  s_[0].v = static_cast<std::uint32_t>(a);
-  s_[1].v = static_cast<std::uint32_t>(a >> 32);
-  s_[2].v = static_cast<std::uint32_t>(b);
-  s_[3].v = static_cast<std::uint32_t>(b >> 32);
-  if ((s_[0].v | s_[1].v | s_[2].v | s_[3].v) == 0) s_[0].v = 1;
+  Blocks::State start{static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
+                      static_cast<std::uint32_t>(b >> 32)};
+  if ((start[0] | start[1] | start[2] | start[3]) == 0) start[0] = 1;
+  if (blocks_) blocks_->Restart(start);
+  else blocks_ = std::make_unique<Blocks>(start);
+  next_ = end_ = nullptr;  // the first block is made at the first draw
   seeded_ = true;
 }
 
-// Reached only through DrawNumber's wide ranges: the same stream as Next().
-float SeededRandom::DrawUniform() { return static_cast<float>(Step24()) * (1.0f / 16777216.0f); }
+// Reached only through DrawNumber, which the seeded source does not call: the same stream as Next().
+float SeededRandom::DrawUniform() { return Next(); }
 
 int ChoosePhraseVariant(RandomSource& rng, int level) {
   int result = 0;

@@ -3,118 +3,135 @@
 // so a fixed seed (or a scripted source in tests) gives the same game every time.
 #include <cassert>
 #include <cstdint>
+#include <memory>
 
 namespace zo {
 
 // A game makes a few hundred draws a play, so the seeded generator's draw is inline and
-// reached without a virtual call; other sources (tests' scripted draws) answer through the
-// virtual DrawUniform / DrawNumber.
+// reached without a virtual call: the seeded stream is made ahead in blocks (data/RandomBlocks.h)
+// and a draw takes the next one from memory. Other sources (tests' scripted draws) answer through
+// the virtual DrawUniform / DrawNumber.
 class RandomSource {
  public:
-  virtual ~RandomSource() = default;
+  virtual ~RandomSource();
   // The next uniform draw r, 0 <= r < 1, in single precision.
   float Next() {
-    if (seeded_) return static_cast<float>(Step24()) * (1.0f / 16777216.0f);
-    return DrawUniform();
+    if (next_ == end_) [[unlikely]] return NextOfNewBlock();
+    return Uniform(*next_++);
   }
   // A whole number from 1 to n: floor(r * n + 1). One draw per call. n = 0 gives 1,
   // a negative n gives a value in n + 1 .. 1.
   int RandomNumber(int n) {
     assert(n >= 1 && "RandomNumber needs n >= 1");
-    // r = k / 2^24, so floor(r * n + 1) is the exact floor(k * n / 2^24) + 1 (an arithmetic
-    // shift floors negatives too); the double formula gives the same whole number for every
-    // range that fits 29 bits, where k * n is exact in a double.
-    if (seeded_ && n < (1 << 29) && n > -(1 << 29))
-      return static_cast<int>((static_cast<std::int64_t>(Step24()) * n) >> 24) + 1;
-    return DrawNumber(n);
+    if (next_ != end_ && IsNarrow(n)) [[likely]] return Whole(*next_++, n);
+    return NumberOfNewBlock(n);
   }
 
-  // The seeded stream held in locals for a stretch of draws (see below).
+  // The seeded stream's place held in locals for a stretch of draws (see below).
   class LocalStream;
-  // The seeded stream drawn ahead in blocks, several lanes of it at once
-  // (data/RandomBlocks.h).
-  class BlockStream;
+  // The seeded stream made ahead (data/RandomBlocks.h).
+  class Blocks;
   bool IsSeeded() const { return seeded_; }
 
  protected:
-  RandomSource() = default;
+  RandomSource();
+  // Copies go on with the same stream from the same place.
+  RandomSource(const RandomSource& other);
+  RandomSource& operator=(const RandomSource& other);
   // A source that is not the seeded generator gives its uniform draws here.
   virtual float DrawUniform() = 0;
   // Its RandomNumber; by default floor(DrawUniform() * n + 1) in double precision.
   virtual int DrawNumber(int n);
-  // Turns the inline seeded generator (xoshiro128**) on, at `seed`.
+  // Turns the seeded generator (xoshiro128**) on, at `seed`.
   void SeedStream(std::uint64_t seed);
 
-  static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-  // The next 24 random bits of the seeded stream. The state's words are kept apart (see
-  // `StateWord`), so each step stores them as four plain words.
-  static std::uint32_t Step24(std::uint32_t& s0, std::uint32_t& s1, std::uint32_t& s2, std::uint32_t& s3) {
-    const std::uint32_t result = Rotl(s1 * 5, 7) * 9;
-    const std::uint32_t t = s1 << 9;
-    s2 ^= s0;
-    s3 ^= s1;
-    s1 ^= s2;
-    s0 ^= s3;
-    s2 ^= t;
-    s3 = Rotl(s3, 11);
-    return result >> 8;
-  }
-  std::uint32_t Step24() {
-    std::uint32_t s0 = s_[0].v, s1 = s_[1].v, s2 = s_[2].v, s3 = s_[3].v;
-    const std::uint32_t result = Step24(s0, s1, s2, s3);
-    s_[0].v = s0;
-    s_[1].v = s1;
-    s_[2].v = s2;
-    s_[3].v = s3;
-    return result;
-  }
-
  private:
-  // One word of the generator's state with a gap after it: side by side, the compiler packs
-  // the step's four stores into one vector store, which costs more to build than it saves
-  // (the draw is inline at some two thousand places).
-  struct StateWord {
-    std::uint32_t v = 0;
-    std::uint32_t gap = 0;
-  };
+
+  // 24 random bits k as r = k / 2^24, a multiple of 2^-24, exact in single precision.
+  static float Uniform(std::uint32_t k) { return static_cast<float>(k) * (1.0f / 16777216.0f); }
+  // floor(r * n + 1) is the exact floor(k * n / 2^24) + 1 (an arithmetic shift floors negatives
+  // too); the double formula gives the same whole number for every range that fits 29 bits,
+  // where k * n is exact in a double.
+  static bool IsNarrow(int n) { return n < (1 << 29) && n > -(1 << 29); }
+  static int Whole(std::uint32_t k, int n) { return static_cast<int>((static_cast<std::int64_t>(k) * n) >> 24) + 1; }
+  // DrawNumber's floor(r * n + 1) for any range.
+  static int WholeOfAnyRange(std::uint32_t k, int n);
+
+  // The draws when the block is used up, or from a source that is not seeded: out of line,
+  // away from the two thousand places a draw is inline.
+  [[gnu::noinline]] float NextOfNewBlock();
+  [[gnu::noinline]] int NumberOfNewBlock(int n);
+  // Makes the seeded stream's next block; returns its first draw.
+  [[gnu::noinline]] const std::uint32_t* NewBlock() noexcept;
+
+  const std::uint32_t* next_ = nullptr;  // the next draw of the block, or none made yet (or not seeded)
+  const std::uint32_t* end_ = nullptr;
   bool seeded_ = false;
-  StateWord s_[4] = {};
+  std::unique_ptr<Blocks> blocks_;
 };
 
-// The seeded stream's four words taken into locals for a stretch of code that makes no other
-// draw of the source meanwhile, and given back when the stretch ends: a routine that draws
-// hundreds of times in a row keeps them in registers instead of storing them after every draw.
+// The seeded stream's place in its block taken into locals for a stretch of code that makes no
+// other draw of the source meanwhile, and given back when the stretch ends: a routine that draws
+// hundreds of times in a row keeps it in a register instead of storing it after every draw.
 // The same draws as the source's own, in the same order.
 class RandomSource::LocalStream {
  public:
-  explicit LocalStream(RandomSource& source)
-      : source_(source), s0_(source.s_[0].v), s1_(source.s_[1].v), s2_(source.s_[2].v), s3_(source.s_[3].v) {
+  explicit LocalStream(RandomSource& source) : source_(source), next_(source.next_), end_(source.end_) {
     assert(source.seeded_ && "LocalStream needs a seeded source");
   }
   LocalStream(const LocalStream&) = delete;
   LocalStream& operator=(const LocalStream&) = delete;
-  ~LocalStream() {
-    source_.s_[0].v = s0_;
-    source_.s_[1].v = s1_;
-    source_.s_[2].v = s2_;
-    source_.s_[3].v = s3_;
-  }
+  ~LocalStream() { source_.next_ = next_; }
 
-  float Next() { return static_cast<float>(Step24(s0_, s1_, s2_, s3_)) * (1.0f / 16777216.0f); }
+  float Next() { return Uniform(Take()); }
   int RandomNumber(int n) {
     assert(n >= 1 && "RandomNumber needs n >= 1");
-    if (n < (1 << 29) && n > -(1 << 29))
-      return static_cast<int>((static_cast<std::int64_t>(Step24(s0_, s1_, s2_, s3_)) * n) >> 24) + 1;
-    // DrawNumber's floor(r * n + 1) for the wide ranges.
-    const double x = static_cast<double>(Next()) * n + 1.0;
-    const int t = static_cast<int>(x);
-    return x < t ? t - 1 : t;
+    const std::uint32_t k = Take();
+    return IsNarrow(n) ? Whole(k, n) : WholeOfAnyRange(k, n);
+  }
+
+  // The same draws for a stretch of at most `n` of them that the block holds from here on
+  // (`Holds(n)`), taken without looking for the block's end: a walk that makes a few dozen draws
+  // an item checks once an item instead of once a draw. Moves this stream's place.
+  class Unchecked;
+  bool Holds(int n) const { return end_ - next_ >= n; }
+  Unchecked Stretch();
+
+ private:
+  std::uint32_t Take() {
+    if (next_ == end_) [[unlikely]] {
+      next_ = source_.NewBlock();
+      end_ = source_.end_;
+    }
+    return *next_++;
+  }
+
+  RandomSource& source_;
+  const std::uint32_t* next_;
+  const std::uint32_t* end_;
+};
+
+class RandomSource::LocalStream::Unchecked {
+ public:
+  float Next() { return Uniform(Take()); }
+  int RandomNumber(int n) {
+    assert(n >= 1 && "RandomNumber needs n >= 1");
+    const std::uint32_t k = Take();
+    return IsNarrow(n) ? Whole(k, n) : WholeOfAnyRange(k, n);
   }
 
  private:
-  RandomSource& source_;
-  std::uint32_t s0_, s1_, s2_, s3_;
+  friend class LocalStream;
+  explicit Unchecked(LocalStream& stream) : next_(stream.next_), end_(stream.end_) {}
+  std::uint32_t Take() {
+    assert(next_ != end_ && "more draws than the stretch was asked for");
+    return *next_++;
+  }
+  const std::uint32_t*& next_;
+  [[maybe_unused]] const std::uint32_t* end_;
 };
+
+inline RandomSource::LocalStream::Unchecked RandomSource::LocalStream::Stretch() { return Unchecked(*this); }
 
 // A fast seeded generator (xoshiro128**), the same stream on every platform. Every value is
 // a multiple of 2^-24, exact in single precision and below 1.

@@ -9,7 +9,7 @@ namespace {
 // Eight lanes' words side by side: one 256-bit register where the processor has them (AVX2),
 // two 128-bit ones (which every x86-64 processor has) elsewhere.
 using Words = std::uint32_t __attribute__((vector_size(32)));
-static_assert(RandomSource::BlockStream::kLanes == 8 && RandomSource::BlockStream::kLane % 8 == 0,
+static_assert(RandomSource::Blocks::kLanes == 8 && RandomSource::Blocks::kLane % 8 == 0,
               "eight lanes, eight draws of each a store");
 
 // `r[j]` holds step j's draw of every lane: afterwards, `r[lane]` holds that lane's eight draws
@@ -40,9 +40,9 @@ inline void Transpose(Words (&r)[8]) {
 #endif
 
 // Every lane's kLane draws from its state (`states`, kLanes of them) to its own stretch of
-// `block`, RandomSource::Step24 eight lanes at once; each state left where its lane ends.
+// `block`, the generator stepped eight lanes at once; each state left where its lane ends.
 ZO_FILL_LANES_TARGETS void FillLanes(std::array<std::uint32_t, 4>* states, std::uint32_t* block) {
-  constexpr int kLanes = RandomSource::BlockStream::kLanes, kLane = RandomSource::BlockStream::kLane;
+  constexpr int kLanes = RandomSource::Blocks::kLanes, kLane = RandomSource::Blocks::kLane;
   Words s0, s1, s2, s3;
   for (int lane = 0; lane < kLanes; ++lane) {
     s0[lane] = states[lane][0];
@@ -94,7 +94,7 @@ LaneJump MakeLaneJump() {
   for (int b = 0; b < 128; ++b) {
     std::array<std::uint32_t, 4> s{};
     s[static_cast<std::size_t>(b / 32)] = 1u << (b % 32);
-    for (int i = 0; i < RandomSource::BlockStream::kLane; ++i) StepState(s);
+    for (int i = 0; i < RandomSource::Blocks::kLane; ++i) StepState(s);
     bit[static_cast<std::size_t>(b)] = s;
   }
   LaneJump jump;
@@ -114,15 +114,12 @@ const LaneJump& TheLaneJump() {
 
 }  // namespace
 
-const std::uint32_t* RandomSource::BlockStream::Fill(Blocks& blocks) noexcept { return blocks.Fill(); }
-
-RandomSource::BlockStream::Blocks::Blocks(RandomSource& source) : source_(source) {
-  assert(source.seeded_ && "BlockStream needs a seeded source");
-  for (std::size_t w = 0; w < 4; ++w) coming_[0][w] = source.s_[w].v;
+void RandomSource::Blocks::Restart(const State& start) {
+  coming_[0] = start;
   for (std::size_t lane = 1; lane < kLanes; ++lane) coming_[lane] = Jump(coming_[lane - 1]);
 }
 
-RandomSource::BlockStream::Blocks::State RandomSource::BlockStream::Blocks::Jump(const State& from) {
+RandomSource::Blocks::State RandomSource::Blocks::Jump(const State& from) {
   using Quad = std::uint32_t __attribute__((vector_size(16)));  // a state's four words at once
   const LaneJump& jump = TheLaneJump();
   Quad to{};
@@ -135,27 +132,12 @@ RandomSource::BlockStream::Blocks::State RandomSource::BlockStream::Blocks::Jump
   return {to[0], to[1], to[2], to[3]};
 }
 
-const std::uint32_t* RandomSource::BlockStream::Blocks::Fill() noexcept {
-  std::memcpy(made_, coming_, sizeof made_);
-  filled_ = true;
-  State ends[kLanes];
-  std::memcpy(ends, made_, sizeof ends);
-  FillLanes(ends, block_);
+const std::uint32_t* RandomSource::Blocks::Fill() noexcept {
+  FillLanes(coming_, block_);
   // Lane 0 of the next block starts where the last lane of this one ends; the others a jump
   // apart.
-  coming_[0] = ends[kLanes - 1];
-  for (std::size_t lane = 1; lane < kLanes; ++lane) coming_[lane] = Jump(coming_[lane - 1]);
+  Restart(coming_[kLanes - 1]);
   return block_;
-}
-
-void RandomSource::BlockStream::Blocks::GiveBack(const std::uint32_t* next) noexcept {
-  State at = coming_[0];  // nothing drawn yet, or the whole block
-  if (filled_ && next != nullptr && next != block_ + kBlock) {
-    const auto taken = static_cast<int>(next - block_);
-    at = made_[taken / kLane];
-    for (int i = 0; i < taken % kLane; ++i) Step24(at[0], at[1], at[2], at[3]);
-  }
-  for (std::size_t w = 0; w < 4; ++w) source_.s_[w].v = at[w];
 }
 
 }  // namespace zo

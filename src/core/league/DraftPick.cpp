@@ -10,7 +10,6 @@
 #include "data/DraftLog.h"
 #include "data/LeagueCommit.h"
 #include "data/LeagueTables.h"
-#include "data/RandomBlocks.h"
 #include "data/RecordFile.h"
 #include "league/DraftPool.h"
 #include "league/RosterNeeds.h"
@@ -62,9 +61,9 @@ TeamNeeds NeedsOf(const RosterAssessment& a) {
 }
 
 // The steps that weigh the team's needs at the candidate's position `q` (1..5). `Rng` is the
-// session's source or its seeded stream drawn ahead in blocks (RandomSource::BlockStream): a
-// pick's walk over the pool (tens of thousands of agents, a dozen draws each) takes its draws
-// from memory instead of stepping the generator for each.
+// session's source or its seeded stream's place held in locals (RandomSource::LocalStream): a
+// pick's walk over the pool (tens of thousands of agents, a dozen draws each) keeps it in a
+// register instead of storing it after every draw.
 // Where a step's condition turns on a draw and nothing later waits on its outcome, its factor
 // or addend is looked up by the condition instead of branched on: the same arithmetic (times 1,
 // plus 0 where it does not hold), without the mispredicted branches of a coin toss.
@@ -158,8 +157,8 @@ double Value(Rng& rng, const TeamNeeds& n, const DraftAgent& c, const DraftWeigh
 constexpr int kMostDrawsOfAnAgent = 4 + 1 + 5 + 6 + 1 + 3 + 4 + 2 + 2 + 1;
 
 // The available agent of the highest value above 0 (the first on a tie), 0 when none. Every
-// call within is made inline (flatten), the draws among them, but a new block of draws. From a
-// stream drawn in blocks, an agent whose draws all lie in the block takes them unchecked.
+// call within is made inline (flatten), the draws among them, but a new block of draws. From the
+// seeded stream, an agent whose draws all lie in the current block takes them unchecked.
 template <class Rng>
 [[gnu::flatten]] int BestAgent(Rng& rng, const DraftPool& pool, const TeamNeeds& needs, const DraftWeights& w) {
   int suggested = 0;
@@ -167,7 +166,7 @@ template <class Rng>
   for (const DraftAgent& c : pool.agents) {
     if (!c.available) continue;
     double v;
-    if constexpr (std::is_same_v<Rng, RandomSource::BlockStream>) {
+    if constexpr (std::is_same_v<Rng, RandomSource::LocalStream>) {
       if (rng.Holds(kMostDrawsOfAnAgent)) {
         auto stretch = rng.Stretch();
         v = Value(stretch, needs, c, w, c.eligible);
@@ -233,7 +232,7 @@ int ComputerSuggestPlayer(Session& s, DraftPool& pool, int team) {
   pool.SettleEligibility(s.league.RulesRecord);
   RandomSource& rng = s.rng();
   if (!rng.IsSeeded()) return BestAgent(rng, pool, needs, w);
-  RandomSource::BlockStream stream(rng);
+  RandomSource::LocalStream stream(rng);
   return BestAgent(stream, pool, needs, w);
 }
 

@@ -137,25 +137,26 @@ struct ReferenceStream {
   }
 };
 
+// The state SeedStream makes from `seed`, written out the same way.
+ReferenceStream ReferenceOf(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  auto split = [&x] {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+  const std::uint64_t p = split(), q = split();
+  return {{static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(p >> 32), static_cast<std::uint32_t>(q),
+           static_cast<std::uint32_t>(q >> 32)}};
+}
+
+float UniformOf(std::uint32_t k) { return static_cast<float>(k) * (1.0f / 16777216.0f); }
+
 TEST(Random, ALongRunOfMixedDrawsIsTheReferenceStream) {
   // Seed 42's state as the seeding leaves it (the first uniform draw is 0.413701653).
   SeededRandom a(42);
-  ReferenceStream ref{};
-  {
-    // Recover the seeded state the way SeedStream makes it.
-    std::uint64_t x = 42;
-    auto split = [&x] {
-      std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      return z ^ (z >> 31);
-    };
-    const std::uint64_t p = split(), q = split();
-    ref.s[0] = static_cast<std::uint32_t>(p);
-    ref.s[1] = static_cast<std::uint32_t>(p >> 32);
-    ref.s[2] = static_cast<std::uint32_t>(q);
-    ref.s[3] = static_cast<std::uint32_t>(q >> 32);
-  }
+  ReferenceStream ref = ReferenceOf(42);
   // Mixed uniform and whole-number draws, including the wide ranges that
   // go through DrawUniform.
   for (int i = 0; i < 1000; ++i) {
@@ -173,13 +174,24 @@ TEST(Random, ALongRunOfMixedDrawsIsTheReferenceStream) {
 }
 
 TEST(Random, ACopyGoesOnWithTheStreamAndAReseedStartsItAgain) {
-  SeededRandom a(7);
-  for (int i = 0; i < 37; ++i) a.Next();
-  SeededRandom copy = a;
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(copy.RandomNumber(1000), a.RandomNumber(1000)) << i;
-  a.Seed(7);
-  SeededRandom fresh(7);
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(a.Next(), fresh.Next()) << i;
+  // Copied before any draw, inside the first block, at its end and inside a later one.
+  constexpr int kBlock = RandomSource::Blocks::kBlock;
+  for (int drawn : {0, 37, kBlock, kBlock + 5}) {
+    SeededRandom a(7);
+    for (int i = 0; i < drawn; ++i) a.Next();
+    SeededRandom copy = a;
+    SeededRandom assigned(3);
+    assigned.Next();
+    assigned = a;
+    for (int i = 0; i < kBlock + 200; ++i) {
+      const int expect = a.RandomNumber(1000);
+      ASSERT_EQ(copy.RandomNumber(1000), expect) << drawn << " " << i;
+      ASSERT_EQ(assigned.RandomNumber(1000), expect) << drawn << " " << i;
+    }
+    a.Seed(7);
+    SeededRandom fresh(7);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(a.Next(), fresh.Next()) << drawn << " " << i;
+  }
 }
 
 // A stretch of draws on the stream held in locals makes the source's own draws, and the source
@@ -204,27 +216,38 @@ TEST(Random, ALocalStreamMakesTheSourcesDrawsAndGivesTheStateBack) {
   }
 }
 
-// A stream drawn ahead in blocks makes the source's own draws, across the lanes of a block and
-// from block to block, and the source goes on from the draw after the last one taken: stretches
-// that end short of, on and past the lanes' and blocks' ends, and one that draws nothing.
-TEST(Random, ABlockStreamMakesTheSourcesDrawsAndGivesTheStateBack) {
-  constexpr int kLane = RandomSource::BlockStream::kLane, kBlock = RandomSource::BlockStream::kBlock;
+// The seeded stream is made ahead in blocks of lanes: its draws, from the source or from a stretch
+// on a local stream, are the generator's own across the lanes' and the blocks' ends, and the
+// source goes on from the draw after the last one a stretch took: stretches that end short of, on
+// and past the lanes' and blocks' ends, and one that draws nothing.
+TEST(Random, TheSeededBlocksAndLocalStreamsMakeTheGeneratorsDraws) {
+  constexpr int kLane = RandomSource::Blocks::kLane, kBlock = RandomSource::Blocks::kBlock;
   for (std::uint64_t seed : {1ull, 977ull}) {
     for (int taken : {0, 1, kLane - 1, kLane, kLane + 1, 3 * kLane + 7, kBlock - 1, kBlock, kBlock + 1,
                       5 * kBlock + kLane / 2}) {
-      SeededRandom source(seed), reference(seed);
-      {
-        RandomSource::BlockStream blocks(source);
-        for (int i = 0; i < taken; ++i) {
-          if (i % 3 == 0) {
-            ASSERT_EQ(blocks.Next(), reference.Next()) << seed << " " << taken << " " << i;
-          } else {
-            const int n = i % 101 == 0 ? (1 << 29) + i : 1 + (i * 37) % 3000;
-            ASSERT_EQ(blocks.RandomNumber(n), reference.RandomNumber(n)) << seed << " " << taken << " " << i;
-          }
+      SeededRandom source(seed);
+      ReferenceStream reference = ReferenceOf(seed);
+      const auto expectDraw = [&](auto& rng, int i) {
+        const std::uint32_t k = reference.Next24();
+        if (i % 3 == 0) {
+          ASSERT_EQ(rng.Next(), UniformOf(k)) << seed << " " << taken << " " << i;
+        } else {
+          const int n = i % 101 == 0 ? (1 << 29) + i : 1 + (i * 37) % 3000;
+          const int whole = n < (1 << 29) ? static_cast<int>((static_cast<std::int64_t>(k) * n) >> 24) + 1
+                                          : static_cast<int>(std::floor(UniformOf(k) * double(n) + 1.0));
+          ASSERT_EQ(rng.RandomNumber(n), whole) << seed << " " << taken << " " << i;
         }
+      };
+      {
+        RandomSource::LocalStream local(source);
+        for (int i = 0; i < taken && !HasFatalFailure(); ++i) expectDraw(local, i);
       }
-      for (int i = 0; i < 50; ++i) ASSERT_EQ(source.Next(), reference.Next()) << seed << " " << taken << " " << i;
+      for (int i = 0; i < taken + 50 && !HasFatalFailure(); ++i) expectDraw(source, i);
+      {
+        RandomSource::LocalStream local(source);
+        for (int i = 0; i < 50 && !HasFatalFailure(); ++i) expectDraw(local, i);
+      }
+      if (HasFatalFailure()) return;
     }
   }
 }

@@ -747,7 +747,7 @@ TEST(DraftSuggest, ASeededStreamPicksAsItsDrawsOneByOne) {
       test::RecordingRandom& recorded = *oneByOne;
       l.s.random = std::move(oneByOne);
       EXPECT_EQ(draft.Suggest(team), fromBlocks) << seed << " " << team;
-      ASSERT_GT(recorded.Draws().size(), 2u * RandomSource::BlockStream::kBlock) << "the walk fills several blocks";
+      ASSERT_GT(recorded.Draws().size(), 2u * RandomSource::Blocks::kBlock) << "the walk fills several blocks";
       EXPECT_EQ(l.s.rng().Next(), after) << seed << " " << team;
     }
   }
