@@ -1,6 +1,7 @@
 #include "data/RandomBlocks.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace zo {
@@ -65,6 +66,9 @@ ZO_FILL_LANES_TARGETS void FillLanes(std::array<std::uint32_t, 4>* states, std::
       s3 = (s3 << 11) | (s3 >> 21);
     }
     Transpose(r);
+    // Unrolled, each lane's eight draws go straight from their register to the block; as a
+    // loop they went through the stack, some seven instructions a lane more.
+#pragma GCC unroll 8
     for (int lane = 0; lane < kLanes; ++lane) std::memcpy(&block[lane * kLane + i], &r[lane], sizeof(Words));
   }
   for (int lane = 0; lane < kLanes; ++lane) states[lane] = {s0[lane], s1[lane], s2[lane], s3[lane]};
@@ -82,11 +86,12 @@ void StepState(std::array<std::uint32_t, 4>& s) {
 }
 
 // kLane steps of the generator as tables: the step is linear over the 128 bits of the state,
-// so the state kLane steps on is the exclusive or, over each 4-bit piece of the state, of what
-// that piece alone becomes.
+// so the state kLane steps on is the exclusive or, over each byte of the state, of what that
+// byte alone becomes. Bytes rather than smaller pieces: a jump is sixteen loads, each a byte
+// of the state read straight from memory.
 struct LaneJump {
-  // By piece (state word w's bits 4p..4p+3 are piece 8w + p) and the piece's value.
-  std::array<std::array<std::array<std::uint32_t, 4>, 16>, 32> pieces{};
+  // By byte (state word w's bits 8b..8b+7 are byte 4w + b) and the byte's value.
+  std::array<std::array<std::array<std::uint32_t, 4>, 256>, 16> bytes{};
 };
 
 LaneJump MakeLaneJump() {
@@ -98,11 +103,14 @@ LaneJump MakeLaneJump() {
     bit[static_cast<std::size_t>(b)] = s;
   }
   LaneJump jump;
-  for (std::size_t piece = 0; piece < 32; ++piece)
-    for (std::size_t value = 0; value < 16; ++value)
-      for (std::size_t k = 0; k < 4; ++k)
-        if (value & (1u << k))
-          for (std::size_t w = 0; w < 4; ++w) jump.pieces[piece][value][w] ^= bit[piece * 4 + k][w];
+  for (std::size_t piece = 0; piece < 16; ++piece) {
+    auto& row = jump.bytes[piece];
+    // A value's image is that of the value without its lowest bit, and that bit's.
+    for (std::size_t value = 1; value < 256; ++value) {
+      const std::size_t low = static_cast<std::size_t>(std::countr_zero(value));
+      for (std::size_t w = 0; w < 4; ++w) row[value][w] = row[value & (value - 1)][w] ^ bit[piece * 8 + low][w];
+    }
+  }
   return jump;
 }
 
@@ -123,10 +131,11 @@ RandomSource::Blocks::State RandomSource::Blocks::Jump(const State& from) {
   using Quad = std::uint32_t __attribute__((vector_size(16)));  // a state's four words at once
   const LaneJump& jump = TheLaneJump();
   Quad to{};
-  for (std::size_t piece = 0; piece < 32; ++piece) {
-    const std::uint32_t value = (from[piece / 8] >> (4 * (piece % 8))) & 15;
+#pragma GCC unroll 16
+  for (std::size_t piece = 0; piece < 16; ++piece) {
+    const std::uint32_t value = (from[piece / 4] >> (8 * (piece % 4))) & 255;
     Quad add;
-    std::memcpy(&add, jump.pieces[piece][value].data(), sizeof add);
+    std::memcpy(&add, jump.bytes[piece][value].data(), sizeof add);
     to ^= add;
   }
   return {to[0], to[1], to[2], to[3]};
