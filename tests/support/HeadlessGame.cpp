@@ -124,7 +124,10 @@ Session& HeadlessGames::Prepare(unsigned seed, const char* visitorCoach, const c
 
 HeadlessGameResult HeadlessGames::Play(unsigned seed, const HeadlessGameOptions& options) {
   Session& s = *session_;
-  s.Rosters = loaded_->rosters;
+  // A game plays the two sides' blocks and leaves the other two alone (a whole-game test sees
+  // to it): only the sides' are loaded again, half the copying of a game.
+  s.Rosters[1] = loaded_->rosters[1];
+  s.Rosters[2] = loaded_->rosters[2];
   s.SideTeams = loaded_->sideTeams;
   s.LoadedPlayerRecords = loaded_->loadedRecords;
   if (options.random)

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "session/Session.h"
+#include "data/RecordFile.h"
 #include "data/NumText.h"
 #include "session/GameAccess.h"
 #include "support/HeadlessGame.h"
@@ -154,4 +156,35 @@ TEST(WholeGameInvariants, StartersPlayTheirMinutes) {
   EXPECT_GE(average, 30.0);
   EXPECT_LE(average, 38.0);
   EXPECT_LT(longest, 48);
+}
+
+// Of the four roster blocks a game plays only the sides' (1 and 2): the headless games load
+// only those again before each game, so a game writing to another block would leak into the
+// next one.
+TEST(WholeGameInvariants, AGameLeavesTheOtherRosterBlocksAlone) {
+  // A block's players as their record bytes, with the block's own per-slot values.
+  auto blockText = [](const RosterBlock& block) {
+    std::string text;
+    for (int slot = 0; slot < RosterBlock::kSlots; ++slot) {
+      const std::vector<std::uint8_t> bytes = EncodeRecord(block[slot]);
+      text.append(bytes.begin(), bytes.end());
+      const auto k = static_cast<std::size_t>(slot);
+      text += std::to_string(block.InactivePlayerFlags[k]) + ' ' + std::to_string(block.DateUnavailable[k]) + ' ' +
+              block.PlayerNicknames[k] + ' ' + std::to_string(block.ShootingForms[k]) + ' ' +
+              std::to_string(block.RosterYouthValues[k]) + '|';
+    }
+    return text;
+  };
+  for (const LeagueCase& league : kLeagues) {
+    HeadlessGames games(league.options);
+    Session& s = games.session();
+    const std::string before0 = blockText(s.Rosters[0]), before3 = blockText(s.Rosters[3]);
+    for (unsigned seed : {3u, 8u}) {
+      const HeadlessGameResult r = games.Play(seed);
+      ASSERT_GT(r.score[1] + r.score[2], 0) << league.name << " seed " << seed;
+      // (Not EXPECT_EQ: the texts hold the records' bytes.)
+      EXPECT_TRUE(blockText(s.Rosters[0]) == before0) << "block 0 changed: " << league.name << " seed " << seed;
+      EXPECT_TRUE(blockText(s.Rosters[3]) == before3) << "block 3 changed: " << league.name << " seed " << seed;
+    }
+  }
 }
