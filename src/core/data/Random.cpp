@@ -31,18 +31,16 @@ RandomSource& RandomSource::operator=(const RandomSource& other) {
 
 // floor(r * n + 1) without the library floor: the value always fits an int (|r| < 1), so
 // truncation corrected downwards for negatives gives the same whole number.
-int RandomSource::DrawNumber(int n) {
-  const float r = DrawUniform();
+int RandomSource::FloorOfScaled(float r, int n) {
   const double x = static_cast<double>(r) * n + 1.0;
   const int t = static_cast<int>(x);
   return x < t ? t - 1 : t;
 }
 
+int RandomSource::DrawNumber(int n) { return FloorOfScaled(DrawUniform(), n); }
+
 int RandomSource::WholeOfAnyRange(std::uint32_t k, int n) {
-  if (IsNarrow(n)) return Whole(k, n);
-  const double x = static_cast<double>(Uniform(k)) * n + 1.0;
-  const int t = static_cast<int>(x);
-  return x < t ? t - 1 : t;
+  return IsNarrow(n) ? Whole(k, n) : FloorOfScaled(Uniform(k), n);
 }
 
 float RandomSource::NextOfNewBlock() {

@@ -56,6 +56,10 @@ class RandomSource {
   static int Whole(std::uint32_t k, int n) { return static_cast<int>((static_cast<std::int64_t>(k) * n) >> 24) + 1; }
   // DrawNumber's floor(r * n + 1) for any range.
   static int WholeOfAnyRange(std::uint32_t k, int n);
+  // RandomNumber(n) of the draw k: inline for the usual ranges, out of line for the rest.
+  static int NumberOf(std::uint32_t k, int n) { return IsNarrow(n) ? Whole(k, n) : WholeOfAnyRange(k, n); }
+  // floor(r * n + 1) in double precision.
+  static int FloorOfScaled(float r, int n);
 
   // The draws when the block is used up, or from a source that is not seeded: out of line,
   // away from the two thousand places a draw is inline.
@@ -86,8 +90,7 @@ class RandomSource::LocalStream {
   float Next() { return Uniform(Take()); }
   int RandomNumber(int n) {
     assert(n >= 1 && "RandomNumber needs n >= 1");
-    const std::uint32_t k = Take();
-    return IsNarrow(n) ? Whole(k, n) : WholeOfAnyRange(k, n);
+    return NumberOf(Take(), n);
   }
 
   // The same draws for a stretch of at most `n` of them that the block holds from here on
@@ -116,8 +119,7 @@ class RandomSource::LocalStream::Unchecked {
   float Next() { return Uniform(Take()); }
   int RandomNumber(int n) {
     assert(n >= 1 && "RandomNumber needs n >= 1");
-    const std::uint32_t k = Take();
-    return IsNarrow(n) ? Whole(k, n) : WholeOfAnyRange(k, n);
+    return NumberOf(Take(), n);
   }
 
  private:
