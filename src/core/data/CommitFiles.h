@@ -31,6 +31,8 @@ constexpr std::size_t kStageFromBytes = 64 * 1024;
 constexpr std::string_view kStagedSuffix = ".staged";
 // Staged files written at once by one commit.
 constexpr std::size_t kStagingThreads = 4;
+// A staged file made piece by piece is written in stretches of this many bytes (whole pages).
+constexpr std::size_t kStagedWriteBytes = 64 * 1024;
 constexpr std::size_t kStagedHead = 16;  // length and checksum before the staged name
 
 inline void PutU64(std::vector<std::uint8_t>& out, std::uint64_t v) {

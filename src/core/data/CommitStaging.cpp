@@ -184,8 +184,23 @@ void LeagueCommit::WriteStagedFiles(Making& m) {
       at += piece.size();
     };
     if (const auto made = made_.find(staged[i]->staged); made != made_.end() && !cut) {
-      // Made now, a piece at a time, and written as it is made.
-      made->second.make(put);
+      // Made now, a piece at a time, and written as it is made, the pieces gathered into whole
+      // pages first: a new file's writes that begin or end inside a page (a film's blocks of
+      // 32,000 bytes) took the kernel half as long again.
+      std::string gathered;
+      gathered.reserve(kStagedWriteBytes);
+      made->second.make([&](std::string_view piece) {
+        while (!piece.empty()) {
+          const std::size_t take = std::min(piece.size(), kStagedWriteBytes - gathered.size());
+          gathered.append(piece.substr(0, take));
+          piece.remove_prefix(take);
+          if (gathered.size() == kStagedWriteBytes) {
+            put(gathered);
+            gathered.clear();
+          }
+        }
+      });
+      put(gathered);
       if (!error && at != made->second.size) error = EIO;
     } else {
       // (A made file cut short under the fault injection is made whole first.)

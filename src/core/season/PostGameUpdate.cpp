@@ -567,7 +567,16 @@ std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit) {
   return SaveSchedule(
       s.league, s.rng(),
       [&](const std::filesystem::path& path, const std::filesystem::path& backup, const std::vector<std::uint8_t>& bytes) {
-        commit.ReplaceFiles({path.filename().string(), backup.filename().string()}, text(bytes));
+        const std::string file = path.filename().string(), copy = backup.filename().string();
+        // A season's day changes a few games of the same number: while both files keep their
+        // length, only the bytes that differ are written, in place, rather than both files anew
+        // (a day's two new files of a quarter of a megabyte, and the old ones' pages freed).
+        if (!bytes.empty() && commit.PlannedLength(file) == bytes.size() && commit.PlannedLength(copy) == bytes.size()) {
+          commit.WriteSlotChanges(file, bytes.size(), 1, bytes);
+          commit.WriteSlotChanges(copy, bytes.size(), 1, bytes);
+          return;
+        }
+        commit.ReplaceFiles({file, copy}, text(bytes));
       },
       [&](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
         commit.ReplaceFile(path.filename().string(), text(bytes));

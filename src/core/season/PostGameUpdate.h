@@ -166,7 +166,7 @@ PostGameSteps DefaultPostGameSteps();
 void RunGameLocalSteps(Session& s, PostGameLocal& local);
 
 // The schedule file (and its copy and tables) as the update saves it, into a commit; the
-// notes of the save.
+// notes of the save. Files that keep their length get only their changed bytes, in place.
 std::vector<std::string> SaveScheduleInto(Session& s, LeagueCommit& commit);
 
 // ---- the update's own steps, in the order it runs them ----

@@ -396,6 +396,23 @@ TEST(LeagueCommitStaged, AFileMadeWhenWrittenIsMadeOnceByTheCommit) {
   }
 }
 
+// A made file's pieces are written whole and in order whatever their size: smaller than a
+// page, a film's blocks, about the stretches the commit writes in, larger, the file at once.
+TEST(LeagueCommitStaged, AFileMadeInPiecesOfAnySizeIsWrittenWhole) {
+  const std::string bytes = Film('g');
+  for (const std::size_t piece : {std::size_t{7}, std::size_t{4096}, std::size_t{32000}, std::size_t{65535},
+                                  std::size_t{65536}, std::size_t{65537}, std::size_t{100000}, bytes.size()}) {
+    fs::path folder = OldFolder();
+    LeagueCommit c(folder, CommitOptions{.sync = false});
+    c.ReplaceFile("new.flm", MadeOf(bytes, piece));
+    c.ReplaceFile("other.flm", MadeOf(Film('h'), piece));
+    c.Commit();
+    EXPECT_EQ(ReadWholeFile(folder / "new.flm"), bytes) << piece;
+    EXPECT_EQ(ReadWholeFile(folder / "other.flm"), Film('h')) << piece;
+    EXPECT_TRUE(NamesEndingIn(folder, ".tmp~").empty()) << piece;
+  }
+}
+
 // Several files given the same bytes at once (a schedule and its backup) hold them once: the
 // journal is the one of the files replaced one by one, their checksums taken when the commit is
 // made; a stop at any write leaves the old files or the new ones after the next open. A small

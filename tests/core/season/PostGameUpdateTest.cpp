@@ -29,6 +29,7 @@
 #include "season/SavedGame.h"
 #include "data/Schedule.h"
 #include "support/HeadlessGame.h"
+#include "ScheduleTestKit.h"
 #include "../data/LeagueFileTestUtil.h"
 
 using namespace zo;
@@ -738,5 +739,46 @@ TEST(PostGameUpdate, TheGamesOwnStepsRunWhereItWasPlayedCountWhatTheUpdateCounts
       EXPECT_EQ(Changed(steps.files, outcomes[Way::Alone].files), text);
       EXPECT_TRUE(steps.records == outcomes[Way::Alone].records);
     }
+  }
+}
+
+// The schedule saved into a commit: while both files keep their length the changed games are
+// written over them in place (the same files), else both are replaced; either way both hold the
+// save's bytes.
+TEST(PostGameUpdate, TheScheduleSavedIntoACommitIsWrittenInPlaceWhileItsFilesKeepTheirLength) {
+  struct Case {
+    const char* what;
+    bool addGame, copyOfAnotherLength, inPlace;
+  };
+  for (const Case& t : {Case{"a game played", false, false, true}, Case{"a game added", true, false, false},
+                        Case{"the copy of another length", false, true, false}}) {
+    SCOPED_TRACE(t.what);
+    Session s;
+    s.league = std::move(*test::ScheduleLeague(4));
+    test::SetGames(s.league, {test::SkedGame(11, 2, 1, 2), test::SkedGame(11, 2, 3, 4), test::SkedGame(11, 3, 2, 3)});
+    const fs::path folder = s.league.LeagueFolder;
+    SaveSchedule(s.league, s.rng());
+    if (t.copyOfAnotherLength) test::WriteFileBytes(folder / "SKED", "a shorter copy");
+    struct stat before {};
+    ASSERT_EQ(::stat((folder / "Sked.skd").c_str(), &before), 0);
+    ScheduleGameRecord& played = s.league.ScheduleTable[2];
+    played.Status = "P";
+    played.BoxFileName = "BOX7.BOX";
+    if (t.addGame) {
+      s.league.ScheduleTable.push_back(test::SkedGame(11, 4, 4, 1));
+      ++s.league.ScheduleCount;
+    }
+    LeagueCommit c(folder, {.sync = false});
+    SaveScheduleInto(s, c);
+    c.Commit();
+    ScheduleNotes notes;
+    const std::vector<std::uint8_t> saved = ScheduleSaveBytes(s.league, notes);
+    const std::string expected(saved.begin(), saved.end());
+    EXPECT_EQ(ReadWholeFile(folder / "Sked.skd"), expected);
+    EXPECT_EQ(ReadWholeFile(folder / "SKED"), expected);
+    EXPECT_EQ(test::FileGames(folder / "Sked.skd").size(), t.addGame ? 4u : 3u);
+    struct stat after {};
+    ASSERT_EQ(::stat((folder / "Sked.skd").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, t.inPlace);
   }
 }
