@@ -41,23 +41,26 @@ class FramePieces {
  public:
   // The piece's length in bytes, cut as AppendText cuts it.
   std::uint8_t Add(std::string_view piece) {
-    piece = piece.substr(0, 255);
-    pieces_[count_++] = piece;
-    bytes_ += piece.size();
-    return static_cast<std::uint8_t>(piece.size());
+    const auto size = static_cast<std::uint8_t>(std::min<std::size_t>(piece.size(), 255));
+    data_[count_] = piece.data();
+    sizes_[count_++] = size;
+    bytes_ += size;
+    return size;
   }
   // The pieces after the first `start` bytes of `text`, whatever came after them dropped.
   void CopyTo(std::string& text, std::size_t start) const {
     text.resize(start + bytes_);
     char* out = text.data() + start;
     for (std::size_t i = 0; i < count_; ++i) {
-      std::memcpy(out, pieces_[i].data(), pieces_[i].size());
-      out += pieces_[i].size();
+      std::memcpy(out, data_[i], sizes_[i]);
+      out += sizes_[i];
     }
   }
 
  private:
-  std::string_view pieces_[2 + FilmRecord::kLines];
+  // Only the first count_ entries are ever read: left unset (set up every play).
+  const char* data_[2 + FilmRecord::kLines];
+  std::uint8_t sizes_[2 + FilmRecord::kLines];
   std::size_t count_ = 0;
   std::size_t bytes_ = 0;
 };
@@ -82,11 +85,16 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
-  // Each side code cut to 0..255, as Saturate does, in a loop the compiler runs several at a time.
+  // Each side code cut to 0..255, as Saturate does. The codes are 0..2 but for a malformed
+  // buffer: seen all at once to be in range, then each kept as its low byte (two loops the
+  // compiler runs many codes at a time).
   const std::int16_t* sides = lines.LineSides.data() + firstLine;
-  for (int k = 0; k < slots; ++k) {
-    const int side = sides[k];
-    frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
+  std::uint16_t outOfRange = 0;
+  for (int k = 0; k < slots; ++k) outOfRange |= static_cast<std::uint16_t>(sides[k]) & 0xFF00;
+  if (outOfRange == 0) {
+    for (int k = 0; k < slots; ++k) frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(sides[k]);
+  } else {
+    for (int k = 0; k < slots; ++k) frame.LineSides[static_cast<std::size_t>(k)] = Saturate<std::uint8_t>(sides[k]);
   }
   // The last slot whose text is not all blanks, looked for from the end (most plays fill the
   // first few lines only).
