@@ -96,13 +96,11 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   } else {
     for (int k = 0; k < slots; ++k) frame.LineSides[static_cast<std::size_t>(k)] = Saturate<std::uint8_t>(sides[k]);
   }
-  // The last slot whose text is not all blanks, looked for from the end (most plays fill the
-  // first few lines only).
+  // The last slot whose text is not all blanks, looked for from the end. The texts past the
+  // highest line the buffer opened since it last cleared them are empty: the search starts
+  // there (most plays open the first few lines only).
   int stored = 0;
-  int last = slots;
-  // Four empty texts at a time are passed over with one test.
-  const auto size = [&](int k) { return lines.Text(firstLine + k - 1).size(); };
-  while (last >= 4 && (size(last) | size(last - 1) | size(last - 2) | size(last - 3)) == 0) last -= 4;
+  const int last = std::clamp(lines.HighestLineOpened() - firstLine + 1, 0, slots);
   for (int k = last; k >= 1 && stored == 0; --k) {
     const std::string& line = lines.Text(firstLine + k - 1);
     if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) stored = k;
