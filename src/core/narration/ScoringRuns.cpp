@@ -19,9 +19,11 @@ std::string_view WithoutLeagueMark(std::string_view name) {
   return name;
 }
 
-// The team names of a side: city, nickname and the game plan's second form of the nickname.
+// The team names of a side: city, nickname and the game plan's second form of the nickname
+// (its padded field, trimmed only where a line takes it: seldom).
 struct SideNames {
-  std::string_view narration, city, nickname, alternate;
+  std::string_view narration, city, nickname, alternateField;
+  std::string_view Alternate() const { return TrimPaddedView(alternateField); }
 };
 
 SideNames NamesOf(const Session& s, int side) {
@@ -30,7 +32,7 @@ SideNames NamesOf(const Session& s, int side) {
   const auto& plans = s.league.GamePlans;
   const std::size_t plan = IsTeamNumber(s, team) && static_cast<std::size_t>(team) < plans.size() ? static_cast<std::size_t>(team) : 0;
   return {s.game.Side(side).NarrationTeamNames, TrimPaddedView(record.City), TrimPaddedView(record.Nickname),
-          plans.empty() ? std::string_view() : TrimPaddedView(plans[plan].AlternateNickname)};
+          plans.empty() ? std::string_view() : std::string_view(plans[plan].AlternateNickname)};
 }
 
 bool Silent(NarrationContext& n, int margin, int total) {
@@ -74,7 +76,7 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
     plural = true;
     const int alternate = n.R(3);
     // A team without a second form of its nickname keeps the first.
-    if (alternate == 1 && !offense.alternate.empty()) name = offense.alternate;
+    if (alternate == 1 && !offense.Alternate().empty()) name = offense.Alternate();
   }
   name = WithoutLeagueMark(name);
 
@@ -92,7 +94,7 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
   };
   if (nicknames == 1 && RTrimView(names[1].nickname) != names[1].city && RTrimView(names[2].nickname) != names[2].city) {
     std::string_view nick[3] = {{}, names[1].nickname, names[2].nickname};
-    if (homeAlternate == 1 && !names[2].alternate.empty()) nick[2] = names[2].alternate;
+    if (homeAlternate == 1 && !names[2].Alternate().empty()) nick[2] = names[2].Alternate();
     set(nick[leader], ' ', Num{scores[leader]}, ' ', nick[other], ' ', Num{scores[other]});
     return;
   }
