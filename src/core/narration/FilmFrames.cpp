@@ -85,16 +85,11 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
-  // Each side code cut to 0..255, as Saturate does. The codes are 0..2 but for a malformed
-  // buffer: seen all at once to be in range, then each kept as its low byte (two loops the
-  // compiler runs many codes at a time).
+  // Each side code cut to 0..255, as Saturate does, in a loop the compiler runs several at a time.
   const std::int16_t* sides = lines.LineSides.data() + firstLine;
-  std::uint16_t outOfRange = 0;
-  for (int k = 0; k < slots; ++k) outOfRange |= static_cast<std::uint16_t>(sides[k]) & 0xFF00;
-  if (outOfRange == 0) {
-    for (int k = 0; k < slots; ++k) frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(sides[k]);
-  } else {
-    for (int k = 0; k < slots; ++k) frame.LineSides[static_cast<std::size_t>(k)] = Saturate<std::uint8_t>(sides[k]);
+  for (int k = 0; k < slots; ++k) {
+    const int side = sides[k];
+    frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
   }
   // The last slot whose text is not all blanks, looked for from the end. The texts past the
   // highest line the buffer opened since it last cleared them are empty: the search starts
