@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "data/NumText.h"
 #include "data/Paths.h"
@@ -362,9 +363,7 @@ void WriteEventScore(Session& s) {
   }
   n = std::min(n, kEventScoreTextWidth);
   std::string& field = CurrentEventRow(g).ScoreText;
-  bool same = field.size() == n;
-  for (std::size_t i = 0; same && i < n; ++i) same = field[i] == text[i];
-  if (!same) field.assign(text, n);
+  if (field.size() != n || std::memcmp(field.data(), text, n) != 0) field.assign(text, n);
 }
 
 void RunAfterResult(Session& s) {

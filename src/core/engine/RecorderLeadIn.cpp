@@ -19,9 +19,8 @@ namespace {
 // by it alone. The list is data and ships empty: the program carries no real persons' names.
 std::string_view SingleName(const PlayerRecord& player) {
   static constexpr std::string_view kSingleNames[] = {""};
-  const std::string_view first = TrimView(player.FirstName);
   for (std::string_view name : kSingleNames)
-    if (!name.empty() && first == name) return name;
+    if (!name.empty() && TrimmedEquals(player.FirstName, name)) return name;
   return {};
 }
 
@@ -29,7 +28,7 @@ std::string_view SingleName(const PlayerRecord& player) {
 void SetBallHandlerDisplayName(NarrationContext& n) {
   PlayState& p = n.play;
   const PlayerRecord& player = PlayerAt(n.s, n.g.OffenseSide, p.BallHandlerSlot);
-  p.BallHandlerName.assign(RTrimView(player.ShortName));
+  p.BallHandlerName.assign(RTrimPaddedView(player.ShortName));
   if (const std::string_view single = SingleName(player); !single.empty()) p.BallHandlerName.assign(single);
   CompleteCutSurname(p.BallHandlerName);
   const int firstNameDraw = n.R(3);

@@ -35,9 +35,7 @@ std::string_view AssistPassCall::PointGuardName() {
 
 NamePiece AssistPassCall::CallName(std::string_view displayName, const PlayerRecord& record) {
   const int full = n.R(15);
-  bool fits = false;
-  const NamePiece fullName = FullName(record, &fits);
-  return full == 1 && fits ? fullName : NamePiece{displayName};
+  return FullNameIfChosen(full == 1, record, NamePiece{displayName});
 }
 
 namespace {

@@ -50,9 +50,7 @@ void DescribeBlockedShot(Session& s) {
   // The narrated name: the short name, now and then the full name or a home player's nickname.
   NamePiece name{blocker};
   const int fullDraw = n.R(10);
-  bool fits = false;
-  const NamePiece full = FullName(blockerRecord, &fits);
-  if (fullDraw == 1 && fits) name = full;
+  name = FullNameIfChosen(fullDraw == 1, blockerRecord, name);
   const int nicknameDraw = n.R(5);
   const int slot = p.BlockerSlot >= 0 && p.BlockerSlot < RosterBlock::kSlots ? p.BlockerSlot : 0;
   const std::string& nickname = s.Rosters[static_cast<std::size_t>(g.DefenseSide == 2 ? 2 : 1)]

@@ -299,9 +299,11 @@ void ShotLine(NarrationContext& n) {
     p.LayupNarrated = 0;
   }
 
-  const std::string_view favorite = TrimView(record.FavoriteShot);
+  // The player's favourite shot: his kind of shot and the draw come before its text is looked at.
   const int favoriteDraw = n.R(3);
-  if (record.FavoriteShotIndex == 4 && Len(favorite) > 3 && favoriteDraw == 1 && f.DefenderFell != 1) {
+  const std::string_view favorite =
+      record.FavoriteShotIndex == 4 && favoriteDraw == 1 ? TrimView(record.FavoriteShot) : std::string_view();
+  if (Len(favorite) > 3 && f.DefenderFell != 1) {
     const int form = n.R(10);
     if (form <= 3) n.Set(favorite);
     else if (form == 4) n.Set(s, " with a ", favorite);

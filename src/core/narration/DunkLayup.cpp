@@ -86,11 +86,12 @@ void DescribeDunk(Session& s) {
       if (plain == 1) n.Set(m, " dunks it!");
     }
 
-    // His favourite dunk.
+    // His favourite dunk: his kind of shot and the draw come before its text is looked at.
     const PlayerRecord& shooter = n.Shooter();
-    const std::string_view favorite = TrimView(shooter.FavoriteShot);
     const int favoriteDraw = n.R(3);
-    if (shooter.FavoriteShotIndex == 5 && Len(favorite) > 3 && favoriteDraw == 1) {
+    const std::string_view favorite =
+        shooter.FavoriteShotIndex == 5 && favoriteDraw == 1 ? TrimView(shooter.FavoriteShot) : std::string_view();
+    if (Len(favorite) > 3) {
       const int r = n.R(10);
       if (r <= 3) n.Set(favorite);
       else n.Set(name, " with the ", favorite);

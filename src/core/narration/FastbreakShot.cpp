@@ -149,9 +149,7 @@ void BreakShot(NarrationContext& n) {
 
   NamePiece callName{p.BallHandlerName};
   const int fullDraw = n.R(15);
-  bool fits = false;
-  const NamePiece full = FullName(record, &fits);
-  if (fullDraw == 1 && fits) callName = full;
+  callName = FullNameIfChosen(fullDraw == 1, record, callName);
 
   n.Open();
   const int r = n.R(10);

@@ -35,6 +35,36 @@ std::uint8_t AppendText(std::string& text, std::string_view piece) {
   return static_cast<std::uint8_t>(piece.size());
 }
 
+// A frame's texts, gathered before they are copied: the film's text grows once a frame and
+// each piece is copied straight in (this runs every play, for seven or eight pieces).
+class FramePieces {
+ public:
+  // The piece's length in bytes, cut as AppendText cuts it.
+  std::uint8_t Add(std::string_view piece) {
+    const auto size = static_cast<std::uint8_t>(std::min<std::size_t>(piece.size(), 255));
+    data_[count_] = piece.data();
+    sizes_[count_++] = size;
+    bytes_ += size;
+    return size;
+  }
+  // The pieces after the first `start` bytes of `text`, whatever came after them dropped.
+  void CopyTo(std::string& text, std::size_t start) const {
+    text.resize(start + bytes_);
+    char* out = text.data() + start;
+    for (std::size_t i = 0; i < count_; ++i) {
+      std::memcpy(out, data_[i], sizes_[i]);
+      out += sizes_[i];
+    }
+  }
+
+ private:
+  // Only the first count_ entries are ever read: left unset (set up every play).
+  const char* data_[2 + FilmRecord::kLines];
+  std::uint8_t sizes_[2 + FilmRecord::kLines];
+  std::size_t count_ = 0;
+  std::size_t bytes_ = 0;
+};
+
 void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   Game& g = s.game;
   const PlayByPlayBuffer& lines = g.Lines;
@@ -44,10 +74,10 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   const std::size_t start = at > 1 ? std::min<std::size_t>(g.FilmFrames[static_cast<std::size_t>(at - 1)].TextEnd, g.FilmText.size()) : 0;
   std::string& text = g.FilmText;
   if (text.capacity() < kReservedText) text.reserve(kReservedText);
-  text.resize(start);
   frame.TextStart = static_cast<std::uint32_t>(start);
+  FramePieces pieces;
   for (int side = 1; side <= 2; ++side)
-    frame.NameBytes[static_cast<std::size_t>(side - 1)] = AppendText(text, LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth));
+    frame.NameBytes[static_cast<std::size_t>(side - 1)] = pieces.Add(LeftView(SideTeam(s, side).City, FilmRecord::kNameWidth));
   frame.GameClock = g.GameClock;
   frame.Period = Saturate<std::uint8_t>(g.Period);
   frame.Scores[0] = Saturate<std::uint8_t>(g.Side(1).GameScores);
@@ -61,13 +91,11 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
     const int side = sides[k];
     frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
   }
-  // The last slot whose text is not all blanks, looked for from the end (most plays fill the
-  // first few lines only).
+  // The last slot whose text is not all blanks, looked for from the end. The texts past the
+  // highest line the buffer opened since it last cleared them are empty: the search starts
+  // there (most plays open the first few lines only).
   int stored = 0;
-  int last = slots;
-  // Four empty texts at a time are passed over with one test.
-  const auto size = [&](int k) { return lines.Text(firstLine + k - 1).size(); };
-  while (last >= 4 && (size(last) | size(last - 1) | size(last - 2) | size(last - 3)) == 0) last -= 4;
+  const int last = std::clamp(lines.HighestLineOpened() - firstLine + 1, 0, slots);
   for (int k = last; k >= 1 && stored == 0; --k) {
     const std::string& line = lines.Text(firstLine + k - 1);
     if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) stored = k;
@@ -75,7 +103,8 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   for (std::size_t slot = static_cast<std::size_t>(slots); slot < FilmRecord::kLines; ++slot) frame.LineSides[slot] = 0;
   for (int k = 1; k <= stored; ++k)
     frame.LineBytes[static_cast<std::size_t>(k - 1)] =
-        AppendText(text, LeftView(TrimView(lines.Text(firstLine + k - 1)), FilmRecord::kLineWidth));
+        pieces.Add(LeftView(TrimView(lines.Text(firstLine + k - 1)), FilmRecord::kLineWidth));
+  pieces.CopyTo(text, start);
   frame.StoredLines = static_cast<std::uint8_t>(stored);
   frame.TextEnd = static_cast<std::uint32_t>(text.size());
 }

@@ -283,9 +283,7 @@ void DescribeFoulCall(Session& s) {
   PlayState& p = n.play;
   const PlayerRecord& fouler = n.Player(n.g.DefenseSide, p.FoulerSlot);
   const int full = n.R(10);
-  bool fits = false;
-  const NamePiece fullName = FullName(fouler, &fits);
-  const NamePiece name = full == 1 && fits ? fullName : NamePiece{p.FoulerName};
+  const NamePiece name = FullNameIfChosen(full == 1, fouler, NamePiece{p.FoulerName});
   const int r = n.R(10);
   if (r == 1) n.Set(name, " is called for the foul");
   else if (r == 2) n.Set(name, " is called for a foul");

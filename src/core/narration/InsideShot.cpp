@@ -173,9 +173,11 @@ void PostPath(NarrationContext& n) {
 
   n.MarkBasket();
 
-  const std::string_view favorite = TrimView(record.FavoriteShot);
+  // The player's favourite shot: his kind of shot and the draw come before its text is looked at.
   const int favoriteDraw = n.R(3);
-  if (Len(favorite) > 3 && record.FavoriteShotIndex == 1 && favoriteDraw == 1) {
+  const std::string_view favorite =
+      record.FavoriteShotIndex == 1 && favoriteDraw == 1 ? TrimView(record.FavoriteShot) : std::string_view();
+  if (Len(favorite) > 3) {
     const int r = n.R(10);
     if (r <= 3) n.Set(favorite);
     else if (r == 4) n.Set(shooter, " with a ", favorite);

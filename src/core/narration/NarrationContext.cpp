@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/PhraseTable.h"
+#include "data/PlainAscii.h"
 #include "session/GameAccess.h"
 #include "narration/Describers.h"
 
@@ -96,6 +97,10 @@ NamePiece FullName(const PlayerRecord& p, bool* fits) {
 
 std::string_view LeftViewCounted(std::string_view s, long long n) {
   if (n <= 0) return {};
+  // Plain ASCII up to the byte after the n-th character (a team's padded city every play, nearly
+  // every text): the cut is at n bytes, seen eight bytes at a time.
+  const auto bytes = static_cast<std::size_t>(n);
+  if (bytes < s.size() && IsPlainAscii(s.data(), bytes + 1)) return s.substr(0, bytes);
   std::size_t i = 0;
   for (long long chars = 0; i < s.size() && chars < n; ++chars) {
     ++i;

@@ -49,6 +49,14 @@ void AppendPiece(std::string& out, NamePiece name);
 // whether the two together have at most 15 characters, the longest full name the narration
 // uses.
 NamePiece FullName(const PlayerRecord& p, bool* fits = nullptr);
+// The full name of a player in place of `otherwise` when a draw chose it (`chosen`) and it fits;
+// made only then (a describer draws for it on nearly every play and seldom takes it).
+inline NamePiece FullNameIfChosen(bool chosen, const PlayerRecord& p, NamePiece otherwise) {
+  if (!chosen) return otherwise;
+  bool fits = false;
+  const NamePiece full = FullName(p, &fits);
+  return fits ? full : otherwise;
+}
 // The surname that follows a first name: the short name without the initial a shared surname
 // carries ("Hayes,O" after "Otis" is "Hayes").
 std::string_view SurnameAfterFirstName(const PlayerRecord& p);

@@ -85,10 +85,11 @@ void ShotLine(NarrationContext& n) {
     }
   }
 
-  // The player's favourite shot.
-  const std::string_view favorite = TrimView(record.FavoriteShot);
+  // The player's favourite shot: his kind of shot and the draw come before its text is looked at.
   const int favoriteDraw = n.R(3);
-  if (Len(favorite) > 3 && record.FavoriteShotIndex == 2 && favoriteDraw == 1) {
+  const std::string_view favorite =
+      record.FavoriteShotIndex == 2 && favoriteDraw == 1 ? TrimView(record.FavoriteShot) : std::string_view();
+  if (Len(favorite) > 3) {
     const int form = n.R(10);
     if (form <= 3) n.Set(favorite);
     else if (form == 5) n.Set(shooter, " with the ", favorite);

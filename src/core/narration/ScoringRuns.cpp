@@ -19,9 +19,11 @@ std::string_view WithoutLeagueMark(std::string_view name) {
   return name;
 }
 
-// The team names of a side: city, nickname and the game plan's second form of the nickname.
+// The team names of a side: city, nickname and the game plan's second form of the nickname
+// (its padded field, trimmed only where a line takes it: seldom).
 struct SideNames {
-  std::string_view narration, city, nickname, alternate;
+  std::string_view narration, city, nickname, alternateField;
+  std::string_view Alternate() const { return TrimPaddedView(alternateField); }
 };
 
 SideNames NamesOf(const Session& s, int side) {
@@ -30,7 +32,7 @@ SideNames NamesOf(const Session& s, int side) {
   const auto& plans = s.league.GamePlans;
   const std::size_t plan = IsTeamNumber(s, team) && static_cast<std::size_t>(team) < plans.size() ? static_cast<std::size_t>(team) : 0;
   return {s.game.Side(side).NarrationTeamNames, TrimPaddedView(record.City), TrimPaddedView(record.Nickname),
-          plans.empty() ? std::string_view() : TrimPaddedView(plans[plan].AlternateNickname)};
+          plans.empty() ? std::string_view() : std::string_view(plans[plan].AlternateNickname)};
 }
 
 bool Silent(NarrationContext& n, int margin, int total) {
@@ -61,7 +63,8 @@ bool ScoringRun(NarrationContext& n, const SideNames& offense) {
   return true;
 }
 
-// The lead, or the score, as a line's text.
+// The lead, or the score, as a line's text. Its draws are all made first: a score line drawn
+// after the lead's wording replaces it, so only the wording that stands is written.
 void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3], int margin) {
   const Game& g = n.g;
   const SideNames& offense = names[g.OffenseSide];
@@ -73,44 +76,46 @@ void LeadText(NarrationContext& n, std::string& text, const SideNames (&names)[3
     plural = true;
     const int alternate = n.R(3);
     // A team without a second form of its nickname keeps the first.
-    if (alternate == 1 && !offense.alternate.empty()) name = offense.alternate;
+    if (alternate == 1 && !offense.Alternate().empty()) name = offense.Alternate();
   }
   name = WithoutLeagueMark(name);
 
   const int scores[3] = {0, g.Side(1).GameScores, g.Side(2).GameScores};
   const int leader = scores[2] > scores[1] ? 2 : 1;
   const int other = OtherSide(leader);
-  const Num m{margin};
+  const int wording = margin != 0 ? n.R(10) : 0;
+  const std::string_view level = margin == 0 ? n.Phrase(122) : std::string_view();
+  const int score = n.R(3);
+  const int nicknames = n.R(2), homeAlternate = n.R(4);
+
   auto set = [&text](const auto&... pieces) {
     text.clear();
     (AppendPiece(text, pieces), ...);
   };
-  if (margin != 0 && leader == g.OffenseSide) {
-    const int r = n.R(10);
-    if (r <= 2) set(name, " with ", ArticleBefore(margin), ' ', m, " point lead");
-    else if (r == 4) set(name, plural ? " lead by " : " leads by ", m);
-    else if (r == 5) set(name, " ahead by ", m);
-    else if (r <= 7) set(m, plural ? " point lead for the " : " point lead for ", name);
-    else set(name, " by ", m);
-  } else if (margin != 0) {
-    const int r = n.R(10);
-    if (r <= 3) set(name, plural ? " trail by " : " trails by ", m);
-    else if (r == 5) set(name, " behind by ", m);
-    else if (r <= 7) set(name, " trailing by ", m);
-    else set(name, " down ", m);
-  } else {
-    set(n.Phrase(122));
-  }
-
-  const int score = n.R(3);
-  if (score == 1)
-    set(names[leader].narration, ' ', Num{scores[leader]}, ' ', names[other].narration, ' ', Num{scores[other]});
-
-  const int nicknames = n.R(2), homeAlternate = n.R(4);
   if (nicknames == 1 && RTrimView(names[1].nickname) != names[1].city && RTrimView(names[2].nickname) != names[2].city) {
     std::string_view nick[3] = {{}, names[1].nickname, names[2].nickname};
-    if (homeAlternate == 1 && !names[2].alternate.empty()) nick[2] = names[2].alternate;
+    if (homeAlternate == 1 && !names[2].Alternate().empty()) nick[2] = names[2].Alternate();
     set(nick[leader], ' ', Num{scores[leader]}, ' ', nick[other], ' ', Num{scores[other]});
+    return;
+  }
+  if (score == 1) {
+    set(names[leader].narration, ' ', Num{scores[leader]}, ' ', names[other].narration, ' ', Num{scores[other]});
+    return;
+  }
+  const Num m{margin};
+  if (margin == 0) {
+    set(level);
+  } else if (leader == g.OffenseSide) {
+    if (wording <= 2) set(name, " with ", ArticleBefore(margin), ' ', m, " point lead");
+    else if (wording == 4) set(name, plural ? " lead by " : " leads by ", m);
+    else if (wording == 5) set(name, " ahead by ", m);
+    else if (wording <= 7) set(m, plural ? " point lead for the " : " point lead for ", name);
+    else set(name, " by ", m);
+  } else {
+    if (wording <= 3) set(name, plural ? " trail by " : " trails by ", m);
+    else if (wording == 5) set(name, " behind by ", m);
+    else if (wording <= 7) set(name, " trailing by ", m);
+    else set(name, " down ", m);
   }
 }
 

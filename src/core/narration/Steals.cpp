@@ -147,9 +147,7 @@ void DescribeSteal(Session& s) {
   // The stealer as the lines name him: now and then his full name, or a home player's nickname.
   NamePiece stealer{p.StealerName};
   const int full = n.R(10);
-  bool fits = false;
-  const NamePiece fullName = FullName(stealerRecord, &fits);
-  if (full == 1 && fits) stealer = fullName;
+  stealer = FullNameIfChosen(full == 1, stealerRecord, stealer);
   const int nickname = n.R(5);
   const std::string& nick = s.Rosters[static_cast<std::size_t>(g.DefenseSide)].PlayerNicknames[static_cast<std::size_t>(ValidSlot(p.StealerSlot))];
   if (nickname == 1 && g.DefenseSide == 2 && Len(nick) > 3) stealer = NamePiece{nick};

@@ -57,6 +57,20 @@ TEST_F(Film, APlayOfTwelveLinesIsOneFrame) {
   EXPECT_EQ(f.SidesMark, 99);
 }
 
+// A line's side code is kept in a byte: a code out of range saturates, whichever line holds it.
+TEST_F(Film, ASideCodeOutOfRangeSaturatesInItsByte) {
+  const std::pair<std::int16_t, std::uint8_t> codes[] = {{-1, 0}, {-300, 0}, {256, 255}, {300, 255}, {255, 255}};
+  for (auto [code, kept] : codes)
+    for (int line : {1, 17, 30}) {
+      Play(30);
+      g.Lines.LineSides[static_cast<std::size_t>(line)] = code;
+      CaptureFilmFrames(*s);
+      const FilmRecord f = Frame(g.FilmPlayCount);
+      EXPECT_EQ(f.LineSides[static_cast<std::size_t>(line - 1)], kept) << code << " on line " << line;
+      EXPECT_EQ(f.LineSides[line == 1 ? 1 : 0], line == 1 ? 1 : 2) << code << " on line " << line;
+    }
+}
+
 TEST_F(Film, APlayOfThirtyFiveLinesIsTwoFrames) {
   Play(35);
   CaptureFilmFrames(*s);

@@ -48,6 +48,29 @@ TEST(NameForms, AFirstNameGoesWithThePlainSurname) {
   EXPECT_TRUE(fits);
 }
 
+// A drawn full name takes the place of the name the line would use only when it fits.
+TEST(NameForms, AChosenFullNameStandsWhenItFits) {
+  const struct {
+    bool chosen;
+    const char* first;
+    const char* shortName;
+    const char* said;
+  } cases[] = {
+      {true, "Otis   ", "Hayes,O  ", "Otis Hayes"},
+      {false, "Otis", "Hayes,O", "Hayes"},
+      {true, "Bartholomew", "Oakes,B", "Oakes"},           // 16 characters: too long
+      {true, "Bartholomew", "Ruiz,B", "Bartholomew Ruiz"},  // 15: the longest that fits
+  };
+  for (const auto& c : cases) {
+    PlayerRecord p;
+    Name(p, c.first, "", c.shortName);
+    const std::string otherwise = std::string(SurnameAfterFirstName(p));
+    std::string text;
+    AppendPiece(text, FullNameIfChosen(c.chosen, p, NamePiece{otherwise}));
+    EXPECT_EQ(text, c.said) << c.first << " " << c.shortName;
+  }
+}
+
 TEST(NameForms, ASurnameSharedOnTheCourtIsToldAsTheShortName) {
   auto s = MakeNarrationGame();
   // Home slot 5 and visitor slot 4 are on the court (positions as the slots).

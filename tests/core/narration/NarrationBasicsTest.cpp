@@ -121,6 +121,35 @@ TEST(TrimPaddedView, AnswersAsTrimView) {
   }
 }
 
+// The first n characters of a text, whole UTF-8 characters: a multi-byte character at or
+// around the cut stays whole, as does a stray continuation byte after the last character.
+TEST(LeftView, CutsAfterTheNthWholeCharacter) {
+  struct Case {
+    std::string_view text;
+    long long n;
+    std::string_view left;
+  };
+  const Case cases[] = {
+      {"Ashbury", 0, ""},
+      {"Ashbury", -3, ""},
+      {"Ashbury", 3, "Ash"},
+      {"Ashbury", 7, "Ashbury"},
+      {"Ashbury", 20, "Ashbury"},
+      {"New Kestrel Falls   ", 15, "New Kestrel Fal"},
+      {"Port C L            ", 15, "Port C L       "},
+      {"Mont\xC3\xA9" "al Royal Blue", 6, "Mont\xC3\xA9" "a"},
+      {"Mont\xC3\xA9" "al Royal Blue", 5, "Mont\xC3\xA9"},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 3, "\xC3\xA9\xC3\xA9\xC3\xA9"},
+      {"Kestrel Falls \xE2\x82\xAC", 15, "Kestrel Falls \xE2\x82\xAC"},
+      {"Kestrel Falls \xE2\x82\xACx", 15, "Kestrel Falls \xE2\x82\xAC"},
+      {"Kestrel Falls x\x82 wide", 15, "Kestrel Falls x\x82"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LeftView(c.text, c.n), c.left) << c.text << " / " << c.n;
+    if (!c.left.empty()) { EXPECT_EQ(LeftView(c.text, c.n).data(), c.text.data()) << c.text; }
+  }
+}
+
 TEST_F(Basics, AFullBufferTakesNoMoreLines) {
   for (int line = 1; line <= PlayByPlayBuffer::kMaxLines; ++line) g.Lines.OpenLine("line");
   s->settings.SettingsRecord.PlayByPlayStyle = 1;
