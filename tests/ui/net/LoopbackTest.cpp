@@ -64,6 +64,14 @@ struct Copy {
     main.Tell = [this](const QString& t) { told << t; };
     net = std::make_unique<ui::InternetSession>(*s, nullptr, std::move(main));
   }
+  // A dropped window that was hidden deletes itself later: the deletions are made here, not
+  // left to an event loop that a last test never returns to.
+  ~Copy() {
+    net.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
   net::HeadToHead& core() { return net->core(); }
   // Join Game Session; the window's activation empties it, so the user types after it.
   ui::ClientWindow* Join() {
@@ -234,6 +242,7 @@ TEST(Loopback, AConnectionAttemptThatCannotGoOnEndsWithAMessage) {
 TEST(Loopback, DeclineClosesTheCallerAndTheHostListensAgain) {
   Pair p;
   ASSERT_TRUE(p.Call(p.client));
+  QPointer<ui::ClientWindow> caller = p.client.net->clientWindow();
   ui::HostWindow* declined = p.host.net->hostWindow();
   declined->DeclineButton()->click();
   EXPECT_FALSE(p.host.s->app.InternetHost);
@@ -253,6 +262,8 @@ TEST(Loopback, DeclineClosesTheCallerAndTheHostListensAgain) {
   EXPECT_TRUE(again->IPText()->text().isEmpty());
   EXPECT_TRUE(again->ConnectButton()->isEnabled());
   ASSERT_TRUE(p.Connect());
+  // The declined caller's window stays on screen until its user closes it.
+  if (caller) caller->close();
 }
 
 TEST(Loopback, EitherCopysDisconnectEndsBothSessions) {
