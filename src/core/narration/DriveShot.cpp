@@ -299,10 +299,9 @@ void ShotLine(NarrationContext& n) {
     p.LayupNarrated = 0;
   }
 
-  // The player's favourite shot: his kind of shot and the draw come before its text is looked at.
+  // The player's favourite shot.
   const int favoriteDraw = n.R(3);
-  const std::string_view favorite =
-      record.FavoriteShotIndex == 4 && favoriteDraw == 1 ? TrimView(record.FavoriteShot) : std::string_view();
+  const std::string_view favorite = FavoriteShotIfChosen(record, 4, favoriteDraw == 1);
   if (Len(favorite) > 3 && f.DefenderFell != 1) {
     const int form = n.R(10);
     if (form <= 3) n.Set(favorite);

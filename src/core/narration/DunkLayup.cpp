@@ -86,11 +86,10 @@ void DescribeDunk(Session& s) {
       if (plain == 1) n.Set(m, " dunks it!");
     }
 
-    // His favourite dunk: his kind of shot and the draw come before its text is looked at.
+    // His favourite dunk.
     const PlayerRecord& shooter = n.Shooter();
     const int favoriteDraw = n.R(3);
-    const std::string_view favorite =
-        shooter.FavoriteShotIndex == 5 && favoriteDraw == 1 ? TrimView(shooter.FavoriteShot) : std::string_view();
+    const std::string_view favorite = FavoriteShotIfChosen(shooter, 5, favoriteDraw == 1);
     if (Len(favorite) > 3) {
       const int r = n.R(10);
       if (r <= 3) n.Set(favorite);

@@ -173,10 +173,9 @@ void PostPath(NarrationContext& n) {
 
   n.MarkBasket();
 
-  // The player's favourite shot: his kind of shot and the draw come before its text is looked at.
+  // The player's favourite shot.
   const int favoriteDraw = n.R(3);
-  const std::string_view favorite =
-      record.FavoriteShotIndex == 1 && favoriteDraw == 1 ? TrimView(record.FavoriteShot) : std::string_view();
+  const std::string_view favorite = FavoriteShotIfChosen(record, 1, favoriteDraw == 1);
   if (Len(favorite) > 3) {
     const int r = n.R(10);
     if (r <= 3) n.Set(favorite);

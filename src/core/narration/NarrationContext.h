@@ -57,6 +57,12 @@ inline NamePiece FullNameIfChosen(bool chosen, const PlayerRecord& p, NamePiece 
   const NamePiece full = FullName(p, &fits);
   return fits ? full : otherwise;
 }
+// A player's favourite shot, trimmed, when it is of `kind` (his FavoriteShotIndex) and a draw
+// chose it (`chosen`); empty otherwise, and then not looked at (a describer draws for it on
+// nearly every shot and seldom takes it).
+inline std::string_view FavoriteShotIfChosen(const PlayerRecord& p, int kind, bool chosen) {
+  return p.FavoriteShotIndex == kind && chosen ? TrimView(p.FavoriteShot) : std::string_view();
+}
 // The surname that follows a first name: the short name without the initial a shared surname
 // carries ("Hayes,O" after "Otis" is "Hayes").
 std::string_view SurnameAfterFirstName(const PlayerRecord& p);
