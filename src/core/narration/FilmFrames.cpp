@@ -85,11 +85,14 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   frame.LineCount = Saturate<std::uint8_t>(lineCount);
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
-  // Each side code cut to 0..255, as Saturate does, in a loop the compiler runs several at a time.
+  // Each side code cut to 0..255, as Saturate does, for the frame's every slot: a fixed count,
+  // which the compiler runs several at a time with no odd ones left over (the slots past
+  // `slots` are cleared below; the buffer's codes reach far enough for the second frame's).
+  static_assert(31 + FilmRecord::kLines <= PlayByPlayBuffer::kCodeEntries);
   const std::int16_t* sides = lines.LineSides.data() + firstLine;
-  for (int k = 0; k < slots; ++k) {
+  for (std::size_t k = 0; k < FilmRecord::kLines; ++k) {
     const int side = sides[k];
-    frame.LineSides[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
+    frame.LineSides[k] = static_cast<std::uint8_t>(side < 0 ? 0 : side > 255 ? 255 : side);
   }
   // The last slot whose text is not all blanks, looked for from the end. The texts past the
   // highest line the buffer opened since it last cleared them are empty: the search starts
