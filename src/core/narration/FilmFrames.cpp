@@ -86,8 +86,8 @@ void FillFrame(Session& s, int at, int lineCount, int firstLine, int slots) {
   // Every slot takes its buffer line, shown or not (a dropped line's text stays behind in the
   // buffer); only the texts up to the last one that is not blank are kept.
   // Each side code cut to 0..255, as Saturate does, for the frame's every slot: a fixed count,
-  // which the compiler runs several at a time with no odd ones left over (the slots past
-  // `slots` are cleared below; the buffer's codes reach far enough for the second frame's).
+  // which the compiler lays out whole, mostly several at a time (the slots past `slots` are
+  // cleared below; the buffer's codes reach far enough for the second frame's).
   static_assert(31 + FilmRecord::kLines <= PlayByPlayBuffer::kCodeEntries);
   const std::int16_t* sides = lines.LineSides.data() + firstLine;
   for (std::size_t k = 0; k < FilmRecord::kLines; ++k) {
