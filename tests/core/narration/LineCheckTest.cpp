@@ -91,6 +91,25 @@ TEST_F(LineCheck, MissedShotRewritesTakeTheLastRuleThatApplies) {
   EXPECT_EQ(Check(220, "no"), "Dunmore missed a lay up");
 }
 
+// A made shot ranks a named shot type above a drive (a miss ranks the drive higher).
+TEST_F(LineCheck, MadeShotRewritesTakeTheLastRuleThatApplies) {
+  g.Player(2, 5).ShotLocationWords = "  ";
+  rng.N(2, 6);
+  EXPECT_EQ(Check(2, "swish"), "Dunmore scores");
+  g.Play.DriveShot = 1;
+  rng.N(2, 6);
+  EXPECT_EQ(Check(2, "swish"), "Dunmore scores on a drive");
+  g.Play.Narration.ShotTypeText = "set shot";
+  rng.N(2, 6);
+  EXPECT_EQ(Check(2, "swish"), "Dunmore scores on a set shot");
+  g.Play.DunkShot = true;
+  rng.N(2, 6);
+  EXPECT_EQ(Check(2, "swish"), "Dunmore scores on a dunk");
+  g.Play.LayupNarrated = 1;
+  rng.N(2, 6);
+  EXPECT_EQ(Check(2, "swish"), "Dunmore scores on a lay up");
+}
+
 TEST_F(LineCheck, MadeShotRewritesDrawForThePlainForms) {
   g.PlayKind = "OUTSIDE";
   rng.N(1, 6);
