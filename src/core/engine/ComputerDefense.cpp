@@ -340,7 +340,7 @@ void SetComputerDefense(Session& s) {
   } endOfCall{g, raisedHere};
 
   GameSide& gs = g.Side(side);
-  const bool human = gs.CoachTypes == "H";
+  const bool human = gs.HumanCoached();
   if (g.ForceComputerDefense != 1) {
     bool decides = true;
     if (side == g.OffenseSide) decides = !human || RunsBothOffenses(s);

@@ -88,7 +88,7 @@ struct Rule {
   void OutOfPosition() {
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
-      if (!(gs.AutoSubTiredFlags == 1 || gs.CoachTypes == "C" || gs.AutoSubFoulTroubleFlags == 1)) return;
+      if (!(gs.AutoSubTiredFlags == 1 || gs.ComputerCoached() || gs.AutoSubFoulTroubleFlags == 1)) return;
       if (OffenseKeepsFiveForFreeThrows(side)) return;
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
@@ -194,7 +194,7 @@ struct Rule {
     // 4. free throws while leading late
     {
       const double r = U();
-      if (3 * r + 40 > t && gs.CoachTypes == "C" && Leads(side) && crunch) {
+      if (3 * r + 40 > t && gs.ComputerCoached() && Leads(side) && crunch) {
         const StatLine& real = player.Stats[0];
         const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
         const double r2 = U();
@@ -309,7 +309,7 @@ struct Rule {
 
   // T8: foul trouble.
   void FoulTrouble() {
-    const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+    const bool bothComputer = g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached();
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
       if (!(gs.AutoSubFoulTroubleFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1 || bothComputer)) return;
