@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <optional>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -276,7 +277,9 @@ struct Rule {
   void Fatigue() {
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
-      const std::array<bool, 6> marks = BetterRestedMarks(side);
+      // Worked out when the first player's steps need them, before any step has emptied a
+      // position: nearly half the sides of a call have no player to step.
+      std::optional<std::array<bool, 6>> marks;
       if (!(gs.AutoSubTiredFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1)) return;
       const int last = rules.PeriodsPerGame;
       const int d = ScoreDifference();
@@ -289,7 +292,8 @@ struct Rule {
         if (call.earlyInPeriod && e > 80) continue;
         if (d >= 20 && e >= 70 && g.Period >= last && g.GameClock < 1200) continue;
         if (d >= 15 && g.Period >= last && g.GameClock < 600) continue;
-        FatigueSteps(side, p, marks);
+        if (!marks) marks = BetterRestedMarks(side);
+        FatigueSteps(side, p, *marks);
       }
     });
   }
