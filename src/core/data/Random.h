@@ -93,6 +93,16 @@ class RandomSource::LocalStream {
     return NumberOf(Take(), n);
   }
 
+  // Passes over the next `n` draws, as `n` draws whose values nobody reads would.
+  void Skip(int n) {
+    assert(n >= 0 && "Skip needs n >= 0");
+    if (end_ - next_ >= n) {
+      next_ += n;
+      return;
+    }
+    for (; n > 0; --n) Take();
+  }
+
   // The same draws for a stretch of at most `n` of them that the block holds from here on
   // (`Holds(n)`), taken without looking for the block's end: a walk that makes a few dozen draws
   // an item checks once an item instead of once a draw. Moves this stream's place.

@@ -1,8 +1,11 @@
 #include "engine/ComputerDefense.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/LateGameFouling.h"
+#include "engine/LocalDraws.h"
 #include "engine/ResolutionCommon.h"
 #include "engine/StandingCoverages.h"
 
@@ -53,62 +56,89 @@ template <class Rng>
   }
 }
 
-// Each of his three shooting ratings that passes `test` gets `code` in the matching coverage,
-// when the slider beats a draw of 1..4. Inlined: it runs eight times for each of thirty players
-// every time the defense is set, and a call of its own costs as much as its work.
-template <class Rng, class Test>
-[[gnu::always_inline]] inline void CoverByRating(DefenseContext<Rng>& c, int slider, int code, const PlayerRecord& player, GamePlayer& him, Test test) {
-  const int gate = c.rng.RandomNumber(4);
-  if (slider <= gate) return;
-  const int ratings[3] = {player.InsideRating, player.OutsideRating, player.ThreeRating};
-  std::int16_t* coverages[3] = {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages};
-  for (int k = 0; k < 3; ++k)
-    if (test(ratings[k])) *coverages[k] = static_cast<std::int16_t>(code);
+// A rating's test against a draw d of 1..range: passed at base + d or more (`above`), or below
+// base + d. A rating of `base` or less fails the first and passes the second whatever the draw.
+struct RatingTest {
+  int base, range;
+  bool above;
+  bool Passes(int rating, int draw) const { return above ? rating >= base + draw : rating < base + draw; }
+};
+constexpr RatingTest kDoubleTeamWorthy{4, 6, true}, kGoodShooter{4, 5, true}, kPoorShooter{2, 3, false};
+
+// His inside, outside and three-point shooting ratings, each tested with a draw of its own; a
+// rating that passes sets its flag to `value`. When none of them is above the test's base the
+// draws cannot change the answers and are passed over: most of the thirty slots hold no player,
+// whose ratings are all 0.
+template <class Rng>
+[[gnu::always_inline]] inline void TestRatings(Rng& rng, const RatingTest& test, const std::array<int, 3>& ratings,
+                                               int highest, const std::array<std::int16_t*, 3>& flags, int value) {
+  if (highest <= test.base) {
+    SkipNumbers(rng, 3, test.range);
+    if (!test.above)
+      for (std::int16_t* flag : flags) *flag = static_cast<std::int16_t>(value);
+    return;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int draw = rng.RandomNumber(test.range);
+    if (test.Passes(ratings[k], draw)) *flags[k] = static_cast<std::int16_t>(value);
+  }
 }
+
+// His shooting ratings as the rating tests read them.
+struct ShootingRatings {
+  std::array<int, 3> ratings;  // inside, outside, three-point
+  int highest;
+};
+
+// The coverage `code` for his shooting ratings that pass `test`, when the slider beats a draw
+// of 1..4. Inlined: it runs four times for each of thirty players every time the defense is set,
+// and a call of its own costs as much as its work.
+template <class Rng>
+[[gnu::always_inline]] inline void CoverByRating(Rng& rng, int slider, int code, const ShootingRatings& shooting,
+                                                 GamePlayer& him, const RatingTest& test) {
+  const int gate = rng.RandomNumber(4);
+  if (slider <= gate) return;
+  TestRatings(rng, test, shooting.ratings, shooting.highest, {&him.InsideCoverages, &him.OutsideCoverages, &him.ThreeCoverages},
+              code);
+}
+
+// The general plan's sliders for its rules on each opposing player, read once a call: the
+// coverages stored for thirty players would otherwise make the compiler read them again.
+struct CoverageSliders {
+  int doubles, tight, deny, loose, off;
+};
 
 // The general plan's rules for one opposing player: double teams of good scorers, tight or
 // denying coverage of good shooters, loose or no coverage of poor ones.
 template <class Rng>
-[[gnu::always_inline]] inline void SliderCoverages(DefenseContext<Rng>& c, const PlayerRecord& player, GamePlayer& him) {
+[[gnu::always_inline]] inline void SliderCoverages(DefenseContext<Rng>& c, const CoverageSliders& sliders,
+                                                   const PlayerRecord& player, GamePlayer& him) {
   Rng& rng = c.rng;
+  const ShootingRatings shooting{{player.InsideRating, player.OutsideRating, player.ThreeRating},
+                                 std::max({player.InsideRating, player.OutsideRating, player.ThreeRating})};
   const int gate = rng.RandomNumber(4);
   const int anyone = rng.RandomNumber(3);
   const int scorer = rng.RandomNumber(70);
-  if (c.Slider(Plan::kDoubleLevel) > gate && (player.OffenseRating >= scorer || anyone == 1)) {
-    const int ratings[3] = {player.InsideRating, player.OutsideRating, player.ThreeRating};
-    std::int16_t* doubles[3] = {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams};
-    for (int k = 0; k < 3; ++k) {
-      const int draw = rng.RandomNumber(6);
-      if (ratings[k] >= 4 + draw) *doubles[k] = 1;
-    }
-  }
+  if (sliders.doubles > gate && (player.OffenseRating >= scorer || anyone == 1))
+    TestRatings(rng, kDoubleTeamWorthy, shooting.ratings, shooting.highest,
+                {&him.InsideDoubleTeams, &him.OutsideDoubleTeams, &him.ThreeDoubleTeams}, 1);
 
-  auto good = [&](int rating) {
-    const int draw = rng.RandomNumber(5);
-    return rating >= 4 + draw;
-  };
-  auto poor = [&](int rating) {
-    const int draw = rng.RandomNumber(3);
-    return rating < 2 + draw;
-  };
   const int tightOrder = rng.RandomNumber(2);
-  const int tight = c.Slider(Plan::kTightCoverageLevel), deny = c.Slider(Plan::kDenyCoverageLevel);
   if (tightOrder == 1) {
-    CoverByRating(c, tight, 4, player, him, good);
-    CoverByRating(c, deny, 5, player, him, good);
+    CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
+    CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
   } else {
-    CoverByRating(c, deny, 5, player, him, good);
-    CoverByRating(c, tight, 4, player, him, good);
+    CoverByRating(rng, sliders.deny, 5, shooting, him, kGoodShooter);
+    CoverByRating(rng, sliders.tight, 4, shooting, him, kGoodShooter);
   }
 
   const int looseOrder = rng.RandomNumber(c.college ? 4 : 2);
-  const int loose = c.Slider(Plan::kLooseCoverageLevel), off = c.Slider(Plan::kOffCoverageLevel);
   if (looseOrder == 1) {
-    CoverByRating(c, loose, 2, player, him, poor);
-    CoverByRating(c, off, 1, player, him, poor);
+    CoverByRating(rng, sliders.loose, 2, shooting, him, kPoorShooter);
+    CoverByRating(rng, sliders.off, 1, shooting, him, kPoorShooter);
   } else if (looseOrder == 2) {
-    CoverByRating(c, off, 1, player, him, poor);
-    CoverByRating(c, loose, 2, player, him, poor);
+    CoverByRating(rng, sliders.off, 1, shooting, him, kPoorShooter);
+    CoverByRating(rng, sliders.loose, 2, shooting, him, kPoorShooter);
   }
 }
 
@@ -255,12 +285,15 @@ template <class Rng>
   const bool specificPlan = g.GamePlanIndex > 0;
   DefenseContext<Rng> c{s, rng, plan, g.GamePlanIndex, side, opponent, SideTeam(s, side).TeamType == "C"};
   if (!human || g.ForceComputerDefense == 1) {
+    const CoverageSliders sliders{c.Slider(Plan::kDoubleLevel), c.Slider(Plan::kTightCoverageLevel),
+                                  c.Slider(Plan::kDenyCoverageLevel), c.Slider(Plan::kLooseCoverageLevel),
+                                  c.Slider(Plan::kOffCoverageLevel)};
     for (int slot = 1; slot <= 30; ++slot) {
       GamePlayer& him = g.Player(opponent, slot);
       him.InsideCoverages = him.OutsideCoverages = him.ThreeCoverages = 3;
       him.InsideDoubleTeams = him.OutsideDoubleTeams = him.ThreeDoubleTeams = 0;
       if (specificPlan) PlanCoverages(c, slot, him);
-      else SliderCoverages(c, SidePlayer(s, opponent, slot), him);
+      else SliderCoverages(c, sliders, SidePlayer(s, opponent, slot), him);
     }
   }
 
@@ -307,7 +340,7 @@ void SetComputerDefense(Session& s) {
   } endOfCall{g, raisedHere};
 
   GameSide& gs = g.Side(side);
-  const bool human = gs.CoachTypes == "H";
+  const bool human = gs.HumanCoached();
   if (g.ForceComputerDefense != 1) {
     bool decides = true;
     if (side == g.OffenseSide) decides = !human || RunsBothOffenses(s);

@@ -51,7 +51,8 @@ int UsageLevel(const Session& s, int side, int slot) {
 
 namespace {
 
-int Whole(double v) { return static_cast<int>(RoundHalfEven(v)); }
+// Half-even rounding, in one conversion for the small sums of ratings here.
+int Whole(double v) { return static_cast<int>(CInt(v)); }
 
 // The rebounding rating of a big man guarding a player set up outside loses a point.
 bool DrawnOutside(const Session& s, int side, int p, const PlayerRecord& player) {

@@ -218,12 +218,12 @@ void AdjustSide(Session& s, int side) {
 void GameSituationAdjustments(Session& s) {
   Game& g = s.game;
   for (int side = 1; side <= 2; ++side) {
-    if (g.Side(side).CoachTypes != "C" || g.ManualEntryMode == 1) continue;
+    if (!g.Side(side).ComputerCoached() || g.ManualEntryMode == 1) continue;
     AdjustSide(s, side);
   }
 
   // 18. after a dead ball or a basket the computer may re-plan its defense
-  if ((g.Side(g.DefenseSide).CoachTypes == "C" || RunsBothDefenses(s)) && g.ManualEntryMode != 1 &&
+  if ((g.Side(g.DefenseSide).ComputerCoached() || RunsBothDefenses(s)) && g.ManualEntryMode != 1 &&
       g.ResultCode.IsOneOf({"G", "G3", "GF", "G3F", "MF", "M3F", "TO", "OB"})) {
     int n = 5;
     const int r = s.rng().RandomNumber(300);

@@ -14,7 +14,7 @@ void DecideLateGameFoul(Session& s) {
   Game& g = s.game;
   const int side = g.CurrentSide == 2 ? 2 : 1;
   GameSide& gs = g.Side(side);
-  if (!(gs.CoachTypes == "C" || RunsBothDefenses(s))) return;
+  if (!(gs.ComputerCoached() || RunsBothDefenses(s))) return;
   RandomSource& rng = s.rng();
   const RulesRecord& rules = Rules(s);
 

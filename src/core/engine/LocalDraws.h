@@ -17,4 +17,11 @@ decltype(auto) WithLocalStream(RandomSource& source, Draws&& draws) {
   return draws(source);
 }
 
+// Passes over `count` draws of RandomNumber(range) whose values nobody reads: the stream held in
+// locals moves its place; any other source makes the draws, so it is asked for the same numbers.
+inline void SkipNumbers(RandomSource::LocalStream& stream, int count, int /*range*/) { stream.Skip(count); }
+inline void SkipNumbers(RandomSource& source, int count, int range) {
+  for (int k = 0; k < count; ++k) source.RandomNumber(range);
+}
+
 }  // namespace zo

@@ -61,7 +61,7 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
   Game& g = s.game;
   GameSide& gs = g.Side(side);
   if (gs.UseRotationGridFlags != 1) return;
-  const bool computer = gs.CoachTypes == "C";
+  const bool computer = gs.ComputerCoached();
   const bool freeThrows = IsFreeThrowState(g.GameState);
   const auto minute = static_cast<std::size_t>(call.gridMinute - 1);
   const auto period = static_cast<std::size_t>(call.gridPeriod - 1);
@@ -75,7 +75,7 @@ void PlaceByRotationGrid(Session& s, SubstitutionCall& call, int side) {
         InactiveFlag(s, side, slot) != 0 || gp.InGameInjuries != 0 || OnSideCourt(s, side, slot))
       continue;
 
-    bool held = (computer || (gs.CoachTypes == "H" && gs.AutoSubFoulTroubleFlags == 1)) &&
+    bool held = (computer || (gs.HumanCoached() && gs.AutoSubFoulTroubleFlags == 1)) &&
                 Fouls(s, side, slot) >= call.foulTroubleLimit;
     if (call.secondHalfRestart || gs.AutoSubTiredFlags == 1) {
       const int n = s.rng().RandomNumber(15);
@@ -220,12 +220,12 @@ CandidateContext MakeCandidateContext(const Session& s, int side) {
   const int last = rules.PeriodsPerGame;
   const bool simulating = g.SimulateToTarget != "NONE";  // fast-forwarding to a target
   const bool fast = simulating || g.QuickPlayMode == 1;
-  const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+  const bool bothComputer = g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached();
   const int difference = std::abs(g.Side(1).GameScores - g.Side(2).GameScores);
   const bool leads = gs.GameScores > g.Side(OtherSide(side)).GameScores;
   c.crunch = g.CrunchTimeFlag == 1;
   c.blowout = g.BlowoutFlag == 1;
-  c.computer = gs.CoachTypes == "C";
+  c.computer = gs.ComputerCoached();
   c.depthCounts = g.GameClock < periodLength || g.Period > 1;
   c.lateAndClose = g.Period >= last && difference < g.GameClock / 500.0 + 5;
   c.lastPeriodStart =

@@ -376,7 +376,7 @@ void SuggestDefensiveMatchups(Session& s) {
   for (int p = 1; p <= 5; ++p) matchups[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(p);
 
   if (g.Side(g.DefenseSide).DefenseTypes != 0) return;
-  if (g.Side(coached).CoachTypes == "H" && Rules(s).HumanComputerMatchups != 1) return;
+  if (g.Side(coached).HumanCoached() && Rules(s).HumanComputerMatchups != 1) return;
 
   ScoreAndPickMatchups(s, coached, matchups);
 }

@@ -244,7 +244,7 @@ void DescribeLineupChanges(Session& s) {
   g.ShownPlayState.clear();
   lines.ClearAnimationCues();
   lines.LineSoundCodes.fill(0);
-  for (int entry = -1; entry <= PlayByPlayBuffer::kCodeEntries; ++entry) lines.BallPosition(entry) = 0;
+  lines.ClearBallPositions();
   g.Play.StarPlayer = {};
   g.Play.StarPlayerText.clear();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <optional>
 
 #include "data/NumText.h"
 #include "session/GameAccess.h"
@@ -88,7 +89,7 @@ struct Rule {
   void OutOfPosition() {
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
-      if (!(gs.AutoSubTiredFlags == 1 || gs.CoachTypes == "C" || gs.AutoSubFoulTroubleFlags == 1)) return;
+      if (!(gs.AutoSubTiredFlags == 1 || gs.ComputerCoached() || gs.AutoSubFoulTroubleFlags == 1)) return;
       if (OffenseKeepsFiveForFreeThrows(side)) return;
       for (int p = 1; p <= 5; ++p) {
         const int slot = At(side, p);
@@ -194,7 +195,7 @@ struct Rule {
     // 4. free throws while leading late
     {
       const double r = U();
-      if (3 * r + 40 > t && gs.CoachTypes == "C" && Leads(side) && crunch) {
+      if (3 * r + 40 > t && gs.ComputerCoached() && Leads(side) && crunch) {
         const StatLine& real = player.Stats[0];
         const double q = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
         const double r2 = U();
@@ -276,7 +277,9 @@ struct Rule {
   void Fatigue() {
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
-      const std::array<bool, 6> marks = BetterRestedMarks(side);
+      // Worked out when the first player's steps need them, before any step has emptied a
+      // position: nearly half the sides of a call have no player to step.
+      std::optional<std::array<bool, 6>> marks;
       if (!(gs.AutoSubTiredFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1)) return;
       const int last = rules.PeriodsPerGame;
       const int d = ScoreDifference();
@@ -289,7 +292,8 @@ struct Rule {
         if (call.earlyInPeriod && e > 80) continue;
         if (d >= 20 && e >= 70 && g.Period >= last && g.GameClock < 1200) continue;
         if (d >= 15 && g.Period >= last && g.GameClock < 600) continue;
-        FatigueSteps(side, p, marks);
+        if (!marks) marks = BetterRestedMarks(side);
+        FatigueSteps(side, p, *marks);
       }
     });
   }
@@ -309,7 +313,7 @@ struct Rule {
 
   // T8: foul trouble.
   void FoulTrouble() {
-    const bool bothComputer = g.Side(1).CoachTypes == "C" && g.Side(2).CoachTypes == "C";
+    const bool bothComputer = g.Side(1).ComputerCoached() && g.Side(2).ComputerCoached();
     ForSidesOfPass([&](int side) {
       const GameSide& gs = g.Side(side);
       if (!(gs.AutoSubFoulTroubleFlags == 1 || g.SimulateToTarget != "NONE" || g.QuickPlayMode == 1 || bothComputer)) return;

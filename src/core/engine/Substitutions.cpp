@@ -71,11 +71,11 @@ void SetSidesOfPass(Session& s) {
 // a new pass (the side on defense from an empty court). Only in the first passes of a call.
 bool RebuildOutOfPosition(Session& s, const SubstitutionCall& call) {
   Game& g = s.game;
-  const bool anyHuman = g.Side(1).CoachTypes == "H" || g.Side(2).CoachTypes == "H";
+  const bool anyHuman = g.Side(1).HumanCoached() || g.Side(2).HumanCoached();
   if (call.passCount > (anyHuman ? 3 : 6)) return false;
   if (SideTeam(s, 1).TeamType == "C" || SideTeam(s, 2).TeamType == "C") return false;
   for (int side = g.FirstSubstitutionSide; side <= g.LastSubstitutionSide; ++side) {
-    if (g.Side(side).CoachTypes == "H") continue;
+    if (g.Side(side).HumanCoached()) continue;
     if (call.gridPlaced || g.BlowoutFlag == 1 || g.Play.KeepBallFreeThrows == 1 || IsFreeThrowState(g.GameState))
       continue;
     bool outOfPosition = false;
@@ -131,7 +131,7 @@ void ComputerSubstitutions(Session& s) {
   if (g.PlayKind.IsOneOf({"SHOOT2", "SHOOT3", "SHOOT3-2", "SHOOT2-2"}) && AllTenFilled(s)) return;
   for (int side = 1; side <= 2; ++side) {
     GameSide& gs = g.Side(side);
-    if (gs.CoachTypes != "C") continue;
+    if (!gs.ComputerCoached()) continue;
     gs.AutoSubTiredFlags = gs.AutoSubFoulTroubleFlags = gs.UseRotationGridFlags = 1;
   }
   DrawPositionOrder(s, call);

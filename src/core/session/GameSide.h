@@ -107,6 +107,10 @@ struct GamePlayer {
 // The values one side has in this game.
 struct GameSide {
   std::string CoachTypes = "C";  // "C" computer, "H" human
+  // Who coaches the side, tested in a few instructions: the engine asks several times a play,
+  // and a compare with a literal is a call.
+  bool ComputerCoached() const { return CoachTypes.size() == 1 && CoachTypes[0] == 'C'; }
+  bool HumanCoached() const { return CoachTypes.size() == 1 && CoachTypes[0] == 'H'; }
   std::string NarrationTeamNames;  // the team name as the narration says it
 
   // ---- on the court ----

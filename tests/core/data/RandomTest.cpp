@@ -216,6 +216,27 @@ TEST(Random, ALocalStreamMakesTheSourcesDrawsAndGivesTheStateBack) {
   }
 }
 
+// Passing over draws of a stream held in locals leaves it where taking them would: within a
+// block, up to its end and across it.
+TEST(Random, ALocalStreamPassesOverDrawsAsTakingThemWould) {
+  constexpr int kBlock = RandomSource::Blocks::kBlock;
+  for (int before : {0, 5, kBlock - 3, kBlock - 1}) {
+    for (int skipped : {0, 1, 3, 7, kBlock + 2}) {
+      SeededRandom source(977), reference(977);
+      {
+        RandomSource::LocalStream local(source);
+        for (int i = 0; i < before; ++i) local.RandomNumber(10);
+        local.Skip(skipped);
+        ASSERT_EQ(local.RandomNumber(1000), [&] {
+          for (int i = 0; i < before + skipped; ++i) reference.RandomNumber(10);
+          return reference.RandomNumber(1000);
+        }()) << before << " " << skipped;
+      }
+      ASSERT_EQ(source.RandomNumber(1000), reference.RandomNumber(1000)) << before << " " << skipped;
+    }
+  }
+}
+
 // The seeded stream is made ahead in blocks of lanes: its draws, from the source or from a stretch
 // on a local stream, are the generator's own across the lanes' and the blocks' ends, and the
 // source goes on from the draw after the last one a stretch took: stretches that end short of, on

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PickerFixture.h"
@@ -95,6 +96,29 @@ TEST_F(ComputerDefenseTest, SlidersAtFourLateInTheGame) {
     EXPECT_EQ(d.DefensePressures, 1) << c.teamType;  // a halfcourt trap
     EXPECT_EQ(d.DefenseTypes, c.zone) << c.teamType;  // only a college team keeps its zone
   }
+}
+
+// The rating tests at the edge of their draws' reach, every draw its lowest: a good shooter's
+// test passes from 5 up, a poor shooter's from 2 down, and a double team's from 5 up.
+TEST_F(ComputerDefenseTest, TheRatingTestsAtTheEdgeOfTheirDraws) {
+  struct Case {
+    int rating;
+    std::array<int, 6> expected;
+  };
+  const Case cases[] = {{5, {5, 5, 5, 1, 1, 1}},  // good: deny (after tight), doubled
+                        {4, {3, 3, 3, 0, 0, 0}},  // neither good nor poor
+                        {3, {3, 3, 3, 0, 0, 0}},
+                        {2, {1, 1, 1, 0, 0, 0}},  // poor: off (after loose)
+                        {0, {1, 1, 1, 0, 0, 0}}};
+  Sliders(4);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    PlayerRecord& player = Player(kOffense, static_cast<int>(k) + 1);
+    player.InsideRating = player.OutsideRating = player.ThreeRating = static_cast<std::uint8_t>(cases[k].rating);
+  }
+  rng->ThenAlways(0.0f);
+  SetComputerDefense(*s);
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    ExpectCoverages(static_cast<int>(k) + 1, cases[k].expected, ("ratings " + std::to_string(cases[k].rating)).c_str());
 }
 
 TEST_F(ComputerDefenseTest, AHumanSidesCoveragesOnlyBeforeTheTipOffOrWhenForced) {
