@@ -60,13 +60,19 @@ template <class T>
 T StoreRounded(double v) {
   static_assert(std::is_integral_v<T>);
 #if defined(__SSE2__)
-  // A value within the field's range needs neither the NaN nor the limit tests: the hardware's
-  // conversion rounds it in the same rounding mode as the sum in RoundHalfEven (half to even),
-  // in one instruction. The engine stores rounded values many times a play.
+  // A value that rounds into the field's range needs neither the NaN nor the limit tests: the
+  // hardware's conversion rounds it in the same rounding mode as the sum in RoundHalfEven (half
+  // to even), in one instruction, and gives the lowest 32-bit value for NaN and for a value it
+  // cannot hold, so its result alone tells the rest. The engine stores rounded values many
+  // times a play.
   if constexpr (!std::is_same_v<T, bool> && std::numeric_limits<T>::min() >= std::numeric_limits<std::int32_t>::min() &&
                 std::numeric_limits<T>::max() <= std::numeric_limits<std::int32_t>::max()) {
-    if (v >= static_cast<double>(std::numeric_limits<T>::min()) && v <= static_cast<double>(std::numeric_limits<T>::max()))
-      return static_cast<T>(_mm_cvtsd_si32(_mm_set_sd(v)));
+    const std::int32_t r = _mm_cvtsd_si32(_mm_set_sd(v));
+    if constexpr (std::numeric_limits<T>::min() == std::numeric_limits<std::int32_t>::min()) {
+      if (r != std::numeric_limits<std::int32_t>::min()) return static_cast<T>(r);
+    } else if (r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max()) {
+      return static_cast<T>(r);
+    }
   }
 #endif
   double r = RoundHalfEven(v);
