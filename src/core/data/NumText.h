@@ -85,8 +85,16 @@ T StoreRounded(double v) {
 template <class T>
 T Saturate(long long v) {
   static_assert(std::is_integral_v<T>);
-  if (v < static_cast<long long>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-  if (v > static_cast<long long>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  constexpr long long lo = static_cast<long long>(std::numeric_limits<T>::min());
+  constexpr long long hi = static_cast<long long>(std::numeric_limits<T>::max());
+  if constexpr (sizeof(T) < sizeof(long long)) {
+    // A value within the field's range in one unsigned comparison (the distance above the
+    // lowest value, which wraps for a value below it): the engine narrows sums many times a play.
+    if (static_cast<unsigned long long>(v) - static_cast<unsigned long long>(lo) <= static_cast<unsigned long long>(hi - lo))
+      [[likely]] return static_cast<T>(v);
+  }
+  if (v < lo) return std::numeric_limits<T>::min();
+  if (v > hi) return std::numeric_limits<T>::max();
   return static_cast<T>(v);
 }
 
