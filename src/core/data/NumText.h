@@ -60,13 +60,19 @@ template <class T>
 T StoreRounded(double v) {
   static_assert(std::is_integral_v<T>);
 #if defined(__SSE2__)
-  // A value within the field's range needs neither the NaN nor the limit tests: the hardware's
-  // conversion rounds it in the same rounding mode as the sum in RoundHalfEven (half to even),
-  // in one instruction. The engine stores rounded values many times a play.
+  // A value that rounds into the field's range needs neither the NaN nor the limit tests: the
+  // hardware's conversion rounds it in the same rounding mode as the sum in RoundHalfEven (half
+  // to even), in one instruction, and gives the lowest 32-bit value for NaN and for a value it
+  // cannot hold, so its result alone tells the rest. The engine stores rounded values many
+  // times a play.
   if constexpr (!std::is_same_v<T, bool> && std::numeric_limits<T>::min() >= std::numeric_limits<std::int32_t>::min() &&
                 std::numeric_limits<T>::max() <= std::numeric_limits<std::int32_t>::max()) {
-    if (v >= static_cast<double>(std::numeric_limits<T>::min()) && v <= static_cast<double>(std::numeric_limits<T>::max()))
-      return static_cast<T>(_mm_cvtsd_si32(_mm_set_sd(v)));
+    const std::int32_t r = _mm_cvtsd_si32(_mm_set_sd(v));
+    if constexpr (std::numeric_limits<T>::min() == std::numeric_limits<std::int32_t>::min()) {
+      if (r != std::numeric_limits<std::int32_t>::min()) return static_cast<T>(r);
+    } else if (r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max()) {
+      return static_cast<T>(r);
+    }
   }
 #endif
   double r = RoundHalfEven(v);
@@ -79,8 +85,16 @@ T StoreRounded(double v) {
 template <class T>
 T Saturate(long long v) {
   static_assert(std::is_integral_v<T>);
-  if (v < static_cast<long long>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-  if (v > static_cast<long long>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  constexpr long long lo = static_cast<long long>(std::numeric_limits<T>::min());
+  constexpr long long hi = static_cast<long long>(std::numeric_limits<T>::max());
+  if constexpr (sizeof(T) < sizeof(long long)) {
+    // A value within the field's range in one unsigned comparison (the distance above the
+    // lowest value, which wraps for a value below it): the engine narrows sums many times a play.
+    if (static_cast<unsigned long long>(v) - static_cast<unsigned long long>(lo) <= static_cast<unsigned long long>(hi - lo))
+      [[likely]] return static_cast<T>(v);
+  }
+  if (v < lo) return std::numeric_limits<T>::min();
+  if (v > hi) return std::numeric_limits<T>::max();
   return static_cast<T>(v);
 }
 

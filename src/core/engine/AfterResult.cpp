@@ -11,6 +11,7 @@
 #include "narration/NarrationContext.h"
 #include "engine/GameTools.h"
 #include "engine/NextState.h"
+#include "engine/PlayCaches.h"
 #include "engine/PlayRunner.h"
 #include "engine/Recorder.h"
 
@@ -342,28 +343,39 @@ namespace {
 
 void WriteEventScore(Session& s) {
   Game& g = s.game;
-  // The visitor's points right-aligned in three characters (the last three digits of a longer
-  // number), a dash and the home side's points. Built on the stack and stored only when the row
-  // does not hold it yet: this runs three times a play, and the later two mostly find it there.
   const int visitor = g.Side(1).GameScores;
   const int home = g.Side(2).GameScores;
-  char text[40];
-  std::size_t n = 0;
-  if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
-    text[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
-    text[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
-    text[2] = static_cast<char>('0' + visitor % 10);
-    text[3] = '-';
-    n = 4;
-    if (home >= 100) text[n++] = static_cast<char>('0' + home / 100);
-    if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
-    text[n++] = static_cast<char>('0' + home % 10);
-  } else {
-    n = WideEventScoreText(text, visitor, home);
+  // The visitor's points right-aligned in three characters (the last three digits of a longer
+  // number), a dash and the home side's points; made again only when a score has changed, and
+  // stored only when the row does not hold it yet: this runs three times a play, and the later
+  // two mostly find it there.
+  ScoreTextMemo& kept = g.Caches.Get().scoreText;
+  static_assert(std::tuple_size_v<decltype(kept.text)> >= kEventScoreTextWidth);
+  if (!kept.kept || kept.visitor != visitor || kept.home != home) {
+    char text[40];
+    std::size_t n = 0;
+    if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
+      text[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
+      text[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
+      text[2] = static_cast<char>('0' + visitor % 10);
+      text[3] = '-';
+      n = 4;
+      if (home >= 100) text[n++] = static_cast<char>('0' + home / 100);
+      if (home >= 10) text[n++] = static_cast<char>('0' + home / 10 % 10);
+      text[n++] = static_cast<char>('0' + home % 10);
+    } else {
+      n = WideEventScoreText(text, visitor, home);
+    }
+    n = std::min(n, kEventScoreTextWidth);
+    std::memcpy(kept.text.data(), text, n);
+    kept.length = static_cast<std::uint8_t>(n);
+    kept.visitor = visitor;
+    kept.home = home;
+    kept.kept = true;
   }
-  n = std::min(n, kEventScoreTextWidth);
+  const std::string_view text(kept.text.data(), kept.length);
   std::string& field = CurrentEventRow(g).ScoreText;
-  if (field.size() != n || std::memcmp(field.data(), text, n) != 0) field.assign(text, n);
+  if (field != text) field.assign(text);
 }
 
 void RunAfterResult(Session& s) {

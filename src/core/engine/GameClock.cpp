@@ -113,6 +113,10 @@ void ChargeTimeAndEnergy(Session& s) {
       const int slot = OnCourt(s, side, p);
       if (slot >= 1 && slot <= 30) positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(p);
     }
+  // The defence's extra fatigue a tenth of play by its pressure: the same for each defender.
+  const int defense = g.DefenseSide;
+  const int pressure = defense == 1 || defense == 2 ? g.Side(defense).DefensePressures : 0;
+  const double pressureRate = pressure == 1 || pressure == 3 ? 0.25 : pressure == 2 || pressure == 4 ? 0.5 : 0;
   ForEachOwnPlayer(s, [&](int side, int slot) {
     GamePlayer& gp = g.Player(side, slot);
     const int p = positions[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
@@ -131,11 +135,8 @@ void ChargeTimeAndEnergy(Session& s) {
         gp.FatigueTimes = Saturate<std::int16_t>(gp.FatigueTimes + t);
         std::int16_t& atPosition = gp.PeriodPlayingTimes[static_cast<std::size_t>(p)];
         atPosition = Saturate<std::int16_t>(atPosition + t);
-        if (side == g.DefenseSide) {
-          const int pressure = g.Side(side).DefensePressures;
-          if (pressure == 1 || pressure == 3) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.25);
-          else if (pressure == 2 || pressure == 4) gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * 0.5);
-        }
+        if (side == defense && pressureRate != 0)
+          gp.FatigueTimes = StoreRounded<std::int16_t>(gp.FatigueTimes + t * pressureRate);
         gp.BenchTimes = 0;
       } else {
         gp.BenchTimes = Saturate<std::int16_t>(gp.BenchTimes + t);

@@ -209,6 +209,16 @@ struct CourtSurnamesMemo {
   std::array<bool, 10> shared{};
 };
 
+// The event row's score text (`WriteEventScore`), kept with the two scores it was made from:
+// it is theirs alone, and most plays leave both as they were.
+struct ScoreTextMemo {
+  bool kept = false;
+  int visitor = 0;
+  int home = 0;
+  std::uint8_t length = 0;
+  std::array<char, 7> text{};
+};
+
 struct PlayCaches {
   std::array<OwnPlayerSlotList, 3> ownSlots{};  // [side]
 
@@ -262,6 +272,7 @@ struct PlayCaches {
   // the only writers of the flags, drop the side's mark when they set one.
   std::array<bool, 3> substitutionFlagsZero{};  // [side]
   CourtSurnamesMemo courtSurnames{};
+  ScoreTextMemo scoreText{};
 };
 
 struct Session;

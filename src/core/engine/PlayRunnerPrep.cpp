@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdlib>
 
@@ -232,30 +233,35 @@ void ResetEveryPlayer(Game& g, std::int16_t GamePlayer::*field, std::array<bool,
 void CountAvailablePlayers(Session& s) {
   Game& g = s.game;
   const RulesRecord& rules = Rules(s);
-  if (rules.PartialGameInjuries != 1) ResetEveryPlayer(g, &GamePlayer::InGameInjuries, g.Caches.Get().inGameInjuriesZero);
+  // Without partial-game injuries nobody's injury outlasts the play: all are cleared here, and
+  // the count below need not read them.
+  const bool injuriesCleared = rules.PartialGameInjuries != 1;
+  if (injuriesCleared) ResetEveryPlayer(g, &GamePlayer::InGameInjuries, g.Caches.Get().inGameInjuriesZero);
   // The rules' limits read once: the flags stored in the loop would make the compiler read
   // them again for every player.
   const int foulOutLimit = rules.FoulOutLimit;
   const bool exemptionsAllowed = rules.AllowUsageExemptions == 1;
   for (int side = 1; side <= 2; ++side) {
-    int count = 0;
     // The records' inactive and exempt marks come from the kept list: of a bench player's
     // record only his game's fouls are read, one cache line instead of three.
-    // Taken into locals: the flags stored in the loop would make the compiler read the list
-    // again for every player.
+    // Taken into locals: the flags stored below would make the compiler read the list again
+    // for every player.
     const OwnPlayerSlotList& own = OwnPlayerList(s, side);
     const std::array<std::uint8_t, 30> slots = own.slots;
     const std::size_t n = own.count;
-    const std::uint32_t inactiveBits = own.inactiveBits;
     const std::uint32_t exemptBits = exemptionsAllowed ? own.exemptBits : 0;
+    RosterBlock& block = s.Rosters[static_cast<std::size_t>(side)];
+    // An inactive record's player is marked inactive for the game (mostly nobody).
+    for (std::uint32_t bits = own.inactiveBits; bits != 0; bits &= bits - 1)
+      block.InactivePlayerFlags[static_cast<std::size_t>(std::countr_zero(bits))] = 1;
+    const auto& players = g.Side(side).Players;
+    int count = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const int slot = slots[i];
-      const std::uint32_t bit = 1u << slot;
-      std::int16_t& inactive = InactiveFlag(s, side, slot);
-      if ((inactiveBits & bit) != 0) inactive = 1;
-      const bool excluded = (foulOutLimit != 0 && SidePlayer(s, side, slot).Stats[2].PersonalFouls >= foulOutLimit) ||
-                            inactive == 1 || g.Player(side, slot).InGameInjuries != 0 || (exemptBits & bit) != 0;
-      count += excluded ? 0 : 1;
+      const std::size_t slot = slots[i];
+      if ((exemptBits >> slot & 1u) != 0 || block.InactivePlayerFlags[slot] == 1) continue;
+      if (foulOutLimit != 0 && block.Players[slot].Stats[2].PersonalFouls >= foulOutLimit) continue;
+      if (!injuriesCleared && players[slot].InGameInjuries != 0) continue;
+      ++count;
     }
     g.Side(side).AvailablePlayerCounts = static_cast<std::int16_t>(count);
   }

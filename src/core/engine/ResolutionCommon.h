@@ -19,14 +19,19 @@ namespace zo::resolution {
 [[gnu::cold]] std::int32_t Round32Outside(double v);
 [[gnu::cold]] std::int16_t Round16Outside(double v);
 #if defined(__SSE2__)
+// The hardware's conversion rounds as RoundHalfEven does and gives the lowest 32-bit value for
+// NaN and for a value it cannot hold: its result tells the few values to take out of line,
+// without comparing the value with the limits first.
 inline std::int32_t Round32(double v) {
-  if (v >= -2147483648.0 && v <= 2147483647.0) [[likely]]
-    return _mm_cvtsd_si32(_mm_set_sd(v));
+  const std::int32_t r = _mm_cvtsd_si32(_mm_set_sd(v));
+  if (r != INT32_MIN) [[likely]]
+    return r;
   return Round32Outside(v);
 }
 inline std::int16_t Round16(double v) {
-  if (v >= -32768.0 && v <= 32767.0) [[likely]]
-    return static_cast<std::int16_t>(_mm_cvtsd_si32(_mm_set_sd(v)));
+  const std::int32_t r = _mm_cvtsd_si32(_mm_set_sd(v));
+  if (r >= INT16_MIN && r <= INT16_MAX) [[likely]]
+    return static_cast<std::int16_t>(r);
   return Round16Outside(v);
 }
 #else

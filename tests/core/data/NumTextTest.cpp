@@ -103,6 +103,29 @@ TEST(NumText, StoringRoundsAndSaturatesLikeItsDefinitionAtEveryEdge) {
   EXPECT_EQ(Saturate<std::int16_t>(-40000), -32768);
 }
 
+// Narrowing a whole number: the value itself within the field's range, else the nearer limit.
+template <class T>
+T SaturatedByDefinition(long long v) {
+  if (v < static_cast<long long>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (v > static_cast<long long>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(v);
+}
+
+TEST(NumText, SaturatingLikeItsDefinitionAtEveryEdge) {
+  std::vector<long long> values = {0, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+  for (long long limit : {-128LL, 127LL, 255LL, -32768LL, 32767LL, 65535LL, -2147483648LL, 2147483647LL, 4294967295LL})
+    for (long long d = -2; d <= 2; ++d) values.push_back(limit + d);
+  for (const long long v : values) {
+    EXPECT_EQ(Saturate<std::int8_t>(v), SaturatedByDefinition<std::int8_t>(v)) << v;
+    EXPECT_EQ(Saturate<std::uint8_t>(v), SaturatedByDefinition<std::uint8_t>(v)) << v;
+    EXPECT_EQ(Saturate<std::int16_t>(v), SaturatedByDefinition<std::int16_t>(v)) << v;
+    EXPECT_EQ(Saturate<std::uint16_t>(v), SaturatedByDefinition<std::uint16_t>(v)) << v;
+    EXPECT_EQ(Saturate<std::int32_t>(v), SaturatedByDefinition<std::int32_t>(v)) << v;
+    EXPECT_EQ(Saturate<std::uint32_t>(v), SaturatedByDefinition<std::uint32_t>(v)) << v;
+    EXPECT_EQ(Saturate<long long>(v), v) << v;
+  }
+}
+
 TEST(NumText, FormatPatterns) {
   struct Case { double v; const char* pattern; const char* out; };
   const Case cases[] = {

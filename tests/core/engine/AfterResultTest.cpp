@@ -217,6 +217,27 @@ TEST_F(AfterResult, TheEventScoreText) {
   }
 }
 
+// The text made for a score is written into every row that follows while the score stands, and
+// made again as soon as either side's score moves.
+TEST_F(AfterResult, TheEventScoreTextFollowsTheRowsAndTheScore) {
+  game().Side(1).GameScores = 7;
+  game().Side(2).GameScores = 12;
+  for (int row = 1; row <= 3; ++row) {
+    game().GameEventCount = static_cast<std::int16_t>(row);
+    game().GameEventLog[static_cast<std::size_t>(row)].ScoreText.clear();
+    WriteEventScore(*s);
+    EXPECT_EQ(game().GameEventLog[static_cast<std::size_t>(row)].ScoreText, "  7-12") << row;
+  }
+  game().Side(2).GameScores = 14;
+  WriteEventScore(*s);
+  EXPECT_EQ(game().GameEventLog[3].ScoreText, "  7-14");
+  game().Side(1).GameScores = 10;
+  game().GameEventCount = 4;
+  WriteEventScore(*s);
+  EXPECT_EQ(game().GameEventLog[4].ScoreText, " 10-14");
+  EXPECT_EQ(game().GameEventLog[2].ScoreText, "  7-12");  // rows before keep their own
+}
+
 }  // namespace
 
 namespace {

@@ -99,6 +99,29 @@ TEST(RunGameClock, ChargesPlayingFatigueAndBenchTime) {
   EXPECT_EQ(g.Player(2, 9).BenchTimes, 0);  // inactive players gain nothing
 }
 
+// The defence's players tire faster by its pressure: a quarter again under pressures 1 and 3,
+// half again under 2 and 4; the offence's own pressure adds nothing to its players.
+TEST(RunGameClock, PressureAddsToTheDefendersFatigueOnly) {
+  struct Case {
+    int pressure;
+    int defenderFatigue;
+  };
+  const Case cases[] = {{0, 100}, {1, 125}, {2, 150}, {3, 125}, {4, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressure);
+    auto s = ClockGame();
+    Game& g = s->game;
+    g.Side(1).DefensePressures = static_cast<std::int16_t>(c.pressure);
+    g.Side(2).DefensePressures = static_cast<std::int16_t>(c.pressure);
+    g.PlayTime = 100;
+    RunGameClock(*s);
+    for (int slot = 1; slot <= 5; ++slot) {
+      EXPECT_EQ(g.Player(1, slot).FatigueTimes, c.defenderFatigue);
+      EXPECT_EQ(g.Player(2, slot).FatigueTimes, 100);
+    }
+  }
+}
+
 // A bench player after a play: his bench time, fatigue and energy are what charging him the
 // play and then working out his energy afresh gives, rested or not, active or not.
 TEST(RunGameClock, TheBenchAfterAPlayIsChargedAndRestedByTheEnergyRule) {
